@@ -1,0 +1,22 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace txtest {
+
+// The temporary folder that HOME, the XDG folders and the registry stand-in point at for
+// the whole test run. Made once by the test main, removed at exit.
+const std::filesystem::path& SandboxDir();
+
+// Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_DOCUMENTS_DIR, XDG_CACHE_HOME and
+// TX_REGISTRY_DIR at a fresh sandbox. Called by the test mains before any test.
+void SetUpSandboxEnvironment();
+
+// A fresh empty folder inside the sandbox, for one test.
+std::filesystem::path MakeTempDir(const std::string& stem);
+
+// Whole file as bytes; whole file written from bytes.
+std::string ReadFileBytes(const std::filesystem::path& p);
+void WriteFileBytes(const std::filesystem::path& p, const std::string& bytes);
+
+}  // namespace txtest
