@@ -1,5 +1,10 @@
 #include "core/UserMessages.h"
 
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <utility>
+
 namespace {
 HeadlessUserMessages g_headless;
 IUserMessages* g_impl = nullptr;
@@ -83,4 +88,88 @@ void WaitNotices() { UserMessages().WaitNotices(); }
 
 void ReportError(const std::string& heading, const std::string& routine, const std::string& what) {
   WarningBox(heading, routine + " error: " + what);
+}
+
+// ---- Timed notice settings ----
+
+int NoticeDuration = 1000;
+TColor NoticeColour = 0x00FFFF;
+TColor NoticeColourTo = 0xF0FBFF;
+bool NoticeShowing = false;
+
+int ClampNoticeDuration() {
+  if (NoticeDuration > MaxNoticeDuration) NoticeDuration = MaxNoticeDuration;
+  return NoticeDuration;
+}
+
+int NoticeInterval(int ms) { return ms < 1 ? ClampNoticeDuration() : ms; }
+
+// ---- Shell and system ----
+
+namespace {
+ShellOpenHook g_shellOpen;
+PrinterListProvider g_printers;
+}  // namespace
+
+void SetShellOpenHook(ShellOpenHook hook) { g_shellOpen = std::move(hook); }
+
+int ShellOpen(const std::string& target) {
+  if (!g_shellOpen) return 0;
+  try {
+    return g_shellOpen(target);
+  } catch (...) {
+    WarningBox("Internet access error", "Web site " + target + " could not be accessed", "Error 0");
+    return 0;
+  }
+}
+
+bool IsSafeLinkTarget(const std::string& target) {
+  std::string lower = target;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const char* scheme : {"http://", "https://", "mailto:"}) {
+    const std::string s = scheme;
+    if (lower.size() > s.size() && lower.compare(0, s.size(), s) == 0) return true;
+  }
+  return false;
+}
+
+void SetPrinterListProvider(PrinterListProvider provider) { g_printers = std::move(provider); }
+
+namespace {
+TPrinterList QueryPrinters() { return g_printers ? g_printers() : TPrinterList{}; }
+}  // namespace
+
+bool PrinterInstalled() {
+  try {
+    return !QueryPrinters().names.empty();
+  } catch (const std::exception& e) {
+    WarningDlg(std::string("PrinterInstalled error: ") + e.what(), cbOK, 0);
+  } catch (...) {
+    WarningDlg("PrinterInstalled error: unknown error", cbOK, 0);
+  }
+  return false;
+}
+
+std::string CutPrinterName(const std::string& name) {
+  std::string s = name;
+  const auto on = s.find(" on ");
+  if (on != std::string::npos) s = s.substr(0, on);
+  const auto slash = s.rfind('\\');
+  if (slash != std::string::npos) s = s.substr(slash + 1);
+  return s;
+}
+
+std::string DefaultPrinterName() {
+  if (!PrinterInstalled()) return "";
+  TPrinterList list;
+  try {
+    list = QueryPrinters();
+  } catch (...) {
+    return "";
+  }
+  if (list.names.empty()) return "";
+  if (list.current < 0 || list.current >= static_cast<int>(list.names.size()))
+    return "No default printer selected";
+  return CutPrinterName(list.names[static_cast<std::size_t>(list.current)]);
 }

@@ -3,7 +3,11 @@
 // The model calls the free functions below; the shell installs a Qt implementation and
 // tests install a recording fake that answers from a script. With nothing installed a
 // headless implementation answers at once (never blocks), see HeadlessUserMessages.
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "core/colours/Colours.h"
 
 // Icons of a task box. There is no box with the error icon.
 enum class TTaskDialogIcon { tiNone, tiWarning, tiQuestion, tiInformation };
@@ -115,3 +119,52 @@ void WaitNotices();
 
 // The usual report of a caught failure: WarningBox(heading, routine + " error: " + what).
 void ReportError(const std::string& heading, const std::string& routine, const std::string& what);
+
+// ---- Timed notice settings (read and written by the settings) ----
+
+// How long a notice shows, in ms ("Flash time"); 0 switches notices off; above 5000 is
+// lowered to 5000 when the next notice is shown.
+extern int NoticeDuration;
+// The notice's gradient from NoticeColour to NoticeColourTo ("Flash colour", "Flash colour to").
+extern TColor NoticeColour;
+extern TColor NoticeColourTo;
+// True while a notice is on screen.
+extern bool NoticeShowing;
+inline constexpr int MaxNoticeDuration = 5000;
+// Lowers NoticeDuration (the global itself) to MaxNoticeDuration and returns it.
+int ClampNoticeDuration();
+// The time a notice asked for with ms shows: ms, or the notice duration when ms < 1.
+int NoticeInterval(int ms);
+
+// ---- Shell and system ----
+
+// Opens a document or web address with the desktop. The shell installs the opener; it
+// returns above 32 on success, a failure code otherwise, and may throw.
+using ShellOpenHook = std::function<int(const std::string& target)>;
+void SetShellOpenHook(ShellOpenHook hook);  // empty: nothing opens, ShellOpen returns 0
+// The opener's result; when it throws, the warning "Internet access error" and 0.
+int ShellOpen(const std::string& target);
+// Whether a link in a message may be opened: only http, https and mailto addresses.
+bool IsSafeLinkTarget(const std::string& target);
+
+// The installed printers and the index of the current one (-1: none selected).
+struct TPrinterList {
+  std::vector<std::string> names;
+  int current = -1;
+};
+// The GUI installs the printer query; it may throw. Empty: no printers.
+using PrinterListProvider = std::function<TPrinterList()>;
+void SetPrinterListProvider(PrinterListProvider provider);
+// Whether at least one printer is installed; on a failure the warning dialog
+// "PrinterInstalled error: " + message and false.
+bool PrinterInstalled();
+// '' with no printer; "No default printer selected" when the current index is outside the
+// list; else the current printer's name cut by CutPrinterName.
+std::string DefaultPrinterName();
+// The name cut before " on " when it holds that, then after its last backslash when it holds
+// one ("\\server\Laser on Ne01:" gives "Laser").
+std::string CutPrinterName(const std::string& name);
+
+// The system version tests: every system this program runs on counts as the newest kind.
+inline bool IsWinNT() { return true; }
+inline bool IsVistaOrLater() { return true; }

@@ -1,0 +1,146 @@
+#include "core/files/Backup.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "core/UserMessages.h"
+#include "core/files/FileNames.h"
+#include "platform/codec/Win1252.h"
+#include "platform/folders/Trash.h"
+
+bool MakeBackups = true;
+
+namespace {
+namespace fs = std::filesystem;
+
+bool Exists(const std::string& fileName) {
+  std::error_code ec;
+  return !fileName.empty() && fs::exists(fs::symlink_status(fileName, ec));
+}
+
+bool IsReadOnly(const std::string& fileName) {
+  struct stat st {};
+  return ::lstat(fileName.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR);
+}
+
+bool ClearReadOnly(const std::string& fileName) {
+  struct stat st {};
+  if (::stat(fileName.c_str(), &st) != 0) return false;
+  return ::chmod(fileName.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0;
+}
+
+std::string FullPath(const std::string& fileName) {
+  std::error_code ec;
+  fs::path p = fs::absolute(fileName, ec);
+  return ec ? fileName : p.lexically_normal().string();
+}
+
+bool AskOverwriteReadOnly(const std::string& path) {
+  return WarningDlg("File " + path + " exists" + "\r\n" + "and is marked as read-only" + "\r\n" + " OVERWRITE?",
+                    cbYes | cbNo) == mrYes;
+}
+
+std::string Trimmed(const std::string& s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return s.substr(b, e - b);
+}
+
+}  // namespace
+
+std::string ShortFileDetail(const std::string& fileName) {
+  const std::string detail = "File: " + fileName;
+  std::vector<char32_t> cps;
+  for (std::size_t pos = 0; pos < detail.size();) cps.push_back(txp::NextUtf8(detail, pos));
+  if (cps.size() <= 54) return detail;
+  std::string out;
+  for (std::size_t i = 0; i < 20; ++i) txp::AppendUtf8(out, cps[i]);
+  out += "...";
+  for (std::size_t i = cps.size() - 26; i < cps.size(); ++i) txp::AppendUtf8(out, cps[i]);
+  return out;
+}
+
+std::string BackupFileName(const std::string& fileName) {
+  const std::string ext = FileExtension(fileName);
+  std::string backup;
+  if (ext.empty())
+    backup = fileName + ".~";
+  else if (ext == ".")
+    backup = fileName + "~";
+  else
+    backup = fileName.substr(0, fileName.size() - ext.size()) + ".~" + ext.substr(2);
+  if (backup == fileName) backup += "~";
+  return backup;
+}
+
+bool DeleteFileForce(const std::string& fileName) {
+  if (!Exists(fileName)) return true;
+  if (IsReadOnly(fileName) && !ClearReadOnly(fileName)) return false;
+  std::error_code ec;
+  if (fs::is_directory(fs::symlink_status(fileName, ec))) {
+    WarningBox("Delete file error", "An attempt to delete the file below failed: it is a folder", fileName);
+    return false;
+  }
+  if (!fs::remove(fileName, ec) || ec) {
+    WarningBox("Delete file error",
+               "An attempt to delete the file below failed: " + (ec ? ec.message() : std::string("not deleted")),
+               fileName);
+    return false;
+  }
+  return true;
+}
+
+bool RecycleFile(const std::string& fileName) {
+  if (!Exists(fileName)) return true;
+  std::string error;
+  if (txp::MoveToTrash(FullPath(fileName), &error)) return true;
+  WarningBox("Delete file error", "An attempt to move the file below to the wastebasket failed: " + error, fileName);
+  return false;
+}
+
+bool BackupOldFile(const std::string& fileName) {
+  if (!Exists(fileName)) return true;
+  if (!MakeBackups) return RecycleFile(fileName);
+  const std::string path = FullPath(fileName);
+  if (IsReadOnly(path)) {
+    if (!AskOverwriteReadOnly(path) || !ClearReadOnly(path)) return false;
+  }
+  const std::string backup = BackupFileName(path);
+  if (!DeleteFileForce(backup)) return false;
+  std::error_code ec;
+  fs::rename(path, backup, ec);
+  if (ec) {
+    WarningBox("Delete file error", "An attempt to back up the file below failed: " + ec.message(), fileName);
+    return false;
+  }
+  return true;
+}
+
+bool OkToOverwrite(const std::string& fileName) {
+  if (!Exists(fileName)) return true;
+  if (IsReadOnly(fileName)) {
+    // A read-only file gets its own question; opening it for writing would fail first.
+    return AskOverwriteReadOnly(FullPath(fileName)) && ClearReadOnly(fileName);
+  }
+  // In use: it cannot be opened for writing, or another program holds a lock on it.
+  bool inUse = true;
+  const int fd = ::open(fileName.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) {
+    inUse = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+  }
+  if (inUse) {
+    WarningBox("File access denied", "This file is currently being used by another application/user",
+               "File: " + Trimmed(fileName));
+    return false;
+  }
+  return QuestionBox("Replace existing file?", "You are about to overwrite an existing file. CONTINUE?",
+                     ShortFileDetail(fileName), "", 0, cbYes | cbNo) == mrYes;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Getting an old file out of the way before it is overwritten: backups, the overwrite
+// questions, forced delete and the trash. "Read-only" is a file without the owner's write
+// permission; hidden files have no meaning here.
+#include <string>
+
+// Setting "Make backups": the old file becomes a backup (on) or goes to the trash (off).
+extern bool MakeBackups;
+
+// The backup name: the extension's first character becomes "~" (report.txv ->
+// report.~xv); a name ending in "." gets "~"; a name without extension gets ".~"; when
+// that is the file's own name, one more "~".
+std::string BackupFileName(const std::string& fileName);
+
+// Prepares an existing file for being replaced; true when the path is free.
+bool BackupOldFile(const std::string& fileName);
+// Asks before a file is overwritten; true to go on.
+bool OkToOverwrite(const std::string& fileName);
+// Clears the read-only permission and deletes. True when the file is gone (or never was);
+// false, after a warning box, when it could not be deleted.
+bool DeleteFileForce(const std::string& fileName);
+// Moves the file to the trash; true when it is gone (or never was).
+bool RecycleFile(const std::string& fileName);
+
+// "File: " + name, shortened to its first 20 and last 26 characters around "..." when
+// longer than 54 characters.
+std::string ShortFileDetail(const std::string& fileName);

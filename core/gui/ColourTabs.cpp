@@ -1,0 +1,74 @@
+#include "core/gui/ColourTabs.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTabWidget>
+
+#include "core/colours/TabColours.h"
+#include "core/gui/DialogHelpers.h"
+#include "core/gui/QtConvert.h"
+
+namespace {
+
+// QTabWidget keeps its tab bar protected; this opens it for replacement.
+class TabWidgetAccess : public QTabWidget {
+ public:
+  using QTabWidget::setTabBar;
+  using QTabWidget::tabBar;
+};
+
+}  // namespace
+
+void DrawColourTab(QPainter& painter, int index, const QRect& rect, const QString& caption, bool active) {
+  const TTabPaint paint = TabPaintColours(index, active);
+  painter.save();
+  painter.setPen(QPen(ToQColor(paint.inner), 0));
+  painter.fillRect(rect, ToQColor(paint.outer));
+  if (paint.hasInner) painter.fillRect(rect.adjusted(4, 4, -4, -4), ToQColor(paint.inner));
+  QFont font = GetDialogFont();
+  font.setBold(paint.bold);
+  painter.setFont(font);
+  painter.setPen(ToQColor(paint.text));
+  const QFontMetrics fm(font);
+  const int top = rect.top() + (rect.height() - fm.height()) / 2;
+  const QRect textRect(rect.left(), top, rect.width(), fm.height());
+  painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop, caption);
+  painter.restore();
+}
+
+ColourTabBar::ColourTabBar(QWidget* parent) : QTabBar(parent) { setObjectName("colourTabs"); }
+
+void ColourTabBar::setThemed(bool themed) {
+  themed_ = themed;
+  update();
+}
+
+void ColourTabBar::paintEvent(QPaintEvent* event) {
+  if (themed_) {
+    QTabBar::paintEvent(event);
+    return;
+  }
+  QPainter p(this);
+  for (int i = 0; i < count(); ++i) DrawColourTab(p, i, tabRect(i), tabText(i), i == currentIndex());
+}
+
+void PrepareColourTabs(QTabWidget* control) {
+  if (!control) return;
+  control->setFont(QApplication::font());
+  if (auto* bar = qobject_cast<ColourTabBar*>(static_cast<TabWidgetAccess*>(control)->tabBar()))
+    bar->setThemed(true);
+}
+
+void UseColourTabs(QTabWidget* control) {
+  if (!control) return;
+  auto* access = static_cast<TabWidgetAccess*>(control);
+  auto* bar = qobject_cast<ColourTabBar*>(access->tabBar());
+  if (!bar) {
+    // The tab bar can only be replaced before any tab is added.
+    if (control->count() != 0) return;
+    bar = new ColourTabBar(control);
+    access->setTabBar(bar);
+  }
+  bar->setThemed(false);
+}

@@ -1,0 +1,106 @@
+#include "core/gui/ConfirmChangesDialog.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/UserMessages.h"
+#include "core/gui/DialogHelpers.h"
+#include "core/gui/DlgGlyphs.h"
+#include "core/gui/HelpTopics.h"
+#include "core/gui/QtConvert.h"
+#include "core/text/NumberFormat.h"
+
+std::array<int, 3> ConfirmButtonWidths(int wantApply, int wantAbandon, int wantCancel, int rowWidth) {
+  const int sum = wantApply + wantAbandon + wantCancel;
+  if (sum <= 0) return {rowWidth, 0, 0};
+  const int cancel = static_cast<int>(DelphiRound(static_cast<double>(wantCancel) * rowWidth / sum));
+  const int abandon = static_cast<int>(DelphiRound(static_cast<double>(wantAbandon) * rowWidth / sum));
+  return {rowWidth - cancel - abandon, abandon, cancel};
+}
+
+ConfirmChangesDialog::ConfirmChangesDialog(const QString& caption, const QString& message,
+                                           int helpContext, QWidget* parent)
+    : QDialog(parent), helpContext_(helpContext) {
+  setObjectName("ConfirmDlg");
+  setWindowTitle(caption.isEmpty() ? QString("CONFIRM") : caption);
+  setModal(true);
+  SetDefFont(this);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, ToQColor(NoticeColour));
+  pal.setColor(QPalette::WindowText, ToQColor(ContrastTextColor(NoticeColour, NoticeColour)));
+  setPalette(pal);
+
+  auto* layout = new QVBoxLayout(this);
+  message_ = new QLabel(message, this);
+  message_->setObjectName("message");
+  message_->setTextFormat(Qt::PlainText);
+  message_->setWordWrap(true);
+  message_->setAlignment(Qt::AlignCenter);
+  message_->setMinimumHeight(60);
+  layout->addWidget(message_, 1);
+
+  row_ = new QWidget(this);
+  apply_ = new QPushButton("&Apply changes", row_);
+  apply_->setObjectName("btApply");
+  abandon_ = new QPushButton("Abandon changes", row_);
+  abandon_->setObjectName("btAbandon");
+  cancel_ = new QPushButton("Cancel", row_);
+  cancel_->setObjectName("btCancel");
+  cancel_->setToolTip("Close losing any changes");
+  const int h = apply_->sizeHint().height();
+  row_->setFixedHeight(h);
+  layout->addWidget(row_);
+  connect(apply_, &QPushButton::clicked, this, [this] { done(mrYes); });
+  connect(abandon_, &QPushButton::clicked, this, [this] { done(mrNo); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  apply_->setDefault(true);
+  for (auto [button, glyph] : {std::pair{apply_, dgOK}, std::pair{abandon_, dgAbandon},
+                               std::pair{cancel_, dgConfirmCancel}}) {
+    button->resize(button->width(), h);
+    SetButtonGlyph(button, glyph);
+  }
+  resize(420, 150);
+  LayoutButtons();
+}
+
+void ConfirmChangesDialog::LayoutButtons() {
+  const QFontMetrics fm(apply_->font());
+  const int rowH = row_->height();
+  const auto widths = ConfirmButtonWidths(fm.horizontalAdvance(apply_->text().remove('&')) + rowH,
+                                          fm.horizontalAdvance(abandon_->text()) + rowH,
+                                          fm.horizontalAdvance(cancel_->text()) + rowH, row_->width());
+  apply_->setGeometry(0, 0, widths[0], rowH);
+  abandon_->setGeometry(widths[0], 0, widths[1], rowH);
+  cancel_->setGeometry(widths[0] + widths[1], 0, widths[2], rowH);
+}
+
+void ConfirmChangesDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  LayoutButtons();
+}
+
+void ConfirmChangesDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    done(mrCancel);
+    return;
+  }
+  if (event->key() == Qt::Key_F1 && helpContext_ != 0) {
+    OpenHelpTopic(helpContext_);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+int ConfirmChanges(const QString& caption, const QString& message, int helpContext, QWidget* mainWindow) {
+  ConfirmChangesDialog dlg(caption, message, helpContext);
+  if (mainWindow) {
+    const QRect m = mainWindow->frameGeometry();
+    dlg.move(m.center().x() - dlg.width() / 2, m.center().y() - dlg.height() / 2);
+  }
+  const int r = dlg.exec();
+  return r == mrYes || r == mrNo ? r : mrCancel;
+}

@@ -1,0 +1,137 @@
+#include "core/gui/DialogHelpers.h"
+
+#include <QDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QKeyEvent>
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/fonts/StandardFonts.h"
+#include "core/gui/QtConvert.h"
+#include "core/text/NumberFormat.h"
+
+namespace {
+
+std::optional<QFont>& DialogFontStore() {
+  static std::optional<QFont> font;
+  return font;
+}
+
+// Escape presses the cancel button (and so runs what it runs) instead of only rejecting.
+class EscapeClicksButton : public QObject {
+ public:
+  EscapeClicksButton(QPushButton* button, QObject* parent) : QObject(parent), button_(button) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && button_ && button_->isEnabled()) {
+      button_->click();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QPointer<QPushButton> button_;
+};
+
+}  // namespace
+
+namespace {
+std::vector<std::string> InstalledFamilies() {
+  std::vector<std::string> families;
+  for (const QString& f : QFontDatabase::families()) families.push_back(f.toStdString());
+  return families;
+}
+}  // namespace
+
+void CreateStdFontsFromInstalled() { CreateStdFonts(InstalledFamilies()); }
+
+QFont DefaultDialogFont() {
+  static std::optional<QFont> font;
+  if (!font) font = ToQFont(ChooseDefaultDialogFont(InstalledFamilies()));
+  return *font;
+}
+
+QFont GetDialogFont() {
+  if (!DialogFontStore()) DialogFontStore() = DefaultDialogFont();
+  return *DialogFontStore();
+}
+
+void SetDialogFont(const QFont& font) {
+  QFont f = GetDialogFont();
+  f.setFamily(font.family());
+  if (font.pointSizeF() > 0) f.setPointSizeF(font.pointSizeF());
+  f.setBold(font.bold());
+  f.setItalic(font.italic());
+  f.setUnderline(font.underline());
+  f.setStrikeOut(font.strikeOut());
+  DialogFontStore() = f;
+}
+
+int Center(const QWidget* form) { return form->width() / 2; }
+
+QRect CheckPosRect(QRect form, const QRect& screen, const QRect& mainRect, bool sizeable) {
+  if (sizeable) {
+    while (form.width() > screen.width() && form.width() > 20) form.setWidth(form.width() - 20);
+    while (form.height() > screen.height() && form.height() > 20) form.setHeight(form.height() - 20);
+  }
+  const QRect centreOn = mainRect.isValid() ? mainRect : screen;
+  if (form.left() < screen.left() || form.left() + form.width() > screen.left() + screen.width())
+    form.moveLeft(centreOn.left() + (centreOn.width() - form.width()) / 2);
+  if (form.top() < screen.top() || form.top() + form.height() > screen.top() + screen.height())
+    form.moveTop(centreOn.top() + (centreOn.height() - form.height()) / 2);
+  return form;
+}
+
+void CheckPos(QWidget* form, const QWidget* mainWindow) {
+  if (!form) return;
+  QScreen* screen = form->screen();
+  if (!screen) return;
+  const bool sizeable = form->minimumSize() != form->maximumSize();
+  const QRect r = CheckPosRect(form->frameGeometry(), screen->availableGeometry(),
+                               mainWindow ? mainWindow->frameGeometry() : QRect(), sizeable);
+  const QSize frameExtra = form->frameGeometry().size() - form->size();
+  form->resize(r.size() - frameExtra);
+  form->move(r.topLeft());
+}
+
+void SetDefFont(QWidget* form) {
+  if (!form) return;
+  QFont f = form->font();
+  const QFont d = GetDialogFont();
+  f.setFamily(d.family());
+  f.setPointSizeF(d.pointSizeF());
+  f.setBold(d.bold());
+  f.setItalic(d.italic());
+  f.setUnderline(d.underline());
+  form->setFont(f);
+}
+
+bool UseEnterEscKeys(QDialog* form) {
+  if (!form) return false;
+  auto* ok = form->findChild<QPushButton*>("btOK");
+  auto* cancel = form->findChild<QPushButton*>("btCancel");
+  if (ok) {
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+  }
+  if (cancel) form->installEventFilter(new EscapeClicksButton(cancel, form));
+  return ok || cancel;
+}
+
+int xHeight10(const QWidget* form, int x) {
+  const int xh = QFontMetrics(form->font()).xHeight();
+  return static_cast<int>(DelphiRound(static_cast<double>(x) * xh / 10.0));
+}
+
+int CtrlBottom(const QWidget* control) { return control->y() + control->height(); }
+int CtrlRight(const QWidget* control) { return control->x() + control->width(); }
+void SetCtrlRight(QWidget* control, int x) { control->move(x - control->width(), control->y()); }

@@ -1,0 +1,40 @@
+#pragma once
+// The shared dialog font and small helpers that place and lay out forms.
+#include <QFont>
+#include <QRect>
+
+class QWidget;
+class QDialog;
+
+// The font of dialogs and grids; starts as DefaultDialogFont.
+QFont GetDialogFont();
+// Copies name, size and style in.
+void SetDialogFont(const QFont& font);
+// "Segoe UI" 9 pt when installed, else "Tahoma" 8 pt when installed, else "Arial" 8 pt;
+// chosen on first use and kept.
+QFont DefaultDialogFont();
+
+// Sets the standard fonts (core/fonts/StandardFonts.h) from the installed font families.
+void CreateStdFontsFromInstalled();
+
+// Half the form's client width.
+int Center(const QWidget* form);
+
+// Where CheckPos puts a form: a sizeable form narrows, then lowers, in 20-pixel steps until
+// it fits the screen; a form over the screen's left or right edge is centred horizontally on
+// the main window (mainRect), and the same vertically.
+QRect CheckPosRect(QRect form, const QRect& screen, const QRect& mainRect, bool sizeable);
+// Keeps form on its screen (mainWindow may be null: the screen centres it).
+void CheckPos(QWidget* form, const QWidget* mainWindow);
+
+// The form takes name, size and style of the dialog font.
+void SetDefFont(QWidget* form);
+// A button named "btOK" becomes the default button and one named "btCancel" answers the
+// Escape key; true when either exists.
+bool UseEnterEscKeys(QDialog* form);
+// x tenths of the height of a lower-case "x" in the form's font, rounded.
+int xHeight10(const QWidget* form, int x);
+
+int CtrlBottom(const QWidget* control);
+int CtrlRight(const QWidget* control);
+void SetCtrlRight(QWidget* control, int x);

@@ -1,0 +1,39 @@
+#include "core/gui/GridHelpers.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "core/gui/DialogHelpers.h"
+#include "core/gui/QtConvert.h"
+
+TColor GridBandColour(TColor c) {
+  return BlendColors(c, FromQColor(QApplication::palette().color(QPalette::Highlight)), 90);
+}
+
+void SetGridBands(QTableWidget* grid) {
+  if (!grid) return;
+  QPalette pal = grid->palette();
+  const TColor base = FromQColor(pal.color(QPalette::Base));
+  pal.setColor(QPalette::AlternateBase, ToQColor(GridBandColour(base)));
+  grid->setPalette(pal);
+  grid->setAlternatingRowColors(true);
+}
+
+void SetGridFixedFont(QTableWidget* grid) {
+  if (!grid) return;
+  QFont f = grid->font();
+  if (f.pointSizeF() > 1) f.setPointSizeF(f.pointSizeF() - 1);
+  f.setBold(true);
+  grid->horizontalHeader()->setFont(f);
+  grid->verticalHeader()->setFont(f);
+}
+
+void SetGridFont(QTableWidget* grid) {
+  if (!grid) return;
+  const QColor text = grid->palette().color(QPalette::Text);
+  grid->setFont(GetDialogFont());
+  QPalette pal = grid->palette();
+  pal.setColor(QPalette::Text, text);
+  grid->setPalette(pal);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Styling of the string grids of dialogs: banded rows, the fixed cells' font, the dialog
+// font.
+#include "core/colours/Colours.h"
+
+class QTableWidget;
+
+// The second band colour of a grid of colour c: c blended 90 % with the visual style's
+// hot-button (highlight) colour.
+TColor GridBandColour(TColor c);
+// Rows alternate between the grid's colour and GridBandColour of it.
+void SetGridBands(QTableWidget* grid);
+// The header cells take the grid's font one point smaller, bold.
+void SetGridFixedFont(QTableWidget* grid);
+// The grid takes the dialog font and keeps its own text colour.
+void SetGridFont(QTableWidget* grid);

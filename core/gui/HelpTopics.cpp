@@ -1,0 +1,35 @@
+#include "core/gui/HelpTopics.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <utility>
+
+#include "core/UserMessages.h"
+
+namespace {
+
+HelpOpener& Opener() {
+  static HelpOpener opener;
+  return opener;
+}
+
+void DefaultOpen(int helpContext) {
+  const QString page =
+      QCoreApplication::applicationDirPath() + "/help/" + QString::number(helpContext) + ".html";
+  if (QFileInfo::exists(page)) {
+    ShellOpen(page.toStdString());
+  } else {
+    FlashNotice("Help is not available", "No help page for topic " + std::to_string(helpContext), 0);
+  }
+}
+
+}  // namespace
+
+void SetHelpOpener(HelpOpener opener) { Opener() = std::move(opener); }
+
+void OpenHelpTopic(int helpContext) {
+  if (Opener())
+    Opener()(helpContext);
+  else
+    DefaultOpen(helpContext);
+}

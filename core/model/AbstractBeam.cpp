@@ -1,0 +1,35 @@
+#include "core/model/AbstractBeam.h"
+
+#include "core/model/AbstractStlBeam.h"
+#include "core/model/RectSection.h"
+
+TAbstractBeam::~TAbstractBeam() = default;
+
+float TAbstractBeam::Span() {
+  if (fEdited) RedoAll();
+  return fSpan;
+}
+
+float TAbstractBeam::R1CantLen() {
+  if (fEdited) RedoAll();
+  return fR1CantLen;
+}
+
+float TAbstractBeam::R2CantLen() {
+  if (fEdited) RedoAll();
+  return fR2CantLen;
+}
+
+void TAbstractBeam::SetSpan(float x) {
+  if (x == fSpan) return;
+  fSpan = x;
+  SetEdited(true);
+}
+
+TBaseBeam::~TBaseBeam() = default;
+
+int TBaseBeam::PLCount() { return 0; }
+float TBaseBeam::PLPos(int) { return 0.0f; }
+TAbstractStlBeam* TBaseBeam::Stl() { return nullptr; }
+std::string TBaseBeam::StlFailMessage() { return {}; }
+TBaseTimBeam* TBaseBeam::Tim() { return nullptr; }

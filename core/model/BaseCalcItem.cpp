@@ -1,0 +1,66 @@
+#include "core/model/BaseCalcItem.h"
+
+#include "core/UserMessages.h"
+
+const char* FailModeName(TFailMode fm) {
+  switch (fm) {
+    case fmBending: return "bending";
+    case fmBuckling: return "buckling";
+    case fmShear: return "shear";
+    case fmBendShear: return "combined bending and shear";
+    case fmBrittle: return "brittle fracture";
+    case fmDeflection: return "deflection";
+    case fmCantDef: return "deflection (cantilever)";
+    case fmCompression: return "compression";
+    case fmCombined: return "combined compression and bending";
+    case fmFPBending: return "flitch plate bending";
+    case fmSlenderness: return "slenderness";
+  }
+  return "";
+}
+
+std::string FailModeList(TFailModes modes) {
+  std::string s;
+  for (int m = fmBending; m <= fmSlenderness; ++m) {
+    const auto fm = static_cast<TFailMode>(m);
+    if (!modes.Has(fm)) continue;
+    if (!s.empty()) s += ", ";
+    s += FailModeName(fm);
+  }
+  const std::size_t last = s.rfind(", ");
+  if (last != std::string::npos) s.replace(last, 2, " and ");
+  return s;
+}
+
+TStlGrade TBaseCalcItem::GetGrade() const { return DefaultSteelGrade(); }
+float TBaseCalcItem::OWkgm() { return 0.0f; }
+float TBaseCalcItem::React(int, TWhichLoads, TFactored) { return 0.0f; }
+float TBaseCalcItem::ReactLLSpanOnly(int, TWhichLoads, TFactored) { return 0.0f; }
+float TBaseCalcItem::NetWidth() { return 0.0f; }
+float TBaseCalcItem::OAWidth() { return 0.0f; }
+void TBaseCalcItem::StlCheck() { WarningDlg("TBaseCalcItem.StlCheck"); }
+void TBaseCalcItem::StlDesign() { WarningDlg("TBaseCalcItem.StlDesign"); }
+void TBaseCalcItem::TimDisp(TDispOps) { WarningDlg("TBaseCalcItem.TimDisp"); }
+void TBaseCalcItem::TimDesign() { WarningDlg("TBaseCalcItem.TimDesign"); }
+
+void TBaseCalcItem::ClearFailModes() {
+  FailModes.Clear();
+  FlagModes.Clear();
+}
+
+void TBaseCalcItem::AddFailMode(TFailMode fm) { FailModes.Include(fm); }
+void TBaseCalcItem::AddFlagMode(TFailMode fm) { FlagModes.Include(fm); }
+
+std::string TBaseCalcItem::FailMsg() const {
+  if (FailModes.Empty()) return {};
+  return "Member fails in " + FailModeList(FailModes);
+}
+
+std::string TBaseCalcItem::FlagMsg(int FlagPC) const {
+  if (FlagModes.Empty()) return {};
+  std::string s = FailModeList(FlagModes);
+  if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
+  const std::string pc = std::to_string(FlagPC);
+  if (s.find(" and ") != std::string::npos) return s + " exceed " + pc + "% of allowable values";
+  return s + " exceeds " + pc + "% of allowable value";
+}

@@ -1,0 +1,45 @@
+#pragma once
+// An item that carries a member design: the modes in which it fails or is flagged, with
+// their sheet messages, and the design operations the main window calls.
+#include <string>
+
+#include "core/model/BaseItem.h"
+
+// The sheet name of a failure mode ("bending", "combined bending and shear", ...).
+const char* FailModeName(TFailMode fm);
+
+// The names of the modes in enumeration order joined by ", ", the last ", " made " and".
+std::string FailModeList(TFailModes modes);
+
+class TBaseCalcItem : public TBaseItem {
+ public:
+  using TBaseItem::TBaseItem;
+
+  // ---- Virtual operations ----
+  virtual TStlGrade GetGrade() const;
+  virtual float OWkgm();
+  virtual float React(int ReactNo, TWhichLoads LdTypes, TFactored Factored);
+  virtual float ReactLLSpanOnly(int ReactNo, TWhichLoads LdTypes, TFactored Factored);
+  virtual float NetWidth();
+  virtual float OAWidth();
+  virtual void StlCheck();
+  virtual void StlDesign();
+  virtual void TimDisp(TDispOps TDO);
+  virtual void TimDesign();
+
+  // ---- Failure and flag modes ----
+  void ClearFailModes();
+  void AddFailMode(TFailMode fm);
+  void AddFlagMode(TFailMode fm);
+  bool MemberFails() const { return !FailModes.Empty(); }
+  bool MemberOK() const { return FailModes.Empty(); }
+  bool MemberFlagged() const { return !FlagModes.Empty(); }
+  // "Member fails in bending, shear and deflection"; empty when it does not fail.
+  std::string FailMsg() const;
+  // "Deflection exceeds 99% of allowable value", "Bending and shear exceed 90% of allowable
+  // values"; empty when nothing is flagged.
+  std::string FlagMsg(int FlagPC) const;
+
+  TFailModes FailModes;
+  TFailModes FlagModes;
+};

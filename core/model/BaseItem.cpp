@@ -1,0 +1,223 @@
+#include "core/model/BaseItem.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/UserMessages.h"
+#include "core/model/NotesMerge.h"
+#include "core/script/ScriptSeam.h"
+#include "platform/channel/MainChannel.h"
+
+namespace {
+
+int gUniqueIdCounter = 0;
+
+// A base operation that a concrete item should have overridden.
+void ReportMissingOverride(const char* name) { MsgDialog(name, TMsgDlgType::mtCustom, cbOK); }
+
+}  // namespace
+
+int NextUniqueId() {
+  if (gUniqueIdCounter < 1000) gUniqueIdCounter = 1000;
+  return ++gUniqueIdCounter;
+}
+
+int UniqueIdCounter() { return gUniqueIdCounter; }
+void ResetUniqueIdCounter() { gUniqueIdCounter = 0; }
+
+TItemTypes ItemTypeFromLetter(char ch) {
+  switch (ch) {
+    case 'L': case 'l': return LoadsOnly;
+    case 'S': case 's': return StlBeam;
+    case 'T': case 't': return TimBeam;
+    case 'B': case 'b': return ABeam;
+    case 'A': case 'a': return Stanch;
+    case 'P': case 'p': return TPost;
+    case 'U': case 'u': return UTP;
+    case 'J': case 'j': return PTP;
+    case 'X': case 'x': return OLE;
+    default: return Nul;
+  }
+}
+
+TRect CascadedItemRect(int IdNo, int W, int H) {
+  const int k = IdNo % 7;
+  return TRect::FromBounds(k * (W / 20), k * (H / 20), (14 * W) / 20, (14 * H) / 20);
+}
+
+// ---- Construction ---------------------------------------------------------------------------
+
+TBaseItem::TBaseItem(TItemTypes Wht, int IdNo, int wn, TWinOps wco) {
+  FWhat = Wht;
+  fId = IdNo;  // the constructor runs the base accessors: no override is reached yet
+  WinNo = wn;
+  const int W = static_cast<int>(SendToMain(wmItemAreaWidth));
+  const int H = static_cast<int>(SendToMain(wmItemAreaHeight));
+  fWinRect = CascadedItemRect(IdNo, W, H);
+  WinCloseOp = wco;
+  TBaseItem::RetagWin(WinNo);
+  QALines.reserve(64);
+  DispLines.reserve(64);
+  PrintLines.reserve(64);
+  FDeadLive = ProjectInfo.LoadEntry == leDeadLive;
+  PrtPrjOps = 0;
+}
+
+TBaseItem::~TBaseItem() {
+  // Only the windows: no pending messages are processed from a destructor.
+  for (int tag = WinNo; tag <= WinNo + 9; ++tag) SendToMain(wmCloseWindowsWithTag, 0, tag);
+}
+
+// ---- Accessors and simple slots -------------------------------------------------------------
+
+bool TBaseItem::HasOpenings() const { return false; }
+bool TBaseItem::GetIfSpliced() const { return false; }
+const TLines* TBaseItem::ViewText() const { return nullptr; }
+void TBaseItem::ResetPrtOps() { PrtPrjOps = 0; }
+void TBaseItem::SetDeadLive(bool dl) { FDeadLive = dl; }
+void TBaseItem::SetEdited(bool value) { fEdited = value; }
+void TBaseItem::SetId(int value) { fId = value; }
+void TBaseItem::SetWhat(TItemTypes Wh) { FWhat = Wh; }
+void TBaseItem::SetWinRect(const TRect& rect) { fWinRect = rect; }
+
+void TBaseItem::UpdateCaption() {
+  const TViewHandle window = SendToMain(wmFindWindowWithTag, 0, WinNo);
+  if (window != 0) ViewHost().SetWindowCaption(window, GetCaption());
+}
+
+bool TBaseItem::CanShowStl() const { return false; }
+bool TBaseItem::CanShowTim() const { return false; }
+std::string TBaseItem::GetCaption() const { return "ITEM " + std::to_string(fId); }
+TLines TBaseItem::GetPrintLines(int) { return {}; }
+std::string TBaseItem::ItemName() const { return "Item " + std::to_string(fId); }
+std::unique_ptr<TJPEGImage> TBaseItem::JPEG(int, TBMPRect) { return nullptr; }
+char32_t TBaseItem::MinVerCh() const { return 247; }
+std::string TBaseItem::PrintDesc(int) const { return {}; }
+std::string TBaseItem::PrjMgrLine() const { return GetCaption(); }
+
+bool TBaseItem::Renumber(int OldId, int NewId) {
+  if (OldId == NewId) return false;
+  if (fId == OldId) {
+    SetEdited(true);
+    SetId(NewId);
+  }
+  if (Link == OldId) Link = NewId;
+  return true;
+}
+
+bool TBaseItem::UsesId(int IdNo) {
+  if (IdNo != Link) return false;
+  SetEdited(true);
+  return true;
+}
+
+int TBaseItem::ValidPrtOps() const { return 0; }
+void TBaseItem::AddCopyLines(TLines& ts) { AddSaveLines(ts); }
+void TBaseItem::AddQALines(TLines& ts) { ts.insert(ts.end(), QALines.begin(), QALines.end()); }
+void TBaseItem::AddSaveLines(TLines&) { ReportMissingOverride("TBaseItem.AddSaveLines"); }
+void TBaseItem::AddSummaryLines(TLines&) { ReportMissingOverride("TBaseItem.AddSummaryLines"); }
+void TBaseItem::AddXMLSaveLines(TXmlNode&) { ReportMissingOverride("TBaseItem.AddXMLSaveLines"); }
+void TBaseItem::CopyFrom(const TBaseItem& p) { DefPrint = p.DefPrint; }
+
+void TBaseItem::CreatePDF(const std::string& fn) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path path(fn);
+  if (fn.empty() || !fs::exists(path, ec)) return;
+  // Clear a read-only state first, then delete.
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
+  fs::remove(path, ec);
+}
+
+void TBaseItem::DeleteAllWindows() {
+  for (int tag = WinNo; tag <= WinNo + 9; ++tag) {
+    SendToMain(wmCloseWindowsWithTag, 0, tag);
+    ViewHost().ProcessPendingMessages();
+  }
+}
+
+void TBaseItem::DeleteNonKeyWindows() {
+  SendToMain(wmCloseWindowsWithTag, 0, WinNo + 2);
+  for (int tag = WinNo + 4; tag <= WinNo + 9; ++tag) SendToMain(wmCloseWindowsWithTag, 0, tag);
+  ViewHost().ProcessPendingMessages();
+}
+
+void TBaseItem::Disp(bool) { ReportMissingOverride("TBaseItem.Disp"); }
+void TBaseItem::Edit() { ReportMissingOverride("TBaseItem.Edit"); }
+void TBaseItem::PrintDiag(int) {}
+void TBaseItem::Process(std::string&) { SetEdited(true); }
+void TBaseItem::ReadUTP(const std::string&) {}
+
+void TBaseItem::Refresh() {
+  if (SendToMain(wmFindWindowWithTag, 0, WinNo) != 0) Disp(false);
+}
+
+void TBaseItem::RetagWin(int NewTag) {
+  if ((NewTag < 0 ? -NewTag : NewTag) == WinNo) return;
+  const TViewHandle window = SendToMain(wmFindWindowWithTag, 0, WinNo);
+  if (window != 0) ViewHost().SetWindowTag(window, NewTag);
+  WinNo = NewTag;
+}
+
+void TBaseItem::SetScripterVars(IScriptSeam* Scripter) {
+  if (Scripter == nullptr) return;
+  Scripter->AddStringConstant("ProductCode", "TX");
+  Scripter->AddFloatConstant("pi", 3.1415926535897932385);
+  Scripter->AddIntegerConstant("mrOK", 1);
+  Scripter->AddIntegerConstant("mrCancel", 2);
+  Scripter->AddIntegerConstant("mrYes", 6);
+  Scripter->AddIntegerConstant("mrNo", 7);
+  Scripter->AddIntegerConstant("mtWarning", 0);
+  Scripter->AddIntegerConstant("mtError", 1);
+  Scripter->AddIntegerConstant("mtInformation", 2);
+  Scripter->AddIntegerConstant("mtConfirmation", 3);
+  Scripter->AddIntegerConstant("mbYes", 0);
+  Scripter->AddIntegerConstant("mbNo", 1);
+  Scripter->AddIntegerConstant("mbOK", 2);
+  Scripter->AddIntegerConstant("mbCancel", 3);
+  Scripter->AddIntegerConstant("mbYesNo", 13);
+  Scripter->AddStringVariable("WindowTitle", &ScriptCaption);
+  Scripter->AddStringVariable("PrjMgrLine", &ScriptPrjMgrLine);
+}
+
+void TBaseItem::StlDisp(TDispOps) {}
+
+// ---- Non-virtual ----------------------------------------------------------------------------
+
+void TBaseItem::BothLinesAdd(const std::string& q) {
+  DispLines.push_back(q);
+  PrintLines.push_back(q);
+}
+
+void TBaseItem::BothLinesBlankAdd(const std::string& q) {
+  DispLines.push_back("");
+  DispLines.push_back(q);
+  PrintLines.push_back("");
+  PrintLines.push_back(q);
+}
+
+void TBaseItem::BothLinesAddNotes(const TLines& notes) {
+  TLines trimmed = notes;
+  TrimTrailingBlankLines(trimmed);
+  if (trimmed.empty()) return;
+  if (!DispLines.empty()) {
+    DispLines.push_back("");
+    MergeNotes(trimmed, DispLines, false, true);
+  }
+  if (!PrintLines.empty()) {
+    PrintLines.push_back("");
+    MergeNotes(trimmed, PrintLines, false, true);
+  }
+}
+
+void TBaseItem::SetViewerPos() const { ViewHost().SetDefaultViewerRect(fWinRect); }
+
+int TBaseItem::UniqueId() {
+  if (fUniqueId == 0) fUniqueId = NextUniqueId();
+  return fUniqueId;
+}
+
+void TBaseItem::SetUniqueId(int Value) {
+  fUniqueId = Value;
+  if (Value > gUniqueIdCounter) gUniqueIdCounter = Value;
+}

@@ -1,0 +1,145 @@
+#include "core/queue/LineQueue.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/UserMessages.h"
+#include "core/text/TextHelpers.h"
+#include "platform/codec/Win1252.h"
+#include "platform/text/TextLines.h"
+
+std::deque<std::string>* CmdQueue = nullptr;
+std::string LastQueuedFile;
+
+namespace {
+
+std::deque<std::string>& Queue() {
+  if (!CmdQueue) CreateQueue();
+  return *CmdQueue;
+}
+
+bool Queueable(const std::string& s) { return !s.empty() && s[0] != '{'; }
+
+// Leading characters of code 32 or below do not count.
+std::size_t FirstVisible(const std::string& s) {
+  std::size_t i = 0;
+  while (i < s.size() && static_cast<unsigned char>(s[i]) <= 32) ++i;
+  return i;
+}
+
+bool IsCommand(const std::string& s) {
+  const std::size_t i = FirstVisible(s);
+  return i < s.size() && s[i] == '$';
+}
+
+}  // namespace
+
+void CreateQueue() {
+  if (!CmdQueue) CmdQueue = new std::deque<std::string>();
+}
+
+void FreeQueue() {
+  delete CmdQueue;
+  CmdQueue = nullptr;
+}
+
+void QueueAdd(const std::string& s) {
+  if (Queueable(s)) Queue().push_back(s);
+}
+
+void QueueInsertFirst(const std::string& s) {
+  if (Queueable(s)) Queue().push_front(s);
+}
+
+int QueueLine(const std::string& s) {
+  if (s.empty()) return 0;
+  if (s[0] == '"') {
+    Queue().push_back(s);
+    return 1;
+  }
+  if (IsCommand(s)) {
+    WarningDlg("System error 233");
+    return 0;
+  }
+  int queued = 0;
+  auto take = [&](const std::string& piece) {
+    if (piece.empty() || piece[0] == '{' || IsCommand(piece)) return;
+    Queue().push_back(piece);
+    ++queued;
+  };
+  std::size_t start = 0;
+  for (std::size_t semi = s.find(';'); semi != std::string::npos; semi = s.find(';', start)) {
+    take(s.substr(start, semi - start));
+    start = semi + 1;
+  }
+  take(s.substr(start));
+  return queued;
+}
+
+bool QueueFile(const std::string& fileName, const std::string& what) {
+  if (fileName.empty()) return false;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(fileName, ec)) {
+    WarningDlg("File " + fileName + " not found");
+    return false;
+  }
+  std::ifstream in(fileName, std::ios::binary);
+  std::ostringstream bytes;
+  if (!in || !(bytes << in.rdbuf())) {
+    // An empty file reads nothing into the stream and is still a readable file.
+    if (!in.good() && !in.eof()) {
+      WarningDlg("Cannot access " + fileName);
+      return false;
+    }
+  }
+  KillNotices();
+  FlashNotice("Reading " + what, fileName);
+  for (const auto& line : txp::SplitTextLines(txp::DecodeWin1252(bytes.str()))) QueueLine(line);
+  LastQueuedFile = fileName;
+  return true;
+}
+
+std::string QueuePop() {
+  auto& q = Queue();
+  if (q.empty()) return {};
+  std::string s = std::move(q.front());
+  q.pop_front();
+  return s.substr(FirstVisible(s));
+}
+
+void QueuePop(std::string& s) { s = QueuePop(); }
+
+int QueueSkipBlanks() {
+  auto& q = Queue();
+  while (!q.empty() && q.front().empty()) q.pop_front();
+  return static_cast<int>(q.size());
+}
+
+bool QueueHasPrefix(const std::string& s) {
+  for (const auto& line : Queue())
+    if (line.compare(0, s.size(), s) == 0) return true;
+  return false;
+}
+
+void QueueClear() { Queue().clear(); }
+
+std::size_t QueueCount() { return Queue().size(); }
+
+std::string ValueText(const std::string& line) {
+  const auto eq = line.find('=');
+  if (eq == std::string::npos) return {};
+  const auto first = line.find_first_not_of(' ', eq + 1);
+  return first == std::string::npos ? std::string() : line.substr(first);
+}
+
+char ValueFirstChar(const std::string& line) {
+  const std::string v = ValueText(line);
+  if (v.empty()) return '\0';
+  const char c = v[0];
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+int ValueInt(const std::string& line) { return StrToIntLoose(ValueText(line)); }
+
+double ValueFloat(const std::string& line) { return DotStrToFloat(ValueText(line)); }

@@ -1,0 +1,42 @@
+#pragma once
+// The one queue of text lines that feeds the main window's dispatcher: lines of a project
+// file being read, pasted or imported items, and the internal "$" commands. It is filled
+// here and emptied one line at a time at idle time.
+#include <cstddef>
+#include <deque>
+#include <string>
+
+// The queue itself. Lines keep their order; the head is the front.
+extern std::deque<std::string>* CmdQueue;
+// The name of the last file read into the queue by QueueFile.
+extern std::string LastQueuedFile;
+
+void CreateQueue();
+void FreeQueue();
+
+// Appends s unless it is empty or a comment line (begins with "{").
+void QueueAdd(const std::string& s);
+// Inserts s at the head, with the same exceptions.
+void QueueInsertFirst(const std::string& s);
+// Queues one line of a project file, cut at ";"; returns the number of lines queued.
+// Internal commands ("$...") never come from a file: a line that is one is refused with a
+// warning, a piece that is one is dropped.
+int QueueLine(const std::string& s);
+// Reads a whole project text file (Windows-1252) into the queue through QueueLine.
+// Returns false, after telling the user, when the file is missing or unreadable.
+bool QueueFile(const std::string& fileName, const std::string& what);
+// Takes the head line, without its leading blanks and control characters; '' when empty.
+std::string QueuePop();
+void QueuePop(std::string& s);
+// Deletes empty lines at the head; returns the number of lines left.
+int QueueSkipBlanks();
+// Whether any queued line begins with s (case-sensitive).
+bool QueueHasPrefix(const std::string& s);
+void QueueClear();
+std::size_t QueueCount();
+
+// Readers of "key = value" lines.
+std::string ValueText(const std::string& line);
+char ValueFirstChar(const std::string& line);
+int ValueInt(const std::string& line);
+double ValueFloat(const std::string& line);

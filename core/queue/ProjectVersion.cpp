@@ -1,0 +1,94 @@
+#include "core/queue/ProjectVersion.h"
+
+#include <fstream>
+
+#include "platform/codec/Win1252.h"
+
+namespace {
+struct VerInfo {
+  int code;
+  const char* tag;
+  TVerProduct product;
+};
+
+constexpr VerInfo kVersions[] = {
+    {23, "[unknown]", TVerProduct::vpOwn},
+    {24, "[unknown]", TVerProduct::vpSecondSibling},
+    {177, "[KJ2]", TVerProduct::vpThirdFamily},
+    {178, "[KJ2+]", TVerProduct::vpThirdFamily},
+    {179, "[KJ3]", TVerProduct::vpThirdFamily},
+    {180, "[KJ3+]", TVerProduct::vpThirdFamily},
+    {181, "[KJ3.5]", TVerProduct::vpThirdFamily},
+    {182, "[KJ3.5+]", TVerProduct::vpThirdFamily},
+    {183, "[KJ4.57]", TVerProduct::vpThirdFamily},
+    {184, "[KJ4.57+]", TVerProduct::vpThirdFamily},
+    {219, "[TX2 USA]", TVerProduct::vpUSA},
+    {220, "[TX4.4 USA]", TVerProduct::vpUSA},
+    {236, "[KM2]", TVerProduct::vpSecondSibling},
+    {237, "[KM4]", TVerProduct::vpSecondSibling},
+    {238, "[KM5]", TVerProduct::vpSecondSibling},
+    {240, "[TX2]", TVerProduct::vpOwn},
+    {241, "[TX3]", TVerProduct::vpOwn},
+    {242, "[TX4]", TVerProduct::vpOwn},
+    {243, "[KM5.1]", TVerProduct::vpSecondSibling},
+    {244, "[TX4.25]", TVerProduct::vpOwn},
+    {245, "[TX4.3]", TVerProduct::vpOwn},
+    {246, "[KM5.10e]", TVerProduct::vpSecondSibling},
+    {247, "[TX4.4]", TVerProduct::vpOwn},
+    {248, "[KM5.2]", TVerProduct::vpSecondSibling},
+    {249, "[TX6USA]", TVerProduct::vpUSA6},
+    {250, "[TX4.53]", TVerProduct::vpOwn},
+    {251, "[KM5.33]", TVerProduct::vpSecondSibling},
+    {252, "[KM5.42]", TVerProduct::vpSecondSibling},
+};
+
+const VerInfo* Find(int code) {
+  for (const auto& v : kVersions)
+    if (v.code == code) return &v;
+  return nullptr;
+}
+
+// Whether needle occurs at 1-based position 2 or later.
+bool OccursAfterFirst(const std::string& s, const char* needle) {
+  return s.size() > 1 && s.find(needle, 1) != std::string::npos;
+}
+}  // namespace
+
+bool IsProjectVersionCode(int code) {
+  for (int c : kProjectVersionCodes)
+    if (c == code) return true;
+  return false;
+}
+
+int VerChOfFirstLine(const std::string& firstLine) {
+  if (firstLine.empty()) return 0;
+  std::size_t pos = 0;
+  const char32_t first = txp::NextUtf8(firstLine, pos);
+  const int byte = txp::Win1252ByteOf(first);
+  const int code = byte < 0 ? '?' : byte;
+  if (IsProjectVersionCode(code)) return code;
+  if (OccursAfterFirst(firstLine, "Torvex 6 USA project file")) return 249;
+  if (OccursAfterFirst(firstLine, "Torvex") && OccursAfterFirst(firstLine, "project file created")) return 247;
+  if (OccursAfterFirst(firstLine, "Kelmar") && OccursAfterFirst(firstLine, "project file created")) return 252;
+  return code;
+}
+
+int FileVerCh(const std::string& fileName) {
+  if (fileName.empty()) return 0;
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) return 0;
+  std::string first;
+  char c;
+  while (in.get(c) && c != '\r' && c != '\n') first += c;
+  return VerChOfFirstLine(txp::DecodeWin1252(first));
+}
+
+TVerProduct VerChProduct(int code) {
+  const VerInfo* v = Find(code);
+  return v ? v->product : TVerProduct::vpNone;
+}
+
+std::string VerChTag(int code) {
+  const VerInfo* v = Find(code);
+  return v ? v->tag : "[unknown]";
+}

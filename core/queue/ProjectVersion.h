@@ -1,0 +1,22 @@
+#pragma once
+// The project-file version character: the first character of a project file, a code in
+// the upper half of the Windows-1252 range.
+#include <string>
+
+enum class TVerProduct { vpNone, vpOwn, vpSecondSibling, vpThirdFamily, vpUSA, vpUSA6 };
+
+// The 15 codes a project file may begin with, in look-up order.
+inline constexpr int kProjectVersionCodes[15] = {240, 241, 242, 244, 245, 247, 250, 236,
+                                                 237, 238, 243, 246, 248, 251, 252};
+// What the program writes: 247, or 250 when an item needs the newer format.
+inline constexpr int kVerChCurrent = 247;
+inline constexpr int kVerChNewer = 250;
+
+bool IsProjectVersionCode(int code);
+// The version code of a project file; 0 when the name is empty, the file is missing or
+// its first line is empty.
+int FileVerCh(const std::string& fileName);
+// The same, from the decoded first line of a file.
+int VerChOfFirstLine(const std::string& firstLine);
+TVerProduct VerChProduct(int code);
+std::string VerChTag(int code);

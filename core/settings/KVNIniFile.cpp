@@ -1,0 +1,112 @@
+#include "core/settings/KVNIniFile.h"
+
+#include <algorithm>
+
+#include "core/UserMessages.h"
+#include "core/files/Admin.h"
+#include "core/text/NumberFormat.h"
+#include "core/text/TextHelpers.h"
+
+std::string IniFloatText(double value) {
+  std::string s = FloatToStrF(value, ffFixed, 15, 5);
+  const char sep = DecimalSeparator();
+  // Only a fixed-point text loses its trailing zeros; the exponent form of a huge value
+  // ("1E20") must keep them.
+  if (s.find(sep) != std::string::npos && s.find_first_of("Ee") == std::string::npos) {
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == sep) s.pop_back();
+  }
+  s = LocalToDotNumber(s);
+  if (s == "-0") s = "0";
+  return s;
+}
+
+TKVNIniFile::TKVNIniFile(const std::string& fileName) : txp::TMemIniFile(fileName) {}
+
+TKVNIniFile::~TKVNIniFile() {
+  if (!fGaveUp) WriteBack();
+}
+
+void TKVNIniFile::SaveBool(std::string_view section, std::string_view key, bool value) {
+  fDataChanged = true;
+  if (!key.empty()) WriteString(section, key, value ? "1" : "0");
+}
+
+void TKVNIniFile::SaveInteger(std::string_view section, std::string_view key, int value) {
+  fDataChanged = true;
+  if (!key.empty()) WriteString(section, key, std::to_string(value));
+}
+
+void TKVNIniFile::SaveFloat(std::string_view section, std::string_view key, double value) {
+  fDataChanged = true;
+  if (!key.empty()) WriteString(section, key, IniFloatText(value));
+}
+
+void TKVNIniFile::SaveString(std::string_view section, std::string_view key, std::string_view value) {
+  fDataChanged = true;
+  if (!key.empty()) WriteString(section, key, value);
+}
+
+bool TKVNIniFile::KeyPresent(std::string_view section, std::string_view key) const {
+  return ReadString(section, key, IniAbsenceProbe) != IniAbsenceProbe;
+}
+
+int TKVNIniFile::CopyIniValues(const std::string& sourceFileName) {
+  std::error_code ec;
+  if (sourceFileName.empty() || !std::filesystem::is_regular_file(sourceFileName, ec)) return 0;
+  fDataChanged = true;
+  const txp::TMemIniFile source(sourceFileName);
+  std::vector<std::string> sections = source.ReadSections();
+  std::sort(sections.begin(), sections.end());
+  int count = 0;
+  for (const std::string& section : sections) {
+    std::vector<std::string> keys = source.ReadSection(section);
+    std::sort(keys.begin(), keys.end());
+    for (const std::string& key : keys) {
+      if (key.empty() || KeyPresent(section, key)) continue;
+      SaveString(section, key, source.ReadString(section, key, ""));
+      ++count;
+    }
+  }
+  return count;
+}
+
+int TKVNIniFile::CopySection(std::string_view oldSec, std::string_view newSec) {
+  if (oldSec.empty() || newSec.empty() || oldSec == newSec) return 0;
+  std::vector<std::string> keys = ReadSection(oldSec);
+  std::sort(keys.begin(), keys.end());
+  int count = 0;
+  for (const std::string& key : keys) {
+    if (key.empty() || KeyPresent(newSec, key)) continue;
+    SaveString(newSec, key, ReadString(oldSec, key, ""));
+    ++count;
+  }
+  return count;
+}
+
+bool TKVNIniFile::UpdateFile() { return Write(false); }
+
+bool TKVNIniFile::Write(bool clearReadOnly) {
+  if (!WriteOut(clearReadOnly)) return false;
+  fDataChanged = false;
+  return true;
+}
+
+bool TKVNIniFile::WriteBack() {
+  fGaveUp = false;
+  if (!DataChanged()) return true;
+  // An administrator may write a read-only settings file: its read-only permission goes.
+  if (!Write(IsAdmin())) {
+    WarningBox("ERROR: File access denied", "Could not update INI (configuration settings) file)",
+               "File: " + FileName().string(), LastError());
+    // Reported once; freeing the object does not try (and report) again.
+    fGaveUp = true;
+    return false;
+  }
+  if (UnmappableCount() > 0) {
+    WarningBox("Settings file", std::to_string(UnmappableCount()) +
+                                    " character(s) could not be stored in the settings file and were written as \"?\"",
+               "File: " + FileName().string());
+  }
+  return true;
+}

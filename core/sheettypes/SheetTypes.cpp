@@ -1,0 +1,3 @@
+#include "core/sheettypes/SheetTypes.h"
+
+std::string HeadingTemplateName = "Default";

@@ -1,0 +1,196 @@
+#include "core/text/NumberFormat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/text/CheckedMath.h"
+#include "core/text/DecimalDigits.h"
+
+using namespace txdecimal;
+
+namespace {
+
+TNumberFormat& CurrentFormat() {
+  static TNumberFormat fmt;
+  return fmt;
+}
+
+char DigitAt(const DecimalRec& r, int i) {
+  return (i >= 0 && i < static_cast<int>(r.Digits.size())) ? r.Digits[static_cast<size_t>(i)] : '0';
+}
+
+std::string SpecialText(const DecimalRec& r) {
+  if (r.IsNan) return "NAN";
+  return r.Negative ? "-INF" : "INF";
+}
+
+std::string ExponentText(int e, int minDigits, bool plusSign) {
+  std::string s;
+  if (e < 0)
+    s.push_back('-');
+  else if (plusSign)
+    s.push_back('+');
+  std::string d = std::to_string(std::abs(e));
+  if (static_cast<int>(d.size()) < minDigits) d.insert(0, static_cast<size_t>(minDigits) - d.size(), '0');
+  return s + d;
+}
+
+// Integer part digits of r (at least "0"), with thousands separators when asked.
+std::string IntegerPart(const DecimalRec& r, bool thousands) {
+  std::string s;
+  int n = r.Exponent;
+  if (n <= 0) return "0";
+  char sep = UserNumberFormat().ThousandSeparator;
+  for (int i = 0; i < n; ++i) {
+    s.push_back(DigitAt(r, i));
+    int left = n - 1 - i;
+    if (thousands && sep != '\0' && left > 0 && left % 3 == 0) s.push_back(sep);
+  }
+  return s;
+}
+
+std::string FractionPart(const DecimalRec& r, int decimals) {
+  std::string s;
+  for (int i = 0; i < decimals; ++i) s.push_back(DigitAt(r, r.Exponent + i));
+  return s;
+}
+
+std::string FormatGeneral(const DecimalRec& r, int precision, int expDigits) {
+  const char dec = UserNumberFormat().DecimalSeparator;
+  if (r.Digits.empty()) return "0";
+  std::string s = r.Negative ? "-" : "";
+  if (r.Exponent > precision || r.Exponent < -3) {
+    s.push_back(r.Digits[0]);
+    if (r.Digits.size() > 1) {
+      s.push_back(dec);
+      s.append(r.Digits, 1, std::string::npos);
+    }
+    s.push_back('E');
+    s += ExponentText(r.Exponent - 1, expDigits, false);
+    return s;
+  }
+  if (r.Exponent <= 0) {
+    s += "0";
+    s.push_back(dec);
+    s.append(static_cast<size_t>(-r.Exponent), '0');
+    s += r.Digits;
+    return s;
+  }
+  s += IntegerPart(r, false);
+  if (static_cast<int>(r.Digits.size()) > r.Exponent) {
+    s.push_back(dec);
+    s.append(r.Digits, static_cast<size_t>(r.Exponent), std::string::npos);
+  }
+  return s;
+}
+
+std::string FormatExponent(const DecimalRec& r, int precision, int expDigits) {
+  const char dec = UserNumberFormat().DecimalSeparator;
+  std::string s = r.Negative ? "-" : "";
+  s.push_back(DigitAt(r, 0));
+  if (precision > 1) {
+    s.push_back(dec);
+    for (int i = 1; i < precision; ++i) s.push_back(DigitAt(r, i));
+  }
+  s.push_back('E');
+  s += ExponentText(r.Digits.empty() ? 0 : r.Exponent - 1, expDigits, true);
+  return s;
+}
+
+std::string CurrencyText(const std::string& number, bool negative) {
+  const TNumberFormat& f = UserNumberFormat();
+  const std::string& c = f.CurrencyString;
+  if (!negative) {
+    switch (f.CurrencyFormat) {
+      case 1: return number + c;
+      case 2: return c + " " + number;
+      case 3: return number + " " + c;
+      default: return c + number;
+    }
+  }
+  switch (f.NegCurrFormat) {
+    case 0: return "(" + c + number + ")";
+    case 2: return c + "-" + number;
+    case 3: return c + number + "-";
+    case 4: return "(" + number + c + ")";
+    case 5: return "-" + number + c;
+    case 6: return number + "-" + c;
+    case 7: return number + c + "-";
+    case 8: return "-" + number + " " + c;
+    case 9: return "-" + c + " " + number;
+    case 10: return number + " " + c + "-";
+    case 11: return c + " " + number + "-";
+    case 12: return c + " -" + number;
+    case 13: return number + "- " + c;
+    case 14: return "(" + c + " " + number + ")";
+    case 15: return "(" + number + " " + c + ")";
+    default: return "-" + c + number;
+  }
+}
+
+}  // namespace
+
+const TNumberFormat& UserNumberFormat() { return CurrentFormat(); }
+
+void SetUserNumberFormat(const TNumberFormat& fmt) { CurrentFormat() = fmt; }
+
+void SetUserNumberFormat(char decimal, char thousands) {
+  CurrentFormat().DecimalSeparator = decimal;
+  CurrentFormat().ThousandSeparator = thousands;
+}
+
+ScopedNumberFormat::ScopedNumberFormat(char decimal, char thousands) : saved_(UserNumberFormat()) {
+  SetUserNumberFormat(decimal, thousands);
+}
+
+ScopedNumberFormat::ScopedNumberFormat(const TNumberFormat& fmt) : saved_(UserNumberFormat()) {
+  SetUserNumberFormat(fmt);
+}
+
+ScopedNumberFormat::~ScopedNumberFormat() { SetUserNumberFormat(saved_); }
+
+std::int64_t DelphiRound(double x) {
+  if (!std::isfinite(x)) throw EMathError(EMathError::Kind::InvalidOp);
+  // The default floating-point rounding mode is to nearest, ties to even.
+  double r = std::nearbyint(x);
+  if (r >= 9223372036854775808.0 || r < -9223372036854775808.0) throw EMathError(EMathError::Kind::InvalidOp);
+  return static_cast<std::int64_t>(r);
+}
+
+std::string FloatToStr(double value) { return FloatToStrF(value, ffGeneral, kMaxPrecision, 0); }
+
+std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits) {
+  precision = std::clamp(precision, 1, kMaxPrecision);
+  DecimalRec probe = Decimal15(value);
+  if (probe.IsInf || probe.IsNan) return SpecialText(probe);
+  switch (format) {
+    case ffExponent: {
+      DecimalRec r = ToDecimal(value, precision, -1);
+      return FormatExponent(r, precision, std::clamp(digits, 0, 4));
+    }
+    case ffFixed:
+    case ffNumber:
+    case ffCurrency: {
+      int decimals = std::clamp(digits, 0, 18);
+      if (probe.Exponent > precision) {
+        DecimalRec r = ToDecimal(value, precision, -1);
+        return FormatGeneral(r, precision, 0);
+      }
+      DecimalRec r = ToDecimal(value, precision, decimals);
+      std::string s = IntegerPart(r, format != ffFixed);
+      if (decimals > 0) {
+        s.push_back(UserNumberFormat().DecimalSeparator);
+        s += FractionPart(r, decimals);
+      }
+      if (format == ffCurrency) return CurrencyText(s, r.Negative);
+      return r.Negative ? "-" + s : s;
+    }
+    case ffGeneral:
+    default: {
+      DecimalRec r = ToDecimal(value, precision, -1);
+      return FormatGeneral(r, precision, std::clamp(digits, 0, 4));
+    }
+  }
+}

@@ -1,0 +1,110 @@
+#include "platform/registry/AtomicWrite.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace txp {
+namespace {
+
+bool Fail(std::string* error, const std::string& text) {
+  if (error) *error = text;
+  return false;
+}
+
+std::string ErrnoText(int err) { return std::strerror(err); }
+
+// The process's file-creation mask, read without changing it (022 when unknown).
+mode_t CurrentUmask() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+  }
+  return 022;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error,
+                     const AtomicWriteOptions& options) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path target = path;
+  if (fs::is_symlink(target, ec)) {
+    fs::path resolved = fs::weakly_canonical(target, ec);
+    if (!ec) target = resolved;
+  }
+  mode_t mode = 0666 & ~CurrentUmask();
+  struct stat st {};
+  bool existed = false;
+  if (::stat(target.c_str(), &st) == 0) {
+    existed = true;
+    if (S_ISDIR(st.st_mode)) return Fail(error, "Is a directory");
+    if (!S_ISREG(st.st_mode)) return Fail(error, "Not a regular file");
+    mode = st.st_mode & 07777;
+    if (!(mode & S_IWUSR)) {
+      if (!options.clearReadOnly) return Fail(error, "The file is read-only");
+      mode |= S_IWUSR;
+    }
+  } else if (errno != ENOENT) {
+    return Fail(error, ErrnoText(errno));
+  }
+  fs::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::string tmpl = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+  int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) return Fail(error, ErrnoText(errno));
+  auto abandon = [&](int err) {
+    ::close(fd);
+    ::unlink(tmpl.c_str());
+    return Fail(error, ErrnoText(err));
+  };
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return abandon(errno);
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (::fchmod(fd, mode) != 0) return abandon(errno);
+  // The new file keeps the old one's owner and group where the system lets us (a settings
+  // file written by root stays its user's). A refusal is no reason to lose the write.
+  if (existed && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+    [[maybe_unused]] int ignored = ::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+  }
+  if (::fsync(fd) != 0) return abandon(errno);
+  if (::close(fd) != 0) {
+    int err = errno;
+    ::unlink(tmpl.c_str());
+    return Fail(error, ErrnoText(err));
+  }
+  if (std::rename(tmpl.c_str(), target.c_str()) != 0) {
+    int err = errno;
+    ::unlink(tmpl.c_str());
+    return Fail(error, ErrnoText(err));
+  }
+  return true;
+}
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) return false;
+  bytes = ss.str();
+  return true;
+}
+
+}  // namespace txp

@@ -1,0 +1,25 @@
+#pragma once
+// Writing a whole file so that a reader never sees half of it: the bytes go to a temporary
+// file beside the target, which is then renamed over it. A failure leaves the old file as
+// it was and says why.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace txp {
+
+struct AtomicWriteOptions {
+  // An existing target without the owner's write permission is refused unless this is set;
+  // when set, the new file gets the old permissions plus the owner's write permission.
+  bool clearReadOnly = false;
+};
+
+// Writes bytes to path. Returns false and sets *error (when given) on any failure.
+// A symbolic link is followed: the file it names is replaced, the link stays.
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
+                     const AtomicWriteOptions& options = {});
+
+// Whole file as bytes; false when it cannot be read.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
+
+}  // namespace txp

@@ -1,0 +1,352 @@
+#include "platform/registry/MemIniFile.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <charconv>
+#include <cstdlib>
+
+#include "platform/codec/Win1252.h"
+#include "platform/registry/AtomicWrite.h"
+#include "platform/text/TextLines.h"
+
+namespace txp {
+namespace {
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string_view Trim(std::string_view s) {
+  std::size_t b = 0;
+  std::size_t e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return s.substr(b, e - b);
+}
+
+std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
+  std::string out;
+  auto unit = [&](std::size_t i) -> char32_t {
+    auto b0 = static_cast<unsigned char>(bytes[i]);
+    auto b1 = static_cast<unsigned char>(bytes[i + 1]);
+    return bigEndian ? static_cast<char32_t>((b0 << 8) | b1) : static_cast<char32_t>((b1 << 8) | b0);
+  };
+  std::size_t i = 0;
+  while (i + 1 < bytes.size()) {
+    char32_t u = unit(i);
+    i += 2;
+    if (u >= 0xD800 && u < 0xDC00 && i + 1 < bytes.size()) {
+      char32_t lo = unit(i);
+      if (lo >= 0xDC00 && lo < 0xE000) {
+        i += 2;
+        u = 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00);
+      } else {
+        u = 0xFFFD;
+      }
+    } else if (u >= 0xD800 && u < 0xE000) {
+      u = 0xFFFD;
+    }
+    AppendUtf8(out, u);
+  }
+  return out;
+}
+
+std::string EncodeUtf16(std::string_view utf8, bool bigEndian) {
+  std::string out;
+  auto put = [&](char32_t u) {
+    const char hi = static_cast<char>((u >> 8) & 0xFF);
+    const char lo = static_cast<char>(u & 0xFF);
+    if (bigEndian) {
+      out += hi;
+      out += lo;
+    } else {
+      out += lo;
+      out += hi;
+    }
+  };
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    char32_t cp = NextUtf8(utf8, pos);
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      put(0xD800 + (cp >> 10));
+      put(0xDC00 + (cp & 0x3FF));
+    } else {
+      put(cp);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool SameIniName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  return true;
+}
+
+bool ParseIniInteger(std::string_view text, int& value) {
+  std::string_view s = Trim(text);
+  bool neg = false;
+  if (!s.empty() && (s[0] == '-' || s[0] == '+')) {
+    neg = s[0] == '-';
+    s.remove_prefix(1);
+  }
+  int base = 10;
+  if (!s.empty() && s[0] == '$') {
+    base = 16;
+    s.remove_prefix(1);
+  } else if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+    base = 16;
+    s.remove_prefix(2);
+  }
+  if (s.empty()) return false;
+  long long v = 0;
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v, base);
+  if (ec != std::errc() || ptr != s.data() + s.size()) return false;
+  if (neg) v = -v;
+  if (base == 16 && !neg && v > 0x7FFFFFFFLL && v <= 0xFFFFFFFFLL) v -= 0x100000000LL;  // $FFFFFFFF is -1
+  if (v < INT32_MIN || v > INT32_MAX) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+TMemIniFile::TMemIniFile(std::filesystem::path fileName) : fFileName(std::move(fileName)) { Reload(); }
+
+TMemIniFile::TMemIniFile(std::filesystem::path fileName, IniEncoding plainEncoding)
+    : fFileName(std::move(fileName)), fPlainEncoding(plainEncoding) {
+  Reload();
+}
+
+void TMemIniFile::Reload() {
+  fSections.clear();
+  fEncoding = fPlainEncoding;
+  std::string bytes;
+  std::error_code ec;
+  if (!fFileName.empty() && std::filesystem::is_regular_file(fFileName, ec) && ReadWholeFile(fFileName, bytes)) {
+    std::string text;
+    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+      fEncoding = IniEncoding::Utf8Bom;
+      text = bytes.substr(3);
+    } else if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
+      fEncoding = IniEncoding::Utf16LE;
+      text = DecodeUtf16(std::string_view(bytes).substr(2), false);
+    } else if (bytes.size() >= 2 && bytes[0] == '\xFE' && bytes[1] == '\xFF') {
+      fEncoding = IniEncoding::Utf16BE;
+      text = DecodeUtf16(std::string_view(bytes).substr(2), true);
+    } else if (fPlainEncoding == IniEncoding::Win1252) {
+      text = DecodeWin1252(bytes);
+    } else {
+      text = bytes;
+    }
+    SetText(text);
+  }
+  fModified = false;
+}
+
+void TMemIniFile::SetText(std::string_view text) {
+  fSections.clear();
+  Section* current = nullptr;
+  for (const std::string& raw : SplitTextLines(text)) {
+    std::string_view line = Trim(raw);
+    if (line.empty() || line[0] == ';') continue;
+    if (line.front() == '[' && line.back() == ']') {
+      std::string_view name = Trim(line.substr(1, line.size() - 2));
+      current = FindSection(name);
+      if (!current) {
+        fSections.push_back(Section{std::string(name), {}});
+        current = &fSections.back();
+      }
+      continue;
+    }
+    if (!current) {
+      // Keys before the first section belong to a section with an empty name.
+      current = FindSection("");
+      if (!current) {
+        fSections.insert(fSections.begin(), Section{});
+        current = &fSections.front();
+      }
+    }
+    const std::size_t eq = line.find('=');
+    Entry e;
+    if (eq == std::string_view::npos) {
+      e.key = std::string(line);
+    } else {
+      e.key = std::string(Trim(line.substr(0, eq)));
+      e.value = std::string(Trim(line.substr(eq + 1)));
+    }
+    current->entries.push_back(std::move(e));
+  }
+  fModified = true;
+}
+
+std::string TMemIniFile::GetText() const {
+  std::vector<std::string> lines;
+  bool first = true;
+  for (const Section& s : fSections) {
+    if (s.name.empty() && first) {
+      // keys before any section stay before the first heading
+    } else {
+      if (!first) lines.emplace_back();
+      lines.push_back("[" + s.name + "]");
+    }
+    first = false;
+    for (const Entry& e : s.entries) lines.push_back(e.key + "=" + e.value);
+  }
+  return JoinTextLines(lines);
+}
+
+TMemIniFile::Section* TMemIniFile::FindSection(std::string_view name) {
+  for (Section& s : fSections)
+    if (SameIniName(s.name, name)) return &s;
+  return nullptr;
+}
+
+const TMemIniFile::Section* TMemIniFile::FindSection(std::string_view name) const {
+  for (const Section& s : fSections)
+    if (SameIniName(s.name, name)) return &s;
+  return nullptr;
+}
+
+const TMemIniFile::Entry* TMemIniFile::FindEntry(const Section& s, std::string_view key) {
+  for (const Entry& e : s.entries)
+    if (SameIniName(e.key, key)) return &e;
+  return nullptr;
+}
+
+std::string TMemIniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
+  if (const Section* s = FindSection(section))
+    if (const Entry* e = FindEntry(*s, key)) return e->value;
+  return std::string(def);
+}
+
+int TMemIniFile::ReadInteger(std::string_view section, std::string_view key, int def) const {
+  if (!ValueExists(section, key)) return def;
+  int v = 0;
+  return ParseIniInteger(ReadString(section, key, ""), v) ? v : def;
+}
+
+bool TMemIniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
+  return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+double TMemIniFile::ReadFloat(std::string_view section, std::string_view key, double def) const {
+  if (!ValueExists(section, key)) return def;
+  const std::string text(Trim(ReadString(section, key, "")));
+  if (text.empty()) return def;
+  double v = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || ptr != text.data() + text.size()) return def;
+  return v;
+}
+
+void TMemIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  Section* s = FindSection(section);
+  if (!s) {
+    fSections.push_back(Section{std::string(section), {}});
+    s = &fSections.back();
+  }
+  fModified = true;
+  for (Entry& e : s->entries) {
+    if (SameIniName(e.key, key)) {
+      e.value = std::string(value);
+      return;
+    }
+  }
+  s->entries.push_back(Entry{std::string(key), std::string(value)});
+}
+
+void TMemIniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+void TMemIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+bool TMemIniFile::SectionExists(std::string_view section) const { return FindSection(section) != nullptr; }
+
+bool TMemIniFile::ValueExists(std::string_view section, std::string_view key) const {
+  const Section* s = FindSection(section);
+  return s && FindEntry(*s, key);
+}
+
+std::vector<std::string> TMemIniFile::ReadSection(std::string_view section) const {
+  std::vector<std::string> keys;
+  if (const Section* s = FindSection(section))
+    for (const Entry& e : s->entries) keys.push_back(e.key);
+  return keys;
+}
+
+std::vector<std::string> TMemIniFile::ReadSections() const {
+  std::vector<std::string> names;
+  for (const Section& s : fSections) names.push_back(s.name);
+  return names;
+}
+
+std::vector<std::string> TMemIniFile::ReadSectionValues(std::string_view section) const {
+  std::vector<std::string> lines;
+  if (const Section* s = FindSection(section))
+    for (const Entry& e : s->entries) lines.push_back(e.key + "=" + e.value);
+  return lines;
+}
+
+void TMemIniFile::AddSection(std::string_view section) {
+  if (FindSection(section)) return;
+  fSections.push_back(Section{std::string(section), {}});
+  fModified = true;
+}
+
+void TMemIniFile::EraseSection(std::string_view section) {
+  for (auto it = fSections.begin(); it != fSections.end(); ++it) {
+    if (SameIniName(it->name, section)) {
+      fSections.erase(it);
+      fModified = true;
+      return;
+    }
+  }
+}
+
+void TMemIniFile::DeleteKey(std::string_view section, std::string_view key) {
+  Section* s = FindSection(section);
+  if (!s) return;
+  for (auto it = s->entries.begin(); it != s->entries.end(); ++it) {
+    if (SameIniName(it->key, key)) {
+      s->entries.erase(it);
+      fModified = true;
+      return;
+    }
+  }
+}
+
+void TMemIniFile::Clear() {
+  if (!fSections.empty()) fModified = true;
+  fSections.clear();
+}
+
+bool TMemIniFile::UpdateFile() { return WriteOut(false); }
+
+bool TMemIniFile::WriteOut(bool clearReadOnly) {
+  fLastError.clear();
+  fUnmappable = 0;
+  if (fFileName.empty()) {
+    fLastError = "No file name";
+    return false;
+  }
+  const std::string text = GetText();
+  std::string bytes;
+  switch (fEncoding) {
+    case IniEncoding::Win1252: bytes = EncodeWin1252(text, &fUnmappable); break;
+    case IniEncoding::Utf8: bytes = text; break;
+    case IniEncoding::Utf8Bom: bytes = "\xEF\xBB\xBF" + text; break;
+    case IniEncoding::Utf16LE: bytes = "\xFF\xFE" + EncodeUtf16(text, false); break;
+    case IniEncoding::Utf16BE: bytes = "\xFE\xFF" + EncodeUtf16(text, true); break;
+  }
+  AtomicWriteOptions options;
+  options.clearReadOnly = clearReadOnly;
+  if (!WriteFileAtomic(fFileName, bytes, &fLastError, options)) return false;
+  fModified = false;
+  return true;
+}
+
+}  // namespace txp

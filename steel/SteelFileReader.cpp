@@ -1,0 +1,202 @@
+#include "steel/SteelFileReader.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "core/UserMessages.h"
+#include "core/text/TextHelpers.h"
+#include "platform/codec/Win1252.h"
+#include "platform/folders/XdgFolders.h"
+#include "platform/text/TextLines.h"
+#include "steel/SectionFamilies.h"
+#include "steel/SteelCatalogue.h"
+
+namespace {
+
+std::optional<TSteelFileFolders> gFolders;
+ISteelReadProgress* gProgress = nullptr;
+
+constexpr int kFieldCount = 20;
+constexpr std::size_t kMaxFamilies = 19;
+
+bool FileExists(const std::string& name) {
+  if (name.empty()) return false;
+  std::error_code ec;
+  const auto st = std::filesystem::status(name, ec);
+  return !ec && std::filesystem::exists(st) && !std::filesystem::is_directory(st);
+}
+
+std::string JoinPath(const std::string& folder, const char* file) {
+  if (folder.empty()) return {};
+  return (std::filesystem::path(folder) / file).string();
+}
+
+// The file to read in place of a missing one; "" when none of them exists.
+std::string FallbackFile(const TSteelFileFolders& f) {
+  const std::string candidates[] = {
+      JoinPath(f.SharedDataFolder, "AR7Steel.dta"), JoinPath(f.ProgramFolder, "AR7Steel.dta"),
+      JoinPath(f.SharedDataFolder, "RirIzeze.vav"), JoinPath(f.ProgramFolder, "RirIzeze.vav"),
+      JoinPath(f.SharedDataFolder, "AllSteel.dta"), JoinPath(f.ProgramFolder, "AllSteel.dta"),
+      JoinPath(f.ProgramFolder, "UKSteel.dta"),
+  };
+  for (const std::string& c : candidates) {
+    if (FileExists(c)) return c;
+  }
+  return {};
+}
+
+std::vector<std::string> LoadLines(const std::string& name) {
+  std::FILE* f = std::fopen(name.c_str(), "rb");
+  if (f == nullptr) throw std::runtime_error(std::strerror(errno));
+  std::string bytes;
+  char buf[65536];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+  const bool failed = std::ferror(f) != 0;
+  const int err = errno;
+  std::fclose(f);
+  if (failed) throw std::runtime_error(std::strerror(err));
+  return txp::SplitTextLines(txp::DecodeWin1252(bytes));
+}
+
+// The table-order key; a designation too large for it raises.
+std::uint32_t SizeKey(const TStlSection& s) {
+  const std::int64_t key = static_cast<std::int64_t>(StrToIntLoose(s.NomD)) * 1000000 +
+                           static_cast<std::int64_t>(StrToIntLoose(s.NomW)) * 1000 +
+                           static_cast<std::int64_t>(10.0 * static_cast<double>(s.FlangeT));
+  if (key < 0 || key > std::numeric_limits<std::uint32_t>::max()) {
+    throw std::range_error("Designation " + s.NomD + " x " + s.NomW + " is too large for the section table");
+  }
+  return static_cast<std::uint32_t>(key);
+}
+
+float FileNumber(const std::string& field) { return static_cast<float>(DotStrToFloat(field)); }
+
+}  // namespace
+
+TSteelFileFolders SteelFileFolders() {
+  if (gFolders) return *gFolders;
+  return TSteelFileFolders{"", txp::ExecutableFolder().string()};
+}
+
+void SetSteelFileFolders(const TSteelFileFolders& Folders) { gFolders = Folders; }
+
+void ResetSteelFileFolders() { gFolders.reset(); }
+
+void SetSteelReadProgress(ISteelReadProgress* Progress) { gProgress = Progress; }
+
+bool ParseSteelLine(std::string_view Line, TStlSection& s, char* FamilyCode) {
+  if (FieldCount(Line) != kFieldCount) return false;
+  std::vector<std::string> f(kFieldCount + 1);
+  for (int i = 1; i <= kFieldCount; ++i) f[i] = CommaField(Line, i);
+
+  s.SecFamily = DeleteChar('"', f[1]);
+  s.SetSecCode(SecTypeCode(s.SecFamily));
+  if (FamilyCode != nullptr) *FamilyCode = s.SecCode();
+  s.NomD = f[2];
+  s.NomW = f[3];
+  s.NomWt = f[4];
+  s.CheckAdvance();
+  // The mass is a file number like the others: "." is its decimal point in every locale.
+  s.Wt = FileNumber(f[4]);
+  s.Depth = FileNumber(f[5]);
+  s.Width = FileNumber(f[6]);
+  s.WebT = FileNumber(f[7]);
+  s.FlangeT = FileNumber(f[8]);
+  if (s.SecCode() == '\0' || !(s.Wt > 0) || !(s.FlangeT > 0)) return false;
+  s.DT = s.Depth / s.FlangeT;
+  s.RootRad = FileNumber(f[9]);
+  s.DBF = FileNumber(f[10]);
+  s.CSA = FileNumber(f[11]);
+  s.Ixx = FileNumber(f[12]);
+  s.Iyy = FileNumber(f[13]);
+  s.Rxx = FileNumber(f[14]);
+  s.Ryy = FileNumber(f[15]);
+  s.Zxx = FileNumber(f[16]);
+  s.Sxx = FileNumber(f[17]);
+  s.BuckP = FileNumber(f[18]);
+  if (s.BuckP == 0) s.BuckP = 1e-7f;
+  s.TorsIdx = FileNumber(f[19]);
+  s.CentroidFmWeb = FileNumber(f[20]);
+  s.SizeIdx = SizeKey(s);
+  return true;
+}
+
+bool ReadSteelFile(std::string& FileName) {
+  if (SteelFileRead) return false;
+
+  // Choice of file.
+  if (!FileExists(FileName)) {
+    const std::string fallback = FallbackFile(SteelFileFolders());
+    if (!fallback.empty()) FileName = fallback;
+    if (FileExists(FileName)) {
+      InfoDlg("Steel data file has been\nchanged to " + FileName);
+    } else {
+      WarningDlg("Steel data file\n" + FileName + " not found");
+      return false;
+    }
+  }
+
+  std::vector<std::string> lines;
+  try {
+    lines = LoadLines(FileName);
+  } catch (const std::exception& e) {
+    WarningBox("Error reading steel data file", "Cannot access steel data file " + FileName, e.what());
+    return false;
+  }
+
+  if (gProgress != nullptr) gProgress->Start(FileName, static_cast<int>(lines.size()));
+  SecTypesInFile.clear();
+  int added = 0;
+  int badLines = 0;
+  std::string firstError;
+  auto spare = std::make_unique<TStlSection>();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (gProgress != nullptr && i % 10 == 0) gProgress->Step(static_cast<int>(i));
+    const std::string line = DeleteChar(' ', lines[i]);
+    char code = '\0';
+    bool use = false;
+    try {
+      use = ParseSteelLine(line, *spare, &code);
+    } catch (const std::exception& e) {
+      // A line that cannot be read is left out; the rest of the file still counts.
+      if (badLines++ == 0) firstError = "Line " + std::to_string(i + 1) + ": " + e.what();
+      use = false;
+    }
+    if (code != '\0' && SecTypesInFile.find(code) == std::string::npos &&
+        SecTypesInFile.size() < kMaxFamilies) {
+      SecTypesInFile += code;
+    }
+    if (use) {
+      InsertSection(spare.release());
+      spare = std::make_unique<TStlSection>();
+      ++added;
+    } else {
+      *spare = TStlSection();
+    }
+  }
+  if (gProgress != nullptr) gProgress->Finish();
+
+  if (badLines > 0) {
+    std::string footer = firstError;
+    if (badLines > 1) footer += " (and " + std::to_string(badLines - 1) + " more line" + PluralS(badLines - 1) + ")";
+    WarningBox("Steel data file error", "Error processing steel data file " + FileName, footer);
+  }
+  if (added == 0) {
+    WarningBox("Steel data file error", "No steel section could be read from steel data file " + FileName,
+               "Projects need a steel section catalogue: choose a steel data file that holds section lines.");
+    return false;
+  }
+  if (SelSecTypes.empty()) SelSecTypes = SecTypesInFile;
+  SteelFileRead = true;
+  return true;
+}

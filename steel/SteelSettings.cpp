@@ -1,0 +1,3 @@
+#include "steel/SteelSettings.h"
+
+TSteelSettingVars SteelSettingVars;

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "FolderSandbox.h"
+#include "TestEnvironment.h"
+#include "core/files/Folders.h"
+#include "fakes/RecordingUserMessages.h"
+
+namespace fs = std::filesystem;
+
+TEST(Folders, DefaultsLieUnderTheXdgFoldersAndAreMade) {
+  FolderSandbox box;
+  RecordingUserMessages messages;
+  EXPECT_EQ(CommonDataFolder(), box.DataHome().string());
+  EXPECT_EQ(FamilyDataFolder(), (box.DataHome() / "Ardmoor").string());
+  EXPECT_EQ(ScriptsFolder(), (box.DataHome() / "Ardmoor/Scripts").string());
+  EXPECT_EQ(UserDataFolder(), (box.ConfigHome() / "Ardmoor").string());
+  EXPECT_EQ(DocumentsFolder(), (box.Documents() / "Ardmoor/Torvex").string());
+  for (const auto& f : {FamilyDataFolder(), UserDataFolder(), DocumentsFolder()}) EXPECT_TRUE(fs::is_directory(f)) << f;
+  // The family and user folders differ, so the two settings files stay apart.
+  EXPECT_NE(FamilyDataFolder(), UserDataFolder());
+  EXPECT_EQ(messages.BoxCount(), 0u);
+}
+
+TEST(Folders, AnExistingKvnFolderIsPreferred) {
+  FolderSandbox box;
+  fs::create_directories(box.DataHome() / "KVN");
+  fs::create_directories(box.ConfigHome() / "KVN");
+  fs::create_directories(box.Documents() / "KVN" / "Torvex 4");
+  EXPECT_EQ(FamilyDataFolder(), (box.DataHome() / "KVN").string());
+  EXPECT_EQ(UserDataFolder(), (box.ConfigHome() / "KVN").string());
+  EXPECT_EQ(DocumentsFolder(), (box.Documents() / "KVN/Torvex 4").string());
+  EXPECT_FALSE(fs::exists(box.DataHome() / "Ardmoor"));
+}
+
+TEST(Folders, DocumentsPreferTorvex4UnderArdmoor) {
+  FolderSandbox box;
+  fs::create_directories(box.Documents() / "Ardmoor" / "Torvex 4");
+  EXPECT_EQ(DocumentsFolder(), (box.Documents() / "Ardmoor/Torvex 4").string());
+}
+
+TEST(Folders, ValuesAreKeptForTheRun) {
+  FolderSandbox box;
+  const std::string first = FamilyDataFolder();
+  fs::create_directories(box.DataHome() / "KVN");  // appears later: not taken in this run
+  EXPECT_EQ(FamilyDataFolder(), first);
+  ResetFolderCache();
+  EXPECT_EQ(FamilyDataFolder(), (box.DataHome() / "KVN").string());
+}
+
+TEST(Folders, UnmakeableFoldersFallBackToTheProgramFolder) {
+  FolderSandbox box;
+  // A plain file where the folders' parents should be: nothing can be made under it.
+  const fs::path blocker = box.Root() / "blocker";
+  txtest::WriteFileBytes(blocker, "x");
+  box.Set("XDG_DATA_HOME", blocker / "share");
+  box.Set("XDG_CONFIG_HOME", blocker / "config");
+  box.Set("XDG_DOCUMENTS_DIR", blocker / "docs");
+  RecordingUserMessages messages;
+  EXPECT_EQ(CommonDataFolder(), box.Prog().string());
+  EXPECT_EQ(FamilyDataFolder(), box.Prog().string());
+  EXPECT_EQ(DocumentsFolder(), box.Prog().string());
+  // The user data folder does not stay empty (which put the per-user settings file in the
+  // root folder); it falls back too, and says so once.
+  EXPECT_EQ(UserDataFolder(), box.Prog().string());
+  EXPECT_EQ(UserDataFolder(), box.Prog().string());
+  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
+  EXPECT_EQ(messages.TaskBoxes()[0].instruction, "User data folder");
+  EXPECT_NE(messages.TaskBoxes()[0].footer.find((blocker / "config/Ardmoor").string()), std::string::npos);
+}
+
+TEST(Folders, SpecialFolderPaths) {
+  FolderSandbox box;
+  EXPECT_EQ(SpecialFolderPath(CSIDL_PERSONAL), box.Documents().string());
+  EXPECT_EQ(SpecialFolderPath(CSIDL_DESKTOPDIRECTORY), box.Desktop().string());
+  EXPECT_EQ(SpecialFolderPath(CSIDL_LOCAL_APPDATA), box.ConfigHome().string());
+  EXPECT_EQ(SpecialFolderPath(CSIDL_COMMON_APPDATA), box.DataHome().string());
+  EXPECT_EQ(SpecialFolderPath(0x7777), "");
+}
+
+TEST(Folders, ProgramFolderIsTheRunningProgramsFolder) {
+  const std::string saved = ProgramFolder();
+  SetProgramFolder("");
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  ASSERT_FALSE(ec);
+  EXPECT_EQ(ProgramFolder(), exe.parent_path().string());
+  SetProgramFolder("/opt/torvex/");
+  EXPECT_EQ(ProgramFolder(), "/opt/torvex");  // no trailing separator
+  SetProgramFolder(saved);
+}

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/UserMessages.h"
+#include "support/fakes/RecordingUserMessages.h"
+
+namespace {
+
+TEST(RecordingUserMessages, AnswersFromTheScriptThenByDefault) {
+  RecordingUserMessages messages;
+  messages.QueueAnswers({mrYes, 100});
+  EXPECT_EQ(QuestionBox("Save?", "Save the project?"), mrYes);
+  EXPECT_EQ(WarningBox("Error", "boom", "detail"), 100);
+  // Script used up: the headless answers.
+  EXPECT_EQ(QuestionBox("Q", "again", "", "", 0, cbYes | cbNo | cbCancel), mrCancel);
+  EXPECT_EQ(QuestionBox("Q", "again"), mrNo);
+  EXPECT_EQ(InfoBox("Info", "done"), mrOk);
+  ASSERT_EQ(messages.TaskBoxes().size(), 5u);
+  const TaskBoxRequest warning = messages.TaskBoxes()[1];
+  EXPECT_EQ(warning.instruction, "Error");
+  EXPECT_EQ(warning.content, "boom");
+  EXPECT_EQ(warning.footer, "detail");
+  EXPECT_EQ(warning.icon, TTaskDialogIcon::tiWarning);
+  EXPECT_EQ(messages.TaskBoxes()[0].icon, TTaskDialogIcon::tiQuestion);
+  EXPECT_EQ(messages.TaskBoxes()[4].icon, TTaskDialogIcon::tiInformation);
+  EXPECT_TRUE(messages.Contains("Save the project?"));
+  EXPECT_FALSE(messages.Contains("never said"));
+  EXPECT_EQ(messages.PendingAnswers(), 0u);
+}
+
+TEST(RecordingUserMessages, RemovesItselfWhenGone) {
+  {
+    RecordingUserMessages messages;
+    EXPECT_EQ(&UserMessages(), &messages);
+  }
+  EXPECT_NE(dynamic_cast<HeadlessUserMessages*>(&UserMessages()), nullptr);
+}
+
+TEST(MessageDialogs, CloseNoticesFirstAndCarryHelpOnlyWithAContext) {
+  RecordingUserMessages messages;
+  FlashNotice("Saved", "", 0);
+  EXPECT_EQ(ConfirmDlg("Delete it?"), mrNo);
+  const auto& log = messages.Log();
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[0].kind, RecordedMessage::kNotice);
+  EXPECT_EQ(log[1].kind, RecordedMessage::kKillNotices);
+  EXPECT_EQ(log[2].kind, RecordedMessage::kMessageDialog);
+  EXPECT_EQ(log[2].dialog.type, TMsgDlgType::mtConfirmation);
+
+  WarningDlg("w", cbOK | cbHelp, 0);
+  InfoDlg("i", cbOK, 1234);
+  const auto dialogs = messages.Dialogs();
+  ASSERT_EQ(dialogs.size(), 3u);
+  EXPECT_EQ(dialogs[1].buttons, cbOK);
+  EXPECT_EQ(dialogs[2].buttons, cbOK | cbHelp);
+  EXPECT_EQ(dialogs[2].helpContext, 1234);
+}
+
+class NoticeSettingsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { NoticeDuration = 1000; }
+};
+
+TEST_F(NoticeSettingsTest, DurationIsCappedAtFiveSeconds) {
+  EXPECT_EQ(NoticeDuration, 1000);
+  EXPECT_EQ(NoticeColour, 0x00FFFF);
+  EXPECT_EQ(NoticeColourTo, 0xF0FBFF);
+  EXPECT_EQ(NoticeInterval(0), 1000);
+  EXPECT_EQ(NoticeInterval(250), 250);
+  NoticeDuration = 9000;
+  EXPECT_EQ(NoticeInterval(-3), 5000);
+  EXPECT_EQ(NoticeDuration, 5000);  // the global itself is lowered
+  NoticeDuration = 0;
+  EXPECT_EQ(ClampNoticeDuration(), 0);
+}
+
+TEST(Printers, NameCutting) {
+  struct Case {
+    const char* listed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"\\\\server\\Laser on Ne01:", "Laser"},
+      {"\\\\server\\Laser", "Laser"},
+      {"Office Jet on LPT1:", "Office Jet"},
+      {"HP LaserJet 4", "HP LaserJet 4"},
+      {"Draft on \\\\box\\share", "Draft"},  // cut before " on " first
+      {"a\\b\\c", "c"},
+      {"Ends with\\", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CutPrinterName(c.listed), c.shown) << c.listed;
+}
+
+class PrintersTest : public ::testing::Test {
+ protected:
+  void TearDown() override { SetPrinterListProvider(nullptr); }
+  RecordingUserMessages messages;
+};
+
+TEST_F(PrintersTest, DefaultPrinterName) {
+  EXPECT_FALSE(PrinterInstalled());
+  EXPECT_EQ(DefaultPrinterName(), "");
+
+  TPrinterList list{{"Local", "\\\\srv\\Plotter on Ne02:"}, 1};
+  SetPrinterListProvider([&] { return list; });
+  EXPECT_TRUE(PrinterInstalled());
+  EXPECT_EQ(DefaultPrinterName(), "Plotter");
+  list.current = -1;
+  EXPECT_EQ(DefaultPrinterName(), "No default printer selected");
+  list.current = 2;
+  EXPECT_EQ(DefaultPrinterName(), "No default printer selected");
+  EXPECT_EQ(messages.BoxCount(), 0u);
+}
+
+TEST_F(PrintersTest, FailingQueryIsReportedAndCountsAsNoPrinter) {
+  SetPrinterListProvider([]() -> TPrinterList { throw std::runtime_error("spooler gone"); });
+  EXPECT_FALSE(PrinterInstalled());
+  ASSERT_EQ(messages.Dialogs().size(), 1u);
+  EXPECT_EQ(messages.Dialogs()[0].message, "PrinterInstalled error: spooler gone");
+  EXPECT_EQ(messages.Dialogs()[0].type, TMsgDlgType::mtWarning);
+  EXPECT_EQ(DefaultPrinterName(), "");
+}
+
+class ShellOpenTest : public ::testing::Test {
+ protected:
+  void TearDown() override { SetShellOpenHook(nullptr); }
+  RecordingUserMessages messages;
+};
+
+TEST_F(ShellOpenTest, ResultOfTheOpenerOrAWarningWhenItThrows) {
+  EXPECT_EQ(ShellOpen("https://example.org"), 0);  // nothing installed
+  std::string opened;
+  SetShellOpenHook([&](const std::string& t) {
+    opened = t;
+    return 42;
+  });
+  EXPECT_EQ(ShellOpen("/tmp/report.pdf"), 42);
+  EXPECT_EQ(opened, "/tmp/report.pdf");
+  EXPECT_EQ(messages.BoxCount(), 0u);
+
+  SetShellOpenHook([](const std::string&) -> int { throw std::runtime_error("no desktop"); });
+  EXPECT_EQ(ShellOpen("https://example.org"), 0);
+  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
+  const TaskBoxRequest box = messages.TaskBoxes()[0];
+  EXPECT_EQ(box.instruction, "Internet access error");
+  EXPECT_EQ(box.content, "Web site https://example.org could not be accessed");
+  EXPECT_EQ(box.footer, "Error 0");
+  EXPECT_FALSE(box.trustedLinks);
+}
+
+TEST(ShellOpen, OnlyWebAndMailLinksAreSafe) {
+  EXPECT_TRUE(IsSafeLinkTarget("http://example.org"));
+  EXPECT_TRUE(IsSafeLinkTarget("HTTPS://example.org/a?b"));
+  EXPECT_TRUE(IsSafeLinkTarget("mailto:someone@example.org"));
+  EXPECT_FALSE(IsSafeLinkTarget("file:///usr/bin/xterm"));
+  EXPECT_FALSE(IsSafeLinkTarget("/usr/bin/xterm"));
+  EXPECT_FALSE(IsSafeLinkTarget("javascript:alert(1)"));
+  EXPECT_FALSE(IsSafeLinkTarget("https://"));
+  EXPECT_FALSE(IsSafeLinkTarget(""));
+}
+
+TEST(SystemTests, AlwaysNewest) {
+  EXPECT_TRUE(IsWinNT());
+  EXPECT_TRUE(IsVistaOrLater());
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include "../files/FolderSandbox.h"
+#include "TestEnvironment.h"
+#include "core/files/FileNames.h"
+#include "core/settings/KVNIni.h"
+#include "core/settings/KVNIniFile.h"
+#include "fakes/RecordingUserMessages.h"
+#include "platform/registry/MemIniFile.h"
+#include "platform/registry/Registry.h"
+
+namespace fs = std::filesystem;
+using txp::RegistryHive;
+
+namespace {
+
+class Locating : public ::testing::Test {
+ protected:
+  FolderSandbox box_{"locate"};
+  void SetUp() override { ClearIniFileNames(); }
+  void TearDown() override { ClearIniFileNames(); }
+
+  std::string MasterDefault() const { return (box_.DataHome() / "Ardmoor/KVN_Apps.ini").string(); }
+  std::string UserDefault() const { return (box_.ConfigHome() / "Ardmoor/KVN_Apps.ini").string(); }
+  // A registry file as the installer would leave it.
+  void Registry(RegistryHive hive, const std::string& text) const {
+    txtest::WriteFileBytes(txp::RegistryFilePath(hive), text);
+  }
+  std::string RegValue(RegistryHive hive, const char* key, const char* name) const {
+    std::string v = "(absent)";
+    txp::RegReadString(hive, key, name, v);
+    return v;
+  }
+};
+
+}  // namespace
+
+TEST_F(Locating, NoRegistryValuesGiveTwoSeparateDefaultFiles) {
+  SetIsAdminOverride(true);
+  RecordingUserMessages messages;
+  InitIniFileNames();
+  EXPECT_EQ(MasterIniFileName(), MasterDefault());
+  EXPECT_EQ(UserIniFileName(), UserDefault());
+  EXPECT_NE(MasterIniFileName(), UserIniFileName());
+  EXPECT_TRUE(fs::is_directory(box_.DataHome() / "Ardmoor"));
+  EXPECT_TRUE(fs::is_directory(box_.ConfigHome() / "Ardmoor"));
+  EXPECT_EQ(MasterIniKeyName(), "");
+  EXPECT_EQ(UserIniKeyName(), "");
+  // Even for an administrator, "\Software\Ardmoor" is not created while locating.
+  EXPECT_FALSE(txp::RegKeyExists(RegistryHive::LocalMachine, ArdmoorKey));
+  EXPECT_FALSE(txp::RegKeyExists(RegistryHive::CurrentUser, ArdmoorKey));
+  EXPECT_FALSE(fs::exists(box_.Registry() / "machine.ini"));
+  EXPECT_EQ(messages.BoxCount(), 0u);
+}
+
+TEST_F(Locating, DefaultsAreWrittenBackOnlyIntoAnExistingKeyAndOnlyByAnAdministrator) {
+  Registry(RegistryHive::LocalMachine, "[Software\\Ardmoor]\n");
+  Registry(RegistryHive::CurrentUser, "[Software\\Ardmoor]\n");
+  SetIsAdminOverride(false);
+  InitIniFileNames();
+  EXPECT_EQ(RegValue(RegistryHive::LocalMachine, ArdmoorKey, MasterIniValueName), "(absent)");
+  SetIsAdminOverride(true);
+  InitIniFileNames();
+  EXPECT_EQ(RegValue(RegistryHive::LocalMachine, ArdmoorKey, MasterIniValueName), MasterDefault());
+  EXPECT_EQ(RegValue(RegistryHive::CurrentUser, ArdmoorKey, UserIniValueName), UserDefault());
+}
+
+TEST_F(Locating, AnArdmoorValueNamesTheFileAndItsFolderIsMade) {
+  const fs::path shared = box_.Root() / "shared settings/all.ini";
+  const fs::path mine = box_.Root() / "mine/me.ini";
+  Registry(RegistryHive::LocalMachine, "[Software\\Ardmoor]\nAppsMasterINIFile=  " + shared.string() + "  \n");
+  Registry(RegistryHive::CurrentUser, "[software\\ardmoor]\nappsinifile=" + mine.string() + "\n");
+  InitIniFileNames();
+  EXPECT_EQ(MasterIniFileName(), shared.string());  // trimmed
+  EXPECT_EQ(UserIniFileName(), mine.string());      // names compared without case
+  EXPECT_TRUE(fs::is_directory(shared.parent_path()));
+  EXPECT_EQ(MasterIniKeyName(), "Ardmoor");
+  EXPECT_EQ(UserIniKeyName(), "Ardmoor");
+}
+
+TEST_F(Locating, TheKvnKeyIsAskedOnlyWhenThereIsNoArdmoorKey) {
+  const fs::path kvnFile = box_.Root() / "kvn/KVN_Apps.ini";
+  Registry(RegistryHive::LocalMachine, "[Software\\KVN]\nAppsMasterINIFile=" + kvnFile.string() + "\n");
+  InitIniFileNames();
+  EXPECT_EQ(MasterIniFileName(), kvnFile.string());
+  EXPECT_EQ(MasterIniKeyName(), "KVN");
+
+  // An Ardmoor key without the value hides the KVN key's value: the default is used.
+  Registry(RegistryHive::LocalMachine,
+           "[Software\\Ardmoor]\nOther=1\n[Software\\KVN]\nAppsMasterINIFile=" + kvnFile.string() + "\n");
+  InitIniFileNames();
+  EXPECT_EQ(MasterIniFileName(), MasterDefault());
+  EXPECT_EQ(MasterIniKeyName(), "");
+}
+
+TEST_F(Locating, ABareFileNameGivesTheDefaultPath) {
+  Registry(RegistryHive::LocalMachine, "[Software\\Ardmoor]\nAppsMasterINIFile=Custom.ini\n");
+  Registry(RegistryHive::CurrentUser, "[Software\\Ardmoor]\nAppsINIFile=Mine.ini\n");
+  SetIsAdminOverride(true);
+  InitIniFileNames();
+  EXPECT_EQ(MasterIniFileName(), MasterDefault());
+  EXPECT_EQ(UserIniFileName(), UserDefault());
+  // The master's bare name is replaced in the registry by the default path; the per-user
+  // one is left as it was.
+  EXPECT_EQ(RegValue(RegistryHive::LocalMachine, ArdmoorKey, MasterIniValueName), MasterDefault());
+  EXPECT_EQ(RegValue(RegistryHive::CurrentUser, ArdmoorKey, UserIniValueName), "Mine.ini");
+}
+
+TEST_F(Locating, AValueWhoseFolderCannotBeMadeLeavesTheDefault) {
+  txtest::WriteFileBytes(box_.Root() / "plain", "x");
+  Registry(RegistryHive::LocalMachine,
+           "[Software\\Ardmoor]\nAppsMasterINIFile=" + (box_.Root() / "plain/sub/m.ini").string() + "\n");
+  InitIniFileNames();
+  EXPECT_EQ(MasterIniFileName(), MasterDefault());
+}
+
+TEST_F(Locating, FilesStayApartWhenBothFoldersFallBackToTheProgramFolder) {
+  txtest::WriteFileBytes(box_.Root() / "plain", "x");
+  box_.Set("XDG_DATA_HOME", box_.Root() / "plain/share");
+  box_.Set("XDG_CONFIG_HOME", box_.Root() / "plain/config");
+  RecordingUserMessages messages;
+  InitIniFileNames();
+  EXPECT_EQ(MasterIniFileName(), (box_.Prog() / "KVN_Apps.ini").string());
+  EXPECT_EQ(FileFolder(UserIniFileName()), box_.Prog().string());
+  EXPECT_NE(UserIniFileName(), MasterIniFileName());
+  EXPECT_TRUE(messages.Contains("User data folder"));  // the fallback is told
+}
+
+TEST_F(Locating, StartMenuGroup) {
+  EXPECT_EQ(StartMenuGroup(), "");
+  Registry(RegistryHive::LocalMachine, "[Software\\KVN]\nStartMenuGroup= Ardmoor Programs \n");
+  EXPECT_EQ(StartMenuGroup(), "Ardmoor Programs");
+}
+
+TEST_F(Locating, ChangingTheMasterFileNeedsAnAdministrator) {
+  InitIniFileNames();
+  const std::string old = MasterIniFileName();
+  RecordingUserMessages messages;
+  SetIsAdminOverride(false);
+  EXPECT_FALSE(ChangeMasterIniFile("Shared.ini"));
+  EXPECT_EQ(MasterIniFileName(), old);
+  ASSERT_EQ(messages.Dialogs().size(), 1u);
+  EXPECT_EQ(messages.Dialogs()[0].message,
+            "Master INI file name could not be changed to " + (box_.DataHome() / "Ardmoor/Shared.ini").string() +
+                ": You need Administrator privileges to do this");
+  messages.Clear();
+  EXPECT_FALSE(ChangeUserIniFile("Mine.ini"));
+  EXPECT_EQ(messages.Dialogs().at(0).message, "User INI file name could not be changed to " +
+                                                  (box_.ConfigHome() / "Ardmoor/Mine.ini").string() +
+                                                  "\r\nYou need Administrator privileges to do this");
+}
+
+TEST_F(Locating, ChangingTheMasterFileMovesItsKeys) {
+  InitIniFileNames();
+  {
+    TKVNIniFile ini(MasterIniFileName());
+    ini.SaveString("Torvex 7", "Flash time", "1500");
+    ini.SaveString("Headings", "Standard", "x;y");
+  }
+  const fs::path target = box_.Root() / "new place/Shared.ini";
+  txtest::WriteFileBytes(box_.Root() / "keep.ini", "");
+  fs::create_directories(target.parent_path());
+  txtest::WriteFileBytes(target, "[Torvex 7]\r\nFlash time=800\r\n");
+  SetIsAdminOverride(true);
+  RecordingUserMessages messages;
+  EXPECT_TRUE(ChangeMasterIniFile(target.string()));
+  EXPECT_EQ(MasterIniFileName(), target.string());
+  EXPECT_EQ(MasterIniKeyName(), "Ardmoor");
+  EXPECT_EQ(RegValue(RegistryHive::LocalMachine, ArdmoorKey, MasterIniValueName), target.string());
+  txp::TMemIniFile moved(target);
+  EXPECT_EQ(moved.ReadString("Torvex 7", "Flash time", ""), "800");  // the new file's own value stays
+  EXPECT_EQ(moved.ReadString("Headings", "Standard", ""), "x;y");
+  EXPECT_EQ(messages.BoxCount(), 0u);
+  // The same path again: nothing happens.
+  EXPECT_FALSE(ChangeMasterIniFile(target.string()));
+}
+
+TEST_F(Locating, ChangingToAFolderThatCannotBeMadeIsRefused) {
+  InitIniFileNames();
+  txtest::WriteFileBytes(box_.Root() / "plain", "x");
+  SetIsAdminOverride(true);
+  RecordingUserMessages messages;
+  const std::string folder = (box_.Root() / "plain/sub").string();
+  EXPECT_FALSE(ChangeUserIniFile(folder + "/u.ini"));
+  ASSERT_EQ(messages.Dialogs().size(), 1u);
+  EXPECT_EQ(messages.Dialogs()[0].message,
+            "Could not create directory " + folder + "\r\nUser INI file name has not been changed");
+  EXPECT_EQ(UserIniFileName(), UserDefault());
+}
+
+TEST_F(Locating, AnEmptyNameMovesTheUserFileBackToItsOwnDefault) {
+  const fs::path elsewhere = box_.Root() / "elsewhere/u.ini";
+  Registry(RegistryHive::CurrentUser, "[Software\\Ardmoor]\nAppsINIFile=" + elsewhere.string() + "\n");
+  InitIniFileNames();
+  ASSERT_EQ(UserIniFileName(), elsewhere.string());
+  // Without the registry value the located default is the per-user one, never the master's.
+  Registry(RegistryHive::CurrentUser, "");
+  SetIsAdminOverride(true);
+  EXPECT_TRUE(ChangeUserIniFile(""));
+  EXPECT_EQ(UserIniFileName(), UserDefault());
+  EXPECT_NE(UserIniFileName(), MasterIniFileName());
+}
+
+TEST(RemoveEmptyKeyLines, DeletesLinesStartingWithEquals) {
+  const fs::path dir = txtest::MakeTempDir("emptykeys");
+  const std::string file = (dir / "k.ini").string();
+  txtest::WriteFileBytes(file, "[S]\r\nA=1\r\n=lost\r\n   =also\r\nB= =x\r\n");
+  EXPECT_EQ(RemoveEmptyKeyLines(file), 2);
+  EXPECT_EQ(txtest::ReadFileBytes(file), "[S]\r\nA=1\r\nB= =x\r\n");
+  EXPECT_EQ(RemoveEmptyKeyLines(file), 0);
+  EXPECT_EQ(RemoveEmptyKeyLines((dir / "missing.ini").string()), 0);
+}
+
+TEST_F(Locating, ARegistryThatCannotBeWrittenIsSaid) {
+  InitIniFileNames();
+  const std::string old = MasterIniFileName();
+  txtest::WriteFileBytes(box_.Root() / "plain", "x");
+  box_.Set("TX_REGISTRY_DIR", box_.Root() / "plain");  // the registry file cannot be made
+  SetIsAdminOverride(true);
+  RecordingUserMessages messages;
+  const fs::path target = box_.Root() / "m.ini";
+  EXPECT_FALSE(ChangeMasterIniFile(target.string()));
+  EXPECT_EQ(MasterIniFileName(), old);
+  ASSERT_EQ(messages.Dialogs().size(), 1u);
+  EXPECT_EQ(messages.Dialogs()[0].message, "INI file name could not be changed to " + target.string() +
+                                               "\r\n: You need Administrator privileges to do this");
+}

@@ -1,0 +1,160 @@
+// Tolerant number readers, the numeric edit check and the load-expression check.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/UserMessages.h"
+#include "core/text/CheckedMath.h"
+#include "core/text/NumberFormat.h"
+#include "core/text/TextHelpers.h"
+
+namespace {
+
+class NumberParseTest : public ::testing::Test {
+ protected:
+  ScopedNumberFormat format_{'.', ','};
+};
+
+struct ParseCase {
+  const char* text;
+  double expected;
+};
+
+TEST_F(NumberParseTest, StrToFloatLooseWithPointDecimals) {
+  const ParseCase cases[] = {
+      {" -1,234.5 ", -1234.5},
+      {"1.2.3", 1.2},        // a second decimal separator ends the number
+      {"abc", 0.0},
+      {"-", 0.0},
+      {"", 0.0},
+      {"   ", 0.0},
+      {".5", 0.5},
+      {"-.5", -0.5},
+      {"12abc", 12.0},
+      {"1,2,3.4,5", 123.45},  // thousands separators skipped, also after the point
+      {"+5", 0.0},           // only a digit or "-" may start a number
+      {"2.5e3", 2.5},        // no exponent
+      {"007", 7.0},
+  };
+  for (const ParseCase& c : cases) EXPECT_DOUBLE_EQ(StrToFloatLoose(c.text), c.expected) << c.text;
+}
+
+TEST_F(NumberParseTest, StrToFloatLooseWithCommaDecimals) {
+  ScopedNumberFormat comma(',', '.');
+  const ParseCase cases[] = {
+      {" -1.234,5 ", -1234.5},
+      {",5", 0.5},
+      {"1,2,3", 1.2},
+      {"2.5", 25.0},  // "." is a thousands separator here
+  };
+  for (const ParseCase& c : cases) EXPECT_DOUBLE_EQ(StrToFloatLoose(c.text), c.expected) << c.text;
+  // File numbers always use ".", whatever the user's format.
+  EXPECT_DOUBLE_EQ(DotStrToFloat("2.5"), 2.5);
+  EXPECT_DOUBLE_EQ(DotStrToFloat("-1234.75"), -1234.75);
+}
+
+TEST_F(NumberParseTest, DotStrToFloatUnderPointDecimals) {
+  EXPECT_DOUBLE_EQ(DotStrToFloat("2.5"), 2.5);
+  EXPECT_DOUBLE_EQ(DotStrToFloat("0.003"), 0.003);
+}
+
+TEST_F(NumberParseTest, StrToIntLoose) {
+  EXPECT_EQ(StrToIntLoose("123"), 123);
+  EXPECT_EQ(StrToIntLoose(" -45x"), -45);
+  EXPECT_EQ(StrToIntLoose("1,234"), 1234);
+  EXPECT_EQ(StrToIntLoose("12.7"), 12);
+  EXPECT_EQ(StrToIntLoose("abc"), 0);
+  EXPECT_EQ(StrToIntLoose(""), 0);
+  EXPECT_EQ(StrToIntLoose("2147483647"), 2147483647);
+  EXPECT_EQ(StrToIntLoose("-2147483648"), -2147483647 - 1);
+  for (const char* big : {"12345678901", "2147483648", "-2147483649", "99,999,999,999"}) {
+    try {
+      StrToIntLoose(big);
+      ADD_FAILURE() << big << " did not raise";
+    } catch (const EMathError& e) {
+      EXPECT_STREQ(e.what(), "Integer overflow") << big;
+      EXPECT_EQ(e.kind(), EMathError::Kind::IntOverflow);
+    }
+  }
+}
+
+TEST_F(NumberParseTest, StrToIntOrZeroAndAllDigits) {
+  EXPECT_EQ(StrToIntOrZero("1 2"), 12);
+  EXPECT_EQ(StrToIntOrZero("1.5"), 0);
+  EXPECT_EQ(StrToIntOrZero(""), 0);
+  EXPECT_EQ(StrToIntOrZero(" -7 "), -7);
+  EXPECT_EQ(StrToIntOrZero("-"), 0);
+  EXPECT_EQ(StrToIntOrZero("99999999999"), 0);
+  EXPECT_TRUE(AllDigits(""));
+  EXPECT_TRUE(AllDigits("0123"));
+  EXPECT_FALSE(AllDigits("12a"));
+  EXPECT_FALSE(AllDigits("-1"));
+}
+
+TEST_F(NumberParseTest, CheckNumberTextNormalisesAndClamps) {
+  struct Case { const char* in; int decimals; double min, max; bool ok; const char* out; };
+  const Case cases[] = {
+      {"-.5", 2, -1, 1, true, "-0.50"},
+      {"", 2, 0, 10, true, "0.00"},
+      {"  3.", 0, 0, 10, true, "3.0"},   // other Decimals leave the normalised text
+      {".25", 0, 0, 1, true, "0.25"},
+      {"abc", 2, 1, 5, false, "1.00"},   // no number: 0, clamped to Min
+      {"7", 1, 0, 5, false, "5.0"},      // out of range: clamped
+      {"2", -1, 0, 5, true, "2.0"},
+      {"2.1234", -1, 0, 5, true, "2.123"},
+      {"1,000", 0, 0, 5000, false, "1,000"},  // no conversion; Decimals 0 keeps the text
+      {"1e2", 1, 0, 500, true, "100.0"},
+  };
+  for (const Case& c : cases) {
+    std::string s = c.in;
+    EXPECT_EQ(CheckNumberText(s, c.decimals, c.min, c.max), c.ok) << c.in;
+    EXPECT_EQ(s, c.out) << c.in;
+  }
+  ScopedNumberFormat comma(',', '.');
+  std::string s = ",5";
+  EXPECT_TRUE(CheckNumberText(s, 2, 0, 1));
+  EXPECT_EQ(s, "0,50");
+}
+
+// Records task boxes and answers OK.
+class RecordingMessages : public IUserMessages {
+ public:
+  std::vector<TaskBoxRequest> boxes;
+  int TaskBox(const TaskBoxRequest& request) override {
+    boxes.push_back(request);
+    return mrOk;
+  }
+  int MessageDialog(const MessageDialogRequest&) override { return mrOk; }
+  void ShowNotice(const std::string&, const std::string&, int) override {}
+  bool KillNotices() override { return false; }
+  void WaitNotices() override {}
+};
+
+class CheckLoadExpressionTest : public NumberParseTest {
+ protected:
+  void SetUp() override { SetUserMessages(&messages_); }
+  void TearDown() override { SetUserMessages(nullptr); }
+  RecordingMessages messages_;
+};
+
+TEST_F(CheckLoadExpressionTest, CommaIsReportedAndTheTextMarked) {
+  std::string marked = CheckLoadExpression("1,5");
+  ASSERT_EQ(messages_.boxes.size(), 1u);
+  EXPECT_EQ(messages_.boxes[0].instruction, "Expression error");
+  EXPECT_EQ(messages_.boxes[0].content, "Irregular load expression: 1,5");
+  EXPECT_EQ(messages_.boxes[0].icon, TTaskDialogIcon::tiWarning);
+  EXPECT_EQ(marked.find(','), std::string::npos);
+  EXPECT_EQ(marked.back(), '?');
+  EXPECT_EQ(marked, "15?");
+}
+
+TEST_F(CheckLoadExpressionTest, PlainExpressionsPassWithoutWarning) {
+  EXPECT_EQ(CheckLoadExpression("2.5x3"), "2.5x3");
+  EXPECT_EQ(CheckLoadExpression(""), "");
+  EXPECT_TRUE(messages_.boxes.empty());
+  ScopedNumberFormat comma(',', '.');
+  EXPECT_EQ(CheckLoadExpression("2.5x3"), "2,5x3");  // "." becomes the user's separator
+  EXPECT_TRUE(messages_.boxes.empty());
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// Character, substring, comma-field and interpolation helpers.
+#include <gtest/gtest.h>
+
+#include "core/text/TextHelpers.h"
+
+namespace {
+
+TEST(CharHelpersTest, PositionsAreOneBased) {
+  EXPECT_EQ(FirstChar(""), '\0');
+  EXPECT_EQ(LastChar(""), '\0');
+  EXPECT_EQ(FirstChar("abc"), 'a');
+  EXPECT_EQ(LastChar("abc"), 'c');
+  EXPECT_TRUE(CharInStr('b', "abc"));
+  EXPECT_FALSE(CharInStr('z', "abc"));
+  EXPECT_EQ(CharPos('b', "abcb"), 2);
+  EXPECT_EQ(LastPos('b', "abcb"), 4);
+  EXPECT_EQ(CharPos('z', "abcb"), 0);
+  EXPECT_EQ(LastPos('z', ""), 0);
+  EXPECT_EQ(CharPosFrom('b', "abcb", 3), 4);
+  EXPECT_EQ(CharPosFrom('b', "abcb", 0), 2);   // below 1 counts as 1
+  EXPECT_EQ(CharPosFrom('b', "abcb", 2), 2);   // at Start itself
+  EXPECT_EQ(CharPosFrom('b', "abcb", 5), 0);
+  EXPECT_EQ(CharCount('b', "abcb"), 2);
+  EXPECT_EQ(NthCharPos('b', 2, "abcb"), 4);
+  EXPECT_EQ(NthCharPos('b', 3, "abcb"), 0);
+  EXPECT_EQ(NthCharPos('b', 0, "abcb"), 0);
+  EXPECT_TRUE(StartsWithBang("!x"));
+  EXPECT_FALSE(StartsWithBang(""));
+  EXPECT_FALSE(StartsWithBang(" !"));
+}
+
+TEST(CharHelpersTest, NonAsciiCharacters) {
+  // "¬" stands in for ";" in project fields.
+  EXPECT_TRUE(CharInStr("\xC2\xAC", "a\xC2\xAC" "b"));
+  EXPECT_EQ(CharPos("\xC2\xAC", "a\xC2\xAC" "b"), 2);
+  EXPECT_EQ(CharCount("\xC2\xAC", "\xC2\xAC" "x\xC2\xAC"), 2);
+  EXPECT_EQ(ReplaceChar("\xC2\xAC", ";", "a\xC2\xAC" "b"), "a;b");
+  EXPECT_EQ(DeleteChar("\xC2\xBD", "1\xC2\xBD"), "1");
+}
+
+TEST(CharHelpersTest, CaseAndTrimming) {
+  EXPECT_EQ(AlphaNumOnly("Sections to be bolted, 1.5m c/s"), "Sectionstobebolted15mcs");
+  EXPECT_EQ(CapitaliseWords("hello WORLD"), "Hello World");
+  EXPECT_EQ(CapitaliseWords("2nd floor beam"), "2Nd Floor Beam");  // the capital waits past digits
+  EXPECT_EQ(CapitaliseWords("(a) b"), "(A) B");
+  EXPECT_EQ(CapitaliseWords("a-b"), "A-b");
+  EXPECT_EQ(TrimChar('x', "xxaxx"), "a");
+  EXPECT_EQ(TrimChar('x', "abc"), "abc");
+  EXPECT_EQ(TrimCharLeft('0', "007"), "7");
+  EXPECT_EQ(TrimCharRight('0', "1.500"), "1.5");
+  EXPECT_EQ(TrimLeftBlanks("  a "), "a ");
+  EXPECT_EQ(DeleteChar(',', "1,2,3"), "123");
+  EXPECT_EQ(ReplaceChar('a', 'a', "aba"), "aba");
+  EXPECT_EQ(ReplaceChar(',', ';', "a,b,c"), "a;b;c");
+}
+
+TEST(ReplaceAllTest, ReplacesRightToLeftOverTheChangedText) {
+  struct Case { const char* find; const char* repl; const char* s; const char* expected; };
+  const Case cases[] = {
+      {"aa", "a", "aaa", "a"},       // position 2 first gives "aa", then position 1 gives "a"
+      {"ab", "ba", "aab", "baa"},    // left to right would give "aba"
+      {"b", "xb", "abcb", "axbcxb"}, // inserted text is never scanned again
+      {"", "x", "abc", "abc"},
+      {"a", "a", "aaa", "aaa"},
+      {"z", "y", "abc", "abc"},
+      {"abcd", "x", "abc", "abc"},
+      {"`", ";", "load`name", "load;name"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReplaceAll(c.find, c.repl, c.s), c.expected) << c.find << " in " << c.s;
+}
+
+TEST(PaddingTest, PadsByCharacters) {
+  EXPECT_EQ(PadRight("ab", 4, '.'), "ab..");
+  EXPECT_EQ(PadLeft("7", 3, '0'), "007");
+  EXPECT_EQ(PadRight("abcde", 3), "abcde");
+  EXPECT_EQ(PadRight("\xC2\xBD", 3), "\xC2\xBD  ");  // "½" is one character
+}
+
+TEST(SafeFileNameTest, DeviceNamesAndReservedCharacters) {
+  struct Case { const char* in; const char* expected; };
+  const Case cases[] = {
+      {"", ""},           {"COM1", ""},       {"con", ""},        {"NUL", ""},
+      {"LPT9", ""},       {"COM", "COM"},     {"COM10", "COM10"}, {"a:b?c", "abc"},
+      {"  my beam  ", "my beam"},             {"a/b\\c<d>e\"f|g*h", "abcdefgh"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SafeFileName(c.in), c.expected) << c.in;
+}
+
+TEST(CommaFieldTest, Fields) {
+  EXPECT_EQ(FieldCount(""), 0);
+  EXPECT_EQ(FieldCount("a"), 1);
+  EXPECT_EQ(FieldCount("a,b,"), 3);
+  EXPECT_EQ(CommaField("a, b ,c", 2), "b");
+  EXPECT_EQ(CommaField("a,b", 3), "");
+  EXPECT_EQ(CommaField("a,b", 0), "");
+  EXPECT_EQ(CommaField("a,,c", 2), "");
+  EXPECT_EQ(CommaField("a,b,c", 3), "c");
+  EXPECT_EQ(AfterLastComma("a,b,c"), "c");
+  EXPECT_EQ(AfterLastComma("abc"), "abc");
+  EXPECT_EQ(AfterLastComma("abc,"), "");
+}
+
+TEST(CommaFieldTest, PopFieldTakesFieldsOffTheFront) {
+  std::string s = "12;34";
+  std::string f;
+  PopField(s, ';', f);
+  EXPECT_EQ(f, "12");
+  EXPECT_EQ(s, "34");
+  PopField(s, ';', f);
+  EXPECT_EQ(f, "34");
+  EXPECT_EQ(s, "");
+  std::string t = "5,x,7";
+  EXPECT_EQ(PopIntField(t), 5);
+  EXPECT_EQ(t, "x,7");
+  EXPECT_EQ(PopIntField(t), 0);
+  EXPECT_EQ(PopIntField(t), 7);
+  EXPECT_EQ(t, "");
+}
+
+TEST(InterpolateTest, HeldAtTheEndsInEitherOrder) {
+  struct Case { double x1, y1, x2, y2, x, expected; };
+  const Case cases[] = {
+      {0, 10, 2, 20, 1, 15},   // midway
+      {2, 20, 0, 10, 3, 20},   // beyond the X1 end (reversed order)
+      {1, 5, 1, 9, 7, 5},      // X1 = X2: Y1
+      {0, 10, 2, 20, -1, 10},  // before X1
+      {0, 10, 2, 20, 5, 20},   // beyond X2
+      {2, 20, 0, 10, 1, 15},
+      {2, 20, 0, 10, -1, 10},
+      {0, 10, 4, 0, 1, 7.5},   // 10 + (1 - 0)/(4 - 0) x (0 - 10)
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(Interpolate(c.x1, c.y1, c.x2, c.y2, c.x), c.expected);
+    EXPECT_FLOAT_EQ(InterpolateSingle(static_cast<float>(c.x1), static_cast<float>(c.y1), static_cast<float>(c.x2),
+                                      static_cast<float>(c.y2), static_cast<float>(c.x)),
+                    static_cast<float>(c.expected));
+  }
+}
+
+TEST(ClampIntTest, ReportsAChange) {
+  int v = 5;
+  EXPECT_FALSE(ClampInt(v, 0, 10));
+  EXPECT_EQ(v, 5);
+  v = -1;
+  EXPECT_TRUE(ClampInt(v, 0, 10));
+  EXPECT_EQ(v, 0);
+  v = 11;
+  EXPECT_TRUE(ClampInt(v, 0, 10));
+  EXPECT_EQ(v, 10);
+}
+
+}  // namespace

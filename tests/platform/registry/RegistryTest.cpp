@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "TestEnvironment.h"
+#include "platform/registry/Registry.h"
+
+namespace fs = std::filesystem;
+using txp::RegistryHive;
+
+namespace {
+// Sets or unsets one variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* v = std::getenv(name)) saved_ = v;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (saved_)
+      setenv(name_, saved_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+}  // namespace
+
+TEST(Registry, FilesFollowTheOverrideOrTheXdgFolders) {
+  const fs::path dir = txtest::MakeTempDir("reg");
+  {
+    ScopedEnv reg("TX_REGISTRY_DIR", dir.c_str());
+    EXPECT_EQ(txp::RegistryFilePath(RegistryHive::LocalMachine), dir / "machine.ini");
+    EXPECT_EQ(txp::RegistryFilePath(RegistryHive::CurrentUser), dir / "user.ini");
+  }
+  ScopedEnv reg("TX_REGISTRY_DIR", nullptr);
+  ScopedEnv dirs("XDG_CONFIG_DIRS", ("relative:" + (dir / "etc").string() + ":/etc/xdg").c_str());
+  ScopedEnv home("XDG_CONFIG_HOME", (dir / "cfg").c_str());
+  EXPECT_EQ(txp::RegistryFilePath(RegistryHive::LocalMachine), dir / "etc/Ardmoor/registry.ini");
+  EXPECT_EQ(txp::RegistryFilePath(RegistryHive::CurrentUser), dir / "cfg/Ardmoor/registry.ini");
+  ScopedEnv noDirs("XDG_CONFIG_DIRS", nullptr);
+  EXPECT_EQ(txp::RegistryFilePath(RegistryHive::LocalMachine), fs::path("/etc/xdg/Ardmoor/registry.ini"));
+}
+
+TEST(Registry, KeysMustExistUnlessCreated) {
+  const fs::path dir = txtest::MakeTempDir("reg2");
+  ScopedEnv reg("TX_REGISTRY_DIR", (dir / "not yet made").c_str());
+  const auto hive = RegistryHive::LocalMachine;
+  std::string value = "unchanged";
+  EXPECT_FALSE(txp::RegKeyExists(hive, "\\Software\\Ardmoor"));
+  EXPECT_FALSE(txp::RegReadString(hive, "\\Software\\Ardmoor", "AppsMasterINIFile", value));
+  EXPECT_EQ(value, "unchanged");
+  std::string error;
+  EXPECT_FALSE(txp::RegWriteString(hive, "\\Software\\Ardmoor", "AppsMasterINIFile", "/x.ini", false, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(fs::exists(dir / "not yet made"));
+
+  EXPECT_TRUE(txp::RegCreateKey(hive, "\\Software\\Ardmoor"));
+  EXPECT_TRUE(txp::RegKeyExists(hive, "software\\ARDMOOR"));
+  EXPECT_FALSE(txp::RegReadString(hive, "\\Software\\Ardmoor", "AppsMasterINIFile", value));
+  const std::string path = "/data/\xE4\xB8\xAD/KVN_Apps.ini";  // a name no code page holds
+  EXPECT_TRUE(txp::RegWriteString(hive, "\\Software\\Ardmoor", "AppsMasterINIFile", path, false));
+  EXPECT_TRUE(txp::RegReadString(hive, "Software\\Ardmoor\\", "appsmasterinifile", value));
+  EXPECT_EQ(value, path);
+  // The other hive is another file.
+  EXPECT_FALSE(txp::RegKeyExists(RegistryHive::CurrentUser, "\\Software\\Ardmoor"));
+  EXPECT_TRUE(txp::RegWriteString(RegistryHive::CurrentUser, "\\Software\\KVN", "AppsINIFile", "/u.ini", true));
+  EXPECT_EQ(txtest::ReadFileBytes(dir / "not yet made/user.ini"), "[Software\\KVN]\r\nAppsINIFile=/u.ini\r\n");
+}
+
+TEST(Registry, AnUnwritableFileIsReported) {
+  const fs::path dir = txtest::MakeTempDir("reg3");
+  txtest::WriteFileBytes(dir / "plain", "x");
+  ScopedEnv reg("TX_REGISTRY_DIR", (dir / "plain").c_str());
+  std::string error;
+  EXPECT_FALSE(txp::RegWriteString(RegistryHive::CurrentUser, "\\Software\\Ardmoor", "V", "1", true, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(txp::RegCreateKey(RegistryHive::CurrentUser, "\\Software\\Ardmoor", &error));
+}

@@ -1,0 +1,200 @@
+#include "timber/TimberDataFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/UserMessages.h"
+#include "core/dates/DateTexts.h"
+#include "core/files/Backup.h"
+#include "core/model/DesignData.h"
+#include "core/text/TextHelpers.h"
+#include "platform/codec/Win1252.h"
+#include "platform/text/TextLines.h"
+#include "timber/BuiltInTimber.h"
+#include "timber/TimberList.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TBackupOldFileFn g_backup;
+
+constexpr const char* kProductName = "Torvex 7";
+
+std::string UpperAscii(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+// What one species line of the file holds, or nothing for any other line.
+struct TParsedLine {
+  int Fields = 0;
+  std::unique_ptr<TSpecies> Species;
+};
+
+TParsedLine ParseLine(const std::string& raw) {
+  TParsedLine r;
+  const std::string line = DeleteChar('"', raw);
+  r.Fields = FieldCount(line);
+  if (r.Fields < 10 || r.Fields > 12) return r;
+  const auto num = [&](int n) { return static_cast<float>(DotStrToFloat(CommaField(line, n))); };
+  const auto whole = [&](int n) { return n <= r.Fields ? StrToIntOrZero(CommaField(line, n)) : 0; };
+  // The name keeps its leading blanks; CommaField would trim them.
+  const std::string name = TrimCharRight(' ', line.substr(0, line.find(',')));
+  r.Species = std::make_unique<TSpecies>(name, num(2), num(9), num(10), num(3), whole(4), whole(5), num(6), num(7),
+                                         num(8), whole(11), whole(12));
+  return r;
+}
+
+bool IsReadableFile(const std::string& n) {
+  std::error_code ec;
+  return !n.empty() && fs::is_regular_file(fs::path(n), ec);
+}
+
+// Brings a file of an older format to the current one. The "rewritten" box appears only
+// when the file really was written.
+void UpdateOldFormat(TTimberList& list, const std::string& n, bool sawElevenFields) {
+  try {
+    FlashNotice("Updating timber data file", n);
+    const bool freed = g_backup ? g_backup(n) : BackupOldFile(n);
+    const bool written = freed && list.SaveTo(n);
+    if (written) {
+      InfoBox("Timber data file format change",
+              sawElevenFields ? "Your timber data file has been rewritten to include mean density.  Please check "
+                                "its contents"
+                              : "Your timber data file has been rewritten to include characteristic and mean "
+                                "densities.  Please check its contents",
+              "File: " + n);
+    } else {
+      WarningBox("Timber data file format change",
+                 "Your timber data file could not be rewritten in the current format.  Its data have been read "
+                 "and are in use as they stand",
+                 "File: " + n);
+    }
+  } catch (const std::exception& e) {
+    WarningBox("Error", std::string("Error updating timber data file: ") + e.what(), "File: " + n);
+  }
+}
+
+}  // namespace
+
+void SetTimberFileBackup(TBackupOldFileFn fn) { g_backup = std::move(fn); }
+
+void TTimberList::ReadFile(std::string& n) {
+  if (UpperAscii(n) == "DEFAULT") {
+    Defaults();
+    return;
+  }
+  std::ifstream in;
+  if (IsReadableFile(n)) in.open(fs::path(n), std::ios::binary);
+  if (!in.is_open()) {
+    WarningBox("Error", "Cannot access timber data file: Default data will be used", "File: " + n);
+    Defaults();
+    n = "DEFAULT";
+    return;
+  }
+
+  Clear();
+  bool sawTen = false;
+  bool sawEleven = false;
+  bool failed = false;
+  try {
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) throw std::runtime_error("Read error");
+    in.close();
+    int speciesLines = 0;
+    for (const std::string& line : txp::SplitTextLines(txp::DecodeWin1252(bytes.str()))) {
+      TParsedLine p = ParseLine(line);
+      if (!p.Species) continue;
+      if (p.Fields == 10) sawTen = true;
+      if (p.Fields == 11) sawEleven = true;
+      Add(std::move(p.Species));
+      ++speciesLines;
+    }
+    // A file without a single species line is no timber data file; only a real one gets
+    // the glulam grades it lacks.
+    if (speciesLines > 0) {
+      for (const char* gl : GlulamGradeSpecies())
+        if (IndexOf(gl) < 0) Add(MakeSpecies(*FindBuiltInSpecies(gl)));
+    }
+  } catch (const std::exception& e) {
+    failed = true;
+    WarningBox("Error", std::string("Error reading timber data file: ") + e.what(), "File: " + n);
+  }
+
+  if (Count() == 0) {
+    WarningBox("Error", "This file is not a valid timber data file. Default data will be used", "File: " + n);
+    Defaults();
+    n = "DEFAULT";
+    return;
+  }
+  // A file read only in part is never rewritten: that would lose the rest of it.
+  if ((sawTen || sawEleven) && !failed) UpdateOldFormat(*this, n, sawEleven);
+}
+
+std::vector<std::string> TimberFileLines(TTimberList& list) {
+  std::vector<std::string> lines;
+  lines.push_back(std::string(kProductName) + " " + VersionText + " timber data file created " + TodayStr() + " " +
+                  TimeHHMM());
+  lines.emplace_back();
+  lines.emplace_back("Characteristic density added to file for 4.12 - used for flitch beam bolt calculations");
+  lines.emplace_back("Mean density added to file for 4.55 used for OW");
+  lines.emplace_back();
+  lines.emplace_back(TimberFileColumnHeader);
+  char previousFirst = '\0';
+  bool first = true;
+  for (int i = 0; i < list.Count(); ++i) {
+    const std::string line = list[i]->SpecLine();
+    const char c = line.empty() ? '\0' : line[0];
+    if (first || c != previousFirst) lines.emplace_back();
+    first = false;
+    previousFirst = c;
+    lines.push_back(line);
+  }
+  lines.emplace_back();
+  lines.emplace_back("END OF FILE");
+  return lines;
+}
+
+bool TTimberList::SaveTo(const std::string& Name) {
+  std::error_code ec;
+  const std::string full = fs::absolute(fs::path(Name), ec).lexically_normal().string();
+  if (fs::exists(fs::symlink_status(fs::path(full), ec))) {
+    WarningDlg("Timber data cannot be saved to \n" + full + " as this file already exists");
+    return false;
+  }
+  // "x": created here or not at all, so a file that appears meanwhile is never overwritten.
+  std::FILE* f = std::fopen(full.c_str(), "wbx");
+  if (!f) {
+    WarningDlg("CANNOT SAVE TIMBER DATA TO " + full);
+    return false;
+  }
+  try {
+    std::size_t unmappable = 0;
+    const std::string bytes = txp::EncodeWin1252(txp::JoinTextLines(TimberFileLines(*this)), &unmappable);
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const bool closed = std::fclose(f) == 0;
+    f = nullptr;
+    if (!ok || !closed) throw std::runtime_error("Write error");
+    if (unmappable > 0)
+      WarningBox("Timber data saved with changes",
+                 std::to_string(unmappable) + " character" + PluralS(static_cast<int>(unmappable)) +
+                     " with no place in the file's character set " + (unmappable == 1 ? "was" : "were") +
+                     " written as \"?\"",
+                 "File: " + full);
+    FlashNotice("Timber data saved as", full);
+    return true;
+  } catch (const std::exception& e) {
+    if (f) std::fclose(f);
+    // The file was created above and is incomplete: take it away again.
+    fs::remove(fs::path(full), ec);
+    WarningBox("Error", std::string("Error saving timber data file: ") + e.what(), "File: " + full);
+    return false;
+  }
+}
