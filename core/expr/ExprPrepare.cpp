@@ -1,0 +1,224 @@
+// The rewriting of a typed expression into the evaluator's working alphabet, and the
+// helpers that read a typed text without evaluating it.
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "core/expr/Evaluate.h"
+#include "core/expr/ExprChars.h"
+#include "core/text/NumberFormat.h"
+
+using namespace txexpr;
+
+namespace {
+
+// Every occurrence of find, left to right, without rescanning what was put in.
+void Replace(std::string& s, std::string_view find, std::string_view repl) {
+  if (find.empty()) return;
+  std::size_t pos = s.find(find);
+  if (pos == std::string::npos) return;
+  std::string out;
+  out.reserve(s.size() + 8);
+  std::size_t from = 0;
+  while (pos != std::string::npos) {
+    out.append(s, from, pos - from);
+    out += repl;
+    from = pos + find.size();
+    pos = s.find(find, from);
+  }
+  out.append(s, from, std::string::npos);
+  s.swap(out);
+}
+
+void Remove(std::string& s, std::string_view find) { Replace(s, find, ""); }
+
+bool Contains(const std::string& s, char c) { return s.find(c) != std::string::npos; }
+
+std::string OneChar(char c) { return std::string(1, c); }
+
+}  // namespace
+
+void LowerCaseExponent(std::string& s) {
+  const std::size_t e = s.find('E');
+  if (e == std::string::npos || e == 0) return;
+  for (std::size_t i = 1; i < s.size(); ++i)
+    if (s[i] == 'E' && IsDigit(s[i - 1])) s[i] = kExponent;
+}
+
+void PrepareExpression(std::string& s) {
+  const char sep = DecimalSeparator();
+  // Control characters could pass for the working codes of operators.
+  for (char& c : s)
+    if (static_cast<unsigned char>(c) < 0x20 || c == kStray) c = kStray;
+
+  // 1. "." is accepted as the decimal point besides the user's separator.
+  if (sep != '.')
+    for (char& c : s)
+      if (c == '.') c = sep;
+
+  // 2. Times, halves and quarters (with the user's separator, so they read in any format).
+  for (char& c : s)
+    if (c == 'x' || c == 'X') c = '*';
+  Replace(s, "\xC2\xBD", std::string(1, sep) + "5");   // ½
+  Replace(s, "\xC2\xBC", std::string(1, sep) + "25");  // ¼
+
+  // 3. Upper case; exponents.
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  LowerCaseExponent(s);
+
+  // 4. Units, blanks and brackets.
+  Replace(s, "ITEM", "1");
+  Replace(s, "UNIT", "1");
+  Remove(s, "N/A");
+  Remove(s, "M2");
+  Remove(s, "M3");
+  Remove(s, " ");
+  Remove(s, "M.");
+  for (char& c : s) {
+    if (c == '[') c = '(';
+    else if (c == ']') c = ')';
+  }
+
+  // 5. Comparisons of two characters.
+  if (Contains(s, '>')) {
+    Replace(s, ">=", OneChar(kGreaterEq));
+    Replace(s, "<>", OneChar(kNotEqual));
+  }
+  Replace(s, "<=", OneChar(kLessEq));
+
+  // 6. Words.
+  Replace(s, "IF", "i");
+  Replace(s, "THEN", ":");
+  Replace(s, "ELSE", "|");
+  Replace(s, "NO.", "*");
+  Replace(s, "NO", "*");
+  Replace(s, "--", "+");
+
+  // 7. Pi, joined to what stands before it by "*".
+  Replace(s, "PI", OneChar(kPi));
+  Replace(s, OneChar(kPi), std::string("*") + kPi);
+
+  // 8. Functions: an operator whose left operand (1, or -1 after a minus) multiplies the
+  // function's value, joined to what stands before it by "*".
+  Replace(s, "ARCSIN", std::string("*1") + kArcSin);
+  Replace(s, "ARCCOS", std::string("*1") + kArcCos);
+  Replace(s, "ARCTAN", std::string("*1") + kArcTan);
+  Replace(s, "SIN", "*1s");
+  Replace(s, "COS", "*1c");
+  Replace(s, "TAN", "*1t");
+  Replace(s, "\xC2\xAC", std::string("*1") + kSqrt);  // ¬
+  Replace(s, "SQRT", std::string("*1") + kSqrt);
+
+  // 9. A "*" with no left operand of its own is dropped.
+  if (Contains(s, '*')) {
+    Replace(s, "+*", "+");
+    Replace(s, "-*", "-");
+    Replace(s, "**", "*");
+    Replace(s, "/*", "/");
+    Replace(s, std::string(1, kSqrt) + "*", OneChar(kSqrt));
+    Replace(s, "^*", "^");
+    Replace(s, "(*", "(");
+    Replace(s, ":*", ":");
+  }
+  // A plus sign after an opening bracket is no operator; an IF there gets its 1 as at the
+  // start.
+  Replace(s, "(+", "(");
+  Replace(s, "(i", "(1i");
+
+  // 10. The start.
+  if (!s.empty()) {
+    if (s[0] == '+' || s[0] == '*') s.erase(0, 1);
+    else if (s[0] == '/') s.insert(0, "0");
+    else if (s[0] == 'i') s.insert(0, "1");
+  }
+
+  // 11. a - b becomes a + -b, so that every "-" the tokenizer meets where an operand is
+  // expected is a sign. Not after "(" (a sign opening a group) and not the sign of an
+  // exponent.
+  for (std::size_t i = s.size() >= 2 ? s.size() - 2 : 0; i >= 1 && i + 1 < s.size(); --i) {
+    if (s[i] != '-') continue;
+    const char before = s[i - 1];
+    if (IsOperatorChar(before) || before == '(') continue;
+    if (before == kExponent && IsExponentAt(s, i - 1)) continue;
+    s.insert(i, "+");
+  }
+}
+
+std::string StripExpression(std::string_view s) {
+  const char sep = DecimalSeparator();
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (IsOperatorChar(c) || IsDigit(c) || c == sep || c == '(' || c == ')' || c == kPi ||
+        (c == kExponent && IsExponentAt(s, i)))
+      out += c;
+  }
+  return out;
+}
+
+bool IsNumber(std::string_view s) {
+  if (s.empty()) return false;
+  std::size_t i = s[0] == '-' ? 1 : 0;
+  int points = 0;
+  for (; i < s.size(); ++i) {
+    if (s[i] == '.') {
+      if (++points > 1) return false;
+    } else if (!IsDigit(s[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool IsExpression(std::string_view s) {
+  if (s.empty() || s == "-") return false;
+  const char sep = DecimalSeparator();
+  std::size_t i = s[0] == '-' ? 1 : 0;
+  int seps = 0;
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == sep) {
+      if (++seps > 1) return true;
+    } else if (!IsDigit(c) && c != ' ') {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsWholeNumber(float x) { return x == std::trunc(x); }
+
+std::string ExprLabel(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && s[b] == ' ') ++b;
+  while (e > b && s[e - 1] == ' ') --e;
+  const std::string_view t = s.substr(b, e - b);
+  if (t.empty() || t[0] == '#') return {};
+  if (!IsExpression(t)) return {};
+  return std::string(t) + " = ";
+}
+
+int ExprErrorFlags(std::string_view s) {
+  if (s.empty()) return 0;
+  std::string t(s);
+  PrepareExpression(t);
+  t = StripExpression(t);
+  const char sep = DecimalSeparator();
+  int flags = 0;
+  int seps = 0, opens = 0, closes = 0;
+  for (char c : t) {
+    if (c == sep) {
+      if (++seps == 2) flags |= 8;
+    } else if (!IsDigit(c) && c != kExponent) {
+      seps = 0;
+    }
+    if (c == '(') ++opens;
+    if (c == ')') ++closes;
+  }
+  if (!t.empty() && IsOperatorChar(t.back())) flags |= 2;
+  if (closes > opens) flags |= 64;
+  if (opens > closes) flags |= 128;
+  return flags;
+}

@@ -1,0 +1,40 @@
+#include "core/script/ScriptEngine.h"
+
+#include <utility>
+
+namespace {
+
+ScriptEngineFactory& Factory() {
+  static ScriptEngineFactory factory;
+  return factory;
+}
+
+std::unique_ptr<IScriptEngine>& Engine() {
+  static std::unique_ptr<IScriptEngine> engine;
+  return engine;
+}
+
+}  // namespace
+
+void NoScriptEngine::Execute() { throw EScriptError(MsgNoScriptEngine); }
+
+void SetScriptEngineFactory(ScriptEngineFactory factory) { Factory() = std::move(factory); }
+
+IScriptEngine& ScriptEngine() {
+  std::unique_ptr<IScriptEngine>& engine = Engine();
+  if (!engine) {
+    if (Factory()) engine = Factory()();
+    if (!engine) engine = std::make_unique<NoScriptEngine>();
+  }
+  return *engine;
+}
+
+bool ScriptEnginePresent() { return ScriptEngine().Present(); }
+
+void FreeScriptEngine() {
+  std::unique_ptr<IScriptEngine>& engine = Engine();
+  if (!engine) return;
+  engine->ClearSource();
+  engine->ClearState();
+  engine.reset();
+}

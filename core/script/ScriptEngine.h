@@ -1,0 +1,23 @@
+#pragma once
+// The one script engine of the program: made on first use by the installed factory (the
+// interpreter's), or NoScriptEngine when none is installed, and shared by every script run.
+#include <functional>
+#include <memory>
+
+#include "core/script/IScriptEngine.h"
+
+using ScriptEngineFactory = std::function<std::unique_ptr<IScriptEngine>()>;
+
+// Installs the factory used when the engine is next made (empty: NoScriptEngine). An
+// engine that already exists is kept until FreeScriptEngine.
+void SetScriptEngineFactory(ScriptEngineFactory factory);
+
+// The engine: made on the first call, the same one afterwards.
+IScriptEngine& ScriptEngine();
+
+// Whether the engine (made if need be) is a real one.
+bool ScriptEnginePresent();
+
+// Program end: the source text and the state are cleared and the engine is freed. The next
+// ScriptEngine call makes a new one.
+void FreeScriptEngine();
