@@ -1,0 +1,455 @@
+#include "core/items/ItemList.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <set>
+
+#include "core/UserMessages.h"
+#include "core/ViewHost.h"
+#include "core/items/ItemClipboard.h"
+#include "core/items/ItemFactory.h"
+#include "core/items/ItemListHooks.h"
+#include "core/model/DesignData.h"
+#include "core/project/ProjectContext.h"
+#include "core/queue/LineQueue.h"
+#include "platform/channel/MainChannel.h"
+
+TItemList* ItemList = nullptr;
+bool RenumberBusy = false;
+
+namespace {
+
+inline constexpr int kSummaryWindowTag = 18;
+inline constexpr int kPrtPrjWindowTag = 17;
+
+// The project-manager line as the lists show it: leading "!" characters, then leading "?"
+// characters, then leading blanks removed.
+std::string BareMgrLine(const std::string& line) {
+  std::size_t i = 0;
+  while (i < line.size() && line[i] == '!') ++i;
+  while (i < line.size() && line[i] == '?') ++i;
+  while (i < line.size() && line[i] == ' ') ++i;
+  return line.substr(i);
+}
+
+bool IsTextPage(const TBaseItem& item) { return item.What() == UTP || item.What() == PTP; }
+
+}  // namespace
+
+// ---- Life of the list ------------------------------------------------------------------------
+
+TItemList::TItemList(std::size_t capacity) { items_.reserve(capacity); }
+
+TItemList::~TItemList() = default;
+
+void CreateItemList() {
+  if (!ItemList) ItemList = new TItemList(32);
+  auto& hooks = ItemListHooks();
+  if (hooks.ClearSectionLists) hooks.ClearSectionLists();
+  if (hooks.CreateTimberList) hooks.CreateTimberList();
+}
+
+void FreeItemList() {
+  if (ItemList) ItemList->ZapItems();
+  delete ItemList;
+  ItemList = nullptr;
+  auto& hooks = ItemListHooks();
+  if (hooks.FreeSectionLists) hooks.FreeSectionLists();
+  if (hooks.FreeTimberList) hooks.FreeTimberList();
+}
+
+TBaseItem* ProjectItemWithId(int n) { return ItemList ? ItemList->ItemWithId(n) : nullptr; }
+TBaseItem* LastProjectItem() { return ItemList ? ItemList->LastItem() : nullptr; }
+
+// ---- Creating --------------------------------------------------------------------------------
+
+TBaseItem* TItemList::CreateItem(TItemTypes IWhat) {
+  TBaseItem* result = nullptr;
+  try {
+    if (auto item = NewItem(IWhat, true)) result = Add(std::move(item));
+    SendToMain(wmProjectChanged);
+  } catch (const std::exception& e) {
+    WarningBox("Error", std::string("CreateItem error: ") + e.what());
+  }
+  return result;
+}
+
+TBaseItem* TItemList::Add(std::unique_ptr<TBaseItem> item) {
+  if (!item) return nullptr;
+  items_.push_back(std::move(item));
+  return items_.back().get();
+}
+
+// ---- Lookup ----------------------------------------------------------------------------------
+
+int TItemList::PosId(int n) const {
+  for (int i = Count() - 1; i >= 0; --i)
+    if (items_[static_cast<std::size_t>(i)]->Id() == n) return i;
+  return -1;
+}
+
+TBaseItem* TItemList::ItemWithId(int n) const { return ItemAt(PosId(n)); }
+
+TBaseItem* TItemList::ItemAt(int i) const {
+  if (i < 0 || i >= Count()) return nullptr;
+  return items_[static_cast<std::size_t>(i)].get();
+}
+
+TBaseItem* TItemList::GetItem(int x) const { return ItemAt(x); }
+
+TBaseItem* TItemList::LastItem() const { return items_.empty() ? nullptr : items_.back().get(); }
+
+TBaseItem* TItemList::ItemWithWinNo(int wn) const {
+  const int key = std::abs(wn);
+  if (key < 100) return nullptr;
+  for (int i = Count() - 1; i >= 0; --i) {
+    TBaseItem* item = items_[static_cast<std::size_t>(i)].get();
+    if (std::abs(item->WinNo) / 10 == key / 10) return item;
+  }
+  return nullptr;
+}
+
+namespace {
+int CountKind(const std::vector<std::unique_ptr<TBaseItem>>& items, TItemTypes kind) {
+  return static_cast<int>(
+      std::count_if(items.begin(), items.end(), [kind](const auto& p) { return p->What() == kind; }));
+}
+}  // namespace
+
+int TItemList::StlBeamCount() const { return CountKind(items_, StlBeam); }
+int TItemList::StanchCount() const { return CountKind(items_, Stanch); }
+int TItemList::StudCount() const { return CountKind(items_, TPost); }
+int TItemList::OLEItemCount() const { return CountKind(items_, OLE); }
+
+std::vector<TBaseItem*> TItemList::OLEItems() const {
+  std::vector<TBaseItem*> result;
+  for (const auto& item : items_)
+    if (item->What() == OLE) result.push_back(item.get());
+  return result;
+}
+
+// ---- Changes ---------------------------------------------------------------------------------
+
+void TItemList::AtFree(int Index) {
+  if (Index < 0 || Index >= Count()) return;
+  // Out of the list first, so that nothing finds a half-destroyed item.
+  std::unique_ptr<TBaseItem> item = std::move(items_[static_cast<std::size_t>(Index)]);
+  items_.erase(items_.begin() + Index);
+  item.reset();
+}
+
+void TItemList::Exchange(int i, int j) {
+  if (i < 0 || j < 0 || i >= Count() || j >= Count() || i == j) return;
+  std::swap(items_[static_cast<std::size_t>(i)], items_[static_cast<std::size_t>(j)]);
+}
+
+void TItemList::CopyItem(int Index) {
+  TBaseItem* item = ItemAt(Index);
+  if (!item) return;
+  auto& lines = ItemClipboardLines();
+  lines.clear();
+  item->AddSaveLines(lines);
+  const std::string desc = item->PrjMgrLine();
+  const auto colon = desc.find(':');
+  ItemClipboardDesc = colon == std::string::npos ? desc : desc.substr(colon + 1);
+  ItemClipboardKind = item->What();
+}
+
+bool TItemList::CutItem(int Index) {
+  TBaseItem* item = ItemAt(Index);
+  if (!item) return false;
+  const int n = item->Id();
+  std::string users;
+  for (int i = Index + 1; i < Count(); ++i) {
+    TBaseItem* later = items_[static_cast<std::size_t>(i)].get();
+    if (later->UsesId(n)) users += (users.empty() ? " " : ", ") + std::to_string(later->Id());
+  }
+  if (!users.empty()) {
+    WarningBox("Cannot cut item " + std::to_string(n),
+               "This item cannot currently be removed from this project as it is referenced by item(s)" + users +
+                   " (B/F loads" + ")");
+    return false;
+  }
+  const int answer = WarningBox("Delete item " + std::to_string(n) + "?",
+                                "You are about to permanently delete the item below from this project. PROCEED ?",
+                                "Item " + item->PrjMgrLine(), "", 0, cbYes | cbNo);
+  bool cut = false;
+  if (answer == mrYes) {
+    CopyItem(Index);
+    auto& lines = ItemClipboardLines();
+    lines.clear();
+    item->AddSaveLines(lines);
+    ItemClipboardKind = item->What();
+    SendToMain(wmProjectChanged);
+    AtFree(Index);
+    for (int i = Count() - 1; i >= 0; --i) {
+      TBaseItem* rest = items_[static_cast<std::size_t>(i)].get();
+      if (IsTextPage(*rest)) {
+        if (rest->Link == n) rest->Link = 0;
+      } else {
+        rest->Renumber(n, 0);
+      }
+    }
+    cut = true;
+  }
+  SendToMain(wmProjectChanged);
+  QueueAdd("$p1");
+  return cut;
+}
+
+void TItemList::PasteItem() {
+  for (const auto& line : ItemClipboardLines()) QueueLine(line);
+  if (ItemClipboardKind == OLE) {
+    auto& hooks = ItemListHooks();
+    const int storeId = hooks.NextOLEStoreId ? hooks.NextOLEStoreId() : 0;
+    QueueLine("xr=" + std::to_string(storeId));
+  }
+  SendToMain(wmProjectChanged);
+}
+
+void TItemList::NoteLoadChange(int FromId) {
+  const int from = PosId(FromId);
+  if (Count() < 2 || from < 0 || from == Count() - 1) return;
+  // Indices, so that both lists run in list order.
+  std::set<int> work;
+  std::set<int> refresh;
+  for (int i = from + 1; i < Count(); ++i) {
+    if (items_[static_cast<std::size_t>(i)]->UsesId(FromId)) {
+      work.insert(i);
+      refresh.insert(i);
+    }
+  }
+  while (!work.empty()) {
+    const int j = *work.begin();
+    TBaseItem* user = items_[static_cast<std::size_t>(j)].get();
+    user->SetEdited(true);
+    const int usedId = user->Id();
+    for (int k = j + 1; k < Count(); ++k) {
+      if (items_[static_cast<std::size_t>(k)]->UsesId(usedId)) {
+        work.insert(k);
+        refresh.insert(k);
+      }
+    }
+    work.erase(j);
+  }
+  for (const int i : refresh) items_[static_cast<std::size_t>(i)]->Refresh();
+  items_[static_cast<std::size_t>(from)]->Refresh();
+}
+
+void TItemList::Renumber() {
+  // A single item is numbered too: cutting item 1 of two must leave the other numbered 1.
+  if (items_.empty() || RenumberBusy) return;
+  RenumberBusy = true;
+  try {
+    // Unique ids: each distinct from those of the items before it.
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      const int uid = items_[i]->UniqueId();
+      for (std::size_t j = 0; j < i; ++j) {
+        if (items_[j]->UniqueId() == uid) {
+          items_[i]->SetUniqueId(NextUniqueId());
+          break;
+        }
+      }
+    }
+    // The first item out of its place; every item before it holds its number already, so
+    // giving the rest fresh numbers first can never make two items share one.
+    int first = -1;
+    for (int i = 0; i < Count(); ++i) {
+      if (items_[static_cast<std::size_t>(i)]->Id() != i + 1) {
+        first = i;
+        break;
+      }
+    }
+    if (first >= 0) {
+      auto renumberFrom = [this](int i, int newId) {
+        const int oldId = items_[static_cast<std::size_t>(i)]->Id();
+        for (int k = i; k < Count(); ++k) items_[static_cast<std::size_t>(k)]->Renumber(oldId, newId);
+      };
+      // Fresh numbers lie above every number in use, whatever the counter says.
+      int highest = ItemNoCounter();
+      for (const auto& item : items_) highest = std::max(highest, item->Id());
+      SetItemNoCounter(highest);
+      for (int i = first; i < Count(); ++i) renumberFrom(i, NextItemNo());
+      SetItemNoCounter(0);
+      for (int i = 0; i < Count(); ++i) renumberFrom(i, NextItemNo());
+      RefreshPrtPrjList();
+      for (const auto& item : items_) {
+        item->RetagWin(NextWinNo());
+        item->SetEdited(true);
+        item->Refresh();
+      }
+    }
+  } catch (...) {
+    RenumberBusy = false;
+    throw;
+  }
+  RenumberBusy = false;
+}
+
+void TItemList::RetagAll() {
+  for (const auto& item : items_) item->RetagWin(item->WinNo);
+}
+
+void TItemList::SetAllEdited() {
+  for (const auto& item : items_) item->SetEdited(true);
+  for (const auto& item : items_) item->Refresh();
+}
+
+void TItemList::SetDeadLive(bool DL) {
+  for (const auto& item : items_) {
+    if (item->DeadLive() != DL) {
+      item->SetDeadLive(DL);
+      item->SetEdited(true);
+    }
+  }
+  for (const auto& item : items_) item->Refresh();
+  if (!items_.empty())
+    WarningBox(DL ? "Changed to separate D+L loads" : "Changed to total loads",
+               "PLEASE RECHECK ALL YOUR LOADS CAREFULLY AS SOME MAY HAVE BEEN CHANGED");
+}
+
+void TItemList::CloseOLEWindows() {
+  try {
+    auto& hooks = ItemListHooks();
+    const auto pages = OLEItems();
+    if (hooks.PrepareOLEClose)
+      for (TBaseItem* page : pages) hooks.PrepareOLEClose(*page);
+    if (hooks.ForceOLEClose)
+      for (TBaseItem* page : pages) hooks.ForceOLEClose(*page);
+  } catch (const std::exception& e) {
+    WarningBox("Error", std::string("CloseOLEWindows error: ") + e.what());
+  }
+}
+
+void SaveOLEItems() {
+  if (!ItemList) return;
+  auto& hooks = ItemListHooks();
+  if (!hooks.StoreOLEObject) return;
+  try {
+    for (const auto& item : ItemList->Items())
+      if (item->What() == OLE) hooks.StoreOLEObject(*item);
+  } catch (const std::exception& e) {
+    WarningBox("Save error", "Error saving OLE data", e.what());
+  }
+}
+
+void TItemList::ZapItems() {
+  CloseOLEWindows();
+  for (int i = Count() - 1; i >= 0; --i) {
+    try {
+      AtFree(i);
+    } catch (const std::exception& e) {
+      WarningBox("Error", std::string("ZapItems item free error: ") + e.what(), "Item " + std::to_string(i));
+    }
+  }
+  items_.clear();
+  ResetItemCounters();
+  try {
+    SendToMain(wmPrjMgrUpdate);
+    ViewHost().ProcessPendingMessages();
+    SendToMain(wmCloseWindowsWithTag, 0, kSummaryWindowTag);
+    SendToMain(wmCloseWindowsWithTag, 0, kPrtPrjWindowTag);
+    ProjectStartedText.clear();
+    auto& hooks = ItemListHooks();
+    if (hooks.ResetOLEStoreIds) hooks.ResetOLEStoreIds();
+    ResetUniqueIdCounter();
+    ResetSteelDefaults();
+    if (hooks.SetDefaultStanchGrade) hooks.SetDefaultStanchGrade();
+  } catch (const std::exception& e) {
+    WarningBox("Error", "ZapItems error", e.what());
+  }
+}
+
+// ---- Old lines and timber names --------------------------------------------------------------
+
+void ProcessOldFormatLine(std::string& line) {
+  if (line.empty()) return;
+  auto& hooks = ItemListHooks();
+  const bool empty = !ItemList || ItemList->Empty();
+  switch (line[0]) {
+    case 's':
+      if (hooks.FilterOldSteelLine) hooks.FilterOldSteelLine(line);
+      break;
+    case 'b':
+      if (empty && hooks.FilterOldBeamDefaults) hooks.FilterOldBeamDefaults(line);
+      break;
+    case 'a':
+      if (empty && hooks.FilterOldColumnDefaults) hooks.FilterOldColumnDefaults(line);
+      break;
+    default:
+      break;
+  }
+}
+
+void ListTimberSpecies(std::vector<std::string>& list) {
+  if (ItemListHooks().ListTimberGrades) ItemListHooks().ListTimberGrades(list);
+}
+
+// ---- Summary and print-project list ----------------------------------------------------------
+
+void TItemList::AddSummaryLines(TLines& ts) const {
+  ts.push_back("<h>Torvex Project Summary");
+  ts.push_back("");
+  ts.push_back("Project started " + ProjectStartedText);
+  for (int n = 1; n <= 4; ++n) {
+    const std::string& value = ProjectInfo.Field[static_cast<std::size_t>(n - 1)];
+    if (!value.empty()) ts.push_back(PrjFieldCaption(n) + ": " + value);
+  }
+  ts.push_back("");
+  ts.push_back("<e>ITEMS:");
+  ts.push_back("");
+  if (items_.empty()) {
+    ts.push_back("No items yet added");
+    return;
+  }
+  for (const auto& item : items_) {
+    ts.push_back("!6");
+    item->AddSummaryLines(ts);
+    ts.push_back("<¨>");
+  }
+}
+
+TLines TItemList::PrtPrjListLines() const {
+  TLines body;
+  int sheets = 0;
+  if (ProjectInfo.PrtPrjIncSummary) {
+    body.push_back("");
+    body.push_back("    <e>Project Summary");
+    ++sheets;
+  }
+  for (const auto& item : items_) {
+    if (item->PrtPrjOps <= 0) continue;
+    body.push_back("");
+    body.push_back(BareMgrLine(item->PrjMgrLine()));
+    for (int k = 0; k <= 9; ++k) {
+      if ((item->PrtPrjOps & (1 << k)) == 0) continue;
+      body.push_back("    <e>" + item->PrintDesc(1 << k));
+      ++sheets;
+    }
+  }
+  TLines lines;
+  if (sheets > 0) {
+    lines.push_back("The " + (sheets == 1 ? std::string("sheet") : std::to_string(sheets) + " sheets") +
+                    " listed below " + (sheets == 1 ? "has" : "have") + " been marked for printing:");
+    lines.push_back("");
+    lines.push_back("Press the toolbar Edit button [Alt+E] to add or remove items ");
+    lines.push_back("Press the toolbar Print button [Alt+P] to print these items");
+  } else {
+    lines.push_back("Nothing has been marked for printing");
+    lines.push_back("");
+    lines.push_back("Press Alt+E or the toolbar Edit button to add items");
+  }
+  lines.insert(lines.end(), body.begin(), body.end());
+  return lines;
+}
+
+void TItemList::ShowPrtPrjList() {
+  Renumber();
+  const TLines lines = PrtPrjListLines();
+  if (ItemListHooks().ShowPrtPrjWindow) ItemListHooks().ShowPrtPrjWindow(lines);
+}
+
+void TItemList::RefreshPrtPrjList() {
+  if (SendToMain(wmFindWindowWithTag, 0, kPrtPrjWindowTag) != 0) ShowPrtPrjList();
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The open project: one ordered list of items that owns them, numbers them 1..n in list
+// order, finds them by number, position and window number, recalculates the items that
+// bring forward another item's results, and writes the project file, QA ini file and XML
+// export (core/project/). A reference between items always points from a later item to an
+// earlier one.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/model/BaseItem.h"
+#include "core/model/Enums.h"
+
+class TItemList {
+ public:
+  explicit TItemList(std::size_t capacity = 32);
+  ~TItemList();
+  TItemList(const TItemList&) = delete;
+  TItemList& operator=(const TItemList&) = delete;
+
+  int Count() const { return static_cast<int>(items_.size()); }
+  bool Empty() const { return items_.empty(); }
+
+  // ---- Creating and adding ----
+  // A numbered item of the kind, appended; nullptr when none could be made.
+  TBaseItem* CreateItem(TItemTypes IWhat);
+  // Appends an item made elsewhere; the list owns it.
+  TBaseItem* Add(std::unique_ptr<TBaseItem> item);
+
+  // ---- Lookup ----
+  // Index of the item whose item number is n, searched from the end; -1 when none.
+  int PosId(int n) const;
+  TBaseItem* ItemWithId(int n) const;
+  // nullptr when i is outside 0..Count()-1.
+  TBaseItem* ItemAt(int i) const;
+  // ItemAt, reporting a failure.
+  TBaseItem* GetItem(int x) const;
+  TBaseItem* LastItem() const;
+  // The item that owns window tag wn (any tag WinNo..WinNo+9, of either sign); nullptr
+  // when |wn| < 100 or none does.
+  TBaseItem* ItemWithWinNo(int wn) const;
+  int StlBeamCount() const;
+  int StanchCount() const;
+  int StudCount() const;
+  int OLEItemCount() const;
+
+  // ---- Changes ----
+  // Frees the item at Index and removes its entry.
+  void AtFree(int Index);
+  // Exchanges two entries (the project manager's moves); Renumber follows.
+  void Exchange(int i, int j);
+  // The internal clipboard.
+  void CopyItem(int Index);
+  // True when the item was cut.
+  bool CutItem(int Index);
+  void PasteItem();
+  // Recalculates every later item that brings forward item FromId's results, to any depth,
+  // in list order, then refreshes item FromId.
+  void NoteLoadChange(int FromId);
+  // Unique ids made distinct, item numbers made 1..n in list order (every reference
+  // following), new window numbers.
+  void Renumber();
+  void RetagAll();
+  void SetAllEdited();
+  void SetDeadLive(bool DL);
+  void ZapItems();
+  void CloseOLEWindows();
+
+  // ---- Texts ----
+  // The project summary sheet.
+  void AddSummaryLines(TLines& ts) const;
+  // The print-project list (the lines only; the window is the shell's).
+  TLines PrtPrjListLines() const;
+  void ShowPrtPrjList();
+  void RefreshPrtPrjList();
+
+  // ---- Files (core/project/) ----
+  // The whole project file.
+  void AddProjectSaveLines(TLines& ts);
+  // Writes the project file fn; mrOk, or mrCancel (after telling the user) when fn is
+  // empty or the file could not be written. The old file is backed up first and replaced
+  // only by a complete new file.
+  int SaveTo(const std::string& fn);
+  // Writes the QA ini file fn when no file of that name exists: true when it was written,
+  // false when a file of that name is kept. A failure to write raises std::runtime_error.
+  bool MakeQAIniFile(const std::string& fn);
+  // The lines of the QA ini file.
+  TLines QAIniLines();
+  // Writes the XML export fn; true when written, false (after telling the user) when not.
+  bool XMLSaveTo(const std::string& fn);
+
+  // Direct access for iteration.
+  const std::vector<std::unique_ptr<TBaseItem>>& Items() const { return items_; }
+
+ private:
+  // The OLE page items, in list order.
+  std::vector<TBaseItem*> OLEItems() const;
+
+  std::vector<std::unique_ptr<TBaseItem>> items_;
+};
+
+// The one list of the open project (nullptr outside CreateItemList .. FreeItemList).
+extern TItemList* ItemList;
+
+void CreateItemList();
+void FreeItemList();
+// The same lookups on ItemList (nullptr without a list).
+TBaseItem* ProjectItemWithId(int n);
+TBaseItem* LastProjectItem();
+// Every OLE page item stores its object.
+void SaveOLEItems();
+// Old project-level lines (those starting "a", "b", "s" or "t"); empties a consumed line.
+void ProcessOldFormatLine(std::string& line);
+// Appends the names of the timber strength classes.
+void ListTimberSpecies(std::vector<std::string>& list);
+// Re-entrancy guard of TItemList::Renumber.
+extern bool RenumberBusy;

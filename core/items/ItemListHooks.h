@@ -1,0 +1,42 @@
+#pragma once
+// The services the item list needs from subsystems that are built on top of the core: the
+// steel catalogue, the timber list and the OLE pages. Each subsystem installs its own
+// functions at start-up; a hook nobody installed does nothing (a filter leaves the line
+// as it was, a counter answers 0). The core never includes those subsystems' headers.
+#include <functional>
+#include <string>
+#include <vector>
+
+class TBaseItem;
+
+struct TItemListHooks {
+  // Steel (installed by the steel subsystem).
+  std::function<void()> ClearSectionLists;
+  std::function<void()> FreeSectionLists;
+  std::function<void()> SetDefaultStanchGrade;
+  // Old project lines: a filter empties the line when it consumed it.
+  std::function<void(std::string&)> FilterOldSteelLine;
+  std::function<void(std::string&)> FilterOldBeamDefaults;
+  std::function<void(std::string&)> FilterOldColumnDefaults;
+
+  // Timber (installed by the timber subsystem).
+  std::function<void()> CreateTimberList;
+  std::function<void()> FreeTimberList;
+  std::function<void(std::vector<std::string>&)> ListTimberGrades;
+
+  // OLE pages (installed by the sheets subsystem).
+  std::function<int()> NextOLEStoreId;
+  std::function<void()> ResetOLEStoreIds;
+  std::function<void(TBaseItem&)> PrepareOLEClose;   // first pass of closing
+  std::function<void(TBaseItem&)> ForceOLEClose;     // second pass: the window goes
+  std::function<void(TBaseItem&)> StoreOLEObject;    // writes the object to its storage
+
+  // The print-project window (tag 17), installed by the shell: shows the given lines
+  // (creating the window when none is open).
+  std::function<void(const std::vector<std::string>& lines)> ShowPrtPrjWindow;
+};
+
+// The hooks in force; subsystems fill in their members at start-up.
+TItemListHooks& ItemListHooks();
+// Every hook back to nothing (for tests).
+void ResetItemListHooks();

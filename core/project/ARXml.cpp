@@ -1,0 +1,152 @@
+#include "core/project/ARXml.h"
+
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "core/project/SafeFileWrite.h"
+#include "platform/codec/Win1252.h"
+#include "platform/text/TextLines.h"
+
+struct TARXML::Impl {
+  pugi::xml_document doc;
+  pugi::xml_node root;
+};
+
+namespace {
+
+std::string Trimmed(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return {};
+  const auto e = s.find_last_not_of(" \t");
+  return s.substr(b, e - b + 1);
+}
+
+class LineOut {
+ public:
+  explicit LineOut(std::vector<std::string>& out) : out_(out) {}
+  void Write(const std::string& s) { out_.push_back(std::string(static_cast<std::size_t>(indent_), ' ') + s); }
+  void Indent() { ++indent_; }
+  void Outdent() {
+    if (indent_ > 0) --indent_;
+  }
+
+ private:
+  std::vector<std::string>& out_;
+  int indent_ = 0;
+};
+
+// An element with attributes: its name, then each attribute on a line of its own one blank
+// deeper; a ">" right after an attribute stays on its line. Whatever follows the attributes
+// (a closing tag) goes back to the element's depth.
+void LayoutElementLine(const std::string& t, LineOut& out) {
+  const auto blank = t.find(' ');
+  out.Write(t.substr(0, blank));
+  out.Indent();
+  std::size_t pos = blank;
+  while (pos != std::string::npos && pos < t.size()) {
+    while (pos < t.size() && t[pos] == ' ') ++pos;
+    if (pos >= t.size() || t[pos] == '>' || t[pos] == '/') break;
+    const auto open = t.find('"', pos);
+    const auto close = open == std::string::npos ? std::string::npos : t.find('"', open + 1);
+    if (close == std::string::npos) {
+      out.Write(t.substr(pos));
+      return;
+    }
+    std::size_t end = close + 1;
+    const bool closesTag = end < t.size() && t[end] == '>';
+    if (closesTag) ++end;
+    out.Write(t.substr(pos, end - pos));
+    pos = end;
+    if (closesTag) break;
+  }
+  const std::string rest = pos < t.size() ? Trimmed(t.substr(pos)) : std::string();
+  if (rest.empty()) return;
+  out.Outdent();
+  const auto gt = rest.find('>');
+  out.Write(rest.substr(0, gt == std::string::npos ? rest.size() : gt + 1));
+  if (gt != std::string::npos && gt + 1 < rest.size()) out.Write(Trimmed(rest.substr(gt + 1)));
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutXmlLines(const std::vector<std::string>& readable) {
+  std::vector<std::string> result;
+  if (readable.empty()) return result;
+  result.push_back(readable[0]);
+  LineOut out(result);
+  for (std::size_t i = 1; i < readable.size(); ++i) {
+    const std::string t = Trimmed(readable[i]);
+    if (t.empty()) continue;
+    if (t.find('"') != std::string::npos && t[0] == '<' && t.find(' ') != std::string::npos) {
+      LayoutElementLine(t, out);
+    } else if (const auto split = t.find("><"); split != std::string::npos) {
+      out.Write(t.substr(0, split + 1));
+      out.Write(t.substr(split + 1));
+    } else {
+      if (t.find("</") != std::string::npos)
+        out.Outdent();
+      else
+        out.Indent();
+      out.Write(t);
+    }
+  }
+  return result;
+}
+
+TARXML::TARXML() : impl_(std::make_unique<Impl>()) {}
+TARXML::~TARXML() = default;
+
+TXmlNode TARXML::Root(const std::string& name) {
+  if (!impl_->root) impl_->root = impl_->doc.append_child(XmlSafeName(name).c_str());
+  return TXmlNode(impl_->root.internal_object());
+}
+
+void TARXML::AddComment(const std::string& text) {
+  // Comments of the document stand before the root element.
+  pugi::xml_node comment = impl_->root ? impl_->doc.insert_child_before(pugi::node_comment, impl_->root)
+                                       : impl_->doc.append_child(pugi::node_comment);
+  comment.set_value(XmlCommentText(text).c_str());
+}
+
+std::vector<std::string> TARXML::ReadableLines() const {
+  std::ostringstream text;
+  impl_->doc.save(text, "  ",
+                  pugi::format_indent | pugi::format_no_declaration | pugi::format_no_empty_element_tags,
+                  pugi::encoding_utf8);
+  std::vector<std::string> lines{XmlDeclaration};
+  for (auto& line : txp::SplitTextLines(text.str())) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::vector<std::string> TARXML::LayoutLines() const { return LayoutXmlLines(ReadableLines()); }
+
+std::vector<std::string> TARXML::XMLStringList() const {
+  const std::vector<std::string> readable = ReadableLines();
+  std::vector<std::string> result;
+  if (readable.empty()) return result;
+  result.push_back(readable[0]);
+  for (std::size_t i = 1; i < readable.size(); ++i) {
+    const std::string& line = readable[i];
+    std::size_t width = 0;
+    const auto lt = line.find('<');
+    if (lt != std::string::npos && lt > 0) {
+      const auto blank = line.find(' ', lt);
+      if (blank != std::string::npos) width = blank + 1;
+    }
+    std::size_t start = 0;
+    bool first = true;
+    for (std::size_t q = line.find("\" "); q != std::string::npos; q = line.find("\" ", q + 1)) {
+      result.push_back((first ? std::string() : std::string(width, ' ')) + line.substr(start, q + 1 - start));
+      first = false;
+      start = q + 2;
+    }
+    result.push_back((first ? std::string() : std::string(width, ' ')) + line.substr(start));
+  }
+  return result;
+}
+
+bool TARXML::SaveToFile(const std::string& FileName, std::string* error, std::size_t* unmappable) const {
+  const std::string bytes = txp::EncodeWin1252(txp::JoinTextLines(LayoutLines()), unmappable);
+  return WriteFileReplacing(FileName, bytes, error);
+}

@@ -1,0 +1,168 @@
+#include "core/project/ProjectFileWriter.h"
+
+#include <exception>
+
+#include "core/UserMessages.h"
+#include "core/dates/DateTexts.h"
+#include "core/files/Backup.h"
+#include "core/items/ItemList.h"
+#include "core/model/DesignData.h"
+#include "core/project/ProjectContext.h"
+#include "core/project/SafeFileWrite.h"
+#include "core/queue/ProjectVersion.h"
+#include "core/text/TextHelpers.h"
+#include "platform/codec/Win1252.h"
+#include "platform/text/TextLines.h"
+
+namespace {
+
+const std::string kSeparator = "{" + std::string(50, '=') + "}";
+
+std::string Trimmed(const std::string& s) {
+  const auto b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  const auto e = s.find_last_not_of(' ');
+  return s.substr(b, e - b + 1);
+}
+
+std::string NoLineBreaks(std::string s) {
+  for (char& c : s)
+    if (c == '\r' || c == '\n') c = ' ';
+  return s;
+}
+
+// A caption stands between "[" and "]" before the "="; an "=" in it would move the value.
+std::string CaptionText(const std::string& caption) {
+  std::string s = FrameFieldText(caption);
+  for (char& c : s)
+    if (c == '=') c = '-';
+  return s;
+}
+
+std::string Utf8Char(char32_t cp) {
+  std::string s;
+  txp::AppendUtf8(s, cp);
+  return s;
+}
+
+std::string ProjectOptionLetters() {
+  std::string s;
+  if (ProjectInfo.ShowSectClass) s += "C";
+  if (ProjectInfo.SummaryNotes) s += "N";
+  if (ProjectInfo.PrtPrjIncSummary) s += "S";
+  if (ProjectInfo.NewBeamAutoOW) s += "O";
+  const int advance = AdvanceSectionOption();
+  if (advance == 1) s += "F";
+  if (advance == 2) s += "I";
+  return s;
+}
+
+}  // namespace
+
+int ProjectFileVerCh(const TItemList& list) {
+  for (const auto& item : list.Items())
+    if (item->MinVerCh() == static_cast<char32_t>(kVerChNewer)) return kVerChNewer;
+  return kVerChCurrent;
+}
+
+std::string FrameFieldText(const std::string& s) { return ReplaceAll(";", "¬", NoLineBreaks(s)); }
+
+std::string ItemCommentText(const std::string& prjMgrLine) {
+  std::size_t i = 0;
+  while (i < prjMgrLine.size() && prjMgrLine[i] == '!') ++i;
+  while (i < prjMgrLine.size() && prjMgrLine[i] == '?') ++i;
+  std::string s = Trimmed(NoLineBreaks(prjMgrLine.substr(i)));
+  for (char& c : s)
+    if (c == ';') c = '`';
+  return s;
+}
+
+std::string ProjectFileBytes(const std::vector<std::string>& lines, std::size_t* unmappable) {
+  return txp::EncodeWin1252(txp::JoinTextLines(lines), unmappable);
+}
+
+void AddProjectSaveLines(TItemList& list, TLines& ts) { list.AddProjectSaveLines(ts); }
+
+void TItemList::AddProjectSaveLines(TLines& ts) {
+  Renumber();
+  const std::size_t start = ts.size();
+  const int v = ProjectFileVerCh(*this);
+  const std::string initials = FrameFieldText(UserInitials());
+  const std::string today = TodayStr();
+
+  ts.push_back(Utf8Char(static_cast<char32_t>(v)) + " " + "Torvex 7" + " project file created " + today + " " +
+               TimeHHMMSS() + " by " + initials + " " + VerChTag(v));
+  ts.push_back("{Version " + VersionText + "}");
+  ts.push_back("");
+  if (ProjectStartedText.empty()) ProjectStartedText = today + " by " + UserInitials();
+  ts.push_back("à  [project started]=" + FrameFieldText(ProjectStartedText));
+  ts.push_back("á  [last saved]=" + today + " by " + initials);
+  ts.push_back("");
+  ts.push_back("{PROJECT DATA}");
+  ts.push_back("");
+  for (int i = 1; i <= 4; ++i)
+    ts.push_back("jt" + std::to_string(i) + " [" + CaptionText(PrjFieldCaption(i)) + "]=" +
+                 FrameFieldText(ProjectInfo.Field[static_cast<std::size_t>(i - 1)]));
+  ts.push_back("");
+  ts.push_back("jp [print copies]=" + std::to_string(PrintCopiesMask()));
+  ts.push_back("js [project options]=" + ProjectOptionLetters());
+  ts.push_back("");
+  ts.push_back(std::string("jg [chart options]=") + (ProjectInfo.PrtLoadDiagram ? "Loads/" : "") +
+               (ProjectInfo.PrtBMSFDiagram ? "BM+SF" : "") + (PrintChartsOn() ? " Print" : ""));
+  ts.push_back(std::string("jl [load entry]=") + (ProjectInfo.LoadEntry == leDeadLive ? "dead/live" : "total"));
+  ts.push_back("");
+  ts.push_back("{ ITEMS }");
+  ts.push_back("");
+  for (const auto& item : Items()) ts.push_back("{" + ItemCommentText(item->PrjMgrLine()) + "}");
+  const int n = Count();
+  ts.push_back("");
+  ts.push_back("{ITEM DATA [" + std::to_string(n) + " item" + PluralS(n) + "] }");
+  ts.push_back("");
+  for (const auto& item : Items()) {
+    ts.push_back("");
+    ts.push_back(kSeparator);
+    ts.push_back("");
+    const std::size_t first = ts.size();
+    item->AddSaveLines(ts);
+    // A line break inside a line would split it in the file.
+    for (std::size_t i = first; i < ts.size(); ++i) ts[i] = NoLineBreaks(std::move(ts[i]));
+  }
+  ts.push_back("");
+  ts.push_back(kSeparator);
+  ts.push_back("");
+  ts.push_back("{Torvex 7 structural member design}");
+  ts.push_back("{Project file written by Torvex 7 " + VersionText + "}");
+  ts.push_back("");
+  ts.push_back("- END OF FILE - [" + std::to_string(ts.size() - start) + " lines written]");
+}
+
+int TItemList::SaveTo(const std::string& fn) {
+  if (fn.empty()) return mrCancel;
+  int result = mrOk;
+  try {
+    TLines lines;
+    AddProjectSaveLines(lines);
+    std::size_t unmappable = 0;
+    const std::string bytes = ProjectFileBytes(lines, &unmappable);
+    std::string error;
+    if (MakeBackups && !CopyToBackup(fn, &error)) {
+      WarningBox("Save cancelled",
+                 "File could not be backed up. Please try saving under a different name or to a different drive or "
+                 "folder",
+                 "File name: " + fn, error);
+      result = mrCancel;
+    } else if (!WriteFileReplacing(fn, bytes, &error)) {
+      WarningBox("Project not saved", "Could not create file", fn, error);
+      result = mrCancel;
+    } else if (unmappable > 0) {
+      WarningBox("Project saved", std::to_string(unmappable) + " character" + PluralS(static_cast<int>(unmappable)) +
+                                      " with no Windows-1252 form written as \"?\"",
+                 fn);
+    }
+  } catch (const std::exception& e) {
+    WarningBox("Project not saved", "Could not create file", fn, e.what());
+    result = mrCancel;
+  }
+  SaveOLEItems();
+  return result;
+}

@@ -1,0 +1,74 @@
+#include "core/project/QAIniWriter.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "core/dates/DateTexts.h"
+#include "core/items/ItemList.h"
+#include "core/model/DesignData.h"
+#include "core/project/ProjectFileWriter.h"
+#include "core/project/SafeFileWrite.h"
+#include "platform/codec/Win1252.h"
+
+namespace {
+
+std::string Trimmed(const std::string& s) {
+  const auto b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  const auto e = s.find_last_not_of(' ');
+  return s.substr(b, e - b + 1);
+}
+
+// The first n characters (code points) of a UTF-8 text.
+std::string FirstChars(const std::string& s, std::size_t n) {
+  std::size_t pos = 0;
+  for (std::size_t count = 0; count < n && pos < s.size(); ++count) txp::NextUtf8(s, pos);
+  return s.substr(0, pos);
+}
+
+}  // namespace
+
+std::string QAIniFileName(const std::string& projectFile) {
+  std::string version;
+  for (const char c : VersionText)
+    if (c != '.') version += c;
+  std::filesystem::path p(projectFile);
+  p.replace_extension(".TX" + version + ".ini");
+  return p.string();
+}
+
+std::string QAItemDesc(const std::string& prjMgrLine) {
+  const auto colon = prjMgrLine.find(':');
+  std::string s = colon == std::string::npos ? prjMgrLine : prjMgrLine.substr(colon + 1);
+  for (char& c : s)
+    if (c == '\r' || c == '\n') c = ' ';
+  s = Trimmed(FirstChars(s, 255));
+  return s.empty() ? "Unknown" : s;
+}
+
+TLines TItemList::QAIniLines() {
+  Renumber();
+  TLines ts;
+  ts.push_back("[General]");
+  ts.push_back("FileDate=" + TodayStr());
+  ts.push_back("FileTime=" + Trimmed(TimeAmPm()));
+  ts.push_back("Program=Torvex 7 " + VersionText);
+  ts.push_back("");
+  for (const auto& item : Items()) {
+    ts.push_back("[ITEM TX" + std::to_string(item->UniqueId()) + "]");
+    ts.push_back("Desc=" + QAItemDesc(item->PrjMgrLine()));
+    item->AddQALines(ts);
+    ts.push_back("");
+  }
+  return ts;
+}
+
+bool TItemList::MakeQAIniFile(const std::string& fn) {
+  std::error_code ec;
+  if (fn.empty() || std::filesystem::exists(fn, ec)) return false;
+  const std::string bytes = ProjectFileBytes(QAIniLines());
+  std::string error;
+  if (!WriteFileReplacing(fn, bytes, &error)) throw std::runtime_error("Cannot write the QA file " + fn + ": " + error);
+  return true;
+}

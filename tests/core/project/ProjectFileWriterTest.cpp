@@ -1,0 +1,176 @@
+#include <sys/stat.h>
+
+#include "ProjectFixture.h"
+#include "core/project/ProjectFileWriter.h"
+#include "core/project/SafeFileWrite.h"
+
+namespace {
+
+using ProjectFileWriterTest = ProjectFixture;
+
+TEST_F(ProjectFileWriterTest, EmptyProjectIsTheFrameOnly) {
+  const std::string fn = PathOf("Empty.txv");
+  EXPECT_EQ(ItemList->SaveTo(fn), mrOk);
+  EXPECT_EQ(txtest::ReadFileBytes(fn), Golden("EmptyProject.txv"));
+  EXPECT_EQ(ProjectStartedText, "5 Mar 2026 by AB");
+  EXPECT_TRUE(messages.TaskBoxes().empty());
+}
+
+TEST_F(ProjectFileWriterTest, TwoItemsWithTheirLinesAndTheLineCount) {
+  MakeTwoItemProject();
+  const std::string fn = PathOf("Two.txv");
+  EXPECT_EQ(ItemList->SaveTo(fn), mrOk);
+  EXPECT_EQ(txtest::ReadFileBytes(fn), Golden("TwoItems.txv"));
+}
+
+TEST_F(ProjectFileWriterTest, ItemDataLineCountsItems) {
+  MakeItems(1);
+  TLines ts;
+  ItemList->AddProjectSaveLines(ts);
+  EXPECT_NE(std::find(ts.begin(), ts.end(), "{ITEM DATA [1 item] }"), ts.end());
+  // The end line counts every line before it.
+  EXPECT_EQ(ts.back(), "- END OF FILE - [" + std::to_string(ts.size() - 1) + " lines written]");
+}
+
+TEST_F(ProjectFileWriterTest, ItemNeedingTheNewerFormatRaisesTheVersionCharacter) {
+  auto items = MakeItems(2);
+  TLines ts;
+  ItemList->AddProjectSaveLines(ts);
+  EXPECT_EQ(ts[0].substr(0, 2), "÷");
+  EXPECT_NE(ts[0].find("[TX4.4]"), std::string::npos);
+  items[1]->VerCh = 250;
+  ts.clear();
+  ItemList->AddProjectSaveLines(ts);
+  EXPECT_EQ(ts[0].substr(0, 2), "ú");
+  EXPECT_EQ(ts[0].substr(ts[0].size() - 8), "[TX4.53]");
+}
+
+TEST_F(ProjectFileWriterTest, ProjectOptionLetters) {
+  struct Case {
+    bool sectClass, notes, summary, autoOW;
+    int advance;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {false, false, false, false, 0, "js [project options]="},
+      {true, true, true, true, 1, "js [project options]=CNSOF"},
+      {false, true, false, false, 2, "js [project options]=NI"},
+      {false, false, true, false, 0, "js [project options]=S"},
+  };
+  for (const auto& c : cases) {
+    ProjectInfo.ShowSectClass = c.sectClass;
+    ProjectInfo.SummaryNotes = c.notes;
+    ProjectInfo.PrtPrjIncSummary = c.summary;
+    ProjectInfo.NewBeamAutoOW = c.autoOW;
+    const int advance = c.advance;
+    ProjectContext().AdvanceOption = [advance] { return advance; };
+    TLines ts;
+    ItemList->AddProjectSaveLines(ts);
+    EXPECT_NE(std::find(ts.begin(), ts.end(), c.expected), ts.end()) << c.expected;
+  }
+}
+
+// Every line of the file as the dispatcher would get it.
+std::vector<std::string> ReadBack(const std::string& fn) {
+  QueueClear();
+  EXPECT_TRUE(QueueFile(fn, " project file"));
+  std::vector<std::string> lines(CmdQueue->begin(), CmdQueue->end());
+  QueueClear();
+  return lines;
+}
+
+TEST_F(ProjectFileWriterTest, SemicolonsInFreeTextNeverSplitALineOnReading) {
+  MakeTwoItemProject();
+  ProjectContext().Initials = [] { return std::string("A;B"); };
+  ProjectStartedText = "1 Feb; by CD";
+  ProjectContext().FieldCaption = [](int n) { return n == 1 ? std::string("Site; =address") : std::string("F"); };
+  AsTest(ItemList->ItemAt(0))->Location = "x; jl=dead/live\r\nmore";
+  const std::string fn = PathOf("Semicolons.txv");
+  ASSERT_EQ(ItemList->SaveTo(fn), mrOk);
+  const auto lines = ReadBack(fn);
+  // Every queued line is a whole line of the file: the frame, the project lines and the items.
+  const std::vector<std::string> expectedStarts = {"÷ Torvex 7",
+                                                   "à  [project started]=1 Feb¬ by CD",
+                                                   "á  [last saved]=5 Mar 2026 by A¬B",
+                                                   "jt1 [Site¬ -address]=12 High St¬ Leeds",
+                                                   "jt2 [F]=",
+                                                   "jt3 [F]=",
+                                                   "jt4 [F]=",
+                                                   "jp ",
+                                                   "js ",
+                                                   "jg ",
+                                                   "jl [load entry]=total",
+                                                   "Item 1=B",
+                                                   "lj [location]=x` jl=dead/live",
+                                                   "Item 2=B",
+                                                   "lj [location]=Roof` grid C",
+                                                   "- END OF FILE - "};
+  ASSERT_EQ(lines.size(), expectedStarts.size());
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i].substr(0, expectedStarts[i].size()), expectedStarts[i]) << lines[i];
+  // The location reads back whole once the grave accent is turned back.
+  std::string location = ValueText(lines[12]);
+  std::replace(location.begin(), location.end(), '`', ';');
+  EXPECT_EQ(location, "x; jl=dead/live  more");
+}
+
+TEST_F(ProjectFileWriterTest, ItemCommentLineStaysOneDroppedLine) {
+  EXPECT_EQ(ItemCommentText("!?? 3: Beam a; b\nc "), "3: Beam a` b c");
+  EXPECT_EQ(FrameFieldText("a;b\r\nc"), "a¬b  c");
+}
+
+TEST_F(ProjectFileWriterTest, EmptyNameSavesNothing) { EXPECT_EQ(ItemList->SaveTo(""), mrCancel); }
+
+TEST_F(ProjectFileWriterTest, OldFileIsBackedUpThenReplaced) {
+  const std::string fn = PathOf("Backed.txv");
+  txtest::WriteFileBytes(fn, "old project");
+  MakeBackups = true;
+  ASSERT_EQ(ItemList->SaveTo(fn), mrOk);
+  EXPECT_EQ(txtest::ReadFileBytes(BackupFileName(fn)), "old project");
+  EXPECT_EQ(txtest::ReadFileBytes(fn), Golden("EmptyProject.txv"));
+  EXPECT_FALSE(std::filesystem::exists(SaveTempName(fn)));
+}
+
+TEST_F(ProjectFileWriterTest, FailedWriteIsReportedAndLeavesTheOldFileIntact) {
+  const std::string fn = PathOf("Locked.txv");
+  txtest::WriteFileBytes(fn, "old project");
+  // A folder where the temporary file must go makes the write fail, even for root.
+  std::filesystem::create_directory(SaveTempName(fn));
+  int stored = 0;
+  ItemListHooks().StoreOLEObject = [&](TBaseItem&) { ++stored; };
+  MakeItems(1);
+  EXPECT_EQ(ItemList->SaveTo(fn), mrCancel);
+  EXPECT_EQ(txtest::ReadFileBytes(fn), "old project");
+  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
+  EXPECT_EQ(messages.TaskBoxes()[0].instruction, "Project not saved");
+  EXPECT_EQ(messages.TaskBoxes()[0].content, "Could not create file");
+  EXPECT_EQ(messages.TaskBoxes()[0].footer, fn);
+  ResetItemListHooks();
+}
+
+TEST_F(ProjectFileWriterTest, SaveKeepsTheOldFilesPermissions) {
+  const std::string fn = PathOf("Perms.txv");
+  txtest::WriteFileBytes(fn, "old");
+  std::filesystem::permissions(fn, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                       std::filesystem::perms::group_read);
+  ASSERT_EQ(ItemList->SaveTo(fn), mrOk);
+  struct stat st {};
+  ASSERT_EQ(::stat(fn.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProjectFileWriterTest, CharacterWithoutAWindows1252FormIsWrittenAsQuestionMarkAndReported) {
+  MakeItems(1, {"Tick ✓ €"});
+  const std::string fn = PathOf("Tick.txv");
+  ASSERT_EQ(ItemList->SaveTo(fn), mrOk);
+  const std::string text = txp::DecodeWin1252(txtest::ReadFileBytes(fn));
+  EXPECT_NE(text.find("lj [location]=Tick ? €"), std::string::npos);
+  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
+  EXPECT_EQ(messages.TaskBoxes()[0].instruction, "Project saved");
+}
+
+}  // namespace
