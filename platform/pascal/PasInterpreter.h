@@ -1,0 +1,121 @@
+#pragma once
+// Runs one syntax tree once, from a clean state: the globals are set up afresh, the
+// host's registrations are looked up by name. Used by Engine; one instance per run.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/pascal/PasAst.h"
+#include "platform/pascal/PasBindings.h"
+#include "platform/pascal/PasHost.h"
+
+namespace pas {
+
+class Interpreter : public RunContext {
+ public:
+  Interpreter(const Program& program, const Bindings& bindings, const Limits& limits,
+              std::vector<std::string>& output);
+  Interpreter(const Interpreter&) = delete;
+  Interpreter& operator=(const Interpreter&) = delete;
+
+  // Throws ScriptError for every failure, an uncaught script exception included.
+  void Run();
+  long long StepsUsed() const { return steps_; }
+
+  void ChargeOutput(std::size_t bytes) override;
+  std::vector<std::string>& OutputLines() override { return output_; }
+  const Limits& RunLimits() const override { return limits_; }
+
+ private:
+  struct Variable {
+    Value v;
+    TypeKind type = TypeKind::Any;
+    bool isConst = false;
+  };
+  struct Frame {
+    const Routine* routine = nullptr;  // null for the program's globals
+    Frame* parent = nullptr;           // the frame the routine was declared in
+    std::unordered_map<std::string, Variable*> names;
+    std::deque<Variable> store;
+    Variable* Add(const std::string& name, TypeKind type, Value v, bool isConst = false);
+  };
+  struct Lookup {
+    enum Kind { None, Var, Script, Native, HostVar, Const } kind = None;
+    Variable* var = nullptr;
+    const Routine* routine = nullptr;
+    Frame* declFrame = nullptr;
+    const NativeRoutine* native = nullptr;
+    const HostVariable* hostVar = nullptr;
+    const Value* constant = nullptr;
+  };
+  // An exception raised in the script and not yet handled.
+  struct Raised {
+    Value obj;
+    int line = 0;
+    int column = 0;
+  };
+  enum class Flow { Normal, Break, Continue, Exit };
+
+  // statements (PasInterpreter.cpp)
+  Flow Exec(const Node& n);
+  Flow ExecInner(const Node& n);
+  Flow ExecList(const Node& list);
+  Flow ExecFor(const Node& n);
+  Flow ExecCase(const Node& n);
+  Flow ExecTryExcept(const Node& n);
+  Flow ExecTryFinally(const Node& n);
+  void ExecRaise(const Node& n);
+  void SetUpScope(Frame& f, const Scope& scope);
+  void Step(const Node& n);
+  // Stops the run when it has used more of the machine stack than its limit allows.
+  void CheckStack(const Node& n) const {
+    char here = 0;
+    const auto at = reinterpret_cast<std::uintptr_t>(&here);
+    const std::uintptr_t used = stackBase_ > at ? stackBase_ - at : at - stackBase_;
+    if (used > limits_.maxStack) StackExhausted(n);
+  }
+  [[noreturn]] void StackExhausted(const Node& n) const;
+  bool Condition(const Node& e);  // a Boolean expression; other types stop the run
+
+  // names and calls (PasCalls.cpp)
+  Lookup Resolve(const std::string& name, bool forAssign);
+  Value EvalName(const Node& n);
+  Value EvalCall(const Node& n);
+  Value EvalMember(const Node& n);
+  Value MemberOf(const Value& owner, const Node& member);
+  Value EvalIndex(const Node& n);
+  Value CallScript(const Routine& r, Frame* declFrame, const Node* call, std::size_t firstArg);
+  Value CallNative(const NativeRoutine& r, const std::string& name, const Node* call,
+                   std::size_t firstArg);
+  Value TypeCast(TypeKind t, const Node& call);
+  void Assign(const Node& target, const Value& v);
+  bool IsAssignable(const Node& target);
+  std::vector<Value> EvalArgs(const Node& call, std::size_t first);
+  HostObject& ObjectOf(const Value& v);
+
+  // expressions (PasExpressions.cpp)
+  Value Eval(const Node& n);
+  Value EvalInner(const Node& n);
+  Value EvalBinary(const Node& n);
+  Value EvalUnary(const Node& n);
+  bool EvalIn(const Node& n);
+  int Compare(const Value& a, const Value& b, bool equalityOnly);
+  Value Concat(const Value& a, const Value& b);
+
+  const Program& program_;
+  const Bindings& bindings_;
+  Limits limits_;
+  std::vector<std::string>& output_;
+  Frame global_;
+  Frame* cur_ = &global_;
+  std::vector<Raised> handling_;  // exceptions whose handlers are running
+  long long steps_ = 0;
+  int depth_ = 0;
+  std::uintptr_t stackBase_ = 0;  // where the run's machine stack started
+  std::size_t outputBytes_ = 0;
+};
+
+}  // namespace pas

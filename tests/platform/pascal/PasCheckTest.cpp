@@ -1,0 +1,63 @@
+// Names are checked before a run; the outline lists the routines as written.
+#include <gtest/gtest.h>
+
+#include "ScriptRunner.h"
+#include "platform/pascal/PasOutline.h"
+#include "platform/pascal/PasParser.h"
+
+namespace {
+
+TEST(PasCheck, UnknownNameInABranchThatDoesNotRunIsReportedBeforeAnyOutput) {
+  pas::Engine e;
+  pas::AddBasicRoutines(e);
+  EXPECT_EQ(pastest::Run(e, "WriteLn('start');\nif false then\n  WriteLn(Spna);"),
+            "ERROR: Undeclared identifier: 'Spna' at position 3,11");
+  EXPECT_TRUE(e.Output().empty());
+}
+
+TEST(PasCheck, NamesEachScopeMaySee) {
+  const char* const fine[] = {
+      // parameters, Result, locals and nested routines inside their routine
+      "function F(a: Integer): Integer; var b: Integer; function G: Integer; begin G := a + b "
+      "end; begin b := 1; Result := G end; WriteLn(F(1))",
+      // the handler variable inside its handler
+      "try raise Exception.Create('m') except on Err: Exception do WriteLn(Err.Message) end",
+      // globals declared after the routine that uses them, and typecasts
+      "procedure P; begin g := Integer('a') end; var g: Integer; P; WriteLn(g)",
+  };
+  for (const char* src : fine) {
+    SCOPED_TRACE(src);
+    EXPECT_EQ(pastest::Run(src).rfind("ERROR", 0), std::string::npos) << pastest::Run(src);
+  }
+  const char* const unknown[] = {
+      "procedure P(a: Integer); begin end; WriteLn(a)",             // a parameter outside
+      "function F: Integer; begin Result := 1 end; Result := 2",    // Result outside
+      "try except on E: Exception do ; end; WriteLn(E.Message)",    // E after its handler
+      "procedure P; var loc: Integer; begin end; loc := 1",         // a local outside
+  };
+  for (const char* src : unknown) {
+    SCOPED_TRACE(src);
+    EXPECT_EQ(pastest::Run(src).rfind("ERROR: Undeclared identifier", 0), 0u) << pastest::Run(src);
+  }
+}
+
+TEST(PasCheck, OutlineListsRoutinesInSourceOrderWithNesting) {
+  const auto prog = pas::ParseProgram(
+      "procedure Zeta; begin end;\n"
+      "function Alpha(x: Integer): Integer;\n"
+      "  procedure Inner; begin end;\n"
+      "begin Result := x end;\n"
+      "WriteLn(Alpha(1));");
+  const auto list = pas::ListRoutines(*prog);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].name, "Zeta");
+  EXPECT_FALSE(list[0].isFunction);
+  EXPECT_EQ(list[1].name, "Alpha");
+  EXPECT_TRUE(list[1].isFunction);
+  EXPECT_EQ(list[1].line, 2);
+  EXPECT_EQ(list[2].name, "Inner");
+  EXPECT_EQ(list[2].level, 1);
+  EXPECT_EQ(list[2].line, 3);
+}
+
+}  // namespace
