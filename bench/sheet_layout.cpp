@@ -1,0 +1,85 @@
+// Laying out and painting a 300-line calculation sheet into an image, as a sheet window does
+// for each repaint after a change.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/fonts/StandardFonts.h"
+#include "sheets/SheetLayout.h"
+#include "sheets/SheetRenderer.h"
+#include "sheets/U32Text.h"
+#include "sheets/gui/QtSheetCanvas.h"
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "bench_sheet_layout";
+  static char* argv[] = {name, nullptr};
+  static std::unique_ptr<QApplication> app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return std::make_unique<QApplication>(argc, argv);
+  }();
+  return *app;
+}
+
+// A 300-line sheet in the mix items write: headings, tab lines, values with stops and
+// sub- and superscripts, Greek letters, notes that wrap, blank lines.
+std::vector<std::u32string> Sheet300() {
+  std::vector<std::string> lines;
+  for (int block = 0; lines.size() < 300; ++block) {
+    lines.push_back("!24,-50,1062");
+    lines.push_back("<h>Beam " + std::to_string(block + 1) + ": Steel beam check to BS 449-2");
+    lines.push_back("");
+    lines.push_back("<s>Loading");
+    lines.push_back("Span<!>6.00<!>m");
+    lines.push_back("Dead load<!>12.50<!>kN/m");
+    lines.push_back("<e>Total load<!><B>93.75<b><!>kN");
+    lines.push_back("Second moment of area<!>I<\\>xx</><!>2340 cm<4>");
+    lines.push_back("Bending stress<!><*>s<-><\\>bc</> = M/Z<!>165.0 N/mm<2>");
+    lines.push_back("Deflection limit<!>span/360<!><U>16.7 mm<u>");
+    lines.push_back("<n><@>The beam is restrained laterally by the floor joists at 400 mm centres, so "
+                    "the compression flange is taken as fully restrained and no reduction is made.");
+    lines.push_back("");
+  }
+  lines.resize(300);
+  std::vector<std::u32string> out;
+  for (const auto& l : lines) out.push_back(ToU32(l));
+  return out;
+}
+
+void BM_SheetLayoutAndPaint300(benchmark::State& state) {
+  App();
+  std::vector<std::string> families;
+  for (const QString& f : QFontDatabase::families()) families.push_back(f.toStdString());
+  CreateStdFonts(families);
+  const std::vector<std::u32string> lines = Sheet300();
+  TSheetLayoutParams params;
+  for (std::size_t i = 0; i < 6; ++i) params.fonts[i] = SheetFonts[i];
+  params.clientWidth = 760;
+  params.lineSpacePC = 105;
+  params.blankLinePC = 30;
+  QImage image(760, 6000, QImage::Format_RGB32);
+  for (auto _ : state) {
+    TArrayTabs tabs{};
+    QtSheetMetrics metrics(&image);
+    const TSheetLayout layout = LayoutSheet(metrics, lines, params, tabs);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), Qt::white);
+    QtSheetCanvas canvas(painter);
+    TSheetRenderer renderer(canvas, params, layout, tabs);
+    renderer.Paint(lines, layout.sheetHeight + 100, 0, 0);
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_SheetLayoutAndPaint300)->Unit(benchmark::kMillisecond);
+
+}  // namespace

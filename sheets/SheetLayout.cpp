@@ -1,0 +1,144 @@
+#include "sheets/SheetLayout.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/text/NumberFormat.h"
+#include "sheets/SheetMarkup.h"
+#include "sheets/SheetRenderer.h"
+#include "sheets/TabLines.h"
+
+namespace {
+
+bool HasWrapTag(std::u32string_view t) {
+  return t.find(U"<@>") != std::u32string_view::npos || t.find(U"\r\n") != std::u32string_view::npos;
+}
+
+// Rows of a wrap line, counted by drawing it on a canvas that only measures, so that the
+// layout and the paint cut the same rows.
+int WrapLineHeight(ISheetMetrics& metrics, const TSheetLayoutParams& params, const TSheetLayout& layout,
+                   TArrayTabs& tabs, const TPreparedLine& prepared, std::u32string plain) {
+  if (!plain.empty() && plain[0] == U'\r') plain.erase(0, 1);
+  if (plain.empty()) return layout.blankLinePix;
+  if (prepared.action != TPaintLineAction::Draw) return 0;
+  TMeasuringCanvas canvas(metrics);
+  TArrayTabs scratch = tabs;  // "<" and ">" tags must not move the running stops
+  TSheetRenderer renderer(canvas, params, layout, scratch);
+  return renderer.DrawLine(prepared.text, 0, 0).Count() * layout.lineSpacePix;
+}
+
+void LayoutSheetLines(ISheetMetrics& metrics, const std::vector<std::u32string>& lines,
+                      const TSheetLayoutParams& params, TArrayTabs& tabs, TSheetLayout& L) {
+  int y = L.tmHeight + 2;
+  for (const std::u32string& line : lines) {
+    L.baselines.push_back(y);
+    std::u32string t = line;
+    if (!t.empty() && t[0] == lcHidden) continue;
+    if (!t.empty() && t[0] == lcPlain) t.erase(0, 1);
+    if (t.size() == 2 && (t[0] == lcFormFeed || t[0] == lcKeep)) t.clear();
+    if (t.empty()) {
+      y += L.blankLinePix;
+      continue;
+    }
+    const TTabLineKind kind = SheetTabLineKind(t);
+    if (kind != TTabLineKind::None) {
+      const TTabDecode decoded = DecodeSheetTabLine(t, L.charWidPix, tabs);
+      if (decoded.fieldsIgnored > 0) {
+        // shown as text, so that the faulty line can be seen
+        y += L.lineSpacePix;
+        L.longestLine = std::max(L.longestLine, static_cast<int>(t.size()));
+      } else if (kind == TTabLineKind::List) {
+        L.longestLine = std::max(L.longestLine, ListTabLineWidth(t));
+      } else if (kind == TTabLineKind::Ruler) {
+        L.longestLine = std::max(L.longestLine, static_cast<int>(t.size()));
+      }
+      continue;
+    }
+    if (t[0] >= 21 && t[0] <= 25) continue;
+    if (!HasWrapTag(t)) {
+      y += L.lineSpacePix;
+      L.longestLine = std::max(L.longestLine, static_cast<int>(NoteLineDisplay(t).size()));
+      continue;
+    }
+    y += WrapLineHeight(metrics, params, L, tabs, PrepareSheetLine(line), NoteLineDisplay(t));
+  }
+  L.sheetHeight = y - L.blankLinePix;
+  L.sheetWidth = static_cast<int>(DelphiRound(L.longestLine * static_cast<double>(L.charWidPix)));
+}
+
+void LayoutPaneLines(ISheetMetrics& metrics, const std::vector<std::u32string>& lines,
+                     const TSheetLayoutParams& params, TArrayTabs& tabs, TSheetLayout& L) {
+  int y = L.tmHeight;
+  for (const std::u32string& line : lines) {
+    L.baselines.push_back(y);
+    std::u32string t = line;
+    if (t.size() == 2 && (t[0] == lcFormFeed || t[0] == lcKeep)) t.clear();
+    if (t.empty()) {
+      y += L.blankLinePix;
+      continue;
+    }
+    if (IsTabDefLine(t)) {
+      const TTabDecode decoded = DecodePaneTabLine(t, static_cast<int>(L.charWidPix), tabs);
+      if (decoded.fieldsIgnored > 0) {
+        y += L.lineSpacePix;
+        L.longestLine = std::max(L.longestLine, static_cast<int>(t.size()));
+      }
+      continue;
+    }
+    if (t.find(U"<@>") == std::u32string::npos) {
+      y += L.lineSpacePix;
+      L.longestLine = std::max(L.longestLine, static_cast<int>(PaneLineDisplay(t).size()));
+      continue;
+    }
+    y += WrapLineHeight(metrics, params, L, tabs, PreparePaneLine(t), PaneLineDisplay(t));
+  }
+  L.sheetHeight = std::max(y, params.minHeight);
+  L.sheetWidth = std::max(L.longestLine * static_cast<int>(L.charWidPix), params.minWidth);
+}
+
+}  // namespace
+
+TSheetLayout LayoutSheet(ISheetMetrics& metrics, const std::vector<std::u32string>& lines,
+                         const TSheetLayoutParams& params, TArrayTabs& tabs) {
+  TSheetLayout L;
+  const bool pane = params.dialect == TSheetDialect::Pane;
+  try {
+    metrics.SetFont(params.fonts[0]);
+    const TSheetTextMetrics tm = metrics.TextMetrics();
+    const int pitch = tm.tmHeight + std::max(0, tm.tmExternalLeading);
+    L.tmHeight = tm.tmHeight;
+    L.tmAveCharWidth = tm.tmAveCharWidth;
+    L.lineSpacePix = pitch * params.lineSpacePC / 100;
+    L.blankLinePix = pitch * params.blankLinePC / 100;
+    if (pane) {
+      L.charWidPix = static_cast<float>(std::max(tm.tmAveCharWidth, metrics.TextWidth(U"0")));
+      L.centerTabPix = static_cast<int>(L.charWidPix) * 1000;
+    } else {
+      const int w = 2 * metrics.TextWidth(U"12345") + 2 * metrics.TextWidth(U"etaoi") + metrics.TextWidth(U"nshrl");
+      L.charWidPix = static_cast<float>(w) / 25.0f;
+      L.centerTabPix = static_cast<int>(DelphiRound(static_cast<double>(L.charWidPix) * 1000));
+    }
+  } catch (const std::exception& e) {
+    if (pane) {
+      L.problems.push_back({"Error", std::string("ViewPane error calculating block size: ") + e.what(), ""});
+    } else {
+      L.problems.push_back({"Error reading font data",
+                            std::string("The font data appears to be corrupted. Error: ") + e.what(),
+                            "Font: " + params.fonts[0].name});
+    }
+  }
+  try {
+    if (pane) {
+      LayoutPaneLines(metrics, lines, params, tabs, L);
+    } else {
+      LayoutSheetLines(metrics, lines, params, tabs, L);
+    }
+  } catch (const std::exception& e) {
+    const std::string prefix = pane ? "ViewPane error setting scroll bar range: " : "Error calculating scroll bar range: ";
+    L.problems.push_back({"Error", prefix + e.what(), ""});
+  }
+  // lines after a failure still get a baseline
+  while (L.baselines.size() < lines.size()) L.baselines.push_back(L.baselines.empty() ? 0 : L.baselines.back());
+  L.tabsAfter = tabs;
+  return L;
+}

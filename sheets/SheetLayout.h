@@ -1,0 +1,53 @@
+#pragma once
+// Laying out sheet lines: the line pitch, the blank-line height, the average character
+// width, the baseline of every line, the longest line and the size of the sheet. Two
+// dialects: the sheet window and the preview pane.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/fonts/FontSpec.h"
+#include "core/sheettypes/SheetTypes.h"
+#include "sheets/SheetCanvas.h"
+#include "sheets/SheetProblems.h"
+
+enum class TSheetDialect { Sheet, Pane };
+
+using TSheetFontArray = std::array<TFontSpec, 6>;
+
+// The fixed left margin of sheet windows, in pixels.
+inline constexpr int SheetLeftMargin = 5;
+
+struct TSheetLayoutParams {
+  TSheetDialect dialect = TSheetDialect::Sheet;
+  TSheetFontArray fonts{};
+  int clientWidth = 400;   // the window's (pane: the paint box's) client width
+  int lineSpacePC = 100;   // "Line spacing"
+  int blankLinePC = 20;    // "Blank line"
+  int leftMargin = SheetLeftMargin;  // pane: LMargin
+  int rightMargin = 0;               // pane: RMargin
+  int minHeight = 0;       // pane: the smallest block height and width
+  int minWidth = 0;
+  TColor formColour = 0xF0FBFF;  // the colour whose lightness chooses the highlight (cream)
+  TColor windowColour = 0xF0FBFF;  // the background, to which the brush returns
+};
+
+struct TSheetLayout {
+  std::vector<int> baselines;  // one per line, pixels from the top of the sheet
+  int lineSpacePix = 0;
+  int blankLinePix = 0;
+  float charWidPix = 0.0f;     // the pane's is a whole number
+  int centerTabPix = 0;
+  int longestLine = 0;         // characters
+  int sheetHeight = 0;
+  int sheetWidth = 0;
+  int tmHeight = 0;            // of font 0
+  int tmAveCharWidth = 0;
+  TArrayTabs tabsAfter{};      // the stops the last tab line left; every paint starts from them
+  TSheetProblems problems;
+};
+
+// Lays out lines (already taken apart into characters) in the dialect of params. tabs are
+// the running stops; they end as the last tab line left them.
+TSheetLayout LayoutSheet(ISheetMetrics& metrics, const std::vector<std::u32string>& lines,
+                         const TSheetLayoutParams& params, TArrayTabs& tabs);

@@ -1,0 +1,224 @@
+#include "sheets/SheetMarkup.h"
+
+#include <exception>
+
+#include "core/UserMessages.h"
+#include "core/model/NotesMerge.h"
+#include "sheets/U32Text.h"
+
+const std::u32string NoteTagChars = U"neshr!@23456789cOoUuBbIiP-/\\<>\u00AC*]`#$\u2013'\u00A8g";
+const std::u32string PaneTagChars = U"neshr!@23456789cOoUuBbIiP-/\\<>\u00AC*]`\u2013'-";
+
+bool IsNoteTagChar(char32_t c) { return NoteTagChars.find(c) != std::u32string::npos; }
+bool IsPaneTagChar(char32_t c) { return PaneTagChars.find(c) != std::u32string::npos; }
+
+namespace {
+
+template <typename IsTag>
+std::size_t FindTag(std::u32string_view text, std::size_t from, IsTag isTag) {
+  if (text.size() < 3) return std::u32string_view::npos;
+  for (std::size_t i = from; i + 2 < text.size(); ++i) {
+    if (text[i] == U'<' && text[i + 2] == U'>' && isTag(text[i + 1])) return i;
+  }
+  return std::u32string_view::npos;
+}
+
+// "<2>" -> "²", "<3>" -> "³", other "<d>" -> digitPrefix + d.
+void ReplaceDigitTags(std::u32string& t, std::u32string_view digitPrefix) {
+  std::u32string out;
+  out.reserve(t.size());
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (i + 2 < t.size() && t[i] == U'<' && t[i + 2] == U'>' && t[i + 1] >= U'0' && t[i + 1] <= U'9') {
+      const char32_t d = t[i + 1];
+      if (d == U'2') {
+        out.push_back(U'\u00B2');
+      } else if (d == U'3') {
+        out.push_back(U'\u00B3');
+      } else {
+        out.append(digitPrefix);
+        out.push_back(d);
+      }
+      i += 2;
+    } else {
+      out.push_back(t[i]);
+    }
+  }
+  t.swap(out);
+}
+
+// Highlighted text has no plain form: "<P>" and the text up to the next "<" go.
+void RemoveHighlights(std::u32string& t) {
+  for (;;) {
+    const std::size_t p = t.find(U"<P>");
+    if (p == std::u32string::npos) return;
+    const std::size_t next = t.find(U'<', p + 3);
+    if (next == std::u32string::npos) return;
+    t.erase(p, next - p);
+  }
+}
+
+void ReplaceAllU32(std::u32string& t, std::u32string_view find, std::u32string_view repl) {
+  std::size_t p = 0;
+  while ((p = t.find(find, p)) != std::u32string::npos) {
+    t.replace(p, find.size(), repl);
+    p += repl.size();
+  }
+}
+
+template <typename IsTag>
+void RemoveTagsFromEnd(std::u32string& t, IsTag isTag) {
+  if (t.size() < 3) return;
+  for (std::size_t i = t.size() - 2; i-- > 0;) {
+    if (i + 2 < t.size() && t[i] == U'<' && t[i + 2] == U'>' && isTag(t[i + 1])) t.erase(i, 3);
+  }
+}
+
+bool IsBlank(char32_t c) { return c == U' '; }
+
+}  // namespace
+
+std::size_t FindNoteTag(std::u32string_view text, std::size_t from) { return FindTag(text, from, IsNoteTagChar); }
+std::size_t FindPaneTag(std::u32string_view text, std::size_t from) { return FindTag(text, from, IsPaneTagChar); }
+
+int FirstNoteTagPos(std::string_view text) {
+  const std::size_t p = FindNoteTag(ToU32(text));
+  return p == std::u32string::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+char32_t FirstNoteTag(std::string_view text) {
+  const std::u32string t = ToU32(text);
+  const std::size_t p = FindNoteTag(t);
+  return p == std::u32string::npos ? U'\0' : t[p + 1];
+}
+
+int FirstPaneTagPos(std::string_view text) {
+  const std::size_t p = FindPaneTag(ToU32(text));
+  return p == std::u32string::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+char32_t FirstPaneTag(std::string_view text) {
+  const std::u32string t = ToU32(text);
+  const std::size_t p = FindPaneTag(t);
+  return p == std::u32string::npos ? U'\0' : t[p + 1];
+}
+
+bool HasNoteTag(std::string_view text) {
+  try {
+    return FirstNoteTagPos(text) > 0;
+  } catch (const std::exception& e) {
+    WarningBox("Error", std::string("Error while checking for note tags: ") + e.what());
+    return false;
+  }
+}
+
+bool ListHasNoteTag(const std::vector<std::string>& lines) {
+  try {
+    for (const std::string& line : lines) {
+      if (FindNoteTag(ToU32(line)) != std::u32string::npos) return true;
+    }
+    return false;
+  } catch (const std::exception& e) {
+    WarningBox("Error", std::string("Error while checking for note tags: ") + e.what());
+    return false;
+  }
+}
+
+bool IsTabDefLine(std::u32string_view text) {
+  if (text.empty() || text[0] != U'!') return false;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const char32_t c = text[i];
+    if (!((c >= U'0' && c <= U'9') || c == U' ' || c == U',' || c == U'-')) return false;
+  }
+  return true;
+}
+
+bool IsTabDefLine(std::string_view text) { return IsTabDefLine(ToU32(text)); }
+
+std::u32string NoteLineDisplay(std::u32string_view text) {
+  std::u32string t(text);
+  if (!t.empty() && t[0] == lcKeep) {
+    t.erase(0, 2);
+  } else if ((!t.empty() && t[0] == lcCompactTabs) || IsTabDefLine(t)) {
+    return {};
+  }
+  if (t.size() <= 2) return t;
+  ReplaceDigitTags(t, U"^");
+  RemoveHighlights(t);
+  ReplaceAllU32(t, U"<!>", U" ");
+  RemoveTagsFromEnd(t, IsNoteTagChar);
+  return t;
+}
+
+std::string NoteLineDisplay(std::string_view text) { return ToUtf8(NoteLineDisplay(ToU32(text))); }
+
+std::u32string PaneLineDisplay(std::u32string_view text) {
+  std::u32string t(text);
+  if (!t.empty() && (t[0] == lcKeep || t[0] == lcFormFeed)) {
+    t.erase(0, 2);
+  } else if ((!t.empty() && t[0] == lcCompactTabs) || IsTabDefLine(t)) {
+    return {};
+  }
+  if (t.size() <= 2) return t;
+  ReplaceDigitTags(t, U"");
+  RemoveHighlights(t);
+  ReplaceAllU32(t, U"<!>", U" ");
+  RemoveTagsFromEnd(t, IsPaneTagChar);
+  return t;
+}
+
+std::string PaneLineDisplay(std::string_view text) { return ToUtf8(PaneLineDisplay(ToU32(text))); }
+
+int WordCount(std::u32string_view text) {
+  int n = 0;
+  bool inWord = false;
+  for (char32_t c : text) {
+    if (IsBlank(c)) {
+      inWord = false;
+    } else if (!inWord) {
+      inWord = true;
+      ++n;
+    }
+  }
+  return n;
+}
+
+int WordCount(std::string_view text) { return WordCount(ToU32(text)); }
+
+std::u32string FirstWords(int n, std::u32string_view text) {
+  if (n <= 0 || text.empty()) return {};
+  int words = 0;
+  bool inWord = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsBlank(text[i])) {
+      if (inWord && words == n) return std::u32string(text.substr(0, i));
+      inWord = false;
+    } else if (!inWord) {
+      inWord = true;
+      ++words;
+    }
+  }
+  return std::u32string(text);
+}
+
+std::string FirstWords(int n, std::string_view text) { return ToUtf8(FirstWords(n, ToU32(text))); }
+
+std::u32string PopWords(int n, std::u32string& text) {
+  std::u32string head = FirstWords(n, text);
+  std::size_t rest = head.size();
+  while (rest < text.size() && IsBlank(text[rest])) ++rest;
+  text.erase(0, rest);
+  return head;
+}
+
+std::string PopWords(int n, std::string& text) {
+  std::u32string t = ToU32(text);
+  std::u32string head = PopWords(n, t);
+  text = ToUtf8(t);
+  return ToUtf8(head);
+}
+
+namespace {
+bool ListHasNoteTagTest(const std::vector<std::string>& lines) { return ListHasNoteTag(lines); }
+}  // namespace
+
+void InstallSheetMarkup() { SetNoteTagListTest(&ListHasNoteTagTest); }

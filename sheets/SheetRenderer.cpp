@@ -1,0 +1,499 @@
+#include "sheets/SheetRenderer.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/text/NumberFormat.h"
+#include "sheets/SheetMarkup.h"
+#include "sheets/TabLines.h"
+#include "sheets/U32Text.h"
+
+namespace {
+
+constexpr TColor kHighlightNavy = 0x800000;
+constexpr TColor kHighlightAqua = 0xFFFF00;
+
+int Round(double x) { return static_cast<int>(DelphiRound(x)); }
+
+void ReplaceAllU32(std::u32string& t, std::u32string_view find, std::u32string_view repl) {
+  std::size_t p = 0;
+  while ((p = t.find(find, p)) != std::u32string::npos) {
+    t.replace(p, find.size(), repl);
+    p += repl.size();
+  }
+}
+
+bool HoldsHiddenCode(std::u32string_view t) {
+  return std::any_of(t.begin(), t.end(), [](char32_t c) { return c >= 21 && c <= 25; });
+}
+
+// A list line with more fields than there are stops.
+bool TooManyStops(std::u32string_view t) { return std::count(t.begin(), t.end(), U',') > MaxTabStop; }
+
+}  // namespace
+
+TPreparedLine PrepareSheetLine(std::u32string_view line) {
+  TPreparedLine p;
+  std::u32string t(line);
+  ReplaceAllU32(t, U"\r\n", U"<@>");
+  if (!t.empty() && t[0] == lcHidden) return p;
+  if (!t.empty() && t[0] == lcPlain) t.erase(0, 1);
+  ReplaceAllU32(t, U"<~>", U"");
+  const TTabLineKind kind = SheetTabLineKind(t);
+  if (kind != TTabLineKind::None) {
+    p.action = kind == TTabLineKind::List && TooManyStops(t) ? TPaintLineAction::TabsAndText : TPaintLineAction::Tabs;
+    p.text = std::move(t);
+    return p;
+  }
+  if (!t.empty() && (t[0] == lcFormFeed || t[0] == lcKeep)) t.erase(0, std::min<std::size_t>(2, t.size()));
+  if (t.empty() || HoldsHiddenCode(t)) return p;
+  p.action = TPaintLineAction::Draw;
+  p.text = std::move(t);
+  return p;
+}
+
+TPreparedLine PreparePaneLine(std::u32string_view line) {
+  TPreparedLine p;
+  std::u32string t(line);
+  if (!t.empty() && (t[0] == U'#' || IsTabDefLine(t))) {
+    p.action = t[0] == U'!' && TooManyStops(t) ? TPaintLineAction::TabsAndText : TPaintLineAction::Tabs;
+    p.text = std::move(t);
+    return p;
+  }
+  if (!t.empty() && (t[0] == lcFormFeed || t[0] == lcKeep)) t.erase(0, std::min<std::size_t>(2, t.size()));
+  if (t.empty() || (t[0] >= 16 && t[0] <= 23)) return p;
+  p.action = TPaintLineAction::Draw;
+  p.text = std::move(t);
+  return p;
+}
+
+std::u32string CutRow(ISheetMetrics& metrics, std::u32string& text, int fitWidth) {
+  const int words = WordCount(text);
+  if (words == 0) return {};
+  // The widths grow with the number of words, so the most words that fit are found by
+  // halving; one word always goes, even when it is too wide.
+  int best = 1;
+  if (metrics.TextWidth(FirstWords(words, text)) <= fitWidth) {
+    best = words;
+  } else {
+    int lo = 2;
+    int hi = words - 1;
+    while (lo <= hi) {
+      const int mid = (lo + hi) / 2;
+      if (metrics.TextWidth(FirstWords(mid, text)) <= fitWidth) {
+        best = mid;
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
+    }
+  }
+  return PopWords(best, text);
+}
+
+enum class TAlign { Left, Right, Centre };
+
+struct TSheetRenderer::State {
+  int x0 = 0;
+  int penX = 0;
+  int y = 0;
+  int tabIndex = 0;
+  int indent = 0;
+  bool wrap = false;
+  bool raised = false;
+  bool lowered = false;
+  TAlign align = TAlign::Left;
+  bool centring = false;
+  TFontSpec font;
+  int h = 0;
+  int a = 0;
+  int d = 0;
+  int underX = 0, underY = 0;
+  int overX = 0, overY = 0;
+  bool overPending = false;
+  int boxLeft = 0, boxTop = 0, boxBottom = 0;
+  int saveSize = 0, saveY = 0;
+  int radicalX = 0, radicalY = 0;
+  TLineRows rows;
+};
+
+TSheetRenderer::TSheetRenderer(ISheetCanvas& canvas, const TSheetLayoutParams& params, const TSheetLayout& layout,
+                               TArrayTabs& tabs)
+    : canvas_(canvas), params_(params), layout_(layout), tabs_(tabs) {}
+
+void TSheetRenderer::Problem(const std::string& message, const std::string& detail) {
+  problems_.push_back({"FormPaint error", message, detail});
+}
+
+void TSheetRenderer::Paint(const std::vector<std::u32string>& lines, int clientHeight, int hpos, int vpos) {
+  tabs_ = layout_.tabsAfter;
+  canvas_.SetTextBackground(false, params_.windowColour);
+  const std::size_t n = std::min(lines.size(), layout_.baselines.size());
+  std::size_t first = 0;
+  const bool pane = Pane();
+  if (pane) {
+    vpos = 0;
+    hpos = 0;
+  }
+  auto prepare = [pane](const std::u32string& line) { return pane ? PreparePaneLine(line) : PrepareSheetLine(line); };
+  auto decode = [this, pane](const std::u32string& text) {
+    if (pane) {
+      DecodePaneTabLine(text, static_cast<int>(layout_.charWidPix), tabs_);
+    } else {
+      DecodeSheetTabLine(text, layout_.charWidPix, tabs_);
+    }
+  };
+  if (!pane && vpos > 0) {
+    while (first < n && layout_.baselines[first] < vpos - layout_.lineSpacePix) {
+      const TPreparedLine p = prepare(lines[first]);
+      if (p.action == TPaintLineAction::Tabs || p.action == TPaintLineAction::TabsAndText) decode(p.text);
+      ++first;
+    }
+  }
+  for (std::size_t i = first; i < n; ++i) {
+    const int y = layout_.baselines[i] - vpos;
+    if (!pane && y >= clientHeight + layout_.lineSpacePix) break;
+    try {
+      const TPreparedLine p = prepare(lines[i]);
+      switch (p.action) {
+        case TPaintLineAction::Skip:
+          break;
+        case TPaintLineAction::Tabs:
+          decode(p.text);
+          break;
+        case TPaintLineAction::TabsAndText:
+          decode(p.text);
+          Problem("Error: a tab line holds more than 21 stops; the stops after the 21st are ignored",
+                  ToUtf8(p.text));
+          DrawLine(p.text, y, hpos);
+          break;
+        case TPaintLineAction::Draw:
+          DrawLine(p.text, y, hpos);
+          break;
+      }
+    } catch (const std::exception& e) {
+      Problem(std::string("Error: ") + e.what(), "");
+    }
+  }
+}
+
+void TSheetRenderer::SetFont(State& s) { canvas_.SetFont(s.font); }
+
+void TSheetRenderer::Measure(State& s) {
+  s.h = canvas_.TextHeight();
+  s.a = Pane() ? s.h * 4 / 5 : Round(s.h * 75 / 100.0);
+  s.d = s.h / 5;
+}
+
+TLineRows TSheetRenderer::DrawLine(std::u32string_view text, int y, int hpos) {
+  State s;
+  s.x0 = Pane() ? params_.leftMargin : params_.leftMargin - hpos;
+  s.penX = s.x0;
+  s.y = y;
+  s.font = params_.fonts[0];
+  SetFont(s);
+  canvas_.SetTextBackground(false, params_.windowColour);
+  Measure(s);
+  auto find = [this, text](std::size_t from) { return Pane() ? FindPaneTag(text, from) : FindNoteTag(text, from); };
+  auto tag = [this, &s](char32_t c) {
+    try {
+      ApplyTag(s, c);
+    } catch (const std::exception& e) {
+      Problem("HandleTag " + ToUtf8(std::u32string(1, c)) + " error", e.what());
+    }
+  };
+  std::size_t pos = 0;
+  while (find(pos) == pos) {
+    tag(text[pos + 1]);
+    pos += 3;
+  }
+  for (;;) {
+    const std::size_t t = find(pos);
+    const bool tail = t == std::u32string_view::npos;
+    const std::u32string_view seg = tail ? text.substr(pos) : text.substr(pos, t - pos);
+    try {
+      if (s.wrap) {
+        WrapSegment(s, seg, tail);
+      } else {
+        DrawSegment(s, seg);
+      }
+    } catch (const std::exception& e) {
+      if (s.wrap) {
+        if (tail) {
+          Problem("Longline tail error", e.what());
+        } else {
+          Problem(std::string("LongLine error ") + e.what(), "");
+          s.wrap = false;
+        }
+      } else {
+        Problem(tail ? "Text line tail error" : "Text line error", e.what());
+      }
+    }
+    if (tail) break;
+    tag(text[t + 1]);
+    pos = t + 3;
+  }
+  DrawPendingOverline(s);
+  canvas_.SetTextBackground(false, params_.windowColour);
+  return s.rows;
+}
+
+void TSheetRenderer::DrawSegment(State& s, std::u32string_view seg) {
+  Measure(s);
+  const int w = seg.empty() ? 0 : canvas_.TextWidth(seg);
+  if (s.centring) {
+    if (Pane()) {
+      const int total = std::min(params_.clientWidth, layout_.longestLine * static_cast<int>(layout_.charWidPix));
+      s.penX = (total - w) / 2;
+    } else {
+      const int total = std::min(params_.clientWidth, Round(layout_.longestLine * static_cast<double>(layout_.charWidPix)));
+      s.penX = s.x0 + (total - w) / 2;
+    }
+  }
+  const int left = s.align == TAlign::Right ? s.penX - w : s.align == TAlign::Centre ? s.penX - w / 2 : s.penX;
+  if (!seg.empty()) {
+    canvas_.DrawText(left, s.y, seg);
+    s.rows.open = true;
+  }
+  s.penX += s.align == TAlign::Right ? -w : w;
+}
+
+void TSheetRenderer::WrapSegment(State& s, std::u32string_view seg, bool tail) {
+  std::u32string rest(seg);
+  int fit = 0;
+  if (Pane()) {
+    fit = tail ? params_.clientWidth - params_.leftMargin - params_.rightMargin : params_.clientWidth;
+  } else {
+    fit = params_.clientWidth - (params_.leftMargin + s.indent);
+  }
+  while (WordCount(rest) > 0) {
+    const std::u32string row = CutRow(canvas_, rest, fit);
+    const int x = Pane() ? s.penX : s.penX + s.indent;
+    canvas_.DrawText(x, s.y, row);
+    s.y += layout_.lineSpacePix;
+    ++s.rows.rows;
+    s.rows.open = false;
+    if (!tail && !Pane()) {
+      s.indent = 0;
+      s.penX = s.x0;
+      fit = params_.clientWidth - params_.leftMargin;
+    }
+  }
+  if (!tail) s.wrap = false;
+}
+
+void TSheetRenderer::DrawPendingOverline(State& s) {
+  if (!s.overPending) return;
+  canvas_.DrawLine(s.penX, s.overY, s.overX, s.overY);
+  s.overPending = false;
+}
+
+void TSheetRenderer::BackToNormal(State& s) {
+  s.font = params_.fonts[0];
+  SetFont(s);
+  canvas_.SetTextBackground(false, params_.windowColour);
+  s.centring = false;
+}
+
+void TSheetRenderer::ApplyTag(State& s, char32_t tag) {
+  const bool pane = Pane();
+  const bool right = s.align == TAlign::Right;
+  switch (tag) {
+    case U'n':
+    case U'e':
+    case U's':
+    case U'h':
+    case U'r': {
+      if (!pane) DrawPendingOverline(s);
+      const int index = tag == U'n' ? 1 : tag == U'e' ? 2 : tag == U's' ? 3 : tag == U'h' ? 4 : 5;
+      s.font = params_.fonts[static_cast<std::size_t>(index)];
+      SetFont(s);
+      return;
+    }
+    case U'I':
+    case U'i':
+      s.font.italic = tag == U'I';
+      SetFont(s);
+      return;
+    case U'U':
+      s.underX = s.penX;
+      s.underY = s.y + s.d;
+      return;
+    case U'u':
+      canvas_.DrawLine(s.penX, s.underY, s.underX, s.underY);
+      return;
+    case U'O':
+      s.overX = s.penX;
+      s.overY = s.y - s.a;
+      s.overPending = !pane;
+      return;
+    case U'o':
+      canvas_.DrawLine(s.penX, s.overY, s.overX, s.overY);
+      s.overPending = false;
+      return;
+    case U'B': {
+      const int space = canvas_.TextWidth(U" ");
+      s.boxLeft = right ? s.penX + space : s.penX - space;
+      s.boxTop = s.y - s.a;
+      s.boxBottom = s.y + s.d;
+      s.underX = s.penX;
+      s.underY = s.y + s.d;
+      return;
+    }
+    case U'b': {
+      const int space = canvas_.TextWidth(U" ");
+      const int edge = right ? s.penX - space : s.penX + space;
+      canvas_.FrameRect(std::min(s.boxLeft, edge), s.boxTop, std::max(s.boxLeft, edge), s.boxBottom + 1);
+      canvas_.SetTextBackground(false, params_.windowColour);
+      return;
+    }
+    case U'P': {
+      const bool light = IsLightColor(params_.formColour);
+      s.font.colour = light ? kHighlightAqua : kHighlightNavy;
+      SetFont(s);
+      canvas_.SetTextBackground(true, light ? kHighlightNavy : kHighlightAqua);
+      return;
+    }
+    case U'/':
+    case U'\\': {
+      const bool ending = tag == U'/' ? s.lowered : s.raised;
+      if (ending) {
+        s.font.size = s.saveSize;
+        s.y = s.saveY;
+        s.lowered = false;
+        s.raised = false;
+        SetFont(s);
+        s.penX += (pane || !right) ? 1 : -1;
+      } else {
+        const int th = canvas_.TextHeight();
+        s.saveSize = s.font.size;
+        s.saveY = s.y;
+        if (tag == U'/') {
+          s.y -= th / 3;
+          s.raised = true;
+        } else {
+          s.y += th / 6;
+          s.lowered = true;
+        }
+        s.font.size = Round(s.font.size * 2 / 3.0);
+        SetFont(s);
+      }
+      return;
+    }
+    case U'2':
+    case U'3':
+    case U'4':
+    case U'5':
+    case U'6':
+    case U'7':
+    case U'8':
+    case U'9': {
+      const std::u32string digit(1, tag);
+      const int th = canvas_.TextHeight();
+      const int fullWidth = canvas_.TextWidth(digit);
+      const TFontSpec saved = s.font;
+      const int dy = pane ? th / 3 : Round(th * 3 / 10.0);
+      s.font.size = pane ? saved.size * 2 / 3 : Round(saved.size * 6 / 10.0);
+      SetFont(s);
+      const int smallWidth = canvas_.TextWidth(digit);
+      canvas_.DrawText(right ? s.penX - smallWidth : s.penX, s.y - dy, digit);
+      s.rows.open = true;
+      s.font = saved;
+      SetFont(s);
+      s.penX += right ? -fullWidth : fullWidth;
+      return;
+    }
+    case U'*':
+    case U'$':
+      s.font.name = "Symbol";
+      SetFont(s);
+      if (tag == U'$') {
+        s.overX = s.penX;
+        s.overY = s.y - s.a;
+        s.overPending = true;
+      }
+      return;
+    case U'!': {
+      s.tabIndex = std::min(s.tabIndex, MaxTabStop);
+      const TTabInfo& stop = tabs_[static_cast<std::size_t>(s.tabIndex)];
+      s.penX = s.x0 + stop.TabX;
+      s.centring = false;
+      s.align = stop.TabAlign == TabRight ? TAlign::Right : stop.TabAlign == TabCenter ? TAlign::Centre : TAlign::Left;
+      ++s.tabIndex;
+      return;
+    }
+    case U'#': {
+      s.tabIndex = std::min(s.tabIndex, MaxTabStop);
+      s.penX = s.x0 + tabs_[static_cast<std::size_t>(s.tabIndex)].TabX -
+               Round(8 * static_cast<double>(layout_.charWidPix));
+      s.align = TAlign::Right;
+      s.centring = false;
+      return;
+    }
+    case U'<':
+    case U'>': {
+      // a stop past the last one redefines the last, as "<!>" stays on it
+      s.tabIndex = std::min(s.tabIndex, MaxTabStop);
+      TTabInfo& stop = tabs_[static_cast<std::size_t>(s.tabIndex)];
+      stop.TabX = s.penX - s.x0;
+      stop.TabAlign = tag == U'<' ? TabRight : TabLeft;
+      ++s.tabIndex;
+      return;
+    }
+    case U']':
+      if (pane) {
+        s.penX = s.x0 + tabs_[0].TabX;
+      } else {
+        s.indent = tabs_[0].TabX;
+      }
+      return;
+    case U'@':
+      s.wrap = true;
+      return;
+    case U'c':
+      s.centring = true;
+      s.align = TAlign::Left;
+      return;
+    case U'`':
+    case lcNotSign: {
+      const int h = canvas_.TextHeight();
+      const int x = s.penX;
+      const int y = s.y;
+      const int pts[5][2] = {{x, y},
+                             {x + h / 10, y - h / 4},
+                             {x + h / 5, y},
+                             {x + h / 2, y - 3 * h / 4},
+                             {x + 5 * h / 8, y - 3 * h / 4}};
+      for (int i = 0; i < 4; ++i) canvas_.DrawLine(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1]);
+      s.radicalX = pts[4][0];
+      s.radicalY = pts[4][1];
+      s.penX += 5 * h / 9;
+      return;
+    }
+    case U'\'':
+      if (pane) {
+        BackToNormal(s);
+      } else {
+        canvas_.DrawLine(s.radicalX, s.radicalY, s.penX, s.radicalY);
+      }
+      return;
+    case lcDiaeresis:
+      canvas_.DrawLine(0, s.y, params_.clientWidth, s.y, TSheetPen::DashDot);
+      canvas_.DrawLine(0, s.y + 1, params_.clientWidth, s.y + 1, TSheetPen::DashDotDot);
+      s.y += 1 + layout_.blankLinePix;
+      return;
+    case lcEnDash:
+      if (pane) {
+        canvas_.DrawLine(0, s.y, params_.clientWidth, s.y, TSheetPen::DashDot);
+        s.y += layout_.blankLinePix;
+        return;
+      }
+      DrawPendingOverline(s);
+      BackToNormal(s);
+      return;
+    default:  // "-", "g": back to normal
+      if (!pane) DrawPendingOverline(s);
+      BackToNormal(s);
+      return;
+  }
+}

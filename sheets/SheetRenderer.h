@@ -1,0 +1,77 @@
+#pragma once
+// Painting sheet lines on a canvas: the tags, tab stops, word wrapping and rules of the
+// sheet markup, in the sheet window's dialect or the preview pane's. Nothing here opens a
+// box: problems are collected for the window to report after the paint.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sheets/SheetCanvas.h"
+#include "sheets/SheetLayout.h"
+
+// What painting does with one line.
+enum class TPaintLineAction {
+  Skip,         // not drawn
+  Tabs,         // a tab-definition line: decoded, not drawn
+  TabsAndText,  // a tab line with more stops than there are: decoded, and drawn as text
+  Draw,         // drawn
+};
+
+struct TPreparedLine {
+  TPaintLineAction action = TPaintLineAction::Skip;
+  std::u32string text;  // what is drawn (codes and removed tags gone)
+};
+
+// The steps before a line is drawn in a sheet window: CR LF becomes "<@>", #29 lines are
+// skipped, a leading #30 and every "<~>" go, tab lines are recognised, #12/#31 and the
+// character after it go, lines holding #21..#25 and empty lines are not drawn.
+TPreparedLine PrepareSheetLine(std::u32string_view line);
+// The same for the preview pane: tab lines ("!", "#") are not drawn, #12/#31 and the
+// character after it go, lines starting with #16..#23 and empty lines are not drawn.
+TPreparedLine PreparePaneLine(std::u32string_view line);
+
+// Rows a wrapped line took: full rows moved down, and whether text stands on the row
+// after them.
+struct TLineRows {
+  int rows = 0;
+  bool open = false;
+  int Count() const { return rows + (open ? 1 : 0); }
+};
+
+// Cuts the next row off text: the most words (at least one) whose width fits fitWidth;
+// text keeps the rest with its leading blanks removed. Layout and paint both cut rows here.
+std::u32string CutRow(ISheetMetrics& metrics, std::u32string& text, int fitWidth);
+
+class TSheetRenderer {
+ public:
+  TSheetRenderer(ISheetCanvas& canvas, const TSheetLayoutParams& params, const TSheetLayout& layout,
+                 TArrayTabs& tabs);
+
+  // Paints the lines: in a sheet window from the first visible line while the lines stay
+  // above clientHeight + one line pitch, shifted by the scroll positions; in the pane every
+  // line. The tab stops start from those the layout left.
+  void Paint(const std::vector<std::u32string>& lines, int clientHeight, int hpos, int vpos);
+
+  // Draws one prepared line with its baseline at y.
+  TLineRows DrawLine(std::u32string_view text, int y, int hpos);
+
+  const TSheetProblems& Problems() const { return problems_; }
+
+ private:
+  struct State;
+  void ApplyTag(State& s, char32_t tag);
+  void DrawSegment(State& s, std::u32string_view seg);
+  void WrapSegment(State& s, std::u32string_view seg, bool tail);
+  void SetFont(State& s);
+  void Measure(State& s);
+  void DrawPendingOverline(State& s);
+  void BackToNormal(State& s);
+  void Problem(const std::string& message, const std::string& detail);
+  bool Pane() const { return params_.dialect == TSheetDialect::Pane; }
+
+  ISheetCanvas& canvas_;
+  const TSheetLayoutParams& params_;
+  const TSheetLayout& layout_;
+  TArrayTabs& tabs_;
+  TSheetProblems problems_;
+};

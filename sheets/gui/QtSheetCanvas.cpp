@@ -1,0 +1,110 @@
+#include "sheets/gui/QtSheetCanvas.h"
+
+#include <QPen>
+
+#include "core/gui/QtConvert.h"
+#include "sheets/SymbolFont.h"
+
+QString SheetFamilyFor(const std::string& face) {
+  static const std::unordered_map<std::string, QString> kFaces = {
+      {"Arial", "Liberation Sans"},
+      {"Helvetica", "Liberation Sans"},
+      {"MS Sans Serif", "Liberation Sans"},
+      {"Microsoft Sans Serif", "Liberation Sans"},
+      {"Times New Roman", "Liberation Serif"},
+      {"Times", "Liberation Serif"},
+      {"Courier New", "Liberation Mono"},
+      {"Courier", "Liberation Mono"},
+      // Symbol codes are drawn as Unicode characters in a face with Greek letters
+      {SymbolFaceName, "Liberation Serif"},
+  };
+  const auto it = kFaces.find(face);
+  return it != kFaces.end() ? it->second : QString::fromStdString(face);
+}
+
+QFont SheetQFont(const TFontSpec& font) {
+  QFont f(SheetFamilyFor(font.name));
+  f.setPointSize(font.size > 0 ? font.size : 1);
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  f.setKerning(false);
+  return f;
+}
+
+QString SheetDrawnText(const std::string& face, std::u32string_view text) {
+  if (face == SymbolFaceName) {
+    const std::u32string mapped = SymbolTextToUnicode(text);
+    return QString::fromUcs4(mapped.data(), static_cast<qsizetype>(mapped.size()));
+  }
+  return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void QtSheetMetrics::SetFont(const TFontSpec& font) {
+  if (entry_ && font == font_) return;
+  font_ = font;
+  const std::string key = font.name + "|" + std::to_string(font.size) + (font.bold ? "B" : "") +
+                          (font.italic ? "I" : "") + (font.underline ? "U" : "");
+  auto it = cache_.find(key);
+  if (it == cache_.end()) {
+    const QFont qf = SheetQFont(font);
+    auto entry = std::make_unique<Entry>(Entry{qf, device_ ? QFontMetrics(qf, device_) : QFontMetrics(qf)});
+    it = cache_.emplace(key, std::move(entry)).first;
+  }
+  entry_ = it->second.get();
+}
+
+int QtSheetMetrics::TextWidth(std::u32string_view text) {
+  if (!entry_) SetFont(font_);
+  return entry_->metrics.horizontalAdvance(SheetDrawnText(font_.name, text));
+}
+
+TSheetTextMetrics QtSheetMetrics::TextMetrics() {
+  if (!entry_) SetFont(font_);
+  const QFontMetrics& m = entry_->metrics;
+  return {m.height(), m.leading() > 0 ? m.leading() : 0, m.averageCharWidth()};
+}
+
+QtSheetCanvas::QtSheetCanvas(QPainter& painter) : painter_(painter), metrics_(painter.device()) {
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::TextAntialiasing, true);
+  SetFont(font_);
+}
+
+void QtSheetCanvas::SetFont(const TFontSpec& font) {
+  font_ = font;
+  metrics_.SetFont(font);
+  painter_.setFont(metrics_.CurrentQFont());
+}
+
+void QtSheetCanvas::DrawText(int x, int y, std::u32string_view text) {
+  painter_.setPen(QPen(ToQColor(font_.colour)));
+  painter_.drawText(QPoint(x, y), SheetDrawnText(font_.name, text));
+}
+
+void QtSheetCanvas::DrawLine(int x1, int y1, int x2, int y2, TSheetPen pen) {
+  QPen p(Qt::black);
+  p.setWidth(1);
+  p.setCosmetic(true);
+  if (pen == TSheetPen::DashDot) p.setStyle(Qt::DashDotLine);
+  if (pen == TSheetPen::DashDotDot) p.setStyle(Qt::DashDotDotLine);
+  painter_.setPen(p);
+  painter_.drawLine(x1, y1, x2, y2);
+}
+
+void QtSheetCanvas::FrameRect(int left, int top, int right, int bottom) {
+  QPen p(Qt::black);
+  p.setWidth(1);
+  painter_.setPen(p);
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void QtSheetCanvas::FillRect(int left, int top, int right, int bottom, TColor colour) {
+  painter_.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(colour));
+}
+
+void QtSheetCanvas::SetTextBackground(bool opaque, TColor colour) {
+  painter_.setBackgroundMode(opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+  painter_.setBackground(QBrush(ToQColor(colour)));
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The sheet canvas on a QPainter and the sheet metrics from QFontMetrics. Font faces of the
+// original fonts are mapped to the metric-compatible faces installed here (Arial -> Liberation
+// Sans and so on); text in the "Symbol" face is drawn as its Unicode characters.
+#include <QFont>
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QString>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "sheets/SheetCanvas.h"
+
+// The installed family that stands in for a face name.
+QString SheetFamilyFor(const std::string& face);
+// The Qt font of a sheet font (size in points, styles).
+QFont SheetQFont(const TFontSpec& font);
+// The characters as they are drawn in face (Symbol codes become Unicode).
+QString SheetDrawnText(const std::string& face, std::u32string_view text);
+
+// Font metrics measured for a paint device (its resolution).
+class QtSheetMetrics : public ISheetMetrics {
+ public:
+  explicit QtSheetMetrics(const QPaintDevice* device = nullptr) : device_(device) {}
+  void SetFont(const TFontSpec& font) override;
+  int TextWidth(std::u32string_view text) override;
+  TSheetTextMetrics TextMetrics() override;
+
+  // The Qt font of the current font (SetFont first).
+  const QFont& CurrentQFont() const { return entry_->font; }
+
+ private:
+  struct Entry {
+    QFont font;
+    QFontMetrics metrics;
+  };
+  const QPaintDevice* device_;
+  TFontSpec font_;
+  Entry* entry_ = nullptr;
+  std::unordered_map<std::string, std::unique_ptr<Entry>> cache_;
+};
+
+class QtSheetCanvas : public ISheetCanvas {
+ public:
+  explicit QtSheetCanvas(QPainter& painter);
+  void SetFont(const TFontSpec& font) override;
+  int TextWidth(std::u32string_view text) override { return metrics_.TextWidth(text); }
+  TSheetTextMetrics TextMetrics() override { return metrics_.TextMetrics(); }
+  void DrawText(int x, int y, std::u32string_view text) override;
+  void DrawLine(int x1, int y1, int x2, int y2, TSheetPen pen) override;
+  void FrameRect(int left, int top, int right, int bottom) override;
+  void FillRect(int left, int top, int right, int bottom, TColor colour) override;
+  void SetTextBackground(bool opaque, TColor colour) override;
+
+ private:
+  QPainter& painter_;
+  QtSheetMetrics metrics_;
+  TFontSpec font_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// What the shell's view host does with sheet windows: show an item's sheet (creating the
+// window when there is none with its tag), and refresh every sheet window after the sheet
+// fonts changed.
+#include "core/ViewHost.h"
+
+class QMdiArea;
+class TViewer;
+
+// The window tagged request.Tag, created in area at request.Bounds when there is none; its
+// caption and lines set from the request, shown (in front when BringToFront).
+TViewer* ShowSheetWindow(QMdiArea* area, const TSheetShowRequest& request);
+
+// The window handle of a sheet window, and back (nullptr for a handle that is not one).
+TViewHandle SheetWindowHandle(TViewer* viewer);
+TViewer* SheetWindowOf(TViewHandle handle);
+
+// Closes every sheet window of the item with window number winNo (the ten tags from winNo
+// on, compared by absolute value).
+void CloseSheetWindowsOfItem(int winNo);
+
+// Steps the sheet fonts by delta (wmSheetFontLarger / wmSheetFontSmaller) and repaints every
+// sheet window laid out anew.
+void StepSheetFontsAndRefresh(int delta);
+// Every sheet window lays out again at its next paint.
+void RefreshAllSheetWindows();
