@@ -1,0 +1,447 @@
+// TBeamAnalysis: the analysis driver RedoAll and its steps, the point operations and the
+// reactions.
+#include "beam/BeamAnalysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/UserMessages.h"
+#include "core/model/AbstractStlBeam.h"
+#include "core/model/RectSection.h"
+#include "core/text/NumberFormat.h"
+#include "core/text/TextHelpers.h"
+
+namespace {
+
+constexpr char kOwnWeightName[] = "o.w.";
+constexpr float kNearSupport = 0.00001f;  // a point just inside or outside a support
+
+}  // namespace
+
+TBeamAnalysis::~TBeamAnalysis() { FreeLoads(); }
+
+void TBeamAnalysis::FreeLoads() {
+  for (auto it = Loads.rbegin(); it != Loads.rend(); ++it) delete *it;
+  Loads.clear();
+}
+
+void TBeamAnalysis::SetSpan(float x) {
+  TBaseBeam::SetSpan(x);
+  for (TLoad* ld : Loads) ld->SetSpan(fSpan);
+}
+
+// ---- Point operations ----
+
+float TBeamAnalysis::BMat(float p, TWhichLoads LdTypes, TLiveOn LLOn, TFactored) {
+  double m = 0;
+  for (TLoad* ld : Loads) m += ld->BMat(p, LdTypes, LLOn, eqNoFactor);
+  return static_cast<float>(m);
+}
+
+float TBeamAnalysis::SFat(float p, TWhichLoads LdTypes, TLiveOn LLOn, TFactored) {
+  double v = 0;
+  for (TLoad* ld : Loads) v += ld->SFat(p, LdTypes, LLOn, eqNoFactor);
+  return static_cast<float>(v);
+}
+
+float TBeamAnalysis::LoadBetween(float a, float b) {
+  double s = 0;
+  for (TLoad* ld : Loads) s += ld->LoadBetween(a, b);
+  return static_cast<float>(s);
+}
+
+float TBeamAnalysis::React(int ReactNo, TWhichLoads LdTypes, TFactored Factored) {
+  if (fEdited && !fRunning) RedoAll();
+  if (ReactNo != 1 && ReactNo != 2) {
+    MsgDialog(std::to_string(Id()) + " ? React" + std::to_string(ReactNo), TMsgDlgType::mtCustom, cbOK);
+    return 0.0f;
+  }
+  double sum = 0;
+  for (TLoad* ld : Loads) {
+    double f = 1.0;
+    if (DeadLive() && !LdTypes.Has(ld->Dur)) f = 0;
+    if (Factored == eqFactored && ld->Dur == duNA) f = 0;
+    sum += f * (ReactNo == 1 ? ld->R1comp() : ld->R2comp());
+  }
+  return static_cast<float>(sum);
+}
+
+float TBeamAnalysis::ReactLLSpanOnly(int ReactNo, TWhichLoads LdTypes, TFactored) {
+  if (fEdited && !fRunning) RedoAll();
+  if (ReactNo != 1 && ReactNo != 2) {
+    MsgDialog(std::to_string(Id()) + " ? ReactLLSpanOnly" + std::to_string(ReactNo), TMsgDlgType::mtCustom, cbOK);
+    return 0.0f;
+  }
+  double sum = 0;
+  for (TLoad* ld : Loads)
+    if (LdTypes.Has(ld->Dur)) sum += ReactNo == 1 ? ld->R1compLLSpanOnly() : ld->R2compLLSpanOnly();
+  return static_cast<float>(sum);
+}
+
+// ---- RedoAll ----
+
+void TBeamAnalysis::RedoAll() {
+  if (fRunning) return;
+  fRunning = true;
+  struct Guard {
+    bool& flag;
+    ~Guard() { flag = false; }
+  } guard{fRunning};
+
+  // 1.
+  SetEdited(false);
+  // 2.
+  if (AutoOW) OwnWeightLoad();
+  // 3. Every load is evaluated afresh, on the beam's span.
+  for (auto it = Loads.rbegin(); it != Loads.rend(); ++it) {
+    (*it)->SetSpan(fSpan);
+    (*it)->MarkAsChanged();
+  }
+  // 4.
+  IndexLoadsByType();
+  SortLoadsByType();
+  // 5. Cantilever lengths from the extent of the loads.
+  fR1CantLen = 0;
+  fR2CantLen = fSpan;
+  for (std::size_t i = 0; i < Loads.size(); ++i) {
+    TLoad* ld = Loads[i];
+    for (const std::string& xp : {ld->Ld1XP(), ld->Ld2XP()})
+      if (xp.find("?#") != std::string::npos)
+        WarningBox("B/F load error",
+                   "Beam: " + Location + ", Load " + std::to_string(i + 1) + " invalid load expression ", xp);
+    fR1CantLen = std::min(fR1CantLen, ld->From());
+    fR2CantLen = std::max(fR2CantLen, ld->Thru());
+  }
+  fR1CantLen = -fR1CantLen;
+  fR2CantLen = fR2CantLen - fSpan;
+  // 6.
+  IsR1Cant = fR1CantLen > 0.0001f;
+  IsR2Cant = fR2CantLen > 0.0001f;
+  IsBeam = fSpan > 0 || fR2CantLen == 0;
+  // 7.
+  SupportMaxima();
+  // 8.
+  if (IsBeam && fSpan > 0) SpanMaxima();
+  // 9.
+  if (IsR1Cant) CantR1Deflections();
+  if (IsR2Cant) CantR2Deflections();
+  // 10.
+  if (Last.pl >= First.pl) PointLoadMaxima();
+  // 11.
+  Envelope();
+  // 12 to 14.
+  WriteResults();
+  // 15 and 16.
+  HandOverToSteel();
+  HandOverToTimber();
+}
+
+void TBeamAnalysis::WriteResults() {
+  DispLines.clear();
+  PrintLines.clear();
+  QALines.clear();
+}
+
+void TBeamAnalysis::OwnWeightLoad() {
+  for (TLoad* ld : Loads)
+    if (ld->Typed().LdName == kOwnWeightName) return;
+  if (What() == LoadsOnly) return;
+  auto* ow = new TLoad(nullptr, fSpan);
+  ow->SetOwnerId(Id());
+  ow->Typ = aUDL;
+  BmDataRec d;
+  d.TypChar = 'U';
+  d.DurChar = 'D';
+  d.LdName = kOwnWeightName;
+  d.Ld1XP = "0.1";
+  d.FromXP = "0";
+  d.Ld2XP = "";
+  d.ThruXP = "L";
+  ow->SetData(d);
+  ow->SetSpan(fSpan);
+  Loads.insert(Loads.begin(), ow);
+}
+
+// The own weight only ever rises, to the next 0.05 kN/m at or above w, and covers every
+// loaded length. Positions are compared to the three decimals they are written with, and
+// the beam is marked edited only when a text really changes, so that the analysis settles.
+void TBeamAnalysis::UpdateOwnWeight(float w) {
+  if (What() == LoadsOnly) return;
+  TLoad* ow = nullptr;
+  float s = 0, e = fSpan;
+  for (TLoad* ld : Loads) {
+    if (ld->Typed().LdName == kOwnWeightName) {
+      if (ow == nullptr) ow = ld;
+      continue;
+    }
+    s = std::min(s, ld->From());
+    e = std::max(e, ld->Thru());
+  }
+  if (ow == nullptr) return;
+  const bool whole = s >= 0 && e <= fSpan;
+  const BmDataRec d = ow->Typed();
+  const float from = ow->From(), thru = ow->Thru(), w1 = ow->LdW1();
+  ow->SetTypChar(whole ? 'U' : 'R');
+  auto setText = [this](TLoad* ld, const std::string& now, const std::string& next, void (TLoad::*set)(const std::string&)) {
+    if (next == now) return;
+    (ld->*set)(next);
+    SetEdited(true);
+  };
+  if (d.TypChar != (whole ? 'U' : 'R')) SetEdited(true);
+  if (!whole) {
+    if (std::fabs(s - from) >= 0.0005f) setText(ow, d.FromXP, FloatToStr3Dec(s), &TLoad::SetFromXP);
+    if (std::fabs(e - thru) >= 0.0005f) setText(ow, d.ThruXP, FloatToStr3Dec(e), &TLoad::SetThruXP);
+  }
+  if (w1 < w) {
+    const double up = std::ceil(20.0 * static_cast<double>(w)) / 20.0;
+    setText(ow, d.Ld1XP, FloatToStr3Dec(up), &TLoad::SetLd1XP);
+  }
+}
+
+void TBeamAnalysis::IndexLoadsByType() {
+  Count = TLoadIndex{};
+  for (std::size_t k = Loads.size(); k-- > 0;) {
+    TLoad* ld = Loads[k];
+    switch (ld->TypChar()) {
+      case 'P': ++Count.pl; ld->Typ = aPL; break;
+      case 'R': ++Count.rl; ld->Typ = aRL; break;
+      case 'U': ++Count.udl; ld->Typ = aUDL; break;
+      case 'V': ++Count.vl; ld->Typ = aVL; break;
+      default:
+        delete ld;
+        Loads.erase(Loads.begin() + static_cast<std::ptrdiff_t>(k));
+        break;
+    }
+  }
+  First.udl = 0;
+  Last.udl = Count.udl - 1;
+  First.rl = Count.udl;
+  Last.rl = First.rl + Count.rl - 1;
+  First.vl = First.rl + Count.rl;
+  Last.vl = First.vl + Count.vl - 1;
+  First.pl = First.vl + Count.vl;
+  Last.pl = First.pl + Count.pl - 1;
+}
+
+void TBeamAnalysis::SortLoadsByType() {
+  bool swapped = true;
+  while (swapped) {
+    swapped = false;
+    for (std::size_t i = 1; i < Loads.size(); ++i) {
+      if (Loads[i]->Typ < Loads[i - 1]->Typ) {
+        std::swap(Loads[i], Loads[i - 1]);
+        swapped = true;
+      }
+    }
+  }
+}
+
+void TBeamAnalysis::Take(TValPos& rec, float& running, float value, float pos) {
+  if (std::fabs(value) > running) {
+    rec.value = value;
+    rec.pos = pos;
+    running = std::fabs(value);
+  }
+}
+
+void TBeamAnalysis::SupportMaxima() {
+  for (TEnvelope* env : {&MaxBMspan, &MaxBMspanU, &MaxBMcantR1, &MaxBMcantR2, &MaxSFspan, &MaxSFspanU,
+                         &MaxSFcantR1, &MaxSFcantR2})
+    for (int p = loSpanOnly; p <= loAll; ++p) (*env)[p] = TValPos{};
+  for (auto& run : fRun) run.fill(0.0f);
+  SpanDefDead = SpanDefLLSpan = SpanDefLLcant = SpanDefAll = TValPos{};
+  // Every tip value is rebuilt by this run, or stays 0: a value from an earlier run in the
+  // other load-entry mode must never reach a design check.
+  CantR1DefDead = CantR1DefLLSpan = CantR1DefLLCant = CantR1DefAll = 0.0f;
+  CantR2DefDead = CantR2DefLLSpan = CantR2DefLLCant = CantR2DefAll = 0.0f;
+
+  const TWhichLoads all = AllLoads();
+  for (int k = 0; k < PatternCount(); ++k) {
+    const TLiveOn p = Pattern(k);
+    auto& run = fRun[p];
+    // Span shear: just inside R1, or just inside R2 when larger.
+    TValPos sf{SFat(kNearSupport, all, p, eqNoFactor), kNearSupport};
+    const float v2 = SFat(fSpan - kNearSupport, all, p, eqNoFactor);
+    if (std::fabs(v2) > std::fabs(sf.value)) sf = TValPos{v2, fSpan - kNearSupport};
+    MaxSFspan[p] = MaxSFspanU[p] = sf;
+    run[rSFspan] = run[rSFspanU] = std::fabs(sf.value);
+    // Span moment: at R1, or at mid-span when larger.
+    TValPos bm{BMat(0, all, p, eqNoFactor), 0};
+    const float mMid = BMat(fSpan / 2, all, p, eqNoFactor);
+    if (std::fabs(mMid) > std::fabs(bm.value)) bm = TValPos{mMid, fSpan / 2};
+    MaxBMspan[p] = bm;
+    run[rBMspan] = std::fabs(bm.value);
+    Take(MaxBMspanU[p], run[rBMspanU], mMid, fSpan / 2);
+    if (IsR1Cant) {
+      MaxBMcantR1[p] = TValPos{BMat(-kNearSupport, all, p, eqNoFactor), 0};
+      MaxSFcantR1[p] = TValPos{SFat(-kNearSupport, all, p, eqNoFactor), 0};
+      run[rBMcantR1] = std::fabs(MaxBMcantR1[p].value);
+      run[rSFcantR1] = std::fabs(MaxSFcantR1[p].value);
+    }
+    if (IsR2Cant) {
+      MaxBMcantR2[p] = TValPos{BMat(fSpan + kNearSupport, all, p, eqNoFactor), fSpan};
+      MaxSFcantR2[p] = TValPos{SFat(fSpan + kNearSupport, all, p, eqNoFactor), fSpan};
+      run[rBMcantR2] = std::fabs(MaxBMcantR2[p].value);
+      run[rSFcantR2] = std::fabs(MaxSFcantR2[p].value);
+    }
+  }
+}
+
+void TBeamAnalysis::SpanMaxima() {
+  const TWhichLoads all = AllLoads();
+  const float h = fSpan / 120;
+  const int np = PatternCount();
+  // 1. Both span moments start from mid-span.
+  for (int k = 0; k < np; ++k) {
+    const TLiveOn p = Pattern(k);
+    const TValPos mid{BMat(fSpan / 2, all, p, eqNoFactor), fSpan / 2};
+    MaxBMspan[p] = MaxBMspanU[p] = mid;
+    fRun[p][rBMspan] = fRun[p][rBMspanU] = std::fabs(mid.value);
+  }
+  // 2. Sampling at 120 stations; ties keep the earlier position.
+  for (int i = 1; i <= 120; ++i) {
+    const float x = static_cast<float>(i) * h;
+    for (int k = 0; k < np; ++k) {
+      const TLiveOn p = Pattern(k);
+      auto& run = fRun[p];
+      const float v = SFat(x, all, p, eqNoFactor);
+      Take(MaxSFspan[p], run[rSFspan], v, x);
+      Take(MaxSFspanU[p], run[rSFspanU], v, x);
+      const float m = BMat(x, all, p, eqNoFactor);
+      Take(MaxBMspan[p], run[rBMspan], m, x);
+      Take(MaxBMspanU[p], run[rBMspanU], m, x);
+    }
+  }
+  // 3. Refinement to the nearest 0.01 m; the running maxima stay as sampled.
+  for (int k = 0; k < np; ++k) {
+    const TLiveOn p = Pattern(k);
+    for (TValPos* rec : {&MaxBMspan[p], &MaxBMspanU[p]}) {
+      float pos = static_cast<float>(DelphiRound(static_cast<double>(rec->pos) * 100)) / 100;
+      float value = BMat(pos, all, p, eqNoFactor);
+      for (;;) {
+        const float up = BMat(pos + 0.01f, all, p, eqNoFactor);
+        if (!(std::fabs(up) > std::fabs(value))) break;
+        pos += 0.01f;
+        value = up;
+      }
+      for (;;) {
+        const float down = BMat(pos - 0.01f, all, p, eqNoFactor);
+        if (!(std::fabs(down) > std::fabs(value))) break;
+        pos -= 0.01f;
+        value = down;
+      }
+      rec->pos = pos;
+      rec->value = value;
+    }
+  }
+  // 4. Concentrated loading: the largest moment exceeds 1.8 times that of the same total
+  // load spread uniformly.
+  const double total = static_cast<double>(React(1, all, eqNoFactor)) + React(2, all, eqNoFactor);
+  ConcenLoad = std::fabs(MaxBMspan[loAll].value) > std::fabs(1.8 * total * fSpan / 8);
+  // 5. Span deflections; in dead + live mode with a cantilever every case is read at
+  // mid-span.
+  if (DeadLive()) {
+    const bool atMid = fSpan > 0 && (IsR1Cant || IsR2Cant);
+    SpanDeflection({duDead}, loSpanOnly, atMid, SpanDefDead);
+    SpanDeflection({duLive}, loSpanOnly, atMid, SpanDefLLSpan);
+    SpanDeflection({duLive}, loCantOnly, atMid, SpanDefLLcant);
+    SpanDeflection({duDead, duLive}, loAll, atMid, SpanDefAll);
+  } else {
+    SpanDeflection(all, loAll, false, SpanDefAll);
+  }
+}
+
+void TBeamAnalysis::PointLoadMaxima() {
+  const TWhichLoads all = AllLoads();
+  for (int i = First.pl; i <= Last.pl && i < static_cast<int>(Loads.size()); ++i) {
+    const float x = Loads[static_cast<std::size_t>(i)]->From();
+    for (int k = 0; k < PatternCount(); ++k) {
+      const TLiveOn p = Pattern(k);
+      auto& run = fRun[p];
+      const float M = BMat(x, all, p, eqNoFactor);
+      const float V = SFat(x, all, p, eqNoFactor);
+      const float Vplus = SFat(x + kNearSupport, all, p, eqNoFactor);
+      TEnvelope* bm;
+      TEnvelope* sf;
+      float* runBM;
+      float* runSF;
+      if (x >= 0 && x < fSpan) {
+        bm = &MaxBMspan, sf = &MaxSFspan, runBM = &run[rBMspan], runSF = &run[rSFspan];
+      } else if (x < 0) {
+        bm = &MaxBMcantR1, sf = &MaxSFcantR1, runBM = &run[rBMcantR1], runSF = &run[rSFcantR1];
+      } else {
+        bm = &MaxBMcantR2, sf = &MaxSFcantR2, runBM = &run[rBMcantR2], runSF = &run[rSFcantR2];
+      }
+      Take((*bm)[p], *runBM, M, x);
+      Take((*sf)[p], *runSF, V, x);
+      Take((*sf)[p], *runSF, Vplus, x + kNearSupport);
+    }
+  }
+}
+
+void TBeamAnalysis::Envelope() {
+  struct Item {
+    TEnvelope* env;
+    bool takesPart;
+    bool absolute;
+  };
+  const Item items[] = {
+      {&MaxBMspan, true, false},     {&MaxBMspanU, true, false},    {&MaxSFspan, true, true},
+      {&MaxSFspanU, true, true},     {&MaxBMcantR1, IsR1Cant, false}, {&MaxSFcantR1, IsR1Cant, false},
+      {&MaxBMcantR2, IsR2Cant, false}, {&MaxSFcantR2, IsR2Cant, false},
+  };
+  for (const Item& it : items) {
+    TEnvelope& e = *it.env;
+    e[loMax] = e[loAll];
+    if (!DeadLive() || !it.takesPart) continue;
+    for (TLiveOn p : {loSpanOnly, loCantOnly}) {
+      if (std::fabs(e[p].value) > std::fabs(e[loMax].value)) {
+        e[loMax].value = it.absolute ? std::fabs(e[p].value) : e[p].value;
+        e[loMax].pos = e[p].pos;
+      }
+    }
+  }
+}
+
+// The steel design is marked edited when a maximum it copied no longer matches the
+// envelope, refreshed when edited, and its weight given back as the own weight.
+void TBeamAnalysis::HandOverToSteel() {
+  TAbstractStlBeam* stl = fStl.get();
+  if (stl == nullptr) return;
+  bool differs = stl->BMSpan != MaxBMspan[loMax].value;
+  if (!differs && IsR1Cant) differs = stl->BMCantR1 != MaxBMcantR1[loMax].value;
+  if (!differs && IsR2Cant) differs = stl->BMCantR2 != MaxBMcantR2[loMax].value;
+  if (!differs) differs = stl->SFSpan != MaxSFspan[loMax].value;
+  if (!differs) differs = stl->SFCantR1 != MaxSFcantR1[loMax].value;
+  if (!differs) differs = stl->SFCantR2 != MaxSFcantR2[loMax].value;
+  if (differs) stl->SetEdited(true);
+  if (stl->Edited()) stl->Refresh();
+  if (AutoOW) UpdateOwnWeight(static_cast<float>(stl->OWkgm() * 9.81 / 1000));
+}
+
+void TBeamAnalysis::HandOverToTimber() {
+  TBaseTimBeam* tim = fTim.get();
+  if (tim == nullptr) return;
+  const float bm = tim->MaxBMOnSpan ? MaxBMspan[loMax].value : MaxBMcantR2[loMax].value;
+  const float sf = tim->MaxSFOnSpan ? MaxSFspan[loMax].value : MaxSFcantR2[loMax].value;
+  if (tim->MaxBM != bm || tim->MaxSF != sf) tim->SetEdited(true);
+  if (tim->Edited()) tim->Refresh();
+  if (AutoOW) UpdateOwnWeight(static_cast<float>(tim->OWkgm() * 9.81 / 1000));
+}
+
+// ---- Timber analysis table ----
+
+TLines TBeamAnalysis::TimAnalysis() {
+  TBaseTimBeam* tim = Tim();
+  if (tim == nullptr) tim = fTim.get();
+  if (tim == nullptr) return {};
+  TLines lines = AnalysisLines(tim->CBV);
+  const auto at = lines.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(4, lines.size()));
+  lines.insert(at, "<e>Section<-> : <s>" + tim->Name());
+  lines.emplace_back();
+  lines.emplace_back();
+  lines.push_back("<n>Deflection figures exclude shear deflection (" + FloatToStrDec(2, false, tim->ShearDef()) +
+                  "mm at mid-span)");
+  return lines;
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The analysis of a beam of one span between supports R1 and R2 with an optional cantilever
+// beyond each: own weight, load ordering, cantilever lengths, the maxima of moment and shear
+// for each live-load pattern and their envelope, the concentrated-load flag, the deflections
+// (EI times the deflection, kNm3, downward positive) and the analysis table of a section.
+//
+// TBeamAnalysis implements the beam contract of core/model/AbstractBeam.h as far as the
+// analysis goes; the beam item derives from it and supplies the rest (its sheet, windows,
+// file lines, notes and scripts) and hooks its sheet into RedoAll through WriteResults.
+// The beam owns the TLoad objects in Loads and frees them.
+#include <array>
+#include <memory>
+
+#include "beam/Load.h"
+#include "core/model/AbstractBeam.h"
+#include "core/model/AbstractStlBeam.h"  // complete design types for the owning pointers
+#include "core/model/RectSection.h"
+
+// Span ordinates at x = i*L/20, i = 0..20.
+using TArray20Single = std::array<float, 21>;
+
+class TBeamAnalysis : public TBaseBeam {
+ public:
+  using TBaseBeam::TBaseBeam;
+  ~TBeamAnalysis() override;
+
+  // Stores the span and gives it to every load.
+  void SetSpan(float x) override;
+
+  // ---- Point operations (unfactored; the Factored argument has no effect) ----
+  float BMat(float p, TWhichLoads LdTypes, TLiveOn LLOn, TFactored Factored) override;
+  float SFat(float p, TWhichLoads LdTypes, TLiveOn LLOn, TFactored Factored) override;
+  float LoadBetween(float a, float b) override;
+  // Reaction 1 (R1) or 2 (R2); an edited beam is analysed first.
+  float React(int ReactNo, TWhichLoads LdTypes, TFactored Factored) override;
+  // The reaction with live loads taken on the span only.
+  float ReactLLSpanOnly(int ReactNo, TWhichLoads LdTypes, TFactored Factored) override;
+
+  // ---- The analysis ----
+  void RedoAll() override;
+  // The analysis table for a section block (a new list for the caller).
+  TLines AnalysisLines(const ABlock& Cb) override;
+  // The analysis table of the timber design with its section and shear-deflection lines;
+  // empty when the beam has no timber design.
+  TLines TimAnalysis() override;
+  // The 21 span ordinates (EI times the deflection) of a load case.
+  void GetSpanDef20(TWhichLoads LoadCase, TLiveOn LiveOn, TArray20Single& Defs);
+
+  // Frees every load and empties the list.
+  void FreeLoads();
+
+  // The durations of every load, and the live-load patterns computed in a mode.
+  static constexpr TWhichLoads AllLoads() { return TWhichLoads{duNA, duDead, duLive}; }
+
+ protected:
+  // Steps 12 to 14 of RedoAll: the sheet lines, the loading-diagram lists, the QA lines and
+  // the notes or script output. This base clears the sheet, print and QA lines.
+  virtual void WriteResults();
+
+  // ---- Steps of RedoAll ----
+  void OwnWeightLoad();
+  void UpdateOwnWeight(float w);
+  void IndexLoadsByType();
+  void SortLoadsByType();
+  void SupportMaxima();
+  void SpanMaxima();
+  void PointLoadMaxima();
+  void Envelope();
+  void HandOverToSteel();
+  void HandOverToTimber();
+
+  // ---- Deflections ----
+  void SpanDeflection(TWhichLoads LdTypes, TLiveOn LLon, bool AtMid, TValPos& Result);
+  void CantR1TipDeflection(TWhichLoads LdTypes, TLiveOn LLon, float& Result);
+  void CantR2TipDeflection(TWhichLoads LdTypes, TLiveOn LLon, float& Result);
+  void CantR1Deflections();
+  void CantR2Deflections();
+
+ private:
+  // The running largest absolute values of the eight maxima, per pattern.
+  enum TRunning { rBMspan, rBMspanU, rSFspan, rSFspanU, rBMcantR1, rSFcantR1, rBMcantR2, rSFcantR2, rCount };
+  std::array<std::array<float, rCount>, 4> fRun{};
+  bool fRunning = false;  // RedoAll is under way
+
+  // The patterns computed in the beam's mode.
+  int PatternCount() const { return DeadLive() ? 3 : 1; }
+  TLiveOn Pattern(int i) const { return DeadLive() ? static_cast<TLiveOn>(loSpanOnly + i) : loAll; }
+  // Takes (value, pos) into rec when |value| is strictly above the running maximum.
+  static void Take(TValPos& rec, float& running, float value, float pos);
+  // The support rotation (EI times the slope) from the span moments.
+  double SupportRotation(TWhichLoads LdTypes, TLiveOn LLon, bool left);
+  double CantileverCurvature(TWhichLoads LdTypes, TLiveOn LLon, bool left, float c);
+  std::string AnalysisTableRow(int r, const ABlock& cb, const TArray20Single& dead, const TArray20Single& live,
+                               const TArray20Single& all, const int (&dec)[4]);
+};
+
+// Decimals of a value in the analysis table: 0 above 1000, 1 above 100, 2 above 10, else 3.
+int TableDecimals(float x);

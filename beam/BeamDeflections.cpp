@@ -1,0 +1,146 @@
+// TBeamAnalysis: deflections by numerical moment-area integration of the moment diagram.
+// Every value is EI times the deflection (kNm3), positive downward. The strip arrays are
+// fixed arrays on the stack; nothing here allocates.
+#include <cmath>
+
+#include "beam/BeamAnalysis.h"
+
+namespace {
+constexpr int kStrips = 120;
+constexpr int kFineStrips = 600;
+}  // namespace
+
+void TBeamAnalysis::SpanDeflection(TWhichLoads LdTypes, TLiveOn LLon, bool AtMid, TValPos& Result) {
+  const double L = fSpan;
+  const double h = L / kStrips, hs = h / 2;
+  double a[kStrips + 1] = {};
+  double c[kStrips + 1] = {};
+  double Mprev = 0;  // the moment at R1 is taken as zero
+  for (int i = 1; i <= kStrips; ++i) {
+    const double M = BMat(static_cast<float>(i * h), LdTypes, LLon, eqNoFactor);
+    a[i] = (Mprev + M) * hs;
+    c[i] = i * h - hs;
+    Mprev = M;
+  }
+  double T = 0, S = 0, S2 = 0;
+  for (int i = 1; i <= kStrips; ++i) {
+    T += a[i];
+    S += a[i] * c[i];
+    S2 += (L - c[i]) * a[i];
+  }
+  const double theta = S / L - T;
+  const double closure = -(theta * L + S2);
+
+  int j = kStrips / 2;
+  if (!AtMid) {
+    // Walk the slopes to the first change of sign, then take the station of the two with
+    // the smaller slope.
+    const bool positive = theta > 0;
+    double prev = theta, slope = theta;
+    j = 0;
+    while (j < kStrips) {
+      ++j;
+      prev = slope;
+      slope += a[j];
+      if ((slope > 0) != positive) break;
+    }
+    if (std::fabs(prev) < std::fabs(slope)) --j;
+  }
+  const double pos = j * L / kStrips;
+  double sum = 0;
+  for (int k = 1; k <= j; ++k) sum += (pos - c[k]) * a[k];
+  const double value = -(theta * pos + sum) - j * (closure / kStrips) / kStrips;
+  Result.value = static_cast<float>(value);
+  Result.pos = static_cast<float>(pos);
+}
+
+double TBeamAnalysis::SupportRotation(TWhichLoads LdTypes, TLiveOn LLon, bool left) {
+  const double L = fSpan;
+  if (L <= 0) return 0;
+  const double hs = L / 240, h = L / kStrips;
+  double A = 0;
+  double Mprev = BMat(0, LdTypes, LLon, eqNoFactor);
+  for (int i = 1; i <= kStrips; ++i) {
+    const double M = BMat(static_cast<float>(i * h), LdTypes, LLon, eqNoFactor);
+    const double arm = left ? (241 - 2 * i) * hs : (2 * i - 1) * hs;
+    A += hs * (Mprev + M) * arm;
+    Mprev = M;
+  }
+  return A / L;
+}
+
+double TBeamAnalysis::CantileverCurvature(TWhichLoads LdTypes, TLiveOn LLon, bool left, float c) {
+  const double hs = static_cast<double>(c) / 240, h = static_cast<double>(c) / kStrips;
+  auto at = [&](int i) {
+    return static_cast<double>(left ? BMat(static_cast<float>(-i * h), LdTypes, LLon, eqNoFactor)
+                                    : BMat(static_cast<float>(fSpan + i * h), LdTypes, LLon, eqNoFactor));
+  };
+  double A2 = 0;
+  double Mprev = at(0);
+  for (int i = 1; i <= kStrips; ++i) {
+    const double M = at(i);
+    A2 += hs * (Mprev + M) * (241 - 2 * i) * hs;
+    Mprev = M;
+  }
+  return A2;
+}
+
+void TBeamAnalysis::CantR1TipDeflection(TWhichLoads LdTypes, TLiveOn LLon, float& Result) {
+  const double theta = SupportRotation(LdTypes, LLon, true);
+  const double A2 = CantileverCurvature(LdTypes, LLon, true, fR1CantLen);
+  Result = static_cast<float>(-A2 - fR1CantLen * theta);
+}
+
+void TBeamAnalysis::CantR2TipDeflection(TWhichLoads LdTypes, TLiveOn LLon, float& Result) {
+  const double theta = SupportRotation(LdTypes, LLon, false);
+  const double A2 = CantileverCurvature(LdTypes, LLon, false, fR2CantLen);
+  Result = static_cast<float>(-A2 - fR2CantLen * theta);
+}
+
+void TBeamAnalysis::CantR1Deflections() {
+  if (DeadLive()) {
+    CantR1TipDeflection({duDead}, loCantOnly, CantR1DefDead);
+    CantR1TipDeflection({duLive}, loCantOnly, CantR1DefLLCant);
+    CantR1TipDeflection({duLive}, loSpanOnly, CantR1DefLLSpan);
+  }
+  CantR1TipDeflection(AllLoads(), loAll, CantR1DefAll);
+}
+
+void TBeamAnalysis::CantR2Deflections() {
+  if (DeadLive()) {
+    CantR2TipDeflection({duDead}, loCantOnly, CantR2DefDead);
+    CantR2TipDeflection({duLive}, loCantOnly, CantR2DefLLCant);
+    CantR2TipDeflection({duLive}, loSpanOnly, CantR2DefLLSpan);
+  }
+  CantR2TipDeflection(AllLoads(), loAll, CantR2DefAll);
+}
+
+void TBeamAnalysis::GetSpanDef20(TWhichLoads LoadCase, TLiveOn LiveOn, TArray20Single& Defs) {
+  Defs.fill(0.0f);
+  const double L = fSpan;
+  if (L == 0) return;
+  const double h = L / kFineStrips, hs = h / 2;
+  double a[kFineStrips + 1] = {};
+  double c[kFineStrips + 1] = {};
+  double Mprev = 0;
+  for (int i = 1; i <= kFineStrips; ++i) {
+    const double M = BMat(static_cast<float>(i * h), LoadCase, LiveOn, eqNoFactor);
+    a[i] = (Mprev + M) * hs;
+    c[i] = i * h - hs;
+    Mprev = M;
+  }
+  double T = 0, S = 0, S2 = 0;
+  for (int i = 1; i <= kFineStrips; ++i) {
+    T += a[i];
+    S += a[i] * c[i];
+    S2 += (L - c[i]) * a[i];
+  }
+  const double theta = S / L - T;
+  const double closure = -(theta * L + S2);
+  for (int j = 1; j <= 19; ++j) {
+    const double x = j * L / 20;
+    double sum = 0;
+    for (int k = 1; k <= 30 * j; ++k) sum += (x - c[k]) * a[k];
+    Defs[static_cast<std::size_t>(j)] = static_cast<float>(-(sum + x * theta) - x * closure / kFineStrips);
+  }
+}

@@ -1,0 +1,498 @@
+// TLoad: construction, the typed data and the lazy evaluation of the typed expressions.
+#include "beam/Load.h"
+
+#include <algorithm>
+
+#include "core/UserMessages.h"
+#include "core/expr/Evaluate.h"
+#include "core/model/LinkedReaction.h"
+#include "core/text/NumberFormat.h"
+#include "core/text/TextHelpers.h"
+
+namespace {
+
+constexpr int kLoadTextMax = 20;  // longest load value text
+constexpr int kPosTextMax = 14;   // longest position text
+
+std::string Left(const std::string& s, int n) {
+  return s.size() > static_cast<std::size_t>(n) ? s.substr(0, static_cast<std::size_t>(n)) : s;
+}
+
+bool StartsWith(const std::string& s, char c) { return !s.empty() && s[0] == c; }
+
+// Characters (not bytes) of a UTF-8 text.
+int CharLen(const std::string& s) {
+  int n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Every "L" not at the start becomes the span text: "*" + S after a digit, a closing
+// bracket or a decimal separator ("2L" is twice the span), plain S elsewhere, so that
+// "12/L" and "L*L" read as the quotient and the product they are written as.
+std::string PutSpanInside(const std::string& t, const std::string& S) {
+  std::string out;
+  out.reserve(t.size() + 8);
+  for (char c : t) {
+    if (c != 'L') {
+      out += c;
+      continue;
+    }
+    const char prev = out.empty() ? '\0' : out.back();
+    if (IsDigit(prev) || prev == ')' || prev == ']' || prev == DecimalSeparator() || prev == '.') out += '*';
+    out += S;
+  }
+  return out;
+}
+
+// Position texts: "l/" becomes "L/", then the first "l", when it stands after a digit,
+// becomes "L" ("2l" is twice the span).
+void UpperCasePositionL(std::string& xp) {
+  xp = ReplaceAll("l/", "L/", xp);
+  const std::size_t k = xp.find('l');
+  if (k != std::string::npos && k >= 1 && IsDigit(xp[k - 1])) xp[k] = 'L';
+}
+
+}  // namespace
+
+TLoad::TLoad(const TLoad* Source, float SpanM) {
+  if (Source != nullptr) {
+    fData.TypChar = Source->fData.TypChar;
+    fData.DurChar = Source->fData.DurChar;
+    fData.LdName = Source->fData.LdName;
+    fData.Ld1XP = Source->fData.Ld1XP;
+    fData.FromXP = Source->fData.FromXP;
+    fData.Ld2XP = Source->fData.Ld2XP;
+    fData.ThruXP = Source->fData.ThruXP;
+    fOwnerId = Source->fOwnerId;
+  } else {
+    fData.TypChar = '-';
+    Typ = Undefined;
+    fSpan = SpanM;
+  }
+  Edited = true;
+}
+
+TLoad::~TLoad() = default;
+
+// ---- Typed data ----
+
+BmDataRec TLoad::DataRec() {
+  EvaluateIfEdited();
+  return fData;
+}
+
+void TLoad::SetData(const BmDataRec& d) {
+  fData = d;
+  Edited = true;
+}
+
+char TLoad::TypChar() {
+  EvaluateIfEdited();
+  return fData.TypChar;
+}
+char TLoad::DurChar() {
+  EvaluateIfEdited();
+  return fData.DurChar;
+}
+std::string TLoad::LdName() {
+  EvaluateIfEdited();
+  return fData.LdName;
+}
+std::string TLoad::Ld1XP() {
+  EvaluateIfEdited();
+  return fData.Ld1XP;
+}
+std::string TLoad::FromXP() {
+  EvaluateIfEdited();
+  return fData.FromXP;
+}
+std::string TLoad::Ld2XP() {
+  EvaluateIfEdited();
+  return fData.Ld2XP;
+}
+std::string TLoad::ThruXP() {
+  EvaluateIfEdited();
+  return fData.ThruXP;
+}
+
+void TLoad::SetTypChar(char c) {
+  if (c != fData.TypChar) Edited = true;
+  fData.TypChar = c;
+}
+void TLoad::SetDurChar(char c) {
+  if (c != fData.DurChar) Edited = true;
+  fData.DurChar = c;
+}
+void TLoad::SetLdName(const std::string& s) { fData.LdName = s; }
+void TLoad::SetLd1XP(const std::string& s) {
+  if (s != fData.Ld1XP) Edited = true;
+  fData.Ld1XP = s;
+}
+void TLoad::SetFromXP(const std::string& s) {
+  if (s != fData.FromXP) Edited = true;
+  fData.FromXP = s;
+}
+void TLoad::SetLd2XP(const std::string& s) {
+  if (s != fData.Ld2XP) Edited = true;
+  fData.Ld2XP = s;
+}
+void TLoad::SetThruXP(const std::string& s) {
+  if (s != fData.ThruXP) Edited = true;
+  fData.ThruXP = s;
+}
+void TLoad::SetOwnerId(int id) {
+  if (id != fOwnerId) Edited = true;
+  fOwnerId = id;
+}
+void TLoad::SetSpan(float s) {
+  if (s != fSpan) Edited = true;
+  fSpan = s;
+}
+
+float TLoad::R1comp() {
+  EvaluateIfEdited();
+  return fR1comp;
+}
+float TLoad::R2comp() {
+  EvaluateIfEdited();
+  return fR2comp;
+}
+TWhereActs TLoad::WhereActs() {
+  EvaluateIfEdited();
+  return fWhereActs;
+}
+
+void TLoad::Zero() {
+  fData.DurChar = 'D';
+  fData.TypChar = '-';
+  fData.LdName.clear();
+  fData.Ld1XP.clear();
+  fData.FromXP.clear();
+  fData.Ld2XP.clear();
+  fData.ThruXP.clear();
+  Edited = true;
+}
+
+// ---- Putting the span into a text ----
+
+// A load value: a leading "L" becomes the span text S (at most 19 characters kept after
+// it); then every remaining "L" becomes S, with "*" before it where it follows a number. A leading "?" (the marker of a corrected or
+// refused text) stays in front and the rest is treated as the text.
+std::string TLoad::PutSpanInLoad(const std::string& xp) const {
+  const std::string S = FloatToStrMaxDec(3, false, fSpan);
+  const bool marked = StartsWith(xp, '?');
+  std::string t = marked ? xp.substr(1) : xp;
+  if (StartsWith(t, 'L')) t = S + Left(t.substr(1), 19);
+  if (t.find('L') != std::string::npos) t = PutSpanInside(t, S);
+  return marked ? "?" + t : t;
+}
+
+// A position: as a load value, each replacement cut to 14 characters; the embedded "L" of an
+// end position takes the span with three decimals, zeros kept.
+std::string TLoad::PutSpanInPos(const std::string& xp, bool IsThru) const {
+  const std::string S = FloatToStrMaxDec(3, false, fSpan);
+  const bool marked = StartsWith(xp, '?');
+  std::string t = marked ? xp.substr(1) : xp;
+  if (StartsWith(t, 'L')) t = Left(S + t.substr(1), kPosTextMax);
+  if (t.find('L') != std::string::npos)
+    t = Left(PutSpanInside(t, IsThru ? FloatToStrDec(3, false, fSpan) : S), kPosTextMax);
+  return marked ? "?" + t : t;
+}
+
+// Evaluates the text with the span put in; a text corrected in the correction dialog
+// replaces the typed expression and the load is evaluated again on the next read.
+void TLoad::EvaluateLoadText(std::string& xp, float& val) {
+  std::string work = PutSpanInLoad(ReplaceAll("/l", "/L", xp));
+  const std::string before = work;
+  val = static_cast<float>(::Evaluate(work, kLoadTextMax));
+  if (work != before) {
+    xp = Left(work, kLoadTextMax);
+    Edited = true;
+  }
+}
+
+void TLoad::EvaluatePosText(std::string& xp, float& val, bool IsThru) {
+  std::string work = PutSpanInPos(xp, IsThru);
+  const std::string before = work;
+  val = static_cast<float>(::Evaluate(work, kPosTextMax));
+  if (work != before) {
+    xp = Left(work, kPosTextMax);
+    Edited = true;
+  }
+}
+
+// Only a point load may carry a reference, and only to a reaction of an item before its
+// own: a later item does not exist yet when a project is read back, so such a reference
+// could never be restored.
+void TLoad::CheckBFReference(std::string& xp) {
+  if (Typ != aPL) {
+    xp = "?" + xp;
+    return;
+  }
+  const std::size_t r = xp.find('R');
+  const int k = r == std::string::npos ? 0 : static_cast<int>(r) + 1;
+  if (k < 3 || k > 5) {
+    xp = Left("?" + xp, kLoadTextMax);
+    return;
+  }
+  const int item = StrToIntOrZero(xp.substr(1, static_cast<std::size_t>(k - 2)));
+  const bool earlier = fOwnerId <= 0 || item < fOwnerId;
+  if (item < 1 || item == fOwnerId || !earlier) {
+    WarningDlg("Invalid load expression " + xp);
+    xp = Left("?" + xp, kLoadTextMax);
+  }
+}
+
+// ---- Evaluation ----
+
+void TLoad::Evaluate() {
+  Edited = false;
+  const std::string owner = std::to_string(fOwnerId);
+
+  // 1. Name: a part in braces after the name is dropped.
+  const std::size_t brace = fData.LdName.find('{');
+  if (brace != std::string::npos && brace >= 1)
+    fData.LdName = TrimCharRight(' ', fData.LdName.substr(0, brace));
+
+  // 2. Duration, by the project's load entry.
+  if (ProjectInfo.LoadEntry == leDeadLive) {
+    if (fData.DurChar == 'D') {
+      Dur = duDead;
+    } else {
+      fData.DurChar = 'L';
+      Dur = duLive;
+    }
+  } else {
+    Dur = duNA;
+    fData.DurChar = 'T';
+  }
+
+  // 3. Kind.
+  switch (fData.TypChar) {
+    case 'P': Typ = aPL; break;
+    case 'R': Typ = aRL; break;
+    case 'U': Typ = aUDL; break;
+    case 'V': Typ = aVL; break;
+    default: Typ = Undefined; break;
+  }
+
+  // 4. Lower-case "l" in positions.
+  UpperCasePositionL(fData.FromXP);
+  UpperCasePositionL(fData.ThruXP);
+
+  // 5. Defaults by kind; a trailing " ?" makes the text fail so that the correction dialog
+  // opens with the default typed.
+  fRoC = 0;
+  switch (Typ) {
+    case aUDL:
+      fData.FromXP = "0";
+      fData.ThruXP = "L";
+      break;
+    case aRL:
+    case aVL: {
+      const bool rl = Typ == aRL;
+      if (fData.FromXP.empty()) {
+        fData.FromXP = "0 ?";
+        WarningBox("Invalid load position", rl ? "Part UDL start position not entered: taken as 0"
+                                                : "Variable load start position not entered: taken as 0");
+      }
+      if (fData.ThruXP.empty()) {
+        fData.ThruXP = "L ?";
+        WarningBox("Invalid load position", rl ? "Part UDL end position not entered: taken as L"
+                                                : "Variable load end position not entered: taken as L");
+      }
+      if (rl) fData.Ld2XP.clear();
+      break;
+    }
+    case aPL:
+      if (fData.FromXP.empty()) {
+        fData.FromXP = "L/2 ?";
+        WarningBox("Invalid load position", "PL position not entered taken as L/2");
+      }
+      fData.ThruXP.clear();
+      fData.Ld2XP.clear();
+      break;
+    case Undefined:
+      break;
+  }
+
+  // 6. w1.
+  std::string& w1 = fData.Ld1XP;
+  if (w1.empty()) w1 = "0";
+  if (StartsWith(w1, '#')) {
+    CheckBFReference(w1);
+    if (StartsWith(w1, '#')) {
+      Ld1Val = LinkedReaction(w1);
+      if (StartsWith(w1, '?')) {
+        WarningBox("B/F load error", "Item " + owner + " invalid load expression", w1);
+        Edited = true;
+      }
+    }
+  }
+  if (StartsWith(w1, '?')) {
+    Ld1Val = 0;
+  } else if (!StartsWith(w1, '#')) {
+    w1 = ReplaceAll("/l", "/L", w1);
+    EvaluateLoadText(w1, Ld1Val);
+  }
+
+  // 7. w2.
+  std::string& w2 = fData.Ld2XP;
+  if (w2.empty()) w2 = " ";
+  if (StartsWith(w2, '#')) {
+    CheckBFReference(w2);
+    if (StartsWith(w2, '?')) {
+      WarningBox("B/F load error", "Item " + owner + " invalid load expression", w2);
+      Edited = true;
+    }
+    if (StartsWith(w2, '#')) Ld2Val = LinkedReaction(w2);
+  }
+  if (StartsWith(w2, '?')) {
+    Ld2Val = 0;
+  } else if (!StartsWith(w2, '#')) {
+    w2 = ReplaceAll("/l", "/L", w2);
+    EvaluateLoadText(w2, Ld2Val);
+  }
+  if (Typ == aRL) Ld2Val = Ld1Val;
+
+  // 8. Positions.
+  EvaluatePosText(fData.FromXP, fFrom, false);
+  EvaluatePosText(fData.ThruXP, fThru, true);
+
+  // 10. A plain cantilever has no negative positions.
+  if (fSpan == 0) {
+    if (fFrom < 0) {
+      WarningBox("ITEM " + owner,
+                 "Invalid load position - negative load start positions not valid for cantilevers "
+                 "(or have you forgotten to enter the beam span?)");
+      fData.FromXP = "? 0";
+      fFrom = 0;
+      Edited = true;
+    }
+    if (fThru < 0) {
+      WarningBox("ITEM " + owner,
+                 "Invalid load position - negative load end positions not valid for cantilevers "
+                 "(or have you forgotten to enter the beam span?)");
+      fData.ThruXP = "? 0";
+      fThru = 0;
+      Edited = true;
+    }
+  }
+
+  // 11. A reversed part UDL or varying load shrinks to its end.
+  if ((Typ == aRL || Typ == aVL) && fFrom > fThru) {
+    WarningBox("ITEM " + owner, "Invalid load position corrected");
+    fData.FromXP = "?" + fData.ThruXP;
+    fFrom = fThru;
+    Edited = true;
+  }
+
+  // 12 and 13.
+  SetWhereActsAndTotals();
+  SetSpanOnlyShares();
+  // 14.
+  SetTableTexts();
+}
+
+void TLoad::SetWhereActsAndTotals() {
+  const double a = fFrom, b = fThru, L = fSpan;
+  const double w1 = Ld1Val;
+  switch (Typ) {
+    case aUDL:
+      fWhereActs = waSpanOnly;
+      Ld2Val = Ld1Val;
+      TotL = static_cast<float>(w1 * L);
+      Cent = static_cast<float>(L / 2);
+      break;
+    case aRL:
+    case aVL:
+      if (a < 0)
+        fWhereActs = b <= 0 ? waCantR1 : (b > L ? waSpanCantR1R2 : waCantR1Span);
+      else if (a >= L)
+        fWhereActs = waCantR2;
+      else
+        fWhereActs = b > L ? waSpanCantR2 : waSpanOnly;
+      if (Typ == aRL) {
+        TotL = static_cast<float>((b - a) * w1);
+        Cent = static_cast<float>((a + b) * 0.5);
+      } else {
+        const double w2 = Ld2Val;
+        const double d = b - a;
+        if (d > 0) fRoC = static_cast<float>((w2 - w1) / d);
+        TotL = static_cast<float>((w1 + w2) * d / 2);
+        const double c1 = a + d / 3, c2 = a + 2 * d / 3;
+        Cent = static_cast<float>(w1 + w2 != 0 ? (w1 * c1 + w2 * c2) / (w1 + w2) : (a + b) / 2);
+        fR2comp = L > 0 ? static_cast<float>((w1 - w2) * (d / 2) * (c1 / L) + w2 * d * ((d / 2 + a) / L)) : 0.0f;
+      }
+      break;
+    case aPL:
+      fWhereActs = a < 0 ? waCantR1 : (a >= L ? waCantR2 : waSpanOnly);
+      TotL = Ld1Val;
+      Ld2Val = Ld1Val;
+      fThru = fFrom;
+      Cent = fFrom;
+      break;
+    case Undefined:
+      WarningBox("Error: Item " + std::to_string(fOwnerId), "Unknown load type", "Error 805");
+      break;
+  }
+  if (Typ == aUDL || Typ == aRL || Typ == aPL)
+    fR2comp = L > 0 ? static_cast<float>(static_cast<double>(TotL) * Cent / L) : 0.0f;
+  fR1comp = TotL - fR2comp;
+}
+
+void TLoad::SpanPart(float& s, float& e, float& p1, float& p2) const {
+  const float a = fFrom, b = fThru, L = fSpan;
+  s = std::max(a, 0.0f);
+  e = std::min(b, L);
+  p1 = a < 0 ? Ld1Val + (-a) * fRoC : Ld1Val;
+  p2 = b > L ? Ld2Val - (b - L) * fRoC : Ld2Val;
+}
+
+void TLoad::SetSpanOnlyShares() {
+  if (Dur != duLive || OnSpanOnly()) {
+    fR1compLLSpanOnly = fR1comp;
+    fR2compLLSpanOnly = fR2comp;
+    return;
+  }
+  if (OnCantOnly()) {
+    fR1compLLSpanOnly = 0;
+    fR2compLLSpanOnly = 0;
+    return;
+  }
+  float s = 0, e = 0, p1 = 0, p2 = 0;
+  SpanPart(s, e, p1, p2);
+  const double L = fSpan;
+  if (Typ == aRL) {
+    const double F = (static_cast<double>(e) - s) * Ld1Val;
+    const double r2 = L > 0 ? ((static_cast<double>(s) + e) / 2) * F / L : 0.0;
+    fR2compLLSpanOnly = static_cast<float>(r2);
+    fR1compLLSpanOnly = static_cast<float>(F - r2);
+  } else if (Typ == aVL) {
+    const double d = static_cast<double>(e) - s;
+    const double r2 = L > 0 ? d * p1 / 2 * (s + d / 3) / L + d * p2 / 2 * (s + 2 * d / 3) / L : 0.0;
+    fR2compLLSpanOnly = static_cast<float>(r2);
+    fR1compLLSpanOnly = static_cast<float>((static_cast<double>(p1) + p2) * d / 2 - r2);
+  } else {
+    fR1compLLSpanOnly = fR1comp;
+    fR2compLLSpanOnly = fR2comp;
+  }
+}
+
+void TLoad::SetTableTexts() {
+  Txt[0] = std::string(1, fData.TypChar);
+  Txt[1] = std::string(1, fData.DurChar);
+  Txt[2] = fData.LdName;
+  Txt[3] = StartsWith(fData.Ld1XP, '#') ? FloatToStrDec(2, true, Ld1Val) + " [B/F]" : fData.Ld1XP;
+  Txt[4] = fData.FromXP;
+  Txt[5] = fData.Ld2XP;
+  Txt[6] = fData.ThruXP;
+  Txt[7] = FloatToStrDec(2, false, fR1comp);
+  Txt[8] = FloatToStrDec(2, false, fR2comp);
+  for (std::size_t i = 0; i < Txt.size(); ++i) Txw[i] = CharLen(Txt[i]);
+  if (Txw[2] > 8) ++Txw[2];
+}

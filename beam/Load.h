@@ -1,0 +1,160 @@
+#pragma once
+// One load on a beam: the load as typed (a BmDataRec) with the values evaluated from it, and
+// the closed-form statics of that one load on a span with its cantilevers.
+//
+// Conventions: positions in m from the left support R1, negative on the left cantilever,
+// beyond the span on the right one; loads act downward and are positive downward (kN for a
+// point load, kN/m for distributed loads); a sagging moment is positive (kNm); the shear at x
+// is the upward reactions left of x less the loads left of x (kN). Nothing is factored: the
+// Factored arguments have no effect.
+//
+// Evaluation is lazy: changing the typed data or the span marks the load edited, and the
+// next reader of an evaluated value runs the evaluation. The statics (BMat, SFat,
+// DistLoadAt, LoadBetween) never allocate once the load is evaluated.
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/model/DesignData.h"
+#include "core/model/Enums.h"
+
+// The kind of a load, in the order the beam sorts its loads.
+enum TLoadKind { aUDL, aRL, aVL, aPL, Undefined };
+
+// Which parts of the beam a load lies on; the last three straddle a support.
+enum TWhereActs { waCantR1, waSpanOnly, waCantR2, waCantR1Span, waSpanCantR2, waSpanCantR1R2 };
+
+class TLoad {
+ public:
+  // A copy of the source's letters, name, expressions and owner id (not its span); without a
+  // source an empty row (type "-") on a span of SpanM.
+  explicit TLoad(const TLoad* Source = nullptr, float SpanM = 0.0f);
+  TLoad(const TLoad&) = delete;
+  TLoad& operator=(const TLoad&) = delete;
+  virtual ~TLoad();
+
+  // ---- Statics ----
+  // Moment and shear at p from this load for the live-load pattern LLon; 0 when its
+  // duration is not in LdTypes. loMax gives 0 for every load that is not dead.
+  float BMat(float p, TWhichLoads LdTypes, TLiveOn LLon, TFactored Factored);
+  float SFat(float p, TWhichLoads LdTypes, TLiveOn LLon, TFactored Factored);
+  // Intensity (kN/m) at p; 0 outside the load or when its duration is not in LdTypes. Does
+  // not evaluate first.
+  float DistLoadAt(float p, TWhichLoads LdTypes, TFactored Factored) const;
+  // The part of the load between positions a and b (kN), whatever its duration.
+  float LoadBetween(float a, float b) const;
+
+  // ---- Typed data ----
+  // A copy of the typed data, evaluated first when edited.
+  BmDataRec DataRec();
+  // Replaces the whole typed data and marks the load edited.
+  void SetData(const BmDataRec& d);
+  // The typed data as it stands, without evaluating.
+  const BmDataRec& Typed() const { return fData; }
+
+  char TypChar();
+  char DurChar();
+  std::string LdName();
+  std::string Ld1XP();
+  std::string FromXP();
+  std::string Ld2XP();
+  std::string ThruXP();
+  void SetTypChar(char c);
+  void SetDurChar(char c);
+  void SetLdName(const std::string& s);  // does not mark the load edited
+  void SetLd1XP(const std::string& s);
+  void SetFromXP(const std::string& s);
+  void SetLd2XP(const std::string& s);
+  void SetThruXP(const std::string& s);
+
+  int OwnerId() const { return fOwnerId; }
+  void SetOwnerId(int id);
+  float Span() const { return fSpan; }
+  void SetSpan(float s);
+
+  // ---- Evaluated values ----
+  float From() const { return fFrom; }
+  float Thru() const { return fThru; }
+  float R1comp();
+  float R2comp();
+  float R1compLLSpanOnly() const { return fR1compLLSpanOnly; }
+  float R2compLLSpanOnly() const { return fR2compLLSpanOnly; }
+  float RoC() const { return fRoC; }
+  float LdW1() const { return Ld1Val; }
+  float LdW2() const { return Ld2Val; }
+  TWhereActs WhereActs();
+  bool IsEdited() const { return Edited; }
+
+  // ---- Rows and file lines ----
+  // The project-file lines of the load with 0-based index i.
+  void AddLoadSaveLines(int i, std::vector<std::string>& ts);
+  // The attributes of the load's XML element, in order (name, value).
+  std::vector<std::pair<std::string, std::string>> XMLLoadAttributes();
+  // The load-table row and the cantilever-table row of the calculation sheet.
+  std::string TableLine() const;
+  std::string CantLine() const;
+
+  void MarkAsChanged() { Edited = true; }
+  // Whether w1 or w2 refers to a reaction of item x ("#" + x + "R").
+  bool UsesId(int x) const;
+  // Follows a renumbering of items; true when a reference was changed.
+  bool Renumber(int OldId, int NewId);
+  // Empties the row: duration "D", type "-", name and expressions cleared.
+  void Zero();
+
+  // ---- Fields ----
+ private:
+  BmDataRec fData;
+  float fFrom = 0.0f;
+  float fThru = 0.0f;
+  float fR1comp = 0.0f;
+  float fR2comp = 0.0f;
+  float fR1compLLSpanOnly = 0.0f;
+  float fR2compLLSpanOnly = 0.0f;
+  float fSpan = 0.0f;
+  float fRoC = 0.0f;
+  TWhereActs fWhereActs = waSpanOnly;
+
+ public:
+  bool Edited = true;
+  // The texts of the load-table row: Txt[0] type letter .. Txt[8] R2 share.
+  std::array<std::string, 9> Txt;
+  float Cent = 0.0f;
+  float Ld1Val = 0.0f;
+  float Ld2Val = 0.0f;
+  float TotL = 0.0f;
+
+ private:
+  int fOwnerId = 0;
+
+ public:
+  TLoadKind Typ = Undefined;
+  TDuration Dur = duDead;
+  std::array<int, 9> Txw{};
+
+ private:
+  void EvaluateIfEdited() {
+    if (Edited) Evaluate();
+  }
+  void Evaluate();
+  // The span put into a load value or a position text (see the .cpp).
+  std::string PutSpanInLoad(const std::string& xp) const;
+  std::string PutSpanInPos(const std::string& xp, bool IsThru) const;
+  // Evaluates a load value text (w1 or w2) into val; a corrected text replaces xp.
+  void EvaluateLoadText(std::string& xp, float& val);
+  void EvaluatePosText(std::string& xp, float& val, bool IsThru);
+  void CheckBFReference(std::string& xp);
+  void SetWhereActsAndTotals();
+  void SetSpanOnlyShares();
+  void SetTableTexts();
+
+  float WholeBM(float x) const;
+  float SpanPartBM(float x) const;
+  float WholeSF(float x) const;
+  float SpanPartSF(float x) const;
+  // The part of the load on the span: start, end and the intensities there.
+  void SpanPart(float& s, float& e, float& p1, float& p2) const;
+  bool OnSpanOnly() const { return fWhereActs == waSpanOnly; }
+  bool OnCantOnly() const { return fWhereActs == waCantR1 || fWhereActs == waCantR2; }
+};

@@ -1,0 +1,72 @@
+// The beam analysis (RedoAll) for beams of 1, 10 and 50 loads, in dead + live mode with both
+// cantilevers, and in total mode.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "beam/BeamAnalysis.h"
+#include "core/model/DesignData.h"
+
+namespace {
+
+class BenchBeam : public TBeamAnalysis {
+ public:
+  BenchBeam() : TBeamAnalysis(StlBeam, 1, 10, woLoads) {}
+  bool CheckHash(int) override { return false; }
+  void HashVars(TLines&) override {}
+  void LoadsChanged() override { RedoAll(); }
+  void ShowStlAnalysis() override {}
+  float Span4L(const std::string&) override { return 0; }
+  float Cant4L(int, const std::string&) override { return 0; }
+  TLines StlAnalysis() override { return {}; }
+  void ShowTimAnalysis() override {}
+  void ShowLoadDiagram() override {}
+  void ShowBMSFDiagram() override {}
+
+  void Add(char type, char dur, const std::string& w1, const std::string& x1, const std::string& w2,
+           const std::string& x2) {
+    auto* ld = new TLoad(nullptr, fSpan);
+    ld->SetOwnerId(Id());
+    ld->SetData(BmDataRec{type, dur, "", w1, x1, w2, x2});
+    Loads.push_back(ld);
+  }
+};
+
+// n loads of every kind on a 6 m span with 1.5 m and 1 m cantilevers.
+void Fill(BenchBeam& b, int n) {
+  for (int i = 0; i < n; ++i) {
+    const char dur = i % 2 == 0 ? 'D' : 'L';
+    const std::string a = std::to_string(-1.5 + 0.15 * i);
+    const std::string e = std::to_string(0.5 + 0.13 * i);
+    switch (i % 4) {
+      case 0: b.Add('U', dur, "2.5", "", "", ""); break;
+      case 1: b.Add('R', dur, "3", a, "", e); break;
+      case 2: b.Add('V', dur, "1", a, "4", "7"); break;
+      default: b.Add('P', dur, "12", std::to_string(-1.5 + 0.17 * i), "", ""); break;
+    }
+  }
+  b.Add('P', 'D', "1", "7", "", "");
+}
+
+void RunRedoAll(benchmark::State& state, TLoadEntry mode) {
+  ProjectInfo.LoadEntry = mode;
+  BenchBeam b;
+  b.SetDeadLive(mode == leDeadLive);
+  b.SetSpan(6);
+  Fill(b, static_cast<int>(state.range(0)) - 1);
+  b.RedoAll();
+  for (auto _ : state) {
+    b.RedoAll();
+    benchmark::DoNotOptimize(b.MaxBMspan[loMax].value);
+  }
+  state.counters["loads"] = static_cast<double>(b.Loads.size());
+  ProjectInfo = TPRJInfo{};
+}
+
+void BM_RedoAllDeadLive(benchmark::State& state) { RunRedoAll(state, leDeadLive); }
+void BM_RedoAllTotal(benchmark::State& state) { RunRedoAll(state, leTotal); }
+
+}  // namespace
+
+BENCHMARK(BM_RedoAllDeadLive)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedoAllTotal)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,100 @@
+#include "shell/gui/settings_glue/SettingsGlue.h"
+
+#include <QPrinterInfo>
+#include <QStringList>
+
+#include "core/fonts/FontSpec.h"
+#include "core/gui/DialogHelpers.h"
+#include "core/gui/QtConvert.h"
+#include "sheets/ViewerGlobals.h"
+#include "shell/settings/SettingsClients.h"
+#include "shell/settings/SettingsVars.h"
+#include "steel/SteelSettings.h"
+#include "timber/StdDims.h"
+
+namespace {
+
+// The steel design reads the grade naming, the chosen families and the Advance names from
+// its own copy; the default grade and the data file name are kept by the settings (the
+// design data ask DefaultSteelGrade, the main window reads the file), so they are only
+// handed over.
+void CollectSteel() {
+  TAppSettings& s = AppSettings;
+  s.StlGradeNamePref = SteelSettingVars.StlGradeNamePref;
+  s.SteelSecs = SteelSettingVars.SteelSecs;
+  s.Advance = SteelSettingVars.Advance;
+}
+
+void ApplySteel() {
+  const TAppSettings& s = AppSettings;
+  SteelSettingVars.StlGradeNamePref = s.StlGradeNamePref;
+  SteelSettingVars.DefStlGrade = s.DefStlGrade;
+  SteelSettingVars.SteelSecs = s.SteelSecs;
+  SteelSettingVars.Advance = s.Advance;
+  SteelSettingVars.SteelDataFile = s.SteelDataFile;
+}
+
+void CollectTimber() {
+  TAppSettings& s = AppSettings;
+  s.TimWidths = BeamStdDims.Widths;
+  s.TimDepths = BeamStdDims.Depths;
+  s.TimPostWidths = PostStdDims.Widths;
+  s.TimPostDepths = PostStdDims.Depths;
+}
+
+void ApplyTimber() {
+  TAppSettings& s = AppSettings;
+  BeamStdDims = StdDimsAsRead(TStdDims{s.TimWidths, s.TimDepths}, DefaultBeamStdDims);
+  PostStdDims = StdDimsAsRead(TStdDims{s.TimPostWidths, s.TimPostDepths}, DefaultPostStdDims);
+  CollectTimber();  // the lists as they are used
+}
+
+void CollectSheets() {
+  TAppSettings& s = AppSettings;
+  for (std::size_t i = 0; i < s.WindowColours.size(); ++i) s.WindowColours[i] = WindowColours[i];
+  s.SheetLineSpacePC = SheetLineSpacePC;
+  s.SheetBlankLinePC = SheetBlankLinePC;
+}
+
+void ApplySheets() {
+  const TAppSettings& s = AppSettings;
+  for (std::size_t i = 0; i < s.WindowColours.size(); ++i) WindowColours[i] = s.WindowColours[i];
+  SheetLineSpacePC = s.SheetLineSpacePC;
+  SheetBlankLinePC = s.SheetBlankLinePC;
+}
+
+void CollectDialogFont() { AppSettings.DialogFontText = FontToText(FromQFont(GetDialogFont())); }
+
+void ApplyDialogFont() {
+  if (AppSettings.DialogFontText.empty()) return;
+  TFontSpec f = FromQFont(GetDialogFont());
+  TextToFont(f, AppSettings.DialogFontText);
+  SetDialogFont(ToQFont(f));
+}
+
+std::vector<std::string> InstalledPrinters() {
+  std::vector<std::string> names;
+  for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(name.toStdString());
+  return names;
+}
+
+}  // namespace
+
+void RegisterSettingsGlue() {
+  RegisterSettingsClient({"steel", CollectSteel, ApplySteel});
+  RegisterSettingsClient({"timber", CollectTimber, ApplyTimber});
+  RegisterSettingsClient({"sheets", CollectSheets, ApplySheets});
+  RegisterSettingsClient({"dialog font", CollectDialogFont, ApplyDialogFont});
+  // The page and printer settings have no owner yet: their sections stay in the file as they
+  // are; the chosen printer's name is kept.
+  TPrinterSectionHooks printers = PrinterSectionHooks();
+  printers.Names = InstalledPrinters;
+  SetPrinterSectionHooks(printers);
+}
+
+void UnregisterSettingsGlue() {
+  for (const char* name : {"steel", "timber", "sheets", "dialog font"}) UnregisterSettingsClient(name);
+  TPrinterSectionHooks printers = PrinterSectionHooks();
+  printers.Names = nullptr;
+  SetPrinterSectionHooks(printers);
+}

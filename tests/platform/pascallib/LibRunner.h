@@ -1,0 +1,51 @@
+#pragma once
+// Runs scripts on an engine with the standard library. Output() gives the lines the script
+// wrote, joined with "|", or "ERROR: " + the error text when the run failed.
+
+#include <string>
+#include <vector>
+
+#include "platform/pascal/PasEngine.h"
+#include "platform/pascal/PasError.h"
+#include "platform/pascal/lib/PasLibrary.h"
+
+namespace pastest {
+
+class LibRunner {
+ public:
+  explicit LibRunner(pas::LibraryOptions options = {}) : options_(std::move(options)) {
+    options_.writeTarget = [this] { return &lines; };
+    pas::RegisterStandardLibrary(engine, options_);
+  }
+
+  std::string Run(const std::string& source) {
+    lines.clear();
+    try {
+      engine.SetSource(source);
+      engine.Execute();
+    } catch (const pas::ScriptError& e) {
+      return std::string("ERROR: ") + e.what();
+    }
+    return Joined();
+  }
+
+  std::string Joined() const {
+    std::string s;
+    for (std::size_t i = 0; i < lines.size(); ++i) s += (i ? "|" : "") + lines[i];
+    return s;
+  }
+
+  pas::Engine engine;
+  std::vector<std::string> lines;
+
+ private:
+  pas::LibraryOptions options_;
+};
+
+// A case of a table: a script and the output it must give.
+struct ScriptCase {
+  const char* script;
+  const char* expected;
+};
+
+}  // namespace pastest

@@ -1,0 +1,306 @@
+// The read and save passes over the master and per-user files.
+#include "SettingsFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Colour and theme settings that differ from the starting values.
+void ChooseColoursAndTheme() {
+  NoticeDuration = 2500;
+  NoticeColour = 0x112233;
+  NoticeColourTo = 0x445566;
+  TabColours[2] = 0x0A0B0C;
+  AppSettings.WindowColours[0] = 0x778899;
+  AppSettings.TabsUseTheme = true;
+  AppSettings.ColourPicker = 2;
+  AppSettings.Theme = "Emerald";
+}
+
+}  // namespace
+
+TEST_F(SettingsTest, WithOneSharedFileColoursAndThemeAreNeitherWrittenNorRead) {
+  const std::string shared = Path("shared.ini");
+  ChooseColoursAndTheme();
+  AppSettings.ExitPrompt = false;  // a preference: kept in the shared file
+  ASSERT_TRUE(ConfigSaveFiles(shared, shared));
+  {
+    TKVNIniFile back(shared);
+    for (const char* key : {"Flash time", "Flash colour", "Flash colour to", "Tab colour 2", "Colour 1", "Tabs use theme",
+                            "ColourPicker", "Theme"})
+      EXPECT_FALSE(back.KeyPresent(ProductSection, key)) << key;
+    EXPECT_EQ(back.ReadString(ProductSection, "Exit Prompt", ""), "0");
+  }
+  // Colour keys put into the shared file by hand are not read either.
+  {
+    TKVNIniFile edit(shared);
+    edit.SaveString(ProductSection, "Theme", "Ruby");
+    edit.SaveInteger(ProductSection, "Flash time", 3000);
+  }
+  ResetAllSettingVariables();
+  ConfigReadFiles(shared, shared);
+  EXPECT_EQ(AppSettings.Theme, "Sapphire");
+  EXPECT_EQ(NoticeDuration, 1000);
+  EXPECT_FALSE(AppSettings.ExitPrompt);
+}
+
+TEST_F(SettingsTest, WithTwoFilesColoursAndThemeLiveInThePerUserFile) {
+  const std::string master = Path("master.ini");
+  const std::string user = Path("user.ini");
+  ChooseColoursAndTheme();
+  ASSERT_TRUE(ConfigSaveFiles(master, user));
+  EXPECT_FALSE(TKVNIniFile(master).KeyPresent(ProductSection, "Theme"));
+  EXPECT_EQ(TKVNIniFile(user).ReadString(ProductSection, "Theme", ""), "Emerald");
+  ResetAllSettingVariables();
+  ConfigReadFiles(master, user);
+  EXPECT_EQ(NoticeDuration, 2500);
+  EXPECT_EQ(NoticeColour, 0x112233);
+  EXPECT_EQ(NoticeColourTo, 0x445566);
+  EXPECT_EQ(TabColours[2], 0x0A0B0C);
+  EXPECT_EQ(AppSettings.WindowColours[0], 0x778899);
+  EXPECT_TRUE(AppSettings.TabsUseTheme);
+  EXPECT_EQ(AppSettings.ColourPicker, 2);
+  EXPECT_EQ(AppSettings.Theme, "Emerald");
+}
+
+TEST_F(SettingsTest, PreferencesOfTheMasterFileAreReadOnlyWhenItIsAlsoThePerUserFile) {
+  const std::string master = WriteIni("master.ini", "[Torvex 7]\r\nExit Prompt=0\r\nTileCount=12\r\nFlash time=0\r\n");
+  ConfigReadFiles(master, Path("user.ini"));
+  EXPECT_TRUE(AppSettings.ExitPrompt);
+  EXPECT_EQ(AppSettings.TileCount, 36);
+  ResetAllSettingVariables();
+  ConfigReadFiles(master, master);
+  EXPECT_FALSE(AppSettings.ExitPrompt);
+  EXPECT_EQ(AppSettings.TileCount, 12);
+  EXPECT_EQ(NoticeDuration, 1000);
+}
+
+TEST_F(SettingsTest, AFailedSaveIsReportedOnceAndAnsweredFalse) {
+  // The master file's folder is a plain file: it cannot be written.
+  Touch(sandbox_.Root() / "blocked");
+  const std::string master = (sandbox_.Root() / "blocked/KVN_Apps.ini").string();
+  const std::string user = Path("user.ini");
+  EXPECT_FALSE(ConfigSaveFiles(master, user));
+  std::size_t reports = 0;
+  for (const TaskBoxRequest& box : messages_.TaskBoxes())
+    if (box.content == "Could not update INI (configuration settings) file)") ++reports;
+  EXPECT_EQ(reports, 1u);
+  EXPECT_TRUE(fs::exists(user));  // the other file is still written
+  // A save that works answers true.
+  messages_.Clear();
+  EXPECT_TRUE(ConfigSaveFiles(user, user));
+  EXPECT_EQ(messages_.BoxCount(), 0u);
+}
+
+TEST_F(SettingsTest, SavingShowsItsNoticeAndIsSkippedWhenTheStartWasAbandoned) {
+  ASSERT_TRUE(ConfigSaveFiles(Path("a.ini"), Path("a.ini")));
+  ASSERT_FALSE(messages_.Notices().empty());
+  EXPECT_EQ(messages_.Notices()[0].line1, "Saving settings");
+  EXPECT_EQ(messages_.Notices()[0].line2, "Please wait");
+
+  SetSettingsHost(TSettingsHost{nullptr, [] { return true; }, nullptr});
+  EXPECT_TRUE(ConfigSaveFiles(Path("b.ini"), Path("b.ini")));
+  EXPECT_FALSE(fs::exists(Path("b.ini")));
+}
+
+TEST_F(SettingsTest, TheSaveCommandIsQueuedForTheNextPass) {
+  QueueSettingsSave();
+  ASSERT_EQ(QueueCount(), 1u);
+  EXPECT_EQ(QueuePop(), "$g");
+  // Other internal commands are left to the dispatcher.
+  EXPECT_FALSE(HandleSettingsCommand("$s"));
+  EXPECT_FALSE(HandleSettingsCommand("$gx"));
+}
+
+TEST_F(SettingsTest, TheSaveCommandWritesTheLocatedFiles) {
+  InitIniFileNames();
+  const std::string master = MasterIniFileName();
+  const std::string user = UserIniFileName();
+  ASSERT_FALSE(master.empty());
+  AppSettings.TileCount = 17;
+  EXPECT_TRUE(HandleSettingsCommand(" $g "));
+  EXPECT_EQ(TKVNIniFile(user).ReadString(ProductSection, "TileCount", ""), "17");
+  EXPECT_TRUE(fs::exists(master));
+  ClearIniFileNames();
+}
+
+TEST_F(SettingsTest, KeyDataOfTheFirstPass) {
+  const std::string master = WriteIni("m.ini",
+                                      "[Torvex 7]\r\nTimes used=4\r\nInitials=?ab\r\nUpdateStdNotes=1\r\n"
+                                      "Startup file=/jobs/start.txv\r\nDead/Live=0\r\nSetupLog=/log/setup.txt\r\n");
+  const std::string user = WriteIni("u.ini", "[Torvex 7]\r\nInitials=?ab\r\nStartup file=/jobs/other.txv\r\n");
+  ConfigReadFiles(master, user);
+  EXPECT_EQ(AppSettings.StartCount, 5);
+  EXPECT_EQ(AppSettings.UserInitials, "ab");
+  EXPECT_EQ(AppSettings.UserStatus, 1);
+  EXPECT_TRUE(AppSettings.UpdateStdNotes);
+  EXPECT_EQ(AppSettings.StartupFile, "/jobs/start.txv");  // the first one found is used once
+  EXPECT_EQ(ProjectInfo.LoadEntry, leTotal);
+  EXPECT_EQ(AppSettings.SetupLog, "/log/setup.txt");
+  {
+    TKVNIniFile m(master);
+    EXPECT_EQ(m.ReadString(ProductSection, "Times used", ""), "5");
+    EXPECT_EQ(m.ReadString(ProductSection, "UpdateStdNotes", ""), "0");
+    EXPECT_EQ(m.ReadString(ProductSection, "First used", ""), "05/03/2026");
+    EXPECT_FALSE(m.KeyPresent(ProductSection, "Startup file"));
+    TKVNIniFile u(user);
+    EXPECT_FALSE(u.KeyPresent(ProductSection, "Startup file"));
+    EXPECT_FALSE(u.KeyPresent(ProductSection, "Times used"));  // counted once per run
+  }
+  // The load-entry mode is read only while the item list is empty.
+  ProjectInfo.LoadEntry = leDeadLive;
+  SetSettingsHost(TSettingsHost{[] { return false; }, nullptr, nullptr});
+  ConfigReadFiles(master, master);
+  EXPECT_EQ(ProjectInfo.LoadEntry, leDeadLive);
+}
+
+TEST_F(SettingsTest, TheOldProductSectionIsCopiedOnce) {
+  const std::string master = WriteIni("m.ini",
+                                      "[Torvex 4]\r\nTimes used=7\r\nTileCount=20\r\nExit Prompt=0\r\n"
+                                      "[Torvex 7]\r\nExit Prompt=1\r\n");
+  ConfigReadFiles(master, master);
+  EXPECT_EQ(AppSettings.TileCount, 20);
+  EXPECT_TRUE(AppSettings.ExitPrompt);  // a key the new section has is not overwritten
+  TKVNIniFile m(master);
+  EXPECT_EQ(m.ReadString(ProductSection, "IniSecMoved", ""), "5 Mar 2026");
+  EXPECT_EQ(m.ReadString(ProductSection, "Times used", ""), "8");
+}
+
+TEST_F(SettingsTest, FallbackSectionsOfSiblingProducts) {
+  const std::string master = WriteIni("m.ini",
+                                      "[Polvane]\r\nProject Field 1=Address\r\nNormal font=Verdana,11\r\n"
+                                      "Editor font=Courier New,10\r\nHeading=Sib\r\n"
+                                      "[Kelmar 5]\r\nProject Field 2=Contract\r\nEditor font=Consolas,9\r\n"
+                                      "[Torvex 7]\r\nProject Field 2=Work\r\n");
+  ConfigReadFiles(master, master);
+  EXPECT_EQ(AppSettings.PrjFieldCaptions[0], "Address");
+  EXPECT_EQ(AppSettings.PrjFieldCaptions[1], "Work");
+  EXPECT_EQ(AppSettings.PrjFieldCaptions[2], "Client");
+  EXPECT_EQ(SheetFonts[0].name, "Verdana");
+  EXPECT_EQ(EditorFont.name, "Consolas");
+  EXPECT_EQ(AppSettings.HeadingName, "Sib");
+  // The sibling sections are never written.
+  ASSERT_TRUE(ConfigSaveFiles(master, master));
+  TKVNIniFile m(master);
+  EXPECT_EQ(m.ReadSection("Polvane").size(), 4u);
+  EXPECT_EQ(m.ReadSection("Kelmar 5").size(), 2u);
+}
+
+TEST_F(SettingsTest, UserDocumentsAreSavedPacked) {
+  const std::string path = WriteIni("d.ini", "[Torvex 7]\r\nDoc7 title=Old\r\nDoc7 file=/old.pdf\r\n");
+  AppSettings.DocTitles[1] = "Two";
+  AppSettings.DocFiles[4] = "/five.pdf";
+  AppSettings.DocTitles[8] = "Nine";
+  AppSettings.DocFiles[8] = "/nine.pdf";
+  ASSERT_TRUE(ConfigSaveFiles(path, path));
+  TKVNIniFile back(path);
+  EXPECT_EQ(back.ReadString(ProductSection, "Doc1 title", ""), "Two");
+  EXPECT_EQ(back.ReadString(ProductSection, "Doc1 file", "x"), "");
+  EXPECT_EQ(back.ReadString(ProductSection, "Doc2 title", "x"), "");
+  EXPECT_EQ(back.ReadString(ProductSection, "Doc2 file", ""), "/five.pdf");
+  EXPECT_EQ(back.ReadString(ProductSection, "Doc3 title", ""), "Nine");
+  for (int n = 4; n <= 20; ++n) {
+    EXPECT_FALSE(back.KeyPresent(ProductSection, "Doc" + std::to_string(n) + " title")) << n;
+    EXPECT_FALSE(back.KeyPresent(ProductSection, "Doc" + std::to_string(n) + " file")) << n;
+  }
+}
+
+TEST_F(SettingsTest, WebSiteAndCaptionAreMended) {
+  const std::string path = WriteIni("w.ini",
+                                    "[KVN]\r\nWeb site=http://www.kvnsoft.co.uk/\r\n"
+                                    "[Torvex 7]\r\nWeb site caption=Visit the KVN Web Site\r\nWeb site access=0\r\n");
+  ConfigReadFiles(path, path);
+  EXPECT_EQ(AppSettings.WebSite, MakerHomePage);
+  EXPECT_EQ(AppSettings.WebSiteCaption, "Visit the Ardmoor UK Web Site");
+  EXPECT_FALSE(AppSettings.WebSiteAccess);
+  EXPECT_EQ(TKVNIniFile(path).ReadString("KVN", "Web site", ""), MakerHomePage);
+}
+
+TEST_F(SettingsTest, SaveKeyDataStampsTheFamilySection) {
+  const std::string path = Path("k.ini");
+  AppSettings.UserInitials = "AB";
+  AppSettings.UserStatus = 2;
+  ASSERT_TRUE(ConfigSaveFiles(path, path));
+  TKVNIniFile back(path);
+  // 5 March 2026, 14:07:09
+  EXPECT_EQ(back.ReadString("KVN", "Last update", ""), TodayStr() + " " + TimeAmPm());
+  EXPECT_EQ(back.ReadString(ProductSection, "Last update", ""), TodayStr() + " " + TimeAmPm());
+  EXPECT_EQ(back.ReadString("KVN", "TX7 updates", ""), "05/03/2026");
+  EXPECT_EQ(back.ReadString("KVN", "TX7DIR", ""), ProgramFolder());
+  EXPECT_EQ(back.ReadString(ProductSection, "Initials", "x"), "");  // status 2: asked at every start
+  EXPECT_EQ(back.ReadString(ProductSection, "DefStlGrade", ""), "S355");
+}
+
+TEST_F(SettingsTest, ClientsCollectBeforeAndApplyAfterEachPass) {
+  // A client keeps its own copy of a value, as the steel design keeps its grade naming.
+  int owned = 2;
+  std::vector<std::string> calls;
+  RegisterSettingsClient({"steel", [&] { calls.push_back("collect"); AppSettings.StlGradeNamePref = owned; },
+                          [&] { calls.push_back("apply"); owned = AppSettings.StlGradeNamePref; }});
+  const std::string path = Path("c.ini");
+  ASSERT_TRUE(ConfigSaveFiles(path, path));
+  EXPECT_EQ(TKVNIniFile(path).ReadString(ProductSection, "StlGradeNamePref", ""), "2");
+  owned = 0;
+  ResetAllSettingVariables();
+  ConfigReadFiles(path, path);
+  EXPECT_EQ(owned, 2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"collect", "collect", "apply"}));
+  // Registering under the same name replaces the client.
+  RegisterSettingsClient({"steel", nullptr, nullptr});
+  UnregisterSettingsClient("steel");
+  calls.clear();
+  ConfigReadFiles(path, path);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(SettingsTest, HeadingAndPrinterSectionsGoThroughTheirOwners) {
+  std::vector<std::string> calls;
+  SetHeadingSectionHooks({[&](TKVNIniFile&, const std::string& name) { calls.push_back("read heading " + name); },
+                          [&](TKVNIniFile& ini, const std::string& name) {
+                            calls.push_back("write heading " + name);
+                            ini.SaveString("H_" + name, "A1", "0,x");
+                          }});
+  SetPrinterSectionHooks({[&](TKVNIniFile&, const std::string& section) { calls.push_back("read printer " + section); },
+                          [&](TKVNIniFile&) { calls.push_back("write printer"); },
+                          [] { return std::vector<std::string>{"Office Jet", "\\\\srv\\Laser on Ne01:", "HP Colour"}; },
+                          [&](const std::string& name) { calls.push_back("select " + name); }});
+  const std::string path = WriteIni("p.ini", "[Torvex 7]\r\nHeading=Mine\r\n");
+  ConfigReadFiles(path, path);
+  // No printer named: the first, then each later one whose name starts with a preferred maker's letters.
+  EXPECT_EQ(AppSettings.PrinterName, "HP Colour");
+  EXPECT_EQ(calls, (std::vector<std::string>{"read heading Mine", "select HP Colour", "read printer HP Colour"}));
+  calls.clear();
+  ASSERT_TRUE(ConfigSaveFiles(path, path));
+  EXPECT_EQ(calls, (std::vector<std::string>{"write heading Mine", "write printer"}));
+  EXPECT_EQ(TKVNIniFile(path).ReadString(ProductSection, "Printer", ""), "HP Colour");
+}
+
+TEST_F(SettingsTest, AnUnknownPrinterFallsBackToTheFirstWithAQueuedMessage) {
+  std::string selected;
+  SetPrinterSectionHooks({nullptr, nullptr, [] { return std::vector<std::string>{"Office Jet", "Laser"}; },
+                          [&](const std::string& name) { selected = name; }});
+  const std::string path = WriteIni("p.ini", "[Torvex 7]\r\nPrinter=Gone {old};1\r\n");
+  ConfigReadFiles(path, path);
+  EXPECT_EQ(selected, "Office Jet");
+  ASSERT_EQ(QueueCount(), 1u);
+  // Braces would be cut off as a comment when the line is dispatched; they are shown as ().
+  EXPECT_EQ(QueuePop(),
+            "$$$$$$=Printer 'Gone (old);1' not found so default printer\r\nhas been set to Office Jet\r\n"
+            "This can be changed using the File, Printer Setup option");
+}
+
+TEST_F(SettingsTest, WithoutPrintersThePrinterKeyIsWrittenEmpty) {
+  const std::string path = WriteIni("p.ini", "[Torvex 7]\r\nPrinter=Laser\r\n");
+  ConfigReadFiles(path, path);
+  ASSERT_TRUE(ConfigSaveFiles(path, path));
+  EXPECT_EQ(TKVNIniFile(path).ReadString(ProductSection, "Printer", "x"), "");
+}
+
+TEST_F(SettingsTest, TheDefaultSteelGradeComesFromTheSettings) {
+  const std::string path = WriteIni("g.ini", "[Torvex 7]\r\nDefStlGrade=S275\r\nStlChk Width=500\r\n");
+  ConfigReadFiles(path, path);
+  EXPECT_EQ(DefaultSteelGrade(), S275);
+  EXPECT_FALSE(TKVNIniFile(path).KeyPresent(ProductSection, "StlChk Width"));  // an old key, deleted
+  AppSettings.DefStlGrade = 1;
+  EXPECT_EQ(DefaultSteelGrade(), S355);
+}

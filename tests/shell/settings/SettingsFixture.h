@@ -1,0 +1,80 @@
+#pragma once
+// A fresh program state for one settings test: folders in a sandbox, the user messages
+// recorded, a fixed clock, every settings variable at its starting value and no clients.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../../core/files/FolderSandbox.h"
+#include "core/Clock.h"
+#include "core/UserMessages.h"
+#include "core/colours/TabColours.h"
+#include "core/fonts/StandardFonts.h"
+#include "core/model/DesignData.h"
+#include "core/queue/LineQueue.h"
+#include "core/dates/DateTexts.h"
+#include "core/files/Folders.h"
+#include "core/settings/KVNIni.h"
+#include "core/settings/KVNIniFile.h"
+#include "fakes/RecordingUserMessages.h"
+#include "shell/settings/ConfigReadSave.h"
+#include "shell/settings/History.h"
+#include "shell/settings/SettingsClients.h"
+#include "shell/settings/SettingsVars.h"
+
+// Puts every variable the settings feed back to its starting value.
+inline void ResetAllSettingVariables() {
+  ResetAppSettings();
+  ResetConfigRunState();
+  HistoryList.clear();
+  CreateStdFonts({});
+  ResetStdLoadDescs();
+  ProjectInfo = TPRJInfo{};
+  NoticeDuration = 1000;
+  NoticeColour = 0x00FFFF;
+  NoticeColourTo = 0xF0FBFF;
+  TabColours = DefaultTabColours;
+  ScreenInfo.Width = 1600;
+  ScreenInfo.Height = 1200;
+  ScreenInfo.WorkArea = TRect{0, 0, 1600, 1160};
+  InitConfig();
+}
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  SettingsTest() : sandbox_("settings"), clock_(TClockTime{2026, 3, 5, 14, 7, 9, 0}) {
+    SetClock(&clock_);
+    CreateQueue();
+    ClearSettingsClients();
+    SetHeadingSectionHooks({});
+    SetPrinterSectionHooks({});
+    SetSettingsHost({});
+    ResetAllSettingVariables();
+    messages_.Clear();
+  }
+  ~SettingsTest() override {
+    SetClock(nullptr);
+    FreeQueue();
+    ClearSettingsClients();
+    SetHeadingSectionHooks({});
+    SetPrinterSectionHooks({});
+    SetSettingsHost({});
+  }
+
+  std::string Path(const std::string& name) const { return (sandbox_.Root() / name).string(); }
+  // Writes a settings file from text lines (CR LF added).
+  std::string WriteIni(const std::string& name, const std::string& text) const {
+    txtest::WriteFileBytes(Path(name), text);
+    return Path(name);
+  }
+  std::string Touch(const std::filesystem::path& p) const {
+    std::filesystem::create_directories(p.parent_path());
+    txtest::WriteFileBytes(p, "x");
+    return p.string();
+  }
+
+  FolderSandbox sandbox_;
+  FixedClock clock_;
+  RecordingUserMessages messages_;
+};
