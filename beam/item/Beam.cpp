@@ -1,0 +1,380 @@
+// TBeam: creation and destruction, the loads, print options, captions and texts,
+// renumbering and references, deflection limits, note values and script constants.
+#include "beam/item/Beam.h"
+
+#include <cmath>
+#include <exception>
+
+#include "beam/item/ChartPointList.h"
+#include "core/UserMessages.h"
+#include "core/expr/Evaluate.h"
+#include "core/model/AbstractStlBeam.h"
+#include "core/model/RectSection.h"
+#include "core/script/IsScript.h"
+#include "core/script/ScriptSeam.h"
+#include "core/script/ScriptVars.h"
+#include "core/text/TextHelpers.h"
+#include "sheets/SheetMarkup.h"
+
+namespace {
+
+constexpr int kDefaultLoadRoom = 50;
+
+std::string ErrText(const std::exception& e) { return e.what(); }
+
+}  // namespace
+
+int BeamDefPrint(TItemTypes kind) {
+  switch (kind) {
+    case LoadsOnly: return 2;
+    case StlBeam: return 4;
+    case TimBeam: return 16;
+    case ABeam: return 20;
+    default: return 2;
+  }
+}
+
+int BeamValidPrtOps(TItemTypes kind) {
+  switch (kind) {
+    case LoadsOnly: return 3;
+    case StlBeam: return 15;
+    case TimBeam: return 51;
+    case ABeam: return 63;
+    default: return 2;
+  }
+}
+
+std::string BeamKindText(TItemTypes kind) {
+  switch (kind) {
+    case StlBeam: return "Steel beam: ";
+    case TimBeam: return "Timber beam: ";
+    case ABeam: return "Beam steel/timber: ";
+    default: return "Loads only beam: ";
+  }
+}
+
+// ---- Creation and destruction ----
+
+TBeam::TBeam(TItemTypes Wht, int IdNo, int wn, TWinOps wco) : TBeamAnalysis(Wht, IdNo, wn, wco) {
+  Notes.clear();
+  ScriptSummary.clear();
+  DefPrint = BeamDefPrint(Wht);
+  IsNew = true;
+  SetEdited(true);
+  Loads.reserve(kDefaultLoadRoom);
+  PrintLoadDiagram = ProjectInfo.PrtLoadDiagram;
+  PrintBMSFDiagram = ProjectInfo.PrtBMSFDiagram;
+  AutoOW = ProjectInfo.NewBeamAutoOW;
+  DiagDLList = new TChartPointList;
+  DiagLLList = new TChartPointList;
+  DiagTLList = new TChartPointList;
+  DiagPLList = new TChartPointList;
+  PrtPrjOps = DefPrint;
+  DispLines = {"", "Press [Alt-L] to enter loads"};
+}
+
+TBeam::~TBeam() {
+  DeleteAllWindows();
+  Notes.clear();
+  ScriptSummary.clear();
+  auto guarded = [](const char* what, auto&& step) {
+    try {
+      step();
+    } catch (const std::exception& e) {
+      WarningBox("TBeam.Destroy error", std::string("An error occured whilst freeing ") + what, ErrText(e));
+    } catch (...) {
+      WarningBox("TBeam.Destroy error", std::string("An error occured whilst freeing ") + what);
+    }
+  };
+  guarded("FStl", [this] { fStl.reset(); });
+  guarded("FTim", [this] { fTim.reset(); });
+  Location.clear();
+  guarded("the load list", [this] { FreeLoads(); });
+  guarded("the DiagDLList", [this] { delete DiagDLList; DiagDLList = nullptr; });
+  guarded("the DiagLLList", [this] { delete DiagLLList; DiagLLList = nullptr; });
+  guarded("the DiagTLList", [this] { delete DiagTLList; DiagTLList = nullptr; });
+  guarded("the DiagPLList", [this] { delete DiagPLList; DiagPLList = nullptr; });
+}
+
+// ---- Simple accessors ----
+
+bool TBeam::GetIfSpliced() const { return fStl != nullptr && fStl->GetIfSpliced(); }
+
+void TBeam::ResetPrtOps() { PrtPrjOps = DefPrint; }
+
+void TBeam::SetEdited(bool value) {
+  TBeamAnalysis::SetEdited(value);
+  if (value)
+    for (TLoad* ld : Loads) ld->MarkAsChanged();
+}
+
+void TBeam::SetId(int value) {
+  TBeamAnalysis::SetId(value);
+  for (TLoad* ld : Loads) ld->SetOwnerId(value);
+}
+
+void TBeam::SetWinRect(const TRect& rect) {
+  if (fStl) fStl->SetWinRect(rect);
+  if (fTim) fTim->SetWinRect(rect);
+  TBeamAnalysis::SetWinRect(rect);
+}
+
+bool TBeam::CanShowStl() const { return fStl != nullptr; }
+bool TBeam::CanShowTim() const { return fTim != nullptr; }
+
+std::string TBeam::GetCaption() const {
+  const std::string base = TBeamAnalysis::GetCaption();
+  if (What() == LoadsOnly && !ScriptCaption.empty()) return base + ": " + ScriptCaption;
+  return base + ": BEAM LOADS";
+}
+
+std::string TBeam::ItemName() const {
+  switch (What()) {
+    case StlBeam: return "Steel beam: " + Location;
+    case TimBeam: return "Timber beam: " + Location;
+    case ABeam: return "Steel/timber beam: " + Location;
+    default: return {};
+  }
+}
+
+int TBeam::ValidPrtOps() const { return BeamValidPrtOps(What()); }
+
+std::string TBeam::PrintDesc(int x) const {
+  switch (x) {
+    case 1: return "Page heading only";
+    case 2: return IsScript(Notes) ? "Loads + script output" : "Loads only";
+    case 4: return "Loads + steel beam";
+    case 8: return "Steel beam analysis";
+    case 16: return "Loads + timber beam";
+    case 32: return "Timber beam analysis";
+    default: return "N/A";
+  }
+}
+
+TLines TBeam::GetPrintLines(int PrintWhat) {
+  TLines t;
+  try {
+    switch (PrintWhat) {
+      case 2:
+        t = PrintLines;
+        break;
+      case 4: {
+        t = PrintLines;
+        // A print option read from a file may name a design this kind has not got.
+        if (TAbstractStlBeam* stl = Stl()) t.insert(t.end(), stl->PrintLines.begin(), stl->PrintLines.end());
+        break;
+      }
+      case 8:
+        if (Stl() != nullptr) t = StlAnalysis();
+        break;
+      case 16: {
+        t = PrintLines;
+        if (TBaseTimBeam* tim = Tim()) t.insert(t.end(), tim->PrintLines.begin(), tim->PrintLines.end());
+        break;
+      }
+      case 32:
+        t = TimAnalysis();
+        break;
+      default:
+        break;
+    }
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Error encountered while getting beam print lines", ErrText(e));
+  }
+  return t;
+}
+
+std::string TBeam::SpanPos(float p) const {
+  if (p == 0) return " at R1";
+  if (std::fabs(p - fSpan) < 0.0005f) return " at R2";
+  return " at " + FloatToStrDec(2, false, p) + " m." + " from R1";
+}
+
+void TBeam::InsertPrintLines(TLines& t) const { t.insert(t.begin(), PrintLines.begin(), PrintLines.end()); }
+
+// ---- Loads ----
+
+TLoad* TBeam::AddLoad() {
+  auto* ld = new TLoad(nullptr, fSpan);
+  ld->SetOwnerId(Id());
+  Loads.push_back(ld);
+  return ld;
+}
+
+TLoad* TBeam::GetLoad(int Index) {
+  if (Index < 0) return nullptr;
+  while (Index >= static_cast<int>(Loads.size())) AddLoad();
+  return Loads[static_cast<std::size_t>(Index)];
+}
+
+std::vector<BmDataRec> TBeam::LoadList() {
+  std::vector<BmDataRec> list;
+  list.reserve(Loads.size());
+  for (TLoad* ld : Loads) list.push_back(ld->DataRec());
+  return list;
+}
+
+int TBeam::PLCount() { return Last.pl - First.pl + 1; }
+
+float TBeam::PLPos(int PLNo) {
+  if (PLNo < 1 || PLNo > PLCount()) return 0.0f;
+  const int i = First.pl + PLNo - 1;
+  if (i < 0 || i >= static_cast<int>(Loads.size())) return 0.0f;
+  return Loads[static_cast<std::size_t>(i)]->From();
+}
+
+float TBeam::AllReact(int ReactNo) { return React(ReactNo, AllLoads(), eqNoFactor); }
+
+// ---- Texts ----
+
+char32_t TBeam::MinVerCh() const {
+  for (TLoad* ld : Loads)
+    if (ld->From() < 0) return 250;
+  if (fTim != nullptr && fTim->Data && fTim->Data->IsGlulam) return 250;
+  return 247;
+}
+
+std::string TBeam::PrjMgrLine() const {
+  try {
+    std::string s = StrFixed(Id(), 3, 0) + ": Beam: " + Location + " [" + FloatToStr3Dec(fSpan);
+    if (fR2CantLen > 0) s += "+" + FloatToStr3Dec(fR2CantLen);
+    s += " m.]";
+    auto mark = [&s](const TBaseCalcItem& design) {
+      if (design.MemberFails())
+        s = "!!! " + s;
+      else if (design.MemberFlagged())
+        s = "? " + s;
+    };
+    if ((What() == StlBeam || What() == ABeam) && fStl) {
+      s += " ";
+      if (fStl->ThisStl != nullptr) s += NoteLineDisplay(std::string_view(fStl->ExtSectName()));
+      mark(*fStl);
+    }
+    if ((What() == TimBeam || What() == ABeam) && fTim) {
+      s += " " + fTim->Name();
+      mark(*fTim);
+    }
+    if (What() == LoadsOnly && !ScriptPrjMgrLine.empty()) s += " " + ScriptPrjMgrLine;
+    return s;
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Item " + std::to_string(Id()) + ": Error encountered while getting Project Manager line",
+               ErrText(e));
+  }
+  return {};
+}
+
+bool TBeam::Renumber(int OldId, int NewId) {
+  if (OldId == NewId) return false;
+  bool result = false;
+  if (Id() == OldId) {
+    SetId(NewId);
+    result = true;
+  }
+  if (fStl && fStl->Renumber(OldId, NewId)) result = true;
+  if (fTim && fTim->Renumber(OldId, NewId)) result = true;
+  if (Link == OldId) {
+    Link = NewId;
+    result = true;
+  }
+  for (TLoad* ld : Loads)
+    if (ld->Renumber(OldId, NewId)) result = true;
+  if (result) {
+    SetEdited(true);
+    UpdateCaption();
+  }
+  return result;
+}
+
+bool TBeam::UsesId(int IdNo) {
+  bool result = false;
+  try {
+    for (TLoad* ld : Loads)
+      if (ld->UsesId(IdNo)) result = true;
+    if (result) SetEdited(true);
+  } catch (const std::exception& e) {
+    WarningBox("Error", "TBeam.UsesId error: " + ErrText(e));
+  }
+  return result;
+}
+
+bool TBeam::CheckHash(int ChId) {
+  const std::string key = "#" + std::to_string(ChId);
+  for (TLoad* ld : Loads) {
+    const BmDataRec& d = ld->Typed();
+    if (d.Ld1XP.find(key) != std::string::npos || d.Ld2XP.find(key) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void TBeam::HashVars(TLines& t) {
+  if (t.empty()) return;
+  const float r1 = AllReact(1), r2 = AllReact(2);
+  const std::string values[][2] = {
+      {"#R1", FloatToStrDec(2, false, r1)},
+      {"#R2", FloatToStrDec(2, false, r2)},
+      {"#W", FloatToStrDec(2, false, static_cast<double>(r1) + r2)},
+      {"#BM", FloatToStrDec(3, false, std::fabs(MaxBMspan[loMax].value))},
+      {"#SF", FloatToStrDec(3, false, std::fabs(MaxSFspan[loMax].value))},
+      {"#D", FloatToStrDec(3, false, std::fabs(SpanDefAll.value))},
+      {"#L", SigFig4Str(fSpan)},
+  };
+  for (std::size_t i = t.size(); i-- > 0;) {
+    if (t[i].find('#') == std::string::npos) continue;
+    for (const auto& kv : values) t[i] = ReplaceAll(kv[0], kv[1], t[i]);
+  }
+}
+
+namespace {
+
+// The deflection limit of xp with "L" standing for the length; 0 when the evaluator's
+// correction dialog changed the text.
+float LengthLimit(const std::string& xp, float length, int maxLen) {
+  const std::string L = FloatToStrDec(3, false, length);
+  std::string t = ReplaceAll("L", "*1000*" + L, xp);
+  if (!t.empty() && t[0] == '*') t.erase(0, 1);
+  const std::string before = t;
+  const double v = Evaluate(t, maxLen);
+  if (t != before) return 0.0f;
+  return static_cast<float>(v);
+}
+
+}  // namespace
+
+float TBeam::Span4L(const std::string& xp) { return LengthLimit(xp, fSpan, 30); }
+
+float TBeam::Cant4L(int ReactNo, const std::string& xp) {
+  std::string t = ReplaceAll("L", "*1000*" + FloatToStrDec(3, false, ReactNo == 1 ? fR1CantLen : fR2CantLen), xp);
+  if (!t.empty() && t[0] == '*') t.erase(0, 1);
+  return LengthLimit(xp, ReactNo == 1 ? fR1CantLen : fR2CantLen, static_cast<int>(t.size()));
+}
+
+void TBeam::SetScripterVars(IScriptSeam* Scripter) {
+  TBeamAnalysis::SetScripterVars(Scripter);
+  if (Scripter == nullptr) return;
+  TBeamScriptValues v;
+  const float r1 = AllReact(1), r2 = AllReact(2);
+  v.Span = fSpan;
+  v.CantLenR1 = fR1CantLen;
+  v.CantLenR2 = fR2CantLen;
+  v.TotLoad = v.TotLoadu = static_cast<double>(r1) + r2;
+  v.R1 = v.R1u = r1;
+  v.R2 = v.R2u = r2;
+  v.MaxBMu = MaxBMspanU[loMax].value;
+  v.MaxSFu = std::fabs(MaxSFspanU[loMax].value);
+  v.MaxBM = MaxBMspan[loMax].value;
+  v.MaxSF = std::fabs(MaxSFspan[loMax].value);
+  v.MaxDefDead = SpanDefDead.value;
+  v.MaxDefLive = SpanDefLLSpan.value;
+  v.MaxDefTot = SpanDefAll.value;
+  RegisterBeamScriptVars(*Scripter, v);
+}
+
+void TBeam::CopyFrom(const TBaseItem& p) {
+  TBeamAnalysis::CopyFrom(p);
+  const auto* src = dynamic_cast<const TBeam*>(&p);
+  if (src == nullptr) return;
+  if ((src->What() == StlBeam || src->What() == ABeam) && src->fStl)
+    if (TAbstractStlBeam* stl = Stl()) stl->CopyFrom(*src->fStl);
+  if ((src->What() == TimBeam || src->What() == ABeam) && src->fTim)
+    if (TBaseTimBeam* tim = Tim()) tim->CopyFrom(*src->fTim);
+}

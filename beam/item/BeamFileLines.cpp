@@ -1,0 +1,271 @@
+// TBeam: its project-file lines and their reader, its XML element, its block of the project
+// summary and its QA lines.
+#include <cctype>
+#include <exception>
+#include <stdexcept>
+
+#include "beam/item/Beam.h"
+#include "core/UserMessages.h"
+#include "core/model/AbstractStlBeam.h"
+#include "core/model/RectSection.h"
+#include "core/project/XmlNode.h"
+#include "core/queue/LineQueue.h"
+#include "core/text/TextHelpers.h"
+#include "platform/codec/Win1252.h"
+
+namespace {
+
+// The first n characters (code points) of a UTF-8 text.
+std::string LeftChars(const std::string& s, std::size_t n) {
+  std::size_t pos = 0;
+  for (std::size_t count = 0; count < n && pos < s.size(); ++count) {
+    ++pos;
+    while (pos < s.size() && (static_cast<unsigned char>(s[pos]) & 0xC0) == 0x80) ++pos;
+  }
+  return s.substr(0, pos);
+}
+
+// The text after the first "=", as written (a note keeps its leading blanks).
+std::string AfterEquals(const std::string& line) {
+  const auto eq = line.find('=');
+  return eq == std::string::npos ? std::string() : line.substr(eq + 1);
+}
+
+std::string YN(bool b) { return b ? "Y" : "N"; }
+
+}  // namespace
+
+// ---- Writing ----
+
+void TBeam::AddSaveLines(TLines& ts) {
+  if ((What() == StlBeam || What() == ABeam) && Edited() && fStl) fStl->AutoSelect();
+  ts.push_back("Item " + std::to_string(Id()) + "=" + BeamKindText(What()) + ReplaceChar(';', ' ', Location));
+  ts.push_back("lz");
+  ts.push_back("l# [Unique ID]=" + std::to_string(UniqueId()));
+  ts.push_back("lj [location]=" + ReplaceChar(';', '`', Location));
+  ts.push_back("L: [span]=" + FloatToDotStr(3, false, fSpan));
+  ts.push_back("");
+  ts.push_back("{*** LOADS ***}");
+  // Every load is written: the own-weight load and the dead + live split can take a beam
+  // past the 50 loads of the load table.
+  for (std::size_t i = 0; i < Loads.size(); ++i) Loads[i]->AddLoadSaveLines(static_cast<int>(i), ts);
+  std::string flags;
+  if (PrintLoadDiagram) flags += "Loads/";
+  if (PrintBMSFDiagram) flags += "BM+SF/";
+  if (AutoOW) flags += "OW";
+  ts.push_back("lg [options]=" + flags);
+  if ((What() == StlBeam || What() == ABeam) && fStl) fStl->AddSaveLines(ts);
+  if ((What() == TimBeam || What() == ABeam) && fTim) fTim->AddSaveLines(ts);
+  ts.push_back("{load notes}");
+  // Empty lines before the first note line are not written: reading would drop them.
+  bool started = false;
+  for (const std::string& note : Notes) {
+    started = started || !note.empty();
+    if (started) ts.push_back("l/=" + ReplaceChar(';', '`', note));
+  }
+  ts.push_back("");
+  ts.push_back("lp [print ops]=" + std::to_string(PrtPrjOps));
+  ts.push_back("lv [recalculate]");
+}
+
+// ---- Reading ----
+
+void TBeam::Process(std::string& lcm) {
+  // The dispatcher lowers two capitals at the start of a line; "L:" has only one, so the
+  // span line may still begin with "L".
+  const bool own = !lcm.empty() && (lcm[0] == 'l' || (lcm.size() >= 2 && lcm[0] == 'L' && lcm[1] == ':'));
+  if (own) {
+    const std::string line = lcm;
+    lcm.clear();
+    try {
+      const char key = line.size() >= 2 ? line[1] : ' ';
+      switch (key) {
+        case '#':
+          SetUniqueId(ValueInt(line));
+          break;
+        case '/': {
+          const std::string note = ReplaceChar('`', ';', AfterEquals(line));
+          if (!(note.empty() && Notes.empty())) Notes.push_back(note);
+          break;
+        }
+        case ':':
+          SetSpan(static_cast<float>(DotStrToFloat(AfterEquals(line))));
+          break;
+        case 'b': {
+          const std::string v = ValueText(line);
+          if (!v.empty()) QueueInsertFirst(std::string("bb") + (line.size() >= 3 ? line[2] : ' ') + "t=" + v);
+          break;
+        }
+        case 'c':
+          RedoAll();
+          break;
+        case 'd':
+          ProcessLoadLine(line);
+          break;
+        case 'e':
+        case 'i':
+        case 'w':
+          break;
+        case 'g': {
+          const std::string v = ValueText(line);
+          PrintLoadDiagram = v.find('L') != std::string::npos;
+          PrintBMSFDiagram = v.find('B') != std::string::npos;
+          AutoOW = v.find('O') != std::string::npos;
+          break;
+        }
+        case 'j':
+          Location = ReplaceChar('`', ';', ValueText(line));
+          IsNew = false;
+          PrintLoadDiagram = false;
+          PrintBMSFDiagram = false;
+          break;
+        case 'l':
+          QueueInsertFirst("s" + line.substr(1));
+          break;
+        case 'p':
+          DefPrint = PrtPrjOps = ValueInt(line);
+          break;
+        case 'v':
+          IsNew = false;
+          LoadsChanged();
+          break;
+        case 'z':
+          FreeLoads();
+          Notes.clear();
+          SetEdited(true);
+          break;
+        default:
+          lcm = line;
+          break;
+      }
+    } catch (const std::exception& e) {
+      lcm.clear();
+      WarningBox("Error reading project file beam data, loads section", "The command shown below could not be processed",
+                 line, e.what());
+    }
+  }
+  if (!lcm.empty() && (What() == StlBeam || What() == ABeam)) {
+    const std::string line = lcm;
+    try {
+      if (TAbstractStlBeam* stl = Stl()) stl->Process(lcm);
+    } catch (const std::exception& e) {
+      lcm.clear();
+      WarningBox("Error reading project file beam data, steel section",
+                 "The command shown below could not be processed", line, e.what());
+    }
+  }
+  if (!lcm.empty() && (What() == TimBeam || What() == ABeam))
+    if (TBaseTimBeam* tim = Tim()) tim->Process(lcm);
+}
+
+void TBeam::ProcessLoadLine(const std::string& line) {
+  SetEdited(true);
+  IsNew = false;
+  std::string rest = line.substr(2);
+  std::size_t d = 0;
+  while (d < rest.size() && std::isdigit(static_cast<unsigned char>(rest[d]))) ++d;
+  const std::string digits = rest.substr(0, d);
+  rest.erase(0, d);
+  // A load number is 1 up to MaxBeamLoads: the loads up to the number read are made, so
+  // a number from a damaged file must not make millions of them.
+  if (digits.empty()) throw std::runtime_error("The load number is missing");
+  if (digits.size() > 4 || std::stoi(digits) > MaxBeamLoads)
+    throw std::runtime_error("Load number " + digits + " is above the largest a beam can hold (" +
+                             std::to_string(MaxBeamLoads) + ")");
+  const int n = std::stoi(digits);
+  if (n < 1) throw std::runtime_error("Load number 0 is not valid");
+  TLoad* ld = GetLoad(n - 1);
+  while (rest.size() < 2) rest += ' ';
+  const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
+  const char second = rest[1];
+  const auto eq = rest.find('=');
+  const int eqPos = eq == std::string::npos ? 0 : static_cast<int>(eq) + 1;
+  const std::string value = eq == std::string::npos ? std::string() : rest.substr(eq + 1);
+  switch (first) {
+    case 'D':
+      if (second == 'e' && eqPos >= 3) ld->SetLdName(ReplaceChar('`', ';', LeftChars(value, 24)));
+      break;
+    case 'P':
+    case 'R':
+    case 'U':
+    case 'V':
+      ld->SetTypChar(first);
+      ld->SetDurChar(DeadLive() ? static_cast<char>(std::toupper(static_cast<unsigned char>(second))) : 'T');
+      break;
+    case 'W':
+      if (eqPos >= 3 && second == '1') ld->SetLd1XP(CheckLoadExpression(LeftChars(value, 24)));
+      if (eqPos >= 3 && second == '2') ld->SetLd2XP(CheckLoadExpression(LeftChars(value, 24)));
+      break;
+    case 'X':
+      if (eqPos >= 3 && second == '1') ld->SetFromXP(CheckLoadExpression(LeftChars(value, 14)));
+      if (eqPos >= 3 && second == '2') ld->SetThruXP(CheckLoadExpression(LeftChars(value, 14)));
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- XML ----
+
+void TBeam::AddXMLSaveLines(TXmlNode& Node) {
+  try {
+    const TItemTypes k = What();
+    Node.AddAttribute("ItemType", "Beam");
+    Node.AddAttribute("Location", Location);
+    Node.AddAttribute("Span", SigFig4Str(fSpan));
+    Node.AddAttribute("Steel", YN(k == StlBeam || k == ABeam));
+    Node.AddAttribute("Timber", YN(k == TimBeam || k == ABeam));
+    Node.AddAttribute("Loads", static_cast<int>(Loads.size()));
+    Node.AddAttribute("AutoOW", YN(AutoOW));
+    Node.AddAttribute("PrintLoadDiag", YN(PrintLoadDiagram));
+    Node.AddAttribute("PrintBMSFDiag", YN(PrintBMSFDiagram));
+    Node.AddAttribute("WebOpenings", 0);
+    Node.AddAttribute("Splices", YN(GetIfSpliced()));
+    for (std::size_t i = 0; i < Loads.size(); ++i) {
+      TXmlNode load = Node.AddChild("LOAD_" + std::to_string(i + 1));
+      for (const auto& [name, value] : Loads[i]->XMLLoadAttributes()) load.AddAttribute(name, value);
+    }
+    if ((k == StlBeam || k == ABeam) && fStl) {
+      TXmlNode steel = Node.AddChild("STEEL");
+      fStl->AddXMLSaveLines(steel);
+    }
+    if ((k == TimBeam || k == ABeam) && fTim) {
+      TXmlNode timber = Node.AddChild("TIMBER");
+      fTim->AddXMLSaveLines(timber);
+    }
+    Node.AddAttribute("NoteLines", static_cast<int>(Notes.size()));
+    Node.AddAttribute("NoteFormat", "Text");
+    if (!Notes.empty()) {
+      TXmlNode notes = Node.AddChild("NOTES");
+      for (std::size_t i = 0; i < Notes.size(); ++i) notes.AddAttribute("Line_" + std::to_string(i + 1), Notes[i]);
+    }
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Error saving beam data", e.what());
+  }
+}
+
+// ---- Summary and QA ----
+
+void TBeam::AddSummaryLines(TLines& ts) {
+  const std::size_t start = ts.size();
+  const float r1 = AllReact(1), r2 = AllReact(2);
+  const int dec = r1 > 100 ? 1 : 2;
+  ts.push_back(StrFixed(Id(), 3, 0) + ":<!>Beam: " + Location);
+  std::string s = "<!>Span: " + FloatToStr3Dec(fSpan) + " m.";
+  if (IsR1Cant) s += " + " + SigFig3Str(fR1CantLen) + " m." + " LH cantilever";
+  if (IsR2Cant) s += " + " + SigFig3Str(fR2CantLen) + " m." + " RH cantilever";
+  s += "  Reactions:  R1: " + FloatToStrDec(dec, false, r1) + " kN" + "  R2: " + FloatToStrDec(dec, false, r2) + " kN";
+  ts.push_back(s);
+  if ((What() == StlBeam || What() == ABeam) && fStl) fStl->AddSummaryLines(ts);
+  if ((What() == TimBeam || What() == ABeam) && fTim) fTim->AddSummaryLines(ts);
+  for (const std::string& line : ScriptSummary) ts.push_back("<!>" + line);
+  const std::size_t k = ts.size() - start;
+  // The keep-together marker: character 31, then the character of code k.
+  if (k > 0) ts[start] = "\x1F" + txp::DecodeWin1252(std::string(1, static_cast<char>(k & 0xFF))) + ts[start];
+}
+
+void TBeam::AddQALines(TLines& ts) {
+  ts.insert(ts.end(), QALines.begin(), QALines.end());
+  if (fStl) fStl->AddQALines(ts);
+  if (fTim) fTim->AddQALines(ts);
+}

@@ -1,0 +1,427 @@
+#include "shell/LineDispatcher.h"
+
+#include <cctype>
+#include <exception>
+#include <filesystem>
+
+#include "core/UserMessages.h"
+#include "core/ViewHost.h"
+#include "core/items/ItemList.h"
+#include "core/model/BaseItem.h"
+#include "core/model/DesignData.h"
+#include "core/queue/LineQueue.h"
+#include "core/queue/ProjectVersion.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/codec/Win1252.h"
+#include "shell/ShellFlags.h"
+#include "shell/ShellHost.h"
+
+namespace {
+constexpr int kCodeOwnHeader = 23;     // an old text header of this product
+constexpr int kCodeSiblingHeader = 24; // an old text header of the sibling product
+constexpr int kCodeStarted = 224;      // "à": the project-started line
+constexpr int kCodeLastSaved = 225;    // "á": the last-saved line
+constexpr int kCodeIncludeProject = 254;  // "þ": another project file read in here
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+char Lower(char c) { return static_cast<char>(c - 'A' + 'a'); }
+
+std::string TrimRight(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+  return s;
+}
+
+std::string TrimBoth(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  const auto last = s.find_last_not_of(" \t");
+  return s.substr(first, last - first + 1);
+}
+
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// The text after the first character (which may take several bytes).
+std::string AfterFirstChar(const std::string& s) {
+  std::size_t pos = 0;
+  txp::NextUtf8(s, pos);
+  return s.substr(pos);
+}
+
+bool FileExists(const std::string& name) {
+  std::error_code ec;
+  return !name.empty() && std::filesystem::is_regular_file(name, ec);
+}
+
+}  // namespace
+
+int FirstCharCode(const std::string& s) {
+  if (s.empty()) return 0;
+  std::size_t pos = 0;
+  const char32_t cp = txp::NextUtf8(s, pos);
+  const int byte = txp::Win1252ByteOf(cp);
+  return byte >= 0 ? byte : static_cast<int>(cp);
+}
+
+TLineDispatcher::TLineDispatcher(IShellHost& host) : host_(host) {}
+
+void TLineDispatcher::Normalise(std::string& s) {
+  // Comments in braces, with everything after them.
+  if (!s.empty() && s[0] != '"') {
+    const auto open = s.find('{');
+    if (open != std::string::npos && s.find('}', open + 1) != std::string::npos) s = TrimRight(s.substr(0, open));
+  }
+  // Old text headers become version lines.
+  if (!s.empty() && (s[0] == 'o' || s[0] == '?') && s.find("project file", 1) != std::string::npos) {
+    if (s.find("Torvex", 1) != std::string::npos)
+      s = std::string(1, static_cast<char>(kCodeOwnHeader)) + s.substr(1);
+    else if (s.find("Kelmar", 1) != std::string::npos)
+      s = std::string(1, static_cast<char>(kCodeSiblingHeader)) + s.substr(1);
+  }
+  // Old start lines.
+  if (s.size() >= 2 && s[0] == 'a' && s[1] == ' ') {
+    if (s.find("project started") != std::string::npos) {
+      ProjectStartedText = ValueText(s);
+      s.clear();
+    } else if (s.find("last saved") != std::string::npos) {
+      s.clear();
+    } else if (ProjectStartedText.empty()) {
+      ProjectStartedText = ValueText(s);
+      s.clear();
+    }
+  }
+  // Two capitals at the start are lowered; old key spellings.
+  if (s.size() >= 2 && s[0] != '"' && IsUpper(s[0]) && IsUpper(s[1])) {
+    s[0] = Lower(s[0]);
+    s[1] = Lower(s[1]);
+  }
+  if (StartsWith(s, "bj"))
+    s.replace(0, 2, "lj");
+  else if (StartsWith(s, "sp"))
+    s.replace(0, 2, "l:");
+}
+
+void TLineDispatcher::ProcessQueuedLine() {
+  SetBusy(true);
+  std::string s = QueuePop();
+  const std::string line = s;
+  try {
+    Normalise(s);
+    if (!s.empty()) {
+      switch (s[0]) {
+        case '#':
+          QueueAdd(s.substr(1));
+          s.clear();
+          break;
+        case '$':
+          DoInternalCommand(s);
+          break;
+        case 'i':
+          DispatchItemHeader(s);
+          break;
+        case 'I':
+          // The file writes "Item n=..." with one capital, which the case rule keeps.
+          if (s.size() >= 4 && (s[1] == 't' || s[1] == 'T') && (s[2] == 'e' || s[2] == 'E') &&
+              (s[3] == 'm' || s[3] == 'M'))
+            DispatchItemHeader(s);
+          break;
+        default:
+          break;
+      }
+      if (!s.empty() && ItemList != nullptr) {
+        if (TBaseItem* last = ItemList->LastItem()) last->Process(s);
+      }
+      if (!s.empty()) DispatchRest(s);
+      if (!s.empty() && ShowInvalidCodes) BadCmdList.push_back(s);
+    }
+    if (ReadingProject && QueueSkipBlanks() == 0) FinishIncompleteProject();
+  } catch (const std::exception& e) {
+    WarningBox("Processing error", "An error occurred while processing an internal message", line, e.what());
+  } catch (...) {
+    WarningBox("Processing error", "An error occurred while processing an internal message", line);
+  }
+  SetBusy(false);
+}
+
+void TLineDispatcher::DispatchItemHeader(std::string& s) {
+  // "Item 3=T ...": the kind letter is the value's first character.
+  const TItemTypes kind = ItemTypeFromLetter(ValueFirstChar(s));
+  s.clear();
+  if (ItemList == nullptr || kind == Nul) return;
+  if (ItemList->CreateItem(kind) != nullptr) CurrentItemIndex = ItemList->Count() - 1;
+}
+
+void TLineDispatcher::DispatchRest(std::string& s) {
+  const int code = FirstCharCode(s);
+  if (VerChProduct(code) != TVerProduct::vpNone) {
+    VersionLine(code, s);
+    return;
+  }
+  switch (code) {
+    case '!':
+    case 'c':
+    case 'e':
+    case 'w':
+    case kCodeLastSaved:
+      s.clear();
+      SetBusy(false);
+      return;
+    case '*': {
+      std::string rest = s.substr(1);
+      s.clear();
+      if (!rest.empty() && rest[0] == '*')
+        IncludeFile(rest.substr(1), "file", false);
+      else
+        IncludeFile(rest, "file", true);
+      return;
+    }
+    case '-':
+      s.clear();
+      EndLine();
+      return;
+    case '/':
+      ItemCommand(s);
+      s.clear();
+      return;
+    case 'a':
+    case 'b':
+    case 's':
+    case 't':
+      ProcessOldFormatLine(s);
+      return;
+    case 'j':
+      host_.ReadPrjOptionLine(s);
+      return;
+    case 'u':
+      if (s.size() >= 3 && s[1] == 'r' && ItemList != nullptr) {
+        TBaseItem* item = ItemList->ItemAt(CurrentItemIndex);
+        if (item != nullptr && item->What() == UTP) {
+          // The name is taken as written: file names keep their case here.
+          item->ReadUTP(TrimBoth(s.substr(2, 255)));
+          item->Disp(true);
+          s.clear();
+        }
+      }
+      return;
+    case 'x':
+      s.clear();
+      host_.CloseMainWindow();
+      return;
+    case kCodeStarted:
+      ProjectStartedText = ValueText(s);
+      s.clear();
+      return;
+    case kCodeIncludeProject: {
+      const std::string rest = TrimBoth(AfterFirstChar(s));
+      s.clear();
+      IncludeFile(rest, " project file", true);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void TLineDispatcher::VersionLine(int code, std::string& s) {
+  s.clear();
+  const TVerProduct product = VerChProduct(code);
+  if (product != TVerProduct::vpOwn && product != TVerProduct::vpSecondSibling) {
+    // A file of another product class: nothing of it is read, and the open project stays
+    // as it was (an include line may have brought this file into a project).
+    WarningDlg("\x03THIS FILE CANNOT BE PROCESSED");
+    QueueClear();
+    ReadingProject = false;
+    return;
+  }
+  ResetUniqueIdCounter();
+  if (ItemList != nullptr) ItemList->ZapItems();
+  CurrentItemIndex = -1;
+  if (product == TVerProduct::vpSecondSibling) {
+    ShowInvalidCodes = false;
+    WarningDlg("This is a Kelmar file: some data may not be recognised");
+  }
+  ProjectInfo.LoadEntry = leTotal;
+  host_.SetPrjFileName(LastQueuedFile);
+  host_.RebuildReopenMenu();
+  ReadingProject = true;
+}
+
+void TLineDispatcher::EndLine() {
+  ReadingProject = false;
+  host_.ResetTileTime();
+  host_.SetLastSavedNow();
+  host_.ProcessPendingMessages();
+  host_.SetPrjNotSaved(false);
+  if (!ShowInvalidCodes) host_.SetPrjFileName("");
+  ShowInvalidCodes = true;
+  host_.ShowLoadEntry(ProjectInfo.LoadEntry);
+  host_.ResetPageNo();
+  SetBusy(false);
+  QueueAdd("$p1");
+  QueueAdd("$t");
+  QueueAdd("$h");
+  QueueAdd("$$$$b");
+  host_.ActiveFormChanged();
+  SendToMain(wmPrjMgrUpdate);
+}
+
+void TLineDispatcher::FinishIncompleteProject() {
+  // The queue ran dry inside a project: the file was cut short. What was read stays, the
+  // user is told, and the lines that were skipped are shown as after a whole file.
+  ReadingProject = false;
+  ShowInvalidCodes = true;
+  WarningDlg("The project file " + host_.PrjFileName() +
+             " ends without its end line: it may be incomplete. The items read are kept.");
+  host_.ShowLoadEntry(ProjectInfo.LoadEntry);
+  SetBusy(false);
+  QueueAdd("$p1");
+  QueueAdd("$t");
+  QueueAdd("$h");
+  QueueAdd("$$$$b");
+  host_.ActiveFormChanged();
+  SendToMain(wmPrjMgrUpdate);
+}
+
+void TLineDispatcher::ItemCommand(const std::string& s) {
+  if (s.size() < 3 || ItemList == nullptr) return;
+  const char letter = s[1];
+  std::string digits;
+  for (char c : s.substr(2, 3))
+    if (c != ' ') digits += c;
+  if (digits.empty()) return;
+  for (char c : digits)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return;
+  TBaseItem* item = ItemList->ItemAt(ItemList->PosId(std::stoi(digits)));
+  if (item == nullptr) return;
+  switch (letter) {
+    case 'b':
+      item->StlDisp(doDefault);
+      break;
+    case 'e':
+      item->SetEdited(true);
+      break;
+    case 'r':
+      item->Refresh();
+      break;
+    case 's':
+      item->Disp(false);
+      break;
+    default:
+      return;
+  }
+  host_.ProcessPendingMessages();
+}
+
+void TLineDispatcher::IncludeFile(const std::string& rawName, const std::string& what, bool mustExist) {
+  const std::string name = TrimBoth(rawName);
+  if (!FileExists(name)) {
+    if (mustExist) QueueFile(name, what);  // tells the user the file is missing
+    return;
+  }
+  // Only project files are read in: any other file's lines would be taken as commands
+  // and shown in the report.
+  if (!IsProjectVersionCode(FileVerCh(name))) {
+    WarningDlg(name + " CANNOT BE READ BY TORVEX");
+    return;
+  }
+  QueueFile(name, what);
+}
+
+void TLineDispatcher::DoInternalCommand(std::string& s) {
+  const std::string cmd = s + "   ";
+  s.clear();
+  const std::string rest = TrimRight(cmd.substr(2));
+  switch (cmd[1]) {
+    case '!':
+    case '+':
+    case '-':
+      break;
+    case '$':
+      QueueAdd("$" + rest);
+      break;
+    case '*':
+      QueueAdd("*" + rest);
+      break;
+    case '=':
+      InfoDlg(TrimBoth(rest));
+      break;
+    case '?':
+      PostToMain(wmViewerMenuCommand, wmShowPrjManager);
+      break;
+    case 'b':
+      ShowUnrecognisedReport();
+      break;
+    case 'c':
+      host_.TileItemWindows();
+      host_.CascadeWindows();
+      break;
+    case 'g':
+      host_.ConfigSave();
+      break;
+    case 'h':
+      host_.RebuildReopenMenu();
+      break;
+    case 'm':
+      host_.MaximiseMainWindow();
+      break;
+    case 'o':
+      CatalogueLink(cmd.substr(2));
+      break;
+    case 'p':
+      if (cmd[2] == '2') {
+        if (host_.PrjManagerExists()) host_.PostToPrjManager(wmPrjMgrDblClick);
+      } else {
+        SetBusy(false);
+        SendToMain(wmPrjMgrUpdate);
+      }
+      break;
+    case 's':
+      if (host_.PrjNotSaved()) host_.FileSave();
+      break;
+    case 't':
+      host_.TileItemWindows();
+      break;
+    case 'v':
+      SendToMain(wmDisplayItemAt, ValueInt(cmd));
+      break;
+    case 'w':
+      if (cmd[2] == '=') WarningDlg(TrimBoth(ValueText(cmd)));
+      else s = cmd;
+      break;
+    default:
+      s = cmd;
+      break;
+  }
+}
+
+void TLineDispatcher::CatalogueLink(const std::string& link) {
+  // link: what followed "$o" (padded).
+  const auto mask = link.find("File mask:", 1);
+  if (mask != std::string::npos) {
+    host_.RebuildCatalogue(link.substr(link.find(':') + 1));
+    return;
+  }
+  // "file://" + the absolute name ("file:///home/..." keeps the name's leading "/").
+  const std::string name = StartsWith(link, "file://") ? TrimBoth(link.substr(7))
+                           : link.size() > 8           ? TrimBoth(link.substr(8))
+                                                       : std::string();
+  if (!FileExists(name)) return;
+  ViewHost().CloseWindowsWithTag(16);
+  OpenFile(name);
+}
+
+std::vector<std::string> TLineDispatcher::UnrecognisedReportLines() const {
+  std::vector<std::string> lines = {"Program: Torvex 7 " + VersionText,
+                                    "",
+                                    "Project file: " + host_.PrjFileName(),
+                                    "",
+                                    "The following line(s) were skipped:",
+                                    ""};
+  lines.insert(lines.end(), BadCmdList.begin(), BadCmdList.end());
+  return lines;
+}
+
+void TLineDispatcher::ShowUnrecognisedReport() {
+  if (BadCmdList.empty()) return;
+  host_.ShowReport(UnrecognisedReportCaption, UnrecognisedReportLines());
+  BadCmdList.clear();
+}

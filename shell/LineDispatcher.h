@@ -1,0 +1,59 @@
+#pragma once
+// The main window's dispatcher of queued lines. A project file (or a pasted or imported
+// item) reaches the program as lines in the line queue; so do the internal commands that
+// begin with "$". The idle pump hands the dispatcher one line at a time.
+#include <string>
+#include <vector>
+
+class IShellHost;
+
+class TLineDispatcher {
+ public:
+  explicit TLineDispatcher(IShellHost& host);
+
+  // Takes the next queued line and processes it (Busy is set meanwhile and cleared on
+  // every way out). A failure is reported with the line and the next line is taken later.
+  void ProcessQueuedLine();
+  // Runs the "$" command s. s comes back empty when it was a command, else unchanged but
+  // padded with three blanks.
+  void DoInternalCommand(std::string& s);
+  // Opens a project file; asks for one when fn is empty.
+  void OpenFile(std::string fn);
+
+  // The report of the lines that were skipped: the header lines and the lines.
+  std::vector<std::string> UnrecognisedReportLines() const;
+  // Shows the report when there are skipped lines, then forgets them.
+  void ShowUnrecognisedReport();
+
+  // Unrecognised lines collected while a file is read.
+  std::vector<std::string> BadCmdList;
+  // False while a file of the sibling product is read: its unknown lines are not collected.
+  bool ShowInvalidCodes = true;
+  // The list index of the item made by the last item header; -1 when none.
+  int CurrentItemIndex = -1;
+  // True from a project's version line until its end line: a file that ends without its
+  // end line is then reported as incomplete.
+  bool ReadingProject = false;
+
+ private:
+  // The steps before dispatch: comments, old headers and start lines, case.
+  void Normalise(std::string& s);
+  void DispatchItemHeader(std::string& s);
+  void DispatchRest(std::string& s);
+  void VersionLine(int code, std::string& s);
+  void EndLine();
+  void ItemCommand(const std::string& s);
+  // Reads an included file into the queue when it is a project file. mustExist: a
+  // missing file is reported (else it is skipped).
+  void IncludeFile(const std::string& name, const std::string& what, bool mustExist);
+  void CatalogueLink(const std::string& link);
+  void FinishIncompleteProject();
+
+  IShellHost& host_;
+};
+
+// The caption of the unrecognised-lines report window.
+inline constexpr const char* UnrecognisedReportCaption = "Unrecognised commands in project file";
+// The code of a line's first character (its Windows-1252 code, the character's own code
+// above 255); 0 for an empty line.
+int FirstCharCode(const std::string& s);

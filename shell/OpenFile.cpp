@@ -1,0 +1,82 @@
+// TLineDispatcher::OpenFile: how a project file gets into the line queue.
+#include <filesystem>
+
+#include "core/UserMessages.h"
+#include "core/dates/DateTexts.h"
+#include "core/items/ItemList.h"
+#include "core/items/ItemListHooks.h"
+#include "core/model/DesignData.h"
+#include "core/queue/LineQueue.h"
+#include "core/queue/ProjectVersion.h"
+#include "shell/LineDispatcher.h"
+#include "shell/ProjectNames.h"
+#include "shell/ShellFlags.h"
+#include "shell/ShellHost.h"
+
+void TLineDispatcher::OpenFile(std::string fn) {
+  if (host_.SteelCatalogueEmpty()) {
+    WarningDlg("Cannot open file: no steel section data loaded");
+    return;
+  }
+  host_.CloseEditors();
+  ResetSteelDefaults();
+  if (ItemListHooks().SetDefaultStanchGrade) ItemListHooks().SetDefaultStanchGrade();
+
+  if (host_.PrjNotSaved()) {
+    const std::string doing = fn.empty() ? "creating new file" : "loading file " + FilePart(fn);
+    const int answer = QuestionBox("Save changes?", "Save changes to current project before " + doing + "?",
+                                   "Current project: " + host_.PrjFileName(), "", 0, cbYes | cbNo | cbCancel);
+    if (answer == mrCancel) return;
+    if (answer == mrYes) {
+      if (NeedsSaveAs(host_.PrjFileName()))
+        host_.FileSaveAs();
+      else
+        host_.FileSave();
+      if (host_.PrjNotSaved()) return;
+    }
+  }
+
+  SetBusy(false);
+  if (fn.empty()) {
+    fn = host_.AskOpenFileName(host_.ProjectFolder(), "Open Project File", OpenDialogFilter(host_.PrjExtensions()));
+    if (fn.empty()) return;
+  }
+  host_.SetProjectFolder(FolderWithSlash(fn));
+  host_.SetCatalogueMask(FolderWithSlash(fn) + "*." + host_.DefaultPrjExt());
+
+  // A file that is there but is no project file is refused before anything of the open
+  // project is cleared.
+  std::error_code ec;
+  const bool exists = std::filesystem::is_regular_file(fn, ec);
+  if (exists && !IsProjectVersionCode(FileVerCh(fn))) {
+    WarningDlg(fn + " CANNOT BE READ BY TORVEX");
+    return;
+  }
+
+  TBusyScope busy;
+  if (ItemList != nullptr) ItemList->ZapItems();
+  CurrentItemIndex = -1;
+  host_.SetPrjFileName("");
+  host_.ProcessPendingMessages();
+  host_.ReleaseViewers();
+  host_.ProcessPendingMessages();
+
+  if (!exists) {
+    if (host_.HistoryDelete(fn)) host_.RebuildReopenMenu();
+    if (ConfirmDlg("File " + fn + " not found: CREATE?", cbYes | cbNo) == mrYes) {
+      ProjectStartedText = TodayStr() + " " + host_.Initials();
+      if (host_.SaveProjectTo(fn)) {
+        host_.SetLastSavedNow();
+        host_.SetPrjFileName(fn);
+        host_.SetPrjNotSaved(false);
+        host_.SetMainCaption(" Torvex 7 : " + fn);
+        host_.RebuildReopenMenu();
+      }
+    }
+    return;
+  }
+
+  ProjectStartedText.clear();  // the file's own line sets it
+  QueueFile(fn, " project file");
+  host_.RebuildReopenMenu();
+}

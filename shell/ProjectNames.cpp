@@ -1,0 +1,32 @@
+#include "shell/ProjectNames.h"
+
+#include <cctype>
+
+bool NeedsSaveAs(const std::string& fileName) {
+  if (fileName.empty()) return true;
+  std::string upper = fileName;
+  for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper.find("NONAME") != std::string::npos;
+}
+
+std::string OpenDialogFilter(const std::string& extensions) {
+  std::string masks;
+  for (char c : extensions) {
+    if (c == ';')
+      masks += ";*.";
+    else
+      masks += c;
+  }
+  masks = "*." + masks;
+  return "Project files (" + masks + ")|" + masks + "|All files|*.*";
+}
+
+std::string FilePart(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FolderWithSlash(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}

@@ -1,0 +1,365 @@
+#include "shell/gui/MainWin.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QStyle>
+#include <QDate>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTime>
+#include <QToolBar>
+#include <algorithm>
+#include <cstdio>
+
+#include "core/UserMessages.h"
+#include "platform/channel/MainChannel.h"
+#include "core/dates/DateTexts.h"
+#include "core/files/FileNames.h"
+#include "core/items/ItemList.h"
+#include "shell/ProjectNames.h"
+#include "shell/ShellFlags.h"
+#include "shell/gui/IdlePump.h"
+#include "shell/gui/MdiViewHost.h"
+#include "shell/gui/ReportWindow.h"
+#include "shell/gui/StartupDialogs.h"
+#include "shell/settings/ConfigReadSave.h"
+#include "shell/settings/History.h"
+#include "shell/settings/SettingsVars.h"
+#include "steel/SteelCatalogue.h"
+
+namespace {
+TMainWin* theMainWin = nullptr;
+constexpr int kReportTag = 22;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A Qt file-dialog filter from "Desc (*.A;*.B)|*.A;*.B|All files|*.*". Extensions match
+// in either case, as they always have; "*.*" also shows names without an extension.
+QString QtFilter(const std::string& filter) {
+  const QStringList parts = Q(filter).split('|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList masks;
+    for (const QString& mask : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+      if (mask == QStringLiteral("*.*")) {
+        masks << QStringLiteral("*");
+        continue;
+      }
+      masks << mask;
+      if (mask.toLower() != mask) masks << mask.toLower();
+      if (mask.toUpper() != mask) masks << mask.toUpper();
+    }
+    QString desc = parts[i];
+    const int paren = desc.indexOf('(');
+    if (paren >= 0) desc = desc.left(paren).trimmed();
+    out << desc + " (" + masks.join(' ') + ")";
+  }
+  return out.join(";;");
+}
+}  // namespace
+
+TMainWin* MainWin() { return theMainWin; }
+
+TMainWin::TMainWin(TMainWinOptions options)
+    : options_(std::move(options)), dispatcher_(*this), pump_([this] { dispatcher_.ProcessQueuedLine(); }) {
+  theMainWin = this;
+  setObjectName(QStringLiteral("TTorvex7"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  BuildFrame();
+  viewHost_ = std::make_unique<MdiViewHost>(mdi_);
+  SetViewHost(viewHost_.get());
+  SetMainWindow(&channel_);
+  InstallMessageHandlers();
+  idle_ = new IdlePump(pump_, [this] { AfterIdlePass(); }, this);
+  connect(&timer_, &QTimer::timeout, this, &TMainWin::TimerTick);
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, &TMainWin::ApplicationStateChanged);
+  FormCreate();
+}
+
+TMainWin::~TMainWin() {
+  FormDestroy();
+  if (MainWindow() == &channel_) SetMainWindow(nullptr);
+  if (&ViewHost() == viewHost_.get()) SetViewHost(nullptr);
+  if (theMainWin == this) theMainWin = nullptr;
+}
+
+void TMainWin::BuildFrame() {
+  mdi_ = new QMdiArea(this);
+  mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(mdi_);
+
+  auto* file = menuBar()->addMenu(QStringLiteral("&File"));
+  acNew_ = file->addAction(QStringLiteral("&New..."), this, [] { PostToMain(wmNewProject); });
+  acOpen_ = file->addAction(QStringLiteral("&Open..."), this, [this] { OpenFile(""); });
+  reopenMenu_ = file->addMenu(QStringLiteral("&Reopen"));
+  acSave_ = file->addAction(QStringLiteral("&Save"), this, [this] { FileSave(); });
+  acSaveAs_ = file->addAction(QStringLiteral("Save &As..."), this, [this] { FileSaveAs(); });
+  file->addSeparator();
+  file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+  auto* window = menuBar()->addMenu(QStringLiteral("&Window"));
+  window->addAction(QStringLiteral("&Tile"), this, [this] { TileItemWindows(); });
+  window->addAction(QStringLiteral("&Cascade"), this, [this] { CascadeWindows(); });
+
+  toolbar_ = addToolBar(QStringLiteral("Main"));
+  toolbar_->setObjectName(QStringLiteral("MainToolbar"));
+  toolbar_->addAction(acOpen_);
+  toolbar_->addAction(acSave_);
+
+  pnPrjMgr_ = new QDockWidget(QStringLiteral("Project Manager"), this);
+  pnPrjMgr_->setObjectName(QStringLiteral("pnPrjMgr"));
+  pnPrjMgr_->setWidget(new QWidget(pnPrjMgr_));
+  addDockWidget(Qt::LeftDockWidgetArea, pnPrjMgr_);
+
+  for (auto*& panel : panels_) {
+    panel = new QLabel(this);
+    statusBar()->addWidget(panel);
+  }
+}
+
+void TMainWin::InstallMessageHandlers() {
+  channel_.SetHandler(wmOpenProject, [this](txp::TMsgParam w, txp::TMsgParam) {
+    std::string fn;
+    if (w == 1 && !HistoryList.empty()) fn = HistoryList.front();
+    OpenFile(fn);
+    return txp::TMsgResult{0};
+  });
+  channel_.SetHandler(wmShowPrjManager, [this](txp::TMsgParam, txp::TMsgParam) {
+    pnPrjMgr_->show();
+    return txp::TMsgResult{0};
+  });
+  channel_.SetHandler(wmViewerMenuCommand, [this](txp::TMsgParam w, txp::TMsgParam l) {
+    if (w >= static_cast<txp::TMsgParam>(wmFirstPrivate) && w <= static_cast<txp::TMsgParam>(wmLastPrivate) &&
+        w != static_cast<txp::TMsgParam>(wmViewerMenuCommand))
+      return channel_.Send(static_cast<TMessageId>(w), 0, l);
+    return txp::TMsgResult{0};
+  });
+  channel_.SetHandler(wmDisplayItemAt, [](txp::TMsgParam w, txp::TMsgParam) {
+    if (ItemList != nullptr)
+      if (TBaseItem* item = ItemList->ItemAt(static_cast<int>(w))) item->Disp(true);
+    return txp::TMsgResult{0};
+  });
+  channel_.SetHandler(wmCloseWindowsWithTag, [this](txp::TMsgParam, txp::TMsgParam l) {
+    viewHost_->CloseWindowsWithTag(static_cast<int>(l));
+    return txp::TMsgResult{-1};
+  });
+  channel_.SetHandler(wmFindWindowWithTag, [this](txp::TMsgParam, txp::TMsgParam l) {
+    return static_cast<txp::TMsgResult>(viewHost_->FindWindowWithTag(static_cast<int>(l)));
+  });
+  channel_.SetHandler(wmItemAreaWidth, [this](txp::TMsgParam, txp::TMsgParam) {
+    const int dock = pnPrjMgr_->isVisible() ? pnPrjMgr_->width() : 0;
+    return txp::TMsgResult{std::max(0, width() - dock - 8)};
+  });
+  channel_.SetHandler(wmItemAreaHeight, [this](txp::TMsgParam, txp::TMsgParam) {
+    return txp::TMsgResult{std::max(0, mdi_->height() - 5)};
+  });
+  channel_.SetHandler(wmBringMainToFront, [this](txp::TMsgParam, txp::TMsgParam) {
+    BringToFront();
+    return txp::TMsgResult{0};
+  });
+}
+
+void TMainWin::ApplicationStateChanged(Qt::ApplicationState state) {
+  // Leaving the program saves a named project with changes when auto-save is on.
+  if (state == Qt::ApplicationActive || ShuttingDown) return;
+  if (AutoSaveMinutes() > 0 && PrjNotSaved() && !PrjFileName().empty()) FileSave();
+}
+
+void TMainWin::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TMainWin::dropEvent(QDropEvent* event) {
+  const auto urls = event->mimeData()->urls();
+  if (urls.isEmpty() || !urls.first().isLocalFile()) return;
+  event->acceptProposedAction();
+  const std::string fn = urls.first().toLocalFile().toStdString();
+  QMetaObject::invokeMethod(this, [this, fn] { OpenFile(fn); }, Qt::QueuedConnection);
+}
+
+void TMainWin::BringToFront() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
+
+// ---- Project file name and unsaved mark ----
+
+void TMainWin::SetPrjFileName(const std::string& name) {
+  if (name == projectFileName_) return;
+  projectFileName_ = name;
+  AppSettings.CurrentProjectFile = name.empty() || name[0] == '*' ? std::string() : name;
+  if (!name.empty() && name[0] == '*') return;
+  const std::string defaultName = "DEFAULT." + DefaultPrjExt();
+  acSave_->setEnabled(!name.empty() && QString::compare(Q(FilePart(name)), Q(defaultName), Qt::CaseInsensitive) != 0);
+  if (!FolderWithSlash(name).empty()) {
+    SetProjectFolder(FolderWithSlash(name));
+    SetCatalogueMask(FolderWithSlash(name) + "*." + DefaultPrjExt());
+  }
+  UpdateCaption();
+  // The task-bar title. Qt would append a display name to every window title, so it is kept
+  // here rather than set as the application's display name.
+  appTitle_ = name.empty() ? "Torvex 7" : "TX7:" + FilePart(name);
+  if (HistoryInsert(name)) RebuildReopenMenu();
+}
+
+void TMainWin::SetPrjNotSaved(bool value) {
+  if (fPrjNotSaved_ == value) return;
+  fPrjNotSaved_ = value;
+  panels_[1]->setText(value ? QStringLiteral("Modified") : QString());
+  UpdateCaption();
+}
+
+void TMainWin::UpdateCaption() {
+  std::string caption = " Torvex 7";
+  if (!projectFileName_.empty() && projectFileName_[0] != '*')
+    caption += ": " + (AppSettings.FullPath ? projectFileName_ : FilePart(projectFileName_));
+  if (fPrjNotSaved_) caption += " *";
+  setWindowTitle(Q(caption));
+}
+
+void TMainWin::SetMainCaption(const std::string& caption) { setWindowTitle(Q(caption)); }
+
+void TMainWin::EnableFileMenus() {
+  const bool steel = !SteelCatalogueEmpty();
+  acNew_->setEnabled(steel);
+  acOpen_->setEnabled(steel);
+  acSaveAs_->setEnabled(steel);
+}
+
+// ---- Windows ----
+
+void TMainWin::CloseMainWindow() {
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TMainWin::TileItemWindows() { mdi_->tileSubWindows(); }
+void TMainWin::CascadeWindows() { mdi_->cascadeSubWindows(); }
+
+void TMainWin::MaximiseMainWindow() {
+  if (options_.AutoClose) return;
+  setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TMainWin::ReleaseViewers() {
+  const auto children = mdi_->subWindowList();
+  for (int i = children.size() - 1; i >= 0; --i) {
+    children[i]->setProperty(WindowTagProperty, 1);
+    delete children[i];
+  }
+}
+
+void TMainWin::FocusFirstChild() {
+  const auto children = mdi_->subWindowList();
+  if (!children.isEmpty()) mdi_->setActiveSubWindow(children.first());
+}
+
+void TMainWin::ProcessPendingMessages() { QCoreApplication::processEvents(); }
+
+void TMainWin::RebuildReopenMenu() {
+  reopenMenu_->clear();
+  int n = 0;
+  for (const auto& name : HistoryList) {
+    const std::string fn = name;
+    reopenMenu_->addAction(QStringLiteral("&%1 ").arg(++n) + Q(fn), this, [this, fn] { OpenFile(fn); });
+  }
+  reopenMenu_->setEnabled(!HistoryList.empty() && AppSettings.HistorySetting > 0);
+}
+
+void TMainWin::ShowReport(const std::string& caption, const std::vector<std::string>& lines) {
+  for (auto* child : mdi_->subWindowList())
+    if (child->property(WindowTagProperty).toInt() == kReportTag) delete child;
+  if (options_.AutoClose)
+    for (const auto& line : lines) std::fprintf(stderr, "[report] %s\n", line.c_str());
+  auto* report = new ReportWindow(Q(caption), lines, kReportTag);
+  mdi_->addSubWindow(report);
+  report->show();
+}
+
+void TMainWin::ShowLoadEntry(TLoadEntry mode) {
+  panels_[2]->setText(mode == leDeadLive ? QStringLiteral("D + L") : QStringLiteral("Total"));
+}
+
+void TMainWin::SetLastSavedNow() {}
+
+void TMainWin::StopTimer() { timer_.stop(); }
+
+void TMainWin::TimerTick() {
+  if (ShuttingDown || Busy() || ChangingTheme) return;
+  panels_[4]->setText(Q(TodayStr()));
+  panels_[5]->setText(QStringLiteral("   ") + Q(TimeAmPm()));
+}
+
+void TMainWin::AfterIdlePass() {
+  if (RefitToolbarCaptions) {
+    RefitToolbarCaptions = false;
+    toolbar_->updateGeometry();
+  }
+}
+
+// ---- Files ----
+
+bool TMainWin::FileSave() {
+  if (projectFileName_.empty() || ItemList == nullptr) return FileSaveAs();
+  if (ItemList->SaveTo(projectFileName_) != mrOk) return false;
+  SetPrjNotSaved(false);
+  SetLastSavedNow();
+  return true;
+}
+
+bool TMainWin::FileSaveAs() {
+  if (options_.AutoClose || ItemList == nullptr) return false;
+  const std::string ext = DefaultPrjExt();
+  const QString fn = QFileDialog::getSaveFileName(this, QStringLiteral("Save Project File As"), Q(ProjectFolder()),
+                                                  QtFilter(OpenDialogFilter(PrjExtensions())));
+  if (fn.isEmpty()) return false;
+  const std::string name = AddDefaultExt(fn.toStdString(), ext);
+  if (ItemList->SaveTo(name) != mrOk) return false;
+  SetPrjFileName(name);
+  SetPrjNotSaved(false);
+  return true;
+}
+
+std::string TMainWin::AskOpenFileName(const std::string& folder, const std::string& title, const std::string& filter) {
+  if (options_.AutoClose) return {};
+  return QFileDialog::getOpenFileName(this, Q(title), Q(folder), QtFilter(filter)).toStdString();
+}
+
+bool TMainWin::SaveProjectTo(const std::string& fileName) {
+  return ItemList != nullptr && ItemList->SaveTo(fileName) == mrOk;
+}
+
+int TMainWin::AskExit(const std::string& caption, bool& askFlag) {
+  if (options_.AutoClose) return mrYes;
+  return ::AskExit(this, caption, askFlag);
+}
+
+bool TMainWin::SteelCatalogueEmpty() const { return SectionCount() == 0; }
+
+// ---- Settings ----
+
+bool TMainWin::ConfigSave() { return ::ConfigSave(); }
+int TMainWin::AutoSaveMinutes() const { return AppSettings.AutoSaveMinutes; }
+bool TMainWin::ExitPrompt() const { return AppSettings.ExitPrompt; }
+void TMainWin::SetExitPrompt(bool value) { AppSettings.ExitPrompt = value; }
+std::string TMainWin::ProjectFolder() const { return AppSettings.PrjDir; }
+
+void TMainWin::SetProjectFolder(const std::string& folder) {
+  AppSettings.PrjDir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
+void TMainWin::SetCatalogueMask(const std::string& mask) { AppSettings.OpenMask = mask; }
+std::string TMainWin::PrjExtensions() const { return AppSettings.PrjExtn; }
+std::string TMainWin::DefaultPrjExt() const { return ::DefaultPrjExt(); }
+std::string TMainWin::Initials() const { return AppSettings.UserInitials; }
+bool TMainWin::HistoryInsert(const std::string& fileName) { return ::HistoryInsert(fileName); }
+bool TMainWin::HistoryDelete(const std::string& fileName) { return ::HistoryDelete(fileName); }

@@ -1,0 +1,156 @@
+#pragma once
+// The main window: an MDI frame with a toolbar, a status bar and a dock panel for the
+// project manager. It creates and frees the shared state of every subsystem, reads the
+// data files when first shown, picks and queues the project file at its first activation,
+// drives the line dispatcher at idle time and asks its questions before it closes.
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/channel/MessageDispatcher.h"
+#include "shell/LineDispatcher.h"
+#include "shell/LinePump.h"
+#include "shell/ShellHost.h"
+#include "shell/StartupFileChoice.h"
+
+class QAction;
+class QDockWidget;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+class IdlePump;
+class MdiViewHost;
+
+struct TMainWinOptions {
+  // The command-line arguments after the program's name.
+  QStringList Arguments;
+  // Unattended run (checks and demonstrations): the start-up dialogs take their default
+  // answers, nothing modal is shown, and the window closes once the queue is empty.
+  bool AutoClose = false;
+  // When set, answers the disclaimer in place of the about box (1 accept, 2 quit).
+  std::function<int()> DisclaimerAnswer;
+};
+
+class TMainWin : public QMainWindow, public IShellHost {
+  Q_OBJECT
+ public:
+  explicit TMainWin(TMainWinOptions options = {});
+  ~TMainWin() override;
+
+  // ---- The form's events, in the order they come ----
+  void FormCreate();
+  void FormShow();
+  void FormActivate();
+  void FormFirstActivate();
+  bool FormCloseQuery();
+  void FormClose();
+  void FormDestroy();
+  // One tick of the 500 ms timer.
+  void TimerTick();
+
+  // Opens a project file (asks for one when fn is empty).
+  void OpenFile(const std::string& fn) { dispatcher_.OpenFile(fn); }
+  // A later copy asked this one to come to the front.
+  void BringToFront();
+
+  TLineDispatcher& Dispatcher() { return dispatcher_; }
+  TLinePump& Pump() { return pump_; }
+  QMdiArea* MdiArea() const { return mdi_; }
+  QDockWidget* PrjMgrDock() const { return pnPrjMgr_; }
+  QTimer& Timer() { return timer_; }
+  const TStartupFileChoice& LoadChoice() const { return loadChoice_; }
+  // The application title: "TX7:" + the project's file part, or "Torvex 7".
+  const std::string& ApplicationTitle() const { return appTitle_; }
+  std::string LoadFile;
+
+  // ---- IShellHost ----
+  std::string PrjFileName() const override { return projectFileName_; }
+  void SetPrjFileName(const std::string& name) override;
+  bool PrjNotSaved() const override { return fPrjNotSaved_; }
+  void SetPrjNotSaved(bool value) override;
+  void SetMainCaption(const std::string& caption) override;
+  void CloseMainWindow() override;
+  void TileItemWindows() override;
+  void CascadeWindows() override;
+  void MaximiseMainWindow() override;
+  void ReleaseViewers() override;
+  void FocusFirstChild() override;
+  void ProcessPendingMessages() override;
+  void RebuildReopenMenu() override;
+  void ShowReport(const std::string& caption, const std::vector<std::string>& lines) override;
+  void ShowLoadEntry(TLoadEntry mode) override;
+  void SetLastSavedNow() override;
+  void StopTimer() override;
+  bool FileSave() override;
+  bool FileSaveAs() override;
+  int AskExit(const std::string& caption, bool& askFlag) override;
+  std::string AskOpenFileName(const std::string& folder, const std::string& title,
+                              const std::string& filter) override;
+  bool SaveProjectTo(const std::string& fileName) override;
+  bool SteelCatalogueEmpty() const override;
+  bool ConfigSave() override;
+  int AutoSaveMinutes() const override;
+  bool ExitPrompt() const override;
+  void SetExitPrompt(bool value) override;
+  std::string ProjectFolder() const override;
+  void SetProjectFolder(const std::string& folder) override;
+  void SetCatalogueMask(const std::string& mask) override;
+  std::string PrjExtensions() const override;
+  std::string DefaultPrjExt() const override;
+  std::string Initials() const override;
+  bool HistoryInsert(const std::string& fileName) override;
+  bool HistoryDelete(const std::string& fileName) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void BuildFrame();
+  void InstallMessageHandlers();
+  void UpdateCaption();
+  void EnableFileMenus();
+  void ReadDataFiles();
+  void AfterIdlePass();
+  void CheckAutoClose();
+  void ApplicationStateChanged(Qt::ApplicationState state);
+
+  TMainWinOptions options_;
+  txp::MessageDispatcher channel_;
+  TLineDispatcher dispatcher_;
+  TLinePump pump_;
+  IdlePump* idle_ = nullptr;
+  std::unique_ptr<MdiViewHost> viewHost_;
+
+  QMdiArea* mdi_ = nullptr;
+  QToolBar* toolbar_ = nullptr;
+  QDockWidget* pnPrjMgr_ = nullptr;
+  QMenu* reopenMenu_ = nullptr;
+  QAction* acOpen_ = nullptr;
+  QAction* acNew_ = nullptr;
+  QAction* acSave_ = nullptr;
+  QAction* acSaveAs_ = nullptr;
+  QLabel* panels_[6] = {};
+  QTimer timer_;
+  QTimer autoCloseTimer_;
+
+  std::string projectFileName_;
+  std::string appTitle_ = "Torvex 7";
+  bool fPrjNotSaved_ = false;
+  bool shownOnce_ = false;
+  bool closed_ = false;
+  bool destroyed_ = false;
+  TStartupFileChoice loadChoice_;
+};
+
+// The main window of this run (nullptr when there is none).
+TMainWin* MainWin();

@@ -1,0 +1,315 @@
+// The life of the main window: creation, first showing, activation, the close query,
+// closing and destruction.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <exception>
+
+#include "core/UserMessages.h"
+#include "platform/channel/MainChannel.h"
+#include "core/dates/DateTexts.h"
+#include "core/files/FileNames.h"
+#include "core/gui/DialogHelpers.h"
+#include "core/items/ItemList.h"
+#include "core/items/ItemListHooks.h"
+#include "core/model/DesignData.h"
+#include "core/queue/LineQueue.h"
+#include "core/settings/KVNIni.h"
+#include "shell/CloseQuery.h"
+#include "shell/ProjectNames.h"
+#include "shell/SharedStateHooks.h"
+#include "shell/StdNotesStartup.h"
+#include "core/files/Folders.h"
+#include "shell/ShellFlags.h"
+#include "shell/gui/IdlePump.h"
+#include "shell/gui/MainWin.h"
+#include "shell/gui/SharedStateSetup.h"
+#include "shell/gui/SplashScreen.h"
+#include "shell/gui/StartupDialogs.h"
+#include "shell/settings/ConfigReadSave.h"
+#include "shell/settings/History.h"
+#include "shell/settings/SettingsClients.h"
+#include "shell/settings/SettingsVars.h"
+#include "steel/SteelFileReader.h"
+#include "timber/TimberList.h"
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Runs fn; a failure is shown in the warning message dialog as prefix + its message.
+template <class F>
+void Group(const char* prefix, F&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    WarningDlg(std::string(prefix) + e.what());
+  } catch (...) {
+    WarningDlg(std::string(prefix) + "unknown error");
+  }
+}
+
+bool FileExists(const std::string& name) { return !name.empty() && QFileInfo(Q(name)).isFile(); }
+}  // namespace
+
+void TMainWin::FormCreate() {
+  Group("Create error 1: ", [&] {
+    setFont(GetDialogFont());
+    InitIniFileNames();
+    StartAbandoned = false;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect work = screen->availableGeometry();
+      ScreenInfo.Width = screen->geometry().width();
+      ScreenInfo.Height = screen->geometry().height();
+      ScreenInfo.WorkArea = TRect{work.left(), work.top(), work.right() + 1, work.bottom() + 1};
+    }
+    InstallDesignHooks();
+    RegisterStartupSharedState();
+    TSettingsHost settingsHost;
+    settingsHost.ItemListEmpty = [] { return ItemList == nullptr || ItemList->Count() == 0; };
+    settingsHost.StartAbandoned = [] { return StartAbandoned; };
+    settingsHost.PrjMgrExists = [] { return true; };
+    SetSettingsHost(std::move(settingsHost));
+  });
+  CreateSharedState("Create error 1: ");
+  Group("Create error 1: ", [&] {
+    pnPrjMgr_->setProperty("dockSite", true);
+    dispatcher_.BadCmdList.clear();
+    dispatcher_.ShowInvalidCodes = true;
+  });
+  ProjectInfo.LoadEntry = leDeadLive;
+  Group("Create error 2: ", [&] {
+    SetPrjNotSaved(true);
+    SetPrjNotSaved(false);
+    ShuttingDown = false;
+    SetPrjFileName("*");
+    SetPrjFileName("");
+  });
+  ConfigRead();
+  ResetSteelDefaults();
+  if (ItemListHooks().SetDefaultStanchGrade) ItemListHooks().SetDefaultStanchGrade();
+  if (!AppSettings.Maximized || options_.AutoClose) {
+    const TRect& r = AppSettings.MainRect;
+    setGeometry(r.Left, r.Top, std::max(400, r.Right - r.Left), std::max(300, r.Bottom - r.Top));
+  }
+  Group("Create error 3: ", [&] {
+    toolbar_->setToolButtonStyle(AppSettings.ToolbarCaptions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    resizeDocks({pnPrjMgr_}, {std::max(3, AppSettings.PrjMgrDockWidth)}, Qt::Horizontal);
+  });
+}
+
+void TMainWin::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  FormShow();
+  // The first activation follows the first showing also where the platform gives no
+  // activation (an offscreen or unattended run).
+  QMetaObject::invokeMethod(this, &TMainWin::FormActivate, Qt::QueuedConnection);
+}
+
+void TMainWin::FormShow() {
+  statusBar()->setMinimumHeight((fontMetrics().height() * 5 + 1) / 3);
+  if (StartAbandoned) {
+    CloseSplash();
+    CloseMainWindow();
+    return;
+  }
+  if (AppSettings.Maximized && !options_.AutoClose) MaximiseMainWindow();
+  CloseSplash(options_.AutoClose ? 0 : 200);
+  ReadDataFiles();
+  Group("Show error 2: ", [&] {
+    const QFontMetrics fm(statusBar()->font());
+    panels_[2]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("Load entry")) + 20);
+    panels_[3]->setMinimumWidth(50);
+    panels_[4]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("31 May 2014")) + 25);
+    panels_[5]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("   ") + Q(TimeAmPm())));
+    ShowLoadEntry(ProjectInfo.LoadEntry);
+    TimerTick();
+  });
+}
+
+void TMainWin::ReadDataFiles() {
+  std::string steel = AppSettings.SteelDataFile.empty() ? AppSettings.DefaultSteelDataFile : AppSettings.SteelDataFile;
+  if (!steel.empty()) {
+    try {
+      if (ReadSteelFile(steel)) AppSettings.SteelDataFile = steel;
+    } catch (const std::exception& e) {
+      WarningBox("Error reading steel data file", "Cannot access steel data file " + steel, e.what());
+    }
+  }
+  if (AppSettings.TimberData.empty()) AppSettings.TimberData = "DEFAULT";
+  if (AppSettings.TimberData != "DEFAULT") {
+    try {
+      ReadTimberFile(AppSettings.TimberData);
+    } catch (const std::exception& e) {
+      WarningBox("Error reading timber data file", "Cannot access timber data file " + AppSettings.TimberData,
+                 e.what());
+    }
+  }
+  Group("Show error 1: ", [&] {
+    TStdNotesPlaces places;
+    places.UserDataFolder = UserDataFolder();
+    places.ProgramFolder = ProgramFolder();
+    AppSettings.StdNotesFile = OpenStdNotesAtStart(AppSettings.StdNotesFile, AppSettings.UpdateStdNotes, places,
+                                                   [this] { CloseSplash(options_.AutoClose ? 0 : 200); });
+  });
+  EnableFileMenus();
+}
+
+void TMainWin::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && shownOnce_) FormActivate();
+}
+
+void TMainWin::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  RefitToolbarCaptions = true;
+}
+
+void TMainWin::FormActivate() {
+  if (ShuttingDown || StartAbandoned) return;
+  // Busy holds the line pump while the activation runs; an activation that comes while
+  // a line runs (a dialog of that line closing) leaves Busy to that line.
+  TBusyScope busy;
+  if (!FirstActivationDone) Group("Activate error 2: ", [&] { FormFirstActivate(); });
+  if (!DisclaimerAccepted) {
+    // A declined disclaimer opens nothing; the queued "x" closes the window.
+    LoadFile.clear();
+  } else if (!AppSettings.StartupFile.empty()) {
+    QueueAdd("$$$*" + AppSettings.StartupFile);
+    AppSettings.StartupFile.clear();
+    LoadFile.clear();
+  } else if (!LoadFile.empty()) {
+    QueueAdd("$$$*" + LoadFile);
+    LoadFile.clear();
+  }
+  if (!DisclaimerAccepted) {
+    CloseMainWindow();
+    return;
+  }
+  Group("Activate error 3: ", [&] { RebuildReopenMenu(); });
+  if (options_.AutoClose && !autoCloseTimer_.isActive()) {
+    connect(&autoCloseTimer_, &QTimer::timeout, this, &TMainWin::CheckAutoClose, Qt::UniqueConnection);
+    autoCloseTimer_.start(100);
+  }
+}
+
+void TMainWin::FormFirstActivate() {
+  FirstActivationDone = true;
+  Group("FormFirstActivate reload error: ", [&] {
+    std::vector<std::string> args;
+    for (const auto& a : options_.Arguments) args.push_back(a.toStdString());
+    TStartupFileInput in;
+    in.Arguments = args;
+    in.ReloadFile = AppSettings.ReloadFile;
+    in.ProjectFolder = ProjectFolder();
+    in.DefaultExt = DefaultPrjExt();
+    in.FileExists = FileExists;
+    // The startup-file setting is queued by the activation itself.
+    loadChoice_ = ChooseStartupFile(in);
+    LoadFile = loadChoice_.FileName;
+    SetPrjNotSaved(false);
+  });
+  bool initialsChanged = false;
+  Group("FormFirstActivate error 2: ", [&] {
+    pnPrjMgr_->show();
+    if (!options_.AutoClose && (AppSettings.UserInitials.empty() || AppSettings.UserStatus != 0)) {
+      const std::string before = AppSettings.UserInitials;
+      EditInitials(this, AppSettings.UserInitials, AppSettings.UserStatus);
+      initialsChanged = AppSettings.UserInitials != before;
+    }
+    if (options_.DisclaimerAnswer)
+      DisclaimerAccepted = options_.DisclaimerAnswer() != mrCancel;
+    else
+      DisclaimerAccepted = options_.AutoClose || ShowAboutBox(this, false) != mrCancel;
+  });
+  if (initialsChanged) {
+    ReadUserHistory();
+    // The new user's last project, unless the user named a file to open.
+    if (AppSettings.StartupFile.empty() && !AppSettings.ReloadFile.empty() && NewReloadReplacesChoice(loadChoice_)) {
+      LoadFile = AppSettings.ReloadFile;
+      loadChoice_ = {LoadFile, TStartupFileSource::sfReload};
+    }
+  }
+  if (!DisclaimerAccepted) {
+    menuBar()->setEnabled(false);
+    StartAbandoned = true;
+    timer_.stop();
+    ShuttingDown = true;
+    QueueAdd("x");
+    return;
+  }
+  Group("FormFirstActivate error 3: ", [&] {
+    menuBar()->setEnabled(true);
+    EnableFileMenus();
+  });
+  Group("Initialization error 4: ", [&] {
+    RebuildReopenMenu();
+    setAcceptDrops(true);
+  });
+  if (AppSettings.PrjMgrDockWidth > 100) PostToMain(wmShowPrjManager);
+  timer_.start(500);
+  if (LoadFile.empty() && AppSettings.StartupFile.empty() && AppSettings.ShowNewPrjDlg && AppSettings.ShowStartupDlg &&
+      !options_.AutoClose) {
+    std::string reload;
+    if (!HistoryList.empty() && FileExists(HistoryList.front())) reload = FilePart(HistoryList.front());
+    ShowStartDialog(this, reload, AppSettings.ShowStartupDlg);
+  }
+  Group("Initialization error 5: ", [&] { pnPrjMgr_->show(); });
+}
+
+void TMainWin::CheckAutoClose() {
+  if (Busy() || pump_.Running() || QueueSkipBlanks() > 0) return;
+  autoCloseTimer_.stop();
+  close();
+}
+
+void TMainWin::closeEvent(QCloseEvent* event) {
+  if (closed_) {
+    event->accept();
+    return;
+  }
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  FormClose();
+}
+
+bool TMainWin::FormCloseQuery() { return MainCloseQuery(*this); }
+
+void TMainWin::FormClose() {
+  closed_ = true;
+  // Nothing queued runs after the window has closed.
+  if (CmdQueue != nullptr) QueueClear();
+  autoCloseTimer_.stop();
+  timer_.stop();
+  Group("Close error 8: ", [&] { KillNotices(); });
+  Group("Close error 10: ", [&] { ReleaseViewers(); });
+  Group("Close error 11: ", [&] {
+    FreeItemList();
+    ProjectInfo = TPRJInfo{};
+    QCoreApplication::processEvents();
+  });
+}
+
+void TMainWin::FormDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  SetSettingsHost({});
+  if (!closed_) FormClose();
+  QCoreApplication::processEvents();
+  dispatcher_.BadCmdList.clear();
+  FreeSharedState();
+}

@@ -1,0 +1,95 @@
+// The program's start and end on the offscreen platform: the main window is created, reads
+// a project named on the command line through the line queue and the dispatcher, shows the
+// unrecognised lines, and closes cleanly.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "fakes/RecordingUserMessages.h"
+#include "shell/TestItem.h"
+#include "core/items/ItemFactory.h"
+#include "core/model/DesignData.h"
+#include "shell/ShellFlags.h"
+#include "shell/gui/MainWin.h"
+
+namespace {
+const std::string kData = TX_SOURCE_DIR "/tests/shell";
+
+class RecordingMainWin : public TMainWin {
+ public:
+  using TMainWin::TMainWin;
+  std::vector<std::string> Report;
+  int Reports = 0;
+  void ShowReport(const std::string& caption, const std::vector<std::string>& lines) override {
+    ++Reports;
+    Report = lines;
+    TMainWin::ShowReport(caption, lines);
+  }
+};
+
+bool WaitUntilHidden(QWidget& w, int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (w.isVisible() && clock.elapsed() < ms) {
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return !w.isVisible();
+}
+
+TEST(MainWinStartup, AProjectNamedOnTheCommandLineIsReadThroughTheQueueAndTheWindowCloses) {
+  ResetShellFlags();
+  RecordingUserMessages messages;
+  RegisterTestItems();
+  const std::string file = kData + "/data/unknown_lines.txv";
+  {
+    TMainWinOptions options;
+    options.Arguments << QString::fromStdString(file);
+    options.AutoClose = true;
+    RecordingMainWin win(options);
+    win.show();
+    ASSERT_TRUE(WaitUntilHidden(win, 15000)) << "the window did not close";
+    EXPECT_TRUE(FirstActivationDone);
+    EXPECT_TRUE(ShuttingDown);
+    EXPECT_FALSE(Busy()) << "a clean close leaves no line running";
+    EXPECT_EQ(win.LoadChoice().Source, TStartupFileSource::sfCommandLine);
+    EXPECT_EQ(win.PrjFileName(), file);
+    EXPECT_FALSE(win.PrjNotSaved());
+    ASSERT_EQ(win.Reports, 1);
+    ASSERT_GE(win.Report.size(), 8u);
+    EXPECT_EQ(win.Report[0], "Program: Torvex 7 " + VersionText);
+    EXPECT_EQ(win.Report[2], "Project file: " + file);
+    EXPECT_EQ(win.Report[4], "The following line(s) were skipped:");
+    EXPECT_EQ(win.Report[6], "zz unknown line");
+    EXPECT_EQ(win.Report[7], "qq = 1");
+    EXPECT_FALSE(messages.Contains("Processing error"));
+  }
+  ClearItemKinds();
+  ResetShellFlags();
+}
+TEST(MainWinStartup, DecliningTheDisclaimerClosesWithoutReadingOrAsking) {
+  ResetShellFlags();
+  RecordingUserMessages messages;
+  const std::string file = kData + "/data/unknown_lines.txv";
+  {
+    TMainWinOptions options;
+    options.Arguments << QString::fromStdString(file);
+    options.AutoClose = true;
+    options.DisclaimerAnswer = [] { return static_cast<int>(mrCancel); };
+    RecordingMainWin win(options);
+    win.show();
+    ASSERT_TRUE(WaitUntilHidden(win, 15000)) << "the window did not close";
+    EXPECT_TRUE(StartAbandoned);
+    EXPECT_TRUE(ShuttingDown);
+    EXPECT_EQ(win.PrjFileName(), "") << "no project is opened";
+    EXPECT_EQ(win.Reports, 0);
+    EXPECT_FALSE(messages.Contains("Do you want to save your changes?"));
+    EXPECT_FALSE(messages.Contains("Reading"));
+  }
+  ResetShellFlags();
+}
+}  // namespace
