@@ -31,25 +31,43 @@ void TBeamAnalysis::SpanDeflection(TWhichLoads LdTypes, TLiveOn LLon, bool AtMid
   const double theta = S / L - T;
   const double closure = -(theta * L + S2);
 
+  // EI times the deflection at station j.
+  auto deflectionAt = [&](int j) {
+    const double pos = j * L / kStrips;
+    double sum = 0;
+    for (int k = 1; k <= j; ++k) sum += (pos - c[k]) * a[k];
+    return -(theta * pos + sum) - j * (closure / kStrips) / kStrips;
+  };
+
   int j = kStrips / 2;
-  if (!AtMid) {
-    // Walk the slopes to the first change of sign, then take the station of the two with
-    // the smaller slope.
-    const bool positive = theta > 0;
+  double value = 0;
+  if (AtMid) {
+    value = deflectionAt(j);
+  } else {
+    // Walk the slopes; at each change of sign take the station of the two around it with
+    // the smaller slope. A span with hogging ends can lift next to a support and sag in
+    // between, so the walk goes on over the whole span and keeps the extreme of the largest
+    // size (the first of equal ones); the first extreme alone could be a small upward one
+    // beside a large downward one. Without any change of sign the walk ends at R2.
+    bool positive = theta > 0;
     double prev = theta, slope = theta;
-    j = 0;
-    while (j < kStrips) {
-      ++j;
+    bool found = false;
+    for (int i = 1; i <= kStrips; ++i) {
       prev = slope;
-      slope += a[j];
-      if ((slope > 0) != positive) break;
+      slope += a[i];
+      const bool changed = (slope > 0) != positive;
+      if (!changed && (found || i < kStrips)) continue;
+      const int k = std::fabs(prev) < std::fabs(slope) ? i - 1 : i;
+      const double v = deflectionAt(k);
+      if (!found || std::fabs(v) > std::fabs(value)) {
+        j = k;
+        value = v;
+      }
+      found = true;
+      positive = slope > 0;
     }
-    if (std::fabs(prev) < std::fabs(slope)) --j;
   }
   const double pos = j * L / kStrips;
-  double sum = 0;
-  for (int k = 1; k <= j; ++k) sum += (pos - c[k]) * a[k];
-  const double value = -(theta * pos + sum) - j * (closure / kStrips) / kStrips;
   Result.value = static_cast<float>(value);
   Result.pos = static_cast<float>(pos);
 }

@@ -24,6 +24,8 @@ int HeadlessUserMessages::MessageDialog(const MessageDialogRequest& request) {
   return DefaultAnswer(request.buttons);
 }
 
+bool IUserMessages::InputQuery(const std::string&, const std::string&, std::string&) { return false; }
+
 void SetUserMessages(IUserMessages* impl) { g_impl = impl; }
 
 IUserMessages& UserMessages() { return g_impl ? *g_impl : g_headless; }
@@ -80,6 +82,10 @@ int InfoDlg(const std::string& msg, TCommonButtons buttons, int helpCtx) {
 
 void FlashNotice(const std::string& line1, const std::string& line2, int ms) {
   UserMessages().ShowNotice(line1, line2, ms);
+}
+
+bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+  return UserMessages().InputQuery(caption, prompt, value);
 }
 
 bool KillNotices() { return UserMessages().KillNotices(); }

@@ -79,6 +79,10 @@ class IUserMessages {
   virtual bool KillNotices() = 0;
   // Lets a notice that is showing run its time.
   virtual void WaitNotices() = 0;
+  // Asks for one line of text: caption is the window title, prompt the label over the edit
+  // box, value the text shown at first. True when the user accepted; value then holds the
+  // text entered. Nobody to answer (this default): False, value unchanged.
+  virtual bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
 };
 
 // Answers without showing anything: OK for OK boxes, No for questions (Cancel when it is
@@ -112,6 +116,10 @@ int MsgDialog(const std::string& msg, TMsgDlgType type, TCommonButtons buttons, 
 int WarningDlg(const std::string& msg, TCommonButtons buttons = cbOK, int helpCtx = 0);
 int ConfirmDlg(const std::string& msg, TCommonButtons buttons = cbYes | cbNo, int helpCtx = 0);
 int InfoDlg(const std::string& msg, TCommonButtons buttons = cbOK, int helpCtx = 0);
+
+// A one-line text request through the installed user messages (headless: False, value
+// unchanged).
+bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
 
 void FlashNotice(const std::string& line1, const std::string& line2, int ms = 0);
 bool KillNotices();

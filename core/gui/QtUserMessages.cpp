@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -92,4 +94,17 @@ void QtUserMessages::WaitNotices() {
   QObject::connect(notice_.data(), &NoticeWindow::closed, &loop, &QEventLoop::quit);
   QObject::connect(notice_.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
   if (notice_->isVisible()) loop.exec();
+}
+
+bool QtUserMessages::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+  KillNotices();
+  QInputDialog dialog(MainWindow());
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setTextEchoMode(QLineEdit::Normal);
+  dialog.setWindowTitle(Q(caption));
+  dialog.setLabelText(Q(prompt));
+  dialog.setTextValue(Q(value));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  value = dialog.textValue().toStdString();
+  return true;
 }

@@ -22,6 +22,8 @@ class QtUserMessages : public IUserMessages {
   void ShowNotice(const std::string& line1, const std::string& line2, int ms) override;
   bool KillNotices() override;
   void WaitNotices() override;
+  // A modal QInputDialog over the main window with one line of text.
+  bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
 
   // A notice over owner (nothing when owner is null or notices are switched off).
   void ShowNoticeOver(QWidget* owner, const std::string& line1, const std::string& line2, int ms);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/model/BaseItem.h"
+
 namespace {
 
 ScriptEngineFactory& Factory() {
@@ -37,4 +39,9 @@ void FreeScriptEngine() {
   engine->ClearSource();
   engine->ClearState();
   engine.reset();
+}
+
+void ClearScriptTexts(TBaseItem& item) {
+  item.ScriptCaption.clear();
+  item.ScriptPrjMgrLine.clear();
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The one script engine of the program: made on first use by the installed factory (the
-// interpreter's), or NoScriptEngine when none is installed, and shared by every script run.
+// Pascal interpreter's, see InstallPascalScriptEngine in core/script/PascalScriptEngine.h),
+// or NoScriptEngine when none is installed, and shared by every script run.
 #include <functional>
 #include <memory>
 
 #include "core/script/IScriptEngine.h"
+
+class TBaseItem;
 
 using ScriptEngineFactory = std::function<std::unique_ptr<IScriptEngine>()>;
 
@@ -21,3 +24,9 @@ bool ScriptEnginePresent();
 // Program end: the source text and the state are cleared and the engine is freed. The next
 // ScriptEngine call makes a new one.
 void FreeScriptEngine();
+
+// Empties the item's script texts, the variables WindowTitle (ScriptCaption) and PrjMgrLine
+// (ScriptPrjMgrLine). Run before every notes step, so that a script that no longer sets one
+// of them, or notes that are no longer a script, leave no stale caption or project-manager
+// text.
+void ClearScriptTexts(TBaseItem& item);

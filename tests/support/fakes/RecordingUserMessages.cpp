@@ -1,5 +1,7 @@
 #include "support/fakes/RecordingUserMessages.h"
 
+#include <utility>
+
 std::string RecordedMessage::AllText() const {
   switch (kind) {
     case kTaskBox:
@@ -8,6 +10,8 @@ std::string RecordedMessage::AllText() const {
       return dialog.message;
     case kNotice:
       return line1 + "\n" + line2;
+    case kInputQuery:
+      return caption + "\n" + prompt + "\n" + shown;
     default:
       return "";
   }
@@ -20,6 +24,8 @@ RecordingUserMessages::~RecordingUserMessages() {
 }
 
 void RecordingUserMessages::QueueAnswer(int answer) { answers_.push_back(answer); }
+
+void RecordingUserMessages::QueueInput(std::optional<std::string> text) { inputs_.push_back(std::move(text)); }
 
 void RecordingUserMessages::QueueAnswers(std::initializer_list<int> answers) {
   answers_.insert(answers_.end(), answers.begin(), answers.end());
@@ -69,6 +75,7 @@ bool RecordingUserMessages::Contains(const std::string& fragment) const {
 void RecordingUserMessages::Clear() {
   log_.clear();
   answers_.clear();
+  inputs_.clear();
   noticeOpen_ = false;
 }
 
@@ -114,4 +121,25 @@ void RecordingUserMessages::WaitNotices() {
   m.kind = RecordedMessage::kWaitNotices;
   log_.push_back(m);
   noticeOpen_ = false;
+}
+
+bool RecordingUserMessages::InputQuery(const std::string& caption, const std::string& prompt,
+                                       std::string& value) {
+  RecordedMessage m;
+  m.kind = RecordedMessage::kInputQuery;
+  m.caption = caption;
+  m.prompt = prompt;
+  m.shown = value;
+  bool accepted = false;
+  if (!inputs_.empty()) {
+    if (inputs_.front()) {
+      value = *inputs_.front();
+      accepted = true;
+    }
+    inputs_.pop_front();
+  }
+  m.entered = value;
+  m.answer = accepted ? 1 : 0;
+  log_.push_back(m);
+  return accepted;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A user-messages fake for tests: records every request and answers task boxes and message
 // dialogs from a queue of scripted answers, in call order. With the queue empty a box gets
-// HeadlessUserMessages::DefaultAnswer of its buttons. It installs itself as the program's
-// user messages while it lives.
+// HeadlessUserMessages::DefaultAnswer of its buttons. Text requests (InputQuery) answer from
+// their own queue: a queued text accepts with it, a queued refusal or an empty queue answers
+// False. It installs itself as the program's user messages while it lives.
 //
 //   RecordingUserMessages messages;
 //   messages.QueueAnswers({mrYes, mrNo});
@@ -11,19 +12,22 @@
 //   EXPECT_EQ(messages.TaskBoxes()[0].instruction, "Error");
 #include <deque>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/UserMessages.h"
 
 struct RecordedMessage {
-  enum Kind { kTaskBox, kMessageDialog, kNotice, kKillNotices, kWaitNotices };
+  enum Kind { kTaskBox, kMessageDialog, kNotice, kKillNotices, kWaitNotices, kInputQuery };
   Kind kind = kTaskBox;
   TaskBoxRequest taskBox;         // kTaskBox
   MessageDialogRequest dialog;    // kMessageDialog
   std::string line1, line2;       // kNotice
   int ms = 0;                     // kNotice
-  int answer = 0;                 // what a box or dialog was answered
+  std::string caption, prompt;    // kInputQuery
+  std::string shown, entered;     // kInputQuery: the text offered, the text answered
+  int answer = 0;                 // what a box or dialog was answered (1/0 for kInputQuery)
 
   // Every text of the request, one per line, for loose matching.
   std::string AllText() const;
@@ -40,6 +44,9 @@ class RecordingUserMessages : public IUserMessages {
   void QueueAnswer(int answer);
   void QueueAnswers(std::initializer_list<int> answers);
   std::size_t PendingAnswers() const { return answers_.size(); }
+  // A scripted answer for the next text request: accepted with text, or (nullopt) refused.
+  void QueueInput(std::optional<std::string> text);
+  std::size_t PendingInputs() const { return inputs_.size(); }
 
   const std::vector<RecordedMessage>& Log() const { return log_; }
   std::vector<TaskBoxRequest> TaskBoxes() const;
@@ -56,11 +63,13 @@ class RecordingUserMessages : public IUserMessages {
   void ShowNotice(const std::string& line1, const std::string& line2, int ms) override;
   bool KillNotices() override;
   void WaitNotices() override;
+  bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
 
  private:
   int NextAnswer(TCommonButtons buttons);
 
   std::deque<int> answers_;
+  std::deque<std::optional<std::string>> inputs_;
   std::vector<RecordedMessage> log_;
   bool noticeOpen_ = false;
 };
