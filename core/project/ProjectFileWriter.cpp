@@ -31,11 +31,16 @@ std::string NoLineBreaks(std::string s) {
   return s;
 }
 
-// A caption stands between "[" and "]" before the "="; an "=" in it would move the value.
+// A caption stands between "[" and "]" before the "=" and is only a comment to the reader.
+// An "=" in it would move the value; a "{...}" in it would make the reader cut the line as
+// a comment before the "=", and the field's value with it.
 std::string CaptionText(const std::string& caption) {
   std::string s = FrameFieldText(caption);
-  for (char& c : s)
+  for (char& c : s) {
     if (c == '=') c = '-';
+    if (c == '{') c = '(';
+    if (c == '}') c = ')';
+  }
   return s;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/UserMessages.h"
 #include "core/text/TextHelpers.h"
+#include "platform/channel/MainChannel.h"
 #include "platform/codec/Win1252.h"
 #include "platform/text/TextLines.h"
 
@@ -28,8 +29,11 @@ std::size_t FirstVisible(const std::string& s) {
   return i;
 }
 
+// An internal command, also one deferred by "#": the dispatcher takes the "#" off such a
+// line and queues the rest again, so "#$s" or "# #$s" would become "$s" one pass later.
 bool IsCommand(const std::string& s) {
-  const std::size_t i = FirstVisible(s);
+  std::size_t i = 0;
+  while (i < s.size() && (static_cast<unsigned char>(s[i]) <= 32 || s[i] == '#')) ++i;
   return i < s.size() && s[i] == '$';
 }
 
@@ -79,6 +83,8 @@ int QueueLine(const std::string& s) {
 
 bool QueueFile(const std::string& fileName, const std::string& what) {
   if (fileName.empty()) return false;
+  // A message about the file must not stand behind the splash screen.
+  SendToMain(wmCloseSplash);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(fileName, ec)) {
     WarningDlg("File " + fileName + " not found");

@@ -19,8 +19,8 @@ void QueueAdd(const std::string& s);
 // Inserts s at the head, with the same exceptions.
 void QueueInsertFirst(const std::string& s);
 // Queues one line of a project file, cut at ";"; returns the number of lines queued.
-// Internal commands ("$...") never come from a file: a line that is one is refused with a
-// warning, a piece that is one is dropped.
+// Internal commands ("$...", also behind the "#" that defers a line) never come from a
+// file: a line that is one is refused with a warning, a piece that is one is dropped.
 int QueueLine(const std::string& s);
 // Reads a whole project text file (Windows-1252) into the queue through QueueLine.
 // Returns false, after telling the user, when the file is missing or unreadable.
