@@ -24,9 +24,10 @@ class TXmlNode {
   // name is made one (blanks at its ends dropped, other invalid characters become "_").
   void AddAttribute(const std::string& name, const std::string& value);
   void AddAttribute(const std::string& name, const char* value);
-  // An integer attribute (any integer type).
+  // An integer attribute (any integer type but char: a type letter passed as a char must
+  // not be written as its character code).
   template <typename T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
   void AddAttribute(const std::string& name, T value) {
     AddIntegerAttribute(name, static_cast<long long>(value));
   }
@@ -34,6 +35,7 @@ class TXmlNode {
   // Numbers are formatted by the caller, as the file formats ask ("." as decimal point).
   void AddAttribute(const std::string& name, double value) = delete;
   void AddAttribute(const std::string& name, bool value) = delete;
+  void AddAttribute(const std::string& name, char value) = delete;
   // A comment inside this element.
   void AddComment(const std::string& text);
 

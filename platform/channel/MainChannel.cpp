@@ -20,11 +20,13 @@ void PostToMain(TMessageId msg, std::intptr_t wParam, std::intptr_t lParam) {
 }
 
 std::intptr_t SendMainText(TMessageId msg, std::intptr_t wParam, const std::string& text) {
+  if (!MainWindow()) return -1;  // nothing is done when there is no main window yet
   gMainTextMailbox = text;
   return SendToMain(msg, wParam, 0);
 }
 
 std::intptr_t SendMainQuery(TMessageId msg, std::intptr_t wParam, std::string& reply, std::intptr_t lParam) {
+  if (!MainWindow()) return -1;  // reply left as it was
   const std::intptr_t result = SendToMain(msg, wParam, lParam);
   reply = gMainTextMailbox;
   gMainTextMailbox.clear();

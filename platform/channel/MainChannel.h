@@ -19,6 +19,7 @@ void PostToMain(TMessageId msg, std::intptr_t wParam = 0, std::intptr_t lParam =
 
 // The string mailbox. A sender puts its text argument in and the main window's handler
 // takes it out; or the handler puts its reply in and the sender takes it out.
+// Both text senders answer -1 and do nothing when there is no main window yet.
 // Text argument: mailbox := text, then the message is sent with wParam and lParam 0.
 std::intptr_t SendMainText(TMessageId msg, std::intptr_t wParam, const std::string& text);
 // Text reply: the message is sent, then reply := the mailbox, which is emptied.

@@ -83,9 +83,15 @@ TEST(ChannelWithoutMainWindow, SendAnswersZeroAndPostDoesNothing) {
   EXPECT_EQ(SendToMain(wmItemAreaWidth), 0);
   PostToMain(wmProjectChanged);
   EXPECT_EQ(txp::PendingPostedMessages(), 0);
+  // The text senders tell the caller that there is no main window, and do nothing.
   std::string reply = "old";
-  EXPECT_EQ(SendMainQuery(wmAskPrjFilePath, 0, reply), 0);
-  EXPECT_EQ(reply, "");
+  EXPECT_EQ(SendMainQuery(wmAskPrjFilePath, 0, reply), -1);
+  EXPECT_EQ(reply, "old");
+  PutMainText("kept");
+  EXPECT_EQ(SendMainText(wmTellBeamLocation, 4, "Grid line B"), -1);
+  std::string taken;
+  TakeMainText(taken);
+  EXPECT_EQ(taken, "kept");
 }
 
 TEST_F(ChannelTest, PostedMessagesArriveInOrderOnlyWhenPumped) {
