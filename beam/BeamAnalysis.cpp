@@ -79,6 +79,37 @@ float TBeamAnalysis::ReactLLSpanOnly(int ReactNo, TWhichLoads LdTypes, TFactored
   return static_cast<float>(sum);
 }
 
+float TBeamAnalysis::MaxReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored) {
+  return PatternReact(ReactNo, LdTypes, Factored, +1, " ? MaxReact");
+}
+
+float TBeamAnalysis::MinReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored) {
+  return PatternReact(ReactNo, LdTypes, Factored, -1, " ? MinReact");
+}
+
+float TBeamAnalysis::PatternReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored, int sign, const char* name) {
+  if (fEdited && !fRunning) RedoAll();
+  if (ReactNo != 1 && ReactNo != 2) {
+    MsgDialog(std::to_string(Id()) + name + std::to_string(ReactNo), TMsgDlgType::mtCustom, cbOK);
+    return 0.0f;
+  }
+  if (!DeadLive()) return React(ReactNo, LdTypes, Factored);
+  double sum = 0;
+  for (TLoad* ld : Loads) {
+    if (!LdTypes.Has(ld->Dur)) continue;
+    if (Factored == eqFactored && ld->Dur == duNA) continue;
+    if (ld->Dur != duLive) {
+      sum += ReactNo == 1 ? ld->R1comp() : ld->R2comp();
+      continue;
+    }
+    for (const TLoad::TShares& part : ld->PartShares()) {
+      const double share = ReactNo == 1 ? part.r1 : part.r2;
+      if (share * sign > 0) sum += share;
+    }
+  }
+  return static_cast<float>(sum);
+}
+
 // ---- RedoAll ----
 
 void TBeamAnalysis::RedoAll() {
@@ -292,12 +323,16 @@ void TBeamAnalysis::SpanMaxima() {
   const TWhichLoads all = AllLoads();
   const float h = fSpan / 120;
   const int np = PatternCount();
-  // 1. Both span moments start from mid-span.
+  // 1. Both span moments start from the moment at R1 (station 0), replaced by the one at
+  // mid-span when larger. The hogging at R1 under a loaded left cantilever may be the
+  // largest moment of the span, and the stations below start at 1.
   for (int k = 0; k < np; ++k) {
     const TLiveOn p = Pattern(k);
-    const TValPos mid{BMat(fSpan / 2, all, p, eqNoFactor), fSpan / 2};
-    MaxBMspan[p] = MaxBMspanU[p] = mid;
-    fRun[p][rBMspan] = fRun[p][rBMspanU] = std::fabs(mid.value);
+    TValPos seed{BMat(0, all, p, eqNoFactor), 0};
+    const float mMid = BMat(fSpan / 2, all, p, eqNoFactor);
+    if (std::fabs(mMid) > std::fabs(seed.value)) seed = TValPos{mMid, fSpan / 2};
+    MaxBMspan[p] = MaxBMspanU[p] = seed;
+    fRun[p][rBMspan] = fRun[p][rBMspanU] = std::fabs(seed.value);
   }
   // 2. Sampling at 120 stations; ties keep the earlier position.
   for (int i = 1; i <= 120; ++i) {
@@ -313,19 +348,24 @@ void TBeamAnalysis::SpanMaxima() {
       Take(MaxBMspanU[p], run[rBMspanU], m, x);
     }
   }
-  // 3. Refinement to the nearest 0.01 m; the running maxima stay as sampled.
+  // 3. Refinement to the nearest 0.01 m; the running maxima stay as sampled. The walk
+  // stays on the span: a span maximum never moves onto a cantilever.
+  const float top = fSpan + 0.0001f;  // the last 0.01 m step that still lies on the span
   for (int k = 0; k < np; ++k) {
     const TLiveOn p = Pattern(k);
     for (TValPos* rec : {&MaxBMspan[p], &MaxBMspanU[p]}) {
       float pos = static_cast<float>(DelphiRound(static_cast<double>(rec->pos) * 100)) / 100;
+      pos = std::clamp(pos, 0.0f, fSpan);
       float value = BMat(pos, all, p, eqNoFactor);
       for (;;) {
+        if (pos + 0.01f > top) break;
         const float up = BMat(pos + 0.01f, all, p, eqNoFactor);
         if (!(std::fabs(up) > std::fabs(value))) break;
         pos += 0.01f;
         value = up;
       }
       for (;;) {
+        if (pos - 0.01f < -0.0001f) break;
         const float down = BMat(pos - 0.01f, all, p, eqNoFactor);
         if (!(std::fabs(down) > std::fabs(value))) break;
         pos -= 0.01f;

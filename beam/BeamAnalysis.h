@@ -35,6 +35,17 @@ class TBeamAnalysis : public TBaseBeam {
   float React(int ReactNo, TWhichLoads LdTypes, TFactored Factored) override;
   // The reaction with live loads taken on the span only.
   float ReactLLSpanOnly(int ReactNo, TWhichLoads LdTypes, TFactored Factored) override;
+  // The largest and the smallest reaction at support 1 (R1) or 2 (R2) over every
+  // arrangement of the live loads, for a beam entered as dead and live loads: the shares of
+  // the loads in LdTypes other than live ones in full, and of the live loads, each split at
+  // the supports into its cantilever and span parts (TLoad::PartShares), the parts that push
+  // on the support (MaxReact) or those that lift it (MinReact). A live load on one
+  // cantilever relieves the other support, so neither React nor ReactLLSpanOnly need be the
+  // largest. LdTypes {duLive} gives the live part alone, so the dead and the live answers
+  // add up to the answer for both. In total mode every load is always applied and both give
+  // React. An edited beam is analysed first.
+  float MaxReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored);
+  float MinReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored);
 
   // ---- The analysis ----
   void RedoAll() override;
@@ -45,6 +56,13 @@ class TBeamAnalysis : public TBaseBeam {
   TLines TimAnalysis() override;
   // The 21 span ordinates (EI times the deflection) of a load case.
   void GetSpanDef20(TWhichLoads LoadCase, TLiveOn LiveOn, TArray20Single& Defs);
+  // The largest span deflection (EI times the deflection, kNm3, downward positive) of a
+  // load case and live-load pattern, with its position, found by the same strip integration
+  // and slope walk as SpanDefAll in total mode. In dead + live mode with a cantilever the
+  // sheet's span cases (SpanDefDead .. SpanDefAll) are read at mid-span, which need not be
+  // the largest: a design check of the span deflection takes these instead. (0, 0) without
+  // a span. An edited beam is analysed first.
+  TValPos MaxSpanDeflection(TWhichLoads LdTypes, TLiveOn LLon);
 
   // Frees every load and empties the list.
   void FreeLoads();
@@ -87,6 +105,8 @@ class TBeamAnalysis : public TBaseBeam {
   TLiveOn Pattern(int i) const { return DeadLive() ? static_cast<TLiveOn>(loSpanOnly + i) : loAll; }
   // Takes (value, pos) into rec when |value| is strictly above the running maximum.
   static void Take(TValPos& rec, float& running, float value, float pos);
+  // MaxReact (sign +1) and MinReact (sign -1).
+  float PatternReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored, int sign, const char* name);
   // The support rotation (EI times the slope) from the span moments.
   double SupportRotation(TWhichLoads LdTypes, TLiveOn LLon, bool left);
   double CantileverCurvature(TWhichLoads LdTypes, TLiveOn LLon, bool left, float c);

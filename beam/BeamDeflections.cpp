@@ -72,6 +72,13 @@ void TBeamAnalysis::SpanDeflection(TWhichLoads LdTypes, TLiveOn LLon, bool AtMid
   Result.pos = static_cast<float>(pos);
 }
 
+TValPos TBeamAnalysis::MaxSpanDeflection(TWhichLoads LdTypes, TLiveOn LLon) {
+  if (fEdited && !fRunning) RedoAll();
+  TValPos r{};
+  if (fSpan > 0) SpanDeflection(LdTypes, LLon, false, r);
+  return r;
+}
+
 double TBeamAnalysis::SupportRotation(TWhichLoads LdTypes, TLiveOn LLon, bool left) {
   const double L = fSpan;
   if (L <= 0) return 0;

@@ -45,6 +45,18 @@ class TLoad {
   // The part of the load between positions a and b (kN), whatever its duration.
   float LoadBetween(float a, float b) const;
 
+  // The load's reaction shares split at the supports into the part on the left cantilever
+  // [0], the part on the span [1] and the part on the right cantilever [2] (kN, upward
+  // positive); a part the load does not reach is (0, 0). The three add up to R1comp and
+  // R2comp. A part on a cantilever pushes on its own support and lifts the other one, so a
+  // live load that straddles a support may do both: the beam takes each part by its sign
+  // for the largest and smallest reactions. Evaluates first when edited.
+  struct TShares {
+    double r1 = 0;
+    double r2 = 0;
+  };
+  std::array<TShares, 3> PartShares();
+
   // ---- Typed data ----
   // A copy of the typed data, evaluated first when edited.
   BmDataRec DataRec();

@@ -81,8 +81,7 @@ TEST_F(CantileverStaticsReview, BothCantileversCarryUdlAndPointLoads) {
 //   = 23.3786, M(2.52) = 23.3784: 2.53. V(5-) = 20.25 - 40 = -19.75.
 // loCantOnly (dead + both tip loads, w = 2 on the span): M(0) = -32.25, M(5) = -5;
 //   R1 = 8.25 + 26 - 0.8 = 33.45, V(0+) = 33.45 - 3 - 20 = 10.45, V(5-) = 0.45 (no change of
-//   sign on the span): the largest span moment is the hogging -32.25 at R1 (the refinement
-//   walks from station 1 down to 0.00).
+//   sign on the span): the largest span moment is the hogging -32.25 at R1 (station 0).
 // loAll: M(0) = -32.25, V(0+) = 48.45 - 23 = 25.45, zero shear at 3.18125,
 //   M = -32.25 + 25.45^2/16 = 8.2314; the hogging -32.25 at R1 is larger.
 // Envelope: span moment -32.25 at R1 (the sagging 23.38 stays in loSpanOnly); span shear
@@ -145,7 +144,8 @@ TEST_F(CantileverStaticsReview, DeadAndLivePatternsWithBothCantilevers) {
 //   loAll 3.125 + 12.5 - 2 = 13.625. The span maximum of the envelope is the span-only
 //   15.625 at 2.5 (live on the span only gives the largest sagging).
 // loCantOnly span moment: -2 + 2.5x - x^2/2 is largest in absolute value at the supports:
-//   -2 at 5.00 (station 120; station 0 is not sampled).
+//   M(0) = -2 and M(5) = -2 + 12.5 - 12.5 = -2, equal; R1 (station 0) is a candidate like
+//   every other station and of equal values the earlier position stays: -2 at 0.00.
 // Left cantilever moment: loSpanOnly 0, loCantOnly and loAll -2 (the hogging comes from live
 //   on the cantilevers).
 // Span-only reactions: 2.5 + 10 = 12.5 each; all loads 2.5 + 14 = 16.5 each.
@@ -173,7 +173,7 @@ TEST_F(CantileverStaticsReview, LiveLoadStraddlingBothSupportsFollowsEachPattern
   EXPECT_NEAR(b->MaxBMspan[loSpanOnly].value, 15.625, 1e-3);
   EXPECT_NEAR(b->MaxBMspan[loSpanOnly].pos, 2.5, 1e-4);
   EXPECT_NEAR(b->MaxBMspan[loCantOnly].value, -2.0, 1e-3);
-  EXPECT_NEAR(b->MaxBMspan[loCantOnly].pos, 5.0, 1e-4);
+  EXPECT_NEAR(b->MaxBMspan[loCantOnly].pos, 0.0, 1e-4);
   EXPECT_NEAR(b->MaxBMspan[loMax].value, 15.625, 1e-3);
   EXPECT_NEAR(b->MaxBMspan[loMax].pos, 2.5, 1e-4);
   EXPECT_NEAR(b->MaxBMcantR1[loSpanOnly].value, 0.0, 1e-4);
