@@ -44,7 +44,7 @@ class TBeamAnalysis : public TBaseBeam {
   // largest. LdTypes {duLive} gives the live part alone, so the dead and the live answers
   // add up to the answer for both. In total mode every load is always applied and both give
   // React. An edited beam is analysed first.
-  float MaxReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored);
+  float MaxReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored) override;
   float MinReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored);
 
   // ---- The analysis ----

@@ -65,10 +65,14 @@ int FirstCharCode(const std::string& s) {
 TLineDispatcher::TLineDispatcher(IShellHost& host) : host_(host) {}
 
 void TLineDispatcher::Normalise(std::string& s) {
-  // Comments in braces, with everything after them.
+  // Comments in braces, with everything after them. Braces after the first "=" belong to
+  // the value: notes, scripts, locations and project fields keep them as they were written.
   if (!s.empty() && s[0] != '"') {
     const auto open = s.find('{');
-    if (open != std::string::npos && s.find('}', open + 1) != std::string::npos) s = TrimRight(s.substr(0, open));
+    const auto eq = s.find('=');
+    if (open != std::string::npos && (eq == std::string::npos || open < eq) &&
+        s.find('}', open + 1) != std::string::npos)
+      s = TrimRight(s.substr(0, open));
   }
   // Old text headers become version lines.
   if (!s.empty() && (s[0] == 'o' || s[0] == '?') && s.find("project file", 1) != std::string::npos) {

@@ -16,8 +16,9 @@ bool ApplyBeamViewerMenus(TViewer& viewer, TWinOps closeOp, TItemTypes kind) {
   } else {
     return false;
   }
+  // The fixed items first (anything added before goes); the beam's lines after them.
+  viewer.RebuildMenu();
   for (const TBeamMenuLine& l : menu) viewer.AddMenuLine(l.Caption, l.Shortcut, "", 0, l.Command, l.Image);
   for (const TBeamMenuLine& l : popup) viewer.AddPopupLine(l.Caption, l.Command, l.Image);
-  viewer.RebuildMenu();
   return true;
 }

@@ -324,7 +324,7 @@ void TBeam::MakeQALines() {
 }
 
 void TBeam::NotesLines() {
-  ScriptCaption.clear();
+  ClearScriptTexts(*this);
   // The summary lines are those of this run's script: notes that are no longer a script
   // leave none behind.
   if (!IsScript(Notes)) ScriptSummary.clear();

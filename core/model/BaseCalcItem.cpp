@@ -1,6 +1,9 @@
 #include "core/model/BaseCalcItem.h"
 
+#include <algorithm>
+
 #include "core/UserMessages.h"
+#include "core/model/DesignData.h"
 
 const char* FailModeName(TFailMode fm) {
   switch (fm) {
@@ -36,6 +39,12 @@ TStlGrade TBaseCalcItem::GetGrade() const { return DefaultSteelGrade(); }
 float TBaseCalcItem::OWkgm() { return 0.0f; }
 float TBaseCalcItem::React(int, TWhichLoads, TFactored) { return 0.0f; }
 float TBaseCalcItem::ReactLLSpanOnly(int, TWhichLoads, TFactored) { return 0.0f; }
+
+float TBaseCalcItem::MaxReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored) {
+  const float r = React(ReactNo, LdTypes, Factored);
+  if (ProjectInfo.LoadEntry != leDeadLive) return r;
+  return std::max(r, ReactLLSpanOnly(ReactNo, LdTypes, Factored));
+}
 float TBaseCalcItem::NetWidth() { return 0.0f; }
 float TBaseCalcItem::OAWidth() { return 0.0f; }
 void TBaseCalcItem::StlCheck() { WarningDlg("TBaseCalcItem.StlCheck"); }

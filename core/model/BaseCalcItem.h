@@ -20,6 +20,10 @@ class TBaseCalcItem : public TBaseItem {
   virtual float OWkgm();
   virtual float React(int ReactNo, TWhichLoads LdTypes, TFactored Factored);
   virtual float ReactLLSpanOnly(int ReactNo, TWhichLoads LdTypes, TFactored Factored);
+  // The largest reaction the live-load patterns can give at a support: what bearings and
+  // brought-forward references take. By default the larger of React and, in a dead + live
+  // project, ReactLLSpanOnly; a beam with cantilevers works it out load by load.
+  virtual float MaxReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored);
   virtual float NetWidth();
   virtual float OAWidth();
   virtual void StlCheck();

@@ -24,20 +24,22 @@
 #include "core/dates/DateTexts.h"
 #include "core/files/FileNames.h"
 #include "core/items/ItemList.h"
+#include "shell/ItemDataAnswers.h"
 #include "shell/ProjectNames.h"
+#include "shell/ProjectOptions.h"
 #include "shell/ShellFlags.h"
 #include "shell/gui/IdlePump.h"
 #include "shell/gui/MdiViewHost.h"
-#include "shell/gui/ReportWindow.h"
+#include "shell/gui/SheetReports.h"
 #include "shell/gui/StartupDialogs.h"
 #include "shell/settings/ConfigReadSave.h"
 #include "shell/settings/History.h"
 #include "shell/settings/SettingsVars.h"
+#include "sheets/gui/Viewer.h"
 #include "steel/SteelCatalogue.h"
 
 namespace {
 TMainWin* theMainWin = nullptr;
-constexpr int kReportTag = 22;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -106,7 +108,8 @@ void TMainWin::BuildFrame() {
   file->addSeparator();
   file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
   auto* window = menuBar()->addMenu(QStringLiteral("&Window"));
-  window->addAction(QStringLiteral("&Tile"), this, [this] { TileItemWindows(); });
+  window->addAction(QStringLiteral("&Tile"), this, [this] { mdi_->tileSubWindows(); });
+  window->addAction(QStringLiteral("Tile &All"), this, [this] { TileItemWindows(); });
   window->addAction(QStringLiteral("&Cascade"), this, [this] { CascadeWindows(); });
 
   toolbar_ = addToolBar(QStringLiteral("Main"));
@@ -126,6 +129,11 @@ void TMainWin::BuildFrame() {
 }
 
 void TMainWin::InstallMessageHandlers() {
+  InstallItemDataAnswers(channel_);
+  channel_.SetHandler(wmCopyViewerText, [](txp::TMsgParam, txp::TMsgParam l) {
+    if (TViewer* v = TViewer::FindWithTag(static_cast<int>(l))) v->CopyToClipboard();
+    return txp::TMsgResult{0};
+  });
   channel_.SetHandler(wmOpenProject, [this](txp::TMsgParam w, txp::TMsgParam) {
     std::string fn;
     if (w == 1 && !HistoryList.empty()) fn = HistoryList.front();
@@ -242,7 +250,6 @@ void TMainWin::CloseMainWindow() {
   QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
-void TMainWin::TileItemWindows() { mdi_->tileSubWindows(); }
 void TMainWin::CascadeWindows() { mdi_->cascadeSubWindows(); }
 
 void TMainWin::MaximiseMainWindow() {
@@ -253,7 +260,7 @@ void TMainWin::MaximiseMainWindow() {
 void TMainWin::ReleaseViewers() {
   const auto children = mdi_->subWindowList();
   for (int i = children.size() - 1; i >= 0; --i) {
-    children[i]->setProperty(WindowTagProperty, 1);
+    MdiViewHost::SetTagOf(children[i], 1);
     delete children[i];
   }
 }
@@ -276,14 +283,12 @@ void TMainWin::RebuildReopenMenu() {
 }
 
 void TMainWin::ShowReport(const std::string& caption, const std::vector<std::string>& lines) {
-  for (auto* child : mdi_->subWindowList())
-    if (child->property(WindowTagProperty).toInt() == kReportTag) delete child;
   if (options_.AutoClose)
     for (const auto& line : lines) std::fprintf(stderr, "[report] %s\n", line.c_str());
-  auto* report = new ReportWindow(Q(caption), lines, kReportTag);
-  mdi_->addSubWindow(report);
-  report->show();
+  ShowReportViewer(mdi_, caption, lines);
 }
+
+void TMainWin::ReadPrjOptionLine(std::string& s) { ::ReadPrjOptionLine(s); }
 
 void TMainWin::ShowLoadEntry(TLoadEntry mode) {
   panels_[2]->setText(mode == leDeadLive ? QStringLiteral("D + L") : QStringLiteral("Total"));

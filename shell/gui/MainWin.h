@@ -16,6 +16,7 @@
 #include "shell/LinePump.h"
 #include "shell/ShellHost.h"
 #include "shell/StartupFileChoice.h"
+#include "shell/TileLayout.h"
 
 class QAction;
 class QDockWidget;
@@ -83,6 +84,7 @@ class TMainWin : public QMainWindow, public IShellHost {
   void ProcessPendingMessages() override;
   void RebuildReopenMenu() override;
   void ShowReport(const std::string& caption, const std::vector<std::string>& lines) override;
+  void ReadPrjOptionLine(std::string& s) override;
   void ShowLoadEntry(TLoadEntry mode) override;
   void SetLastSavedNow() override;
   void StopTimer() override;
@@ -150,6 +152,7 @@ class TMainWin : public QMainWindow, public IShellHost {
   bool closed_ = false;
   bool destroyed_ = false;
   TStartupFileChoice loadChoice_;
+  TTileState tileState_;
 };
 
 // The main window of this run (nullptr when there is none).

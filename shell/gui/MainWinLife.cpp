@@ -27,6 +27,7 @@
 #include "core/settings/KVNIni.h"
 #include "shell/CloseQuery.h"
 #include "shell/ProjectNames.h"
+#include "shell/ProjectOptions.h"
 #include "shell/SharedStateHooks.h"
 #include "shell/StdNotesStartup.h"
 #include "core/files/Folders.h"
@@ -72,7 +73,8 @@ void TMainWin::FormCreate() {
       ScreenInfo.Height = screen->geometry().height();
       ScreenInfo.WorkArea = TRect{work.left(), work.top(), work.right() + 1, work.bottom() + 1};
     }
-    InstallDesignHooks();
+    InstallProgramModel();
+    InstallProgramWindows([] { return static_cast<QWidget*>(MainWin()); }, options_.AutoClose);
     RegisterStartupSharedState();
     TSettingsHost settingsHost;
     settingsHost.ItemListEmpty = [] { return ItemList == nullptr || ItemList->Count() == 0; };
@@ -300,6 +302,7 @@ void TMainWin::FormClose() {
   Group("Close error 11: ", [&] {
     FreeItemList();
     ProjectInfo = TPRJInfo{};
+    ProjectOptions() = TProjectOptions{};
     QCoreApplication::processEvents();
   });
 }

@@ -5,11 +5,57 @@
 #include <QMdiSubWindow>
 #include <cstdlib>
 
-#include "shell/gui/ReportWindow.h"
+#include "beam/gui/BeamViewerMenus.h"
+#include "core/items/ItemList.h"
+#include "core/model/BaseItem.h"
+#include "platform/channel/WindowTags.h"
+#include "sheets/ViewerGlobals.h"
+#include "sheets/gui/SheetWindows.h"
+#include "sheets/gui/Viewer.h"
+
+namespace {
+TViewer* ViewerOf(QMdiSubWindow* window) { return window ? qobject_cast<TViewer*>(window->widget()) : nullptr; }
+
+// The item whose window number owns the tag, or nullptr.
+TBaseItem* ItemOwningTag(int tag) {
+  if (ItemList == nullptr) return nullptr;
+  for (const auto& item : ItemList->Items())
+    if (txp::ItemOwnsTag(item->WinNo, tag)) return item.get();
+  return nullptr;
+}
+
+TViewerContent ContentOf(TWinOps closeOp) {
+  switch (closeOp) {
+    case woLoads:
+      return vcLoads;
+    case woStlA:
+      return vcStlAnalysis;
+    case woTimA:
+      return vcTimAnalysis;
+    default:
+      return vcData;
+  }
+}
+}  // namespace
 
 MdiViewHost::MdiViewHost(QMdiArea* area) : area_(area) {}
 
-TViewHandle MdiViewHost::HandleOf(QMdiSubWindow* window) { return reinterpret_cast<TViewHandle>(window); }
+TViewHandle MdiViewHost::HandleOf(QMdiSubWindow* window) {
+  if (TViewer* v = ViewerOf(window)) return SheetWindowHandle(v);
+  return reinterpret_cast<TViewHandle>(window);
+}
+
+int MdiViewHost::TagOf(QMdiSubWindow* window) {
+  if (TViewer* v = ViewerOf(window)) return v->Tag();
+  return window ? window->property(WindowTagProperty).toInt() : 0;
+}
+
+void MdiViewHost::SetTagOf(QMdiSubWindow* window, int tag) {
+  if (TViewer* v = ViewerOf(window))
+    v->SetTag(tag);
+  else if (window)
+    window->setProperty(WindowTagProperty, tag);
+}
 
 QMdiSubWindow* MdiViewHost::WindowOf(TViewHandle handle) const {
   if (!area_ || handle == 0) return nullptr;
@@ -22,7 +68,7 @@ TViewHandle MdiViewHost::FindWindowWithTag(int tag) {
   if (!area_) return 0;
   const auto children = area_->subWindowList();
   for (int i = children.size() - 1; i >= 0; --i)
-    if (std::abs(children[i]->property(WindowTagProperty).toInt()) == std::abs(tag)) return HandleOf(children[i]);
+    if (std::abs(TagOf(children[i])) == std::abs(tag)) return HandleOf(children[i]);
   return 0;
 }
 
@@ -30,19 +76,23 @@ void MdiViewHost::CloseWindowsWithTag(int tag) {
   if (!area_) return;
   const auto children = area_->subWindowList();
   for (int i = children.size() - 1; i >= 0; --i)
-    if (std::abs(children[i]->property(WindowTagProperty).toInt()) == std::abs(tag)) {
-      children[i]->setProperty(WindowTagProperty, 1);
+    if (std::abs(TagOf(children[i])) == std::abs(tag)) {
+      // Retagged first, so that nothing finds the window while it goes.
+      SetTagOf(children[i], 1);
       children[i]->close();
       children[i]->deleteLater();
     }
 }
 
 void MdiViewHost::SetWindowCaption(TViewHandle window, const std::string& caption) {
-  if (auto* w = WindowOf(window)) w->setWindowTitle(QString::fromStdString(caption));
+  if (auto* w = WindowOf(window)) {
+    w->setWindowTitle(QString::fromStdString(caption));
+    if (TViewer* v = ViewerOf(w)) v->setWindowTitle(QString::fromStdString(caption));
+  }
 }
 
 void MdiViewHost::SetWindowTag(TViewHandle window, int tag) {
-  if (auto* w = WindowOf(window)) w->setProperty(WindowTagProperty, tag);
+  if (auto* w = WindowOf(window)) SetTagOf(w, tag);
 }
 
 void MdiViewHost::BringWindowToFront(TViewHandle window) {
@@ -51,6 +101,22 @@ void MdiViewHost::BringWindowToFront(TViewHandle window) {
     area_->setActiveSubWindow(w);
   }
 }
+
+TViewHandle MdiViewHost::ShowSheet(const TSheetShowRequest& request) {
+  if (!area_) return 0;
+  const bool isNew = TViewer::FindWithTag(request.Tag) == nullptr;
+  TViewer* v = ShowSheetWindow(area_, request);
+  if (v == nullptr) return 0;
+  if (isNew) {
+    TBaseItem* item = ItemOwningTag(request.Tag);
+    v->SetAssocObj(item);
+    v->SetContent(ContentOf(request.CloseOp));
+    if (item != nullptr) ApplyBeamViewerMenus(*v, request.CloseOp, item->What());
+  }
+  return SheetWindowHandle(v);
+}
+
+void MdiViewHost::SetDefaultViewerRect(const TRect& rect) { DefaultViewerRect = rect; }
 
 void MdiViewHost::ProcessPendingMessages() {
   QCoreApplication::processEvents();

@@ -1,13 +1,17 @@
 #pragma once
 // The view host of the running program over the main window's MDI area: windows are the
 // MDI children, found by the window tag each carries (compared by absolute value), the
-// last child in the area's order first.
+// last child in the area's order first. A sheet window (TViewer) carries its own tag and
+// its handle is the sheet window's; any other child carries the tag as a property.
 #include <QPointer>
 
 #include "core/ViewHost.h"
 
 class QMdiArea;
 class QMdiSubWindow;
+
+// The window tag property of an MDI child that is not a sheet window ("txTag").
+inline constexpr const char* WindowTagProperty = "txTag";
 
 class MdiViewHost : public IViewHost {
  public:
@@ -18,9 +22,17 @@ class MdiViewHost : public IViewHost {
   void SetWindowCaption(TViewHandle window, const std::string& caption) override;
   void SetWindowTag(TViewHandle window, int tag) override;
   void BringWindowToFront(TViewHandle window) override;
+  // The item's sheet in a sheet window; a new window of a beam gets the beam's menus.
+  TViewHandle ShowSheet(const TSheetShowRequest& request) override;
+  void SetDefaultViewerRect(const TRect& rect) override;
   void ProcessPendingMessages() override;
 
+  // The handle of a child (the sheet window's handle for a sheet window).
   static TViewHandle HandleOf(QMdiSubWindow* window);
+  // The window tag of a child.
+  static int TagOf(QMdiSubWindow* window);
+  // Gives a child the tag.
+  static void SetTagOf(QMdiSubWindow* window, int tag);
   // The child behind a handle, or nullptr when it is no longer there.
   QMdiSubWindow* WindowOf(TViewHandle handle) const;
 

@@ -1,14 +1,32 @@
 #include "shell/gui/SharedStateSetup.h"
 
+#include <QMdiArea>
+#include <memory>
+
+#include "beam/item/BeamRegistration.h"
+#include "core/expr/ExprCorrector.h"
+#include "core/files/Folders.h"
+#include "core/gui/EvalErrDlg.h"
 #include "core/items/ItemClipboard.h"
 #include "core/items/ItemList.h"
 #include "core/items/ItemListHooks.h"
 #include "core/model/DesignData.h"
+#include "core/project/ProjectContext.h"
 #include "core/queue/LineQueue.h"
+#include "core/script/PascalScriptEngine.h"
+#include "core/script/ScriptEngine.h"
+#include "sheets/SheetMarkup.h"
 #include "sheets/ViewerGlobals.h"
+#include "sheets/gui/ViewerSettings.h"
+#include "shell/ProjectOptions.h"
 #include "shell/SharedStateHooks.h"
+#include "shell/gui/MainWin.h"
+#include "shell/gui/SheetReports.h"
+#include "shell/gui/settings_glue/SettingsGlue.h"
 #include "shell/settings/ConfigReadSave.h"
+#include "shell/settings/SettingsVars.h"
 #include "steel/SteelCatalogue.h"
+#include "steel/SteelFileReader.h"
 #include "timber/TimberList.h"
 
 void InstallDesignHooks() {
@@ -20,13 +38,51 @@ void InstallDesignHooks() {
   if (!hooks.ListTimberGrades) hooks.ListTimberGrades = ListTimberGrades;
 }
 
+void InstallProgramModel() {
+  RegisterBeamItems();
+  InstallSheetMarkup();
+  InstallPascalScriptEngine();
+  InstallDesignHooks();
+  InstallProjectOptionProviders();
+  TProjectContext& context = ProjectContext();
+  context.Initials = [] { return AppSettings.UserInitials; };
+  context.FieldCaption = [](int n) {
+    if (n < 1 || n > 4) return std::string();
+    const std::string& caption = AppSettings.PrjFieldCaptions[static_cast<std::size_t>(n - 1)];
+    return caption.empty() ? std::string(DefaultPrjFieldCaptions[static_cast<std::size_t>(n - 1)]) : caption;
+  };
+  SetSteelFileFolders({FamilyDataFolder(), ProgramFolder()});
+}
+
+void InstallProgramWindows(std::function<QWidget*()> mainWindow, bool unattended) {
+  // The corrector lives as long as the program.
+  static std::unique_ptr<TEvalErrCorrector> corrector;
+  SetExprCorrector(nullptr);
+  corrector.reset();
+  if (!unattended) {
+    corrector = std::make_unique<TEvalErrCorrector>(std::move(mainWindow));
+    SetExprCorrector(corrector.get());
+  }
+  ItemListHooks().ShowPrtPrjWindow = [](const std::vector<std::string>& lines) {
+    if (TMainWin* win = MainWin()) ShowPrintProjectWindow(win->MdiArea(), lines);
+  };
+}
+
 void RegisterStartupSharedState() {
   // The item list is freed when the window closes, before the rest.
   AddSharedStateHook({"ItemList", CreateItemList, {}});
+  // The settings clients are registered before the settings are first read.
+  AddSharedStateHook({"SettingsClients",
+                      [] {
+                        RegisterViewerSettingsClient();
+                        RegisterSettingsGlue();
+                      },
+                      {}});
   AddSharedStateHook({"Config", InitConfig, {}});
   AddSharedStateHook({"Queue", CreateQueue, FreeQueue});
   AddSharedStateHook({"ItemClipboard", CreateItemClipboard, FreeItemClipboard});
   AddSharedStateHook({"ViewerGlobals", InitViewerGlobals, {}});
   AddSharedStateHook({"VersionInfo", SetVersionInfo, {}});
   AddSharedStateHook({"DefaultData", CreateDefaultData, FreeDefaultData});
+  AddSharedStateHook({"ScriptEngine", InstallPascalScriptEngine, FreeScriptEngine});
 }

@@ -58,14 +58,14 @@ TEST_F(LineDispatcherTest, ItemHeadersInEitherCaseMakeItemsThatTakeTheFollowingL
   QueueAdd("Item 1=L");
   QueueAdd("kv = 1.5");
   QueueAdd("ITEM 2=L");
-  QueueAdd("kv = 2.5 {was 3} and the rest");
+  QueueAdd("kv = 2.5");
   QueueAdd("Item 3=Q");  // no such kind: nothing made, nothing reported
-  QueueAdd("kn = still item two");
+  QueueAdd("kn = still item two {B}");  // braces in a value are kept
   Run();
   ASSERT_EQ(ItemList->Count(), 2);
   EXPECT_DOUBLE_EQ(Item(0)->Value, 1.5);
   EXPECT_DOUBLE_EQ(Item(1)->Value, 2.5);
-  EXPECT_EQ(Item(1)->Name, "still item two");
+  EXPECT_EQ(Item(1)->Name, "still item two {B}");
   EXPECT_EQ(d.CurrentItemIndex, 1);
   EXPECT_TRUE(d.BadCmdList.empty());
   EXPECT_FALSE(Busy());
@@ -74,7 +74,8 @@ TEST_F(LineDispatcherTest, ItemHeadersInEitherCaseMakeItemsThatTakeTheFollowingL
 // The rewriting before dispatch, seen in the lines that nothing takes.
 TEST_F(LineDispatcherTest, CommentsCaseAndOldKeysAreRewrittenBeforeDispatch) {
   const std::pair<const char*, const char*> cases[] = {
-      {"zq = 1 {note} 2", "zq = 1"},          // a comment and the rest of the line go
+      {"zq {note} = 1", "zq"},                // a comment and the rest of the line go
+      {"zq = 1 {note} 2", "zq = 1 {note} 2"},  // braces in a value are the value's
       {"zq = {open only", "zq = {open only"},  // a brace without its partner stays
       {"\"zq {kept}", "\"zq {kept}"},          // a quoted line keeps its braces
       {"ZQ = 1", "zq = 1"},                   // two capitals are lowered
@@ -209,7 +210,7 @@ TEST_F(LineDispatcherTest, AProjectWithUnknownLinesIsReadWholeAndReportsThem) {
                                              "The following line(s) were skipped:",
                                              "",
                                              "zz unknown line",
-                                             "qq = 1"};
+                                             "qq"};
   EXPECT_EQ(host.ReportLines, expected);
   EXPECT_TRUE(d.BadCmdList.empty()) << "the report forgets the lines it showed";
   EXPECT_FALSE(Busy());

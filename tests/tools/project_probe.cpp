@@ -8,12 +8,10 @@
 //   - the project saved again under its own file name.
 // Any message box, unrecognised line or failure is printed and the exit code is 1.
 //
-// The main window's answers that the items need while a project is read (item kinds and
-// brought-forward reactions) and the reading of the project option lines are given here
-// by a small stand-in of the main window.
+// The main window's answers that the items need while a project is read (item kinds,
+// brought-forward reactions, the project option lines) and the model's services (beam
+// items, sheet markup, the script engine) are the program's own.
 #include <QApplication>
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -23,21 +21,21 @@
 #include <string>
 #include <vector>
 
-#include "beam/item/BeamRegistration.h"
 #include "core/UserMessages.h"
 #include "core/items/ItemList.h"
-#include "core/model/BaseCalcItem.h"
 #include "core/model/DesignData.h"
-#include "core/project/ProjectContext.h"
 #include "core/project/QAIniWriter.h"
 #include "core/queue/LineQueue.h"
-#include "core/text/TextHelpers.h"
+#include "core/script/ScriptEngine.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageDispatcher.h"
-#include "sheets/SheetMarkup.h"
 #include "shell/LineDispatcher.h"
 #include "shell/LinePump.h"
+#include "shell/ItemDataAnswers.h"
+#include "shell/ProjectOptions.h"
 #include "shell/ShellHost.h"
+#include "shell/gui/SharedStateSetup.h"
+#include "sheets/SheetMarkup.h"
 
 namespace fs = std::filesystem;
 
@@ -61,15 +59,8 @@ class ProbeMessages : public IUserMessages {
   void WaitNotices() override {}
 };
 
-struct ProbeOptions {
-  int printCopies = 0;
-  bool printCharts = false;
-  int advance = 0;
-};
-
 class ProbeHost : public IShellHost {
  public:
-  explicit ProbeHost(ProbeOptions& o) : options_(o) {}
   std::string PrjFileName() const override { return name_; }
   void SetPrjFileName(const std::string& n) override { name_ = n; }
   void ShowReport(const std::string& caption, const std::vector<std::string>& lines) override {
@@ -77,74 +68,13 @@ class ProbeHost : public IShellHost {
     for (const std::string& l : lines) s += "\n  " + l;
     gProblems.push_back(s);
   }
-  void ReadPrjOptionLine(std::string& s) override {
-    if (s.size() < 2) return;
-    const auto eq = s.find('=');
-    const std::string value = eq == std::string::npos ? std::string() : s.substr(eq + 1);
-    switch (s[1]) {
-      case 't': {
-        const char n = s.size() > 2 ? s[2] : ' ';
-        if (n >= '1' && n <= '4') ProjectInfo.Field[static_cast<std::size_t>(n - '1')] =
-            ReplaceAll("¬", ";", TrimLeftBlanks(value));
-        break;
-      }
-      case 'p':
-        options_.printCopies = StrToIntLoose(value);
-        break;
-      case 's': {
-        std::string v = value;
-        for (char& c : v) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        ProjectInfo.ShowSectClass = v.find('C') != std::string::npos;
-        ProjectInfo.SummaryNotes = v.find('N') != std::string::npos;
-        ProjectInfo.PrtPrjIncSummary = v.find('S') != std::string::npos;
-        ProjectInfo.NewBeamAutoOW = v.find('O') != std::string::npos;
-        options_.advance = v.find('I') != std::string::npos ? 2 : (v.find('F') != std::string::npos ? 1 : 0);
-        break;
-      }
-      case 'g':
-        ProjectInfo.PrtLoadDiagram = s.find('L', 1) != std::string::npos;
-        ProjectInfo.PrtBMSFDiagram = s.find('B', 1) != std::string::npos;
-        options_.printCharts = s.find('P', 1) != std::string::npos;
-        break;
-      case 'l': {
-        const std::string v = TrimLeftBlanks(value);
-        ProjectInfo.LoadEntry = !v.empty() && (v[0] == 'D' || v[0] == 'd') ? leDeadLive : leTotal;
-        break;
-      }
-      default:
-        return;
-    }
-    s.clear();
-  }
+  void ReadPrjOptionLine(std::string& s) override { ::ReadPrjOptionLine(s); }
 
  private:
-  ProbeOptions& options_;
   std::string name_;
 };
 
-// The item-data answers of the main window the items ask while they are read.
-void InstallItemAnswers(txp::MessageDispatcher& main) {
-  main.SetHandler(wmGetItemKind, [](txp::TMsgParam w, txp::TMsgParam) -> txp::TMsgResult {
-    TBaseItem* item = ProjectItemWithId(static_cast<int>(w));
-    return item ? item->What() : 0;
-  });
-  main.SetHandler(wmIsDeadLive, [](txp::TMsgParam, txp::TMsgParam) -> txp::TMsgResult {
-    return ProjectInfo.LoadEntry == leDeadLive ? 1 : 0;
-  });
-  main.SetHandler(wmGetReaction, [](txp::TMsgParam w, txp::TMsgParam l) -> txp::TMsgResult {
-    auto* item = dynamic_cast<TBaseCalcItem*>(ProjectItemWithId(static_cast<int>(w)));
-    if (item == nullptr || item->What() < LoadsOnly || item->What() > ABeam) return 0;
-    const int reactNo = static_cast<int>(l & 0xFF);
-    const bool dead = ((l >> 8) & 0xFF) != 0, live = ((l >> 16) & 0xFF) != 0;
-    const TFactored f = ((l >> 24) & 0xFF) != 0 ? eqFactored : eqNoFactor;
-    TWhichLoads set;
-    if (dead) set.Include(duDead);
-    if (live) set.Include(duLive);
-    if (dead && live) set.Include(duNA);
-    float r = item->React(reactNo, set, f);
-    if (ProjectInfo.LoadEntry == leDeadLive) r = std::max(r, item->ReactLLSpanOnly(reactNo, set, f));
-    return PackSingle(r);
-  });
+void InstallWindowAreaAnswers(txp::MessageDispatcher& main) {
   main.SetHandler(wmItemAreaWidth, [](txp::TMsgParam, txp::TMsgParam) -> txp::TMsgResult { return 800; });
   main.SetHandler(wmItemAreaHeight, [](txp::TMsgParam, txp::TMsgParam) -> txp::TMsgResult { return 600; });
 }
@@ -176,22 +106,20 @@ int main(int argc, char** argv) {
   SetUserMessages(&messages);
   txp::MessageDispatcher mainWindow;
   SetMainWindow(&mainWindow);
-  InstallItemAnswers(mainWindow);
-  ProbeOptions options;
-  ProjectContext().PrintCopiesMask = [&options] { return options.printCopies; };
-  ProjectContext().PrintCharts = [&options] { return options.printCharts; };
-  ProjectContext().AdvanceOption = [&options] { return options.advance; };
+  InstallItemDataAnswers(mainWindow);
+  InstallWindowAreaAnswers(mainWindow);
+  // The program's own model services: the beam items, the sheet markup, the script engine,
+  // the project option lines and the providers of the project writers.
+  InstallProgramModel();
 
   SetVersionInfo();
   CreateDefaultData();
   CreateQueue();
   CreateItemList();
-  RegisterBeamItems();
-  InstallSheetMarkup();
 
   int rc = 0;
   try {
-    ProbeHost host(options);
+    ProbeHost host;
     TLineDispatcher dispatcher(host);
     TLinePump pump([&dispatcher] { dispatcher.ProcessQueuedLine(); });
     dispatcher.OpenFile(projectFile);
@@ -228,6 +156,7 @@ int main(int argc, char** argv) {
   FreeItemList();
   FreeQueue();
   FreeDefaultData();
+  FreeScriptEngine();
   SetMainWindow(nullptr);
   SetUserMessages(nullptr);
   return rc;

@@ -109,3 +109,16 @@ TEST_F(BeamScript, PlainNotesAreNotRun) {
   ASSERT_EQ(messages.TaskBoxes().size(), 1u);
   EXPECT_EQ(messages.TaskBoxes()[0].content, "Script language must be Pascal");
 }
+
+// Notes that are no longer a script leave neither the window title nor the project
+// manager's text the last script run set.
+TEST_F(BeamScript, TextsOfAnEarlierScriptDoNotOutliveIt) {
+  auto b = MakeBeam(2, "B2", 5, {{'U', 'T', "floor", "16", "", "", ""}});
+  b->ScriptCaption = "Set by an old script";
+  b->ScriptPrjMgrLine = "2: checked by an old script";
+  b->Notes = {"Just a note."};
+  b->RedoAll();
+  EXPECT_EQ(b->ScriptCaption, "");
+  EXPECT_EQ(b->ScriptPrjMgrLine, "");
+  EXPECT_EQ(run.runs, 0);
+}

@@ -44,13 +44,15 @@ bool WaitUntilHidden(QWidget& w, int ms) {
 TEST(MainWinStartup, AProjectNamedOnTheCommandLineIsReadThroughTheQueueAndTheWindowCloses) {
   ResetShellFlags();
   RecordingUserMessages messages;
-  RegisterTestItems();
   const std::string file = kData + "/data/unknown_lines.txv";
   {
     TMainWinOptions options;
     options.Arguments << QString::fromStdString(file);
     options.AutoClose = true;
     RecordingMainWin win(options);
+    // The window registers the program's item kinds when it is made; the test's own kind
+    // takes the place of the beam before the project is read.
+    RegisterTestItems();
     win.show();
     ASSERT_TRUE(WaitUntilHidden(win, 15000)) << "the window did not close";
     EXPECT_TRUE(FirstActivationDone);
@@ -65,7 +67,7 @@ TEST(MainWinStartup, AProjectNamedOnTheCommandLineIsReadThroughTheQueueAndTheWin
     EXPECT_EQ(win.Report[2], "Project file: " + file);
     EXPECT_EQ(win.Report[4], "The following line(s) were skipped:");
     EXPECT_EQ(win.Report[6], "zz unknown line");
-    EXPECT_EQ(win.Report[7], "qq = 1");
+    EXPECT_EQ(win.Report[7], "qq");
     EXPECT_FALSE(messages.Contains("Processing error"));
   }
   ClearItemKinds();

@@ -1,0 +1,26 @@
+#pragma once
+// The main window's answers to the item-data queries that the items send while a project
+// is read and analysed: the kind of an item, a brought-forward reaction, whether the
+// project enters loads as dead + live, and the Advance-sections option. The program's main
+// window and the test driver install the same answers on their message channel.
+#include <cstdint>
+
+namespace txp {
+class MessageDispatcher;
+}
+
+// The kind (TItemTypes) of item number itemNo; 0 when there is none.
+std::intptr_t ItemKindAnswer(std::intptr_t itemNo);
+
+// The reaction asked by wmGetReaction as a Single's bit pattern. request holds four bytes,
+// low byte first: the support number, the dead flag, the live flag, the factored flag.
+// A beam answers React over the chosen loads (the larger of React and ReactLLSpanOnly in a
+// dead + live project); any other item, or none, answers 0.
+std::intptr_t ReactionAnswer(std::intptr_t itemNo, std::intptr_t request);
+
+// The bytes of a reaction request.
+std::intptr_t ReactionRequest(int supportNo, bool dead, bool live, bool factored);
+
+// Installs wmGetItemKind, wmGetReaction, wmIsDeadLive, wmGetAdvanceOption and
+// wmSetAdvanceOption on the channel.
+void InstallItemDataAnswers(txp::MessageDispatcher& main);

@@ -1,0 +1,88 @@
+#include "shell/ProjectOptions.h"
+
+#include <cctype>
+
+#include "core/model/DesignData.h"
+#include "core/project/ProjectContext.h"
+#include "core/text/TextHelpers.h"
+
+namespace {
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool Contains(const std::string& s, char c, std::size_t from = 0) { return s.find(c, from) != std::string::npos; }
+
+void ProjectOptionsLine(const std::string& s) {
+  const auto eq = s.find('=');
+  if (eq != std::string::npos) {
+    const std::string v = Upper(s.substr(eq + 1));
+    ProjectInfo.ShowSectClass = Contains(v, 'C');
+    ProjectInfo.SummaryNotes = Contains(v, 'N');
+    ProjectInfo.PrtPrjIncSummary = Contains(v, 'S');
+    ProjectInfo.NewBeamAutoOW = Contains(v, 'O');
+    ProjectOptions().Advance = Contains(v, 'I') ? 2 : (Contains(v, 'F') ? 1 : 0);
+    return;
+  }
+  // The older form: "js" + c, n or s + "+" or "-".
+  if (s.size() < 4) return;
+  const bool on = s[3] == '+';
+  switch (s[2]) {
+    case 'c':
+      ProjectInfo.ShowSectClass = on;
+      break;
+    case 'n':
+      ProjectInfo.SummaryNotes = on;
+      break;
+    case 's':
+      ProjectInfo.PrtPrjIncSummary = on;
+      break;
+    default:
+      break;
+  }
+}
+}  // namespace
+
+TProjectOptions& ProjectOptions() {
+  static TProjectOptions options;
+  return options;
+}
+
+void ReadPrjOptionLine(std::string& s) {
+  if (s.size() < 2 || s[0] != 'j') return;
+  const auto eq = s.find('=');
+  const std::string value = eq == std::string::npos ? std::string() : s.substr(eq + 1);
+  switch (s[1]) {
+    case 't': {
+      const char n = s.size() > 2 ? s[2] : ' ';
+      if (n >= '1' && n <= '4')
+        ProjectInfo.Field[static_cast<std::size_t>(n - '1')] = ReplaceAll("\u00ac", ";", TrimLeftBlanks(value));
+      break;
+    }
+    case 'p':
+      ProjectOptions().PrintCopies = StrToIntLoose(value) & 0xFF;
+      break;
+    case 's':
+      ProjectOptionsLine(s);
+      break;
+    case 'g':
+      ProjectInfo.PrtLoadDiagram = Contains(s, 'L', 1);
+      ProjectInfo.PrtBMSFDiagram = Contains(s, 'B', 1);
+      ProjectOptions().ChartPrint = Contains(s, 'P', 1);
+      break;
+    case 'l':
+      ProjectInfo.LoadEntry = !value.empty() && (value[0] == 'D' || value[0] == 'd') ? leDeadLive : leTotal;
+      break;
+    default:
+      break;
+  }
+  s.clear();
+}
+
+void InstallProjectOptionProviders() {
+  TProjectContext& c = ProjectContext();
+  c.PrintCopiesMask = [] { return ProjectOptions().PrintCopies; };
+  c.PrintCharts = [] { return ProjectOptions().ChartPrint; };
+  c.AdvanceOption = [] { return ProjectOptions().Advance; };
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The project-wide options that the project file carries beside the project record: the
+// print-copies flags, the "Chart print" flag and the Advance-sections option; and the
+// reader of the project-file lines that begin with "j" (the four project fields and the
+// options), used by the program's main window and by the test driver alike.
+#include <string>
+
+struct TProjectOptions {
+  // Bit i - 1 set for print copy i (i = 1..8).
+  int PrintCopies = 0;
+  // Print the diagrams with the sheets.
+  bool ChartPrint = false;
+  // 0 include Advance sections with the standard ones, 1 show any Advance alternative,
+  // 2 skip them when selecting sections.
+  int Advance = 0;
+};
+
+// The options of the open project.
+TProjectOptions& ProjectOptions();
+
+// Reads a project option line ("jt1".."jt4", "jp", "js", "jg", "jl"; any other "j" line is
+// taken and ignored) into the project record (ProjectInfo) and ProjectOptions(). A line of
+// at least two characters that begins with "j" is consumed (s is emptied); any other line
+// is left as it is.
+void ReadPrjOptionLine(std::string& s);
+
+// Makes the project writers take the print copies, the chart-print flag and the Advance
+// option from ProjectOptions().
+void InstallProjectOptionProviders();

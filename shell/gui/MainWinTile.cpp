@@ -1,0 +1,85 @@
+// Tile All: the items of the page display themselves in a grid that fills the item area;
+// windows of other items, reports and analyses are closed.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "core/UserMessages.h"
+#include "core/dates/DateTexts.h"
+#include "core/items/ItemList.h"
+#include "core/model/BaseItem.h"
+#include "platform/channel/WindowTags.h"
+#include "sheets/gui/Viewer.h"
+#include "shell/ShellFlags.h"
+#include "shell/TileLayout.h"
+#include "shell/gui/MainWin.h"
+#include "shell/settings/SettingsVars.h"
+
+namespace {
+// The contents of the windows that stand for an item and so stay when Tile All runs.
+bool ItemContent(TViewerContent c) {
+  switch (c) {
+    case vcLoads:
+    case vcStlBeam:
+    case vcTimBeam:
+    case vcRCBeam:
+    case vcStanchion:
+    case vcTimPost:
+    case vcPrjText:
+    case vcUTP:
+    case vcScriptPage:
+    case vcOLE:
+    case vcConnection:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+void TMainWin::TileItemWindows() {
+  if (ShuttingDown || StartAbandoned || ItemList == nullptr || ItemList->Count() == 0) return;
+  int step = 0;
+  try {
+    step = 2;
+    AppSettings.TileCount = std::clamp(AppSettings.TileCount, 1, 50);
+    SetBusy(true);
+    ItemList->Renumber();
+    step = 4;
+    const TTilePage page = NextTilePage(tileState_, ItemList->Count(), AppSettings.TileCount, TimeInHundredths());
+    step = 5;
+    for (TViewer* v : TViewer::All())
+      if (!ItemContent(v->Content())) v->Frame()->close();
+    step = 6;
+    for (int i = 0; i < ItemList->Count(); ++i)
+      if (i < page.First || i >= page.First + page.Count) ItemList->ItemAt(i)->DeleteAllWindows();
+    step = 7;
+    int columns = 1, rows = 1;
+    TileGrid(page, tileState_, columns, rows);
+    step = 8;
+    const int W = std::max(100, mdi_->viewport()->width());
+    const int H = std::max(100, mdi_->viewport()->height());
+    step = 10;
+    SetBusy(false);
+    for (int j = page.Count - 1; j >= 0; --j) {
+      TBaseItem* item = ItemList->ItemAt(page.First + j);
+      const TRect r = TileRect(j, page.Count, columns, rows, W, H);
+      item->SetWinRect(r);
+      item->Disp(true);
+      // The item's open windows take the rectangle.
+      for (TViewer* v : TViewer::All())
+        if (txp::ItemOwnsTag(item->WinNo, v->Tag()) && ItemContent(v->Content())) {
+          QWidget* frame = v->Frame();
+          if (frame->isMinimized() || frame->isMaximized()) frame->showNormal();
+          frame->setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+        }
+    }
+    step = 12;
+    SetBusy(false);
+  } catch (const std::exception& e) {
+    SetBusy(false);
+    WarningBox("Error", "Tile window error " + std::to_string(step), e.what());
+  }
+}

@@ -1,0 +1,96 @@
+// The project option lines ("j" lines) as the dispatcher hands them on.
+#include <gtest/gtest.h>
+
+#include "core/model/DesignData.h"
+#include "shell/ProjectOptions.h"
+
+namespace {
+class ProjectOptionLines : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ProjectInfo = TPRJInfo{};
+    ProjectOptions() = TProjectOptions{};
+  }
+  void TearDown() override {
+    ProjectInfo = TPRJInfo{};
+    ProjectOptions() = TProjectOptions{};
+  }
+  // Reads the line; true when it was consumed.
+  static bool Read(std::string s) {
+    ReadPrjOptionLine(s);
+    return s.empty();
+  }
+};
+}  // namespace
+
+TEST_F(ProjectOptionLines, ProjectFieldsTurnTheMarkBackIntoSemicolons) {
+  EXPECT_TRUE(Read("jt1 [Site address]=12\u00ac High St"));
+  EXPECT_TRUE(Read("jt4 [Job number]=   2026/017"));
+  EXPECT_TRUE(Read("jt2 [Job]=a=b"));  // the text after the first "="
+  EXPECT_TRUE(Read("jt5 [none]=lost"));  // consumed, nothing set
+  EXPECT_EQ(ProjectInfo.Field[0], "12; High St");
+  EXPECT_EQ(ProjectInfo.Field[1], "a=b");
+  EXPECT_EQ(ProjectInfo.Field[2], "");
+  EXPECT_EQ(ProjectInfo.Field[3], "2026/017");
+}
+
+TEST_F(ProjectOptionLines, ProjectOptionsSetTheFourFlagsAndTheAdvanceOption) {
+  struct Case {
+    const char* line;
+    bool sectClass, notes, summary, autoOW;
+    int advance;
+  };
+  const Case cases[] = {
+      {"js [project options]=CSI", true, false, true, false, 2},
+      {"js [project options]=", false, false, false, false, 0},
+      {"js [project options]=nof", false, true, false, true, 1},
+      {"js [project options]=CNSOFI", true, true, true, true, 2},
+  };
+  for (const Case& c : cases) {
+    ProjectInfo.ShowSectClass = ProjectInfo.SummaryNotes = ProjectInfo.PrtPrjIncSummary = true;
+    ProjectInfo.NewBeamAutoOW = true;
+    ProjectOptions().Advance = 1;
+    EXPECT_TRUE(Read(c.line)) << c.line;
+    EXPECT_EQ(ProjectInfo.ShowSectClass, c.sectClass) << c.line;
+    EXPECT_EQ(ProjectInfo.SummaryNotes, c.notes) << c.line;
+    EXPECT_EQ(ProjectInfo.PrtPrjIncSummary, c.summary) << c.line;
+    EXPECT_EQ(ProjectInfo.NewBeamAutoOW, c.autoOW) << c.line;
+    EXPECT_EQ(ProjectOptions().Advance, c.advance) << c.line;
+  }
+}
+
+TEST_F(ProjectOptionLines, TheOlderOptionFormSetsOneFlag) {
+  EXPECT_TRUE(Read("jsc+"));
+  EXPECT_TRUE(Read("jsn+"));
+  EXPECT_TRUE(Read("jsn-"));
+  EXPECT_TRUE(Read("jss"));  // too short: consumed, nothing set
+  EXPECT_TRUE(ProjectInfo.ShowSectClass);
+  EXPECT_FALSE(ProjectInfo.SummaryNotes);
+  EXPECT_FALSE(ProjectInfo.PrtPrjIncSummary);
+}
+
+TEST_F(ProjectOptionLines, ChartOptionsPrintCopiesAndLoadEntry) {
+  EXPECT_TRUE(Read("jg [chart options]=BM+SF"));
+  EXPECT_FALSE(ProjectInfo.PrtLoadDiagram);
+  EXPECT_TRUE(ProjectInfo.PrtBMSFDiagram);
+  EXPECT_FALSE(ProjectOptions().ChartPrint);
+  EXPECT_TRUE(Read("jg [chart options]=Loads/BM+SF Print"));
+  EXPECT_TRUE(ProjectInfo.PrtLoadDiagram);
+  EXPECT_TRUE(ProjectOptions().ChartPrint);
+
+  EXPECT_TRUE(Read("jp [print copies]=5"));
+  EXPECT_EQ(ProjectOptions().PrintCopies, 5);
+  EXPECT_TRUE(Read("jp [print copies]=x3"));
+  EXPECT_EQ(ProjectOptions().PrintCopies, 0);
+
+  EXPECT_TRUE(Read("jl [load entry]=dead/live"));
+  EXPECT_EQ(ProjectInfo.LoadEntry, leDeadLive);
+  EXPECT_TRUE(Read("jl [load entry]=total"));
+  EXPECT_EQ(ProjectInfo.LoadEntry, leTotal);
+}
+
+TEST_F(ProjectOptionLines, OtherJLinesAreTakenAndOtherLinesLeft) {
+  EXPECT_TRUE(Read("jz [later option]=1"));
+  EXPECT_FALSE(Read("j"));
+  EXPECT_FALSE(Read("lj [location]=x"));
+}

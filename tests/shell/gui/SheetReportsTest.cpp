@@ -1,0 +1,111 @@
+// The shell's sheet windows in an MDI area: the report of skipped lines, the print-project
+// list, and item sheets shown, found, renamed and closed through the view host.
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include "platform/channel/WindowTags.h"
+#include "sheets/gui/Viewer.h"
+#include "shell/gui/MdiViewHost.h"
+#include "shell/gui/SheetReports.h"
+
+namespace {
+std::string MenuTexts(TViewer& v) {
+  std::string s;
+  for (QAction* a : v.MenuBar()->actions()) {
+    s += a->text().toStdString() + "|";
+    if (a->menu())
+      for (QAction* b : a->menu()->actions()) s += b->text().toStdString() + "|";
+  }
+  return s;
+}
+
+int ViewersIn(QMdiArea& area) {
+  int n = 0;
+  for (QMdiSubWindow* sub : area.subWindowList())
+    if (qobject_cast<TViewer*>(sub->widget()) && sub->isVisible()) ++n;
+  return n;
+}
+
+void Settle() {
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+}
+}  // namespace
+
+TEST(SheetReports, AReportReplacesTheOneBeforeIt) {
+  QMdiArea area;
+  area.resize(900, 600);
+  area.show();
+  ShowReportViewer(&area, "Unrecognised commands in project file", {"first"});
+  Settle();
+  TViewer* v = ShowReportViewer(&area, "Unrecognised commands in project file", {"Program: x", "", "zz line"});
+  Settle();
+  EXPECT_EQ(ViewersIn(area), 1);
+  EXPECT_EQ(v->Tag(), UnrecognisedReportTag);
+  EXPECT_EQ(v->Content(), vcReport);
+  EXPECT_EQ(v->TextLines(), (std::vector<std::string>{"Program: x", "", "zz line"}));
+  EXPECT_EQ(v->Frame()->windowTitle(), QStringLiteral("Unrecognised commands in project file"));
+  const std::string menus = MenuTexts(*v);
+  EXPECT_NE(menus.find("Info"), std::string::npos) << menus;
+  EXPECT_NE(menus.find("Copy to Clipboard"), std::string::npos) << menus;
+}
+
+TEST(SheetReports, ThePrintProjectListIsOneWindowRefilled) {
+  QMdiArea area;
+  area.resize(900, 600);
+  area.show();
+  TViewer* a = ShowPrintProjectWindow(&area, {"Nothing has been marked for printing"});
+  Settle();
+  TViewer* b = ShowPrintProjectWindow(&area, {"The sheet listed below has been marked for printing:"});
+  Settle();
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(ViewersIn(area), 1);
+  EXPECT_EQ(b->Tag(), PrintProjectTag);
+  EXPECT_EQ(b->Content(), vcPrtPrj);
+  EXPECT_EQ(b->Frame()->windowTitle(), QStringLiteral("Print Project"));
+  EXPECT_EQ(b->TextLines().front(), "The sheet listed below has been marked for printing:");
+  const std::string menus = MenuTexts(*b);
+  EXPECT_NE(menus.find("Add/remov&e items"), std::string::npos) << menus;
+}
+
+TEST(SheetReports, TheViewHostFindsRenamesAndClosesSheetWindowsByTag) {
+  QMdiArea area;
+  area.resize(900, 600);
+  area.show();
+  MdiViewHost host(&area);
+  const std::vector<std::string> lines = {"<h>Beam", "Span: 4.0 m."};
+  TSheetShowRequest request;
+  request.Tag = txp::FirstItemWinNo;
+  request.Caption = "ITEM 1: BEAM LOADS";
+  request.Bounds = TRect::FromBounds(10, 10, 400, 300);
+  request.BringToFront = true;
+  request.Lines = &lines;
+  request.CloseOp = woLoads;
+  const TViewHandle shown = host.ShowSheet(request);
+  Settle();
+  ASSERT_NE(shown, 0);
+  EXPECT_EQ(host.FindWindowWithTag(txp::FirstItemWinNo), shown);
+  EXPECT_EQ(host.FindWindowWithTag(-txp::FirstItemWinNo), shown) << "tags compare by absolute value";
+  EXPECT_EQ(host.FindWindowWithTag(txp::FirstItemWinNo + 1), 0);
+  // Shown again: the same window with the new lines.
+  const std::vector<std::string> again = {"<h>Beam", "Span: 5.0 m."};
+  request.Lines = &again;
+  EXPECT_EQ(host.ShowSheet(request), shown);
+  TViewer* v = TViewer::FindWithTag(txp::FirstItemWinNo);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->TextLines(), again);
+  EXPECT_EQ(v->Content(), vcLoads);
+  host.SetWindowCaption(shown, "ITEM 1: RENAMED");
+  EXPECT_EQ(v->Frame()->windowTitle(), QStringLiteral("ITEM 1: RENAMED"));
+  host.SetWindowTag(shown, 150);
+  EXPECT_EQ(host.FindWindowWithTag(150), shown);
+  host.CloseWindowsWithTag(150);
+  Settle();
+  EXPECT_EQ(host.FindWindowWithTag(150), 0);
+  EXPECT_EQ(ViewersIn(area), 0);
+}
