@@ -1,5 +1,6 @@
 #include "core/expr/Evaluate.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/UserMessages.h"
@@ -76,6 +77,11 @@ TEvalOutcome TryEvaluate(std::string_view xp) {
       out.value = 0;
       out.code = evBadNumber;
       out.message = "Bad expression >" + std::string(xp) + "<";
+    } else if (!std::isfinite(out.value)) {
+      // More digits than a double holds: no value, the user is asked to correct it.
+      out.value = 0;
+      out.code = evOverflow;
+      out.message = EvalErrorMessage(evOverflow, {});
     }
     return out;
   }

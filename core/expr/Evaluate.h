@@ -4,14 +4,20 @@
 // Evaluate whenever the value is needed.
 //
 // What the evaluator accepts: numbers in the user's format ("." is accepted as the decimal
-// point as well), exponents (2.5E3, 1E-3), + - * / ^, "x" for times, ½ and ¼, "NO" for a
+// point as well), exponents (2.5E3, 1E-3), + - * / ^, "x" for times, ½, ¼ and ¾, "NO" for a
 // count (3 NO 2.4), the units ITEM, UNIT, N/A, M2, M3 and "M.", brackets [ ] and ( ),
 // comparisons > < = >= <= <>, AND (&), IF ... THEN ... ELSE, PI, SQRT (and ¬), SIN, COS,
 // TAN and ARCSIN, ARCCOS, ARCTAN in degrees.
 //
 // Precedence, kept as stored projects were computed: a higher operator anywhere goes
 // first, equal ones left to right, "*" above "/" (12/2*3 = 2), "^" left to right
-// (2^3^2 = 64) and a sign belongs to its number (-3^2 = 9; 2-3^2 = 2 + (-3)^2 = 11).
+// (2^3^2 = 64) and a sign belongs to its number (-3^2 = 9, 2*-3^2 = 18); a subtraction
+// takes the whole term after it (2-3^2 = 2 - 9 = -7, 5-(2+1)^2 = 5 - 9 = -4).
+//
+// Foreign characters are dropped ("72mm" is 72) except those that would change the number
+// they touch: a superscript power after a number (0.3²), "%", a dash or typographic minus
+// (−3) and a comma that is not the decimal separator next to a digit (",5") are refused
+// with error 12. ITEM and UNIT are factors of one ("2 ITEM" is 2).
 //
 // A text that cannot be evaluated gets one of the error codes below. Evaluate then asks the
 // installed expression corrector (core/expr/ExprCorrector.h; the correction dialog in the

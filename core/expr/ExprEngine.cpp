@@ -20,10 +20,30 @@ struct EvalFault {
 
 [[noreturn]] void Fail(int code, std::string detail = {}) { throw EvalFault{code, std::move(detail)}; }
 
-// t with the character at i set in bold, for the message of an invalid character.
-[[noreturn]] void FailAt(std::string_view t, std::size_t i) {
-  Fail(evInvalidChar, DisplayForm(t.substr(0, i)) + "<B>" + DisplayForm(t.substr(i, 1)) + "</B>" +
-                          DisplayForm(t.substr(i + 1)));
+// t with the n bytes at i (one character) set in bold, for the message of an invalid
+// character.
+[[noreturn]] void FailAt(std::string_view t, std::size_t i, std::size_t n = 1) {
+  Fail(evInvalidChar, DisplayForm(t.substr(0, i)) + "<B>" + DisplayForm(t.substr(i, n)) + "</B>" +
+                          DisplayForm(t.substr(i + n)));
+}
+
+// Characters that change the value of the number they touch, in UTF-8: a superscript one,
+// two or three (a power), and the dashes and the typographic minus (a sign). Dropped with
+// the other foreign characters they would leave a wrong number (0.3² read as 0.3, −3 as
+// 3), so they are refused. Returns the byte length of such a character at i, else 0.
+std::size_t SuperscriptAt(std::string_view t, std::size_t i) {
+  if (i + 1 < t.size() && t[i] == '\xC2' && (t[i + 1] == '\xB2' || t[i + 1] == '\xB3' || t[i + 1] == '\xB9'))
+    return 2;
+  return 0;
+}
+std::size_t DashAt(std::string_view t, std::size_t i) {
+  if (i + 2 >= t.size()) return 0;
+  if (t[i] != '\xE2') return 0;
+  const unsigned char b1 = static_cast<unsigned char>(t[i + 1]);
+  const unsigned char b2 = static_cast<unsigned char>(t[i + 2]);
+  if (b1 == 0x80 && b2 >= 0x90 && b2 <= 0x95) return 3;  // hyphen .. horizontal bar
+  if (b1 == 0x88 && b2 == 0x92) return 3;                // minus sign
+  return 0;
 }
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -44,6 +64,23 @@ void CheckLetterO(std::string_view xp, char sep) {
   }
 }
 
+// Two numbers with only blanks between them ("1 1/2" typed for one and a half, "2 000" for
+// two thousand) would be joined into one number when the blanks are removed (11/2): the
+// first blank between them is refused.
+void CheckSplitNumber(std::string_view xp, char sep) {
+  auto numberPart = [sep](char c) { return IsDigit(c) || c == '.' || c == sep; };
+  // The point of the count word "NO." ends no number.
+  auto countPoint = [xp](std::size_t k) {
+    return xp[k] == '.' && k >= 2 && Upper(xp[k - 1]) == 'O' && Upper(xp[k - 2]) == 'N';
+  };
+  for (std::size_t i = 1; i < xp.size(); ++i) {
+    if (xp[i] != ' ' || !numberPart(xp[i - 1]) || countPoint(i - 1)) continue;
+    std::size_t j = i;
+    while (j < xp.size() && xp[j] == ' ') ++j;
+    if (j < xp.size() && numberPart(xp[j])) FailAt(xp, i);
+  }
+}
+
 // A leading "?" (with blanks) marks the text and is no part of it.
 std::string_view DropMarker(std::string_view xp) {
   std::size_t i = 0;
@@ -58,14 +95,33 @@ std::string_view DropMarker(std::string_view xp) {
 void CheckCharacters(std::string_view t, char sep) {
   bool seenDigit = false;
   bool inRun = false;
+  auto endsNumber = [&](std::size_t i) {
+    return i > 0 && (IsDigit(t[i - 1]) || t[i - 1] == sep || t[i - 1] == ')' || t[i - 1] == kPi);
+  };
+  auto touchesDigit = [&](std::size_t i) {
+    return (i > 0 && (IsDigit(t[i - 1]) || t[i - 1] == sep)) ||
+           (i + 1 < t.size() && (IsDigit(t[i + 1]) || t[i + 1] == sep));
+  };
   for (std::size_t i = 0; i < t.size(); ++i) {
     const char c = t[i];
+    if (const std::size_t n = DashAt(t, i)) FailAt(t, i, n);
+    if (const std::size_t n = SuperscriptAt(t, i); n > 0 && endsNumber(i)) FailAt(t, i, n);
+    // A per cent sign, and a comma that is not the decimal separator next to a number
+    // (",5" typed for 0.5, "1," for a number cut short), would be dropped and leave a
+    // number a hundred or ten times too large.
+    if (c == '%' || (c == ',' && sep != ',' && touchesDigit(i))) FailAt(t, i);
     if (IsDigit(c)) {
       if (inRun && seenDigit) FailAt(t, i);
       seenDigit = true;
       inRun = false;
+    } else if (c == kExponent && !IsExponentAt(t, i)) {
+      // An E after a digit that does not make an exponent (1.5E, 2E*3, 1E+-3).
+      FailAt(t, i);
+    } else if (c == sep && inRun && seenDigit && i + 1 < t.size() && IsDigit(t[i + 1])) {
+      // A fraction after a number and foreign characters (3M.5): not one number.
+      FailAt(t, i);
     } else if (c == sep || IsOperatorChar(c) || c == '(' || c == ')' || c == kPi ||
-               (c == kExponent && IsExponentAt(t, i))) {
+               c == kExponent) {
       inRun = false;
     } else if (c == '?') {
       FailAt(t, i);
@@ -210,6 +266,7 @@ std::vector<Node> Tokenize(std::string_view t, char sep) {
       hasSep = true;
       expectOperand = false;
     } else if (c == kExponent) {
+      if (inExponent) FailAt(t, i);  // a second exponent in one number (1E2E2)
       num += c;
       inExponent = true;
       if (i + 1 < t.size() && (t[i + 1] == '+' || t[i + 1] == '-')) num += t[++i];
@@ -219,7 +276,13 @@ std::vector<Node> Tokenize(std::string_view t, char sep) {
       expectOperand = false;
     } else if (c == '-' && expectOperand) {
       if (!num.empty()) Fail(evConsecutiveOperators, "--");
-      num = "-";
+      if (i > 0 && t[i - 1] == '+') {
+        // a - b, written a + -b: the minus takes b with everything that binds tighter than
+        // "+" (a power, a function, a bracket), so 10-2^2 is 10 - 4 and 5-(2+1)^2 is 5 - 9.
+        nodes.push_back({-1, kNegate, 2 * (OperatorPriority('+') + depth) + 1});
+      } else {
+        num = "-";
+      }
     } else if (c == '(') {
       if (closed || (!num.empty() && num != "-")) FailAt(t, i);
       if (num == "-") {
@@ -277,13 +340,14 @@ TEvalOutcome ComputeExpression(std::string_view xp) {
   try {
     const char sep = DecimalSeparator();
     CheckLetterO(xp, sep);
+    CheckSplitNumber(xp, sep);
     std::string t(DropMarker(xp));
     PrepareExpression(t);
     CheckCharacters(t, sep);
     t = StripExpression(t);
     CheckOperators(t);
     std::vector<Node> nodes = Tokenize(t, sep);
-    out.value = Reduce(nodes);
+    out.value = Reduce(nodes) + 0.0;  // -0 (from -(1-1)) is printed as 0
   } catch (const EvalFault& f) {
     out.value = 0;
     out.code = f.code;

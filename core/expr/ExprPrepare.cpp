@@ -36,6 +36,38 @@ bool Contains(const std::string& s, char c) { return s.find(c) != std::string::n
 
 std::string OneChar(char c) { return std::string(1, c); }
 
+// Removes every unit that no number follows straight away: M20 (a bolt) or 3M.5 stay as
+// they are, to be refused as invalid characters, rather than become 0 or 35.
+void RemoveUnit(std::string& s, std::string_view unit, char sep) {
+  for (std::size_t pos = s.find(unit); pos != std::string::npos; pos = s.find(unit, pos)) {
+    const std::size_t after = pos + unit.size();
+    if (after < s.size() && (IsDigit(s[after]) || s[after] == sep || s[after] == '.')) {
+      ++pos;
+      continue;
+    }
+    s.erase(pos, unit.size());
+  }
+}
+
+// A unit word (ITEM, UNIT) is a factor of one: "2 ITEM" is 2 * 1 and "ITEM 2" is 1 * 2, not
+// the digits 21 or 12. A "*" joins the 1 to a number or bracket standing next to it (blanks
+// between do not count).
+void UnitWordToOne(std::string& s, std::string_view word, char sep) {
+  auto numberEnd = [sep](char c) { return IsDigit(c) || c == sep || c == '.' || c == ')' || c == ']'; };
+  auto numberStart = [sep](char c) { return IsDigit(c) || c == sep || c == '.' || c == '(' || c == '['; };
+  for (std::size_t pos = s.find(word); pos != std::string::npos; pos = s.find(word, pos)) {
+    std::size_t b = pos;
+    while (b > 0 && s[b - 1] == ' ') --b;
+    std::size_t a = pos + word.size();
+    while (a < s.size() && s[a] == ' ') ++a;
+    std::string repl = "1";
+    if (b > 0 && numberEnd(s[b - 1])) repl.insert(0, "*");
+    if (a < s.size() && numberStart(s[a])) repl += '*';
+    s.replace(pos, word.size(), repl);
+    pos += repl.size();
+  }
+}
+
 }  // namespace
 
 void LowerCaseExponent(std::string& s) {
@@ -51,16 +83,21 @@ void PrepareExpression(std::string& s) {
   for (char& c : s)
     if (static_cast<unsigned char>(c) < 0x20 || c == kStray) c = kStray;
 
-  // 1. "." is accepted as the decimal point besides the user's separator.
+  // 1. "." is accepted as the decimal point besides the user's separator. The point of
+  // "NO." (3 no. 2) stays, so that it is read as the count it is in any format, not as
+  // 3 * 0.2.
   if (sep != '.')
-    for (char& c : s)
-      if (c == '.') c = sep;
+    for (std::size_t i = 0; i < s.size(); ++i)
+      if (s[i] == '.' && !(i >= 2 && (s[i - 1] == 'O' || s[i - 1] == 'o') &&
+                           (s[i - 2] == 'N' || s[i - 2] == 'n')))
+        s[i] = sep;
 
   // 2. Times, halves and quarters (with the user's separator, so they read in any format).
   for (char& c : s)
     if (c == 'x' || c == 'X') c = '*';
   Replace(s, "\xC2\xBD", std::string(1, sep) + "5");   // ½
   Replace(s, "\xC2\xBC", std::string(1, sep) + "25");  // ¼
+  Replace(s, "\xC2\xBE", std::string(1, sep) + "75");  // ¾
 
   // 3. Upper case; exponents.
   for (char& c : s)
@@ -68,13 +105,13 @@ void PrepareExpression(std::string& s) {
   LowerCaseExponent(s);
 
   // 4. Units, blanks and brackets.
-  Replace(s, "ITEM", "1");
-  Replace(s, "UNIT", "1");
+  UnitWordToOne(s, "ITEM", sep);
+  UnitWordToOne(s, "UNIT", sep);
   Remove(s, "N/A");
-  Remove(s, "M2");
-  Remove(s, "M3");
+  RemoveUnit(s, "M2", sep);
+  RemoveUnit(s, "M3", sep);
   Remove(s, " ");
-  Remove(s, "M.");
+  RemoveUnit(s, "M.", sep);
   for (char& c : s) {
     if (c == '[') c = '(';
     else if (c == ']') c = ')';

@@ -266,11 +266,22 @@ void TItemList::Renumber() {
         const int oldId = items_[static_cast<std::size_t>(i)]->Id();
         for (int k = i; k < Count(); ++k) items_[static_cast<std::size_t>(k)]->Renumber(oldId, newId);
       };
-      // Fresh numbers lie above every number in use, whatever the counter says.
+      // Fresh numbers lie above every number in use, whatever the counter says, and are
+      // never a number some item refers to: a reference to a missing item would otherwise
+      // be taken for the item given that number and, in the second pass, be pointed at a
+      // real item (or at the referring item itself). Asking UsesId marks the asker edited,
+      // which every item is anyway after a renumbering.
       int highest = ItemNoCounter();
       for (const auto& item : items_) highest = std::max(highest, item->Id());
       SetItemNoCounter(highest);
-      for (int i = first; i < Count(); ++i) renumberFrom(i, NextItemNo());
+      auto freshNo = [this]() {
+        for (;;) {
+          const int n = NextItemNo();
+          const bool referred = std::any_of(items_.begin(), items_.end(), [n](const auto& p) { return p->UsesId(n); });
+          if (!referred) return n;
+        }
+      };
+      for (int i = first; i < Count(); ++i) renumberFrom(i, freshNo());
       SetItemNoCounter(0);
       for (int i = 0; i < Count(); ++i) renumberFrom(i, NextItemNo());
       RefreshPrtPrjList();

@@ -211,6 +211,15 @@ bool ChangeUserIniFile(const std::string& newName) {
 int RemoveEmptyKeyLines(const std::string& fileName) {
   std::string bytes;
   if (!txp::ReadWholeFile(fileName, bytes)) return 0;
+  // A UTF-16 file cannot be cut into lines byte by byte: it is left as it is rather than
+  // broken. A UTF-8 byte-order mark is no text of the first line and is kept.
+  if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF')))
+    return 0;
+  std::string bom;
+  if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+    bom = bytes.substr(0, 3);
+    bytes.erase(0, 3);
+  }
   std::vector<std::string> lines = txp::SplitTextLines(bytes);
   std::vector<std::string> kept;
   int removed = 0;
@@ -224,7 +233,7 @@ int RemoveEmptyKeyLines(const std::string& fileName) {
   }
   if (removed == 0) return 0;
   std::string error;
-  if (!txp::WriteFileAtomic(fileName, txp::JoinTextLines(kept), &error)) {
+  if (!txp::WriteFileAtomic(fileName, bom + txp::JoinTextLines(kept), &error)) {
     WarningBox("ERROR: File access denied", "Could not update INI (configuration settings) file)", "File: " + fileName,
                error);
     return -1;

@@ -76,6 +76,25 @@ std::string EncodeUtf16(std::string_view utf8, bool bigEndian) {
   return out;
 }
 
+// An ini line holds one key: a line break inside a name or a value would end the line and
+// make the rest a key or section of its own on the next reading. Each break (CR LF, CR or
+// LF) becomes one blank.
+std::string OneLine(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\r') {
+      if (i + 1 < s.size() && s[i + 1] == '\n') ++i;
+      out += ' ';
+    } else if (s[i] == '\n') {
+      out += ' ';
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 bool SameIniName(std::string_view a, std::string_view b) {
@@ -240,20 +259,23 @@ double TMemIniFile::ReadFloat(std::string_view section, std::string_view key, do
   return v;
 }
 
-void TMemIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+void TMemIniFile::WriteString(std::string_view sectionIn, std::string_view keyIn, std::string_view valueIn) {
+  const std::string section = OneLine(sectionIn);
+  const std::string key = OneLine(keyIn);
+  const std::string value = OneLine(valueIn);
   Section* s = FindSection(section);
   if (!s) {
-    fSections.push_back(Section{std::string(section), {}});
+    fSections.push_back(Section{section, {}});
     s = &fSections.back();
   }
   fModified = true;
   for (Entry& e : s->entries) {
     if (SameIniName(e.key, key)) {
-      e.value = std::string(value);
+      e.value = value;
       return;
     }
   }
-  s->entries.push_back(Entry{std::string(key), std::string(value)});
+  s->entries.push_back(Entry{key, value});
 }
 
 void TMemIniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -291,9 +313,10 @@ std::vector<std::string> TMemIniFile::ReadSectionValues(std::string_view section
   return lines;
 }
 
-void TMemIniFile::AddSection(std::string_view section) {
+void TMemIniFile::AddSection(std::string_view sectionIn) {
+  const std::string section = OneLine(sectionIn);
   if (FindSection(section)) return;
-  fSections.push_back(Section{std::string(section), {}});
+  fSections.push_back(Section{section, {}});
   fModified = true;
 }
 

@@ -10,6 +10,8 @@
 // "[name]" starts a section; any other line is a key, split at its first "=" (key and value
 // trimmed). A line without "=" is kept as a key with an empty value. A key that occurs twice
 // in a section reads as its first occurrence; a section that occurs twice is merged.
+// A line break in a section name, key or value written becomes one blank, so that a value
+// can never add keys or sections to the file.
 #include <filesystem>
 #include <string>
 #include <string_view>

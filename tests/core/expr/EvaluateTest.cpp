@@ -129,8 +129,9 @@ const ExprCase kCases[] = {
     V("3 no. 2", 6, "NO. is a count"),
     V("ARCCOS(0)", 90, "acos 0 = 90 degrees"),
     V("2 loads", 2, "a lower-case word is dropped with its letters"),
-    // Kept: the sign belongs to the number, so a - b^c is a + (-b)^c.
-    V("10-2^2", 14, "10 + (-2)^2"),
+    // A subtraction takes the whole power: a - b^c is a - (b^c). (A leading sign still
+    // belongs to its number: -3^2 is 9, above.)
+    V("10-2^2", 6, "10 - 4"),
     // ---- Error codes ----
     E(">3", evStartsWithOperator, "starts with >"),
     E("3+", evEndsWithOperator, "ends with +"),
@@ -318,7 +319,7 @@ TEST(ExprHelpers, PrepareAndStrip) {
   EXPECT_EQ(prepared("1E-3"), "1e-3");
   EXPECT_EQ(prepared("3 NO 2"), "3*2");
   EXPECT_EQ(prepared("--5"), "5");
-  EXPECT_EQ(prepared("2 ITEM"), "21");  // kept as it always was
+  EXPECT_EQ(prepared("2 ITEM"), "2*1");  // two items: 2 * 1, not the digits 21
   EXPECT_EQ(StripExpression("72MM"), "72");
   EXPECT_EQ(StripExpression("1e-3"), "1e-3");
   EXPECT_EQ(StripExpression("2eM"), "2");
