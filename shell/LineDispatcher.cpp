@@ -1,5 +1,6 @@
 #include "shell/LineDispatcher.h"
 
+#include <algorithm>
 #include <cctype>
 #include <exception>
 #include <filesystem>
@@ -45,6 +46,14 @@ std::string AfterFirstChar(const std::string& s) {
   std::size_t pos = 0;
   txp::NextUtf8(s, pos);
   return s.substr(pos);
+}
+
+// The name by which two spellings of one file compare equal.
+std::string SameFileKey(const std::string& name) {
+  if (name.empty()) return {};
+  std::error_code ec;
+  const auto canonical = std::filesystem::weakly_canonical(name, ec);
+  return ec ? name : canonical.string();
 }
 
 bool FileExists(const std::string& name) {
@@ -137,7 +146,10 @@ void TLineDispatcher::ProcessQueuedLine() {
       if (!s.empty()) DispatchRest(s);
       if (!s.empty() && ShowInvalidCodes) BadCmdList.push_back(s);
     }
-    if (ReadingProject && QueueSkipBlanks() == 0) FinishIncompleteProject();
+    if (QueueSkipBlanks() == 0) {
+      includedFiles_.clear();
+      if (ReadingProject) FinishIncompleteProject();
+    }
   } catch (const std::exception& e) {
     WarningBox("Processing error", "An error occurred while processing an internal message", line, e.what());
   } catch (...) {
@@ -272,8 +284,12 @@ void TLineDispatcher::FinishIncompleteProject() {
   // The queue ran dry inside a project: the file was cut short. What was read stays, the
   // user is told, and the lines that were skipped are shown as after a whole file.
   ReadingProject = false;
+  const std::string name = host_.PrjFileName();
+  // As after the end line: a file of the sibling product loses its name, so that saving
+  // asks for one instead of writing over that product's file.
+  if (!ShowInvalidCodes) host_.SetPrjFileName("");
   ShowInvalidCodes = true;
-  WarningDlg("The project file " + host_.PrjFileName() +
+  WarningDlg("The project file " + name +
              " ends without its end line: it may be incomplete. The items read are kept.");
   host_.ShowLoadEntry(ProjectInfo.LoadEntry);
   SetBusy(false);
@@ -327,6 +343,17 @@ void TLineDispatcher::IncludeFile(const std::string& rawName, const std::string&
     WarningDlg(name + " CANNOT BE READ BY TORVEX");
     return;
   }
+  // A file that includes itself, directly or through others, would be read for ever: a
+  // file already read in since the queue was last empty is not read again.
+  const std::string reading = ReadingProject ? SameFileKey(LastQueuedFile) : std::string();
+  if (!reading.empty() && std::find(includedFiles_.begin(), includedFiles_.end(), reading) == includedFiles_.end())
+    includedFiles_.push_back(reading);
+  const std::string key = SameFileKey(name);
+  if (std::find(includedFiles_.begin(), includedFiles_.end(), key) != includedFiles_.end()) {
+    WarningDlg("File " + name + " is already being read: it is not read again");
+    return;
+  }
+  includedFiles_.push_back(key);
   QueueFile(name, what);
 }
 
@@ -401,7 +428,8 @@ void TLineDispatcher::CatalogueLink(const std::string& link) {
   // link: what followed "$o" (padded).
   const auto mask = link.find("File mask:", 1);
   if (mask != std::string::npos) {
-    host_.RebuildCatalogue(link.substr(link.find(':') + 1));
+    const std::string maskText = TrimBoth(link.substr(link.find(':') + 1));
+    if (!maskText.empty()) host_.RebuildCatalogue(maskText);
     return;
   }
   // "file://" + the absolute name ("file:///home/..." keeps the name's leading "/").

@@ -50,6 +50,9 @@ class TLineDispatcher {
   void FinishIncompleteProject();
 
   IShellHost& host_;
+  // The files read in by include lines (and the file being read when they came) since the
+  // queue was last empty.
+  std::vector<std::string> includedFiles_;
 };
 
 // The caption of the unrecognised-lines report window.

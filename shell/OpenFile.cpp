@@ -53,6 +53,13 @@ void TLineDispatcher::OpenFile(std::string fn) {
     return;
   }
 
+  // A missing file is offered for creation before the open project is cleared: answered
+  // No, the open project stays as it was.
+  if (!exists) {
+    if (host_.HistoryDelete(fn)) host_.RebuildReopenMenu();
+    if (ConfirmDlg("File " + fn + " not found: CREATE?", cbYes | cbNo) != mrYes) return;
+  }
+
   TBusyScope busy;
   if (ItemList != nullptr) ItemList->ZapItems();
   CurrentItemIndex = -1;
@@ -62,16 +69,13 @@ void TLineDispatcher::OpenFile(std::string fn) {
   host_.ProcessPendingMessages();
 
   if (!exists) {
-    if (host_.HistoryDelete(fn)) host_.RebuildReopenMenu();
-    if (ConfirmDlg("File " + fn + " not found: CREATE?", cbYes | cbNo) == mrYes) {
-      ProjectStartedText = TodayStr() + " " + host_.Initials();
-      if (host_.SaveProjectTo(fn)) {
-        host_.SetLastSavedNow();
-        host_.SetPrjFileName(fn);
-        host_.SetPrjNotSaved(false);
-        host_.SetMainCaption(" Torvex 7 : " + fn);
-        host_.RebuildReopenMenu();
-      }
+    ProjectStartedText = TodayStr() + " " + host_.Initials();
+    if (host_.SaveProjectTo(fn)) {
+      host_.SetLastSavedNow();
+      host_.SetPrjFileName(fn);
+      host_.SetPrjNotSaved(false);
+      host_.SetMainCaption(" Torvex 7 : " + fn);
+      host_.RebuildReopenMenu();
     }
     return;
   }
