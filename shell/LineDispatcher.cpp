@@ -140,7 +140,7 @@ void TLineDispatcher::ProcessQueuedLine() {
         default:
           break;
       }
-      if (!s.empty() && ItemList != nullptr) {
+      if (!s.empty() && ItemList != nullptr && !skippingItemLines_) {
         if (TBaseItem* last = ItemList->LastItem()) last->Process(s);
       }
       if (!s.empty()) DispatchRest(s);
@@ -161,9 +161,16 @@ void TLineDispatcher::ProcessQueuedLine() {
 void TLineDispatcher::DispatchItemHeader(std::string& s) {
   // "Item 3=T ...": the kind letter is the value's first character.
   const TItemTypes kind = ItemTypeFromLetter(ValueFirstChar(s));
-  s.clear();
-  if (ItemList == nullptr || kind == Nul) return;
-  if (ItemList->CreateItem(kind) != nullptr) CurrentItemIndex = ItemList->Count() - 1;
+  TBaseItem* made = (ItemList != nullptr && kind != Nul) ? ItemList->CreateItem(kind) : nullptr;
+  if (made != nullptr) {
+    CurrentItemIndex = ItemList->Count() - 1;
+    skippingItemLines_ = false;
+    s.clear();
+    return;
+  }
+  // No item: the header and the lines after it go to the report instead of changing the
+  // item read before it.
+  skippingItemLines_ = true;
 }
 
 void TLineDispatcher::DispatchRest(std::string& s) {
@@ -251,6 +258,7 @@ void TLineDispatcher::VersionLine(int code, std::string& s) {
   ResetUniqueIdCounter();
   if (ItemList != nullptr) ItemList->ZapItems();
   CurrentItemIndex = -1;
+  skippingItemLines_ = false;
   if (product == TVerProduct::vpSecondSibling) {
     ShowInvalidCodes = false;
     WarningDlg("This is a Kelmar file: some data may not be recognised");
@@ -263,6 +271,7 @@ void TLineDispatcher::VersionLine(int code, std::string& s) {
 
 void TLineDispatcher::EndLine() {
   ReadingProject = false;
+  skippingItemLines_ = false;
   host_.ResetTileTime();
   host_.SetLastSavedNow();
   host_.ProcessPendingMessages();

@@ -53,6 +53,9 @@ class TLineDispatcher {
   // The files read in by include lines (and the file being read when they came) since the
   // queue was last empty.
   std::vector<std::string> includedFiles_;
+  // Set by an item header that made no item (an unknown kind, or a kind this program
+  // cannot make): the lines of that item are reported, never given to the item before it.
+  bool skippingItemLines_ = false;
 };
 
 // The caption of the unrecognised-lines report window.

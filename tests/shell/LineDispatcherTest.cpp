@@ -59,13 +59,12 @@ TEST_F(LineDispatcherTest, ItemHeadersInEitherCaseMakeItemsThatTakeTheFollowingL
   QueueAdd("kv = 1.5");
   QueueAdd("ITEM 2=L");
   QueueAdd("kv = 2.5");
-  QueueAdd("Item 3=Q");  // no such kind: nothing made, nothing reported
-  QueueAdd("kn = still item two {B}");  // braces in a value are kept
+  QueueAdd("kn = item two {B}");  // braces in a value are kept
   Run();
   ASSERT_EQ(ItemList->Count(), 2);
   EXPECT_DOUBLE_EQ(Item(0)->Value, 1.5);
   EXPECT_DOUBLE_EQ(Item(1)->Value, 2.5);
-  EXPECT_EQ(Item(1)->Name, "still item two {B}");
+  EXPECT_EQ(Item(1)->Name, "item two {B}");
   EXPECT_EQ(d.CurrentItemIndex, 1);
   EXPECT_TRUE(d.BadCmdList.empty());
   EXPECT_FALSE(Busy());

@@ -120,17 +120,24 @@ TEST_F(ProjectLinesReview, EachKindLetterMakesItsKindInEitherCase) {
   EXPECT_TRUE(d.BadCmdList.empty());
 }
 
-TEST_F(ProjectLinesReview, AnUnknownKindMakesNothingAndItsLinesGoToThePreviousItem) {
+// A header of a kind that makes no item must not hand that item's lines to the item read
+// before it (they would overwrite its data): the header and its lines are reported, and the
+// next good header takes lines again.
+TEST_F(ProjectLinesReview, AnUnknownKindMakesNothingAndItsLinesAreReported) {
   QueueAdd("Item 1=L");
   QueueAdd("kv = 1");
   QueueAdd("Item 2=Q");
-  QueueAdd("Item 3=");
   QueueAdd("kv = 2");
+  QueueAdd("Item 3=");
+  QueueAdd("kv = 3");
+  QueueAdd("Item 4=L");
+  QueueAdd("kv = 4");
   Run();
-  ASSERT_EQ(ItemList->Count(), 1);
-  EXPECT_DOUBLE_EQ(Item(0)->Value, 2.0);
-  EXPECT_EQ(d.CurrentItemIndex, 0);
-  EXPECT_TRUE(d.BadCmdList.empty()) << "a header of an unknown kind is not reported";
+  ASSERT_EQ(ItemList->Count(), 2);
+  EXPECT_DOUBLE_EQ(Item(0)->Value, 1.0);
+  EXPECT_DOUBLE_EQ(Item(1)->Value, 4.0);
+  EXPECT_EQ(d.CurrentItemIndex, 1);
+  EXPECT_EQ(d.BadCmdList, (std::vector<std::string>{"Item 2=Q", "kv = 2", "Item 3=", "kv = 3"}));
 }
 
 TEST_F(ProjectLinesReview, LinesBeforeAnyItemAreReportedOrTakenByTheProject) {
