@@ -8,28 +8,49 @@
 namespace {
 constexpr int kStrips = 120;
 constexpr int kFineStrips = 600;
+
+// The span cut into N strips for the moment-area integration: a[i] is the area of the
+// moment diagram over strip i (trapezium rule, the moment at R1 taken as zero), c[i] the
+// strip's middle measured from R1; theta is EI times the slope at R1 that brings the span
+// back to zero at R2, closure what is left over at R2.
+template <int N>
+struct SpanStrips {
+  double a[N + 1] = {};
+  double c[N + 1] = {};
+  double theta = 0;
+  double closure = 0;
+
+  // momentAt(p): the moment at p metres from R1.
+  template <class MomentAt>
+  SpanStrips(double L, MomentAt&& momentAt) {
+    const double h = L / N, hs = h / 2;
+    double Mprev = 0;
+    for (int i = 1; i <= N; ++i) {
+      const double M = momentAt(static_cast<float>(i * h));
+      a[i] = (Mprev + M) * hs;
+      c[i] = i * h - hs;
+      Mprev = M;
+    }
+    double T = 0, S = 0, S2 = 0;
+    for (int i = 1; i <= N; ++i) {
+      T += a[i];
+      S += a[i] * c[i];
+      S2 += (L - c[i]) * a[i];
+    }
+    theta = S / L - T;
+    closure = -(theta * L + S2);
+  }
+};
+
 }  // namespace
 
 void TBeamAnalysis::SpanDeflection(TWhichLoads LdTypes, TLiveOn LLon, bool AtMid, TValPos& Result) {
   const double L = fSpan;
-  const double h = L / kStrips, hs = h / 2;
-  double a[kStrips + 1] = {};
-  double c[kStrips + 1] = {};
-  double Mprev = 0;  // the moment at R1 is taken as zero
-  for (int i = 1; i <= kStrips; ++i) {
-    const double M = BMat(static_cast<float>(i * h), LdTypes, LLon, eqNoFactor);
-    a[i] = (Mprev + M) * hs;
-    c[i] = i * h - hs;
-    Mprev = M;
-  }
-  double T = 0, S = 0, S2 = 0;
-  for (int i = 1; i <= kStrips; ++i) {
-    T += a[i];
-    S += a[i] * c[i];
-    S2 += (L - c[i]) * a[i];
-  }
-  const double theta = S / L - T;
-  const double closure = -(theta * L + S2);
+  const SpanStrips<kStrips> strips(L, [&](float p) { return BMat(p, LdTypes, LLon, eqNoFactor); });
+  const auto& a = strips.a;
+  const auto& c = strips.c;
+  const double theta = strips.theta;
+  const double closure = strips.closure;
 
   // EI times the deflection at station j.
   auto deflectionAt = [&](int j) {
@@ -144,24 +165,11 @@ void TBeamAnalysis::GetSpanDef20(TWhichLoads LoadCase, TLiveOn LiveOn, TArray20S
   Defs.fill(0.0f);
   const double L = fSpan;
   if (L == 0) return;
-  const double h = L / kFineStrips, hs = h / 2;
-  double a[kFineStrips + 1] = {};
-  double c[kFineStrips + 1] = {};
-  double Mprev = 0;
-  for (int i = 1; i <= kFineStrips; ++i) {
-    const double M = BMat(static_cast<float>(i * h), LoadCase, LiveOn, eqNoFactor);
-    a[i] = (Mprev + M) * hs;
-    c[i] = i * h - hs;
-    Mprev = M;
-  }
-  double T = 0, S = 0, S2 = 0;
-  for (int i = 1; i <= kFineStrips; ++i) {
-    T += a[i];
-    S += a[i] * c[i];
-    S2 += (L - c[i]) * a[i];
-  }
-  const double theta = S / L - T;
-  const double closure = -(theta * L + S2);
+  const SpanStrips<kFineStrips> strips(L, [&](float p) { return BMat(p, LoadCase, LiveOn, eqNoFactor); });
+  const auto& a = strips.a;
+  const auto& c = strips.c;
+  const double theta = strips.theta;
+  const double closure = strips.closure;
   for (int j = 1; j <= 19; ++j) {
     const double x = j * L / 20;
     double sum = 0;

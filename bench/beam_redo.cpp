@@ -6,31 +6,12 @@
 
 #include "beam/BeamAnalysis.h"
 #include "core/model/DesignData.h"
+#include "tests/beam/StubBeam.h"
 
 namespace {
 
-class BenchBeam : public TBeamAnalysis {
- public:
-  BenchBeam() : TBeamAnalysis(StlBeam, 1, 10, woLoads) {}
-  bool CheckHash(int) override { return false; }
-  void HashVars(TLines&) override {}
-  void LoadsChanged() override { RedoAll(); }
-  void ShowStlAnalysis() override {}
-  float Span4L(const std::string&) override { return 0; }
-  float Cant4L(int, const std::string&) override { return 0; }
-  TLines StlAnalysis() override { return {}; }
-  void ShowTimAnalysis() override {}
-  void ShowLoadDiagram() override {}
-  void ShowBMSFDiagram() override {}
-
-  void Add(char type, char dur, const std::string& w1, const std::string& x1, const std::string& w2,
-           const std::string& x2) {
-    auto* ld = new TLoad(nullptr, fSpan);
-    ld->SetOwnerId(Id());
-    ld->SetData(BmDataRec{type, dur, "", w1, x1, w2, x2});
-    Loads.push_back(ld);
-  }
-};
+// The analysis alone: the item's own operations do nothing.
+using BenchBeam = StubBeam;
 
 // n loads of every kind on a 6 m span with 1.5 m and 1 m cantilevers.
 void Fill(BenchBeam& b, int n) {

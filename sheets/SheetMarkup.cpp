@@ -75,6 +75,27 @@ void RemoveTagsFromEnd(std::u32string& t, IsTag isTag) {
 
 bool IsBlank(char32_t c) { return c == U' '; }
 
+// A note or pane line as shown: a line that keeps its text (lcKeep, and for a pane also
+// lcFormFeed) loses its two-character marker, a compact-tabs or tab-definition line shows
+// nothing; digit tags are replaced (ReplaceDigitTags with digitPrefix), highlights and
+// "<!>" go, and the line's trailing tags (isTag) are removed.
+template <typename IsTag>
+std::u32string LineDisplay(std::u32string_view text, bool formFeedKeeps, std::u32string_view digitPrefix,
+                           IsTag isTag) {
+  std::u32string t(text);
+  if (!t.empty() && (t[0] == lcKeep || (formFeedKeeps && t[0] == lcFormFeed))) {
+    t.erase(0, 2);
+  } else if ((!t.empty() && t[0] == lcCompactTabs) || IsTabDefLine(t)) {
+    return {};
+  }
+  if (t.size() <= 2) return t;
+  ReplaceDigitTags(t, digitPrefix);
+  RemoveHighlights(t);
+  ReplaceAllU32(t, U"<!>", U" ");
+  RemoveTagsFromEnd(t, isTag);
+  return t;
+}
+
 }  // namespace
 
 std::size_t FindNoteTag(std::u32string_view text, std::size_t from) { return FindTag(text, from, IsNoteTagChar); }
@@ -134,37 +155,11 @@ bool IsTabDefLine(std::u32string_view text) {
 
 bool IsTabDefLine(std::string_view text) { return IsTabDefLine(ToU32(text)); }
 
-std::u32string NoteLineDisplay(std::u32string_view text) {
-  std::u32string t(text);
-  if (!t.empty() && t[0] == lcKeep) {
-    t.erase(0, 2);
-  } else if ((!t.empty() && t[0] == lcCompactTabs) || IsTabDefLine(t)) {
-    return {};
-  }
-  if (t.size() <= 2) return t;
-  ReplaceDigitTags(t, U"^");
-  RemoveHighlights(t);
-  ReplaceAllU32(t, U"<!>", U" ");
-  RemoveTagsFromEnd(t, IsNoteTagChar);
-  return t;
-}
+std::u32string NoteLineDisplay(std::u32string_view text) { return LineDisplay(text, false, U"^", IsNoteTagChar); }
 
 std::string NoteLineDisplay(std::string_view text) { return ToUtf8(NoteLineDisplay(ToU32(text))); }
 
-std::u32string PaneLineDisplay(std::u32string_view text) {
-  std::u32string t(text);
-  if (!t.empty() && (t[0] == lcKeep || t[0] == lcFormFeed)) {
-    t.erase(0, 2);
-  } else if ((!t.empty() && t[0] == lcCompactTabs) || IsTabDefLine(t)) {
-    return {};
-  }
-  if (t.size() <= 2) return t;
-  ReplaceDigitTags(t, U"");
-  RemoveHighlights(t);
-  ReplaceAllU32(t, U"<!>", U" ");
-  RemoveTagsFromEnd(t, IsPaneTagChar);
-  return t;
-}
+std::u32string PaneLineDisplay(std::u32string_view text) { return LineDisplay(text, true, U"", IsPaneTagChar); }
 
 std::string PaneLineDisplay(std::string_view text) { return ToUtf8(PaneLineDisplay(ToU32(text))); }
 

@@ -1,14 +1,13 @@
 #pragma once
 // Writing a file so that a failed write never leaves a half-written file behind: the bytes
-// go to a temporary file beside the target (the target's name + ".~tmp"), which is renamed
+// go to a temporary file beside the target (platform/registry/AtomicWrite.h), which is renamed
 // over the target only when it is complete. A failure leaves the old file as it was.
 #include <string>
 #include <string_view>
 
-// The temporary name used for fn.
-std::string SaveTempName(const std::string& fn);
 // Writes bytes to fn; false with *error (when given) set on any failure. A symbolic link is
-// followed (the file it names is replaced). An old file keeps its permissions.
+// followed (the file it names is replaced). An old file keeps its permissions, read-only
+// included.
 bool WriteFileReplacing(const std::string& fn, std::string_view bytes, std::string* error = nullptr);
 // Copies the old file fn to its backup name (core/files/Backup.h); true when there was no
 // old file or the copy was made.

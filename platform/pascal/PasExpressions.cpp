@@ -29,19 +29,7 @@ std::int64_t WrapMul(std::int64_t a, std::int64_t b) {
 
 Value Interpreter::Eval(const Node& n) {
   CheckStack(n);
-  try {
-    return EvalInner(n);
-  } catch (const ScriptError&) {
-    throw;
-  } catch (const RuntimeError& e) {
-    throw Raised{MakeException(e.ClassName(), e.what()), n.line, n.column};
-  } catch (const SemanticError& e) {
-    throw ScriptError(e.what(), n.line, n.column);
-  } catch (const std::bad_alloc&) {
-    throw ScriptError("Out of memory", n.line, n.column);
-  } catch (const std::exception& e) {
-    throw Raised{MakeException("Exception", e.what()), n.line, n.column};
-  }
+  return AtNode(n, [&] { return EvalInner(n); });
 }
 
 Value Interpreter::EvalInner(const Node& n) {

@@ -93,19 +93,7 @@ void Interpreter::StackExhausted(const Node& n) const {
 
 Interpreter::Flow Interpreter::Exec(const Node& n) {
   Step(n);
-  try {
-    return ExecInner(n);
-  } catch (const ScriptError&) {
-    throw;
-  } catch (const RuntimeError& e) {
-    throw Raised{MakeException(e.ClassName(), e.what()), n.line, n.column};
-  } catch (const SemanticError& e) {
-    throw ScriptError(e.what(), n.line, n.column);
-  } catch (const std::bad_alloc&) {
-    throw ScriptError("Out of memory", n.line, n.column);
-  } catch (const std::exception& e) {
-    throw Raised{MakeException("Exception", e.what()), n.line, n.column};
-  }
+  return AtNode(n, [&] { return ExecInner(n); });
 }
 
 Interpreter::Flow Interpreter::ExecList(const Node& list) {

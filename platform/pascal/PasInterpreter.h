@@ -4,12 +4,15 @@
 
 #include <cstdint>
 #include <deque>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/pascal/PasAst.h"
 #include "platform/pascal/PasBindings.h"
+#include "platform/pascal/PasError.h"
+#include "platform/pascal/PasExceptions.h"
 #include "platform/pascal/PasHost.h"
 
 namespace pas {
@@ -58,6 +61,28 @@ class Interpreter : public RunContext {
     int column = 0;
   };
   enum class Flow { Normal, Break, Continue, Exit };
+
+  // Runs body for node n and places what it throws at n: a run-time fault becomes a script
+  // exception, a semantic fault or a lack of memory a script error; script errors and other
+  // throws pass as they are.
+  // (Always inlined: every statement and expression passes through it, and a frame of its
+  // own would count against the run's stack limit.)
+  template <class Body>
+  [[gnu::always_inline]] auto AtNode(const Node& n, Body&& body) -> decltype(body()) {
+    try {
+      return body();
+    } catch (const ScriptError&) {
+      throw;
+    } catch (const RuntimeError& e) {
+      throw Raised{MakeException(e.ClassName(), e.what()), n.line, n.column};
+    } catch (const SemanticError& e) {
+      throw ScriptError(e.what(), n.line, n.column);
+    } catch (const std::bad_alloc&) {
+      throw ScriptError("Out of memory", n.line, n.column);
+    } catch (const std::exception& e) {
+      throw Raised{MakeException("Exception", e.what()), n.line, n.column};
+    }
+  }
 
   // statements (PasInterpreter.cpp)
   Flow Exec(const Node& n);

@@ -50,8 +50,10 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     if (!S_ISREG(st.st_mode)) return Fail(error, "Not a regular file");
     mode = st.st_mode & 07777;
     if (!(mode & S_IWUSR)) {
-      if (!options.clearReadOnly) return Fail(error, "The file is read-only");
-      mode |= S_IWUSR;
+      if (options.clearReadOnly)
+        mode |= S_IWUSR;
+      else if (!options.replaceReadOnly)
+        return Fail(error, "The file is read-only");
     }
   } else if (errno != ENOENT) {
     return Fail(error, ErrnoText(errno));

@@ -12,6 +12,9 @@ struct AtomicWriteOptions {
   // An existing target without the owner's write permission is refused unless this is set;
   // when set, the new file gets the old permissions plus the owner's write permission.
   bool clearReadOnly = false;
+  // When set (and clearReadOnly is not), an existing target without the owner's write
+  // permission is replaced as it stands and the new file keeps the old, read-only permissions.
+  bool replaceReadOnly = false;
 };
 
 // Writes bytes to path. Returns false and sets *error (when given) on any failure.

@@ -18,21 +18,6 @@
 #include "sheets/U32Text.h"
 #include "sheets/gui/QtSheetCanvas.h"
 
-namespace {
-
-TFontSpec SpecOf(const QFont& f, TColor colour) {
-  TFontSpec s;
-  s.name = f.family().toStdString();
-  s.size = f.pointSize() > 0 ? f.pointSize() : 10;
-  s.bold = f.bold();
-  s.italic = f.italic();
-  s.underline = f.underline();
-  s.colour = colour;
-  return s;
-}
-
-}  // namespace
-
 TViewPaintBox::TViewPaintBox(TARViewPane* pane) : QWidget(pane), pane_(pane) {
   resize(300, 400);
   QFont base = font();
@@ -52,7 +37,7 @@ TViewPaintBox::TViewPaintBox(TARViewPane* pane) : QWidget(pane), pane_(pane) {
 TSheetLayoutParams TViewPaintBox::Params() const {
   TSheetLayoutParams p;
   p.dialect = TSheetDialect::Pane;
-  for (std::size_t i = 0; i < 6; ++i) p.fonts[i] = SpecOf(VPFont[i], i == 5 ? clSilver : clBlack);
+  for (std::size_t i = 0; i < 6; ++i) p.fonts[i] = FromQFont(VPFont[i], i == 5 ? clSilver : clBlack);
   p.clientWidth = width();
   p.lineSpacePC = LineSpacePC;
   p.blankLinePC = BlankLinePC;

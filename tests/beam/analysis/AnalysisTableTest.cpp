@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "../TableRow.h"
 #include "BeamFixtures.h"
 
 namespace {
@@ -11,17 +12,6 @@ using AnalysisTableTest = BeamTest;
 
 // Z = 100 cm3, shear area 1000 mm2, EI = 1000 kNm2.
 const ABlock kBlock{100.0f, 1000.0f, 1000.0f, false};
-
-// Splits a table row "<!>a<!>b..." into its numbers.
-std::vector<double> RowNumbers(const std::string& row) {
-  std::vector<double> out;
-  std::size_t at = 0;
-  while ((at = row.find("<!>", at)) != std::string::npos) {
-    at += 3;
-    out.push_back(std::strtod(row.c_str() + at, nullptr));
-  }
-  return out;
-}
 
 struct DecimalsCase {
   float x;

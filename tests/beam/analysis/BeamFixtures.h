@@ -1,5 +1,5 @@
 #pragma once
-// Test beams: a concrete beam over the analysis (the item's own operations do nothing), a
+// Test beams: a concrete beam over the analysis (../StubBeam.h) that can carry designs, a
 // steel and a timber design that record what the beam hands them, and a fixture that sets
 // the project's load-entry mode, a "." number format and a recording message sink.
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "../StubBeam.h"
 #include "beam/BeamAnalysis.h"
 #include "core/model/AbstractStlBeam.h"
 #include "core/model/DesignData.h"
@@ -53,39 +54,9 @@ class FakeTimber : public TBaseTimBeam {
   int refreshes = 0;
 };
 
-class TestBeam : public TBeamAnalysis {
+class TestBeam : public StubBeam {
  public:
-  explicit TestBeam(int id = 1, TItemTypes kind = StlBeam) : TBeamAnalysis(kind, id, 10, woLoads) {}
-
-  bool CheckHash(int) override { return false; }
-  void HashVars(TLines&) override {}
-  void LoadsChanged() override { RedoAll(); }
-  void ShowStlAnalysis() override {}
-  float Span4L(const std::string&) override { return 0; }
-  float Cant4L(int, const std::string&) override { return 0; }
-  TLines StlAnalysis() override { return {}; }
-  void ShowTimAnalysis() override {}
-  void ShowLoadDiagram() override {}
-  void ShowBMSFDiagram() override {}
-
-  // Appends a load as typed; the beam owns it.
-  TLoad* Add(char type, char dur, const std::string& w1, const std::string& x1 = "", const std::string& w2 = "",
-             const std::string& x2 = "", const std::string& name = "") {
-    auto* ld = new TLoad(nullptr, fSpan);
-    ld->SetOwnerId(Id());
-    BmDataRec d;
-    d.TypChar = type;
-    d.DurChar = dur;
-    d.LdName = name;
-    d.Ld1XP = w1;
-    d.FromXP = x1;
-    d.Ld2XP = w2;
-    d.ThruXP = x2;
-    ld->SetData(d);
-    Loads.push_back(ld);
-    SetEdited(true);
-    return ld;
-  }
+  using StubBeam::StubBeam;
 
   FakeSteel* AttachSteel() {
     fStl = std::make_unique<FakeSteel>();
@@ -109,6 +80,18 @@ class BeamTest : public ::testing::Test {
     auto b = std::make_unique<TestBeam>(id);
     b->SetDeadLive(ProjectInfo.LoadEntry == leDeadLive);
     b->SetSpan(span);
+    return b;
+  }
+  // Dead + live mode, span 6 with a 2 m right cantilever, analysed: dead UDL 2 on the span
+  // and part UDL 2 over 6..8; live UDL 4 on the span and part UDL 5 over 6..8.
+  std::unique_ptr<TestBeam> RightCantileverDeadLiveBeam() {
+    SetMode(leDeadLive);
+    auto b = MakeBeam(6);
+    b->Add('U', 'D', "2");
+    b->Add('R', 'D', "2", "6", "", "8");
+    b->Add('U', 'L', "4");
+    b->Add('R', 'L', "5", "6", "", "8");
+    b->RedoAll();
     return b;
   }
   void SetUp() override { SetMode(leTotal); }

@@ -207,13 +207,7 @@ TEST_F(BeamStaticsTest, CantileverLengthsFromTheLoads) {
 //   loSpanOnly -18.6667, loCantOnly 3.6667 - 12 = -8.3333: the envelope stays the signed
 //   loAll value.
 TEST_F(BeamStaticsTest, DeadAndLivePatternsAndEnvelope) {
-  SetMode(leDeadLive);
-  auto b = MakeBeam(6);
-  b->Add('U', 'D', "2");
-  b->Add('R', 'D', "2", "6", "", "8");
-  b->Add('U', 'L', "4");
-  b->Add('R', 'L', "5", "6", "", "8");
-  b->RedoAll();
+  auto b = RightCantileverDeadLiveBeam();
   EXPECT_NEAR(b->MaxBMspan[loSpanOnly].value, 25.037f, 1e-3);
   EXPECT_NEAR(b->MaxBMspan[loSpanOnly].pos, 2.89f, 1e-4);
   EXPECT_NEAR(b->MaxBMspan[loCantOnly].value, -14, 1e-3);

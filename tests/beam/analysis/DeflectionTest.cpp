@@ -65,13 +65,7 @@ TEST_F(DeflectionTest, PlainCantileverTip) {
 //   Live on the span: -2*(4*216/24) = -72.
 //   All: 7*16/8 - 2*(6*216/24) + 2*(14*6/3) = 14 - 108 + 56 = -38.
 TEST_F(DeflectionTest, DeadAndLiveCases) {
-  SetMode(leDeadLive);
-  auto b = MakeBeam(6);
-  b->Add('U', 'D', "2");
-  b->Add('R', 'D', "2", "6", "", "8");
-  b->Add('U', 'L', "4");
-  b->Add('R', 'L', "5", "6", "", "8");
-  b->RedoAll();
+  auto b = RightCantileverDeadLiveBeam();
   for (const TValPos* d : {&b->SpanDefDead, &b->SpanDefLLSpan, &b->SpanDefLLcant, &b->SpanDefAll})
     EXPECT_EQ(d->pos, 3.0f);
   EXPECT_NEAR(b->SpanDefDead.value, 24.75f, 0.02);

@@ -4,45 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
+#include "ProbeRun.h"
 #include "TestEnvironment.h"
-#include "platform/codec/Win1252.h"
-#include "platform/text/TextLines.h"
 
 namespace fs = std::filesystem;
 
+using beamtest::Has;
+using beamtest::ProjectLines;
+using beamtest::ReadText;
+using beamtest::RunProbe;
+using beamtest::WriteProject;
+
 namespace {
-
-std::string ReadText(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> ProjectLines(const fs::path& p) {
-  return txp::SplitTextLines(txp::DecodeWin1252(ReadText(p)));
-}
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-int RunProbe(const fs::path& project, const fs::path& out) {
-  const std::string cmd = std::string("QT_QPA_PLATFORM=offscreen \"") + TX_PROJECT_PROBE + "\" \"" + project.string() +
-                          "\" \"" + out.string() + "\" 2> \"" + (out.string() + ".stderr") + "\"";
-  return std::system(cmd.c_str());
-}
-
-void WriteProject(const fs::path& p, const std::vector<std::string>& lines) {
-  std::ofstream f(p, std::ios::binary);
-  f << txp::EncodeWin1252(txp::JoinTextLines(lines));
 }
 
 }  // namespace

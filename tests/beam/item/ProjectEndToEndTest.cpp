@@ -16,31 +16,19 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
+#include "ProbeRun.h"
 #include "TestEnvironment.h"
-#include "platform/codec/Win1252.h"
-#include "platform/text/TextLines.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string ReadText(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> ProjectLines(const fs::path& p) {
-  return txp::SplitTextLines(txp::DecodeWin1252(ReadText(p)));
-}
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-}  // namespace
+using beamtest::Has;
+using beamtest::ProjectLines;
+using beamtest::ReadText;
+using beamtest::RunProbe;
+using beamtest::WriteProject;
 
 TEST(ProjectEndToEnd, SampleOpensWithTheRightReactionsAndSavesBackUnchanged) {
   const fs::path sample = fs::path(TX_SOURCE_DIR) / "data" / "Sample.txv";
@@ -80,21 +68,6 @@ TEST(ProjectEndToEnd, SampleOpensWithTheRightReactionsAndSavesBackUnchanged) {
     EXPECT_EQ(after[i], before[i]) << "line " << i + 1;
   }
 }
-
-namespace {
-
-int RunProbe(const fs::path& project, const fs::path& out) {
-  const std::string cmd = std::string("QT_QPA_PLATFORM=offscreen \"") + TX_PROJECT_PROBE + "\" \"" + project.string() +
-                          "\" \"" + out.string() + "\" 2> \"" + (out.string() + ".stderr") + "\"";
-  return std::system(cmd.c_str());
-}
-
-void WriteProject(const fs::path& p, const std::vector<std::string>& lines) {
-  std::ofstream f(p, std::ios::binary);
-  f << txp::EncodeWin1252(txp::JoinTextLines(lines));
-}
-
-}  // namespace
 
 // The same three beams entered as totals, written here: item 2 carries item 1's R2 and
 // item 3 item 2's R1, each as one total load.

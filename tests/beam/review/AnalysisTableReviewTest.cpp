@@ -10,22 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "../TableRow.h"
 #include "ReviewBeam.h"
 
 namespace {
 
 using AnalysisTableReview = ReviewTest;
-
-// The numbers of a table row "<!>a<!>b...".
-std::vector<double> Cells(const std::string& row) {
-  std::vector<double> out;
-  std::size_t at = 0;
-  while ((at = row.find("<!>", at)) != std::string::npos) {
-    at += 3;
-    out.push_back(std::strtod(row.c_str() + at, nullptr));
-  }
-  return out;
-}
 
 // The row that begins with the given position text.
 std::string RowAt(const TLines& lines, const std::string& x) {
@@ -47,12 +37,12 @@ TEST_F(AnalysisTableReview, UnitsOfStressesAndDeflection) {
   const ABlock cb{480.0f, 1600.0f, 205000.0f * 8503.0f / 1e5f, false};
   const TLines lines = b->AnalysisLines(cb);
 
-  const std::vector<double> mid = Cells(RowAt(lines, "3.000"));
+  const std::vector<double> mid = RowNumbers(RowAt(lines, "3.000"));
   ASSERT_EQ(mid.size(), 6u);
   EXPECT_NEAR(mid[1], 45.0, 0.005);
   EXPECT_NEAR(mid[2], 93.75, 0.05);
   EXPECT_NEAR(mid[5], 9.68, 0.005);
-  const std::vector<double> r1 = Cells(RowAt(lines, "0.000"));
+  const std::vector<double> r1 = RowNumbers(RowAt(lines, "0.000"));
   ASSERT_EQ(r1.size(), 6u);
   EXPECT_NEAR(r1[3], 30.0, 0.005);
   EXPECT_NEAR(r1[4], 18.75, 0.005);
@@ -71,31 +61,26 @@ TEST_F(AnalysisTableReview, UnitsOfStressesAndDeflection) {
 //   Row 23 (R2, cantilever side): M -32, V 20.
 //   Row 24 (right tip): deflection 1000*63.8889/20000 = 3.19 mm.
 TEST_F(AnalysisTableReview, RowsAtSupportsAndTips) {
-  auto b = MakeBeam(6, false);
-  b->Add('R', 'T', "4", "-1.5", "", "8");
-  b->Add('P', 'T', "10", "-1.5");
-  b->Add('P', 'T', "20", "2");
-  b->Add('P', 'T', "12", "8");
-  b->RedoAll();
+  auto b = BothCantileversTotalBeam();
   const ABlock cb{500.0f, 1600.0f, 20000.0f, false};
   const TLines lines = b->AnalysisLines(cb);
 
   const std::string row10 = RowAt(lines, "3.000");
   EXPECT_EQ(row10, "<!>3.000<!>12.25<!>24.50<!>-8.75<!>-5.47<!>1.41");
-  const std::vector<double> tipL = Cells(RowAt(lines, "-1.500"));
+  const std::vector<double> tipL = RowNumbers(RowAt(lines, "-1.500"));
   ASSERT_EQ(tipL.size(), 6u);
   EXPECT_NEAR(tipL[1], 0.0, 0.005);
   EXPECT_NEAR(tipL[3], 0.0, 0.005);
   EXPECT_NEAR(tipL[5], -0.02, 0.005);
-  const std::vector<double> tipR = Cells(RowAt(lines, "8.000"));
+  const std::vector<double> tipR = RowNumbers(RowAt(lines, "8.000"));
   ASSERT_EQ(tipR.size(), 6u);
   EXPECT_NEAR(tipR[5], 3.19, 0.005);
 
   // Rows 21 and 23 follow the cantilever headings.
   std::vector<double> r21, r23;
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    if (lines[i].find("before R1:") != std::string::npos) r21 = Cells(lines[i + 1]);
-    if (lines[i].find("beyond R2:") != std::string::npos) r23 = Cells(lines[i + 1]);
+    if (lines[i].find("before R1:") != std::string::npos) r21 = RowNumbers(lines[i + 1]);
+    if (lines[i].find("beyond R2:") != std::string::npos) r23 = RowNumbers(lines[i + 1]);
   }
   ASSERT_EQ(r21.size(), 6u);
   ASSERT_EQ(r23.size(), 6u);

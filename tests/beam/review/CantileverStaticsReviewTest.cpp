@@ -27,12 +27,7 @@ using CantileverStaticsReview = ReviewTest;
 // Cantilever shears just beyond the supports: left -(10 + 4*1.5) = -16; right 12 + 4*2 = 20.
 // ConcenLoad: 32 is below 1.8*80*6/8 = 108.
 TEST_F(CantileverStaticsReview, BothCantileversCarryUdlAndPointLoads) {
-  auto b = MakeBeam(6, false);
-  b->Add('R', 'T', "4", "-1.5", "", "8");
-  b->Add('P', 'T', "10", "-1.5");
-  b->Add('P', 'T', "20", "2");
-  b->Add('P', 'T', "12", "8");
-  b->RedoAll();
+  auto b = BothCantileversTotalBeam();
 
   EXPECT_NEAR(b->R1CantLen(), 1.5, 1e-6);
   EXPECT_NEAR(b->R2CantLen(), 2.0, 1e-6);
@@ -89,14 +84,7 @@ TEST_F(CantileverStaticsReview, BothCantileversCarryUdlAndPointLoads) {
 //   counts in loCantOnly and loAll, not in loSpanOnly: -2.25 and -3); right cantilever
 //   moment -5 (loSpanOnly -1), shear 2 + 4 = 6 (loSpanOnly 2).
 TEST_F(CantileverStaticsReview, DeadAndLivePatternsWithBothCantilevers) {
-  auto b = MakeBeam(5, true);
-  b->Add('U', 'D', "2");
-  b->Add('R', 'D', "2", "-1.5", "", "0");
-  b->Add('R', 'D', "2", "5", "", "6");
-  b->Add('U', 'L', "6");
-  b->Add('P', 'L', "20", "-1.5");
-  b->Add('P', 'L', "4", "6");
-  b->RedoAll();
+  auto b = BothCantileversDeadLiveBeam();
 
   EXPECT_NEAR(b->React(1, kEvery, eqNoFactor), 48.45, 1e-4);
   EXPECT_NEAR(b->React(2, kEvery, eqNoFactor), 20.55, 1e-4);

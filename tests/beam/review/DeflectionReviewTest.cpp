@@ -36,12 +36,7 @@ using DeflectionReview = ReviewTest;
 //   y'(L) = -36 - 20*2*32/36 + 19.5*6/6 + 32*6/3 = -36 - 35.5556 + 19.5 + 64 = 11.9444;
 //   tip = 40 + 2*11.9444 = 63.8889.
 TEST_F(DeflectionReview, BothCantileversTotalMode) {
-  auto b = MakeBeam(6, false);
-  b->Add('R', 'T', "4", "-1.5", "", "8");
-  b->Add('P', 'T', "10", "-1.5");
-  b->Add('P', 'T', "20", "2");
-  b->Add('P', 'T', "12", "8");
-  b->RedoAll();
+  auto b = BothCantileversTotalBeam();
 
   EXPECT_NEAR(b->SpanDefAll.value, 31.0016, 0.03);
   EXPECT_NEAR(b->SpanDefAll.pos, 2.40, 1e-4);
@@ -85,14 +80,7 @@ TEST_F(DeflectionReview, BothCantileversTotalMode) {
 //   Live on the span: y'(L) = -31.25; tip -31.25.
 //   All: own 1.5833; y'(L) = -41.6667 + 26.875 + 8.3333 = -6.4583; tip -4.875.
 TEST_F(DeflectionReview, DeadAndLiveCasesWithBothCantilevers) {
-  auto b = MakeBeam(5, true);
-  b->Add('U', 'D', "2");
-  b->Add('R', 'D', "2", "-1.5", "", "0");
-  b->Add('R', 'D', "2", "5", "", "6");
-  b->Add('U', 'L', "6");
-  b->Add('P', 'L', "20", "-1.5");
-  b->Add('P', 'L', "4", "6");
-  b->RedoAll();
+  auto b = BothCantileversDeadLiveBeam();
 
   struct Span {
     const TValPos* v;

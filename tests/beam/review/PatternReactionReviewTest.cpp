@@ -24,14 +24,7 @@ using PatternReactionReview = ReviewTest;
 // Live alone: largest R1 15 + 26 = 41, R2 15 + 4.8 = 19.8; smallest R1 -0.8, R2 -6.
 // Dead alone: 8.25 and 6.75 whichever way.
 TEST_F(PatternReactionReview, LiveLoadOnOneCantileverAndTheSpan) {
-  auto b = MakeBeam(5, true);
-  b->Add('U', 'D', "2");
-  b->Add('R', 'D', "2", "-1.5", "", "0");
-  b->Add('R', 'D', "2", "5", "", "6");
-  b->Add('U', 'L', "6");
-  b->Add('P', 'L', "20", "-1.5");
-  b->Add('P', 'L', "4", "6");
-  b->RedoAll();
+  auto b = BothCantileversDeadLiveBeam();
 
   struct Expect {
     int support;
@@ -135,12 +128,7 @@ TEST_F(PatternReactionReview, NoCantileverGivesReact) {
 // -1.5..8 (38 kN at 3.25), P 10 at -1.5, P 20 at 2, P 12 at 8:
 //   R2 = (123.5 - 15 + 40 + 96)/6 = 40.75, R1 = 80 - 40.75 = 39.25.
 TEST_F(PatternReactionReview, TotalModeGivesReact) {
-  auto b = MakeBeam(6, false);
-  b->Add('R', 'T', "4", "-1.5", "", "8");
-  b->Add('P', 'T', "10", "-1.5");
-  b->Add('P', 'T', "20", "2");
-  b->Add('P', 'T', "12", "8");
-  b->RedoAll();
+  auto b = BothCantileversTotalBeam();
 
   EXPECT_NEAR(b->MaxReact(1, kEvery, eqNoFactor), 39.25, 1e-4);
   EXPECT_NEAR(b->MinReact(1, kEvery, eqNoFactor), 39.25, 1e-4);

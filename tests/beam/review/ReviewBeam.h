@@ -1,49 +1,20 @@
 #pragma once
-// A concrete beam over the analysis for the review cases (the item's own operations do
-// nothing), and a fixture that sets the project's load-entry mode, a "." number format and a
-// recording message sink.
+// A concrete beam over the analysis for the review cases (../StubBeam.h), and a fixture that
+// sets the project's load-entry mode, a "." number format and a recording message sink.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "../StubBeam.h"
 #include "beam/BeamAnalysis.h"
 #include "core/model/DesignData.h"
 #include "core/text/NumberFormat.h"
 #include "support/fakes/RecordingUserMessages.h"
 
-class ReviewBeam : public TBeamAnalysis {
+class ReviewBeam : public StubBeam {
  public:
-  explicit ReviewBeam(int id = 1) : TBeamAnalysis(StlBeam, id, 10, woLoads) {}
-
-  bool CheckHash(int) override { return false; }
-  void HashVars(TLines&) override {}
-  void LoadsChanged() override { RedoAll(); }
-  void ShowStlAnalysis() override {}
-  float Span4L(const std::string&) override { return 0; }
-  float Cant4L(int, const std::string&) override { return 0; }
-  TLines StlAnalysis() override { return {}; }
-  void ShowTimAnalysis() override {}
-  void ShowLoadDiagram() override {}
-  void ShowBMSFDiagram() override {}
-
-  // Appends a load as typed; the beam owns it.
-  TLoad* Add(char type, char dur, const std::string& w1, const std::string& x1 = "", const std::string& w2 = "",
-             const std::string& x2 = "") {
-    auto* ld = new TLoad(nullptr, fSpan);
-    ld->SetOwnerId(Id());
-    BmDataRec d;
-    d.TypChar = type;
-    d.DurChar = dur;
-    d.Ld1XP = w1;
-    d.FromXP = x1;
-    d.Ld2XP = w2;
-    d.ThruXP = x2;
-    ld->SetData(d);
-    Loads.push_back(ld);
-    SetEdited(true);
-    return ld;
-  }
+  explicit ReviewBeam(int id = 1) : StubBeam(id) {}
 };
 
 class ReviewTest : public ::testing::Test {
@@ -57,6 +28,32 @@ class ReviewTest : public ::testing::Test {
     return b;
   }
   void TearDown() override { ProjectInfo = TPRJInfo{}; }
+
+  // Total mode, span 6, analysed: part UDL 4 kN/m over -1.5..8 (a 1.5 m left and a 2 m right
+  // cantilever), P 10 at -1.5 (left tip), P 20 at 2, P 12 at 8 (right tip).
+  std::unique_ptr<ReviewBeam> BothCantileversTotalBeam() {
+    auto b = MakeBeam(6, false);
+    b->Add('R', 'T', "4", "-1.5", "", "8");
+    b->Add('P', 'T', "10", "-1.5");
+    b->Add('P', 'T', "20", "2");
+    b->Add('P', 'T', "12", "8");
+    b->RedoAll();
+    return b;
+  }
+  // Dead + live, span 5, analysed: dead UDL 2 on the span and part UDLs 2 over -1.5..0 and
+  // 5..6 (a 1.5 m left and a 1 m right cantilever); live UDL 6 on the span, live P 20 at -1.5
+  // (left tip) and P 4 at 6 (right tip).
+  std::unique_ptr<ReviewBeam> BothCantileversDeadLiveBeam() {
+    auto b = MakeBeam(5, true);
+    b->Add('U', 'D', "2");
+    b->Add('R', 'D', "2", "-1.5", "", "0");
+    b->Add('R', 'D', "2", "5", "", "6");
+    b->Add('U', 'L', "6");
+    b->Add('P', 'L', "20", "-1.5");
+    b->Add('P', 'L', "4", "6");
+    b->RedoAll();
+    return b;
+  }
 
   ScopedNumberFormat format_{TNumberFormat{}};
   RecordingUserMessages messages_;

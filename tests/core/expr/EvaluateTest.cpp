@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ExprCase.h"
 #include "core/expr/Evaluate.h"
 #include "core/expr/ExprCorrector.h"
 #include "core/text/NumberFormat.h"
@@ -14,18 +15,9 @@
 
 namespace {
 
-// One case: a text and either the value it gives or the error code it raises.
-struct ExprCase {
-  const char* text;
-  double value;
-  int code;  // evNone for a value
-  const char* why;
-};
-
-ExprCase V(const char* text, double value, const char* why) { return {text, value, evNone, why}; }
-ExprCase E(const char* text, int code, const char* why) { return {text, 0, code, why}; }
-
-void PrintTo(const ExprCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+using exprtest::E;
+using exprtest::ExprCase;
+using exprtest::V;
 
 const double kPi = std::numbers::pi;
 

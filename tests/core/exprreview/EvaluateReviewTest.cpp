@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../expr/ExprCase.h"
 #include "core/expr/Evaluate.h"
 #include "core/expr/ExprCorrector.h"
 #include "core/text/NumberFormat.h"
@@ -21,17 +22,9 @@
 
 namespace {
 
-struct ReviewCase {
-  const char* text;
-  double value;
-  int code;  // evNone for a value
-  const char* why;
-};
-
-ReviewCase V(const char* text, double value, const char* why) { return {text, value, evNone, why}; }
-ReviewCase E(const char* text, int code, const char* why) { return {text, 0, code, why}; }
-
-void PrintTo(const ReviewCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+using ReviewCase = exprtest::ExprCase;
+using exprtest::E;
+using exprtest::V;
 
 const double kPi = std::numbers::pi;
 const double kRoot2 = 1.4142135623730951;  // sqrt 2

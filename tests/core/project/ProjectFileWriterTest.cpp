@@ -128,14 +128,13 @@ TEST_F(ProjectFileWriterTest, OldFileIsBackedUpThenReplaced) {
   ASSERT_EQ(ItemList->SaveTo(fn), mrOk);
   EXPECT_EQ(txtest::ReadFileBytes(BackupFileName(fn)), "old project");
   EXPECT_EQ(txtest::ReadFileBytes(fn), Golden("EmptyProject.txv"));
-  EXPECT_FALSE(std::filesystem::exists(SaveTempName(fn)));
+  // No temporary file is left behind.
+  EXPECT_TRUE(OnlyTheseInFolder({fn, BackupFileName(fn)}));
 }
 
 TEST_F(ProjectFileWriterTest, FailedWriteIsReportedAndLeavesTheOldFileIntact) {
-  const std::string fn = PathOf("Locked.txv");
+  const std::string fn = LongestPathOf(".txv");
   txtest::WriteFileBytes(fn, "old project");
-  // A folder where the temporary file must go makes the write fail, even for root.
-  std::filesystem::create_directory(SaveTempName(fn));
   int stored = 0;
   ItemListHooks().StoreOLEObject = [&](TBaseItem&) { ++stored; };
   MakeItems(1);
@@ -157,6 +156,18 @@ TEST_F(ProjectFileWriterTest, SaveKeepsTheOldFilesPermissions) {
   struct stat st {};
   ASSERT_EQ(::stat(fn.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(ProjectFileWriterTest, ReadOnlyFileIsReplacedAndStaysReadOnly) {
+  const std::string fn = PathOf("ReadOnly.txv");
+  txtest::WriteFileBytes(fn, "old");
+  std::filesystem::permissions(fn, std::filesystem::perms::owner_read | std::filesystem::perms::group_read,
+                               std::filesystem::perm_options::replace);
+  ASSERT_EQ(ItemList->SaveTo(fn), mrOk);
+  EXPECT_EQ(txtest::ReadFileBytes(fn), Golden("EmptyProject.txv"));
+  struct stat st {};
+  ASSERT_EQ(::stat(fn.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0440u);
 }
 
 }  // namespace

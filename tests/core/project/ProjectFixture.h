@@ -1,7 +1,9 @@
 #pragma once
 // A project with a fixed clock (5 Mar 2026, 14:07:09), the initials "AB" and the default
 // project-field captions, for the writers' golden files.
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "../items/ItemListFixture.h"
@@ -46,6 +48,19 @@ class ProjectFixture : public ItemListFixture {
     return txtest::ReadFileBytes(std::filesystem::path(TX_TEST_DATA_DIR) / name);
   }
   std::string PathOf(const std::string& name) const { return (dir / name).string(); }
+  // A file whose name is as long as a name may be (255 bytes): no temporary file beside it
+  // can be named, so writing it fails, even for root.
+  std::string LongestPathOf(const std::string& ext) const { return PathOf(std::string(255 - ext.size(), 'L') + ext); }
+  // Whether anything besides the given names stands in the project folder (a temporary file
+  // left behind, say).
+  bool OnlyTheseInFolder(std::initializer_list<std::string> names) const {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      ++count;
+      if (std::find(names.begin(), names.end(), entry.path().string()) == names.end()) return false;
+    }
+    return count == names.size();
+  }
 
   FixedClock clock;
   std::filesystem::path dir;

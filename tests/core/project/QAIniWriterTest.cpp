@@ -34,8 +34,7 @@ TEST_F(QAIniWriterTest, Descriptions) {
 }
 
 TEST_F(QAIniWriterTest, FailureToWriteRaises) {
-  const std::string fn = PathOf("QA.TX702.ini");
-  std::filesystem::create_directory(fn + ".~tmp");
+  const std::string fn = LongestPathOf(".TX702.ini");
   EXPECT_THROW(ItemList->MakeQAIniFile(fn), std::runtime_error);
   EXPECT_FALSE(std::filesystem::exists(fn));
 }

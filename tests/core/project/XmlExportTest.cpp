@@ -76,9 +76,8 @@ TEST_F(XmlExportTest, AttributeNamesAreMadeValid) {
 TEST_F(XmlExportTest, UnwritableFileIsReportedAsFailure) {
   int stored = 0;
   ItemListHooks().StoreOLEObject = [&](TBaseItem&) { ++stored; };
-  const std::string fn = PathOf("Blocked.pvb");
+  const std::string fn = LongestPathOf(".pvb");
   txtest::WriteFileBytes(fn, "old export");
-  std::filesystem::create_directory(SaveTempName(fn));
   EXPECT_FALSE(ItemList->XMLSaveTo(fn));
   EXPECT_EQ(txtest::ReadFileBytes(fn), "old export");
   ASSERT_EQ(messages.TaskBoxes().size(), 1u);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PascalEngineFixture.h"
 #include "core/UserMessages.h"
 #include "core/script/PascalScriptEngine.h"
 #include "core/script/ScriptEngine.h"
@@ -49,16 +50,8 @@ TEST(InputQuery, RecordingFakeAnswersOnlyWhenScripted) {
   EXPECT_TRUE(messages.Contains("Prompt 2"));
 }
 
-class ScriptInputQuery : public ::testing::Test {
+class ScriptInputQuery : public PascalEngineFixture {
  protected:
-  void SetUp() override {
-    FreeScriptEngine();
-    InstallPascalScriptEngine();
-  }
-  void TearDown() override {
-    FreeScriptEngine();
-    SetScriptEngineFactory({});
-  }
   Lines Run() {
     Lines output;
     IScriptEngine& engine = ScriptEngine();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PascalEngineFixture.h"
 #include "core/script/PascalScriptEngine.h"
 #include "core/script/ScriptEngine.h"
 #include "core/text/NumberFormat.h"
@@ -14,16 +15,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class PascalEngineTest : public ::testing::Test {
+class PascalEngineTest : public PascalEngineFixture {
  protected:
-  void SetUp() override {
-    FreeScriptEngine();
-    InstallPascalScriptEngine();
-  }
-  void TearDown() override {
-    FreeScriptEngine();
-    SetScriptEngineFactory({});
-  }
 
   // Runs lines with Output registered; the failure text, empty when it ran.
   std::string Run(IScriptEngine& engine, const Lines& source) {

@@ -3,6 +3,7 @@
 // must not outlive the run that set them.
 #include <gtest/gtest.h>
 
+#include "PascalEngineFixture.h"
 #include "ScriptCaller.h"
 #include "core/script/PascalScriptEngine.h"
 #include "core/script/ScriptEngine.h"
@@ -10,11 +11,10 @@
 
 namespace {
 
-class ScriptCallerTest : public ::testing::Test {
+class ScriptCallerTest : public PascalEngineFixture {
  protected:
   void SetUp() override {
-    FreeScriptEngine();
-    InstallPascalScriptEngine();
+    PascalEngineFixture::SetUp();
     // A simply supported beam of 6 m under 6.25 kN/m (dead + live, unfactored):
     //   W  = 6.25 x 6        = 37.5 kN,  R1 = R2 = W / 2 = 18.75 kN
     //   M  = w L^2 / 8       = 6.25 x 36 / 8 = 28.125 kNm
@@ -27,8 +27,7 @@ class ScriptCallerTest : public ::testing::Test {
     caller.Values.MaxSF = caller.Values.MaxSFu = 18.75;
   }
   void TearDown() override {
-    FreeScriptEngine();
-    SetScriptEngineFactory({});
+    PascalEngineFixture::TearDown();
     ClearScriptVars();
   }
 

@@ -1,36 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
+#include <string>
 
+#include "ScopedEnv.h"
 #include "TestEnvironment.h"
 #include "platform/folders/Trash.h"
 #include "platform/folders/XdgFolders.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* v = std::getenv(name)) saved_ = v;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (saved_)
-      setenv(name_, saved_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
-}  // namespace
+using txtest::ScopedEnv;
 
 TEST(XdgFolders, VariablesOrTheirDefaultsUnderHome) {
   const fs::path home = txtest::MakeTempDir("xdg-home");

@@ -1,6 +1,7 @@
 #pragma once
-// Runs scripts on an engine with the standard library. Output() gives the lines the script
-// wrote, joined with "|", or "ERROR: " + the error text when the run failed.
+// Runs scripts on an engine (with the standard library, or with what a test registers).
+// Run() gives the lines the script wrote, joined with "|", or "ERROR: " + the error text when
+// the run failed.
 
 #include <string>
 #include <vector>
@@ -11,13 +12,10 @@
 
 namespace pastest {
 
-class LibRunner {
+// An engine and the lines its scripts write; Run gives them joined with "|", or
+// "ERROR: " + the error text when the run failed.
+class ScriptRunner {
  public:
-  explicit LibRunner(pas::LibraryOptions options = {}) : options_(std::move(options)) {
-    options_.writeTarget = [this] { return &lines; };
-    pas::RegisterStandardLibrary(engine, options_);
-  }
-
   std::string Run(const std::string& source) {
     lines.clear();
     try {
@@ -37,6 +35,15 @@ class LibRunner {
 
   pas::Engine engine;
   std::vector<std::string> lines;
+};
+
+// The runner with the standard library registered.
+class LibRunner : public ScriptRunner {
+ public:
+  explicit LibRunner(pas::LibraryOptions options = {}) : options_(std::move(options)) {
+    options_.writeTarget = [this] { return &lines; };
+    pas::RegisterStandardLibrary(engine, options_);
+  }
 
  private:
   pas::LibraryOptions options_;

@@ -16,25 +16,13 @@ using pastest::ScriptCase;
 class ProgramLibrary : public ::testing::Test {
  protected:
   ProgramLibrary() {
-    AddProgramScriptLibrary(engine, [this] { return &lines; });
+    AddProgramScriptLibrary(runner.engine, [this] { return &runner.lines; });
   }
 
-  std::string Run(const std::string& source) {
-    lines.clear();
-    try {
-      engine.SetSource(source);
-      engine.Execute();
-    } catch (const pas::ScriptError& e) {
-      return std::string("ERROR: ") + e.what();
-    }
-    std::string s;
-    for (std::size_t i = 0; i < lines.size(); ++i) s += (i ? "|" : "") + lines[i];
-    return s;
-  }
+  std::string Run(const std::string& source) { return runner.Run(source); }
 
   ScopedNumberFormat format{'.', ','};
-  pas::Engine engine;
-  std::vector<std::string> lines;
+  pastest::ScriptRunner runner;
 };
 
 // The example functions of the script editor's help, as a user pastes them.

@@ -1,37 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
+#include <string>
 
+#include "ScopedEnv.h"
 #include "TestEnvironment.h"
 #include "platform/registry/Registry.h"
 
 namespace fs = std::filesystem;
 using txp::RegistryHive;
 
-namespace {
-// Sets or unsets one variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* v = std::getenv(name)) saved_ = v;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (saved_)
-      setenv(name_, saved_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
-}  // namespace
+using txtest::ScopedEnv;
 
 TEST(Registry, FilesFollowTheOverrideOrTheXdgFolders) {
   const fs::path dir = txtest::MakeTempDir("reg");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../render/RecordingCanvas.h"
 #include "sheets/SheetCanvas.h"
 #include "sheets/SheetLayout.h"
 #include "sheets/SheetRenderer.h"
@@ -17,18 +18,13 @@
 
 namespace review {
 
-class Canvas : public ISheetCanvas {
+// The render tests' recording canvas, with per-character widths and the text colour and
+// background written into each text call.
+class Canvas : public RecordingCanvas {
  public:
-  int charWidth = 7;
-  int height = 16;
-  int leading = 0;
   std::map<char32_t, int> widths;  // per-character widths at 10 points
-  std::vector<std::string> calls;
-  TFontSpec font;
-  bool opaque = false;
   TColor background = 0;
 
-  void SetFont(const TFontSpec& f) override { font = f; }
   int TextWidth(std::u32string_view text) override {
     int w = 0;
     for (char32_t c : text) {
@@ -36,10 +32,6 @@ class Canvas : public ISheetCanvas {
       w += it == widths.end() ? charWidth : it->second;
     }
     return static_cast<int>(std::lround(w * font.size / 10.0));
-  }
-  TSheetTextMetrics TextMetrics() override {
-    return {static_cast<int>(std::lround(height * font.size / 10.0)), leading,
-            static_cast<int>(std::lround(charWidth * font.size / 10.0))};
   }
   void DrawText(int x, int y, std::u32string_view text) override {
     std::string s = "text " + std::to_string(x) + "," + std::to_string(y) + " '" + ToUtf8(text) + "' " + font.name +
@@ -49,21 +41,6 @@ class Canvas : public ISheetCanvas {
     if (font.colour != clBlack) s += " c=" + Hex(font.colour);
     if (opaque) s += " P=" + Hex(background);
     calls.push_back(s);
-  }
-  void DrawLine(int x1, int y1, int x2, int y2, TSheetPen pen) override {
-    std::string s = "line " + std::to_string(x1) + "," + std::to_string(y1) + "-" + std::to_string(x2) + "," +
-                    std::to_string(y2);
-    if (pen == TSheetPen::DashDot) s += " dashdot";
-    if (pen == TSheetPen::DashDotDot) s += " dashdotdot";
-    calls.push_back(s);
-  }
-  void FrameRect(int l, int t, int r, int b) override {
-    calls.push_back("frame " + std::to_string(l) + "," + std::to_string(t) + "-" + std::to_string(r) + "," +
-                    std::to_string(b));
-  }
-  void FillRect(int l, int t, int r, int b, TColor) override {
-    calls.push_back("fill " + std::to_string(l) + "," + std::to_string(t) + "-" + std::to_string(r) + "," +
-                    std::to_string(b));
   }
   void SetTextBackground(bool on, TColor colour) override {
     opaque = on;

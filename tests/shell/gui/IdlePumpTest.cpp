@@ -10,19 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "EventLoopWait.h"
 #include "core/queue/LineQueue.h"
 #include "shell/LinePump.h"
 #include "shell/ShellFlags.h"
 #include "shell/gui/IdlePump.h"
 
-namespace {
-// Spins the event loop for ms milliseconds.
-void Spin(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
+using txtest::Spin;
 
+namespace {
 class IdlePumpTest : public ::testing::Test {
  protected:
   void SetUp() override {

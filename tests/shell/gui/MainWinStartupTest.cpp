@@ -8,12 +8,15 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "EventLoopWait.h"
 #include "fakes/RecordingUserMessages.h"
 #include "shell/TestItem.h"
 #include "core/items/ItemFactory.h"
 #include "core/model/DesignData.h"
 #include "shell/ShellFlags.h"
 #include "shell/gui/MainWin.h"
+
+using txtest::WaitUntilHidden;
 
 namespace {
 const std::string kData = TX_SOURCE_DIR "/tests/shell";
@@ -29,17 +32,6 @@ class RecordingMainWin : public TMainWin {
     TMainWin::ShowReport(caption, lines);
   }
 };
-
-bool WaitUntilHidden(QWidget& w, int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (w.isVisible() && clock.elapsed() < ms) {
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-  return !w.isVisible();
-}
 
 TEST(MainWinStartup, AProjectNamedOnTheCommandLineIsReadThroughTheQueueAndTheWindowCloses) {
   ResetShellFlags();

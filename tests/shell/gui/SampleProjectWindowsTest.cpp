@@ -19,12 +19,15 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "EventLoopWait.h"
 #include "core/items/ItemFactory.h"
 #include "fakes/RecordingUserMessages.h"
 #include "sheets/SheetMarkup.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/ShellFlags.h"
 #include "shell/gui/MainWin.h"
+
+using txtest::WaitUntilHidden;
 
 namespace {
 
@@ -66,17 +69,6 @@ class SheetRecordingMainWin : public TMainWin {
     TMainWin::closeEvent(event);
   }
 };
-
-bool WaitUntilHidden(QWidget& w, int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (w.isVisible() && clock.elapsed() < ms) {
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-  return !w.isVisible();
-}
 
 const SheetSeen* SheetTagged(const std::vector<SheetSeen>& sheets, int tag) {
   for (const SheetSeen& s : sheets)

@@ -7,15 +7,12 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include "EventLoopWait.h"
 #include "shell/gui/SingleInstance.h"
 
-namespace {
-void Spin(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
+using txtest::Spin;
 
+namespace {
 QString UniqueKey() { return QStringLiteral("tx7-test-") + QUuid::createUuid().toString(QUuid::Id128); }
 
 TEST(SingleInstance, ALaterCopyHandsOverToTheRunningOne) {

@@ -29,6 +29,10 @@ class SettingsGlueTest : public ::testing::Test {
   }
   ~SettingsGlueTest() override {
     UnregisterSettingsGlue();
+    ResetOwnersValues();
+  }
+  // The values the settings' owners start with.
+  static void ResetOwnersValues() {
     SteelSettingVars = TSteelSettingVars{};
     BeamStdDims = DefaultBeamStdDims;
     PostStdDims = DefaultPostStdDims;
@@ -60,12 +64,7 @@ TEST_F(SettingsGlueTest, OwnersValuesSurviveASaveAndARead) {
   ASSERT_TRUE(ConfigSaveFiles(master, user));
   EXPECT_EQ(TKVNIniFile(user).ReadString(ProductSection, "Steel secs", ""), "UB;UC");
 
-  SteelSettingVars = TSteelSettingVars{};
-  BeamStdDims = DefaultBeamStdDims;
-  PostStdDims = DefaultPostStdDims;
-  WindowColours = DefaultWindowColours;
-  SheetLineSpacePC = 105;
-  SheetBlankLinePC = 30;
+  ResetOwnersValues();
   ResetAppSettings();
   InitConfig();
   ConfigReadFiles(master, user);

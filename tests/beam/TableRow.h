@@ -1,0 +1,16 @@
+#pragma once
+// Reading the analysis table's rows in tests.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+// The numbers of a table row "<!>a<!>b...".
+inline std::vector<double> RowNumbers(const std::string& row) {
+  std::vector<double> out;
+  std::size_t at = 0;
+  while ((at = row.find("<!>", at)) != std::string::npos) {
+    at += 3;
+    out.push_back(std::strtod(row.c_str() + at, nullptr));
+  }
+  return out;
+}

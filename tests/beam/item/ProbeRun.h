@@ -1,0 +1,45 @@
+#pragma once
+// Running project_probe on a project file and reading what it wrote, for the end-to-end
+// tests of this program.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/codec/Win1252.h"
+#include "platform/text/TextLines.h"
+
+namespace beamtest {
+
+// A file's bytes; empty when it cannot be read.
+inline std::string ReadText(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// A project file's lines (Windows-1252 on disk).
+inline std::vector<std::string> ProjectLines(const std::filesystem::path& p) {
+  return txp::SplitTextLines(txp::DecodeWin1252(ReadText(p)));
+}
+
+inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Runs project_probe on project, writing beside out (its errors go to out + ".stderr");
+// the probe's exit status.
+inline int RunProbe(const std::filesystem::path& project, const std::filesystem::path& out) {
+  const std::string cmd = std::string("QT_QPA_PLATFORM=offscreen \"") + TX_PROJECT_PROBE + "\" \"" + project.string() +
+                          "\" \"" + out.string() + "\" 2> \"" + (out.string() + ".stderr") + "\"";
+  return std::system(cmd.c_str());
+}
+
+// Writes a project file of the given lines.
+inline void WriteProject(const std::filesystem::path& p, const std::vector<std::string>& lines) {
+  std::ofstream f(p, std::ios::binary);
+  f << txp::EncodeWin1252(txp::JoinTextLines(lines));
+}
+
+}  // namespace beamtest

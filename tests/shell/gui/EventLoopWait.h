@@ -1,0 +1,25 @@
+#pragma once
+// Letting the Qt event loop run while a test waits.
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+
+namespace txtest {
+
+// Spins the event loop for ms milliseconds.
+inline void Spin(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// Spins the event loop until w is hidden or ms milliseconds have gone; whether it is hidden.
+inline bool WaitUntilHidden(QWidget& w, int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (w.isVisible() && clock.elapsed() < ms) Spin(20);
+  return !w.isVisible();
+}
+
+}  // namespace txtest
