@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/colours/Colours.h"
-#include "core/fonts/FontSpec.h"
+#include "core/fonts/FontInfo.h"
 
 // The text metrics of the current font, in pixels.
 struct TSheetTextMetrics {

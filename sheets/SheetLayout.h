@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/fonts/FontSpec.h"
+#include "core/fonts/FontInfo.h"
 #include "core/sheettypes/SheetTypes.h"
 #include "sheets/SheetCanvas.h"
 #include "sheets/SheetProblems.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "timber/Species.h"
+#include "timber/StrengthClass.h"
 
 namespace {
 

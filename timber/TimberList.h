@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "timber/Species.h"
+#include "timber/StrengthClass.h"
 
 // Species in order; a species' position is its grade number (from 0). The list owns them.
 class TTimberList {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/fonts/FontSpec.h"
+#include "core/fonts/FontInfo.h"
 
 // Screen set: 0 Normal, 1 Notes, 2 Emphasis, 3 Section, 4 Subhead, 5 Reference,
 // 6 Toolbar, 7 Project manager.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/colours/Colours.h"
-#include "core/fonts/FontSpec.h"
+#include "core/fonts/FontInfo.h"
 
 QColor ToQColor(TColor c);  // system colours through ColorToRGB
 TColor FromQColor(const QColor& c);

@@ -4,7 +4,7 @@
 
 #include "core/UserMessages.h"
 #include "core/colours/TabColours.h"
-#include "core/fonts/FontSpec.h"
+#include "core/fonts/FontInfo.h"
 #include "core/fonts/StandardFonts.h"
 #include "core/model/DesignData.h"
 #include "core/settings/KVNIniFile.h"

@@ -11,7 +11,7 @@
 
 #include "core/colours/Colours.h"
 #include "core/files/Folders.h"
-#include "core/fonts/FontSpec.h"
+#include "core/fonts/FontInfo.h"
 #include "core/model/Rect.h"
 
 // The diagram options kept in the settings for one output (screen or PDF).

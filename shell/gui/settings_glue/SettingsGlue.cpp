@@ -3,7 +3,7 @@
 #include <QPrinterInfo>
 #include <QStringList>
 
-#include "core/fonts/FontSpec.h"
+#include "core/fonts/FontInfo.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/QtConvert.h"
 #include "sheets/ViewerGlobals.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/fonts/FontSpec.h"
+#include "core/fonts/FontInfo.h"
 #include "core/fonts/StandardFonts.h"
 
 namespace {

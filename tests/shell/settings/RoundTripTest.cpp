@@ -4,7 +4,7 @@
 #include <map>
 
 #include "SettingsFixture.h"
-#include "core/fonts/FontSpec.h"
+#include "core/fonts/FontInfo.h"
 #include "shell/settings/SettingsKeyTable.h"
 
 namespace {

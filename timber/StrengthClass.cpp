@@ -1,4 +1,4 @@
-#include "timber/Species.h"
+#include "timber/StrengthClass.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "core/fonts/FontSpec.h"
+#include "core/fonts/FontInfo.h"
 
 #include <charconv>
 #include <vector>
