@@ -336,7 +336,9 @@ void TBeamAnalysis::SpanMaxima() {
   }
   // 2. Sampling at 120 stations; ties keep the earlier position.
   for (int i = 1; i <= 120; ++i) {
-    const float x = static_cast<float>(i) * h;
+    // i x h can come out a hair beyond the span in single precision; the last station is
+    // R2 itself, never a point on the right cantilever.
+    const float x = std::min(static_cast<float>(i) * h, fSpan);
     for (int k = 0; k < np; ++k) {
       const TLiveOn p = Pattern(k);
       auto& run = fRun[p];
