@@ -229,6 +229,8 @@ void ReadFolderData(TKVNIniFile& ini) {
 }
 
 void ReadFontData(TKVNIniFile& ini) {
+  // The project-manager font in use is screen font 7: it is the default of "PrjMgr font".
+  S().PrjMgrFont = SheetFonts[7];
   ReadKeyGroup(ini, TKeyGroup::kgFonts);
   if (SheetFonts[6].size < 8) {
     SheetFonts[6].size = 8;
