@@ -1,5 +1,6 @@
 #include "core/script/PascalLibraryBinding.h"
 
+#include <algorithm>
 
 #include "core/Clock.h"
 #include "core/UserMessages.h"
@@ -62,6 +63,79 @@ std::vector<TFormatArg> FormatArgs(const std::string& pattern, const Value& v) {
   return out;
 }
 
+// An upper bound of the length of Format(pattern, args), worked out before formatting so
+// that widths (given in the pattern or through "*") and an argument index used again and
+// again cannot make a huge text. The specifiers are read as Format reads them; where Format
+// would fail (no argument, a wrong type) the bound stops counting and Format reports it.
+std::size_t FormatSizeBound(const std::string& pattern, const std::vector<TFormatArg>& args) {
+  // A number's text: 1E308 in full with thousands separators, sign and 18 decimals is
+  // some 430 characters; a currency string adds a few.
+  constexpr std::size_t kNumberText = 512;
+  std::size_t total = 0;
+  std::size_t argIndex = 0;
+  std::size_t i = 0;
+  const std::size_t n = pattern.size();
+  bool ok = true;
+  // A width or precision: digits (Format caps them at a million), or "*" taking an
+  // integer argument; -1 when absent.
+  auto number = [&]() -> long long {
+    if (i < n && pattern[i] == '*') {
+      ++i;
+      if (argIndex >= args.size() || !args[argIndex].IsInt()) {
+        ok = false;
+        return -1;
+      }
+      return static_cast<int>(args[argIndex++].Int());
+    }
+    if (i >= n || pattern[i] < '0' || pattern[i] > '9') return -1;
+    long long v = 0;
+    while (i < n && pattern[i] >= '0' && pattern[i] <= '9') {
+      v = std::min(v * 10 + (pattern[i] - '0'), 1000000LL);
+      ++i;
+    }
+    return v;
+  };
+  while (i < n && ok) {
+    const char c = pattern[i++];
+    if (c != '%') {
+      ++total;
+      continue;
+    }
+    if (i >= n) break;
+    if (pattern[i] == '%') {
+      ++total;
+      ++i;
+      continue;
+    }
+    long long first = number();
+    if (i < n && pattern[i] == ':') {
+      ++i;
+      argIndex = static_cast<std::size_t>(first < 0 ? 0 : first);
+      first = -1;
+    }
+    if (first < 0 && i < n && pattern[i] == '-') ++i;
+    const long long width = first >= 0 ? first : number();
+    long long precision = -1;
+    if (i < n && pattern[i] == '.') {
+      ++i;
+      precision = number();
+    }
+    if (!ok || i >= n || argIndex >= args.size()) break;
+    ++i;  // the type letter
+    const TFormatArg& a = args[argIndex++];
+    std::size_t text = kNumberText;
+    if (a.IsString()) {
+      text = a.Str().size();
+      if (precision >= 0 && static_cast<std::size_t>(precision) < text)
+        text = static_cast<std::size_t>(precision);
+    } else if (precision > 0) {
+      text += static_cast<std::size_t>(precision);  // zeros before an integer
+    }
+    total += std::max(text, width > 0 ? static_cast<std::size_t>(width) : std::size_t{0});
+  }
+  return total;
+}
+
 double ClockDateTime() {
   const TClockTime t = ClockNow();
   const auto date = pas::lib::EncodeDate(t.year, t.month, t.day);
@@ -114,6 +188,8 @@ void AddScriptFormatRoutines(pas::Engine& engine) {
   engine.RegisterRoutine("Format", Func(2, 2, [](pas::RunContext& ctx, Args& a) {
     const std::string pattern = pas::ToText(a[0]);
     const std::vector<TFormatArg> args = FormatArgs(pattern, a[1]);
+    if (FormatSizeBound(pattern, args) > ctx.RunLimits().maxString)
+      throw pas::SemanticError(pas::kStringLimitText);
     return Guarded([&] {
       std::string s = Format(pattern, args);
       if (s.size() > ctx.RunLimits().maxString) throw pas::SemanticError(pas::kStringLimitText);

@@ -59,13 +59,16 @@ Value Interpreter::EvalName(const Node& n) {
   throw SemanticError("Undeclared identifier: '" + n.text + "'");
 }
 
-std::vector<Value> Interpreter::EvalArgs(const Node& call, std::size_t first) {
+// Arguments of a host routine, method or property: what they hold counts in held until
+// the caller has done with them.
+std::vector<Value> Interpreter::EvalArgs(const Node& call, std::size_t first, HeldBytes& held) {
   std::vector<Value> args;
   args.reserve(call.kids.size() - first);
   for (std::size_t k = first; k < call.kids.size(); ++k) {
     const Node& a = *call.kids[k];
     if (a.kind != NK::SetCons) {
       args.push_back(Eval(a));
+      held.Add(args.back());
       continue;
     }
     // An array constructor for a host routine's open-array parameter.
@@ -73,6 +76,7 @@ std::vector<Value> Interpreter::EvalArgs(const Node& call, std::size_t first) {
     for (const auto& e : a.kids) {
       if (e->kind == NK::Range) throw SemanticError("Ranges are not allowed in an array of values");
       items.push_back(Eval(*e));
+      held.Add(items.back());
     }
     args.push_back(Value::Array(std::move(items)));
   }
@@ -100,7 +104,8 @@ Value Interpreter::EvalCall(const Node& n) {
   }
   if (callee.kind == NK::Member) {
     const Value base = Eval(*callee.kids[0]);
-    std::vector<Value> args = EvalArgs(n, 1);
+    HeldBytes held(*this);
+    std::vector<Value> args = EvalArgs(n, 1, held);
     if (base.kind == VKind::Cls) return base.cls->Construct(*this, callee.name, args);
     HostObject& obj = ObjectOf(base);
     switch (obj.FindMember(callee.name)) {
@@ -144,8 +149,10 @@ Value Interpreter::EvalIndex(const Node& n) {
   if (baseNode.kind == NK::Member) {
     const Value owner = Eval(*baseNode.kids[0]);
     if (owner.kind == VKind::Obj &&
-        owner.obj->FindMember(baseNode.name) == MemberKind::IndexedProperty)
-      return owner.obj->GetProperty(*this, baseNode.name, EvalArgs(n, 1));
+        owner.obj->FindMember(baseNode.name) == MemberKind::IndexedProperty) {
+      HeldBytes held(*this);
+      return owner.obj->GetProperty(*this, baseNode.name, EvalArgs(n, 1, held));
+    }
     base = MemberOf(owner, baseNode);
   } else {
     base = Eval(baseNode);
@@ -161,7 +168,8 @@ Value Interpreter::EvalIndex(const Node& n) {
   HostObject& obj = ObjectOf(base);
   const std::string prop = obj.DefaultProperty();
   if (prop.empty()) throw SemanticError("Class does not have a default property");
-  return obj.GetProperty(*this, prop, EvalArgs(n, 1));
+  HeldBytes held(*this);
+  return obj.GetProperty(*this, prop, EvalArgs(n, 1, held));
 }
 
 Value Interpreter::TypeCast(TypeKind t, const Node& call) {
@@ -194,6 +202,11 @@ Value Interpreter::CallScript(const Routine& r, Frame* declFrame, const Node* ca
   Frame f;
   f.routine = &r;
   f.parent = declFrame;
+  struct ReleaseFrame {
+    Interpreter& self;
+    Frame& f;
+    ~ReleaseFrame() { self.Release(f); }
+  } releaseFrame{*this, f};
   struct WriteBack {
     const Node* target;
     Variable* temp;
@@ -213,10 +226,10 @@ Value Interpreter::CallScript(const Routine& r, Frame* declFrame, const Node* ca
         }
       }
       if (!IsAssignable(arg)) throw SemanticError("Variable required");
-      Variable* temp = f.Add(p.name, p.type, ConvertForAssign(p.type, Eval(arg)));
+      Variable* temp = AddHeld(f, p.name, p.type, ConvertForAssign(p.type, Eval(arg)));
       writeBacks.push_back({&arg, temp});
     } else {
-      f.Add(p.name, p.type, ConvertForAssign(p.type, Eval(arg)), p.mode == ParamMode::Const);
+      AddHeld(f, p.name, p.type, ConvertForAssign(p.type, Eval(arg)), p.mode == ParamMode::Const);
     }
   }
   if (r.isFunction) f.Add("result", r.result, DefaultValue(r.result));
@@ -249,7 +262,8 @@ Value Interpreter::CallNative(const NativeRoutine& r, const std::string& name, c
   for (std::size_t i = 0; i < given; ++i)
     if (r.IsVarParam(i) && !IsAssignable(*call->kids[firstArg + i]))
       throw SemanticError("Variable required");
-  std::vector<Value> args = call ? EvalArgs(*call, firstArg) : std::vector<Value>{};
+  HeldBytes held(*this);
+  std::vector<Value> args = call ? EvalArgs(*call, firstArg, held) : std::vector<Value>{};
   if (!r.fn) throw SemanticError("Routine '" + name + "' is not available");
   Value result = r.fn(*this, args);
   for (std::size_t i = 0; i < given; ++i)
@@ -278,7 +292,7 @@ void Interpreter::Assign(const Node& target, const Value& v) {
         Value nv = ConvertForAssign(l.var->type, v);
         if (nv.kind == VKind::Str && nv.s.size() > limits_.maxString)
           throw ScriptError(kStringLimitText, target.line, target.column);
-        l.var->v = std::move(nv);
+        Keep(*l.var, std::move(nv));
         return;
       }
       if (l.kind == Lookup::HostVar && l.hostVar->set) {
@@ -304,7 +318,8 @@ void Interpreter::Assign(const Node& target, const Value& v) {
         const Value owner = Eval(*baseNode.kids[0]);
         if (owner.kind == VKind::Obj &&
             owner.obj->FindMember(baseNode.name) == MemberKind::IndexedProperty) {
-          owner.obj->SetProperty(*this, baseNode.name, EvalArgs(target, 1), v);
+          HeldBytes held(*this);
+          owner.obj->SetProperty(*this, baseNode.name, EvalArgs(target, 1, held), v);
           return;
         }
         base = MemberOf(owner, baseNode);
@@ -325,7 +340,8 @@ void Interpreter::Assign(const Node& target, const Value& v) {
       HostObject& obj = ObjectOf(base);
       const std::string prop = obj.DefaultProperty();
       if (prop.empty()) throw SemanticError("Class does not have a default property");
-      obj.SetProperty(*this, prop, EvalArgs(target, 1), v);
+      HeldBytes held(*this);
+      obj.SetProperty(*this, prop, EvalArgs(target, 1, held), v);
       return;
     }
     default: throw SemanticError("Left side cannot be assigned to");

@@ -21,6 +21,15 @@ std::int64_t WrapMul(std::int64_t a, std::int64_t b) {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
 }
 
+// A real result as the machine's floating-point unit gives it with its exceptions
+// unmasked: a result too large is an overflow, one that is not a number an invalid
+// operation; neither goes on silently into the script's figures.
+Value RealResult(double x) {
+  if (std::isnan(x)) throw RuntimeError("Invalid floating point operation", "EInvalidOp");
+  if (std::isinf(x)) throw RuntimeError("Floating point overflow", "EOverflow");
+  return Value::Real(x);
+}
+
 [[noreturn]] void NotApplicable() {
   throw SemanticError("Operator not applicable to this operand type");
 }
@@ -29,7 +38,9 @@ std::int64_t WrapMul(std::int64_t a, std::int64_t b) {
 
 Value Interpreter::Eval(const Node& n) {
   CheckStack(n);
-  return AtNode(n, [&] { return EvalInner(n); });
+  Value v = AtNode(n, [&] { return EvalInner(n); });
+  ChargeValue(n, v);
+  return v;
 }
 
 Value Interpreter::EvalInner(const Node& n) {
@@ -119,6 +130,8 @@ Value Interpreter::EvalBinary(const Node& n) {
   const Op op = n.op;
   if (op == Op::In) return Value::Bool(EvalIn(n));
   const Value a = Eval(*n.kids[0]);
+  HeldBytes waiting(*this);  // a waits while the right side runs
+  waiting.Add(a);
   if ((op == Op::And || op == Op::Or) && a.kind == VKind::Bool) {
     // Boolean and/or stop as soon as the left side decides.
     if (op == Op::And && a.i == 0) return Value::Bool(false);
@@ -131,16 +144,16 @@ Value Interpreter::EvalBinary(const Node& n) {
   switch (op) {
     case Op::Add:
       if (ints) return Value::Int(WrapAdd(a.i, b.i));
-      if (nums) return Value::Real(ToReal(a) + ToReal(b));
+      if (nums) return RealResult(ToReal(a) + ToReal(b));
       if (a.IsText() && b.IsText()) return Concat(a, b);
       break;
     case Op::Sub:
       if (ints) return Value::Int(WrapSub(a.i, b.i));
-      if (nums) return Value::Real(ToReal(a) - ToReal(b));
+      if (nums) return RealResult(ToReal(a) - ToReal(b));
       break;
     case Op::Mul:
       if (ints) return Value::Int(WrapMul(a.i, b.i));
-      if (nums) return Value::Real(ToReal(a) * ToReal(b));
+      if (nums) return RealResult(ToReal(a) * ToReal(b));
       break;
     case Op::Divide:
       if (nums) {
@@ -150,7 +163,7 @@ Value Interpreter::EvalBinary(const Node& n) {
             throw RuntimeError("Invalid floating point operation", "EInvalidOp");
           throw RuntimeError("Floating point division by zero", "EZeroDivide");
         }
-        return Value::Real(ToReal(a) / y);
+        return RealResult(ToReal(a) / y);
       }
       break;
     case Op::IntDiv:

@@ -23,6 +23,9 @@ struct Limits {
   std::size_t maxString = 1u << 20;    // length of one string value
   std::size_t maxStack = 2u << 20;     // bytes of the machine stack a run may use: deep
                                        // expressions in deep recursion stop cleanly
+  std::size_t maxMemory = 64u << 20;   // bytes of text a run holds at once: in variables
+                                       // of all active calls, arguments being gathered
+                                       // and operands waiting for the other side
 };
 
 // What a native routine or a host object sees of the run that calls it.
@@ -34,6 +37,10 @@ class RunContext {
   // The engine's own output list (WriteLn and friends).
   virtual std::vector<std::string>& OutputLines() = 0;
   virtual const Limits& RunLimits() const = 0;
+  // Counts work over bytes of text (a scan, a sort, a copy) against the step budget, so
+  // that a statement working on long texts costs more than one step; stops the run when
+  // the budget is used up.
+  virtual void ChargeWork(std::size_t bytes) { (void)bytes; }
 };
 
 // An IndexedProperty takes its index in brackets (`List.Strings[i]`); brackets after a

@@ -22,6 +22,49 @@ Interpreter::Variable* Interpreter::Frame::Add(const std::string& name, TypeKind
   return var;
 }
 
+std::size_t Interpreter::SizeOf(const Value& v) {
+  switch (v.kind) {
+    case VKind::Str: return v.s.size();
+    case VKind::Obj: return ExceptionMessage(v).size();
+    case VKind::Arr: {
+      std::size_t n = 0;
+      if (v.items)
+        for (const Value& e : *v.items) n += SizeOf(e);
+      return n;
+    }
+    default: return 0;
+  }
+}
+
+void Interpreter::HeldBytes::Add(const Value& v) {
+  const std::size_t b = SizeOf(v);
+  run_.held_ += b;
+  n_ += b;
+  if (run_.held_ > run_.limits_.maxMemory) throw SemanticError(kMemoryLimitText);
+}
+
+void Interpreter::Keep(Variable& var, Value v) {
+  const std::size_t b = SizeOf(v);
+  held_ = held_ - var.bytes + b;
+  var.bytes = b;
+  var.v = std::move(v);
+  if (held_ > limits_.maxMemory) throw SemanticError(kMemoryLimitText);
+}
+
+Interpreter::Variable* Interpreter::AddHeld(Frame& f, const std::string& name, TypeKind type,
+                                            Value v, bool isConst) {
+  Variable* var = f.Add(name, type, Value{}, isConst);
+  Keep(*var, std::move(v));
+  return var;
+}
+
+void Interpreter::Release(Frame& f) {
+  for (Variable& var : f.store) {
+    held_ -= var.bytes;
+    var.bytes = 0;
+  }
+}
+
 void Interpreter::ChargeOutput(std::size_t bytes) {
   outputBytes_ += bytes;
   // Thrown as a fault of the script so that it stops the run at the statement that wrote.
@@ -58,8 +101,14 @@ void Interpreter::SetUpScope(Frame& f, const Scope& scope) {
       v = ConvertForAssign(c.type, Eval(*c.value));
     } catch (const SemanticError& e) {
       throw ScriptError(e.what(), c.line, c.column);
+    } catch (const RuntimeError& e) {
+      throw ScriptError(e.what(), c.line, c.column);
     }
-    f.Add(c.name, c.type, std::move(v), !c.typed);
+    try {
+      AddHeld(f, c.name, c.type, std::move(v), !c.typed);
+    } catch (const SemanticError& e) {
+      throw ScriptError(e.what(), c.line, c.column);
+    }
   }
   for (const VarDecl& d : scope.vars) {
     Value v = DefaultValue(d.type);
@@ -68,9 +117,15 @@ void Interpreter::SetUpScope(Frame& f, const Scope& scope) {
         v = ConvertForAssign(d.type, Eval(*d.init));
       } catch (const SemanticError& e) {
         throw ScriptError(e.what(), d.line, d.column);
+      } catch (const RuntimeError& e) {
+        throw ScriptError(e.what(), d.line, d.column);
       }
     }
-    f.Add(d.name, d.type, std::move(v));
+    try {
+      AddHeld(f, d.name, d.type, std::move(v));
+    } catch (const SemanticError& e) {
+      throw ScriptError(e.what(), d.line, d.column);
+    }
   }
 }
 
@@ -80,6 +135,25 @@ bool Interpreter::Condition(const Node& e) {
     throw ScriptError("Incompatible types: 'Boolean' and '" + KindName(v.kind) + "'", e.line,
                       e.column);
   return v.i != 0;
+}
+
+namespace {
+// Bytes of text made, copied or scanned that cost one step: every value an expression gives
+// is charged, so that a loop over long strings (each turn copying or scanning a megabyte)
+// stops within the budget's time as a loop of short statements does.
+constexpr std::size_t kBytesPerStep = 256;
+}  // namespace
+
+void Interpreter::ChargeWork(std::size_t bytes) {
+  steps_ += static_cast<long long>(bytes / kBytesPerStep);
+  // Thrown as a fault of the script so that it stops the run at the calling statement.
+  if (steps_ > limits_.maxSteps) throw SemanticError(kStepLimitText);
+}
+
+void Interpreter::ChargeValue(const Node& n, const Value& v) {
+  if (v.kind != VKind::Str || v.s.size() < kBytesPerStep) return;
+  steps_ += static_cast<long long>(v.s.size() / kBytesPerStep);
+  if (steps_ > limits_.maxSteps) throw ScriptError(kStepLimitText, n.line, n.column);
 }
 
 void Interpreter::Step(const Node& n) {
@@ -151,7 +225,7 @@ Interpreter::Flow Interpreter::ExecInner(const Node& n) {
         if (!cur_->routine || !cur_->routine->isFunction)
           throw SemanticError("Exit with a value is allowed only in a function");
         Variable* res = cur_->names.at("result");
-        res->v = ConvertForAssign(res->type, Eval(*n.kids[0]));
+        Keep(*res, ConvertForAssign(res->type, Eval(*n.kids[0])));
       }
       return Flow::Exit;
     }
@@ -181,7 +255,7 @@ Interpreter::Flow Interpreter::ExecFor(const Node& n) {
   };
   if (down ? a.i < b.i : a.i > b.i) return Flow::Normal;
   for (std::int64_t i = a.i;; down ? --i : ++i) {
-    var->v = ConvertForAssign(var->type, make(i));
+    Keep(*var, ConvertForAssign(var->type, make(i)));
     const Flow f = Exec(*n.kids[2]);
     if (f == Flow::Break) break;
     if (f == Flow::Exit) return f;

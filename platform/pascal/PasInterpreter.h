@@ -31,12 +31,14 @@ class Interpreter : public RunContext {
   void ChargeOutput(std::size_t bytes) override;
   std::vector<std::string>& OutputLines() override { return output_; }
   const Limits& RunLimits() const override { return limits_; }
+  void ChargeWork(std::size_t bytes) override;
 
  private:
   struct Variable {
     Value v;
     TypeKind type = TypeKind::Any;
     bool isConst = false;
+    std::size_t bytes = 0;  // of v, counted in held_
   };
   struct Frame {
     const Routine* routine = nullptr;  // null for the program's globals
@@ -61,6 +63,30 @@ class Interpreter : public RunContext {
     int column = 0;
   };
   enum class Flow { Normal, Break, Continue, Exit };
+  // Bytes of values held for a while outside variables (gathered arguments, a waiting
+  // operand), counted in held_ until this goes.
+  class HeldBytes {
+   public:
+    explicit HeldBytes(Interpreter& run) : run_(run) {}
+    HeldBytes(const HeldBytes&) = delete;
+    HeldBytes& operator=(const HeldBytes&) = delete;
+    ~HeldBytes() { run_.held_ -= n_; }
+    void Add(const Value& v);
+
+   private:
+    Interpreter& run_;
+    std::size_t n_ = 0;
+  };
+
+  // The text a value holds.
+  static std::size_t SizeOf(const Value& v);
+  // Stores v in var, counting what it holds; stops the run past the memory limit.
+  void Keep(Variable& var, Value v);
+  // A new variable of frame f holding v.
+  Variable* AddHeld(Frame& f, const std::string& name, TypeKind type, Value v,
+                    bool isConst = false);
+  // Gives back what the variables of f hold (f ends).
+  void Release(Frame& f);
 
   // Runs body for node n and places what it throws at n: a run-time fault becomes a script
   // exception, a semantic fault or a lack of memory a script error; script errors and other
@@ -95,6 +121,8 @@ class Interpreter : public RunContext {
   void ExecRaise(const Node& n);
   void SetUpScope(Frame& f, const Scope& scope);
   void Step(const Node& n);
+  // A value made at n costs a step for each kBytesPerStep bytes of text it holds.
+  void ChargeValue(const Node& n, const Value& v);
   // Stops the run when it has used more of the machine stack than its limit allows.
   void CheckStack(const Node& n) const {
     char here = 0;
@@ -118,7 +146,7 @@ class Interpreter : public RunContext {
   Value TypeCast(TypeKind t, const Node& call);
   void Assign(const Node& target, const Value& v);
   bool IsAssignable(const Node& target);
-  std::vector<Value> EvalArgs(const Node& call, std::size_t first);
+  std::vector<Value> EvalArgs(const Node& call, std::size_t first, HeldBytes& held);
   HostObject& ObjectOf(const Value& v);
 
   // expressions (PasExpressions.cpp)
@@ -141,6 +169,7 @@ class Interpreter : public RunContext {
   int depth_ = 0;
   std::uintptr_t stackBase_ = 0;  // where the run's machine stack started
   std::size_t outputBytes_ = 0;
+  std::size_t held_ = 0;  // bytes of text held at once (see Limits::maxMemory)
 };
 
 }  // namespace pas

@@ -1,6 +1,7 @@
 #include "platform/pascal/PasLexer.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <unordered_set>
 
@@ -143,6 +144,8 @@ class Lexer {
     if (real) {
       t.kind = Tok::Real;
       t.r = std::strtod(t.text.c_str(), nullptr);
+      if (!std::isfinite(t.r))
+        Fail("Overflow in conversion or arithmetic operation", t.line, t.column);
     } else {
       t.kind = Tok::Int;
       errno = 0;
@@ -151,6 +154,8 @@ class Lexer {
         // Too large for an integer: Pascal reads it as a real constant.
         t.kind = Tok::Real;
         t.r = std::strtod(t.text.c_str(), nullptr);
+        if (!std::isfinite(t.r))
+          Fail("Overflow in conversion or arithmetic operation", t.line, t.column);
       } else {
         t.i = v;
       }
@@ -223,8 +228,19 @@ class Lexer {
     }
     const char c = Peek();
     static const std::string kOne = "+-*/=<>()[],;:.^@";
-    if (kOne.find(c) == std::string::npos)
+    if (kOne.find(c) == std::string::npos) {
+      // A byte that is no printable ASCII character (a NUL, a control character, part of
+      // a UTF-8 sequence or invalid UTF-8) is named by its code: the message stays whole
+      // and valid text.
+      const auto b = static_cast<unsigned char>(c);
+      if (b < 0x20 || b >= 0x7F) {
+        static const char kHex[] = "0123456789ABCDEF";
+        Fail(std::string("Illegal character in input file: '' ($") + kHex[b >> 4] +
+                 kHex[b & 15] + ")",
+             line_, col_);
+      }
       Fail(std::string("Illegal character in input file: '") + c + "'", line_, col_);
+    }
     t.kind = Tok::Sym;
     t.text = std::string(1, c);
     Advance();

@@ -1,5 +1,7 @@
 #include "platform/pascal/PasParser.h"
 
+#include <string>
+
 #include "platform/pascal/PasError.h"
 #include "platform/pascal/PasLexer.h"
 
@@ -7,7 +9,12 @@ namespace pas {
 
 namespace {
 
-constexpr int kMaxNesting = 200;  // nested expressions and statements
+constexpr int kMaxNesting = 200;  // nested expressions, statements and routines
+// Operators, indexes, members and calls chained in one expression (statement-level
+// expression with everything nested in it). A chain is read in a loop but makes a tree as
+// deep as it is long, and the tree is checked, run and freed recursively.
+constexpr int kMaxChainLinks = 5000;
+constexpr std::size_t kMaxSourceBytes = 1u << 20;
 
 class Parser {
  public:
@@ -102,6 +109,18 @@ class Parser {
     ~Depth() { --p_.depth_; }
     Parser& p_;
   };
+  // Around an expression: the outermost one starts a new count of chain links.
+  struct InExpr {
+    explicit InExpr(Parser& p) : p_(p) {
+      if (p_.exprDepth_++ == 0) p_.links_ = 0;
+    }
+    ~InExpr() { --p_.exprDepth_; }
+    Parser& p_;
+  };
+  // One more link of an operator, index, member or call chain in the current expression.
+  void ChainLink() {
+    if (++links_ > kMaxChainLinks) Fail("Expression too complicated");
+  }
   void EndTopStatement() {
     if (IsSym(";")) {
       Next();
@@ -214,6 +233,7 @@ class Parser {
   }
 
   void ParseRoutine(Scope& scope) {
+    Depth guard(*this);
     const bool isFunction = IsWord("function");
     Next();
     auto r = std::make_shared<Routine>();
@@ -430,7 +450,11 @@ class Parser {
         }
         return n;
       }
-      NodePtr target = ParseDesignator();
+      NodePtr target;
+      {
+        InExpr inExpr(*this);
+        target = ParseDesignator();
+      }
       if (IsSym(":=")) {
         NodePtr n = MakeNode(NK::Assign, Cur());
         Next();
@@ -552,6 +576,7 @@ class Parser {
   // ---- expressions
   NodePtr ParseExpr() {
     Depth guard(*this);
+    InExpr inExpr(*this);
     NodePtr left = ParseSimple();
     Op op = Op::None;
     if (Cur().kind == Tok::Sym) {
@@ -583,6 +608,7 @@ class Parser {
       else if (IsWord("or")) op = Op::Or;
       else if (IsWord("xor")) op = Op::Xor;
       if (op == Op::None) return left;
+      ChainLink();
       NodePtr n = MakeNode(NK::Binary, Cur());
       n->op = op;
       Next();
@@ -604,6 +630,7 @@ class Parser {
       else if (IsWord("shl")) op = Op::Shl;
       else if (IsWord("shr")) op = Op::Shr;
       if (op == Op::None) return left;
+      ChainLink();
       NodePtr n = MakeNode(NK::Binary, Cur());
       n->op = op;
       Next();
@@ -702,6 +729,7 @@ class Parser {
 
   NodePtr ParsePostfix(NodePtr n) {
     for (;;) {
+      if (IsSym(".") || IsSym("[") || IsSym("(")) ChainLink();
       if (IsSym(".")) {
         Next();
         if (Cur().kind != Tok::Ident) Fail("Identifier expected but " + Found() + " found");
@@ -748,12 +776,20 @@ class Parser {
   std::vector<Token> t_;
   std::size_t p_ = 0;
   int depth_ = 0;
+  int exprDepth_ = 0;  // expressions being parsed, one inside another
+  int links_ = 0;      // chain links in the outermost expression being parsed
   int loops_ = 0;  // loops around the statement being parsed, within its routine
 };
 
 }  // namespace
 
 std::shared_ptr<const Program> ParseProgram(std::string_view source) {
+  // The tokens and the tree take some hundred times the bytes of the text: a longer source
+  // than any script needs is refused before it is read.
+  if (source.size() > kMaxSourceBytes)
+    throw ScriptError("Script too long: more than " + std::to_string(kMaxSourceBytes / 1024) +
+                          " KB of text",
+                      1, 1);
   return Parser(Tokenize(source)).Run();
 }
 

@@ -174,8 +174,19 @@ Value ConvertForAssign(TypeKind t, const Value& v) {
     if (v.kind == VKind::Int) x = static_cast<double>(v.i);
     else if (v.kind == VKind::Real) x = v.r;
     else Incompatible(t, v);
-    if (t == TypeKind::Single) x = static_cast<double>(static_cast<float>(x));
-    if (t == TypeKind::Currency) x = std::nearbyint(x * 10000.0) / 10000.0;
+    // As the floating-point unit stores them: a value past a Single's range overflows
+    // (from 0x1.ffffffp127 on it would round to infinity), one past a Currency's (a
+    // 64-bit count of ten-thousandths) is an invalid operation.
+    if (t == TypeKind::Single) {
+      if (std::isfinite(x) && std::fabs(x) >= 0x1.ffffffp127)
+        throw RuntimeError("Floating point overflow", "EOverflow");
+      x = static_cast<double>(static_cast<float>(x));
+    }
+    if (t == TypeKind::Currency) {
+      if (std::isfinite(x) && std::fabs(x * 10000.0) >= 9223372036854775808.0)
+        throw RuntimeError("Invalid floating point operation", "EInvalidOp");
+      x = std::nearbyint(x * 10000.0) / 10000.0;
+    }
     return Value::Real(x);
   }
   switch (t) {

@@ -126,6 +126,7 @@ Value StringListObject::CallMethod(RunContext& ctx, const std::string& n,
   }
   if (n == "insert") {
     ArgCount(args, 2);
+    ctx.ChargeWork(lines.size() * sizeof(std::string));  // the lines after it move
     const std::size_t at = Index({args[0]}, lines.size() + 1);
     std::string s = ToText(args[1]);
     ctx.ChargeOutput(s.size() + 1);
@@ -134,6 +135,7 @@ Value StringListObject::CallMethod(RunContext& ctx, const std::string& n,
   }
   if (n == "delete") {
     ArgCount(args, 1);
+    ctx.ChargeWork(lines.size() * sizeof(std::string));
     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(Index({args[0]}, lines.size())));
     return Value{};
   }
@@ -145,6 +147,7 @@ Value StringListObject::CallMethod(RunContext& ctx, const std::string& n,
   }
   if (n == "assign" || n == "addstrings") {
     ArgCount(args, 1);
+    ctx.ChargeWork(Bytes(LinesOf(args[0])));
     const std::vector<std::string> source = LinesOf(args[0]);  // a copy: it may be this list
     ctx.ChargeOutput(Bytes(source));
     if (n == "assign") lines.clear();
@@ -160,6 +163,7 @@ Value StringListObject::CallMethod(RunContext& ctx, const std::string& n,
   }
   if (n == "indexof") {
     ArgCount(args, 1);
+    ctx.ChargeWork(Bytes(lines));
     const std::string s = ToText(args[0]);
     for (std::size_t k = 0; k < lines.size(); ++k)
       if (CompareText(lines[k], s) == 0) return Value::Int(static_cast<std::int64_t>(k));
@@ -167,6 +171,7 @@ Value StringListObject::CallMethod(RunContext& ctx, const std::string& n,
   }
   if (n == "sort") {
     ArgCount(args, 0);
+    ctx.ChargeWork(Bytes(lines) * 32);  // some log2(count) passes over the lines
     std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
       return CompareText(a, b) < 0;
     });
