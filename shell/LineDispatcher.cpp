@@ -1,7 +1,6 @@
 #include "shell/LineDispatcher.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <filesystem>
 
@@ -12,6 +11,7 @@
 #include "core/model/DesignData.h"
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectVersion.h"
+#include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/codec/Win1252.h"
 #include "shell/ShellFlags.h"
@@ -313,12 +313,8 @@ void TLineDispatcher::FinishIncompleteProject() {
 void TLineDispatcher::ItemCommand(const std::string& s) {
   if (s.size() < 3 || ItemList == nullptr) return;
   const char letter = s[1];
-  std::string digits;
-  for (char c : s.substr(2, 3))
-    if (c != ' ') digits += c;
-  if (digits.empty()) return;
-  for (char c : digits)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return;
+  const std::string digits = DeleteChar(' ', s.substr(2, 3));
+  if (digits.empty() || !AllDigits(digits)) return;
   TBaseItem* item = ItemList->ItemAt(ItemList->PosId(std::stoi(digits)));
   if (item == nullptr) return;
   switch (letter) {

@@ -23,11 +23,6 @@ std::string R25(double v) {
   const double a = std::fabs(v);
   return a >= 10 && a < 25 ? SigFig4Str(v) : SigFig3Str(v);
 }
-// Four figures from 100 up to 250, else three.
-std::string R250(double v) {
-  const double a = std::fabs(v);
-  return a >= 100 && a < 250 ? SigFig4Str(v) : SigFig3Str(v);
-}
 std::string F2(double v) { return FloatToStrDec(2, false, v); }
 
 // Characters (code points) of a UTF-8 text.
@@ -191,9 +186,9 @@ void TBeam::SpanResultLines() {
 
 void TBeam::CantResultLines() {
   const TWhichLoads all = AllLoads();
-  BothLinesAdd("Maximum B.M. (RH cantilever) = " + R250(BMat(fSpan, all, loAll, eqNoFactor)) + " kNm");
-  BothPrintSpaced("Maximum S.F. = " + R250(MaxSFspan[loMax].value) + " kN" + SpanPos(MaxSFcantR2[loMax].pos));
-  BothPrintSpaced("Maximum deflection = " + R250(CantR2DefAll) + kPerEI + "  <n>(" + kEIUnits + ")");
+  BothLinesAdd("Maximum B.M. (RH cantilever) = " + SigFig34Str(BMat(fSpan, all, loAll, eqNoFactor)) + " kNm");
+  BothPrintSpaced("Maximum S.F. = " + SigFig34Str(MaxSFspan[loMax].value) + " kN" + SpanPos(MaxSFcantR2[loMax].pos));
+  BothPrintSpaced("Maximum deflection = " + SigFig34Str(CantR2DefAll) + kPerEI + "  <n>(" + kEIUnits + ")");
 }
 
 void TBeam::SpanCantResultLines() {
@@ -202,15 +197,16 @@ void TBeam::SpanCantResultLines() {
   BothLinesAdd("!-24,25");
   BothPrintSpaced("<!>Maximum B.M. (span)<!>= " + R25(MaxBMspan[loMax].value) + " kNm" + SpanPos(MaxBMspan[loMax].pos));
   if (IsR1Cant) BothLinesAdd("<!>(LH cantilever)<!>= " + R25(BMat(0, all, loAll, eqNoFactor)) + " kNm");
-  if (IsR2Cant) BothLinesAdd("<!>(RH cantilever)<!>= " + R250(BMat(fSpan, all, loAll, eqNoFactor)) + " kNm");
+  if (IsR2Cant) BothLinesAdd("<!>(RH cantilever)<!>= " + SigFig34Str(BMat(fSpan, all, loAll, eqNoFactor)) + " kNm");
   BothPrintSpaced("<!>Maximum S.F. (span)<!>= " + R25(MaxSFspan[loMax].value) + " kN" + SpanPos(MaxSFspan[loMax].pos));
   if (IsR1Cant)
     BothPrintSpaced("<!>(LH cantilever)<!>= " + R25(MaxSFcantR1[loMax].value) + " kN" + SpanPos(MaxSFcantR1[loMax].pos));
   if (IsR2Cant)
     BothPrintSpaced("<!>(RH cantilever)<!>= " + R25(MaxSFcantR2[loMax].value) + " kN" + SpanPos(MaxSFcantR2[loMax].pos));
-  BothPrintSpaced("<!>Maximum deflection (span)<!>= " + R250(SpanDefAll.value) + kPerEI + SpanPos(SpanDefAll.pos));
-  if (IsR1Cant) BothLinesAdd("<!>(LH cantilever)<!>= " + R250(CantR1DefAll) + tail);
-  if (IsR2Cant) BothLinesAdd("<!>(RH cantilever)<!>= " + R250(CantR2DefAll) + tail);
+  BothPrintSpaced("<!>Maximum deflection (span)<!>= " + SigFig34Str(SpanDefAll.value) + kPerEI +
+                  SpanPos(SpanDefAll.pos));
+  if (IsR1Cant) BothLinesAdd("<!>(LH cantilever)<!>= " + SigFig34Str(CantR1DefAll) + tail);
+  if (IsR2Cant) BothLinesAdd("<!>(RH cantilever)<!>= " + SigFig34Str(CantR2DefAll) + tail);
 }
 
 // ---- Result blocks, dead + live mode ----

@@ -1,10 +1,11 @@
 #include "core/gui/HelpTopics.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
+#include <QString>
 #include <utility>
 
 #include "core/UserMessages.h"
+#include "core/files/Folders.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ HelpOpener& Opener() {
 
 void DefaultOpen(int helpContext) {
   const QString page =
-      QCoreApplication::applicationDirPath() + "/help/" + QString::number(helpContext) + ".html";
+      QString::fromStdString(ProgramFolder()) + "/help/" + QString::number(helpContext) + ".html";
   if (QFileInfo::exists(page)) {
     ShellOpen(page.toStdString());
   } else {

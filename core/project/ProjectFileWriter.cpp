@@ -18,13 +18,6 @@ namespace {
 
 const std::string kSeparator = "{" + std::string(50, '=') + "}";
 
-std::string Trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  const auto e = s.find_last_not_of(' ');
-  return s.substr(b, e - b + 1);
-}
-
 std::string NoLineBreaks(std::string s) {
   for (char& c : s)
     if (c == '\r' || c == '\n') c = ' ';
@@ -76,7 +69,7 @@ std::string ItemCommentText(const std::string& prjMgrLine) {
   std::size_t i = 0;
   while (i < prjMgrLine.size() && prjMgrLine[i] == '!') ++i;
   while (i < prjMgrLine.size() && prjMgrLine[i] == '?') ++i;
-  std::string s = Trimmed(NoLineBreaks(prjMgrLine.substr(i)));
+  std::string s = TrimChar(' ', NoLineBreaks(prjMgrLine.substr(i)));
   for (char& c : s)
     if (c == ';') c = '`';
   return s;

@@ -9,16 +9,10 @@
 #include "core/model/DesignData.h"
 #include "core/project/ProjectFileWriter.h"
 #include "core/project/SafeFileWrite.h"
+#include "core/text/TextHelpers.h"
 #include "platform/codec/Win1252.h"
 
 namespace {
-
-std::string Trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  const auto e = s.find_last_not_of(' ');
-  return s.substr(b, e - b + 1);
-}
 
 // The first n characters (code points) of a UTF-8 text.
 std::string FirstChars(const std::string& s, std::size_t n) {
@@ -30,9 +24,7 @@ std::string FirstChars(const std::string& s, std::size_t n) {
 }  // namespace
 
 std::string QAIniFileName(const std::string& projectFile) {
-  std::string version;
-  for (const char c : VersionText)
-    if (c != '.') version += c;
+  const std::string version = DeleteChar('.', VersionText);
   std::filesystem::path p(projectFile);
   p.replace_extension(".TX" + version + ".ini");
   return p.string();
@@ -43,7 +35,7 @@ std::string QAItemDesc(const std::string& prjMgrLine) {
   std::string s = colon == std::string::npos ? prjMgrLine : prjMgrLine.substr(colon + 1);
   for (char& c : s)
     if (c == '\r' || c == '\n') c = ' ';
-  s = Trimmed(FirstChars(s, 255));
+  s = TrimChar(' ', FirstChars(s, 255));
   return s.empty() ? "Unknown" : s;
 }
 
@@ -52,7 +44,7 @@ TLines TItemList::QAIniLines() {
   TLines ts;
   ts.push_back("[General]");
   ts.push_back("FileDate=" + TodayStr());
-  ts.push_back("FileTime=" + Trimmed(TimeAmPm()));
+  ts.push_back("FileTime=" + TrimChar(' ', TimeAmPm()));
   ts.push_back("Program=Torvex 7 " + VersionText);
   ts.push_back("");
   for (const auto& item : Items()) {

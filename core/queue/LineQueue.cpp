@@ -1,13 +1,12 @@
 #include "core/queue/LineQueue.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/UserMessages.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/codec/Win1252.h"
+#include "platform/registry/AtomicWrite.h"
 #include "platform/text/TextLines.h"
 
 std::deque<std::string>* CmdQueue = nullptr;
@@ -90,18 +89,14 @@ bool QueueFile(const std::string& fileName, const std::string& what) {
     WarningDlg("File " + fileName + " not found");
     return false;
   }
-  std::ifstream in(fileName, std::ios::binary);
-  std::ostringstream bytes;
-  if (!in || !(bytes << in.rdbuf())) {
-    // An empty file reads nothing into the stream and is still a readable file.
-    if (!in.good() && !in.eof()) {
-      WarningDlg("Cannot access " + fileName);
-      return false;
-    }
+  std::string bytes;
+  if (!txp::ReadWholeFile(fileName, bytes)) {
+    WarningDlg("Cannot access " + fileName);
+    return false;
   }
   KillNotices();
   FlashNotice("Reading " + what, fileName);
-  for (const auto& line : txp::SplitTextLines(txp::DecodeWin1252(bytes.str()))) QueueLine(line);
+  for (const auto& line : txp::SplitTextLines(txp::DecodeWin1252(bytes))) QueueLine(line);
   LastQueuedFile = fileName;
   return true;
 }

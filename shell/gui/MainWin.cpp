@@ -22,6 +22,7 @@
 #include "core/UserMessages.h"
 #include "platform/channel/MainChannel.h"
 #include "core/dates/DateTexts.h"
+#include "core/gui/QtConvert.h"
 #include "core/files/FileNames.h"
 #include "core/items/ItemList.h"
 #include "shell/ItemDataAnswers.h"
@@ -40,8 +41,6 @@
 
 namespace {
 TMainWin* theMainWin = nullptr;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A Qt file-dialog filter from "Desc (*.A;*.B)|*.A;*.B|All files|*.*". Extensions match
 // in either case, as they always have; "*.*" also shows names without an extension.

@@ -20,6 +20,7 @@
 #include "core/dates/DateTexts.h"
 #include "core/files/FileNames.h"
 #include "core/gui/DialogHelpers.h"
+#include "core/gui/QtConvert.h"
 #include "core/items/ItemList.h"
 #include "core/items/ItemListHooks.h"
 #include "core/model/DesignData.h"
@@ -45,8 +46,6 @@
 #include "timber/TimberList.h"
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 // Runs fn; a failure is shown in the warning message dialog as prefix + its message.
 template <class F>
 void Group(const char* prefix, F&& fn) {

@@ -4,13 +4,13 @@
 #include <QMdiSubWindow>
 #include <algorithm>
 
+#include "core/gui/QtConvert.h"
 #include "core/model/Rect.h"
 #include "platform/channel/MessageIds.h"
 #include "sheets/ViewerGlobals.h"
 #include "sheets/gui/Viewer.h"
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr int kColourNo = 9;
 }  // namespace
 

@@ -14,6 +14,7 @@
 
 #include "core/UserMessages.h"
 #include "core/model/DesignData.h"
+#include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 
 int ShowAboutBox(QWidget* parent, bool closeOnly) {
@@ -50,9 +51,7 @@ bool EditInitials(QWidget* parent, std::string& initials, int& status) {
   auto* form = new QFormLayout(&dlg);
   auto* edit = new QLineEdit(&dlg);
   edit->setMaxLength(4);
-  std::string shown;
-  for (char c : initials)
-    if (c != '?') shown += c;
+  const std::string shown = DeleteChar('?', initials);
   edit->setText(QString::fromStdString(shown.substr(0, 4)));
   form->addRow(QStringLiteral("Your initials:"), edit);
   QRadioButton* choices[3] = {new QRadioButton(QStringLiteral("I am the only user"), &dlg),

@@ -241,11 +241,6 @@ std::string CurrentText(const TSettingKey& k) {
   return {};
 }
 
-std::string Replace(std::string s, char from, char to) {
-  std::replace(s.begin(), s.end(), from, to);
-  return s;
-}
-
 // The stored text of a key read through its chain of sections, the default first.
 std::string ReadChain(const TKVNIniFile& ini, const TSettingKey& k, std::string def) {
   for (const std::string& section : k.fallbacks) def = ini.ReadString(section, k.key, def);
@@ -273,7 +268,7 @@ int ClampSettingValue(const TSettingKey& k, int value) {
 
 void ReadSettingKey(const TKVNIniFile& ini, const TSettingKey& k) {
   std::string def = k.literalDefault ? k.literal : CurrentText(k);
-  if (k.type == TKeyType::ktText && k.textRule == TTextRule::trUnderscoreBlanks) def = Replace(def, ' ', '_');
+  if (k.type == TKeyType::ktText && k.textRule == TTextRule::trUnderscoreBlanks) def = ReplaceChar(' ', '_', def);
   // Numbers go through the file's own readers so that a broken value gives the default.
   switch (k.type) {
     case TKeyType::ktBool: {
@@ -298,7 +293,7 @@ void ReadSettingKey(const TKVNIniFile& ini, const TSettingKey& k) {
       switch (k.textRule) {
         case TTextRule::trNone: break;
         case TTextRule::trUnderscoreBlanks:
-          v = Replace(v, '_', ' ');
+          v = ReplaceChar('_', ' ', v);
           if (v.empty()) v = k.altText;
           break;
         case TTextRule::trMinLength:
@@ -338,7 +333,7 @@ void WriteSettingKey(TKVNIniFile& ini, const TSettingKey& k) {
       }
       case TKeyType::ktText: {
         std::string v = *static_cast<std::string*>(k.target);
-        if (k.textRule == TTextRule::trUnderscoreBlanks) v = Replace(v, ' ', '_');
+        if (k.textRule == TTextRule::trUnderscoreBlanks) v = ReplaceChar(' ', '_', v);
         ini.SaveString(section, k.key, v);
         return;
       }

@@ -4,19 +4,19 @@
 
 #include "platform/pascal/PasError.h"
 #include "platform/pascal/lib/PasHostRoutines.h"
+#include "platform/pascal/lib/PasLibSupport.h"
+#include "platform/text/TextLines.h"
 
 namespace pas {
 
 namespace {
 
-char Fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // Compares without regard to (ASCII) case: <0, 0, >0.
 int CompareText(const std::string& a, const std::string& b) {
   const std::size_t n = std::min(a.size(), b.size());
   for (std::size_t k = 0; k < n; ++k) {
-    const auto x = static_cast<unsigned char>(Fold(a[k]));
-    const auto y = static_cast<unsigned char>(Fold(b[k]));
+    const auto x = static_cast<unsigned char>(lib::AsciiUpper(a[k]));
+    const auto y = static_cast<unsigned char>(lib::AsciiUpper(b[k]));
     if (x != y) return x < y ? -1 : 1;
   }
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
@@ -50,27 +50,9 @@ void ArgCount(const std::vector<Value>& args, std::size_t n) {
 
 }  // namespace
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string t;
-  for (const auto& l : lines) {
-    t += l;
-    t += "\r\n";
-  }
-  return t;
-}
+std::string JoinLines(const std::vector<std::string>& lines) { return txp::JoinTextLines(lines); }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    if (text[k] != '\r' && text[k] != '\n') continue;
-    out.push_back(text.substr(start, k - start));
-    if (text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
-    start = k + 1;
-  }
-  if (start < text.size()) out.push_back(text.substr(start));
-  return out;
-}
+std::vector<std::string> SplitLines(const std::string& text) { return txp::SplitTextLines(text); }
 
 MemberKind StringListObject::FindMember(const std::string& n) const {
   if (n == "strings") return MemberKind::IndexedProperty;
