@@ -20,14 +20,6 @@ std::string Left(const std::string& s, int n) {
 
 bool StartsWith(const std::string& s, char c) { return !s.empty() && s[0] == c; }
 
-// Characters (not bytes) of a UTF-8 text.
-int CharLen(const std::string& s) {
-  int n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Every "L" not at the start becomes the span text: "*" + S after a digit, a closing
@@ -493,6 +485,6 @@ void TLoad::SetTableTexts() {
   Txt[6] = fData.ThruXP;
   Txt[7] = FloatToStrDec(2, false, fR1comp);
   Txt[8] = FloatToStrDec(2, false, fR2comp);
-  for (std::size_t i = 0; i < Txt.size(); ++i) Txw[i] = CharLen(Txt[i]);
+  for (std::size_t i = 0; i < Txt.size(); ++i) Txw[i] = Utf8Length(Txt[i]);
   if (Txw[2] > 8) ++Txw[2];
 }

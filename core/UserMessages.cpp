@@ -1,4 +1,5 @@
 #include "core/UserMessages.h"
+#include "core/text/TextHelpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -130,9 +131,7 @@ int ShellOpen(const std::string& target) {
 }
 
 bool IsSafeLinkTarget(const std::string& target) {
-  std::string lower = target;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string lower = LowerCaseAscii(target);
   for (const char* scheme : {"http://", "https://", "mailto:"}) {
     const std::string s = scheme;
     if (lower.size() > s.size() && lower.compare(0, s.size(), s) == 0) return true;

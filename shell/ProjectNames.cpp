@@ -1,11 +1,11 @@
 #include "shell/ProjectNames.h"
+#include "core/text/TextHelpers.h"
 
 #include <cctype>
 
 bool NeedsSaveAs(const std::string& fileName) {
   if (fileName.empty()) return true;
-  std::string upper = fileName;
-  for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string upper = UpperCaseAscii(fileName);
   return upper.find("NONAME") != std::string::npos;
 }
 

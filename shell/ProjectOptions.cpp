@@ -7,17 +7,12 @@
 #include "core/text/TextHelpers.h"
 
 namespace {
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 bool Contains(const std::string& s, char c, std::size_t from = 0) { return s.find(c, from) != std::string::npos; }
 
 void ProjectOptionsLine(const std::string& s) {
   const auto eq = s.find('=');
   if (eq != std::string::npos) {
-    const std::string v = Upper(s.substr(eq + 1));
+    const std::string v = UpperCaseAscii(s.substr(eq + 1));
     ProjectInfo.ShowSectClass = Contains(v, 'C');
     ProjectInfo.SummaryNotes = Contains(v, 'N');
     ProjectInfo.PrtPrjIncSummary = Contains(v, 'S');

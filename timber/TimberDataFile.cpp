@@ -25,12 +25,6 @@ TBackupOldFileFn g_backup;
 
 constexpr const char* kProductName = "Torvex 7";
 
-std::string UpperAscii(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 // What one species line of the file holds, or nothing for any other line.
 struct TParsedLine {
   int Fields = 0;
@@ -86,7 +80,7 @@ void UpdateOldFormat(TTimberList& list, const std::string& n, bool sawElevenFiel
 void SetTimberFileBackup(TBackupOldFileFn fn) { g_backup = std::move(fn); }
 
 void TTimberList::ReadFile(std::string& n) {
-  if (UpperAscii(n) == "DEFAULT") {
+  if (UpperCaseAscii(n) == "DEFAULT") {
     Defaults();
     return;
   }

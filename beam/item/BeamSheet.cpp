@@ -25,14 +25,6 @@ std::string R25(double v) {
 }
 std::string F2(double v) { return FloatToStrDec(2, false, v); }
 
-// Characters (code points) of a UTF-8 text.
-int CharLen(const std::string& s) {
-  int n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 // The integers of a tab line "!a,b,c".
 std::vector<int> TabFields(const std::string& t) {
   std::vector<int> f;
@@ -84,7 +76,7 @@ void TBeam::HeadingLines() {
     for (std::size_t i = 0; i < W.size(); ++i)
       if (ld->Txw[i] >= W[i]) W[i] = ld->Txw[i] + 1;
   const std::string H = Location + FloatToStrDec(3, false, fSpan) + " m.";
-  const int need = CharLen(H) + 14;
+  const int need = Utf8Length(H) + 14;
   for (int k = 8; std::accumulate(W.begin(), W.end(), 0) < need; k = k == 0 ? 8 : k - 1) ++W[static_cast<std::size_t>(k)];
 
   std::string T = "!";

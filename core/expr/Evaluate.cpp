@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string_view TrimBlanks(std::string_view s) {
+std::string_view TrimSpacesOnly(std::string_view s) {
   std::size_t b = 0, e = s.size();
   while (b < e && s[b] == ' ') ++b;
   while (e > b && s[e - 1] == ' ') --e;
@@ -21,7 +21,7 @@ std::string_view TrimBlanks(std::string_view s) {
 // A plain number in the user's format: optional "-", digits and at most one decimal
 // separator, at least one digit; blanks only around it.
 bool ReadPlainNumber(std::string_view s, double& value) {
-  const std::string_view t = TrimBlanks(s);
+  const std::string_view t = TrimSpacesOnly(s);
   const char sep = DecimalSeparator();
   std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
   bool digit = false;
@@ -70,7 +70,7 @@ std::string EvalErrorMessage(int code, const std::string& detail) {
 
 TEvalOutcome TryEvaluate(std::string_view xp) {
   TEvalOutcome out;
-  const std::string_view t = TrimBlanks(xp);
+  const std::string_view t = TrimSpacesOnly(xp);
   if (t.empty() || t == "N/A") return out;
   if (!IsExpression(xp)) {
     if (!ReadPlainNumber(xp, out.value)) {

@@ -1,6 +1,7 @@
 // The rewriting of a typed expression into the evaluator's working alphabet, and the
 // helpers that read a typed text without evaluating it.
 #include <cmath>
+#include "core/text/TextHelpers.h"
 #include <string>
 #include <string_view>
 
@@ -100,8 +101,7 @@ void PrepareExpression(std::string& s) {
   Replace(s, "\xC2\xBE", std::string(1, sep) + "75");  // ¾
 
   // 3. Upper case; exponents.
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  s = UpperCaseAscii(s);
   LowerCaseExponent(s);
 
   // 4. Units, blanks and brackets.

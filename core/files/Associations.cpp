@@ -1,4 +1,5 @@
 #include "core/files/Associations.h"
+#include "core/text/TextHelpers.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -20,12 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 bool g_runTools = true;
-
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
 
 std::string XmlEscape(const std::string& s) {
   std::string out;
@@ -55,7 +50,7 @@ std::string XmlUnescape(std::string s) {
 // Only the letters, digits and a few signs that are safe in a file name and a MIME subtype.
 std::string SafeId(const std::string& progId) {
   std::string out;
-  for (char c : Lower(progId))
+  for (char c : LowerCaseAscii(progId))
     if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_') out += c;
   return out.empty() ? "file" : out;
 }
@@ -138,7 +133,7 @@ std::vector<std::string> SplitExtensions(const std::string& extensions) {
     while (e > b && (current[e - 1] == ' ' || current[e - 1] == '\t')) --e;
     const std::string ext = current.substr(b, e - b);
     bool known = false;
-    for (const std::string& x : out) known = known || Lower(x) == Lower(ext);
+    for (const std::string& x : out) known = known || LowerCaseAscii(x) == LowerCaseAscii(ext);
     if (!ext.empty() && !known) out.push_back(ext);
     current.clear();
   };
@@ -230,7 +225,7 @@ bool RegisterFileTypes(const std::string& extensions, const std::string& progId,
   if (!overwrite) ReadOwnPackage(package, exts, comment);
   for (const std::string& e : SplitExtensions(extensions)) {
     bool known = false;
-    for (const std::string& x : exts) known = known || Lower(x) == Lower(e);
+    for (const std::string& x : exts) known = known || LowerCaseAscii(x) == LowerCaseAscii(e);
     if (!known) exts.push_back(e);
   }
   if (overwrite || comment.empty()) comment = description;

@@ -1,4 +1,5 @@
 #include "core/files/Backup.h"
+#include "core/text/TextHelpers.h"
 
 #include <cerrno>
 #include <cstring>
@@ -44,13 +45,6 @@ std::string FullPath(const std::string& fileName) {
 bool AskOverwriteReadOnly(const std::string& path) {
   return WarningDlg("File " + path + " exists" + "\r\n" + "and is marked as read-only" + "\r\n" + " OVERWRITE?",
                     cbYes | cbNo) == mrYes;
-}
-
-std::string Trimmed(const std::string& s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return s.substr(b, e - b);
 }
 
 }  // namespace
@@ -138,7 +132,7 @@ bool OkToOverwrite(const std::string& fileName) {
   }
   if (inUse) {
     WarningBox("File access denied", "This file is currently being used by another application/user",
-               "File: " + Trimmed(fileName));
+               "File: " + TrimBlanks(fileName));
     return false;
   }
   return QuestionBox("Replace existing file?", "You are about to overwrite an existing file. CONTINUE?",

@@ -1,4 +1,5 @@
 #include "core/settings/KVNIni.h"
+#include "core/text/TextHelpers.h"
 
 #include <filesystem>
 #include <pwd.h>
@@ -25,13 +26,6 @@ struct IniNames {
 IniNames g_names;
 
 constexpr const char* CRLF = "\r\n";
-
-std::string Trim(const std::string& s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return s.substr(b, e - b);
-}
 
 bool FileExists(const std::string& p) {
   std::error_code ec;
@@ -60,7 +54,7 @@ std::string Locate(const LocateRule& rule, std::string& keyName) {
   for (const auto& [key, name] : {std::pair{ArdmoorKey, "Ardmoor"}, std::pair{KVNKey, "KVN"}}) {
     if (!txp::RegKeyExists(rule.hive, key)) continue;
     std::string value;
-    if (txp::RegReadString(rule.hive, key, rule.valueName, value)) value = Trim(value);
+    if (txp::RegReadString(rule.hive, key, rule.valueName, value)) value = TrimBlanks(value);
     if (!value.empty()) {
       gotValue = true;
       keyName = name;
@@ -106,7 +100,7 @@ LocateRule MasterRule() { return {FamilyDataFolder(), RegistryHive::LocalMachine
 LocateRule UserRule() { return {UserDataFolder(), RegistryHive::CurrentUser, UserIniValueName, false}; }
 
 bool Change(const ChangeRule& rule, std::string newPath, std::string (*locate)()) {
-  newPath = Trim(newPath);
+  newPath = TrimBlanks(newPath);
   if (newPath.empty())
     newPath = locate();
   else if (newPath.find('/') == std::string::npos)
@@ -246,7 +240,7 @@ std::string StartMenuGroup() {
     if (!txp::RegKeyExists(RegistryHive::LocalMachine, key)) continue;
     std::string value;
     txp::RegReadString(RegistryHive::LocalMachine, key, StartMenuGroupValueName, value);
-    return Trim(value);
+    return TrimBlanks(value);
   }
   return "";
 }

@@ -21,20 +21,13 @@ int SigFigDecimals(double X, int figures) {
 
 bool IsBlank(char c) { return c == ' '; }
 
-std::string_view TrimSpaces(std::string_view s) {
-  // Trim removes every control character and blank at both ends.
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return s.substr(b, e - b);
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Strict conversion of a whole text in the user's format: optional sign, digits, optional
 // decimal separator and digits, optional exponent; blanks around are allowed.
 bool TryStrToFloat(std::string_view s, double& value) {
-  s = TrimSpaces(s);
+  const std::string trimmed = TrimBlanks(s);
+  s = trimmed;
   const char dec = DecimalSeparator();
   std::string plain;
   size_t i = 0;
@@ -184,16 +177,11 @@ std::string PluralS(int N) { return N == 1 ? "" : "s"; }
 std::string MaxIntStr(int A, int B) { return std::to_string(std::max(A, B)); }
 
 double StrToFloatLoose(std::string_view S) {
-  std::string_view t = TrimSpaces(S);
+  std::string t = TrimBlanks(S);
   const char dec = DecimalSeparator();
   const char th = ThousandSeparator();
   if (t.empty() || t == "-") return 0.0;
-  std::string withZero;
-  if (t[0] == dec) {
-    withZero.push_back('0');
-    withZero.append(t);
-    t = withZero;
-  }
+  if (t[0] == dec) t.insert(t.begin(), '0');
   if (!IsDigit(t[0]) && t[0] != '-') return 0.0;
   size_t i = 0;
   bool negative = false;
@@ -228,7 +216,7 @@ double StrToFloatLoose(std::string_view S) {
 double DotStrToFloat(std::string_view S) { return StrToFloatLoose(ReplaceChar('.', DecimalSeparator(), S)); }
 
 std::int32_t StrToIntLoose(std::string_view S) {
-  std::string_view t = TrimSpaces(S);
+  const std::string t = TrimBlanks(S);
   const char th = ThousandSeparator();
   if (t.empty() || (!IsDigit(t[0]) && t[0] != '-')) return 0;
   size_t i = 0;
@@ -281,7 +269,7 @@ bool AllDigits(std::string_view S) { return std::all_of(S.begin(), S.end(), IsDi
 
 bool CheckNumberText(std::string& S, int Decimals, double Min, double Max) {
   const char dec = DecimalSeparator();
-  std::string_view trimmed = TrimSpaces(S);
+  const std::string trimmed = TrimBlanks(S);
   std::string t;
   if (trimmed.empty()) {
     t.push_back('0');

@@ -8,26 +8,58 @@ namespace {
 
 int Pos1(size_t p) { return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1; }
 
-// Number of UTF-8 characters (bytes that do not continue a sequence).
-int CharLength(std::string_view s) {
-  int n = 0;
-  for (char c : s)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 bool IsAsciiAlnum(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-std::string_view TrimBlanks(std::string_view s) {
+std::string_view TrimSpacesOnly(std::string_view s) {
   size_t b = 0, e = s.size();
   while (b < e && s[b] == ' ') ++b;
   while (e > b && s[e - 1] == ' ') --e;
   return s.substr(b, e - b);
 }
 
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 }  // namespace
+
+std::string TrimBlanks(std::string_view S) {
+  size_t b = 0, e = S.size();
+  while (b < e && static_cast<unsigned char>(S[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(S[e - 1]) <= ' ') --e;
+  return std::string(S.substr(b, e - b));
+}
+
+std::string UpperCaseAscii(std::string_view S) {
+  std::string t(S);
+  for (char& c : t)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return t;
+}
+
+std::string LowerCaseAscii(std::string_view S) {
+  std::string t(S);
+  for (char& c : t)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return t;
+}
+
+int Utf8Length(std::string_view S) {
+  int n = 0;
+  for (char c : S)
+    if (!IsContinuation(c)) ++n;
+  return n;
+}
+
+std::string Utf8Left(std::string_view S, int N) {
+  if (N <= 0) return std::string();
+  int count = 0;
+  for (size_t i = 0; i < S.size(); ++i) {
+    if (IsContinuation(S[i])) continue;
+    if (count++ == N) return std::string(S.substr(0, i));
+  }
+  return std::string(S);
+}
 
 char FirstChar(std::string_view S) { return S.empty() ? '\0' : S.front(); }
 char LastChar(std::string_view S) { return S.empty() ? '\0' : S.back(); }
@@ -141,14 +173,14 @@ std::string ReplaceAll(std::string_view Find, std::string_view Repl, std::string
 
 std::string PadRight(std::string_view S, int Width, char C) {
   std::string out(S);
-  int n = CharLength(S);
+  int n = Utf8Length(S);
   if (n < Width) out.append(static_cast<size_t>(Width - n), C);
   return out;
 }
 
 std::string PadLeft(std::string_view S, int Width, char C) {
   std::string out(S);
-  int n = CharLength(S);
+  int n = Utf8Length(S);
   if (n < Width) out.insert(0, static_cast<size_t>(Width - n), C);
   return out;
 }
@@ -164,7 +196,7 @@ std::string SafeFileName(std::string_view S) {
   std::string out;
   for (char c : S)
     if (std::string_view(":\\/<>\"|?*").find(c) == std::string_view::npos) out.push_back(c);
-  return std::string(TrimBlanks(out));
+  return std::string(TrimSpacesOnly(out));
 }
 
 int FieldCount(std::string_view S) { return S.empty() ? 0 : CharCount(',', S) + 1; }
@@ -179,7 +211,7 @@ std::string CommaField(std::string_view S, int N) {
   }
   size_t end = S.find(',', start);
   std::string_view field = S.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-  return std::string(TrimBlanks(field));
+  return std::string(TrimSpacesOnly(field));
 }
 
 std::string AfterLastComma(std::string_view S) {

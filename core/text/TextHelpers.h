@@ -123,6 +123,20 @@ std::string PadLeft(std::string_view S, int Width, char C = ' ');
 // LPTn; otherwise S without the characters : \ / < > " | ? * and trimmed of blanks.
 std::string SafeFileName(std::string_view S);
 
+// S without every character of code 32 or below (blanks, tabs, line ends, other control
+// characters) at either end.
+std::string TrimBlanks(std::string_view S);
+// S with a-z turned into A-Z (UpperCaseAscii) or A-Z into a-z (LowerCaseAscii); every other
+// byte, including every byte of a non-ASCII UTF-8 character, unchanged.
+std::string UpperCaseAscii(std::string_view S);
+std::string LowerCaseAscii(std::string_view S);
+// Number of UTF-8 characters: bytes that do not continue a sequence (10xxxxxx). A stray
+// continuation byte is not counted; a broken lead byte counts as one character.
+int Utf8Length(std::string_view S);
+// The first N characters of S, counted as Utf8Length counts them, with the continuation
+// bytes of the last one; "" when N <= 0, the whole text when it has N or fewer.
+std::string Utf8Left(std::string_view S, int N);
+
 // ---- Comma-separated fields --------------------------------------------------------------
 
 // Commas + 1; 0 for "".

@@ -51,11 +51,6 @@ bool SamePath(const std::string& a, const std::string& b) {
   return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
-}
-
 bool InitialsKnown() { return !S().UserInitials.empty(); }
 
 // Runs one reader or writer: a failure skips the rest of it and is shown with its prefix.
@@ -452,7 +447,7 @@ void SaveFontData(TKVNIniFile& ini) {
 
 void SaveHeadingData(TKVNIniFile& ini) {
   const std::string& name = S().HeadingName;
-  if (!name.empty() && Upper(name) != "DEFAULT") {
+  if (!name.empty() && UpperCaseAscii(name) != "DEFAULT") {
     ini.SaveString(P, "Heading", name);
     if (HeadingSectionHooks().Write) HeadingSectionHooks().Write(ini, name);
   } else {
@@ -743,11 +738,7 @@ bool SaveAllSettings() { return ConfigSave(); }
 void QueueSettingsSave() { QueueAdd(SaveSettingsCommand); }
 
 bool HandleSettingsCommand(const std::string& line) {
-  std::size_t b = 0;
-  std::size_t e = line.size();
-  while (b < e && static_cast<unsigned char>(line[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(line[e - 1]) <= ' ') --e;
-  if (line.compare(b, e - b, SaveSettingsCommand) != 0) return false;
+  if (TrimBlanks(line) != SaveSettingsCommand) return false;
   ConfigSave();
   return true;
 }

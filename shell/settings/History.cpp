@@ -1,4 +1,5 @@
 #include "shell/settings/History.h"
+#include "core/text/TextHelpers.h"
 
 #include <exception>
 
@@ -8,14 +9,6 @@
 std::vector<std::string> HistoryList;
 
 namespace {
-
-std::string Trim(const std::string& s) {
-  std::size_t b = 0;
-  std::size_t e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return s.substr(b, e - b);
-}
 
 bool RemoveAll(const std::string& name) {
   bool removed = false;
@@ -32,7 +25,7 @@ bool RemoveAll(const std::string& name) {
 
 bool HistoryInsert(const std::string& fileName) {
   try {
-    const std::string name = Trim(fileName);
+    const std::string name = TrimBlanks(fileName);
     if (name.empty() || name.find('~') != std::string::npos) return false;
     RemoveAll(name);
     HistoryList.insert(HistoryList.begin(), name);

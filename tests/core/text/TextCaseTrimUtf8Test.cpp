@@ -1,0 +1,71 @@
+// TrimBlanks, UpperCaseAscii / LowerCaseAscii, Utf8Length and Utf8Left.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/text/TextHelpers.h"
+
+namespace {
+
+TEST(TrimBlanksTest, RemovesEveryControlCharacterAndBlankAtTheEnds) {
+  struct Case {
+    std::string in, out;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"   ", ""},
+      {" \t\r\n abc \r\n", "abc"},
+      {std::string("\x01\x1F x y \x7F", 8), "x y \x7F"},  // 127 is above 32: kept
+      {std::string("\0a\0", 3), "a"},                       // NUL is a control character
+      {"a \t b", "a \t b"},                                 // inner blanks stay
+      {"\xC2\xA0x\xC2\xA0", "\xC2\xA0x\xC2\xA0"},           // no-break space is not trimmed
+  };
+  for (const Case& c : cases) EXPECT_EQ(TrimBlanks(c.in), c.out) << "input of " << c.in.size() << " bytes";
+}
+
+TEST(CaseAsciiTest, ChangesOnlyAsciiLettersForEveryByte) {
+  for (int b = 0; b < 256; ++b) {
+    const std::string s(1, static_cast<char>(b));
+    const char upper = (b >= 'a' && b <= 'z') ? static_cast<char>(b - 32) : static_cast<char>(b);
+    const char lower = (b >= 'A' && b <= 'Z') ? static_cast<char>(b + 32) : static_cast<char>(b);
+    EXPECT_EQ(UpperCaseAscii(s), std::string(1, upper)) << "byte " << b;
+    EXPECT_EQ(LowerCaseAscii(s), std::string(1, lower)) << "byte " << b;
+  }
+  // UTF-8 letters keep every byte: "é" (C3 A9) and "Ä" (C3 84) are not ASCII letters.
+  EXPECT_EQ(UpperCaseAscii("caf\xC3\xA9 m2"), "CAF\xC3\xA9 M2");
+  EXPECT_EQ(LowerCaseAscii("\xC3\x84RGER Noname.PRJ"), "\xC3\x84rger noname.prj");
+}
+
+TEST(Utf8Test, LengthCountsBytesThatStartACharacter) {
+  EXPECT_EQ(Utf8Length(""), 0);
+  EXPECT_EQ(Utf8Length("abc"), 3);
+  EXPECT_EQ(Utf8Length("\xC2\xBD kN/m\xC2\xB2"), 7);     // "½ kN/m²"
+  EXPECT_EQ(Utf8Length("\xE2\x82\xAC" "5"), 2);          // "€5"
+  EXPECT_EQ(Utf8Length("a\x80\x80" "b"), 2);             // stray continuation bytes not counted
+  EXPECT_EQ(Utf8Length("\xC3"), 1);                      // a cut-off lead byte counts once
+}
+
+TEST(Utf8Test, LeftKeepsWholeCharacters) {
+  struct Case {
+    std::string in;
+    int n;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"abcdef", 3, "abc"},
+      {"abc", 3, "abc"},
+      {"abc", 10, "abc"},
+      {"abc", 0, ""},
+      {"abc", -2, ""},
+      {"", 4, ""},
+      {"\xC2\xBD\xC2\xBC\xC2\xBE", 2, "\xC2\xBD\xC2\xBC"},  // "½¼¾" -> "½¼", never half a character
+      {"x\xE2\x82\xAC" "y", 2, "x\xE2\x82\xAC"},             // "x€y" -> "x€"
+      {"a\x80" "bc", 1, "a\x80"},                           // stray continuation stays with "a"
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8Left(c.in, c.n), c.out) << c.in << " / " << c.n;
+  // Utf8Left(S, Utf8Length(S)) is the whole text.
+  const std::string s = "\xC2\xBD kN/m\xC2\xB2";
+  EXPECT_EQ(Utf8Left(s, Utf8Length(s)), s);
+}
+
+}  // namespace
