@@ -599,45 +599,49 @@ class Parser {
     return n;
   }
 
-  NodePtr ParseSimple() {
-    NodePtr left = ParseTerm();
+  // One precedence level: operands from next(), joined left to right by the operators
+  // opOf() recognises at the current token.
+  template <class OpOf, class Operand>
+  NodePtr ParseLeftChain(OpOf opOf, Operand next) {
+    NodePtr left = (this->*next)();
     for (;;) {
-      Op op = Op::None;
-      if (IsSym("+")) op = Op::Add;
-      else if (IsSym("-")) op = Op::Sub;
-      else if (IsWord("or")) op = Op::Or;
-      else if (IsWord("xor")) op = Op::Xor;
+      const Op op = opOf();
       if (op == Op::None) return left;
       ChainLink();
       NodePtr n = MakeNode(NK::Binary, Cur());
       n->op = op;
       Next();
       n->kids.push_back(std::move(left));
-      n->kids.push_back(ParseTerm());
+      n->kids.push_back((this->*next)());
       left = std::move(n);
     }
   }
 
+  NodePtr ParseSimple() {
+    return ParseLeftChain(
+        [this] {
+          if (IsSym("+")) return Op::Add;
+          if (IsSym("-")) return Op::Sub;
+          if (IsWord("or")) return Op::Or;
+          if (IsWord("xor")) return Op::Xor;
+          return Op::None;
+        },
+        &Parser::ParseTerm);
+  }
+
   NodePtr ParseTerm() {
-    NodePtr left = ParseFactor();
-    for (;;) {
-      Op op = Op::None;
-      if (IsSym("*")) op = Op::Mul;
-      else if (IsSym("/")) op = Op::Divide;
-      else if (IsWord("div")) op = Op::IntDiv;
-      else if (IsWord("mod")) op = Op::Mod;
-      else if (IsWord("and")) op = Op::And;
-      else if (IsWord("shl")) op = Op::Shl;
-      else if (IsWord("shr")) op = Op::Shr;
-      if (op == Op::None) return left;
-      ChainLink();
-      NodePtr n = MakeNode(NK::Binary, Cur());
-      n->op = op;
-      Next();
-      n->kids.push_back(std::move(left));
-      n->kids.push_back(ParseFactor());
-      left = std::move(n);
-    }
+    return ParseLeftChain(
+        [this] {
+          if (IsSym("*")) return Op::Mul;
+          if (IsSym("/")) return Op::Divide;
+          if (IsWord("div")) return Op::IntDiv;
+          if (IsWord("mod")) return Op::Mod;
+          if (IsWord("and")) return Op::And;
+          if (IsWord("shl")) return Op::Shl;
+          if (IsWord("shr")) return Op::Shr;
+          return Op::None;
+        },
+        &Parser::ParseFactor);
   }
 
   NodePtr ParseFactor() {

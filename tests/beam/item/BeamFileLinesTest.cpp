@@ -1,6 +1,8 @@
 // The beam's project-file lines and their reader, its XML element and its summary block.
 #include <gtest/gtest.h>
 
+#include "../BeamLineRoundTrip.h"
+
 #include <pugixml.hpp>
 
 #include "BeamTestSupport.h"
@@ -22,26 +24,8 @@ class BeamFileLines : public ::testing::Test {
   // Reads the lines as the program does: each line through the queue (which cuts at ";"
   // and drops comments), then handed to the beam; the item line is the dispatcher's.
   // Returns the lines the beam left over.
-  static TLines ReadInto(TBeam& b, const TLines& lines) {
-    TLines left;
-    for (const std::string& line : lines) {
-      if (line.rfind("Item ", 0) == 0) continue;
-      QueueLine(line);
-      while (QueueCount() > 0) {
-        std::string s = QueuePop();
-        if (s.empty()) continue;
-        b.Process(s);
-        if (!s.empty()) left.push_back(s);
-      }
-    }
-    return left;
-  }
-
-  static TLines SaveLines(TBeam& b) {
-    TLines ts;
-    b.AddSaveLines(ts);
-    return ts;
-  }
+  static TLines ReadInto(TBeam& b, const TLines& lines) { return beamtest::ReadBeamLines(b, lines); }
+  static TLines SaveLines(TBeam& b) { return beamtest::SaveBeamLines(b); }
 
   FakeMainWindow main;
   RecordingUserMessages messages;

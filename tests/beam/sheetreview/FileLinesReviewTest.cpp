@@ -2,6 +2,8 @@
 // the load-entry mode switch, for the beams worked out in SheetLinesReviewTest.cpp.
 #include <gtest/gtest.h>
 
+#include "../BeamLineRoundTrip.h"
+
 #include <algorithm>
 #include <pugixml.hpp>
 
@@ -23,27 +25,8 @@ class FileLinesReview : public ::testing::Test {
   // Each line through the queue (it cuts at ";" and drops comment lines), the first two
   // letters lowered as the dispatcher does, then to the beam. The item line is the
   // dispatcher's own. Returns what the beam left.
-  static TLines ReadInto(TBeam& b, const TLines& lines) {
-    TLines left;
-    for (const std::string& line : lines) {
-      if (line.rfind("Item ", 0) == 0) continue;
-      QueueLine(line);
-      while (QueueCount() > 0) {
-        std::string s = QueuePop();
-        if (s.empty()) continue;
-        for (std::size_t i = 0; i < 2 && i < s.size(); ++i)
-          s[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
-        b.Process(s);
-        if (!s.empty()) left.push_back(s);
-      }
-    }
-    return left;
-  }
-  static TLines Save(TBeam& b) {
-    TLines ts;
-    b.AddSaveLines(ts);
-    return ts;
-  }
+  static TLines ReadInto(TBeam& b, const TLines& lines) { return beamtest::ReadBeamLines(b, lines); }
+  static TLines Save(TBeam& b) { return beamtest::SaveBeamLines(b); }
 
   FakeMainWindow main;
   RecordingUserMessages messages;
