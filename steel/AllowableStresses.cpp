@@ -65,19 +65,3 @@ double PbcFromTable(double Lryy, TStlGrade Gr, TStlTable Table, bool IsHollow, d
   const double p2 = t[r][c + 1] - (t[r][c + 1] - t[r + 1][c + 1]) * fr;
   return p1 - (p1 - p2) * fc;
 }
-
-double DesignStrengthPy(TStlGrade Gr, double T) {
-  struct Band {
-    double upTo;
-    double s275;
-    double s355;
-  };
-  static constexpr Band kBands[] = {
-      {16.0, 275.0, 355.0}, {40.0, 265.0, 345.0},  {63.0, 255.0, 335.0},
-      {80.0, 245.0, 325.0}, {100.0, 235.0, 315.0},
-  };
-  for (const Band& b : kBands) {
-    if (T <= b.upTo) return Gr == S355 ? b.s355 : b.s275;
-  }
-  return Gr == S355 ? 295.0 : 225.0;
-}

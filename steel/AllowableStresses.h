@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "beam/bearings/PlateSizes.h"  // DesignStrengthPy
 #include "core/model/Enums.h"
 
 // Raised when a D/T lies outside the columns 5 ... 50 of BS 449-2 Tables 3 and 4, so that
@@ -33,7 +34,3 @@ double PbcFromTable(double Lryy, TStlGrade Gr, TStlTable Table, bool IsHollow, d
 
 // True when D/T lies within the columns of Tables 3 and 4 (5 <= D/T <= 50).
 bool PbcTableHoldsDT(double DT);
-
-// Design strength py, N/mm2, of steel T mm thick (BS 5950-1:2000 Table 9): each band's
-// upper bound belongs to it; above 100 mm the 100 ... 150 mm band (225 / 295).
-double DesignStrengthPy(TStlGrade Gr, double T);

@@ -112,17 +112,3 @@ std::string GradeText(TStlGrade Gr) {
     default: return high ? "S355" : "S275";
   }
 }
-
-int RoundUpPlateSize(int Size) {
-  if (Size % 25 == 0) return Size;
-  if (Size < 230) return (Size / 25) * 25 + 25;
-  return (Size / 50) * 50 + 50;
-}
-
-int StdPlateThickness(float T) {
-  static constexpr int kThicknesses[] = {5, 6, 8, 10, 15, 20, 25, 30, 40, 50};
-  for (int t : kThicknesses) {
-    if (static_cast<float>(t) >= T) return t;
-  }
-  return static_cast<int>(std::ceil(T));
-}

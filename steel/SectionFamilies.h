@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "beam/bearings/PlateSizes.h"  // RoundUpPlateSize, StdPlateThickness
 #include "core/model/Enums.h"
 
 // Code letter of a family text of the data file; '\0' when the text names no family.
@@ -25,10 +26,3 @@ void RemoveSlimFloorCodes(std::string& Codes);
 // The grade text by the grade-naming setting: 0 "S275", 1 "Grade 43", 2 "S275 (Grade 43)",
 // 3 "Grade 43 (S275)" (and the S355 / Grade 50 forms); any other setting counts as 0.
 std::string GradeText(TStlGrade Gr);
-
-// Plate sizes: a multiple of 25 stays; below 230 up to the next multiple of 25, from 230 on
-// up to the next multiple of 50.
-int RoundUpPlateSize(int Size);
-// The first standard plate thickness (5, 6, 8, 10, 15, 20, 25, 30, 40, 50 mm) not less than
-// T; above 50 mm T rounded up to a whole millimetre.
-int StdPlateThickness(float T);

@@ -1,0 +1,231 @@
+// TBearings: project-file lines, XML elements, QA lines, summary lines and renumbering.
+#include "beam/bearings/Bearings.h"
+
+#include "core/UserMessages.h"
+#include "core/model/DesignData.h"
+#include "core/model/NotesMerge.h"
+#include "core/project/XmlNode.h"
+#include "core/queue/LineQueue.h"
+#include "core/text/TextHelpers.h"
+
+namespace {
+
+const char* TypeLineValue(TBearingKind k) {
+  switch (k) {
+    case brUser: return "1 [user-defined]";
+    case brPadstone: return "2 [padstone]";
+    case brPlate: return "3 [bearing plate]";
+    default: return "0 [none]";
+  }
+}
+
+// ";" would cut a project line in two when it is read; it is written as "`".
+std::string ToFile(const std::string& s) { return ReplaceChar(';', '`', s); }
+std::string FromFile(const std::string& s) { return ReplaceChar('`', ';', s); }
+
+// The text after the first "=", as written.
+std::string AfterEquals(const std::string& line) {
+  const auto eq = line.find('=');
+  return eq == std::string::npos ? std::string() : line.substr(eq + 1);
+}
+
+// A number of a bearing line written with "." (older files may hold the writer's decimal
+// comma; no bearing value reaches the thousands).
+float LineNumber(const std::string& v) { return static_cast<float>(DotStrToFloat(ReplaceChar(',', '.', v))); }
+
+std::string YN(bool b) { return b ? "Y" : "N"; }
+
+bool SizedOnMasonry(TBearingKind k) { return k == brPadstone || k == brPlate; }
+
+}  // namespace
+
+void TBearings::AddSaveLines(TLines& ts, const std::string& Prefix) const {
+  for (int i = 0; i < 2; ++i) {
+    const std::string k = std::to_string(i + 1);
+    const std::string P = Prefix + k;
+    ts.push_back("");
+    ts.push_back("{bearing R" + k + "}");
+    ts.push_back("");
+    ts.push_back(P + "t [bearing type]=" + TypeLineValue(BTyp[i]));
+    if (IncAddLoad[i]) {
+      ts.push_back(P + "+ [add desc]=" + ToFile(AddLoadDesc[i]));
+      ts.push_back(P + "+dead [add dead]=" + ToFile(AddLoadDeadXP[i]));
+      ts.push_back(P + "+live [add live]=" + ToFile(AddLoadLiveXP[i]));
+    }
+    if (SizedOnMasonry(BTyp[i])) {
+      ts.push_back(P + "m [masonry desc]=" + ToFile(MasRef[i]));
+      ts.push_back(P + "s [masonry strength]=" + LocalToDotNumber(SigFig4Str(Stress[i])));
+      ts.push_back(P + "w [width]=" + std::to_string(BearWid[i]));
+      ts.push_back(P + "l [length]=" + std::to_string(BearLen[i]));
+      if (BTyp[i] == brPadstone) {
+        ts.push_back(P + "p [pad ht]=" + std::to_string(BearHt[i]));
+        ts.push_back(P + "u [unreinf]=" + std::string(UnreinfPS[i] ? "1" : "0"));
+      } else {
+        ts.push_back(P + "p [plate thickness]=" + std::to_string(BearHt[i]));
+      }
+      ts.push_back(P + "f [load factor]=" + FloatToDotStr(2, false, Factor));
+    }
+    if (Details[i].empty()) {
+      ts.push_back(P + "/=");
+    } else {
+      ts.push_back("{bearing " + k + " notes}");
+      for (const std::string& note : Details[i]) ts.push_back(P + "/=" + ToFile(note));
+    }
+  }
+}
+
+bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix, int MaxHeight) {
+  if (Line.size() < Prefix.size() + 2 || Line.compare(0, Prefix.size(), Prefix) != 0) return false;
+  const int i = Line[Prefix.size()] == '2' ? 1 : 0;
+  const char key = Line[Prefix.size() + 1];
+  const char sub = Line.size() > Prefix.size() + 2 ? Line[Prefix.size() + 2] : '\0';
+  const std::string v = ValueText(Line);
+  auto inRange = [](int x, int hi) { return x >= 0 && x <= hi; };
+  switch (key) {
+    case '+':
+      IncAddLoad[i] = true;
+      if (sub == 'd')
+        AddLoadDeadXP[i] = FromFile(v);
+      else if (sub == 'l')
+        AddLoadLiveXP[i] = FromFile(v);
+      else
+        AddLoadDesc[i] = FromFile(AfterEquals(Line));
+      break;
+    case '/': {
+      const std::string note = FromFile(AfterEquals(Line));
+      if (note.empty() && Details[i].empty()) break;
+      if (BTyp[i] == brNone) BTyp[i] = brUser;
+      Details[i].push_back(note);
+      break;
+    }
+    case 'd': {
+      Details[i].clear();
+      const std::string note = FromFile(AfterEquals(Line));
+      if (!note.empty()) Details[i].push_back(note);
+      break;
+    }
+    case 'f': {
+      const float f = LineNumber(v);
+      if (!(f >= 1.3999999f && f <= 1.6000001f)) {
+        WarningDlg("Item " + std::to_string(Id) + " invalid load factor changed to 1.6");
+        Factor = 1.6f;
+      } else {
+        Factor = f;
+      }
+      break;
+    }
+    case 'l': {
+      const int x = StrToIntLoose(v);
+      if (inRange(x, 5000)) BearLen[i] = x;
+      break;
+    }
+    case 'm': MasRef[i] = FromFile(v); break;
+    case 'p': {
+      const int x = StrToIntLoose(v);
+      if (inRange(x, MaxHeight)) BearHt[i] = x;
+      break;
+    }
+    case 's': Stress[i] = LineNumber(v); break;
+    case 't': {
+      const char c = FirstChar(v);
+      BTyp[i] = c == '1' ? brUser : c == '2' ? brPadstone : c == '3' ? brPlate : brNone;
+      IncAddLoad[i] = false;
+      break;
+    }
+    case 'u': UnreinfPS[i] = FirstChar(v) == '1'; break;
+    case 'w': {
+      const int x = StrToIntLoose(v);
+      if (inRange(x, 5000)) BearWid[i] = x;
+      break;
+    }
+    default: break;
+  }
+  return true;
+}
+
+void TBearings::SaveToXML(TXmlNode& Node) const {
+  for (int i = 0; i < 2; ++i) {
+    TXmlNode e = Node.AddChild("BEARING_R" + std::to_string(i + 1));
+    e.AddAttribute("Type", BearingKindName(BTyp[i]));
+    e.AddAttribute("AddLoad", YN(IncAddLoad[i]));
+    if (IncAddLoad[i]) {
+      e.AddAttribute("AddLoadDesc", AddLoadDesc[i]);
+      e.AddAttribute("AddLoadDead", AddLoadDeadXP[i]);
+      e.AddAttribute("AddLoadLive", AddLoadLiveXP[i]);
+    }
+    if (SizedOnMasonry(BTyp[i])) {
+      const std::string& r = MasRef[i];
+      e.AddAttribute("MasonryRef", r);
+      const std::string strength = FloatToDotStr(3, false, Stress[i]);
+      if (r.size() >= 14) {
+        static constexpr const char* kMortar[] = {"M12", "M6", "M4", "M2"};
+        e.AddAttribute("CalcMasonryStrength", "Y");
+        e.AddAttribute("MortarClass", r[0] >= '0' && r[0] <= '2' ? kMortar[r[0] - '0'] : kMortar[3]);
+        e.AddAttribute("UnitType", r[1] == '0' ? "Brick" : r[1] == '1' ? "Hollow block" : "Solid block");
+        e.AddAttribute("UnitThk", r.substr(11, 3));
+        e.AddAttribute("UnitStrength", r.substr(6, 4));
+        e.AddAttribute("BearingClass", r[2] == '1' ? "Class 1" : r[2] == '2' ? "Class 2" : "Normal");
+        e.AddAttribute("SpecialConst", YN(r[3] == '1'));
+        e.AddAttribute("SpecialMfr", YN(r[4] == '1'));
+        e.AddAttribute("MasonryStrength", strength);
+      } else {
+        e.AddAttribute("CalcMasonryStrength", "N");
+        e.AddAttribute("MasonryStrength", strength);
+      }
+      e.AddAttribute("Width", BearWid[i]);
+      e.AddAttribute("Length", BearLen[i]);
+      e.AddAttribute("UnreinfPadstone", YN(UnreinfPS[i]));
+      e.AddAttribute(BTyp[i] == brPadstone ? "PadstoneHt" : "PlateThk", BearHt[i]);
+    }
+    e.AddAttribute("NoteLines", static_cast<int>(Details[i].size()));
+    if (!Details[i].empty()) {
+      TXmlNode notes = e.AddChild("NOTES");
+      for (std::size_t n = 0; n < Details[i].size(); ++n)
+        notes.AddAttribute("Line_" + std::to_string(n + 1), Details[i][n]);
+    }
+  }
+}
+
+void TBearings::AddQALines(TLines& ts) const {
+  auto sizes = [this](int i) { return "," + std::to_string(BearLen[i]) + "," + std::to_string(BearWid[i]); };
+  auto thickness = [this](int i) {
+    return "," + LocalToDotNumber(SigFig4Str(ReqdThk[i])) + "," + std::to_string(BearHt[i]);
+  };
+  std::string one = "Bearing 1=" + std::to_string(static_cast<int>(BTyp[0]));
+  if (SizedOnMasonry(BTyp[0])) one += sizes(0) + thickness(0);
+  std::string two = "Bearing 2=" + std::to_string(static_cast<int>(BTyp[1]));
+  if (SizedOnMasonry(BTyp[1])) two += sizes(1);
+  two += thickness(1);
+  ts.push_back(one);
+  ts.push_back(two);
+}
+
+void TBearings::AddSummaryLines(TLines& ts) const {
+  for (int i = 0; i < 2; ++i) {
+    if (SummaryLine[i].empty()) continue;
+    ts.push_back("<!>Bearing R" + std::to_string(i + 1) + ": " + SummaryLine[i]);
+    if (ProjectInfo.SummaryNotes) MergeNotes(Details[i], ts, true, false);
+  }
+}
+
+bool TBearings::Renumber(int OldId, int NewId) {
+  bool changed = false;
+  if (Id == OldId) {
+    Id = NewId;
+    changed = true;
+  }
+  const std::string from = "#" + std::to_string(OldId) + "R";
+  const std::string to = "#" + std::to_string(NewId) + "R";
+  bool found = false;
+  for (int i = 0; i < 2; ++i)
+    found = found || AddLoadDeadXP[i].find(from) != std::string::npos ||
+            AddLoadLiveXP[i].find(from) != std::string::npos;
+  if (found) {
+    for (int i = 0; i < 2; ++i) {
+      AddLoadDeadXP[i] = ReplaceAll(from, to, AddLoadDeadXP[i]);
+      AddLoadLiveXP[i] = ReplaceAll(from, to, AddLoadLiveXP[i]);
+    }
+    changed = true;
+  }
+  return changed;
+}

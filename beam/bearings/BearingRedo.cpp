@@ -1,0 +1,356 @@
+// TBearings::Redo: sizing and checking both ends and writing the "Bearings" block.
+#include <cmath>
+#include <limits>
+
+#include "beam/bearings/Bearings.h"
+#include "beam/bearings/PlateSizes.h"
+#include "beam/masonry/MasonryReference.h"
+#include "beam/masonry/MasonryStrength.h"
+#include "core/expr/Evaluate.h"
+#include "core/model/DesignData.h"
+#include "core/model/NotesMerge.h"
+#include "core/text/TextHelpers.h"
+
+namespace {
+
+// The strength used when the masonry strength given is too low to design with.
+constexpr float kAssumedStress = 0.7f;
+constexpr float kLowestStress = 0.01f;
+// Longer than any padstone or plate: a larger required length only says that the load is
+// far beyond what masonry carries, and must not overflow.
+constexpr double kLongestBearing = 999999.0;
+
+std::string Dp2(double x) { return FloatToStrDec(2, false, x); }
+std::string Dp1Trim(double x) { return FixedTrimStr(x, 1); }
+std::string Dp0(double x) { return FloatToStrDec(0, false, x); }
+std::string Int(int x) { return std::to_string(x); }
+
+// A keep-together marker for n lines at the head of a line.
+std::string KeepTogether(int n) { return std::string("\x1F") + static_cast<char>(n); }
+
+bool SizedOnMasonry(TBearingKind k) { return k == brPadstone || k == brPlate; }
+
+bool NotesEmpty(const TLines& notes) {
+  for (const std::string& line : notes)
+    if (!TrimBlanks(line).empty()) return false;
+  return true;
+}
+
+int CeilToInt(double x) {
+  if (!(x > -kLongestBearing)) return static_cast<int>(-kLongestBearing);
+  if (x > kLongestBearing) return static_cast<int>(kLongestBearing);
+  return static_cast<int>(std::ceil(x));
+}
+
+}  // namespace
+
+void TBearings::AddMasonryLines(int i, TLines& ts) const {
+  const bool hasRef = !MasRef[i].empty();
+  if (hasRef) {
+    ts.push_back("!10");
+    ts.push_back("Masonry: <!>" + MasonryDescription(MasRef[i]));
+  }
+  if (StrengthAssumed[i]) {
+    // The working of a strength the check does not use would contradict the sheet: say
+    // what was given and what is used instead.
+    const std::string lead = hasRef ? "<!>" : "";
+    if (hasRef && MasonryUnitBelowTable(MasRef[i]))
+      ts.push_back(lead + "<e>Unit strength " + FixedTrimStr(MasonryRefUnitStrength(MasRef[i]), 2) +
+                   " N/mm<2> is below the range of BS5628-1:2005 Table 2<->");
+    else
+      ts.push_back(lead + "<e>Local design strength of masonry given as " + SigFig3Str(fGivenStress[i]) +
+                   " N/mm<2> is below " + FixedTrimStr(kLowestStress, 2) + " N/mm<2><->");
+    ts.push_back(lead + "Local design strength of masonry (factored) = " + SigFig3Str(Stress[i]) + " N/mm<2>" +
+                 " <e>(assumed: check the masonry)<->");
+    return;
+  }
+  if (hasRef)
+    ts.push_back("<!>" + LocalDesignStrengthLines(MasRef[i]));
+  else
+    ts.push_back("Local design strength of masonry (factored) = " + SigFig3Str(Stress[i]) + " N/mm<2>" +
+                 " (User-entered value)");
+}
+
+void TBearings::Redo(const TBearingInputs& In) {
+  PrintLines.clear();
+  DispLines.clear();
+  fOK = true;
+  std::array<float, 2> dead{}, live{};
+
+  // Reactions and additional loads.
+  for (int i = 0; i < 2; ++i) {
+    if (In.DeadLive) {
+      dead[i] = In.Dead[i];
+      live[i] = In.Live[i];
+      UFReact[i] = dead[i] + live[i];
+      FactReact[i] = 1.4f * dead[i] + 1.6f * live[i];
+    } else {
+      UFReact[i] = In.Total[i];
+      FactReact[i] = UFReact[i] * Factor;
+    }
+    WorkOutLoads(i, In.DeadLive);
+  }
+  if (BTyp[0] == brNone && BTyp[1] == brNone) {
+    SummaryLine = {"", ""};
+    return;
+  }
+
+  // Supported width.
+  const float W = IsStlBeam ? static_cast<float>(In.Sections) * In.SectionWidth : In.TimNetWidth;
+  MinLen = CeilToInt(W);
+  const bool anySized = SizedOnMasonry(BTyp[0]) || SizedOnMasonry(BTyp[1]);
+  const bool anyPlate = BTyp[0] == brPlate || BTyp[1] == brPlate;
+
+  DispLines.push_back("");
+  DispLines.push_back("<e>Bearings");
+  PrintLines.push_back("");
+  PrintLines.push_back("");
+  PrintLines.push_back(KeepTogether(5) + "<h>Bearings<->  " +
+                       (anyPlate ? "  <I>(bearing plate sizing to BS5950-1:2000)" : ""));
+
+  // Stiff bearing length of the steel section(s).
+  float b1 = 0.0f;
+  if (anySized && IsStlBeam && In.Section) {
+    const TBearingSection& s = *In.Section;
+    b1 = s.SBL;
+    std::string line = s.LongName;
+    if (s.IsHFRHS)
+      line += " stiff bearing length, b<\\>1</> taken as B - 3t = ";
+    else if (s.IsCFRHS)
+      line += " stiff bearing length, b<\\>1</> taken as B - 5t = ";
+    else if (s.IsChannel)
+      line += " stiff bearing length, b<\\>1</> = t + 0.8r + T = ";
+    else
+      line += " stiff bearing length, b<\\>1</> = t + 1.6r + 2T = ";
+    line += Dp1Trim(b1) + " mm";
+    if (In.Sections >= 2) {
+      const float n = static_cast<float>(In.Sections);
+      const float overall = s.IsChannel ? n * b1 : b1 + (n - 1.0f) * s.Width;
+      line += "; O/A b<\\>1</> taken as " + Dp1Trim(overall) + " mm";
+      b1 = overall;
+    }
+    PrintLines.push_back("");
+    PrintLines.push_back(line);
+  }
+
+  if (anySized && !In.DeadLive) {
+    PrintLines.push_back("");
+    PrintLines.push_back("Factor reactions by " + Dp2(Factor) + "  (user selected value)");
+  }
+
+  // A masonry strength too low to design with is replaced by 0.7 N/mm2 before anything is
+  // sized or printed, so that the sheet shows the value the sizes come from.
+  for (int i = 0; i < 2; ++i) {
+    StrengthAssumed[i] = false;
+    if (SizedOnMasonry(BTyp[i]) && !(Stress[i] >= kLowestStress)) {
+      fGivenStress[i] = std::isfinite(Stress[i]) ? Stress[i] : 0.0f;
+      Stress[i] = kAssumedStress;
+      StrengthAssumed[i] = true;
+    }
+  }
+
+  SameStress = SizedOnMasonry(BTyp[0]) && SizedOnMasonry(BTyp[1]) && Stress[0] == Stress[1];
+  if (SameStress) {
+    PrintLines.push_back("");
+    AddMasonryLines(0, PrintLines);
+  }
+  SummaryLine = {"", ""};
+
+  for (int i = 0; i < 2; ++i) {
+    const int end = i + 1;
+    const float T = fTotal[i];
+    ReqdLen[i] = 0;
+
+    // Sizing.
+    if (BTyp[i] == brNone) Details[i].clear();
+    if (BTyp[i] == brUser && NotesEmpty(Details[i])) {
+      BTyp[i] = brNone;
+      Details[i].clear();
+    }
+    float p = 0.0f;
+    if (SizedOnMasonry(BTyp[i])) {
+      BearWid[i] = std::max(BearWid[i], 50);
+      BearLen[i] = std::max(BearLen[i], MinLen);
+      ReqdLen[i] = CeilToInt(static_cast<double>(T) * 1000.0 / (static_cast<double>(BearWid[i]) * Stress[i]));
+      if (BearLen[i] < ReqdLen[i]) BearLen[i] = RoundUpPlateSize(ReqdLen[i]);
+      p = (static_cast<float>(BearLen[i]) - b1) / 2.0f;
+      if (p < 0) {
+        BearLen[i] = CeilToInt(W);
+        p = (static_cast<float>(BearLen[i]) - b1) / 2.0f;
+      }
+    }
+
+    // Stress under a timber beam: the unfactored reaction alone.
+    std::string timberLine;
+    float pc = 0.0f;
+    if (IsTimBeam) {
+      TimStressAct = W > 0 && BearWid[i] >= 1 ? UFReact[i] * 1000.0f / (W * static_cast<float>(BearWid[i])) : 0.0f;
+      timberLine = "Stress on underside of timber at bearing = " + Dp2(UFReact[i]) + " x 1000/(" + Dp1Trim(W) + " x " +
+                   Int(BearWid[i]) + ") = " + SigFig3Str(TimStressAct) + " N/mm<2>";
+      pc = In.TimPComp;
+      // An end without a bearing shows no check, so it cannot fail one.
+      if (BTyp[i] != brNone && TimStressAct > pc) fOK = false;
+    } else {
+      TimStressAct = 0.0f;
+    }
+
+    // Description.
+    std::string desc;
+    switch (BTyp[i]) {
+      case brNone: desc = "None"; break;
+      case brUser: desc = "User-entered"; break;
+      case brPadstone:
+        if (UnreinfPS[i] && static_cast<float>(BearHt[i]) < p) {
+          ReqdThk[i] = p;
+          BearHt[i] = 25 * CeilToInt(p / 25.0f);
+        }
+        desc = Int(BearLen[i]) + " x " + Int(BearWid[i]) + (BearHt[i] > 0 ? " x " + Int(BearHt[i]) + "h" : "") +
+               " mm padstone";
+        break;
+      case brPlate: desc = Int(BearLen[i]) + " x " + Int(BearWid[i]) + " mm bearing plate"; break;
+    }
+
+    if (i == 1 && R2SameAsR1()) {
+      PrintLines.push_back("");
+      PrintLines.push_back("<e>R2 as R1");
+      DispLines.push_back("<e>R2 as R1");
+      break;
+    }
+
+    const std::string heading = (BTyp[i] == brPadstone ? KeepTogether(5)
+                                 : BTyp[i] == brPlate  ? KeepTogether(8)
+                                                       : std::string()) +
+                                "<e>R" + Int(end) + ": " + desc;
+    for (TLines* ts : {&PrintLines, &DispLines}) {
+      ts->push_back("");
+      ts->push_back(heading);
+    }
+    if (BTyp[i] == brNone) continue;
+
+    if (BTyp[i] == brPadstone && BearHt[i] > 0 && UnreinfPS[i])
+      PrintLines.push_back("<n>(minimum padstone height if unreinforced: " + Int(CeilToInt(p)) + " mm)");
+
+    if (IsTimBeam) {
+      PrintLines.push_back("");
+      PrintLines.push_back(timberLine);
+      PrintLines.push_back("Permissible stress = " + In.TimPCompLine + " = " + Dp2(pc) + " N/mm<2>" +
+                           (pc >= TimStressAct ? " OK" : " <e>FAIL<->"));
+    }
+
+    const std::string reaction =
+        In.DeadLive ? "Factored reaction = " + Dp2(dead[i]) + " x 1.4 + " + Dp2(live[i]) + " x 1.6 = " +
+                          Dp2(FactReact[i]) + " kN"
+                    : "Factored reaction = " + Dp2(UFReact[i]) + " x " + Dp2(Factor) + " = " + Dp2(FactReact[i]) + " kN";
+    DispLines.push_back(reaction);
+    PrintLines.push_back("");
+    PrintLines.push_back(reaction);
+
+    if (IncAddLoad[i]) {
+      TLines add;
+      add.push_back("");
+      if (In.DeadLive) {
+        add.push_back("Additional load on bearing: " + AddLoadDesc[i] + " :  Dead: " + ExprLabel(AddLoadDeadXP[i]) +
+                      SigFig3Str(AddLoadDead[i]) + " kN" + "   Live: " + ExprLabel(AddLoadLiveXP[i]) +
+                      SigFig3Str(AddLoadLive[i]) + " kN");
+        add.push_back("Factored additional load = " + SigFig3Str(AddLoadDead[i]) + " x 1.4 + " +
+                      SigFig3Str(AddLoadLive[i]) + " x 1.6 = " + Dp2(fAddFact[i]) + " kN");
+      } else {
+        add.push_back("Factored additional load on bearing: " + AddLoadDesc[i] + " : " + ExprLabel(AddLoadLiveXP[i]) +
+                      SigFig3Str(AddLoadLive[i]) + " x " + SigFig3Str(Factor) + " = " + Dp2(fAddFact[i]) + " kN");
+      }
+      add.push_back("");
+      add.push_back("Total factored load on bearing = " + Dp2(FactReact[i]) + " + " + Dp2(fAddFact[i]) + " = " +
+                    Dp2(T) + " kN");
+      for (TLines* ts : {&PrintLines, &DispLines}) ts->insert(ts->end(), add.begin(), add.end());
+    }
+
+    if (BTyp[i] == brUser) {
+      MergeNotes(Details[i], PrintLines, false, true);
+      MergeNotes(Details[i], DispLines, false, true);
+      SummaryLine[i] = !Details[i].empty() && !ProjectInfo.SummaryNotes ? Details[i].front() : " ";
+      continue;
+    }
+
+    // Padstone or plate. A zero area leaves no stress to work out: that is reported.
+    if (BearLen[i] <= 0 || BearWid[i] <= 0) {
+      SummaryLine[i] = desc;
+      if (!SameStress) AddMasonryLines(i, PrintLines);
+      const std::string fault = "<e>R" + Int(end) + ": the " + (BTyp[i] == brPadstone ? "padstone" : "bearing plate") +
+                                " is " + Int(BearLen[i]) + " x " + Int(BearWid[i]) +
+                                " mm: no bearing area, so the stress under it cannot be checked<->";
+      for (TLines* ts : {&PrintLines, &DispLines}) {
+        ts->push_back("");
+        ts->push_back(fault);
+      }
+      fOK = false;
+      continue;
+    }
+
+    if (BTyp[i] == brPadstone) {
+      SummaryLine[i] = desc;
+      if (!SameStress) AddMasonryLines(i, PrintLines);
+      const float f = T * 1000.0f / (static_cast<float>(BearLen[i]) * static_cast<float>(BearWid[i]));
+      DispLines.push_back("Factored stress under padstone = " + Dp2(f) + " N/mm<2>");
+      PrintLines.push_back("");
+      PrintLines.push_back("Factored stress under padstone = " + Dp2(T) + " x 1000/" + Int(BearLen[i]) + " x " +
+                           Int(BearWid[i]) + " = " + Dp2(f) + " N/mm<2>");
+      PrintLines.push_back("");
+      MergeNotes(Details[i], PrintLines, false, true);
+      MergeNotes(Details[i], DispLines, false, true);
+      continue;
+    }
+
+    AddPlateLines(i, p, b1);
+  }
+
+  if (R2SameAsR1()) SummaryLine[1] = "As R1";
+  if (BTyp[0] == brNone && BTyp[1] != brNone) SummaryLine[0] = "Not specified";
+  if (BTyp[1] == brNone && BTyp[0] != brNone) SummaryLine[1] = "Not specified";
+}
+
+void TBearings::AddPlateLines(int i, float p, float b1) {
+  const float T = fTotal[i];
+  const float f = std::max(0.0f, T * 1000.0f / (static_cast<float>(BearLen[i]) * static_cast<float>(BearWid[i])));
+  const float M = std::max(0.0f, f * p * p / 2.0f);
+
+  // The design strength falls as the plate thickens: repeat until the thickness chosen has
+  // the strength it was worked out with. Each round can only lower py, so this ends within
+  // the few thickness bands; the bound guards against values that are not numbers.
+  double py = DesignStrengthPy(S275, 0);
+  double py0 = py;
+  for (int round = 0; round < 16; ++round) {
+    py0 = py;
+    ReqdThk[i] = static_cast<float>(std::sqrt(6.0 * M / py0));
+    if (BearHt[i] < CeilToInt(ReqdThk[i]) || BearHt[i] < 5) BearHt[i] = StdPlateThickness(ReqdThk[i]);
+    py = DesignStrengthPy(S275, BearHt[i]);
+    const double fbRounded = std::ceil(6.0 * M / (static_cast<double>(BearHt[i]) * BearHt[i]));
+    if (py == py0 && fbRounded <= py0) break;
+  }
+  const double fb = 6.0 * M / (static_cast<double>(BearHt[i]) * BearHt[i]);
+
+  SummaryLine[i] = Int(BearHt[i]) + " mm m.s. bearing plate, size " + Int(BearLen[i]) + " x " + Int(BearWid[i]) + " mm";
+  PrintLines.push_back("");
+  PrintLines.push_back(KeepTogether(3) + SummaryLine[i]);
+  DispLines.push_back("");
+  DispLines.push_back(SummaryLine[i]);
+  if (!SameStress) AddMasonryLines(i, PrintLines);
+  if (IsTimBeam)
+    PrintLines.push_back("Bearing plate projection = " + Dp0(BearLen[i]) + "/2 = " + Dp1Trim(p) + "mm");
+  else
+    PrintLines.push_back("Bearing plate projection beyond stiff bearing length = (" + Dp0(BearLen[i]) + "-" +
+                         Dp1Trim(b1) + ")/2 = " + Dp1Trim(p) + "mm");
+  DispLines.push_back("Factored stress under plate = " + Dp2(f) + " N/mm<2>");
+  PrintLines.push_back(KeepTogether(3) + "Factored stress under plate = " + Dp2(T) + " x 1000/" + Int(BearLen[i]) +
+                       " x " + Int(BearWid[i]) + " = " + Dp2(f) + " N/mm<2>");
+  std::string thk = "Required plate thickness = <`>(3x" + Dp2(f) + "x" + SigFig3Str(p) + "x" + SigFig3Str(p) + "/" +
+                    Dp0(py0) + ") = " + SigFig3Str(ReqdThk[i]) + " mm";
+  if (static_cast<float>(BearHt[i]) != ReqdThk[i]) thk += ": use " + Int(BearHt[i]) + "mm";
+  PrintLines.push_back(thk);
+  const std::string bending = "Factored bending stress in plate = " + Dp2(f) + "x" + SigFig3Str(p) + "x(" +
+                              SigFig3Str(p) + "/2)/(" + Int(BearHt[i]) + "x" + Int(BearHt[i]) + "/6) = " +
+                              FloatToStrDec(1, false, fb) + " N/mm<2>" + " (p<\\>y</>=" + Dp0(py0) + " N/mm<2>" + ")";
+  PrintLines.push_back(bending);
+  DispLines.push_back(bending);
+  MergeNotes(Details[i], PrintLines, false, true);
+  MergeNotes(Details[i], DispLines, false, true);
+}

@@ -1,0 +1,109 @@
+// TBearings: creation, the additional loads and the brought-forward references.
+#include "beam/bearings/Bearings.h"
+
+#include "core/UserMessages.h"
+#include "core/expr/Evaluate.h"
+#include "core/model/BaseCalcItem.h"
+#include "core/model/LinkedReaction.h"
+#include "core/text/TextHelpers.h"
+
+std::string BearingKindName(TBearingKind Kind) {
+  switch (Kind) {
+    case brUser: return "User-defined";
+    case brPadstone: return "Padstone";
+    case brPlate: return "Bearing plate";
+    default: return "None";
+  }
+}
+
+TBearingInputs BearingInputsFromBeam(TBaseCalcItem& Beam, bool DeadLive) {
+  TBearingInputs in;
+  in.DeadLive = DeadLive;
+  TWhichLoads dead, live, all;
+  dead.Include(duDead);
+  live.Include(duLive);
+  all.Include(duDead).Include(duLive).Include(duNA);
+  for (int i = 0; i < 2; ++i) {
+    if (DeadLive) {
+      in.Dead[i] = Beam.MaxReact(i + 1, dead, eqNoFactor);
+      in.Live[i] = Beam.MaxReact(i + 1, live, eqNoFactor);
+    } else {
+      in.Total[i] = Beam.MaxReact(i + 1, all, eqNoFactor);
+    }
+  }
+  return in;
+}
+
+void CheckBearingBFReference(std::string& Ref, int OwnerId) {
+  const int r = CharPos('R', Ref);
+  auto mark = [&Ref] { Ref = Utf8Left("?" + Ref, 7); };
+  if (r == 0 || r < 3 || r > 5) {
+    mark();
+    return;
+  }
+  const int item = StrToIntOrZero(DeleteChar(' ', Ref.substr(1, static_cast<std::size_t>(r) - 2)));
+  if (item < 1 || item >= OwnerId) {
+    WarningDlg("Invalid load expression " + Ref);
+    mark();
+  }
+}
+
+TBearings::TBearings(TBeamType BT) : IsStlBeam(BT == btSteel), IsTimBeam(BT == btTimber) {}
+
+void TBearings::PadsAndPlatesToUser() {
+  for (TBearingKind& k : BTyp)
+    if (k == brPadstone || k == brPlate) k = brUser;
+}
+
+float TBearings::EvaluateAddLoad(std::string& xp) const {
+  if (FirstChar(xp) == '#') {
+    CheckBearingBFReference(xp, Id);
+    if (FirstChar(xp) == '#') {
+      std::string copy = xp;
+      const float v = LinkedReaction(copy);
+      if (FirstChar(copy) == '?') {
+        xp = copy;
+        WarningBox("B/F load error", "Item " + std::to_string(Id) + " invalid load expression", xp);
+      }
+      return v;
+    }
+  }
+  std::string copy = xp;
+  const float v = static_cast<float>(Evaluate(copy, 8));
+  if (copy != xp) xp = copy;
+  return v;
+}
+
+void TBearings::WorkOutLoads(int i, bool DeadLive) {
+  if (IncAddLoad[i]) {
+    if (AddLoadDeadXP[i].empty()) AddLoadDeadXP[i] = "0";
+    if (AddLoadLiveXP[i].empty()) AddLoadLiveXP[i] = "0";
+    if (DeadLive) {
+      AddLoadDead[i] = EvaluateAddLoad(AddLoadDeadXP[i]);
+    } else {
+      AddLoadDeadXP[i] = "0";
+      AddLoadDead[i] = 0.0f;
+    }
+    AddLoadLive[i] = EvaluateAddLoad(AddLoadLiveXP[i]);
+  } else {
+    AddLoadDesc[i].clear();
+    AddLoadDeadXP[i] = "0";
+    AddLoadLiveXP[i] = "0";
+    AddLoadDead[i] = 0.0f;
+    AddLoadLive[i] = 0.0f;
+  }
+  if (!IncAddLoad[i])
+    fAddFact[i] = 0.0f;
+  else if (DeadLive)
+    fAddFact[i] = 1.4f * AddLoadDead[i] + 1.6f * AddLoadLive[i];
+  else
+    fAddFact[i] = AddLoadLive[i] * Factor;
+  fTotal[i] = FactReact[i] + fAddFact[i];
+}
+
+bool TBearings::R2SameAsR1() const {
+  return BTyp[0] == BTyp[1] && FactReact[0] == FactReact[1] && BearWid[0] == BearWid[1] &&
+         BearLen[0] == BearLen[1] && BearHt[0] == BearHt[1] && Details[0] == Details[1] &&
+         AddLoadDesc[0] == AddLoadDesc[1] && AddLoadDeadXP[0] == AddLoadDeadXP[1] &&
+         AddLoadLiveXP[0] == AddLoadLiveXP[1] && UnreinfPS[0] == UnreinfPS[1] && SameStress;
+}

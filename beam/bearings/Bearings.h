@@ -1,0 +1,146 @@
+#pragma once
+// The end bearings of a designed beam: what the beam sits on at R1 and R2 (nothing, a
+// bearing the user describes, a concrete padstone on masonry or a mild-steel bearing plate
+// on masonry). For each end the beam's reaction and an optional additional load are
+// factored, the padstone or plate is sized against the local design strength of the
+// masonry, the stress under a timber beam is checked, and the "Bearings" block of the
+// design sheet and a one-line summary per end are written.
+//
+// Every steel and every timber design object owns one TBearings. It hands Redo the facts
+// of its beam (TBearingInputs) whenever it recalculates, appends DispLines and PrintLines
+// to its own sheet, and writes and reads the bearing fields through AddSaveLines and
+// ProcessLine. Arrays hold R1 at index 0 and R2 at index 1.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/model/BaseItem.h"
+
+class TBaseCalcItem;
+class TXmlNode;
+
+enum TBearingKind : unsigned char { brNone = 0, brUser = 1, brPadstone = 2, brPlate = 3 };
+enum TBeamType { btSteel, btTimber };
+
+// "None", "User-defined", "Padstone", "Bearing plate".
+std::string BearingKindName(TBearingKind Kind);
+
+// The steel section a steel beam sits on its bearings with.
+struct TBearingSection {
+  std::string LongName;
+  float SBL = 0.0f;    // stiff bearing length of one section, mm
+  float Width = 0.0f;  // flange width of one section, mm
+  bool IsHFRHS = false;
+  bool IsCFRHS = false;
+  bool IsChannel = false;
+};
+
+// What the owning design object knows of its beam when the bearings are worked out.
+struct TBearingInputs {
+  bool DeadLive = true;  // the project is entered as dead + live loads
+  // Unfactored reactions at R1 and R2, kN: the dead and live parts in a dead + live
+  // project, the totals in a total-load project (the largest over the live-load patterns).
+  std::array<float, 2> Dead{};
+  std::array<float, 2> Live{};
+  std::array<float, 2> Total{};
+  // Steel owner: sections side by side, the width of one, and the section (none: nullopt).
+  int Sections = 1;
+  float SectionWidth = 0.0f;
+  std::optional<TBearingSection> Section;
+  // Timber owner: net width of the timber, mm, its permissible compression perpendicular
+  // to the grain, N/mm2, and the working of that value for the sheet.
+  float TimNetWidth = 0.0f;
+  float TimPComp = 0.0f;
+  std::string TimPCompLine;
+};
+
+// The reactions of beam at both supports as the bearings take them (MaxReact, unfactored),
+// with DeadLive set; the owner adds its section or timber facts.
+TBearingInputs BearingInputsFromBeam(TBaseCalcItem& Beam, bool DeadLive);
+
+// Checks a brought-forward reference typed as an additional load ("#" + item + "R" + ...):
+// it must name an earlier item than OwnerId. A reference that does not is marked: Ref :=
+// the first 7 characters of "?" + Ref (with the message "Invalid load expression " + Ref
+// when the item number is wrong), so that the evaluator then asks for a correction.
+void CheckBearingBFReference(std::string& Ref, int OwnerId);
+
+class TBearings {
+ public:
+  explicit TBearings(TBeamType BT);
+
+  // Recalculates both ends and rebuilds DispLines, PrintLines and SummaryLine.
+  void Redo(const TBearingInputs& In);
+  bool OK() const { return fOK; }
+  // Either end has a bearing (its lines then belong on the owner's sheet).
+  bool AnyBearing() const { return BTyp[0] != brNone || BTyp[1] != brNone; }
+  // A circular hollow section cannot sit on a padstone or plate: those ends become
+  // user-defined.
+  void PadsAndPlatesToUser();
+
+  // ---- Files ----
+  // The project-file lines of both ends, each line starting with Prefix + the end number
+  // ("bb" for a steel beam, "tb" for a timber beam).
+  void AddSaveLines(TLines& ts, const std::string& Prefix) const;
+  // Reads one bearing line: Prefix + end + key + ... (end "2" is R2, any other R1). Returns
+  // false, leaving the bearings alone, for a line that does not start with Prefix or is too
+  // short to hold a key. MaxHeight is the largest height or thickness taken (500 steel,
+  // 999 timber).
+  bool ProcessLine(const std::string& Line, const std::string& Prefix, int MaxHeight);
+  // "BEARING_R1" and "BEARING_R2" elements under Node.
+  void SaveToXML(TXmlNode& Node) const;
+  // The QA lines "Bearing 1=" and "Bearing 2=".
+  void AddQALines(TLines& ts) const;
+  // The steel beam's summary lines "<!>Bearing R1: " ... and "<!>Bearing R2: " ..., each
+  // with the end's notes when the project's summaries include notes.
+  void AddSummaryLines(TLines& ts) const;
+  // Item OldId has become NewId: the bearings' Id and the brought-forward references
+  // "#" + OldId + "R" in the four additional-load texts follow. True when anything changed.
+  bool Renumber(int OldId, int NewId);
+
+  // ---- Fields ----
+  bool IsStlBeam = false;
+  bool IsTimBeam = false;
+  float TimStressAct = 0.0f;  // bearing stress under the timber at the end last worked out
+  int Id = 0;                 // item number of the beam
+  int MinLen = 0;             // smallest padstone or plate length: the supported width, mm
+  float Factor = 1.55f;       // load factor of a total-load project (1.4 ... 1.6)
+  std::array<TBearingKind, 2> BTyp{brNone, brNone};
+  std::array<float, 2> UFReact{};    // unfactored reaction, kN
+  std::array<float, 2> FactReact{};  // factored reaction, kN
+  std::array<float, 2> ReqdThk{};    // required plate thickness or unreinforced padstone height, mm
+  std::array<float, 2> Stress{0.7f, 0.7f};  // local design strength of the masonry, N/mm2
+  std::array<int, 2> ReqdLen{};      // required length, mm
+  std::array<int, 2> BearWid{100, 100};  // width along the beam, mm
+  std::array<int, 2> BearLen{};      // length across the beam, mm
+  std::array<int, 2> BearHt{};       // padstone height or plate thickness, mm; 0 = not given
+  std::array<bool, 2> UnreinfPS{};
+  std::array<TLines, 2> Details;     // the user's notes for the end
+  std::array<std::string, 2> MasRef; // masonry reference; empty when the strength was typed
+  std::array<bool, 2> IncAddLoad{};
+  std::array<std::string, 2> AddLoadDesc;
+  std::array<std::string, 2> AddLoadDeadXP{"0", "0"};
+  std::array<std::string, 2> AddLoadLiveXP{"0", "0"};
+  std::array<float, 2> AddLoadDead{};
+  std::array<float, 2> AddLoadLive{};
+  // The masonry strength of the end was too low to design with and 0.7 N/mm2 was assumed
+  // (the sheet says so).
+  std::array<bool, 2> StrengthAssumed{};
+  bool SameStress = false;
+  TLines DispLines;
+  TLines PrintLines;
+  std::array<std::string, 2> SummaryLine;
+
+ private:
+  bool R2SameAsR1() const;
+  float EvaluateAddLoad(std::string& xp) const;
+  void WorkOutLoads(int i, bool DeadLive);
+  void AddMasonryLines(int i, TLines& ts) const;
+  void AddPlateLines(int i, float p, float b1);
+
+  bool fOK = true;
+  // Factored additional load and total factored load on each end, kN.
+  std::array<float, 2> fAddFact{};
+  std::array<float, 2> fTotal{};
+  std::array<float, 2> fGivenStress{};  // the strength before 0.7 was assumed
+};

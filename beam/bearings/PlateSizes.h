@@ -1,0 +1,15 @@
+#pragma once
+// Plate sizes and the design strength of plates: used by the bearing plates of beams and
+// by the base plates of columns.
+#include "core/model/Enums.h"
+
+// Plate sizes: a multiple of 25 stays; below 230 up to the next multiple of 25, from 230 on
+// up to the next multiple of 50.
+int RoundUpPlateSize(int Size);
+// The first standard plate thickness (5, 6, 8, 10, 15, 20, 25, 30, 40, 50 mm) not less than
+// T; above 50 mm T rounded up to a whole millimetre.
+int StdPlateThickness(float T);
+
+// Design strength py, N/mm2, of steel T mm thick (BS 5950-1:2000 Table 9): each band's
+// upper bound belongs to it; above 100 mm the 100 ... 150 mm band (225 / 295).
+double DesignStrengthPy(TStlGrade Gr, double T);
