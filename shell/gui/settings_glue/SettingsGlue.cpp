@@ -5,6 +5,7 @@
 
 #include "core/fonts/FontInfo.h"
 #include "core/gui/DialogHelpers.h"
+#include "beam/masonry/MasonryReference.h"
 #include "core/gui/QtConvert.h"
 #include "sheets/ViewerGlobals.h"
 #include "shell/settings/SettingsClients.h"
@@ -63,6 +64,10 @@ void ApplySheets() {
   SheetBlankLinePC = s.SheetBlankLinePC;
 }
 
+// The masonry strength dialog starts from the last reference it built ("Def Masonry").
+void CollectMasonry() { AppSettings.DefMasonry = LastMasonryRef; }
+void ApplyMasonry() { LastMasonryRef = AppSettings.DefMasonry; }
+
 void CollectDialogFont() { AppSettings.DialogFontText = FontToText(FromQFont(GetDialogFont())); }
 
 void ApplyDialogFont() {
@@ -85,6 +90,7 @@ void RegisterSettingsGlue() {
   RegisterSettingsClient({"timber", CollectTimber, ApplyTimber});
   RegisterSettingsClient({"sheets", CollectSheets, ApplySheets});
   RegisterSettingsClient({"dialog font", CollectDialogFont, ApplyDialogFont});
+  RegisterSettingsClient({"masonry", CollectMasonry, ApplyMasonry});
   // The page and printer settings have no owner yet: their sections stay in the file as they
   // are; the chosen printer's name is kept.
   TPrinterSectionHooks printers = PrinterSectionHooks();
@@ -93,7 +99,7 @@ void RegisterSettingsGlue() {
 }
 
 void UnregisterSettingsGlue() {
-  for (const char* name : {"steel", "timber", "sheets", "dialog font"}) UnregisterSettingsClient(name);
+  for (const char* name : {"steel", "timber", "sheets", "dialog font", "masonry"}) UnregisterSettingsClient(name);
   TPrinterSectionHooks printers = PrinterSectionHooks();
   printers.Names = nullptr;
   SetPrinterSectionHooks(printers);

@@ -1,0 +1,277 @@
+// The bearings in the project file, the XML export, the QA file, the item summary and
+// renumbering.
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include "BearingTestSupport.h"
+#include "core/project/XmlNode.h"
+#include "core/queue/LineQueue.h"
+#include "core/text/NumberFormat.h"
+#include "fakes/RecordingUserMessages.h"
+
+using namespace bearingtest;
+
+namespace {
+
+class BearingFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { CreateQueue(); }
+  void TearDown() override { FreeQueue(); }
+
+  // Each line goes through the line queue as a project file's line does (cut at ";",
+  // comments dropped) and then to the bearings; returns the lines they did not take.
+  static TLines Read(TBearings& b, const TLines& lines, const std::string& prefix, int maxHeight) {
+    TLines left;
+    for (const std::string& line : lines) {
+      QueueLine(line);
+      while (QueueCount() > 0) {
+        const std::string s = QueuePop();
+        if (!s.empty() && !b.ProcessLine(s, prefix, maxHeight)) left.push_back(s);
+      }
+    }
+    return left;
+  }
+
+  // Both ends filled with everything a bearing can hold.
+  static void Fill(TBearings& b) {
+    b.Factor = 1.45f;
+    b.BTyp = {brPadstone, brPlate};
+    b.IncAddLoad[0] = true;
+    b.AddLoadDesc[0] = "wall; 2nd floor";
+    b.AddLoadDeadXP[0] = "#2R1D";
+    b.AddLoadLiveXP[0] = "1.5*2";
+    b.MasRef = {"22110_7.30_140", ""};
+    b.Stress = {0.8171f, 1.25f};
+    b.BearWid = {215, 150};
+    b.BearLen = {450, 300};
+    b.BearHt = {225, 12};
+    b.UnreinfPS = {true, false};
+    b.Details[0] = {"Padstone; C30 concrete", "", "  indented"};
+  }
+
+  static void ExpectSameInputs(const TBearings& a, const TBearings& b) {
+    EXPECT_FLOAT_EQ(a.Factor, b.Factor);
+    EXPECT_EQ(a.BTyp, b.BTyp);
+    EXPECT_EQ(a.IncAddLoad, b.IncAddLoad);
+    EXPECT_EQ(a.AddLoadDesc, b.AddLoadDesc);
+    EXPECT_EQ(a.AddLoadDeadXP, b.AddLoadDeadXP);
+    EXPECT_EQ(a.AddLoadLiveXP, b.AddLoadLiveXP);
+    EXPECT_EQ(a.MasRef, b.MasRef);
+    EXPECT_NEAR(a.Stress[0], b.Stress[0], 5e-5);
+    EXPECT_NEAR(a.Stress[1], b.Stress[1], 5e-5);
+    EXPECT_EQ(a.BearWid, b.BearWid);
+    EXPECT_EQ(a.BearLen, b.BearLen);
+    EXPECT_EQ(a.BearHt, b.BearHt);
+    EXPECT_EQ(a.UnreinfPS, b.UnreinfPS);
+    EXPECT_EQ(a.Details, b.Details);
+  }
+};
+
+}  // namespace
+
+TEST_F(BearingFiles, LinesOfBothEnds) {
+  TBearings b(btSteel);
+  Fill(b);
+  TLines ts;
+  b.AddSaveLines(ts, "bb");
+  const TLines expected = {"",
+                           "{bearing R1}",
+                           "",
+                           "bb1t [bearing type]=2 [padstone]",
+                           "bb1+ [add desc]=wall` 2nd floor",
+                           "bb1+dead [add dead]=#2R1D",
+                           "bb1+live [add live]=1.5*2",
+                           "bb1m [masonry desc]=22110_7.30_140",
+                           "bb1s [masonry strength]=0.8171",
+                           "bb1w [width]=215",
+                           "bb1l [length]=450",
+                           "bb1p [pad ht]=225",
+                           "bb1u [unreinf]=1",
+                           "bb1f [load factor]=1.45",
+                           "{bearing 1 notes}",
+                           "bb1/=Padstone` C30 concrete",
+                           "bb1/=",
+                           "bb1/=  indented",
+                           "",
+                           "{bearing R2}",
+                           "",
+                           "bb2t [bearing type]=3 [bearing plate]",
+                           "bb2m [masonry desc]=",
+                           "bb2s [masonry strength]=1.250",
+                           "bb2w [width]=150",
+                           "bb2l [length]=300",
+                           "bb2p [plate thickness]=12",
+                           "bb2f [load factor]=1.45",
+                           "bb2/="};
+  EXPECT_EQ(ts, expected);
+}
+
+TEST_F(BearingFiles, RoundTripForSteelAndTimber) {
+  for (const auto& [owner, prefix, maxHeight] :
+       {std::tuple{btSteel, "bb", 500}, std::tuple{btTimber, "tb", 999}}) {
+    TBearings b(owner);
+    Fill(b);
+    TLines ts;
+    b.AddSaveLines(ts, prefix);
+    TBearings back(owner);
+    EXPECT_TRUE(Read(back, ts, prefix, maxHeight).empty()) << prefix;
+    ExpectSameInputs(b, back);
+  }
+}
+
+TEST_F(BearingFiles, RoundTripUnderADecimalComma) {
+  ScopedNumberFormat comma(',', '.');
+  TBearings b(btTimber);
+  Fill(b);
+  TLines ts;
+  b.AddSaveLines(ts, "tb");
+  EXPECT_TRUE(HasLine(ts, "tb1s [masonry strength]=0.8171"));
+  EXPECT_TRUE(HasLine(ts, "tb1f [load factor]=1.45"));
+  TBearings back(btTimber);
+  Read(back, ts, "tb", 999);
+  ExpectSameInputs(b, back);
+}
+
+TEST_F(BearingFiles, ReadingRules) {
+  RecordingUserMessages messages;
+  struct Case {
+    const char* what;
+    TLines lines;
+    std::function<void(const TBearings&)> check;
+    bool warning;
+  };
+  const Case cases[] = {
+      {"a factor below 1.4 becomes 1.6", {"bb1f [load factor]=1.35"},
+       [](const TBearings& b) { EXPECT_FLOAT_EQ(b.Factor, 1.6f); }, true},
+      {"1.40 is taken", {"bb1f [load factor]=1.40"}, [](const TBearings& b) { EXPECT_FLOAT_EQ(b.Factor, 1.4f); },
+       false},
+      {"1.60 is taken", {"bb2f [load factor]=1.60"}, [](const TBearings& b) { EXPECT_FLOAT_EQ(b.Factor, 1.6f); },
+       false},
+      {"a height above the steel limit is ignored", {"bb1p [pad ht]=600"},
+       [](const TBearings& b) { EXPECT_EQ(b.BearHt[0], 0); }, false},
+      {"lengths and widths beyond 5000 are ignored", {"bb2l [length]=5001", "bb2w [width]=-5"},
+       [](const TBearings& b) {
+         EXPECT_EQ(b.BearLen[1], 0);
+         EXPECT_EQ(b.BearWid[1], 100);
+       },
+       false},
+      {"a note makes an end without a bearing user-defined", {"bb2/=On a steel beam"},
+       [](const TBearings& b) {
+         EXPECT_EQ(b.BTyp[1], brUser);
+         EXPECT_EQ(b.Details[1], TLines{"On a steel beam"});
+       },
+       false},
+      {"an empty first note is skipped", {"bb1/="},
+       [](const TBearings& b) {
+         EXPECT_EQ(b.BTyp[0], brNone);
+         EXPECT_TRUE(b.Details[0].empty());
+       },
+       false},
+      {"a type line clears the additional load", {"bb1+ [add desc]=x", "bb1t [bearing type]=3"},
+       [](const TBearings& b) {
+         EXPECT_EQ(b.BTyp[0], brPlate);
+         EXPECT_FALSE(b.IncAddLoad[0]);
+       },
+       false},
+      {"an unknown type is none", {"bb1t [bearing type]=7"}, [](const TBearings& b) { EXPECT_EQ(b.BTyp[0], brNone); },
+       false},
+      {"a 'd' line replaces the notes", {"bb1/=one", "bb1/=two", "bb1d=three"},
+       [](const TBearings& b) { EXPECT_EQ(b.Details[0], TLines{"three"}); }, false},
+      {"a strength written with a comma", {"bb1s [masonry strength]=0,817"},
+       [](const TBearings& b) { EXPECT_FLOAT_EQ(b.Stress[0], 0.817f); }, false},
+  };
+  for (const Case& c : cases) {
+    messages.Clear();
+    TBearings b(btSteel);
+    b.Id = 7;
+    Read(b, c.lines, "bb", 500);
+    c.check(b);
+    EXPECT_EQ(messages.Contains("Item 7 invalid load factor changed to 1.6"), c.warning) << c.what;
+  }
+  // The timber limit of heights is 999.
+  TBearings t(btTimber);
+  Read(t, {"tb1p [pad ht]=600"}, "tb", 999);
+  EXPECT_EQ(t.BearHt[0], 600);
+}
+
+TEST_F(BearingFiles, OtherLinesAreLeftAlone) {
+  TBearings b(btSteel);
+  EXPECT_FALSE(b.ProcessLine("bu [sections]=BC", "bb", 500));
+  EXPECT_FALSE(b.ProcessLine("bb", "bb", 500));
+  EXPECT_FALSE(b.ProcessLine("tb1t=2", "bb", 500));
+  EXPECT_EQ(b.BTyp[0], brNone);
+}
+
+TEST_F(BearingFiles, XmlElements) {
+  TBearings b(btSteel);
+  Fill(b);
+  b.Stress[0] = 2.3834f;
+  pugi::xml_document doc;
+  TXmlNode steel(doc.append_child("STEEL").internal_object());
+  b.SaveToXML(steel);
+  std::ostringstream out;
+  doc.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+  EXPECT_EQ(out.str(),
+            "<STEEL>"
+            "<BEARING_R1 Type=\"Padstone\" AddLoad=\"Y\" AddLoadDesc=\"wall; 2nd floor\" AddLoadDead=\"#2R1D\" "
+            "AddLoadLive=\"1.5*2\" MasonryRef=\"22110_7.30_140\" CalcMasonryStrength=\"Y\" MortarClass=\"M4\" "
+            "UnitType=\"Solid block\" UnitThk=\"140\" UnitStrength=\"7.30\" BearingClass=\"Class 1\" "
+            "SpecialConst=\"Y\" SpecialMfr=\"N\" MasonryStrength=\"2.383\" Width=\"215\" Length=\"450\" "
+            "UnreinfPadstone=\"Y\" PadstoneHt=\"225\" NoteLines=\"3\">"
+            "<NOTES Line_1=\"Padstone; C30 concrete\" Line_2=\"\" Line_3=\"  indented\"/>"
+            "</BEARING_R1>"
+            "<BEARING_R2 Type=\"Bearing plate\" AddLoad=\"N\" MasonryRef=\"\" CalcMasonryStrength=\"N\" "
+            "MasonryStrength=\"1.250\" Width=\"150\" Length=\"300\" UnreinfPadstone=\"N\" PlateThk=\"12\" "
+            "NoteLines=\"0\"/>"
+            "</STEEL>");
+}
+
+TEST_F(BearingFiles, QALines) {
+  TBearings b(btSteel);
+  b.BTyp = {brPlate, brNone};
+  b.BearLen = {500, 0};
+  b.BearWid = {150, 100};
+  b.ReqdThk = {22.364f, 0.0f};
+  b.BearHt = {25, 0};
+  TLines ts;
+  b.AddQALines(ts);
+  // End 2 carries its thickness fields whatever its type.
+  EXPECT_EQ(ts, (TLines{"Bearing 1=3,500,150,22.36,25", "Bearing 2=0,0.000,0"}));
+  ScopedNumberFormat comma(',', '.');
+  ts.clear();
+  b.AddQALines(ts);
+  EXPECT_EQ(ts[0], "Bearing 1=3,500,150,22.36,25");
+}
+
+TEST_F(BearingFiles, SummaryLines) {
+  const TPRJInfo saved = ProjectInfo;
+  TBearings b(btSteel);
+  b.SummaryLine = {"650 x 100 mm padstone", ""};
+  b.Details[0] = {"On the party wall"};
+  ProjectInfo.SummaryNotes = false;
+  TLines ts;
+  b.AddSummaryLines(ts);
+  EXPECT_EQ(ts, TLines{"<!>Bearing R1: 650 x 100 mm padstone"});
+  ProjectInfo.SummaryNotes = true;
+  ts.clear();
+  b.AddSummaryLines(ts);
+  ASSERT_EQ(ts.size(), 2u);
+  EXPECT_NE(ts[1].find("On the party wall"), std::string::npos);
+  ProjectInfo = saved;
+}
+
+TEST_F(BearingFiles, Renumbering) {
+  TBearings b(btSteel);
+  b.Id = 3;
+  b.AddLoadDeadXP = {"#3R1D", "#13R1D"};
+  b.AddLoadLiveXP = {"#3R2L", "2"};
+  EXPECT_TRUE(b.Renumber(3, 5));
+  EXPECT_EQ(b.Id, 5);
+  EXPECT_EQ(b.AddLoadDeadXP, (std::array<std::string, 2>{"#5R1D", "#13R1D"}));
+  EXPECT_EQ(b.AddLoadLiveXP, (std::array<std::string, 2>{"#5R2L", "2"}));
+  EXPECT_FALSE(b.Renumber(8, 9));
+  EXPECT_TRUE(b.Renumber(13, 2));
+  EXPECT_EQ(b.AddLoadDeadXP[1], "#2R1D");
+  EXPECT_EQ(b.Id, 5);
+}
