@@ -275,3 +275,22 @@ TEST_F(BearingFiles, Renumbering) {
   EXPECT_EQ(b.AddLoadDeadXP[1], "#2R1D");
   EXPECT_EQ(b.Id, 5);
 }
+
+TEST_F(BearingFiles, XmlOfAReferenceTooShortToTakeApart) {
+  // 11 characters: a reference, but without the thickness to read the parts from.
+  TBearings b(btTimber);
+  b.BTyp[0] = brPadstone;
+  b.MasRef[0] = "20000_7.00_";
+  b.Stress[0] = 0.8171f;
+  pugi::xml_document doc;
+  TXmlNode timber(doc.append_child("TIMBER").internal_object());
+  b.SaveToXML(timber);
+  const TXmlNode r1 = timber.Child("BEARING_R1");
+  EXPECT_EQ(r1.Attribute("MasonryRef"), "20000_7.00_");
+  EXPECT_EQ(r1.Attribute("CalcMasonryStrength"), "N");
+  EXPECT_EQ(r1.Attribute("MortarClass"), "");
+  EXPECT_EQ(r1.Attribute("MasonryStrength"), "0.817");
+  EXPECT_EQ(r1.Attribute("PadstoneHt"), "0");
+  EXPECT_EQ(timber.Child("BEARING_R2").Attribute("Type"), "None");
+  EXPECT_EQ(timber.Child("BEARING_R2").AttributeCount(), 3);  // Type, AddLoad, NoteLines
+}
