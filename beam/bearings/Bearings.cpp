@@ -55,6 +55,12 @@ void TBearings::PadsAndPlatesToUser() {
     if (k == brPadstone || k == brPlate) k = brUser;
 }
 
+void TBearings::AppendLinesTo(TLines& Disp, TLines& Print) const {
+  if (!AnyBearing()) return;
+  Disp.insert(Disp.end(), DispLines.begin(), DispLines.end());
+  Print.insert(Print.end(), PrintLines.begin(), PrintLines.end());
+}
+
 float TBearings::EvaluateAddLoad(std::string& xp) const {
   if (FirstChar(xp) == '#') {
     CheckBearingBFReference(xp, Id);

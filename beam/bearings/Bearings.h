@@ -74,6 +74,9 @@ class TBearings {
   bool OK() const { return fOK; }
   // Either end has a bearing (its lines then belong on the owner's sheet).
   bool AnyBearing() const { return BTyp[0] != brNone || BTyp[1] != brNone; }
+  // Appends the lines of the last Redo to the owner's display and print lines (nothing
+  // when neither end has a bearing).
+  void AppendLinesTo(TLines& Disp, TLines& Print) const;
   // A circular hollow section cannot sit on a padstone or plate: those ends become
   // user-defined.
   void PadsAndPlatesToUser();

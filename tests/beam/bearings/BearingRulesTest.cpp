@@ -30,6 +30,10 @@ TEST(BearingRules, NoBearingsNoLines) {
   EXPECT_EQ(b.SummaryLine[0], "");
   EXPECT_EQ(b.SummaryLine[1], "");
   EXPECT_FALSE(b.AnyBearing());
+  TLines disp = {"own"}, print = {"own"};
+  b.AppendLinesTo(disp, print);
+  EXPECT_EQ(disp, TLines{"own"});
+  EXPECT_EQ(print, TLines{"own"});
   // The reactions are still worked out: 1.4 x 20 + 1.6 x 10 = 44.
   EXPECT_FLOAT_EQ(b.FactReact[0], 44.0f);
   EXPECT_FLOAT_EQ(b.UFReact[1], 30.0f);
@@ -52,6 +56,10 @@ TEST(BearingRules, R2AsR1) {
                                     [](const std::string& l) { return l.find("Local design") != std::string::npos; });
   const auto r1 = std::find(b.PrintLines.begin(), b.PrintLines.end(), "\x1F\x05<e>R1: 650 x 100 mm padstone");
   EXPECT_LT(masonry, r1);
+  TLines disp = {"own"}, print;
+  b.AppendLinesTo(disp, print);
+  EXPECT_EQ(disp.size(), b.DispLines.size() + 1);
+  EXPECT_EQ(print, b.PrintLines);
 }
 
 TEST(BearingRules, EndsThatDifferAreBothWritten) {
