@@ -66,6 +66,13 @@ class TStlBeam : public TBaseStlBeam {
 
   bool fDeflCached = false;
   TDeflections fDefl;
+  // Deflection limits already worked out during a selection (text and length to mm).
+  struct TLimit {
+    std::string text;
+    float L = 0;
+    double limit = 0;
+  };
+  std::vector<TLimit> fLimits;
 };
 
 // Old project-file lines: "s" lines of the first formats and "b" lines that once held

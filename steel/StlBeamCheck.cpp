@@ -122,7 +122,7 @@ bool TStlBeam::Calc(bool CheckAll) {
   if (CheckAll) CombinedCheck(run);
   if (Guarded(run)) {
     RedoBearings();
-    BearingQALines();
+    if (CheckAll) BearingQALines();
   }
   if (CheckAll && MemberFails()) {
     BothLinesBlankAdd("<e>" + FailMsg());
@@ -304,8 +304,11 @@ void TStlBeam::ShearCheck(TRun& run, float V) {
       DispLines.push_back("Shear:<!>f<\\>s</> = " + Fixed(1, fs) + " N/mm<2>" + psPart);
     }
   }
-  QALines.push_back("Steel fs=" + SigFig4Str(fs));
-  QALines.push_back("Steel ps=" + SigFig4Str(ps));
+  // A silent run's lines never survive it, so they are not made.
+  if (run.CheckAll) {
+    QALines.push_back("Steel fs=" + SigFig4Str(fs));
+    QALines.push_back("Steel ps=" + SigFig4Str(ps));
+  }
 }
 
 void TStlBeam::CombinedCheck(TRun& run) {

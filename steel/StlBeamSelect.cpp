@@ -51,6 +51,7 @@ void TStlBeam::AutoSelect() {
     TStlSection* accepted = nullptr;
     fDefl = BeamDeflections();
     fDeflCached = true;
+    fLimits.clear();
     for (TStlSection* S = FirstSection[order]; S != nullptr && accepted == nullptr; S = S->Next[order]) {
       if (Data->UseWhat.find(S->SecCode()) == std::string::npos) continue;
       if (S->IsAdvance() && advance == 2) continue;
@@ -71,6 +72,7 @@ void TStlBeam::AutoSelect() {
       accepted = S;
     }
     fDeflCached = false;
+    fLimits.clear();
     if (accepted != nullptr) {
       ThisStl = accepted;
     } else if (last != nullptr) {

@@ -187,7 +187,14 @@ void TStlBeam::DeflectionCheck(TRun& run, std::string& X, int mode, const std::s
                                const std::string& where) {
   X = ReplaceChar('l', 'L', X);
   double limit = 0;
-  if (mode != 2) {
+  bool known = false;
+  if (mode != 2 && fDeflCached)
+    for (const TLimit& k : fLimits)
+      if (k.text == X && k.L == L) {
+        limit = k.limit;
+        known = true;
+      }
+  if (mode != 2 && !known) {
     std::string s = ReplaceAll("L", "*1000*" + Fixed(3, L), X);
     if (!s.empty() && s[0] == '*') s.erase(0, 1);
     const std::string before = s;
@@ -199,6 +206,7 @@ void TStlBeam::DeflectionCheck(TRun& run, std::string& X, int mode, const std::s
       X = "L/360";
       limit = L * 1000.0 / 360.0;
     }
+    if (fDeflCached) fLimits.push_back({X, L, limit});
   }
   const double defl = Def == 0 ? 0 : Def * 1000.0 / CBV.EI;
   const double ratio = L > 0 ? defl / (L * 1000.0) : 0;

@@ -9,6 +9,7 @@
 //     timber design objects, and item<N>.steel.print.txt, item<N>.timber.print.txt their
 //     print lines (only for items that have such a design),
 //   - the project saved again under its own file name.
+// The steel section catalogue is read from UKSteel.dta beside the probe when it is there.
 // Any message box, unrecognised line or failure is printed and the exit code is 1.
 //
 // The main window's answers that the items need while a project is read (item kinds,
@@ -42,6 +43,7 @@
 #include "shell/ShellHost.h"
 #include "shell/gui/SharedStateSetup.h"
 #include "sheets/SheetMarkup.h"
+#include "steel/SteelFileReader.h"
 
 namespace fs = std::filesystem;
 
@@ -136,6 +138,10 @@ int main(int argc, char** argv) {
   CreateDefaultData();
   CreateQueue();
   CreateItemList();
+  // The steel section catalogue the program ships beside itself, as the main window reads
+  // it when first shown.
+  std::string steelFile = (fs::absolute(argv[0]).parent_path() / "UKSteel.dta").string();
+  if (fs::exists(steelFile)) ReadSteelFile(steelFile);
 
   int rc = 0;
   try {
