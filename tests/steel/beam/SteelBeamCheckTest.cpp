@@ -290,3 +290,32 @@ TEST_F(SteelBeamTest, UnreadableInputNeverPasses) {
   EXPECT_EQ(s.Data->SpanMaxDefXP, "L/360");
   EXPECT_TRUE(messages.Contains("Invalid deflection limit expression L/zz has been changed to L/360"));
 }
+
+TEST_F(SteelBeamTest, ACantileverAlone) {
+  // Total loads, a 2 m cantilever with 5 kN/m, UB 203x133x25 S275, Le 0 (pbc 180):
+  // M = 5 x 2^2/2 = 10 kNm, fbc = 10000/230 = 43.48; V = 10 kN, fs = 10000/1158.24 = 8.63;
+  // EI x tip deflection = wL4/8 = 5 x 16/8 = 10 kNm3 -> 2.085 mm <= 2000/180 = 11.1 mm.
+  // Combined just beyond the support: (10/41.4)^2 + (10/127.41)^2 = 0.0583 + 0.0062 = 0.0645.
+  TStlBeam& s = Beam(0, {{'R', 'T', "5", "0", "", "2"}}, Section('B', "203", "133", "25"));
+  ASSERT_FALSE(s.Loads->IsBeam);
+  ASSERT_TRUE(s.Loads->IsR2Cant);
+  EXPECT_TRUE(s.Calc(true)) << Joined(s.PrintLines);
+  EXPECT_NEAR(QAValue(s.QALines, "Steel cant fbc="), 43.48, 0.01);
+  EXPECT_NEAR(QAValue(s.QALines, "Steel fs="), 8.63, 0.01);
+  EXPECT_NEAR(QAValue(s.QALines, "Steel TL deflection="), 2.085, 0.01);
+  EXPECT_NEAR(QAValue(s.QALines, "Steel cant MaxRatio="), 0.0645, 0.002);
+  EXPECT_TRUE(HasLine(s.DispLines, "Deflection;<!>Total deflection = 2.1 mm"));
+}
+
+TEST_F(SteelBeamTest, WebOverASupportWithACantileverBeyondIt) {
+  // Span 5 m, 25 kN at the tip of a 1.5 m left cantilever (total loads): R1 = 25 x 6.5/5 =
+  // 32.5 kN, R2 = 25 - 32.5 = -7.5 kN. The web spreads both ways over R1 only, so the
+  // bearing C1 is doubled there (2 x 31.93 = 63.85 kN) and not at R2 (31.93 kN): two checks.
+  TStlBeam& s = Beam(5, {{'P', 'T', "25", "-1.5", "", ""}}, Section('B', "203", "133", "25"));
+  s.Calc(true);
+  EXPECT_TRUE(HasLine(s.PrintLines, "<!>Check unstiffened web capacities with loads of 32.50 kN and 7.500 kN"))
+      << Joined(s.PrintLines);
+  EXPECT_TRUE(HasLine(s.PrintLines, "C1 = 63.9/31.9 kN;"));
+  EXPECT_TRUE(HasLine(s.PrintLines, "<!>R1:Minimum required stiff bearing length, L<\\>b</> = 0mm"));
+  EXPECT_TRUE(HasLine(s.PrintLines, "<!>R2:Minimum required stiff bearing length, L<\\>b</> = 0mm"));
+}
