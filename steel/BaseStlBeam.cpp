@@ -113,7 +113,10 @@ bool TBaseStlBeam::Check() {
 void TBaseStlBeam::EditMessage() {
   DispLines.clear();
   PrintLines.clear();
-  BothLinesBlankAdd("Beam loads and/or span not yet entered");
+  if (Loads != nullptr && Loads->Span() < 0)
+    BothLinesBlankAdd("<e>The span is negative: the beam cannot be designed<->");
+  else
+    BothLinesBlankAdd("Beam loads and/or span not yet entered");
 }
 
 void TBaseStlBeam::NoSectionMessage() {

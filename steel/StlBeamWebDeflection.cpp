@@ -2,6 +2,7 @@
 // checks of the span and the cantilevers.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "beam/BeamAnalysis.h"
@@ -132,6 +133,23 @@ TStlBeam::TDeflections TStlBeam::BeamDeflections() {
   d.CantR1TL = Loads->CantR1DefAll;
   d.CantR2LL = Loads->CantR2DefLLCant;
   d.CantR2TL = Loads->CantR2DefAll;
+  // In a dead + live project a cantilever tip moves most under the dead load with the live
+  // load on one part only (a live load on the span lifts the tip): the tip values of each
+  // arrangement, by superposition, and the largest of them.
+  if (Loads->DeadLive()) {
+    auto largest = [](std::initializer_list<float> v) {
+      float m = 0;
+      for (float x : v)
+        if (std::fabs(x) > std::fabs(m)) m = x;
+      return m;
+    };
+    d.CantR1LL = largest({Loads->CantR1DefLLCant, Loads->CantR1DefLLSpan});
+    d.CantR1TL = largest({Loads->CantR1DefAll, Loads->CantR1DefDead + Loads->CantR1DefLLCant,
+                          Loads->CantR1DefDead + Loads->CantR1DefLLSpan});
+    d.CantR2LL = largest({Loads->CantR2DefLLCant, Loads->CantR2DefLLSpan});
+    d.CantR2TL = largest({Loads->CantR2DefAll, Loads->CantR2DefDead + Loads->CantR2DefLLCant,
+                          Loads->CantR2DefDead + Loads->CantR2DefLLSpan});
+  }
   // With a cantilever the span's largest deflection need not be at mid-span, and a live
   // load on either part can give it: every pattern is looked at along the whole span.
   auto* analysis = dynamic_cast<TBeamAnalysis*>(Loads);

@@ -229,6 +229,14 @@ TEST_F(SteelBeamTest, SpanDeflectionWithACantileverIsTheLargestAlongTheSpan) {
   EXPECT_NEAR(std::fabs(QAValue(s.QALines, "Steel LL deflection=")), 2.51, 0.02) << Joined(s.QALines);
   EXPECT_NEAR(QAValue(s.QALines, "Steel TL deflection="), 6.79, 0.02);
   EXPECT_TRUE(HasLine(s.DispLines, " mm at 2.1")) << Joined(s.DispLines);
+  // The cantilever tip (downward positive). Live load on the cantilever: P a3/3 + a x M0 L/3
+  // = 5 x 3.375/3 + 1.5 x 7.5 x 5/3 = 5.625 + 18.75 = 24.375 kNm3 -> 5.08 mm down.
+  // Dead load on the span turns R1 by wL3/24 = 4 x 125/24 = 20.83 kNm2 and lifts the tip by
+  // 1.5 x 20.83 = 31.25 kNm3. The largest total is the dead load alone (the live load sits
+  // on the cantilever only): 31.25 -> 6.51 mm up; with the live load too it is only
+  // 31.25 - 24.375 = 6.875 kNm3 -> 1.43 mm up.
+  EXPECT_NEAR(QAValue(s.QALines, "Steel LL deflection=", 1), 5.08, 0.02);
+  EXPECT_NEAR(QAValue(s.QALines, "Steel TL deflection=", 1), -6.51, 0.02);
 }
 
 TEST_F(SteelBeamTest, CombinedCheckCoversTheLeftCantilever) {

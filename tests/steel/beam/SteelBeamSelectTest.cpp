@@ -111,6 +111,7 @@ TEST_F(SteelSelectTest, NoCandidateAtAll) {
   // (the lightest of the catalogue, a hollow section, so S275 also brings its advice).
   TStlBeam& s = Design(6, "10", "C", soWeight);
   s.Data->MaxW = 100;
+  s.S275HollowWarnTime = -3000;  // no advice given yet, whatever the time of day
   s.AutoSelect();
   ASSERT_TRUE(FirstSection[soWeight]->IsHollow());
   ASSERT_EQ(messages.TaskBoxes().size(), 2u);
@@ -143,4 +144,12 @@ TEST_F(SteelSelectTest, ABeamWithoutSpanSearchesNothing) {
   ASSERT_GE(s.DispLines.size(), 2u);
   EXPECT_EQ(s.DispLines[1], "Beam loads and/or span not yet entered");
   EXPECT_EQ(messages.BoxCount(), 0u);
+}
+
+TEST_F(SteelSelectTest, ANegativeSpanIsRefusedWithAMessage) {
+  TStlBeam& s = Design(-4, "10", "B", soWeight);
+  s.AutoSelect();
+  EXPECT_FALSE(s.Calc(true));  // nothing was checked, so nothing passes
+  EXPECT_TRUE(HasLine(s.DispLines, "The span is negative: the beam cannot be designed"));
+  EXPECT_TRUE(messages.Contains("The span is negative"));
 }
