@@ -44,6 +44,7 @@ void TStlBeam::HeadingLines() {
   std::string info = TrimBlanks(ThisStl->InfoLine());
   if (NoOfSecs() > 1) info += " <n> (per section)";
   PrintLines.push_back(info);
+  // The checking values go to a file: "." whatever the desktop's separator.
   QALines.push_back("Steel section=" + ThisStl->Name());
 }
 
@@ -266,8 +267,8 @@ void TStlBeam::BendingCheck(TRun& run, std::string& E, int region, float L, floa
   PrintLines.push_back("<!>Actual bending stress, f<\\>bc</> = " + SigFig34Str(absM) + " x 1000/" + Ztext + " = " +
                        Fixed(1, fbc) + " N/mm<2>" + OKFail(fbc, pbc));
   const char* const keys[] = {"Steel ", "Steel span ", "Steel R1 cant ", "Steel cant "};
-  QALines.push_back(std::string(keys[region]) + "fbc=" + SigFig4Str(fbc));
-  QALines.push_back(std::string(keys[region]) + "pbc=" + SigFig4Str(pbc));
+  QALines.push_back(std::string(keys[region]) + "fbc=" + LocalToDotNumber(SigFig4Str(fbc)));
+  QALines.push_back(std::string(keys[region]) + "pbc=" + LocalToDotNumber(SigFig4Str(pbc)));
 }
 
 void TStlBeam::ShearCheck(TRun& run, float V) {
@@ -306,8 +307,8 @@ void TStlBeam::ShearCheck(TRun& run, float V) {
   }
   // A silent run's lines never survive it, so they are not made.
   if (run.CheckAll) {
-    QALines.push_back("Steel fs=" + SigFig4Str(fs));
-    QALines.push_back("Steel ps=" + SigFig4Str(ps));
+    QALines.push_back("Steel fs=" + LocalToDotNumber(SigFig4Str(fs)));
+    QALines.push_back("Steel ps=" + LocalToDotNumber(SigFig4Str(ps)));
   }
 }
 
@@ -327,16 +328,16 @@ void TStlBeam::CombinedCheck(TRun& run) {
   const float span = Loads->Span();
   if (span > 0 && run.SpanMomentCap > 0 && run.ShearCap > 0) {
     for (int i = 0; i <= 50; ++i) sample(static_cast<float>(span * i / 50.0), run.SpanMomentCap);
-    QALines.push_back("Steel span MaxRatio=" + SigFig3Str(r));
+    QALines.push_back("Steel span MaxRatio=" + LocalToDotNumber(SigFig3Str(r)));
   }
   // Both cantilevers are looked at, each with its own moment capacity.
   if (Loads->IsR1Cant && run.CantMomentCap[0] > 0 && run.ShearCap > 0) {
     sample(-0.0001f, run.CantMomentCap[0]);
-    QALines.push_back("Steel R1 cant MaxRatio=" + SigFig3Str(r));
+    QALines.push_back("Steel R1 cant MaxRatio=" + LocalToDotNumber(SigFig3Str(r)));
   }
   if (Loads->IsR2Cant && run.CantMomentCap[1] > 0 && run.ShearCap > 0) {
     sample(span + 0.0001f, run.CantMomentCap[1]);
-    QALines.push_back("Steel cant MaxRatio=" + SigFig3Str(r));
+    QALines.push_back("Steel cant MaxRatio=" + LocalToDotNumber(SigFig3Str(r)));
   }
   if (r > 1.25) AddFailMode(fmBendShear);
   if (r > 0) {
@@ -354,7 +355,7 @@ void TStlBeam::BearingQALines() {
     std::string s = "Bearing " + std::to_string(k) + "=" + std::to_string(e.BTyp);
     const bool sized = e.BTyp == 2 || e.BTyp == 3;
     if (sized) s += "," + std::to_string(e.BearLen) + "," + std::to_string(e.BearWid);
-    if (sized || k == 2) s += "," + SigFig4Str(e.ReqdThk) + "," + std::to_string(e.BearHt);
+    if (sized || k == 2) s += "," + LocalToDotNumber(SigFig4Str(e.ReqdThk)) + "," + std::to_string(e.BearHt);
     QALines.push_back(s);
   }
 }

@@ -241,7 +241,8 @@ void TStlBeam::DeflectionCheck(TRun& run, std::string& X, int mode, const std::s
     PrintLines.push_back(title + "<!>" + kind + " deflection = " + SigFig3Str(Def) + " x 1e8/(" +
                          (n > 1 ? std::to_string(n) + " x " : std::string()) + FloatToStrDec(0, true, 205000) + " x " +
                          FloatToStrDec(0, true, ThisStl->Ixx) + ") = " + Fixed(1, defl) + tail);
-    QALines.push_back(std::string(mode == 1 ? "Steel LL deflection=" : "Steel TL deflection=") + SigFig3Str(defl));
+    QALines.push_back(std::string(mode == 1 ? "Steel LL deflection=" : "Steel TL deflection=") +
+                      LocalToDotNumber(SigFig3Str(defl)));
   }
   if (mode != 2) {
     const TVerdict v = CheckVerdict(defl, limit, Data->FlagIf);

@@ -327,3 +327,22 @@ TEST_F(SteelBeamTest, WebOverASupportWithACantileverBeyondIt) {
   EXPECT_TRUE(HasLine(s.PrintLines, "<!>R1:Minimum required stiff bearing length, L<\\>b</> = 0mm"));
   EXPECT_TRUE(HasLine(s.PrintLines, "<!>R2:Minimum required stiff bearing length, L<\\>b</> = 0mm"));
 }
+
+TEST_F(SteelBeamTest, ADecimalCommaDesktopGivesTheSameCheck) {
+  // Case 1 (L 4, w 10, Le = 1.0L) with "," as the desktop's decimal separator: the same
+  // stresses and deflection, and the checking values (written to the QA file) keep ".";
+  // the sheet takes the desktop's separator: an effective length typed "0,85L" is
+  // 0.85 x 4 = 3.4 m:
+  // L/ry = 340/3.10 = 109.7.
+  TStlBeam& s = Beam(4, {{'U', 'T', "10", "", "", ""}}, Section('B', "203", "133", "25"));
+  SetUserNumberFormat(',', '.');
+  s.Data->SpanEffLXP = "1.0L";
+  EXPECT_TRUE(s.Calc(true));
+  EXPECT_TRUE(HasLine(s.QALines, "Steel fbc=86.96")) << Joined(s.QALines);
+  EXPECT_TRUE(HasLine(s.QALines, "Steel TL deflection=6.95"));
+  s.Data->SpanEffLXP = "0,85L";
+  s.Calc(true);
+  EXPECT_TRUE(HasLine(s.PrintLines, "L<\\>e</> = 0,85L = 3,40m.   L<\\>E</>/r<\\>y</> = 3,40 x 100/3,10 = 110"))
+      << Joined(s.PrintLines);
+  SetUserNumberFormat('.', ',');
+}
