@@ -283,6 +283,14 @@ TEST_F(SteelLinesTest, ACopyKeepsTheDesignData) {
   b.CopyFrom(a);
   const TLines sa = Saved(a), sb = Saved(b);
   EXPECT_EQ(sa, sb);
+  // The same through the beam items, as a copied beam is made.
+  TStlBeam& c = Beam(4, {{'U', 'T', "10", "", "", ""}}, nullptr);
+  auto* from = dynamic_cast<TBeam*>(a.Loads);
+  auto* to = dynamic_cast<TBeam*>(c.Loads);
+  ASSERT_NE(from, nullptr);
+  ASSERT_NE(to, nullptr);
+  to->CopyFrom(*from);
+  EXPECT_EQ(Saved(dynamic_cast<TStlBeam&>(*to->Stl())), sa);
 }
 
 TEST_F(SteelLinesTest, RenumberingFollowsBroughtForwardReferences) {
