@@ -9,6 +9,7 @@ struct TSteelSettingVars {
   std::string SteelSecs;      // "Steel secs": the family codes chosen for use
   bool Advance = false;       // "Advance": names use the UKB, UKC and UKPFC designations
   std::string SteelDataFile;  // "Steel data file"
+  std::string MultSectDesc = "No";  // "MultSectDesc": the word after the count of sections
 };
 
 extern TSteelSettingVars SteelSettingVars;

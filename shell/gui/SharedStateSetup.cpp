@@ -27,6 +27,7 @@
 #include "shell/settings/SettingsVars.h"
 #include "steel/SteelCatalogue.h"
 #include "steel/SteelFileReader.h"
+#include "steel/StlBeam.h"
 #include "timber/TimberList.h"
 
 void InstallDesignHooks() {
@@ -43,6 +44,7 @@ void InstallProgramModel() {
   InstallSheetMarkup();
   InstallPascalScriptEngine();
   InstallDesignHooks();
+  InstallSteelBeamDesign();
   InstallProjectOptionProviders();
   TProjectContext& context = ProjectContext();
   context.Initials = [] { return AppSettings.UserInitials; };

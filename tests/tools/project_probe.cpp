@@ -5,7 +5,11 @@
 // analyse, then writes into OUTPUT_FOLDER
 //   - the QA ini file (named as the program names it),
 //   - item<N>.txt: the sheet lines of item N in their plain-text form, one file per item,
+//   - item<N>.steel.txt and item<N>.timber.txt: the display lines of the item's steel and
+//     timber design objects, and item<N>.steel.print.txt, item<N>.timber.print.txt their
+//     print lines (only for items that have such a design),
 //   - the project saved again under its own file name.
+// The steel section catalogue is read from UKSteel.dta beside the probe when it is there.
 // Any message box, unrecognised line or failure is printed and the exit code is 1.
 //
 // The main window's answers that the items need while a project is read (item kinds,
@@ -23,7 +27,10 @@
 
 #include "core/UserMessages.h"
 #include "core/items/ItemList.h"
+#include "core/model/AbstractBeam.h"
+#include "core/model/AbstractStlBeam.h"
 #include "core/model/DesignData.h"
+#include "core/model/RectSection.h"
 #include "core/project/QAIniWriter.h"
 #include "core/queue/LineQueue.h"
 #include "core/script/ScriptEngine.h"
@@ -36,6 +43,7 @@
 #include "shell/ShellHost.h"
 #include "shell/gui/SharedStateSetup.h"
 #include "sheets/SheetMarkup.h"
+#include "steel/SteelFileReader.h"
 
 namespace fs = std::filesystem;
 
@@ -85,6 +93,20 @@ bool WriteLines(const fs::path& p, const std::vector<std::string>& lines) {
   return static_cast<bool>(f);
 }
 
+std::vector<std::string> PlainLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> plain;
+  for (const std::string& l : lines) plain.push_back(NoteLineDisplay(std::string_view(l)));
+  return plain;
+}
+
+// The sheets of a design object of item N: display lines and print lines.
+void WriteDesignSheets(const fs::path& out, int id, const std::string& kind, const TBaseItem& design) {
+  const std::string stem = "item" + std::to_string(id) + "." + kind;
+  if (!WriteLines(out / (stem + ".txt"), PlainLines(design.DispLines)) ||
+      !WriteLines(out / (stem + ".print.txt"), PlainLines(design.PrintLines)))
+    gProblems.push_back("cannot write the " + kind + " sheet of item " + std::to_string(id));
+}
+
 int Fail(const std::string& message) {
   std::cerr << "project_probe: " << message << "\n";
   return 1;
@@ -116,6 +138,10 @@ int main(int argc, char** argv) {
   CreateDefaultData();
   CreateQueue();
   CreateItemList();
+  // The steel section catalogue the program ships beside itself, as the main window reads
+  // it when first shown.
+  std::string steelFile = (fs::absolute(argv[0]).parent_path() / "UKSteel.dta").string();
+  if (fs::exists(steelFile)) ReadSteelFile(steelFile);
 
   int rc = 0;
   try {
@@ -140,10 +166,14 @@ int main(int argc, char** argv) {
     fs::remove(qa, ec);
     ItemList->MakeQAIniFile(qa.string());
     for (const auto& item : ItemList->Items()) {
-      std::vector<std::string> plain;
-      for (const std::string& l : item->DispLines) plain.push_back(NoteLineDisplay(std::string_view(l)));
-      if (!WriteLines(out / ("item" + std::to_string(item->Id()) + ".txt"), plain))
+      if (!WriteLines(out / ("item" + std::to_string(item->Id()) + ".txt"), PlainLines(item->DispLines)))
         gProblems.push_back("cannot write the sheet of item " + std::to_string(item->Id()));
+      if (auto* beam = dynamic_cast<TBaseBeam*>(item.get())) {
+        if (item->CanShowStl())
+          if (const TAbstractStlBeam* stl = beam->Stl()) WriteDesignSheets(out, item->Id(), "steel", *stl);
+        if (item->CanShowTim())
+          if (const TBaseTimBeam* tim = beam->Tim()) WriteDesignSheets(out, item->Id(), "timber", *tim);
+      }
     }
     const fs::path saved = out / fs::path(projectFile).filename();
     if (ItemList->SaveTo(saved.string()) != mrOk) gProblems.push_back("the project could not be saved to " + saved.string());

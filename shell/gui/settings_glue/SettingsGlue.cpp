@@ -33,6 +33,7 @@ void ApplySteel() {
   SteelSettingVars.SteelSecs = s.SteelSecs;
   SteelSettingVars.Advance = s.Advance;
   SteelSettingVars.SteelDataFile = s.SteelDataFile;
+  SteelSettingVars.MultSectDesc = s.MultSectDesc;
 }
 
 void CollectTimber() {

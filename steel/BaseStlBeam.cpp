@@ -1,0 +1,239 @@
+#include "steel/BaseStlBeam.h"
+
+#include <algorithm>
+
+#include "core/UserMessages.h"
+#include "core/ViewHost.h"
+#include "core/model/AbstractBeam.h"
+#include "core/model/NotesMerge.h"
+#include "core/queue/LineQueue.h"
+#include "core/text/TextHelpers.h"
+#include "sheets/SheetMarkup.h"
+#include "steel/SectionFamilies.h"
+#include "steel/SteelCatalogue.h"
+#include "steel/SteelSettings.h"
+
+std::string MultiSectionWord() {
+  const std::string& w = SteelSettingVars.MultSectDesc;
+  return ReplaceChar('_', ' ', w.empty() ? std::string("No") : w);
+}
+
+TBaseStlBeam::TBaseStlBeam(TItemTypes Wht, int IdNo, int wn, TWinOps wco) : TAbstractStlBeam(Wht, IdNo, wn, wco) {
+  Data->CopyDefaults();
+  if (DefaultStlData == nullptr) {
+    // No default yet (a design made before the program's data): the starting values.
+    Data->FlagIf = 99;
+    Data->MaxW = 500;
+    Data->SpanEffLXP = "1.0L";
+    Data->CantR1EffLXP = Data->CantR2EffLXP = "2.5L";
+    Data->SpanMaxDefXP = "L/360";
+    Data->CantR1MaxDefXP = Data->CantR2MaxDefXP = "L/180";
+    Data->SSort = soWeight;
+    Data->UseWhat = "BC";
+    Data->Grade = DefaultSteelGrade();
+  }
+  Data->AutoAddMultiSecNote = true;
+  Data->Notes.clear();
+  IsNew = true;
+  ThisStl = NthSection('B', 1, soWeight);
+  if (ThisStl == nullptr) ThisStl = FirstSection[soWeight];
+  DefaultSection = ThisStl;
+  BearingData.Id = IdNo;
+  CBV.IsTimber = false;
+}
+
+TBaseStlBeam::~TBaseStlBeam() = default;
+
+bool TBaseStlBeam::HasLength() const {
+  if (Loads == nullptr) return false;
+  const float span = Loads->Span();
+  return span >= 0 && span + Loads->R2CantLen() > 0;
+}
+
+std::string TBaseStlBeam::CountPrefix() {
+  const int n = NoOfSecs();
+  return n >= 2 ? std::to_string(n) + MultiSectionWord() + " " : std::string();
+}
+
+std::string TBaseStlBeam::ExtName() const {
+  if (ThisStl == nullptr) return "SECTION NOT FOUND";
+  const int n = Data->Multi + 1;
+  const std::string prefix = n >= 2 ? std::to_string(n) + MultiSectionWord() + " " : std::string();
+  return prefix + ThisStl->GetExtendedName(Data->Grade);
+}
+
+std::string TBaseStlBeam::ExtSectName() { return ExtName(); }
+
+std::string TBaseStlBeam::ShortSectName() {
+  if (ThisStl == nullptr) return "SECTION NOT FOUND";
+  return CountPrefix() + ThisStl->Name();
+}
+
+int TBaseStlBeam::NoOfSecs() { return Data->Multi + 1; }
+TStlGrade TBaseStlBeam::GetGrade() const { return Data->Grade; }
+std::string TBaseStlBeam::StlGradeName() { return GradeText(Data->Grade); }
+
+std::string TBaseStlBeam::GetCaption() const {
+  std::string s;
+  if (MemberFails())
+    s = "!!! ";
+  else if (MemberFlagged())
+    s = "??? ";
+  s += std::to_string(Id()) + ": STEEL " + (Chk ? "CHECK [" : "DESIGN [");
+  return s + NoteLineDisplay(std::string_view(ExtName())) + "]";
+}
+
+std::string TBaseStlBeam::ConsiderSecs() const {
+  const std::string codes = Data->UseWhat.empty() ? std::string("BC") : Data->UseWhat;
+  std::string s;
+  for (char c : codes) {
+    if (!s.empty()) s += ", ";
+    s += SecTypeAbbrev(c);
+  }
+  return s;
+}
+
+std::string TBaseStlBeam::BearingSummaryLine(int BearNo) {
+  if (BearNo < 1 || BearNo > 2) return {};
+  return BearingData.End[static_cast<std::size_t>(BearNo - 1)].SummaryLine;
+}
+
+bool TBaseStlBeam::Check() {
+  Chk = true;
+  MissingSection.clear();
+  const TStlSection* before = ThisStl;
+  const bool ok = Calc(true);
+  if (ThisStl != before && Loads != nullptr && Loads->Link != 0) {
+    const std::string link = std::to_string(Loads->Link);
+    QueueLine("/e" + link + ";/r" + link);
+  }
+  return ok;
+}
+
+void TBaseStlBeam::EditMessage() {
+  DispLines.clear();
+  PrintLines.clear();
+  if (Loads != nullptr && Loads->Span() < 0)
+    BothLinesBlankAdd("<e>The span is negative: the beam cannot be designed<->");
+  else
+    BothLinesBlankAdd("Beam loads and/or span not yet entered");
+}
+
+void TBaseStlBeam::NoSectionMessage() {
+  DispLines.clear();
+  PrintLines.clear();
+  QALines.clear();
+  BothLinesBlankAdd("<e>No steel sections are loaded<->: the steel section data file was not found or holds no "
+                    "sections, so the beam cannot be designed in steel");
+  if (!fNoSectionWarned) {
+    fNoSectionWarned = true;
+    WarningBox("Item " + std::to_string(Id()) + " steel design",
+               "No steel sections are loaded: the steel section data file was not found or holds no sections, "
+               "so the beam cannot be designed in steel");
+  }
+}
+
+TLines TBaseStlBeam::AnalysisLines() {
+  if (Loads == nullptr) return {};
+  TLines lines = Loads->AnalysisLines(CBV);
+  const auto at = lines.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, lines.size()));
+  lines.insert(at, "<e>SECTION SIZE<-> : <s>" + ExtSectName());
+  return lines;
+}
+
+void TBaseStlBeam::HashVars(TLines& t) {
+  for (std::size_t i = t.size(); i-- > 0;) {
+    if (t[i].find("#S") == std::string::npos) continue;
+    const TLines a = AnalysisLines();
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(i));
+    t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), a.begin(), a.end());
+  }
+}
+
+void TBaseStlBeam::RedoBearings() {
+  if (ThisStl != nullptr && ThisStl->IsCHS())
+    for (TSteelBearingEnd& e : BearingData.End)
+      if (e.BTyp == 2 || e.BTyp == 3) e.BTyp = 1;
+  BearingData.Id = Id();
+  if (BearingData.Any()) {
+    DispLines.insert(DispLines.end(), BearingData.DispLines.begin(), BearingData.DispLines.end());
+    PrintLines.insert(PrintLines.end(), BearingData.PrintLines.begin(), BearingData.PrintLines.end());
+  }
+}
+
+bool TBaseStlBeam::Renumber(int OldId, int NewId) {
+  bool result = false;
+  if (BearingData.Id == OldId) {
+    BearingData.Id = NewId;
+    result = true;
+  }
+  const std::string from = "#" + std::to_string(OldId) + "R";
+  const std::string to = "#" + std::to_string(NewId) + "R";
+  bool found = false;
+  for (const TSteelBearingEnd& e : BearingData.End)
+    if (e.AddLoadDeadXP.find(from) != std::string::npos || e.AddLoadLiveXP.find(from) != std::string::npos)
+      found = true;
+  if (found && OldId != NewId) {
+    for (TSteelBearingEnd& e : BearingData.End) {
+      e.AddLoadDeadXP = ReplaceAll(from, to, e.AddLoadDeadXP);
+      e.AddLoadLiveXP = ReplaceAll(from, to, e.AddLoadLiveXP);
+    }
+    result = true;
+  }
+  if (OldId == Id() && OldId != NewId) {
+    SetEdited(true);
+    SetId(NewId);
+    return true;
+  }
+  return result;
+}
+
+void TBaseStlBeam::AddSummaryLines(TLines& ts) {
+  ts.push_back("<!>Use " + ExtSectName());
+  for (int k = 1; k <= 2; ++k) {
+    const std::string line = BearingSummaryLine(k);
+    if (line.empty()) continue;
+    ts.push_back("<!>Bearing R" + std::to_string(k) + ": " + line);
+    if (ProjectInfo.SummaryNotes)
+      MergeNotes(BearingData.End[static_cast<std::size_t>(k - 1)].Details, ts, true, false);
+  }
+  if (MemberFails()) {
+    ts.push_back("");
+    ts.push_back("<!><e>" + FailMsg());
+  }
+  if (ProjectInfo.SummaryNotes) MergeNotes(Data->Notes, ts, true, true);
+}
+
+void TBaseStlBeam::Disp(bool BTF) {
+  if (!HasLength()) {
+    EditMessage();
+  } else if (FirstSection[soWeight] == nullptr) {
+    // Nothing to select from: say so instead of asking again and again.
+    ThisStl = nullptr;
+    NoSectionMessage();
+  } else if (ThisStl == nullptr || LastWinId != Id() || IsNew || Edited()) {
+    AutoSelect();
+    if (ThisStl == nullptr) NoSectionMessage();
+  }
+  IViewHost& host = ViewHost();
+  if (host.FindWindowWithTag(WinNo) == 0) SetViewerPos();
+  TLines lines;
+  if (Loads != nullptr) lines = Loads->DispLines;
+  lines.push_back("");
+  const TLines& own = Data->ShowDetails ? PrintLines : DispLines;
+  lines.insert(lines.end(), own.begin(), own.end());
+  if (MemberFlagged()) {
+    lines.insert(lines.begin(), "");
+    lines.insert(lines.begin(), "<n>" + FlagMsg(Data->FlagIf));
+  }
+  TSheetShowRequest request;
+  request.Tag = WinNo;
+  request.Caption = GetCaption();
+  request.Bounds = WinRect();
+  request.BringToFront = BTF;
+  request.Lines = &lines;
+  request.CloseOp = woStlBm;
+  host.ShowSheet(request);
+  LastWinId = Id();
+  host.ProcessPendingMessages();
+}

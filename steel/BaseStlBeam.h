@@ -1,0 +1,65 @@
+#pragma once
+// TBaseStlBeam: the steel design object of a beam, the part that does not depend on the
+// design code: creation from the default steel data, caption, names, the sheet window,
+// summary lines, renumbering and the end bearings. TStlBeam (steel/StlBeam.h) adds the
+// BS 449-2 check, the selection and the file formats.
+#include <string>
+#include <vector>
+
+#include "core/model/AbstractStlBeam.h"
+#include "steel/SteelBeamBearings.h"
+#include "steel/StlSection.h"
+
+class TBaseStlBeam : public TAbstractStlBeam {
+ public:
+  // Kind, item number (the beam's), window number (the beam's + 1), close option.
+  TBaseStlBeam(TItemTypes Wht, int IdNo, int wn, TWinOps wco);
+  ~TBaseStlBeam() override;
+
+  bool GetIfSpliced() const override { return false; }
+  std::string GetCaption() const override;
+  bool Renumber(int OldId, int NewId) override;
+  void AddSummaryLines(TLines& ts) override;
+  void Disp(bool BTF) override;
+  TStlGrade GetGrade() const override;
+  std::string BearingSummaryLine(int BearNo) override;
+  bool Check() override;
+  std::string StlGradeName() override;
+  int NoOfSecs() override;
+  std::string ShortSectName() override;
+  std::string ExtSectName() override;
+
+  // The families of UseWhat by their abbreviations joined by ", ".
+  std::string ConsiderSecs() const;
+  // Empties the sheet and says that the beam has no span yet.
+  void EditMessage();
+  // The beam's analysis table for this section, the section named as its third line.
+  TLines AnalysisLines();
+  // Every line holding "#S" replaced by the analysis lines.
+  void HashVars(TLines& t);
+  // CHS ends lose padstones and plates; the bearing lines join the sheet.
+  void RedoBearings();
+
+  TSteelBeamBearings BearingData;
+  // The name of a checked section that the catalogue lacks (a project from another
+  // machine): kept and written back until a section is checked or chosen; empty otherwise.
+  std::string MissingSection;
+  // Messages about the steel lines read from the project file, shown on the sheet.
+  std::vector<std::string> InputWarnings;
+
+ protected:
+  // The count prefix of more than one section ("2No "), empty for one.
+  std::string CountPrefix();
+  // The sheet lines when no section can be found at all (empty catalogue).
+  void NoSectionMessage();
+  // Whether the beam has something to design (a span or a right-hand cantilever).
+  bool HasLength() const;
+  // ExtSectName for const callers.
+  std::string ExtName() const;
+
+ private:
+  bool fNoSectionWarned = false;
+};
+
+// The multi-section word of the names ("No", underscores shown as blanks).
+std::string MultiSectionWord();

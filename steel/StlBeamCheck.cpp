@@ -1,0 +1,361 @@
+// TStlBeam: the check run to BS 449-2 and its bending, shear and combined checks.
+#include <cmath>
+#include <string>
+
+#include "core/UserMessages.h"
+#include "core/expr/Evaluate.h"
+#include "core/model/AbstractBeam.h"
+#include "core/model/DesignTexts.h"
+#include "core/text/TextHelpers.h"
+#include "steel/AllowableStresses.h"
+#include "steel/CheckVerdict.h"
+#include "steel/SectionFamilies.h"
+#include "steel/StlBeam.h"
+
+namespace {
+
+const char* const MultiSecNote =
+    "Sections to be bolted together with tube spacers or suitable alternative connection at max 1.5m c/s";
+
+std::string Fixed(int decimals, double x) { return FloatToStrDec(decimals, false, x); }
+const char* OKFail(double applied, double permissible) { return OKFailText[std::fabs(applied) <= permissible ? 1 : 0]; }
+std::string Keep(int n) { return std::string("\x1F") + static_cast<char>(n); }
+
+}  // namespace
+
+float TStlBeam::OWkgm() { return ThisStl == nullptr ? 0.0f : static_cast<float>(NoOfSecs()) * ThisStl->Wt; }
+void TStlBeam::SetTable3() { Data->Table = Table3; }
+void TStlBeam::SetTable4() { Data->Table = Table4; }
+
+std::string TStlBeam::TableName() const {
+  if (Table2Pbc || (ThisStl != nullptr && ThisStl->IsHollow())) return "Table 2";
+  return std::string("Table ") + (Data->Table == Table4 ? "4" : "3") + (Data->Grade == S355 ? "b" : "a");
+}
+
+void TStlBeam::HeadingLines() {
+  DispLines.push_back("");
+  DispLines.push_back("Use <s>" + ExtSectName());
+  PrintLines.push_back("");
+  PrintLines.push_back("<n>Steel beam calculation to BS449 Part 2 using " + GradeText(Data->Grade) + " steel");
+  PrintLines.push_back("");
+  PrintLines.push_back("<e>SECTION SIZE<-> : <s>" + ExtSectName());
+  PrintLines.push_back("");
+  PrintLines.push_back("!16,32,48,64");
+  std::string info = TrimBlanks(ThisStl->InfoLine());
+  if (NoOfSecs() > 1) info += " <n> (per section)";
+  PrintLines.push_back(info);
+  // The checking values go to a file: "." whatever the desktop's separator.
+  QALines.push_back("Steel section=" + ThisStl->Name());
+}
+
+void TStlBeam::InputWarningLines() {
+  for (const std::string& w : InputWarnings) BothLinesBlankAdd("<e>" + w + "<->");
+}
+
+bool TStlBeam::Calc(bool CheckAll) {
+  ClearFailModes();
+  if (Loads == nullptr) return false;
+  if (Loads->Edited()) Loads->RedoAll();
+  QALines.clear();
+  if (!HasLength()) {
+    EditMessage();
+    return false;  // nothing was checked
+  }
+  DispLines.clear();
+  PrintLines.clear();
+  if (ThisStl == nullptr) {
+    NoSectionMessage();
+    return false;
+  }
+  BMSpan = Loads->MaxBMspan[loMax].value;
+  BMCantR1 = Loads->MaxBMcantR1[loMax].value;
+  BMCantR2 = Loads->MaxBMcantR2[loMax].value;
+  SFSpan = Loads->MaxSFspan[loMax].value;
+  SFCantR1 = Loads->MaxSFcantR1[loMax].value;
+  SFCantR2 = Loads->MaxSFcantR2[loMax].value;
+  TRun run;
+  run.CheckAll = CheckAll;
+  if (CheckAll) {
+    HeadingLines();
+    InputWarningLines();
+  }
+  if (Data->UseWhat.empty()) Data->UseWhat = "BC";
+  const float n = static_cast<float>(NoOfSecs());
+  CBV.Z = n * ThisStl->Zxx;
+  CBV.SA = n * ThisStl->ShearArea();
+  CBV.EI = n * 205000.0f * ThisStl->Ixx / 100000.0f;
+  CBV.IsTimber = false;
+
+  const float span = Loads->Span();
+  const bool beam = Loads->IsBeam, c1 = Loads->IsR1Cant, c2 = Loads->IsR2Cant;
+  if (beam && !c1 && !c2) {
+    BendingCheck(run, Data->SpanEffLXP, 0, span, Loads->MaxBMspan[loAll].value);
+    if (Guarded(run)) {
+      ShearCheck(run, Loads->MaxSFspan[loMax].value);
+      WebCheck(run);
+    }
+    if (Guarded(run)) RegionDeflections(run, 0, "");
+  } else if (beam) {
+    BendingCheck(run, Data->SpanEffLXP, 1, span, Loads->MaxBMspan[loMax].value);
+    if (Guarded(run)) ShearCheck(run, Loads->MaxSFspan[loMax].value);
+    if (Guarded(run)) RegionDeflections(run, 0, "Deflection:");
+    if (c1) {
+      if (Guarded(run)) BendingCheck(run, Data->CantR1EffLXP, 2, Loads->R1CantLen(), Loads->MaxBMcantR1[loMax].value);
+      if (Guarded(run)) ShearCheck(run, Loads->MaxSFcantR1[loMax].value);
+      RegionDeflections(run, 1, "Deflection:");
+    }
+    if (c2) {
+      if (Guarded(run)) BendingCheck(run, Data->CantR2EffLXP, 3, Loads->R2CantLen(), Loads->MaxBMcantR2[loMax].value);
+      if (Guarded(run)) ShearCheck(run, Loads->MaxSFcantR2[loMax].value);
+      RegionDeflections(run, 2, "Deflection:");
+    }
+    WebCheck(run);
+  } else {
+    // A cantilever alone: its root shear is the larger of the two shears the analysis keeps.
+    if (Guarded(run)) BendingCheck(run, Data->CantR2EffLXP, 3, Loads->R2CantLen(), Loads->MaxBMcantR2[loMax].value);
+    if (Guarded(run)) {
+      const float vs = Loads->MaxSFspan[loMax].value, vc = Loads->MaxSFcantR2[loMax].value;
+      ShearCheck(run, std::fabs(vs) >= std::fabs(vc) ? vs : vc);
+      WebCheck(run);
+    }
+    if (Guarded(run)) RegionDeflections(run, 2, "Deflection;");
+  }
+  if (CheckAll) CombinedCheck(run);
+  if (Guarded(run)) {
+    RedoBearings();
+    if (CheckAll) BearingQALines();
+  }
+  if (CheckAll && MemberFails()) {
+    BothLinesBlankAdd("<e>" + FailMsg());
+  }
+  MultiSectionNote();
+  if (CheckAll) BothLinesAddNotes(Data->Notes);
+  Data->MakeDefault();
+  return MemberOK();
+}
+
+void TStlBeam::MultiSectionNote() {
+  const int n = NoOfSecs();
+  if (Data->AutoAddMultiSecNote && n > 1 && Data->Notes.empty()) {
+    Data->Notes.push_back(MultiSecNote);
+    Data->AutoAddMultiSecNote = false;
+  } else if (n == 1 && !Data->Notes.empty()) {
+    std::string all;
+    for (const std::string& l : Data->Notes) all += l;
+    if (AlphaNumOnly(all) == AlphaNumOnly(MultiSecNote)) {
+      Data->Notes.clear();
+      Data->AutoAddMultiSecNote = true;
+    }
+  }
+}
+
+bool TStlBeam::EffectiveLength(std::string& E, float L, double& Le, std::string& text) {
+  text.clear();
+  if (E == "1.0L") {
+    Le = L;
+    return true;
+  }
+  if (E != "0") {
+    if (!E.empty() && AllDigits(E))
+      E += ".0 m.";
+    else if (IsNumber(E) && E != "-")
+      E += " m.";
+  }
+  const std::string Ltext = Fixed(3, L);
+  const std::string Dtext = Fixed(3, ThisStl->Depth / 1000.0);
+  std::string s = ReplaceAll("L", "x" + Ltext, E);
+  s = ReplaceAll("D", "x" + Dtext, s);
+  s = ReplaceAll("xx", "x", s);
+  s = ReplaceAll("x", " x ", s);
+  const std::size_t paren = s.find('(');
+  if (paren != std::string::npos && paren > 0 && s[paren - 1] >= '0' && s[paren - 1] <= '9') s.insert(paren, "x");
+  // Only lengths, depths and arithmetic belong in the text: a word would read as nothing
+  // and give a fully restrained beam.
+  const std::string bare = ReplaceAll("m.", "", s);
+  for (char c : bare)
+    if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'x') return false;
+  const std::string before = s;
+  TEvalOutcome outcome;
+  Le = Evaluate(s, 0, &outcome);
+  if (!outcome.Ok() || Le < 0 || !std::isfinite(Le)) return false;
+  if (s != before) {
+    WarningDlg("Please check/correct steel effective length");
+    std::string back = ReplaceAll(" x " + Dtext, "D", s);
+    back = ReplaceAll(" x " + Ltext, "L", back);
+    E = Utf8Length(back) <= 14 ? back : FloatToStr3Dec(Le);
+  }
+  text = "L<\\>e</> = " + E + " = " + SigFig3Str(Le) + "m.   ";
+  return true;
+}
+
+void TStlBeam::BendingCheck(TRun& run, std::string& E, int region, float L, float M) {
+  const double absM = std::fabs(M);
+  double Le = 0;
+  std::string effText;
+  const bool readable = EffectiveLength(E, L, Le, effText);
+  const char* const heads[] = {"", "<e>Span:", "<e>LH cantilever:", "<e>RH cantilever:"};
+  if (!readable) {
+    // An effective length that cannot be read gives no permissible stress: the member is
+    // not passed on a guess.
+    AddFailMode(fmBending);
+    if (run.CheckAll) {
+      BothLinesAdd("");
+      if (region > 0) BothLinesAdd(Keep(4) + heads[region]);
+      BothLinesAdd("Bending:<!><e>The effective length \"" + E + "\" cannot be read: bending not checked<->");
+      WarningBox("Item " + std::to_string(Id()) + " steel effective length",
+                 "The effective length \"" + E + "\" cannot be read: bending is not checked and the beam fails");
+    }
+    return;
+  }
+  const double slender = Le * 100.0 / ThisStl->Ryy;
+  if (slender > 300) AddFailMode(fmSlenderness);
+  if (!Guarded(run)) return;
+  double pbc = 0;
+  bool outside = false;
+  try {
+    pbc = ThisStl->GetPbc(slender, Data->Grade, Data->Table);
+  } catch (const EPbcOutsideTable&) {
+    outside = true;
+  }
+  Table2Pbc = false;
+  if (ThisStl->FlangeT > 63 && Data->Grade == S355 && pbc > 215) {
+    pbc = 215;
+    Table2Pbc = true;
+  } else if (ThisStl->FlangeT > 40 && Data->Grade == S275 && pbc > 165) {
+    pbc = 165;
+    Table2Pbc = true;
+  }
+  const double fbc = absM == 0 ? 0 : absM * 1000.0 / CBV.Z;
+  const double cap = fbc == 0 ? 0 : absM * pbc / fbc;
+  if (region >= 2)
+    run.CantMomentCap[static_cast<std::size_t>(region - 2)] = cap;
+  else
+    run.SpanMomentCap = cap;
+  if (outside) {
+    AddFailMode(fmBending);
+  } else {
+    const TVerdict v = CheckVerdict(fbc, pbc, Data->FlagIf);
+    if (v == TVerdict::Fail) AddFailMode(fmBending);
+    if (v == TVerdict::Flag && pbc > 0) AddFlagMode(fmBending);
+  }
+  if (!run.CheckAll) return;
+  const int n = NoOfSecs();
+  const std::string pbcText = FixedTrimStr(pbc, 1);
+  const std::string Ztext =
+      n == 1 ? Fixed(1, ThisStl->Zxx) : "(" + std::to_string(n) + " x " + Fixed(1, ThisStl->Zxx) + ")";
+  BothLinesAdd("");
+  if (region > 0) BothLinesAdd(Keep(4) + heads[region]);
+  BothLinesAdd("!12");
+  PrintLines.push_back("");
+  PrintLines.push_back("Bending:<!>" + effText + "L<\\>E</>/r<\\>y</> = " + SigFig3Str(Le) + " x 100/" +
+                       Fixed(2, ThisStl->Ryy) + " = " + Fixed(0, slender) + "     D/T = " + Fixed(1, ThisStl->DT));
+  if (outside) {
+    const std::string msg = "<e>D/T = " + Fixed(1, ThisStl->DT) +
+                            " lies outside BS 449-2 Tables 3 and 4: bending not checked<->";
+    DispLines.push_back("");
+    DispLines.push_back("Bending:<!>" + msg);
+    PrintLines.push_back("");
+    PrintLines.push_back("<!>" + msg);
+    return;
+  }
+  DispLines.push_back("");
+  DispLines.push_back("Bending:<!>p<\\>bc</> = " + pbcText + " N/mm<2> (" + TableName() + ")" + "    f<\\>bc</> = " +
+                      Fixed(1, fbc) + " N/mm<2>" + OKFail(fbc, pbc));
+  PrintLines.push_back("");
+  PrintLines.push_back("<!>Permissible bending stress, p<\\>bc</> = " + pbcText + " N/mm<2> (" + TableName() + ")");
+  PrintLines.push_back("");
+  PrintLines.push_back("<!>Actual bending stress, f<\\>bc</> = " + SigFig34Str(absM) + " x 1000/" + Ztext + " = " +
+                       Fixed(1, fbc) + " N/mm<2>" + OKFail(fbc, pbc));
+  const char* const keys[] = {"Steel ", "Steel span ", "Steel R1 cant ", "Steel cant "};
+  QALines.push_back(std::string(keys[region]) + "fbc=" + LocalToDotNumber(SigFig4Str(fbc)));
+  QALines.push_back(std::string(keys[region]) + "pbc=" + LocalToDotNumber(SigFig4Str(pbc)));
+}
+
+void TStlBeam::ShearCheck(TRun& run, float V) {
+  const double absV = std::fabs(V);
+  const double t = ThisStl->WebT;
+  const double ps = Data->Grade == S275 ? (t <= 40 ? 110 : 100) : (t <= 63 ? 140 : 130);
+  const double fs = absV == 0 ? 0 : absV * 1000.0 / CBV.SA;
+  run.ps = ps;
+  run.ShearCap = fs == 0 ? 0 : absV * ps / fs;
+  const TVerdict v = CheckVerdict(fs, ps, Data->FlagIf);
+  if (v == TVerdict::Fail) AddFailMode(fmShear);
+  if (v == TVerdict::Flag) AddFlagMode(fmShear);
+  if (run.CheckAll) {
+    const int n = NoOfSecs();
+    const std::string times = n > 1 ? std::to_string(n) + " x " : std::string();
+    const std::string psPart = "  (p<\\>s</> " + Fixed(0, ps) + " N/mm<2>" + ")" + OKFail(fs, ps);
+    if (ThisStl->IsHollow()) {
+      const double area = ThisStl->ShearArea();
+      PrintLines.push_back("");
+      PrintLines.push_back("Section shear area = 0.5 x CSA = " + ReplaceAll("x", " x ", ThisStl->ShearAreaXP()) + " = " +
+                           SigFig3Str(area) + " mm<2>    (clause 23)");
+      PrintLines.push_back("");
+      PrintLines.push_back("<!>Maximum shear stress, f<\\>s</> = " + SigFig4Str(absV) + " x 1000/" + times +
+                           SigFig3Str(area) + " = " + Fixed(1, fs) + " N/mm<2>" + OKFail(fs, ps));
+      DispLines.push_back("!12");
+      DispLines.push_back("");
+      DispLines.push_back("Shear: <!>f<\\>s</> = " + Fixed(1, fs) + " N/mm<2>" + psPart);
+    } else {
+      PrintLines.push_back("");
+      PrintLines.push_back("Shear:<!>Maximum shear in web, f<\\>s</> = " + SigFig34Str(absV) + " x 1000/(" + times +
+                           ThisStl->ShearAreaXP() + ") = " + Fixed(1, fs) + " N/mm<2>" + OKFail(fs, ps));
+      DispLines.push_back("!12");
+      DispLines.push_back("");
+      DispLines.push_back("Shear:<!>f<\\>s</> = " + Fixed(1, fs) + " N/mm<2>" + psPart);
+    }
+  }
+  // A silent run's lines never survive it, so they are not made.
+  if (run.CheckAll) {
+    QALines.push_back("Steel fs=" + LocalToDotNumber(SigFig4Str(fs)));
+    QALines.push_back("Steel ps=" + LocalToDotNumber(SigFig4Str(ps)));
+  }
+}
+
+void TStlBeam::CombinedCheck(TRun& run) {
+  double r = 0, ra = 0, rb = 0, rx = 0;
+  const TWhichLoads all{duNA, duDead, duLive};
+  auto sample = [&](float x, double momentCap) {
+    const double a = Loads->BMat(x, all, loAll, eqNoFactor) / momentCap;
+    const double b = Loads->SFat(x, all, loAll, eqNoFactor) / run.ShearCap;
+    if (a * a + b * b > r) {
+      r = a * a + b * b;
+      ra = a;
+      rb = b;
+      rx = x;
+    }
+  };
+  const float span = Loads->Span();
+  if (span > 0 && run.SpanMomentCap > 0 && run.ShearCap > 0) {
+    for (int i = 0; i <= 50; ++i) sample(static_cast<float>(span * i / 50.0), run.SpanMomentCap);
+    QALines.push_back("Steel span MaxRatio=" + LocalToDotNumber(SigFig3Str(r)));
+  }
+  // Both cantilevers are looked at, each with its own moment capacity.
+  if (Loads->IsR1Cant && run.CantMomentCap[0] > 0 && run.ShearCap > 0) {
+    sample(-0.0001f, run.CantMomentCap[0]);
+    QALines.push_back("Steel R1 cant MaxRatio=" + LocalToDotNumber(SigFig3Str(r)));
+  }
+  if (Loads->IsR2Cant && run.CantMomentCap[1] > 0 && run.ShearCap > 0) {
+    sample(span + 0.0001f, run.CantMomentCap[1]);
+    QALines.push_back("Steel cant MaxRatio=" + LocalToDotNumber(SigFig3Str(r)));
+  }
+  if (r > 1.25) AddFailMode(fmBendShear);
+  if (r > 0) {
+    std::string s = "Combined bending and shear check (14.c): (f<\\>bc</>/p<\\>bc</>)<2> + (f<\\>s</>/p<\\>s</>)<2> = ";
+    if (r > 1) s += Fixed(3, ra * ra) + " + " + Fixed(3, rb * rb) + " = ";
+    s += Fixed(3, r) + " at " + Fixed(2, std::fabs(rx) < 0.005 ? 0.0 : rx) + " m." + (r > 1.25 ? " (>1.25 <e>FAIL<->)" : " (<=1.25 OK)");
+    PrintLines.push_back("");
+    PrintLines.push_back(s);
+  }
+}
+
+void TStlBeam::BearingQALines() {
+  for (int k = 1; k <= 2; ++k) {
+    const TSteelBearingEnd& e = BearingData.End[static_cast<std::size_t>(k - 1)];
+    std::string s = "Bearing " + std::to_string(k) + "=" + std::to_string(e.BTyp);
+    const bool sized = e.BTyp == 2 || e.BTyp == 3;
+    if (sized) s += "," + std::to_string(e.BearLen) + "," + std::to_string(e.BearWid);
+    if (sized || k == 2) s += "," + LocalToDotNumber(SigFig4Str(e.ReqdThk)) + "," + std::to_string(e.BearHt);
+    QALines.push_back(s);
+  }
+}

@@ -1,0 +1,357 @@
+// TStlBeam: its project-file lines, the old-format line filters, the "STEEL" element of the
+// XML export and the copy of a steel design.
+#include <string>
+
+#include "core/UserMessages.h"
+#include "core/model/AbstractBeam.h"
+#include "core/project/XmlNode.h"
+#include "core/queue/LineQueue.h"
+#include "core/text/TextHelpers.h"
+#include "steel/SteelCatalogue.h"
+#include "steel/SteelFileReader.h"
+#include "steel/SteelSettings.h"
+#include "steel/StlBeam.h"
+
+namespace {
+
+// The character (UTF-8 text) at 0-based character index idx of s; "" past the end.
+std::string CharAt(const std::string& s, int idx) {
+  int k = -1;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if ((b & 0xC0) == 0x80) continue;
+    if (++k == idx) {
+      std::size_t j = i + 1;
+      while (j < s.size() && (static_cast<unsigned char>(s[j]) & 0xC0) == 0x80) ++j;
+      return s.substr(i, j - i);
+    }
+  }
+  return {};
+}
+
+// The characters from 0-based index from on, at most count of them.
+std::string CharsFrom(const std::string& s, int from, int count) {
+  std::string out;
+  for (int i = from; i < from + count; ++i) {
+    const std::string c = CharAt(s, i);
+    if (c.empty()) break;
+    out += c;
+  }
+  return out;
+}
+
+std::string FromFile(const std::string& s) { return ReplaceChar('`', ';', s); }
+std::string ToFile(const std::string& s) { return ReplaceChar(';', '`', s); }
+
+const char* const BearingTypeText[4] = {"0 [none]", "1 [user-defined]", "2 [padstone]", "3 [bearing plate]"};
+
+// A grade as the project file may hold it; false when the text names no grade.
+bool ReadGrade(const std::string& value, TStlGrade& grade) {
+  const std::string v = UpperCaseAscii(DeleteChar(' ', value));
+  if (v == "43" || v == "275" || v == "S275" || v == "GRADE43") {
+    grade = S275;
+    return true;
+  }
+  if (v == "50" || v == "355" || v == "S355" || v == "GRADE50") {
+    grade = S355;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// ---- Writing ----
+
+void TStlBeam::AddSaveLines(TLines& ts) {
+  const int n = Data->Multi + 1;
+  ts.insert(ts.end(), {"", "{steel data}", ""});
+  ts.push_back(std::string("bg [steel grade]=") + (Data->Grade == S275 ? "43" : "50"));
+  ts.push_back("b" + std::to_string(n) + " [members]=" + std::to_string(n));
+  ts.push_back(std::string("bmsn [multi-sec note]=") + (Data->AutoAddMultiSecNote ? "Y" : "N"));
+  ts.push_back("bu [sections]=" + Data->UseWhat);
+  ts.push_back("bò [min width]=" + std::to_string(Data->MinW));
+  ts.push_back("bó [max width]=" + std::to_string(Data->MaxW));
+  ts.push_back("be [span eff len]=" + Data->SpanEffLXP);
+  ts.push_back("bl [span mex def]=" + Data->SpanMaxDefXP);
+  ts.push_back("bf1 [cant eff len]=" + Data->CantR1EffLXP);
+  ts.push_back("bf2 [cant eff len]=" + Data->CantR2EffLXP);
+  ts.push_back("bm1 [cant max def]=" + Data->CantR1MaxDefXP);
+  ts.push_back("bm2 [cant max def]=" + Data->CantR2MaxDefXP);
+  const char* order = Data->SSort == soCheck ? "0" : Data->SSort == soWeight ? "1" : "2";
+  if (!MissingSection.empty()) order = "0";
+  ts.push_back(std::string("bo [check order]=") + order);
+  ts.push_back("b? [flag %]=" + std::to_string(Data->FlagIf));
+  ts.push_back(std::string("bq [show details]=") + (Data->ShowDetails ? "1" : "0"));
+  ts.push_back("");
+  if (!MissingSection.empty())
+    ts.push_back("bn [check section]=" + MissingSection);
+  else if (Chk && ThisStl != nullptr)
+    ts.push_back("bn [check section]=" + ThisStl->Name());
+  for (int k = 1; k <= 2; ++k) {
+    const TSteelBearingEnd& e = BearingData.End[static_cast<std::size_t>(k - 1)];
+    const std::string P = "bb" + std::to_string(k);
+    ts.insert(ts.end(), {"", "{bearing R" + std::to_string(k) + "}", ""});
+    const int type = e.BTyp >= 0 && e.BTyp <= 3 ? e.BTyp : 0;
+    ts.push_back(P + "t [bearing type]=" + BearingTypeText[type]);
+    if (e.IncAddLoad) {
+      ts.push_back(P + "+ [add desc]=" + e.AddLoadDesc);
+      ts.push_back(P + "+dead [add dead]=" + e.AddLoadDeadXP);
+      ts.push_back(P + "+live [add live]=" + e.AddLoadLiveXP);
+    }
+    if (type == 2 || type == 3) {
+      ts.push_back(P + "m [masonry desc]=" + e.MasRef);
+      // Numbers in project files always carry ".", whatever the desktop's separator.
+      ts.push_back(P + "s [masonry strength]=" + LocalToDotNumber(SigFig4Str(e.Stress)));
+      ts.push_back(P + "w [width]=" + std::to_string(e.BearWid));
+      ts.push_back(P + "l [length]=" + std::to_string(e.BearLen));
+      if (type == 2) {
+        ts.push_back(P + "p [pad ht]=" + std::to_string(e.BearHt));
+        ts.push_back(P + "u [unreinf]=" + (e.UnreinfPS ? "1" : "0"));
+      } else {
+        ts.push_back(P + "p [plate thickness]=" + std::to_string(e.BearHt));
+      }
+      ts.push_back(P + "f [load factor]=" + FloatToDotStr(2, false, BearingData.Factor));
+    }
+    if (e.Details.empty()) {
+      ts.push_back(P + "/=");
+    } else {
+      ts.push_back("{bearing " + std::to_string(k) + " notes}");
+      for (const std::string& l : e.Details) ts.push_back(P + "/=" + ToFile(l));
+    }
+  }
+  ts.insert(ts.end(), {"", "{steel notes}", ""});
+  if (Data->Notes.empty())
+    ts.push_back("b/=");
+  else
+    for (const std::string& l : Data->Notes) ts.push_back("b/=" + ToFile(l));
+}
+
+// ---- Reading ----
+
+void TStlBeam::Process(std::string& lcm) {
+  if (lcm.size() < 2) return;
+  if (lcm.compare(0, 2, "sc") == 0) lcm = "bf" + lcm.substr(2);
+  if (lcm[0] == 's') {
+    static const char* const old[] = {"e", "i", "l", "m", "o", "u", "ò", "ó", "(", ")"};
+    const std::string c = CharAt(lcm, 1);
+    for (const char* o : old)
+      if (c == o) {
+        lcm[0] = 'b';
+        break;
+      }
+  }
+  if (lcm[0] != 'b') return;
+  const std::string line = lcm;
+  const std::string key = CharAt(line, 1);
+  const std::string third = CharAt(line, 2);
+  const std::string value = ValueText(line);
+  const std::string item = "Item " + std::to_string(Id());
+  auto warn = [&](const std::string& message) {
+    InputWarnings.push_back(message);
+    WarningBox(item + " steel data", message, line);
+  };
+  lcm.clear();
+  if (key == "(") {
+    Data->Notes.clear();
+    if (Utf8Length(line) >= 3) Data->Notes.push_back(FromFile(CharsFrom(line, 2, 255)));
+  } else if (key == ")") {
+    Data->Notes.push_back(FromFile(CharsFrom(line, 2, 255)));
+  } else if (key == "/") {
+    if (!(value.empty() && Data->Notes.empty())) Data->Notes.push_back(FromFile(value));
+  } else if (key == "1" || key == "2" || key == "3") {
+    Data->Multi = key[0] - '1';
+  } else if (key == "?") {
+    const int f = StrToIntOrZero(value);
+    if (f < 0 || f > 100)
+      warn("The flag percentage " + value + " lies outside 0 to 100: " + std::to_string(Data->FlagIf) + " is kept");
+    else
+      Data->FlagIf = f;
+  } else if (key == "b") {
+    TSteelBearingEnd& e = BearingData.End[third == "2" ? 1 : 0];
+    const std::string k4 = CharAt(line, 3);
+    if (k4 == "+") {
+      e.IncAddLoad = true;
+      const std::string k5 = CharAt(line, 4);
+      if (k5 == "d")
+        e.AddLoadDeadXP = value;
+      else if (k5 == "l")
+        e.AddLoadLiveXP = value;
+      else
+        e.AddLoadDesc = value;
+    } else if (k4 == "/") {
+      if (!(value.empty() && e.Details.empty())) {
+        if (e.BTyp == 0) e.BTyp = 1;
+        e.Details.push_back(FromFile(value));
+      }
+    } else if (k4 == "d") {
+      e.Details.clear();
+      if (!value.empty()) e.Details.push_back(FromFile(value));
+    } else if (k4 == "f") {
+      const double f = DotStrToFloat(value);
+      if (f < 1.4 || f > 1.6) {
+        WarningDlg("Item " + std::to_string(BearingData.Id) + " invalid load factor changed to 1.6");
+        BearingData.Factor = 1.6f;
+      } else {
+        BearingData.Factor = static_cast<float>(f);
+      }
+    } else if (k4 == "l") {
+      const int v = StrToIntLoose(value);
+      if (v >= 0 && v <= 5000) e.BearLen = v;
+    } else if (k4 == "m") {
+      e.MasRef = value;
+    } else if (k4 == "p") {
+      const int v = StrToIntLoose(value);
+      if (v >= 0 && v <= 500) e.BearHt = v;
+    } else if (k4 == "s") {
+      e.Stress = static_cast<float>(DotStrToFloat(value));
+    } else if (k4 == "t") {
+      const char c = value.empty() ? '0' : value[0];
+      e.BTyp = c >= '1' && c <= '3' ? c - '0' : 0;
+      e.IncAddLoad = false;
+    } else if (k4 == "u") {
+      e.UnreinfPS = !value.empty() && value[0] == '1';
+    } else if (k4 == "w") {
+      const int v = StrToIntLoose(value);
+      if (v >= 0 && v <= 5000) e.BearWid = v;
+    }
+  } else if (key == "c") {
+    AutoSelect();
+  } else if (key == "e") {
+    Data->SpanEffLXP = Utf8Left(value, 14);
+  } else if (key == "f") {
+    (third == "1" ? Data->CantR1EffLXP : Data->CantR2EffLXP) = Utf8Left(value, 14);
+  } else if (key == "g") {
+    TStlGrade g = S275;
+    if (!ReadGrade(value, g))
+      warn("The steel grade \"" + value + "\" is not known: the beam is checked in S275, the lower grade");
+    Data->Grade = g;
+  } else if (key == "h") {
+  } else if (key == "l") {
+    Data->SpanMaxDefXP = Utf8Left(value, 8);
+  } else if (key == "m") {
+    if (third == "s")
+      Data->AutoAddMultiSecNote = UpperCaseAscii(value.substr(0, 1)) == "Y";
+    else if (third == "1")
+      Data->CantR1MaxDefXP = Utf8Left(value, 8);
+    else
+      Data->CantR2MaxDefXP = Utf8Left(value, 8);
+  } else if (key == "n") {
+    ThisStl = SectionByName(value);
+    if (ThisStl != nullptr) {
+      Chk = true;
+      Data->SSort = soCheck;
+      MissingSection.clear();
+    } else {
+      Chk = false;
+      Data->SSort = soWeight;
+      if (!value.empty()) {
+        MissingSection = value;
+        warn("Section " + value +
+             " is not in the steel section catalogue: a section will be selected instead; the project keeps " + value);
+      }
+    }
+  } else if (key == "o") {
+    if (third == "0" || third == "1" || third == "2") {
+      Data->SSort = static_cast<TStlOrder>(third[0] - '0');
+    } else {
+      const std::string v = TrimBlanks(value);
+      if (v == "0" || v == "1" || v == "2")
+        Data->SSort = static_cast<TStlOrder>(v[0] - '0');
+      else
+        warn("The section order \"" + value + "\" is not known: the sections are tried by weight");
+      if (!(v == "0" || v == "1" || v == "2")) Data->SSort = soWeight;
+    }
+    SetEdited(true);
+  } else if (key == "q") {
+    Data->ShowDetails = third == "+" || ValueInt(line) == 1;
+  } else if (key == "u") {
+    Data->UseWhat = value;
+  } else if (key == "ò") {
+    Data->MinW = StrToIntOrZero(value);
+  } else if (key == "ó") {
+    Data->MaxW = StrToIntOrZero(value);
+  } else {
+    lcm = line;
+  }
+}
+
+// ---- Old formats ----
+
+void FilterOldSteelLine(std::string& line) {
+  if (line.size() < 2 || line[0] != 's') return;
+  if (line[1] == '?' || line[1] == 'w') {
+    line.clear();
+  } else if (line[1] == 'r') {
+    std::string name = SteelSettingVars.SteelDataFile;
+    ReadSteelFile(name);
+    line.clear();
+  }
+}
+
+void FilterOldBeamDefaults(std::string& line) {
+  if (line.size() < 2 || line[0] != 'b') return;
+  const std::string c = CharAt(line, 1);
+  for (const char* k : {"f", "g", "l", "m", "o", "q", "u", "ò", "ó"})
+    if (c == k) {
+      line.clear();
+      return;
+    }
+}
+
+// ---- XML ----
+
+void TStlBeam::AddXMLSaveLines(TXmlNode& Node) {
+  Node.AddAttribute("Grade", Data->Grade == S275 ? "S275" : "S355");
+  Node.AddAttribute("Sections", Data->Multi + 1);
+  Node.AddAttribute("MinW", Data->MinW);
+  Node.AddAttribute("MaxW", Data->MaxW);
+  Node.AddAttribute("MaxDefSpan", Data->SpanMaxDefXP);
+  Node.AddAttribute("MaxDefCantR1", Data->CantR1MaxDefXP);
+  Node.AddAttribute("MaxDefCantR2", Data->CantR2MaxDefXP);
+  Node.AddAttribute("Restraints", 0);
+  if (StrToFloatLoose(Data->SpanEffLXP) == 0) {
+    Node.AddAttribute("Restrained", "Full");
+  } else if (Data->SpanEffLXP == "1.0L") {
+    Node.AddAttribute("Restrained", "Unrestrained");
+  } else {
+    Node.AddAttribute("Restrained", "User-entered Leff");
+    Node.AddAttribute("Leff", LocalToDotNumber(Data->SpanEffLXP));
+  }
+  Node.AddAttribute("LeffCantR1", Data->CantR1EffLXP);
+  Node.AddAttribute("LeffCantR2", Data->CantR2EffLXP);
+  Node.AddAttribute("EndRestraint1", "E");
+  Node.AddAttribute("EndRestraint2", "E");
+  static const char* const orders[] = {"Check", "Weight", "Depth", "Table"};
+  Node.AddAttribute("CheckOrder", orders[Data->SSort]);
+  Node.AddAttribute("Section", ThisStl != nullptr ? ThisStl->Name() : std::string());
+  Node.AddAttribute("ConsiderSecTypes", Data->UseWhat);
+  Node.AddAttribute("ShowDetails", Data->ShowDetails ? "Y" : "N");
+  Node.AddAttribute("PrtPrjOps", PrtPrjOps);
+  Node.AddAttribute("Flag", Data->FlagIf);
+  Node.AddAttribute("NoteLines", static_cast<int>(Data->Notes.size()));
+  // The bearing elements ("BEARING_R1", "BEARING_R2") are the bearing design's to write.
+  TXmlNode notes = Node.AddChild("NOTES");
+  for (std::size_t i = 0; i < Data->Notes.size(); ++i)
+    notes.AddAttribute("Line_" + std::to_string(i + 1), Data->Notes[i]);
+}
+
+// ---- Copy ----
+
+void TStlBeam::CopyFrom(const TBaseItem& p) {
+  TBaseItem::CopyFrom(p);
+  const auto* src = dynamic_cast<const TStlBeam*>(&p);
+  if (src == nullptr || src == this) return;
+  Data->Assign(src->Data.get());
+  Data->Notes = src->Data->Notes;
+  Data->ShowDetails = src->Data->ShowDetails;
+  ThisStl = src->ThisStl;
+  Chk = src->Chk;
+  MissingSection = src->MissingSection;
+  const int id = BearingData.Id;
+  BearingData = src->BearingData;
+  BearingData.Id = id;
+  BearingData.DispLines.clear();
+  BearingData.PrintLines.clear();
+  SetEdited(true);
+}

@@ -1,0 +1,252 @@
+// TStlBeam: the web check over the supports (BS 449-2 Tables 9 and 17) and the deflection
+// checks of the span and the cantilevers.
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "beam/BeamAnalysis.h"
+#include "core/UserMessages.h"
+#include "core/expr/Evaluate.h"
+#include "core/model/AbstractBeam.h"
+#include "core/model/DesignTexts.h"
+#include "core/text/NumberFormat.h"
+#include "core/text/TextHelpers.h"
+#include "steel/AllowableStresses.h"
+#include "steel/CheckVerdict.h"
+#include "steel/StlBeam.h"
+
+namespace {
+
+std::string Fixed(int decimals, double x) { return FloatToStrDec(decimals, false, x); }
+std::string Keep(int n) { return std::string("\x1F") + static_cast<char>(n); }
+
+// The stiff bearing length and capacities of the web over one support.
+struct TWebSupport {
+  double R = 0;           // reaction per section, kN
+  double C1 = 0, C1b = 0;  // kN
+  int Lb = 0;              // mm
+  double Pw = 0, Px = 0;   // kN
+};
+
+int LengthNeeded(double R, double C1, double C2) {
+  if (!(R > C1) || !(C2 > 0)) return 0;
+  return static_cast<int>(std::ceil((R - C1) / C2));
+}
+
+TValPos Larger(TValPos a, TValPos b) { return std::fabs(b.value) > std::fabs(a.value) ? b : a; }
+
+}  // namespace
+
+void TStlBeam::WebCheck(TRun& run) {
+  if (!run.CheckAll) return;  // the web check records no failure: only the sheet needs it
+  if (ThisStl->IsHollow() || ThisStl->IsChannel()) {
+    PrintLines.push_back("");
+    PrintLines.push_back("Web buckling and crushing have not been checked");
+    return;
+  }
+  const int n = NoOfSecs();
+  const TWhichLoads all{duNA, duDead, duLive};
+  const double R1 = Loads->MaxReact(1, all, eqNoFactor);
+  const double R2 = Loads->MaxReact(2, all, eqNoFactor);
+  const bool beam = Loads->IsBeam, c1 = Loads->IsR1Cant, c2 = Loads->IsR2Cant;
+  // The web is spread both ways only where the beam goes on past the support; a support
+  // with a different spread is always checked on its own.
+  const bool doubleR1 = beam && c1;
+  const bool doubleR2 = beam && c2;
+  const bool two = std::fabs(R1 / n - R2 / n) >= 0.01 || doubleR1 != doubleR2 || (beam && c2);
+  const double t = ThisStl->WebT, T = ThisStl->FlangeT, r = ThisStl->RootRad, D = ThisStl->Depth;
+  const double slender = std::sqrt(3.0) * ThisStl->DBF / t;
+  const double pc = GetPc(Data->Grade, static_cast<float>(slender));
+  const double pb = Data->Grade == S275 ? 210 : 260;
+  const double C2 = pb * t / 1000, C2b = pc * t / 1000;
+  auto support = [&](double R, bool dbl, bool dblBuckling) {
+    TWebSupport s;
+    s.R = R;
+    s.C1 = (T + r) * C2 / 0.5774 * (dbl ? 2 : 1);
+    s.C1b = C2b * D / 2 * (dblBuckling ? 2 : 1);
+    s.Lb = std::max(LengthNeeded(R, s.C1, C2), LengthNeeded(R, s.C1b, C2b));
+    s.Pw = s.C1 + s.Lb * C2;
+    s.Px = s.C1b + s.Lb * C2b;
+    return s;
+  };
+  const TWebSupport s1 = support(R1 / n, doubleR1, false);
+  const TWebSupport s2 = support(R2 / n, doubleR2, beam && c2);
+
+  auto load = [&](double R) {
+    std::string s = SigFig4Str(std::fabs(R));
+    if (n != 1) s += "/" + std::to_string(n) + " = " + SigFig4Str(R / n);
+    return s + " kN";
+  };
+  PrintLines.push_back("");
+  std::string prefix = "Beam web:";
+  if (c1 || c2) {
+    PrintLines.push_back(Keep(4) + "<e>Beam web:");
+    prefix.clear();
+  }
+  if (two)
+    PrintLines.push_back(Keep(6) + prefix + "<!>Check unstiffened web capacities with loads of " + load(R1) + " and " +
+                         load(R2));
+  else
+    PrintLines.push_back(Keep(5) + prefix + "<!>Check unstiffened web capacity with load of " + load(R1));
+  if (s1.Lb > 0 || (two && s2.Lb > 0)) {
+    PrintLines.push_back("");
+    PrintLines.push_back("<!><n>Stiffeners are required where reactions are taken on bottom flange");
+    PrintLines.push_back("<!><n>and minimum stiff bearing length(s) shown below cannot be provided");
+  }
+  const bool showBoth = two && (s1.C1 != s2.C1 || s1.C1b != s2.C1b);
+  PrintLines.push_back("");
+  PrintLines.push_back("<!>Bearing:  p<\\>b</> = " + SigFig3Str(pb) + "N/mm<2> (Table 9);" + "   C1 = " +
+                       SigFig3Str(s1.C1) + (showBoth ? "/" + SigFig3Str(s2.C1) : std::string()) + " kN;" +
+                       "   C2 = " + SigFig3Str(C2) + " kN/mm");
+  PrintLines.push_back("<!>Buckling:  p<\\>c</> = " + SigFig3Str(pc) + "N/mm<2> (Table 17" +
+                       (Data->Grade == S275 ? "a" : "b") + ");" + "   C1 = " + SigFig3Str(s1.C1b) +
+                       (showBoth ? "/" + SigFig3Str(s2.C1b) : std::string()) + " kN;" + "   C2 = " + SigFig3Str(C2b) +
+                       " kN/mm");
+  auto lines = [&](const TWebSupport& s, const std::string& head) {
+    PrintLines.push_back("");
+    PrintLines.push_back(head + "Minimum required stiff bearing length, L<\\>b</> = " + Fixed(0, s.Lb) + "mm");
+    std::string w = "<!>Bearing capacity, P<\\>w</> = C1 + L<\\>b</>.C2 = ";
+    if (s.Lb > 0) w += SigFig3Str(s.C1) + " + " + Fixed(0, s.Lb) + " x " + SigFig3Str(C2) + " = ";
+    w += SigFig3Str(s.Pw) + "kN" + (s.Pw <= s.Px ? " <<<" : "");
+    PrintLines.push_back(w);
+    std::string x = "<!>Buckling capacity, P<\\>x</>  = C1 + L<\\>b</>.C2 = ";
+    if (s.Lb > 0) x += SigFig3Str(s.C1b) + " + " + Fixed(0, s.Lb) + " x " + SigFig3Str(C2b) + " = ";
+    x += SigFig3Str(s.Px) + "kN" + (s.Px < s.Pw ? " <<<" : "");
+    PrintLines.push_back(x);
+  };
+  if (two) {
+    lines(s1, "<!>R1:");
+    lines(s2, "<!>R2:");
+  } else {
+    lines(s1, "<!>");
+  }
+  PrintLines.push_back("!12");
+}
+
+TStlBeam::TDeflections TStlBeam::BeamDeflections() {
+  if (fDeflCached) return fDefl;
+  TDeflections d;
+  d.SpanLL = Loads->SpanDefLLSpan;
+  d.SpanTL = Loads->SpanDefAll;
+  d.CantR1LL = Loads->CantR1DefLLCant;
+  d.CantR1TL = Loads->CantR1DefAll;
+  d.CantR2LL = Loads->CantR2DefLLCant;
+  d.CantR2TL = Loads->CantR2DefAll;
+  // In a dead + live project a cantilever tip moves most under the dead load with the live
+  // load on one part only (a live load on the span lifts the tip): the tip values of each
+  // arrangement, by superposition, and the largest of them.
+  if (Loads->DeadLive()) {
+    auto largest = [](std::initializer_list<float> v) {
+      float m = 0;
+      for (float x : v)
+        if (std::fabs(x) > std::fabs(m)) m = x;
+      return m;
+    };
+    d.CantR1LL = largest({Loads->CantR1DefLLCant, Loads->CantR1DefLLSpan});
+    d.CantR1TL = largest({Loads->CantR1DefAll, Loads->CantR1DefDead + Loads->CantR1DefLLCant,
+                          Loads->CantR1DefDead + Loads->CantR1DefLLSpan});
+    d.CantR2LL = largest({Loads->CantR2DefLLCant, Loads->CantR2DefLLSpan});
+    d.CantR2TL = largest({Loads->CantR2DefAll, Loads->CantR2DefDead + Loads->CantR2DefLLCant,
+                          Loads->CantR2DefDead + Loads->CantR2DefLLSpan});
+  }
+  // With a cantilever the span's largest deflection need not be at mid-span, and a live
+  // load on either part can give it: every pattern is looked at along the whole span.
+  auto* analysis = dynamic_cast<TBeamAnalysis*>(Loads);
+  if (analysis != nullptr && Loads->IsBeam && (Loads->IsR1Cant || Loads->IsR2Cant)) {
+    if (Loads->DeadLive()) {
+      d.SpanLL = Larger(analysis->MaxSpanDeflection({duLive}, loSpanOnly),
+                        analysis->MaxSpanDeflection({duLive}, loCantOnly));
+      TValPos tl = analysis->MaxSpanDeflection({duDead, duLive}, loAll);
+      tl = Larger(tl, analysis->MaxSpanDeflection({duDead, duLive}, loSpanOnly));
+      d.SpanTL = Larger(tl, analysis->MaxSpanDeflection({duDead, duLive}, loCantOnly));
+    } else {
+      d.SpanTL = analysis->MaxSpanDeflection(TBeamAnalysis::AllLoads(), loAll);
+    }
+  }
+  return d;
+}
+
+void TStlBeam::RegionDeflections(TRun& run, int region, const std::string& totalTitle) {
+  const TDeflections d = BeamDeflections();
+  const bool dl = Loads->DeadLive();
+  float L = 0, ll = 0, tl = 0;
+  std::string* X = nullptr;
+  std::string whereLL, whereTL;
+  if (region == 0) {
+    L = Loads->Span();
+    ll = d.SpanLL.value;
+    tl = d.SpanTL.value;
+    X = &Data->SpanMaxDefXP;
+    if (Loads->IsR1Cant || Loads->IsR2Cant) {
+      whereLL = " at " + Fixed(2, d.SpanLL.pos) + " m. from R1";
+      whereTL = " at " + Fixed(2, d.SpanTL.pos) + " m. from R1";
+    }
+  } else if (region == 1) {
+    L = Loads->R1CantLen();
+    ll = d.CantR1LL;
+    tl = d.CantR1TL;
+    X = &Data->CantR1MaxDefXP;
+  } else {
+    L = Loads->R2CantLen();
+    ll = d.CantR2LL;
+    tl = d.CantR2TL;
+    X = &Data->CantR2MaxDefXP;
+  }
+  if (dl) {
+    DeflectionCheck(run, *X, 1, "Deflection:", L, ll, whereLL);
+    DeflectionCheck(run, *X, 2, "", L, tl, whereTL);
+  } else {
+    DeflectionCheck(run, *X, 0, totalTitle, L, tl, whereTL);
+  }
+}
+
+void TStlBeam::DeflectionCheck(TRun& run, std::string& X, int mode, const std::string& title, float L, float Def,
+                               const std::string& where) {
+  X = ReplaceChar('l', 'L', X);
+  double limit = 0;
+  bool known = false;
+  if (mode != 2 && fDeflCached)
+    for (const TLimit& k : fLimits)
+      if (k.text == X && k.L == L) {
+        limit = k.limit;
+        known = true;
+      }
+  if (mode != 2 && !known) {
+    std::string s = ReplaceAll("L", "*1000*" + Fixed(3, L), X);
+    if (!s.empty() && s[0] == '*') s.erase(0, 1);
+    const std::string before = s;
+    TEvalOutcome outcome;
+    limit = Evaluate(s, 0, &outcome);
+    if (!outcome.Ok() || s != before) {
+      WarningBox("Error: Item " + std::to_string(Id()),
+                 "Invalid deflection limit expression " + X + " has been changed to L/360 - correct as necessary");
+      X = "L/360";
+      limit = L * 1000.0 / 360.0;
+    }
+    if (fDeflCached) fLimits.push_back({X, L, limit});
+  }
+  const double defl = Def == 0 ? 0 : Def * 1000.0 / CBV.EI;
+  const double ratio = L > 0 ? defl / (L * 1000.0) : 0;
+  if (run.CheckAll) {
+    const std::string kind = mode == 1 ? "Live load" : "Total";
+    std::string tail = " mm" + where;
+    if (ratio > 0.0001) tail += " (L/" + std::to_string(DelphiRound(1 / ratio)) + ")";
+    if (mode != 2) tail += OKFailText[std::fabs(defl) <= limit ? 1 : 0];
+    const int n = NoOfSecs();
+    BothLinesAdd("!12");
+    DispLines.push_back("");
+    DispLines.push_back(title + "<!>" + kind + " deflection = " + Fixed(1, defl) + tail);
+    PrintLines.push_back("");
+    PrintLines.push_back(title + "<!>" + kind + " deflection = " + SigFig3Str(Def) + " x 1e8/(" +
+                         (n > 1 ? std::to_string(n) + " x " : std::string()) + FloatToStrDec(0, true, 205000) + " x " +
+                         FloatToStrDec(0, true, ThisStl->Ixx) + ") = " + Fixed(1, defl) + tail);
+    QALines.push_back(std::string(mode == 1 ? "Steel LL deflection=" : "Steel TL deflection=") +
+                      LocalToDotNumber(SigFig3Str(defl)));
+  }
+  if (mode != 2) {
+    const TVerdict v = CheckVerdict(defl, limit, Data->FlagIf);
+    if (v == TVerdict::Fail) AddFailMode(fmDeflection);
+    if (v == TVerdict::Flag && limit != 0) AddFlagMode(fmDeflection);
+  }
+}

@@ -1,0 +1,122 @@
+// End to end: a project with one steel beam opened by the program's line queue and
+// dispatcher in project_probe, checked, its QA values and steel sheet written, and saved.
+//
+// Hand working (dead + live project, S275, UB 203x133x25 checked, effective length 0):
+//   span 4 m, dead 4 kN/m, live 6 kN/m: M = 10 x 16/8 = 20 kNm, V = 20 kN.
+//   pbc = 180 (L/ry 0: the first row of Table 3a); fbc = 20000/230 = 86.96 N/mm2.
+//   fs = 20000/(5.7 x 203.2) = 17.27 N/mm2, ps 110.
+//   EI = 205000 x 2340/1e5 = 4797 kNm2; live 5 x 6 x 256/384 = 20 kNm3 -> 4.17 mm;
+//   total 5 x 10 x 256/384 = 33.33 kNm3 -> 6.95 mm.
+//   Combined at mid-span: (86.96/180)^2 = 0.233.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestEnvironment.h"
+#include "platform/codec/Win1252.h"
+#include "platform/text/TextLines.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+const std::vector<std::string> kProject = {
+    "\u00F7 Torvex 7 project file created 14 Dec 2026 063129 by  [TX4.4]",
+    "{Version 7.02}",
+    "",
+    "{PROJECT DATA}",
+    "",
+    "jl [load entry]=dead/live",
+    "",
+    "{ITEM DATA [1 items] }",
+    "",
+    "Item 1=Steel beam: Floor beam",
+    "lz",
+    "l# [Unique ID]=1001",
+    "lj [location]=Floor beam",
+    "L: [span]=4.000",
+    "",
+    "ld1UD [new load]",
+    "ld1de [load desc]=floor dead",
+    "ld1w1 [load]=4",
+    "",
+    "ld2UL [new load]",
+    "ld2de [load desc]=floor live",
+    "ld2w1 [load]=6",
+    "lg [options]=",
+    "",
+    "{steel data}",
+    "",
+    "bg [steel grade]=43",
+    "b1 [members]=1",
+    "bmsn [multi-sec note]=Y",
+    "bu [sections]=BC",
+    "bò [min width]=0",
+    "bó [max width]=500",
+    "be [span eff len]=0",
+    "bl [span mex def]=L/360",
+    "bf1 [cant eff len]=2.5L",
+    "bf2 [cant eff len]=2.5L",
+    "bm1 [cant max def]=L/180",
+    "bm2 [cant max def]=L/180",
+    "bo [check order]=0",
+    "b? [flag %]=99",
+    "bq [show details]=1",
+    "",
+    "bn [check section]=203x133x25 UB",
+    "b/=Check bearing` by others",
+    "lv [recalculate]",
+    "",
+    "- END OF FILE - [46 lines written]",
+};
+
+}  // namespace
+
+TEST(SteelProjectProbe, SteelBeamGivesItsQAValuesAndSheets) {
+  const fs::path dir = txtest::MakeTempDir("steelprobe");
+  const fs::path project = dir / "Steel.txv";
+  {
+    std::ofstream f(project, std::ios::binary);
+    f << txp::EncodeWin1252(txp::JoinTextLines(kProject));
+  }
+  const fs::path out = dir / "out";
+  const std::string cmd = std::string("QT_QPA_PLATFORM=offscreen \"") + TX_PROJECT_PROBE + "\" \"" + project.string() +
+                          "\" \"" + out.string() + "\" 2> \"" + (dir / "stderr.txt").string() + "\"";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadText(dir / "stderr.txt");
+
+  std::string qa;
+  for (const auto& e : fs::directory_iterator(out))
+    if (e.path().extension() == ".ini") qa = ReadText(e.path());
+  for (const char* line : {"Steel section=203x133x25 UB", "Steel fbc=86.96", "Steel pbc=180.0", "Steel fs=17.27",
+                           "Steel ps=110.0", "Steel LL deflection=4.17", "Steel TL deflection=6.95",
+                           "Steel span MaxRatio=0.233", "Bearing 1=0", "Bearing 2=0,0.000,0"})
+    EXPECT_TRUE(Has(qa, line)) << line << "\n" << qa;
+
+  const std::string sheet = ReadText(out / "item1.steel.txt");
+  EXPECT_TRUE(Has(sheet, "Use 203 x 133 x 25 UB S275")) << sheet;
+  EXPECT_TRUE(Has(sheet, "= 87.0 N/mm\u00B2 OK")) << sheet;
+  EXPECT_TRUE(Has(sheet, "Live load deflection = 4.2 mm")) << sheet;
+  EXPECT_TRUE(Has(sheet, "Check bearing; by others")) << sheet;
+  const std::string print = ReadText(out / "item1.steel.print.txt");
+  EXPECT_TRUE(Has(print, "Steel beam calculation to BS449 Part 2 using S275 steel")) << print;
+  EXPECT_TRUE(Has(print, "20.0 x 1000/230.0 = 87.0 N/mm\u00B2 OK")) << print;
+  EXPECT_FALSE(fs::exists(out / "item1.timber.txt"));
+
+  const std::string saved = txp::DecodeWin1252(ReadText(out / "Steel.txv"));
+  EXPECT_TRUE(Has(saved, "bn [check section]=203x133x25 UB")) << saved;
+  EXPECT_TRUE(Has(saved, "b/=Check bearing` by others")) << saved;
+}
