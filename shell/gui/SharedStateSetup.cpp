@@ -28,6 +28,7 @@
 #include "steel/SteelCatalogue.h"
 #include "steel/SteelFileReader.h"
 #include "timber/TimberList.h"
+#include "timber/TimberRegistration.h"
 
 void InstallDesignHooks() {
   auto& hooks = ItemListHooks();
@@ -40,6 +41,7 @@ void InstallDesignHooks() {
 
 void InstallProgramModel() {
   RegisterBeamItems();
+  InstallTimberBeamMaker();
   InstallSheetMarkup();
   InstallPascalScriptEngine();
   InstallDesignHooks();
