@@ -152,8 +152,8 @@ void TFlitchBeam::DesignWidth() {
   b = 50;
   std::deque<std::string> list;
   for (const std::string& e : StdDimEntries(BeamStdDims.Widths)) list.push_back(e);
-  // A list that was empty from the start counts as one empty entry.
-  if (list.empty()) list.emplace_back();
+  // The most recent entry taken; a list that is empty from the start counts as an empty
+  // entry, so it gives one trial at 55 mm.
   std::string recent;
   auto take = [&list] {
     std::string e = TrimBlanks(list.front());

@@ -48,5 +48,7 @@ TTimDesignActions TimberDesignActions(const TAbstractBeam& beam) {
   };
   if (beam.IsR1Cant) cantilever(beam.MaxBMcantR1, beam.MaxSFcantR1);
   if (beam.IsR2Cant) cantilever(beam.MaxBMcantR2, beam.MaxSFcantR2);
+  // A lone cantilever has no span: its maxima are at the root.
+  if (!beam.IsBeam) a.MaxBMOnSpan = a.MaxSFOnSpan = false;
   return a;
 }
