@@ -205,7 +205,7 @@ bool TFlitchBeam::Calc(bool WriteLines) {
     }
     // 9-11. Duration, depth and load sharing.
     K3 = 1.0f + 0.25f * static_cast<float>(Data->K3value);
-    K7 = TimberK7(fK7Formula, D);
+    K7 = WriteLines ? TimberK7(fK7Formula, D) : TimberK7(D);
     NoOfMembers = Data->Members;
     const bool membersOK = MemberCountInRange(NoOfMembers);
     // A count outside 0..4 is taken as a single member: no load sharing is assumed.

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/model/RectSection.h"
 #include "timber/TimberBearings.h"
@@ -96,7 +97,7 @@ class TFlitchBeam : public TTimSection {
   void SpanDeflectionCheck(bool WriteLines, bool& OK);
   void CantDeflectionCheck(bool WriteLines, bool& OK, bool left);
   // Silent stop point 2: ends a silent run once a failure is known.
-  void SpanDeflectionStop(bool WriteLines, bool OK);
+  bool SpanDeflectionStop(bool WriteLines, bool OK);
   // ---- Size selection (TimberSizeSelection.cpp) ----
   void ReadSizesAndLimits();
   void DesignWidth();
@@ -107,6 +108,20 @@ class TFlitchBeam : public TTimSection {
   bool Guarded(const char* prefix, const std::function<void()>& section);
   // Sheet lines for sizes given that are not in the standard lists.
   void NonStandardSizeNotes();
+
+  // What the span deflection takes from the beam for one live-load pattern: EI times the
+  // largest deflection (kN m3) and the mid-span moment (kNm). They do not depend on the
+  // section, so a size search works them out once and keeps them while it runs.
+  struct TSpanPattern {
+    TLiveOn pattern = loAll;
+    double value = 0;
+    double M0 = 0;
+  };
+  std::vector<TSpanPattern> SpanPatterns();
+  std::vector<TSpanPattern> fSpanPatterns;
+  bool fKeepSpanPatterns = false;
+  bool fSelecting = false;
+  bool fStopped = false;  // a silent check reached a stop point after a failure  // AutoSelect is under way (a refresh it causes asks for no other)
 
   int fBusy = 0;           // a design run is under way (a refresh asks for no other)
   std::string fK7Formula;  // the working of K7 for the sheet heading

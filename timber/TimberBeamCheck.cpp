@@ -13,9 +13,6 @@
 
 namespace {
 
-// Ends a silent run at a stop point once a failure is known.
-struct TStopCheck {};
-
 std::string Dec(int decimals, double v) { return FloatToStrDec(decimals, false, v); }
 std::string Whole(double v) { return FloatToStrDec(0, true, v); }
 
@@ -23,18 +20,18 @@ std::string Whole(double v) { return FloatToStrDec(0, true, v); }
 
 void TFlitchBeam::CheckSolidTimber(bool WriteLines) {
   bool OK = true;
-  try {
-    Guarded("Error: ", [&] {
-      EValue(WriteLines);
-      Guarded("Error calculating bending capacity: ", [&] { BendingCheck(WriteLines, OK); });
-      Guarded("Error calculating shear capacity: ", [&] { ShearCheck(WriteLines, OK); });
-      if (Loads->IsBeam) Guarded("Error calculating deflection: ", [&] { SpanDeflectionCheck(WriteLines, OK); });
-    });
-    if (Loads->IsR1Cant) Guarded("Error checking LH cantilever: ", [&] { CantDeflectionCheck(WriteLines, OK, true); });
-    if (Loads->IsR2Cant) Guarded("Error checking RH cantilever: ", [&] { CantDeflectionCheck(WriteLines, OK, false); });
-  } catch (const TStopCheck&) {
-    // A silent run ends at the first stop point after a failure.
-  }
+  // A silent run ends at the first stop point after a failure (fStopped).
+  fStopped = false;
+  Guarded("Error: ", [&] {
+    EValue(WriteLines);
+    Guarded("Error calculating bending capacity: ", [&] { BendingCheck(WriteLines, OK); });
+    if (fStopped) return;
+    Guarded("Error calculating shear capacity: ", [&] { ShearCheck(WriteLines, OK); });
+    if (Loads->IsBeam) Guarded("Error calculating deflection: ", [&] { SpanDeflectionCheck(WriteLines, OK); });
+  });
+  if (fStopped) return;
+  if (Loads->IsR1Cant) Guarded("Error checking LH cantilever: ", [&] { CantDeflectionCheck(WriteLines, OK, true); });
+  if (Loads->IsR2Cant) Guarded("Error checking RH cantilever: ", [&] { CantDeflectionCheck(WriteLines, OK, false); });
 }
 
 void TFlitchBeam::EValue(bool WriteLines) {
@@ -105,8 +102,10 @@ void TFlitchBeam::BendingCheck(bool WriteLines, bool& OK) {
   } else if (v == TCheckVerdict::Flag) {
     AddFlagMode(fmBending);
   }
-  if (!WriteLines && !OK) throw TStopCheck{};
-  if (!WriteLines) return;
+  if (!WriteLines) {
+    fStopped = !OK;  // stop point 1
+    return;
+  }
 
   QALines.push_back("Timber fbc=" + SigFig3Str(fbc));
   QALines.push_back("Timber pbc=" + SigFig3Str(Pbc));
@@ -178,6 +177,7 @@ void TFlitchBeam::ShearCheck(bool WriteLines, bool& OK) {
   DispLines.push_back("Applied shear stress, <*>t<-><\\>a</> = " + Dec(2, Av) + " N/mm<2>" + OKFailText[ok ? 1 : 0]);
 }
 
-void TFlitchBeam::SpanDeflectionStop(bool WriteLines, bool OK) {
-  if (!WriteLines && !OK) throw TStopCheck{};
+bool TFlitchBeam::SpanDeflectionStop(bool WriteLines, bool OK) {
+  fStopped = !WriteLines && !OK;
+  return fStopped;
 }

@@ -35,22 +35,20 @@ bool StandardSpanLimit(const std::string& xp) {
 
 }  // namespace
 
-void TFlitchBeam::SpanDeflectionCheck(bool WriteLines, bool& OK) {
+std::vector<TFlitchBeam::TSpanPattern> TFlitchBeam::SpanPatterns() {
+  if (fKeepSpanPatterns && !fSpanPatterns.empty()) return fSpanPatterns;
   TAbstractBeam& beam = *Loads;
-  const double ei = EI();
   const double span = beam.Span();
-  const bool cantilevers = beam.IsR1Cant || beam.IsR2Cant;
   // The patterns: with dead and live loads and a cantilever on either side, live load on
   // the span only, everywhere, and on the cantilevers only (which lifts the span); the
   // worst total deflection governs. The beam analysis gives the largest deflection along
   // the span of each pattern, which a cantilever moves away from mid-span.
   std::vector<TLiveOn> patterns{loAll};
-  if (beam.DeadLive() && cantilevers) patterns = {loSpanOnly, loAll, loCantOnly};
+  if (beam.DeadLive() && (beam.IsR1Cant || beam.IsR2Cant)) patterns = {loSpanOnly, loAll, loCantOnly};
   auto* analysis = dynamic_cast<TBeamAnalysis*>(&beam);
-  TSpanCase worst;
-  bool first = true;
+  std::vector<TSpanPattern> result;
   for (TLiveOn p : patterns) {
-    TSpanCase c;
+    TSpanPattern c;
     c.pattern = p;
     if (analysis != nullptr) {
       c.value = analysis->MaxSpanDeflection(kAllDurations, p).value;
@@ -61,8 +59,26 @@ void TFlitchBeam::SpanDeflectionCheck(bool WriteLines, bool& OK) {
     } else {
       c.value = beam.SpanDefAll.value;
     }
-    c.B = CheckedDiv(c.value * 1000.0, ei);
     c.M0 = beam.BMat(static_cast<float>(span / 2), kAllDurations, p, eqNoFactor);
+    result.push_back(c);
+  }
+  if (fKeepSpanPatterns) fSpanPatterns = result;
+  return result;
+}
+
+void TFlitchBeam::SpanDeflectionCheck(bool WriteLines, bool& OK) {
+  TAbstractBeam& beam = *Loads;
+  const double ei = EI();
+  const double span = beam.Span();
+  const bool cantilevers = beam.IsR1Cant || beam.IsR2Cant;
+  TSpanCase worst;
+  bool first = true;
+  for (const TSpanPattern& sp : SpanPatterns()) {
+    TSpanCase c;
+    c.pattern = sp.pattern;
+    c.value = sp.value;
+    c.M0 = sp.M0;
+    c.B = CheckedDiv(c.value * 1000.0, ei);
     c.S = c.M0 != 0 ? CheckedDiv(1.92e7 * c.M0, static_cast<double>(b) * D * fE) : 0.0;
     if (first || std::fabs(c.B + c.S) > std::fabs(worst.B + worst.S)) worst = c;
     first = false;
@@ -98,8 +114,7 @@ void TFlitchBeam::SpanDeflectionCheck(bool WriteLines, bool& OK) {
   } else if (v == TCheckVerdict::Flag) {
     AddFlagMode(fmDeflection);
   }
-  SpanDeflectionStop(WriteLines, OK);
-  if (!WriteLines) return;
+  if (SpanDeflectionStop(WriteLines, OK) || !WriteLines) return;
   const bool ok = std::fabs(T) <= SpanDefLimit;
   std::string total = "Total deflection = " + Dec(2, B) + " + " + Dec(2, fShearDef);
   total += " = " + Dec(2, T) + " mm (" + Dec(4, R) + " L)  ";

@@ -6,19 +6,22 @@
 #include "core/text/CheckedMath.h"
 #include "core/text/TextHelpers.h"
 
+float TimberK7(float h) {
+  const auto n = static_cast<std::int64_t>(std::trunc(static_cast<double>(h)));
+  if (n < 73) return 1.17f;
+  if (n < 300) return static_cast<float>(std::pow(300.0 / h, 0.11));
+  if (n == 300) return 1.0f;
+  const double h2 = static_cast<double>(h) * h;
+  return static_cast<float>(0.81 * (h2 + 92300.0) / (h2 + 56800.0));
+}
+
 float TimberK7(std::string& FormulaText, float h) {
   FormulaText.clear();
   const auto n = static_cast<std::int64_t>(std::trunc(static_cast<double>(h)));
   const std::string hText = FloatToStrDec(0, false, h);
-  if (n < 73) return 1.17f;
-  if (n < 300) {
-    FormulaText = " = (300/" + hText + ")^</>0.11<\\>";
-    return static_cast<float>(std::pow(300.0 / h, 0.11));
-  }
-  if (n == 300) return 1.0f;
-  const double h2 = static_cast<double>(h) * h;
-  FormulaText = " = 0.81 x ((" + hText + "<2>+92,300)/(" + hText + "<2>+56,800))";
-  return static_cast<float>(0.81 * (h2 + 92300.0) / (h2 + 56800.0));
+  if (n >= 73 && n < 300) FormulaText = " = (300/" + hText + ")^</>0.11<\\>";
+  if (n > 300) FormulaText = " = 0.81 x ((" + hText + "<2>+92,300)/(" + hText + "<2>+56,800))";
+  return TimberK7(h);
 }
 
 float GlulamK15(bool rowA, int n) {

@@ -8,6 +8,8 @@
 // K7 for a depth h in mm; FormulaText gets the sheet's working (empty where K7 is a
 // constant). The branch is chosen on the whole millimetres of h.
 float TimberK7(std::string& FormulaText, float h);
+// K7 alone, without the working.
+float TimberK7(float h);
 
 // K15 of a glulam member of n laminations from row A (C16) or row B (C24, GL24c, GL24h)
 // of the lamination table; 1.0 for 3 laminations or fewer and for 100 or more.

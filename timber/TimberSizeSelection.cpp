@@ -98,7 +98,20 @@ void TFlitchBeam::ReadSizesAndLimits() {
 }
 
 void TFlitchBeam::AutoSelect() {
-  if (fBusy > 0 || Loads == nullptr) return;
+  if (fBusy > 0 || fSelecting || Loads == nullptr) return;
+  fSelecting = true;
+  // The beam does not change while the sizes are tried: what the span deflection takes
+  // from it is worked out once for the whole search.
+  fSpanPatterns.clear();
+  fKeepSpanPatterns = true;
+  struct Release {
+    TFlitchBeam& t;
+    ~Release() {
+      t.fSelecting = false;
+      t.fKeepSpanPatterns = false;
+      t.fSpanPatterns.clear();
+    }
+  } release{*this};
   TTimData& d = *Data;
   if (d.dXP.empty()) d.dXP = "?";
   if (d.bXP.empty()) d.bXP = "?";
