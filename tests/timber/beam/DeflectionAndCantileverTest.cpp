@@ -115,3 +115,22 @@ TEST_F(TimberBeamTest, TypedSpanLimitInMillimetres) {
     EXPECT_TRUE(HasLine(t.PrintLines, "Total deflection = 7.01 + 0.48 = 7.49 mm (0.0025 L)  " + r.tail));
   }
 }
+
+// The beam hands its analysis to the design again after every change; an analysis that
+// leaves the design's moment and shear as they were does not mark it for designing again,
+// also where a cantilever root governs. Span 3 m with 1 kN/m and a 1.5 m right cantilever
+// carrying 4 kN at its tip: the moment over R2 is 4 x 1.5 = 6 kNm, larger than anything
+// within the span (mid-span 1 x 9/8 - 6/2 = -1.875 kNm); the shear next to R2 is 4 kN on
+// the cantilever and 1.5 + 6/3 = 3.5 kN in the span.
+TEST_F(TimberBeamTest, UnchangedAnalysisLeavesTheDesignAlone) {
+  MakeBeam(3.0f, {{'U', 'T', "1.0", "", "", ""}, {'P', 'T', "4", "4.5", "", ""}}, {"75", "225", "C24", 1});
+  TFlitchBeam& t = Design();
+  EXPECT_NEAR(t.MaxBM, 6.0, 0.01);
+  EXPECT_NEAR(t.MaxSF, 4.0, 0.01);
+  EXPECT_FALSE(t.Edited());
+  beam_->RedoAll();
+  EXPECT_FALSE(t.Edited());
+  beam_->Loads[1]->SetLd1XP("5");
+  beam_->RedoAll();
+  EXPECT_TRUE(t.Edited());
+}
