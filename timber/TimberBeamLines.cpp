@@ -42,7 +42,9 @@ void TFlitchBeam::AddSaveLines(TLines& ts) {
   ts.push_back("tb [width]=" + LocalToDotNumber(d.bXP));
   ts.push_back("td [depth]=" + LocalToDotNumber(d.dXP));
   ts.push_back("te [E-value]=" + std::to_string(d.ENet));
-  if (d.GradeNo >= TimberSpeciesCount()) d.GradeNo = 0;
+  // A grade number the list does not hold is written as the first grade, so that the grade
+  // number and name lines agree.
+  if (d.GradeNo < 0 || d.GradeNo >= TimberSpeciesCount()) d.GradeNo = 0;
   ts.push_back("tg [grade number]=" + std::to_string(d.GradeNo));
   ts.push_back("tn [grade]=" + GradeName(d));
   ts.push_back("tl [span max def]=" + LocalToDotNumber(d.SpanMaxDefXP));
