@@ -465,9 +465,9 @@ void TBeamAnalysis::HandOverToSteel() {
 void TBeamAnalysis::HandOverToTimber() {
   TBaseTimBeam* tim = fTim.get();
   if (tim == nullptr) return;
-  const float bm = tim->MaxBMOnSpan ? MaxBMspan[loMax].value : MaxBMcantR2[loMax].value;
-  const float sf = tim->MaxSFOnSpan ? MaxSFspan[loMax].value : MaxSFcantR2[loMax].value;
-  if (tim->MaxBM != bm || tim->MaxSF != sf) tim->SetEdited(true);
+  // The same quantities the design takes, so that an unchanged envelope leaves it alone.
+  const TTimDesignActions act = TimberDesignActions(*this);
+  if (tim->MaxBM != act.MaxBM || tim->MaxSF != act.MaxSF) tim->SetEdited(true);
   if (tim->Edited()) tim->Refresh();
   if (AutoOW) UpdateOwnWeight(static_cast<float>(tim->OWkgm() * 9.81 / 1000));
 }

@@ -45,7 +45,17 @@ int TTimberList::GetEvalue(int pil, int nom) const {
   }
 }
 
+namespace {
+std::string& DataFileName() {
+  static std::string name = "DEFAULT";
+  return name;
+}
+}  // namespace
+
+std::string TimberDataFileName() { return DataFileName(); }
+
 void CreateTimberList() {
+  DataFileName() = "DEFAULT";
   delete TimberList;
   TimberList = new TTimberList();
 }
@@ -62,7 +72,9 @@ void ListTimberGrades(std::vector<std::string>& ts) {
 }
 
 void ReadTimberFile(std::string& FileName) {
-  if (TimberList) TimberList->ReadFile(FileName);
+  if (!TimberList) return;
+  TimberList->ReadFile(FileName);
+  DataFileName() = FileName;
 }
 
 bool SaveTimberFile(const std::string& FileName) { return TimberList ? TimberList->SaveTo(FileName) : false; }

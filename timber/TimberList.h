@@ -56,6 +56,8 @@ int TimberEValue(int pil, int nom);
 void ListTimberGrades(std::vector<std::string>& ts);
 // ReadFile of the list; FileName may come back as "DEFAULT".
 void ReadTimberFile(std::string& FileName);
+// The timber data file the list was last read from: "DEFAULT" for the built-in table.
+std::string TimberDataFileName();
 // SaveTo of the list; false when there is no list or nothing was written.
 bool SaveTimberFile(const std::string& FileName);
 // Number of species; 0 when there is no list.

@@ -1,5 +1,9 @@
 #include "core/model/RectSection.h"
 
+#include <cmath>
+
+#include "core/model/AbstractBeam.h"
+
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
 
@@ -27,3 +31,24 @@ bool TBaseTimBeam::Calc(bool) { return false; }
 void TBaseTimBeam::AutoSelect() {}
 float TBaseTimBeam::PComp() { return 0.0f; }
 std::string TBaseTimBeam::PCompLine() { return {}; }
+
+TTimDesignActions TimberDesignActions(const TAbstractBeam& beam) {
+  TTimDesignActions a;
+  a.MaxBM = std::fabs(beam.MaxBMspan[loMax].value);
+  a.MaxSF = std::fabs(beam.MaxSFspan[loMax].value);
+  auto cantilever = [&a](const TEnvelope& bm, const TEnvelope& sf) {
+    if (std::fabs(bm[loMax].value) > a.MaxBM) {
+      a.MaxBM = std::fabs(bm[loMax].value);
+      a.MaxBMOnSpan = false;
+    }
+    if (std::fabs(sf[loMax].value) > a.MaxSF) {
+      a.MaxSF = std::fabs(sf[loMax].value);
+      a.MaxSFOnSpan = false;
+    }
+  };
+  if (beam.IsR1Cant) cantilever(beam.MaxBMcantR1, beam.MaxSFcantR1);
+  if (beam.IsR2Cant) cantilever(beam.MaxBMcantR2, beam.MaxSFcantR2);
+  // A lone cantilever has no span: its maxima are at the root.
+  if (!beam.IsBeam) a.MaxBMOnSpan = a.MaxSFOnSpan = false;
+  return a;
+}

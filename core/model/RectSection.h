@@ -39,6 +39,18 @@ class TRectSection : public TBaseCalcItem {
   std::string ELine;
 };
 
+// The design moment (kNm) and shear (kN) a timber design takes from the envelope of its
+// beam: the largest magnitude over the span and the cantilevers the beam has; OnSpan is
+// false when the largest lies at the root of a cantilever. The beam compares a design's
+// copies with these to know whether it needs designing again.
+struct TTimDesignActions {
+  float MaxBM = 0.0f;
+  bool MaxBMOnSpan = true;
+  float MaxSF = 0.0f;
+  bool MaxSFOnSpan = true;
+};
+TTimDesignActions TimberDesignActions(const TAbstractBeam& beam);
+
 // One value per beam segment: span, left cantilever, right cantilever.
 using TTimSegValues = std::array<float, 3>;
 

@@ -29,6 +29,7 @@
 #include "steel/SteelFileReader.h"
 #include "steel/StlBeam.h"
 #include "timber/TimberList.h"
+#include "timber/TimberRegistration.h"
 
 void InstallDesignHooks() {
   auto& hooks = ItemListHooks();
@@ -41,6 +42,7 @@ void InstallDesignHooks() {
 
 void InstallProgramModel() {
   RegisterBeamItems();
+  InstallTimberBeamMaker();
   InstallSheetMarkup();
   InstallPascalScriptEngine();
   InstallDesignHooks();

@@ -387,21 +387,27 @@ TEST_F(BeamStaticsTest, SteelIsCheckedAgainOnlyWhenItsMaximaChange) {
   EXPECT_EQ(stl->refreshes, 2);
 }
 
-TEST_F(BeamStaticsTest, TimberIsCheckedAgainstItsSegment) {
+// The timber design takes the largest magnitude of moment and shear over the span and the
+// cantilevers; its copies are compared with that same quantity, so an unchanged envelope
+// does not mark it edited, whichever segment governs.
+TEST_F(BeamStaticsTest, TimberIsCheckedAgainOnlyWhenItsDesignActionsChange) {
   auto b = MakeBeam(6);
   FakeTimber* tim = b->AttachTimber();
   b->Add('U', 'D', "10");
-  // The copies are compared with the right cantilever's maxima (both 0 here) while the
-  // design's maxima are not on the span.
-  b->RedoAll();
-  EXPECT_EQ(tim->refreshes, 0);
+  b->RedoAll();  // copies 0 against M = 10 x 36 / 8 = 45 kNm, V = 30 kN
+  EXPECT_EQ(tim->refreshes, 1);
+  tim->MaxBM = 45.0f;
+  tim->MaxSF = 30.0f;
   tim->MaxBMOnSpan = tim->MaxSFOnSpan = true;
   b->RedoAll();
   EXPECT_EQ(tim->refreshes, 1);
-  tim->MaxBM = b->MaxBMspan[loMax].value;
-  tim->MaxSF = b->MaxSFspan[loMax].value;
+  // The flags of where the maxima lie do not change what is compared.
+  tim->MaxBMOnSpan = tim->MaxSFOnSpan = false;
   b->RedoAll();
   EXPECT_EQ(tim->refreshes, 1);
+  b->Loads[0]->SetLd1XP("12");
+  b->RedoAll();
+  EXPECT_EQ(tim->refreshes, 2);
 }
 
 }  // namespace

@@ -1,0 +1,243 @@
+// The timber design's project lines (written and read back), XML attributes, summary lines
+// and renumbering; grades, member counts and factors that a project file can hold wrongly.
+#include "TimberBeamFixture.h"
+#include "core/project/XmlNode.h"
+#include "core/text/NumberFormat.h"
+#include "timber/TimberList.h"
+
+#include <pugixml.hpp>
+
+using namespace timbertest;
+
+namespace {
+
+// Feeds every line to the design as the beam's reader does (the project reader drops
+// empty lines and comments in braces); lines it leaves are returned.
+TLines Feed(TFlitchBeam& t, const TLines& lines) {
+  TLines left;
+  for (std::string l : lines) {
+    if (l.empty() || l[0] == '{') continue;
+    t.Process(l);
+    if (!l.empty()) left.push_back(l);
+  }
+  return left;
+}
+
+}  // namespace
+
+TEST_F(TimberBeamTest, GlulamDesignRoundTrips) {
+  MakeBeam(6.0f, {{'U', 'T', "6.0", "", "", ""}}, {"90", "540", "GL28h", 1, 2, true, ggGL28h, 12, 45});
+  TFlitchBeam& a = Tim();
+  a.Data->Notes = {"Check; bearing by others", "second line"};
+  a.Data->SpanMaxDefXP = "0.002L";
+  a.Data->LLClass = llOffice;
+  a.Data->FlagIf = 95;
+  a.TimBearings.Ends[0].BTyp = 2;
+  a.TimBearings.Ends[0].MasRef = "Class A brick";
+  a.TimBearings.Ends[0].Stress = 2.5f;
+  a.TimBearings.Ends[0].BearWid = 100;
+  a.TimBearings.Ends[0].BearLen = 440;
+  a.TimBearings.Ends[0].BearHt = 150;
+  a.TimBearings.Ends[0].UnreinfPS = true;
+  a.TimBearings.Ends[1].IncAddLoad = true;
+  a.TimBearings.Ends[1].AddLoadDesc = "wall";
+  a.TimBearings.Ends[1].AddLoadDeadXP = "#3R1";
+  a.TimBearings.Factor = 1.5f;
+  TLines lines;
+  a.AddSaveLines(lines);
+  const std::string all = Joined(lines);
+  SCOPED_TRACE(all);
+  for (const char* want : {"tb [width]=90", "td [depth]=540", "tn [grade]=GL28h", "tk [k3 value]=1.50",
+                           "tllclass [psi]=B", "tw [wet]=1", "t\xC3\xB0 [number of members]=1", "t? [flag %]=95",
+                           "tul [Glulam]=1", "tug [Grade]=GL28h", "tuct [Lam count]=12", "tuthk [Lam thickness]=45",
+                           "t/=Check` bearing by others", "tb1t [bearing type]=2 [padstone]",
+                           "tb1s [masonry strength]=2.500", "tb1u [unreinf]=1", "tb1f [load factor]=1.50",
+                           "tb2+dead [add dead]=#3R1", "tb2/="})
+    EXPECT_TRUE(HasLine(lines, want)) << want;
+
+  MakeBeam(6.0f, {{'U', 'T', "6.0", "", "", ""}}, {"?", "?", "C16", 4});
+  TFlitchBeam& b = Tim();
+  b.Data->Notes.clear();
+  EXPECT_TRUE(Feed(b, lines).empty());
+  const TTimData& d = *b.Data;
+  EXPECT_EQ(d.bXP, "90");
+  EXPECT_EQ(d.dXP, "540");
+  EXPECT_TRUE(d.IsGlulam);
+  EXPECT_EQ(d.GlulamGrade, ggGL28h);
+  EXPECT_EQ(d.GradeNo, TimberList->IndexOf("GL28h"));
+  EXPECT_EQ(d.GlulamLamCt, 12);
+  EXPECT_EQ(d.GlulamLamThk, 45);
+  EXPECT_EQ(d.K3value, 2);
+  EXPECT_TRUE(d.Wet);
+  EXPECT_EQ(d.Members, 1);
+  EXPECT_EQ(d.FlagIf, 95);
+  EXPECT_EQ(d.LLClass, llOffice);
+  EXPECT_EQ(d.SpanMaxDefXP, "0.002L");
+  EXPECT_EQ(d.Notes, (std::vector<std::string>{"Check; bearing by others", "second line"}));
+  EXPECT_EQ(b.TimBearings.Ends[0].BTyp, 2);
+  EXPECT_EQ(b.TimBearings.Ends[0].MasRef, "Class A brick");
+  EXPECT_FLOAT_EQ(b.TimBearings.Ends[0].Stress, 2.5f);
+  EXPECT_EQ(b.TimBearings.Ends[0].BearLen, 440);
+  EXPECT_EQ(b.TimBearings.Ends[0].BearHt, 150);
+  EXPECT_TRUE(b.TimBearings.Ends[0].UnreinfPS);
+  EXPECT_TRUE(b.TimBearings.Ends[1].IncAddLoad);
+  EXPECT_EQ(b.TimBearings.Ends[1].AddLoadDeadXP, "#3R1");
+  EXPECT_FLOAT_EQ(b.TimBearings.Factor, 1.5f);
+  // Written again, the lines are the same.
+  TLines again;
+  b.AddSaveLines(again);
+  EXPECT_EQ(again, lines);
+}
+
+// Numbers in the lines use "." whatever the desktop uses: the masonry strength, K3 and a
+// deflection limit under a decimal comma, read back under the same comma.
+TEST_F(TimberBeamTest, LineNumbersUseADotInACommaLocale) {
+  ScopedNumberFormat comma(',', '.');
+  MakeBeam(3.0f, {{'U', 'T', "1,5", "", "", ""}}, {"47", "200", "C24", 1, 1});
+  TFlitchBeam& a = Tim();
+  a.Data->SpanMaxDefXP = "0,0025L";
+  a.TimBearings.Ends[0].BTyp = 3;
+  a.TimBearings.Ends[0].Stress = 2.5f;
+  TLines lines;
+  a.AddSaveLines(lines);
+  SCOPED_TRACE(Joined(lines));
+  EXPECT_TRUE(HasLine(lines, "tb1s [masonry strength]=2.500"));
+  EXPECT_TRUE(HasLine(lines, "tk [k3 value]=1.25"));
+  EXPECT_TRUE(HasLine(lines, "tl [span max def]=0.0025L"));
+  MakeBeam(3.0f, {{'U', 'T', "1,5", "", "", ""}}, {"47", "200", "C24", 1});
+  TFlitchBeam& b = Tim();
+  Feed(b, lines);
+  EXPECT_FLOAT_EQ(b.TimBearings.Ends[0].Stress, 2.5f);
+  EXPECT_EQ(b.Data->K3value, 1);
+  EXPECT_EQ(b.Data->SpanMaxDefXP, "0,0025L");
+}
+
+// What a project from another machine can hold: a grade the list lacks ("tn": C16, "tug":
+// C24, each with the box), a member count out of range (kept, told, checked as a single
+// member), a bearing load factor out of range (1.6, told), and "tk" clearing Wet.
+TEST_F(TimberBeamTest, BadProjectValuesAreReportedAndMended) {
+  MakeBeam(3.0f, {{'U', 'T', "1.5", "", "", ""}}, {"47", "200", "C24", 1});
+  TFlitchBeam& t = Tim();
+  Feed(t, {"tw [wet]=1", "tk [k3 value]=1.75", "tn [grade]=Larch SS"});
+  EXPECT_FALSE(t.Data->Wet);
+  EXPECT_EQ(t.Data->K3value, 3);
+  EXPECT_EQ(t.Data->GradeNo, TimberList->IndexOf("C16"));
+  ASSERT_EQ(messages_.TaskBoxes().size(), 1u);
+  EXPECT_EQ(messages_.TaskBoxes()[0].instruction, "Item 1: Timber grade data error");
+  EXPECT_EQ(messages_.TaskBoxes()[0].content, "Grade Larch SS not found in timber data file. C16 has been substituted");
+  EXPECT_EQ(messages_.TaskBoxes()[0].footer, "Data file: DEFAULT");
+
+  Feed(t, {"tul [Glulam]=1", "tug [Grade]=GL99x"});
+  ASSERT_EQ(messages_.TaskBoxes().size(), 2u);
+  EXPECT_EQ(messages_.TaskBoxes()[1].content, "Grade GL99x not found in timber data file. C24 has been substituted");
+  EXPECT_EQ(t.Data->GradeNo, TimberList->IndexOf("C24"));
+  EXPECT_EQ(t.Data->GlulamGrade, ggC24);
+
+  MakeBeam(3.0f, {{'U', 'T', "1.5", "", "", ""}}, {"47", "200", "C24", 1});
+  TFlitchBeam& u = Tim();
+  messages_.Clear();
+  Feed(u, {"t\xC3\xB0 [number of members]=7", "tb1f [load factor]=1.2"});
+  EXPECT_EQ(u.Data->Members, 7);
+  ASSERT_EQ(messages_.BoxCount(), 2u);
+  EXPECT_TRUE(messages_.Contains("Number of members 7 is not 0 to 4: the member is checked as a single member"));
+  EXPECT_TRUE(messages_.Contains("Item 1 invalid load factor changed to 1.6"));
+  EXPECT_FLOAT_EQ(u.TimBearings.Factor, 1.6f);
+  u.SetEdited(true);
+  Design();
+  // As a single member: K8 = 1.0, E = Emin 7200 (the C24 row of the check table).
+  EXPECT_FLOAT_EQ(u.K8, 1.0f);
+  EXPECT_NEAR(u.Pbc, 7.842, 1e-3);
+  EXPECT_TRUE(HasLine(u.DispLines, "<e>Number of members 7 is not 0 to 4: checked as a single member<->"));
+  EXPECT_EQ(u.Data->Members, 7);
+}
+
+// A grade number the list does not hold (no grade name line): C16 is used and said so on
+// the sheet, the number kept; a GL grade on a solid member becomes C24 with a notice.
+TEST_F(TimberBeamTest, GradeNumberOutOfTheListAndGLOnSolid) {
+  MakeBeam(3.0f, {{'U', 'T', "1.5", "", "", ""}}, {"47", "200", "C24", 1});
+  Tim().Data->GradeNo = 500;
+  TFlitchBeam& t = Design();
+  EXPECT_EQ(t.Gr->Spec, "C16");
+  EXPECT_EQ(t.Data->GradeNo, 500);
+  EXPECT_TRUE(HasLine(t.DispLines, "<e>Grade number 500 is not in the timber data: C16 used<->"));
+
+  MakeBeam(3.0f, {{'U', 'T', "1.5", "", "", ""}}, {"47", "200", "GL28h", 1});
+  TFlitchBeam& u = Design();
+  EXPECT_EQ(u.Gr->Spec, "C24");
+  EXPECT_EQ(u.Data->GradeNo, TimberList->IndexOf("C24"));
+  const auto notices = messages_.Notices();
+  ASSERT_FALSE(notices.empty());
+  EXPECT_EQ(notices[0].line1, "Item 1 GL grades are glulam only");
+  EXPECT_EQ(notices[0].line2, "Grade has been changed to C24");
+}
+
+// Each writing run leaves one set of checking values.
+TEST_F(TimberBeamTest, QALinesAreOneSetPerWritingRun) {
+  MakeBeam(3.0f, {{'U', 'T', "1.5", "", "", ""}}, {"47", "200", "C24", 1});
+  Design();
+  const TLines first = Tim().QALines;
+  Tim().SetEdited(true);
+  Design();
+  EXPECT_EQ(Tim().QALines, first);
+  int fbc = 0;
+  for (const std::string& l : first) fbc += l.rfind("Timber fbc=", 0) == 0;
+  EXPECT_EQ(fbc, 1);
+  // Through the beam: its own lines, then the timber's.
+  TLines qa;
+  beam_->AddQALines(qa);
+  EXPECT_TRUE(HasLine(qa, "Timber fbc=5.39"));
+}
+
+// A zero breadth: bending fails (no section modulus), the shear section stops at its
+// division with the box, the deflection section likewise, and the check goes on.
+TEST_F(TimberBeamTest, ArithmeticFaultIsReportedAndTheCheckGoesOn) {
+  MakeBeam(3.0f, {{'U', 'T', "1.5", "", "", ""}}, {"47", "200", "C24", 1});
+  TFlitchBeam& t = Design();
+  messages_.Clear();
+  t.b = 0;
+  t.Calc(true);
+  const auto boxes = messages_.TaskBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].instruction, "Timber beam error");
+  EXPECT_EQ(boxes[0].content, "Error calculating shear capacity: Floating point division by zero");
+  EXPECT_EQ(boxes[0].footer, "1: B1");
+  EXPECT_EQ(boxes[1].content, "Error calculating deflection: Floating point division by zero");
+  EXPECT_EQ(t.FailModes, TFailModes{fmBending});
+  EXPECT_FLOAT_EQ(t.fbc, 99999.0f);
+  EXPECT_TRUE(HasLine(t.DispLines, "<e>Member fails in bending"));
+}
+
+TEST_F(TimberBeamTest, XmlSummaryAndRenumbering) {
+  MakeBeam(3.0f, {{'U', 'T', "1.5", "", "", ""}}, {"47", "200", "C24", 2});
+  TFlitchBeam& t = Design();
+  t.Data->Notes = {"note one"};
+  t.TimBearings.Ends[0].IncAddLoad = true;
+  t.TimBearings.Ends[0].AddLoadDeadXP = "#3R1+#13R2";
+  t.TimBearings.Ends[1].AddLoadLiveXP = "2*#3R2";
+
+  pugi::xml_document doc;
+  TXmlNode root(doc.append_child("TIMBER").internal_object());
+  t.AddXMLSaveLines(root);
+  EXPECT_EQ(root.Attribute("Members"), "2");
+  EXPECT_EQ(root.Attribute("Width"), "47");
+  EXPECT_EQ(root.Attribute("Grade"), "C24");
+  EXPECT_EQ(root.Attribute("K3"), "1.00");
+  EXPECT_EQ(root.Attribute("Glulam"), "N");
+  EXPECT_EQ(root.Attribute("NoteLines"), "1");
+  EXPECT_EQ(root.Child("NOTES").Attribute("Line_1"), "note one");
+  EXPECT_TRUE(root.Child("BEARING_R1").Valid());
+  EXPECT_TRUE(root.Child("BEARING_R2").Valid());
+
+  TLines sum;
+  t.AddSummaryLines(sum);
+  EXPECT_EQ(sum, (TLines{"<!>Use 47 x 200 C24"}));
+
+  EXPECT_TRUE(t.Renumber(3, 2));
+  EXPECT_EQ(t.TimBearings.Ends[0].AddLoadDeadXP, "#2R1+#13R2");
+  EXPECT_EQ(t.TimBearings.Ends[1].AddLoadLiveXP, "2*#2R2");
+  EXPECT_FALSE(t.Renumber(7, 8));
+  EXPECT_TRUE(t.Renumber(1, 4));
+  EXPECT_EQ(t.Id(), 4);
+  EXPECT_EQ(t.TimBearings.Id, 4);
+  EXPECT_TRUE(t.Edited());
+}

@@ -1,0 +1,112 @@
+// End to end: a project holding a timber beam whose depth is to be designed, opened by the
+// program's line queue and dispatcher in project_probe, designed, and saved back.
+//
+// Hand working: C24 single member 47 wide, 3.0 m span, 1.5 kN/m (total loads, no own
+// weight): M = 1.5 x 9/8 = 1.6875 kNm, V = 2.25 kN; limit 0.003 x 3000 = 9 mm.
+//   175 deep fails: I = 47 x 175^3/12 = 2099 cm4, EI = 2099 x 7200 x 1e-5 = 151.1 kNm2,
+//   bending deflection 5 x 1.5 x 3^4/(384 x 151.1) = 10.47 mm > 9.
+//   195 deep passes: Z = 47 x 195^2/6000 = 297.86 cm3, fbc = 1687.5/297.86 = 5.67 N/mm2
+//   <= 7.5 x (300/195)^0.11 = 7.86; Av = 2.25 x 3000/(2 x 47 x 195) = 0.368 <= 0.71;
+//   I = 2904 cm4, EI = 209.1, bending 7.57 + shear 1.92e7 x 1.6875/(47 x 195 x 7200) = 0.49
+//   = 8.06 mm <= 9.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestEnvironment.h"
+#include "platform/codec/Win1252.h"
+#include "platform/text/TextLines.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+int RunProbe(const fs::path& project, const fs::path& out) {
+  const std::string cmd = std::string("QT_QPA_PLATFORM=offscreen \"") + TX_PROJECT_PROBE + "\" \"" + project.string() +
+                          "\" \"" + out.string() + "\" 2> \"" + (out.string() + ".stderr") + "\"";
+  return std::system(cmd.c_str());
+}
+
+}  // namespace
+
+TEST(TimberProjectEndToEnd, DepthIsDesignedCheckedAndSaved) {
+  const fs::path dir = txtest::MakeTempDir("timber");
+  const std::vector<std::string> lines = {
+      "\u00f7 Torvex 7 project file created 14 Dec 2026 090000 by TX [TX4.4]",
+      "{Version 7.02}",
+      "",
+      "\u00e0  [project started]=1 Dec 2026 by TX",
+      "\u00e1  [last saved]=1 Dec 2026 by TX",
+      "",
+      "jl [load entry]=total",
+      "",
+      "Item 1=Timber beam: Joist",
+      "lz",
+      "l# [Unique ID]=2001",
+      "lj [location]=Joist",
+      "L: [span]=3.000",
+      "ld1UT [new load]",
+      "ld1de [load desc]=floor",
+      "ld1w1 [load]=1.5",
+      "lg [options]=",
+      "",
+      "tb [width]=47",
+      "td [depth]=?",
+      "te [E-value]=0",
+      "tg [grade number]=1",
+      "tn [grade]=C24",
+      "tl [span max def]=0.003L",
+      "tm1 [cant max def]=0.006L",
+      "tm2 [cant max def]=0.006L",
+      "tk [k3 value]=1.00",
+      "tllclass [psi]=A",
+      "tw [wet]=0",
+      "tq [details]=1",
+      "t\u00f0 [number of members]=1",
+      "t? [flag %]=99",
+      "",
+      "t/=",
+      "lp [print ops]=4",
+      "lv [recalculate]",
+      "- END OF FILE -"};
+  {
+    std::ofstream f(dir / "Joist.txv", std::ios::binary);
+    f << txp::EncodeWin1252(txp::JoinTextLines(lines));
+  }
+  ASSERT_EQ(RunProbe(dir / "Joist.txv", dir / "out"), 0) << ReadText(dir / "out.stderr");
+
+  // The checking values of the timber design are in the item's QA section.
+  std::string qa;
+  for (const auto& e : fs::directory_iterator(dir / "out"))
+    if (e.path().extension() == ".ini") qa = ReadText(e.path());
+  EXPECT_TRUE(Has(qa, "Timber fbc=5.67")) << qa;
+  EXPECT_TRUE(Has(qa, "Timber fs=0.368")) << qa;
+  EXPECT_TRUE(Has(qa, "Timber ps=0.710")) << qa;
+
+  // The saved project holds the designed depth and reads back to the same design.
+  const std::vector<std::string> saved =
+      txp::SplitTextLines(txp::DecodeWin1252(ReadText(dir / "out" / "Joist.txv")));
+  EXPECT_NE(std::find(saved.begin(), saved.end(), "td [depth]=? 195"), saved.end());
+  EXPECT_NE(std::find(saved.begin(), saved.end(), "tn [grade]=C24"), saved.end());
+  EXPECT_NE(std::find(saved.begin(), saved.end(), "tb1t [bearing type]=0 [none]"), saved.end());
+
+  // The timber sheet, where the probe writes it.
+  if (fs::exists(dir / "out" / "item1.timber.txt")) {
+    const std::string sheet = ReadText(dir / "out" / "item1.timber.txt");
+    EXPECT_TRUE(Has(sheet, "Use 47 x 195 C24")) << sheet;
+  }
+}

@@ -1,0 +1,304 @@
+// TFlitchBeam: the object, its names and the design run with the sheet heading.
+#include "timber/TimberBeam.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "core/UserMessages.h"
+#include "core/model/AbstractBeam.h"
+#include "core/model/DesignTexts.h"
+#include "core/text/CheckedMath.h"
+#include "core/text/TextHelpers.h"
+#include "sheets/SheetMarkup.h"
+#include "timber/TimberFactors.h"
+#include "timber/TimberList.h"
+
+namespace {
+
+// Lamination grades of the glulam grades, in grade order.
+constexpr const char* kLaminationGrades[GlulamGradeCount] = {"",     "",         " C24/C18", " C24",
+                                                             " C30/C24", " C30", " C35/C24", " C35"};
+
+const char* LaminationGrade(int g) {
+  // The first three grades (C16, C24, C30) carry no lamination grade text.
+  if (g < 3 || g >= GlulamGradeCount) return "";
+  return kLaminationGrades[g - 1];
+}
+
+std::string Dec(int decimals, double v) { return FloatToStrDec(decimals, false, v); }
+
+}  // namespace
+
+TFlitchPlate::TFlitchPlate() : TRectSection(Nul, 0, 0, woUnknown) { fE = 205000; }
+
+TFlitchBeam::TFlitchBeam(TItemTypes, int IdNo, int wn, TWinOps wco) : TTimSection(Nul, IdNo, wn, wco) {
+  IsNew = true;
+  Gr = TimberSpeciesCount() > 0 ? TimberList->Items(0) : nullptr;
+  if (Gr != nullptr) SetE(Gr->Emean);
+  Loads = nullptr;
+  fp = std::make_unique<TFlitchPlate>();
+  flitched = false;
+  Data->CopyDefaults();
+  if (Data->ENet == 0) Data->ENet = TimberEValue(Data->GradeNo, Data->Members);
+  TimBearings.Id = IdNo;
+  CBV.IsTimber = true;
+  WinCloseOp = woTimBm;
+  SetEdited(true);
+}
+
+TFlitchBeam::~TFlitchBeam() = default;
+
+void TFlitchBeam::SetE(int xE) { fE = xE; }
+
+float TFlitchBeam::NetWidth() { return b; }
+float TFlitchBeam::OAWidth() { return b + fp->b; }
+void TFlitchBeam::CreatePDF(const std::string&) {}
+
+std::string TFlitchBeam::Name() {
+  std::string s;
+  const std::string& w = Data->bXP;
+  if (!w.empty() && w != "0")
+    s = TrimBlanks(TrimCharLeft('?', w));
+  else
+    s = Dec(0, b);
+  s += " x " + Dec(0, D);
+  if (Data->IsGlulam) {
+    const int g = Data->GlulamGrade;
+    const char* gname = (g >= 0 && g < GlulamGradeCount) ? GlulamGradeNames[g] : "";
+    s += std::string(" ") + gname + " Glulam<-> (" + std::to_string(Data->GlulamLamCt) + " x " + Data->bXP + " x " +
+         std::to_string(Data->GlulamLamThk) + " mm" + LaminationGrade(g) + " laminations)";
+  } else {
+    if (Gr != nullptr) s += " " + Gr->Spec;
+    if (Data->Flitched) s += " + " + fp->Name() + " flitch plate";
+  }
+  return s;
+}
+
+std::string TFlitchBeam::GetCaption() const {
+  auto* self = const_cast<TFlitchBeam*>(this);
+  std::string s;
+  if (MemberFails())
+    s = "!!! ";
+  else if (MemberFlagged())
+    s = "??? ";
+  s += std::to_string(Id()) + ": TIMBER " + (Chk ? "CHECK" : "DESIGN") + "  [" + ReplaceAll(" x ", "x", self->Name()) + "]";
+  return NoteLineDisplay(s);
+}
+
+void TFlitchBeam::EditMessage() {
+  DispLines.clear();
+  DispLines.push_back(std::to_string(Id()) + " TIMBER CALCULATION");
+  DispLines.emplace_back();
+  DispLines.push_back("NO BEAM LOAD ENTERED");
+}
+
+float TFlitchBeam::ShearDef() {
+  if (Edited()) AutoSelect();
+  return fShearDef;
+}
+
+float TFlitchBeam::OWkgm() {
+  double density = Gr != nullptr ? Gr->GetMeanDensity() : 0;
+  if (density <= 0) density = 500;
+  double w = density * b / 1000.0 * D / 1000.0;
+  if (flitched) w += 7860.0 * fp->b / 1000.0 * fp->D / 1000.0;
+  return static_cast<float>(w);
+}
+
+float TFlitchBeam::PComp() {
+  const double pc = Gr != nullptr ? Gr->Pcomp : 0.0;
+  return static_cast<float>(pc * K2Compression * K3 * K18);
+}
+
+std::string TFlitchBeam::PCompLine() {
+  std::string s = "<*>s<-><\\>c.g.i</>";
+  if (K2Compression != 1) s += ".K<\\>2</>";
+  s += ".K<\\>3</>";
+  if (Data->IsGlulam) s += ".K<\\>18</>";
+  s += " = " + Dec(2, Gr != nullptr ? Gr->Pcomp : 0.0);
+  if (K2Compression != 1) s += " x  " + FixedTrimStr(K2Compression, 2);
+  s += " x " + Dec(2, K3);
+  if (Data->IsGlulam) s += " x " + Dec(2, K18);
+  return s;
+}
+
+bool TFlitchBeam::Guarded(const char* prefix, const std::function<void()>& section) {
+  try {
+    section();
+    return true;
+  } catch (const EMathError& e) {
+    const std::string where = Loads != nullptr ? Loads->Location : std::string();
+    WarningBox("Timber beam error", std::string(prefix) + e.what(), std::to_string(fId) + ": " + where);
+    return false;
+  }
+}
+
+bool TFlitchBeam::Calc(bool WriteLines) {
+  if (fBusy > 0) return MemberOK();
+  ++fBusy;
+  struct Leave {
+    int& n;
+    ~Leave() { --n; }
+  } leave{fBusy};
+  try {
+    // 1. Modes; the beam analysed when it has changed.
+    ClearFailModes();
+    if (Loads == nullptr) {
+      EditMessage();
+      return true;
+    }
+    if (Loads->Edited()) Loads->RedoAll();
+    // 2. Nothing to design.
+    if (Loads->Span() + Loads->R2CantLen() == 0) {
+      EditMessage();
+      return true;
+    }
+    // 3. A run is no longer due; the lists describe this run. The QA lines go too, so that
+    // every writing run leaves one set of checking values, of this run's kind.
+    SetEdited(false);
+    PrintLines.clear();
+    DispLines.clear();
+    if (WriteLines) QALines.clear();
+    // 4. The design moment and shear: the largest over the span and the cantilevers.
+    const TTimDesignActions act = TimberDesignActions(*Loads);
+    MaxBM = act.MaxBM;
+    MaxBMOnSpan = act.MaxBMOnSpan;
+    MaxSF = act.MaxSF;
+    MaxSFOnSpan = act.MaxSFOnSpan;
+    // 5. The grade; a grade number that is not in the list is reported on the sheet and C16
+    // used, the number kept.
+    fGradeNote.clear();
+    const int count = TimberSpeciesCount();
+    if (Data->GradeNo >= 0 && Data->GradeNo < count) {
+      Gr = TimberList->Items(Data->GradeNo);
+    } else {
+      Gr = SpeciesByName("C16");
+      if (Gr != nullptr)
+        fGradeNote = "<e>Grade number " + std::to_string(Data->GradeNo) + " is not in the timber data: " + Gr->Spec +
+                     " used<->";
+    }
+    if (Gr == nullptr) throw std::runtime_error("No timber grades are loaded");
+    // 6. GL grades are glulam only.
+    if (!Data->IsGlulam && Gr->Spec.rfind("GL", 0) == 0) {
+      if (TSpecies* c24 = SpeciesByName("C24"); c24 != nullptr) {
+        Gr = c24;
+        FlashNotice("Item " + std::to_string(Id()) + " GL grades are glulam only", "Grade has been changed to " + Gr->Spec,
+                    3000);
+        Data->GradeNo = TimberList->IndexOf(Gr->Spec);
+      }
+    }
+    // 7. A net E of 0 takes the E of the class for the member count; in wet service the
+    // service class factor is taken with it, as the edit page does.
+    if (Data->ENet == 0) {
+      const int e = TimberEValue(Data->GradeNo, Data->Members);
+      Data->ENet = Data->Wet ? static_cast<int>(std::trunc(e * 0.8)) : e;
+    }
+    // 8. Service class 3.
+    if (Data->Wet) {
+      K2Bending = 0.8f;
+      K2Compression = 0.6f;
+      K2Shear = 0.9f;
+      K2E = 0.8f;
+    } else {
+      K2Bending = K2Compression = K2Shear = K2E = 1.0f;
+    }
+    // 9-11. Duration, depth and load sharing.
+    K3 = 1.0f + 0.25f * static_cast<float>(Data->K3value);
+    K7 = WriteLines ? TimberK7(fK7Formula, D) : TimberK7(D);
+    NoOfMembers = Data->Members;
+    const bool membersOK = MemberCountInRange(NoOfMembers);
+    // A count outside 0..4 is taken as a single member: no load sharing is assumed.
+    K8 = (NoOfMembers == 1 || !membersOK || Data->IsGlulam) ? 1.0f : 1.1f;
+    // 12. Glulam factors.
+    KGluComp = 1.0f;
+    K15 = K18 = K19 = K20 = 1.0f;
+    if (Data->IsGlulam) {
+      if (Data->GlulamLamCt < 3) Data->GlulamLamCt = 3;
+      if (Data->GlulamLamThk < 1) Data->GlulamLamThk = 33;
+      const TGlulamFactors g = GlulamFactors(Data->GlulamGrade, Data->GlulamLamCt);
+      K15 = g.K15;
+      K18 = g.K18;
+      K19 = g.K19;
+      K20 = g.K20;
+      KGluComp = g.KGluComp;
+    }
+    // 13. The heading.
+    if (WriteLines) {
+      PrintLines.emplace_back();
+      PrintLines.push_back("<n>Timber beam calculation to BS5268 Part 2: 2002 using " + Gr->Spec + " timber");
+      PrintLines.emplace_back();
+      PrintLines.push_back("<e>Use <s>" + Name() + "   <n>" + Dec(1, OWkgm()) + " kg/m approx");
+      PrintLines.emplace_back();
+      std::string zi = "z = " + SigFig4Str(Z()) + " cm<3>    I = " + FloatToStrDec(0, true, I()) + " cm<4>";
+      if (flitched)
+        zi += "     Flitch plate  z = " + Dec(1, fp->Z()) + " cm<3>   I = " + FloatToStrDec(0, true, fp->I()) + " cm<4>";
+      PrintLines.push_back(zi);
+      PrintLines.emplace_back();
+      std::string g = "Timber grade: " + Gr->Spec + "    ";
+      if (!Data->IsGlulam) {
+        if (NoOfMembers == 1 || !membersOK)
+          g += "    Single member: No load sharing";
+        else if (NoOfMembers >= 2 && NoOfMembers <= 4)
+          g += std::to_string(NoOfMembers) + " members acting together:  " + " K<\\>8</> = 1.1 <r>[§2.9]";
+        else
+          g += "    Load sharing system:  K<\\>8</> = 1.1 <r>[§2.10.11]";
+      }
+      PrintLines.push_back(g);
+      if (!membersOK && !Data->IsGlulam)
+        PrintLines.push_back("<e>Number of members " + std::to_string(NoOfMembers) +
+                             " is not 0 to 4: checked as a single member<->");
+      if (!fGradeNote.empty()) PrintLines.push_back(fGradeNote);
+      if (Data->Wet) {
+        PrintLines.emplace_back();
+        PrintLines.push_back("K<\\>2</> (service class 3 [wet] factors):  Bending: " + Dec(1, K2Bending) +
+                             "    Shear: " + Dec(1, K2Shear) + "    Compression: " + Dec(1, K2Compression) +
+                             "    E-value: " + Dec(1, K2E));
+      }
+      PrintLines.emplace_back();
+      PrintLines.push_back("K<\\>3 </>(loading duration factor) = " + Dec(2, K3) + " (" +
+                           LoadDurationText[std::clamp(Data->K3value, 0, 3)] + ")");
+      std::string k7 = "K<\\>7 </>(depth factor)" + fK7Formula + " = " + Dec(2, K7) + "<r> [§2.10.6]<->";
+      if (!Data->IsGlulam) k7 += "    K<\\>8 </>(load sharing factor) = " + Dec(1, K8) + " <r>[§2.9,2.10]";
+      PrintLines.push_back(k7);
+      if (Data->IsGlulam) {
+        PrintLines.emplace_back();
+        PrintLines.push_back("Additional glulam factors (Table 24):");
+        PrintLines.emplace_back();
+        PrintLines.push_back("K<\\>15 </>(bending factor) = " + Dec(2, K15) + "    K<\\>19 </>(shear factor) = " +
+                             Dec(2, K19) + "    K<\\>20 </>(E-value modification factor) = " + Dec(2, K20));
+        if (KGluComp != 1.0f)
+          PrintLines.push_back(
+              "For combined grades glulam beam factor bending and axial compression strength by 0.95 <r>[§3.2]");
+      }
+      DispLines.emplace_back();
+      DispLines.push_back("<s>Use " + Name());
+      if (!membersOK && !Data->IsGlulam)
+        DispLines.push_back("<e>Number of members " + std::to_string(NoOfMembers) +
+                            " is not 0 to 4: checked as a single member<->");
+      if (!fGradeNote.empty()) DispLines.push_back(fGradeNote);
+    }
+    // 14. The check.
+    if (flitched) {
+      // The flitch beam check is not in this version: the member is never shown as passing.
+      AddFailMode(fmFPBending);
+      if (WriteLines) BothLinesBlankAdd("<e>Flitch beam check not available in this version: the member is not checked<->");
+    } else {
+      CheckSolidTimber(WriteLines);
+    }
+    // 15, 16. The verdict and the notes.
+    if (WriteLines && MemberFails()) {
+      BothLinesAdd("");
+      BothLinesAdd("<e>" + FailMsg());
+    }
+    if (WriteLines) BothLinesAddNotes(Data->Notes);
+    // 17. The bearing design appends its lines here once it is built.
+    // 18. This design's data becomes the default.
+    Data->MakeDefault();
+    return MemberOK();
+  } catch (const std::exception& e) {
+    const std::string where = Loads != nullptr ? Loads->Location : std::string();
+    WarningBox("Timber beam calc error", std::string("Error: ") + e.what(), std::to_string(Id()) + ": " + where);
+    return false;
+  }
+}

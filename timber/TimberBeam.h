@@ -1,0 +1,132 @@
+#pragma once
+// The timber design of a beam: a solid, load-sharing, glulam or flitch member checked or
+// sized to BS 5268-2:2002. The beam item owns it (made through the maker that
+// InstallTimberBeamMaker puts in place) and hands it its analysis; the object works out the
+// modification factors, writes its calculation sheet, sizes open widths and depths from the
+// standard lists, and writes and reads its project lines, XML attributes and summary.
+//
+// Files: TimberBeam.cpp (object, names, factors, design run), TimberBeamCheck.cpp (E,
+// bending and shear), TimberBeamDeflection.cpp (span and cantilever deflections),
+// TimberSizeSelection.cpp (sizes, limits and the searches), TimberBeamLines.cpp (project
+// lines, XML, summary, renumbering), TimberBeamWindow.cpp (the sheet window).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/model/RectSection.h"
+#include "timber/TimberBearings.h"
+
+class TBeamAnalysis;
+
+// A timber section: the number of members acting together (0: a load-sharing system).
+class TTimSection : public TBaseTimBeam {
+ public:
+  using TBaseTimBeam::TBaseTimBeam;
+  int NoOfMembers = 0;
+};
+
+// The steel plate of a flitch beam: b is its thickness, D its depth (mm).
+class TFlitchPlate : public TRectSection {
+ public:
+  TFlitchPlate();
+};
+
+class TFlitchBeam : public TTimSection {
+ public:
+  // Kind Nul whatever Wht is; the first species of the timber list, the default timber
+  // data, the bearings of the beam IdNo; marked new and edited.
+  TFlitchBeam(TItemTypes Wht, int IdNo, int wn, TWinOps wco);
+  ~TFlitchBeam() override;
+
+  // ---- Item operations ----
+  std::string GetCaption() const override;
+  bool Renumber(int OldId, int NewId) override;
+  void AddSaveLines(TLines& ts) override;
+  void AddSummaryLines(TLines& ts) override;
+  void AddXMLSaveLines(TXmlNode& Node) override;
+  void CreatePDF(const std::string& fn) override;
+  void Disp(bool BTF) override;
+  void Process(std::string& lcm) override;
+  float OWkgm() override;
+  float NetWidth() override;
+  float OAWidth() override;
+  void SetE(int xE) override;
+  std::string Name() override;
+  float ShearDef() override;
+  // The design run: true when the member passes. WriteLines false is the silent run of
+  // the size search.
+  bool Calc(bool WriteLines) override;
+  // Reads sizes and limits, designs an open width or depth or checks the given section,
+  // and refreshes the sheet.
+  void AutoSelect() override;
+  float PComp() override;
+  std::string PCompLine() override;
+
+  // The three-line sheet of a beam without span.
+  void EditMessage();
+
+  // ---- Fields ----
+  std::unique_ptr<TFlitchPlate> fp;
+  bool flitched = false;
+  double SpanDefLimit = 0;
+  double CantR1DefLimit = 0;
+  double CantR2DefLimit = 0;
+  float Pbc = 0;
+  float K2Bending = 1, K2Compression = 1, K2Shear = 1, K2E = 1;
+  float K3 = 1;
+  float K7 = 1;
+  float K8 = 1;
+  float K9 = 1;
+  float K15 = 1, K18 = 1, K19 = 1, K20 = 1;
+  float KGluComp = 1;
+  // The two end bearings as the project lines carry them.
+  TTimBearings TimBearings;
+
+  // Called with the width and depth of every silent trial of the size search (tests and
+  // benchmarks watch the search through it); empty normally.
+  std::function<void(float b, float D)> OnTrial;
+
+ private:
+  // ---- The check of solid and glulam members (TimberBeamCheck.cpp) ----
+  void CheckSolidTimber(bool WriteLines);
+  void EValue(bool WriteLines);
+  void BendingCheck(bool WriteLines, bool& OK);
+  void ShearCheck(bool WriteLines, bool& OK);
+  // ---- Deflections (TimberBeamDeflection.cpp) ----
+  void SpanDeflectionCheck(bool WriteLines, bool& OK);
+  void CantDeflectionCheck(bool WriteLines, bool& OK, bool left);
+  // Silent stop point 2: ends a silent run once a failure is known.
+  bool SpanDeflectionStop(bool WriteLines, bool OK);
+  // ---- Size selection (TimberSizeSelection.cpp) ----
+  void ReadSizesAndLimits();
+  void DesignWidth();
+  void DesignDepth();
+  bool SilentTrial();
+  // Runs one guarded section: an arithmetic fault shows the "Timber beam error" box with
+  // the prefix and the fault's text; true when the section ran through.
+  bool Guarded(const char* prefix, const std::function<void()>& section);
+  // Sheet lines for sizes given that are not in the standard lists.
+  void NonStandardSizeNotes();
+
+  // What the span deflection takes from the beam for one live-load pattern: EI times the
+  // largest deflection (kN m3) and the mid-span moment (kNm). They do not depend on the
+  // section, so a size search works them out once and keeps them while it runs.
+  struct TSpanPattern {
+    TLiveOn pattern = loAll;
+    double value = 0;
+    double M0 = 0;
+  };
+  std::vector<TSpanPattern> SpanPatterns();
+  std::vector<TSpanPattern> fSpanPatterns;
+  bool fKeepSpanPatterns = false;
+  bool fSelecting = false;
+  bool fStopped = false;  // a silent check reached a stop point after a failure  // AutoSelect is under way (a refresh it causes asks for no other)
+
+  int fBusy = 0;           // a design run is under way (a refresh asks for no other)
+  std::string fK7Formula;  // the working of K7 for the sheet heading
+  std::string fGradeNote;  // a note of the grade actually used when the data's was unusable
+};
+
+// Whether members counts outside 0..4 (which the edit page never offers) are held.
+inline bool MemberCountInRange(int members) { return members >= 0 && members <= 4; }

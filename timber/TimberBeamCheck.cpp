@@ -1,0 +1,183 @@
+// TFlitchBeam: the check of a solid, load-sharing or glulam member: its order, silent stop
+// points and guarded sections, the E value, bending and shear.
+#include <cmath>
+#include <limits>
+
+#include "core/model/AbstractBeam.h"
+#include "core/model/DesignTexts.h"
+#include "core/text/CheckedMath.h"
+#include "core/text/TextHelpers.h"
+#include "timber/TimberBeam.h"
+#include "timber/TimberFactors.h"
+#include "timber/TimberList.h"
+
+namespace {
+
+std::string Dec(int decimals, double v) { return FloatToStrDec(decimals, false, v); }
+std::string Whole(double v) { return FloatToStrDec(0, true, v); }
+
+}  // namespace
+
+void TFlitchBeam::CheckSolidTimber(bool WriteLines) {
+  bool OK = true;
+  // A silent run ends at the first stop point after a failure (fStopped).
+  fStopped = false;
+  Guarded("Error: ", [&] {
+    EValue(WriteLines);
+    Guarded("Error calculating bending capacity: ", [&] { BendingCheck(WriteLines, OK); });
+    if (fStopped) return;
+    Guarded("Error calculating shear capacity: ", [&] { ShearCheck(WriteLines, OK); });
+    if (Loads->IsBeam) Guarded("Error calculating deflection: ", [&] { SpanDeflectionCheck(WriteLines, OK); });
+  });
+  if (fStopped) return;
+  if (Loads->IsR1Cant) Guarded("Error checking LH cantilever: ", [&] { CantDeflectionCheck(WriteLines, OK, true); });
+  if (Loads->IsR2Cant) Guarded("Error checking RH cantilever: ", [&] { CantDeflectionCheck(WriteLines, OK, false); });
+}
+
+void TFlitchBeam::EValue(bool WriteLines) {
+  int E = 0;
+  double base = 0;
+  const int members = Data->Members;
+  if (Data->IsGlulam) {
+    K9 = 1.0f;
+    base = Gr->Emean;
+    const double e = std::trunc(static_cast<double>(Gr->Emean) * K20);
+    if (!(e >= std::numeric_limits<int>::min() && e <= std::numeric_limits<int>::max()))
+      throw EMathError(EMathError::Kind::RangeError);
+    E = static_cast<int>(e);
+  } else {
+    if (members >= 2 && members <= 4) {
+      K9 = Gr->K9fact[members];
+      base = Gr->Emin;
+    } else if (members == 0) {
+      K9 = 1.0f;
+      base = Gr->Emean;
+    } else {
+      // One member, and counts outside 0..4, which are checked as a single member.
+      K9 = 1.0f;
+      base = Gr->Emin;
+    }
+    E = Data->ENet;
+  }
+  SetE(E);
+  if (!WriteLines) return;
+
+  if (Data->IsGlulam) {
+    ELine = "E = E<\\>mean </>.K<\\>20 </> = " + Whole(Gr->Emean) + " x " + Dec(2, K20) + " = " + Whole(E) + " N/mm<2>";
+  } else if (std::fabs(E - base * K2E * K9 * K20) >= 3.0) {
+    ELine = "E = " + Whole(E) + " N/mm<2> (User entered value)";
+  } else {
+    std::string P = "E = " + Whole(base);
+    if (K2E != 1.0f) P += " x " + Dec(1, K2E);
+    if (K9 != 1.0f) {
+      P += " x " + Dec(2, K9);
+      if (K20 != 1.0f) P += " x " + Dec(2, K20);
+    }
+    const std::string k2 = K2E != 1.0f ? ".K<\\>2</>" : "";
+    if (members >= 2 && members <= 4) {
+      ELine = P + " = " + Whole(E) + " N/mm<2>" + " (E<\\>min</>" + k2 + ".K<\\>9</>)";
+    } else {
+      ELine = P;
+      if (P.find('x') != std::string::npos) ELine += " = " + Whole(E);
+      ELine += " N/mm<2>";
+      ELine += members == 0 ? " (E<\\>mean</>" : " (E<\\>min</>";
+      ELine += k2 + ")";
+    }
+  }
+  PrintLines.emplace_back();
+  PrintLines.push_back(ELine);
+}
+
+void TFlitchBeam::BendingCheck(bool WriteLines, bool& OK) {
+  const float z = Z();
+  fbc = (MaxBM != 0 && z > 0) ? CheckedSingle(static_cast<double>(MaxBM) * 1000.0 / z) : 0.0f;
+  if (z == 0) fbc = 99999.0f;
+  CBV.Z = z;
+  const long double pbc = static_cast<long double>(Gr->pb) * K2Bending * K3 * K7 * K8 * K15 * KGluComp;
+  Pbc = static_cast<float>(pbc);
+  const TCheckVerdict v = CheckVerdict(std::fabs(fbc), Pbc, Data->FlagIf);
+  if (v == TCheckVerdict::Fail) {
+    OK = false;
+    AddFailMode(fmBending);
+  } else if (v == TCheckVerdict::Flag) {
+    AddFlagMode(fmBending);
+  }
+  if (!WriteLines) {
+    fStopped = !OK;  // stop point 1
+    return;
+  }
+
+  QALines.push_back("Timber fbc=" + SigFig3Str(fbc));
+  QALines.push_back("Timber pbc=" + SigFig3Str(Pbc));
+  const bool glulam = Data->IsGlulam;
+  std::string p = "Permissible bending stress, <*>s<-><\\>m,adm</> = <*>s<-><\\>m,g</>";
+  if (K2Bending != 1.0f) p += ".K<\\>2</>";
+  p += ".K<\\>3</>.K<\\>7</>";
+  p += glulam ? ".K<\\>15</>" : ".K<\\>8</>";
+  p += " = " + Dec(1, Gr->pb);
+  if (K2Bending != 1.0f) p += " x " + Dec(1, K2Bending);
+  p += " x " + Dec(2, K3) + " x " + Dec(2, K7) + " x ";
+  if (glulam) {
+    p += Dec(2, K15);
+    if (KGluComp != 1.0f) p += " x " + Dec(2, KGluComp);
+  } else {
+    p += Dec(1, K8);
+  }
+  p += " = " + Dec(2, Pbc) + " N/mm<2>";
+  const bool ok = std::fabs(fbc) <= Pbc;
+  PrintLines.emplace_back();
+  PrintLines.push_back("<e>Bending");
+  PrintLines.emplace_back();
+  PrintLines.push_back(p);
+  PrintLines.emplace_back();
+  PrintLines.push_back("Applied bending stress, <*>s<-><\\>m,a</> = " + SigFig34Str(MaxBM) + " x 1000/" + SigFig34Str(z) +
+                       " = " + Dec(2, fbc) + " N/mm<2>" + OKFailText[ok ? 1 : 0]);
+  if (!MaxBMOnSpan) PrintLines.push_back("<I>(at root of cantilever)");
+  DispLines.emplace_back();
+  DispLines.push_back("Applied bending stress, <*>s<-><\\>m,a</> = " + Dec(1, fbc) + " N/mm<2>" + OKFailText[ok ? 1 : 0] +
+                      "  (<*>s<-><\\>m,adm</>=" + Dec(1, Pbc) + ")");
+}
+
+void TFlitchBeam::ShearCheck(bool WriteLines, bool& OK) {
+  Pv = static_cast<float>(static_cast<double>(Gr->ps) * K2Shear * K3 * K8 * K19);
+  const bool glulam = Data->IsGlulam;
+  if (WriteLines) {
+    std::string p = "Permissible shear stress, <*>t<-><\\>adm,//</> = <*>t<-><\\>g,//</>";
+    if (K2Shear != 1.0f) p += ".K<\\>2</>";
+    p += ".K<\\>3</>";
+    p += glulam ? ".K<\\>19</>" : ".K<\\>8</>";
+    p += " = " + Dec(2, Gr->ps);
+    if (K2Shear != 1.0f) p += " x " + Dec(1, K2Shear);
+    p += " x " + Dec(2, K3) + " x ";
+    p += glulam ? Dec(2, K19) : Dec(1, K8);
+    p += " = " + Dec(2, Pv) + " N/mm<2>";
+    PrintLines.emplace_back();
+    PrintLines.push_back("<e>Shear");
+    PrintLines.emplace_back();
+    PrintLines.push_back(p);
+  }
+  Av = CheckedSingle(CheckedDiv(static_cast<double>(MaxSF) * 3000.0, 2.0 * b * D));
+  CBV.SA = static_cast<float>(2.0 * b * D / 3.0);
+  const TCheckVerdict v = CheckVerdict(Av, Pv, Data->FlagIf);
+  if (v == TCheckVerdict::Fail) {
+    OK = false;
+    AddFailMode(fmShear);
+  } else if (v == TCheckVerdict::Flag) {
+    AddFlagMode(fmShear);
+  }
+  if (!WriteLines) return;
+  const bool ok = Av <= Pv;
+  QALines.push_back("Timber fs=" + SigFig3Str(Av));
+  QALines.push_back("Timber ps=" + SigFig3Str(Pv));
+  PrintLines.emplace_back();
+  PrintLines.push_back("Applied shear stress, <*>t<-><\\>a</> = " + SigFig34Str(MaxSF) + " x 1000 x 3/(2 x " + Dec(0, b) +
+                       " x " + Dec(0, D) + ")" + " = " + Dec(2, Av) + " N/mm<2>" + OKFailText[ok ? 1 : 0]);
+  if (!MaxSFOnSpan) PrintLines.push_back("<I>(at root of cantilever)");
+  DispLines.emplace_back();
+  DispLines.push_back("Applied shear stress, <*>t<-><\\>a</> = " + Dec(2, Av) + " N/mm<2>" + OKFailText[ok ? 1 : 0]);
+}
+
+bool TFlitchBeam::SpanDeflectionStop(bool WriteLines, bool OK) {
+  fStopped = !WriteLines && !OK;
+  return fStopped;
+}

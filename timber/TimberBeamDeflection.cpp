@@ -1,0 +1,169 @@
+// TFlitchBeam: the deflection sections of the solid and glulam check: the span (bending
+// from the beam analysis plus shear at mid-span) and the tips of the two cantilevers.
+#include <cmath>
+#include <vector>
+
+#include "beam/BeamAnalysis.h"
+#include "core/model/DesignTexts.h"
+#include "core/text/CheckedMath.h"
+#include "core/text/TextHelpers.h"
+#include "timber/TimberBeam.h"
+#include "timber/TimberFactors.h"
+
+namespace {
+
+std::string Dec(int decimals, double v) { return FloatToStrDec(decimals, false, v); }
+std::string Whole(double v) { return FloatToStrDec(0, true, v); }
+
+constexpr TWhichLoads kAllDurations{duNA, duDead, duLive};
+
+// One live-load pattern of the span deflection.
+struct TSpanCase {
+  TLiveOn pattern = loAll;
+  double value = 0;  // EI x deflection, kN m3
+  double M0 = 0;     // mid-span moment, kNm
+  double B = 0;      // bending deflection, mm
+  double S = 0;      // shear deflection, mm
+};
+
+// The limit texts written without the note: the default span limit and 14 mm, in either
+// decimal separator.
+bool StandardSpanLimit(const std::string& xp) {
+  const std::string dot = LocalToDotNumber(xp);
+  return dot == "0.003L" || dot == "14mm";
+}
+
+}  // namespace
+
+std::vector<TFlitchBeam::TSpanPattern> TFlitchBeam::SpanPatterns() {
+  if (fKeepSpanPatterns && !fSpanPatterns.empty()) return fSpanPatterns;
+  TAbstractBeam& beam = *Loads;
+  const double span = beam.Span();
+  // The patterns: with dead and live loads and a cantilever on either side, live load on
+  // the span only, everywhere, and on the cantilevers only (which lifts the span); the
+  // worst total deflection governs. The beam analysis gives the largest deflection along
+  // the span of each pattern, which a cantilever moves away from mid-span.
+  std::vector<TLiveOn> patterns{loAll};
+  if (beam.DeadLive() && (beam.IsR1Cant || beam.IsR2Cant)) patterns = {loSpanOnly, loAll, loCantOnly};
+  auto* analysis = dynamic_cast<TBeamAnalysis*>(&beam);
+  std::vector<TSpanPattern> result;
+  for (TLiveOn p : patterns) {
+    TSpanPattern c;
+    c.pattern = p;
+    if (analysis != nullptr) {
+      c.value = analysis->MaxSpanDeflection(kAllDurations, p).value;
+    } else if (p == loSpanOnly) {
+      c.value = static_cast<double>(beam.SpanDefDead.value) + beam.SpanDefLLSpan.value;
+    } else if (p == loCantOnly) {
+      c.value = static_cast<double>(beam.SpanDefDead.value) + beam.SpanDefLLcant.value;
+    } else {
+      c.value = beam.SpanDefAll.value;
+    }
+    c.M0 = beam.BMat(static_cast<float>(span / 2), kAllDurations, p, eqNoFactor);
+    result.push_back(c);
+  }
+  if (fKeepSpanPatterns) fSpanPatterns = result;
+  return result;
+}
+
+void TFlitchBeam::SpanDeflectionCheck(bool WriteLines, bool& OK) {
+  TAbstractBeam& beam = *Loads;
+  const double ei = EI();
+  const double span = beam.Span();
+  const bool cantilevers = beam.IsR1Cant || beam.IsR2Cant;
+  TSpanCase worst;
+  bool first = true;
+  for (const TSpanPattern& sp : SpanPatterns()) {
+    TSpanCase c;
+    c.pattern = sp.pattern;
+    c.value = sp.value;
+    c.M0 = sp.M0;
+    c.B = CheckedDiv(c.value * 1000.0, ei);
+    c.S = c.M0 != 0 ? CheckedDiv(1.92e7 * c.M0, static_cast<double>(b) * D * fE) : 0.0;
+    if (first || std::fabs(c.B + c.S) > std::fabs(worst.B + worst.S)) worst = c;
+    first = false;
+  }
+  CBV.EI = static_cast<float>(ei);
+  const double B = worst.B;
+  if (WriteLines) {
+    std::string line = "Bending deflection ";
+    if (worst.pattern == loSpanOnly)
+      line += "(LL on span only) = ";
+    else if (worst.pattern == loCantOnly)
+      line += "(LL on cantilevers only) = ";
+    else
+      line += "= ";
+    line += SigFig34Str(worst.value) + " x 10<8>/(" + Whole(fE) + " x " + Whole(I()) + ") = " + Dec(2, B) + " mm";
+    PrintLines.emplace_back();
+    PrintLines.push_back("<e>Deflection");
+    PrintLines.emplace_back();
+    PrintLines.push_back(line);
+  }
+  fShearDef = CheckedSingle(worst.S);
+  if (WriteLines) {
+    PrintLines.emplace_back();
+    PrintLines.push_back("Mid-span shear deflection = 1.2 x " + SigFig34Str(worst.M0) + " x 10<6>/((E/16) x " + Dec(0, b) +
+                         " x " + Dec(0, D) + ") = " + Dec(2, fShearDef) + " mm");
+  }
+  const double T = static_cast<double>(fShearDef) + B;
+  const double R = span > 0 ? T / (span * 1000.0) : 0.0;
+  const TCheckVerdict v = CheckVerdict(std::fabs(T), std::fabs(SpanDefLimit), Data->FlagIf);
+  if (v == TCheckVerdict::Fail) {
+    OK = false;
+    AddFailMode(fmDeflection);
+  } else if (v == TCheckVerdict::Flag) {
+    AddFlagMode(fmDeflection);
+  }
+  if (SpanDeflectionStop(WriteLines, OK) || !WriteLines) return;
+  const bool ok = std::fabs(T) <= SpanDefLimit;
+  std::string total = "Total deflection = " + Dec(2, B) + " + " + Dec(2, fShearDef);
+  total += " = " + Dec(2, T) + " mm (" + Dec(4, R) + " L)  ";
+  total += std::fabs(SpanDefLimit) >= std::fabs(T) ? "<= " : "> ";
+  const std::string& xp = Data->SpanMaxDefXP;
+  total += xp.find('L') != std::string::npos ? xp : FixedTrimStr(SpanDefLimit, 2) + "mm";
+  total += OKFailText[ok ? 1 : 0];
+  if (!StandardSpanLimit(xp)) total += "   <n>User-defined deflection limit";
+  PrintLines.emplace_back();
+  PrintLines.push_back(total);
+  DispLines.emplace_back();
+  DispLines.push_back(std::string("Maximum ") + (cantilevers ? "span " : "") + "deflection = " + Dec(2, T) + " mm  (" +
+                      SigFig4Str(R) + " L)" + OKFailText[ok ? 1 : 0]);
+  QALines.push_back("Timber span def=" + SigFig3Str(T));
+  QALines.push_back("Timber span shear def=" + SigFig3Str(fShearDef));
+}
+
+void TFlitchBeam::CantDeflectionCheck(bool WriteLines, bool& OK, bool left) {
+  TAbstractBeam& beam = *Loads;
+  const double dead = left ? beam.CantR1DefDead : beam.CantR2DefDead;
+  const double live = left ? beam.CantR1DefLLCant : beam.CantR2DefLLCant;
+  const double all = left ? beam.CantR1DefAll : beam.CantR2DefAll;
+  const double length = left ? beam.R1CantLen() : beam.R2CantLen();
+  const double limit = left ? CantR1DefLimit : CantR2DefLimit;
+  const char* label = left ? "LH cantilever deflection " : "RH cantilever deflection ";
+  const bool deadLive = beam.DeadLive();
+  const double ie = static_cast<double>(I()) * fE;
+  const double C = deadLive ? CheckedDiv((dead + live) * 1e8, ie) : CheckedDiv(1e8 * all, ie);
+  const double R = length > 0 ? C / (length * 1000.0) : 0.0;
+  if (WriteLines) {
+    const bool ok = std::fabs(C) <= limit;
+    const std::string tail = " = " + Dec(2, C) + " mm  (" + Dec(4, R) + " L)" + OKFailText[ok ? 1 : 0];
+    DispLines.emplace_back();
+    DispLines.push_back(label + std::string(deadLive ? "(LL on cantilevers only)" : "") + tail);
+    std::string d = label;
+    if (deadLive)
+      d += "(LL on cantilevers only) = (" + Dec(3, dead) + "+" + Dec(3, live) + ")";
+    else
+      d += Dec(3, all);
+    d += " x 10<8>/(" + Whole(fE) + " x " + Whole(I()) + ")" + tail;
+    PrintLines.emplace_back();
+    PrintLines.push_back(d);
+    QALines.push_back("Timber cant def=" + SigFig3Str(C));
+  }
+  const TCheckVerdict v = CheckVerdict(std::fabs(C), limit, Data->FlagIf);
+  if (v == TCheckVerdict::Fail) {
+    OK = false;
+    AddFailMode(fmCantDef);
+  } else if (v == TCheckVerdict::Flag) {
+    AddFlagMode(fmCantDef);
+  }
+}

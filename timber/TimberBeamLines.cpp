@@ -1,0 +1,258 @@
+// TFlitchBeam: project-file lines, XML attributes, summary lines and renumbering.
+#include <cctype>
+
+#include "core/UserMessages.h"
+#include "core/items/ItemList.h"
+#include "core/model/AbstractBeam.h"
+#include "core/model/DesignTexts.h"
+#include "core/model/NotesMerge.h"
+#include "core/queue/LineQueue.h"
+#include "core/text/TextHelpers.h"
+#include "platform/channel/MainChannel.h"
+#include "timber/TimberBeam.h"
+#include "timber/TimberList.h"
+
+namespace {
+
+// The members line's key: "t" and the letter U+00F0.
+const std::string kMembersKey = "t\xC3\xB0";
+
+std::string ToFile(const std::string& v) { return ReplaceChar(';', '`', v); }
+std::string FromFile(const std::string& v) { return ReplaceChar('`', ';', v); }
+std::string Expr7(const std::string& value) { return CheckLoadExpression(Utf8Left(value, 7)); }
+std::string K3Text(int k3value) { return FloatToDotStr(2, false, 1 + 0.25 * k3value); }
+
+std::string GradeName(const TTimData& d) {
+  const int g = d.GradeNo;
+  if (g >= 0 && g < TimberSpeciesCount()) return TimberList->Items(g)->Spec;
+  return {};
+}
+
+void GradeError(int id, const std::string& value, const char* substitute) {
+  WarningBox("Item " + std::to_string(id) + ": Timber grade data error",
+             "Grade " + value + " not found in timber data file. " + substitute + " has been substituted",
+             "Data file: " + TimberDataFileName());
+}
+
+}  // namespace
+
+void TFlitchBeam::AddSaveLines(TLines& ts) {
+  TTimData& d = *Data;
+  ts.emplace_back();
+  ts.push_back("tb [width]=" + LocalToDotNumber(d.bXP));
+  ts.push_back("td [depth]=" + LocalToDotNumber(d.dXP));
+  ts.push_back("te [E-value]=" + std::to_string(d.ENet));
+  // A grade number the list does not hold is written as the first grade, so that the grade
+  // number and name lines agree.
+  if (d.GradeNo < 0 || d.GradeNo >= TimberSpeciesCount()) d.GradeNo = 0;
+  ts.push_back("tg [grade number]=" + std::to_string(d.GradeNo));
+  ts.push_back("tn [grade]=" + GradeName(d));
+  ts.push_back("tl [span max def]=" + LocalToDotNumber(d.SpanMaxDefXP));
+  ts.push_back("tm1 [cant max def]=" + LocalToDotNumber(d.CantR1MaxDefXP));
+  ts.push_back("tm2 [cant max def]=" + LocalToDotNumber(d.CantR2MaxDefXP));
+  ts.push_back("tk [k3 value]=" + K3Text(d.K3value));
+  ts.push_back("tllclass [psi]=" + std::string(1, static_cast<char>('A' + static_cast<int>(d.LLClass))));
+  ts.push_back("tw [wet]=" + std::string(d.Wet ? "1" : "0"));
+  ts.push_back("tq [details]=" + std::string(d.ShowDetails ? "1" : "0"));
+  ts.push_back(kMembersKey + " [number of members]=" + std::to_string(d.Members));
+  ts.push_back("t? [flag %]=" + std::to_string(d.FlagIf));
+  if (d.IsGlulam) {
+    const int g = d.GlulamGrade;
+    ts.push_back("tul [Glulam]=1");
+    ts.push_back(std::string("tug [Grade]=") + (g >= 0 && g < GlulamGradeCount ? GlulamGradeNames[g] : ""));
+    ts.push_back("tuct [Lam count]=" + std::to_string(d.GlulamLamCt));
+    ts.push_back("tuthk [Lam thickness]=" + std::to_string(d.GlulamLamThk));
+  }
+  if (d.Flitched) {
+    ts.emplace_back();
+    ts.push_back("tf [is flitch beam]");
+    ts.push_back("fb [plate width]=" + d.fbXP);
+    ts.push_back("fd [plate depth]=" + d.fdXP);
+    ts.push_back("fo [bolt diameter]=" + std::to_string(d.fBoltDiam));
+    ts.push_back("fs [bolt offset]=" + std::to_string(d.fBoltOffset));
+  }
+  ts.emplace_back();
+  if (d.Notes.empty()) {
+    ts.push_back("t/=");
+  } else {
+    ts.push_back("{timber notes}");
+    for (const std::string& n : d.Notes) ts.push_back("t/=" + ToFile(n));
+  }
+  TimBearings.AddSaveLines(1, ts);
+  TimBearings.AddSaveLines(2, ts);
+}
+
+void TFlitchBeam::Process(std::string& lcm) {
+  if (lcm.size() < 2 || (lcm[0] != 'f' && lcm[0] != 't')) return;
+  TTimData& d = *Data;
+  const std::string value = ValueText(lcm);
+  const char c1 = lcm[1];
+  const char c2 = lcm.size() > 2 ? lcm[2] : '\0';
+  if (lcm[0] == 'f') {
+    switch (c1) {
+      case 'b':
+        d.fbXP = Utf8Left(ValueText(ReplaceAll("V~", "D", lcm)), 7);
+        d.Flitched = true;
+        break;
+      case 'd': d.fdXP = Utf8Left(value, 7); break;
+      case 'o': d.fBoltDiam = ValueInt(lcm); break;
+      case 's': d.fBoltOffset = ValueInt(lcm); break;
+      default: return;
+    }
+    lcm.clear();
+    return;
+  }
+  if (lcm.rfind(kMembersKey, 0) == 0) {
+    d.Members = StrToIntOrZero(value);
+    if (!MemberCountInRange(d.Members))
+      WarningBox("Item " + std::to_string(Id()) + ": number of members error",
+                 "Number of members " + std::to_string(d.Members) +
+                     " is not 0 to 4: the member is checked as a single member");
+    lcm.clear();
+    return;
+  }
+  switch (c1) {
+    case '!':
+      lcm.clear();
+      SetEdited(true);
+      AutoSelect();
+      return;
+    case '(':
+      d.Notes.clear();
+      if (lcm.size() > 2) d.Notes.push_back(FromFile(Utf8Left(lcm.substr(2), 255)));
+      break;
+    case ')':
+      if (lcm.size() > 2) d.Notes.push_back(FromFile(Utf8Left(lcm.substr(2), 255)));
+      break;
+    case '/':
+      if (!(value.empty() && d.Notes.empty())) d.Notes.push_back(FromFile(value));
+      break;
+    case '?': d.FlagIf = StrToIntOrZero(value); break;
+    case 'b':
+      if (c2 == ' ') {
+        d.bXP = Expr7(value);
+        d.fbXP.clear();
+        d.fdXP.clear();
+        d.Flitched = false;
+        d.IsGlulam = false;
+        SetEdited(true);
+      } else if (lcm.size() >= 5) {
+        TimBearings.Process(lcm);
+      }
+      break;
+    case 'd': d.dXP = Expr7(value); break;
+    case 'e': d.ENet = ValueInt(lcm); break;
+    case 'f': d.Flitched = true; break;
+    case 'g': d.GradeNo = StrToIntOrZero(value); break;
+    case 'k': {
+      d.Wet = false;
+      const auto dot = lcm.find('.');
+      const char after = dot != std::string::npos && dot + 1 < lcm.size() ? lcm[dot + 1] : '\0';
+      const std::string digits = "257";
+      const auto at = after != '\0' ? digits.find(after) : std::string::npos;
+      d.K3value = at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+      break;
+    }
+    case 'l':
+      if (c2 == 'l') {
+        const int cls = value.empty() ? 0 : std::toupper(static_cast<unsigned char>(value[0])) - 'A';
+        d.LLClass = static_cast<TLLClass>(cls >= 0 && cls <= llSnow ? cls : 0);
+      } else if (lcm.size() > 2) {
+        d.SpanMaxDefXP = Expr7(value);
+      }
+      break;
+    case 'm':
+      if (lcm.size() > 2) (c2 == '1' ? d.CantR1MaxDefXP : d.CantR2MaxDefXP) = Expr7(value);
+      break;
+    case 'n': {
+      int i = TimberList != nullptr ? TimberList->IndexOf(value) : -1;
+      if (i < 0) {
+        GradeError(Id(), value, "C16");
+        i = TimberList != nullptr ? TimberList->IndexOf("C16") : 0;
+      }
+      d.GradeNo = i < 0 ? 0 : i;
+      if (d.IsGlulam) d.GlulamGrade = static_cast<TGlulamGrade>(GlulamGradeIndex(value));
+      break;
+    }
+    case 'q': d.ShowDetails = (!value.empty() && value[0] == '1') || c2 == '+'; break;
+    case 'u':
+      if (c2 == 'c') {
+        d.GlulamLamCt = ValueInt(lcm);
+      } else if (c2 == 'g') {
+        d.GlulamGrade = static_cast<TGlulamGrade>(GlulamGradeIndex(value));
+        int i = TimberList != nullptr ? TimberList->IndexOf(value) : -1;
+        if (i < 0) {
+          const bool hasC24 = TimberList != nullptr && TimberList->IndexOf("C24") >= 0;
+          const char* sub = hasC24 ? "C24" : "C16";
+          GradeError(Id(), value, sub);
+          d.GlulamGrade = static_cast<TGlulamGrade>(GlulamGradeIndex(sub));
+          i = TimberList != nullptr ? TimberList->IndexOf(sub) : 0;
+        }
+        d.GradeNo = i < 0 ? 0 : i;
+      } else if (c2 == 'l') {
+        d.IsGlulam = true;
+      } else if (c2 == 't') {
+        d.GlulamLamThk = ValueInt(lcm);
+      } else {
+        return;
+      }
+      break;
+    case 'w': d.Wet = !value.empty() && value[0] == '1'; break;
+    default: return;
+  }
+  lcm.clear();
+}
+
+void TFlitchBeam::AddXMLSaveLines(TXmlNode& Node) {
+  const TTimData& d = *Data;
+  const int g = d.GlulamGrade;
+  const std::string glulamName = g >= 0 && g < GlulamGradeCount ? GlulamGradeNames[g] : "";
+  auto yn = [](bool v) { return YesNoText[v ? 1 : 0]; };
+  Node.AddAttribute("Members", d.Members);
+  Node.AddAttribute("Width", d.bXP);
+  Node.AddAttribute("Depth", d.dXP);
+  Node.AddAttribute("Wet", yn(d.Wet));
+  Node.AddAttribute("GradeNum", d.GradeNo);
+  Node.AddAttribute("Grade", d.IsGlulam ? glulamName : GradeName(d));
+  Node.AddAttribute("MaxDefSpan", LocalToDotNumber(d.SpanMaxDefXP));
+  Node.AddAttribute("MaxDefCantR1", LocalToDotNumber(d.CantR1MaxDefXP));
+  Node.AddAttribute("MaxDefCantR2", LocalToDotNumber(d.CantR2MaxDefXP));
+  Node.AddAttribute("K3", K3Text(d.K3value));
+  Node.AddAttribute("Glulam", yn(d.IsGlulam));
+  if (d.IsGlulam) {
+    Node.AddAttribute("GlulamGrade", glulamName);
+    Node.AddAttribute("Laminations", d.GlulamLamCt);
+    Node.AddAttribute("LaminationThk", d.GlulamLamThk);
+  }
+  Node.AddAttribute("Flitched", yn(d.Flitched));
+  if (d.Flitched) {
+    Node.AddAttribute("FlitchPlateWidth", d.fbXP);
+    Node.AddAttribute("FlitchPlateDepth", d.fdXP);
+    Node.AddAttribute("FlitchBoltDiam", d.fBoltDiam);
+    Node.AddAttribute("FlitchBoltOffset", d.fBoltOffset);
+  }
+  Node.AddAttribute("ShowDetails", yn(d.ShowDetails));
+  Node.AddAttribute("PrtPrjOps", PrtPrjOps);
+  Node.AddAttribute("Flag", d.FlagIf);
+  Node.AddAttribute("NoteLines", static_cast<int>(d.Notes.size()));
+  TimBearings.SaveToXML(Node);
+  TXmlNode notes = Node.AddChild("NOTES");
+  for (std::size_t i = 0; i < d.Notes.size(); ++i) notes.AddAttribute("Line_" + std::to_string(i + 1), d.Notes[i]);
+}
+
+void TFlitchBeam::AddSummaryLines(TLines& ts) {
+  const bool either = SendToMain(wmGetItemKind, Id()) == ABeam;
+  ts.push_back(std::string("<!>") + (either ? " or " : "Use ") + Name());
+  if (ProjectInfo.SummaryNotes) MergeNotes(Data->Notes, ts, true, true);
+  if (MemberFails()) ts.push_back("<!><e>" + FailMsg());
+}
+
+bool TFlitchBeam::Renumber(int OldId, int NewId) {
+  bool changed = TimBearings.Renumber(OldId, NewId);
+  if (Id() == OldId && OldId != NewId) {
+    SetEdited(true);
+    fId = NewId;
+    changed = true;
+  }
+  return changed;
+}

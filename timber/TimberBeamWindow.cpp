@@ -1,0 +1,31 @@
+// TFlitchBeam: the timber sheet window, shown through the view host.
+#include "core/ViewHost.h"
+#include "core/model/AbstractBeam.h"
+#include "core/text/TextHelpers.h"
+#include "platform/channel/MainChannel.h"
+#include "sheets/SheetMarkup.h"
+#include "timber/TimberBeam.h"
+
+void TFlitchBeam::Disp(bool BTF) {
+  if (Loads == nullptr || Loads->Span() + Loads->R2CantLen() == 0)
+    EditMessage();
+  else if (Edited())
+    AutoSelect();
+  // The sheet: the detailed or the summary lines under the beam's own lines, and the flag
+  // message first when a check is flagged.
+  TLines lines = Data->ShowDetails ? PrintLines : DispLines;
+  if (Loads != nullptr) lines.insert(lines.begin(), Loads->DispLines.begin(), Loads->DispLines.end());
+  if (MemberFlagged()) {
+    lines.insert(lines.begin(), "");
+    lines.insert(lines.begin(), "<n>" + FlagMsg(Data->FlagIf));
+  }
+  TSheetShowRequest request;
+  request.Tag = WinNo;
+  request.Caption = GetCaption();
+  request.Bounds = WinRect();
+  request.BringToFront = BTF;
+  request.Lines = &lines;
+  request.CloseOp = woTimBm;
+  ViewHost().ShowSheet(request);
+  LastWinId = Id();
+}

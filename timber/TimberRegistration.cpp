@@ -1,0 +1,10 @@
+#include "timber/TimberRegistration.h"
+
+#include "beam/item/BeamDesignObjects.h"
+#include "timber/TimberBeam.h"
+
+void InstallTimberBeamMaker() {
+  SetTimBeamMaker([](TBaseBeam&, int id, int winNo) -> std::unique_ptr<TBaseTimBeam> {
+    return std::make_unique<TFlitchBeam>(Nul, id, winNo, woTimBm);
+  });
+}

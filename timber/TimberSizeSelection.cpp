@@ -1,0 +1,250 @@
+// TFlitchBeam: reading the sizes and deflection limits, and sizing an open width or depth
+// from the standard lists.
+#include <deque>
+
+#include "core/UserMessages.h"
+#include "core/expr/Evaluate.h"
+#include "core/model/AbstractBeam.h"
+#include "core/text/TextHelpers.h"
+#include "timber/StdDims.h"
+#include "timber/TimberBeam.h"
+
+namespace {
+
+// Size texts are read with at most this many characters when corrected.
+constexpr int kSizeLen = 7;
+
+double Value(std::string& xp) { return Evaluate(xp, kSizeLen); }
+
+std::string Dec0(double v) { return FloatToStrDec(0, false, v); }
+
+// A typed size that is zero or negative is designed instead; the user is told so.
+void ReportSizeDesigned(int id, const char* what, const std::string& typed) {
+  WarningBox("Item " + std::to_string(id) + ": timber size error",
+             std::string(what) + " " + typed + " is zero or negative: the " + what + " is designed from the standard sizes");
+}
+
+bool InList(float v, const std::string& list) {
+  for (std::string e : StdDimEntries(list)) {
+    e = TrimBlanks(e);
+    if (e.empty() || e[0] == '?') continue;
+    const TEvalOutcome o = TryEvaluate(e);
+    if (o.Ok() && static_cast<float>(o.value) == v) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TFlitchBeam::ReadSizesAndLimits() {
+  TTimData& d = *Data;
+  // Width.
+  if (d.bXP.empty()) d.bXP = "?";
+  if (d.bXP[0] == '?') {
+    b = 0;
+  } else {
+    const std::string typed = d.bXP;
+    b = static_cast<float>(Value(d.bXP));
+    if (b <= 0) {
+      ReportSizeDesigned(Id(), "width", typed);
+      b = 0;
+      d.bXP = "?";
+    }
+  }
+  // Depth.
+  if (d.dXP.empty()) d.dXP = "?";
+  if (d.dXP[0] == '?') {
+    D = 0;
+  } else {
+    const std::string typed = d.dXP;
+    D = static_cast<float>(Value(d.dXP));
+    if (D <= 0) {
+      ReportSizeDesigned(Id(), "depth", typed);
+      D = 0;
+      d.dXP = "?";
+    }
+  }
+  // Deflection limits.
+  TAbstractBeam& beam = *Loads;
+  SpanDefLimit = beam.Span4L(d.SpanMaxDefXP);
+  if (beam.IsBeam && SpanDefLimit <= 0) {
+    d.SpanMaxDefXP = "0.003L";
+    SpanDefLimit = beam.Span4L(d.SpanMaxDefXP);
+  }
+  CantR1DefLimit = beam.Cant4L(1, d.CantR1MaxDefXP);
+  if (beam.IsR1Cant && CantR1DefLimit <= 0) {
+    d.CantR1MaxDefXP = "0.0015L";
+    CantR1DefLimit = beam.Cant4L(1, d.CantR1MaxDefXP);
+  }
+  CantR2DefLimit = beam.Cant4L(2, d.CantR2MaxDefXP);
+  if (beam.IsR2Cant && CantR2DefLimit <= 0) {
+    d.CantR2MaxDefXP = "0.0015L";
+    CantR2DefLimit = beam.Cant4L(2, d.CantR2MaxDefXP);
+  }
+  // Flitch plate.
+  flitched = d.Flitched;
+  if (flitched) {
+    fp->b = static_cast<float>(Value(d.fbXP));
+    d.fdXP = ReplaceAll("V~", "D", d.fdXP);
+    if (d.Wet) {
+      WarningBox("Service conditions changed",
+                 "Flitch beams should not be used in Service Class 3 conditions: dry service conditions assumed");
+      d.Wet = false;
+    }
+  } else {
+    fp->b = 0;
+    fp->D = 0;
+  }
+}
+
+void TFlitchBeam::AutoSelect() {
+  if (fBusy > 0 || fSelecting || Loads == nullptr) return;
+  fSelecting = true;
+  // The beam does not change while the sizes are tried: what the span deflection takes
+  // from it is worked out once for the whole search.
+  fSpanPatterns.clear();
+  fKeepSpanPatterns = true;
+  struct Release {
+    TFlitchBeam& t;
+    ~Release() {
+      t.fSelecting = false;
+      t.fKeepSpanPatterns = false;
+      t.fSpanPatterns.clear();
+    }
+  } release{*this};
+  TTimData& d = *Data;
+  if (d.dXP.empty()) d.dXP = "?";
+  if (d.bXP.empty()) d.bXP = "?";
+  ReadSizesAndLimits();
+  if (b == 0 && D == 0) {
+    d.bXP = flitched ? "2No 47" : "47";
+    b = flitched ? 94.0f : 47.0f;
+  }
+  d.MakeDefault();
+  Chk = false;
+  auto plateDepth = [this, &d](const std::string& depthText) {
+    if (!flitched) return;
+    std::string t = ReplaceAll("D", depthText, d.fdXP);
+    double v = Value(t);
+    if (v < 0) {
+      v = 0;
+      d.fdXP = "0";
+    }
+    fp->D = static_cast<float>(v);
+  };
+  if (b > 0 && D > 0) {
+    plateDepth(d.dXP);
+    Calc(true);
+    Chk = true;
+    NonStandardSizeNotes();
+  } else if (b == 0) {
+    DesignWidth();
+  } else {
+    DesignDepth();
+  }
+  Refresh();
+  d.MakeDefault();
+}
+
+bool TFlitchBeam::SilentTrial() {
+  if (OnTrial) OnTrial(b, D);
+  return Calc(false);
+}
+
+void TFlitchBeam::DesignWidth() {
+  TTimData& d = *Data;
+  if (flitched) {
+    std::string t = ReplaceAll("D", d.dXP, d.fdXP);
+    double v = Value(t);
+    if (v < 0) {
+      v = 0;
+      d.fdXP = "0";
+    }
+    fp->D = static_cast<float>(v);
+  }
+  b = 50;
+  std::deque<std::string> list;
+  for (const std::string& e : StdDimEntries(BeamStdDims.Widths)) list.push_back(e);
+  // The most recent entry taken; a list that is empty from the start counts as an empty
+  // entry, so it gives one trial at 55 mm.
+  std::string recent;
+  auto take = [&list] {
+    std::string e = TrimBlanks(list.front());
+    list.pop_front();
+    return e;
+  };
+  while (true) {
+    if (!list.empty()) {
+      std::string e = take();
+      if (e == "?") e = list.empty() ? std::string() : take();
+      recent = e;
+      if (!e.empty()) {
+        d.bXP = e;
+        const double v = Value(d.bXP);
+        if (v > 0) b = static_cast<float>(v);
+      }
+    } else {
+      b += 5;
+      d.bXP = Dec0(b);
+    }
+    if (b >= 500) break;
+    if (SilentTrial()) break;
+    if (recent.empty()) break;
+  }
+  Calc(true);
+  d.bXP = "? " + d.bXP;
+  if (d.bXP.size() > 7) d.bXP = DeleteChar(' ', d.bXP);
+}
+
+void TFlitchBeam::DesignDepth() {
+  TTimData& d = *Data;
+  d.bXP = TrimBlanks(TrimCharLeft('?', d.bXP));
+  if (d.bXP.empty()) d.bXP = flitched ? "2No 47" : "47";
+  if (flitched) {
+    fp->b = static_cast<float>(Value(d.fbXP));
+    if (fp->b < 5) {
+      fp->b = 10;
+      d.fbXP = "10";
+    }
+  }
+  std::deque<std::string> list;
+  for (const std::string& e : StdDimEntries(BeamStdDims.Depths)) list.push_back(e);
+  while (true) {
+    std::string e;
+    if (!list.empty()) {
+      e = list.front();
+      list.pop_front();
+    }
+    if (!e.empty()) {
+      d.dXP = e;
+      D = static_cast<float>(Value(d.dXP));
+      // The "?" entry (value 0) is tried as 50 mm; so is anything else that is not a size.
+      if (D <= 0) D = 50;
+    }
+    if (flitched) {
+      std::string t = ReplaceAll("D", StrFixed(D, 5, 0), d.fdXP);
+      double v = Value(t);
+      if (v < 0) {
+        v = 0;
+        d.fdXP = "0";
+      }
+      fp->D = static_cast<float>(v);
+    }
+    if (SilentTrial()) break;
+    if (e.empty()) break;
+  }
+  Calc(true);
+  d.dXP = "? " + Dec0(D);
+}
+
+void TFlitchBeam::NonStandardSizeNotes() {
+  std::vector<std::string> notes;
+  if (!InList(b, BeamStdDims.Widths))
+    notes.push_back("<n>Note: the width " + Dec0(b) + " mm is not one of the standard widths");
+  if (!InList(D, BeamStdDims.Depths))
+    notes.push_back("<n>Note: the depth " + Dec0(D) + " mm is not one of the standard depths");
+  for (const std::string& n : notes) {
+    PrintLines.insert(PrintLines.begin() + std::min<std::ptrdiff_t>(4, static_cast<std::ptrdiff_t>(PrintLines.size())), n);
+    DispLines.push_back(n);
+  }
+}
