@@ -99,6 +99,11 @@ bool RecycleFile(const std::string& fileName) {
   return false;
 }
 
+bool ConfirmReadOnlyOverwrite(const std::string& fileName) {
+  if (!Exists(fileName) || !IsReadOnly(fileName)) return true;
+  return AskOverwriteReadOnly(FullPath(fileName)) && ClearReadOnly(fileName);
+}
+
 bool BackupOldFile(const std::string& fileName) {
   if (!Exists(fileName)) return true;
   if (!MakeBackups) return RecycleFile(fileName);

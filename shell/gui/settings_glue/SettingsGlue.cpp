@@ -3,6 +3,7 @@
 #include <QPrinterInfo>
 #include <QStringList>
 
+#include "core/files/Backup.h"
 #include "core/fonts/FontInfo.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/QtConvert.h"
@@ -72,6 +73,10 @@ void ApplyDialogFont() {
   SetDialogFont(ToQFont(f));
 }
 
+// "Make backups": the project save reads the file services' own switch.
+void CollectFiles() { AppSettings.MakeBackups = MakeBackups; }
+void ApplyFiles() { MakeBackups = AppSettings.MakeBackups; }
+
 std::vector<std::string> InstalledPrinters() {
   std::vector<std::string> names;
   for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(name.toStdString());
@@ -85,6 +90,7 @@ void RegisterSettingsGlue() {
   RegisterSettingsClient({"timber", CollectTimber, ApplyTimber});
   RegisterSettingsClient({"sheets", CollectSheets, ApplySheets});
   RegisterSettingsClient({"dialog font", CollectDialogFont, ApplyDialogFont});
+  RegisterSettingsClient({"files", CollectFiles, ApplyFiles});
   // The page and printer settings have no owner yet: their sections stay in the file as they
   // are; the chosen printer's name is kept.
   TPrinterSectionHooks printers = PrinterSectionHooks();
@@ -93,7 +99,7 @@ void RegisterSettingsGlue() {
 }
 
 void UnregisterSettingsGlue() {
-  for (const char* name : {"steel", "timber", "sheets", "dialog font"}) UnregisterSettingsClient(name);
+  for (const char* name : {"steel", "timber", "sheets", "dialog font", "files"}) UnregisterSettingsClient(name);
   TPrinterSectionHooks printers = PrinterSectionHooks();
   printers.Names = nullptr;
   SetPrinterSectionHooks(printers);
