@@ -62,9 +62,11 @@ bool FileExists(const std::string& name) {
 }
 
 // A line that opens or reads in a file ("$$$*" + name from the start-up, "*" + name, "**"
-// + name) whose whole rest names an existing file: the braces are part of the name.
+// + name, a catalogue link "$o" + "file://" + name) whose whole rest names an existing
+// file: the braces are part of the name.
 bool NamesExistingFile(const std::string& s) {
   if (s.empty() || (s[0] != '$' && s[0] != '*')) return false;
+  if (StartsWith(s, "$ofile://")) return FileExists(TrimBoth(s.substr(9)));
   const auto start = s.find_first_not_of("$*");
   if (start == std::string::npos || s.find('*') == std::string::npos) return false;
   return FileExists(TrimBoth(s.substr(start)));

@@ -146,11 +146,31 @@ bool MoveToTrash(const fs::path& path, std::string* error, fs::path* trashedAs) 
   return true;
 }
 
+namespace {
+
+// A copy into the trash that was killed before its rename left its hidden part file and a
+// record of a file that never arrived: both go.
+void RemoveUnfinishedCopies(const fs::path& trash) {
+  std::error_code ec;
+  for (fs::directory_iterator it(trash / "files", ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= 6 || name[0] != '.' || name.compare(name.size() - 5, 5, ".part") != 0) continue;
+    const std::string meant = name.substr(1, name.size() - 6);
+    std::error_code fileEc;
+    if (fs::exists(fs::symlink_status(trash / "files" / meant, fileEc))) continue;
+    fs::remove(it->path(), fileEc);
+    fs::remove(trash / "info" / (meant + ".trashinfo"), fileEc);
+  }
+}
+
+}  // namespace
+
 bool CopyToTrash(const fs::path& path, std::string* error, fs::path* trashedAs) {
   std::error_code ec;
   const fs::path full = fs::absolute(path, ec).lexically_normal();
   if (ec) return Fail(error, ec.message());
   if (!fs::is_regular_file(full, ec)) return Fail(error, "The file does not exist");
+  if (!TrashFolder().empty()) RemoveUnfinishedCopies(TrashFolder());
   TrashSlot slot;
   if (!ClaimTrashSlot(full, slot, error)) return false;
   // The copy is made under a hidden name and renamed into place when complete, so the

@@ -269,15 +269,15 @@ TEST_F(LineDispatcherTest, AnIncludedProjectFileIsRead) {
 
 // A project whose path holds braces is read whole by every road that names it with a file
 // line: the start-up line ("$$$*" + name, from the command line, the reload entry or the
-// "Startup file" setting) and the include lines; a comment after a name that is no file
-// still goes.
+// "Startup file" setting), the include lines and a catalogue link; a comment after a name
+// that is no file still goes.
 TEST_F(LineDispatcherTest, APathWithBracesIsNotCutAsAComment) {
   const auto dir = txtest::MakeTempDir("braces") / "jobs {2026}";
   std::filesystem::create_directories(dir);
   const auto file = dir / "beam {rev B}.txv";
   txtest::WriteFileBytes(file, "\xf7Torvex 7 project file\r\nItem 1=L\r\nkv = 7\r\n-\r\n");
   for (const std::string& line : {"$$$*" + file.string(), "*" + file.string(), "**" + file.string(),
-                                  "$$$*  " + file.string() + "  "}) {
+                                  "$$$*  " + file.string() + "  ", "$ofile://" + file.string()}) {
     SCOPED_TRACE(line);
     ItemList->ZapItems();
     messages.Clear();
