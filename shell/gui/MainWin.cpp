@@ -351,7 +351,8 @@ bool TMainWin::FileSaveAs() {
                                                   QtFilter(OpenDialogFilter(PrjExtensions())));
   if (fn.isEmpty()) return false;
   const std::string name = AddDefaultExt(fn.toStdString(), ext);
-  if (!SaveProjectFile(name, AppSettings.QAINIFile)) return false;
+  // The QA file is File Save's: Save As writes the project only.
+  if (!SaveProjectFile(name, false)) return false;
   SetPrjFileName(name);
   SetPrjNotSaved(false);
   return true;
