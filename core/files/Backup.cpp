@@ -100,7 +100,10 @@ bool RecycleFile(const std::string& fileName) {
 }
 
 bool ConfirmReadOnlyOverwrite(const std::string& fileName) {
-  if (!Exists(fileName) || !IsReadOnly(fileName)) return true;
+  // A symbolic link is followed: the file it names is the one replaced.
+  struct stat st {};
+  if (fileName.empty() || ::stat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR))
+    return true;
   return AskOverwriteReadOnly(FullPath(fileName)) && ClearReadOnly(fileName);
 }
 

@@ -223,6 +223,18 @@ TEST_F(ProjectFileWriterTest, AReadOnlyFileIsReplacedOnlyAfterTheQuestion) {
     }
   }
   MakeBackups = true;
+
+  // Through a symbolic link the file it names is the one asked about and kept.
+  messages.Clear();
+  const std::string target = PathOf("Target.txv");
+  const std::string link = PathOf("Link.txv");
+  txtest::WriteFileBytes(target, "old");
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read, std::filesystem::perm_options::replace);
+  std::filesystem::create_symlink(target, link);
+  messages.QueueAnswer(mrNo);
+  EXPECT_EQ(ItemList->SaveTo(link), mrCancel);
+  EXPECT_EQ(messages.Dialogs().size(), 1u);
+  EXPECT_EQ(txtest::ReadFileBytes(target), "old");
 }
 
 // The backup is written beside its place and renamed over the previous backup, so a save
