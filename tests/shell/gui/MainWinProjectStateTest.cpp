@@ -162,7 +162,7 @@ TEST_F(MainWinUserRun, TheWindowsPlaceStateAndManagerWidthAreSavedAndComeBack) {
       ASSERT_TRUE(WaitFor([&] { return Opened(win, file); }, 20000));
       win.setGeometry(30, 40, 600, 450);
       win.resizeDocks({win.PrjMgrDock()}, {230}, Qt::Horizontal);
-      Spin(50);
+      ASSERT_TRUE(WaitFor([&] { return win.PrjMgrDock()->width() > 200; }, 5000));
       ASSERT_TRUE(win.PrjMgrDock()->isVisible());
       dockWidth = win.PrjMgrDock()->width();
       ASSERT_GT(dockWidth, 100);
