@@ -61,6 +61,17 @@ bool FileExists(const std::string& name) {
   return !name.empty() && std::filesystem::is_regular_file(name, ec);
 }
 
+// A line that opens or reads in a file ("$$$*" + name from the start-up, "*" + name, "**"
+// + name, a catalogue link "$o" + "file://" + name) whose whole rest names an existing
+// file: the braces are part of the name.
+bool NamesExistingFile(const std::string& s) {
+  if (s.empty() || (s[0] != '$' && s[0] != '*')) return false;
+  if (StartsWith(s, "$ofile://")) return FileExists(TrimBoth(s.substr(9)));
+  const auto start = s.find_first_not_of("$*");
+  if (start == std::string::npos || s.find('*') == std::string::npos) return false;
+  return FileExists(TrimBoth(s.substr(start)));
+}
+
 }  // namespace
 
 int FirstCharCode(const std::string& s) {
@@ -75,12 +86,13 @@ TLineDispatcher::TLineDispatcher(IShellHost& host) : host_(host) {}
 
 void TLineDispatcher::Normalise(std::string& s) {
   // Comments in braces, with everything after them. Braces after the first "=" belong to
-  // the value: notes, scripts, locations and project fields keep them as they were written.
+  // the value: notes, scripts, locations and project fields keep them as they were written;
+  // so do braces in the name of a file that a line opens or reads in.
   if (!s.empty() && s[0] != '"') {
     const auto open = s.find('{');
     const auto eq = s.find('=');
     if (open != std::string::npos && (eq == std::string::npos || open < eq) &&
-        s.find('}', open + 1) != std::string::npos)
+        s.find('}', open + 1) != std::string::npos && !NamesExistingFile(s))
       s = TrimRight(s.substr(0, open));
   }
   // Old text headers become version lines.

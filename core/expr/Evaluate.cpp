@@ -8,6 +8,7 @@
 #include "core/expr/ExprEngine.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
+#include "platform/channel/MainChannel.h"
 
 namespace {
 
@@ -94,7 +95,10 @@ bool ShowEvalError(int code, const std::string& detail, std::string& xp, int Max
   const std::optional<std::string> corrected =
       corrector->Correct(EvalErrorMessage(code, detail), xp, MaxLen);
   if (!corrected) return false;
-  xp = LeftChars(*corrected, MaxLen);
+  const std::string accepted = LeftChars(*corrected, MaxLen);
+  // The corrected text replaces the one stored in the project: the project has changed.
+  if (accepted != xp) SendToMain(wmProjectChanged);
+  xp = accepted;
   return true;
 }
 

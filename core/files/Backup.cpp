@@ -99,6 +99,14 @@ bool RecycleFile(const std::string& fileName) {
   return false;
 }
 
+bool ConfirmReadOnlyOverwrite(const std::string& fileName) {
+  // A symbolic link is followed: the file it names is the one replaced.
+  struct stat st {};
+  if (fileName.empty() || ::stat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR))
+    return true;
+  return AskOverwriteReadOnly(FullPath(fileName)) && ClearReadOnly(fileName);
+}
+
 bool BackupOldFile(const std::string& fileName) {
   if (!Exists(fileName)) return true;
   if (!MakeBackups) return RecycleFile(fileName);

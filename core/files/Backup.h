@@ -16,6 +16,10 @@ std::string BackupFileName(const std::string& fileName);
 bool BackupOldFile(const std::string& fileName);
 // Asks before a file is overwritten; true to go on.
 bool OkToOverwrite(const std::string& fileName);
+// A file without the owner's write permission is replaced only with the user's consent: the
+// read-only question, and on Yes the permission is given back. True when the file may be
+// replaced (a file that is missing or writable needs no question).
+bool ConfirmReadOnlyOverwrite(const std::string& fileName);
 // Clears the read-only permission and deletes. True when the file is gone (or never was);
 // false, after a warning box, when it could not be deleted.
 bool DeleteFileForce(const std::string& fileName);

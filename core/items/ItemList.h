@@ -79,8 +79,9 @@ class TItemList {
   // The whole project file.
   void AddProjectSaveLines(TLines& ts);
   // Writes the project file fn; mrOk, or mrCancel (after telling the user) when fn is
-  // empty or the file could not be written. The old file is backed up first and replaced
-  // only by a complete new file.
+  // empty or the file could not be written. The old file is copied to its backup ("Make
+  // backups" on) or to the trash (off) and replaced only by a complete new file; a
+  // read-only file only after the user's consent.
   int SaveTo(const std::string& fn);
   // Writes the QA ini file fn when no file of that name exists: true when it was written,
   // false when a file of that name is kept. A failure to write raises std::runtime_error.

@@ -143,7 +143,14 @@ int TItemList::SaveTo(const std::string& fn) {
     std::size_t unmappable = 0;
     const std::string bytes = ProjectFileBytes(lines, &unmappable);
     std::string error;
-    if (MakeBackups && !CopyToBackup(fn, &error)) {
+    // What a killed save left beside the file goes first.
+    RemoveLeftoverTempFiles(fn);
+    // The old file stays in place until the new one is complete: it is copied to its backup
+    // (or, without backups, to the trash) and then replaced in one rename. A read-only file
+    // is replaced only when the user agrees.
+    const bool mayReplace = ConfirmReadOnlyOverwrite(fn);
+    const bool kept = mayReplace && (MakeBackups ? CopyToBackup(fn, &error) : CopyToTrashBeforeReplacing(fn, &error));
+    if (!kept) {
       WarningBox("Save cancelled",
                  "File could not be backed up. Please try saving under a different name or to a different drive or "
                  "folder",

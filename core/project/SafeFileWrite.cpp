@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/files/Backup.h"
+#include "platform/folders/Trash.h"
 #include "platform/registry/AtomicWrite.h"
 
 namespace fs = std::filesystem;
@@ -13,6 +14,40 @@ namespace {
 bool Fail(std::string* error, const std::string& what) {
   if (error) *error = what;
   return false;
+}
+
+// The file a write of fn replaces: the one a symbolic link names, else fn itself.
+fs::path WriteTarget(const std::string& fn) {
+  std::error_code ec;
+  fs::path target = fn;
+  if (fs::is_symlink(target, ec)) {
+    fs::path resolved = fs::weakly_canonical(target, ec);
+    if (!ec) target = resolved;
+  }
+  return target;
+}
+
+// Whether name is the name of a temporary file of the atomic writer for target:
+// "." + target's name + ".tmp-" + six characters.
+bool IsTempNameOf(const std::string& name, const std::string& targetName) {
+  const std::string prefix = "." + targetName + ".tmp-";
+  return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
+}
+
+int RemoveTempsOf(const fs::path& target) {
+  std::error_code ec;
+  fs::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  const std::string targetName = target.filename().string();
+  int removed = 0;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path p = it->path();
+    if (!IsTempNameOf(p.filename().string(), targetName)) continue;
+    std::error_code fileEc;
+    if (!fs::is_regular_file(fs::symlink_status(p, fileEc))) continue;
+    if (fs::remove(p, fileEc)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace
@@ -33,7 +68,22 @@ bool CopyToBackup(const std::string& fn, std::string* error) {
   if (!fs::exists(fn, ec)) return true;
   const std::string backup = BackupFileName(fn);
   if (fs::is_directory(backup, ec)) return Fail(error, "A folder stands where the backup " + backup + " must go");
-  fs::copy_file(fn, backup, fs::copy_options::overwrite_existing, ec);
-  if (ec) return Fail(error, ec.message());
-  return true;
+  std::string bytes;
+  if (!txp::ReadWholeFile(fn, bytes)) return Fail(error, "The file " + fn + " could not be read");
+  // An old backup is replaced whatever its permissions: it is the program's own copy.
+  txp::AtomicWriteOptions options;
+  options.clearReadOnly = true;
+  return txp::WriteFileAtomic(backup, bytes, error, options);
+}
+
+bool CopyToTrashBeforeReplacing(const std::string& fn, std::string* error) {
+  std::error_code ec;
+  if (!fs::exists(fn, ec)) return true;
+  return txp::CopyToTrash(WriteTarget(fn), error);
+}
+
+int RemoveLeftoverTempFiles(const std::string& fn) {
+  if (fn.empty()) return 0;
+  const fs::path target = WriteTarget(fn);
+  return RemoveTempsOf(target) + RemoveTempsOf(WriteTarget(BackupFileName(fn)));
 }

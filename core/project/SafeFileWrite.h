@@ -10,5 +10,12 @@
 // included.
 bool WriteFileReplacing(const std::string& fn, std::string_view bytes, std::string* error = nullptr);
 // Copies the old file fn to its backup name (core/files/Backup.h); true when there was no
-// old file or the copy was made.
+// old file or the copy was made. The copy is written beside the backup and renamed over it
+// when complete, so a failed or killed copy leaves the previous backup as it was.
 bool CopyToBackup(const std::string& fn, std::string* error = nullptr);
+// Puts a copy of the old file fn into the trash (the old file stays until the new one
+// replaces it); true when there was no old file or the copy was made.
+bool CopyToTrashBeforeReplacing(const std::string& fn, std::string* error = nullptr);
+// Removes the temporary files that a save of fn, or of its backup, left behind when it was
+// killed before its rename. The number removed.
+int RemoveLeftoverTempFiles(const std::string& fn);

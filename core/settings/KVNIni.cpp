@@ -88,6 +88,7 @@ struct ChangeRule {
   std::string notAdmin;       // + new path + this
   std::string writeFailed1;   // first key: + new path + this
   std::string writeFailed2;   // second key
+  bool needsAdmin;            // the machine-wide file; a user's own file is the user's to move
 };
 
 // A message text with "|" standing for the new path.
@@ -113,7 +114,7 @@ bool Change(const ChangeRule& rule, std::string newPath, std::string (*locate)()
     WarningDlg("Could not create directory " + folder + CRLF + rule.folderFailed);
     return false;
   }
-  if (!IsAdmin()) {
+  if (rule.needsAdmin && !IsAdmin()) {
     MsgDialog(Fill(rule.notAdmin, newPath), TMsgDlgType::mtCustom, cbOK);
     return false;
   }
@@ -184,7 +185,8 @@ bool ChangeMasterIniFile(const std::string& newName) {
                   "Master INI file name could not be changed to |: You need Administrator privileges to do this",
                   std::string("INI file name could not be changed to |") + CRLF +
                       ": You need Administrator privileges to do this",
-                  "INI file name could not be changed to |: You need Administrator privileges to do this"};
+                  "INI file name could not be changed to |: You need Administrator privileges to do this",
+                  true};
   return Change(rule, newName, &LocateMasterIniFile);
 }
 
@@ -198,7 +200,8 @@ bool ChangeUserIniFile(const std::string& newName) {
                   std::string("User INI file name could not be changed to |") + CRLF +
                       "You need Administrator privileges to do this",
                   "User INI file name could not be changed to |: You need Administrator privileges to do this",
-                  "User INI file name could not be changed to |: You need Administrator privileges to do this"};
+                  "User INI file name could not be changed to |: You need Administrator privileges to do this",
+                  false};
   return Change(rule, newName, &LocateUserIniFile);
 }
 

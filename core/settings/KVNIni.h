@@ -33,8 +33,9 @@ std::string LocateMasterIniFile();
 std::string LocateUserIniFile();
 
 // Moves the master / per-user file to a new path chosen by the user: a bare name is taken
-// in the default folder, "" means the located default. Needs administrator rights; keys of
-// the old file that the new one lacks are copied over. True when the path changed.
+// in the default folder, "" means the located default. Moving the master file needs
+// administrator rights; a user moves the per-user file without them. Keys of the old file
+// that the new one lacks are copied over. True when the path changed.
 bool ChangeMasterIniFile(const std::string& newName);
 bool ChangeUserIniFile(const std::string& newName);
 

@@ -66,18 +66,23 @@ std::string TrashInfoPathEncode(const std::string& absolutePath) {
   return out;
 }
 
-bool MoveToTrash(const fs::path& path, std::string* error, fs::path* trashedAs) {
+namespace {
+
+// A name claimed in the trash: its info record is written, the file is not there yet.
+struct TrashSlot {
+  fs::path info;  // the record
+  fs::path dest;  // where the file goes
+};
+
+// Claims a free name for full (an absolute path) by creating its info record exclusively,
+// as the trash rules ask, and writes the record.
+bool ClaimTrashSlot(const fs::path& full, TrashSlot& slot, std::string* error) {
   std::error_code ec;
-  const fs::path full = fs::absolute(path, ec).lexically_normal();
-  if (ec) return Fail(error, ec.message());
-  if (!fs::exists(fs::symlink_status(full, ec))) return Fail(error, "The file does not exist");
   const fs::path trash = TrashFolder();
   if (trash.empty()) return Fail(error, "No trash folder");
   fs::create_directories(trash / "files", ec);
   if (!ec) fs::create_directories(trash / "info", ec);
   if (ec) return Fail(error, ec.message());
-
-  // Claim a name by creating its info record exclusively, as the trash rules ask.
   const std::string stem = full.stem().string();
   const std::string ext = full.extension().string();
   std::string name = full.filename().string();
@@ -105,7 +110,21 @@ bool MoveToTrash(const fs::path& path, std::string* error, fs::path* trashedAs) 
     ::unlink(info.c_str());
     return Fail(error, "The trash record could not be written");
   }
-  const fs::path dest = trash / "files" / name;
+  slot.info = info;
+  slot.dest = trash / "files" / name;
+  return true;
+}
+
+}  // namespace
+
+bool MoveToTrash(const fs::path& path, std::string* error, fs::path* trashedAs) {
+  std::error_code ec;
+  const fs::path full = fs::absolute(path, ec).lexically_normal();
+  if (ec) return Fail(error, ec.message());
+  if (!fs::exists(fs::symlink_status(full, ec))) return Fail(error, "The file does not exist");
+  TrashSlot slot;
+  if (!ClaimTrashSlot(full, slot, error)) return false;
+  const fs::path& dest = slot.dest;
   fs::rename(full, dest, ec);
   if (ec == std::errc::cross_device_link) {
     // Another file system: copy into the trash, then remove the original.
@@ -120,10 +139,52 @@ bool MoveToTrash(const fs::path& path, std::string* error, fs::path* trashedAs) 
     }
   }
   if (ec) {
-    ::unlink(info.c_str());
+    ::unlink(slot.info.c_str());
     return Fail(error, ec.message());
   }
   if (trashedAs) *trashedAs = dest;
+  return true;
+}
+
+namespace {
+
+// A copy into the trash that was killed before its rename left its hidden part file and a
+// record of a file that never arrived: both go.
+void RemoveUnfinishedCopies(const fs::path& trash) {
+  std::error_code ec;
+  for (fs::directory_iterator it(trash / "files", ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= 6 || name[0] != '.' || name.compare(name.size() - 5, 5, ".part") != 0) continue;
+    const std::string meant = name.substr(1, name.size() - 6);
+    std::error_code fileEc;
+    if (fs::exists(fs::symlink_status(trash / "files" / meant, fileEc))) continue;
+    fs::remove(it->path(), fileEc);
+    fs::remove(trash / "info" / (meant + ".trashinfo"), fileEc);
+  }
+}
+
+}  // namespace
+
+bool CopyToTrash(const fs::path& path, std::string* error, fs::path* trashedAs) {
+  std::error_code ec;
+  const fs::path full = fs::absolute(path, ec).lexically_normal();
+  if (ec) return Fail(error, ec.message());
+  if (!fs::is_regular_file(full, ec)) return Fail(error, "The file does not exist");
+  if (!TrashFolder().empty()) RemoveUnfinishedCopies(TrashFolder());
+  TrashSlot slot;
+  if (!ClaimTrashSlot(full, slot, error)) return false;
+  // The copy is made under a hidden name and renamed into place when complete, so the
+  // trash never shows half a file.
+  const fs::path partial = slot.dest.parent_path() / ("." + slot.dest.filename().string() + ".part");
+  fs::copy_file(full, partial, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(partial, slot.dest, ec);
+  if (ec) {
+    std::error_code ignore;
+    fs::remove(partial, ignore);
+    ::unlink(slot.info.c_str());
+    return Fail(error, ec.message());
+  }
+  if (trashedAs) *trashedAs = slot.dest;
   return true;
 }
 

@@ -14,6 +14,12 @@ std::filesystem::path TrashFolder();
 bool MoveToTrash(const std::filesystem::path& path, std::string* error = nullptr,
                  std::filesystem::path* trashedAs = nullptr);
 
+// Puts a copy of a file into the trash with its record, as MoveToTrash does, and leaves the
+// file itself where it is (it is about to be replaced by a new file of the same name, so
+// the old contents stay to be restored until the replacement is complete).
+bool CopyToTrash(const std::filesystem::path& path, std::string* error = nullptr,
+                 std::filesystem::path* trashedAs = nullptr);
+
 // The Path= form of the trash record: percent-encoding of every byte outside the unreserved
 // characters and "/".
 std::string TrashInfoPathEncode(const std::string& absolutePath);

@@ -282,6 +282,9 @@ void TViewer::FixedMenuItems() {
     if (key) {
       a->setShortcut(QKeySequence::fromString(QString::fromUtf8(key)));
       a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+      // A menu that is not open takes no keys: the sheet window itself carries the key, so
+      // it works while the window (or its sheet) has the focus.
+      addAction(a);
     }
     connect(a, &QAction::triggered, this, fn);
   };

@@ -27,7 +27,10 @@
 #include "core/items/ItemList.h"
 #include "shell/ItemDataAnswers.h"
 #include "shell/ProjectNames.h"
+#include "shell/CascadeLayout.h"
 #include "shell/ProjectOptions.h"
+#include "shell/ProjectSave.h"
+#include "shell/ProjectStateMessages.h"
 #include "shell/ShellFlags.h"
 #include "shell/gui/IdlePump.h"
 #include "shell/gui/MdiViewHost.h"
@@ -129,6 +132,7 @@ void TMainWin::BuildFrame() {
 
 void TMainWin::InstallMessageHandlers() {
   InstallItemDataAnswers(channel_);
+  InstallProjectStateMessages(channel_, *this);
   channel_.SetHandler(wmCopyViewerText, [](txp::TMsgParam, txp::TMsgParam l) {
     if (TViewer* v = TViewer::FindWithTag(static_cast<int>(l))) v->CopyToClipboard();
     return txp::TMsgResult{0};
@@ -249,7 +253,27 @@ void TMainWin::CloseMainWindow() {
   QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
-void TMainWin::CascadeWindows() { mdi_->cascadeSubWindows(); }
+void TMainWin::CascadeWindows() {
+  // The platform's own cascade sizes each window to its size hint, which leaves a sheet
+  // window no more than its title bar: here each keeps a readable size.
+  QList<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* w : mdi_->subWindowList(QMdiArea::StackingOrder))
+    if (w->isVisible() && !w->isMinimized()) windows << w;
+  if (windows.isEmpty()) return;
+  QMdiSubWindow* first = windows.first();
+  const int step = first->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, first) +
+                   first->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, first);
+  const QSize area = mdi_->viewport()->size();
+  const std::vector<TRect> rects = CascadeRects(static_cast<int>(windows.size()), area.width(), area.height(), step);
+  // Bottom of the stack first, so the window on top stays on top, at the bottom right.
+  for (int i = 0; i < windows.size(); ++i) {
+    QMdiSubWindow* w = windows[i];
+    if (w->isMaximized()) w->showNormal();
+    const TRect& r = rects[static_cast<std::size_t>(i)];
+    w->setGeometry(r.Left, r.Top, r.Width(), r.Height());
+    w->raise();
+  }
+}
 
 void TMainWin::MaximiseMainWindow() {
   if (options_.AutoClose) return;
@@ -314,7 +338,7 @@ void TMainWin::AfterIdlePass() {
 
 bool TMainWin::FileSave() {
   if (projectFileName_.empty() || ItemList == nullptr) return FileSaveAs();
-  if (ItemList->SaveTo(projectFileName_) != mrOk) return false;
+  if (!SaveProjectFile(projectFileName_, AppSettings.QAINIFile)) return false;
   SetPrjNotSaved(false);
   SetLastSavedNow();
   return true;
@@ -327,7 +351,8 @@ bool TMainWin::FileSaveAs() {
                                                   QtFilter(OpenDialogFilter(PrjExtensions())));
   if (fn.isEmpty()) return false;
   const std::string name = AddDefaultExt(fn.toStdString(), ext);
-  if (ItemList->SaveTo(name) != mrOk) return false;
+  // The QA file is File Save's: Save As writes the project only.
+  if (!SaveProjectFile(name, false)) return false;
   SetPrjFileName(name);
   SetPrjNotSaved(false);
   return true;

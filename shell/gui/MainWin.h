@@ -125,6 +125,9 @@ class TMainWin : public QMainWindow, public IShellHost {
   void AfterIdlePass();
   void CheckAutoClose();
   void ApplicationStateChanged(Qt::ApplicationState state);
+  // Copies the window's rectangle, maximised state and project-manager width into the
+  // settings (before they are saved).
+  void CollectWindowSettings();
 
   TMainWinOptions options_;
   txp::MessageDispatcher channel_;

@@ -59,6 +59,8 @@ void Group(const char* prefix, F&& fn) {
 }
 
 bool FileExists(const std::string& name) { return !name.empty() && QFileInfo(Q(name)).isFile(); }
+
+constexpr const char* kMainWindowSettingsClient = "main window";
 }  // namespace
 
 void TMainWin::FormCreate() {
@@ -80,6 +82,9 @@ void TMainWin::FormCreate() {
     settingsHost.StartAbandoned = [] { return StartAbandoned; };
     settingsHost.PrjMgrExists = [] { return true; };
     SetSettingsHost(std::move(settingsHost));
+    // The window's place, its maximised state and the project manager's width, as the user
+    // left them, are what the settings save.
+    RegisterSettingsClient({kMainWindowSettingsClient, [this] { CollectWindowSettings(); }, nullptr});
   });
   CreateSharedState("Create error 1: ");
   Group("Create error 1: ", [&] {
@@ -98,7 +103,8 @@ void TMainWin::FormCreate() {
   ConfigRead();
   ResetSteelDefaults();
   if (ItemListHooks().SetDefaultStanchGrade) ItemListHooks().SetDefaultStanchGrade();
-  if (!AppSettings.Maximized || options_.AutoClose) {
+  {
+    // The stored rectangle is also the one a maximised window returns to.
     const TRect& r = AppSettings.MainRect;
     setGeometry(r.Left, r.Top, std::max(400, r.Right - r.Left), std::max(300, r.Bottom - r.Top));
   }
@@ -306,9 +312,22 @@ void TMainWin::FormClose() {
   });
 }
 
+void TMainWin::CollectWindowSettings() {
+  // Before the window was first shown its geometry is not the user's, and an unattended run
+  // places the window itself: the stored values stay.
+  if (!shownOnce_ || options_.AutoClose) return;
+  TAppSettings& s = AppSettings;
+  s.Maximized = isMaximized();
+  const QRect r = (isMaximized() || isMinimized()) ? normalGeometry() : geometry();
+  if (r.isValid() && !r.isEmpty()) s.MainRect = TRect::FromBounds(r.x(), r.y(), r.width(), r.height());
+  // A closed project manager is stored collapsed, so that it stays closed at the next start.
+  s.PrjMgrDockWidth = pnPrjMgr_->isVisible() ? pnPrjMgr_->width() : 3;
+}
+
 void TMainWin::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  UnregisterSettingsClient(kMainWindowSettingsClient);
   SetSettingsHost({});
   if (!closed_) FormClose();
   QCoreApplication::processEvents();

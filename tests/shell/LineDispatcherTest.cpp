@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -264,6 +265,39 @@ TEST_F(LineDispatcherTest, AnIncludedProjectFileIsRead) {
   Run();
   ASSERT_EQ(ItemList->Count(), 1);
   EXPECT_DOUBLE_EQ(Item(0)->Value, 7.0);
+}
+
+// A project whose path holds braces is read whole by every road that names it with a file
+// line: the start-up line ("$$$*" + name, from the command line, the reload entry or the
+// "Startup file" setting), the include lines and a catalogue link; a comment after a name
+// that is no file still goes.
+TEST_F(LineDispatcherTest, APathWithBracesIsNotCutAsAComment) {
+  const auto dir = txtest::MakeTempDir("braces") / "jobs {2026}";
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "beam {rev B}.txv";
+  txtest::WriteFileBytes(file, "\xf7Torvex 7 project file\r\nItem 1=L\r\nkv = 7\r\n-\r\n");
+  for (const std::string& line : {"$$$*" + file.string(), "*" + file.string(), "**" + file.string(),
+                                  "$$$*  " + file.string() + "  ", "$ofile://" + file.string()}) {
+    SCOPED_TRACE(line);
+    ItemList->ZapItems();
+    messages.Clear();
+    d.BadCmdList.clear();
+    QueueAdd(line);
+    Run();
+    ASSERT_EQ(ItemList->Count(), 1);
+    EXPECT_DOUBLE_EQ(Item(0)->Value, 7.0);
+    EXPECT_EQ(messages.BoxCount(), 0u);
+    EXPECT_TRUE(messages.Dialogs().empty());
+    EXPECT_TRUE(d.BadCmdList.empty());
+  }
+  // A comment after a file line is still a comment: the name before it is read.
+  ItemList->ZapItems();
+  const auto plain = txtest::MakeTempDir("braces") / "plain.txv";
+  txtest::WriteFileBytes(plain, "\xf7Torvex 7 project file\r\nItem 1=L\r\nkv = 3\r\n-\r\n");
+  QueueAdd("*" + plain.string() + " {the frame}");
+  Run();
+  ASSERT_EQ(ItemList->Count(), 1);
+  EXPECT_DOUBLE_EQ(Item(0)->Value, 3.0);
 }
 
 // ---- Opening a project ----

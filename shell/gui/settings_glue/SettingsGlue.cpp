@@ -3,6 +3,7 @@
 #include <QPrinterInfo>
 #include <QStringList>
 
+#include "core/files/Backup.h"
 #include "core/fonts/FontInfo.h"
 #include "core/gui/DialogHelpers.h"
 #include "beam/masonry/MasonryReference.h"
@@ -78,6 +79,10 @@ void ApplyDialogFont() {
   SetDialogFont(ToQFont(f));
 }
 
+// "Make backups": the project save reads the file services' own switch.
+void CollectFiles() { AppSettings.MakeBackups = MakeBackups; }
+void ApplyFiles() { MakeBackups = AppSettings.MakeBackups; }
+
 std::vector<std::string> InstalledPrinters() {
   std::vector<std::string> names;
   for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(name.toStdString());
@@ -92,6 +97,7 @@ void RegisterSettingsGlue() {
   RegisterSettingsClient({"sheets", CollectSheets, ApplySheets});
   RegisterSettingsClient({"dialog font", CollectDialogFont, ApplyDialogFont});
   RegisterSettingsClient({"masonry", CollectMasonry, ApplyMasonry});
+  RegisterSettingsClient({"files", CollectFiles, ApplyFiles});
   // The page and printer settings have no owner yet: their sections stay in the file as they
   // are; the chosen printer's name is kept.
   TPrinterSectionHooks printers = PrinterSectionHooks();
@@ -100,7 +106,8 @@ void RegisterSettingsGlue() {
 }
 
 void UnregisterSettingsGlue() {
-  for (const char* name : {"steel", "timber", "sheets", "dialog font", "masonry"}) UnregisterSettingsClient(name);
+  for (const char* name : {"steel", "timber", "sheets", "dialog font", "masonry", "files"})
+    UnregisterSettingsClient(name);
   TPrinterSectionHooks printers = PrinterSectionHooks();
   printers.Names = nullptr;
   SetPrinterSectionHooks(printers);

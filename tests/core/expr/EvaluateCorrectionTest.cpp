@@ -11,6 +11,7 @@
 #include "core/expr/ExprCorrector.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
+#include "fakes/FakeMainWindow.h"
 #include "fakes/RecordingUserMessages.h"
 
 namespace {
@@ -54,6 +55,28 @@ TEST_F(EvaluateCorrection, CorrectedOnceGivesValueAndTextBack) {
   EXPECT_EQ(corrector.calls[0].message, "Invalid character found (2K<B>3</B>)");
   EXPECT_EQ(corrector.calls[0].text, "2k3");
   EXPECT_EQ(corrector.calls[0].maxLen, 20);
+}
+
+// A corrected text is stored in the project in place of the old one, so the main window
+// is told the project changed (once for each correction that changed the text); a text
+// that evaluates, or one that nobody corrects, changes nothing.
+TEST_F(EvaluateCorrection, AnAcceptedCorrectionMarksTheProjectChanged) {
+  FakeMainWindow main;
+  {
+    std::string xp = "2*3";
+    EXPECT_DOUBLE_EQ(Evaluate(xp, 20), 6.0);
+    ScriptedCorrector cannot{};
+    ScopedExprCorrector install(&cannot);
+    std::string bad = "2k3";
+    EXPECT_DOUBLE_EQ(Evaluate(bad, 20), 0.0);
+    EXPECT_EQ(bad, "2k3");
+  }
+  EXPECT_EQ(main.CountOf(wmProjectChanged), 0);
+  ScriptedCorrector corrector{"5/0", "5/2"};
+  ScopedExprCorrector install(&corrector);
+  std::string xp = "1O";
+  EXPECT_DOUBLE_EQ(Evaluate(xp, 20), 2.5);
+  EXPECT_EQ(main.CountOf(wmProjectChanged), 2);
 }
 
 TEST_F(EvaluateCorrection, AskedAgainUntilTheTextEvaluates) {

@@ -3,6 +3,7 @@
 #include "ProjectFixture.h"
 #include "core/project/ProjectFileWriter.h"
 #include "core/project/SafeFileWrite.h"
+#include "platform/folders/Trash.h"
 
 namespace {
 
@@ -132,19 +133,40 @@ TEST_F(ProjectFileWriterTest, OldFileIsBackedUpThenReplaced) {
   EXPECT_TRUE(OnlyTheseInFolder({fn, BackupFileName(fn)}));
 }
 
+// A file whose name leaves no room for a temporary file beside it cannot be written. With
+// an old file there, its backup copy (made the same safe way) fails first and nothing is
+// touched; with none, the write itself fails. Either way the user is told and no old file
+// is lost.
 TEST_F(ProjectFileWriterTest, FailedWriteIsReportedAndLeavesTheOldFileIntact) {
+  struct Case {
+    const char* what;
+    bool oldFile;
+    const char* instruction;
+    std::string footer;
+  };
   const std::string fn = LongestPathOf(".txv");
-  txtest::WriteFileBytes(fn, "old project");
-  int stored = 0;
-  ItemListHooks().StoreOLEObject = [&](TBaseItem&) { ++stored; };
+  const Case cases[] = {
+      {"an old file: its backup cannot be made", true, "Save cancelled", "File name: " + fn},
+      {"no old file: the new one cannot be made", false, "Project not saved", fn},
+  };
   MakeItems(1);
-  EXPECT_EQ(ItemList->SaveTo(fn), mrCancel);
-  EXPECT_EQ(txtest::ReadFileBytes(fn), "old project");
-  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
-  EXPECT_EQ(messages.TaskBoxes()[0].instruction, "Project not saved");
-  EXPECT_EQ(messages.TaskBoxes()[0].content, "Could not create file");
-  EXPECT_EQ(messages.TaskBoxes()[0].footer, fn);
-  ResetItemListHooks();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.Clear();
+    std::filesystem::remove(fn);
+    if (c.oldFile) txtest::WriteFileBytes(fn, "old project");
+    MakeBackups = true;
+    EXPECT_EQ(ItemList->SaveTo(fn), mrCancel);
+    if (c.oldFile) {
+      EXPECT_EQ(txtest::ReadFileBytes(fn), "old project");
+      EXPECT_TRUE(OnlyTheseInFolder({fn}));
+    } else {
+      EXPECT_TRUE(OnlyTheseInFolder({}));
+    }
+    ASSERT_EQ(messages.TaskBoxes().size(), 1u);
+    EXPECT_EQ(messages.TaskBoxes()[0].instruction, c.instruction);
+    EXPECT_EQ(messages.TaskBoxes()[0].footer, c.footer);
+  }
 }
 
 TEST_F(ProjectFileWriterTest, SaveKeepsTheOldFilesPermissions) {
@@ -158,16 +180,105 @@ TEST_F(ProjectFileWriterTest, SaveKeepsTheOldFilesPermissions) {
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
-TEST_F(ProjectFileWriterTest, ReadOnlyFileIsReplacedAndStaysReadOnly) {
-  const std::string fn = PathOf("ReadOnly.txv");
-  txtest::WriteFileBytes(fn, "old");
-  std::filesystem::permissions(fn, std::filesystem::perms::owner_read | std::filesystem::perms::group_read,
-                               std::filesystem::perm_options::replace);
+// A read-only project file is replaced only when the user agrees to the read-only
+// question; a Yes gives the file back its write permission, a No leaves it untouched and
+// the save is cancelled.
+TEST_F(ProjectFileWriterTest, AReadOnlyFileIsReplacedOnlyAfterTheQuestion) {
+  struct Case {
+    const char* what;
+    bool makeBackups;
+    int answer;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"backups on, Yes", true, mrYes, true},
+      {"backups on, No", true, mrNo, false},
+      {"backups off, Yes", false, mrYes, true},
+      {"backups off, No", false, mrNo, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.Clear();
+    const std::string fn = PathOf(std::string("ReadOnly-") + (c.makeBackups ? "b" : "t") +
+                                  (c.answer == mrYes ? "y" : "n") + ".txv");
+    txtest::WriteFileBytes(fn, "old");
+    std::filesystem::permissions(fn, std::filesystem::perms::owner_read | std::filesystem::perms::group_read,
+                                 std::filesystem::perm_options::replace);
+    MakeBackups = c.makeBackups;
+    messages.QueueAnswer(c.answer);
+    EXPECT_EQ(ItemList->SaveTo(fn), c.replaced ? mrOk : mrCancel);
+    ASSERT_GE(messages.Dialogs().size(), 1u);
+    EXPECT_EQ(messages.Dialogs()[0].message, "File " + fn + " exists\r\nand is marked as read-only\r\n OVERWRITE?");
+    struct stat st {};
+    ASSERT_EQ(::stat(fn.c_str(), &st), 0);
+    if (c.replaced) {
+      EXPECT_EQ(txtest::ReadFileBytes(fn), Golden("EmptyProject.txv"));
+      EXPECT_EQ(st.st_mode & 0777, 0640u);  // the read-only mark went
+    } else {
+      EXPECT_EQ(txtest::ReadFileBytes(fn), "old");
+      EXPECT_EQ(st.st_mode & 0777, 0440u);
+      ASSERT_EQ(messages.TaskBoxes().size(), 1u);
+      EXPECT_EQ(messages.TaskBoxes()[0].instruction, "Save cancelled");
+      EXPECT_FALSE(std::filesystem::exists(BackupFileName(fn)));
+    }
+  }
+  MakeBackups = true;
+
+  // Through a symbolic link the file it names is the one asked about and kept.
+  messages.Clear();
+  const std::string target = PathOf("Target.txv");
+  const std::string link = PathOf("Link.txv");
+  txtest::WriteFileBytes(target, "old");
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read, std::filesystem::perm_options::replace);
+  std::filesystem::create_symlink(target, link);
+  messages.QueueAnswer(mrNo);
+  EXPECT_EQ(ItemList->SaveTo(link), mrCancel);
+  EXPECT_EQ(messages.Dialogs().size(), 1u);
+  EXPECT_EQ(txtest::ReadFileBytes(target), "old");
+}
+
+// The backup is written beside its place and renamed over the previous backup, so a save
+// that fails or is killed while copying leaves the previous backup whole; what a killed
+// save left behind (temporary files of the project or of its backup) goes at the next save.
+TEST_F(ProjectFileWriterTest, TheBackupIsReplacedWholeAndLeftoversOfAKilledSaveGo) {
+  const std::string fn = PathOf("Job.txv");
+  const std::string backup = BackupFileName(fn);
+  txtest::WriteFileBytes(fn, "second version");
+  txtest::WriteFileBytes(backup, "first version");
+  // Temporary files as a save killed before its rename leaves them, and a stranger's file
+  // of a similar name that is not ours.
+  const std::string leftProject = PathOf(".Job.txv.tmp-a1B2c3");
+  const std::string leftBackup = PathOf(".Job.~xv.tmp-Zz9Yy8");
+  const std::string stranger = PathOf(".Job.txv.tmp-notours");
+  txtest::WriteFileBytes(leftProject, "half a proj");
+  txtest::WriteFileBytes(leftBackup, "half a back");
+  txtest::WriteFileBytes(stranger, "keep me");
+  // The previous backup is a hard link of another file: copying into it in place would
+  // change that file too; replacing it by rename leaves the other file alone.
+  const std::string linked = PathOf("elsewhere.txt");
+  std::filesystem::create_hard_link(backup, linked);
+  MakeBackups = true;
   ASSERT_EQ(ItemList->SaveTo(fn), mrOk);
+  EXPECT_EQ(txtest::ReadFileBytes(backup), "second version");
+  EXPECT_EQ(txtest::ReadFileBytes(linked), "first version");
   EXPECT_EQ(txtest::ReadFileBytes(fn), Golden("EmptyProject.txv"));
-  struct stat st {};
-  ASSERT_EQ(::stat(fn.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0440u);
+  EXPECT_TRUE(OnlyTheseInFolder({fn, backup, stranger, linked}));
+}
+
+// Without backups the old file goes to the trash, with the record that lets the desktop
+// put it back, and the new file takes its place in one rename.
+TEST_F(ProjectFileWriterTest, WithoutBackupsTheOldFileGoesToTheTrash) {
+  const std::string fn = PathOf("Trashed.txv");
+  txtest::WriteFileBytes(fn, "old project");
+  MakeBackups = false;
+  ASSERT_EQ(ItemList->SaveTo(fn), mrOk);
+  MakeBackups = true;
+  EXPECT_EQ(txtest::ReadFileBytes(fn), Golden("EmptyProject.txv"));
+  EXPECT_TRUE(OnlyTheseInFolder({fn}));  // no backup beside it
+  const std::filesystem::path trash = txp::TrashFolder();
+  EXPECT_EQ(txtest::ReadFileBytes(trash / "files" / "Trashed.txv"), "old project");
+  const std::string record = txtest::ReadFileBytes(trash / "info" / "Trashed.txv.trashinfo");
+  EXPECT_NE(record.find("Path=" + txp::TrashInfoPathEncode(fn) + "\n"), std::string::npos);
 }
 
 }  // namespace

@@ -132,22 +132,39 @@ TEST_F(Locating, StartMenuGroup) {
   EXPECT_EQ(StartMenuGroup(), "Ardmoor Programs");
 }
 
-TEST_F(Locating, ChangingTheMasterFileNeedsAnAdministrator) {
+TEST_F(Locating, ChangingTheMasterFileNeedsAnAdministratorButAUserMovesTheirOwnFile) {
   InitIniFileNames();
-  const std::string old = MasterIniFileName();
+  const std::string oldMaster = MasterIniFileName();
+  const std::string oldUser = UserIniFileName();
+  {
+    TKVNIniFile ini(oldUser);
+    ini.SaveString("Torvex 7", "Initials", "AB");
+  }
   RecordingUserMessages messages;
   SetIsAdminOverride(false);
   EXPECT_FALSE(ChangeMasterIniFile("Shared.ini"));
-  EXPECT_EQ(MasterIniFileName(), old);
+  EXPECT_EQ(MasterIniFileName(), oldMaster);
   ASSERT_EQ(messages.Dialogs().size(), 1u);
   EXPECT_EQ(messages.Dialogs()[0].message,
             "Master INI file name could not be changed to " + (box_.DataHome() / "Ardmoor/Shared.ini").string() +
                 ": You need Administrator privileges to do this");
+  EXPECT_EQ(RegValue(RegistryHive::LocalMachine, ArdmoorKey, MasterIniValueName), "(absent)");
+
+  // The per-user file belongs to the user: no administrator rights, no message, and the
+  // user's own registry value, the path and the keys all move.
   messages.Clear();
-  EXPECT_FALSE(ChangeUserIniFile("Mine.ini"));
-  EXPECT_EQ(messages.Dialogs().at(0).message, "User INI file name could not be changed to " +
-                                                  (box_.ConfigHome() / "Ardmoor/Mine.ini").string() +
-                                                  "\r\nYou need Administrator privileges to do this");
+  const std::string mine = (box_.ConfigHome() / "Ardmoor/Mine.ini").string();
+  EXPECT_TRUE(ChangeUserIniFile("Mine.ini"));
+  EXPECT_EQ(messages.BoxCount(), 0u);
+  EXPECT_TRUE(messages.Dialogs().empty());
+  EXPECT_EQ(UserIniFileName(), mine);
+  EXPECT_EQ(UserIniKeyName(), "Ardmoor");
+  EXPECT_EQ(RegValue(RegistryHive::CurrentUser, ArdmoorKey, UserIniValueName), mine);
+  txp::TMemIniFile moved(mine);
+  EXPECT_EQ(moved.ReadString("Torvex 7", "Initials", ""), "AB");
+  // The machine-wide file did not move with it.
+  EXPECT_EQ(MasterIniFileName(), oldMaster);
+  SetIsAdminOverride(std::nullopt);
 }
 
 TEST_F(Locating, ChangingTheMasterFileMovesItsKeys) {

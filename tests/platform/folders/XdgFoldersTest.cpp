@@ -61,3 +61,40 @@ TEST(Trash, RecordAndNameCollisions) {
   EXPECT_EQ(txtest::ReadFileBytes(where), "two");
   EXPECT_FALSE(txp::MoveToTrash(file, &error));  // gone
 }
+
+// A copy in the trash leaves the file where it is (it is about to be replaced), with the
+// same record and the same name rule as a move; a copy killed before its rename (a hidden
+// part file and a record of a file that never came) is swept away by the next copy.
+TEST(Trash, CopyKeepsTheFileAndTheNextCopySweepsAnUnfinishedOne) {
+  const fs::path root = txtest::MakeTempDir("trashcopy");
+  ScopedEnv data("XDG_DATA_HOME", (root / "data").c_str());
+  const fs::path trash = root / "data/Trash";
+  fs::create_directories(trash / "files");
+  fs::create_directories(trash / "info");
+  txtest::WriteFileBytes(trash / "files/.lost.txv.part", "half");
+  txtest::WriteFileBytes(trash / "info/lost.txv.trashinfo", "[Trash Info]\nPath=/x/lost.txv\n");
+  // Someone else's hidden file with a finished partner is none of ours.
+  txtest::WriteFileBytes(trash / "files/done.txv", "whole");
+  txtest::WriteFileBytes(trash / "files/.done.txv.part", "other");
+
+  const fs::path file = root / "job.txv";
+  txtest::WriteFileBytes(file, "old");
+  fs::path where;
+  std::string error;
+  ASSERT_TRUE(txp::CopyToTrash(file, &error, &where)) << error;
+  EXPECT_EQ(where, trash / "files/job.txv");
+  EXPECT_EQ(txtest::ReadFileBytes(where), "old");
+  EXPECT_EQ(txtest::ReadFileBytes(file), "old");
+  const std::string info = txtest::ReadFileBytes(trash / "info/job.txv.trashinfo");
+  EXPECT_EQ(info.rfind("[Trash Info]\nPath=" + txp::TrashInfoPathEncode(file.string()) + "\n", 0), 0u) << info;
+  EXPECT_FALSE(fs::exists(trash / "files/.job.txv.part"));
+  EXPECT_FALSE(fs::exists(trash / "files/.lost.txv.part"));
+  EXPECT_FALSE(fs::exists(trash / "info/lost.txv.trashinfo"));
+  EXPECT_TRUE(fs::exists(trash / "files/.done.txv.part"));
+
+  txtest::WriteFileBytes(file, "newer");
+  ASSERT_TRUE(txp::CopyToTrash(file, &error, &where));
+  EXPECT_EQ(where, trash / "files/job (2).txv");
+  EXPECT_EQ(txtest::ReadFileBytes(where), "newer");
+  EXPECT_FALSE(txp::CopyToTrash(root / "missing.txv", &error));
+}

@@ -1,0 +1,16 @@
+#include "shell/ProjectStateMessages.h"
+
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageDispatcher.h"
+#include "shell/ShellHost.h"
+
+void InstallProjectStateMessages(txp::MessageDispatcher& main, IShellHost& host) {
+  main.SetHandler(wmProjectChanged, [&host](txp::TMsgParam, txp::TMsgParam) -> txp::TMsgResult {
+    host.SetPrjNotSaved(true);
+    return 0;
+  });
+  main.SetHandler(wmProjectSaved, [&host](txp::TMsgParam, txp::TMsgParam) -> txp::TMsgResult {
+    host.SetPrjNotSaved(false);
+    return 0;
+  });
+}
