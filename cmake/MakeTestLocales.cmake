@@ -1,0 +1,29 @@
+# Builds the locales of the desktop-locale test runs into a folder of the build tree
+# (LOCPATH points there), so that no locale has to be installed on the machine.
+# cmake -DDIR=<folder> "-DLOCALES=de_DE;ru_RU" -P MakeTestLocales.cmake
+# Each locale is compiled for UTF-8 into a temporary folder and renamed into place when
+# complete, so an interrupted run never leaves a half-made locale that a later run trusts.
+find_program(LOCALEDEF localedef)
+if(NOT LOCALEDEF)
+  message(FATAL_ERROR "localedef was not found: it comes with the C library's tools (libc-bin)")
+endif()
+foreach(loc ${LOCALES})
+  set(final "${DIR}/${loc}.UTF-8")
+  if(EXISTS "${final}/LC_NUMERIC" AND EXISTS "${final}/LC_TIME")
+    continue()
+  endif()
+  if(NOT EXISTS "/usr/share/i18n/locales/${loc}")
+    message(FATAL_ERROR "The source of the locale ${loc} is missing: install the Debian package 'locales' (tools/ensure-deps does)")
+  endif()
+  set(part "${DIR}/${loc}.UTF-8.part")
+  file(REMOVE_RECURSE "${part}" "${final}")
+  file(MAKE_DIRECTORY "${DIR}")
+  # localedef answers 1 for warnings about the locale source; the files are still made.
+  execute_process(COMMAND ${LOCALEDEF} -i ${loc} -f UTF-8 "${part}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(rc GREATER 1 OR NOT EXISTS "${part}/LC_NUMERIC" OR NOT EXISTS "${part}/LC_TIME")
+    message(FATAL_ERROR "localedef could not build ${loc}.UTF-8 (${rc}): ${out}")
+  endif()
+  file(RENAME "${part}" "${final}")
+  message(STATUS "Built the test locale ${loc}.UTF-8 in ${DIR}")
+endforeach()
