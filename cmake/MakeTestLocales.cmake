@@ -1,8 +1,9 @@
 # Builds the locales of the desktop-locale test runs into a folder of the build tree
 # (LOCPATH points there), so that no locale has to be installed on the machine.
 # cmake -DDIR=<folder> "-DLOCALES=de_DE;ru_RU" -P MakeTestLocales.cmake
-# Each locale is compiled for UTF-8 into a temporary folder and renamed into place when
-# complete, so an interrupted run never leaves a half-made locale that a later run trusts.
+# Each locale is compiled for UTF-8 into a folder of its own and renamed into place when
+# complete, so an interrupted run never leaves a half-made locale that a later run trusts,
+# and two test runs at once do not get in each other's way.
 find_program(LOCALEDEF localedef)
 if(NOT LOCALEDEF)
   message(FATAL_ERROR "localedef was not found: it comes with the C library's tools (libc-bin)")
@@ -15,8 +16,8 @@ foreach(loc ${LOCALES})
   if(NOT EXISTS "/usr/share/i18n/locales/${loc}")
     message(FATAL_ERROR "The source of the locale ${loc} is missing: install the Debian package 'locales' (tools/ensure-deps does)")
   endif()
-  set(part "${DIR}/${loc}.UTF-8.part")
-  file(REMOVE_RECURSE "${part}" "${final}")
+  string(RANDOM LENGTH 8 tag)
+  set(part "${DIR}/${loc}.UTF-8.part-${tag}")
   file(MAKE_DIRECTORY "${DIR}")
   # localedef answers 1 for warnings about the locale source; the files are still made.
   execute_process(COMMAND ${LOCALEDEF} -i ${loc} -f UTF-8 "${part}"
@@ -24,6 +25,17 @@ foreach(loc ${LOCALES})
   if(rc GREATER 1 OR NOT EXISTS "${part}/LC_NUMERIC" OR NOT EXISTS "${part}/LC_TIME")
     message(FATAL_ERROR "localedef could not build ${loc}.UTF-8 (${rc}): ${out}")
   endif()
-  file(RENAME "${part}" "${final}")
-  message(STATUS "Built the test locale ${loc}.UTF-8 in ${DIR}")
+  # A half-made final folder (from before this rule) gives way; a complete one made by a
+  # run at the same time is kept and ours dropped (a folder is never renamed over a full one).
+  if(EXISTS "${final}" AND NOT (EXISTS "${final}/LC_NUMERIC" AND EXISTS "${final}/LC_TIME"))
+    file(REMOVE_RECURSE "${final}")
+  endif()
+  file(RENAME "${part}" "${final}" RESULT renamed)
+  if(NOT renamed EQUAL 0)
+    file(REMOVE_RECURSE "${part}")
+    if(NOT EXISTS "${final}/LC_NUMERIC")
+      message(FATAL_ERROR "Could not put the test locale ${loc}.UTF-8 in place (${renamed})")
+    endif()
+  endif()
+  message(STATUS "Test locale ${loc}.UTF-8 ready in ${DIR}")
 endforeach()
