@@ -1,5 +1,6 @@
 #include "steel/SteelFileReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "core/UserMessages.h"
@@ -68,10 +70,22 @@ std::vector<std::string> LoadLines(const std::string& name) {
   return txp::SplitTextLines(txp::DecodeWin1252(bytes));
 }
 
+// A designation read as an integer by its leading digits ("42.4" gives 42, "" or "x" 0).
+// Like every number of the file it does not depend on the user's number format: "." is
+// no thousands separator here, even where the user's format makes it one.
+std::int64_t DesignationInteger(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (negative) ++i;
+  std::int64_t v = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) v = std::min<std::int64_t>(v * 10 + (text[i] - '0'), 1LL << 40);
+  return negative ? -v : v;
+}
+
 // The table-order key; a designation too large for it raises.
 std::uint32_t SizeKey(const TStlSection& s) {
-  const std::int64_t key = static_cast<std::int64_t>(StrToIntLoose(s.NomD)) * 1000000 +
-                           static_cast<std::int64_t>(StrToIntLoose(s.NomW)) * 1000 +
+  const std::int64_t key = DesignationInteger(s.NomD) * 1000000 + DesignationInteger(s.NomW) * 1000 +
                            static_cast<std::int64_t>(10.0 * static_cast<double>(s.FlangeT));
   if (key < 0 || key > std::numeric_limits<std::uint32_t>::max()) {
     throw std::range_error("Designation " + s.NomD + " x " + s.NomW + " is too large for the section table");

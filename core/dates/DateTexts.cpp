@@ -1,7 +1,6 @@
 #include "core/dates/DateTexts.h"
 
 #include <cstdio>
-#include <ctime>
 
 #include "core/Clock.h"
 
@@ -24,15 +23,13 @@ std::string AmPmHour(int hour, bool& pm) {
 
 }  // namespace
 
+// English whatever the desktop's language: these dates go into project files, QA files and
+// sheets, which are Windows-1252 and are read on other machines.
 std::string ShortMonthName(int month) {
+  static const char* const kNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   if (month < 1 || month > 12) return "";
-  std::tm tm{};
-  tm.tm_year = 100;
-  tm.tm_mon = month - 1;
-  tm.tm_mday = 1;
-  char buf[64];
-  const std::size_t n = std::strftime(buf, sizeof buf, "%b", &tm);
-  return std::string(buf, n);
+  return kNames[month - 1];
 }
 
 std::string TodayStr() {

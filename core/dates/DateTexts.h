@@ -2,7 +2,8 @@
 // Date and time texts, all read from the clock seam (core/Clock.h).
 #include <string>
 
-// Day, a blank, the locale's short month name, a blank and the year ("5 Mar 2026").
+// Day, a blank, the English short month name, a blank and the year ("5 Mar 2026"),
+// whatever the desktop's language.
 std::string TodayStr();
 // year * 10000 + month * 100 + day.
 int TodayNum();
@@ -20,6 +21,5 @@ int TimeInHundredths();
 // Seconds since midnight.
 int SecondsOfDay();
 
-// The short name of month 1..12 under the current locale's time category ("Jan" in the
-// C locale).
+// The English short name of month 1..12 ("Jan" .. "Dec"); '' for any other number.
 std::string ShortMonthName(int month);

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+#include "platform/text/DotNumbers.h"
 
 namespace txdecimal {
 
@@ -27,11 +28,10 @@ DecimalRec Decimal15(double v) {
     r.Negative = false;
     return r;
   }
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", kMaxPrecision - 1, std::fabs(v));
-  // buf: d.ddddddddddddddde[+-]xx
+  const std::string text = txp::DotNumberText(std::fabs(v), 'e', kMaxPrecision - 1);
+  // text: d.ddddddddddddddde[+-]xx
   std::string digits;
-  const char* p = buf;
+  const char* p = text.c_str();
   for (; *p && *p != 'e'; ++p)
     if (*p >= '0' && *p <= '9') digits.push_back(*p);
   int exp10 = (*p == 'e') ? std::atoi(p + 1) : 0;

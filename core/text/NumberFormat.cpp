@@ -141,6 +141,21 @@ void SetUserNumberFormat(char decimal, char thousands) {
   CurrentFormat().ThousandSeparator = thousands;
 }
 
+TNumberFormat NumberFormatFromLocale(std::string_view decimalPoint, std::string_view thousandsSeparator,
+                                     const TNumberFormat& base) {
+  TNumberFormat fmt = base;
+  fmt.DecimalSeparator = decimalPoint == "," ? ',' : '.';
+  char th = '\0';
+  if (thousandsSeparator.size() == 1) {
+    const char c = thousandsSeparator[0];
+    if (c == ' ' || c == '\'' || c == ',' || c == '.') th = c;
+  } else if (!thousandsSeparator.empty() && static_cast<unsigned char>(thousandsSeparator[0]) >= 0x80) {
+    th = ' ';
+  }
+  fmt.ThousandSeparator = th == fmt.DecimalSeparator ? '\0' : th;
+  return fmt;
+}
+
 ScopedNumberFormat::ScopedNumberFormat(char decimal, char thousands) : saved_(UserNumberFormat()) {
   SetUserNumberFormat(decimal, thousands);
 }

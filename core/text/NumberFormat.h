@@ -35,6 +35,14 @@ void SetUserNumberFormat(char decimal, char thousands);
 inline char DecimalSeparator() { return UserNumberFormat().DecimalSeparator; }
 inline char ThousandSeparator() { return UserNumberFormat().ThousandSeparator; }
 
+// The user's number format with the separators of the desktop's locale, given as the
+// locale names them (UTF-8 texts), and the rest of `base`. A decimal point other than
+// "." or "," becomes "."; a thousands separator outside ASCII (a no-break space, a narrow
+// no-break space, a typographic apostrophe) becomes a blank; an empty one, one that is
+// not a blank, "'", "," or ".", or one equal to the decimal point, means none.
+TNumberFormat NumberFormatFromLocale(std::string_view decimalPoint, std::string_view thousandsSeparator,
+                                     const TNumberFormat& base);
+
 // Sets a number format for the life of the object and restores the previous one.
 class ScopedNumberFormat {
  public:

@@ -9,6 +9,7 @@
 #include "core/text/DecimalDigits.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
+#include "platform/text/DotNumbers.h"
 
 namespace {
 
@@ -58,9 +59,8 @@ bool TryStrToFloat(std::string_view s, double& value) {
     if (expDigits == 0) return false;
   }
   if (i != s.size()) return false;
-  char* end = nullptr;
-  double v = std::strtod(plain.c_str(), &end);
-  if (end == nullptr || *end != '\0' || !std::isfinite(v)) return false;
+  double v = 0.0;
+  if (!txp::ReadDotNumber(plain, v) || !std::isfinite(v)) return false;
   value = v;
   return true;
 }

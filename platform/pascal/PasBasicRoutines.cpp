@@ -1,9 +1,8 @@
 #include "platform/pascal/PasBasicRoutines.h"
 
-#include <cstdio>
-
 #include "platform/pascal/PasEngine.h"
 #include "platform/pascal/PasError.h"
+#include "platform/text/DotNumbers.h"
 
 namespace pas {
 
@@ -12,11 +11,7 @@ namespace {
 std::string Show(const Value& v) {
   switch (v.kind) {
     case VKind::Int: return std::to_string(v.i);
-    case VKind::Real: {
-      char buf[40];
-      std::snprintf(buf, sizeof buf, "%.15g", v.r);
-      return buf;
-    }
+    case VKind::Real: return txp::DotNumberText(v.r, 'g', 15);
     case VKind::Bool: return v.i ? "TRUE" : "FALSE";
     case VKind::Char:
     case VKind::Str: return ToText(v);

@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <unordered_set>
 
 #include "platform/pascal/PasError.h"
+#include "platform/text/DotNumbers.h"
 
 namespace pas {
 
@@ -20,6 +22,15 @@ bool IsReservedWord(const std::string& lower) {
 }
 
 namespace {
+
+// A real literal as the lexer has cut it out: digits, an optional "." and digits, an
+// optional exponent. Read without the C library's locale; too large gives infinity (and a
+// text the reader does not take, NaN), which the caller refuses.
+double RealLiteral(const std::string& text) {
+  double v = std::numeric_limits<double>::quiet_NaN();
+  txp::ReadDotNumber(text, v);
+  return v;
+}
 
 class Lexer {
  public:
@@ -143,7 +154,7 @@ class Lexer {
     t.text = std::string(src_.substr(start, pos_ - start));
     if (real) {
       t.kind = Tok::Real;
-      t.r = std::strtod(t.text.c_str(), nullptr);
+      t.r = RealLiteral(t.text);
       if (!std::isfinite(t.r))
         Fail("Overflow in conversion or arithmetic operation", t.line, t.column);
     } else {
@@ -153,7 +164,7 @@ class Lexer {
       if (errno == ERANGE) {
         // Too large for an integer: Pascal reads it as a real constant.
         t.kind = Tok::Real;
-        t.r = std::strtod(t.text.c_str(), nullptr);
+        t.r = RealLiteral(t.text);
         if (!std::isfinite(t.r))
           Fail("Overflow in conversion or arithmetic operation", t.line, t.column);
       } else {

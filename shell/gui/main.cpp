@@ -10,6 +10,7 @@
 
 #include "core/UserMessages.h"
 #include "core/files/Folders.h"
+#include "core/gui/DesktopNumberFormat.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/NoticeWindow.h"
 #include "core/gui/QtConvert.h"
@@ -39,6 +40,7 @@ void HandOverToRunningCopy(const SingleInstance& instance, bool quiet) {
 int main(int argc, char** argv) {
   std::srand(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
   QApplication app(argc, argv);
+  TakeDesktopNumberFormat();
   QApplication::setApplicationName(QStringLiteral("Torvex 7"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());

@@ -1,8 +1,9 @@
 #pragma once
 // Reading the analysis table's rows in tests.
-#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "DotNumber.h"
 
 // The numbers of a table row "<!>a<!>b...".
 inline std::vector<double> RowNumbers(const std::string& row) {
@@ -10,7 +11,7 @@ inline std::vector<double> RowNumbers(const std::string& row) {
   std::size_t at = 0;
   while ((at = row.find("<!>", at)) != std::string::npos) {
     at += 3;
-    out.push_back(std::strtod(row.c_str() + at, nullptr));
+    out.push_back(txtest::LeadingNumber(std::string_view(row).substr(at)));
   }
   return out;
 }

@@ -1,6 +1,8 @@
 #include "TestEnvironment.h"
 
 #include <atomic>
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -42,6 +44,24 @@ void SetUpSandboxEnvironment() {
   std::filesystem::permissions(g_sandbox / "runtime", std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::replace);
   setenv("TX_REGISTRY_DIR", sub("registry").c_str(), 1);
+}
+
+bool EnterDesktopLocaleIfAsked() {
+  const char* wanted = std::getenv("TX_TEST_DESKTOP_LOCALE");
+  if (!wanted) return true;
+  const char* name = std::setlocale(LC_ALL, "");
+  if (!name) {
+    std::fprintf(stderr, "The desktop locale of the environment is not available (LOCPATH=%s, LC_ALL=%s)\n",
+                 std::getenv("LOCPATH") ? std::getenv("LOCPATH") : "", std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "");
+    return false;
+  }
+  const std::string point = std::localeconv()->decimal_point;
+  if (point != wanted) {
+    std::fprintf(stderr, "The locale %s has the decimal point \"%s\", not \"%s\"\n", name, point.c_str(), wanted);
+    return false;
+  }
+  std::fprintf(stderr, "Running under the locale %s (decimal point \"%s\")\n", name, point.c_str());
+  return true;
 }
 
 std::filesystem::path MakeTempDir(const std::string& stem) {

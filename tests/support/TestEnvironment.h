@@ -12,6 +12,13 @@ const std::filesystem::path& SandboxDir();
 // TX_REGISTRY_DIR at a fresh sandbox. Called by the test mains before any test.
 void SetUpSandboxEnvironment();
 
+// The desktop-locale runs: when TX_TEST_DESKTOP_LOCALE is set, the C library's locale is
+// taken from the environment (LC_ALL, LANG, ...) as QApplication does at start-up, and
+// the value of TX_TEST_DESKTOP_LOCALE must be that locale's decimal point, so that a
+// locale that is missing cannot quietly turn the run into a plain "C" one. Returns false,
+// with the reason on stderr, when the run must stop; true otherwise.
+bool EnterDesktopLocaleIfAsked();
+
 // A fresh empty folder inside the sandbox, for one test.
 std::filesystem::path MakeTempDir(const std::string& stem);
 

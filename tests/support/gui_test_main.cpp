@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
   txtest::SetUpSandboxEnvironment();
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
+  if (!txtest::EnterDesktopLocaleIfAsked()) return 1;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 
 int main(int argc, char** argv) {
   txtest::SetUpSandboxEnvironment();
+  if (!txtest::EnterDesktopLocaleIfAsked()) return 1;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/DotNumber.h"
 #include "support/fakes/RecordingUserMessages.h"
 #include "timber/TimberList.h"
 
@@ -31,7 +32,7 @@ std::vector<std::vector<std::string>> ReadFixture(const std::string& name) {
 }
 
 // The value a table entry is stored as: the float nearest the decimal text.
-float F(const std::string& s) { return std::strtof(s.c_str(), nullptr); }
+float F(const std::string& s) { return txtest::LeadingNumber<float>(s); }
 int I(const std::string& s) { return std::atoi(s.c_str()); }
 
 TSpecies Named(const std::string& name) { return TSpecies(name, 5, 2, 6, 0.6f, 5000, 8000, 1.1f, 1.2f, 1.3f, 0, 0); }

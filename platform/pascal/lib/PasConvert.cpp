@@ -1,8 +1,9 @@
 #include "platform/pascal/lib/PasConvert.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+
+#include "platform/text/DotNumbers.h"
 
 namespace pas::lib {
 
@@ -77,10 +78,8 @@ std::optional<double> TextToFloat(std::string_view s, char decimalSeparator) {
     if (expDigits == 0) return std::nullopt;
   }
   if (i != e) return std::nullopt;
-  errno = 0;
-  char* end = nullptr;
-  const double v = std::strtod(c.c_str(), &end);
-  if (std::isinf(v)) return std::nullopt;
+  double v = 0.0;
+  if (!txp::ReadDotNumber(c, v) || std::isinf(v)) return std::nullopt;
   return v;
 }
 

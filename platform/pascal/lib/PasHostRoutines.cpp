@@ -1,10 +1,10 @@
 #include "platform/pascal/lib/PasHostRoutines.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "platform/pascal/PasEngine.h"
 #include "platform/pascal/lib/PasLibSupport.h"
+#include "platform/text/DotNumbers.h"
 
 namespace pas::lib {
 
@@ -13,9 +13,7 @@ namespace {
 // 15 significant digits; an exponent written as the runtime library writes it ("1E20",
 // "1.5E-7").
 std::string DefaultRealText(double x) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.15G", x);
-  std::string s = buf;
+  std::string s = txp::DotNumberText(x, 'G', 15);
   const std::size_t e = s.find('E');
   if (e == std::string::npos) return s;
   std::string exp = s.substr(e + 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BeamTestSupport.h"
+#include "DotNumber.h"
 #include "beam/item/BeamRegistration.h"
 #include "beam/item/ChartPointList.h"
 #include "core/items/ItemFactory.h"
@@ -112,7 +113,7 @@ TEST_F(BeamItem, HashVarsPutBeamValuesIntoNotes) {
   EXPECT_EQ(t[1], "BM 50.000 SF 40.000");
   EXPECT_EQ(t[2], "L 5.000");
   EXPECT_EQ(t[3], "no hash");
-  EXPECT_NEAR(std::stod(t[4]), 130.21, 0.13);  // three decimals of EI d, within 0.1 %
+  EXPECT_NEAR(txtest::LeadingNumber(t[4]), 130.21, 0.13);  // three decimals of EI d, within 0.1 %
   TLines empty;
   b->HashVars(empty);
   EXPECT_TRUE(empty.empty());

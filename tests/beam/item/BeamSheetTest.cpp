@@ -13,6 +13,7 @@
 #include <map>
 
 #include "BeamTestSupport.h"
+#include "DotNumber.h"
 #include "core/text/TextHelpers.h"
 
 using namespace beamtest;
@@ -34,8 +35,8 @@ void ExpectQA(const TLines& actual, const std::vector<std::pair<std::string, std
     ASSERT_EQ(actual[i].rfind(prefix, 0), 0u) << actual[i];
     const std::string got = actual[i].substr(prefix.size());
     if (key != "ItemType" && key != "Span" && key != "CSpan" && value != "0.000") {
-      const double want = std::stod(value);
-      EXPECT_NEAR(std::stod(got), want, std::fabs(want) * 1e-3) << key;
+      const double want = txtest::LeadingNumber(value);
+      EXPECT_NEAR(txtest::LeadingNumber(got), want, std::fabs(want) * 1e-3) << key;
     } else {
       EXPECT_EQ(got, value) << key;
     }

@@ -41,6 +41,7 @@
 
 #include <cmath>
 
+#include "DotNumber.h"
 #include "SheetReviewSupport.h"
 #include "fakes/FakeMainWindow.h"
 #include "fakes/RecordingUserMessages.h"
@@ -64,7 +65,7 @@ class SheetReview : public ::testing::Test {
 void ExpectQANumber(const TLines& qa, const std::string& key, double want, double tol) {
   const std::string got = QAValue(qa, key);
   ASSERT_NE(got, "<missing>") << key;
-  EXPECT_NEAR(std::stod(got), want, tol) << key << "=" << got;
+  EXPECT_NEAR(txtest::LeadingNumber(got), want, tol) << key << "=" << got;
   EXPECT_EQ(Figures(got), 4) << key << "=" << got;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../expr/ExprCase.h"
+#include "DotNumber.h"
 #include "core/expr/Evaluate.h"
 #include "core/expr/ExprCorrector.h"
 #include "core/text/NumberFormat.h"
@@ -410,7 +411,7 @@ class Reference {
     }
     const std::size_t start = i_;
     while (i_ < t_.size() && ((t_[i_] >= '0' && t_[i_] <= '9') || t_[i_] == '.')) ++i_;
-    return std::stod(t_.substr(start, i_ - start));
+    return txtest::LeadingNumber(t_.substr(start, i_ - start));
   }
   std::string t_;
   std::size_t i_ = 0;

@@ -17,6 +17,24 @@ TEST_F(ProjectFileWriterTest, EmptyProjectIsTheFrameOnly) {
   EXPECT_TRUE(messages.TaskBoxes().empty());
 }
 
+// The dates a save writes name the month in English whatever the desktop's language (a
+// Russian desktop once wrote "14 ??? 2026"); the desktop-locale runs repeat this under
+// German and Russian locales.
+TEST_F(ProjectFileWriterTest, DateLinesNameTheMonthInEnglish) {
+  struct Case { int month; const char* date; };
+  const Case cases[] = {{5, "14 May 2026"}, {10, "14 Oct 2026"}, {12, "14 Dec 2026"}};
+  for (const Case& c : cases) {
+    clock.Set(TClockTime{2026, c.month, 14, 9, 30, 0, 0});
+    ProjectStartedText.clear();
+    TLines ts;
+    ItemList->AddProjectSaveLines(ts);
+    ASSERT_GE(ts.size(), 5u);
+    EXPECT_NE(ts[0].find(std::string(" project file created ") + c.date + " 093000 by AB"), std::string::npos) << ts[0];
+    EXPECT_EQ(ts[3], std::string("à  [project started]=") + c.date + " by AB");
+    EXPECT_EQ(ts[4], std::string("á  [last saved]=") + c.date + " by AB");
+  }
+}
+
 TEST_F(ProjectFileWriterTest, TwoItemsWithTheirLinesAndTheLineCount) {
   MakeTwoItemProject();
   const std::string fn = PathOf("Two.txv");

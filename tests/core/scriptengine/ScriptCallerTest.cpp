@@ -54,6 +54,20 @@ TEST_F(ScriptCallerTest, NotesScriptWritesBeamValuesToOutput) {
   EXPECT_EQ(caller.Summary, TLines{"TX: R1 18.75"});
 }
 
+// Real literals and StrToFloat keep their figures whatever the C library's locale (the
+// desktop-locale runs repeat this under a decimal-comma locale, where a reader that used
+// it took 0.5 for 0).
+TEST_F(ScriptCallerTest, RealLiteralsAndStrToFloatKeepTheirFigures) {
+  caller.RunNotes({
+      "Output.Add(FloatToStr(R1 * 0.5));",                   // 18.75 / 2 = 9.375
+      "Output.Add(FloatToStr(StrToFloat('2.5') * R1));",     // 2.5 x 18.75 = 46.875
+      "Output.Add(FloatToStr(1.5E-3 * 1000 + 25e-1));",     // 1.5 + 2.5 = 4
+      "Output.Add(Format('%.3f|%g', [Span / 8, 0.125]));",  // 6 / 8 = 0.750
+  });
+  ASSERT_TRUE(caller.Errors.empty()) << caller.Errors.front();
+  EXPECT_EQ(caller.Output, (TLines{"9.375", "46.875", "4", "0.750|0.125"}));
+}
+
 TEST_F(ScriptCallerTest, ProgramFormWithRoutinesAndWriteLn) {
   caller.RunNotes({
       "function Str2DP(x: Double): String;",

@@ -59,6 +59,34 @@ TEST_F(NumberFormatTest, FloatToStrUsesTheUsersDecimalSeparator) {
   EXPECT_EQ(FloatToStr(1234.5), "1234,5");  // never thousands separators
 }
 
+TEST_F(NumberFormatTest, SeparatorsFromTheDesktopLocale) {
+  struct Case {
+    const char* decimal;
+    const char* thousands;
+    char wantDecimal, wantThousands;
+  };
+  const Case cases[] = {
+      {".", ",", '.', ','},                    // English
+      {",", ".", ',', '.'},                    // German
+      {",", "\xC2\xA0", ',', ' '},             // Russian: no-break space
+      {",", "\xE2\x80\xAF", ',', ' '},         // French: narrow no-break space
+      {".", "\xE2\x80\x99", '.', ' '},         // Swiss: typographic apostrophe
+      {".", "'", '.', '\''},
+      {",", "", ',', '\0'},                    // no grouping
+      {",", ",", ',', '\0'},                   // never the same as the decimal point
+      {"\xD9\xAB", "\xD9\xAC", '.', ' '},      // Arabic separators: not ASCII
+      {"", "x", '.', '\0'},                    // nothing usable
+  };
+  for (const Case& c : cases) {
+    TNumberFormat base;
+    base.CurrencyString = "EUR";
+    const TNumberFormat f = NumberFormatFromLocale(c.decimal, c.thousands, base);
+    EXPECT_EQ(f.DecimalSeparator, c.wantDecimal) << c.decimal << "|" << c.thousands;
+    EXPECT_EQ(f.ThousandSeparator, c.wantThousands) << c.decimal << "|" << c.thousands;
+    EXPECT_EQ(f.CurrencyString, "EUR");  // the rest of the format is kept
+  }
+}
+
 TEST_F(NumberFormatTest, FloatToStrFFixedRoundsTheFifteenDigitTextHalfAwayFromZero) {
   struct Case { double x; int digits; const char* expected; };
   const Case cases[] = {

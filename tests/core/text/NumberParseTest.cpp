@@ -116,6 +116,29 @@ TEST_F(NumberParseTest, CheckNumberTextNormalisesAndClamps) {
   EXPECT_EQ(s, "0,50");
 }
 
+// What the user types is read with the user's separators (taken from the desktop at
+// start-up), never with the C library's locale; the desktop-locale runs repeat this with a
+// decimal-comma C library locale under a point format and the other way round.
+TEST_F(NumberParseTest, TypedNumbersFollowTheUsersSeparators) {
+  struct Case { char decimal, thousands; const char* in; bool ok; const char* out; };
+  const Case cases[] = {
+      {'.', ',', "1.5", true, "1.50"},
+      {'.', ',', "1,5", false, "0.00"},   // a comma is no decimal point here: refused, not 1.5
+      {'.', ',', "1e400", false, "0.00"},  // beyond the double range: refused, read as 0
+      {',', '.', "1,5", true, "1,50"},
+      {',', '.', "1.5", false, "0,00"},   // a point is no decimal separator here
+      {',', '.', ",75", true, "0,75"},
+      {',', '.', "2,5E-1", true, "0,25"},
+      {',', ' ', "3,125", true, "3,13"},  // 3.125 is exact: half away from zero
+  };
+  for (const Case& c : cases) {
+    ScopedNumberFormat user(c.decimal, c.thousands);
+    std::string s = c.in;
+    EXPECT_EQ(CheckNumberText(s, 2, 0, 9), c.ok) << c.in;
+    EXPECT_EQ(s, c.out) << c.in;
+  }
+}
+
 // Records task boxes and answers OK.
 class RecordingMessages : public IUserMessages {
  public:

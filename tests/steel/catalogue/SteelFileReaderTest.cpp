@@ -95,6 +95,26 @@ TEST_F(SteelFileReaderTest, MassIsReadWithAPointUnderADecimalComma) {
   EXPECT_FLOAT_EQ(shs->Ryy, 3.73f);
 }
 
+TEST_F(SteelFileReaderTest, TableKeyOfADecimalDesignationIgnoresTheUsersFormat) {
+  // 42.4 x 3.2 CHS: the designation counts by its leading digits, 42, whatever the user's
+  // thousands separator ("." must not turn 42.4 into 424):
+  //   42 x 1 000 000 + 42 x 1000 + Trunc(10 x 3.2) = 42 042 032.
+  const fs::path dir = txtest::MakeTempDir("steel-chs");
+  WriteText(dir / "chs.dta", "CHS,42.4,42.4,3.09,42.4,42.4,3.2,3.2,0,0,3.94,7.62,7.62,1.39,1.39,3.59,4.93,0,0,0\n");
+  struct Case { char decimal, thousands; };
+  for (const Case c : {Case{'.', ','}, Case{',', '.'}, Case{',', ' '}, Case{'.', '\''}}) {
+    ResetSteelCatalogue();
+    ScopedNumberFormat fmt(c.decimal, c.thousands);
+    std::string name = (dir / "chs.dta").string();
+    ASSERT_TRUE(ReadSteelFile(name));
+    ASSERT_EQ(SectionCount(), 1);
+    const TStlSection* chs = SectionByName("42.4x3.2 CHS");
+    ASSERT_NE(chs, nullptr);
+    EXPECT_EQ(chs->SizeIdx, 42042032u) << c.decimal << c.thousands;
+    EXPECT_FLOAT_EQ(chs->Depth, 42.4f) << c.decimal << c.thousands;
+  }
+}
+
 TEST_F(SteelFileReaderTest, LineRules) {
   struct Case {
     const char* line;
