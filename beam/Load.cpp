@@ -14,9 +14,9 @@ namespace {
 constexpr int kLoadTextMax = 20;  // longest load value text
 constexpr int kPosTextMax = 14;   // longest position text
 
-std::string Left(const std::string& s, int n) {
-  return s.size() > static_cast<std::size_t>(n) ? s.substr(0, static_cast<std::size_t>(n)) : s;
-}
+// The first n characters: a cut inside a character ("½" takes two bytes) would leave a
+// text that no longer evaluates to what was typed.
+std::string Left(const std::string& s, int n) { return Utf8Left(s, n); }
 
 bool StartsWith(const std::string& s, char c) { return !s.empty() && s[0] == c; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/items/ItemList.h"
+#include "core/items/KeptItem.h"
 #include "core/model/BaseCalcItem.h"
 #include "core/model/DesignData.h"
 #include "platform/channel/MainChannel.h"
@@ -20,7 +21,10 @@ bool IsBeam(TItemTypes kind) { return kind >= LoadsOnly && kind <= ABeam; }
 
 std::intptr_t ItemKindAnswer(std::intptr_t itemNo) {
   TBaseItem* item = ItemNumbered(itemNo);
-  return item ? static_cast<std::intptr_t>(item->What()) : 0;
+  // An item kept as read has no results: a load brought forward from it must be refused as
+  // a reference to no item, never taken as a reaction of 0.
+  if (item == nullptr || dynamic_cast<TKeptItem*>(item) != nullptr) return 0;
+  return static_cast<std::intptr_t>(item->What());
 }
 
 std::intptr_t ReactionRequest(int supportNo, bool dead, bool live, bool factored) {
