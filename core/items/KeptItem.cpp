@@ -41,6 +41,21 @@ void ForEachReactionRef(const std::string& s, F f) {
   }
 }
 
+// A text page's link line: "=" or "Ø" followed by the number of the beam it is linked to;
+// the prefix's length, or 0 for any other line.
+std::size_t LinkPrefix(TItemTypes kind, const std::string& line) {
+  if (kind != UTP && kind != PTP) return 0;
+  std::size_t n = 0;
+  if (line.rfind("=", 0) == 0)
+    n = 1;
+  else if (line.rfind("\u00d8", 0) == 0)
+    n = std::string("\u00d8").size();
+  if (n == 0 || n == line.size()) return 0;
+  for (std::size_t i = n; i < line.size(); ++i)
+    if (!IsDigit(line[i])) return 0;
+  return line.size() - n > 9 ? 0 : n;
+}
+
 bool SameNumber(const std::string& digits, int n) {
   std::size_t k = 0;
   while (k + 1 < digits.size() && digits[k] == '0') ++k;
@@ -108,6 +123,8 @@ void TKeptItem::Keep(const std::string& line, std::string& s) {
       // An id that is no number leaves the item with a fresh one; the line is kept.
     }
   }
+  // A text page's link follows the renumbering and the cutting of items as its Link.
+  if (const std::size_t n = LinkPrefix(What(), s)) Link = std::stoi(s.substr(n));
   lines_.push_back(line);
   s.clear();
 }
@@ -121,6 +138,11 @@ void TKeptItem::AddSaveLines(TLines& ts) {
     if (line.size() >= 2 && line[1] == '#' && line.find('=') != std::string::npos &&
         ValueText(line) != std::to_string(UniqueId())) {
       ts.push_back(line.substr(0, line.find('=') + 1) + std::to_string(UniqueId()));
+      continue;
+    }
+    // The link as it stands: renumbered with the beam, gone with it.
+    if (const std::size_t n = LinkPrefix(What(), line)) {
+      if (Link > 0) ts.push_back(line.substr(0, n) + std::to_string(Link));
       continue;
     }
     ts.push_back(line);

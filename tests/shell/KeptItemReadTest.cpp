@@ -141,3 +141,27 @@ TEST_F(KeptItemRead, AKeptItemOffersNoReactionToBringForward) {
   EXPECT_EQ(ItemKindAnswer(1), 0);
   EXPECT_EQ(ItemKindAnswer(2), static_cast<std::intptr_t>(LoadsOnly));
 }
+
+// A text page linked to a beam ("=" + number, "Ø" + number for a link without loads) keeps
+// the link with the beam when items are renumbered, and loses it when the beam is cut.
+TEST_F(KeptItemRead, AKeptTextPageFollowsTheBeamItIsLinkedTo) {
+  Read({"\u00f7 Torvex 7 project file", "Item 1=L", "Item 2=Job specific text", "\u00ae", "\"text\"", "\u00af",
+        "=1", "up [print ops]=256", "Item 3=User text page", "\u00d81", "-"});
+  TKeptItem* page = Kept(1);
+  TKeptItem* user = Kept(2);
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(user, nullptr);
+  EXPECT_EQ(page->Link, 1);
+  EXPECT_EQ(user->Link, 1);
+  page->Renumber(1, 5);
+  user->Renumber(1, 5);
+  TLines saved;
+  page->AddSaveLines(saved);
+  user->AddSaveLines(saved);
+  EXPECT_EQ(saved, (TLines{"Item 2=Job specific text", "\u00ae", "\"text\"", "\u00af", "=5", "up [print ops]=256",
+                           "Item 3=User text page", "\u00d85"}));
+  page->Link = 0;  // the beam was cut
+  saved.clear();
+  page->AddSaveLines(saved);
+  EXPECT_EQ(saved, (TLines{"Item 2=Job specific text", "\u00ae", "\"text\"", "\u00af", "up [print ops]=256"}));
+}
