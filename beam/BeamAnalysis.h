@@ -35,11 +35,10 @@ class TBeamAnalysis : public TBaseBeam {
   // until a span is set (GeometryFault).
   void SetSpan(float x) override;
 
-  // Why the beam is not analysed, empty when it is: a span that is no number, below 0 or
-  // above MaxBeamLength, or a load lying more than MaxBeamLength beyond a support. Such a
-  // beam has no results (every maximum, deflection and reaction 0), its sheet says why,
-  // and its design objects are not run. Set by RedoAll.
-  const std::string& GeometryFault() const { return fGeometryFault; }
+  // GeometryFault (set by RedoAll): a span that is no number, below 0 or above
+  // MaxBeamLength, or a load lying more than MaxBeamLength beyond a support. Such a beam
+  // has no results (every maximum, deflection and reaction 0), its sheet says why, and its
+  // design objects are not run.
   // A span text that could not be taken as a span (the project file's reader).
   void SetUnreadableSpan(const std::string& text);
 
@@ -116,7 +115,6 @@ class TBeamAnalysis : public TBaseBeam {
   // Every maximum, deflection and cantilever flag cleared.
   void ClearResults();
 
-  std::string fGeometryFault;
   std::string fReportedFault;  // the fault the user was last told of
   std::string fUnreadableSpan;  // the span text refused, empty when the span is good
 

@@ -48,8 +48,13 @@ class TAbstractBeam : public TBaseCalcItem {
   virtual void ShowTimAnalysis() = 0;
   virtual TLines TimAnalysis() = 0;
 
+  // Why the beam has no analysis, empty when it has one: a span or a load that is no real
+  // geometry. Such a beam has no results, and nothing may be brought forward from it.
+  const std::string& GeometryFault() const { return fGeometryFault; }
+
   // ---- Fields ----
  protected:
+  std::string fGeometryFault;
   float fSpan = 0.0f;
   float fR1CantLen = 0.0f;
   float fR2CantLen = 0.0f;

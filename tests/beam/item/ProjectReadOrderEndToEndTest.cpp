@@ -141,3 +141,25 @@ TEST(ProjectReadOrderEndToEnd, ALoadEntryLineAfterTheLoadsGovernsThem) {
   EXPECT_NE(std::find(saved.begin(), saved.end(), "ld3w1 [load]=#1R2D"), saved.end());
   EXPECT_NE(std::find(saved.begin(), saved.end(), "ld4w1 [load]=#1R2L"), saved.end());
 }
+
+// A beam that is not analysed (its span read as -5 m) has no reactions to give: a later
+// beam bringing one forward has the reference refused and marked, never a load of 0 kN.
+TEST(ProjectReadOrderEndToEnd, NothingIsBroughtForwardFromABeamThatIsNotAnalysed) {
+  const fs::path dir = txtest::MakeTempDir("notanalysed");
+  std::vector<std::string> lines = Frame();
+  Append(lines, {"jl [load entry]=total", "",
+                 "Item 1=Loads only beam: Bad", "lz", "lj [location]=Bad", "L: [span]=-5.000", "ld1UT [new load]",
+                 "ld1w1 [load]=3", "lv [recalculate]",
+                 "Item 2=Loads only beam: Below", "lz", "lj [location]=Below", "L: [span]=4.000", "ld1PT [new load]",
+                 "ld1w1 [load]=#1R2", "ld1x1 [start pos]=2", "lv [recalculate]", "- END OF FILE -"});
+  WriteProject(dir / "Bad.txv", lines);
+  RunProbe(dir / "Bad.txv", dir / "out");
+  const std::string problems = ReadText(dir / "out.stderr");
+  EXPECT_TRUE(Has(problems, "Item 1: beam not analysed")) << problems;
+  EXPECT_TRUE(Has(problems, "B/F load error")) << problems;
+  const std::string item1 = ReadText(dir / "out" / "item1.txt");
+  EXPECT_TRUE(Has(item1, "NOT ANALYSED: The span of -5.0 m. is below 0")) << item1;
+  const std::string item2 = ReadText(dir / "out" / "item2.txt");
+  EXPECT_TRUE(Has(item2, "?#1R2")) << item2;
+  EXPECT_FALSE(Has(item2, "[B/F]")) << item2;
+}
