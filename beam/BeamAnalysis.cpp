@@ -56,11 +56,11 @@ std::string TBeamAnalysis::FindGeometryFault() {
     const float a = ld->From(), b = ld->Thru();
     const bool bad = !std::isfinite(a) || !std::isfinite(b) || a < -MaxBeamLength || b < -MaxBeamLength ||
                      a > fSpan + MaxBeamLength || b > fSpan + MaxBeamLength;
-    if (bad) {
-      std::string name = ld->Typed().LdName;
-      return "Load " + std::to_string(i + 1) + (name.empty() ? "" : " (" + name + ")") +
-             " lies more than " + limit + " m. beyond a support: check its position";
-    }
+    const std::string name = ld->Typed().LdName;
+    const std::string which = "Load " + std::to_string(i + 1) + (name.empty() ? "" : " (" + name + ")");
+    if (bad) return which + " lies more than " + limit + " m. beyond a support: check its position";
+    if (!std::isfinite(ld->LdW1()) || !std::isfinite(ld->LdW2()))
+      return which + " has a value beyond any load: check it";
   }
   return {};
 }

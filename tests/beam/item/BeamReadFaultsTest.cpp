@@ -119,11 +119,16 @@ TEST_F(BeamReadFaults, ASpanOrLoadThatIsNoRealGeometryIsNotAnalysedAndSaysWhy) {
                         Case{"12345678901", "U", "", "beyond the longest span"},
                         Case{"10000000000000000000000000000000000000000", "U", "", "is not a length"},
                         Case{"5", "P", "250", "Load 1 (w) lies more than 100 m. beyond a support"},
-                        Case{"5", "P", "-120", "Load 1 (w) lies more than 100 m. beyond a support"}}) {
+                        Case{"5", "P", "-120", "Load 1 (w) lies more than 100 m. beyond a support"},
+                        Case{"5", "P", "1000000000000000000000000000000000000000", "Load 1 (w) lies more than"},
+                        Case{"5", "U", "", "Load 1 (w) has a value beyond any load"}}) {
     SCOPED_TRACE(std::string(c.span) + " " + c.pos);
     messages.Clear();
+    // The last case's value is 10^50 kN, beyond what a Single holds.
+    const bool hugeLoad = std::string(c.fault).find("value") != std::string::npos;
     TLines lines = {"lz", std::string("L: [span]=") + c.span, std::string("ld1") + c.type + "T",
-                    "ld1de [load desc]=w", "ld1w1 [load]=10"};
+                    "ld1de [load desc]=w",
+                    hugeLoad ? "ld1w1 [load]=10^50" : "ld1w1 [load]=10"};
     if (*c.pos) lines.push_back(std::string("ld1x1 [start pos]=") + c.pos);
     lines.push_back("lv [recalculate]");
     auto b = Read(LoadsOnly, lines);
