@@ -27,8 +27,55 @@ void TBeamAnalysis::FreeLoads() {
 }
 
 void TBeamAnalysis::SetSpan(float x) {
-  TBaseBeam::SetSpan(x);
+  if (!std::isfinite(x)) {
+    SetUnreadableSpan(FloatToStr3Dec(x));
+    return;
+  }
+  fUnreadableSpan.clear();
+  // To the nearest mm: 4.0006 stored as 4.001 and analysed as 4.001, as the file holds it.
+  const float mm = static_cast<float>(std::round(static_cast<double>(x) * 1000.0) / 1000.0);
+  TBaseBeam::SetSpan(mm == 0.0f ? 0.0f : mm);
   for (TLoad* ld : Loads) ld->SetSpan(fSpan);
+}
+
+void TBeamAnalysis::SetUnreadableSpan(const std::string& text) {
+  fUnreadableSpan = text.empty() ? std::string("?") : text;
+  SetEdited(true);
+}
+
+std::string TBeamAnalysis::FindGeometryFault() {
+  const std::string limit = FloatToStrMaxDec(0, false, MaxBeamLength);
+  if (!fUnreadableSpan.empty())
+    return "The span \"" + fUnreadableSpan + "\" is not a length in metres: enter the span (0 for a cantilever)";
+  if (fSpan < 0)
+    return "The span of " + FloatToStr3Dec(fSpan) + " m. is below 0: enter the span (0 for a cantilever)";
+  if (fSpan > MaxBeamLength)
+    return "The span of " + FloatToStr3Dec(fSpan) + " m. is beyond the longest span analysed (" + limit + " m.)";
+  for (std::size_t i = 0; i < Loads.size(); ++i) {
+    TLoad* ld = Loads[i];
+    const float a = ld->From(), b = ld->Thru();
+    const bool bad = !std::isfinite(a) || !std::isfinite(b) || a < -MaxBeamLength || b < -MaxBeamLength ||
+                     a > fSpan + MaxBeamLength || b > fSpan + MaxBeamLength;
+    const std::string name = ld->Typed().LdName;
+    const std::string which = "Load " + std::to_string(i + 1) + (name.empty() ? "" : " (" + name + ")");
+    if (bad) return which + " lies more than " + limit + " m. beyond a support: check its position";
+    if (!std::isfinite(ld->LdW1()) || !std::isfinite(ld->LdW2()))
+      return which + " has a value beyond any load: check it";
+  }
+  return {};
+}
+
+void TBeamAnalysis::ClearResults() {
+  for (TEnvelope* env : {&MaxBMspan, &MaxBMspanU, &MaxBMcantR1, &MaxBMcantR2, &MaxSFspan, &MaxSFspanU,
+                         &MaxSFcantR1, &MaxSFcantR2})
+    env->fill(TValPos{});
+  SpanDefDead = SpanDefLLSpan = SpanDefLLcant = SpanDefAll = TValPos{};
+  CantR1DefDead = CantR1DefLLSpan = CantR1DefLLCant = CantR1DefAll = 0.0f;
+  CantR2DefDead = CantR2DefLLSpan = CantR2DefLLCant = CantR2DefAll = 0.0f;
+  fR1CantLen = fR2CantLen = 0.0f;
+  IsR1Cant = IsR2Cant = IsBeam = false;
+  ConcenLoad = false;
+  SMaxM = 0.0f;
 }
 
 // ---- Point operations ----
@@ -53,6 +100,7 @@ float TBeamAnalysis::LoadBetween(float a, float b) {
 
 float TBeamAnalysis::React(int ReactNo, TWhichLoads LdTypes, TFactored Factored) {
   if (fEdited && !fRunning) RedoAll();
+  if (!fGeometryFault.empty()) return 0.0f;
   if (ReactNo != 1 && ReactNo != 2) {
     MsgDialog(std::to_string(Id()) + " ? React" + std::to_string(ReactNo), TMsgDlgType::mtCustom, cbOK);
     return 0.0f;
@@ -69,6 +117,7 @@ float TBeamAnalysis::React(int ReactNo, TWhichLoads LdTypes, TFactored Factored)
 
 float TBeamAnalysis::ReactLLSpanOnly(int ReactNo, TWhichLoads LdTypes, TFactored) {
   if (fEdited && !fRunning) RedoAll();
+  if (!fGeometryFault.empty()) return 0.0f;
   if (ReactNo != 1 && ReactNo != 2) {
     MsgDialog(std::to_string(Id()) + " ? ReactLLSpanOnly" + std::to_string(ReactNo), TMsgDlgType::mtCustom, cbOK);
     return 0.0f;
@@ -89,6 +138,7 @@ float TBeamAnalysis::MinReact(int ReactNo, TWhichLoads LdTypes, TFactored Factor
 
 float TBeamAnalysis::PatternReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored, int sign, const char* name) {
   if (fEdited && !fRunning) RedoAll();
+  if (!fGeometryFault.empty()) return 0.0f;
   if (ReactNo != 1 && ReactNo != 2) {
     MsgDialog(std::to_string(Id()) + name + std::to_string(ReactNo), TMsgDlgType::mtCustom, cbOK);
     return 0.0f;
@@ -146,6 +196,18 @@ void TBeamAnalysis::RedoAll() {
   }
   fR1CantLen = -fR1CantLen;
   fR2CantLen = fR2CantLen - fSpan;
+  // A span or a load that is no real geometry gives no results, only the reason.
+  fGeometryFault = FindGeometryFault();
+  if (!fGeometryFault.empty()) {
+    ClearResults();
+    WriteResults();
+    if (fGeometryFault != fReportedFault) {
+      fReportedFault = fGeometryFault;
+      WarningBox("Item " + std::to_string(Id()) + ": beam not analysed", fGeometryFault, Location);
+    }
+    return;
+  }
+  fReportedFault.clear();
   // 6.
   IsR1Cant = fR1CantLen > 0.0001f;
   IsR2Cant = fR2CantLen > 0.0001f;

@@ -10,11 +10,16 @@
 // The beam owns the TLoad objects in Loads and frees them.
 #include <array>
 #include <memory>
+#include <string>
 
 #include "beam/Load.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/AbstractStlBeam.h"  // complete design types for the owning pointers
 #include "core/model/RectSection.h"
+
+// The longest span, and the farthest a load may lie beyond a support, that a beam is
+// analysed with (m): a longer one is taken for a damaged or mistyped value.
+inline constexpr float MaxBeamLength = 100.0f;
 
 // Span ordinates at x = i*L/20, i = 0..20.
 using TArray20Single = std::array<float, 21>;
@@ -24,8 +29,18 @@ class TBeamAnalysis : public TBaseBeam {
   using TBaseBeam::TBaseBeam;
   ~TBeamAnalysis() override;
 
-  // Stores the span and gives it to every load.
+  // Stores the span, to the nearest mm as the project file holds it (so that a project
+  // reopened is analysed on the span it was saved with), and gives it to every load. A span
+  // that is no finite number is refused: the beam keeps its span and is not analysed
+  // until a span is set (GeometryFault).
   void SetSpan(float x) override;
+
+  // GeometryFault (set by RedoAll): a span that is no number, below 0 or above
+  // MaxBeamLength, or a load lying more than MaxBeamLength beyond a support. Such a beam
+  // has no results (every maximum, deflection and reaction 0), its sheet says why, and its
+  // design objects are not run.
+  // A span text that could not be taken as a span (the project file's reader).
+  void SetUnreadableSpan(const std::string& text);
 
   // ---- Point operations (unfactored; the Factored argument has no effect) ----
   float BMat(float p, TWhichLoads LdTypes, TLiveOn LLOn, TFactored Factored) override;
@@ -95,6 +110,14 @@ class TBeamAnalysis : public TBaseBeam {
   void CantR2Deflections();
 
  private:
+  // The geometry fault of the loads and span as they stand, empty when none.
+  std::string FindGeometryFault();
+  // Every maximum, deflection and cantilever flag cleared.
+  void ClearResults();
+
+  std::string fReportedFault;  // the fault the user was last told of
+  std::string fUnreadableSpan;  // the span text refused, empty when the span is good
+
   // The running largest absolute values of the eight maxima, per pattern.
   enum TRunning { rBMspan, rBMspanU, rSFspan, rSFspanU, rBMcantR1, rSFcantR1, rBMcantR2, rSFcantR2, rCount };
   std::array<std::array<float, rCount>, 4> fRun{};

@@ -2,6 +2,8 @@
 #include "beam/Load.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
@@ -14,11 +16,18 @@ namespace {
 constexpr int kLoadTextMax = 20;  // longest load value text
 constexpr int kPosTextMax = 14;   // longest position text
 
-std::string Left(const std::string& s, int n) {
-  return s.size() > static_cast<std::size_t>(n) ? s.substr(0, static_cast<std::size_t>(n)) : s;
-}
+// The first n characters: a cut inside a character ("½" takes two bytes) would leave a
+// text that no longer evaluates to what was typed.
+std::string Left(const std::string& s, int n) { return Utf8Left(s, n); }
 
 bool StartsWith(const std::string& s, char c) { return !s.empty() && s[0] == c; }
+
+// A value as a Single; one beyond its range becomes an infinity of its sign (the beam then
+// refuses to analyse it) instead of an undefined conversion.
+float ToSingle(double v) {
+  if (std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())) return static_cast<float>(v);
+  return v < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -200,7 +209,7 @@ std::string TLoad::PutSpanInPos(const std::string& xp, bool IsThru) const {
 void TLoad::EvaluateLoadText(std::string& xp, float& val) {
   std::string work = PutSpanInLoad(ReplaceAll("/l", "/L", xp));
   const std::string before = work;
-  val = static_cast<float>(::Evaluate(work, kLoadTextMax));
+  val = ToSingle(::Evaluate(work, kLoadTextMax));
   if (work != before) {
     xp = Left(work, kLoadTextMax);
     Edited = true;
@@ -210,7 +219,7 @@ void TLoad::EvaluateLoadText(std::string& xp, float& val) {
 void TLoad::EvaluatePosText(std::string& xp, float& val, bool IsThru) {
   std::string work = PutSpanInPos(xp, IsThru);
   const std::string before = work;
-  val = static_cast<float>(::Evaluate(work, kPosTextMax));
+  val = ToSingle(::Evaluate(work, kPosTextMax));
   if (work != before) {
     xp = Left(work, kPosTextMax);
     Edited = true;

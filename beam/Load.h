@@ -144,6 +144,11 @@ class TLoad {
   TLoadKind Typ = Undefined;
   TDuration Dur = duDead;
   std::array<int, 9> Txw{};
+  // The typed data as the project file's lines gave them, the duration letter as written
+  // whatever the mode (evaluation may mark or change the working texts); HasReadData is
+  // false for a load that was not read from a file.
+  BmDataRec ReadData;
+  bool HasReadData = false;
 
  private:
   void EvaluateIfEdited() {

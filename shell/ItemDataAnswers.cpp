@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/items/ItemList.h"
+#include "core/items/KeptItem.h"
+#include "core/model/AbstractBeam.h"
 #include "core/model/BaseCalcItem.h"
 #include "core/model/DesignData.h"
 #include "platform/channel/MainChannel.h"
@@ -20,7 +22,15 @@ bool IsBeam(TItemTypes kind) { return kind >= LoadsOnly && kind <= ABeam; }
 
 std::intptr_t ItemKindAnswer(std::intptr_t itemNo) {
   TBaseItem* item = ItemNumbered(itemNo);
-  return item ? static_cast<std::intptr_t>(item->What()) : 0;
+  // An item kept as read has no results: a load brought forward from it must be refused as
+  // a reference to no item, never taken as a reaction of 0.
+  if (item == nullptr || dynamic_cast<TKeptItem*>(item) != nullptr) return 0;
+  // So has a beam that is not analysed (its span or a load is no real geometry).
+  if (auto* beam = dynamic_cast<TAbstractBeam*>(item)) {
+    beam->Span();  // analyses an edited beam first
+    if (!beam->GeometryFault().empty()) return 0;
+  }
+  return static_cast<std::intptr_t>(item->What());
 }
 
 std::intptr_t ReactionRequest(int supportNo, bool dead, bool live, bool factored) {

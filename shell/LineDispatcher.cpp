@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <memory>
 
 #include "core/UserMessages.h"
 #include "core/ViewHost.h"
+#include "core/items/ItemFactory.h"
 #include "core/items/ItemList.h"
+#include "core/items/KeptItem.h"
 #include "core/model/BaseItem.h"
 #include "core/model/DesignData.h"
 #include "core/queue/LineQueue.h"
@@ -141,19 +144,25 @@ void TLineDispatcher::ProcessQueuedLine() {
           DoInternalCommand(s);
           break;
         case 'i':
-          DispatchItemHeader(s);
+          DispatchItemHeader(s, line);
           break;
         case 'I':
           // The file writes "Item n=..." with one capital, which the case rule keeps.
           if (s.size() >= 4 && (s[1] == 't' || s[1] == 'T') && (s[2] == 'e' || s[2] == 'E') &&
               (s[3] == 'm' || s[3] == 'M'))
-            DispatchItemHeader(s);
+            DispatchItemHeader(s, line);
           break;
         default:
           break;
       }
       if (!s.empty() && ItemList != nullptr && !skippingItemLines_) {
-        if (TBaseItem* last = ItemList->LastItem()) last->Process(s);
+        if (TBaseItem* last = ItemList->LastItem()) {
+          // An item kept as read keeps the line as it was read, not as prepared here.
+          if (auto* kept = dynamic_cast<TKeptItem*>(last))
+            kept->Keep(line, s);
+          else
+            last->Process(s);
+        }
       }
       if (!s.empty()) DispatchRest(s);
       if (!s.empty() && ShowInvalidCodes) BadCmdList.push_back(s);
@@ -170,9 +179,23 @@ void TLineDispatcher::ProcessQueuedLine() {
   SetBusy(false);
 }
 
-void TLineDispatcher::DispatchItemHeader(std::string& s) {
+void TLineDispatcher::DispatchItemHeader(std::string& s, const std::string& line) {
   // "Item 3=T ...": the kind letter is the value's first character.
   const TItemTypes kind = ItemTypeFromLetter(ValueFirstChar(s));
+  // A kind this build does not make: its lines are kept as read and saved back unchanged.
+  if (ItemList != nullptr && kind != Nul && IsItemKind(kind) && !ItemKindRegistered(kind)) {
+    const auto eq = line.find('=');
+    const std::string header = eq == std::string::npos ? std::string() : line.substr(eq + 1);
+    const int id = NextItemNo();
+    auto kept = std::make_unique<TKeptItem>(kind, id, NextWinNo(), header, fileVerCh_);
+    keptItems_.push_back(kept->PrjMgrLine());
+    ItemList->Add(std::move(kept));
+    SendToMain(wmProjectChanged);
+    CurrentItemIndex = ItemList->Count() - 1;
+    skippingItemLines_ = false;
+    s.clear();
+    return;
+  }
   TBaseItem* made = (ItemList != nullptr && kind != Nul) ? ItemList->CreateItem(kind) : nullptr;
   if (made != nullptr) {
     CurrentItemIndex = ItemList->Count() - 1;
@@ -270,6 +293,8 @@ void TLineDispatcher::VersionLine(int code, std::string& s) {
   ResetUniqueIdCounter();
   if (ItemList != nullptr) ItemList->ZapItems();
   CurrentItemIndex = -1;
+  fileVerCh_ = code;
+  keptItems_.clear();
   skippingItemLines_ = false;
   if (product == TVerProduct::vpSecondSibling) {
     ShowInvalidCodes = false;
@@ -281,8 +306,22 @@ void TLineDispatcher::VersionLine(int code, std::string& s) {
   ReadingProject = true;
 }
 
+void TLineDispatcher::ReportKeptItems() {
+  if (keptItems_.empty()) return;
+  std::string list;
+  for (const std::string& item : keptItems_) list += (list.empty() ? "" : "\n") + item;
+  const bool one = keptItems_.size() == 1;
+  keptItems_.clear();
+  WarningBox("Items kept as read",
+             std::string(one ? "This item is" : "These items are") +
+                 " of a kind this version cannot show or edit yet. " + (one ? "Its" : "Their") +
+                 " data are kept as they were read and saved back unchanged with the project.",
+             list);
+}
+
 void TLineDispatcher::EndLine() {
   ReadingProject = false;
+  ReportKeptItems();
   skippingItemLines_ = false;
   host_.ResetTileTime();
   host_.SetLastSavedNow();
@@ -312,6 +351,7 @@ void TLineDispatcher::FinishIncompleteProject() {
   ShowInvalidCodes = true;
   WarningDlg("The project file " + name +
              " ends without its end line: it may be incomplete. The items read are kept.");
+  ReportKeptItems();
   host_.ShowLoadEntry(ProjectInfo.LoadEntry);
   SetBusy(false);
   QueueAdd("$p1");

@@ -38,7 +38,10 @@ class TLineDispatcher {
  private:
   // The steps before dispatch: comments, old headers and start lines, case.
   void Normalise(std::string& s);
-  void DispatchItemHeader(std::string& s);
+  // line: the header as read (the kept item of a kind this build does not make keeps it).
+  void DispatchItemHeader(std::string& s, const std::string& line);
+  // Tells the user which items were kept as read, once the file has been read.
+  void ReportKeptItems();
   void DispatchRest(std::string& s);
   void VersionLine(int code, std::string& s);
   void EndLine();
@@ -56,6 +59,10 @@ class TLineDispatcher {
   // Set by an item header that made no item (an unknown kind, or a kind this program
   // cannot make): the lines of that item are reported, never given to the item before it.
   bool skippingItemLines_ = false;
+  // The version character of the project being read (its code).
+  int fileVerCh_ = 0;
+  // The items of this read that were kept as read, by their project-manager lines.
+  std::vector<std::string> keptItems_;
 };
 
 // The caption of the unrecognised-lines report window.

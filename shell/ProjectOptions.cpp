@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/items/ItemList.h"
 #include "core/model/DesignData.h"
 #include "core/project/ProjectContext.h"
 #include "core/text/TextHelpers.h"
@@ -66,9 +67,16 @@ void ReadPrjOptionLine(std::string& s) {
       ProjectInfo.PrtBMSFDiagram = Contains(s, 'B', 1);
       ProjectOptions().ChartPrint = Contains(s, 'P', 1);
       break;
-    case 'l':
+    case 'l': {
       ProjectInfo.LoadEntry = !value.empty() && (value[0] == 'D' || value[0] == 'd') ? leDeadLive : leTotal;
+      // The line governs the loads of the whole file: items read before it take the mode
+      // as if it had come first.
+      const bool dl = ProjectInfo.LoadEntry == leDeadLive;
+      if (ItemList != nullptr)
+        for (const auto& item : ItemList->Items())
+          if (item->DeadLive() != dl) item->TakeLoadEntryAsRead(dl);
       break;
+    }
     default:
       break;
   }

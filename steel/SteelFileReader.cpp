@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -85,15 +86,26 @@ std::int64_t DesignationInteger(std::string_view text) {
 
 // The table-order key; a designation too large for it raises.
 std::uint32_t SizeKey(const TStlSection& s) {
-  const std::int64_t key = DesignationInteger(s.NomD) * 1000000 + DesignationInteger(s.NomW) * 1000 +
-                           static_cast<std::int64_t>(10.0 * static_cast<double>(s.FlangeT));
-  if (key < 0 || key > std::numeric_limits<std::uint32_t>::max()) {
-    throw std::range_error("Designation " + s.NomD + " x " + s.NomW + " is too large for the section table");
+  // Worked in double and checked before any conversion to an integer: a flange thickness
+  // of 1E30 must be refused, not cast.
+  const double key = static_cast<double>(DesignationInteger(s.NomD)) * 1000000.0 +
+                     static_cast<double>(DesignationInteger(s.NomW)) * 1000.0 +
+                     std::trunc(10.0 * static_cast<double>(s.FlangeT));
+  if (!(key >= 0.0 && key <= static_cast<double>(std::numeric_limits<std::uint32_t>::max()))) {
+    throw std::range_error("Designation " + s.NomD + " x " + s.NomW + " x " + s.NomWt +
+                           " is too large for the section table");
   }
   return static_cast<std::uint32_t>(key);
 }
 
-float FileNumber(const std::string& field) { return static_cast<float>(DotStrToFloat(field)); }
+// A number of the file as a Single; one that is no finite number of that range is refused
+// (it would become infinity, or worse).
+float FileNumber(const std::string& field) {
+  const double v = DotStrToFloat(field);
+  if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
+    throw std::range_error("The value " + field + " is out of range");
+  return static_cast<float>(v);
+}
 
 }  // namespace
 

@@ -1,11 +1,15 @@
 #include "timber/TimberDataFile.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "core/UserMessages.h"
 #include "core/dates/DateTexts.h"
@@ -31,17 +35,34 @@ struct TParsedLine {
   std::unique_ptr<TSpecies> Species;
 };
 
+// A species line with a number no Single holds (it would read as infinity and be written
+// back as 0), or whose Emin x K9 lies beyond the integer range of the E values, is refused.
+struct TRefusedLine : std::range_error {
+  using std::range_error::range_error;
+};
+
 TParsedLine ParseLine(const std::string& raw) {
   TParsedLine r;
   const std::string line = DeleteChar('"', raw);
   r.Fields = FieldCount(line);
   if (r.Fields < 10 || r.Fields > 12) return r;
-  const auto num = [&](int n) { return static_cast<float>(DotStrToFloat(CommaField(line, n))); };
+  const auto num = [&](int n) {
+    const std::string field = CommaField(line, n);
+    const double v = DotStrToFloat(field);
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
+      throw TRefusedLine("field " + std::to_string(n) + " (" + field + ") is out of range");
+    return static_cast<float>(v);
+  };
   const auto whole = [&](int n) { return n <= r.Fields ? StrToIntOrZero(CommaField(line, n)) : 0; };
   // The name keeps its leading blanks; CommaField would trim them.
   const std::string name = TrimCharRight(' ', line.substr(0, line.find(',')));
   r.Species = std::make_unique<TSpecies>(name, num(2), num(9), num(10), num(3), whole(4), whole(5), num(6), num(7),
                                          num(8), whole(11), whole(12));
+  for (int members = 2; members <= 4; ++members) {
+    const double e = static_cast<double>(r.Species->Emin) * static_cast<double>(r.Species->K9fact[members]);
+    if (!(std::fabs(e) < static_cast<double>(std::numeric_limits<std::int32_t>::max())))
+      throw TRefusedLine("Emin x K9 for " + std::to_string(members) + " members is out of range");
+  }
   return r;
 }
 
@@ -97,6 +118,7 @@ void TTimberList::ReadFile(std::string& n) {
   bool sawTen = false;
   bool sawEleven = false;
   bool failed = false;
+  std::vector<std::string> refused;
   try {
     std::ostringstream bytes;
     bytes << in.rdbuf();
@@ -104,7 +126,13 @@ void TTimberList::ReadFile(std::string& n) {
     in.close();
     int speciesLines = 0;
     for (const std::string& line : txp::SplitTextLines(txp::DecodeWin1252(bytes.str()))) {
-      TParsedLine p = ParseLine(line);
+      TParsedLine p;
+      try {
+        p = ParseLine(line);
+      } catch (const TRefusedLine& e) {
+        refused.push_back(TrimCharRight(' ', line.substr(0, line.find(','))) + ": " + e.what());
+        continue;
+      }
       if (!p.Species) continue;
       if (p.Fields == 10) sawTen = true;
       if (p.Fields == 11) sawEleven = true;
@@ -128,8 +156,17 @@ void TTimberList::ReadFile(std::string& n) {
     n = "DEFAULT";
     return;
   }
+  if (!refused.empty()) {
+    std::string list;
+    for (const std::string& r : refused) list += (list.empty() ? "" : "\n") + r;
+    WarningBox("Timber data file error",
+               std::to_string(refused.size()) + " species line" + PluralS(static_cast<int>(refused.size())) +
+                   " of the timber data file " + (refused.size() == 1 ? "holds a value" : "hold values") +
+                   " out of range and " + (refused.size() == 1 ? "was" : "were") + " not read",
+               "File: " + n + "\n" + list);
+  }
   // A file read only in part is never rewritten: that would lose the rest of it.
-  if ((sawTen || sawEleven) && !failed) UpdateOldFormat(*this, n, sawEleven);
+  if ((sawTen || sawEleven) && !failed && refused.empty()) UpdateOldFormat(*this, n, sawEleven);
 }
 
 std::vector<std::string> TimberFileLines(TTimberList& list) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "beam/item/ChartPointList.h"
 #include "core/UserMessages.h"
@@ -326,26 +327,30 @@ void TBeam::HashVars(TLines& t) {
 
 namespace {
 
-// The deflection limit of xp with "L" standing for the length; 0 when the evaluator's
-// correction dialog changed the text.
-float LengthLimit(const std::string& xp, float length, int maxLen) {
+// The deflection limit of xp with "L" standing for the length (m), in mm. maxLen is the
+// longest correction the evaluator may offer; 0 takes the length of the text evaluated.
+// A text the evaluator's dialog changed turns xp into "???" with the limit 0, and so does
+// a result beyond the range of a Single.
+float LengthLimit(std::string& xp, float length, int maxLen) {
   const std::string L = FloatToStrDec(3, false, length);
   std::string t = ReplaceAll("L", "*1000*" + L, xp);
   if (!t.empty() && t[0] == '*') t.erase(0, 1);
+  if (maxLen <= 0) maxLen = Utf8Length(t);
   const std::string before = t;
   const double v = Evaluate(t, maxLen);
-  if (t != before) return 0.0f;
+  if (t != before || !(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+    xp = "???";
+    return 0.0f;
+  }
   return static_cast<float>(v);
 }
 
 }  // namespace
 
-float TBeam::Span4L(const std::string& xp) { return LengthLimit(xp, fSpan, 30); }
+float TBeam::Span4L(std::string& xp) { return LengthLimit(xp, fSpan, 30); }
 
-float TBeam::Cant4L(int ReactNo, const std::string& xp) {
-  std::string t = ReplaceAll("L", "*1000*" + FloatToStrDec(3, false, ReactNo == 1 ? fR1CantLen : fR2CantLen), xp);
-  if (!t.empty() && t[0] == '*') t.erase(0, 1);
-  return LengthLimit(xp, ReactNo == 1 ? fR1CantLen : fR2CantLen, static_cast<int>(t.size()));
+float TBeam::Cant4L(int ReactNo, std::string& xp) {
+  return LengthLimit(xp, ReactNo == 1 ? fR1CantLen : fR2CantLen, 0);
 }
 
 void TBeam::SetScripterVars(IScriptSeam* Scripter) {
@@ -377,4 +382,6 @@ void TBeam::CopyFrom(const TBaseItem& p) {
     if (TAbstractStlBeam* stl = Stl()) stl->CopyFrom(*src->fStl);
   if ((src->What() == TimBeam || src->What() == ABeam) && src->fTim)
     if (TBaseTimBeam* tim = Tim()) tim->CopyFrom(*src->fTim);
+  if (!fStl) fKeptStlLines = src->fKeptStlLines;
+  if (!fTim) fKeptTimLines = src->fKeptTimLines;
 }

@@ -26,6 +26,8 @@ class TBeam : public TBeamAnalysis {
   bool GetIfSpliced() const override;
   void ResetPrtOps() override;
   void SetDeadLive(bool dl) override;
+  // Every load read from the file takes its data as read, its duration letter by dl.
+  void TakeLoadEntryAsRead(bool dl) override;
   void SetEdited(bool value) override;
   void SetId(int value) override;
   void SetWhat(TItemTypes Wh) override;
@@ -66,8 +68,8 @@ class TBeam : public TBeamAnalysis {
   void HashVars(TLines& t) override;
   void LoadsChanged() override;
   void ShowStlAnalysis() override;
-  float Span4L(const std::string& xp) override;
-  float Cant4L(int ReactNo, const std::string& xp) override;
+  float Span4L(std::string& xp) override;
+  float Cant4L(int ReactNo, std::string& xp) override;
   TLines StlAnalysis() override;
   void ShowTimAnalysis() override;
   int PLCount() override;
@@ -120,6 +122,8 @@ class TBeam : public TBeamAnalysis {
 
   // ---- File lines (BeamFileLines.cpp) ----
   void ProcessLoadLine(const std::string& line);
+  // Keeps a design line that no design object took because there is none; true when kept.
+  bool KeepDesignLine(const std::string& line);
 
   // The analysis window shared by the steel and timber analyses.
   void ShowAnalysisWindow(int tag, const std::string& caption, const TLines& lines);
@@ -127,6 +131,11 @@ class TBeam : public TBeamAnalysis {
   void PostCloseTag(int tag) const;
   bool WindowOpen(int tag) const;
   float AllReact(int ReactNo);
+
+  // Design lines read for a design object this build cannot make (no maker installed):
+  // kept as read and written back in their place, steel lines and timber lines apart.
+  TLines fKeptStlLines;
+  TLines fKeptTimLines;
 
   // The table tab line of the sheet, made by HeadingLines.
   std::string fTabLine;

@@ -1,7 +1,9 @@
 // TBeam: its project-file lines and their reader, its XML element, its block of the project
 // summary and its QA lines.
 #include <cctype>
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 
 #include "beam/item/Beam.h"
@@ -54,8 +56,18 @@ void TBeam::AddSaveLines(TLines& ts) {
   if (PrintBMSFDiagram) flags += "BM+SF/";
   if (AutoOW) flags += "OW";
   ts.push_back("lg [options]=" + flags);
-  if ((What() == StlBeam || What() == ABeam) && fStl) fStl->AddSaveLines(ts);
-  if ((What() == TimBeam || What() == ABeam) && fTim) fTim->AddSaveLines(ts);
+  if (What() == StlBeam || What() == ABeam) {
+    if (fStl)
+      fStl->AddSaveLines(ts);
+    else
+      ts.insert(ts.end(), fKeptStlLines.begin(), fKeptStlLines.end());
+  }
+  if (What() == TimBeam || What() == ABeam) {
+    if (fTim)
+      fTim->AddSaveLines(ts);
+    else
+      ts.insert(ts.end(), fKeptTimLines.begin(), fKeptTimLines.end());
+  }
   ts.push_back("{load notes}");
   // Empty lines before the first note line are not written: reading would drop them.
   bool started = false;
@@ -88,9 +100,17 @@ void TBeam::Process(std::string& lcm) {
           if (!(note.empty() && Notes.empty())) Notes.push_back(note);
           break;
         }
-        case ':':
-          SetSpan(static_cast<float>(DotStrToFloat(AfterEquals(line))));
+        case ':': {
+          // A span that is no number a Single holds is kept out of the analysis: the beam
+          // is then not analysed, and says why.
+          const std::string text = TrimBlanks(AfterEquals(line));
+          const double v = DotStrToFloat(text);
+          if (std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))
+            SetSpan(static_cast<float>(v));
+          else
+            SetUnreadableSpan(text);
           break;
+        }
         case 'b': {
           const std::string v = ValueText(line);
           if (!v.empty()) QueueInsertFirst(std::string("bb") + (line.size() >= 3 ? line[2] : ' ') + "t=" + v);
@@ -132,6 +152,8 @@ void TBeam::Process(std::string& lcm) {
         case 'z':
           FreeLoads();
           Notes.clear();
+          fKeptStlLines.clear();
+          fKeptTimLines.clear();
           SetEdited(true);
           break;
         default:
@@ -156,6 +178,22 @@ void TBeam::Process(std::string& lcm) {
   }
   if (!lcm.empty() && (What() == TimBeam || What() == ABeam))
     if (TBaseTimBeam* tim = Tim()) tim->Process(lcm);
+  if (!lcm.empty() && KeepDesignLine(lcm)) lcm.clear();
+}
+
+bool TBeam::KeepDesignLine(const std::string& line) {
+  // The steel design's lines begin with "b", the timber design's with "t" (and "f" for a
+  // flitch plate); a kind's lines are kept only while it has no object to read them.
+  const char c = line.empty() ? '\0' : line[0];
+  if (c == 'b' && (What() == StlBeam || What() == ABeam) && !fStl) {
+    fKeptStlLines.push_back(line);
+    return true;
+  }
+  if ((c == 't' || c == 'f') && (What() == TimBeam || What() == ABeam) && !fTim) {
+    fKeptTimLines.push_back(line);
+    return true;
+  }
+  return false;
 }
 
 void TBeam::ProcessLoadLine(const std::string& line) {
@@ -175,6 +213,12 @@ void TBeam::ProcessLoadLine(const std::string& line) {
   const int n = std::stoi(digits);
   if (n < 1) throw std::runtime_error("Load number 0 is not valid");
   TLoad* ld = GetLoad(n - 1);
+  if (!ld->HasReadData) {
+    ld->ReadData = BmDataRec{};
+    ld->ReadData.TypChar = '-';
+    ld->HasReadData = true;
+  }
+  BmDataRec& read = ld->ReadData;
   while (rest.size() < 2) rest += ' ';
   const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
   const char second = rest[1];
@@ -183,22 +227,24 @@ void TBeam::ProcessLoadLine(const std::string& line) {
   const std::string value = eq == std::string::npos ? std::string() : rest.substr(eq + 1);
   switch (first) {
     case 'D':
-      if (second == 'e' && eqPos >= 3) ld->SetLdName(ReplaceChar('`', ';', LeftChars(value, 24)));
+      if (second == 'e' && eqPos >= 3) ld->SetLdName(read.LdName = ReplaceChar('`', ';', LeftChars(value, 24)));
       break;
     case 'P':
     case 'R':
     case 'U':
     case 'V':
+      read.TypChar = first;
+      read.DurChar = static_cast<char>(std::toupper(static_cast<unsigned char>(second)));
       ld->SetTypChar(first);
-      ld->SetDurChar(DeadLive() ? static_cast<char>(std::toupper(static_cast<unsigned char>(second))) : 'T');
+      ld->SetDurChar(DeadLive() ? read.DurChar : 'T');
       break;
     case 'W':
-      if (eqPos >= 3 && second == '1') ld->SetLd1XP(CheckLoadExpression(LeftChars(value, 24)));
-      if (eqPos >= 3 && second == '2') ld->SetLd2XP(CheckLoadExpression(LeftChars(value, 24)));
+      if (eqPos >= 3 && second == '1') ld->SetLd1XP(read.Ld1XP = CheckLoadExpression(LeftChars(value, 24)));
+      if (eqPos >= 3 && second == '2') ld->SetLd2XP(read.Ld2XP = CheckLoadExpression(LeftChars(value, 24)));
       break;
     case 'X':
-      if (eqPos >= 3 && second == '1') ld->SetFromXP(CheckLoadExpression(LeftChars(value, 14)));
-      if (eqPos >= 3 && second == '2') ld->SetThruXP(CheckLoadExpression(LeftChars(value, 14)));
+      if (eqPos >= 3 && second == '1') ld->SetFromXP(read.FromXP = CheckLoadExpression(LeftChars(value, 14)));
+      if (eqPos >= 3 && second == '2') ld->SetThruXP(read.ThruXP = CheckLoadExpression(LeftChars(value, 14)));
       break;
     default:
       break;
@@ -251,6 +297,11 @@ void TBeam::AddSummaryLines(TLines& ts) {
   const float r1 = AllReact(1), r2 = AllReact(2);
   const int dec = r1 > 100 ? 1 : 2;
   ts.push_back(StrFixed(Id(), 3, 0) + ":<!>Beam: " + Location);
+  if (!GeometryFault().empty()) {
+    ts.push_back("<!>NOT ANALYSED: " + GeometryFault());
+    ts[start] = "\x1F" + txp::DecodeWin1252(std::string(1, static_cast<char>(2))) + ts[start];
+    return;
+  }
   std::string s = "<!>Span: " + FloatToStr3Dec(fSpan) + " m.";
   if (IsR1Cant) s += " + " + SigFig3Str(fR1CantLen) + " m." + " LH cantilever";
   if (IsR2Cant) s += " + " + SigFig3Str(fR2CantLen) + " m." + " RH cantilever";

@@ -61,6 +61,23 @@ void TBeam::SetDeadLive(bool dl) {
   if (fTim) fTim->SetEdited(true);
 }
 
+void TBeam::TakeLoadEntryAsRead(bool dl) {
+  if (dl == DeadLive()) return;
+  TBeamAnalysis::SetDeadLive(dl);
+  for (TLoad* ld : Loads) {
+    if (!ld->HasReadData) continue;
+    BmDataRec d = ld->ReadData;
+    if (!dl) d.DurChar = 'T';
+    ld->SetData(d);
+  }
+  SetEdited(true);
+  if (fStl) {
+    fStl->SetDeadLive(dl);
+    fStl->SetEdited(true);
+  }
+  if (fTim) fTim->SetEdited(true);
+}
+
 void TBeam::SetWhat(TItemTypes Wh) {
   if (Wh == What()) return;
   TBeamAnalysis::SetWhat(Wh);

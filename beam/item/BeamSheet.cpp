@@ -52,6 +52,15 @@ void TBeam::WriteResults() {
   DispLines.clear();
   PrintLines.clear();
   QALines.clear();
+  if (!GeometryFault().empty()) {
+    // No analysis: the sheet names the beam and says why, and the QA file gets no figures.
+    BothLinesAdd("<e>Beam<->: <e>" + Location);
+    BothLinesBlankAdd("<e>NOT ANALYSED: " + GeometryFault());
+    MakeQALines();
+    QALines.resize(1);
+    QALines.push_back("Not analysed=" + GeometryFault());
+    return;
+  }
   HeadingLines();
   LoadTableLines();
   const bool dl = DeadLive();

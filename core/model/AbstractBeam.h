@@ -38,14 +38,23 @@ class TAbstractBeam : public TBaseCalcItem {
   virtual void LoadsChanged() = 0;
   virtual void RedoAll() = 0;
   virtual void ShowStlAnalysis() = 0;
-  virtual float Span4L(const std::string& xp) = 0;
-  virtual float Cant4L(int ReactNo, const std::string& xp) = 0;
+  // A deflection limit (mm) of the expression xp, "L" standing for the span (Span4L) or
+  // for cantilever ReactNo's length (Cant4L). When the user corrected xp in the evaluator's
+  // correction dialog, xp becomes "???" and the limit is 0, so that the caller sees that
+  // the limit it holds was not the one used and falls back to its default.
+  virtual float Span4L(std::string& xp) = 0;
+  virtual float Cant4L(int ReactNo, std::string& xp) = 0;
   virtual TLines StlAnalysis() = 0;
   virtual void ShowTimAnalysis() = 0;
   virtual TLines TimAnalysis() = 0;
 
+  // Why the beam has no analysis, empty when it has one: a span or a load that is no real
+  // geometry. Such a beam has no results, and nothing may be brought forward from it.
+  const std::string& GeometryFault() const { return fGeometryFault; }
+
   // ---- Fields ----
  protected:
+  std::string fGeometryFault;
   float fSpan = 0.0f;
   float fR1CantLen = 0.0f;
   float fR2CantLen = 0.0f;

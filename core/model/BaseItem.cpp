@@ -1,6 +1,8 @@
 #include "core/model/BaseItem.h"
 
 #include <filesystem>
+#include <limits>
+#include <stdexcept>
 #include <system_error>
 
 #include "core/UserMessages.h"
@@ -19,6 +21,9 @@ void ReportMissingOverride(const char* name) { MsgDialog(name, TMsgDlgType::mtCu
 
 int NextUniqueId() {
   if (gUniqueIdCounter < 1000) gUniqueIdCounter = 1000;
+  // Read ids are held to MaxUniqueId, so the counter has a billion steps of room here; it
+  // never passes the top of int, however it got there.
+  if (gUniqueIdCounter >= std::numeric_limits<int>::max()) throw std::overflow_error("No unique item id is left");
   return ++gUniqueIdCounter;
 }
 
@@ -75,6 +80,7 @@ bool TBaseItem::GetIfSpliced() const { return false; }
 const TLines* TBaseItem::ViewText() const { return nullptr; }
 void TBaseItem::ResetPrtOps() { PrtPrjOps = 0; }
 void TBaseItem::SetDeadLive(bool dl) { FDeadLive = dl; }
+void TBaseItem::TakeLoadEntryAsRead(bool dl) { FDeadLive = dl; }
 void TBaseItem::SetEdited(bool value) { fEdited = value; }
 void TBaseItem::SetId(int value) { fId = value; }
 void TBaseItem::SetWhat(TItemTypes Wh) { FWhat = Wh; }
@@ -218,6 +224,12 @@ int TBaseItem::UniqueId() {
 }
 
 void TBaseItem::SetUniqueId(int Value) {
+  // An id outside 1..MaxUniqueId (a damaged or hand-made file) is not taken: the item gets
+  // a fresh one when it is next asked for, and the counter keeps its room.
+  if (Value < 1 || Value > MaxUniqueId) {
+    fUniqueId = 0;
+    return;
+  }
   fUniqueId = Value;
   if (Value > gUniqueIdCounter) gUniqueIdCounter = Value;
 }

@@ -37,6 +37,10 @@ class TBaseItem {
   virtual const TLines* ViewText() const;
   virtual void ResetPrtOps();
   virtual void SetDeadLive(bool dl);
+  // The project's load-entry mode read from a file after this item's own lines: the item
+  // takes the mode as if it had been read first (no conversion of loads as typed). Here
+  // the mode is only stored.
+  virtual void TakeLoadEntryAsRead(bool dl);
   virtual void SetEdited(bool value);
   virtual void SetId(int value);
   virtual void SetWhat(TItemTypes Wh);
@@ -128,6 +132,9 @@ class TBaseItem {
   TLines PrintLines;
 };
 
+// The largest unique id an item takes from a file; a larger (or a non-positive) one read
+// is replaced by a fresh id, so that the counter can never run past the top of int.
+inline constexpr int MaxUniqueId = 999999999;
 // The next unique id: 1001 first, never repeating one given or read.
 int NextUniqueId();
 // The unique-id counter (0 at load); for the item list's reset and for tests.

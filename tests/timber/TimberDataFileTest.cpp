@@ -450,3 +450,35 @@ TEST_F(TimberDataFile, ShippedDataFileHoldsTheBuiltInTable) {
   ASSERT_EQ(list.Count(), builtIn.Count());
   for (int i = 0; i < list.Count(); ++i) ExpectSameSpecies(*list[i], *builtIn[i]);
 }
+
+// A species line with a number no Single holds (read as infinity, it would be written back
+// as 0) or whose Emin x K9 lies beyond the range of the E values (the product is rounded to
+// an integer) is refused with a message naming it; the other species are read, and an old
+// file that lost a line this way is not rewritten.
+TEST_F(TimberDataFile, SpeciesLinesWithValuesOutOfRangeAreRefused) {
+  const fs::path f = dir / "range.dta";
+  const std::vector<std::string> lines = {
+      "Old file",
+      "C24,7.5,0.71,7200,10800,1.14,1.21,1.24,2.4,7.9",
+      "Huge K9,7.5,0.71,7200,10800,1" + std::string(30, '0') + ",1.21,1.24,2.4,7.9",
+      "K9 times Emin,7.5,0.71,2000000000,10800,1.14,1.21,1.24,2.4,7.9",
+      "Beyond single,1" + std::string(39, '0') + ",0.71,7200,10800,1.14,1.21,1.24,2.4,7.9",
+      "C16,5.3,0.67,5800,8800,1.14,1.21,1.24,1.7,6.8"};
+  WriteLines(f, lines);
+  std::string n = Path(f);
+  TTimberList list;
+  list.ReadFile(n);
+  EXPECT_EQ(n, Path(f));
+  EXPECT_EQ(list.IndexOf("C24"), 0);
+  EXPECT_EQ(list.IndexOf("C16"), 1);
+  for (const char* name : {"Huge K9", "K9 times Emin", "Beyond single"}) EXPECT_EQ(list.IndexOf(name), -1) << name;
+  // C24 with two members: 7200 x 1.14 = 8208 N/mm2.
+  EXPECT_EQ(list.GetEvalue(0, 2), 8208);
+  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
+  const TaskBoxRequest box = messages.TaskBoxes()[0];
+  EXPECT_EQ(box.instruction, "Timber data file error");
+  EXPECT_EQ(box.content, "3 species lines of the timber data file hold values out of range and were not read");
+  for (const char* name : {"Huge K9: ", "K9 times Emin: ", "Beyond single: "})
+    EXPECT_NE(box.footer.find(name), std::string::npos) << box.footer;
+  EXPECT_EQ(ReadLines(f), lines) << "the file is left as it was";
+}

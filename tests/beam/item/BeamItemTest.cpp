@@ -2,10 +2,14 @@
 // deflection limits, references and the loading-diagram points.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "BeamTestSupport.h"
 #include "DotNumber.h"
 #include "beam/item/BeamRegistration.h"
 #include "beam/item/ChartPointList.h"
+#include "core/expr/ExprCorrector.h"
 #include "core/items/ItemFactory.h"
 
 using namespace beamtest;
@@ -120,14 +124,47 @@ TEST_F(BeamItem, HashVarsPutBeamValuesIntoNotes) {
 }
 
 TEST_F(BeamItem, DeflectionLimits) {
-  // L/360 on 5 m: 5000 / 360 = 13.89 mm.
+  // A 5 m span with cantilevers of 2 m on the left and 1.5 m on the right.
   auto b = MakeBeam(1, "B1", 5, {{'P', 'T', "tip", "1", "6.5", "", ""}, {'P', 'T', "back", "1", "-2", "", ""}});
-  EXPECT_NEAR(b->Span4L("L/360"), 13.889f, 0.001f);
-  // Cantilevers: 2 m on the left, 1.5 m on the right; L/180 gives 11.1 and 8.33 mm.
-  EXPECT_NEAR(b->Cant4L(1, "L/180"), 11.111f, 0.001f);
-  EXPECT_NEAR(b->Cant4L(2, "L/180"), 8.333f, 0.001f);
-  // 2L/360: "2*1000*5.000/360" = 27.8 mm.
-  EXPECT_NEAR(b->Span4L("2L/360"), 27.778f, 0.001f);
+  struct Case {
+    int which;  // 0 the span, 1 or 2 a cantilever
+    const char* xp;
+    float mm;
+  };
+  // L/360 on 5 m: 5000 / 360 = 13.89 mm; 2L/360: 10000 / 360 = 27.78 mm.
+  // L/180 on the cantilevers: 2000 / 180 = 11.11 mm, 1500 / 180 = 8.33 mm.
+  for (const Case& c : {Case{0, "L/360", 13.889f}, Case{0, "2L/360", 27.778f}, Case{1, "L/180", 11.111f},
+                        Case{2, "L/180", 8.333f}}) {
+    std::string xp = c.xp;
+    const float v = c.which == 0 ? b->Span4L(xp) : b->Cant4L(c.which, xp);
+    EXPECT_NEAR(v, c.mm, 0.001f) << c.xp;
+    EXPECT_EQ(xp, c.xp) << "a limit evaluated as typed is left as typed";
+  }
+}
+
+namespace {
+class AnswerCorrector : public IExprCorrector {
+ public:
+  explicit AnswerCorrector(std::string answer) : answer_(std::move(answer)) {}
+  std::optional<std::string> Correct(const std::string&, const std::string&, int) override { return answer_; }
+
+ private:
+  std::string answer_;
+};
+}  // namespace
+
+// A limit the user corrected in the evaluator's dialog is not the limit the caller holds:
+// the caller's text becomes "???" and the limit 0, so that its default takes over.
+TEST_F(BeamItem, ACorrectedDeflectionLimitComesBackMarked) {
+  auto b = MakeBeam(1, "B1", 5, {{'P', 'T', "tip", "1", "6.5", "", ""}, {'P', 'T', "back", "1", "-2", "", ""}});
+  AnswerCorrector corrector("5000/360");
+  ScopedExprCorrector scoped(&corrector);
+  for (int which : {0, 1, 2}) {
+    std::string xp = "L/36O";  // a letter O where a nought was meant
+    const float v = which == 0 ? b->Span4L(xp) : b->Cant4L(which, xp);
+    EXPECT_EQ(v, 0.0f) << which;
+    EXPECT_EQ(xp, "???") << which;
+  }
 }
 
 TEST_F(BeamItem, PointLoadsCountAndPositions) {

@@ -70,6 +70,26 @@ TEST_F(BaseItemTest, UniqueIdsStartAt1001AndNeverRepeatAReadId) {
   EXPECT_EQ(e.UniqueId(), 5002);
 }
 
+// An id from a file beyond MaxUniqueId (or not above 0) is not taken: the item gets a fresh
+// id and the counter keeps room, so a file holding 2147483647 cannot make it overflow.
+TEST_F(BaseItemTest, AHugeUniqueIdReadIsReplacedAndTheCounterNeverOverflows) {
+  struct Case {
+    int read;
+    int id;  // what the item then has
+  };
+  for (const Case& c : {Case{2147483647, 1001}, Case{MaxUniqueId + 1, 1001}, Case{0, 1001}, Case{-5, 1001},
+                        Case{MaxUniqueId, MaxUniqueId}}) {
+    SCOPED_TRACE(c.read);
+    ResetUniqueIdCounter();
+    TBaseItem item(LoadsOnly, 1, 110, woLoads);
+    item.SetUniqueId(c.read);
+    EXPECT_EQ(item.UniqueId(), c.id);
+    TBaseItem next(LoadsOnly, 2, 120, woLoads);
+    EXPECT_EQ(next.UniqueId(), c.id + 1);
+    EXPECT_GT(next.UniqueId(), 0);
+  }
+}
+
 TEST_F(BaseItemTest, RenumberMovesTheItemAndItsLink) {
   TBaseItem item(PTP, 3, 130, woText);
   item.Link = 2;

@@ -1,6 +1,8 @@
 // Reading the steel section data file: the line rules, the file choice and its messages.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <filesystem>
 #include <string>
 
@@ -132,12 +134,28 @@ TEST_F(SteelFileReaderTest, LineRules) {
       {"UB,203,133,25,203.2,133.2,5.7,0,7.6,172.4,32,2340,308,8.56,3.1,230,258,0.877,25.6,0", false, 'B'},
       {"UB,203,133,25,203.2,133.2,5.7,x,7.6,172.4,32,2340,308,8.56,3.1,230,258,0.877,25.6,0", false, 'B'},
       {"",false, '\0'},
+      // A flange thickness or any other number beyond what the section holds is refused,
+      // never cast (10 x T goes into the table key).
+      // (the file's numbers have no exponent: 10^30 is written out)
+      {"UB,203,133,25,203.2,133.2,5.7,1000000000000000000000000000000,7.6,172.4,32,2340,308,8.56,3.1,230,258,0.877,"
+       "25.6,0", false, 'B'},
+      {"UB,203,133,25,203.2,133.2,5.7,429496729.6,7.6,172.4,32,2340,308,8.56,3.1,230,258,0.877,25.6,0", false, 'B'},
+      {"UB,203,133,25,203.2,133.2,5.7,1000000000000000000000000000000000000000,7.6,172.4,32,2340,308,8.56,3.1,230,258,"
+       "0.877,25.6,0", false, 'B'},
+      {"UB,203,133,25,203.2,133.2,5.7,7.8,7.6,172.4,32,10000000000000000000000000000000000000000,308,8.56,3.1,230,"
+       "258,0.877,25.6,0", false, 'B'},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     TStlSection s;
     char code = '?';
-    EXPECT_EQ(ParseSteelLine(c.line, s, &code), c.used);
+    bool used = false;
+    try {
+      used = ParseSteelLine(c.line, s, &code);
+    } catch (const std::range_error&) {
+      used = false;  // refused with its reason; the reader reports it and goes on
+    }
+    EXPECT_EQ(used, c.used);
     if (FieldCount(c.line) == 20) {
       EXPECT_EQ(code, c.code);
     }

@@ -1,0 +1,193 @@
+#include "core/items/KeptItem.h"
+
+#include <exception>
+#include <utility>
+
+#include "core/UserMessages.h"
+#include "core/items/ItemFactory.h"
+#include "core/project/XmlNode.h"
+#include "core/queue/LineQueue.h"
+#include "core/queue/ProjectVersion.h"
+#include "core/text/TextHelpers.h"
+#include "platform/codec/Win1252.h"
+
+namespace {
+
+constexpr int kCodeStarted = 224;         // "à": the project-started line
+constexpr int kCodeLastSaved = 225;       // "á": the last-saved line
+constexpr int kCodeIncludeProject = 254;  // "þ": another project file read in here
+
+int FirstCode(const std::string& s) {
+  std::size_t pos = 0;
+  const char32_t cp = txp::NextUtf8(s, pos);
+  const int byte = txp::Win1252ByteOf(cp);
+  return byte >= 0 ? byte : static_cast<int>(cp);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Calls f(start, end) for each reference "#" + digits + "R" (or "r") in s, end being the
+// position of the digits' end; f returns the position to go on from.
+template <typename F>
+void ForEachReactionRef(const std::string& s, F f) {
+  std::size_t i = 0;
+  while ((i = s.find('#', i)) != std::string::npos) {
+    std::size_t e = i + 1;
+    while (e < s.size() && IsDigit(s[e])) ++e;
+    if (e > i + 1 && e < s.size() && (s[e] == 'R' || s[e] == 'r'))
+      i = f(i + 1, e);
+    else
+      i = i + 1;
+  }
+}
+
+// A text page's link line: "=" or "Ø" followed by the number of the beam it is linked to;
+// the prefix's length, or 0 for any other line.
+std::size_t LinkPrefix(TItemTypes kind, const std::string& line) {
+  if (kind != UTP && kind != PTP) return 0;
+  std::size_t n = 0;
+  if (line.rfind("=", 0) == 0)
+    n = 1;
+  else if (line.rfind("\u00d8", 0) == 0)
+    n = std::string("\u00d8").size();
+  if (n == 0 || n == line.size()) return 0;
+  for (std::size_t i = n; i < line.size(); ++i)
+    if (!IsDigit(line[i])) return 0;
+  return line.size() - n > 9 ? 0 : n;
+}
+
+bool SameNumber(const std::string& digits, int n) {
+  std::size_t k = 0;
+  while (k + 1 < digits.size() && digits[k] == '0') ++k;
+  return digits.substr(k) == std::to_string(n);
+}
+
+}  // namespace
+
+std::string KeptKindName(TItemTypes kind) {
+  switch (kind) {
+    case Stanch: return "steel column";
+    case TPost: return "timber post";
+    case UTP: return "user text page";
+    case PTP: return "project text page";
+    case OLE: return "object page";
+    default: return "item of kind " + ItemKindName(kind);
+  }
+}
+
+bool IsDispatcherLine(const std::string& s) {
+  if (s.empty()) return true;
+  switch (s[0]) {
+    case '$': case '#': case '*': case '-': case '/': case 'j':
+      return true;
+    default:
+      break;
+  }
+  const int code = FirstCode(s);
+  return code == kCodeStarted || code == kCodeLastSaved || code == kCodeIncludeProject ||
+         VerChProduct(code) != TVerProduct::vpNone;
+}
+
+bool HasReactionRef(const std::string& s, int IdNo) {
+  bool found = false;
+  ForEachReactionRef(s, [&](std::size_t b, std::size_t e) {
+    if (SameNumber(s.substr(b, e - b), IdNo)) found = true;
+    return e;
+  });
+  return found;
+}
+
+bool RenumberReactionRefs(std::string& s, int OldId, int NewId) {
+  if (OldId == NewId) return false;
+  bool changed = false;
+  const std::string to = std::to_string(NewId);
+  ForEachReactionRef(s, [&](std::size_t b, std::size_t e) {
+    if (!SameNumber(s.substr(b, e - b), OldId)) return e;
+    s.replace(b, e - b, to);
+    changed = true;
+    return b + to.size();
+  });
+  return changed;
+}
+
+TKeptItem::TKeptItem(TItemTypes kind, int IdNo, int wn, std::string header, int fileVerCh)
+    : TBaseItem(kind, IdNo, wn, WinCloseOpOfKind(kind)), header_(std::move(header)), fileVerCh_(fileVerCh) {}
+
+void TKeptItem::Keep(const std::string& line, std::string& s) {
+  if (s.empty() || IsDispatcherLine(s)) return;
+  // The item's unique id keeps the project's QA and export sections tied to the item.
+  if (s.size() >= 2 && s[1] == '#') {
+    try {
+      SetUniqueId(ValueInt(s));
+    } catch (const std::exception&) {
+      // An id that is no number leaves the item with a fresh one; the line is kept.
+    }
+  }
+  // A text page's link follows the renumbering and the cutting of items as its Link.
+  if (const std::size_t n = LinkPrefix(What(), s)) Link = std::stoi(s.substr(n));
+  lines_.push_back(line);
+  s.clear();
+}
+
+void TKeptItem::Process(std::string& lcm) { Keep(lcm, lcm); }
+
+void TKeptItem::AddSaveLines(TLines& ts) {
+  ts.push_back("Item " + std::to_string(Id()) + "=" + header_);
+  for (const std::string& line : lines_) {
+    // The unique id may have been changed to keep ids distinct: the line says the one in use.
+    if (line.size() >= 2 && line[1] == '#' && line.find('=') != std::string::npos &&
+        ValueText(line) != std::to_string(UniqueId())) {
+      ts.push_back(line.substr(0, line.find('=') + 1) + std::to_string(UniqueId()));
+      continue;
+    }
+    // The link as it stands: renumbered with the beam, gone with it.
+    if (const std::size_t n = LinkPrefix(What(), line)) {
+      if (Link > 0) ts.push_back(line.substr(0, n) + std::to_string(Link));
+      continue;
+    }
+    ts.push_back(line);
+  }
+}
+
+void TKeptItem::AddSummaryLines(TLines& ts) {
+  ts.push_back(StrFixed(Id(), 3, 0) + ":<!>" + ItemName() + "  [" + KeptKindName(What()) +
+               ": kept as read; this version cannot show it]");
+}
+
+void TKeptItem::AddXMLSaveLines(TXmlNode& Node) { Node.AddAttribute("ItemType", ItemKindName(What())); }
+
+void TKeptItem::TellNotBuilt() const {
+  WarningBox("Item " + std::to_string(Id()) + ": " + KeptKindName(What()),
+             "Showing and editing a " + KeptKindName(What()) +
+                 " is not built into this version yet. The item's data are kept as they were read and saved "
+                 "back unchanged with the project.",
+             ItemName());
+}
+
+void TKeptItem::Disp(bool) { TellNotBuilt(); }
+void TKeptItem::Edit() { TellNotBuilt(); }
+
+std::string TKeptItem::GetCaption() const { return "ITEM " + std::to_string(Id()) + ": " + header_; }
+
+std::string TKeptItem::ItemName() const { return TrimChar(' ', header_); }
+
+std::string TKeptItem::PrjMgrLine() const {
+  return StrFixed(Id(), 3, 0) + ": " + ItemName() + " [kept as read]";
+}
+
+char32_t TKeptItem::MinVerCh() const {
+  return static_cast<char32_t>(fileVerCh_ >= kVerChNewer ? kVerChNewer : kVerChCurrent);
+}
+
+bool TKeptItem::UsesId(int IdNo) {
+  if (TBaseItem::UsesId(IdNo)) return true;
+  for (const std::string& line : lines_)
+    if (HasReactionRef(line, IdNo)) return true;
+  return false;
+}
+
+bool TKeptItem::Renumber(int OldId, int NewId) {
+  if (!TBaseItem::Renumber(OldId, NewId)) return false;
+  for (std::string& line : lines_) RenumberReactionRefs(line, OldId, NewId);
+  return true;
+}
