@@ -66,30 +66,30 @@ std::string TrashInfoPathEncode(const std::string& absolutePath) {
   return out;
 }
 
-bool MoveToTrash(const fs::path& path, std::string* error, fs::path* trashedAs) {
+namespace {
+
+// A place in the trash for the file at full: its info record is written (claimed
+// exclusively, as the trash rules ask) and *dest receives the path in files/ that is free
+// for it. False on failure, with nothing claimed.
+bool ClaimTrashPlace(const fs::path& full, fs::path* dest, fs::path* info, std::string* error) {
   std::error_code ec;
-  const fs::path full = fs::absolute(path, ec).lexically_normal();
-  if (ec) return Fail(error, ec.message());
-  if (!fs::exists(fs::symlink_status(full, ec))) return Fail(error, "The file does not exist");
   const fs::path trash = TrashFolder();
   if (trash.empty()) return Fail(error, "No trash folder");
   fs::create_directories(trash / "files", ec);
   if (!ec) fs::create_directories(trash / "info", ec);
   if (ec) return Fail(error, ec.message());
 
-  // Claim a name by creating its info record exclusively, as the trash rules ask.
   const std::string stem = full.stem().string();
   const std::string ext = full.extension().string();
   std::string name = full.filename().string();
-  fs::path info;
   int fd = -1;
   for (int n = 2; n < 10000; ++n) {
-    info = trash / "info" / (name + ".trashinfo");
-    fd = ::open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    *info = trash / "info" / (name + ".trashinfo");
+    fd = ::open(info->c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     if (fd >= 0) {
       if (!fs::exists(fs::symlink_status(trash / "files" / name, ec))) break;
       ::close(fd);
-      ::unlink(info.c_str());
+      ::unlink(info->c_str());
       fd = -1;
     } else if (errno != EEXIST) {
       return Fail(error, std::strerror(errno));
@@ -102,10 +102,23 @@ bool MoveToTrash(const fs::path& path, std::string* error, fs::path* trashedAs) 
   const bool written = WriteAll(fd, record);
   ::close(fd);
   if (!written) {
-    ::unlink(info.c_str());
+    ::unlink(info->c_str());
     return Fail(error, "The trash record could not be written");
   }
-  const fs::path dest = trash / "files" / name;
+  *dest = trash / "files" / name;
+  return true;
+}
+
+}  // namespace
+
+bool MoveToTrash(const fs::path& path, std::string* error, fs::path* trashedAs) {
+  std::error_code ec;
+  const fs::path full = fs::absolute(path, ec).lexically_normal();
+  if (ec) return Fail(error, ec.message());
+  if (!fs::exists(fs::symlink_status(full, ec))) return Fail(error, "The file does not exist");
+  fs::path dest;
+  fs::path info;
+  if (!ClaimTrashPlace(full, &dest, &info, error)) return false;
   fs::rename(full, dest, ec);
   if (ec == std::errc::cross_device_link) {
     // Another file system: copy into the trash, then remove the original.
@@ -120,6 +133,25 @@ bool MoveToTrash(const fs::path& path, std::string* error, fs::path* trashedAs) 
     }
   }
   if (ec) {
+    ::unlink(info.c_str());
+    return Fail(error, ec.message());
+  }
+  if (trashedAs) *trashedAs = dest;
+  return true;
+}
+
+bool CopyToTrash(const fs::path& path, std::string* error, fs::path* trashedAs) {
+  std::error_code ec;
+  const fs::path full = fs::absolute(path, ec).lexically_normal();
+  if (ec) return Fail(error, ec.message());
+  if (!fs::is_regular_file(full, ec)) return Fail(error, "The file does not exist");
+  fs::path dest;
+  fs::path info;
+  if (!ClaimTrashPlace(full, &dest, &info, error)) return false;
+  fs::copy_file(full, dest, ec);
+  if (ec) {
+    std::error_code ignore;
+    fs::remove(dest, ignore);
     ::unlink(info.c_str());
     return Fail(error, ec.message());
   }

@@ -14,6 +14,12 @@ std::filesystem::path TrashFolder();
 bool MoveToTrash(const std::filesystem::path& path, std::string* error = nullptr,
                  std::filesystem::path* trashedAs = nullptr);
 
+// Puts a copy of a file into the trash, recorded under the file's own path as MoveToTrash
+// records it; the file stays where it is. For a file about to be replaced in place: the
+// old contents can be had back from the trash, and the file is never missing meanwhile.
+bool CopyToTrash(const std::filesystem::path& path, std::string* error = nullptr,
+                 std::filesystem::path* trashedAs = nullptr);
+
 // The Path= form of the trash record: percent-encoding of every byte outside the unreserved
 // characters and "/".
 std::string TrashInfoPathEncode(const std::string& absolutePath);
