@@ -70,12 +70,17 @@ std::vector<std::string> LoadLines(const std::string& name) {
 
 // The table-order key; a designation too large for it raises.
 std::uint32_t SizeKey(const TStlSection& s) {
+  const auto tooLarge = [&s] {
+    return std::range_error("Designation " + s.NomD + " x " + s.NomW + " is too large for the section table");
+  };
+  // The flange part is checked before it becomes an integer: a thickness read as 1e30 has
+  // no integer form.
+  const double flange = 10.0 * static_cast<double>(s.FlangeT);
+  if (!(flange > -1.0 && flange < 4294967296.0)) throw tooLarge();
   const std::int64_t key = static_cast<std::int64_t>(StrToIntLoose(s.NomD)) * 1000000 +
                            static_cast<std::int64_t>(StrToIntLoose(s.NomW)) * 1000 +
-                           static_cast<std::int64_t>(10.0 * static_cast<double>(s.FlangeT));
-  if (key < 0 || key > std::numeric_limits<std::uint32_t>::max()) {
-    throw std::range_error("Designation " + s.NomD + " x " + s.NomW + " is too large for the section table");
-  }
+                           static_cast<std::int64_t>(flange);
+  if (key < 0 || key > std::numeric_limits<std::uint32_t>::max()) throw tooLarge();
   return static_cast<std::uint32_t>(key);
 }
 
