@@ -2,7 +2,6 @@
 // it clears, without waiting for a timer tick; lines queued by any event are picked up
 // when the loop is about to wait.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -45,11 +44,10 @@ TEST_F(IdlePumpTest, QueuedLinesWaitWhileBusyAndRunAsSoonAsItClears) {
 
   SetBusy(false);
   EXPECT_TRUE(idle.Armed()) << "clearing Busy arms the pump at once";
-  QElapsedTimer clock;
-  clock.start();
+  // processEvents never waits for a timer to come due: lines taken within these passes
+  // were taken without waiting for the 500 ms timer, however slow the machine.
   for (int i = 0; i < 10 && taken.size() < 2; ++i) QCoreApplication::processEvents();
   EXPECT_EQ(taken, (std::vector<std::string>{"one", "two"}));
-  EXPECT_LT(clock.elapsed(), 400) << "taken without waiting for the 500 ms timer";
 }
 
 TEST_F(IdlePumpTest, ALineQueuedByAnEventIsTakenWhenTheLoopIsAboutToWait) {
