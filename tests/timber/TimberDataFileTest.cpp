@@ -417,8 +417,8 @@ TEST_F(TimberDataFile, FullDiskDuringTheRewriteLeavesTheOldFileWhole) {
   std::string n = Path(f);
   TTimberList list;
   {
-    // The old file (49 bytes) and its backup copy fit; the rewritten file (over 1000 bytes,
-    // its header and column header alone are 150) does not.
+    // The old file (48 bytes) and its backup copy fit; the rewritten file (seven species
+    // lines of 99 characters and the header lines, over 1000 bytes) does not.
     txtest::ScopedFileSizeLimit limit(200);
     list.ReadFile(n);
   }
