@@ -16,6 +16,7 @@
 #include "shell/gui/IdlePump.h"
 
 using txtest::Spin;
+using txtest::SpinUntil;
 
 namespace {
 class IdlePumpTest : public ::testing::Test {
@@ -53,7 +54,7 @@ TEST_F(IdlePumpTest, QueuedLinesWaitWhileBusyAndRunAsSoonAsItClears) {
 TEST_F(IdlePumpTest, ALineQueuedByAnEventIsTakenWhenTheLoopIsAboutToWait) {
   IdlePump idle(pump, {});
   QTimer::singleShot(10, [] { QueueAdd("from an event"); });
-  Spin(100);
+  EXPECT_TRUE(SpinUntil([&] { return !taken.empty(); }));
   EXPECT_EQ(taken, std::vector<std::string>{"from an event"});
 }
 
@@ -62,7 +63,7 @@ TEST_F(IdlePumpTest, OneLinePerPassWithTheAfterPassHook) {
   IdlePump idle(pump, [&] { ++passes; });
   for (int i = 0; i < 5; ++i) QueueAdd("line " + std::to_string(i));
   idle.Arm();
-  Spin(100);
+  EXPECT_TRUE(SpinUntil([&] { return taken.size() == 5; }));
   EXPECT_EQ(taken.size(), 5u);
   EXPECT_EQ(passes, 5);
 }
@@ -79,7 +80,7 @@ TEST_F(IdlePumpTest, AModalLoopInsideALineTakesNoFurtherLine) {
   QueueAdd("dialog");
   QueueAdd("next");
   idle.Arm();
-  Spin(200);
+  EXPECT_TRUE(SpinUntil([&] { return order.size() == 4; }));
   EXPECT_EQ(order, (std::vector<std::string>{"start dialog", "end dialog", "start next", "end next"}));
 }
 }  // namespace
