@@ -13,10 +13,11 @@
 
 #include "core/UserMessages.h"
 #include "core/dates/DateTexts.h"
-#include "core/files/Backup.h"
+#include "core/files/KeepOldCopy.h"
 #include "core/model/DesignData.h"
 #include "core/text/TextHelpers.h"
 #include "platform/codec/Win1252.h"
+#include "platform/registry/AtomicWrite.h"
 #include "platform/text/TextLines.h"
 #include "timber/BuiltInTimber.h"
 #include "timber/TimberList.h"
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TBackupOldFileFn g_backup;
+TKeepOldFileFn g_keep;
 
 constexpr const char* kProductName = "Torvex 7";
 
@@ -71,13 +72,26 @@ bool IsReadableFile(const std::string& n) {
   return !n.empty() && fs::is_regular_file(fs::path(n), ec);
 }
 
+// Writes the list over the file n: the new file is written beside it and renamed over it
+// only when complete, so the user's file is never missing or half written. True when the
+// file was replaced.
+bool RewriteInPlace(TTimberList& list, const std::string& n) {
+  const std::string bytes = txp::EncodeWin1252(txp::JoinTextLines(TimberFileLines(list)));
+  txp::AtomicWriteOptions options;
+  options.clearReadOnly = true;  // the keeper asked before a read-only file gets this far
+  std::string error;
+  if (!txp::WriteFileAtomic(fs::path(n), bytes, &error, options)) return false;
+  FlashNotice("Timber data saved as", n);
+  return true;
+}
+
 // Brings a file of an older format to the current one. The "rewritten" box appears only
-// when the file really was written.
+// when the file really was written; otherwise the old file stays as it was.
 void UpdateOldFormat(TTimberList& list, const std::string& n, bool sawElevenFields) {
   try {
     FlashNotice("Updating timber data file", n);
-    const bool freed = g_backup ? g_backup(n) : BackupOldFile(n);
-    const bool written = freed && list.SaveTo(n);
+    const bool kept = g_keep ? g_keep(n) : KeepCopyOfOldFile(n);
+    const bool written = kept && RewriteInPlace(list, n);
     if (written) {
       InfoBox("Timber data file format change",
               sawElevenFields ? "Your timber data file has been rewritten to include mean density.  Please check "
@@ -98,7 +112,7 @@ void UpdateOldFormat(TTimberList& list, const std::string& n, bool sawElevenFiel
 
 }  // namespace
 
-void SetTimberFileBackup(TBackupOldFileFn fn) { g_backup = std::move(fn); }
+void SetTimberFileKeeper(TKeepOldFileFn fn) { g_keep = std::move(fn); }
 
 void TTimberList::ReadFile(std::string& n) {
   if (UpperCaseAscii(n) == "DEFAULT") {

@@ -8,11 +8,11 @@
 
 class TTimberList;
 
-// Moves an existing file out of the way before it is rewritten; true when the name is
-// free. The reader calls it before it rewrites a file of an older format. Unset (the
-// usual case) it is BackupOldFile of core/files/Backup.h; tests put their own in.
-using TBackupOldFileFn = std::function<bool(const std::string& fileName)>;
-void SetTimberFileBackup(TBackupOldFileFn fn);
+// Keeps a copy of a file of an older format before the reader rewrites it in place; true
+// when the file may be replaced. Unset (the usual case) it is KeepCopyOfOldFile of
+// core/files/KeepOldCopy.h; tests put their own in.
+using TKeepOldFileFn = std::function<bool(const std::string& fileName)>;
+void SetTimberFileKeeper(TKeepOldFileFn fn);
 
 // The exact column header line of the file (99 characters).
 inline constexpr const char* TimberFileColumnHeader =

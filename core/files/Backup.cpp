@@ -42,12 +42,12 @@ std::string FullPath(const std::string& fileName) {
   return ec ? fileName : p.lexically_normal().string();
 }
 
+}  // namespace
+
 bool AskOverwriteReadOnly(const std::string& path) {
   return WarningDlg("File " + path + " exists" + "\r\n" + "and is marked as read-only" + "\r\n" + " OVERWRITE?",
                     cbYes | cbNo) == mrYes;
 }
-
-}  // namespace
 
 std::string ShortFileDetail(const std::string& fileName) {
   const std::string detail = "File: " + fileName;

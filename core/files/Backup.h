@@ -14,6 +14,8 @@ std::string BackupFileName(const std::string& fileName);
 
 // Prepares an existing file for being replaced; true when the path is free.
 bool BackupOldFile(const std::string& fileName);
+// The question before a read-only file (full path) is replaced; true for Yes.
+bool AskOverwriteReadOnly(const std::string& path);
 // Asks before a file is overwritten; true to go on.
 bool OkToOverwrite(const std::string& fileName);
 // A file without the owner's write permission is replaced only with the user's consent: the

@@ -80,6 +80,11 @@ std::vector<Value> Interpreter::EvalArgs(const Node& call, std::size_t first, He
     }
     args.push_back(Value::Array(std::move(items)));
   }
+  // The routine, method or constructor takes its text arguments in and works through them
+  // (a scan, a conversion, a copy): that work is charged on top of making them.
+  std::size_t bytes = 0;
+  for (const Value& v : args) bytes += SizeOf(v);
+  ChargeWork(bytes);
   return args;
 }
 

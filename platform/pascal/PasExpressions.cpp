@@ -92,6 +92,7 @@ int Interpreter::Compare(const Value& a, const Value& b, bool equalityOnly) {
   }
   if (a.IsText() && b.IsText()) {
     if (a.kind == VKind::Char && b.kind == VKind::Char) return a.i < b.i ? -1 : a.i > b.i ? 1 : 0;
+    ChargeWork(a.s.size() + b.s.size());  // both texts copied and compared
     const int c = ToText(a).compare(ToText(b));
     return c < 0 ? -1 : c > 0 ? 1 : 0;
   }

@@ -140,8 +140,11 @@ bool Interpreter::Condition(const Node& e) {
 namespace {
 // Bytes of text made, copied or scanned that cost one step: every value an expression gives
 // is charged, so that a loop over long strings (each turn copying or scanning a megabyte)
-// stops within the budget's time as a loop of short statements does.
-constexpr std::size_t kBytesPerStep = 256;
+// stops within the budget's time as a loop of short statements does. A long text is made in
+// fresh memory, and on a busy machine the first touch of fresh memory costs far more than
+// the copy: measured there, a statement takes about as long as making 20 to 30 bytes of a
+// long text.
+constexpr std::size_t kBytesPerStep = 16;
 }  // namespace
 
 void Interpreter::ChargeWork(std::size_t bytes) {
@@ -153,6 +156,22 @@ void Interpreter::ChargeWork(std::size_t bytes) {
 void Interpreter::ChargeValue(const Node& n, const Value& v) {
   if (v.kind != VKind::Str || v.s.size() < kBytesPerStep) return;
   steps_ += static_cast<long long>(v.s.size() / kBytesPerStep);
+  if (steps_ > limits_.maxSteps) throw ScriptError(kStepLimitText, n.line, n.column);
+}
+
+namespace {
+// Steps one raise costs at least (the throw and the search for its handler), and the bytes
+// of machine stack unwound that cost one step more. Measured against a loop of plain
+// statements: a raise caught at once costs as much as some 100 statements, and unwinding
+// takes the time of a statement for every 30 to 60 bytes of stack.
+constexpr long long kStepsPerRaise = 200;
+constexpr std::uintptr_t kUnwoundBytesPerStep = 32;
+}  // namespace
+
+void Interpreter::ChargeRaise(const Node& n, const Raised& r) {
+  const std::uintptr_t here = StackHere();
+  const std::uintptr_t unwound = r.stackAt > here ? r.stackAt - here : here - r.stackAt;
+  steps_ += kStepsPerRaise + static_cast<long long>(unwound / kUnwoundBytesPerStep);
   if (steps_ > limits_.maxSteps) throw ScriptError(kStepLimitText, n.line, n.column);
 }
 
@@ -292,6 +311,7 @@ Interpreter::Flow Interpreter::ExecTryExcept(const Node& n) {
   } catch (const Raised& r) {
     cur_ = frameBefore;
     depth_ = depthBefore;
+    ChargeRaise(n, r);
     const HostClass* cls = r.obj.obj ? r.obj.obj->ExceptionClass() : nullptr;
     for (std::size_t k = 1; k < n.kids.size(); ++k) {
       const Node& h = *n.kids[k];
@@ -340,10 +360,12 @@ Interpreter::Flow Interpreter::ExecTryFinally(const Node& n) {
   Frame* const frameBefore = cur_;
   try {
     f = Exec(*n.kids[0]);
-  } catch (const Raised&) {
+  } catch (Raised& r) {
     cur_ = frameBefore;
     depth_ = depthBefore;
+    ChargeRaise(n, r);
     Exec(*n.kids[1]);
+    r.stackAt = StackHere();  // passed on from here
     throw;
   }
   const Flow g = Exec(*n.kids[1]);
@@ -354,7 +376,9 @@ void Interpreter::ExecRaise(const Node& n) {
   if (n.kids.empty()) {
     if (handling_.empty())
       throw SemanticError("Re-raising an exception is allowed only in an exception handler");
-    throw handling_.back();
+    Raised again = handling_.back();
+    again.stackAt = StackHere();
+    throw again;
   }
   Value v = Eval(*n.kids[0]);
   if (v.kind != VKind::Obj || !v.obj->ExceptionClass())

@@ -17,6 +17,12 @@
 
 namespace pas {
 
+// An address on the machine stack where it is called.
+[[gnu::always_inline]] inline std::uintptr_t StackHere() {
+  char here = 0;
+  return reinterpret_cast<std::uintptr_t>(&here);
+}
+
 class Interpreter : public RunContext {
  public:
   Interpreter(const Program& program, const Bindings& bindings, const Limits& limits,
@@ -61,6 +67,9 @@ class Interpreter : public RunContext {
     Value obj;
     int line = 0;
     int column = 0;
+    // Where on the machine stack it was thrown (or last passed on): catching it costs
+    // steps for the stack unwound between there and the handler.
+    std::uintptr_t stackAt = StackHere();
   };
   enum class Flow { Normal, Break, Continue, Exit };
   // Bytes of values held for a while outside variables (gathered arguments, a waiting
@@ -131,6 +140,10 @@ class Interpreter : public RunContext {
     if (used > limits_.maxStack) StackExhausted(n);
   }
   [[noreturn]] void StackExhausted(const Node& n) const;
+  // A raised exception reached a handler at n (an except or a finally part): raising and
+  // unwinding cost far more than a statement, more the deeper the raise, so a loop that
+  // raises and catches stops within the budget's time as a loop of statements does.
+  void ChargeRaise(const Node& n, const Raised& r);
   bool Condition(const Node& e);  // a Boolean expression; other types stop the run
 
   // names and calls (PasCalls.cpp)

@@ -130,6 +130,42 @@ bool ParseIniInteger(std::string_view text, int& value) {
   return true;
 }
 
+std::string DecodeIniBytes(std::string_view bytes, IniEncoding plainEncoding, IniEncoding& found) {
+  if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+    found = IniEncoding::Utf8Bom;
+    return std::string(bytes.substr(3));
+  }
+  if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
+    found = IniEncoding::Utf16LE;
+    return DecodeUtf16(bytes.substr(2), false);
+  }
+  if (bytes.size() >= 2 && bytes[0] == '\xFE' && bytes[1] == '\xFF') {
+    found = IniEncoding::Utf16BE;
+    return DecodeUtf16(bytes.substr(2), true);
+  }
+  found = plainEncoding;
+  return plainEncoding == IniEncoding::Win1252 ? DecodeWin1252(bytes) : std::string(bytes);
+}
+
+std::string EncodeIniText(std::string_view text, IniEncoding encoding, std::size_t* unmappable) {
+  std::string body;
+  switch (encoding) {
+    case IniEncoding::Win1252: body = EncodeWin1252(text, unmappable); break;
+    case IniEncoding::Utf8: body = std::string(text); break;
+    case IniEncoding::Utf8Bom: return "\xEF\xBB\xBF" + std::string(text);
+    case IniEncoding::Utf16LE: return "\xFF\xFE" + EncodeUtf16(text, false);
+    case IniEncoding::Utf16BE: return "\xFE\xFF" + EncodeUtf16(text, true);
+  }
+  // A file without a mark must not start with bytes that read as one: a key before the
+  // first section could begin with them ("ÿþ" is FF FE in Windows-1252) and the next
+  // reading would take the whole file for UTF-16 or drop the key's first character. An
+  // empty first line, which the reader skips, keeps them off the start.
+  const std::string_view b(body);
+  if (b.starts_with("\xEF\xBB\xBF") || b.starts_with("\xFF\xFE") || b.starts_with("\xFE\xFF"))
+    body.insert(0, "\r\n");
+  return body;
+}
+
 TMemIniFile::TMemIniFile(std::filesystem::path fileName) : fFileName(std::move(fileName)) { Reload(); }
 
 TMemIniFile::TMemIniFile(std::filesystem::path fileName, IniEncoding plainEncoding)
@@ -142,24 +178,8 @@ void TMemIniFile::Reload() {
   fEncoding = fPlainEncoding;
   std::string bytes;
   std::error_code ec;
-  if (!fFileName.empty() && std::filesystem::is_regular_file(fFileName, ec) && ReadWholeFile(fFileName, bytes)) {
-    std::string text;
-    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-      fEncoding = IniEncoding::Utf8Bom;
-      text = bytes.substr(3);
-    } else if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
-      fEncoding = IniEncoding::Utf16LE;
-      text = DecodeUtf16(std::string_view(bytes).substr(2), false);
-    } else if (bytes.size() >= 2 && bytes[0] == '\xFE' && bytes[1] == '\xFF') {
-      fEncoding = IniEncoding::Utf16BE;
-      text = DecodeUtf16(std::string_view(bytes).substr(2), true);
-    } else if (fPlainEncoding == IniEncoding::Win1252) {
-      text = DecodeWin1252(bytes);
-    } else {
-      text = bytes;
-    }
-    SetText(text);
-  }
+  if (!fFileName.empty() && std::filesystem::is_regular_file(fFileName, ec) && ReadWholeFile(fFileName, bytes))
+    SetText(DecodeIniBytes(bytes, fPlainEncoding, fEncoding));
   fModified = false;
 }
 
@@ -203,8 +223,9 @@ std::string TMemIniFile::GetText() const {
   std::vector<std::string> lines;
   bool first = true;
   for (const Section& s : fSections) {
-    if (s.name.empty() && first) {
-      // keys before any section stay before the first heading
+    if (s.name.empty() && first && !s.entries.empty()) {
+      // keys before any section stay before the first heading (an empty nameless section
+      // keeps its heading, or it would be gone on the next reading)
     } else {
       if (!first) lines.emplace_back();
       lines.push_back("[" + s.name + "]");
@@ -357,14 +378,7 @@ bool TMemIniFile::WriteOut(bool clearReadOnly) {
     return false;
   }
   const std::string text = GetText();
-  std::string bytes;
-  switch (fEncoding) {
-    case IniEncoding::Win1252: bytes = EncodeWin1252(text, &fUnmappable); break;
-    case IniEncoding::Utf8: bytes = text; break;
-    case IniEncoding::Utf8Bom: bytes = "\xEF\xBB\xBF" + text; break;
-    case IniEncoding::Utf16LE: bytes = "\xFF\xFE" + EncodeUtf16(text, false); break;
-    case IniEncoding::Utf16BE: bytes = "\xFE\xFF" + EncodeUtf16(text, true); break;
-  }
+  const std::string bytes = EncodeIniText(text, fEncoding, &fUnmappable);
   AtomicWriteOptions options;
   options.clearReadOnly = clearReadOnly;
   if (!WriteFileAtomic(fFileName, bytes, &fLastError, options)) return false;

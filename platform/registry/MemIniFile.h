@@ -104,6 +104,13 @@ class TMemIniFile {
   std::size_t fUnmappable = 0;
 };
 
+// The text of an ini file's bytes: a byte-order mark decides the encoding, else
+// plainEncoding; found receives the encoding read.
+std::string DecodeIniBytes(std::string_view bytes, IniEncoding plainEncoding, IniEncoding& found);
+// The bytes of an ini file holding text (UTF-8) in the encoding, its mark included; the
+// count of characters written as "?" goes to *unmappable when given.
+std::string EncodeIniText(std::string_view text, IniEncoding encoding, std::size_t* unmappable = nullptr);
+
 // Letter-case-blind equality of ASCII letters, as ini names are compared.
 bool SameIniName(std::string_view a, std::string_view b);
 // Integer text as ini files hold it: decimal, or hexadecimal with "$" or "0x".

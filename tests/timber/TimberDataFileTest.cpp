@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScopedFileSizeLimit.h"
 #include "support/TestEnvironment.h"
 #include "core/Clock.h"
 #include "core/files/Backup.h"
@@ -50,7 +51,7 @@ void ExpectSameSpecies(const TSpecies& a, const TSpecies& b) {
 
 class TimberDataFile : public ::testing::Test {
  protected:
-  void TearDown() override { SetTimberFileBackup(nullptr); }
+  void TearDown() override { SetTimberFileKeeper(nullptr); }
   fs::path dir = txtest::MakeTempDir("timberfile");
   RecordingUserMessages messages;
 };
@@ -255,7 +256,7 @@ TEST_F(TimberDataFile, CurrentFormatIsReadFieldByField) {
                  "", "END OF FILE"});
   std::string n = Path(f);
   TTimberList list;
-  SetTimberFileBackup([](const std::string&) { return false; });  // read only: no rewrite
+  SetTimberFileKeeper([](const std::string&) { return false; });  // read only: no rewrite
   list.ReadFile(n);
   EXPECT_EQ(n, Path(f));
   // Five species lines (10 to 12 fields) then the six glulam grades the file lacks.
@@ -371,20 +372,18 @@ TEST_F(TimberDataFile, ElevenFieldFileBoxSpeaksOfMeanDensity) {
 
 TEST_F(TimberDataFile, OldFileThatCannotBeRewrittenIsReportedAndKeptAsRead) {
   const std::string content = "C24,7.5,0.71,7200,10800,1.14,1.21,1.24,2.4,7.9\r\n";
-  struct Case { const char* what; bool readOnly; TBackupOldFileFn backup; };
+  struct Case { const char* what; bool readOnly; TKeepOldFileFn keeper; };
   const Case cases[] = {
       // The file service asks before a read-only file is replaced; the answer is No.
       {"read-only file kept", true, nullptr},
-      {"backup refused", false, [](const std::string&) { return false; }},
-      // The backup "succeeds" but leaves the file there, so writing must not overwrite it.
-      {"file still in the way", false, [](const std::string&) { return true; }},
+      {"copy of the old file refused", false, [](const std::string&) { return false; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const fs::path f = dir / "stuck.dta";
     txtest::WriteFileBytes(f, content);
     if (c.readOnly) fs::permissions(f, fs::perms::owner_write, fs::perm_options::remove);
-    SetTimberFileBackup(c.backup);
+    SetTimberFileKeeper(c.keeper);
     messages.Clear();
     std::string n = Path(f);
     TTimberList list;
@@ -403,6 +402,62 @@ TEST_F(TimberDataFile, OldFileThatCannotBeRewrittenIsReportedAndKeptAsRead) {
     fs::permissions(f, fs::perms::owner_write, fs::perm_options::add);
     fs::remove(f);
   }
+}
+
+// A full disk while the new file is written: the user's file stays whole under its name
+// (the next start reads it again instead of falling back to the built-in table), the
+// message says it was not rewritten, and no temporary file is left beside it. The file
+// size limit of the process stands in for the full disk: writes past it fail as they do
+// on a full disk, whoever runs the test.
+TEST_F(TimberDataFile, FullDiskDuringTheRewriteLeavesTheOldFileWhole) {
+  const std::string content = "C24,7.5,0.71,7200,10800,1.14,1.21,1.24,2.4,7.9\r\n";
+  const fs::path f = dir / "Timber.dta";
+  txtest::WriteFileBytes(f, content);
+  MakeBackups = true;
+  std::string n = Path(f);
+  TTimberList list;
+  {
+    // The old file (48 bytes) and its backup copy fit; the rewritten file (seven species
+    // lines of 99 characters and the header lines, over 1000 bytes) does not.
+    txtest::ScopedFileSizeLimit limit(200);
+    list.ReadFile(n);
+  }
+  EXPECT_EQ(n, Path(f));
+  EXPECT_EQ(txtest::ReadFileBytes(f), content);
+  EXPECT_EQ(txtest::ReadFileBytes(BackupFileName(Path(f))), content);
+  EXPECT_FALSE(messages.Contains("has been rewritten"));
+  EXPECT_TRUE(messages.Contains("could not be rewritten"));
+  for (const auto& e : fs::directory_iterator(dir))
+    EXPECT_TRUE(e.path() == f || e.path().string() == BackupFileName(Path(f))) << e.path();
+
+  // The next start reads the file and brings it to the current form.
+  messages.Clear();
+  TTimberList next;
+  next.ReadFile(n);
+  EXPECT_EQ(n, Path(f));
+  EXPECT_TRUE(messages.Contains("has been rewritten"));
+  EXPECT_EQ(ReadLines(f).back(), "END OF FILE");
+}
+
+// The old file stays under its name until the new one replaces it: when the copy of the old
+// file is made (the last moment before the rewrite) the file is still there, whole.
+TEST_F(TimberDataFile, OldFileIsInPlaceUntilTheNewOneReplacesIt) {
+  const std::string content = "Old,1,2,3,4,5,6,7,8,9,10\r\n";
+  const fs::path f = dir / "inplace.dta";
+  txtest::WriteFileBytes(f, content);
+  std::string seen;
+  SetTimberFileKeeper([&](const std::string& name) {
+    seen = txtest::ReadFileBytes(name);
+    return true;
+  });
+  std::string n = Path(f);
+  TTimberList list;
+  list.ReadFile(n);
+  EXPECT_EQ(seen, content);
+  const auto lines = ReadLines(f);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "END OF FILE");
+  EXPECT_TRUE(messages.Contains("has been rewritten to include mean density"));
 }
 
 TEST_F(TimberDataFile, FileNumbersIgnoreTheUsersNumberFormat) {

@@ -43,6 +43,10 @@ std::size_t Bytes(const std::vector<std::string>& lines) {
   return n;
 }
 
+// The work of one pass over the lines that looks at each of them (a comparison per line):
+// its text, and for each line a call's worth of work however short the line is.
+std::size_t PassWork(const std::vector<std::string>& lines) { return Bytes(lines) + lines.size() * 32; }
+
 void ArgCount(const std::vector<Value>& args, std::size_t n) {
   if (args.size() < n) throw SemanticError("Not enough actual parameters");
   if (args.size() > n) throw SemanticError("Too many actual parameters");
@@ -145,7 +149,7 @@ Value StringListObject::CallMethod(RunContext& ctx, const std::string& n,
   }
   if (n == "indexof") {
     ArgCount(args, 1);
-    ctx.ChargeWork(Bytes(lines));
+    ctx.ChargeWork(PassWork(lines));
     const std::string s = ToText(args[0]);
     for (std::size_t k = 0; k < lines.size(); ++k)
       if (CompareText(lines[k], s) == 0) return Value::Int(static_cast<std::int64_t>(k));
@@ -153,7 +157,9 @@ Value StringListObject::CallMethod(RunContext& ctx, const std::string& n,
   }
   if (n == "sort") {
     ArgCount(args, 0);
-    ctx.ChargeWork(Bytes(lines) * 32);  // some log2(count) passes over the lines
+    std::size_t passes = 1;  // log2(count) passes over the lines
+    while ((std::size_t{1} << passes) < lines.size()) ++passes;
+    ctx.ChargeWork(PassWork(lines) * passes);
     std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
       return CompareText(a, b) < 0;
     });

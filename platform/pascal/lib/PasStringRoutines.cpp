@@ -1,6 +1,7 @@
 #include "platform/pascal/lib/PasStringRoutines.h"
 
 #include <climits>
+#include <cstring>
 
 #include "platform/pascal/PasEngine.h"
 #include "platform/pascal/lib/PasConvert.h"
@@ -85,8 +86,11 @@ void AddStringRoutines(Engine& engine, const LibraryOptions& options) {
     const std::string s = ToText(a[1]);
     const std::int64_t from = a.size() > 2 ? ToInt(a[2]) : 1;
     if (sub.empty() || from < 1 || from > Len(s)) return Value::Int(0);
-    const std::size_t at = s.find(sub, static_cast<std::size_t>(from - 1));
-    return Value::Int(at == std::string::npos ? 0 : static_cast<std::int64_t>(at) + 1);
+    // memmem's search takes time in proportion to the two lengths; a plain search can take
+    // their product (a long pattern that almost matches at every place).
+    const std::size_t start = static_cast<std::size_t>(from - 1);
+    const void* at = ::memmem(s.data() + start, s.size() - start, sub.data(), sub.size());
+    return Value::Int(at ? static_cast<const char*>(at) - s.data() + 1 : 0);
   }));
   engine.RegisterRoutine("UpperCase", Func(1, 1, [](RunContext&, Args& a) {
     return Value::Str(Cased(ToText(a[0]), true));

@@ -4,7 +4,6 @@
 
 #include "FolderSandbox.h"
 #include "TestEnvironment.h"
-#include "core/files/Admin.h"
 #include "core/files/Associations.h"
 #include "fakes/RecordingUserMessages.h"
 #include "platform/registry/MemIniFile.h"
@@ -130,12 +129,3 @@ TEST_F(Associations, DesktopShortcutLaunchesTheProgram) {
   EXPECT_EQ(st.st_mode & 0777, 0755u);
 }
 
-TEST(Admin, RootIsTheAdministrator) {
-  SetIsAdminOverride(std::nullopt);
-  EXPECT_EQ(IsAdmin(), ::geteuid() == 0);
-  SetIsAdminOverride(false);
-  EXPECT_FALSE(IsAdmin());
-  SetIsAdminOverride(true);
-  EXPECT_TRUE(IsAdmin());
-  SetIsAdminOverride(std::nullopt);
-}

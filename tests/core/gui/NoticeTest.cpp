@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
@@ -103,22 +102,31 @@ TEST_F(NoticeTest, DurationAboveFiveSecondsIsFiveSeconds) {
   EXPECT_EQ(Notice()->timer()->interval(), 5000);
 }
 
+// Driven by the notice's own timer and its closed signal, not by the wall clock: the
+// notice stays up until its timer fires, WaitNotices returns only once it has closed, and
+// KillNotices sets the timer to fire at the next tick.
 TEST_F(NoticeTest, TimerCloses_KillClosesAtOnce_WaitHolds) {
   FlashNotice("Short", "", 30);
   ASSERT_NE(Notice(), nullptr);
-  QElapsedTimer clock;
-  clock.start();
+  int closings = 0;
+  QObject::connect(Notice(), &NoticeWindow::closed, [&] { ++closings; });
+  EXPECT_TRUE(Notice()->isVisible());  // no event loop has run: only the timer closes it
+  EXPECT_TRUE(Notice()->timer()->isActive());
+  EXPECT_EQ(closings, 0);
   WaitNotices();
+  EXPECT_EQ(closings, 1) << "WaitNotices returned before the notice closed";
   EXPECT_FALSE(Notice()->isVisible());
   EXPECT_FALSE(NoticeShowing);
-  EXPECT_GE(clock.elapsed(), 20);
 
   FlashNotice("Long", "", 5000);
+  EXPECT_EQ(Notice()->timer()->interval(), 5000);
   EXPECT_TRUE(KillNotices());
   EXPECT_FALSE(NoticeShowing);
-  clock.restart();
+  // Closing at once: the timer now fires at the next tick instead of after five seconds.
+  EXPECT_TRUE(Notice()->timer()->isActive());
+  EXPECT_LE(Notice()->timer()->interval(), 1);
   WaitNotices();
-  EXPECT_LT(clock.elapsed(), 1000);
+  EXPECT_EQ(closings, 2);
   EXPECT_FALSE(Notice()->isVisible());
   EXPECT_FALSE(KillNotices());
 }

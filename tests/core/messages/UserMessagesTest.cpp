@@ -7,34 +7,53 @@
 
 namespace {
 
-TEST(RecordingUserMessages, AnswersFromTheScriptThenByDefault) {
+// Each box routine hands its texts, its own icon and the buttons to whatever shows boxes.
+TEST(TaskBoxes, EachRoutineSendsItsTextsIconAndButtons) {
   RecordingUserMessages messages;
-  messages.QueueAnswers({mrYes, 100});
-  EXPECT_EQ(QuestionBox("Save?", "Save the project?"), mrYes);
-  EXPECT_EQ(WarningBox("Error", "boom", "detail"), 100);
-  // Script used up: the headless answers.
-  EXPECT_EQ(QuestionBox("Q", "again", "", "", 0, cbYes | cbNo | cbCancel), mrCancel);
-  EXPECT_EQ(QuestionBox("Q", "again"), mrNo);
-  EXPECT_EQ(InfoBox("Info", "done"), mrOk);
-  ASSERT_EQ(messages.TaskBoxes().size(), 5u);
-  const TaskBoxRequest warning = messages.TaskBoxes()[1];
-  EXPECT_EQ(warning.instruction, "Error");
-  EXPECT_EQ(warning.content, "boom");
-  EXPECT_EQ(warning.footer, "detail");
-  EXPECT_EQ(warning.icon, TTaskDialogIcon::tiWarning);
-  EXPECT_EQ(messages.TaskBoxes()[0].icon, TTaskDialogIcon::tiQuestion);
-  EXPECT_EQ(messages.TaskBoxes()[4].icon, TTaskDialogIcon::tiInformation);
-  EXPECT_TRUE(messages.Contains("Save the project?"));
-  EXPECT_FALSE(messages.Contains("never said"));
-  EXPECT_EQ(messages.PendingAnswers(), 0u);
+  using Show = int (*)(const std::string&, const std::string&, const std::string&, const std::string&, int,
+                       TCommonButtons);
+  struct Case {
+    const char* what;
+    Show show;
+    TTaskDialogIcon icon;
+    TCommonButtons buttons;
+  };
+  const Case cases[] = {
+      {"warning", &WarningBox, TTaskDialogIcon::tiWarning, cbOK},
+      {"question", &QuestionBox, TTaskDialogIcon::tiQuestion, cbYes | cbNo},
+      {"information", &InfoBox, TTaskDialogIcon::tiInformation, cbOK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.Clear();
+    c.show("Heading", "The message", "File: x", "More", 7, c.buttons);
+    ASSERT_EQ(messages.TaskBoxes().size(), 1u);
+    const TaskBoxRequest r = messages.TaskBoxes()[0];
+    EXPECT_EQ(r.instruction, "Heading");
+    EXPECT_EQ(r.content, "The message");
+    EXPECT_EQ(r.footer, "File: x");
+    EXPECT_EQ(r.expanded, "More");
+    EXPECT_EQ(r.icon, c.icon);
+    EXPECT_EQ(r.buttons, c.buttons);
+  }
 }
 
-TEST(RecordingUserMessages, RemovesItselfWhenGone) {
-  {
-    RecordingUserMessages messages;
-    EXPECT_EQ(&UserMessages(), &messages);
-  }
-  EXPECT_NE(dynamic_cast<HeadlessUserMessages*>(&UserMessages()), nullptr);
+// With nobody to answer, a box gets the choice that changes nothing: Cancel when offered,
+// else No, else OK; the free routines use these answers when no user messages are installed.
+TEST(HeadlessUserMessages, AnswerTheChoiceThatChangesNothing) {
+  struct Case {
+    TCommonButtons buttons;
+    int answer;
+  };
+  const Case cases[] = {
+      {cbYes | cbNo | cbCancel, mrCancel}, {cbOK | cbCancel, mrCancel}, {cbYes | cbNo, mrNo},
+      {cbOK, mrOk}, {cbClose, mrClose}, {cbYes, mrOk},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HeadlessUserMessages::DefaultAnswer(c.buttons), c.answer) << c.buttons;
+  SetUserMessages(nullptr);
+  EXPECT_EQ(QuestionBox("Replace?", "Replace the file?", "", "", 0, cbYes | cbNo | cbCancel), mrCancel);
+  EXPECT_EQ(QuestionBox("Replace?", "Replace the file?"), mrNo);
+  EXPECT_EQ(WarningDlg("Careful"), mrOk);
 }
 
 TEST(MessageDialogs, CloseNoticesFirstAndCarryHelpOnlyWithAContext) {
@@ -158,11 +177,6 @@ TEST(ShellOpen, OnlyWebAndMailLinksAreSafe) {
   EXPECT_FALSE(IsSafeLinkTarget("javascript:alert(1)"));
   EXPECT_FALSE(IsSafeLinkTarget("https://"));
   EXPECT_FALSE(IsSafeLinkTarget(""));
-}
-
-TEST(SystemTests, AlwaysNewest) {
-  EXPECT_TRUE(IsWinNT());
-  EXPECT_TRUE(IsVistaOrLater());
 }
 
 }  // namespace

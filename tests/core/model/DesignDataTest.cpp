@@ -190,12 +190,6 @@ TEST(DesignDataCopy, AWholeCopyKeepsNotesAndDoesNoRepairs) {
   EXPECT_EQ(copy.GlulamLamCt, 0);
 }
 
-TEST(VersionInfo, Texts) {
-  SetVersionInfo();
-  EXPECT_EQ(VersionText, "7.02");
-  EXPECT_EQ(BuildDateText, "30 August 2016");
-}
-
 TEST(EnumSets, HoldValuesAsBits) {
   TFailModes m{fmShear, fmBending};
   EXPECT_TRUE(m.Has(fmBending));

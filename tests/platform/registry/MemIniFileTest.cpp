@@ -161,3 +161,63 @@ TEST_F(MemIni, ReplacedFileKeepsItsOwnerAndPermissions) {
     EXPECT_EQ(st.st_gid, 4321u);
   }
 }
+
+// A key before the first section whose first characters are, in the file's encoding, the
+// bytes of a byte-order mark: written at the start of the file they would make the next
+// reading take the file for UTF-16 (every section lost) or drop them as a mark. The file
+// read back holds the same keys, values and sections.
+TEST_F(MemIni, KeysThatLookLikeAByteOrderMarkSurviveWritingAndReading) {
+  struct Case {
+    const char* what;
+    IniEncoding plain;
+    const char* key;  // UTF-8
+  };
+  const Case cases[] = {
+      {"FF FE in Windows-1252", IniEncoding::Win1252, "\xC3\xBF\xC3\xBE"},              // "ÿþ"
+      {"FE FF in Windows-1252", IniEncoding::Win1252, "\xC3\xBE\xC3\xBF" "abc"},        // "þÿabc"
+      {"EF BB BF in Windows-1252", IniEncoding::Win1252, "\xC3\xAF\xC2\xBB\xC2\xBF"},  // "ï»¿"
+      {"U+FEFF in plain UTF-8", IniEncoding::Utf8, "\xEF\xBB\xBFkey"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path f = P("mark.ini");
+    fs::remove(f);
+    {
+      TMemIniFile ini(f, c.plain);
+      ini.WriteString("", c.key, "value");
+      ini.WriteString("Section", "K", "1");
+      ASSERT_TRUE(ini.UpdateFile());
+    }
+    TMemIniFile again(f, c.plain);
+    EXPECT_EQ(again.Encoding(), c.plain);
+    EXPECT_EQ(again.ReadSections(), (std::vector<std::string>{"", "Section"}));
+    EXPECT_EQ(again.ReadString("", c.key, "missing"), "value");
+    EXPECT_EQ(again.ReadString("Section", "K", ""), "1");
+  }
+}
+
+// The same rule at the level of the bytes: text without a mark never starts with one, and
+// the bytes read back give the text written.
+TEST_F(MemIni, EncodedTextNeverStartsWithAMarkItDoesNotMean) {
+  const std::string text = "\xC3\xBF\xC3\xBE=1\r\n[S]\r\nK=2\r\n";  // "ÿþ=1"
+  const std::string bytes = txp::EncodeIniText(text, IniEncoding::Win1252);
+  EXPECT_EQ(bytes, std::string("\r\n\xFF\xFE=1\r\n[S]\r\nK=2\r\n"));
+  IniEncoding found = IniEncoding::Utf8;
+  TMemIniFile ini("", IniEncoding::Win1252);
+  ini.SetText(txp::DecodeIniBytes(bytes, IniEncoding::Win1252, found));
+  EXPECT_EQ(found, IniEncoding::Win1252);
+  EXPECT_EQ(ini.ReadString("", "\xC3\xBF\xC3\xBE", ""), "1");
+  EXPECT_EQ(ini.ReadString("S", "K", ""), "2");
+  // An ordinary start is left as it is.
+  EXPECT_EQ(txp::EncodeIniText("A=1\r\n", IniEncoding::Win1252), "A=1\r\n");
+}
+
+// A nameless section with nothing in it keeps its heading, so that it is still there when
+// the file is read again.
+TEST_F(MemIni, EmptyNamelessSectionIsKept) {
+  TMemIniFile ini("", IniEncoding::Win1252);
+  ini.SetText("[]\r\n[S]\r\nK=1\r\n");
+  TMemIniFile again("", IniEncoding::Win1252);
+  again.SetText(ini.GetText());
+  EXPECT_EQ(again.ReadSections(), (std::vector<std::string>{"", "S"}));
+}

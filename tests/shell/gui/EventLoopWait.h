@@ -14,6 +14,17 @@ inline void Spin(int ms) {
   loop.exec();
 }
 
+// Spins the event loop until done() holds or capMs milliseconds have gone; whether it holds.
+// The cap only keeps a broken test from hanging: a test waits for what it expects, so a slow
+// or loaded machine makes it slower, never wrong.
+template <class Done>
+bool SpinUntil(Done done, int capMs = 20000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < capMs) Spin(10);
+  return done();
+}
+
 // Spins the event loop until w is hidden or ms milliseconds have gone; whether it is hidden.
 inline bool WaitUntilHidden(QWidget& w, int ms) {
   QElapsedTimer clock;

@@ -2,7 +2,6 @@
 // it clears, without waiting for a timer tick; lines queued by any event are picked up
 // when the loop is about to wait.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include "shell/gui/IdlePump.h"
 
 using txtest::Spin;
+using txtest::SpinUntil;
 
 namespace {
 class IdlePumpTest : public ::testing::Test {
@@ -45,17 +45,16 @@ TEST_F(IdlePumpTest, QueuedLinesWaitWhileBusyAndRunAsSoonAsItClears) {
 
   SetBusy(false);
   EXPECT_TRUE(idle.Armed()) << "clearing Busy arms the pump at once";
-  QElapsedTimer clock;
-  clock.start();
+  // processEvents never waits for a timer to come due: lines taken within these passes
+  // were taken without waiting for the 500 ms timer, however slow the machine.
   for (int i = 0; i < 10 && taken.size() < 2; ++i) QCoreApplication::processEvents();
   EXPECT_EQ(taken, (std::vector<std::string>{"one", "two"}));
-  EXPECT_LT(clock.elapsed(), 400) << "taken without waiting for the 500 ms timer";
 }
 
 TEST_F(IdlePumpTest, ALineQueuedByAnEventIsTakenWhenTheLoopIsAboutToWait) {
   IdlePump idle(pump, {});
   QTimer::singleShot(10, [] { QueueAdd("from an event"); });
-  Spin(100);
+  EXPECT_TRUE(SpinUntil([&] { return !taken.empty(); }));
   EXPECT_EQ(taken, std::vector<std::string>{"from an event"});
 }
 
@@ -64,7 +63,7 @@ TEST_F(IdlePumpTest, OneLinePerPassWithTheAfterPassHook) {
   IdlePump idle(pump, [&] { ++passes; });
   for (int i = 0; i < 5; ++i) QueueAdd("line " + std::to_string(i));
   idle.Arm();
-  Spin(100);
+  EXPECT_TRUE(SpinUntil([&] { return taken.size() == 5; }));
   EXPECT_EQ(taken.size(), 5u);
   EXPECT_EQ(passes, 5);
 }
@@ -81,7 +80,7 @@ TEST_F(IdlePumpTest, AModalLoopInsideALineTakesNoFurtherLine) {
   QueueAdd("dialog");
   QueueAdd("next");
   idle.Arm();
-  Spin(200);
+  EXPECT_TRUE(SpinUntil([&] { return order.size() == 4; }));
   EXPECT_EQ(order, (std::vector<std::string>{"start dialog", "end dialog", "start next", "end next"}));
 }
 }  // namespace

@@ -26,7 +26,7 @@ TEST(SingleInstance, ALaterCopyHandsOverToTheRunningOne) {
   EXPECT_FALSE(second.Acquire()) << "the lock is held by the running copy";
   EXPECT_FALSE(second.IsPrimary());
   EXPECT_TRUE(second.AskRunningCopyToFront(1000));
-  for (int i = 0; i < 20 && fronted == 0; ++i) Spin(10);
+  EXPECT_TRUE(txtest::SpinUntil([&] { return fronted != 0; }));
   EXPECT_EQ(fronted, 1);
   EXPECT_TRUE(first.IsPrimary()) << "the running copy never gives up because another started";
 }
@@ -39,9 +39,9 @@ TEST(SingleInstance, AnyOtherRequestIsIgnored) {
   QObject::connect(&first, &SingleInstance::FrontRequested, [&] { ++fronted; });
   QLocalSocket peer;
   peer.connectToServer(key);
-  ASSERT_TRUE(peer.waitForConnected(1000));
+  ASSERT_TRUE(peer.waitForConnected(20000));  // returns once connected
   peer.write("open /etc/passwd\n");
-  peer.waitForBytesWritten(1000);
+  peer.waitForBytesWritten(20000);
   Spin(100);
   EXPECT_EQ(fronted, 0);
 }

@@ -262,19 +262,33 @@ TEST_F(SteelFileReaderTest, FileWithoutSectionsSaysSoAndCanBeReplaced) {
 }
 
 TEST_F(SteelFileReaderTest, LineThatRaisesIsSkippedAndReported) {
-  // A designation too large for the table-order key (4 300 x 10^6 > 2^32) cannot be placed.
-  const fs::path dir = txtest::MakeTempDir("steel-bad");
-  const std::string big = "UB,4300,133,25,203.2,133.2,5.7,7.8,7.6,172.4,32,2340,308,8.56,3.1,230,258,0.877,25.6,0";
+  struct Case {
+    const char* what;
+    std::string line;
+  };
+  const Case cases[] = {
+      // A designation too large for the table-order key (4 300 x 10^6 > 2^32).
+      {"designation", "UB,4300,133,25,203.2,133.2,5.7,7.8,7.6,172.4,32,2340,308,8.56,3.1,230,258,0.877,25.6,0"},
+      // A flange thickness with no integer form (10 x T is 1e31): refused before it becomes
+      // a part of the key.
+      {"flange thickness", "UB,203,133,25,203.2,133.2,5.7,999999999999999999999999999999,7.6,172.4,32,2340,308,"
+                           "8.56,3.1,230,258,0.877,25.6,0"},
+  };
   const std::string uc = "UC,203,203,46,203.2,203.6,7.2,11,10.2,160.8,58.7,4570,1550,8.82,5.13,450,497,0.847,17.7,0";
-  WriteText(dir / "bad.dta", kUB25 + "\n" + big + "\n" + uc + "\n");
-  RecordingMessages msgs;
-  std::string name = (dir / "bad.dta").string();
-  EXPECT_TRUE(ReadSteelFile(name));
-  EXPECT_EQ(SectionCount(), 2);  // the lines around it are kept
-  ASSERT_EQ(msgs.shown.size(), 1u);
-  EXPECT_EQ(msgs.shown[0].heading, "Steel data file error");
-  EXPECT_EQ(msgs.shown[0].text, "Error processing steel data file " + name);
-  EXPECT_EQ(msgs.shown[0].footer.rfind("Line 2: ", 0), 0u) << msgs.shown[0].footer;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetSteelCatalogue();
+    const fs::path dir = txtest::MakeTempDir("steel-bad");
+    WriteText(dir / "bad.dta", kUB25 + "\n" + c.line + "\n" + uc + "\n");
+    RecordingMessages msgs;
+    std::string name = (dir / "bad.dta").string();
+    EXPECT_TRUE(ReadSteelFile(name));
+    EXPECT_EQ(SectionCount(), 2);  // the lines around it are kept
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].heading, "Steel data file error");
+    EXPECT_EQ(msgs.shown[0].text, "Error processing steel data file " + name);
+    EXPECT_EQ(msgs.shown[0].footer.rfind("Line 2: ", 0), 0u) << msgs.shown[0].footer;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
-// Review of the BS 449-2 allowable stresses against values worked out by hand from the
-// reference tables (data/pc.csv: Tables 17a/17b; data/pbc.csv: Tables 3a, 4a, 3b, 4b) and
-// against the design strengths of BS 5950-1:2000 Table 9.
+// Review of the BS 449-2 allowable stresses. The tables the program holds are checked
+// against values worked out here, independently of the data they were written from: pc by
+// the Perry-Robertson formula of the standard's appendix, computed in the test; pbc against
+// the published rows and, cell by cell, against a Perry-Robertson reconstruction of the
+// bending tables computed in the test. The comparisons with data/pc.csv and data/pbc.csv
+// (copies of the files the tables were written out from) guard the transcription only.
+// Also the design strengths of BS 5950-1:2000 Table 9.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -12,6 +18,7 @@
 #include <vector>
 
 #include "steel/AllowableStresses.h"
+#include "steel/BS449Tables.h"
 
 namespace {
 
@@ -33,13 +40,77 @@ std::vector<std::vector<std::string>> ReadCsv(const std::string& name) {
 
 const char* GradeName(TStlGrade g) { return g == S355 ? "S355" : "S275"; }
 
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kE = 210000.0;  // N/mm2
+
+// The smaller root of the Perry-Robertson equation divided by the load factor 1.7:
+// { (Y + (eta+1) Ce)/2 - sqrt( ((Y + (eta+1) Ce)/2)^2 - Y Ce ) } / 1.7, Ce the elastic
+// critical stress.
+double PerryRobertson(double Y, double Ce, double eta) {
+  const double half = (Y + (eta + 1.0) * Ce) / 2.0;
+  return (half - std::sqrt(half * half - Y * Ce)) / 1.7;
+}
+
+double RoundHalfUp(double v) { return std::floor(v + 0.5); }
+
+// pc of BS 449-2 Appendix B at slenderness l/r: Ce = pi^2 E / (l/r)^2, eta = 0.3 (l/100r)^2;
+// up to l/r 30 a straight line from pc0 to the formula's (unrounded) value at 30. Effective
+// yield 270 (S275, pc0 170) and 350 (S355, pc0 215); tables hold whole N/mm2.
+double PcByFormula(TStlGrade g, int lambda) {
+  const double Y = g == S355 ? 350.0 : 270.0;
+  const double pc0 = g == S355 ? 215.0 : 170.0;
+  auto formula = [Y](double l) { return PerryRobertson(Y, kPi * kPi * kE / (l * l), 0.3 * (l / 100.0) * (l / 100.0)); };
+  const double v = lambda <= 30 ? pc0 - (pc0 - formula(30.0)) * lambda / 30.0 : formula(lambda);
+  return RoundHalfUp(v);
+}
+
+// pbc by a Perry-Robertson reconstruction of Tables 3 and 4: the elastic critical stress
+// A = K / (L/ry)^2 sqrt(1 + ((L/ry)/(D/T))^2 / 20), K = 1.6244 pi^2 E (Table 3; 1.35 times
+// that for Table 4), equivalent slenderness le = pi sqrt(E/A); the Perry-Robertson value
+// with eta = 0.003 le, not below the straight line a - b le that governs stocky members
+// (S275: 246.92 - 1.7390 le; S355: 321.75 - 2.4272 le) and not above the grade maximum
+// (180 / 230); whole N/mm2. The line's constants are fitted to the published tables.
+double PbcByReconstruction(TStlGrade g, TStlTable t, double lry, double dt) {
+  const double Y = g == S355 ? 350.0 : 270.0;
+  const double cap = g == S355 ? 230.0 : 180.0;
+  const double K = 1.6244 * kPi * kPi * kE * (t == Table4 ? 1.35 : 1.0);
+  const double A = K / (lry * lry) * std::sqrt(1.0 + (lry / dt) * (lry / dt) / 20.0);
+  const double le = kPi * std::sqrt(kE / A);
+  const double line = g == S355 ? 321.75 - 2.4272 * le : 246.92 - 1.7390 * le;
+  return RoundHalfUp(std::min(cap, std::max(PerryRobertson(Y, A, 0.003 * le), line)));
+}
+
+int GradeIndex(TStlGrade g) { return g == S355 ? 1 : 0; }
+int TableIndex(TStlTable t) { return t == Table4 ? 1 : 0; }
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
 // pc (Tables 17a / 17b)
 
-// Every whole slenderness 0 ... 180 gives exactly the tabulated value of the reference table.
-TEST(Bs449Review, PcEveryWholeSlendernessMatchesReferenceTable) {
+// Every whole slenderness 0 ... 180 gives the Perry-Robertson value worked out above.
+TEST(Bs449Review, PcEveryWholeSlendernessFollowsThePerryRobertsonFormula) {
+  for (int lambda = 0; lambda <= 180; ++lambda) {
+    for (TStlGrade g : {S275, S355}) {
+      EXPECT_EQ(GetPc(g, static_cast<float>(lambda)), static_cast<float>(PcByFormula(g, lambda)))
+          << GradeName(g) << " l/r " << lambda;
+    }
+  }
+}
+
+// The published rows of Tables 17a and 17b (slenderness: S275 / S355).
+TEST(Bs449Review, PcPublishedRows) {
+  const std::array<std::tuple<int, float, float>, 9> rows{{{0, 170, 215}, {20, 159, 205}, {50, 144, 184},
+                                                           {80, 109, 129}, {100, 82, 92}, {120, 62, 67},
+                                                           {150, 41, 44}, {179, 30, 31}, {180, 29, 31}}};
+  for (const auto& [lambda, s275, s355] : rows) {
+    EXPECT_EQ(GetPc(S275, static_cast<float>(lambda)), s275) << lambda;
+    EXPECT_EQ(GetPc(S355, static_cast<float>(lambda)), s355) << lambda;
+  }
+}
+
+// Guards the transcription only: the table holds the reference file's values.
+TEST(Bs449Review, PcTableIsTheReferenceFileTranscribed) {
   const auto rows = ReadCsv(TX_TEST_DATA_DIR "/pc.csv");
   ASSERT_EQ(rows.size(), 181u);
   for (const auto& r : rows) {
@@ -99,8 +170,57 @@ TEST(Bs449Review, PcIsNonIncreasingAndS355NotBelowS275) {
 // ---------------------------------------------------------------------------------------
 // pbc (Tables 3a, 4a, 3b, 4b)
 
-// Every tabulated cell (row L/ry, column D/T) is read back exactly.
-TEST(Bs449Review, PbcEveryCellMatchesReferenceTable) {
+// The published rows of Tables 3a, 4a, 3b and 4b at L/ry 100, 200 and 300, D/T 5 ... 50.
+TEST(Bs449Review, PbcPublishedRows) {
+  struct Row {
+    TStlGrade g;
+    TStlTable t;
+    int lry;
+    std::array<int, 10> values;
+  };
+  const Row rows[] = {
+      {S275, Table3, 100, {180, 160, 145, 136, 129, 125, 122, 119, 118, 117}},
+      {S275, Table3, 200, {156, 119, 95, 82, 73, 66, 62, 58, 55, 53}},
+      {S275, Table3, 300, {135, 93, 73, 60, 51, 44, 40, 36, 34, 32}},
+      {S275, Table4, 100, {180, 172, 159, 151, 146, 142, 139, 137, 136, 135}},
+      {S275, Table4, 200, {169, 137, 114, 97, 88, 82, 76, 72, 69, 67}},
+      {S275, Table4, 300, {151, 112, 88, 74, 64, 57, 51, 47, 44, 41}},
+      {S355, Table3, 100, {230, 200, 180, 166, 157, 151, 147, 144, 142, 140}},
+      {S355, Table3, 200, {195, 144, 109, 92, 80, 72, 66, 62, 59, 56}},
+      {S355, Table3, 300, {166, 106, 80, 64, 54, 47, 42, 38, 35, 33}},
+      {S355, Table4, 100, {230, 217, 199, 188, 180, 175, 171, 169, 167, 165}},
+      {S355, Table4, 200, {212, 169, 137, 113, 100, 91, 84, 79, 76, 73}},
+      {S355, Table4, 300, {188, 133, 100, 82, 69, 61, 55, 50, 46, 43}},
+  };
+  for (const Row& r : rows) {
+    int row = 0;
+    while (bs449::PbcRowLry(row) != r.lry) ++row;
+    for (int c = 0; c < bs449::kPbcCols; ++c)
+      EXPECT_EQ(bs449::kPbcTable[GradeIndex(r.g)][TableIndex(r.t)][row][c], r.values[static_cast<std::size_t>(c)])
+          << GradeName(r.g) << (r.t == Table4 ? " Table4" : " Table3") << " L/ry " << r.lry << " D/T " << 5 * (c + 1);
+  }
+}
+
+// Every cell of the four tables, L/ry 40 ... 300 and D/T 5 ... 50, is the value of the
+// reconstruction worked out above (which reproduces each published cell).
+TEST(Bs449Review, PbcEveryCellFollowsThePerryRobertsonReconstruction) {
+  for (TStlGrade g : {S275, S355}) {
+    for (TStlTable t : {Table3, Table4}) {
+      for (int row = 0; row < bs449::kPbcRows; ++row) {
+        const double lry = bs449::PbcRowLry(row);
+        for (int c = 0; c < bs449::kPbcCols; ++c) {
+          const double dt = 5.0 * (c + 1);
+          EXPECT_EQ(bs449::kPbcTable[GradeIndex(g)][TableIndex(t)][row][c], PbcByReconstruction(g, t, lry, dt))
+              << GradeName(g) << (t == Table4 ? " Table4" : " Table3") << " L/ry " << lry << " D/T " << dt;
+        }
+      }
+    }
+  }
+}
+
+// Guards the transcription only: every cell (row L/ry, column D/T) read back through the
+// lookup is the reference file's value.
+TEST(Bs449Review, PbcTableIsTheReferenceFileTranscribed) {
   const auto rows = ReadCsv(TX_TEST_DATA_DIR "/pbc.csv");
   ASSERT_EQ(rows.size(), 140u);
   for (const auto& r : rows) {
