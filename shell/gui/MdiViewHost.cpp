@@ -12,6 +12,7 @@
 #include "sheets/ViewerGlobals.h"
 #include "sheets/gui/SheetWindows.h"
 #include "sheets/gui/Viewer.h"
+#include "shell/gui/SheetCommands.h"
 
 namespace {
 TViewer* ViewerOf(QMdiSubWindow* window) { return window ? qobject_cast<TViewer*>(window->widget()) : nullptr; }
@@ -117,6 +118,12 @@ TViewHandle MdiViewHost::ShowSheet(const TSheetShowRequest& request) {
 }
 
 void MdiViewHost::SetDefaultViewerRect(const TRect& rect) { DefaultViewerRect = rect; }
+
+void MdiViewHost::OpenItemEditor(TItemTypes kind, int itemId) {
+  const bool beam = kind == LoadsOnly || kind == StlBeam || kind == TimBeam || kind == ABeam;
+  NotBuiltYet(beam ? "The beam edit dialog is not built yet" : "The editor of this item is not built yet",
+              "Item " + std::to_string(itemId) + " keeps its data as it is");
+}
 
 void MdiViewHost::ProcessPendingMessages() {
   QCoreApplication::processEvents();

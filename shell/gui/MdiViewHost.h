@@ -25,6 +25,8 @@ class MdiViewHost : public IViewHost {
   // The item's sheet in a sheet window; a new window of a beam gets the beam's menus.
   TViewHandle ShowSheet(const TSheetShowRequest& request) override;
   void SetDefaultViewerRect(const TRect& rect) override;
+  // No item editor is built yet: a notice says which one the item asked for.
+  void OpenItemEditor(TItemTypes kind, int itemId) override;
   void ProcessPendingMessages() override;
 
   // The handle of a child (the sheet window's handle for a sheet window).
