@@ -108,12 +108,14 @@ TViewHandle MdiViewHost::ShowSheet(const TSheetShowRequest& request) {
   const bool isNew = TViewer::FindWithTag(request.Tag) == nullptr;
   TViewer* v = ShowSheetWindow(area_, request);
   if (v == nullptr) return 0;
+  TBaseItem* item = ItemOwningTag(request.Tag);
   if (isNew) {
-    TBaseItem* item = ItemOwningTag(request.Tag);
     v->SetAssocObj(item);
     v->SetContent(ContentOf(request.CloseOp));
-    if (item != nullptr) ApplyBeamViewerMenus(*v, request.CloseOp, item->What());
   }
+  // The menus follow the item's kind every time, so that a beam that became a steel beam
+  // offers "Show steel" in the windows it already had.
+  if (item != nullptr) ApplyBeamViewerMenus(*v, request.CloseOp, item->What());
   return SheetWindowHandle(v);
 }
 

@@ -379,3 +379,49 @@ TEST_F(SheetCommandsTest, BeamWindowsCarryTheirColoursAndTheAnalysisShrinksToIts
 }
 
 }  // namespace
+
+#include "shell/gui/SheetReports.h"
+
+namespace {
+
+TEST_F(SheetCommandsTest, ThePrintListsAddAndRemoveLineSaysItIsNotBuilt) {
+  AddBeam(1, LoadsOnly);
+  TViewer* list = ShowPrintProjectWindow(&area_, {"1: Beam: B1 [5.000 m.]"});
+  Settle();
+  ASSERT_EQ(Active(), list);
+  ClickMenu(list, "Add/remov&e items");
+  EXPECT_EQ(LastNotice(messages_), "Choosing the items to print is not built yet");
+  EXPECT_EQ(Active(), list);
+}
+
+}  // namespace
+
+namespace {
+
+bool HasMenuLine(TViewer* v, const QString& caption) {
+  for (QAction* a : v->WindowMenu()->actions())
+    if (a->text() == caption) return true;
+  return false;
+}
+
+TEST_F(SheetCommandsTest, AWindowAlreadyOpenTakesTheMenusOfTheBeamsNewKind) {
+  TBeam* beam = AddBeam(1, LoadsOnly);
+  TViewer* loads = TViewer::FindWithTag(110);
+  ASSERT_NE(loads, nullptr);
+  EXPECT_FALSE(HasMenuLine(loads, "Show timber"));
+  beam->SetWhat(TimBeam);
+  Settle();
+  ASSERT_EQ(TViewer::FindWithTag(110), loads) << "the same window shows the loads";
+  EXPECT_TRUE(HasMenuLine(loads, "Show timber"));
+  EXPECT_FALSE(HasMenuLine(loads, "Show steel"));
+  // the fixed lines and the beam's own lines are there once each
+  int edits = 0;
+  for (QAction* a : loads->WindowMenu()->actions()) edits += a->text() == "&Edit ..." ? 1 : 0;
+  EXPECT_EQ(edits, 1);
+  EXPECT_EQ(loads->WindowMenu()->actions().front()->text(), "Close");
+  Activate(loads);
+  ClickMenu(loads, "Show timber");
+  EXPECT_EQ(LastNotice(messages_), "The timber design of beams is not built yet");
+}
+
+}  // namespace
