@@ -7,6 +7,7 @@
 
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
+#include "core/expr/ExprContext.h"
 #include "core/model/LinkedReaction.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
@@ -206,6 +207,13 @@ std::string TLoad::PutSpanInPos(const std::string& xp, bool IsThru) const {
 
 // Evaluates the text with the span put in; a text corrected in the correction dialog
 // replaces the typed expression and the load is evaluated again on the next read.
+// The field of this load that an expression belongs to, as the correction dialog names it.
+std::string TLoad::ExprWhere(const std::string& field) const {
+  std::string s = "Item " + std::to_string(fOwnerId) + ", load";
+  if (!fData.LdName.empty()) s += " \"" + fData.LdName + "\"";
+  return s + ": " + field;
+}
+
 void TLoad::EvaluateLoadText(std::string& xp, float& val) {
   std::string work = PutSpanInLoad(ReplaceAll("/l", "/L", xp));
   const std::string before = work;
@@ -338,6 +346,7 @@ void TLoad::Evaluate() {
     Ld1Val = 0;
   } else if (!StartsWith(w1, '#')) {
     w1 = ReplaceAll("/l", "/L", w1);
+    const ScopedExprContext where(ExprWhere("Loading w1"));
     EvaluateLoadText(w1, Ld1Val);
   }
 
@@ -356,13 +365,20 @@ void TLoad::Evaluate() {
     Ld2Val = 0;
   } else if (!StartsWith(w2, '#')) {
     w2 = ReplaceAll("/l", "/L", w2);
+    const ScopedExprContext where(ExprWhere("Loading w2"));
     EvaluateLoadText(w2, Ld2Val);
   }
   if (Typ == aRL) Ld2Val = Ld1Val;
 
   // 8. Positions.
-  EvaluatePosText(fData.FromXP, fFrom, false);
-  EvaluatePosText(fData.ThruXP, fThru, true);
+  {
+    const ScopedExprContext where(ExprWhere("Start x1"));
+    EvaluatePosText(fData.FromXP, fFrom, false);
+  }
+  {
+    const ScopedExprContext where(ExprWhere("End x2"));
+    EvaluatePosText(fData.ThruXP, fThru, true);
+  }
 
   // 10. A plain cantilever has no negative positions.
   if (fSpan == 0) {

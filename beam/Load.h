@@ -161,6 +161,7 @@ class TLoad {
   // Evaluates a load value text (w1 or w2) into val; a corrected text replaces xp.
   void EvaluateLoadText(std::string& xp, float& val);
   void EvaluatePosText(std::string& xp, float& val, bool IsThru);
+  std::string ExprWhere(const std::string& field) const;
   void CheckBFReference(std::string& xp);
   void SetWhereActsAndTotals();
   void SetSpanOnlyShares();

@@ -34,6 +34,8 @@ struct TSheetShowRequest {
   bool BringToFront = false;   // true: show and focus; false: refresh in place
   const std::vector<std::string>* Lines = nullptr;  // the sheet lines (sheet markup)
   TWinOps CloseOp = woUnknown;  // the window that stands for the item
+  int ColorNo = 0;             // background colour number; 0 keeps the window's own
+  bool Shrink = false;         // the window shrinks to its lines once they are shown
 };
 
 // Every operation has a do-nothing default, so a host implements what it supports.

@@ -1,7 +1,10 @@
 #include "sheets/SheetRenderer.h"
 
 #include <algorithm>
+#include <climits>
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "core/text/NumberFormat.h"
 #include "sheets/SheetMarkup.h"
@@ -115,6 +118,13 @@ struct TSheetRenderer::State {
   int saveSize = 0, saveY = 0;
   int radicalX = 0, radicalY = 0;
   TLineRows rows;
+  // The spans of the texts drawn on the row, the rightmost end among them, and whether the
+  // pen has just gone to a tab stop: text at a stop that would run into text drawn before it
+  // goes a space's width past the rightmost, since stops count whole characters and letters
+  // can be wider than the character width. Text sent back into clear room stays put.
+  std::vector<std::pair<int, int>> ink;
+  int inkRight = INT_MIN;
+  bool atStop = false;
 };
 
 TSheetRenderer::TSheetRenderer(ISheetCanvas& canvas, const TSheetLayoutParams& params, const TSheetLayout& layout,
@@ -250,10 +260,27 @@ void TSheetRenderer::DrawSegment(State& s, std::u32string_view seg) {
       s.penX = s.x0 + (total - w) / 2;
     }
   }
-  const int left = s.align == TAlign::Right ? s.penX - w : s.align == TAlign::Centre ? s.penX - w / 2 : s.penX;
+  int left = s.align == TAlign::Right ? s.penX - w : s.align == TAlign::Centre ? s.penX - w / 2 : s.penX;
+  if (!seg.empty() && s.atStop && !s.ink.empty()) {
+    const int gap = canvas_.TextWidth(U" ");
+    const bool runsIn = std::any_of(s.ink.begin(), s.ink.end(), [&](const std::pair<int, int>& span) {
+      return left < span.second + gap && left + w > span.first - gap;
+    });
+    if (runsIn) {
+      const int shift = s.inkRight + gap - left;
+      // marks started at the stop (overline, underline) move with the text
+      if (s.overX == s.penX) s.overX += shift;
+      if (s.underX == s.penX) s.underX += shift;
+      s.penX += shift;
+      left += shift;
+    }
+  }
   if (!seg.empty()) {
     canvas_.DrawText(left, s.y, seg);
     s.rows.open = true;
+    s.ink.emplace_back(left, left + w);
+    s.inkRight = std::max(s.inkRight, left + w);
+    s.atStop = false;
   }
   s.penX += s.align == TAlign::Right ? -w : w;
 }
@@ -273,6 +300,8 @@ void TSheetRenderer::WrapSegment(State& s, std::u32string_view seg, bool tail) {
     s.y += layout_.lineSpacePix;
     ++s.rows.rows;
     s.rows.open = false;
+    s.ink.clear();
+    s.inkRight = INT_MIN;
     if (!tail && !Pane()) {
       s.indent = 0;
       s.penX = s.x0;
@@ -420,6 +449,7 @@ void TSheetRenderer::ApplyTag(State& s, char32_t tag) {
       s.centring = false;
       s.align = stop.TabAlign == TabRight ? TAlign::Right : stop.TabAlign == TabCenter ? TAlign::Centre : TAlign::Left;
       ++s.tabIndex;
+      s.atStop = true;
       return;
     }
     case U'#': {
@@ -428,6 +458,7 @@ void TSheetRenderer::ApplyTag(State& s, char32_t tag) {
                Round(8 * static_cast<double>(layout_.charWidPix));
       s.align = TAlign::Right;
       s.centring = false;
+      s.atStop = true;
       return;
     }
     case U'<':

@@ -41,6 +41,7 @@ void TBeam::Disp(bool BTF) {
     request.BringToFront = BTF;
     request.Lines = &DispLines;
     request.CloseOp = woLoads;
+    request.ColorNo = 1;
     ViewHost().ShowSheet(request);
     LastWinId = Id();
   }
@@ -73,6 +74,8 @@ void TBeam::ShowAnalysisWindow(int tag, const std::string& caption, const TLines
   request.BringToFront = true;
   request.Lines = &lines;
   request.CloseOp = tag == WinNo + 2 ? woStlA : woTimA;
+  request.ColorNo = tag == WinNo + 2 ? 3 : 5;
+  request.Shrink = true;
   if (!WindowOpen(tag)) {
     const int w = static_cast<int>(SendToMain(wmItemAreaWidth));
     const int h = static_cast<int>(SendToMain(wmItemAreaHeight));

@@ -23,6 +23,7 @@ TViewer* ShowSheetWindow(QMdiArea* area, const TSheetShowRequest& request) {
     v->setWindowTitle(QString::fromStdString(request.Caption));
     v->Frame()->setWindowTitle(QString::fromStdString(request.Caption));
   }
+  if (request.ColorNo != 0) v->SetColorNo(request.ColorNo);
   if (request.BringToFront) {
     QWidget* frame = v->Frame();
     if (frame->isMinimized()) frame->showNormal();
@@ -30,6 +31,11 @@ TViewer* ShowSheetWindow(QMdiArea* area, const TSheetShowRequest& request) {
     frame->raise();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) area->setActiveSubWindow(sub);
     v->setFocus();
+  }
+  if (request.Shrink) {
+    QWidget* frame = v->Frame();
+    if (frame->isMaximized() || frame->isMinimized()) frame->showNormal();
+    v->Shrink();
   }
   return v;
 }

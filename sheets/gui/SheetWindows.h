@@ -8,7 +8,8 @@ class QMdiArea;
 class TViewer;
 
 // The window tagged request.Tag, created in area at request.Bounds when there is none; its
-// caption and lines set from the request, shown (in front when BringToFront).
+// caption, lines and colour number (when not 0) set from the request, shown (in front when
+// BringToFront), and shrunk to its lines when the request asks.
 TViewer* ShowSheetWindow(QMdiArea* area, const TSheetShowRequest& request);
 
 // The window handle of a sheet window, and back (nullptr for a handle that is not one).

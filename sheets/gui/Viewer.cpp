@@ -120,7 +120,9 @@ TViewer::TViewer(QWidget* parent) : QWidget(parent), problems_(new ProblemState)
   vbar_->hide();
   bottomPanel_->hide();
 
-  auto repaint = [this](int) { surface_->repaint(); };
+  // A bar also moves when the layout takes range from it, and the layout runs inside the
+  // paint: a move only asks for a paint, it never paints at once.
+  auto repaint = [this](int) { surface_->update(); };
   connect(vbar_, &QScrollBar::valueChanged, this, repaint);
   connect(hbar_, &QScrollBar::valueChanged, this, repaint);
   connect(vbar_, &QScrollBar::valueChanged, this,
@@ -451,6 +453,13 @@ TSheetLayoutParams SheetParams(int clientWidth, TColor background) {
 }  // namespace
 
 void TViewer::CalcLayout() {
+  // Showing or hiding a bar can resize the sheet while it is laid out; that resize waits.
+  if (layingOut_) return;
+  layingOut_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{layingOut_};
   lines32_.clear();
   lines32_.reserve(lines_.size());
   for (const std::string& l : lines_) lines32_.push_back(ToU32(l));
@@ -543,9 +552,13 @@ void TViewer::Shrink() {
 
 void TViewer::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  // a window on its own (not in an MDI area) has no end of a move to wait for
-  if (!sub_) {
+  // While the user drags the frame the layout waits for the end of the move; a size given
+  // by the program (expand, maximise, tile) and a window on its own lay out at the next
+  // paint. The frame passes its new size on to the sheet after it has been resized itself,
+  // so the layout never runs on the size of before.
+  if (!sub_ || !sizeMoveTimer_->isActive()) {
     Updated = true;
+    surface_->update();
   }
 }
 

@@ -146,6 +146,7 @@ class TViewer : public QWidget {
   bool expanded_ = false;
   bool watermark_ = true;
   bool applyingGeometry_ = false;
+  bool layingOut_ = false;
   QRect unexpRect_;
   Qt::WindowStates lastState_ = Qt::WindowNoState;
   int textWidth_ = 0;  // the width rows are wrapped to

@@ -34,6 +34,7 @@
 #include "shell/ShellFlags.h"
 #include "shell/gui/IdlePump.h"
 #include "shell/gui/MdiViewHost.h"
+#include "shell/gui/SheetCommands.h"
 #include "shell/gui/SheetReports.h"
 #include "shell/gui/StartupDialogs.h"
 #include "shell/settings/ConfigReadSave.h"
@@ -147,12 +148,6 @@ void TMainWin::InstallMessageHandlers() {
     pnPrjMgr_->show();
     return txp::TMsgResult{0};
   });
-  channel_.SetHandler(wmViewerMenuCommand, [this](txp::TMsgParam w, txp::TMsgParam l) {
-    if (w >= static_cast<txp::TMsgParam>(wmFirstPrivate) && w <= static_cast<txp::TMsgParam>(wmLastPrivate) &&
-        w != static_cast<txp::TMsgParam>(wmViewerMenuCommand))
-      return channel_.Send(static_cast<TMessageId>(w), 0, l);
-    return txp::TMsgResult{0};
-  });
   channel_.SetHandler(wmDisplayItemAt, [](txp::TMsgParam w, txp::TMsgParam) {
     if (ItemList != nullptr)
       if (TBaseItem* item = ItemList->ItemAt(static_cast<int>(w))) item->Disp(true);
@@ -176,6 +171,7 @@ void TMainWin::InstallMessageHandlers() {
     BringToFront();
     return txp::TMsgResult{0};
   });
+  InstallSheetCommands(channel_, mdi_, sheetCommands_);
 }
 
 void TMainWin::ApplicationStateChanged(Qt::ApplicationState state) {

@@ -17,6 +17,7 @@
 #include "shell/ShellHost.h"
 #include "shell/StartupFileChoice.h"
 #include "shell/TileLayout.h"
+#include "shell/gui/SheetCommands.h"
 
 class QAction;
 class QDockWidget;
@@ -64,6 +65,7 @@ class TMainWin : public QMainWindow, public IShellHost {
   QMdiArea* MdiArea() const { return mdi_; }
   QDockWidget* PrjMgrDock() const { return pnPrjMgr_; }
   QTimer& Timer() { return timer_; }
+  const TSheetCommandState& SheetCommands() const { return sheetCommands_; }
   const TStartupFileChoice& LoadChoice() const { return loadChoice_; }
   // The application title: "TX7:" + the project's file part, or "Torvex 7".
   const std::string& ApplicationTitle() const { return appTitle_; }
@@ -156,6 +158,7 @@ class TMainWin : public QMainWindow, public IShellHost {
   bool destroyed_ = false;
   TStartupFileChoice loadChoice_;
   TTileState tileState_;
+  TSheetCommandState sheetCommands_;
 };
 
 // The main window of this run (nullptr when there is none).

@@ -40,7 +40,7 @@
 #include "shell/gui/StartupDialogs.h"
 #include "shell/settings/ConfigReadSave.h"
 #include "shell/settings/History.h"
-#include "shell/settings/SettingsClients.h"
+#include "core/settings/SettingsClients.h"
 #include "shell/settings/SettingsVars.h"
 #include "steel/SteelFileReader.h"
 #include "timber/TimberList.h"

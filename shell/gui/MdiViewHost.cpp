@@ -12,6 +12,7 @@
 #include "sheets/ViewerGlobals.h"
 #include "sheets/gui/SheetWindows.h"
 #include "sheets/gui/Viewer.h"
+#include "shell/gui/SheetCommands.h"
 
 namespace {
 TViewer* ViewerOf(QMdiSubWindow* window) { return window ? qobject_cast<TViewer*>(window->widget()) : nullptr; }
@@ -107,16 +108,24 @@ TViewHandle MdiViewHost::ShowSheet(const TSheetShowRequest& request) {
   const bool isNew = TViewer::FindWithTag(request.Tag) == nullptr;
   TViewer* v = ShowSheetWindow(area_, request);
   if (v == nullptr) return 0;
+  TBaseItem* item = ItemOwningTag(request.Tag);
   if (isNew) {
-    TBaseItem* item = ItemOwningTag(request.Tag);
     v->SetAssocObj(item);
     v->SetContent(ContentOf(request.CloseOp));
-    if (item != nullptr) ApplyBeamViewerMenus(*v, request.CloseOp, item->What());
   }
+  // The menus follow the item's kind every time, so that a beam that became a steel beam
+  // offers "Show steel" in the windows it already had.
+  if (item != nullptr) ApplyBeamViewerMenus(*v, request.CloseOp, item->What());
   return SheetWindowHandle(v);
 }
 
 void MdiViewHost::SetDefaultViewerRect(const TRect& rect) { DefaultViewerRect = rect; }
+
+void MdiViewHost::OpenItemEditor(TItemTypes kind, int itemId) {
+  const bool beam = kind == LoadsOnly || kind == StlBeam || kind == TimBeam || kind == ABeam;
+  NotBuiltYet(beam ? "The beam edit dialog is not built yet" : "The editor of this item is not built yet",
+              "Item " + std::to_string(itemId) + " keeps its data as it is");
+}
 
 void MdiViewHost::ProcessPendingMessages() {
   QCoreApplication::processEvents();

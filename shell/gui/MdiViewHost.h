@@ -22,9 +22,11 @@ class MdiViewHost : public IViewHost {
   void SetWindowCaption(TViewHandle window, const std::string& caption) override;
   void SetWindowTag(TViewHandle window, int tag) override;
   void BringWindowToFront(TViewHandle window) override;
-  // The item's sheet in a sheet window; a new window of a beam gets the beam's menus.
+  // The item's sheet in a sheet window; a beam's window gets the menus of the beam's kind.
   TViewHandle ShowSheet(const TSheetShowRequest& request) override;
   void SetDefaultViewerRect(const TRect& rect) override;
+  // No item editor is built yet: a notice says which one the item asked for.
+  void OpenItemEditor(TItemTypes kind, int itemId) override;
   void ProcessPendingMessages() override;
 
   // The handle of a child (the sheet window's handle for a sheet window).

@@ -17,7 +17,6 @@
 #include "core/script/ScriptEngine.h"
 #include "sheets/SheetMarkup.h"
 #include "sheets/ViewerGlobals.h"
-#include "sheets/gui/ViewerSettings.h"
 #include "shell/ProjectOptions.h"
 #include "shell/SharedStateHooks.h"
 #include "shell/gui/MainWin.h"
@@ -77,10 +76,7 @@ void RegisterStartupSharedState() {
   AddSharedStateHook({"ItemList", CreateItemList, {}});
   // The settings clients are registered before the settings are first read.
   AddSharedStateHook({"SettingsClients",
-                      [] {
-                        RegisterViewerSettingsClient();
-                        RegisterSettingsGlue();
-                      },
+                      [] { RegisterSettingsGlue(); },
                       {}});
   AddSharedStateHook({"Config", InitConfig, {}});
   AddSharedStateHook({"Queue", CreateQueue, FreeQueue});

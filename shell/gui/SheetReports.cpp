@@ -1,17 +1,29 @@
 #include "shell/gui/SheetReports.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "core/gui/QtConvert.h"
 #include "core/model/Rect.h"
 #include "platform/channel/MessageIds.h"
+#include "platform/channel/WindowTags.h"
 #include "sheets/ViewerGlobals.h"
 #include "sheets/gui/Viewer.h"
+#include "shell/ReportPlacement.h"
+#include "shell/gui/MdiViewHost.h"
 
 namespace {
 constexpr int kColourNo = 9;
+// The least a report window is given: it scrolls.
+constexpr int kReportMinWidth = 300;
+constexpr int kReportMinHeight = 120;
+// Room the title bar's icon and buttons take beside the caption.
+constexpr int kTitleBarButtons = 110;
 }  // namespace
 
 TViewer* ShowReportViewer(QMdiArea* area, const std::string& caption, const std::vector<std::string>& lines) {
@@ -32,7 +44,38 @@ TViewer* ShowReportViewer(QMdiArea* area, const std::string& caption, const std:
   sub->setWindowTitle(Q(caption));
   sub->showNormal();
   area->setActiveSubWindow(sub);
+  KeepItemWindowsUncovered(area, v);
   return v;
+}
+
+void KeepItemWindowsUncovered(QMdiArea* area, TViewer* report) {
+  // The report as large as its lines need.
+  report->Shrink();
+  QWidget* frame = report->Frame();
+  const QSize room = area->viewport()->size();
+  std::vector<QMdiSubWindow*> windows;
+  std::vector<TRect> items;
+  for (QMdiSubWindow* sub : area->subWindowList()) {
+    if (sub == frame || !sub->isVisible() || sub->isMinimized()) continue;
+    if (std::abs(MdiViewHost::TagOf(sub)) < txp::FirstItemWinNo) continue;
+    if (sub->isMaximized()) sub->showNormal();
+    const QRect g = sub->geometry();
+    windows.push_back(sub);
+    items.push_back(TRect::FromBounds(g.x(), g.y(), g.width(), g.height()));
+  }
+  // Wide enough for its caption beside the title bar's buttons, at most half the area.
+  const int captionWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+                               .horizontalAdvance(frame->windowTitle()) +
+                           kTitleBarButtons;
+  const int want = std::min(std::max({frame->width(), captionWidth, kReportMinWidth}),
+                            std::max(kReportMinWidth, room.width() / 2));
+  const TReportPlacement place = PlaceReport(TRect::FromBounds(0, 0, room.width(), room.height()), items, want,
+                                             frame->height(), kReportMinHeight);
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    const TRect& r = place.Items[i];
+    if (r != items[i]) windows[i]->setGeometry(r.Left, r.Top, r.Width(), r.Height());
+  }
+  frame->setGeometry(place.Report.Left, place.Report.Top, place.Report.Width(), place.Report.Height());
 }
 
 TViewer* ShowPrintProjectWindow(QMdiArea* area, const std::vector<std::string>& lines) {

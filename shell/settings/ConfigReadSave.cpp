@@ -24,7 +24,7 @@
 #include "platform/channel/MessageIds.h"
 #include "shell/ShellFlags.h"
 #include "shell/settings/History.h"
-#include "shell/settings/SettingsClients.h"
+#include "core/settings/SettingsClients.h"
 #include "shell/settings/SettingsKeyTable.h"
 #include "shell/settings/SettingsVars.h"
 

@@ -9,7 +9,7 @@
 #include "beam/masonry/MasonryReference.h"
 #include "core/gui/QtConvert.h"
 #include "sheets/ViewerGlobals.h"
-#include "shell/settings/SettingsClients.h"
+#include "core/settings/SettingsClients.h"
 #include "shell/settings/SettingsVars.h"
 #include "steel/SteelSettings.h"
 #include "timber/StdDims.h"

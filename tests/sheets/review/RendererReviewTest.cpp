@@ -52,16 +52,22 @@ TEST(RendererReview, BeamDeflectionTable) {
 TEST(RendererReview, BeamLoadTable) {
   // six left stops at 4, 16, 26, 34, 44, 52 characters and two right stops at 62 and 71
   const std::string T = "!4,16,26,34,44,52,-62,-71";
+  // The headings are longer than their columns: each that would run into the one before
+  // starts a blank (7 px) after it. "Loading w1" 187..257, so "Start x1" (stop 243) goes to
+  // 264..320, "Loading w2" (stop 313) to 327..397, "End x2" (stop 369) to 404..446;
+  // "R1comp" right-aligned at 5 + 434 = 439 would start at 397: it goes to 453..495, and
+  // "R2comp" (right end 5 + 497 = 502, start 460) to 502.
   EXPECT_EQ(Paint({T, "<I><!><!>Load name<!>Loading w1<!>Start x1<!>Loading w2<!>End x2<!>R1comp<!>R2comp"}),
             (Calls{"text 117,18 'Load name' Base 10 I", "text 187,18 'Loading w1' Base 10 I",
-                   "text 243,18 'Start x1' Base 10 I", "text 313,18 'Loading w2' Base 10 I",
-                   "text 369,18 'End x2' Base 10 I",
-                   "text 397,18 'R1comp' Base 10 I",    // right end 5 + 434 = 439, 42 px
-                   "text 460,18 'R2comp' Base 10 I"}));  // right end 5 + 497 = 502
+                   "text 264,18 'Start x1' Base 10 I", "text 327,18 'Loading w2' Base 10 I",
+                   "text 404,18 'End x2' Base 10 I", "text 453,18 'R1comp' Base 10 I",
+                   "text 502,18 'R2comp' Base 10 I"}));
+  // A load row: every value has room but the first reaction, whose 35 px right-aligned at
+  // 439 would start at 404, where "6.000" (369..404) ends: it starts at 411.
   EXPECT_EQ(Paint({T, "1<!>U<!>Roof<!>5.00<!>0.000<!>5.00<!>6.000<!>15.00<!>15.00"}),
             (Calls{"text 5,18 '1' Base 10", "text 33,18 'U' Base 10", "text 117,18 'Roof' Base 10",
                    "text 187,18 '5.00' Base 10", "text 243,18 '0.000' Base 10", "text 313,18 '5.00' Base 10",
-                   "text 369,18 '6.000' Base 10", "text 404,18 '15.00' Base 10", "text 467,18 '15.00' Base 10"}));
+                   "text 369,18 '6.000' Base 10", "text 411,18 '15.00' Base 10", "text 467,18 '15.00' Base 10"}));
   // the totals under the reactions, overlined: "!-53,-62,-71" puts the total's right end at
   // 5 + 371 = 376 (140 px: left 236), the reactions' at 439 and 502; the overline runs
   // from the pen x (the text's left end, right-aligned) back to the stop at y - a,
@@ -88,16 +94,19 @@ TEST(RendererReview, RightFieldBeforeTheStop) {
 TEST(RendererReview, StopsDefinedInALineAndTheCappedIndex) {
   // "<<>" defines stop 0 right-aligned at the pen (28 px along); the next line uses it
   EXPECT_EQ(Paint({"Span<<>", "<!>x"}), (Calls{"text 5,18 'Span' Base 10", "text 26,34 'x' Base 10"}));
-  // 21 stops at 1..21 characters; the 22nd "<!>" stays on stop 20
+  // 21 stops at 3, 6 .. 63 characters, each letter (7 px) with room before the next stop;
+  // the 22nd "<!>" stays on stop 20 (5 + 441 = 446), where "u" stands (446..453), so "v"
+  // goes a blank's width (7 px) past it, to 460. A stop past the 21st would have no
+  // position (0): "v" would stand at 5.
   std::string tabs = "!";
   std::string line;
-  for (int i = 1; i <= 21; ++i) tabs += std::to_string(i) + (i < 21 ? "," : "");
+  for (int i = 1; i <= 21; ++i) tabs += std::to_string(3 * i) + (i < 21 ? "," : "");
   for (int i = 0; i < 22; ++i) line += "<!>" + std::string(1, static_cast<char>('a' + i));
   const Calls c = Paint({tabs, line});
   ASSERT_EQ(c.size(), 22u);
-  EXPECT_EQ(c[0], "text 12,18 'a' Base 10");
-  EXPECT_EQ(c[20], "text 152,18 'u' Base 10");
-  EXPECT_EQ(c[21], "text 152,18 'v' Base 10");
+  EXPECT_EQ(c[0], "text 26,18 'a' Base 10");
+  EXPECT_EQ(c[20], "text 446,18 'u' Base 10");
+  EXPECT_EQ(c[21], "text 460,18 'v' Base 10");
 }
 
 TEST(RendererReview, CentredTextUsesTheSheetWidth) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/channel/WindowTags.h"
+#include "sheets/ViewerGlobals.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/MdiViewHost.h"
 #include "shell/gui/SheetReports.h"
@@ -109,3 +110,56 @@ TEST(SheetReports, TheViewHostFindsRenamesAndClosesSheetWindowsByTag) {
   EXPECT_EQ(host.FindWindowWithTag(150), 0);
   EXPECT_EQ(ViewersIn(area), 0);
 }
+
+#include <QDir>
+#include <QFontMetrics>
+
+namespace {
+
+TEST(SheetReports, TheReportOfSkippedLinesCoversNoItemWindow) {
+  QMdiArea area;
+  area.resize(900, 600);
+  area.show();
+  Settle();
+  const QSize room = area.viewport()->size();
+  // two item sheets tiled side by side over the whole area
+  std::vector<QMdiSubWindow*> items;
+  for (int i = 0; i < 2; ++i) {
+    auto* v = new TViewer;
+    v->SetTag(110 + 10 * i);
+    v->SetContent(vcLoads);
+    const std::vector<std::string> lines = {"<e>Beam " + std::to_string(i + 1), "Span 5.000 m"};
+    v->SetLines(&lines);
+    DefaultViewerRect = TRect::FromBounds(i * room.width() / 2, 0, room.width() / 2, room.height());
+    items.push_back(v->ShowInArea(&area));
+  }
+  Settle();
+  // the next window would stand where the last item window stands
+  TViewer* report =
+      ShowReportViewer(&area, "Unrecognised commands in project file",
+                       {"Program: Torvex 7", "", "Project file: x.txv", "", "The following line(s) were skipped:", "",
+                        "zz unknown line", "qq"});
+  Settle();
+  const QRect r = report->Frame()->geometry();
+  EXPECT_TRUE(QRect(QPoint(0, 0), room).contains(r)) << "the report stands inside the area";
+  for (QMdiSubWindow* sub : items) {
+    EXPECT_FALSE(sub->geometry().intersects(r)) << "item window " << sub->windowTitle().toStdString();
+    EXPECT_GT(sub->height(), room.height() / 2) << "the item window keeps most of its height";
+  }
+  EXPECT_FALSE(items[0]->geometry().intersects(items[1]->geometry()));
+  // every line of the report can be read without scrolling, and its caption is not cut
+  EXPECT_GE(report->ClientSize().height(), report->Layout().sheetHeight);
+  const QFontMetrics caption(QApplication::font("QMdiSubWindowTitleBar"));
+  EXPECT_GE(report->Frame()->width(), caption.horizontalAdvance(report->Frame()->windowTitle()) + 100);
+  QDir dir(QCoreApplication::applicationDirPath());
+  dir.cdUp();
+  dir.mkpath("shell-render");
+  EXPECT_TRUE(area.grab().save(dir.filePath("shell-render/report_beside_items.png")));
+  for (QMdiSubWindow* sub : area.subWindowList()) {
+    MdiViewHost::SetTagOf(sub, 0);
+    sub->close();
+  }
+  Settle();
+}
+
+}  // namespace

@@ -20,7 +20,7 @@
 #include "fakes/RecordingUserMessages.h"
 #include "shell/settings/ConfigReadSave.h"
 #include "shell/settings/History.h"
-#include "shell/settings/SettingsClients.h"
+#include "core/settings/SettingsClients.h"
 #include "shell/settings/SettingsVars.h"
 
 // Puts every variable the settings feed back to its starting value.

@@ -9,7 +9,7 @@
 #include "sheets/ViewerGlobals.h"
 #include "shell/gui/settings_glue/SettingsGlue.h"
 #include "shell/settings/ConfigReadSave.h"
-#include "shell/settings/SettingsClients.h"
+#include "core/settings/SettingsClients.h"
 #include "shell/settings/SettingsVars.h"
 #include "steel/SteelSettings.h"
 #include "timber/StdDims.h"

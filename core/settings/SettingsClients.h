@@ -1,6 +1,8 @@
 #pragma once
-// How later parts of the program (sheets, beam, steel, timber, the windows) take part in
-// reading and saving the settings without this library naming them.
+// How the parts of the program (sheets, beam, steel, timber, the windows) take part in
+// reading and saving the settings without the settings code naming them. The registry
+// lives in the core so that any layer can register; the settings record (AppSettings) and
+// the reading and saving passes that run the clients belong to the shell.
 //
 // A client registers at start-up, before the settings are first read:
 //   - Collect copies the client's current values into AppSettings; it runs before every read

@@ -1,4 +1,4 @@
-#include "shell/settings/SettingsClients.h"
+#include "core/settings/SettingsClients.h"
 
 #include <algorithm>
 

@@ -1,0 +1,215 @@
+#include "shell/gui/SheetCommands.h"
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "core/UserMessages.h"
+#include "core/items/ItemList.h"
+#include "core/model/BaseCalcItem.h"
+#include "core/model/BaseItem.h"
+#include "core/model/Rect.h"
+#include "platform/channel/MessageIds.h"
+#include "sheets/gui/SheetWindows.h"
+#include "sheets/gui/Viewer.h"
+#include "shell/gui/MdiViewHost.h"
+
+namespace {
+
+using txp::TMsgParam;
+using txp::TMsgResult;
+
+bool IsBeam(const TBaseItem* item) {
+  if (item == nullptr) return false;
+  const TItemTypes k = item->What();
+  return k == LoadsOnly || k == StlBeam || k == TimBeam || k == ABeam;
+}
+
+std::string ItemLabel(const TBaseItem* item) { return "Item " + std::to_string(item->Id()); }
+
+TViewer* ViewerOf(QMdiSubWindow* sub) { return sub ? qobject_cast<TViewer*>(sub->widget()) : nullptr; }
+
+// The item that is still in the project behind a window's associated object.
+TBaseItem* ProjectItem(const void* obj) {
+  if (obj == nullptr || ItemList == nullptr) return nullptr;
+  for (const auto& item : ItemList->Items())
+    if (item.get() == obj) return item.get();
+  return nullptr;
+}
+
+bool NormalState(const QWidget* frame) {
+  return !(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+// Next (or previous) window in window-number order; a number no window has counts as
+// standing before the first.
+void ActivateNextWindow(QMdiArea* area, bool next, int current) {
+  std::vector<QMdiSubWindow*> order;
+  for (QMdiSubWindow* sub : area->subWindowList()) order.push_back(sub);
+  if (order.empty()) return;
+  std::stable_sort(order.begin(), order.end(), [](QMdiSubWindow* a, QMdiSubWindow* b) {
+    return std::abs(MdiViewHost::TagOf(a)) < std::abs(MdiViewHost::TagOf(b));
+  });
+  const int n = static_cast<int>(order.size());
+  int pos = -1;
+  for (int i = 0; i < n; ++i)
+    if (std::abs(MdiViewHost::TagOf(order[static_cast<std::size_t>(i)])) == std::abs(current)) {
+      pos = i;
+      break;
+    }
+  const int to = next ? (pos + 1) % n : ((pos + n - 1) % n + n) % n;
+  QMdiSubWindow* sub = order[static_cast<std::size_t>(to)];
+  if (sub->isMinimized()) sub->showNormal();
+  sub->show();
+  area->setActiveSubWindow(sub);
+}
+
+void StoreWindowRect(TMsgParam window) {
+  TViewer* v = SheetWindowOf(window);
+  if (v == nullptr) return;
+  TBaseItem* item = ProjectItem(v->AssocObj());
+  QWidget* frame = v->Frame();
+  if (item == nullptr || !NormalState(frame)) return;
+  const QRect g = frame->geometry();
+  item->SetWinRect(TRect::FromBounds(g.x(), g.y(), g.width(), g.height()));
+}
+
+void RunEdit(QMdiArea* area, TSheetCommandState& state) {
+  QMdiSubWindow* active = area->activeSubWindow();
+  if (active == nullptr) return;
+  if (TViewer* v = ViewerOf(active)) v->RegSizePos();
+  TBaseItem* item = ItemOnDisplay(area);
+  if (item == nullptr) {
+    if (TViewer* v = ViewerOf(active); v && v->Content() == vcPrtPrj)
+      NotBuiltYet("Choosing the items to print is not built yet");
+    return;
+  }
+  state.ChangingForm = true;
+  QCoreApplication::processEvents();
+  try {
+    item->Edit();
+  } catch (...) {
+    state.ChangingForm = false;
+    throw;
+  }
+  QCoreApplication::processEvents();
+  state.ChangingForm = false;
+}
+
+void ShowLoads(QMdiArea* area) {
+  TBaseItem* item = ItemOnDisplay(area);
+  if (IsBeam(item)) item->Disp(true);
+}
+
+void ShowDiagram(QMdiArea* area, bool loading) {
+  TBaseItem* item = ItemOnDisplay(area);
+  if (!IsBeam(item)) return;
+  if (QMdiSubWindow* active = area->activeSubWindow(); active && active->isMaximized()) active->showNormal();
+  if (loading)
+    NotBuiltYet("The loading diagram window is not built yet", ItemLabel(item) + ": the loads are listed on its sheet");
+  else
+    NotBuiltYet("The BM and SF diagram window is not built yet",
+                ItemLabel(item) + ": the moments and shears are listed on its sheet");
+}
+
+void ShowDesign(QMdiArea* area, bool steel) {
+  TBaseItem* item = ItemOnDisplay(area);
+  if (item == nullptr) return;
+  auto* calc = dynamic_cast<TBaseCalcItem*>(item);
+  if (calc != nullptr && (steel ? item->CanShowStl() : item->CanShowTim())) {
+    if (steel)
+      calc->StlDisp(doDefault);
+    else
+      calc->TimDisp(doDefault);
+    return;
+  }
+  const TItemTypes k = item->What();
+  const bool designKind = steel ? (k == StlBeam || k == ABeam) : (k == TimBeam || k == ABeam);
+  if (designKind)
+    NotBuiltYet(steel ? "The steel design of beams is not built yet" : "The timber design of beams is not built yet",
+                ItemLabel(item) + ": its loads and reactions are on its sheet");
+  else
+    NotBuiltYet(ItemLabel(item) + (steel ? " has no steel design" : " has no timber design"),
+                steel ? "Make it a steel beam to design it in steel" : "Make it a timber beam to design it in timber");
+}
+
+}  // namespace
+
+void NotBuiltYet(const std::string& what, const std::string& detail) { FlashNotice(what, detail, 0); }
+
+TBaseItem* ItemOnDisplay(QMdiArea* area) {
+  if (area == nullptr || ItemList == nullptr) return nullptr;
+  QMdiSubWindow* active = area->activeSubWindow();
+  if (active == nullptr) return nullptr;
+  return ItemList->ItemWithWinNo(MdiViewHost::TagOf(active));
+}
+
+bool RunSheetCommand(int code, QMdiArea* area, TSheetCommandState& state) {
+  switch (static_cast<TMessageId>(code)) {
+    case wmEditActiveItem:
+      RunEdit(area, state);
+      return true;
+    case wmPrintActiveWindow:
+      NotBuiltYet("Printing is not built yet", "Copy as RTF puts the sheet's text on the clipboard");
+      return true;
+    case wmShowBeamLoads:
+      ShowLoads(area);
+      return true;
+    case wmShowLoadDiagram:
+      ShowDiagram(area, true);
+      return true;
+    case wmShowBMSFDiagram:
+      ShowDiagram(area, false);
+      return true;
+    case wmShowSteel:
+      ShowDesign(area, true);
+      return true;
+    case wmShowTimber:
+      ShowDesign(area, false);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void InstallSheetCommands(txp::MessageDispatcher& channel, QMdiArea* area, TSheetCommandState& state) {
+  QPointer<QMdiArea> mdi(area);
+  channel.SetHandler(wmSheetFontLarger, [](TMsgParam, TMsgParam) {
+    StepSheetFontsAndRefresh(+1);
+    return TMsgResult{0};
+  });
+  channel.SetHandler(wmSheetFontSmaller, [](TMsgParam, TMsgParam) {
+    StepSheetFontsAndRefresh(-1);
+    return TMsgResult{0};
+  });
+  channel.SetHandler(wmNextWindow, [mdi](TMsgParam w, TMsgParam l) {
+    if (mdi) ActivateNextWindow(mdi, w == 1, static_cast<int>(l));
+    return TMsgResult{0};
+  });
+  channel.SetHandler(wmEditActiveItem, [mdi, &state](TMsgParam, TMsgParam) {
+    if (mdi) RunEdit(mdi, state);
+    return TMsgResult{0};
+  });
+  channel.SetHandler(wmStoreWindowRect, [](TMsgParam, TMsgParam l) {
+    StoreWindowRect(l);
+    return TMsgResult{0};
+  });
+  channel.SetHandler(wmViewerActivated, [&state](TMsgParam, TMsgParam l) {
+    state.WindowChanged = true;
+    state.LastWindowTag = static_cast<int>(l);
+    state.LastWindowItem = ItemList ? ItemList->ItemWithWinNo(static_cast<int>(l)) : nullptr;
+    return TMsgResult{0};
+  });
+  // A menu line's code: the sheet commands here; a code that is a message of the main
+  // window's own runs as that message.
+  channel.SetHandler(wmViewerMenuCommand, [mdi, &state, &channel](TMsgParam w, TMsgParam l) {
+    if (mdi && RunSheetCommand(static_cast<int>(w), mdi, state)) return TMsgResult{0};
+    if (w >= static_cast<TMsgParam>(wmFirstPrivate) && w <= static_cast<TMsgParam>(wmLastPrivate) &&
+        w != static_cast<TMsgParam>(wmViewerMenuCommand))
+      return channel.Send(static_cast<TMessageId>(w), 0, l);
+    return TMsgResult{0};
+  });
+}

@@ -1,0 +1,427 @@
+// The messages of sheet windows and beam menus, each driven from the sheet window (a menu
+// line, a key, the wheel, a double click, activation) through the main window's handlers
+// to what the user sees: the fonts step, another window comes to the front, a beam shows
+// its loads or its steel sheet, the item keeps the window's rectangle, and a command whose
+// window is not built yet says so in a notice.
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "beam/item/Beam.h"
+#include "beam/item/BeamDesignObjects.h"
+#include "core/fonts/StandardFonts.h"
+#include "core/items/ItemList.h"
+#include "core/model/AbstractStlBeam.h"
+#include "core/model/DesignData.h"
+#include "core/text/NumberFormat.h"
+#include "fakes/RecordingUserMessages.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageDispatcher.h"
+#include "sheets/ViewerGlobals.h"
+#include "sheets/gui/Viewer.h"
+#include "shell/gui/MdiViewHost.h"
+#include "shell/gui/SheetCommands.h"
+
+namespace {
+
+// A steel design that shows its sheet as the steel subsystem's object does: a sheet window
+// with the beam's window number + 1.
+class SheetSteel : public TAbstractStlBeam {
+ public:
+  SheetSteel(int id, int wn) : TAbstractStlBeam(Nul, id, wn, woStlBm) {}
+  bool Calc(bool) override { return true; }
+  void AutoSelect() override {}
+  std::string BearingSummaryLine(int) override { return {}; }
+  bool Check() override { return true; }
+  std::string StlGradeName() override { return "S275"; }
+  int NoOfSecs() override { return 1; }
+  void SetTable3() override {}
+  void SetTable4() override {}
+  std::string ShortSectName() override { return "UB"; }
+  std::string ExtSectName() override { return "203x133x25 UB"; }
+  void Disp(bool front) override {
+    lines = {"<e>Steel beam", "203x133x25 UB"};
+    TSheetShowRequest r;
+    r.Tag = WinNo;
+    r.Caption = "STEEL BEAM";
+    r.Bounds = TRect::FromBounds(40, 40, 300, 200);
+    r.BringToFront = front;
+    r.Lines = &lines;
+    r.CloseOp = woStlBm;
+    ViewHost().ShowSheet(r);
+  }
+  TLines lines;
+};
+
+class SheetCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<std::string> families;
+    for (const QString& f : QFontDatabase::families()) families.push_back(f.toStdString());
+    CreateStdFonts(families);
+    InitViewerGlobals();
+    SetUserNumberFormat('.', ',');
+    ProjectInfo = TPRJInfo{};
+    area_.resize(1000, 700);
+    area_.show();
+    SetViewHost(&host_);
+    SetMainWindow(&channel_);
+    // What the rest of the main window answers that the beam asks on its way.
+    channel_.SetHandler(wmFindWindowWithTag, [this](txp::TMsgParam, txp::TMsgParam l) {
+      return static_cast<txp::TMsgResult>(host_.FindWindowWithTag(static_cast<int>(l)));
+    });
+    channel_.SetHandler(wmCloseWindowsWithTag, [this](txp::TMsgParam, txp::TMsgParam l) {
+      host_.CloseWindowsWithTag(static_cast<int>(l));
+      return txp::TMsgResult{-1};
+    });
+    channel_.SetHandler(wmItemAreaWidth, [](txp::TMsgParam, txp::TMsgParam) { return txp::TMsgResult{990}; });
+    channel_.SetHandler(wmItemAreaHeight, [](txp::TMsgParam, txp::TMsgParam) { return txp::TMsgResult{690}; });
+    InstallSheetCommands(channel_, &area_, state_);
+    CreateItemList();
+  }
+  void TearDown() override {
+    for (QMdiSubWindow* sub : area_.subWindowList()) {
+      MdiViewHost::SetTagOf(sub, 1);
+      delete sub;
+    }
+    FreeItemList();
+    SetStlBeamMaker({});
+    txp::DiscardPostedMessages();
+    SetMainWindow(nullptr);
+    SetViewHost(nullptr);
+  }
+
+  // A beam of item number id with a 5 m span and a UDL, in the project, showing its loads sheet.
+  TBeam* AddBeam(int id, TItemTypes kind) {
+    auto b = std::make_unique<TBeam>(LoadsOnly, id, 100 + 10 * id, woLoads);
+    b->IsNew = false;
+    b->Location = "B" + std::to_string(id);
+    b->SetSpan(5);
+    BmDataRec d;
+    d.TypChar = 'U';
+    d.DurChar = 'T';
+    d.LdName = "floor";
+    d.Ld1XP = "10";
+    b->GetLoad(0)->SetData(d);
+    b->RedoAll();
+    TBeam* beam = static_cast<TBeam*>(ItemList->Add(std::move(b)));
+    beam->SetWhat(kind);
+    beam->Disp(true);
+    Settle();
+    return beam;
+  }
+
+  void Settle() {
+    for (int i = 0; i < 3; ++i) {
+      QApplication::processEvents();
+      txp::PumpPostedMessages();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  TViewer* Active() {
+    QMdiSubWindow* sub = area_.activeSubWindow();
+    return sub ? qobject_cast<TViewer*>(sub->widget()) : nullptr;
+  }
+
+  void Activate(TViewer* v) {
+    area_.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(v->Frame()));
+    Settle();
+  }
+
+  // Clicks the line of the window's own menu with that caption.
+  void ClickMenu(TViewer* v, const QString& caption) {
+    for (QAction* a : v->WindowMenu()->actions())
+      if (a->text() == caption) {
+        a->trigger();
+        Settle();
+        return;
+      }
+    ADD_FAILURE() << "no menu line " << caption.toStdString();
+  }
+
+  QMdiArea area_;
+  MdiViewHost host_{&area_};
+  txp::MessageDispatcher channel_;
+  TSheetCommandState state_;
+  RecordingUserMessages messages_;
+};
+
+std::string LastNotice(const RecordingUserMessages& m) {
+  const auto n = m.Notices();
+  return n.empty() ? std::string() : n.back().line1;
+}
+
+TEST_F(SheetCommandsTest, MenuLinesWhoseWindowIsNotBuiltSayWhatIsMissing) {
+  TBeam* beam = AddBeam(1, LoadsOnly);
+  TViewer* loads = TViewer::FindWithTag(110);
+  ASSERT_NE(loads, nullptr);
+  Activate(loads);
+  struct Case {
+    QString caption;
+    std::string notice;
+  };
+  const std::vector<Case> cases = {
+      {"Loading diagram", "The loading diagram window is not built yet"},
+      {"BM && SF diagram", "The BM and SF diagram window is not built yet"},
+      {"&Edit ...", "The beam edit dialog is not built yet"},
+      {"&Print ...", "Printing is not built yet"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption.toStdString());
+    const std::size_t before = messages_.Notices().size();
+    ClickMenu(loads, c.caption);
+    ASSERT_EQ(messages_.Notices().size(), before + 1);
+    EXPECT_EQ(LastNotice(messages_), c.notice);
+  }
+  // the beam and its window are as they were
+  EXPECT_EQ(Active(), loads);
+  EXPECT_EQ(beam->Loads.size(), 1u);
+  EXPECT_EQ(messages_.BoxCount(), 0u);
+}
+
+TEST_F(SheetCommandsTest, DoubleClickOnTheActiveSheetRunsTheEditCommand) {
+  AddBeam(1, LoadsOnly);
+  TViewer* loads = TViewer::FindWithTag(110);
+  Activate(loads);
+  QWidget* surface = loads->VerticalBar()->parentWidget()->childAt(20, 60);
+  ASSERT_NE(surface, nullptr);
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(20, 20), surface->mapToGlobal(QPointF(20, 20)),
+                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(surface, &dbl);
+  Settle();
+  EXPECT_EQ(LastNotice(messages_), "The beam edit dialog is not built yet");
+  EXPECT_FALSE(state_.ChangingForm);
+}
+
+TEST_F(SheetCommandsTest, ShowSteelAndTimberShowTheDesignOrSayThereIsNone) {
+  SetStlBeamMaker([](TBaseBeam&, int id, int wn) { return std::make_unique<SheetSteel>(id, wn); });
+  TBeam* steel = AddBeam(1, StlBeam);   // its steel sheet shows in place of the loads sheet
+  TBeam* timber = AddBeam(2, TimBeam);  // no timber design is built: its loads sheet shows
+  ASSERT_NE(steel->Stl(), nullptr);
+  EXPECT_FALSE(timber->CanShowTim());
+  TViewer* steelSheet = TViewer::FindWithTag(111);
+  TViewer* timberLoads = TViewer::FindWithTag(120);
+  ASSERT_NE(steelSheet, nullptr);
+  ASSERT_NE(timberLoads, nullptr);
+
+  // Show timber from the timber beam's loads sheet: no timber design is built
+  Activate(timberLoads);
+  ClickMenu(timberLoads, "Show timber");
+  EXPECT_EQ(LastNotice(messages_), "The timber design of beams is not built yet");
+  EXPECT_EQ(Active(), timberLoads);
+
+  // The steel beam's loads sheet, shown from its analysis window's "Show loads"
+  steel->ShowStlAnalysis();
+  Settle();
+  TViewer* analysis = TViewer::FindWithTag(112);
+  ASSERT_NE(analysis, nullptr);
+  EXPECT_EQ(Active(), analysis);
+  ClickMenu(analysis, "Show loads");
+  EXPECT_EQ(Active(), steelSheet) << "a steel beam with its design shows its steel sheet";
+  // Show steel from the analysis brings the steel sheet to the front
+  Activate(analysis);
+  ClickMenu(analysis, "Show steel");
+  EXPECT_EQ(Active(), steelSheet);
+  EXPECT_EQ(messages_.BoxCount(), 0u);
+}
+
+TEST_F(SheetCommandsTest, ShowLoadsFromTheAnalysisBringsTheLoadsSheetBack) {
+  TBeam* beam = AddBeam(3, TimBeam);
+  TViewer* loads = TViewer::FindWithTag(130);
+  ASSERT_NE(loads, nullptr);
+  beam->ShowTimAnalysis();
+  Settle();
+  TViewer* analysis = TViewer::FindWithTag(134);
+  ASSERT_NE(analysis, nullptr);
+  EXPECT_EQ(Active(), analysis);
+  ClickMenu(analysis, "Show loads");
+  EXPECT_EQ(Active(), loads);
+}
+
+TEST_F(SheetCommandsTest, NextAndPreviousGoInWindowNumberOrder) {
+  AddBeam(2, LoadsOnly);
+  AddBeam(1, LoadsOnly);  // made second, first in number order
+  AddBeam(3, LoadsOnly);
+  TViewer* w110 = TViewer::FindWithTag(110);
+  TViewer* w120 = TViewer::FindWithTag(120);
+  TViewer* w130 = TViewer::FindWithTag(130);
+  Activate(w110);
+  ClickMenu(w110, "Next");
+  EXPECT_EQ(Active(), w120);
+  ClickMenu(w120, "Next");
+  EXPECT_EQ(Active(), w130);
+  ClickMenu(w130, "Next");  // round to the first
+  EXPECT_EQ(Active(), w110);
+  ClickMenu(w110, "Previous");  // round to the last
+  EXPECT_EQ(Active(), w130);
+  // a number no window has: the next is the first, the previous the second last
+  channel_.Send(wmNextWindow, 1, 999);
+  EXPECT_EQ(Active(), w110);
+  channel_.Send(wmNextWindow, 0, 999);
+  EXPECT_EQ(Active(), w120);
+}
+
+TEST_F(SheetCommandsTest, CtrlWheelStepsTheSheetFontsOfEveryWindow) {
+  AddBeam(1, LoadsOnly);
+  AddBeam(2, LoadsOnly);
+  TViewer* a = TViewer::FindWithTag(110);
+  TViewer* b = TViewer::FindWithTag(120);
+  a->grab();
+  b->grab();
+  ASSERT_FALSE(a->Updated);
+  ASSERT_FALSE(b->Updated);
+  const int size0 = SheetFonts[0].size;
+  const int size3 = SheetFonts[3].size;
+  QWheelEvent up(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                 Qt::NoScrollPhase, false);
+  QApplication::sendEvent(a, &up);
+  EXPECT_EQ(SheetFonts[0].size, size0 + 1);
+  EXPECT_EQ(SheetFonts[3].size, size3 + 1);
+  EXPECT_TRUE(a->Updated);
+  EXPECT_TRUE(b->Updated) << "every sheet window lays out again";
+  QWheelEvent down(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ControlModifier,
+                   Qt::NoScrollPhase, false);
+  QApplication::sendEvent(b, &down);
+  EXPECT_EQ(SheetFonts[0].size, size0);
+  EXPECT_EQ(SheetFonts[3].size, size3);
+}
+
+TEST_F(SheetCommandsTest, ActivationIsNotedAndLeavingAWindowStoresItsRectangleInTheItem) {
+  TBeam* one = AddBeam(1, LoadsOnly);
+  AddBeam(2, LoadsOnly);
+  TViewer* w110 = TViewer::FindWithTag(110);
+  TViewer* w120 = TViewer::FindWithTag(120);
+  Activate(w110);
+  state_.WindowChanged = false;
+  Activate(w120);
+  EXPECT_TRUE(state_.WindowChanged);
+  EXPECT_EQ(state_.LastWindowTag, 120);
+  EXPECT_EQ(state_.LastWindowItem, ItemList->ItemWithId(2));
+  // the user moves and sizes beam 1's window, then goes to the other window
+  Activate(w110);
+  w110->Frame()->setGeometry(33, 44, 420, 310);
+  Activate(w120);
+  EXPECT_EQ(one->WinRect(), TRect::FromBounds(33, 44, 420, 310));
+  // a maximised window keeps the item's rectangle as it was
+  Activate(w110);
+  qobject_cast<QMdiSubWindow*>(w110->Frame())->showMaximized();
+  channel_.Send(wmStoreWindowRect, 0, reinterpret_cast<std::intptr_t>(w110));
+  EXPECT_EQ(one->WinRect(), TRect::FromBounds(33, 44, 420, 310));
+}
+
+}  // namespace
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+QString RenderFolder() {
+  QDir dir(QCoreApplication::applicationDirPath());
+  dir.cdUp();
+  dir.mkpath("shell-render");
+  return dir.filePath("shell-render");
+}
+
+TEST_F(SheetCommandsTest, BeamWindowsCarryTheirColoursAndTheAnalysisShrinksToItsLines) {
+  SetStlBeamMaker([](TBaseBeam&, int id, int wn) { return std::make_unique<SheetSteel>(id, wn); });
+  TBeam* loadsOnly = AddBeam(1, LoadsOnly);
+  TBeam* steel = AddBeam(2, StlBeam);
+  TBeam* timber = AddBeam(3, TimBeam);
+  (void)loadsOnly;
+  steel->ShowStlAnalysis();
+  timber->ShowTimAnalysis();
+  Settle();
+  struct Case {
+    int tag;
+    int colour;
+    TViewerContent content;
+  };
+  const std::vector<Case> cases = {
+      {110, 1, vcLoads}, {130, 1, vcLoads}, {122, 3, vcStlAnalysis}, {134, 5, vcTimAnalysis}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    TViewer* v = TViewer::FindWithTag(c.tag);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->ColorNo(), c.colour);
+    EXPECT_EQ(v->DefColor(), WindowColours[static_cast<std::size_t>(c.colour - 1)]);
+    EXPECT_EQ(v->Content(), c.content);
+  }
+  // The analysis window starts at 20,20, three quarters of the item area wide (742 of 990)
+  // and 150 less than its height (540 of 690), then gives up what its lines do not need.
+  {
+    TViewer* v = TViewer::FindWithTag(122);
+    v->CalcLayout();
+    const QRect g = v->Frame()->geometry();
+    EXPECT_EQ(g.topLeft(), QPoint(20, 20));
+    EXPECT_LE(g.width(), 742);
+    EXPECT_LE(g.height(), 540);
+    EXPECT_LT(g.width() * g.height(), 742 * 540) << "shrunk";
+    EXPECT_GE(v->ClientSize().height(), std::min(v->Layout().sheetHeight, 540 - 60)) << "the lines still show";
+  }
+  TViewer* analysis = TViewer::FindWithTag(122);
+  Activate(analysis);
+  EXPECT_TRUE(area_.grab().save(RenderFolder() + "/beam_windows.png"));
+  EXPECT_TRUE(analysis->Frame()->grab().save(RenderFolder() + "/steel_analysis.png"));
+  EXPECT_TRUE(TViewer::FindWithTag(110)->Frame()->grab().save(RenderFolder() + "/loads_sheet.png"));
+}
+
+}  // namespace
+
+#include "shell/gui/SheetReports.h"
+
+namespace {
+
+TEST_F(SheetCommandsTest, ThePrintListsAddAndRemoveLineSaysItIsNotBuilt) {
+  AddBeam(1, LoadsOnly);
+  TViewer* list = ShowPrintProjectWindow(&area_, {"1: Beam: B1 [5.000 m.]"});
+  Settle();
+  ASSERT_EQ(Active(), list);
+  ClickMenu(list, "Add/remov&e items");
+  EXPECT_EQ(LastNotice(messages_), "Choosing the items to print is not built yet");
+  EXPECT_EQ(Active(), list);
+}
+
+}  // namespace
+
+namespace {
+
+bool HasMenuLine(TViewer* v, const QString& caption) {
+  for (QAction* a : v->WindowMenu()->actions())
+    if (a->text() == caption) return true;
+  return false;
+}
+
+TEST_F(SheetCommandsTest, AWindowAlreadyOpenTakesTheMenusOfTheBeamsNewKind) {
+  TBeam* beam = AddBeam(1, LoadsOnly);
+  TViewer* loads = TViewer::FindWithTag(110);
+  ASSERT_NE(loads, nullptr);
+  EXPECT_FALSE(HasMenuLine(loads, "Show timber"));
+  beam->SetWhat(TimBeam);
+  Settle();
+  ASSERT_EQ(TViewer::FindWithTag(110), loads) << "the same window shows the loads";
+  EXPECT_TRUE(HasMenuLine(loads, "Show timber"));
+  EXPECT_FALSE(HasMenuLine(loads, "Show steel"));
+  // the fixed lines and the beam's own lines are there once each
+  int edits = 0;
+  for (QAction* a : loads->WindowMenu()->actions()) edits += a->text() == "&Edit ..." ? 1 : 0;
+  EXPECT_EQ(edits, 1);
+  EXPECT_EQ(loads->WindowMenu()->actions().front()->text(), "Close");
+  Activate(loads);
+  ClickMenu(loads, "Show timber");
+  EXPECT_EQ(LastNotice(messages_), "The timber design of beams is not built yet");
+}
+
+}  // namespace
