@@ -27,6 +27,7 @@
 #include "shell/settings/SettingsVars.h"
 #include "steel/SteelCatalogue.h"
 #include "steel/SteelFileReader.h"
+#include "steel/column/ColumnRegistration.h"
 #include "timber/TimberList.h"
 
 void InstallDesignHooks() {
@@ -40,6 +41,7 @@ void InstallDesignHooks() {
 
 void InstallProgramModel() {
   RegisterBeamItems();
+  RegisterColumnItems();
   InstallSheetMarkup();
   InstallPascalScriptEngine();
   InstallDesignHooks();

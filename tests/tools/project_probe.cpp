@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/UserMessages.h"
+#include "core/files/Folders.h"
 #include "core/items/ItemList.h"
 #include "core/model/DesignData.h"
 #include "core/project/QAIniWriter.h"
@@ -36,6 +37,7 @@
 #include "shell/ShellHost.h"
 #include "shell/gui/SharedStateSetup.h"
 #include "sheets/SheetMarkup.h"
+#include "steel/SteelFileReader.h"
 
 namespace fs = std::filesystem;
 
@@ -116,6 +118,11 @@ int main(int argc, char** argv) {
   CreateDefaultData();
   CreateQueue();
   CreateItemList();
+  // The steel section catalogue, read as the program reads it when its window is first
+  // shown (after the item list, which starts with empty section lists): the shipped data
+  // file beside the program.
+  std::string steelFile = (fs::path(ProgramFolder()) / "UKSteel.dta").string();
+  ReadSteelFile(steelFile);
 
   int rc = 0;
   try {
