@@ -1,5 +1,6 @@
 // The recalculation of a column (the walk over the catalogue in design mode), its lines in
 // the project summary, and the switch between total and dead + live loads.
+#include <cctype>
 #include <cmath>
 
 #include "core/UserMessages.h"
@@ -103,8 +104,15 @@ void TStanchion::SetDeadLive(bool dl) {
       r.DeadXP.pop_back();
       r.LiveXP.clear();
     } else {
-      // Both parts are read as the load reads them: "L" is the column length and a
-      // reference is the reaction it names.
+      // Both parts are read as the load reads them, in the dead + live project they were
+      // typed in: "L" is the column length and a reference is the part of the reaction it
+      // names.
+      const TLoadEntry mode = ProjectInfo.LoadEntry;
+      ProjectInfo.LoadEntry = leDeadLive;
+      struct Restore {
+        TLoadEntry m;
+        ~Restore() { ProjectInfo.LoadEntry = m; }
+      } restore{mode};
       std::string live = r.LiveXP;
       const float liveValue = live.empty() ? 0.0f : l->EvaluatePart(live, true);
       if (liveValue != 0) {

@@ -2,6 +2,8 @@
 // between total and dead + live loads.
 #include "ColumnFixture.h"
 #include "core/Clock.h"
+#include "fakes/FakeMainWindow.h"
+#include "platform/channel/MessageIds.h"
 
 using coltest::ColumnTest;
 
@@ -120,4 +122,24 @@ TEST_F(ColumnTest, SwitchingBetweenTotalAndDeadLiveLoads) {
   EXPECT_EQ(ref->fData.DeadXP, "#3R1D");
   EXPECT_EQ(ref->fData.LiveXP, "#3R1L");
   EXPECT_EQ(plain->fData.DeadXP, "15.000");
+}
+
+// A live part brought forward from a beam is read with the beam's live reaction when the
+// project switches to total loads: 5 kN typed dead plus the live reaction of item 3 at R1,
+// 3 kN, makes 8 kN.
+TEST_F(ColumnTest, SwitchingToTotalsReadsBroughtForwardLiveParts) {
+  FakeMainWindow main;
+  main.Answer(wmGetItemKind, LoadsOnly);
+  main.SetHandler(wmGetReaction, [](txp::TMsgParam item, txp::TMsgParam l) -> txp::TMsgResult {
+    const bool dead = (l >> 8) & 1, live = (l >> 16) & 1;
+    return item == 3 && (l & 0xFF) == 1 ? PackSingle((dead ? 6.0f : 0.0f) + (live ? 3.0f : 0.0f)) : 0;
+  });
+  auto c = Column("203x203x46 UC", 3.0f);
+  TStnLoad* l = AddLoad(*c, 'A', "5", "#3R1L");
+  ProjectInfo.LoadEntry = leTotal;
+  c->SetDeadLive(false);
+  EXPECT_EQ(l->fData.DeadXP, "8.000");
+  EXPECT_EQ(l->fData.LiveXP, "");
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+  EXPECT_EQ(ProjectInfo.LoadEntry, leTotal);
 }
