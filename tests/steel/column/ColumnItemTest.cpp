@@ -1,6 +1,9 @@
 // The column as an item of the project: its texts, its reactions for other items, the
 // renumbering of references, the order of its loads and the loads that carry nothing yet.
 #include "ColumnFixture.h"
+#include "core/ViewHost.h"
+#include "fakes/FakeMainWindow.h"
+#include "platform/channel/MessageIds.h"
 
 using coltest::ColumnTest;
 
@@ -92,4 +95,58 @@ TEST_F(ColumnTest, LoadTableTabStops) {
   c->Data->LoadList[0]->fData.LdName = "roof and rim";
   c->Calc(true);
   EXPECT_TRUE(HasLine(c->DispLines, "!4,-26,-27,-28,-30,-31,-32")) << Joined(c->DispLines);
+}
+
+namespace {
+
+// Records the sheet windows the column asks for.
+class RecordingViewHost : public IViewHost {
+ public:
+  TViewHandle ShowSheet(const TSheetShowRequest& r) override {
+    shown.push_back(r);
+    lines.push_back(r.Lines ? *r.Lines : TLines{});
+    return 1;
+  }
+  void OpenItemEditor(TItemTypes kind, int itemId) override { editors.push_back({kind, itemId}); }
+  std::vector<TSheetShowRequest> shown;
+  std::vector<TLines> lines;
+  std::vector<std::pair<TItemTypes, int>> editors;
+};
+
+}  // namespace
+
+// The sheet window: the detailed or the short sheet by the data's setting, toggled by the
+// window's command; a new column asks for its editor first; the check command keeps the
+// section and tells the main window that the project changed.
+TEST_F(ColumnTest, SheetWindowAndCommands) {
+  FakeMainWindow main;
+  RecordingViewHost host;
+  SetViewHost(&host);
+  auto c = Column("203x203x46 UC", 4.0f);
+  AddLoad(*c, 'A', "300", "200");
+  c->SetEdited(true);
+  c->Disp(true);
+  ASSERT_EQ(host.shown.size(), 1u);
+  EXPECT_EQ(host.shown[0].Tag, 110);
+  EXPECT_EQ(host.shown[0].CloseOp, woStanch);
+  EXPECT_EQ(host.shown[0].Caption, "1: COLUMN CHECK [203 x 203 x 46 UC S275]");
+  EXPECT_EQ(host.lines[0], c->PrintLines);
+  c->StlDisp(doOpp);
+  EXPECT_FALSE(c->Data->ShowDetails);
+  EXPECT_EQ(host.lines.back(), c->DispLines);
+
+  c->Data->SSort = soWeight;
+  c->StlCheck();
+  EXPECT_EQ(c->Data->SSort, soCheck);
+  EXPECT_EQ(c->Data->Sect->Name(), "203x203x46 UC");
+  txp::PumpPostedMessages();
+  EXPECT_EQ(main.CountOf(wmProjectChanged), 1);
+
+  TStanchion fresh(Stanch, 2, 120, woStanch);
+  fresh.Disp(true);
+  ASSERT_EQ(host.editors.size(), 1u);
+  EXPECT_EQ(host.editors[0], (std::pair<TItemTypes, int>{Stanch, 2}));
+  EXPECT_FALSE(fresh.IsNew);
+  EXPECT_EQ(messages.notices, (std::vector<std::string>{"Column 2 | The column edit dialog is not built yet"}));
+  SetViewHost(nullptr);
 }
