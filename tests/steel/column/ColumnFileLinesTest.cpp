@@ -172,3 +172,24 @@ TEST_F(ColumnTest, XmlElement) {
   EXPECT_EQ(item.Child("LOAD_3").Attribute("LoadActsAt"), "1");
   EXPECT_EQ(item.Child("LOAD_3").Attribute("LoadOffset"), "50");
 }
+
+// A column of more loads than the editor's table shows (25) reads, calculates and writes
+// them all: 30 loads of 2 kN each carry 60 kN.
+TEST_F(ColumnTest, MoreThan25LoadsAreReadAndWritten) {
+  TLines lines = {"az", "aj [location]=Many", "ao [check]=0", "an [user size]=203x203x46 UC", "alb [length]=3.000"};
+  for (int i = 1; i <= 30; ++i) {
+    lines.push_back("aln [load name]=load " + std::to_string(i));
+    lines.push_back("ald [dead]=2");
+    lines.push_back("all [live]=0");
+    lines.push_back("alp [position]=A");
+  }
+  lines.push_back("ac [recalc now]");
+  auto c = std::make_unique<TStanchion>(Stanch, 1, 110, woStanch);
+  EXPECT_TRUE(ReadInto(*c, lines).empty());
+  EXPECT_EQ(c->Data->LoadList.size(), 30u);
+  EXPECT_DOUBLE_EQ(c->TotLoad, 60.0);
+  TLines saved;
+  c->AddSaveLines(saved);
+  EXPECT_TRUE(HasLine(saved, "{Load 30}"));
+  EXPECT_TRUE(HasLine(saved, "aln [load name]=load 30"));
+}
