@@ -8,6 +8,9 @@ using coltest::ColumnTest;
 //   key 1 at 100 mm: 100 x (0.1016 + 0.100) = 20.16 kNm; key 2: -20.16
 //   key 3 at 50 mm: 100 x (0.050 + 0.0036) = 5.36 kNm; key 4: -5.36
 // 100x100x5 SHS (B = 100): key 3 at 50 mm: 100 x (0.050 + 0.050) = 10 kNm.
+// 200x90x30 PFC (t = 7 mm, centroid 31.2 mm from the back of the web): key 3 at 50 mm from
+// the back: 100 x (0.050 + 0.0312) = 8.12 kNm; key 4 at 50 mm from the inner face of the
+// web, which lies 7 - 31.2 = -24.2 mm from the centroid: -100 x (0.050 - 0.0242) = -2.58.
 TEST_F(ColumnTest, LoadMomentsByKey) {
   struct Case {
     std::string section;
@@ -17,7 +20,8 @@ TEST_F(ColumnTest, LoadMomentsByKey) {
   };
   for (const Case& k : {Case{"203x203x46 UC", '1', "100", 20.16f, 0}, Case{"203x203x46 UC", '2', "100", -20.16f, 0},
                         Case{"203x203x46 UC", '3', "50", 0, 5.36f}, Case{"203x203x46 UC", '4', "50", 0, -5.36f},
-                        Case{"100x100x5 SHS", '3', "50", 0, 10.0f}, Case{"203x203x46 UC", 'A', "", 0, 0}}) {
+                        Case{"100x100x5 SHS", '3', "50", 0, 10.0f}, Case{"200x90x30 PFC", '3', "50", 0, 8.12f},
+                        Case{"200x90x30 PFC", '4', "50", 0, -2.58f}, Case{"203x203x46 UC", 'A', "", 0, 0}}) {
     auto c = Column(k.section, 3.0f);
     TStnLoad* l = AddLoad(*c, k.key, "100", "0", k.offset);
     l->Redo();
