@@ -27,6 +27,7 @@
 #include "steel/SteelCatalogue.h"
 #include "steel/SteelFileReader.h"
 #include "steel/StlBeam.h"
+#include "steel/column/ColumnRegistration.h"
 #include "timber/TimberList.h"
 #include "timber/TimberRegistration.h"
 
@@ -42,6 +43,7 @@ void InstallDesignHooks() {
 void InstallProgramModel() {
   RegisterBeamItems();
   InstallTimberBeamMaker();
+  RegisterColumnItems();
   InstallSheetMarkup();
   InstallPascalScriptEngine();
   InstallDesignHooks();

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "core/UserMessages.h"
+#include "core/files/Folders.h"
 #include "core/items/ItemList.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/AbstractStlBeam.h"

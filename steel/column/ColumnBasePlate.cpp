@@ -1,0 +1,130 @@
+// The base plate of a steel column under its axial load: the factored load, the bearing
+// area the concrete needs (0.6 fcu), the projection K of the plate around the section's
+// profile that gives that effective area, the minimum plate and its thickness
+// K sqrt(3 x 0.6 fcu / pyp), and the plate to use.
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <numbers>
+
+#include "beam/bearings/PlateSizes.h"
+#include "core/UserMessages.h"
+#include "core/text/TextHelpers.h"
+#include "steel/StlSection.h"
+#include "steel/column/Stanchion.h"
+
+namespace {
+
+// K with (B + 2K)(D + 2K) = A: the plate area needed when the projections fill the profile.
+double OutlineProjection(double B, double D, double A) {
+  const double b = 2 * D + 2 * B;
+  const double disc = b * b - 16 * (D * B - A);
+  const double r = disc > 0 ? std::sqrt(disc) : 0;
+  return r > b ? (r - b) / 8 : 0;
+}
+
+}  // namespace
+
+double BaseProjection(const TStlSection& Sect, double A) {
+  const double D = Sect.Depth, B = Sect.Width, t = Sect.WebT, T = Sect.FlangeT;
+  if (Sect.IsHollow()) {
+    const bool circular = Sect.IsCHS();
+    const double P = circular ? (B - t) * std::numbers::pi : 2 * B + 2 * D - 4 * t;
+    // The strip t + 2K wide along the mean perimeter. A section whose own wall area already
+    // carries A needs no projection (never a negative one).
+    const double K = std::max(0.0, (A - P * t) / (2 * P));
+    // The strip along the mean perimeter is the outline less the hole left inside, which
+    // undercounts once the inner projections meet: up to K = B - 2t that errs on the safe
+    // side; beyond it the whole outline is taken.
+    if (K <= B - 2 * t) return K;
+    if (circular) return std::max(0.0, std::sqrt(A / std::numbers::pi) - B / 2);
+    return OutlineProjection(B, D, A);
+  }
+  // I, H and channel sections: two flanges (B + 2K)(T + 2K) and the web (D - 2T - 2K)(t + 2K).
+  const double b = 2 * D + 4 * B - 2 * t;
+  const double c = 2 * B * T + D * t - 2 * T * t - A;
+  const double disc = b * b - 16 * c;
+  const double r = disc > 0 ? std::sqrt(disc) : 0;
+  double K = r > b ? (r - b) / 8 : 0;
+  if (2 * K > D - 2 * T) K = OutlineProjection(B, D, A);
+  return K;
+}
+
+void TBaseStanchion::BasePlateCalc() {
+  TStanchData& d = *Data;
+  try {
+    const TStlSection* s = d.Sect;
+    if (s == nullptr) return;
+    // 1, 2.
+    d.MinBaseB = static_cast<int>(std::ceil(s->Width));
+    d.MinBaseD = static_cast<int>(std::ceil(s->Depth));
+    PrintLines.push_back("");
+    PrintLines.push_back("");
+    PrintLines.push_back("<h>Baseplate calculation <n> (considering axial load only)");
+    PrintLines.push_back("");
+    // 3. The factored load.
+    double F = 0;
+    if (DeadLive()) {
+      F = 1.4 * TotDead + 1.6 * TotLive;
+      const int dec = F > 500 ? 0 : F > 100 ? 1 : 2;
+      PrintLines.push_back("Factored load on base = 1.4 x " + FloatToStrDec(dec, false, TotDead) + " + 1.6 x " +
+                           FloatToStrDec(dec, false, TotLive) + " = " + FloatToStrDec(dec, false, F) + " kN");
+    } else {
+      if (d.BaseFactor < 1.4f) d.BaseFactor = 1.4f;
+      if (d.BaseFactor > 1.6f) d.BaseFactor = 1.6f;
+      F = TotLoad * d.BaseFactor;
+      PrintLines.push_back("Factor load by " + FloatToStrDec(2, false, d.BaseFactor) + "  (user selected value):" +
+                           "  factored load on base = " + SigFig34Str(F) + " kN");
+    }
+    // 4. A concrete strength of 0 or less, or above 100, cannot be right.
+    if (d.fcu <= 0 || d.fcu > 100) {
+      WarningBox("Error", "Column " + std::to_string(Id()) + " baseplate concrete strength has been" +
+                              " changed to 20N/mm\xC2\xB2");
+      d.fcu = 20;
+    }
+    // 5. The bearing area and the projection.
+    const double A = F * 1000 / (0.6 * d.fcu);
+    const double K = BaseProjection(*s, A);
+    if (K > 0) {
+      d.MinBaseB = static_cast<int>(std::ceil(2 * K + s->Width));
+      d.MinBaseD = static_cast<int>(std::ceil(2 * K + s->Depth));
+    }
+    // 6.
+    PrintLines.push_back("");
+    PrintLines.push_back("Concrete strength, f<\\>cu</> = " + FixedTrimStr(d.fcu, 1) + " N/mm<2>");
+    PrintLines.push_back("");
+    PrintLines.push_back("Minimum area required = F<\\>c</>/0.6f<\\>cu</> = " + FixedTrimStr(F, 2) + " x 1000/(0.6 x " +
+                         FixedTrimStr(d.fcu, 1) + ") = " + SigFig3Str(A) + "mm<2>");
+    PrintLines.push_back("");
+    PrintLines.push_back("K (min reqd proj) = " + SigFig3Str(K) + "mm    Minimum base plate size = " +
+                         std::to_string(d.MinBaseD) + " x " + std::to_string(d.MinBaseB) + "mm");
+    // 7. Thickness, with the design strength of the plate for its thickness.
+    double pyp = 275;
+    d.MinBaseT = K * std::sqrt(1.8 * d.fcu / pyp);
+    for (const auto& [above, py] : {std::pair{16.0, 265.0}, std::pair{40.0, 255.0}, std::pair{63.0, 245.0}}) {
+      if (d.MinBaseT > above) {
+        pyp = py;
+        d.MinBaseT = K * std::sqrt(1.8 * d.fcu / pyp);
+      }
+    }
+    // 8.
+    PrintLines.push_back("");
+    PrintLines.push_back(std::string("\x1F\x03") + "Minimum thickness = K" + "<`>" +
+                         "(3 x 0.6.f<\\>cu</>/p<\\>yp</>) = " + SigFig3Str(d.MinBaseT) + "mm    (p<\\>yp</> = " +
+                         FloatToStrDec(0, false, pyp) + "N/mm<2>)");
+    // 9. The plate to use.
+    d.MinBaseT = std::ceil(d.MinBaseT);
+    if (d.BaseB < d.MinBaseB) d.BaseB = RoundUpPlateSize(d.MinBaseB);
+    if (d.BaseD < d.MinBaseD) d.BaseD = RoundUpPlateSize(d.MinBaseD);
+    if (d.BaseT < d.MinBaseT || d.BaseT < 1) d.BaseT = StdPlateThickness(static_cast<float>(d.MinBaseT));
+    // 10.
+    const std::string U = "Use " + MaxIntStr(d.MinBaseD, d.BaseD) + " x " + MaxIntStr(d.MinBaseB, d.BaseB) + " x " +
+                          MaxIntStr(static_cast<int>(d.MinBaseT), d.BaseT) + "mm base plate";
+    PrintLines.push_back("");
+    PrintLines.push_back(U);
+    DispLines.push_back("");
+    DispLines.push_back(U);
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Item " + std::to_string(Id()) + " Add column base plate error: " + e.what());
+  }
+}

@@ -1,0 +1,253 @@
+// TStanchion::Calc: the check of a column section to BS 449-2 under axial load and the
+// moments of eccentric loads and user moments, and the section property lines.
+#include <cmath>
+#include <string>
+
+#include "core/expr/Evaluate.h"
+#include "core/model/DesignTexts.h"
+#include "core/text/TextHelpers.h"
+#include "steel/AllowableStresses.h"
+#include "steel/StlSection.h"
+#include "steel/column/ColumnLengthText.h"
+#include "steel/column/Stanchion.h"
+
+namespace {
+
+std::string Fixed(double x, int d) { return FloatToStrDec(d, false, x); }
+
+const char* TableLetter(TStlGrade g) { return g == S275 ? "a" : "b"; }
+
+}  // namespace
+
+void TStanchion::AddSectionLines() {
+  const TStlSection* s = Data->Sect;
+  if (s == nullptr) return;
+  PrintLines.push_back("Gross area, A<\\>g</> = " + SigFig3Str(s->CSA) + "cm<2>   " + "B = " + Fixed(s->Width, 1) +
+                       " mm  D = " + Fixed(s->Depth, 1) + " mm   " + "T = " + Fixed(s->FlangeT, 1) + " mm   " +
+                       "t = " + Fixed(s->WebT, 1) + " mm");
+  PrintLines.push_back("r<\\>x</> = " + SigFig3Str(s->Rxx) + " cm   " + "r<\\>y</> = " + SigFig3Str(s->Ryy) + " cm   " +
+                       "Z<\\>x</> = " + SigFig3Str(s->Zxx) + " cm<3>   " + "Z<\\>y</> = " + SigFig3Str(s->Zy()) +
+                       " cm<3>");
+}
+
+bool TStanchion::Calc(bool WriteSheet) {
+  TStanchData& d = *Data;
+  d.ItemNo = Id();
+  // 1.
+  ClearFailModes();
+  FlagModes.Clear();
+  LenBelow = d.LengthBelow;
+  // 2.
+  if (WriteSheet) {
+    DispLines.clear();
+    PrintLines.clear();
+    QALines.clear();
+    PrintLines.push_back("");
+    PrintLines.push_back("<n>Steel column calculation to BS449 Part 2 using " + GradeName() + " steel");
+    PrintLines.push_back("");
+  }
+  // 3. Data checks.
+  bool complete = true;
+  auto incomplete = [&](const std::string& text) {
+    BothLinesAdd("");
+    BothLinesAdd(text);
+    complete = false;
+  };
+  const TStlSection* s = d.Sect;
+  if (s == nullptr || s->CSA == 0 || s->Ryy == 0) incomplete("INVALID SECTION");
+  if (d.LengthBelow == 0) incomplete("Data incomplete: Column length not entered");
+  if (d.LexXP.empty()) incomplete("Data incomplete: Effective length L<\\>e,x</> not entered");
+  if (d.LeyXP.empty()) incomplete("Data incomplete: Effective length L<\\>e,y</> not entered");
+  if (!complete) return false;
+  // 4, 5. Effective lengths.
+  d.LexXP = EffectiveLengthText(d.LexXP);
+  d.LeyXP = EffectiveLengthText(d.LeyXP);
+  {
+    std::string x = SubstituteColumnLength(d.LexXP, LenBelow), y = SubstituteColumnLength(d.LeyXP, LenBelow);
+    Lex = static_cast<float>(Evaluate(x, 15));
+    Ley = static_cast<float>(Evaluate(y, 15));
+  }
+  // 6. Loads. A load whose total is 0 (a reaction of a beam not loaded yet, say) stays in
+  // the list: it counts for nothing now and carries its value once the source has one.
+  SortLoads();
+  for (auto& l : d.LoadList) {
+    if (!d.DeadLive) l->fData.LiveXP.clear();
+    l->Redo();
+  }
+  // 7. Totals.
+  TotDead = TotLive = 0;
+  TotLoad = 0;
+  MomentX = MomentY = 0;
+  for (auto& l : d.LoadList) {
+    l->Redo();
+    TotDead += l->Dead;
+    TotLive += l->Live;
+    TotLoad += static_cast<double>(l->Dead) + l->Live;
+    MomentX += l->Mxx;
+    MomentY += l->Myy;
+  }
+  // 8. User moments.
+  d.AddMomentX = d.UserAddMxxXP.empty() ? 0.0f : static_cast<float>(Evaluate(d.UserAddMxxXP, 14));
+  d.AddMomentY = d.UserAddMyyXP.empty() ? 0.0f : static_cast<float>(Evaluate(d.UserAddMyyXP, 14));
+  // 9.
+  MomentX = std::fabs(MomentX) + std::fabs(d.AddMomentX);
+  MomentY = std::fabs(MomentY) + std::fabs(d.AddMomentY);
+  // 10.
+  Reacts = false;
+  for (const auto& l : d.LoadList)
+    if (l->TotalFact != 0 && CharInStr(l->fData.ActsAt, "1234")) Reacts = true;
+  if (!Reacts) {
+    d.LengthAbove = 0;
+    d.ExtendsAbove = false;
+  }
+  if (!d.ExtendsAbove) d.LengthAbove = 0;
+  LenAbove = d.LengthAbove;
+  // 11. Moments shared with the length above (clause 34.b.2).
+  if (d.ExtendsAbove && LenAbove > 0) {
+    float k = LenAbove / (LenAbove + LenBelow);
+    if (k >= 0.4f && k <= 0.6f) {
+      k = 0.5f;
+      if (WriteSheet) MomPropLine = "This section carries 0.5 x applied moments [34.b.2]";
+    } else if (WriteSheet) {
+      MomPropLine = "This section carries " + Fixed(LenAbove, 2) + "/(" + Fixed(LenBelow, 2) + "+" + Fixed(LenAbove, 2) +
+                    ")  = " + FixedTrimStr(k, 3) + " of applied moment [34.b.2]";
+    }
+    NetMomentX = MomentX * k;
+    NetMomentY = MomentY * k;
+  } else {
+    NetMomentX = MomentX;
+    NetMomentY = MomentY;
+    MomPropLine.clear();
+  }
+  // 12. Slenderness.
+  SRx = Lex * 100 / s->Rxx;
+  SRy = Ley * 100 / s->Ryy;
+  SR = SRx > SRy ? SRx : SRy;
+  // 13. Clause 33.
+  if (SR > 180) {
+    BothLinesBlankAdd("ERROR: " + s->LongName() + " cannot be used");
+    BothLinesBlankAdd("Column slenderness = " + Fixed(SR, 0));
+    BothLinesBlankAdd("Maximum permissible value (clause 33) = 180");
+    AddFailMode(fmSlenderness);
+    return false;
+  }
+  // 14.
+  if (!Reacts) d.ExtendsAbove = false;
+  LenAbove = d.ExtendsAbove ? d.LengthAbove : 0.0f;
+  // 15. Table 17.
+  const TStlGrade g = GetGrade();
+  const float pc = GetPc(g, SR);
+  const double Pc = s->CSA * pc / 10.0;
+  // 16 - 18. Bending strengths (clause 19).
+  double pbcx = 0, pbcy = 0;
+  if (s->IsHollow()) {
+    pbcx = pbcy = g == S355 ? 230 : 180;
+    PbcxTableName = PbcyTableName = "19.d, Table 2";
+  } else {
+    try {
+      if (std::fabs(d.AddMomentX) >= 0.5f * std::fabs(NetMomentX)) {
+        pbcx = s->GetPbc(SRy, g, Table3);
+        PbcxTableName = std::string("19.a.2.A, Table 3") + TableLetter(g);
+      } else {
+        pbcx = s->GetPbc(SRy, g, Table4);
+        PbcxTableName = std::string("19.a.2.B, Table 4") + TableLetter(g);
+      }
+      pbcy = s->GetPbc(0, g, Table3);
+      PbcyTableName = "19.a.2.C, Table 2";
+    } catch (const EPbcOutsideTable& e) {
+      // No bending strength can be read for this section: it cannot be used.
+      BothLinesBlankAdd("ERROR: " + s->LongName() + " cannot be used");
+      BothLinesBlankAdd("D/T = " + Fixed(e.DT(), 1) + " lies outside BS 449-2 Tables 3 and 4");
+      AddFailMode(fmCompression);
+      return false;
+    }
+    const double cap = g == S275 ? 165 : 215;
+    const double tLimit = g == S275 ? 40 : 63;
+    if (s->FlangeT > tLimit) {
+      if (pbcx > cap) {
+        pbcx = cap;
+        PbcxTableName = "19.a.2. (Table 2)";
+      }
+      if (pbcy > cap) pbcy = cap;
+    }
+  }
+  // 19. Stress ratios.
+  StressRatio[1] = Pc > 0 ? static_cast<float>(TotLoad / Pc) : 999.0f;
+  const double fbcx = NetMomentX * 1000.0 / s->Zxx;
+  const double fbcy = NetMomentY * 1000.0 / s->Zy();
+  StressRatio[2] = static_cast<float>(fbcx / pbcx);
+  StressRatio[3] = static_cast<float>(fbcy / pbcy);
+  SumStress = StressRatio[1] + StressRatio[2] + StressRatio[3];
+  // 20.
+  if (StressRatio[1] > 1) AddFailMode(fmCompression);
+  if (StressRatio[2] > 1 || StressRatio[3] > 1) AddFailMode(fmCompression);
+  if (SumStress > 1) AddFailMode(fmCombined);
+  // 21. The sheet.
+  if (WriteSheet) {
+    AddColumnDataLines();
+    PrintLines.push_back("");
+    PrintLines.push_back("Major axis: L<\\>Ex</> = " + (d.LexXP.find('L') != std::string::npos ? d.LexXP + " = " : "") +
+                         Fixed(Lex, 2) + " m.  Slenderness, <*>l<-><\\>x</> = " + SigFig3Str(Lex) + " x 100/" +
+                         SigFig3Str(s->Rxx) + " = " + SigFig3Str(SRx) + (SRx >= SRy ? "<*> \xC2\xAC" : ""));
+    PrintLines.push_back("Minor axis: L<\\>Ey</> = " + (d.LeyXP.find('L') != std::string::npos ? d.LeyXP + " = " : "") +
+                         Fixed(Ley, 2) + " m.  Slenderness, <*>l<-><\\>y</> = " + SigFig3Str(Ley) + " x 100/" +
+                         SigFig3Str(s->Ryy) + " = " + SigFig3Str(SRy) + (SRy > SRx ? "<*> \xC2\xAC" : ""));
+    BothLinesAdd("");
+    const std::string tl = TableLetter(g);
+    const bool ok = SumStress <= 1;
+    if (NetMomentX != 0 || NetMomentY != 0) {
+      TLines& P = PrintLines;
+      P.push_back("!-45,-50,51,59");
+      P.push_back("Allowable stresses:<!> =<\\>c</>Compressive strength, p<!> " + Fixed(pc, 1) +
+                  "<!>N/mm<2><!>(Table 17" + tl + ")");
+      P.push_back("");
+      P.push_back("<!> =<\\>bc,x</>Major axis bending strength, p<!>" + Fixed(pbcx, 1) + "<!>N/mm<2><!>(" +
+                  PbcxTableName + ")");
+      P.push_back("");
+      P.push_back("<!> =<\\>bc,y</>Minor axis bending strength, p<!>" + Fixed(pbcy, 1) + "<!>N/mm<2><!>(" +
+                  PbcyTableName + ")");
+      P.push_back("");
+      P.push_back("!-66,67");
+      P.push_back("Actual<!> = " + SigFig3Str(s->CSA) + " x 100 x " + SigFig34Str(pc) + "/1000 =" +
+                  "<\\>c</>.p<\\>g</>Compressive resistance = A<!>" + SigFig34Str(Pc) + " kN");
+      P.push_back("");
+      P.push_back("<!> = " + SigFig3Str(std::fabs(NetMomentX)) + " x 1000/" + Fixed(s->Zxx, 1) +
+                  " =<\\>bc,x</>Major axis bending stress, F" + "<!>" + SigFig34Str(fbcx) + " N/mm<2>");
+      P.push_back("");
+      P.push_back("<!> = " + SigFig3Str(std::fabs(NetMomentY)) + " x 1000/" + Fixed(s->Zy(), 1) +
+                  " =<\\>bc,y</>Minor axis bending stress, F" + "<!>" + SigFig34Str(fbcy) + " N/mm<2>");
+      P.push_back("");
+      P.push_back("");
+      P.push_back("!-57,-64,65");
+      P.push_back("Summary:<!> = " + SigFig34Str(TotLoad) + "/" + SigFig34Str(Pc) + " =" + "<\\>c</>.p<\\>g</>F/A" +
+                  "<!>" + Fixed(StressRatio[1], 3) + "<!>[1]");
+      P.push_back("<!> = " + Fixed(fbcx, 1) + "/" + Fixed(pbcx, 1) + " =" + "<\\>bc,x</>/P<\\>bc,x</>F" + "<!>" +
+                  Fixed(StressRatio[2], 3) + "<!>[2]");
+      P.push_back("<!> = " + SigFig3Str(fbcy) + "/" + Fixed(pbcy, 1) + " =" + "<\\>bc,y</>/P<\\>bc,y</>F" + "<!>" +
+                  Fixed(StressRatio[3], 3) + "<!>[3]");
+      P.push_back("");
+      P.push_back("<!>Sum of stress ratios  [1] + [2] + [3] =<!><e><O>" + Fixed(SumStress, 3) + "<o><-><!>" +
+                  OKFailText[ok ? 1 : 0] + "<h> ");
+      DispLines.push_back("Sum of stress ratios = " + Fixed(SumStress, 3) + "<-> " + OKFailText[ok ? 1 : 0]);
+    } else {
+      BothLinesAdd("Compressive strength, p<\\>c</> = " + Fixed(pc, 1) + " N/mm<2>  (Table 17" + tl + ")");
+      BothLinesAdd("");
+      BothLinesAdd("Member is axially loaded only:");
+      BothLinesAdd("");
+      BothLinesAdd("Axial load = " + SigFig4Str(TotLoad) + " kN");
+      BothLinesAdd("");
+      BothLinesAdd("Compressive resistance = " + SigFig3Str(s->CSA) + " x 100 x " + Fixed(pc, 1) +
+                   "/1000 = " + SigFig4Str(Pc) + " kN" + OKFailText[TotLoad <= Pc ? 1 : 0]);
+      BothLinesAdd("");
+      BothLinesAdd("");
+    }
+  }
+  // 22. The base plate.
+  if (WriteSheet && d.Base) BasePlateCalc();
+  // 23.
+  BothLinesAddNotes(d.Notes);
+  // 24.
+  IsNew = false;
+  if (WriteSheet) UpdateFlag();
+  return SumStress <= 1;
+}

@@ -1,0 +1,333 @@
+// The column's project-file lines and their reader (current and older keys), its XML item
+// element, and the filter of old column default lines.
+#include <cctype>
+
+#include "core/UserMessages.h"
+#include "core/project/XmlNode.h"
+#include "core/queue/LineQueue.h"
+#include "core/text/TextHelpers.h"
+#include "steel/SteelCatalogue.h"
+#include "steel/column/Stanchion.h"
+
+namespace {
+
+// The line queue splits lines at ";": texts keep theirs as the grave accent in the file.
+std::string Escaped(const std::string& s) { return ReplaceChar(';', '`', s); }
+std::string Unescaped(const std::string& s) { return ReplaceChar('`', ';', s); }
+
+std::string AfterEquals(const std::string& line) {
+  const auto eq = line.find('=');
+  return eq == std::string::npos ? std::string() : line.substr(eq + 1);
+}
+
+std::string Dot(int decimals, double x) { return FloatToDotStr(decimals, false, x); }
+
+// Setting a dead expression empties the live one; an empty dead text is "0.00".
+void SetDead(TStnLoad& l, const std::string& xp) {
+  l.fData.DeadXP = xp.empty() ? FloatToStrDec(2, false, 0) : xp;
+  l.fData.LiveXP.clear();
+}
+
+TStnLoad& NewAxialLoad(TStanchData& d, const std::string& name) {
+  TStnLoad& l = *d.AddLoad();
+  l.fData.ActsAt = 'A';
+  l.fData.LdName = name;
+  return l;
+}
+
+// A family bit set ("38") or a string of family codes ("CRS").
+std::string UseWhatFromValue(const std::string& v) {
+  std::string out;
+  if (!v.empty() && std::isdigit(static_cast<unsigned char>(v[0]))) {
+    const int bits = StrToIntLoose(v);
+    const char* codes = "BCJPNRST";
+    for (int i = 0; i < 8; ++i)
+      if (bits & (1 << i)) out += codes[i];
+  } else {
+    out = v;
+  }
+  return out.empty() ? "C" : out;
+}
+
+}  // namespace
+
+void TBaseStanchion::AddSaveLines(TLines& ts) {
+  const TStanchData& d = *Data;
+  ts.push_back("Item " + std::to_string(Id()) + "=A column: " + ReplaceChar(';', ' ', d.Location));
+  ts.push_back("az");
+  ts.push_back("a# [Unique ID]=" + std::to_string(UniqueId()));
+  ts.push_back("aj [location]=" + Escaped(d.Location));
+  ts.push_back("au [use section types]=" + d.UseWhat);
+  ts.push_back(std::string("ag [steel grade]=") + (d.Grade == S275 ? "43" : "50"));
+  ts.push_back("");
+  ts.push_back("{*** LOADS ***}");
+  int i = 0;
+  for (const auto& l : d.LoadList) {
+    ts.push_back("");
+    ts.push_back("{Load " + std::to_string(++i) + "}");
+    ts.push_back("aln [load name]=" + Escaped(l->fData.LdName));
+    ts.push_back("ald [dead]=" + LocalToDotNumber(l->fData.DeadXP));
+    ts.push_back("all [live]=" + LocalToDotNumber(l->fData.LiveXP));
+    ts.push_back("alo [offset]=" + LocalToDotNumber(l->fData.OffsetXP));
+    ts.push_back(std::string("alp [position]=") + l->fData.ActsAt);
+  }
+  ts.push_back("{------}");
+  ts.push_back("");
+  ts.push_back("alb [length]=" + Dot(3, d.LengthBelow));
+  ts.push_back("aex [eff length x]=" + LocalToDotNumber(d.LexXP));
+  ts.push_back("aey [eff length y]=" + LocalToDotNumber(d.LeyXP));
+  if (d.ExtendsAbove) ts.push_back("ala [length above]=" + Dot(3, d.LengthAbove));
+  ts.push_back("amj [additional moment desc]=" + Escaped(d.AddMomentDesc));
+  ts.push_back("amx [additional moments]=" + Dot(3, d.AddMomentX));
+  ts.push_back("amy [additional moments]=" + Dot(3, d.AddMomentY));
+  ts.push_back("ampx [additional moments]=" + LocalToDotNumber(d.UserAddMxxXP));
+  ts.push_back("ampy [additional moments]=" + LocalToDotNumber(d.UserAddMyyXP));
+  ts.push_back(std::string("aq [show details]=") + (d.ShowDetails ? "Y" : "N"));
+  ts.push_back(d.SSort == soCheck   ? "ao [check]=0"
+               : d.SSort == soDepth ? "ao [sel min depth]=2"
+                                    : "ao [sel min weight]=1");
+  if (d.SSort == soCheck && d.Sect != nullptr) ts.push_back("an [user size]=" + d.Sect->Name());
+  ts.push_back("ap [printops]=" + std::to_string(PrtPrjOps));
+  ts.push_back(std::string("ab [base]=") + (d.Base ? "1" : "0"));
+  if (!DeadLive()) ts.push_back("aw [factor loads]=" + Dot(3, d.BaseFactor));
+  ts.push_back("af [conc fcu]=" + Dot(1, d.fcu));
+  ts.push_back("at [plate thick]=" + std::to_string(d.BaseT));
+  ts.push_back("ax [base dim1]=" + std::to_string(d.BaseB));
+  ts.push_back("ay [base dim2]=" + std::to_string(d.BaseD));
+  if (d.Notes.empty()) {
+    ts.push_back("a/=");
+  } else {
+    ts.push_back("{notes}");
+    for (const std::string& n : d.Notes) ts.push_back("a/=" + Escaped(n));
+  }
+  ts.push_back("a? [flag %]=" + std::to_string(d.FlagIf));
+  ts.push_back("ac [recalc now]");
+}
+
+void TBaseStanchion::Process(std::string& lcm) {
+  if (lcm.empty() || lcm[0] != 'a') return;
+  const std::string line = lcm;
+  lcm.clear();
+  SetEdited(true);
+  if (!ProcessLine(line)) lcm = line;
+}
+
+bool TBaseStanchion::ProcessLine(const std::string& line) {
+  TStanchData& d = *Data;
+  const char k2 = line.size() > 1 ? line[1] : '\0';
+  const char k3 = line.size() > 2 ? line[2] : '\0';
+  const char k4 = line.size() > 3 ? line[3] : '\0';
+  const std::string value = ValueText(line);
+  const std::string checked = CheckLoadExpression(value);
+  auto note = [&](const std::string& text) { d.Notes.push_back(Unescaped(Utf8Left(text, 255))); };
+  switch (k2) {
+    case '#': SetUniqueId(ValueInt(line)); return true;
+    case '(':
+      d.Notes.clear();
+      if (line.size() >= 3) note(line.substr(2));
+      return true;
+    case ')': note(line.substr(2)); return true;
+    case '/': {
+      const std::string v = Unescaped(AfterEquals(line));
+      if (!v.empty() || !d.Notes.empty()) d.Notes.push_back(v);
+      return true;
+    }
+    case '?': d.FlagIf = ValueInt(line); return true;
+    case 'a':
+      switch (k3) {
+        case 'd':
+        case 't': SetDead(NewAxialLoad(d, "Axial load"), checked); return true;
+        case 'f': {
+          const double f = ValueFloat(line);
+          d.BaseFactor = f < 1.399999 || f > 1.600001 ? 1.6f : static_cast<float>(f);
+          return true;
+        }
+        case 'l': LastLoad()->fData.LiveXP = checked; return true;
+        case 'o':
+          if (ValueFloat(line) > 0) SetDead(NewAxialLoad(d, "o.w."), value + " x L");
+          return true;
+        case '\0': return true;
+        default: break;
+      }
+      break;
+    case 'b': d.Base = ValueInt(line) == 1; return true;
+    case 'c':
+      if (line.size() >= 4 && k3 == 'b') return true;
+      IsNew = false;
+      AutoSelect();
+      return true;
+    case 'e':
+      if (k3 == 'b') d.LexXP = d.LeyXP = checked;
+      if (k3 == 'x') d.LexXP = UpperCaseAscii(checked);
+      if (k3 == 'y') d.LeyXP = UpperCaseAscii(checked);
+      return true;
+    case 'f': {
+      const int f = static_cast<int>(ValueFloat(line));
+      if (f < 0) {
+        WarningBox("Column " + std::to_string(Id()), "A negative concrete strength cannot be used",
+                   "f<cu> " + value + " N/mm\xC2\xB2 was read; " + std::to_string(d.fcu) + " N/mm\xC2\xB2 is kept");
+        return true;
+      }
+      d.fcu = f;
+      return true;
+    }
+    case 'g':
+      if (k3 == '4' || FirstChar(value) == '4') d.Grade = S275;
+      if (k3 == '5' || FirstChar(value) == '5') d.Grade = S355;
+      return true;
+    case 'j':
+      d.Location = Unescaped(value);
+      IsNew = false;
+      return true;
+    case 'l':
+      switch (k3) {
+        case 'a':
+          d.LengthAbove = static_cast<float>(ValueFloat(line));
+          d.ExtendsAbove = d.LengthAbove > 0;
+          return true;
+        case 'b': d.LengthBelow = static_cast<float>(ValueFloat(line)); return true;
+        case 'd': SetDead(*LastLoad(), checked); return true;
+        case 'l': LastLoad()->fData.LiveXP = checked.empty() ? FloatToStrDec(2, false, 0) : checked; return true;
+        case 'n': {
+          TStnLoad& l = NewAxialLoad(d, Unescaped(value));
+          l.fData.DeadXP = l.fData.LiveXP = FloatToStrDec(2, false, 0);
+          return true;
+        }
+        case 'o': LastLoad()->fData.OffsetXP = checked; return true;
+        case 'p': LastLoad()->fData.ActsAt = FirstChar(value); return true;
+        case '\0': return true;
+        default: break;
+      }
+      break;
+    case 'm':
+      if (k3 == 'c' && !d.LoadList.empty()) {
+        TStnLoad& l = *d.LoadList.back();
+        l.fData.LdName = "Applied load";
+        l.fData.ActsAt = '1';
+        l.fData.OffsetXP = "0";
+      }
+      if (k3 == 'j') d.AddMomentDesc = Unescaped(value);
+      if ((k3 == 'p' && k4 == 'x') || k3 == 'x') d.UserAddMxxXP = value;
+      if ((k3 == 'p' && k4 == 'y') || k3 == 'y') d.UserAddMyyXP = value;
+      return true;
+    case 'n': {
+      d.Sect = SectionByName(value);
+      if (d.Sect == nullptr) {
+        d.Sect = SubstituteSection();
+        QueueAdd("$$$w=Column item " + std::to_string(Id()) + "\nCould not find " + value +
+                 (d.Sect ? "\n" + d.Sect->Name() + " has been substituted" : std::string()));
+      }
+      d.SSort = soCheck;
+      return true;
+    }
+    case 'o':
+      if (FirstChar(value) == '0') d.SSort = soCheck;
+      if (FirstChar(value) == '1') d.SSort = soWeight;
+      if (FirstChar(value) == '2') d.SSort = soDepth;
+      return true;
+    case 'p': DefPrint = PrtPrjOps = ValueInt(line); return true;
+    case 'q': d.ShowDetails = line.size() >= 3 && (k3 == '+' || FirstChar(value) == 'Y'); return true;
+    case 'r':
+      if (line.size() >= 6 && k3 >= '1' && k3 <= '4') {
+        if (k4 == '=' || k4 == 'D' || k4 == 'T') {
+          TStnLoad& l = *d.AddLoad();
+          l.fData.LdName = std::string("Reaction at ") + k3;
+          l.fData.ActsAt = k3;
+          l.fData.DeadXP = CheckLoadExpression(Utf8Left(value, 7));
+          l.fData.LiveXP.clear();
+          l.fData.OffsetXP = "100";
+          return true;
+        }
+        if (k4 == 'L') {
+          LastLoad()->fData.LiveXP = CheckLoadExpression(Utf8Left(value, 7));
+          return true;
+        }
+        if (k4 == 'X') {
+          LastLoad()->fData.OffsetXP = checked;
+          return true;
+        }
+      }
+      break;
+    case 't': d.BaseT = ValueInt(line); return true;
+    case 'u': d.UseWhat = UseWhatFromValue(value); return true;
+    case 'w': d.BaseFactor = static_cast<float>(ValueFloat(line)); return true;
+    case 'x': d.BaseB = ValueInt(line); return true;
+    case 'y': d.BaseD = ValueInt(line); return true;
+    case 'z':
+      d.Sect = LightestUC();
+      d.UseWhat = "C";
+      d.SSort = soWeight;
+      d.ExtendsAbove = false;
+      d.UserAddMxxXP.clear();
+      d.UserAddMyyXP.clear();
+      d.ZapLoads();
+      return true;
+    default: break;
+  }
+  return false;  // not a column line: handed back
+}
+
+void TBaseStanchion::AddXMLSaveLines(TXmlNode& Node) {
+  const TStanchData& d = *Data;
+  Node.AddAttribute("ItemType", "Column");
+  Node.AddAttribute("Location", d.Location);
+  Node.AddAttribute("Grade", d.Grade == S275 ? "S275" : "S355");
+  Node.AddAttribute("Length", Dot(3, d.LengthBelow));
+  Node.AddAttribute("LeMajor", LocalToDotNumber(d.LexXP));
+  Node.AddAttribute("LeMinor", LocalToDotNumber(d.LeyXP));
+  Node.AddAttribute("LengthAbove", Dot(3, d.LengthAbove));
+  Node.AddAttribute("AddMomDesc", d.AddMomentDesc);
+  Node.AddAttribute("AddMomMajor", LocalToDotNumber(d.UserAddMxxXP));
+  Node.AddAttribute("AddMomMinor", LocalToDotNumber(d.UserAddMyyXP));
+  Node.AddAttribute("ShowDetails", d.ShowDetails ? "Y" : "N");
+  Node.AddAttribute("CheckOrder", d.SSort == soCheck    ? "Check"
+                                  : d.SSort == soWeight ? "Weight"
+                                  : d.SSort == soDepth  ? "Depth"
+                                                        : "Table");
+  Node.AddAttribute("Section", d.Sect ? d.Sect->Name() : std::string());
+  Node.AddAttribute("PrintPrjOps", PrtPrjOps);
+  Node.AddAttribute("Flag", d.FlagIf);
+  Node.AddAttribute("Base", d.Base ? "1" : "0");
+  if (d.Base) {
+    Node.AddAttribute("BaseConcfcu", Dot(1, d.fcu));
+    Node.AddAttribute("BaseDim1", d.BaseB);
+    Node.AddAttribute("BaseDim2", d.BaseD);
+    Node.AddAttribute("BaseThk", d.BaseT);
+  }
+  Node.AddAttribute("NoteLines", static_cast<int>(d.Notes.size()));
+  struct Entry {
+    char key;
+    const char* dur;
+    std::string name, xp, offset;
+  };
+  std::vector<Entry> entries;
+  for (const auto& l : d.LoadList) {
+    const TColDataRec& r = l->fData;
+    if (l->Dead != 0) {
+      std::string xp = r.DeadXP;
+      if (FirstChar(xp) == '#' && LastChar(xp) == 'D') xp.pop_back();
+      if (FirstChar(xp) == '#' && LastChar(xp) == 'L') xp = "0.00";
+      entries.push_back({r.ActsAt, "G", r.LdName, LocalToDotNumber(xp), r.OffsetXP});
+    }
+    if (l->Live != 0 && FirstChar(r.LiveXP) != '#')
+      entries.push_back({r.ActsAt, "QA", r.LdName, LocalToDotNumber(r.LiveXP), r.OffsetXP});
+  }
+  Node.AddAttribute("Loads", static_cast<int>(entries.size()));
+  int n = 0;
+  for (const Entry& e : entries) {
+    TXmlNode c = Node.AddChild("LOAD_" + std::to_string(++n));
+    c.AddAttribute("LoadActsAt", std::string(1, e.key));
+    c.AddAttribute("LoadDur", e.dur);
+    c.AddAttribute("LoadName", e.name);
+    c.AddAttribute("LoadXP", e.xp);
+    c.AddAttribute("LoadOffset", e.offset);
+  }
+  if (!d.Notes.empty()) {
+    TXmlNode notes = Node.AddChild("NOTES");
+    for (std::size_t i = 0; i < d.Notes.size(); ++i) notes.AddAttribute("Line_" + std::to_string(i + 1), d.Notes[i]);
+  }
+}
+
+void FilterOldColumnDefaults(std::string& Line) {
+  if (Line.size() >= 2 && Line[0] == 'a' && (Line[1] == 'g' || Line[1] == 'q' || Line[1] == 'u')) Line.clear();
+}

@@ -1,0 +1,127 @@
+// The recalculation of a column (the walk over the catalogue in design mode), its lines in
+// the project summary, and the switch between total and dead + live loads.
+#include <cctype>
+#include <cmath>
+
+#include "core/UserMessages.h"
+#include "core/dates/DateTexts.h"
+#include "core/model/DesignTexts.h"
+#include "core/model/NotesMerge.h"
+#include "core/project/ProjectContext.h"
+#include "core/text/TextHelpers.h"
+#include "steel/SteelCatalogue.h"
+#include "steel/column/Stanchion.h"
+
+void TBaseStanchion::AutoSelect() {
+  TStanchData& d = *Data;
+  std::string note;
+  if (d.SSort != soCheck) {
+    const int order = d.SSort;
+    d.Sect = FirstSection[static_cast<std::size_t>(order)];
+    TStlSection* R = d.Sect;
+    if (d.UseWhat.empty()) d.UseWhat = "C";
+    const int advance = AdvanceSectionOption();
+    bool passed = false;
+    while (d.Sect != nullptr && !passed) {
+      TStlSection* s = d.Sect;
+      if (CharInStr(s->SecCode(), d.UseWhat) && !(s->IsAdvance() && advance == 2)) {
+        passed = Calc(false);
+        R = s;
+        if (passed && s->IsAdvance() && advance == 1) {
+          if (note.empty()) note = "<n>Non BS4 Advance section " + s->LongName() + " would also be suitable";
+          FlashNotice("Column " + std::to_string(Id()), "Advance section " + s->LongName() + " skipped", 0);
+          passed = false;
+        }
+      }
+      if (!passed) d.Sect = s->Next[static_cast<std::size_t>(order)];
+    }
+    if (d.Sect == nullptr) d.Sect = R != nullptr ? R : DefaultSection;
+  }
+  QALines.clear();
+  Calc(true);
+  if (!note.empty()) {
+    for (TLines* lines : {&PrintLines, &DispLines}) {
+      for (std::size_t i = 0; i < lines->size(); ++i) {
+        if ((*lines)[i].find("<s>") != std::string::npos) {
+          lines->insert(lines->begin() + static_cast<std::ptrdiff_t>(i) + 1, {"", note});
+          break;
+        }
+      }
+    }
+  }
+  if (d.Grade == S275 && d.Sect != nullptr && d.Sect->IsHollow()) {
+    const int now = TimeInHundredths();
+    // A time before the last advice means midnight has passed in between.
+    if (S275HollowWarnTime == 0 || now - S275HollowWarnTime > 2000 || now < S275HollowWarnTime) {
+      WarningBox("Item " + std::to_string(Id()) + " steel grade query",
+                 "You have selected a S275 hollow section: hollow sections are generally only available in S355 "
+                 "steel. Changing the steel grade to S355 is advised");
+      S275HollowWarnTime = now;
+    }
+  }
+  d.MakeDefault();
+  SetEdited(false);
+}
+
+void TStanchion::AddSummaryLines(TLines& ts) {
+  const std::size_t C = ts.size();
+  const TStanchData& d = *Data;
+  ts.push_back(StrFixed(Id(), 3, 0) + ":<!>Steel column: " + d.Location);
+  ts.push_back("<!>Unfactored load = " + SigFig3Str(TotDead + TotLive) + "kN");
+  if (MomentX > 0 || MomentY != 0)
+    ts.push_back("<!>Moments due to load:  M<\\>x</> = " + SigFig3Str(MomentX) + " kNm   M<\\>y</> = " +
+                 SigFig3Str(MomentY) + "kNm");
+  if (d.AddMomentX != 0 || d.AddMomentY != 0)
+    ts.push_back("<!> including user entered moments:  M<\\>x</> = " + SigFig3Str(MomentX) + " kNm   M<\\>y</> = " +
+                 SigFig3Str(MomentY) + "kNm");
+  std::string base;
+  if (d.Base)
+    base = " on " + MaxIntStr(d.MinBaseD, d.BaseD) + " x " + MaxIntStr(d.MinBaseB, d.BaseB) + " x " +
+           MaxIntStr(static_cast<int>(std::ceil(d.MinBaseT)), d.BaseT) + "mm base plate";
+  ts.push_back("<!>Section: " + (d.Sect ? d.Sect->LongName() : std::string()) + " Grade " +
+               (GetGrade() == S275 ? "43" : "50") + base);
+  if (SR > 180)
+    ts.push_back("<!>Slenderness ratio exceeds 180  <e>FAIL");
+  else
+    ts.push_back("<!>Sum of stress ratios = " + FloatToStrDec(3, false, SumStress) + OKFailText[SumStress <= 1 ? 1 : 0]);
+  if (ProjectInfo.SummaryNotes && !d.Notes.empty()) MergeNotes(d.Notes, ts, false, false);
+  ts[C] = std::string("\x1F") + static_cast<char>(ts.size() - C) + ts[C];
+}
+
+void TStanchion::SetDeadLive(bool dl) {
+  if (!Data || dl == DeadLive()) return;
+  FDeadLive = dl;
+  Data->DeadLive = dl;
+  for (auto& l : Data->LoadList) {
+    TColDataRec& r = l->fData;
+    const bool ref = FirstChar(r.DeadXP) == '#';
+    if (dl) {
+      if (ref && std::isdigit(static_cast<unsigned char>(LastChar(r.DeadXP)))) {
+        r.LiveXP = r.DeadXP + "L";
+        r.DeadXP += "D";
+      }
+    } else if (ref && LastChar(r.DeadXP) == 'D') {
+      r.DeadXP.pop_back();
+      r.LiveXP.clear();
+    } else {
+      // Both parts are read as the load reads them, in the dead + live project they were
+      // typed in: "L" is the column length and a reference is the part of the reaction it
+      // names.
+      const TLoadEntry mode = ProjectInfo.LoadEntry;
+      ProjectInfo.LoadEntry = leDeadLive;
+      struct Restore {
+        TLoadEntry m;
+        ~Restore() { ProjectInfo.LoadEntry = m; }
+      } restore{mode};
+      std::string live = r.LiveXP;
+      const float liveValue = live.empty() ? 0.0f : l->EvaluatePart(live, true);
+      if (liveValue != 0) {
+        std::string dead = r.DeadXP;
+        const float deadValue = dead.empty() ? 0.0f : l->EvaluatePart(dead, false);
+        r.DeadXP = FloatToStrDec(3, false, static_cast<double>(deadValue) + liveValue);
+        r.LiveXP.clear();
+      }
+    }
+  }
+  SetEdited(true);
+}

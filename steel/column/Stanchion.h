@@ -1,0 +1,106 @@
+#pragma once
+// The steel column item (kind Stanch, letter "A" in project files). TBaseStanchion owns the
+// column's data and the results of the last check, and gives the item's window, texts,
+// reactions and file lines; TStanchion adds the check to BS 449-2, the section property
+// lines, the summary lines and the switch between total and dead + live loads.
+//
+// Files: StanchionItem.cpp (item operations), ColumnCheck.cpp (the check),
+// ColumnBasePlate.cpp (the base plate), ColumnSheetData.cpp (the data lines of the sheet),
+// ColumnSelect.cpp (selection, summary, load-mode switch), ColumnFileLines.cpp (project
+// lines, XML).
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/model/BaseCalcItem.h"
+#include "steel/column/StnLoad.h"
+
+class TBaseStanchion : public TBaseCalcItem {
+ public:
+  TBaseStanchion(TItemTypes Wht, int IdNo, int wn, TWinOps wco);
+  ~TBaseStanchion() override;
+
+  // ---- Item operations ----
+  void ResetPrtOps() override;
+  void SetId(int value) override;
+  std::string GetCaption() const override;
+  TLines GetPrintLines(int PrintWhat) override;
+  std::string ItemName() const override;
+  std::string PrintDesc(int x) const override;
+  std::string PrjMgrLine() const override;
+  bool Renumber(int OldId, int NewId) override;
+  bool UsesId(int IdNo) override;
+  int ValidPrtOps() const override;
+  void AddSaveLines(TLines& ts) override;
+  void AddXMLSaveLines(TXmlNode& Node) override;
+  void Disp(bool BTF) override;
+  void Edit() override;
+  void Process(std::string& lcm) override;
+  void Refresh() override;
+  void StlDisp(TDispOps TDO) override;
+  TStlGrade GetGrade() const override;
+  float React(int ReactNo, TWhichLoads LdTypes, TFactored Factored) override;
+  void StlCheck() override;
+
+  // The two section property lines of the detailed sheet.
+  virtual void AddSectionLines() = 0;
+  // The check of the section in Data->Sect; writes the sheets when WriteSheet. True when
+  // the section passes.
+  virtual bool Calc(bool WriteSheet) = 0;
+
+  // ---- Column operations ----
+  TStnLoad* GetLoad(int Index);  // from 0, appending loads until it exists
+  TStnLoad* NewLoad();
+  TStnLoad* LastLoad();
+  // Loads in the order of their keys in "A1234" (other keys first); equal keys keep order.
+  void SortLoads();
+  std::string GradeName() const;
+  // The walk over the catalogue in design mode, then the writing check (the recalculation).
+  void AutoSelect();
+  // The hint of the sheet window.
+  std::string HintText();
+
+  std::unique_ptr<TStanchData> Data;
+  float MomentX = 0, MomentY = 0;
+  float NetMomentX = 0, NetMomentY = 0;
+  std::string MomPropLine;
+  float LenBelow = 0, LenAbove = 0;
+  float Lex = 0, Ley = 0;
+  float SRx = 0, SRy = 0, SR = 0;
+  bool Reacts = false;
+  std::array<float, 4> StressRatio{};  // [1] axial, [2] major bending, [3] minor bending
+  float SumStress = 0;
+  float TotDead = 0, TotLive = 0;
+  double TotLoad = 0;
+  int S275HollowWarnTime = 0;
+
+ protected:
+  void AddColumnDataLines();
+  void BasePlateCalc();
+  // Sets the flag mode when the sum of stress ratios is above the FlagIf percentage.
+  void UpdateFlag();
+
+ private:
+  // Applies one column line; false for a line the column does not know.
+  bool ProcessLine(const std::string& line);
+};
+
+// The projection K, mm, of a base plate around the section's profile whose effective area
+// is A mm2.
+double BaseProjection(const TStlSection& Sect, double A);
+
+class TStanchion : public TBaseStanchion {
+ public:
+  using TBaseStanchion::TBaseStanchion;
+
+  void SetDeadLive(bool dl) override;
+  void AddSummaryLines(TLines& ts) override;
+  void AddSectionLines() override;
+  bool Calc(bool WriteSheet) override;
+
+  std::string PbcxTableName, PbcyTableName;
+};
+
+// The old column default lines of projects written before columns were items: the grade,
+// details and section-type lines ("ag", "aq", "au") are consumed, other lines handed back.
+void FilterOldColumnDefaults(std::string& Line);

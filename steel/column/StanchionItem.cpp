@@ -1,0 +1,210 @@
+// TBaseStanchion: creation, texts, window, reactions and renumbering.
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "core/UserMessages.h"
+#include "core/ViewHost.h"
+#include "core/text/TextHelpers.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageIds.h"
+#include "sheets/SheetMarkup.h"
+#include "steel/SectionFamilies.h"
+#include "steel/StlSection.h"
+#include "steel/column/Stanchion.h"
+
+TBaseStanchion::TBaseStanchion(TItemTypes Wht, int IdNo, int wn, TWinOps wco)
+    : TBaseCalcItem(Wht, IdNo, wn, wco), Data(std::make_unique<TStanchData>()) {
+  FWhat = Stanch;
+  Data->CopyDefaults();
+  Data->ItemNo = IdNo;
+  Data->AddMomentDesc.clear();
+  Data->AddMomentX = Data->AddMomentY = 0;
+  IsNew = true;
+  DispLines = {std::to_string(IdNo) + " - COLUMN CALCULATION", "Press [Alt-E] to enter loads"};
+  if (Data->SSort != soCheck) Data->Sect = LightestUC();
+  DefPrint = 64;
+  PrtPrjOps = 64;
+  const bool dl = ProjectInfo.LoadEntry == leDeadLive;
+  FDeadLive = dl;
+  Data->DeadLive = dl;
+}
+
+TBaseStanchion::~TBaseStanchion() = default;
+
+void TBaseStanchion::SetId(int value) {
+  TBaseCalcItem::SetId(value);
+  Data->ItemNo = value;
+}
+
+// ---- Loads ----
+
+TStnLoad* TBaseStanchion::GetLoad(int Index) {
+  while (static_cast<int>(Data->LoadList.size()) <= Index) Data->AddLoad();
+  return Data->LoadList[static_cast<std::size_t>(Index)].get();
+}
+
+TStnLoad* TBaseStanchion::NewLoad() { return Data->AddLoad(); }
+
+TStnLoad* TBaseStanchion::LastLoad() {
+  if (Data->LoadList.empty()) return Data->AddLoad();
+  return Data->LoadList.back().get();
+}
+
+void TBaseStanchion::SortLoads() {
+  auto rank = [](const std::unique_ptr<TStnLoad>& l) {
+    const int p = CharPos(l->fData.ActsAt, ColumnLoadKeys);
+    return p;  // 0 for a key not in the list
+  };
+  std::stable_sort(Data->LoadList.begin(), Data->LoadList.end(),
+                   [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+}
+
+// ---- Texts ----
+
+TStlGrade TBaseStanchion::GetGrade() const { return Data->Grade; }
+
+std::string TBaseStanchion::GradeName() const { return GradeText(GetGrade()); }
+
+std::string TBaseStanchion::ItemName() const { return "Column: " + Data->Location; }
+
+std::string TBaseStanchion::GetCaption() const {
+  std::string s = std::to_string(Id()) + ": COLUMN " + (Data->SSort == soCheck ? "CHECK" : "DESIGN") + " [" +
+                  (Data->Sect ? Data->Sect->LongName() : std::string()) + " " + GradeName() + "]";
+  if (MemberFails()) return "!!! " + s;
+  if (MemberFlagged()) return "??? " + s;
+  return s;
+}
+
+std::string TBaseStanchion::PrjMgrLine() const {
+  std::string s = StrFixed(Id(), 3, 0) + ": Column: " + Data->Location + " [" + FloatToStr3Dec(Data->LengthBelow) +
+                  " m." + "] " + (Data->Sect ? Data->Sect->LongName() : std::string());
+  if (SumStress > 1 || MemberFails()) return "!!! " + s;
+  if (MemberFlagged()) return "? " + s;
+  return s;
+}
+
+std::string TBaseStanchion::PrintDesc(int x) const {
+  if (x == 1) return "Page heading only";
+  if (x == 64) return "Steel column calculation";
+  return "N/A";
+}
+
+int TBaseStanchion::ValidPrtOps() const { return 65; }
+
+void TBaseStanchion::ResetPrtOps() { PrtPrjOps = 64; }
+
+TLines TBaseStanchion::GetPrintLines(int PrintWhat) {
+  TLines out;
+  try {
+    if (Edited()) AutoSelect();
+    if (PrintWhat == 64) out = PrintLines;
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Error encountered while getting column print lines", e.what());
+  }
+  return out;
+}
+
+void TBaseStanchion::UpdateFlag() {
+  if (MemberFails()) return;
+  if (Data->FlagIf > 0 && SumStress > Data->FlagIf / 100.0f) AddFlagMode(fmCombined);
+}
+
+std::string TBaseStanchion::HintText() {
+  std::string h = Data->Location + "\nUse " +
+                  std::string(NoteLineDisplay(std::string_view(Data->Sect ? Data->Sect->GetExtendedName(GetGrade()) : "")));
+  if (Data->Base)
+    h += "\non " + MaxIntStr(Data->MinBaseD, Data->BaseD) + " x " + MaxIntStr(Data->MinBaseB, Data->BaseB) + " x " +
+         MaxIntStr(static_cast<int>(std::ceil(Data->MinBaseT)), Data->BaseT) + "mm base plate";
+  if (MemberFails()) {
+    if (!h.empty()) h += "\n";
+    h += FailMsg();
+  } else if (Data->FlagIf > 0 && SumStress > Data->FlagIf / 100.0f) {
+    AddFlagMode(fmCombined);
+    h += "\nN.B: Sum of stresses > " + FloatToStrDec(2, false, Data->FlagIf / 100.0);
+  }
+  return h + "|" + PrjMgrLine();
+}
+
+// ---- Window ----
+
+void TBaseStanchion::Disp(bool BTF) {
+  if (IsNew) Edit();
+  if (Edited()) AutoSelect();
+  if (SendToMain(wmFindWindowWithTag, 0, WinNo) == 0) SetViewerPos();
+  HintText();  // sets the flag mode as the window is shown
+  TSheetShowRequest request;
+  request.Tag = WinNo;
+  request.Caption = GetCaption();
+  request.Bounds = WinRect();
+  request.BringToFront = BTF;
+  request.Lines = Data->ShowDetails ? &PrintLines : &DispLines;
+  request.CloseOp = woStanch;
+  ViewHost().ShowSheet(request);
+  LastWinId = Id();
+}
+
+void TBaseStanchion::StlDisp(TDispOps TDO) {
+  if (TDO == doSummary) Data->ShowDetails = false;
+  if (TDO == doDetails) Data->ShowDetails = true;
+  if (TDO == doOpp) Data->ShowDetails = !Data->ShowDetails;
+  Disp(true);
+}
+
+void TBaseStanchion::Refresh() {
+  if (IsNew) Edit();
+  if (Edited()) AutoSelect();
+  TBaseCalcItem::Refresh();
+}
+
+void TBaseStanchion::Edit() {
+  try {
+    SetEdited(true);
+    Calc(true);
+    IsNew = false;
+    ViewHost().OpenItemEditor(Stanch, Id());
+    FlashNotice("Column " + std::to_string(Id()), "The column edit dialog is not built yet", 0);
+    SetEdited(true);
+    Disp(false);
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Column edit error", e.what());
+  }
+}
+
+void TBaseStanchion::StlCheck() {
+  Data->SSort = soCheck;
+  Calc(true);
+  PostToMain(wmProjectChanged);
+  Disp(true);
+}
+
+// ---- Item-list services ----
+
+float TBaseStanchion::React(int, TWhichLoads LdTypes, TFactored) {
+  if (Edited()) AutoSelect();
+  float r = 0;
+  if (LdTypes.Has(duDead)) r += TotDead;
+  if (LdTypes.Has(duLive)) r += TotLive;
+  return r;
+}
+
+bool TBaseStanchion::Renumber(int OldId, int NewId) {
+  const bool result = TBaseCalcItem::Renumber(OldId, NewId);
+  if (OldId != NewId) {
+    const std::string from = "#" + std::to_string(OldId) + "R", to = "#" + std::to_string(NewId) + "R";
+    for (auto& l : Data->LoadList) {
+      if (FirstChar(l->fData.DeadXP) != '#' && FirstChar(l->fData.LiveXP) != '#') continue;
+      l->fData.DeadXP = ReplaceAll(from, to, l->fData.DeadXP);
+      l->fData.LiveXP = ReplaceAll(from, to, l->fData.LiveXP);
+    }
+    SetEdited(true);
+  }
+  return result;
+}
+
+bool TBaseStanchion::UsesId(int IdNo) {
+  const std::string ref = "#" + std::to_string(IdNo) + "R";
+  for (const auto& l : Data->LoadList)
+    if (l->fData.DeadXP.find(ref) != std::string::npos || l->fData.LiveXP.find(ref) != std::string::npos) return true;
+  return false;
+}

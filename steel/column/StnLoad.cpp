@@ -1,0 +1,220 @@
+#include "steel/column/StnLoad.h"
+
+#include <cctype>
+
+#include "core/UserMessages.h"
+#include "core/expr/Evaluate.h"
+#include "core/model/LinkedReaction.h"
+#include "core/text/TextHelpers.h"
+#include "steel/SteelCatalogue.h"
+#include "steel/column/ColumnLengthText.h"
+
+TStanchData* DefaultStanchData = nullptr;
+
+namespace {
+
+std::string ItemText(const TStanchData* d) { return "Item " + std::to_string(d ? d->ItemNo : 0); }
+
+std::string WithoutFirst(const std::string& s) { return s.empty() ? s : s.substr(1); }
+
+}  // namespace
+
+// ---- Loads ----
+
+TStnLoad::TStnLoad(TStanchData* ParentData) : Owner(ParentData) {
+  if (Owner == nullptr) throw std::logic_error("No owner");
+  fData.DeadXP = "0.00";
+  fData.LiveXP = "0.00";
+}
+
+float TStnLoad::EvaluatePart(std::string& xp, bool live) {
+  if (FirstChar(xp) == '#') ValidateColumnBFRef(xp);
+  if (xp.empty() || FirstChar(xp) == '?') return 0.0f;
+  if (FirstChar(xp) == '#') {
+    const float v = LinkedReaction(xp);
+    if (FirstChar(xp) == '?') {
+      if (live)
+        WarningBox("B/F load error", ItemText(Owner) + " invalid load expression", WithoutFirst(xp));
+      else
+        MsgDialog(ItemText(Owner) + " invalid load expression\n" + WithoutFirst(xp), TMsgDlgType::mtWarning, cbOK);
+      return 0.0f;
+    }
+    return v;
+  }
+  if (xp.find('L') != std::string::npos && xp.find('x') == std::string::npos) xp = ColumnLengthTimesForm(xp);
+  if (xp.find('L') != std::string::npos) {
+    std::string work = SubstituteColumnLength(xp, Owner->LengthBelow);
+    return static_cast<float>(Evaluate(work, 20));
+  }
+  return static_cast<float>(Evaluate(xp, 20));
+}
+
+void TStnLoad::Redo() {
+  TColDataRec& r = fData;
+  // 1. The position key and the offset.
+  switch (r.ActsAt) {
+    case '-':
+      r.DeadXP.clear();
+      r.LiveXP.clear();
+      r.OffsetXP.clear();
+      Offset = -1;
+      break;
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+      if (r.OffsetXP.empty()) r.OffsetXP = "0";
+      Offset = static_cast<float>(DotStrToFloat(r.OffsetXP));
+      if (Offset < 0 || Offset > 999) {
+        MsgDialog("Column load offset changed to 100mm", TMsgDlgType::mtWarning, cbOK);
+        r.OffsetXP = "100";
+        Offset = 100;
+      }
+      break;
+    case 'A':
+      r.OffsetXP = "N/A";
+      Offset = -1;
+      break;
+    default:
+      r.ActsAt = 'A';
+      r.OffsetXP.clear();
+      Offset = -1;
+      break;
+  }
+  // 2, 3. Dead and live parts.
+  Dead = EvaluatePart(r.DeadXP, false);
+  Live = EvaluatePart(r.LiveXP, true);
+  // 4.
+  Total = Dead + Live;
+  TotalFact = Total;
+  // 5. Lever arm from the centroid, m.
+  double e = 0;
+  if (const TStlSection* s = Owner->Sect; s != nullptr) {
+    const double O = Offset, D = s->Depth, B = s->Width, t = s->WebT, cy = s->CentroidFmWeb;
+    switch (r.ActsAt) {
+      case '1': e = (D / 2 + O) / 1000; break;
+      case '2': e = -(D / 2 + O) / 1000; break;
+      case '3':
+        e = s->IsChannel() ? (O + 10 * cy) / 1000 : s->IsHollow() ? (O + B / 2) / 1000 : (O + t / 2) / 1000;
+        break;
+      case '4':
+        e = s->IsChannel() ? -(O + t - 10 * cy) / 1000 : s->IsHollow() ? -(O + B / 2) / 1000 : -(O + t / 2) / 1000;
+        break;
+      default: break;
+    }
+  }
+  // 6. Moments.
+  Mxx = Myy = 0;
+  if (r.ActsAt == '1' || r.ActsAt == '2') Mxx = static_cast<float>(TotalFact * e);
+  if (r.ActsAt == '3' || r.ActsAt == '4') Myy = static_cast<float>(TotalFact * e);
+  // 7. The cells of the sheet's load table.
+  ColText[1] = std::string(1, r.ActsAt);
+  ColText[2] = r.LdName;
+  ColText[3] = (FirstChar(r.DeadXP) == '#' ? std::string("[B/F] ") : ExprLabel(r.DeadXP)) + FloatToStrDec(2, true, Dead);
+  if (Owner->DeadLive) {
+    ColText[4] = (FirstChar(r.LiveXP) == '#' ? std::string() : ExprLabel(r.LiveXP)) + FloatToStrDec(2, true, Live);
+    ColText[5] = FloatToStrDec(2, true, TotalFact);
+  } else {
+    ColText[4].clear();
+    ColText[5].clear();
+  }
+  const bool axial = r.ActsAt == 'A';
+  ColText[6] = axial ? std::string() : r.OffsetXP;
+  ColText[7] = axial ? std::string() : FloatToStrDec(2, false, Mxx);
+  ColText[8] = axial ? std::string() : FloatToStrDec(2, false, Myy);
+  for (int i = 1; i <= 8; ++i) ColWid[i] = Utf8Length(ColText[i]);
+}
+
+void ValidateColumnBFRef(std::string& Expr) {
+  const int p = CharPos('R', Expr);
+  if (p < 3 || p > 5) {
+    Expr = Utf8Left("?" + Expr, 20);
+    return;
+  }
+  const std::string digits = DeleteChar(' ', Expr.substr(1, static_cast<std::size_t>(p - 2)));
+  bool ok = !digits.empty();
+  for (char c : digits) ok = ok && std::isdigit(static_cast<unsigned char>(c));
+  if (ok) ok = StrToIntOrZero(digits) >= 1;
+  if (!ok) {
+    WarningBox("B/F load error", "Invalid load expression", Expr);
+    Expr = Utf8Left("?" + Expr, 20);
+  }
+}
+
+// ---- Data ----
+
+TStanchData::TStanchData() {
+  FlagIf = 99;
+  ShowDetails = true;
+  DeadLive = ProjectInfo.LoadEntry == leDeadLive;
+  Grade = DefaultSteelGrade();
+}
+
+TStanchData::~TStanchData() = default;
+
+TStnLoad* TStanchData::AddLoad() {
+  LoadList.push_back(std::make_unique<TStnLoad>(this));
+  return LoadList.back().get();
+}
+
+void TStanchData::ZapLoads() { LoadList.clear(); }
+
+void TStanchData::Assign(const TBaseData* Source) {
+  const auto* s = dynamic_cast<const TStanchData*>(Source);
+  if (s == nullptr || s == this) return;
+  TBaseData::Assign(Source);
+  Location = s->Location;
+  LengthBelow = s->LengthBelow;
+  LexXP = s->LexXP;
+  LeyXP = s->LeyXP;
+  ExtendsAbove = s->ExtendsAbove;
+  LengthAbove = s->LengthAbove;
+  AddMomentDesc = s->AddMomentDesc;
+  UserAddMxxXP = s->UserAddMxxXP;
+  UserAddMyyXP = s->UserAddMyyXP;
+  AddMomentX = s->AddMomentX;
+  AddMomentY = s->AddMomentY;
+  UseWhat = s->UseWhat;
+  SSort = s->SSort;
+  Grade = s->Grade;
+  Base = s->Base;
+  fcu = s->fcu;
+  BaseB = s->BaseB;
+  BaseD = s->BaseD;
+  BaseT = s->BaseT;
+  Sect = SSort == soCheck ? s->Sect : LightestUC();
+  ZapLoads();
+  for (const auto& l : s->LoadList) AddLoad()->fData = l->fData;
+}
+
+void TStanchData::MakeDefault() {
+  if (DefaultStanchData == nullptr || DefaultStanchData == this) return;
+  DefaultStanchData->Assign(this);
+  DefaultStanchData->ZapLoads();
+  DefaultStanchData->AddMomentDesc.clear();
+  DefaultStanchData->UserAddMxxXP.clear();
+  DefaultStanchData->UserAddMyyXP.clear();
+}
+
+void TStanchData::CopyDefaults() {
+  if (DefaultStanchData == nullptr || DefaultStanchData == this) return;
+  Assign(DefaultStanchData);
+  Location.clear();
+  Notes.clear();
+}
+
+void CreateDefaultStanchData() {
+  delete DefaultStanchData;
+  DefaultStanchData = new TStanchData();
+}
+
+void FreeDefaultStanchData() {
+  delete DefaultStanchData;
+  DefaultStanchData = nullptr;
+}
+
+void SetDefaultStanchGrade() {
+  if (DefaultStanchData != nullptr) DefaultStanchData->Grade = DefaultSteelGrade();
+}
+
+TStlSection* LightestUC() { return NthSection('C', 1, soWeight); }

@@ -1,0 +1,195 @@
+// The column's lines in the project file (written and read back, and the older keys), its
+// XML element and the filter of old default lines.
+#include <pugixml.hpp>
+
+#include "ColumnFixture.h"
+#include "core/project/XmlNode.h"
+#include "core/queue/LineQueue.h"
+
+using coltest::ColumnTest;
+
+namespace {
+
+// Feeds saved lines to a column as the reader does: the item line is the reader's, braces
+// hold comments and blank lines are skipped. Lines handed back are returned.
+TLines ReadInto(TBaseStanchion& c, const TLines& lines) {
+  TLines back;
+  for (std::string s : lines) {
+    if (s.empty() || s[0] == '{' || s.rfind("Item ", 0) == 0) continue;
+    c.Process(s);
+    if (!s.empty()) back.push_back(s);
+  }
+  return back;
+}
+
+}  // namespace
+
+TEST_F(ColumnTest, ProjectLinesRoundTrip) {
+  CreateQueue();
+  auto c = Column("203x203x46 UC", 3.25f, true);
+  c->Data->Location = "Grid A;B";
+  c->Data->UseWhat = "CR";
+  c->Data->LexXP = "0.85L";
+  c->Data->AddMomentDesc = "Wind; gable";
+  c->Data->UserAddMxxXP = "2x3";
+  c->Data->UserAddMyyXP = "1.5";
+  c->Data->fcu = 25;
+  c->Data->FlagIf = 95;
+  c->Data->Notes = {"Check; site", "second"};
+  AddLoad(*c, 'A', "120", "40")->fData.LdName = "Roof; east";
+  AddLoad(*c, '1', "2.5L", "0", "75");
+  c->Calc(true);
+
+  TLines first;
+  c->AddSaveLines(first);
+  EXPECT_EQ(first[0], "Item 1=A column: Grid A B");
+  EXPECT_TRUE(HasLine(first, "aj [location]=Grid A`B"));
+  EXPECT_TRUE(HasLine(first, "aln [load name]=Roof` east"));
+  EXPECT_TRUE(HasLine(first, "amj [additional moment desc]=Wind` gable"));
+  EXPECT_TRUE(HasLine(first, "ald [dead]=2.5xL"));
+  EXPECT_TRUE(HasLine(first, "alb [length]=3.250"));
+  EXPECT_TRUE(HasLine(first, "an [user size]=203x203x46 UC"));
+  EXPECT_TRUE(HasLine(first, "ao [check]=0"));
+  EXPECT_TRUE(HasLine(first, "af [conc fcu]=25.0"));
+  EXPECT_TRUE(HasLine(first, "a/=Check` site"));
+  EXPECT_FALSE(HasPart(first, "aw [factor loads]")) << "dead + live columns keep no factor";
+  EXPECT_EQ(first.back(), "ac [recalc now]");
+
+  auto r = std::make_unique<TStanchion>(Stanch, 1, 110, woStanch);
+  r->Data->BaseFactor = 1.45f;
+  EXPECT_TRUE(ReadInto(*r, first).empty());
+  EXPECT_FALSE(r->IsNew);
+  EXPECT_EQ(r->Data->Location, "Grid A;B");
+  EXPECT_EQ(r->Data->LoadList[0]->fData.LdName, "Roof; east");
+  EXPECT_EQ(r->Data->Notes, (std::vector<std::string>{"Check; site", "second"}));
+  EXPECT_EQ(r->Data->Sect, c->Data->Sect);
+  EXPECT_EQ(r->Data->SSort, soCheck);
+  EXPECT_FLOAT_EQ(r->Data->BaseFactor, 1.45f);
+  EXPECT_FLOAT_EQ(r->SumStress, c->SumStress);
+  TLines second;
+  r->AddSaveLines(second);
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(QueueCount(), 0u);
+  FreeQueue();
+}
+
+// Design mode writes no section: it is chosen again on reading. A total-load column writes
+// its base plate factor.
+TEST_F(ColumnTest, ProjectLinesOfDesignAndTotalLoadColumns) {
+  ProjectInfo.LoadEntry = leTotal;
+  auto c = Column("203x203x46 UC", 3.0f);
+  c->Data->SSort = soDepth;
+  c->Data->BaseFactor = 1.5f;
+  TLines lines;
+  c->AddSaveLines(lines);
+  EXPECT_FALSE(HasPart(lines, "an [user size]"));
+  EXPECT_TRUE(HasLine(lines, "ao [sel min depth]=2"));
+  EXPECT_TRUE(HasLine(lines, "aw [factor loads]=1.500"));
+}
+
+// Older keys and their loads.
+TEST_F(ColumnTest, OlderProjectLines) {
+  CreateQueue();
+  auto c = std::make_unique<TStanchion>(Stanch, 4, 140, woStanch);
+  const TLines back = ReadInto(*c, {"az", "ar2=12.34567", "ar2L=5", "ar3X=40", "aad=25", "aal=10", "aao=0.5", "au=38",
+                                    "ag4", "aq+", "aeb=0.7l", "aaf=2.5", "ak=1", "ae", "al", "an=999x999x1 UB"});
+  EXPECT_EQ(back, (TLines{"ak=1"}));
+  ASSERT_EQ(c->Data->LoadList.size(), 3u);
+  const TColDataRec& r = c->Data->LoadList[0]->fData;
+  EXPECT_EQ(r.LdName, "Reaction at 2");
+  EXPECT_EQ(r.ActsAt, '2');
+  EXPECT_EQ(r.DeadXP, "12.3456");
+  EXPECT_EQ(r.LiveXP, "5");
+  EXPECT_EQ(r.OffsetXP, "40");  // 100 from "ar2=", then "ar3X" sets the last load's offset
+  EXPECT_EQ(c->Data->LoadList[1]->fData.LdName, "Axial load");
+  EXPECT_EQ(c->Data->LoadList[1]->fData.DeadXP, "25");
+  EXPECT_EQ(c->Data->LoadList[1]->fData.LiveXP, "10");
+  EXPECT_EQ(c->Data->LoadList[2]->fData.LdName, "o.w.");
+  EXPECT_EQ(c->Data->LoadList[2]->fData.DeadXP, "0.5 x L");
+  EXPECT_EQ(c->Data->UseWhat, "CJR");
+  EXPECT_EQ(c->Data->Grade, S275);
+  EXPECT_TRUE(c->Data->ShowDetails);
+  EXPECT_EQ(c->Data->LexXP, "0.7l");
+  EXPECT_FLOAT_EQ(c->Data->BaseFactor, 1.6f);
+  // An unknown section: the substitute (the heaviest UB of 310 mm or less) in check mode,
+  // and the warning queued.
+  ASSERT_NE(c->Data->Sect, nullptr);
+  EXPECT_EQ(c->Data->Sect->SecCode(), 'B');
+  EXPECT_EQ(c->Data->SSort, soCheck);
+  ASSERT_EQ(QueueCount(), 1u);
+  std::string queued;
+  QueuePop(queued);
+  EXPECT_EQ(queued, "$$$w=Column item 4\nCould not find 999x999x1 UB\n" + c->Data->Sect->Name() + " has been substituted");
+
+  auto d = std::make_unique<TStanchion>(Stanch, 5, 150, woStanch);
+  ReadInto(*d, {"au=CRS", "ag [steel grade]=50", "aq [show details]=N"});
+  EXPECT_EQ(d->Data->UseWhat, "CRS");
+  EXPECT_EQ(d->Data->Grade, S355);
+  EXPECT_FALSE(d->Data->ShowDetails);
+  FreeQueue();
+}
+
+// A negative concrete strength read from a file is refused with a message.
+TEST_F(ColumnTest, NegativeConcreteStrengthIsRefused) {
+  auto c = std::make_unique<TStanchion>(Stanch, 2, 120, woStanch);
+  ReadInto(*c, {"af [conc fcu]=-30.0"});
+  EXPECT_EQ(c->Data->fcu, 20);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(messages.shown[0].find("A negative concrete strength cannot be used"), std::string::npos);
+}
+
+TEST_F(ColumnTest, OldColumnDefaultLinesAreFiltered) {
+  for (const auto& [line, after] : std::vector<std::pair<std::string, std::string>>{
+           {"ag=43", ""}, {"aq=Y", ""}, {"au=2", ""}, {"aj=Grid", "aj=Grid"}, {"lj=x", "lj=x"}}) {
+    std::string s = line;
+    FilterOldColumnDefaults(s);
+    EXPECT_EQ(s, after) << line;
+  }
+}
+
+// The XML element: attributes in order, loads as dead and live entries (a brought-forward
+// dead part written as the total reaction).
+TEST_F(ColumnTest, XmlElement) {
+  auto c = Column("203x203x46 UC", 3.0f, true);
+  AddLoad(*c, 'A', "100", "40")->fData.LdName = "roof";
+  AddLoad(*c, '1', "20", "0", "50")->fData.LdName = "beam";
+  c->Calc(true);
+  pugi::xml_document doc;
+  TXmlNode item(doc.append_child("ITEM").internal_object());
+  c->AddXMLSaveLines(item);
+  std::string names;
+  for (pugi::xml_attribute a : doc.child("ITEM").attributes()) names += std::string(a.name()) + " ";
+  EXPECT_EQ(names,
+            "ItemType Location Grade Length LeMajor LeMinor LengthAbove AddMomDesc AddMomMajor AddMomMinor "
+            "ShowDetails CheckOrder Section PrintPrjOps Flag Base BaseConcfcu BaseDim1 BaseDim2 BaseThk NoteLines "
+            "Loads ");
+  EXPECT_EQ(item.Attribute("Length"), "3.000");
+  EXPECT_EQ(item.Attribute("CheckOrder"), "Check");
+  EXPECT_EQ(item.Attribute("Loads"), "3");
+  EXPECT_EQ(item.Child("LOAD_1").Attribute("LoadDur"), "G");
+  EXPECT_EQ(item.Child("LOAD_2").Attribute("LoadDur"), "QA");
+  EXPECT_EQ(item.Child("LOAD_2").Attribute("LoadXP"), "40");
+  EXPECT_EQ(item.Child("LOAD_3").Attribute("LoadActsAt"), "1");
+  EXPECT_EQ(item.Child("LOAD_3").Attribute("LoadOffset"), "50");
+}
+
+// A column of more loads than the editor's table shows (25) reads, calculates and writes
+// them all: 30 loads of 2 kN each carry 60 kN.
+TEST_F(ColumnTest, MoreThan25LoadsAreReadAndWritten) {
+  TLines lines = {"az", "aj [location]=Many", "ao [check]=0", "an [user size]=203x203x46 UC", "alb [length]=3.000"};
+  for (int i = 1; i <= 30; ++i) {
+    lines.push_back("aln [load name]=load " + std::to_string(i));
+    lines.push_back("ald [dead]=2");
+    lines.push_back("all [live]=0");
+    lines.push_back("alp [position]=A");
+  }
+  lines.push_back("ac [recalc now]");
+  auto c = std::make_unique<TStanchion>(Stanch, 1, 110, woStanch);
+  EXPECT_TRUE(ReadInto(*c, lines).empty());
+  EXPECT_EQ(c->Data->LoadList.size(), 30u);
+  EXPECT_DOUBLE_EQ(c->TotLoad, 60.0);
+  TLines saved;
+  c->AddSaveLines(saved);
+  EXPECT_TRUE(HasLine(saved, "{Load 30}"));
+  EXPECT_TRUE(HasLine(saved, "aln [load name]=load 30"));
+}
