@@ -148,7 +148,7 @@ TEST_F(SteelBearingsTest, ProjectLinesComeBackTheSame) {
   TStlBeam& a = OnPadstoneAndPlate();
   a.Bearings->Details[0] = {"Padstone on inner leaf; grout"};
   a.Bearings->IncAddLoad[1] = true;
-  a.Bearings->AddLoadDesc[1] = "Wall over";
+  a.Bearings->AddLoadDesc[1] = "Wall over; first floor";
   a.Bearings->AddLoadDeadXP[1] = "2.5";
   a.Bearings->AddLoadLiveXP[1] = "1";
   a.Chk = true;
@@ -173,7 +173,8 @@ TEST_F(SteelBearingsTest, ProjectLinesComeBackTheSame) {
   ASSERT_NE(from, first.end());
   EXPECT_EQ(TLines(from - 1, from - 1 + static_cast<std::ptrdiff_t>(r1.size())), r1) << Joined(first);
   EXPECT_TRUE(HasLine(first, "bb2t [bearing type]=3 [bearing plate]"));
-  EXPECT_TRUE(HasLine(first, "bb2+ [add desc]=Wall over"));
+  // ";" would cut the line in two when the file is read: it goes as "`".
+  EXPECT_TRUE(HasLine(first, "bb2+ [add desc]=Wall over` first floor"));
   EXPECT_TRUE(HasLine(first, "bb2+dead [add dead]=2.5"));
   // R2 carries 30.40 + 1.4 x 2.5 + 1.6 x 1 = 35.50 kN: 35500/(100 x 1.0) = 355 mm -> 400 mm;
   // p = (400 - 33.46)/2 = 183.27, f = 0.8875, M = 14904.6: t = 18.03 (py 275) -> 20 mm,
@@ -187,6 +188,7 @@ TEST_F(SteelBearingsTest, ProjectLinesComeBackTheSame) {
   EXPECT_EQ(Saved(b), first);
   EXPECT_EQ(b.Bearings->Details[0], a.Bearings->Details[0]);
   EXPECT_TRUE(b.Bearings->IncAddLoad[1]);
+  EXPECT_EQ(b.Bearings->AddLoadDesc[1], "Wall over; first floor");
   // Checked again, the read design gives the same bearings.
   ASSERT_TRUE(b.Calc(true));
   EXPECT_EQ(b.Bearings->SummaryLine, a.Bearings->SummaryLine);
