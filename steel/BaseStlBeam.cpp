@@ -38,11 +38,13 @@ TBaseStlBeam::TBaseStlBeam(TItemTypes Wht, int IdNo, int wn, TWinOps wco) : TAbs
   ThisStl = NthSection('B', 1, soWeight);
   if (ThisStl == nullptr) ThisStl = FirstSection[soWeight];
   DefaultSection = ThisStl;
-  BearingData.Id = IdNo;
+  fBearings = std::make_unique<TBearings>(btSteel);
+  fBearings->Id = IdNo;
+  Bearings = fBearings.get();
   CBV.IsTimber = false;
 }
 
-TBaseStlBeam::~TBaseStlBeam() = default;
+TBaseStlBeam::~TBaseStlBeam() { Bearings = nullptr; }
 
 bool TBaseStlBeam::HasLength() const {
   if (Loads == nullptr) return false;
@@ -95,7 +97,7 @@ std::string TBaseStlBeam::ConsiderSecs() const {
 
 std::string TBaseStlBeam::BearingSummaryLine(int BearNo) {
   if (BearNo < 1 || BearNo > 2) return {};
-  return BearingData.End[static_cast<std::size_t>(BearNo - 1)].SummaryLine;
+  return Bearings->SummaryLine[static_cast<std::size_t>(BearNo - 1)];
 }
 
 bool TBaseStlBeam::Check() {
@@ -151,35 +153,38 @@ void TBaseStlBeam::HashVars(TLines& t) {
 }
 
 void TBaseStlBeam::RedoBearings() {
-  if (ThisStl != nullptr && ThisStl->IsCHS())
-    for (TSteelBearingEnd& e : BearingData.End)
-      if (e.BTyp == 2 || e.BTyp == 3) e.BTyp = 1;
-  BearingData.Id = Id();
-  if (BearingData.Any()) {
-    DispLines.insert(DispLines.end(), BearingData.DispLines.begin(), BearingData.DispLines.end());
-    PrintLines.insert(PrintLines.end(), BearingData.PrintLines.begin(), BearingData.PrintLines.end());
+  if (ThisStl != nullptr && ThisStl->IsCHS()) {
+    // A user-defined end without notes is no bearing at all: an end that loses its padstone
+    // or plate gets a note saying so, so that it stays on the sheet and in the file.
+    for (int i = 0; i < 2; ++i) {
+      const TBearingKind k = Bearings->BTyp[i];
+      if (k != brPadstone && k != brPlate) continue;
+      bool noNotes = true;
+      for (const std::string& l : Bearings->Details[i])
+        if (!TrimBlanks(l).empty()) noNotes = false;
+      if (noNotes)
+        Bearings->Details[i] = {std::string(k == brPadstone ? "Padstone" : "Bearing plate") +
+                                " not used: a circular hollow section cannot be designed on one"};
+    }
+    Bearings->PadsAndPlatesToUser();
   }
+  Bearings->Id = Id();
+  TBearingInputs in;
+  if (Loads != nullptr)
+    in = BearingInputsFromBeam(*Loads, Loads->DeadLive());
+  else
+    in.DeadLive = DeadLive();
+  in.Sections = Data->Multi + 1;
+  in.SectionWidth = ThisStl != nullptr ? ThisStl->Width : 0.0f;
+  if (ThisStl != nullptr)
+    in.Section = TBearingSection{ThisStl->LongName(), ThisStl->SBL(), ThisStl->Width,
+                                 ThisStl->IsHFRHS(), ThisStl->IsCFRHS(), ThisStl->IsChannel()};
+  Bearings->Redo(in);
+  Bearings->AppendLinesTo(DispLines, PrintLines);
 }
 
 bool TBaseStlBeam::Renumber(int OldId, int NewId) {
-  bool result = false;
-  if (BearingData.Id == OldId) {
-    BearingData.Id = NewId;
-    result = true;
-  }
-  const std::string from = "#" + std::to_string(OldId) + "R";
-  const std::string to = "#" + std::to_string(NewId) + "R";
-  bool found = false;
-  for (const TSteelBearingEnd& e : BearingData.End)
-    if (e.AddLoadDeadXP.find(from) != std::string::npos || e.AddLoadLiveXP.find(from) != std::string::npos)
-      found = true;
-  if (found && OldId != NewId) {
-    for (TSteelBearingEnd& e : BearingData.End) {
-      e.AddLoadDeadXP = ReplaceAll(from, to, e.AddLoadDeadXP);
-      e.AddLoadLiveXP = ReplaceAll(from, to, e.AddLoadLiveXP);
-    }
-    result = true;
-  }
+  const bool result = Bearings->Renumber(OldId, NewId);
   if (OldId == Id() && OldId != NewId) {
     SetEdited(true);
     SetId(NewId);
@@ -190,13 +195,7 @@ bool TBaseStlBeam::Renumber(int OldId, int NewId) {
 
 void TBaseStlBeam::AddSummaryLines(TLines& ts) {
   ts.push_back("<!>Use " + ExtSectName());
-  for (int k = 1; k <= 2; ++k) {
-    const std::string line = BearingSummaryLine(k);
-    if (line.empty()) continue;
-    ts.push_back("<!>Bearing R" + std::to_string(k) + ": " + line);
-    if (ProjectInfo.SummaryNotes)
-      MergeNotes(BearingData.End[static_cast<std::size_t>(k - 1)].Details, ts, true, false);
-  }
+  Bearings->AddSummaryLines(ts);
   if (MemberFails()) {
     ts.push_back("");
     ts.push_back("<!><e>" + FailMsg());

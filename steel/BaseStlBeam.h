@@ -3,11 +3,12 @@
 // design code: creation from the default steel data, caption, names, the sheet window,
 // summary lines, renumbering and the end bearings. TStlBeam (steel/StlBeam.h) adds the
 // BS 449-2 check, the selection and the file formats.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "beam/bearings/Bearings.h"
 #include "core/model/AbstractStlBeam.h"
-#include "steel/SteelBeamBearings.h"
 #include "steel/StlSection.h"
 
 class TBaseStlBeam : public TAbstractStlBeam {
@@ -37,10 +38,11 @@ class TBaseStlBeam : public TAbstractStlBeam {
   TLines AnalysisLines();
   // Every line holding "#S" replaced by the analysis lines.
   void HashVars(TLines& t);
-  // CHS ends lose padstones and plates; the bearing lines join the sheet.
+  // Works out both end bearings for the section and the beam's reactions (a circular
+  // hollow section's padstones and plates become user-defined) and appends their lines to
+  // the sheet.
   void RedoBearings();
 
-  TSteelBeamBearings BearingData;
   // The name of a checked section that the catalogue lacks (a project from another
   // machine): kept and written back until a section is checked or chosen; empty otherwise.
   std::string MissingSection;
@@ -59,6 +61,8 @@ class TBaseStlBeam : public TAbstractStlBeam {
 
  private:
   bool fNoSectionWarned = false;
+  // The end bearings; Bearings (of the design interface) points at them.
+  std::unique_ptr<TBearings> fBearings;
 };
 
 // The multi-section word of the names ("No", underscores shown as blanks).

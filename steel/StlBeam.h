@@ -58,7 +58,6 @@ class TStlBeam : public TBaseStlBeam {
   void DeflectionCheck(TRun& run, std::string& X, int mode, const std::string& title, float L, float Def,
                        const std::string& where);
   void RegionDeflections(TRun& run, int region, const std::string& totalTitle);
-  void BearingQALines();
   void MultiSectionNote();
   void InputWarningLines();
   // Rewrites an effective-length text as it is evaluated; false when it cannot be read.

@@ -123,7 +123,7 @@ bool TStlBeam::Calc(bool CheckAll) {
   if (CheckAll) CombinedCheck(run);
   if (Guarded(run)) {
     RedoBearings();
-    if (CheckAll) BearingQALines();
+    if (CheckAll) Bearings->AddQALines(QALines);
   }
   if (CheckAll && MemberFails()) {
     BothLinesBlankAdd("<e>" + FailMsg());
@@ -346,16 +346,5 @@ void TStlBeam::CombinedCheck(TRun& run) {
     s += Fixed(3, r) + " at " + Fixed(2, std::fabs(rx) < 0.005 ? 0.0 : rx) + " m." + (r > 1.25 ? " (>1.25 <e>FAIL<->)" : " (<=1.25 OK)");
     PrintLines.push_back("");
     PrintLines.push_back(s);
-  }
-}
-
-void TStlBeam::BearingQALines() {
-  for (int k = 1; k <= 2; ++k) {
-    const TSteelBearingEnd& e = BearingData.End[static_cast<std::size_t>(k - 1)];
-    std::string s = "Bearing " + std::to_string(k) + "=" + std::to_string(e.BTyp);
-    const bool sized = e.BTyp == 2 || e.BTyp == 3;
-    if (sized) s += "," + std::to_string(e.BearLen) + "," + std::to_string(e.BearWid);
-    if (sized || k == 2) s += "," + LocalToDotNumber(SigFig4Str(e.ReqdThk)) + "," + std::to_string(e.BearHt);
-    QALines.push_back(s);
   }
 }

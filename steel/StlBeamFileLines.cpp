@@ -43,8 +43,6 @@ std::string CharsFrom(const std::string& s, int from, int count) {
 std::string FromFile(const std::string& s) { return ReplaceChar('`', ';', s); }
 std::string ToFile(const std::string& s) { return ReplaceChar(';', '`', s); }
 
-const char* const BearingTypeText[4] = {"0 [none]", "1 [user-defined]", "2 [padstone]", "3 [bearing plate]"};
-
 // A grade as the project file may hold it; false when the text names no grade.
 bool ReadGrade(const std::string& value, TStlGrade& grade) {
   const std::string v = UpperCaseAscii(DeleteChar(' ', value));
@@ -88,38 +86,7 @@ void TStlBeam::AddSaveLines(TLines& ts) {
     ts.push_back("bn [check section]=" + MissingSection);
   else if (Chk && ThisStl != nullptr)
     ts.push_back("bn [check section]=" + ThisStl->Name());
-  for (int k = 1; k <= 2; ++k) {
-    const TSteelBearingEnd& e = BearingData.End[static_cast<std::size_t>(k - 1)];
-    const std::string P = "bb" + std::to_string(k);
-    ts.insert(ts.end(), {"", "{bearing R" + std::to_string(k) + "}", ""});
-    const int type = e.BTyp >= 0 && e.BTyp <= 3 ? e.BTyp : 0;
-    ts.push_back(P + "t [bearing type]=" + BearingTypeText[type]);
-    if (e.IncAddLoad) {
-      ts.push_back(P + "+ [add desc]=" + e.AddLoadDesc);
-      ts.push_back(P + "+dead [add dead]=" + e.AddLoadDeadXP);
-      ts.push_back(P + "+live [add live]=" + e.AddLoadLiveXP);
-    }
-    if (type == 2 || type == 3) {
-      ts.push_back(P + "m [masonry desc]=" + e.MasRef);
-      // Numbers in project files always carry ".", whatever the desktop's separator.
-      ts.push_back(P + "s [masonry strength]=" + LocalToDotNumber(SigFig4Str(e.Stress)));
-      ts.push_back(P + "w [width]=" + std::to_string(e.BearWid));
-      ts.push_back(P + "l [length]=" + std::to_string(e.BearLen));
-      if (type == 2) {
-        ts.push_back(P + "p [pad ht]=" + std::to_string(e.BearHt));
-        ts.push_back(P + "u [unreinf]=" + (e.UnreinfPS ? "1" : "0"));
-      } else {
-        ts.push_back(P + "p [plate thickness]=" + std::to_string(e.BearHt));
-      }
-      ts.push_back(P + "f [load factor]=" + FloatToDotStr(2, false, BearingData.Factor));
-    }
-    if (e.Details.empty()) {
-      ts.push_back(P + "/=");
-    } else {
-      ts.push_back("{bearing " + std::to_string(k) + " notes}");
-      for (const std::string& l : e.Details) ts.push_back(P + "/=" + ToFile(l));
-    }
-  }
+  Bearings->AddSaveLines(ts, "bb");
   ts.insert(ts.end(), {"", "{steel notes}", ""});
   if (Data->Notes.empty())
     ts.push_back("b/=");
@@ -168,53 +135,8 @@ void TStlBeam::Process(std::string& lcm) {
     else
       Data->FlagIf = f;
   } else if (key == "b") {
-    TSteelBearingEnd& e = BearingData.End[third == "2" ? 1 : 0];
-    const std::string k4 = CharAt(line, 3);
-    if (k4 == "+") {
-      e.IncAddLoad = true;
-      const std::string k5 = CharAt(line, 4);
-      if (k5 == "d")
-        e.AddLoadDeadXP = value;
-      else if (k5 == "l")
-        e.AddLoadLiveXP = value;
-      else
-        e.AddLoadDesc = value;
-    } else if (k4 == "/") {
-      if (!(value.empty() && e.Details.empty())) {
-        if (e.BTyp == 0) e.BTyp = 1;
-        e.Details.push_back(FromFile(value));
-      }
-    } else if (k4 == "d") {
-      e.Details.clear();
-      if (!value.empty()) e.Details.push_back(FromFile(value));
-    } else if (k4 == "f") {
-      const double f = DotStrToFloat(value);
-      if (f < 1.4 || f > 1.6) {
-        WarningDlg("Item " + std::to_string(BearingData.Id) + " invalid load factor changed to 1.6");
-        BearingData.Factor = 1.6f;
-      } else {
-        BearingData.Factor = static_cast<float>(f);
-      }
-    } else if (k4 == "l") {
-      const int v = StrToIntLoose(value);
-      if (v >= 0 && v <= 5000) e.BearLen = v;
-    } else if (k4 == "m") {
-      e.MasRef = value;
-    } else if (k4 == "p") {
-      const int v = StrToIntLoose(value);
-      if (v >= 0 && v <= 500) e.BearHt = v;
-    } else if (k4 == "s") {
-      e.Stress = static_cast<float>(DotStrToFloat(value));
-    } else if (k4 == "t") {
-      const char c = value.empty() ? '0' : value[0];
-      e.BTyp = c >= '1' && c <= '3' ? c - '0' : 0;
-      e.IncAddLoad = false;
-    } else if (k4 == "u") {
-      e.UnreinfPS = !value.empty() && value[0] == '1';
-    } else if (k4 == "w") {
-      const int v = StrToIntLoose(value);
-      if (v >= 0 && v <= 5000) e.BearWid = v;
-    }
+    // A bearing line the bearings cannot read (too short to hold a key) is dropped all the same.
+    Bearings->ProcessLine(line, "bb", 500);
   } else if (key == "c") {
     AutoSelect();
   } else if (key == "e") {
@@ -330,7 +252,7 @@ void TStlBeam::AddXMLSaveLines(TXmlNode& Node) {
   Node.AddAttribute("PrtPrjOps", PrtPrjOps);
   Node.AddAttribute("Flag", Data->FlagIf);
   Node.AddAttribute("NoteLines", static_cast<int>(Data->Notes.size()));
-  // The bearing elements ("BEARING_R1", "BEARING_R2") are the bearing design's to write.
+  Bearings->SaveToXML(Node);
   TXmlNode notes = Node.AddChild("NOTES");
   for (std::size_t i = 0; i < Data->Notes.size(); ++i)
     notes.AddAttribute("Line_" + std::to_string(i + 1), Data->Notes[i]);
@@ -348,10 +270,10 @@ void TStlBeam::CopyFrom(const TBaseItem& p) {
   ThisStl = src->ThisStl;
   Chk = src->Chk;
   MissingSection = src->MissingSection;
-  const int id = BearingData.Id;
-  BearingData = src->BearingData;
-  BearingData.Id = id;
-  BearingData.DispLines.clear();
-  BearingData.PrintLines.clear();
+  const int id = Bearings->Id;
+  *Bearings = *src->Bearings;
+  Bearings->Id = id;
+  Bearings->DispLines.clear();
+  Bearings->PrintLines.clear();
   SetEdited(true);
 }

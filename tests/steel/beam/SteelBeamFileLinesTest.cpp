@@ -30,27 +30,26 @@ class SteelLinesTest : public SteelBeamTest {
     s.Data->ShowDetails = false;
     s.Data->Notes = {"Bolt together; M16", "second line"};
     s.Chk = true;
-    TSteelBearingEnd& b1 = s.BearingData.End[0];
-    b1.BTyp = 2;
-    b1.MasRef = "Class B bricks";
-    b1.Stress = 2.5f;
-    b1.BearWid = 215;
-    b1.BearLen = 440;
-    b1.BearHt = 150;
-    b1.UnreinfPS = true;
-    b1.Details = {"Pad on wall; see note"};
-    TSteelBearingEnd& b2 = s.BearingData.End[1];
-    b2.BTyp = 3;
-    b2.IncAddLoad = true;
-    b2.AddLoadDesc = "Wall above";
-    b2.AddLoadDeadXP = "#3R1D";
-    b2.AddLoadLiveXP = "2.5";
-    b2.MasRef = "Blocks";
-    b2.Stress = 7.3f;
-    b2.BearWid = 100;
-    b2.BearLen = 250;
-    b2.BearHt = 15;
-    s.BearingData.Factor = 1.5f;
+    TBearings& b = *s.Bearings;
+    b.BTyp[0] = brPadstone;
+    b.MasRef[0] = "Class B bricks";
+    b.Stress[0] = 2.5f;
+    b.BearWid[0] = 215;
+    b.BearLen[0] = 440;
+    b.BearHt[0] = 150;
+    b.UnreinfPS[0] = true;
+    b.Details[0] = {"Pad on wall; see note"};
+    b.BTyp[1] = brPlate;
+    b.IncAddLoad[1] = true;
+    b.AddLoadDesc[1] = "Wall above";
+    b.AddLoadDeadXP[1] = "#3R1D";
+    b.AddLoadLiveXP[1] = "2.5";
+    b.MasRef[1] = "Blocks";
+    b.Stress[1] = 7.3f;
+    b.BearWid[1] = 100;
+    b.BearLen[1] = 250;
+    b.BearHt[1] = 15;
+    s.Bearings->Factor = 1.5f;
     return s;
   }
   static TLines Saved(TStlBeam& s) {
@@ -107,11 +106,11 @@ TEST_F(SteelLinesTest, WrittenReadAndWrittenAgainTheSame) {
   ReadInto(b, first);
   EXPECT_EQ(Saved(b), first);
   EXPECT_EQ(b.Data->Notes, a.Data->Notes);  // the semicolons come back
-  EXPECT_EQ(b.BearingData.End[0].Details, a.BearingData.End[0].Details);
+  EXPECT_EQ(b.Bearings->Details[0], a.Bearings->Details[0]);
   EXPECT_EQ(b.ThisStl, a.ThisStl);
   EXPECT_TRUE(b.Chk);
   EXPECT_EQ(b.Data->SSort, soCheck);
-  EXPECT_TRUE(b.BearingData.End[1].IncAddLoad);
+  EXPECT_TRUE(b.Bearings->IncAddLoad[1]);
 }
 
 TEST_F(SteelLinesTest, NumbersInLinesIgnoreTheDesktopSeparator) {
@@ -124,9 +123,9 @@ TEST_F(SteelLinesTest, NumbersInLinesIgnoreTheDesktopSeparator) {
   TStlBeam& b = Beam(4, {{'U', 'T', "10", "", "", ""}}, nullptr);
   SetUserNumberFormat(',', '.');
   ReadInto(b, lines);
-  EXPECT_FLOAT_EQ(b.BearingData.End[0].Stress, 2.5f);
-  EXPECT_FLOAT_EQ(b.BearingData.End[1].Stress, 7.3f);
-  EXPECT_FLOAT_EQ(b.BearingData.Factor, 1.5f);
+  EXPECT_FLOAT_EQ(b.Bearings->Stress[0], 2.5f);
+  EXPECT_FLOAT_EQ(b.Bearings->Stress[1], 7.3f);
+  EXPECT_FLOAT_EQ(b.Bearings->Factor, 1.5f);
 }
 
 TEST_F(SteelLinesTest, KeysReadAsTheyAreWritten) {
@@ -171,11 +170,11 @@ TEST_F(SteelLinesTest, BadValuesGetAMessageAndKeepTheData) {
     TStlBeam& s = Beam(4, {{'U', 'T', "10", "", "", ""}}, nullptr);
     std::string l = "bb1f [load factor]=1.35";
     s.Process(l);
-    EXPECT_FLOAT_EQ(s.BearingData.Factor, 1.6f);
+    EXPECT_FLOAT_EQ(s.Bearings->Factor, 1.6f);
     EXPECT_TRUE(messages.Contains("Item 1 invalid load factor changed to 1.6"));
     l = "bb1f [load factor]=1.40";
     s.Process(l);
-    EXPECT_FLOAT_EQ(s.BearingData.Factor, 1.4f);
+    EXPECT_FLOAT_EQ(s.Bearings->Factor, 1.4f);
   }
   {
     // A section the catalogue lacks: the beam designs by weight meanwhile, says so on the
@@ -295,10 +294,10 @@ TEST_F(SteelLinesTest, ACopyKeepsTheDesignData) {
 
 TEST_F(SteelLinesTest, RenumberingFollowsBroughtForwardReferences) {
   TStlBeam& s = Designed();
-  s.BearingData.End[0].AddLoadDeadXP = "#13R1D + #3R2";
+  s.Bearings->AddLoadDeadXP[0] = "#13R1D + #3R2";
   EXPECT_TRUE(s.Renumber(3, 5));
-  EXPECT_EQ(s.BearingData.End[1].AddLoadDeadXP, "#5R1D");
-  EXPECT_EQ(s.BearingData.End[0].AddLoadDeadXP, "#13R1D + #5R2");
+  EXPECT_EQ(s.Bearings->AddLoadDeadXP[1], "#5R1D");
+  EXPECT_EQ(s.Bearings->AddLoadDeadXP[0], "#13R1D + #5R2");
   EXPECT_FALSE(s.Renumber(7, 8));
   EXPECT_TRUE(s.Renumber(1, 2));
   EXPECT_EQ(s.Id(), 2);

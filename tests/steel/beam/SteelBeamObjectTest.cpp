@@ -98,7 +98,7 @@ TEST_F(SteelObjectTest, SummaryLines) {
   TStlBeam& s = Beam(4, {{'U', 'T', "12", "", "", ""}}, Section('B', "203", "133", "25"));
   s.Data->SpanEffLXP = "1.0L";
   s.Calc(true);
-  s.BearingData.End[1].SummaryLine = "215 x 440 x 150 padstone";
+  s.Bearings->SummaryLine[1] = "215 x 440 x 150 padstone";
   TLines ts;
   s.AddSummaryLines(ts);
   const TLines expected = {"<!>Use " + s.ExtSectName(), "<!>Bearing R2: 215 x 440 x 150 padstone", "",
@@ -133,11 +133,24 @@ TEST_F(SteelObjectTest, CircularHollowSectionsTakeNoPadstone) {
   ASSERT_NE(chs, nullptr);
   TStlBeam& s = Beam(2, {{'U', 'T', "1", "", "", ""}}, chs);
   s.Data->Grade = S355;
-  s.BearingData.End[0].BTyp = 2;
-  s.BearingData.End[1].BTyp = 3;
+  // R1 has the user's note, which stays; R2 has none and gets one that says what became of
+  // its plate, so that it stays a bearing (a user-defined end without notes is none).
+  s.Bearings->BTyp = {brPadstone, brPlate};
+  s.Bearings->Details = {TLines{"Seat on cleat"}, TLines{}};
   s.Calc(true);
-  EXPECT_EQ(s.BearingData.End[0].BTyp, 1);
-  EXPECT_EQ(s.BearingData.End[1].BTyp, 1);
+  EXPECT_EQ(s.Bearings->BTyp[0], brUser);
+  EXPECT_EQ(s.Bearings->BTyp[1], brUser);
+  EXPECT_EQ(s.Bearings->Details[0], TLines{"Seat on cleat"});
+  const TLines plateNote = {"Bearing plate not used: a circular hollow section cannot be designed on one"};
+  EXPECT_EQ(s.Bearings->Details[1], plateNote);
+  EXPECT_TRUE(HasLine(s.DispLines, "<e>R1: User-entered"));
+  EXPECT_TRUE(HasLine(s.DispLines, "<e>R2: User-entered"));
+  EXPECT_FALSE(HasLine(s.PrintLines, "mm padstone"));
+  EXPECT_FALSE(HasLine(s.PrintLines, "mm bearing plate"));
+  TLines saved;
+  s.AddSaveLines(saved);
+  EXPECT_TRUE(HasLine(saved, "bb2t [bearing type]=1 [user-defined]"));
+  EXPECT_TRUE(HasLine(saved, "bb2/=Bearing plate not used"));
   EXPECT_TRUE(HasLine(s.PrintLines, "Web buckling and crushing have not been checked"));
   EXPECT_EQ(s.TableName(), "Table 2");
 }

@@ -10,6 +10,7 @@
 //   Combined at mid-span: (86.96/180)^2 = 0.233.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,7 +85,70 @@ const std::vector<std::string> kProject = {
     "- END OF FILE - [46 lines written]",
 };
 
+// The same beam on an unreinforced padstone at R1 and a bearing plate at R2 (the hand
+// working of both is in SteelBeamBearingsTest.cpp: each end takes 1.4 x 8 + 1.6 x 12 =
+// 30.40 kN; the padstone keeps 440 x 215 and rises to 225 mm, the plate becomes 350 x 100
+// and 20 mm thick).
+std::vector<std::string> WithBearings() {
+  std::vector<std::string> lines = kProject;
+  const auto at = std::find(lines.begin(), lines.end(), "b/=Check bearing` by others");
+  lines.insert(at, {"", "{bearing R1}", "", "bb1t [bearing type]=2 [padstone]", "bb1m [masonry desc]=",
+                    "bb1s [masonry strength]=0.5", "bb1w [width]=215", "bb1l [length]=440", "bb1p [pad ht]=150",
+                    "bb1u [unreinf]=1", "bb1f [load factor]=1.55", "bb1/=", "", "{bearing R2}", "",
+                    "bb2t [bearing type]=3 [bearing plate]", "bb2m [masonry desc]=", "bb2s [masonry strength]=1",
+                    "bb2w [width]=100", "bb2l [length]=0", "bb2p [plate thickness]=0", "bb2f [load factor]=1.55",
+                    "bb2/=", ""});
+  return lines;
+}
+
+struct ProbeOutput {
+  std::string qa, sheet, print, saved;
+};
+
+ProbeOutput RunProbe(const std::vector<std::string>& lines, const std::string& name) {
+  const fs::path dir = txtest::MakeTempDir(name);
+  const fs::path project = dir / "Steel.txv";
+  {
+    std::ofstream f(project, std::ios::binary);
+    f << txp::EncodeWin1252(txp::JoinTextLines(lines));
+  }
+  const fs::path out = dir / "out";
+  const std::string cmd = std::string("QT_QPA_PLATFORM=offscreen \"") + TX_PROJECT_PROBE + "\" \"" + project.string() +
+                          "\" \"" + out.string() + "\" 2> \"" + (dir / "stderr.txt").string() + "\"";
+  ProbeOutput o;
+  if (std::system(cmd.c_str()) != 0) {
+    ADD_FAILURE() << ReadText(dir / "stderr.txt");
+    return o;
+  }
+  for (const auto& e : fs::directory_iterator(out))
+    if (e.path().extension() == ".ini") o.qa = ReadText(e.path());
+  o.sheet = ReadText(out / "item1.steel.txt");
+  o.print = ReadText(out / "item1.steel.print.txt");
+  o.saved = txp::DecodeWin1252(ReadText(out / "Steel.txv"));
+  return o;
+}
+
 }  // namespace
+
+TEST(SteelProjectProbe, BearingsAreDesignedReportedAndSaved) {
+  const ProbeOutput o = RunProbe(WithBearings(), "steelprobebearings");
+  for (const char* line : {"Bearing 1=2,440,215,203.3,225", "Bearing 2=3,350,100,15.69,20"})
+    EXPECT_TRUE(Has(o.qa, line)) << line << "\n" << o.qa;
+  for (const char* line : {"R1: 440 x 215 x 225h mm padstone", "Factored stress under padstone = 0.32 N/mm\u00B2",
+                           "20 mm m.s. bearing plate, size 350 x 100 mm",
+                           "Factored stress under plate = 0.87 N/mm\u00B2"})
+    EXPECT_TRUE(Has(o.sheet, line)) << line << "\n" << o.sheet;
+  for (const char* line : {"Factored reaction = 8.00 x 1.4 + 12.00 x 1.6 = 30.40 kN",
+                           "(minimum padstone height if unreinforced: 204 mm)",
+                           "Bearing plate projection beyond stiff bearing length = (350-33.5)/2 = 158.3mm",
+                           "= 163.2 N/mm\u00B2"})
+    EXPECT_TRUE(Has(o.print, line)) << line << "\n" << o.print;
+  // Saved as designed: the sizes the design settled on, in the lines the file had.
+  for (const char* line : {"bb1t [bearing type]=2 [padstone]", "bb1s [masonry strength]=0.5000", "bb1p [pad ht]=225",
+                           "bb2t [bearing type]=3 [bearing plate]", "bb2l [length]=350",
+                           "bb2p [plate thickness]=20", "b/=Check bearing` by others"})
+    EXPECT_TRUE(Has(o.saved, line)) << line << "\n" << o.saved;
+}
 
 TEST(SteelProjectProbe, SteelBeamGivesItsQAValuesAndSheets) {
   const fs::path dir = txtest::MakeTempDir("steelprobe");
