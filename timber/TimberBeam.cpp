@@ -41,7 +41,9 @@ TFlitchBeam::TFlitchBeam(TItemTypes, int IdNo, int wn, TWinOps wco) : TTimSectio
   flitched = false;
   Data->CopyDefaults();
   if (Data->ENet == 0) Data->ENet = TimberEValue(Data->GradeNo, Data->Members);
-  TimBearings.Id = IdNo;
+  fBearings = std::make_unique<TBearings>(btTimber);
+  fBearings->Id = IdNo;
+  Bearings = fBearings.get();
   CBV.IsTimber = true;
   WinCloseOp = woTimBm;
   SetEdited(true);
@@ -286,13 +288,23 @@ bool TFlitchBeam::Calc(bool WriteLines) {
     } else {
       CheckSolidTimber(WriteLines);
     }
+    // The bearings are worked out before the verdict: a timber end that fails in
+    // compression perpendicular to the grain fails the member, so that the caption and the
+    // summary do not show as sound a beam whose sheet says FAIL at a bearing. A silent run of
+    // the size search leaves them alone: its lines are thrown away, every search ends with a
+    // writing run, and a faulty additional load would otherwise be asked about once per trial.
+    if (WriteLines) {
+      RedoBearings();
+      if (Bearings->AnyBearing() && !Bearings->OK()) AddFailMode(fmCompression);
+    }
     // 15, 16. The verdict and the notes.
     if (WriteLines && MemberFails()) {
       BothLinesAdd("");
       BothLinesAdd("<e>" + FailMsg());
     }
     if (WriteLines) BothLinesAddNotes(Data->Notes);
-    // 17. The bearing design appends its lines here once it is built.
+    // 17. The bearing lines.
+    if (WriteLines) Bearings->AppendLinesTo(DispLines, PrintLines);
     // 18. This design's data becomes the default.
     Data->MakeDefault();
     return MemberOK();

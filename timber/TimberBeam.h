@@ -8,14 +8,15 @@
 // Files: TimberBeam.cpp (object, names, factors, design run), TimberBeamCheck.cpp (E,
 // bending and shear), TimberBeamDeflection.cpp (span and cantilever deflections),
 // TimberSizeSelection.cpp (sizes, limits and the searches), TimberBeamLines.cpp (project
-// lines, XML, summary, renumbering), TimberBeamWindow.cpp (the sheet window).
+// lines, XML, summary, renumbering, copying), TimberBeamWindow.cpp (the sheet window),
+// TimberBeamBearings.cpp (the end bearings of the beam).
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "beam/bearings/Bearings.h"
 #include "core/model/RectSection.h"
-#include "timber/TimberBearings.h"
 
 class TBeamAnalysis;
 
@@ -45,6 +46,9 @@ class TFlitchBeam : public TTimSection {
   void AddSaveLines(TLines& ts) override;
   void AddSummaryLines(TLines& ts) override;
   void AddXMLSaveLines(TXmlNode& Node) override;
+  // Takes the design data and the bearings of another timber design (its own item number
+  // stays) and marks itself for a new design run.
+  void CopyFrom(const TBaseItem& p) override;
   void CreatePDF(const std::string& fn) override;
   void Disp(bool BTF) override;
   void Process(std::string& lcm) override;
@@ -80,14 +84,18 @@ class TFlitchBeam : public TTimSection {
   float K9 = 1;
   float K15 = 1, K18 = 1, K19 = 1, K20 = 1;
   float KGluComp = 1;
-  // The two end bearings as the project lines carry them.
-  TTimBearings TimBearings;
+  // The end bearings of the beam (Bearings, inherited, points at them).
+  std::unique_ptr<TBearings> fBearings;
 
   // Called with the width and depth of every silent trial of the size search (tests and
   // benchmarks watch the search through it); empty normally.
   std::function<void(float b, float D)> OnTrial;
 
  private:
+  // Works the bearings out for this run: the beam's reactions, the net width of the
+  // timber and its permissible compression perpendicular to the grain (TimberBeamBearings.cpp).
+  void RedoBearings();
+
   // ---- The check of solid and glulam members (TimberBeamCheck.cpp) ----
   void CheckSolidTimber(bool WriteLines);
   void EValue(bool WriteLines);

@@ -1,11 +1,13 @@
-// TFlitchBeam: project-file lines, XML attributes, summary lines and renumbering.
+// TFlitchBeam: project-file lines, XML attributes, summary lines, renumbering and copying.
 #include <cctype>
 
+#include "beam/bearings/Bearings.h"
 #include "core/UserMessages.h"
 #include "core/items/ItemList.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/DesignTexts.h"
 #include "core/model/NotesMerge.h"
+#include "core/project/XmlNode.h"
 #include "core/queue/LineQueue.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
@@ -78,8 +80,7 @@ void TFlitchBeam::AddSaveLines(TLines& ts) {
     ts.push_back("{timber notes}");
     for (const std::string& n : d.Notes) ts.push_back("t/=" + ToFile(n));
   }
-  TimBearings.AddSaveLines(1, ts);
-  TimBearings.AddSaveLines(2, ts);
+  Bearings->AddSaveLines(ts, "tb");
 }
 
 void TFlitchBeam::Process(std::string& lcm) {
@@ -137,7 +138,8 @@ void TFlitchBeam::Process(std::string& lcm) {
         d.IsGlulam = false;
         SetEdited(true);
       } else if (lcm.size() >= 5) {
-        TimBearings.Process(lcm);
+        // A bearing line; one too short to hold its field is taken and ignored.
+        Bearings->ProcessLine(lcm, "tb", 999);
       }
       break;
     case 'd': d.dXP = Expr7(value); break;
@@ -235,7 +237,7 @@ void TFlitchBeam::AddXMLSaveLines(TXmlNode& Node) {
   Node.AddAttribute("PrtPrjOps", PrtPrjOps);
   Node.AddAttribute("Flag", d.FlagIf);
   Node.AddAttribute("NoteLines", static_cast<int>(d.Notes.size()));
-  TimBearings.SaveToXML(Node);
+  Bearings->SaveToXML(Node);
   TXmlNode notes = Node.AddChild("NOTES");
   for (std::size_t i = 0; i < d.Notes.size(); ++i) notes.AddAttribute("Line_" + std::to_string(i + 1), d.Notes[i]);
 }
@@ -248,11 +250,26 @@ void TFlitchBeam::AddSummaryLines(TLines& ts) {
 }
 
 bool TFlitchBeam::Renumber(int OldId, int NewId) {
-  bool changed = TimBearings.Renumber(OldId, NewId);
+  bool changed = Bearings->Renumber(OldId, NewId);
   if (Id() == OldId && OldId != NewId) {
     SetEdited(true);
     fId = NewId;
     changed = true;
   }
   return changed;
+}
+
+void TFlitchBeam::CopyFrom(const TBaseItem& p) {
+  TTimSection::CopyFrom(p);
+  const auto* src = dynamic_cast<const TFlitchBeam*>(&p);
+  if (src == nullptr || src == this) return;
+  Data->Assign(src->Data.get());
+  // The bearings are the other beam's, under this beam's item number; their lines are
+  // worked out again by the next run.
+  const int id = Bearings->Id;
+  *Bearings = *src->Bearings;
+  Bearings->Id = id;
+  Bearings->DispLines.clear();
+  Bearings->PrintLines.clear();
+  SetEdited(true);
 }

@@ -49,8 +49,9 @@ void TBearings::AddSaveLines(TLines& ts, const std::string& Prefix) const {
     ts.push_back(P + "t [bearing type]=" + TypeLineValue(BTyp[i]));
     if (IncAddLoad[i]) {
       ts.push_back(P + "+ [add desc]=" + ToFile(AddLoadDesc[i]));
-      ts.push_back(P + "+dead [add dead]=" + ToFile(AddLoadDeadXP[i]));
-      ts.push_back(P + "+live [add live]=" + ToFile(AddLoadLiveXP[i]));
+      // Expressions carry their numbers with "." whatever the desktop uses.
+      ts.push_back(P + "+dead [add dead]=" + ToFile(LocalToDotNumber(AddLoadDeadXP[i])));
+      ts.push_back(P + "+live [add live]=" + ToFile(LocalToDotNumber(AddLoadLiveXP[i])));
     }
     if (SizedOnMasonry(BTyp[i])) {
       ts.push_back(P + "m [masonry desc]=" + ToFile(MasRef[i]));
@@ -84,10 +85,12 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix, 
   switch (key) {
     case '+':
       IncAddLoad[i] = true;
+      // An expression read from a file comes back in the user's number format; one holding
+      // "," is refused with the expression warning and made unusable.
       if (sub == 'd')
-        AddLoadDeadXP[i] = FromFile(v);
+        AddLoadDeadXP[i] = CheckLoadExpression(FromFile(v));
       else if (sub == 'l')
-        AddLoadLiveXP[i] = FromFile(v);
+        AddLoadLiveXP[i] = CheckLoadExpression(FromFile(v));
       else
         AddLoadDesc[i] = FromFile(AfterEquals(Line));
       break;

@@ -124,8 +124,12 @@ TEST_F(BearingFiles, RoundTripUnderADecimalComma) {
   ScopedNumberFormat comma(',', '.');
   TBearings b(btTimber);
   Fill(b);
+  // An expression the user typed under the decimal comma goes to the file with "." and
+  // comes back in the user's form.
+  b.AddLoadLiveXP[0] = "1,5*2";
   TLines ts;
   b.AddSaveLines(ts, "tb");
+  EXPECT_TRUE(HasLine(ts, "tb1+live [add live]=1.5*2"));
   EXPECT_TRUE(HasLine(ts, "tb1s [masonry strength]=0.8171"));
   EXPECT_TRUE(HasLine(ts, "tb1f [load factor]=1.45"));
   TBearings back(btTimber);

@@ -32,17 +32,17 @@ TEST_F(TimberBeamTest, GlulamDesignRoundTrips) {
   a.Data->SpanMaxDefXP = "0.002L";
   a.Data->LLClass = llOffice;
   a.Data->FlagIf = 95;
-  a.TimBearings.Ends[0].BTyp = 2;
-  a.TimBearings.Ends[0].MasRef = "Class A brick";
-  a.TimBearings.Ends[0].Stress = 2.5f;
-  a.TimBearings.Ends[0].BearWid = 100;
-  a.TimBearings.Ends[0].BearLen = 440;
-  a.TimBearings.Ends[0].BearHt = 150;
-  a.TimBearings.Ends[0].UnreinfPS = true;
-  a.TimBearings.Ends[1].IncAddLoad = true;
-  a.TimBearings.Ends[1].AddLoadDesc = "wall";
-  a.TimBearings.Ends[1].AddLoadDeadXP = "#3R1";
-  a.TimBearings.Factor = 1.5f;
+  a.Bearings->BTyp[0] = brPadstone;
+  a.Bearings->MasRef[0] = "Class A brick";
+  a.Bearings->Stress[0] = 2.5f;
+  a.Bearings->BearWid[0] = 100;
+  a.Bearings->BearLen[0] = 440;
+  a.Bearings->BearHt[0] = 150;
+  a.Bearings->UnreinfPS[0] = true;
+  a.Bearings->IncAddLoad[1] = true;
+  a.Bearings->AddLoadDesc[1] = "wall";
+  a.Bearings->AddLoadDeadXP[1] = "#3R1";
+  a.Bearings->Factor = 1.5f;
   TLines lines;
   a.AddSaveLines(lines);
   const std::string all = Joined(lines);
@@ -74,15 +74,15 @@ TEST_F(TimberBeamTest, GlulamDesignRoundTrips) {
   EXPECT_EQ(d.LLClass, llOffice);
   EXPECT_EQ(d.SpanMaxDefXP, "0.002L");
   EXPECT_EQ(d.Notes, (std::vector<std::string>{"Check; bearing by others", "second line"}));
-  EXPECT_EQ(b.TimBearings.Ends[0].BTyp, 2);
-  EXPECT_EQ(b.TimBearings.Ends[0].MasRef, "Class A brick");
-  EXPECT_FLOAT_EQ(b.TimBearings.Ends[0].Stress, 2.5f);
-  EXPECT_EQ(b.TimBearings.Ends[0].BearLen, 440);
-  EXPECT_EQ(b.TimBearings.Ends[0].BearHt, 150);
-  EXPECT_TRUE(b.TimBearings.Ends[0].UnreinfPS);
-  EXPECT_TRUE(b.TimBearings.Ends[1].IncAddLoad);
-  EXPECT_EQ(b.TimBearings.Ends[1].AddLoadDeadXP, "#3R1");
-  EXPECT_FLOAT_EQ(b.TimBearings.Factor, 1.5f);
+  EXPECT_EQ(b.Bearings->BTyp[0], brPadstone);
+  EXPECT_EQ(b.Bearings->MasRef[0], "Class A brick");
+  EXPECT_FLOAT_EQ(b.Bearings->Stress[0], 2.5f);
+  EXPECT_EQ(b.Bearings->BearLen[0], 440);
+  EXPECT_EQ(b.Bearings->BearHt[0], 150);
+  EXPECT_TRUE(b.Bearings->UnreinfPS[0]);
+  EXPECT_TRUE(b.Bearings->IncAddLoad[1]);
+  EXPECT_EQ(b.Bearings->AddLoadDeadXP[1], "#3R1");
+  EXPECT_FLOAT_EQ(b.Bearings->Factor, 1.5f);
   // Written again, the lines are the same.
   TLines again;
   b.AddSaveLines(again);
@@ -96,8 +96,8 @@ TEST_F(TimberBeamTest, LineNumbersUseADotInACommaLocale) {
   MakeBeam(3.0f, {{'U', 'T', "1,5", "", "", ""}}, {"47", "200", "C24", 1, 1});
   TFlitchBeam& a = Tim();
   a.Data->SpanMaxDefXP = "0,0025L";
-  a.TimBearings.Ends[0].BTyp = 3;
-  a.TimBearings.Ends[0].Stress = 2.5f;
+  a.Bearings->BTyp[0] = brPlate;
+  a.Bearings->Stress[0] = 2.5f;
   TLines lines;
   a.AddSaveLines(lines);
   SCOPED_TRACE(Joined(lines));
@@ -107,7 +107,7 @@ TEST_F(TimberBeamTest, LineNumbersUseADotInACommaLocale) {
   MakeBeam(3.0f, {{'U', 'T', "1,5", "", "", ""}}, {"47", "200", "C24", 1});
   TFlitchBeam& b = Tim();
   Feed(b, lines);
-  EXPECT_FLOAT_EQ(b.TimBearings.Ends[0].Stress, 2.5f);
+  EXPECT_FLOAT_EQ(b.Bearings->Stress[0], 2.5f);
   EXPECT_EQ(b.Data->K3value, 1);
   EXPECT_EQ(b.Data->SpanMaxDefXP, "0,0025L");
 }
@@ -141,7 +141,7 @@ TEST_F(TimberBeamTest, BadProjectValuesAreReportedAndMended) {
   ASSERT_EQ(messages_.BoxCount(), 2u);
   EXPECT_TRUE(messages_.Contains("Number of members 7 is not 0 to 4: the member is checked as a single member"));
   EXPECT_TRUE(messages_.Contains("Item 1 invalid load factor changed to 1.6"));
-  EXPECT_FLOAT_EQ(u.TimBearings.Factor, 1.6f);
+  EXPECT_FLOAT_EQ(u.Bearings->Factor, 1.6f);
   u.SetEdited(true);
   Design();
   // As a single member: K8 = 1.0, E = Emin 7200 (the C24 row of the check table).
@@ -211,9 +211,9 @@ TEST_F(TimberBeamTest, XmlSummaryAndRenumbering) {
   MakeBeam(3.0f, {{'U', 'T', "1.5", "", "", ""}}, {"47", "200", "C24", 2});
   TFlitchBeam& t = Design();
   t.Data->Notes = {"note one"};
-  t.TimBearings.Ends[0].IncAddLoad = true;
-  t.TimBearings.Ends[0].AddLoadDeadXP = "#3R1+#13R2";
-  t.TimBearings.Ends[1].AddLoadLiveXP = "2*#3R2";
+  t.Bearings->IncAddLoad[0] = true;
+  t.Bearings->AddLoadDeadXP[0] = "#3R1+#13R2";
+  t.Bearings->AddLoadLiveXP[1] = "2*#3R2";
 
   pugi::xml_document doc;
   TXmlNode root(doc.append_child("TIMBER").internal_object());
@@ -233,11 +233,11 @@ TEST_F(TimberBeamTest, XmlSummaryAndRenumbering) {
   EXPECT_EQ(sum, (TLines{"<!>Use 47 x 200 C24"}));
 
   EXPECT_TRUE(t.Renumber(3, 2));
-  EXPECT_EQ(t.TimBearings.Ends[0].AddLoadDeadXP, "#2R1+#13R2");
-  EXPECT_EQ(t.TimBearings.Ends[1].AddLoadLiveXP, "2*#2R2");
+  EXPECT_EQ(t.Bearings->AddLoadDeadXP[0], "#2R1+#13R2");
+  EXPECT_EQ(t.Bearings->AddLoadLiveXP[1], "2*#2R2");
   EXPECT_FALSE(t.Renumber(7, 8));
   EXPECT_TRUE(t.Renumber(1, 4));
   EXPECT_EQ(t.Id(), 4);
-  EXPECT_EQ(t.TimBearings.Id, 4);
+  EXPECT_EQ(t.Bearings->Id, 4);
   EXPECT_TRUE(t.Edited());
 }

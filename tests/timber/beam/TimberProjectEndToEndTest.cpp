@@ -110,3 +110,101 @@ TEST(TimberProjectEndToEnd, DepthIsDesignedCheckedAndSaved) {
     EXPECT_TRUE(Has(sheet, "Use 47 x 195 C24")) << sheet;
   }
 }
+
+// A checked timber beam with a bearing plate at R1 and an unreinforced padstone at R2, read
+// by project_probe, designed and saved. Hand working as in TimberBearingsTest: 75 x 225 C24,
+// 3.0 m, 3.0 kN/m total, factor 1.5: R = 4.50 kN, 6.75 kN factored; under the timber
+// 4500/(75 x 100) = 0.600 N/mm2 <= 2.40; plate 75 x 100, f = 0.90 N/mm2, projection 37.5 mm,
+// t = sqrt(3 x 0.90 x 37.5^2/275) = 3.72 -> 5 mm; padstone 440 x 100, projection 220 mm ->
+// 225 mm high unreinforced, f = 6750/44000 = 0.15 N/mm2.
+TEST(TimberProjectEndToEnd, BearingsAreDesignedShownAndSaved) {
+  const fs::path dir = txtest::MakeTempDir("timberbearings");
+  const std::vector<std::string> lines = {
+      "\u00f7 Torvex 7 project file created 14 Dec 2026 090000 by TX [TX4.4]",
+      "{Version 7.02}",
+      "",
+      "\u00e0  [project started]=1 Dec 2026 by TX",
+      "\u00e1  [last saved]=1 Dec 2026 by TX",
+      "",
+      "jl [load entry]=total",
+      "",
+      "Item 1=Timber beam: Trimmer",
+      "lz",
+      "l# [Unique ID]=2002",
+      "lj [location]=Trimmer",
+      "L: [span]=3.000",
+      "ld1UT [new load]",
+      "ld1de [load desc]=floor",
+      "ld1w1 [load]=3.0",
+      "lg [options]=",
+      "",
+      "tb [width]=75",
+      "td [depth]=225",
+      "te [E-value]=0",
+      "tg [grade number]=1",
+      "tn [grade]=C24",
+      "tl [span max def]=0.003L",
+      "tm1 [cant max def]=0.006L",
+      "tm2 [cant max def]=0.006L",
+      "tk [k3 value]=1.00",
+      "tllclass [psi]=A",
+      "tw [wet]=0",
+      "tq [details]=1",
+      "t\u00f0 [number of members]=1",
+      "t? [flag %]=99",
+      "",
+      "t/=",
+      "",
+      "{bearing R1}",
+      "",
+      "tb1t [bearing type]=3 [bearing plate]",
+      "tb1m [masonry desc]=",
+      "tb1s [masonry strength]=1.000",
+      "tb1w [width]=100",
+      "tb1l [length]=0",
+      "tb1p [plate thickness]=0",
+      "tb1f [load factor]=1.50",
+      "tb1/=",
+      "",
+      "{bearing R2}",
+      "",
+      "tb2t [bearing type]=2 [padstone]",
+      "tb2m [masonry desc]=",
+      "tb2s [masonry strength]=1.000",
+      "tb2w [width]=100",
+      "tb2l [length]=440",
+      "tb2p [pad ht]=0",
+      "tb2u [unreinf]=1",
+      "tb2f [load factor]=1.50",
+      "tb2/=",
+      "lp [print ops]=4",
+      "lv [recalculate]",
+      "- END OF FILE -"};
+  {
+    std::ofstream f(dir / "Trimmer.txv", std::ios::binary);
+    f << txp::EncodeWin1252(txp::JoinTextLines(lines));
+  }
+  ASSERT_EQ(RunProbe(dir / "Trimmer.txv", dir / "out"), 0) << ReadText(dir / "out.stderr");
+
+  const std::string sheet = ReadText(dir / "out" / "item1.timber.txt");
+  for (const char* want : {"R1: 75 x 100 mm bearing plate", "5 mm m.s. bearing plate, size 75 x 100 mm",
+                           "Factored stress under plate = 0.90 N/mm", "R2: 440 x 100 x 225h mm padstone",
+                           "Factored stress under padstone = 0.15 N/mm"})
+    EXPECT_TRUE(Has(sheet, want)) << want << "\n" << sheet;
+  const std::string print = ReadText(dir / "out" / "item1.timber.print.txt");
+  EXPECT_TRUE(Has(print, "Stress on underside of timber at bearing = 4.50 x 1000/(75 x 100) = 0.600 N/mm")) << print;
+  EXPECT_TRUE(Has(print, "Required plate thickness")) << print;
+
+  std::string qa;
+  for (const auto& e : fs::directory_iterator(dir / "out"))
+    if (e.path().extension() == ".ini") qa = ReadText(e.path());
+  EXPECT_TRUE(Has(qa, "Timber fbc=5.33")) << qa;
+
+  // The sizes the design gave the bearings are saved.
+  const std::vector<std::string> saved =
+      txp::SplitTextLines(txp::DecodeWin1252(ReadText(dir / "out" / "Trimmer.txv")));
+  for (const char* want : {"tb1t [bearing type]=3 [bearing plate]", "tb1l [length]=75", "tb1p [plate thickness]=5",
+                           "tb2t [bearing type]=2 [padstone]", "tb2l [length]=440", "tb2p [pad ht]=225",
+                           "tb2u [unreinf]=1", "tb2f [load factor]=1.50"})
+    EXPECT_NE(std::find(saved.begin(), saved.end(), want), saved.end()) << want;
+}
