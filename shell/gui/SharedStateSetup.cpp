@@ -43,6 +43,7 @@ void InstallDesignHooks() {
 void InstallProgramModel() {
   RegisterBeamItems();
   InstallTimberBeamMaker();
+  RegisterTimberPostItems();
   InstallSheetMarkup();
   InstallPascalScriptEngine();
   InstallDesignHooks();
