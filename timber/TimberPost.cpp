@@ -281,8 +281,8 @@ std::string TTimbPost::Name() const {
   } else {
     w = FloatToStrDec(0, false, b);
   }
-  const std::string spec = gr ? gr->Spec : std::string();
-  return w + " x " + FloatToStrDec(0, false, d) + " " + spec;
+  const std::string species = gr ? gr->Spec : std::string();
+  return w + " x " + FloatToStrDec(0, false, d) + " " + species;
 }
 
 std::string TTimbPost::HintLine() const {

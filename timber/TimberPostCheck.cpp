@@ -269,7 +269,7 @@ bool TTimbPost::Calc(bool) {
 void TTimbPost::WriteSheet(const TRun& w) {
   TPostData& D = *Data;
   const bool dl = DeadLive();
-  const std::string spec = gr->Spec;
+  const std::string species = gr->Spec;
   auto P = [&](const std::string& s) { PrintLines.push_back(s); };
   auto Dl = [&](const std::string& s) { DispLines.push_back(s); };
   auto Q = [&](const std::string& s) { QALines.push_back(s); };
@@ -278,7 +278,7 @@ void TTimbPost::WriteSheet(const TRun& w) {
 
   // Heading and loads.
   P("");
-  P("<n>Calculations for timber post/stud to BS5268 Part 2: 2002 using " + spec + " timber");
+  P("<n>Calculations for timber post/stud to BS5268 Part 2: 2002 using " + species + " timber");
   Dl("Location: " + D.Location);
   P("");
   P("<e>Location: " + D.Location);
@@ -370,7 +370,7 @@ void TTimbPost::WriteSheet(const TRun& w) {
   Q("Length=" + S3(D.ActLength));
   Q("Lex=" + D3(w.Lex));
   Q("Ley=" + D3(w.Ley));
-  const std::string use = "<e>Use<->: <s>" + D.bXP + " x " + D.dXP + " " + spec;
+  const std::string use = "<e>Use<->: <s>" + D.bXP + " x " + D.dXP + " " + species;
   Dl("");
   Dl(use);
   P("");

@@ -25,7 +25,7 @@ void ExpectFig3(double printed, double hand, const char* what) {
 //   K12 = A - sqrt(A^2 - 2X) = 0.92188 - sqrt(0.29462) = 0.3791.
 //   sigma_c,adm = 7.9 x 0.3791 x K8 1.0 = 2.995 N/mm2; sigma_c,a = 20000/10000 = 2.00: OK.
 TEST_F(PostTest, AxialPostWorkedByHand) {
-  PostSpec s;
+  PostInput s;
   s.loads = {{'A', "roof", "20", "", ""}};
   MakePost(s);
   TTimbPost& p = Design();
@@ -62,7 +62,7 @@ TEST_F(PostTest, AxialPostWorkedByHand) {
 //   1.135/6.202 + 3.404/(0.9394 x 7.865) + 0.9054/(0.9394 x 8.526)
 //   = 0.1830 + 0.4608 + 0.1130 = 0.757 <= 1: OK.
 TEST_F(PostTest, StudWithBendingAboutBothAxesWorkedByHand) {
-  PostSpec s;
+  PostInput s;
   s.b = "47";
   s.d = "150";
   s.grade = "C16";
@@ -100,7 +100,7 @@ TEST_F(PostTest, StudWithBendingAboutBothAxesWorkedByHand) {
 //   A = 1.46188 x 0.37792 + 0.5 = 1.05247; K12 = 1.05247 - sqrt(1.10769 - 0.75584) = 0.4593.
 //   sigma_c,adm = 7.11 x 0.4593 x K8 1.1 = 3.592 N/mm2; sigma_c,a = 10000/7500 = 1.333.
 TEST_F(PostTest, WetThreeMemberPostUsesK2AndK9) {
-  PostSpec s;
+  PostInput s;
   s.b = "75";
   s.d = "100";
   s.length = 2.0f;
@@ -137,7 +137,7 @@ TEST_F(PostTest, SlendernessLimitsAndShortMembers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.size) + " mm, Le " + c.le);
-    PostSpec s;
+    PostInput s;
     s.b = s.d = c.size;
     s.length = 3.0f;
     s.lx = s.ly = c.le;
@@ -175,7 +175,7 @@ TEST_F(PostTest, CompressionFlagAndFailAroundTheLimit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.load) + " kN, flag " + std::to_string(c.flag));
-    PostSpec s;
+    PostInput s;
     s.lx = s.ly = "0.1";
     s.flag = c.flag;
     s.loads = {{'A', "", c.load, "", ""}};
@@ -196,7 +196,7 @@ TEST_F(PostTest, CompressionFlagAndFailAroundTheLimit) {
 //   sigma_m,adm = 7.5 x K7(100) (300/100)^0.11 = 1.1285 -> 8.464; rx = 0.709;
 //   rc + rx = 1.215 > 1: fails in combined compression and bending only.
 TEST_F(PostTest, CombinedCheckFailsWhenEachCheckPasses) {
-  PostSpec s;
+  PostInput s;
   s.lx = s.ly = "0.1";
   s.addX = "1.0";
   s.loads = {{'A', "", "40", "", ""}};
@@ -212,7 +212,7 @@ TEST_F(PostTest, CombinedCheckFailsWhenEachCheckPasses) {
 // An added moment written with "W" uses the total axial load: W = 12 kN, "W x 0.05" gives
 // 0.60 kNm about x-x.
 TEST_F(PostTest, AddedMomentInTermsOfTheAxialLoad) {
-  PostSpec s;
+  PostInput s;
   s.addX = "Wx0.05";
   s.loads = {{'A', "", "12", "", ""}};
   MakePost(s);
@@ -236,7 +236,7 @@ TEST_F(PostTest, RefusedInputSaysWhyAndFails) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.words);
-    PostSpec s;
+    PostInput s;
     s.b = c.b;
     s.lx = c.lx;
     s.length = 3.0f;
@@ -253,7 +253,7 @@ TEST_F(PostTest, RefusedInputSaysWhyAndFails) {
 
 // A post without load or moment, and one whose loads all come to 0, says so.
 TEST_F(PostTest, NoLoadEntered) {
-  PostSpec s;
+  PostInput s;
   s.loads = {{'A', "", "0", "", ""}};
   MakePost(s);
   EXPECT_FALSE(post_->Calc(true));
@@ -264,7 +264,7 @@ TEST_F(PostTest, NoLoadEntered) {
 // Effective lengths are stored normalised and the member length is taken from them when
 // it is 0.
 TEST_F(PostTest, EffectiveLengthsAndMemberLength) {
-  PostSpec s;
+  PostInput s;
   s.length = 0;
   s.lx = "2.4";
   s.ly = "3";
@@ -276,13 +276,83 @@ TEST_F(PostTest, EffectiveLengthsAndMemberLength) {
   EXPECT_FLOAT_EQ(post_->Data->ActLength, 3.0f);
   EXPECT_TRUE(messages_.Contains("post/stud length has been taken as 3.00m"));
 
-  PostSpec t;
+  PostInput t;
   t.lx = "0.85l";
   t.loads = {{'A', "", "5", "", ""}};
   MakePost(t);
   Design();
   EXPECT_EQ(post_->Data->LxEffXP, "0.85L");
   EXPECT_NE(Joined(post_->DispLines).find("L<\\>Ex</> = 0.85L = 2.55 m."), std::string::npos) << Joined(post_->DispLines);
+}
+
+}  // namespace
+}  // namespace posttest
+
+namespace posttest {
+namespace {
+
+// Added moments alone, no axial load: C24 100 x 100 with Le 0.1 m (lambda 3.46 < 5, so
+// K12 = 1 and F = 1), 0.5 kNm about x-x and 0.2 kNm about y-y.
+//   Z = 100 x 100^2/6000 = 166.67 cm3; K7(100) = (300/100)^0.11 = 1.1285;
+//   permissible 7.5 x 1.1285 = 8.464 N/mm2 about both axes;
+//   rx = (500/166.67)/8.464 = 3.000/8.464 = 0.3545; ry = 1.200/8.464 = 0.1418;
+//   ratio = 0 + 0.3545 + 0.1418 = 0.496.
+TEST_F(PostTest, AddedMomentsWithoutAxialLoad) {
+  PostInput s;
+  s.lx = s.ly = "0.1";
+  s.addX = "0.5";
+  s.addY = "0.2";
+  MakePost(s);
+  TTimbPost& p = Design();
+  EXPECT_TRUE(p.MemberOK());
+  EXPECT_DOUBLE_EQ(QA(p.QALines, "fc"), 0.0);
+  ExpectFig3(QA(p.QALines, "fbc"), 3.000, "bending x-x");
+  ExpectFig3(QA(p.QALines, "fbcy"), 1.200, "bending y-y");
+  EXPECT_NEAR(QA(p.QALines, "Ratio"), 0.496, 0.0015);
+}
+
+// The depth factor K7 on the bending line, decided on whole millimetres of the depth:
+//   299.9 mm: (300/299.9)^0.11 = 1.000; 300.5 mm: 1.0 with no working;
+//   301 mm: 0.81 x (301^2 + 92300)/(301^2 + 56800) = 0.81 x 182901/147401 = 1.005.
+TEST_F(PostTest, DepthFactorAtThe300mmBoundary) {
+  struct Case {
+    const char* d;
+    const char* working;
+  } cases[] = {
+      {"299.9", "K<\\>7</> (depth factor) = (300/300)^</>0.11<\\> = 1.000"},
+      {"300.5", "K<\\>7</> (depth factor) = 1.000"},
+      {"301", "K<\\>7</> (depth factor) = 0.81 x ((301<2>+92300)/(301<2>+56800)) = 1.005"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.d);
+    PostInput s;
+    s.d = c.d;
+    s.lx = s.ly = "0.1";
+    s.addX = "1";
+    MakePost(s);
+    TTimbPost& p = Design();
+    EXPECT_NE(Joined(p.PrintLines).find(c.working), std::string::npos) << Joined(p.PrintLines);
+  }
+}
+
+// The project summary of a failing post, with the notes when the project asks for them.
+TEST_F(PostTest, SummaryOfAFailingPost) {
+  ProjectInfo.SummaryNotes = true;
+  PostInput s;
+  s.lx = s.ly = "0.1";
+  s.loads = {{'A', "", "100", "", ""}};
+  MakePost(s, false, 7);
+  post_->Data->Notes = {"Check bearing."};
+  Design();
+  ProjectInfo.SummaryNotes = true;
+  TLines summary;
+  post_->AddSummaryLines(summary);
+  ASSERT_GE(summary.size(), 4u);
+  EXPECT_EQ(summary[0], "  7<!>Timber post/stud: P1");
+  EXPECT_EQ(summary[1], "<!>Use 100 x 100 C24");
+  EXPECT_EQ(summary[2], "<e><!>Member fails in compression");
+  EXPECT_NE(Joined(summary).find("Check bearing."), std::string::npos);
+  EXPECT_EQ(post_->GetCaption(), "!!! 7: TIMBER POST/STUD");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void PostTest::TearDown() {
   ResetDefaultPostData();
 }
 
-TTimbPost& PostTest::MakePost(const PostSpec& s, bool deadLive, int id) {
+TTimbPost& PostTest::MakePost(const PostInput& s, bool deadLive, int id) {
   ProjectInfo.LoadEntry = deadLive ? leDeadLive : leTotal;
   post_ = std::make_unique<TTimbPost>(TPost, id, 100 + 10 * id, woPost);
   TPostData& d = *post_->Data;

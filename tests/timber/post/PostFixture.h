@@ -24,7 +24,7 @@ struct TypedLoad {
 };
 
 // A post as a test gives it.
-struct PostSpec {
+struct PostInput {
   std::string b = "100", d = "100";
   std::string grade = "C24";
   float length = 3.0f;
@@ -42,8 +42,8 @@ class PostTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // A post numbered id made from spec (not yet designed).
-  TTimbPost& MakePost(const PostSpec& spec, bool deadLive = false, int id = 1);
+  // A post numbered id made from the input (not yet designed).
+  TTimbPost& MakePost(const PostInput& input, bool deadLive = false, int id = 1);
   // The design run as every display reaches it.
   TTimbPost& Design();
 

@@ -24,7 +24,7 @@ TLines Feed(TBasePost& p, const TLines& lines) {
 }
 
 TEST_F(PostTest, ProjectLinesRoundTrip) {
-  PostSpec s;
+  PostInput s;
   s.b = "47";
   s.d = "150";
   s.grade = "C16";
@@ -88,7 +88,7 @@ TEST_F(PostTest, ReadingSingleLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    MakePost(PostSpec{});
+    MakePost(PostInput{});
     post_->Data->GradeNo = 0;
     std::string l = c.line;
     post_->Process(l);
@@ -98,7 +98,7 @@ TEST_F(PostTest, ReadingSingleLines) {
 }
 
 TEST_F(PostTest, LoadLinesAndBadLines) {
-  MakePost(PostSpec{});
+  MakePost(PostInput{});
   for (std::string l : {"tlp [position]=a", "tld [total]=4", "tln [load name]=second", "tlo [offset]=1,5"}) {
     post_->Process(l);
     EXPECT_EQ(l, "");
@@ -122,7 +122,7 @@ TEST_F(PostTest, LoadLinesAndBadLines) {
 }
 
 TEST_F(PostTest, XmlExport) {
-  PostSpec s;
+  PostInput s;
   s.b = "47";
   s.d = "150";
   s.k3 = 1;
@@ -152,7 +152,7 @@ TEST_F(PostTest, XmlExport) {
 }
 
 TEST_F(PostTest, TextsOfTheItem) {
-  PostSpec s;
+  PostInput s;
   s.b = "?47";
   s.d = "150";
   s.lx = s.ly = "0.1";

@@ -85,7 +85,7 @@ TEST_F(PostTest, BroughtForwardReferenceForms) {
 // Converting a post's loads between total and dead + live entry.
 TEST_F(PostTest, ConversionBetweenTotalAndDeadPlusLive) {
   // To dead + live: a total becomes live load, a total reference splits into D and L.
-  PostSpec s;
+  PostInput s;
   s.loads = {{'A', "a", "12.5", "", ""}, {'A', "b", "#3R1", "", ""}};
   MakePost(s, false);
   post_->SetDeadLive(true);
@@ -112,7 +112,7 @@ TEST_F(PostTest, ConversionBetweenTotalAndDeadPlusLive) {
 //   dead "2" with live "#4R1L": the live part follows item 4 as a load of its own ("#4R1"),
 //   never the 4 read out of its text.
 TEST_F(PostTest, ConversionToTotalKeepsEveryLoad) {
-  PostSpec s;
+  PostInput s;
   s.loads = {{'A', "keep", "2", "0", ""}, {'1', "ref", "#3R1D", "5", "20"}, {'A', "live ref", "2", "#4R1L", ""}};
   MakePost(s, true);
   post_->SetDeadLive(false);
@@ -135,7 +135,7 @@ TEST_F(PostTest, ConversionToTotalKeepsEveryLoad) {
 
 // The reaction a later item brings forward: dead, live or both; renumbering and uses.
 TEST_F(PostTest, ReactionRenumberingAndUses) {
-  PostSpec s;
+  PostInput s;
   s.loads = {{'A', "a", "3", "4", ""}, {'A', "b", "#3R1D", "#13R1L", ""}};
   MakePost(s, true, 5);
   main_.SetHandler(wmGetReaction, [](std::intptr_t item, std::intptr_t) {
@@ -164,7 +164,7 @@ TEST_F(PostTest, ReactionRenumberingAndUses) {
 
 // New posts start from the last designed post, without its loads, moments or location.
 TEST_F(PostTest, NewPostsTakeTheLastDesignedSettings) {
-  PostSpec s;
+  PostInput s;
   s.b = "75";
   s.grade = "C16";
   s.addX = "1";
@@ -189,7 +189,7 @@ namespace {
 // A reference that cannot be resolved (the item it names is gone) is reported and its load
 // kept, marked, rather than dropped from the post.
 TEST_F(PostTest, UnresolvedReferenceKeepsItsLoad) {
-  PostSpec s;
+  PostInput s;
   s.loads = {{'A', "", "#7R1", "", ""}, {'A', "", "2", "", ""}};
   MakePost(s);
   Design();
