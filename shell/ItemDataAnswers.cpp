@@ -18,6 +18,8 @@ TBaseItem* ItemNumbered(std::intptr_t itemNo) {
 }
 
 bool IsBeam(TItemTypes kind) { return kind >= LoadsOnly && kind <= ABeam; }
+// Items whose reactions later items bring forward: the beams and the timber posts.
+bool HasReaction(TItemTypes kind) { return IsBeam(kind) || kind == TPost; }
 }  // namespace
 
 std::intptr_t ItemKindAnswer(std::intptr_t itemNo) {
@@ -40,7 +42,7 @@ std::intptr_t ReactionRequest(int supportNo, bool dead, bool live, bool factored
 
 std::intptr_t ReactionAnswer(std::intptr_t itemNo, std::intptr_t request) {
   TBaseItem* item = ItemNumbered(itemNo);
-  if (item == nullptr || !IsBeam(item->What())) return PackSingle(0.0f);
+  if (item == nullptr || !HasReaction(item->What())) return PackSingle(0.0f);
   auto* beam = dynamic_cast<TBaseCalcItem*>(item);
   if (beam == nullptr) return PackSingle(0.0f);
   const int reactNo = static_cast<int>(request & 0xFF);

@@ -44,6 +44,7 @@ void InstallProgramModel() {
   RegisterBeamItems();
   InstallTimberBeamMaker();
   RegisterColumnItems();
+  RegisterTimberPostItems();
   InstallSheetMarkup();
   InstallPascalScriptEngine();
   InstallDesignHooks();

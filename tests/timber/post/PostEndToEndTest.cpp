@@ -1,0 +1,137 @@
+// End to end: a project whose timber post carries the reaction of a beam brought forward,
+// opened by project_probe as the program opens it, designed, and saved back the same.
+//
+// Hand working. Item 1, a loads-only beam of 4.0 m with 5 kN/m (total loads): R1 = R2 =
+// 5 x 4/2 = 10 kN.
+// Item 2, C24 post 100 x 100, 3.0 m, Le = 1.0L both ways, one member, long term, carrying
+// "#1R1" (10 kN) and 2 kN of its own on the axis: 12 kN.
+//   lambda = 3000 x sqrt(12)/100 = 103.92; K12 = 0.37910 (Annex B, as worked for the same
+//   post in PostCheckTest); sigma_c,adm = 7.9 x 0.37910 = 2.9949 N/mm2;
+//   sigma_c,a = 12000/10000 = 1.20 N/mm2: OK.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestEnvironment.h"
+#include "platform/codec/Win1252.h"
+#include "platform/text/TextLines.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> ProjectLines(const fs::path& p) { return txp::SplitTextLines(txp::DecodeWin1252(ReadText(p))); }
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+int RunProbe(const fs::path& project, const fs::path& out) {
+  const std::string cmd = std::string("QT_QPA_PLATFORM=offscreen \"") + TX_PROJECT_PROBE + "\" \"" + project.string() +
+                          "\" \"" + out.string() + "\" 2> \"" + (out.string() + ".stderr") + "\"";
+  return std::system(cmd.c_str());
+}
+
+}  // namespace
+
+TEST(PostEndToEnd, BeamReactionBroughtForwardOntoAPost) {
+  const fs::path dir = txtest::MakeTempDir("post");
+  const std::vector<std::string> lines = {
+      "\u00f7 Torvex 7 project file created 14 Dec 2026 090000 by TX [TX4.4]",
+      "{Version 7.02}",
+      "",
+      "\u00e0  [project started]=1 Dec 2026 by TX",
+      "\u00e1  [last saved]=1 Dec 2026 by TX",
+      "",
+      "jl [load entry]=total",
+      "",
+      "Item 1=Loads only beam: Roof",
+      "lz",
+      "l# [Unique ID]=2001",
+      "lj [location]=Roof",
+      "L: [span]=4.000",
+      "ld1UT [new load]",
+      "ld1de [load desc]=roof",
+      "ld1w1 [load]=5",
+      "lp [print ops]=2",
+      "lv [recalculate]",
+      "Item 2=Post or stud",
+      "t# [Unique ID]=2002",
+      "tj [location]=Post under roof beam",
+      "tl [length]=3.000",
+      "",
+      "    {2 loads}",
+      "",
+      "tln [load name]=roof beam",
+      "tld [total]=#1R1",
+      "tlo [offset]=",
+      "tlp [position]=A",
+      "",
+      "tln [load name]=own",
+      "tld [total]=2",
+      "tlo [offset]=",
+      "tlp [position]=A",
+      "",
+      "",
+      "    {end loads}",
+      "",
+      "tb [width]=100",
+      "td [depth]=100",
+      "tw [wet]=0",
+      "tg [grade number]=1",
+      "tn [grade]=C24",
+      "tk [k3 value]=1.00",
+      "tmj[Add moment desc]=",
+      "tmx[x moment]=",
+      "tmy[y moment]=",
+      "t\u00f0 [members]=1",
+      "tx [le xx]=1.0L",
+      "ty [le yy]=1.0L",
+      "tq [details]=1",
+      "tp [print ops]=128",
+      "t? [flag %]=0",
+      "",
+      "t/=",
+      "t!",
+      "- END OF FILE -"};
+  {
+    std::ofstream f(dir / "Post.txv", std::ios::binary);
+    f << txp::EncodeWin1252(txp::JoinTextLines(lines));
+  }
+  ASSERT_EQ(RunProbe(dir / "Post.txv", dir / "a"), 0) << ReadText(dir / "a.stderr");
+
+  const std::string sheet = ReadText(dir / "a" / "item2.txt");
+  EXPECT_TRUE(Has(sheet, "Axial load = 12.00 kN")) << sheet;
+  EXPECT_TRUE(Has(sheet, "[B/F] 10.00")) << sheet;
+  EXPECT_TRUE(Has(sheet, "1.20 N/mm")) << sheet;
+  std::string qa;
+  for (const auto& e : fs::directory_iterator(dir / "a"))
+    if (e.path().extension() == ".ini") qa = ReadText(e.path());
+  EXPECT_TRUE(Has(qa, "Load=12.0")) << qa;
+  EXPECT_TRUE(Has(qa, "K12=0.379")) << qa;
+  EXPECT_TRUE(Has(qa, "pc=2.99")) << qa;  // 2.995 to three figures
+
+  // Saved, read again and saved again: the same lines but for the last-saved stamp.
+  const std::vector<std::string> a = ProjectLines(dir / "a" / "Post.txv");
+  EXPECT_NE(std::find(a.begin(), a.end(), "tld [total]=#1R1"), a.end());
+  EXPECT_NE(std::find(a.begin(), a.end(), "Item 2=Post or stud"), a.end());
+  fs::copy_file(dir / "a" / "Post.txv", dir / "Again.txv");
+  ASSERT_EQ(RunProbe(dir / "Again.txv", dir / "b"), 0) << ReadText(dir / "b.stderr");
+  const std::vector<std::string> b = ProjectLines(dir / "b" / "Again.txv");
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 1; i < a.size(); ++i)
+    if (a[i].rfind("\u00e1", 0) != 0) {
+      EXPECT_EQ(b[i], a[i]) << "line " << i + 1;
+    }
+}

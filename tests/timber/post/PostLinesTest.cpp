@@ -1,0 +1,176 @@
+// A post's project lines (written, read back, written again the same), the lines of older
+// files, and the XML export.
+#include <pugixml.hpp>
+
+#include "PostFixture.h"
+#include "core/model/DesignData.h"
+#include "core/project/XmlNode.h"
+#include "core/text/TextHelpers.h"
+#include "platform/channel/MainChannel.h"
+#include "timber/TimberList.h"
+
+namespace posttest {
+namespace {
+
+// Feeds lines to a post as the project reader does; the lines it did not take.
+TLines Feed(TBasePost& p, const TLines& lines) {
+  TLines left;
+  for (std::size_t i = 1; i < lines.size(); ++i) {  // the "Item" line is the reader's
+    std::string l = lines[i];
+    p.Process(l);
+    if (!l.empty()) left.push_back(l);
+  }
+  return left;
+}
+
+TEST_F(PostTest, ProjectLinesRoundTrip) {
+  PostInput s;
+  s.b = "47";
+  s.d = "150";
+  s.grade = "C16";
+  s.length = 2.4f;
+  s.ly = "0.6";
+  s.members = 0;
+  s.k3 = 2;
+  s.wet = true;
+  s.flag = 90;
+  s.addX = "0.1";
+  s.addY = "Wx0.01";
+  s.loads = {{'1', "floor; joists", "#1R1D", "#1R1L", "25"}, {'A', "roof", "3.5", "2", ""}};
+  MakePost(s, true, 2);
+  main_.Answer(wmGetItemKind, TPost);
+  main_.SetHandler(wmGetReaction, [](std::intptr_t, std::intptr_t) { return PackSingle(1.5f); });
+  post_->Data->Location = "Stud; wall A";
+  post_->Data->AddMomentDesc = "wind";
+  post_->Data->Notes = {"first; note", "second"};
+  Design();
+
+  TLines first;
+  post_->AddSaveLines(first);
+  const TLines expectedHead = {"Item 2=Post or stud", first[1], "tj [location]=Stud` wall A", "tl [length]=2.400", "",
+                               "    {2 loads}", "", "tln [load name]=floor` joists", "tld [dead]=#1R1D",
+                               "tll [live]=#1R1L", "tlo [offset]=25", "tlp [position]=1", ""};
+  ASSERT_GE(first.size(), expectedHead.size());
+  EXPECT_EQ(TLines(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(expectedHead.size())), expectedHead);
+  for (const char* line : {"tb [width]=47", "tw [wet]=1", "tk [k3 value]=1.50", "tg [grade number]=0", "tn [grade]=C16",
+                           "t\u00f0 [members]=0", "ty [le yy]=0.6 m.", "tmy[y moment]=Wx0.01", "t/=first` note", "t!"})
+    EXPECT_TRUE(HasLine(first, line)) << line << "\n" << Joined(first);
+
+  TTimbPost again(TPost, 2, 120, woPost);
+  // Only the comment lines in braces are left for the reader.
+  for (const std::string& l : Feed(again, first)) EXPECT_EQ(TrimBlanks(l).rfind('{', 0), 0u) << l;
+  TLines second;
+  again.AddSaveLines(second);
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(again.Data->Location, "Stud; wall A");
+  EXPECT_EQ(again.Data->Notes, (std::vector<std::string>{"first; note", "second"}));
+  EXPECT_EQ(again.Data->FlagIf, 90);
+  EXPECT_EQ(again.Data->K3value, 2);
+}
+
+// Lines of the reader's table, including those only older files hold.
+TEST_F(PostTest, ReadingSingleLines) {
+  struct Case {
+    const char* line;
+    std::string (*what)(const TPostData&);
+    const char* expected;
+  } cases[] = {
+      {"tk [k3 value]=1.50", [](const TPostData& d) { return std::to_string(d.K3value); }, "2"},
+      {"tk [k3 value]=1", [](const TPostData& d) { return std::to_string(d.K3value); }, "0"},
+      {"tk [k3 value]=1.75", [](const TPostData& d) { return std::to_string(d.K3value); }, "3"},
+      {"tb [width]=? 47", [](const TPostData& d) { return d.bXP; }, "?47"},
+      {"tb [width]=123456789", [](const TPostData& d) { return d.bXP; }, "1234567"},
+      {"tn [grade]=No such grade", [](const TPostData& d) { return std::to_string(d.GradeNo); }, "0"},
+      {"tn [grade]=C24", [](const TPostData& d) { return std::string(d.GradeNo == TimberList->IndexOf("C24") ? "C24" : "?"); }, "C24"},
+      {"t? [flag %]=95", [](const TPostData& d) { return std::to_string(d.FlagIf); }, "95"},
+      {"t(old; note", [](const TPostData& d) { return d.Notes.empty() ? std::string() : d.Notes.back(); }, "old; note"},
+      {"tw+", [](const TPostData& d) { return std::string(d.Wet ? "wet" : "dry"); }, "wet"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    MakePost(PostInput{});
+    post_->Data->GradeNo = 0;
+    std::string l = c.line;
+    post_->Process(l);
+    EXPECT_EQ(l, "");
+    EXPECT_EQ(c.what(*post_->Data), c.expected);
+  }
+}
+
+TEST_F(PostTest, LoadLinesAndBadLines) {
+  MakePost(PostInput{});
+  for (std::string l : {"tlp [position]=a", "tld [total]=4", "tln [load name]=second", "tlo [offset]=1,5"}) {
+    post_->Process(l);
+    EXPECT_EQ(l, "");
+  }
+  const auto& L = post_->Data->LoadList;
+  ASSERT_EQ(L.size(), 2u);
+  EXPECT_EQ(L[0]->fData.ActsAt, 'A');
+  EXPECT_EQ(L[0]->fData.DeadXP, "4");
+  EXPECT_EQ(L[1]->fData.LdName, "second");
+  EXPECT_EQ(L[1]->fData.DeadXP, "0.00");
+  // A comma is reported and the value can no longer evaluate.
+  EXPECT_EQ(L[1]->fData.OffsetXP, "15?");
+  // A line the post does not know is left for the reader; one it cannot process is reported.
+  std::string other = "xq [other]=1";
+  post_->Process(other);
+  EXPECT_EQ(other, "xq [other]=1");
+  std::string shortLine = "tl";
+  post_->Process(shortLine);
+  EXPECT_EQ(shortLine, "");
+  EXPECT_TRUE(messages_.Contains("Error reading project file timber post data"));
+}
+
+TEST_F(PostTest, XmlExport) {
+  PostInput s;
+  s.b = "47";
+  s.d = "150";
+  s.k3 = 1;
+  s.loads = {{'1', "ref", "#3R1D", "#3R1L", "10"}, {'A', "own", "2", "3", ""}, {'A', "none", "0", "", ""}};
+  MakePost(s, true);
+  main_.Answer(wmGetItemKind, TPost);
+  main_.SetHandler(wmGetReaction, [](std::intptr_t, std::intptr_t) { return PackSingle(1.0f); });
+  post_->Data->Notes = {"n1"};
+  Design();
+  pugi::xml_document doc;
+  TXmlNode root(doc.append_child("ITEM").internal_object());
+  post_->AddXMLSaveLines(root);
+  EXPECT_EQ(root.Attribute("ItemType"), "Post or stud");
+  EXPECT_EQ(root.Attribute("Width"), "47");
+  EXPECT_EQ(root.Attribute("K3"), "1.25");
+  EXPECT_EQ(root.Attribute("Grade"), "C24");
+  EXPECT_EQ(root.Attribute("LeMajor"), "1.0L");
+  // The reference once, without its "D"; the own load's dead and live parts; nothing for
+  // the load of no value (removed by the run).
+  EXPECT_EQ(root.Attribute("Loads"), "3");
+  EXPECT_EQ(root.Child("LOAD_1").Attribute("LoadXP"), "#3R1");
+  EXPECT_EQ(root.Child("LOAD_1").Attribute("LoadDur"), "G");
+  EXPECT_EQ(root.Child("LOAD_2").Attribute("LoadXP"), "2");
+  EXPECT_EQ(root.Child("LOAD_3").Attribute("LoadXP"), "3");
+  EXPECT_EQ(root.Child("LOAD_3").Attribute("LoadDur"), "QA");
+  EXPECT_EQ(root.Child("NOTES").Attribute("Line_1"), "n1");
+}
+
+TEST_F(PostTest, TextsOfTheItem) {
+  PostInput s;
+  s.b = "?47";
+  s.d = "150";
+  s.lx = s.ly = "0.1";
+  s.flag = 50;
+  s.loads = {{'A', "", "40", "", ""}};
+  MakePost(s, false, 4);
+  Design();
+  // 40 kN on 47 x 150 with K12 = 1: 5.67/7.9 = 72 %: flagged at 50 %.
+  EXPECT_EQ(post_->Name(), "47 x 150 C24");
+  EXPECT_EQ(post_->GetCaption(), "??? 4: TIMBER POST/STUD");
+  EXPECT_EQ(post_->PrjMgrLine(), "?   4: Timber post/stud: P1 [3.0m]");
+  EXPECT_EQ(post_->HintLine(), "P1\rAxial load = 40.00 kN\rUse: 47 x 150 C24");
+  TLines summary;
+  post_->AddSummaryLines(summary);
+  EXPECT_EQ(summary, (TLines{"  4<!>Timber post/stud: P1", "<!>Use 47 x 150 C24"}));
+  EXPECT_TRUE(post_->GetPrintLines(1).empty());
+  EXPECT_EQ(post_->GetPrintLines(128), post_->PrintLines);
+}
+
+}  // namespace
+}  // namespace posttest

@@ -1,0 +1,204 @@
+#include "timber/PostData.h"
+
+#include <stdexcept>
+
+#include "core/UserMessages.h"
+#include "core/expr/Evaluate.h"
+#include "core/model/LinkedReaction.h"
+#include "core/text/TextHelpers.h"
+
+namespace {
+
+std::string Fixed2(double x) { return FloatToStrDec(2, false, x); }
+
+std::string Cut14(const std::string& s) { return Utf8Left(s, 14); }
+
+}  // namespace
+
+// ---- TPostLoad -----------------------------------------------------------------------------
+
+TPostLoad::TPostLoad(TPostData* ParentData) : Owner(ParentData) {
+  if (ParentData == nullptr) throw std::logic_error("No owner");
+}
+
+float TPostLoad::LoadPart(std::string& xp, bool dead) {
+  if (FirstChar(xp) == '#') {
+    std::string copy = xp;
+    ValidateBFRef(copy);
+    xp = copy;
+  }
+  if (FirstChar(xp) == '?') return 0.0f;
+  if (FirstChar(xp) == '#') {
+    std::string copy = xp;
+    const float v = LinkedReaction(copy);
+    xp = copy;
+    if (FirstChar(xp) == '?') {
+      const std::string who = dead ? "Item: " + Owner->Location + " invalid load expression"
+                                   : std::string("Item  invalid load expression");
+      WarningDlg(who + "\r" + xp.substr(1));
+    }
+    return v;
+  }
+  std::string copy = xp;
+  const double v = Evaluate(copy, 14);
+  xp = copy;
+  return static_cast<float>(v);
+}
+
+void TPostLoad::Redo(float Width, float Depth) {
+  TColDataRec& r = fData;
+  if (r.ActsAt >= 'a' && r.ActsAt <= 'z') r.ActsAt = static_cast<char>(r.ActsAt - 'a' + 'A');
+  const float b = Width;
+  const float d = Depth;
+  switch (r.ActsAt) {
+    case '-':
+      r.LdName.clear();
+      r.DeadXP.clear();
+      r.LiveXP.clear();
+      r.OffsetXP.clear();
+      Offset = -1;
+      break;
+    case '1': case '2': case '3': case '4': {
+      const float half = (r.ActsAt == '1' || r.ActsAt == '2') ? d / 2 : b / 2;
+      if (r.OffsetXP.empty()) {
+        r.OffsetXP = "0 ?";
+        Offset = 0;
+      } else {
+        Offset = static_cast<float>(DotStrToFloat(r.OffsetXP));
+        if (-half > Offset || Offset > 999) {
+          WarningDlg("Post/stud offset changed to 0mm");
+          r.OffsetXP = "0";
+          Offset = 0;
+        }
+      }
+      break;
+    }
+    case 'A':
+      r.OffsetXP.clear();
+      Offset = -1;
+      break;
+    default:
+      r.ActsAt = 'A';
+      r.OffsetXP.clear();
+      Offset = -1;
+      break;
+  }
+  Dead = LoadPart(r.DeadXP, true);
+  Live = r.LiveXP.empty() ? 0.0f : LoadPart(r.LiveXP, false);
+  Total = Dead + Live;
+  if (Dead == 0 && Live == 0 && !HoldsReference()) {
+    r.ActsAt = '-';
+    r.LdName.clear();
+  }
+  Mxx = 0;
+  Myy = 0;
+  switch (r.ActsAt) {
+    case '1': Mxx = Total * (d / 2 + Offset) / 1000; break;
+    case '2': Mxx = Total * -(d / 2 + Offset) / 1000; break;
+    case '3': Myy = Total * (b / 2 + Offset) / 1000; break;
+    case '4': Myy = Total * -(b / 2 + Offset) / 1000; break;
+    default: break;
+  }
+  for (auto& t : ColText) t.clear();
+  ColText[1] = std::string(1, r.ActsAt);
+  ColText[2] = r.LdName;
+  ColText[3] = FirstChar(r.DeadXP) == '#' ? "[B/F] " + Fixed2(Dead) : ExprLabel(r.DeadXP) + Fixed2(Dead);
+  if (Owner->DeadLive) {
+    ColText[4] = FirstChar(r.LiveXP) == '#' ? Fixed2(Live) : ExprLabel(r.LiveXP) + Fixed2(Live);
+    ColText[5] = Fixed2(Total);
+  }
+  if (r.ActsAt == '1' || r.ActsAt == '2') {
+    ColText[6] = r.OffsetXP;
+    ColText[7] = Fixed2(Mxx);
+  } else if (r.ActsAt == '3' || r.ActsAt == '4') {
+    ColText[6] = r.OffsetXP;
+    ColText[8] = Fixed2(Myy);
+  }
+  for (int i = 1; i <= 8; ++i) ColWid[static_cast<std::size_t>(i)] = Utf8Length(ColText[static_cast<std::size_t>(i)]);
+}
+
+bool TPostLoad::HoldsReference() const {
+  for (const std::string* xp : {&fData.DeadXP, &fData.LiveXP})
+    if (FirstChar(*xp) == '#' || xp->rfind("?#", 0) == 0) return true;
+  return false;
+}
+
+// ---- TPostData -----------------------------------------------------------------------------
+
+TPostLoad* TPostData::AddLoad() {
+  LoadList.push_back(std::make_unique<TPostLoad>(this));
+  return LoadList.back().get();
+}
+
+void TPostData::Assign(const TBaseData* Source) {
+  if (Source == nullptr) return;
+  TBaseData::Assign(Source);
+  const auto* s = dynamic_cast<const TPostData*>(Source);
+  if (s == nullptr || s == this) return;
+  Location = s->Location;
+  ActLength = s->ActLength;
+  bXP = s->bXP;
+  dXP = s->dXP;
+  LxEffXP = s->LxEffXP;
+  LyEffXP = s->LyEffXP;
+  GradeNo = s->GradeNo;
+  K3value = s->K3value;
+  Members = s->Members;
+  Wet = s->Wet;
+  DeadLive = s->DeadLive;
+  AddXMomentXP = s->AddXMomentXP;
+  AddYMomentXP = s->AddYMomentXP;
+  AddMomentDesc = s->AddMomentDesc;
+  LoadList.clear();
+  for (const auto& l : s->LoadList) AddLoad()->fData = l->fData;
+}
+
+void TPostData::MakeDefault() {
+  TPostData& def = DefaultPostData();
+  if (&def == this) return;
+  def.Assign(this);
+  def.LoadList.clear();
+  def.AddXMomentXP.clear();
+  def.AddYMomentXP.clear();
+  def.AddMomentDesc.clear();
+}
+
+void TPostData::CopyDefaults() {
+  TPostData& def = DefaultPostData();
+  if (&def == this) return;
+  Assign(&def);
+  Location.clear();
+  Notes.clear();
+}
+
+namespace {
+std::unique_ptr<TPostData>& DefaultHolder() {
+  static std::unique_ptr<TPostData> d;
+  return d;
+}
+}  // namespace
+
+void ResetDefaultPostData() {
+  auto d = std::make_unique<TPostData>();
+  d->LxEffXP = "1.0L";
+  d->LyEffXP = "1.0L";
+  d->Members = 1;
+  DefaultHolder() = std::move(d);
+}
+
+TPostData& DefaultPostData() {
+  if (!DefaultHolder()) ResetDefaultPostData();
+  return *DefaultHolder();
+}
+
+void ValidateBFRef(std::string& Expr) {
+  const int p = CharPos('R', Expr);
+  if (p < 3 || p > 5) {
+    Expr = Cut14("?" + Expr);
+    return;
+  }
+  const int item = StrToIntOrZero(Expr.substr(1, static_cast<std::size_t>(p - 2)));
+  if (item >= 1) return;
+  WarningDlg("Invalid load expression " + Expr);
+  Expr = Cut14("?" + Expr);
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The timber post or stud item (kind TPost): a solid rectangular section carrying axial
+// loads on its axis or at its faces and user-entered moments, checked to BS 5268-2:2002
+// for slenderness, compression with K12, bending about both axes and combined compression
+// and bending (clause 2.11.6).
+//
+// TBasePost holds the data and loads, the totals that later items bring forward, the sheet
+// window, the load conversion between total and dead + live entry and the project lines;
+// TTimbPost adds the design run and the texts by which the item shows itself.
+//
+// Files: TimberPost.cpp (item, loads, texts, reactions, conversion, window),
+// TimberPostCheck.cpp (the design run and its sheet), TimberPostLines.cpp (project lines,
+// XML, summary).
+#include <memory>
+#include <string>
+
+#include "core/model/BaseCalcItem.h"
+#include "timber/PostData.h"
+
+class TSpecies;
+
+class TBasePost : public TBaseCalcItem {
+ public:
+  TBasePost(TItemTypes Wht, int IdNo, int wn, TWinOps wco);
+  ~TBasePost() override;
+
+  // ---- Item operations ----
+  void ResetPrtOps() override;
+  // Converts the loads between total and dead + live entry (marks the item edited).
+  void SetDeadLive(bool dl) override;
+  std::string GetCaption() const override;
+  TLines GetPrintLines(int PrintWhat) override;
+  std::string ItemName() const override;
+  std::string PrintDesc(int x) const override;
+  std::string PrjMgrLine() const override;
+  bool Renumber(int OldId, int NewId) override;
+  bool UsesId(int IdNo) override;
+  int ValidPrtOps() const override;
+  void AddSaveLines(TLines& ts) override;
+  void AddXMLSaveLines(TXmlNode& Node) override;
+  void CopyFrom(const TBaseItem& p) override;
+  void Disp(bool BTF) override;
+  void Edit() override;
+  void Process(std::string& lcm) override;
+  float React(int ReactNo, TWhichLoads LdTypes, TFactored Factored) override;
+  void TimDisp(TDispOps TDO) override;
+
+  // The design run; true when the member passes.
+  virtual bool Calc(bool CheckAll) = 0;
+  virtual std::string HintLine() const;
+
+  TPostLoad* AddLoad();
+  // Load Index (from 0), appending empty loads up to it.
+  TPostLoad* GetLoad(int Index);
+  // The last load; a new one when there is none.
+  TPostLoad* LastLoad();
+  virtual std::string Name() const;
+  void AutoSelect();
+  void SetNoLoadsMessage();
+  void ZapLoads();
+
+  // ---- Fields ----
+  float b = 0;
+  float d = 0;
+  float TotLoad = 0;
+  float TotDead = 0;
+  float TotLive = 0;
+  std::string LoadLine;
+  TSpecies* gr = nullptr;
+  float E = 0;
+  std::unique_ptr<TPostData> Data;
+  // Why the last run could not check the member (a size or effective length that cannot
+  // be designed with); empty when the run checked it. Such a post counts as failing.
+  std::string InputError;
+
+ protected:
+  bool Fails() const { return MemberFails() || !InputError.empty(); }
+
+ private:
+  void ProcessLine(std::string& lcm);
+};
+
+class TTimbPost : public TBasePost {
+ public:
+  TTimbPost(TItemTypes Wht, int IdNo, int wn, TWinOps wco);
+
+  std::string GetCaption() const override;
+  std::string ItemName() const override;
+  std::string PrjMgrLine() const override;
+  void AddSummaryLines(TLines& ts) override;
+  void CopyFrom(const TBaseItem& p) override;
+  void Edit() override;
+  bool Calc(bool CheckAll) override;
+  std::string HintLine() const override;
+  std::string Name() const override;
+
+  bool Reacts = false;
+  float AddMomentX = 0;
+  float AddMomentY = 0;
+
+ private:
+  struct TRun;
+  void WriteSheet(const TRun& w);
+};
+
+// Makes the item factory create a TTimbPost for the kind TPost.
+void RegisterTimberPost();

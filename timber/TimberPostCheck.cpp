@@ -1,0 +1,512 @@
+// TTimbPost: the design run to BS 5268-2:2002 (slenderness, compression with K12 of
+// Annex B, bending about both axes, combined compression and bending of clause 2.11.6) and
+// the lines of its calculation sheet and checking values.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+
+#include "core/UserMessages.h"
+#include "core/expr/Evaluate.h"
+#include "core/model/DesignTexts.h"
+#include "core/text/TextHelpers.h"
+#include "timber/StrengthClass.h"
+#include "timber/TimberFactors.h"
+#include "timber/TimberList.h"
+#include "timber/TimberPost.h"
+
+namespace {
+
+std::string F0(double x) { return FloatToStrDec(0, false, x); }
+std::string F1(double x) { return FloatToStrDec(1, false, x); }
+std::string F2(double x) { return FloatToStrDec(2, false, x); }
+std::string F3(double x) { return FloatToStrDec(3, false, x); }
+std::string N0(double x) { return FloatToStrDec(0, true, x); }
+std::string N1(double x) { return FloatToStrDec(1, true, x); }
+std::string T1(double x) { return FloatToStrMaxDec(1, false, x); }
+std::string T3(double x) { return FloatToStrMaxDec(3, false, x); }
+std::string S3(double x) { return SigFig3Str(x); }
+std::string D3(double x) { return FloatToStr3Dec(x); }
+
+std::int64_t Trunc64(double x) { return static_cast<std::int64_t>(std::trunc(x)); }
+
+// The working of K7 printed beside its value.
+std::string K7Text(float h) {
+  const std::int64_t n = Trunc64(h);
+  if (n >= 73 && n < 300) return " = (300/" + F0(h) + ")^</>0.11<\\>";
+  if (n > 300) return " = 0.81 x ((" + F0(h) + "<2>+92300)/(" + F0(h) + "<2>+56800))";
+  return {};
+}
+
+// An effective length as stored: whole metres get ".0 m.", other plain numbers " m.", and
+// a multiple of the length is written with a capital "L".
+std::string NormaliseEffLength(const std::string& s) {
+  if (AllDigits(s)) return s + ".0 m.";
+  if (IsNumber(s)) return s + " m.";
+  return ReplaceChar('l', 'L', s);
+}
+
+}  // namespace
+
+// The working values of one run.
+struct TTimbPost::TRun {
+  float SumMxx = 0, SumMyy = 0, Mx = 0, My = 0;
+  float Lex = 0, Ley = 0;
+  float Zxx = 0, Zyy = 0;
+  float K2b = 1, K2c = 1, K2E = 1, K3 = 1, K8 = 1;
+  float K7b = 1, K7d = 1;
+  std::string axis;
+  double Le = 0, h = 0, r = 0;
+  float lambda = 0;
+  float sigmaE = 0;
+  float K12 = 1;
+  int n = 1;
+  float pcAdm = 0, pcA = 0;
+  float pmAdmX = 0, pmAX = 0, pmAdmY = 0, pmAY = 0;
+  float F = 1, rc = 0, rx = 0, ry = 0;
+};
+
+namespace {
+
+// A section size from its text: an empty text is 100 mm, a size of 0 becomes 100 mm.
+float SectionSize(std::string& xp) {
+  if (xp.empty()) xp = "100";
+  std::string copy = xp;
+  float v = static_cast<float>(Evaluate(copy, 7));
+  if (copy != xp) xp = copy;
+  if (v == 0) {
+    xp = "100";
+    v = 100;
+  }
+  return v;
+}
+
+float EffectiveLength(std::string& xp, float ActLength) {
+  xp = NormaliseEffLength(xp);
+  std::string copy = ReplaceAll("L", "x" + FloatToDotStr(3, false, ActLength), xp);
+  return static_cast<float>(Evaluate(copy, static_cast<int>(copy.size())));
+}
+
+float AddedMoment(const std::string& xp, float TotLoad) {
+  std::string copy = ReplaceAll("W", SigFig4Str(TotLoad), xp);
+  return static_cast<float>(Evaluate(copy, 30));
+}
+
+void Verdict(TTimbPost& post, TFailMode mode, double applied, double permissible, int FlagIf) {
+  const TCheckVerdict v = CheckVerdict(applied, permissible, FlagIf);
+  if (v == TCheckVerdict::Fail)
+    post.AddFailMode(mode);
+  else if (v == TCheckVerdict::Flag && FlagIf > 0)
+    post.AddFlagMode(mode);
+}
+
+}  // namespace
+
+bool TTimbPost::Calc(bool) {
+  TPostData& D = *Data;
+  TRun w;
+  // 1. Reset.
+  ClearFailModes();
+  SetEdited(false);
+  DispLines.clear();
+  PrintLines.clear();
+  QALines.clear();
+  IsNew = false;
+  InputError.clear();
+  TotDead = TotLive = TotLoad = 0;
+  Reacts = false;
+
+  // A run that cannot check the member says why on both sheets and counts as failing.
+  auto refuse = [&](const std::string& why) {
+    InputError = why;
+    DispLines.clear();
+    PrintLines.clear();
+    DispLines.push_back("Location: " + D.Location);
+    PrintLines.push_back("<e>Location: " + D.Location);
+    BothLinesBlankAdd("<e>" + why + "<->");
+    QALines.push_back("ItemType=Timber post");
+    BothLinesAddNotes(D.Notes);
+    Refresh();
+    return false;
+  };
+
+  // 2. Section size.
+  b = SectionSize(D.bXP);
+  d = SectionSize(D.dXP);
+  if (b < 0 || d < 0)
+    return refuse("Post/stud " + std::string(b < 0 ? "width " + D.bXP : "depth " + D.dXP) +
+                  " mm is not a valid size: width and depth must be greater than 0");
+
+  // 3. Loads.
+  for (auto& l : D.LoadList) l->Redo(b, d);
+  for (std::size_t i = D.LoadList.size(); i-- > 0;) {
+    TPostLoad& l = *D.LoadList[i];
+    if (l.fData.LdName.empty() && l.Dead == 0 && l.Live == 0 && !l.HoldsReference()) {
+      D.LoadList.erase(D.LoadList.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    TotDead += l.Dead;
+    TotLive += l.Live;
+    w.SumMxx += l.Mxx;
+    w.SumMyy += l.Myy;
+    if (l.fData.ActsAt >= '1' && l.fData.ActsAt <= '4') Reacts = true;
+  }
+  TotLoad = TotDead + TotLive;
+
+  // 4. and 5. Effective lengths and the member length.
+  w.Lex = EffectiveLength(D.LxEffXP, D.ActLength);
+  w.Ley = EffectiveLength(D.LyEffXP, D.ActLength);
+  if (D.ActLength == 0) {
+    D.ActLength = w.Lex > w.Ley ? w.Lex : w.Ley;
+    if (D.ActLength > 0)
+      WarningDlg("Item " + std::to_string(Id()) + " post/stud length has been taken as " + SigFig3Str(D.ActLength) + "m");
+  }
+
+  // 6. Grade and factors.
+  if (D.GradeNo < 0 || D.GradeNo >= TimberSpeciesCount())
+    return refuse("Timber grade number " + std::to_string(D.GradeNo) + " is not in the timber list (" +
+                  std::to_string(TimberSpeciesCount()) + " grades): choose a grade");
+  if (D.K3value < 0 || D.K3value > 3)
+    return refuse("Load duration class " + std::to_string(D.K3value) + " is not 0 to 3: choose a load duration");
+  gr = TimberList->Items(D.GradeNo);
+  w.K3 = 1 + 0.25f * static_cast<float>(D.K3value);
+  w.K8 = D.Members == 1 ? 1.0f : 1.1f;
+
+  // 7. and 8. Added moments and design moments.
+  AddMomentX = AddedMoment(D.AddXMomentXP, TotLoad);
+  D.MakeDefault();
+  AddMomentY = AddedMoment(D.AddYMomentXP, TotLoad);
+  w.Mx = std::fabs(w.SumMxx) + std::fabs(AddMomentX);
+  w.My = std::fabs(w.SumMyy) + std::fabs(AddMomentY);
+
+  // 9. No load.
+  if (TotLoad == 0 && w.Mx == 0 && w.My == 0) {
+    SetNoLoadsMessage();
+    return false;
+  }
+
+  if (w.Lex <= 0 || w.Ley <= 0)
+    return refuse("Effective length about the " + std::string(w.Lex <= 0 ? "x-x" : "y-y") +
+                  " axis is not above 0: enter the effective lengths (or the member length for multiples of L)");
+
+  try {
+    // 10. to 12. Section moduli, depth factors, service class 3.
+    w.Zxx = b * d * d / 6000;
+    w.Zyy = d * b * b / 6000;
+    w.K7b = TimberK7(b);
+    w.K7d = TimberK7(d);
+    if (D.Wet) {
+      w.K2b = 0.8f;
+      w.K2c = 0.6f;
+      w.K2E = 0.8f;
+    }
+    // 13. Slenderness about the critical axis (y-y when the two are equal).
+    if (w.Lex / d > w.Ley / b) {
+      w.axis = "xx";
+      w.Le = w.Lex;
+      w.h = d;
+    } else {
+      w.axis = "yy";
+      w.Le = w.Ley;
+      w.h = b;
+    }
+    w.r = w.h / std::sqrt(12.0);
+    w.lambda = static_cast<float>(w.Le * 1000 / w.r);
+    if (w.lambda > 180) AddFailMode(fmSlenderness);
+    // 14. K12 (Annex B).
+    const double pi2 = M_PI * M_PI;
+    w.n = D.Members >= 1 && D.Members <= 4 ? D.Members : 1;
+    if (w.lambda >= 5) {
+      E = static_cast<float>(gr->Emin) * gr->K9fact[w.n] * w.K2E;
+      const double lam2 = static_cast<double>(w.lambda) * w.lambda;
+      w.sigmaE = static_cast<float>(pi2 * E / lam2);
+      const double sigmaC = static_cast<double>(gr->Acomp) * w.K2c * w.K3;
+      if (sigmaC <= 0) throw std::runtime_error("the grade compression stress is 0");
+      const double X = pi2 * E / (3 * lam2 * sigmaC);
+      const double A = (1 + 0.005 * w.lambda) * X + 0.5;
+      w.K12 = static_cast<float>(A - std::sqrt(A * A - 2 * X));
+    }
+    // 15. Compression.
+    w.pcAdm = gr->Acomp * w.K2c * w.K3 * w.K12 * w.K8;
+    w.pcA = TotLoad * 1000 / (b * d);
+    Verdict(*this, fmCompression, w.pcA, w.pcAdm, D.FlagIf);
+    // 16. and 17. Bending.
+    if (w.Mx != 0) {
+      w.pmAX = 1000 * w.Mx / w.Zxx;
+      w.pmAdmX = gr->pb * w.K2b * w.K3 * w.K7d * w.K8;
+      Verdict(*this, fmBending, w.pmAX, w.pmAdmX, D.FlagIf);
+    }
+    if (w.My != 0) {
+      w.pmAY = 1000 * w.My / w.Zyy;
+      w.pmAdmY = gr->pb * w.K2b * w.K3 * w.K7b * w.K8;
+      Verdict(*this, fmBending, w.pmAY, w.pmAdmY, D.FlagIf);
+    }
+    // 18. Combined compression and bending (2.11.6).
+    if (w.Mx != 0 || w.My != 0) {
+      w.F = w.sigmaE > 0 ? 1 - 1.5f * w.pcA * w.K12 / w.sigmaE : 1.0f;
+      w.rc = w.pcA / w.pcAdm;
+      w.rx = w.Mx != 0 ? w.pmAX / (w.pmAdmX * w.F) : 0.0f;
+      w.ry = w.My != 0 ? w.pmAY / (w.pmAdmY * w.F) : 0.0f;
+      const double sum = static_cast<double>(w.rc) + w.rx + w.ry;
+      // An interaction factor of 0 or less means the axial load reaches the Euler load: the
+      // ratios would be infinite or negative, so the member fails outright.
+      if (w.F <= 0 || sum > 1)
+        AddFailMode(fmCombined);
+      else if (D.FlagIf > 0 && Trunc64(100 * sum) > D.FlagIf)
+        AddFlagMode(fmCombined);
+    }
+  } catch (const std::exception& e) {
+    ClearFailModes();
+    return refuse(std::string("The post/stud could not be checked: ") + e.what());
+  }
+
+  WriteSheet(w);
+  Refresh();
+  return MemberOK();
+}
+
+void TTimbPost::WriteSheet(const TRun& w) {
+  TPostData& D = *Data;
+  const bool dl = DeadLive();
+  const std::string species = gr->Spec;
+  auto P = [&](const std::string& s) { PrintLines.push_back(s); };
+  auto Dl = [&](const std::string& s) { DispLines.push_back(s); };
+  auto Q = [&](const std::string& s) { QALines.push_back(s); };
+  const bool yMoment = w.SumMyy != 0 || AddMomentY != 0;
+  const bool anyMoment = w.SumMxx != 0 || AddMomentX != 0 || yMoment;
+
+  // Heading and loads.
+  P("");
+  P("<n>Calculations for timber post/stud to BS5268 Part 2: 2002 using " + species + " timber");
+  Dl("Location: " + D.Location);
+  P("");
+  P("<e>Location: " + D.Location);
+  Dl("");
+  Dl("Axial load = " + F2(TotLoad) + " kN  " +
+     (w.Mx != 0 ? "Moment about major axis = " + S3(w.Mx) + " kNm" : std::string("   No bending moment")));
+  Q("ItemType=Timber post");
+
+  std::array<int, 9> W{};
+  W[2] = 4;
+  W[3] = 8;
+  W[4] = dl ? 8 : 0;
+  W[5] = dl ? 9 : 0;
+  W[6] = Reacts ? 6 : 2;
+  W[7] = 0;
+  for (const auto& l : D.LoadList)
+    for (std::size_t c = 2; c <= 7; ++c) W[c] = std::max(W[c], l->ColWid[c]);
+  const int upTo6 = W[2] + W[3] + W[4] + W[5] + W[6];
+  W[7] = AddMomentX != 0 ? std::max(W[7], Utf8Length(D.AddXMomentXP) + 20 - upTo6) + 5 : 5;
+  W[8] = AddMomentY != 0 ? Utf8Length(D.AddYMomentXP) + 8 : 5;
+  std::array<int, 9> a{};
+  int sum = 6;
+  for (std::size_t i = 2; i <= 8; ++i) {
+    sum += W[i];
+    a[i] = sum;
+  }
+  const std::string tail = ",-" + std::to_string(a[8] + 20);
+  std::string tabs = "!4";
+  for (std::size_t i = 3; i <= 8; ++i) tabs += ",-" + std::to_string(a[i]);
+  tabs += tail;
+  Dl(tabs);
+  P(tabs);
+  Dl("");
+  P("");
+
+  std::string heads = dl ? "Pos<!> Load<!>Dead kN<!>Live kN<!>Total kN<!>" : "Pos<!> Load<!>Total kN<!><!><!>";
+  if (Reacts) heads += "Offset";
+  if (anyMoment) heads += "<!><\\>xx</>M";
+  if (yMoment) heads += "<!><\\>yy</>M";
+  BothLinesAdd(heads);
+  Dl("");
+  if (Reacts) P(std::string(1, '\x15') + std::to_string(Id()));
+  P("");
+  for (const auto& l : D.LoadList) {
+    std::string line;
+    for (std::size_t c = 1; c <= 8; ++c) line += l->ColText[c] + "<!>";
+    BothLinesAdd(line);
+  }
+  std::string tabs2 = "!-" + std::to_string(a[3]);
+  for (std::size_t i = 4; i <= 8; ++i) tabs2 += ",-" + std::to_string(a[i]);
+  tabs2 += tail;
+  Dl(tabs2);
+  P(tabs2);
+
+  std::string totals = dl ? "Total load<!><e><O>" + F2(TotDead) + "<o><!><O>" + F2(TotLive) + "<o><!><O>" + F2(TotLoad) + "<o>"
+                          : "Total load<!><e><O>" + F2(TotLoad) + "<o><!><!>";
+  totals += (AddMomentX == 0 && AddMomentY == 0) ? "<e>" : "<->";
+  if (Reacts && w.SumMxx != 0) totals += "<!><!><O>" + F2(w.SumMxx) + "<o>";
+  if (Reacts && w.SumMyy != 0) totals += "<!><O>" + F2(w.SumMyy) + "<o>";
+  BothLinesAdd(totals);
+  Q("Load=" + S3(TotLoad));
+  const std::string tabs3 = "!-" + std::to_string(a[7]) + ",-" + std::to_string(a[8]) + tail;
+  Dl(tabs3);
+  P(tabs3);
+
+  if (AddMomentX != 0 || AddMomentY != 0) {
+    P("");
+    const std::string values = ExprLabel(D.AddXMomentXP) + F2(AddMomentX) + "<!>" + ExprLabel(D.AddYMomentXP) + F2(AddMomentY);
+    if (!D.AddMomentDesc.empty()) {
+      P("Additional user-entered moment(s):");
+      BothLinesAdd("<!>" + D.AddMomentDesc + ": " + values);
+    } else {
+      BothLinesAdd("Additional user-entered moment(s)<!>" + values);
+    }
+    P("");
+    BothLinesAdd("Total moment (kNm)<e><!><O>" + F2(w.Mx) + "<o><!><O>" + F2(w.My) + "<o>");
+  }
+  Q("BM=" + S3(w.Mx));
+  if (Reacts) {
+    P("");
+    P("<n>Load offsets are measured in mm from faces of member; moments in kNm");
+  }
+
+  // Lengths and section.
+  auto lenLabel = [](const std::string& xp) { return CharInStr('L', xp) ? xp + " = " : std::string(); };
+  P("");
+  BothLinesAdd("Member length = " + D3(D.ActLength) + "m.   Effective lengths: " + "L<\\>Ex</> = " + lenLabel(D.LxEffXP) +
+               D3(w.Lex) + " m." + "   " + "L<\\>Ey</> = " + lenLabel(D.LyEffXP) + D3(w.Ley) + " m.");
+  Q("Length=" + S3(D.ActLength));
+  Q("Lex=" + D3(w.Lex));
+  Q("Ley=" + D3(w.Ley));
+  const std::string use = "<e>Use<->: <s>" + D.bXP + " x " + D.dXP + " " + species;
+  Dl("");
+  Dl(use);
+  P("");
+  P(use);
+  Q("B=" + D.bXP);
+  Q("D=" + D.dXP);
+  P("");
+  P("Cross sectional area = " + N0(b * d) + " mm<2>     Z<\\>xx</> = " + N1(w.Zxx) + " cm<3>" +
+    (w.My != 0 ? "     Z<\\>yy</> = " + N1(w.Zyy) + " cm<3>" : std::string()));
+  if (D.Wet) {
+    P("");
+    P("K<\\>2</> (service class 3 [wet] factors):  Bending: " + F1(w.K2b) + "    Compression: " + F1(w.K2c) +
+      "    E-value: " + F1(w.K2E));
+  }
+  P("");
+  P("K<\\>3</> (loading duration factor) = " + F2(w.K3) + " (" + LoadDurationText[D.K3value] +
+    ");   K<\\>8</> (load sharing factor) = " + F1(w.K8));
+
+  // Compression.
+  if (w.Mx != 0) {
+    P("");
+    P("<e>Compression:");
+  }
+  Q("SR=" + S3(w.lambda));
+  if (w.lambda > 180) {
+    BothLinesAdd("");
+    BothLinesAdd("Slenderness ratio, <*>l<-><\\>" + w.axis + "</> = " + D3(w.Le) + " x 1000/" + F1(w.r) + " = " +
+                 S3(w.lambda) + " >180: section size not acceptable");
+  } else {
+    P("");
+    P("Slenderness is critical about the " + w.axis + " axis    r<\\>" + w.axis + "</> = " + F0(w.h) + "/<`>12 = " +
+      F1(w.r) + " mm");
+    P("");
+    P("Slenderness ratio, <*>l<-><\\>" + w.axis + "</> = " + D3(w.Le) + " x 1000/" + T1(w.r) + " = " + S3(w.lambda));
+  }
+  if (w.lambda >= 5) {
+    BothLinesAdd("");
+    BothLinesAdd("Grade permissible compressive stress, <*>s<-><\\>c,g</> = " + D3(gr->Acomp) + " N/mm<2>");
+    P("");
+    P("Compressive stress used to determine K<\\>12</>, <*>s<-><\\>c,g</>.K<\\>3</> = " + F1(gr->Acomp) +
+      (w.K2c != 1 ? " x " + F1(w.K2c) : std::string()) + " x " + F2(w.K3) + " = " + F2(gr->Acomp * w.K3 * w.K2c) +
+      " N/mm<2>");
+    P("");
+    if (w.n == 1 && w.K2E == 1)
+      P("E value used to determine K<\\>12</> = " + N0(E) + " N/mm<2>" + " (E<\\>min</>)");
+    else
+      P("E value used to determine K<\\>12</> = " + F0(gr->Emin) + (w.K2E != 1 ? " x " + F1(w.K2E) : std::string()) +
+        " x " + F2(gr->K9fact[w.n]) + " = " + N0(E) + " N/mm<2> (E<\\>min</>" +
+        (w.K2E != 1 ? " x K<\\>2</>" : std::string()) + " x K<\\>9</>)");
+  }
+  const std::string k12 = w.lambda < 5 ? "Slenderness ratio < 5 : K<\\>12</> = 1.00"
+                                       : "K<\\>12</> (compression modification factor) = " + F3(w.K12);
+  Dl("");
+  Dl(k12);
+  P("");
+  P(k12);
+  Q("K12=" + S3(w.K12));
+  const std::string adm = "Permissible compressive stress, <*>s<-><\\>c,adm</> = " + F2(gr->Acomp) +
+                          (w.K2c != 1 ? " x " + F1(w.K2c) : std::string()) + (w.K3 != 1 ? " x " + F2(w.K3) : std::string()) +
+                          (w.K8 != 1 ? " x " + F1(w.K8) : std::string()) + " x " + F3(w.K12) + " = " + F2(w.pcAdm) +
+                          " N/mm<2>";
+  Dl("");
+  Dl(adm);
+  P("");
+  P(adm);
+  const std::string app = "Applied compressive stress, <*>s<-><\\>c,a</> = " + F2(TotLoad) + " x 1000/" + N0(b * d) +
+                          " = " + F2(w.pcA) + " N/mm<2>" + OKFailText[w.pcA <= w.pcAdm ? 1 : 0];
+  Dl(app);
+  P("");
+  P(app);
+  Q("fc=" + S3(w.pcA));
+  Q("pc=" + S3(w.pcAdm));
+
+  // Bending.
+  auto bending = [&](bool x) {
+    const float M = x ? w.Mx : w.My;
+    const float K7 = x ? w.K7d : w.K7b;
+    const float h = x ? d : b;
+    const float Z = x ? w.Zxx : w.Zyy;
+    const float pa = x ? w.pmAX : w.pmAY;
+    const float pp = x ? w.pmAdmX : w.pmAdmY;
+    P("");
+    P(x ? "<e>Bending about x-x axis:" : "<e>Bending about y-y axis:");
+    P("");
+    P("Moment = " + S3(M) + " kNm");
+    P("");
+    P("K<\\>3</> = " + F2(w.K3) + "; K<\\>7</> (depth factor)" + K7Text(h) + " = " + F3(K7) + "; K<\\>8</> = " + F1(w.K8));
+    P("");
+    P("Permissible bending stress, <*>s<-><\\>m,adm</> = <*>s<-><\\>m,g</>.K<\\>3</>.K<\\>7</>.K<\\>8</> = " +
+      (x ? F3(gr->pb) : T3(gr->pb)) + (w.K2b != 1 ? " x " + F1(w.K2b) : std::string()) + " x " + F2(w.K3) + " x " +
+      F3(K7) + " x " + F1(w.K8) + " = " + F2(pp) + " N/mm<2>");
+    const std::string t = "Applied bending stress, <*>s<-><\\>m,a</> = " + S3(M) + " x 1000/" + F1(Z) + " = " + F2(pa) +
+                          " N/mm<2>" + OKFailText[pa <= pp ? 1 : 0];
+    Dl("");
+    Dl(t);
+    P("");
+    P(t);
+    Q((x ? "fbc=" : "fbcy=") + S3(pa));
+    Q((x ? "pbc=" : "pbcy=") + S3(pp));
+  };
+  if (w.Mx != 0) bending(true);
+  if (w.My != 0) bending(false);
+
+  // Combined compression and bending.
+  if (w.Mx != 0 || w.My != 0) {
+    const double total = static_cast<double>(w.rc) + w.rx + w.ry;
+    P("");
+    P(std::string(1, '\x1f') + std::string(1, w.rc <= 1 ? '\x06' : '\x03') + "<e>Combined compression and bending:");
+    P("");
+    P("Ratios: <>>Compression: " + F2(w.pcA) + "/" + F2(w.pcAdm) + " = " + F3(w.rc));
+    if (w.rc > 1) {
+      P("");
+      P("Member fails: no further check made");
+    } else if (w.F <= 0) {
+      P(std::string(1, '\x1f') + std::string(1, '\x03') +
+        "<!>Bending and compression interaction adjustment factor = 1 - (1.5 <*>s<-><\\>c,a,||</> K<\\>12</>/<*>s<-><\\>e</>) = " +
+        F3(w.F) + " (2.11.6)");
+      BothLinesBlankAdd("Axial load at or above the Euler critical load: interaction factor not above 0  <e>FAIL<->");
+    } else {
+      P(std::string(1, '\x1f') + std::string(1, '\x03') +
+        "<!>Bending and compression interaction adjustment factor = 1 - (1.5 <*>s<-><\\>c,a,||</> K<\\>12</>/<*>s<-><\\>e</>) = " +
+        F3(w.F) + " (2.11.6)");
+      P("<!>Bending x-x: " + F2(w.pmAX) + "/(" + F3(w.F) + " x " + F2(w.pmAdmX) + ") = " + F3(w.rx) +
+        (w.My != 0 ? "    Bending y-y: " + F2(w.pmAY) + "/(" + F3(w.F) + " x " + F2(w.pmAdmY) + ") = " + F3(w.ry)
+                   : std::string()));
+      BothLinesBlankAdd("Compression + bending stress ratio = " + F3(w.rc) + " + " + F3(w.rx) +
+                        (w.My != 0 ? " + " + F3(w.ry) : std::string()) + " = " + F3(total) +
+                        (total <= 1 ? " <= 1.0  OK" : " > 1.0  <e>FAIL<->"));
+    }
+    Q("Ratio=" + F3(total));
+  }
+
+  // Close.
+  if (MemberFails()) {
+    BothLinesAdd("");
+    BothLinesAdd("<e>" + FailMsg());
+  }
+  BothLinesAddNotes(D.Notes);
+}

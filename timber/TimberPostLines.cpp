@@ -1,0 +1,259 @@
+// TBasePost and TTimbPost: the project-file lines (written and read), the XML export
+// attributes and the project summary lines.
+#include <exception>
+
+#include "core/UserMessages.h"
+#include "core/model/DesignTexts.h"
+#include "core/model/NotesMerge.h"
+#include "core/project/XmlNode.h"
+#include "core/queue/LineQueue.h"
+#include "core/text/TextHelpers.h"
+#include "timber/StrengthClass.h"
+#include "timber/TimberList.h"
+#include "timber/TimberPost.h"
+
+namespace {
+
+// The members line's key: "t" and the letter U+00F0.
+const std::string kMembersKey = "t\xC3\xB0";
+
+// The line queue splits project lines at ";": texts written as typed carry it as a grave
+// accent.
+std::string ToFile(const std::string& v) { return ReplaceChar(';', '`', v); }
+std::string FromFile(const std::string& v) { return ReplaceChar('`', ';', v); }
+std::string Dot(const std::string& v) { return LocalToDotNumber(v); }
+std::string K3Text(int k3value) { return FloatToDotStr(2, false, 1 + 0.25 * k3value); }
+
+std::string GradeName(int g) {
+  if (g >= 0 && g < TimberSpeciesCount()) return TimberList->Items(g)->Spec;
+  return {};
+}
+
+std::string Prepared(const std::string& v) { return CheckLoadExpression(v); }
+
+}  // namespace
+
+void TBasePost::AddSaveLines(TLines& ts) {
+  TPostData& D = *Data;
+  ts.push_back("Item " + std::to_string(Id()) + "=Post or stud");
+  ts.push_back("t# [Unique ID]=" + std::to_string(UniqueId()));
+  ts.push_back("tj [location]=" + ToFile(D.Location));
+  ts.push_back("tl [length]=" + FloatToDotStr(3, false, D.ActLength));
+  ts.emplace_back();
+  const int n = static_cast<int>(D.LoadList.size());
+  ts.push_back("    {" + std::to_string(n) + " load" + PluralS(n) + "}");
+  ts.emplace_back();
+  for (const auto& l : D.LoadList) {
+    const TColDataRec& r = l->fData;
+    ts.push_back("tln [load name]=" + ToFile(r.LdName));
+    if (FDeadLive) {
+      ts.push_back("tld [dead]=" + Dot(r.DeadXP));
+      ts.push_back("tll [live]=" + Dot(r.LiveXP));
+    } else {
+      ts.push_back("tld [total]=" + Dot(r.DeadXP));
+    }
+    ts.push_back("tlo [offset]=" + Dot(r.OffsetXP));
+    ts.push_back("tlp [position]=" + std::string(1, r.ActsAt));
+    ts.emplace_back();
+  }
+  ts.emplace_back();
+  ts.push_back("    {end loads}");
+  ts.emplace_back();
+  ts.push_back("tb [width]=" + D.bXP);
+  ts.push_back("td [depth]=" + D.dXP);
+  ts.push_back(std::string("tw [wet]=") + (D.Wet ? "1" : "0"));
+  ts.push_back("tg [grade number]=" + std::to_string(D.GradeNo));
+  ts.push_back("tn [grade]=" + GradeName(D.GradeNo));
+  ts.push_back("tk [k3 value]=" + K3Text(D.K3value));
+  ts.push_back("tmj[Add moment desc]=" + ToFile(D.AddMomentDesc));
+  ts.push_back("tmx[x moment]=" + Dot(D.AddXMomentXP));
+  ts.push_back("tmy[y moment]=" + Dot(D.AddYMomentXP));
+  ts.push_back(kMembersKey + " [members]=" + std::to_string(D.Members));
+  ts.push_back("tx [le xx]=" + Dot(D.LxEffXP));
+  ts.push_back("ty [le yy]=" + Dot(D.LyEffXP));
+  ts.push_back(std::string("tq [details]=") + (D.ShowDetails ? "1" : "0"));
+  ts.push_back("tp [print ops]=" + std::to_string(PrtPrjOps));
+  // The flag percentage is kept too, so that a post reads back flagged as it was saved.
+  ts.push_back("t? [flag %]=" + std::to_string(D.FlagIf));
+  ts.emplace_back();
+  if (D.Notes.empty()) {
+    ts.push_back("t/=");
+  } else {
+    ts.push_back("{notes}");
+    for (const std::string& note : D.Notes) ts.push_back("t/=" + ToFile(note));
+  }
+  ts.push_back("t!");
+}
+
+void TBasePost::Process(std::string& lcm) {
+  if (lcm.size() <= 1 || lcm[0] != 't') return;
+  const std::string line = lcm;
+  try {
+    ProcessLine(lcm);
+  } catch (const std::exception&) {
+    WarningBox("Error reading project file timber post data", "The command shown below could not be processed", line);
+    lcm.clear();
+  }
+}
+
+void TBasePost::ProcessLine(std::string& lcm) {
+  TPostData& D = *Data;
+  const std::string value = ValueText(lcm);
+  if (lcm.rfind(kMembersKey, 0) == 0) {
+    D.Members = StrToIntOrZero(value);
+    lcm.clear();
+    return;
+  }
+  const char c1 = lcm[1];
+  auto third = [&]() -> char {
+    if (lcm.size() < 3) throw std::out_of_range("the line has no third character");
+    return lcm[2];
+  };
+  switch (c1) {
+    case '#': SetUniqueId(ValueInt(lcm)); break;
+    case 'j':
+      D.Location = FromFile(Utf8Left(value, 60));
+      D.Wet = false;
+      break;
+    case 'l':
+      switch (third()) {
+        case ' ': case '=': D.ActLength = static_cast<float>(ValueFloat(lcm)); break;
+        case 'd': {
+          TPostLoad* l = LastLoad();
+          l->fData.DeadXP = Prepared(value);
+          l->fData.LiveXP.clear();
+          break;
+        }
+        case 'l': LastLoad()->fData.LiveXP = Prepared(value); break;
+        case 'n': {
+          TPostLoad* l = Data->AddLoad();
+          l->fData.LdName = FromFile(value);
+          l->fData.ActsAt = 'A';
+          l->fData.DeadXP = FloatToStrDec(2, false, 0);
+          l->fData.LiveXP = FloatToStrDec(2, false, 0);
+          break;
+        }
+        case 'o': LastLoad()->fData.OffsetXP = Prepared(value); break;
+        case 'p': {
+          char k = FirstChar(value);
+          if (k >= 'a' && k <= 'z') k = static_cast<char>(k - 'a' + 'A');
+          LastLoad()->fData.ActsAt = k;
+          break;
+        }
+        default: return;
+      }
+      break;
+    case 'b':
+      D.bXP = Prepared(Utf8Left(DeleteChar(' ', value), 7));
+      SetEdited(true);
+      break;
+    case 'd': D.dXP = Prepared(Utf8Left(DeleteChar(' ', value), 7)); break;
+    case 'w': D.Wet = (!value.empty() && value[0] == '1') || (lcm.size() > 2 && lcm[2] == '+'); break;
+    case 'g': D.GradeNo = StrToIntOrZero(value); break;
+    case 'n': {
+      const int i = TimberList != nullptr ? TimberList->IndexOf(value) : -1;
+      if (i >= 0) D.GradeNo = i;
+      break;
+    }
+    case 'k': {
+      const std::string l = lcm + "0";
+      const auto dot = l.find('.');
+      const char after = dot == std::string::npos ? '\0' : l[dot + 1];
+      D.K3value = after == '2' ? 1 : after == '5' ? 2 : after == '7' ? 3 : 0;
+      break;
+    }
+    case 'm':
+      switch (lcm.size() > 2 ? lcm[2] : '\0') {
+        case 'j': D.AddMomentDesc = FromFile(Utf8Left(value, 40)); break;
+        case 'y': D.AddYMomentXP = Prepared(Utf8Left(value, 30)); break;
+        default: D.AddXMomentXP = Prepared(Utf8Left(value, 30)); break;
+      }
+      break;
+    case 'x': D.LxEffXP = Prepared(Utf8Left(value, 12)); break;
+    case 'y': D.LyEffXP = Prepared(Utf8Left(value, 12)); break;
+    case 'q': D.ShowDetails = (!value.empty() && value[0] == '1') || (lcm.size() > 2 && lcm[2] == '+'); break;
+    case 'p':
+      DefPrint = ValueInt(lcm);
+      PrtPrjOps = DefPrint;
+      break;
+    case '/':
+      if (!(value.empty() && D.Notes.empty())) D.Notes.push_back(FromFile(value));
+      break;
+    case '!':
+      lcm.clear();
+      SetEdited(true);
+      AutoSelect();
+      return;
+    case '?': D.FlagIf = ValueInt(lcm); break;
+    case '(':
+      D.Notes.clear();
+      if (lcm.size() > 2) D.Notes.push_back(FromFile(Utf8Left(lcm.substr(2), 255)));
+      break;
+    case ')':
+      if (lcm.size() > 2) D.Notes.push_back(FromFile(Utf8Left(lcm.substr(2), 255)));
+      break;
+    case 'a':
+      if (lcm.size() > 2 && lcm[2] == 'l')
+        LastLoad()->fData.LiveXP = Prepared(Utf8Left(value, 7));
+      else
+        AddLoad()->fData.DeadXP = Prepared(Utf8Left(value, 7));
+      break;
+    default: return;
+  }
+  lcm.clear();
+}
+
+void TBasePost::AddXMLSaveLines(TXmlNode& Node) {
+  const TPostData& D = *Data;
+  auto yn = [](bool v) { return YesNoText[v ? 1 : 0]; };
+  Node.AddAttribute("ItemType", "Post or stud");
+  Node.AddAttribute("Location", D.Location);
+  Node.AddAttribute("Length", FloatToDotStr(3, false, D.ActLength));
+  Node.AddAttribute("Members", D.Members);
+  Node.AddAttribute("Width", D.bXP);
+  Node.AddAttribute("Depth", D.dXP);
+  Node.AddAttribute("Wet", yn(D.Wet));
+  Node.AddAttribute("GradeNum", D.GradeNo);
+  Node.AddAttribute("Grade", GradeName(D.GradeNo));
+  Node.AddAttribute("K3", K3Text(D.K3value));
+  Node.AddAttribute("LeMajor", Dot(D.LxEffXP));
+  Node.AddAttribute("LeMinor", Dot(D.LyEffXP));
+  Node.AddAttribute("AddMomDesc", D.AddMomentDesc);
+  Node.AddAttribute("AddMomMajor", Dot(D.AddXMomentXP));
+  Node.AddAttribute("AddMomMinor", Dot(D.AddYMomentXP));
+  Node.AddAttribute("ShowDetails", yn(D.ShowDetails));
+  Node.AddAttribute("PrtPrjOps", PrtPrjOps);
+  Node.AddAttribute("Flag", D.FlagIf);
+  int n = 0;
+  auto part = [&](const TPostLoad& l, const char* dur, const std::string& xp) {
+    TXmlNode e = Node.AddChild("LOAD_" + std::to_string(++n));
+    e.AddAttribute("LoadActsAt", std::string(1, l.fData.ActsAt));
+    e.AddAttribute("LoadDur", dur);
+    e.AddAttribute("LoadName", l.fData.LdName);
+    e.AddAttribute("LoadXP", xp);
+    e.AddAttribute("LoadOffset", Dot(l.fData.OffsetXP));
+  };
+  for (const auto& l : D.LoadList) {
+    if (l->Dead != 0) {
+      std::string xp = l->fData.DeadXP;
+      if (FirstChar(xp) == '#') {
+        if (LastChar(xp) == 'D') xp.pop_back();
+        else if (LastChar(xp) == 'L') xp = "0.00";
+      }
+      part(*l, FDeadLive ? "G" : "QA", Dot(xp));
+    }
+    if (l->Live != 0 && FirstChar(l->fData.LiveXP) != '#') part(*l, "QA", Dot(l->fData.LiveXP));
+  }
+  Node.AddAttribute("Loads", n);
+  Node.AddAttribute("NoteLines", static_cast<int>(D.Notes.size()));
+  TXmlNode notes = Node.AddChild("NOTES");
+  for (std::size_t i = 0; i < D.Notes.size(); ++i) notes.AddAttribute("Line_" + std::to_string(i + 1), D.Notes[i]);
+}
+
+void TTimbPost::AddSummaryLines(TLines& ts) {
+  ts.push_back(StrFixed(Id(), 3, 0) + "<!>Timber post/stud: " + Data->Location);
+  ts.push_back("<!>Use " + Name());
+  if (!FailMsg().empty()) ts.push_back("<e><!>" + FailMsg());
+  if (!InputError.empty()) ts.push_back("<e><!>" + InputError);
+  if (ProjectInfo.SummaryNotes) MergeNotes(Data->Notes, ts, true, true);
+}
