@@ -20,7 +20,6 @@
 #include "core/gui/HelpTopics.h"
 #include "core/gui/QtConvert.h"
 #include "core/text/TextHelpers.h"
-#include "shell/settings/SettingsVars.h"
 
 namespace {
 
@@ -157,7 +156,7 @@ TBrickDialog::TBrickDialog(QWidget* parent) : QDialog(parent) {
   // Enter presses OK only when the Enter/Esc setting is on.
   for (QPushButton* b : {btHelp, btOK, btCancel}) b->setAutoDefault(false);
 
-  if (AppSettings.UseEnterEsc) UseEnterEscKeys(this);
+  ApplyEnterEscSetting(this);
   LoadUnitStrengths(true);
   coUnitStrength->setEditText("7.0");
 

@@ -127,6 +127,14 @@ bool UseEnterEscKeys(QDialog* form) {
   return ok || cancel;
 }
 
+namespace {
+bool gDialogsUseEnterEsc = false;
+}
+
+void SetDialogsUseEnterEsc(bool on) { gDialogsUseEnterEsc = on; }
+bool DialogsUseEnterEsc() { return gDialogsUseEnterEsc; }
+bool ApplyEnterEscSetting(QDialog* form) { return gDialogsUseEnterEsc && UseEnterEscKeys(form); }
+
 int xHeight10(const QWidget* form, int x) {
   const int xh = QFontMetrics(form->font()).xHeight();
   return static_cast<int>(DelphiRound(static_cast<double>(x) * xh / 10.0));

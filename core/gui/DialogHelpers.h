@@ -32,6 +32,11 @@ void SetDefFont(QWidget* form);
 // A button named "btOK" becomes the default button and one named "btCancel" answers the
 // Escape key; true when either exists.
 bool UseEnterEscKeys(QDialog* form);
+// The "UseEnterEsc" setting as the dialogs see it (the shell's settings keep it in step).
+void SetDialogsUseEnterEsc(bool on);
+bool DialogsUseEnterEsc();
+// UseEnterEscKeys when the setting is on; false otherwise.
+bool ApplyEnterEscSetting(QDialog* form);
 // x tenths of the height of a lower-case "x" in the form's font, rounded.
 int xHeight10(const QWidget* form, int x);
 

@@ -70,9 +70,13 @@ void ApplySheets() {
 void CollectMasonry() { AppSettings.DefMasonry = LastMasonryRef; }
 void ApplyMasonry() { LastMasonryRef = AppSettings.DefMasonry; }
 
-void CollectDialogFont() { AppSettings.DialogFontText = FontToText(FromQFont(GetDialogFont())); }
+void CollectDialogFont() {
+  AppSettings.DialogFontText = FontToText(FromQFont(GetDialogFont()));
+  AppSettings.UseEnterEsc = DialogsUseEnterEsc();
+}
 
 void ApplyDialogFont() {
+  SetDialogsUseEnterEsc(AppSettings.UseEnterEsc);
   if (AppSettings.DialogFontText.empty()) return;
   TFontSpec f = FromQFont(GetDialogFont());
   TextToFont(f, AppSettings.DialogFontText);

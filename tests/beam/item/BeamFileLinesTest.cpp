@@ -100,7 +100,7 @@ TEST_F(BeamFileLines, SaveReadSaveGivesTheSameLines) {
 // is written and read back.
 TEST_F(BeamFileLines, SixtyLoadsAreWrittenAndReadBack) {
   std::vector<TypedLoad> loads;
-  for (int i = 1; i <= 60; ++i) loads.push_back({'P', 'T', "p" + std::to_string(i), "1", std::to_string(i * 0.05), "", ""});
+  for (int i = 1; i <= 60; ++i) loads.push_back({'P', 'T', "p" + std::to_string(i), "1", std::to_string(i * 5 / 100) + "." + std::to_string(i * 5 % 100 / 10) + std::to_string(i * 5 % 10), "", ""});
   auto a = MakeBeam(1, "Long", 4, loads);
   const TLines first = SaveLines(*a);
   int headers = 0;

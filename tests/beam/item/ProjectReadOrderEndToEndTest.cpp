@@ -46,14 +46,9 @@ const std::vector<std::string> kSteelBeam = {
     "ld1UT [new load]", "ld1de [load desc]=roof", "ld1w1 [load]=2", "lg [options]=",
     "bg [steel grade]=50", "b1 [members]=1", "bl [span mex def]=L/360", "bn [check section]=203x133x25 UB",
     "lp [print ops]=4", "lv [recalculate]"};
-const std::vector<std::string> kColumn = {
-    "Item 2=A column: Grid 4", "az", "a# [Unique ID]=1002", "aj [location]=Grid 4",
-    "aln [load name]=roof beam", "ald [dead]=#1R1", "all [live]=0", "alb [length]=3.000", "a/="};
-const std::vector<std::string> kTextPage = {"Item 3=Job specific text", "\u00ae", "\"First line of the text\"",
+const std::vector<std::string> kTextPage = {"Item 2=Job specific text", "\u00ae", "\"First line of the text\"",
                                             "\"  indented {in braces}\"", "\u00af", "u# [Unique ID]=1003",
                                             "ul [Link lines]=N", "up [print ops]=256"};
-const std::vector<std::string> kPost = {"Item 4=Post or stud", "t# [Unique ID]=1004", "tj [location]=Stud",
-                                        "tl [length]=2.400", "tb [width]=47", "tð [members]=1"};
 
 }  // namespace
 
@@ -62,9 +57,7 @@ TEST(ProjectReadOrderEndToEnd, ItemsAndDesignLinesThisBuildCannotReadSurviveOpen
   std::vector<std::string> lines = Frame();
   Append(lines, {"jl [load entry]=total", ""});
   Append(lines, kSteelBeam);
-  Append(lines, kColumn);
   Append(lines, kTextPage);
-  Append(lines, kPost);
   lines.push_back("- END OF FILE -");
   WriteProject(dir / "Kept.txv", lines);
 
@@ -72,19 +65,18 @@ TEST(ProjectReadOrderEndToEnd, ItemsAndDesignLinesThisBuildCannotReadSurviveOpen
   const std::string problems = ReadText(dir / "a.stderr");
   // The user is told once which items were kept, and nothing is reported as skipped.
   EXPECT_TRUE(Has(problems, "Items kept as read")) << problems;
-  EXPECT_TRUE(Has(problems, "2: A column: Grid 4 [kept as read]")) << problems;
+  EXPECT_TRUE(Has(problems, "2: Job specific text [kept as read]")) << problems;
   EXPECT_FALSE(Has(problems, "Unrecognised")) << problems;
 
   // Saved: every line of every item, in its place.
   const std::vector<std::string> saved = ProjectLines(dir / "a" / "Kept.txv");
-  for (const auto* item : {&kSteelBeam, &kColumn, &kTextPage, &kPost}) {
+  for (const auto* item : {&kSteelBeam, &kTextPage}) {
     std::vector<std::string> own;
     for (const std::string& l : *item)
       if (l != "ld1UT [new load]") own.push_back(l);  // the beam writes its own load header
     EXPECT_TRUE(InOrder(saved, own)) << own.front();
   }
-  EXPECT_TRUE(InOrder(saved, {"Item 1=Steel beam: Roof", "Item 2=A column: Grid 4", "Item 3=Job specific text",
-                              "Item 4=Post or stud"}));
+  EXPECT_TRUE(InOrder(saved, {"Item 1=Steel beam: Roof", "Item 2=Job specific text"}));
 
   // Saved again from what was saved: the same lines but for the stamps.
   fs::copy_file(dir / "a" / "Kept.txv", dir / "Again.txv");

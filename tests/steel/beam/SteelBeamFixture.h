@@ -2,6 +2,7 @@
 // Shared set-up of the steel beam design tests: the shipped section catalogue, the "."
 // number format, recorded user messages, and beams built from typed loads whose steel
 // design object is the program's own.
+#include "DotNumber.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,7 +48,7 @@ inline std::string Designation(const TStlSection* s) {
 // The value of the n-th (from 0) QA line starting with key ("Steel fbc="), as a number.
 inline double QAValue(const TLines& qa, const std::string& key, int n = 0) {
   for (const std::string& l : qa)
-    if (l.rfind(key, 0) == 0 && n-- == 0) return std::strtod(l.c_str() + key.size(), nullptr);
+    if (l.rfind(key, 0) == 0 && n-- == 0) return txtest::LeadingNumber(std::string_view(l).substr(key.size()));
   ADD_FAILURE() << "no QA line " << key;
   return -1e9;
 }

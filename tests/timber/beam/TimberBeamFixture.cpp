@@ -1,3 +1,4 @@
+#include "DotNumber.h"
 #include "TimberBeamFixture.h"
 
 #include <cstdlib>
@@ -95,7 +96,7 @@ bool TimberBeamTest::HasLine(const TLines& lines, const std::string& line) {
 
 double TimberBeamTest::QA(const TLines& lines, const std::string& key) {
   for (const std::string& l : lines)
-    if (l.rfind(key + "=", 0) == 0) return std::strtod(l.c_str() + key.size() + 1, nullptr);
+    if (l.rfind(key + "=", 0) == 0) return txtest::LeadingNumber(std::string_view(l).substr(key.size() + 1));
   ADD_FAILURE() << "no QA line " << key << " in\n" << Joined(lines);
   return -1;
 }

@@ -1,3 +1,4 @@
+#include "DotNumber.h"
 #include "PostFixture.h"
 
 #include <cmath>
@@ -72,7 +73,7 @@ bool PostTest::HasLine(const TLines& lines, const std::string& line) {
 
 double PostTest::QA(const TLines& lines, const std::string& key) {
   for (const std::string& l : lines)
-    if (l.rfind(key + "=", 0) == 0) return std::stod(l.substr(key.size() + 1));
+    if (l.rfind(key + "=", 0) == 0) return txtest::LeadingNumber(std::string_view(l).substr(key.size() + 1));
   return std::numeric_limits<double>::quiet_NaN();
 }
 
