@@ -1,5 +1,6 @@
 #include "steel/BaseStlBeam.h"
 
+#include <utility>
 #include <algorithm>
 
 #include "core/UserMessages.h"
@@ -221,18 +222,6 @@ void TBaseStlBeam::Disp(bool BTF) {
   lines.push_back("");
   const TLines& own = Data->ShowDetails ? PrintLines : DispLines;
   lines.insert(lines.end(), own.begin(), own.end());
-  if (MemberFlagged()) {
-    lines.insert(lines.begin(), "");
-    lines.insert(lines.begin(), "<n>" + FlagMsg(Data->FlagIf));
-  }
-  TSheetShowRequest request;
-  request.Tag = WinNo;
-  request.Caption = GetCaption();
-  request.Bounds = WinRect();
-  request.BringToFront = BTF;
-  request.Lines = &lines;
-  request.CloseOp = woStlBm;
-  host.ShowSheet(request);
-  LastWinId = Id();
+  ShowDesignSheet(std::move(lines), Data->FlagIf, BTF, woStlBm);
   host.ProcessPendingMessages();
 }

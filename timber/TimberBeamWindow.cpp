@@ -1,4 +1,6 @@
 // TFlitchBeam: the timber sheet window, shown through the view host.
+#include <utility>
+
 #include "core/ViewHost.h"
 #include "core/model/AbstractBeam.h"
 #include "core/text/TextHelpers.h"
@@ -15,17 +17,5 @@ void TFlitchBeam::Disp(bool BTF) {
   // message first when a check is flagged.
   TLines lines = Data->ShowDetails ? PrintLines : DispLines;
   if (Loads != nullptr) lines.insert(lines.begin(), Loads->DispLines.begin(), Loads->DispLines.end());
-  if (MemberFlagged()) {
-    lines.insert(lines.begin(), "");
-    lines.insert(lines.begin(), "<n>" + FlagMsg(Data->FlagIf));
-  }
-  TSheetShowRequest request;
-  request.Tag = WinNo;
-  request.Caption = GetCaption();
-  request.Bounds = WinRect();
-  request.BringToFront = BTF;
-  request.Lines = &lines;
-  request.CloseOp = woTimBm;
-  ViewHost().ShowSheet(request);
-  LastWinId = Id();
+  ShowDesignSheet(std::move(lines), Data->FlagIf, BTF, woTimBm);
 }

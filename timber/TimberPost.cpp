@@ -2,6 +2,7 @@
 // conversion between total and dead + live entry, and the sheet window.
 #include "timber/TimberPost.h"
 
+#include <utility>
 #include <exception>
 
 #include "core/UserMessages.h"
@@ -221,19 +222,7 @@ void TBasePost::SetDeadLive(bool dl) {
 void TBasePost::Disp(bool BTF) {
   if (Edited()) AutoSelect();
   TLines lines = Data->ShowDetails ? PrintLines : DispLines;
-  if (MemberFlagged()) {
-    lines.insert(lines.begin(), "");
-    lines.insert(lines.begin(), "<n>" + FlagMsg(Data->FlagIf));
-  }
-  TSheetShowRequest request;
-  request.Tag = WinNo;
-  request.Caption = GetCaption();
-  request.Bounds = WinRect();
-  request.BringToFront = BTF;
-  request.Lines = &lines;
-  request.CloseOp = woPost;
-  ViewHost().ShowSheet(request);
-  LastWinId = Id();
+  ShowDesignSheet(std::move(lines), Data->FlagIf, BTF, woPost);
 }
 
 void TBasePost::TimDisp(TDispOps TDO) {

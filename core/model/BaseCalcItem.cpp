@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/UserMessages.h"
+#include "core/ViewHost.h"
 #include "core/model/DesignData.h"
 
 const char* FailModeName(TFailMode fm) {
@@ -72,4 +73,17 @@ std::string TBaseCalcItem::FlagMsg(int FlagPC) const {
   const std::string pc = std::to_string(FlagPC);
   if (s.find(" and ") != std::string::npos) return s + " exceed " + pc + "% of allowable values";
   return s + " exceeds " + pc + "% of allowable value";
+}
+
+void TBaseCalcItem::ShowDesignSheet(TLines lines, int FlagPC, bool BTF, TWinOps CloseOp) {
+  if (MemberFlagged()) lines.insert(lines.begin(), {"<n>" + FlagMsg(FlagPC), ""});
+  TSheetShowRequest request;
+  request.Tag = WinNo;
+  request.Caption = GetCaption();
+  request.Bounds = WinRect();
+  request.BringToFront = BTF;
+  request.Lines = &lines;
+  request.CloseOp = CloseOp;
+  ViewHost().ShowSheet(request);
+  LastWinId = Id();
 }

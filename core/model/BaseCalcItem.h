@@ -44,6 +44,10 @@ class TBaseCalcItem : public TBaseItem {
   // values"; empty when nothing is flagged.
   std::string FlagMsg(int FlagPC) const;
 
+  // Shows lines in the item's own sheet window (tag WinNo, closing as CloseOp), with the
+  // flag message at FlagPC and a blank line first when a check is flagged.
+  void ShowDesignSheet(TLines lines, int FlagPC, bool BTF, TWinOps CloseOp);
+
   TFailModes FailModes;
   TFailModes FlagModes;
 };
