@@ -5,8 +5,7 @@
 
 #include "core/UserMessages.h"
 #include "core/files/Backup.h"
-#include "platform/folders/Trash.h"
-#include "platform/registry/AtomicWrite.h"
+#include "core/project/SafeFileWrite.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -34,15 +33,8 @@ bool KeepCopyOfOldFile(const std::string& fileName) {
   if (fileName.empty() || !fs::exists(fileName, ec)) return true;
   const std::string path = FullPath(fileName);
   if (IsReadOnly(path) && !AskOverwriteReadOnly(path)) return false;
-  if (!MakeBackups) {
-    std::string error;
-    return txp::CopyToTrash(path, &error) || CopyFailed(fileName, error);
-  }
-  std::string bytes;
-  if (!txp::ReadWholeFile(path, bytes)) return CopyFailed(fileName, "it cannot be read");
+  // The same copies the project save keeps of the file it replaces.
   std::string error;
-  txp::AtomicWriteOptions options;
-  options.clearReadOnly = true;  // an old backup marked read-only is replaced as before
-  if (!txp::WriteFileAtomic(BackupFileName(path), bytes, &error, options)) return CopyFailed(fileName, error);
-  return true;
+  const bool kept = MakeBackups ? CopyToBackup(path, &error) : CopyToTrashBeforeReplacing(path, &error);
+  return kept || CopyFailed(fileName, error);
 }
