@@ -36,6 +36,7 @@ struct TSheetShowRequest {
   TWinOps CloseOp = woUnknown;  // the window that stands for the item
   int ColorNo = 0;             // background colour number; 0 keeps the window's own
   bool Shrink = false;         // the window shrinks to its lines once they are shown
+  bool ShowDetails = false;    // a design sheet shows its detailed lines (its menu offers the summary)
 };
 
 // Every operation has a do-nothing default, so a host implements what it supports.

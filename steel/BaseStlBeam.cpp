@@ -222,6 +222,6 @@ void TBaseStlBeam::Disp(bool BTF) {
   lines.push_back("");
   const TLines& own = Data->ShowDetails ? PrintLines : DispLines;
   lines.insert(lines.end(), own.begin(), own.end());
-  ShowDesignSheet(std::move(lines), Data->FlagIf, BTF, woStlBm);
+  ShowDesignSheet(std::move(lines), Data->FlagIf, BTF, woStlBm, Data->ShowDetails);
   host.ProcessPendingMessages();
 }

@@ -17,5 +17,5 @@ void TFlitchBeam::Disp(bool BTF) {
   // message first when a check is flagged.
   TLines lines = Data->ShowDetails ? PrintLines : DispLines;
   if (Loads != nullptr) lines.insert(lines.begin(), Loads->DispLines.begin(), Loads->DispLines.end());
-  ShowDesignSheet(std::move(lines), Data->FlagIf, BTF, woTimBm);
+  ShowDesignSheet(std::move(lines), Data->FlagIf, BTF, woTimBm, Data->ShowDetails);
 }

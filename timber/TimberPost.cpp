@@ -222,7 +222,7 @@ void TBasePost::SetDeadLive(bool dl) {
 void TBasePost::Disp(bool BTF) {
   if (Edited()) AutoSelect();
   TLines lines = Data->ShowDetails ? PrintLines : DispLines;
-  ShowDesignSheet(std::move(lines), Data->FlagIf, BTF, woPost);
+  ShowDesignSheet(std::move(lines), Data->FlagIf, BTF, woPost, Data->ShowDetails);
 }
 
 void TBasePost::TimDisp(TDispOps TDO) {

@@ -3,22 +3,13 @@
 #include "beam/item/BeamMenus.h"
 #include "sheets/gui/Viewer.h"
 
-bool ApplyBeamViewerMenus(TViewer& viewer, TWinOps closeOp, TItemTypes kind) {
-  std::vector<TBeamMenuLine> menu, popup;
-  if (closeOp == woLoads) {
-    viewer.SetMenuName("&Loads");
-    menu = BeamLoadsMenuLines(kind);
-    popup = BeamLoadsPopupLines(kind);
-  } else if (closeOp == woStlA || closeOp == woTimA) {
-    viewer.SetMenuName("&Analysis");
-    menu = BeamAnalysisMenuLines(kind);
-    popup = BeamAnalysisPopupLines(kind);
-  } else {
-    return false;
-  }
-  // The fixed items first (anything added before goes); the beam's lines after them.
+bool ApplyBeamViewerMenus(TViewer& viewer, TWinOps closeOp, TItemTypes kind, bool showDetails) {
+  TSheetMenus m;
+  if (!SheetWindowMenus(closeOp, kind, showDetails, m)) return false;
+  viewer.SetMenuName(m.MenuName);
+  // The fixed items first (anything added before goes); the window's own lines after them.
   viewer.RebuildMenu();
-  for (const TBeamMenuLine& l : menu) viewer.AddMenuLine(l.Caption, l.Shortcut, "", 0, l.Command, l.Image);
-  for (const TBeamMenuLine& l : popup) viewer.AddPopupLine(l.Caption, l.Command, l.Image);
+  for (const TBeamMenuLine& l : m.Menu) viewer.AddMenuLine(l.Caption, l.Shortcut, "", 0, l.Command, l.Image);
+  for (const TBeamMenuLine& l : m.Popup) viewer.AddPopupLine(l.Caption, l.Command, l.Image);
   return true;
 }

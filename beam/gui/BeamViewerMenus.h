@@ -1,10 +1,13 @@
 #pragma once
-// Gives a sheet window the menu and popup lines of a beam window (beam/item/BeamMenus.h).
-// The view host calls it when it creates a window for a beam: the loads sheet (close
-// option woLoads) or a steel or timber analysis (woStlA, woTimA).
+// Gives a sheet window the menu and popup lines of its kind of window (beam/item/BeamMenus.h).
+// The view host calls it whenever it shows a window for an item: a beam's loads sheet
+// (close option woLoads), a steel or timber analysis (woStlA, woTimA), or the design sheet
+// of a steel or timber beam, a steel column or a timber post (woStlBm, woTimBm, woStanch,
+// woPost).
 #include "core/model/Enums.h"
 
 class TViewer;
 
-// True when the close option is one of a beam's windows and the lines were given.
-bool ApplyBeamViewerMenus(TViewer& viewer, TWinOps closeOp, TItemTypes kind);
+// True when the close option is one of the windows with lines of their own and the lines
+// were given; showDetails: a design sheet shows its detailed lines.
+bool ApplyBeamViewerMenus(TViewer& viewer, TWinOps closeOp, TItemTypes kind, bool showDetails = false);

@@ -1,6 +1,7 @@
 #pragma once
-// The menu and popup lines of a beam's sheet windows: the loads sheet and the steel and
-// timber analysis windows. A command is the message number a line posts to the main
+// The menu and popup lines of the sheet windows of beams and design items: the loads sheet,
+// the steel and timber analysis windows, and the design sheets of steel and timber beams,
+// steel columns and timber posts. A command is the message number a line posts to the main
 // window; an image is an index in the shared glyph list (-1: none).
 #include <string>
 #include <vector>
@@ -21,3 +22,12 @@ std::vector<TBeamMenuLine> BeamLoadsPopupLines(TItemTypes kind);
 // the kind.
 std::vector<TBeamMenuLine> BeamAnalysisMenuLines(TItemTypes kind);
 std::vector<TBeamMenuLine> BeamAnalysisPopupLines(TItemTypes kind);
+
+// The menu name and lines of the window that closes as closeOp; showDetails: a design
+// sheet shows its detailed lines. False when the window has no lines of its own.
+struct TSheetMenus {
+  std::string MenuName;
+  std::vector<TBeamMenuLine> Menu;
+  std::vector<TBeamMenuLine> Popup;
+};
+bool SheetWindowMenus(TWinOps closeOp, TItemTypes kind, bool showDetails, TSheetMenus& out);

@@ -75,7 +75,7 @@ std::string TBaseCalcItem::FlagMsg(int FlagPC) const {
   return s + " exceeds " + pc + "% of allowable value";
 }
 
-void TBaseCalcItem::ShowDesignSheet(TLines lines, int FlagPC, bool BTF, TWinOps CloseOp) {
+void TBaseCalcItem::ShowDesignSheet(TLines lines, int FlagPC, bool BTF, TWinOps CloseOp, bool ShowDetails) {
   if (MemberFlagged()) lines.insert(lines.begin(), {"<n>" + FlagMsg(FlagPC), ""});
   TSheetShowRequest request;
   request.Tag = WinNo;
@@ -84,6 +84,7 @@ void TBaseCalcItem::ShowDesignSheet(TLines lines, int FlagPC, bool BTF, TWinOps 
   request.BringToFront = BTF;
   request.Lines = &lines;
   request.CloseOp = CloseOp;
+  request.ShowDetails = ShowDetails;
   ViewHost().ShowSheet(request);
   LastWinId = Id();
 }

@@ -45,8 +45,9 @@ class TBaseCalcItem : public TBaseItem {
   std::string FlagMsg(int FlagPC) const;
 
   // Shows lines in the item's own sheet window (tag WinNo, closing as CloseOp), with the
-  // flag message at FlagPC and a blank line first when a check is flagged.
-  void ShowDesignSheet(TLines lines, int FlagPC, bool BTF, TWinOps CloseOp);
+  // flag message at FlagPC and a blank line first when a check is flagged; ShowDetails
+  // says whether the lines are the detailed ones (the window's menu offers the other form).
+  void ShowDesignSheet(TLines lines, int FlagPC, bool BTF, TWinOps CloseOp, bool ShowDetails);
 
   TFailModes FailModes;
   TFailModes FlagModes;

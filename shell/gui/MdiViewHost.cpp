@@ -115,7 +115,7 @@ TViewHandle MdiViewHost::ShowSheet(const TSheetShowRequest& request) {
   }
   // The menus follow the item's kind every time, so that a beam that became a steel beam
   // offers "Show steel" in the windows it already had.
-  if (item != nullptr) ApplyBeamViewerMenus(*v, request.CloseOp, item->What());
+  if (item != nullptr) ApplyBeamViewerMenus(*v, request.CloseOp, item->What(), request.ShowDetails);
   return SheetWindowHandle(v);
 }
 

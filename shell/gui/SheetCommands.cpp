@@ -9,6 +9,7 @@
 
 #include "core/UserMessages.h"
 #include "core/items/ItemList.h"
+#include "core/model/AbstractBeam.h"
 #include "core/model/BaseCalcItem.h"
 #include "core/model/BaseItem.h"
 #include "core/model/Rect.h"
@@ -136,6 +137,48 @@ void ShowDesign(QMdiArea* area, bool steel) {
                 steel ? "Make it a steel beam to design it in steel" : "Make it a timber beam to design it in timber");
 }
 
+bool SteelDesigned(TItemTypes k) { return k == StlBeam || k == ABeam || k == Stanch; }
+bool TimberDesigned(TItemTypes k) { return k == TimBeam || k == ABeam || k == TPost; }
+
+// The design item of the active window when it has a design of the material; otherwise
+// nullptr after a notice saying so.
+TBaseCalcItem* DesignItem(QMdiArea* area, bool steel) {
+  TBaseItem* item = ItemOnDisplay(area);
+  if (item == nullptr) return nullptr;
+  auto* calc = dynamic_cast<TBaseCalcItem*>(item);
+  if (calc != nullptr && (steel ? SteelDesigned(item->What()) : TimberDesigned(item->What()))) return calc;
+  NotBuiltYet(ItemLabel(item) + (steel ? " has no steel design" : " has no timber design"));
+  return nullptr;
+}
+
+// Checks the section the steel design holds again and shows the result.
+void SteelCheck(QMdiArea* area) {
+  if (TBaseCalcItem* calc = DesignItem(area, true)) calc->StlCheck();
+}
+
+// The steel sheet switches between its detailed calculation and its summary.
+void ToggleSteelDetails(QMdiArea* area) {
+  if (TBaseCalcItem* calc = DesignItem(area, true)) calc->StlDisp(doOpp);
+}
+
+void ShowTimberForm(QMdiArea* area, TDispOps form) {
+  if (TBaseCalcItem* calc = DesignItem(area, false)) calc->TimDisp(form);
+}
+
+void ShowAnalysis(QMdiArea* area, bool steel) {
+  TBaseItem* item = ItemOnDisplay(area);
+  if (item == nullptr) return;
+  auto* beam = dynamic_cast<TAbstractBeam*>(item);
+  if (beam == nullptr) {
+    NotBuiltYet(ItemLabel(item) + " has no beam analysis");
+    return;
+  }
+  if (steel)
+    beam->ShowStlAnalysis();
+  else
+    beam->ShowTimAnalysis();
+}
+
 }  // namespace
 
 void NotBuiltYet(const std::string& what, const std::string& detail) { FlashNotice(what, detail, 0); }
@@ -169,6 +212,24 @@ bool RunSheetCommand(int code, QMdiArea* area, TSheetCommandState& state) {
       return true;
     case wmShowTimber:
       ShowDesign(area, false);
+      return true;
+    case wmSteelCheckCmd:
+      SteelCheck(area);
+      return true;
+    case wmShowSteelSummary:
+      ToggleSteelDetails(area);
+      return true;
+    case wmShowTimberDetails:
+      ShowTimberForm(area, doDetails);
+      return true;
+    case wmShowTimberSummary:
+      ShowTimberForm(area, doSummary);
+      return true;
+    case wmShowStlAnalysis:
+      ShowAnalysis(area, true);
+      return true;
+    case wmShowTimAnalysis:
+      ShowAnalysis(area, false);
       return true;
     default:
       return false;

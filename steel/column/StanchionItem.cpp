@@ -140,6 +140,7 @@ void TBaseStanchion::Disp(bool BTF) {
   request.BringToFront = BTF;
   request.Lines = Data->ShowDetails ? &PrintLines : &DispLines;
   request.CloseOp = woStanch;
+  request.ShowDetails = Data->ShowDetails;
   ViewHost().ShowSheet(request);
   LastWinId = Id();
 }

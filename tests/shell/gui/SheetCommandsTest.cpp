@@ -43,7 +43,10 @@ class SheetSteel : public TAbstractStlBeam {
   bool Calc(bool) override { return true; }
   void AutoSelect() override {}
   std::string BearingSummaryLine(int) override { return {}; }
-  bool Check() override { return true; }
+  bool Check() override {
+    ++checks;
+    return true;
+  }
   std::string StlGradeName() override { return "S275"; }
   int NoOfSecs() override { return 1; }
   void SetTable3() override {}
@@ -52,6 +55,7 @@ class SheetSteel : public TAbstractStlBeam {
   std::string ExtSectName() override { return "203x133x25 UB"; }
   void Disp(bool front) override {
     lines = {"<e>Steel beam", "203x133x25 UB"};
+    if (Data->ShowDetails) lines.push_back("Bending: M = 45.0 kNm");
     TSheetShowRequest r;
     r.Tag = WinNo;
     r.Caption = "STEEL BEAM";
@@ -59,9 +63,11 @@ class SheetSteel : public TAbstractStlBeam {
     r.BringToFront = front;
     r.Lines = &lines;
     r.CloseOp = woStlBm;
+    r.ShowDetails = Data->ShowDetails;
     ViewHost().ShowSheet(r);
   }
   TLines lines;
+  int checks = 0;
 };
 
 class SheetCommandsTest : public ::testing::Test {
@@ -422,6 +428,99 @@ TEST_F(SheetCommandsTest, AWindowAlreadyOpenTakesTheMenusOfTheBeamsNewKind) {
   Activate(loads);
   ClickMenu(loads, "Show timber");
   EXPECT_EQ(LastNotice(messages_), "The timber design of beams is not built yet");
+}
+
+}  // namespace
+
+namespace {
+
+QStringList MenuCaptions(TViewer* v) {
+  QStringList out;
+  for (QAction* a : v->WindowMenu()->actions()) out << (a->isSeparator() ? QString("-") : a->text());
+  return out;
+}
+
+// Every line of the steel beam's design sheet, clicked on the sheet: what exists runs (the
+// check, details and summary, the analysis), what does not says so.
+TEST_F(SheetCommandsTest, TheSteelDesignSheetsMenuLinesRunOrSayWhatIsNotBuilt) {
+  SetStlBeamMaker([](TBaseBeam&, int id, int wn) { return std::make_unique<SheetSteel>(id, wn); });
+  TBeam* beam = AddBeam(1, StlBeam);
+  auto* stl = static_cast<SheetSteel*>(beam->Stl());
+  ASSERT_NE(stl, nullptr);
+  TViewer* sheet = TViewer::FindWithTag(111);
+  ASSERT_NE(sheet, nullptr);
+  Activate(sheet);
+  const QStringList captions = MenuCaptions(sheet);
+  for (const char* c : {"&Edit ...", "&Check", "&Print ...", "Toggle details/summary", "Show anal&ysis",
+                        "Loading diagram", "BM && SF diagram"})
+    EXPECT_TRUE(captions.contains(c)) << c;
+  EXPECT_FALSE(captions.contains("Show timber")) << "a steel beam has no timber side";
+
+  // Check: the design checks its section again and shows its sheet
+  ClickMenu(sheet, "&Check");
+  EXPECT_EQ(stl->checks, 1);
+  EXPECT_EQ(Active(), sheet);
+
+  // Toggle: details to summary and back, the sheet following
+  const bool details = stl->Data->ShowDetails;
+  ClickMenu(sheet, "Toggle details/summary");
+  EXPECT_EQ(stl->Data->ShowDetails, !details);
+  EXPECT_EQ(sheet->TextLines().size(), details ? 2u : 3u);
+  ClickMenu(sheet, "Toggle details/summary");
+  EXPECT_EQ(stl->Data->ShowDetails, details);
+
+  // Show analysis: the steel analysis window comes to the front
+  ClickMenu(sheet, "Show anal&ysis");
+  TViewer* analysis = TViewer::FindWithTag(112);
+  ASSERT_NE(analysis, nullptr);
+  EXPECT_EQ(Active(), analysis);
+
+  // The rest say what is not built yet
+  Activate(sheet);
+  struct Case {
+    QString caption;
+    std::string notice;
+  };
+  const std::vector<Case> cases = {
+      {"Loading diagram", "The loading diagram window is not built yet"},
+      {"BM && SF diagram", "The BM and SF diagram window is not built yet"},
+      {"&Print ...", "Printing is not built yet"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption.toStdString());
+    const std::size_t before = messages_.Notices().size();
+    Activate(sheet);
+    ClickMenu(sheet, c.caption);
+    ASSERT_EQ(messages_.Notices().size(), before + 1);
+    EXPECT_EQ(LastNotice(messages_), c.notice);
+  }
+  EXPECT_EQ(messages_.BoxCount(), 0u);
+
+  Activate(sheet);
+  sheet->WindowMenu()->popup(sheet->Frame()->mapToGlobal(QPoint(10, 30)));
+  Settle();
+  EXPECT_TRUE(area_.grab().save(RenderFolder() + "/steel_design_sheet.png"));
+  EXPECT_TRUE(sheet->WindowMenu()->grab().save(RenderFolder() + "/steel_design_menu.png"));
+  sheet->WindowMenu()->hide();
+}
+
+// A command for a design the item does not have says so.
+TEST_F(SheetCommandsTest, DesignCommandsOnAnItemWithoutThatDesignSaySo) {
+  AddBeam(1, LoadsOnly);
+  Activate(TViewer::FindWithTag(110));
+  struct Case {
+    int code;
+    std::string notice;
+  };
+  const std::vector<Case> cases = {{wmSteelCheckCmd, "Item 1 has no steel design"},
+                                   {wmShowSteelSummary, "Item 1 has no steel design"},
+                                   {wmShowTimberDetails, "Item 1 has no timber design"},
+                                   {wmShowTimberSummary, "Item 1 has no timber design"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    channel_.Send(wmViewerMenuCommand, c.code, 110);
+    EXPECT_EQ(LastNotice(messages_), c.notice);
+  }
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include <QFontDatabase>
 #include <QImage>
 
+#include "beam/item/BeamMenus.h"
 #include "core/ViewHost.h"
 #include "core/fonts/StandardFonts.h"
 #include "core/model/DesignData.h"
 #include "core/text/NumberFormat.h"
 #include "fakes/FakeMainWindow.h"
 #include "fakes/RecordingUserMessages.h"
+#include "platform/channel/MessageIds.h"
 #include "sheets/ViewerGlobals.h"
 #include "sheets/gui/Viewer.h"
 #include "timber/TimberList.h"
@@ -28,9 +30,13 @@ class CapturingHost : public IViewHost {
     tag = r.Tag;
     caption = r.Caption;
     lines = *r.Lines;
+    closeOp = r.CloseOp;
+    details = r.ShowDetails;
     return 1;
   }
   int tag = 0;
+  TWinOps closeOp = woUnknown;
+  bool details = false;
   std::string caption;
   std::vector<std::string> lines;
 };
@@ -101,10 +107,18 @@ TEST(PostSheetRender, StudSheetInBothForms) {
     EXPECT_NE(host.lines[0].find("70% of allowable"), std::string::npos) << host.lines[0];
     EXPECT_EQ(host.lines[1], "");
     Render(host.lines, "post_stud_detailed.png");
+    // the window's menu offers the form the sheet does not show
+    TSheetMenus menus;
+    ASSERT_TRUE(SheetWindowMenus(host.closeOp, post.What(), host.details, menus));
+    EXPECT_EQ(menus.MenuName, "&Timber");
+    EXPECT_EQ(menus.Menu.back().Caption, "Show summary only");
 
     post.TimDisp(doSummary);
     EXPECT_FALSE(d.ShowDetails);
     Render(host.lines, "post_stud_summary.png");
+    ASSERT_TRUE(SheetWindowMenus(host.closeOp, post.What(), host.details, menus));
+    EXPECT_EQ(menus.Menu.back().Caption, "Show detailed calculation");
+    EXPECT_EQ(menus.Popup.back().Command, static_cast<int>(wmShowTimberDetails));
     EXPECT_EQ(messages.BoxCount(), 0u);
   }
   SetViewHost(nullptr);
