@@ -14,8 +14,8 @@
 namespace {
 
 // The strength used when the masonry strength given is too low to design with.
-constexpr float kAssumedStress = 0.7f;
-constexpr float kLowestStress = 0.01f;
+constexpr float kAssumedStress = kAssumedMasonryStress;
+constexpr float kLowestStress = kLowestMasonryStress;
 // Longer than any padstone or plate: a larger required length only says that the load is
 // far beyond what masonry carries, and must not overflow.
 constexpr double kLongestBearing = 999999.0;
@@ -142,7 +142,7 @@ void TBearings::Redo(const TBearingInputs& In) {
   // sized or printed, so that the sheet shows the value the sizes come from.
   for (int i = 0; i < 2; ++i) {
     StrengthAssumed[i] = false;
-    if (SizedOnMasonry(BTyp[i]) && !(Stress[i] >= kLowestStress)) {
+    if (SizedOnMasonry(BTyp[i]) && MasonryStrengthAssumed(Stress[i])) {
       fGivenStress[i] = std::isfinite(Stress[i]) ? Stress[i] : 0.0f;
       Stress[i] = kAssumedStress;
       StrengthAssumed[i] = true;

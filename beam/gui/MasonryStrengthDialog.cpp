@@ -232,7 +232,9 @@ void TBrickDialog::Recompute() {
   LoadUnitStrengths(c.UnitType == 0);
   coBlockThk->setEnabled(c.UnitType != 0);
   const std::string ref = BuildMasonryRef(c);
-  lResult->setText(Q(FloatToStrDec(3, false, LocalDesignStrength(ref))));
+  // The strength shown is the one the bearings will design with.
+  const float strength = LocalDesignStrength(ref);
+  lResult->setText(Q(FloatToStrDec(3, false, MasonryStrengthAssumed(strength) ? kAssumedMasonryStress : strength)));
   if (MasonryUnitBelowTable(ref)) {
     const float first = c.UnitType == 0 ? BrickUnitStrengths().front() : BlockUnitStrengths().front();
     lWarning->setText(Q("Below Table 2 (lowest " + FixedTrimStr(first, 1) +

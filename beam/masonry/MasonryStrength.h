@@ -20,6 +20,13 @@ float MasonryGammaM(std::string_view Ref);
 // factor; 0 for no reference.
 float LocalDesignStrength(std::string_view Ref);
 
+// A bearing designs on the local design strength, but one below kLowestMasonryStress (a
+// unit below the table gives 0) is taken as kAssumedMasonryStress, on the sheet and in the
+// sizes alike.
+constexpr float kLowestMasonryStress = 0.01f;
+constexpr float kAssumedMasonryStress = 0.7f;
+inline bool MasonryStrengthAssumed(float Strength) { return !(Strength >= kLowestMasonryStress); }
+
 // The unit strength of the reference lies below the first column of the table it is read
 // from, so the table gives no strength for it.
 bool MasonryUnitBelowTable(std::string_view Ref);

@@ -55,10 +55,11 @@ TEST_F(MasonryDialogTest, ControlsBuildTheReferenceAndTheStrength) {
   EXPECT_EQ(dlg.Result()->text(), "2.383");
   EXPECT_TRUE(dlg.Warning()->text().isEmpty());
 
-  // A weak unit: the reference keeps its 14 characters and the dialog warns.
+  // A weak unit: the reference keeps its 14 characters, the dialog warns and shows the 0.7
+  // N/mm2 the bearings will design with, not the table's nothing.
   dlg.UnitStrength()->setEditText("0.5");
   EXPECT_EQ(dlg.BuiltRef(), "22110_0.50_140");
-  EXPECT_EQ(dlg.Result()->text(), "0.000");
+  EXPECT_EQ(dlg.Result()->text(), "0.700");
   EXPECT_FALSE(dlg.Warning()->text().isEmpty());
 }
 
