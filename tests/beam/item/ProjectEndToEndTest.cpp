@@ -24,11 +24,11 @@
 
 namespace fs = std::filesystem;
 
-using beamtest::Has;
-using beamtest::ProjectLines;
-using beamtest::ReadText;
-using beamtest::RunProbe;
-using beamtest::WriteProject;
+using txtest::Has;
+using txtest::ProjectLines;
+using txtest::ReadText;
+using txtest::RunProbe;
+using txtest::WriteProject;
 
 TEST(ProjectEndToEnd, SampleOpensWithTheRightReactionsAndSavesBackUnchanged) {
   const fs::path sample = fs::path(TX_SOURCE_DIR) / "data" / "Sample.txv";

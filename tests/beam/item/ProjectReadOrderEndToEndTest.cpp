@@ -13,11 +13,11 @@
 
 namespace fs = std::filesystem;
 
-using beamtest::Has;
-using beamtest::ProjectLines;
-using beamtest::ReadText;
-using beamtest::RunProbe;
-using beamtest::WriteProject;
+using txtest::Has;
+using txtest::ProjectLines;
+using txtest::ReadText;
+using txtest::RunProbe;
+using txtest::WriteProject;
 
 namespace {
 

@@ -18,22 +18,19 @@
 #include <string>
 #include <vector>
 
+#include "ProbeRun.h"
 #include "TestEnvironment.h"
 #include "platform/codec/Win1252.h"
 #include "platform/text/TextLines.h"
 
 namespace fs = std::filesystem;
 
+using txtest::Has;
+using txtest::ReadText;
+using txtest::RunProbe;
+using txtest::WriteProject;
+
 namespace {
-
-std::string ReadText(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 const std::vector<std::string> kProject = {
     "\u00F7 Torvex 7 project file created 14 Dec 2026 063129 by  [TX4.4]",
@@ -105,19 +102,14 @@ struct ProbeOutput {
   std::string qa, sheet, print, saved;
 };
 
-ProbeOutput RunProbe(const std::vector<std::string>& lines, const std::string& name) {
+ProbeOutput ProbeProject(const std::vector<std::string>& lines, const std::string& name) {
   const fs::path dir = txtest::MakeTempDir(name);
   const fs::path project = dir / "Steel.txv";
-  {
-    std::ofstream f(project, std::ios::binary);
-    f << txp::EncodeWin1252(txp::JoinTextLines(lines));
-  }
+  WriteProject(project, lines);
   const fs::path out = dir / "out";
-  const std::string cmd = std::string("QT_QPA_PLATFORM=offscreen \"") + TX_PROJECT_PROBE + "\" \"" + project.string() +
-                          "\" \"" + out.string() + "\" 2> \"" + (dir / "stderr.txt").string() + "\"";
   ProbeOutput o;
-  if (std::system(cmd.c_str()) != 0) {
-    ADD_FAILURE() << ReadText(dir / "stderr.txt");
+  if (RunProbe(project, out) != 0) {
+    ADD_FAILURE() << ReadText(fs::path(out.string() + ".stderr"));
     return o;
   }
   for (const auto& e : fs::directory_iterator(out))
@@ -131,7 +123,7 @@ ProbeOutput RunProbe(const std::vector<std::string>& lines, const std::string& n
 }  // namespace
 
 TEST(SteelProjectProbe, BearingsAreDesignedReportedAndSaved) {
-  const ProbeOutput o = RunProbe(WithBearings(), "steelprobebearings");
+  const ProbeOutput o = ProbeProject(WithBearings(), "steelprobebearings");
   for (const char* line : {"Bearing 1=2,440,215,203.3,225", "Bearing 2=3,350,100,15.69,20"})
     EXPECT_TRUE(Has(o.qa, line)) << line << "\n" << o.qa;
   for (const char* line : {"R1: 440 x 215 x 225h mm padstone", "Factored stress under padstone = 0.32 N/mm\u00B2",

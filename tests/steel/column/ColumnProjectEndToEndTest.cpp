@@ -19,15 +19,15 @@
 #include <vector>
 
 #include "TestEnvironment.h"
-#include "beam/item/ProbeRun.h"
+#include "ProbeRun.h"
 
 namespace fs = std::filesystem;
 
-using beamtest::Has;
-using beamtest::ProjectLines;
-using beamtest::ReadText;
-using beamtest::RunProbe;
-using beamtest::WriteProject;
+using txtest::Has;
+using txtest::ProjectLines;
+using txtest::ReadText;
+using txtest::RunProbe;
+using txtest::WriteProject;
 
 TEST(ColumnProjectEndToEnd, BeamReactionBroughtForwardOntoAColumn) {
   const fs::path dir = txtest::MakeTempDir("column");

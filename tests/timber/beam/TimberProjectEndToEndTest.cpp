@@ -18,30 +18,16 @@
 #include <string>
 #include <vector>
 
+#include "ProbeRun.h"
 #include "TestEnvironment.h"
 #include "platform/codec/Win1252.h"
 #include "platform/text/TextLines.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string ReadText(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-int RunProbe(const fs::path& project, const fs::path& out) {
-  const std::string cmd = std::string("QT_QPA_PLATFORM=offscreen \"") + TX_PROJECT_PROBE + "\" \"" + project.string() +
-                          "\" \"" + out.string() + "\" 2> \"" + (out.string() + ".stderr") + "\"";
-  return std::system(cmd.c_str());
-}
-
-}  // namespace
+using txtest::Has;
+using txtest::ReadText;
+using txtest::RunProbe;
 
 TEST(TimberProjectEndToEnd, DepthIsDesignedCheckedAndSaved) {
   const fs::path dir = txtest::MakeTempDir("timber");

@@ -1,6 +1,6 @@
 #pragma once
 // Running project_probe on a project file and reading what it wrote, for the end-to-end
-// tests of this program.
+// tests of every item kind.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +11,7 @@
 #include "platform/codec/Win1252.h"
 #include "platform/text/TextLines.h"
 
-namespace beamtest {
+namespace txtest {
 
 // A file's bytes; empty when it cannot be read.
 inline std::string ReadText(const std::filesystem::path& p) {
@@ -42,4 +42,4 @@ inline void WriteProject(const std::filesystem::path& p, const std::vector<std::
   f << txp::EncodeWin1252(txp::JoinTextLines(lines));
 }
 
-}  // namespace beamtest
+}  // namespace txtest
