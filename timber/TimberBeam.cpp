@@ -282,9 +282,7 @@ bool TFlitchBeam::Calc(bool WriteLines) {
     }
     // 14. The check.
     if (flitched) {
-      // The flitch beam check is not in this version: the member is never shown as passing.
-      AddFailMode(fmFPBending);
-      if (WriteLines) BothLinesBlankAdd("<e>Flitch beam check not available in this version: the member is not checked<->");
+      CheckFlitchBeam(WriteLines);
     } else {
       CheckSolidTimber(WriteLines);
     }

@@ -9,7 +9,8 @@
 // bending and shear), TimberBeamDeflection.cpp (span and cantilever deflections),
 // TimberSizeSelection.cpp (sizes, limits and the searches), TimberBeamLines.cpp (project
 // lines, XML, summary, renumbering, copying), TimberBeamWindow.cpp (the sheet window),
-// TimberBeamBearings.cpp (the end bearings of the beam).
+// TimberBeamBearings.cpp (the end bearings of the beam), FlitchCheck.h and its files (the
+// flitch beam check).
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "core/model/RectSection.h"
 
 class TBeamAnalysis;
+struct TFlitchWork;
 
 // A timber section: the number of members acting together (0: a load-sharing system).
 class TTimSection : public TBaseTimBeam {
@@ -106,6 +108,22 @@ class TFlitchBeam : public TTimSection {
   void CantDeflectionCheck(bool WriteLines, bool& OK, bool left);
   // Silent stop point 2: ends a silent run once a failure is known.
   bool SpanDeflectionStop(bool WriteLines, bool OK);
+  // ---- The flitch beam check (FlitchCheck.cpp, FlitchDeflection.cpp, FlitchPlateBolting.cpp) ----
+  void CheckFlitchBeam(bool WriteLines);
+  // Runs one section of the flitch check: any error shows the "Flitch beam error" box with
+  // the prefix and the error's text; the member then fails in mode fm, since what the
+  // section checks is unknown.
+  void FlitchGuarded(const char* prefix, TFailMode fm, TFlitchWork& w, const std::function<void()>& section);
+  void FlitchShare(TFlitchWork& w);
+  void FlitchHoles(TFlitchWork& w);
+  void FlitchBending(TFlitchWork& w);
+  void FlitchShear(TFlitchWork& w);
+  void FlitchBearings(TFlitchWork& w);
+  void FlitchSpanDeflection(TFlitchWork& w);
+  void FlitchCantDeflection(TFlitchWork& w, bool left);
+  void FlitchCreep(TFlitchWork& w);
+  void FlitchPlate(TFlitchWork& w);
+  void FlitchBolting(TFlitchWork& w);
   // ---- Size selection (TimberSizeSelection.cpp) ----
   void ReadSizesAndLimits();
   void DesignWidth();

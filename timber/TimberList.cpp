@@ -23,6 +23,15 @@ void TTimberList::ListTo(std::vector<std::string>& ts) const {
   for (const auto& s : items_) ts.push_back(s->Spec);
 }
 
+int EminTimesK9(const TSpecies& s, int members) {
+  // Emin x K9 to the nearest N/mm2, halves going up. K9 is a decimal table value held as a
+  // float (1.14 is stored as 1.13999999...), so it is taken back to its decimal (six places)
+  // and a tiny allowance keeps an exact half from falling just below: 6025 x 1.14 = 6868.5
+  // gives 6869, and C24 with 2 members 7200 x 1.14 = 8208.
+  const double k9 = std::round(static_cast<double>(s.K9fact[members]) * 1e6) / 1e6;
+  return static_cast<int>(std::trunc(static_cast<double>(s.Emin) * k9 + 0.5 + 1e-7));
+}
+
 int TTimberList::GetEvalue(int pil, int nom) const {
   if (pil < 0 || pil >= Count()) return 1;
   const TSpecies& s = *Items(pil);
@@ -33,12 +42,7 @@ int TTimberList::GetEvalue(int pil, int nom) const {
     case 3:
     case 4:
     {
-      // Emin x K9 to the nearest N/mm2, halves going up. K9 is a decimal table value held as
-      // a float (1.14 is stored as 1.13999999...), so it is taken back to its decimal (six
-      // places) and a tiny allowance keeps an exact half from falling just below: 6025 x 1.14
-      // = 6868.5 gives 6869, and C24 with 2 members 7200 x 1.14 = 8208.
-      const double k9 = std::round(static_cast<double>(s.K9fact[nom]) * 1e6) / 1e6;
-      return static_cast<int>(std::trunc(static_cast<double>(s.Emin) * k9 + 0.5 + 1e-7));
+      return EminTimesK9(s, nom);
     }
     default:
       return s.Emean;

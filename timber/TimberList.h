@@ -45,6 +45,10 @@ class TTimberList {
   std::vector<std::unique_ptr<TSpecies>> items_;
 };
 
+// E min x K9 of species s for 2 to 4 members acting together, to the nearest N/mm2 (halves
+// going up): the one rounding every E of grouped members takes.
+int EminTimesK9(const TSpecies& s, int members);
+
 // The one list of the program; null before CreateTimberList and after FreeTimberList.
 extern TTimberList* TimberList;
 

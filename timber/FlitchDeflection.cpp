@@ -1,0 +1,220 @@
+// TFlitchBeam: the middle sections of the flitch check: minimum bearing lengths, the span
+// and cantilever deflections with the timber taking its share of the load, and the final
+// (creep) deflection at mid-span after BS 5268-2:2002 Annex K.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "core/model/AbstractBeam.h"
+#include "core/model/DesignTexts.h"
+#include "core/text/CheckedMath.h"
+#include "core/text/TextHelpers.h"
+#include "platform/channel/MainChannel.h"
+#include "timber/FlitchCheck.h"
+#include "timber/TimberBeam.h"
+#include "timber/TimberFactors.h"
+#include "timber/TimberList.h"
+
+namespace {
+
+std::string Dec(int decimals, double v) { return FloatToStrDec(decimals, false, v); }
+std::string Whole(double v) { return FloatToStrDec(0, true, v); }
+
+constexpr TWhichLoads kAllDurations{duNA, duDead, duLive};
+
+// The quasi-permanent factor psi2 of each live-load class.
+constexpr double kPsi2[] = {0.3, 0.3, 0.6, 0.6, 0.8, 0.6, 0.3, 0.0, 0.0};
+constexpr double kDef = 0.6;  // k def, service class 1
+
+// The unfactored reaction (dead and live loads) of support n of item id, asked of the main
+// window; 0 when it does not answer.
+float Reaction(int id, int n) {
+  const std::intptr_t request = (n & 0xFF) | (1 << 8) | (1 << 16);
+  return UnpackSingle(SendToMain(wmGetReaction, id, request));
+}
+
+// Fails or flags a deflection d against its limit.
+TCheckVerdict DeflectionVerdict(double d, double limit, int flagIf) {
+  if (std::fabs(d) > limit) return TCheckVerdict::Fail;
+  const std::int64_t ut = CheckedTrunc64(CheckedDiv(std::fabs(d) * 100.0, limit));
+  return ut > flagIf ? TCheckVerdict::Flag : TCheckVerdict::Pass;
+}
+
+}  // namespace
+
+void TFlitchBeam::FlitchBearings(TFlitchWork& w) {
+  const double pc = static_cast<double>(Gr->Pcomp) * K3;
+  w.ReactionR1 = Reaction(Id(), 1);
+  w.BearingLenR1 = CheckedSingle(std::ceil(CheckedDiv(w.ReactionR1 * 1000.0, pc * b)));
+  w.ReactionR2 = Reaction(Id(), 2);
+  w.BearingLenR2 = CheckedSingle(std::ceil(CheckedDiv(w.ReactionR2 * 1000.0, pc * b)));
+  if (!w.WriteLines || (w.BearingLenR1 <= 50 && w.BearingLenR2 <= 50)) return;
+  PrintLines.emplace_back();
+  PrintLines.push_back("<e>Bearings");
+  PrintLines.emplace_back();
+  PrintLines.push_back("Grade compression stress perpendicular to grain <>>= " + SigFig3Str(Gr->Pcomp) + " x " +
+                       SigFig3Str(K3) + " = " + SigFig3Str(pc) + " N/mm<2>");
+  PrintLines.emplace_back();
+  PrintLines.push_back("Minimum bearing lengths:<!>R1: " + SigFig3Str(w.ReactionR1) + " x 1000/(" + SigFig3Str(pc) +
+                       " x " + Dec(0, b) + ") = " + Dec(0, w.BearingLenR1) + "mm");
+  PrintLines.push_back("<I>(subject to adequate support under bearing)<i><!>R2: " + SigFig3Str(w.ReactionR2) +
+                       " x 1000/(" + SigFig3Str(pc) + " x " + Dec(0, b) + ") = " + Dec(0, w.BearingLenR2) + "mm");
+}
+
+void TFlitchBeam::FlitchSpanDeflection(TFlitchWork& w) {
+  TAbstractBeam& beam = *Loads;
+  const float K9two = Gr->K9fact[2];
+  // E min x K9 to the nearest N/mm2, as the strength-class table gives it.
+  w.EminK9 = EminTimesK9(*Gr, 2);
+  SetE(w.EminK9);
+  const double plateEI = fp->EI();
+  const double EIt = EI();
+  w.TimberShareAvg = CheckedSingle(CheckedDiv(EIt, EIt + plateEI));
+  w.TotalDefl = 0;
+  if (!beam.IsBeam) return;
+  CBV.EI = static_cast<float>(plateEI + EIt);
+  const double ie = static_cast<double>(I()) * fE;
+  const double spanDef = beam.SpanDefAll.value;
+  const double Db = spanDef != 0 ? CheckedDiv(w.TimberShareAvg * 1e8 * spanDef, ie) : 0.0;
+  if (w.WriteLines) {
+    PrintLines.emplace_back();
+    PrintLines.push_back("<e>Deflection");
+    PrintLines.emplace_back();
+    PrintLines.push_back("Using E<\\>min</> x K<\\>9</> (2 members)  Timber EI = " + Whole(Gr->Emin) + " x " +
+                         SigFig3Str(K9two) + " x " + Whole(I()) + " x 10<4> = " + Whole(EIt) + " x 10<9> Nmm<2>");
+    PrintLines.emplace_back();
+    PrintLines.push_back("Timber carries " + Whole(EIt) + "/(" + Whole(EIt) + "+" + Whole(plateEI) + ") = " +
+                         Dec(3, w.TimberShareAvg) + " of total load (average case)");
+    PrintLines.emplace_back();
+    PrintLines.push_back("Bending deflection = " + SigFig3Str(w.TimberShareAvg) + " x " + SigFig34Str(spanDef) +
+                         " x 10<8>/(" + Whole(fE) + " x " + Whole(I()) + ") = " + Dec(2, Db) + " mm");
+  }
+  const double span = beam.Span();
+  const double Mm = beam.BMat(static_cast<float>(span / 2), kAllDurations, loAll, eqNoFactor);
+  const double Ds =
+      Mm != 0 ? CheckedDiv(Mm * (w.TimberShareAvg * 1.2 * 16 * 1000000.0), static_cast<double>(b) * D * fE) : 0.0;
+  fShearDef = CheckedSingle(Ds);
+  if (w.WriteLines) {
+    PrintLines.emplace_back();
+    PrintLines.push_back("Mid-span shear deflection = " + Dec(3, w.TimberShareAvg) + " x 1.2 x " + SigFig34Str(Mm) +
+                         " x 10<6>/(E/16) x " + Dec(0, b) + " x " + Dec(0, D) + " = " + Dec(2, Ds) + " mm");
+  }
+  w.TotalDefl = CheckedSingle(Db + Ds);
+  const double T = w.TotalDefl;
+  const double r = span > 0 ? T / (span * 1000.0) : 0.0;
+  const bool ok = std::fabs(SpanDefLimit) >= std::fabs(T);
+  if (ok) {
+    if (CheckedTrunc64(CheckedDiv(T * 100.0, SpanDefLimit)) > Data->FlagIf) AddFlagMode(fmDeflection);
+  } else {
+    w.CheckOK = false;
+    AddFailMode(fmDeflection);
+  }
+  if (!w.CheckOK && !w.WriteLines) {
+    w.Stopped = true;
+    return;
+  }
+  if (!w.WriteLines) return;
+  PrintLines.emplace_back();
+  PrintLines.push_back("Total deflection = " + Dec(2, Db) + " + " + Dec(2, Ds) + " = " + Dec(2, T) + " mm  (" +
+                       Dec(4, r) + " L) " + OKFailText[ok ? 1 : 0]);
+  DispLines.emplace_back();
+  DispLines.push_back(std::string("Maximum ") + (beam.IsR2Cant ? "span " : "") + "deflection = " + Dec(2, T) +
+                      " mm  (" + SigFig4Str(r) + " L)" + OKFailText[ok ? 1 : 0]);
+}
+
+void TFlitchBeam::FlitchCantDeflection(TFlitchWork& w, bool left) {
+  TAbstractBeam& beam = *Loads;
+  const double X = left ? beam.CantR1DefAll : beam.CantR2DefAll;
+  const double L = left ? beam.R1CantLen() : beam.R2CantLen();
+  const double limit = left ? CantR1DefLimit : CantR2DefLimit;
+  const std::string text = left ? "R1 cant bending deflection = " : "R2 cant bending deflection = ";
+  const double Dc = X != 0 ? CheckedDiv(w.TimberShareAvg * 1e8 * X, static_cast<double>(I()) * fE) : 0.0;
+  const double rc = L > 0 ? Dc / (L * 1000.0) : 0.0;
+  if (w.WriteLines) {
+    const std::string tail = Dec(2, Dc) + " mm  (" + SigFig4Str(rc) + " L)" + OKFailText[std::fabs(Dc) <= limit ? 1 : 0];
+    DispLines.emplace_back();
+    DispLines.push_back(text + tail);
+    PrintLines.emplace_back();
+    PrintLines.push_back(text + Dec(3, w.TimberShareAvg) + " x " + SigFig4Str(X) + " x 10<8>/(" + Whole(fE) + " x " +
+                         Whole(I()) + ") = " + tail);
+  }
+  const TCheckVerdict v = DeflectionVerdict(Dc, limit, Data->FlagIf);
+  if (v == TCheckVerdict::Fail) {
+    w.CheckOK = false;
+    AddFailMode(fmCantDef);
+  } else if (v == TCheckVerdict::Flag) {
+    AddFlagMode(fmCantDef);
+  }
+}
+
+void TFlitchBeam::FlitchCreep(TFlitchWork& w) {
+  TAbstractBeam& beam = *Loads;
+  const int cls = std::clamp(static_cast<int>(Data->LLClass), 0, 8);
+  const double psi2 = kPsi2[cls];
+  const bool deadLive = beam.DeadLive();
+  double p = 0, Dd = 0, Dl = 0;
+  if (deadLive) {
+    Dd = beam.SpanDefDead.value;
+    Dl = beam.SpanDefLLSpan.value;
+  } else {
+    // Loads entered as totals: the dead share follows from the load factor of the bearings
+    // (1.4 all dead ... 1.6 all live).
+    p = (1.6 - static_cast<double>(Bearings->Factor)) * 100.0 / 0.2;
+    Dd = beam.SpanDefAll.value * p / 100.0;
+    Dl = (100.0 - p) * beam.SpanDefAll.value / 100.0;
+  }
+  const double q = (Dd != 0 || Dl != 0) ? CheckedDiv(Dd + Dl, (Dd + Dl) + kDef * (Dd + psi2 * Dl)) : 1.0;
+  // The same E min x K9 as the instantaneous deflection.
+  const double EminK9 = w.EminK9 != 0 ? w.EminK9 : EminTimesK9(*Gr, 2);
+  const double Efin = EminK9 * q;
+  const double plateEI = fp->EI();
+  const double EIt = EI();
+  w.TimberEIFin = CheckedSingle(static_cast<double>(I()) * Efin * 0.00001);
+  const double t = CheckedDiv(w.TimberEIFin, plateEI + w.TimberEIFin);
+  w.PlateShareFinal = CheckedSingle(1.0 - t);
+  const double g = CheckedDiv(1.0, q) * CheckedDiv(t, w.TimberShareAvg);
+  const double span = beam.Span();
+  const double Df = w.TotalDefl * g;
+  const double rf = span > 0 ? Df / (span * 1000.0) : 0.0;
+  const bool ok = std::fabs(Df) <= span * 1000.0 / 200.0;
+  // A final deflection beyond span/200 fails the member as its sheet says.
+  if (!ok) {
+    w.CheckOK = false;
+    AddFailMode(fmDeflection);
+  }
+  if (!w.WriteLines) return;
+  PrintLines.emplace_back();
+  PrintLines.push_back("<e>Mid-span creep deflection");
+  PrintLines.emplace_back();
+  PrintLines.push_back(
+      "<I><@>Note that this calculation simplifies the Annex K calculation by taking all live loads as the leading "
+      "live load rather than just the primary one if more than one");
+  PrintLines.emplace_back();
+  PrintLines.push_back("Service class 1 (dry) assumed: k<\\>def</> = 0.6   <*>y<-><\\>2</> = " + Dec(1, psi2) + " (" +
+                       LLClassNames[cls] + ")   " + "Defl<\\>dead</> = " + Dec(2, Dd) + "  Defl<\\>live</> = " +
+                       Dec(2, Dl));
+  if (!deadLive) {
+    PrintLines.emplace_back();
+    PrintLines.push_back("Loads are assumed to be " + Dec(1, p) + "% dead; " + Dec(1, 100.0 - p) + "% live");
+  }
+  PrintLines.emplace_back();
+  PrintLines.push_back(
+      "E<\\>fin </>= E<\\>inst</> x (Defl<\\>dead </> + Defl<\\>live</>)/(Defl<\\>dead </>(1+ k<\\>def</>) + "
+      "Defl<\\>live </>(1 + <*>y<-><\\>2</>.k<\\>def</>)) = E<\\>inst</> x " +
+      SigFig34Str(q));
+  PrintLines.emplace_back();
+  PrintLines.push_back("E<\\>min,fin </>= " + SigFig3Str(Gr->Emin) + " x " + SigFig3Str(Gr->K9fact[2]) + " x " +
+                       SigFig34Str(q) + " = " + SigFig3Str(Efin) + " N/mm<2>");
+  PrintLines.emplace_back();
+  PrintLines.push_back("Timber E<\\>min,fin </>I = " + Whole(Efin) + " x " + Whole(I()) + " x 10<4> = " +
+                       Whole(w.TimberEIFin) + " x 10<9> Nmm<2>");
+  PrintLines.emplace_back();
+  PrintLines.push_back("Long term/instantaneous deflection = (" + Dec(0, EIt) + " + " + SigFig3Str(plateEI) + ") / (" +
+                       Whole(w.TimberEIFin) + " + " + SigFig3Str(plateEI) + ") = " + SigFig3Str(g));
+  const std::string verdict = OKFailText[ok ? 1 : 0];
+  PrintLines.emplace_back();
+  PrintLines.push_back("Final deflection = " + Dec(2, w.TotalDefl) + " x " + SigFig3Str(g) + " = " + SigFig3Str(Df) +
+                       " mm  (" + Dec(4, rf) + " L) " + verdict);
+  DispLines.emplace_back();
+  DispLines.push_back("Final deflection =  = " + SigFig3Str(Df) + " mm  (" + Dec(4, rf) + " L) " + verdict);
+}
