@@ -157,9 +157,9 @@ void TFlitchBeam::FlitchBending(TFlitchWork& w) {
   PrintLines.emplace_back();
   PrintLines.push_back("<e>Bending");
   PrintLines.emplace_back();
-  PrintLines.push_back("Permissible bending stress, <*>s<-><\\>m,adm</> = <*>s<-><\\>m,g</>.K<\\>3</>.K<\\>7</>.K<\\>8A</> = " +
-                       Dec(1, Gr->pb) + " x " + Dec(2, K3) + " x " + Dec(2, K7) + " x " + Factor(w.K8A) + " = " +
-                       Dec(2, Pbc) + " N/mm<2>");
+  PrintLines.push_back("Permissible bending stress, <*>s<-><\\>m,adm</> = <*>s<-><\\>m,g</>" +
+                       std::string(".K<\\>3</>.K<\\>7</>.K<\\>8A</> = ") + Dec(1, Gr->pb) + " x " + Dec(2, K3) +
+                       " x " + Dec(2, K7) + " x " + Factor(w.K8A) + " = " + Dec(2, Pbc) + " N/mm<2>");
   PrintLines.emplace_back();
   DispLines.emplace_back();
   DispLines.push_back("Timber permissible bending stress, <*>s<-><\\>m,adm</>  = " + Dec(2, Pbc) + " N/mm<2>");
@@ -200,7 +200,8 @@ void TFlitchBeam::FlitchShear(TFlitchWork& w) {
   const std::string verdict = OKFailText[std::fabs(Av) <= Pv ? 1 : 0];
   PrintLines.emplace_back();
   PrintLines.push_back("Applied shear stress, <*>t<-><\\>a</> = " + Dec(3, w.TimberShareMean) + " x " + Dec(3, MaxSF) +
-                       " x 1000 x 3/(2 x " + Dec(0, b) + " x " + Dec(0, D) + ") = " + Dec(2, Av) + " N/mm<2>" + verdict);
+                       " x 1000 x 3/(2 x " + Dec(0, b) + " x " + Dec(0, D) + ") = " + Dec(2, Av) + " N/mm<2>" +
+                       verdict);
   if (!MaxSFOnSpan) PrintLines.push_back("<I>(at root of cantilever)");
   DispLines.push_back("Timber applied shear stress, <*>t<-><\\>a</> = " + Dec(2, Av) + " N/mm<2>" + verdict);
 }

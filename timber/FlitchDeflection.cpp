@@ -131,7 +131,8 @@ void TFlitchBeam::FlitchCantDeflection(TFlitchWork& w, bool left) {
   const double Dc = X != 0 ? CheckedDiv(w.TimberShareAvg * 1e8 * X, static_cast<double>(I()) * fE) : 0.0;
   const double rc = L > 0 ? Dc / (L * 1000.0) : 0.0;
   if (w.WriteLines) {
-    const std::string tail = Dec(2, Dc) + " mm  (" + SigFig4Str(rc) + " L)" + OKFailText[std::fabs(Dc) <= limit ? 1 : 0];
+    const std::string tail =
+        Dec(2, Dc) + " mm  (" + SigFig4Str(rc) + " L)" + OKFailText[std::fabs(Dc) <= limit ? 1 : 0];
     DispLines.emplace_back();
     DispLines.push_back(text + tail);
     PrintLines.emplace_back();

@@ -96,8 +96,9 @@ void TFlitchBeam::FlitchPlate(TFlitchWork& w) {
     PrintLines.push_back("<n>Per TRADA GD9 factor load by 1.10 to allow for slip and shear deflection in plate");
   }
   const float zp = fp->Z();
-  fp->fbc = zp != 0 ? CheckedSingle(static_cast<double>(w.PlateShareFinal) * MaxBM * 1.1 * w.HoleFactorPlate * 1000.0 / zp)
-                    : 0.0f;
+  fp->fbc = zp != 0
+                ? CheckedSingle(static_cast<double>(w.PlateShareFinal) * MaxBM * 1.1 * w.HoleFactorPlate * 1000.0 / zp)
+                : 0.0f;
   const TCheckVerdict v = CheckVerdict(fp->fbc, kPlateLimit, Data->FlagIf);
   if (v == TCheckVerdict::Fail) {
     w.CheckOK = false;

@@ -248,5 +248,14 @@ TEST(FlitchEndToEnd, ProjectLinesRoundTrip) {
   ASSERT_EQ(RunProbe(dir / "first" / "Flitch.txv", dir / "second"), 0) << ReadText(dir / "second.stderr");
   EXPECT_EQ(ReadText(dir / "second" / "item1.timber.print.txt"), first);
   EXPECT_EQ(ReadText(dir / "second" / "item1.timber.txt"), ReadText(dir / "first" / "item1.timber.txt"));
-  EXPECT_EQ(txtest::ProjectLines(dir / "second" / "Flitch.txv"), saved);
+  // The item's lines come back the same (the heading carries the time of saving).
+  auto itemLines = [](std::vector<std::string> lines) {
+    const auto item =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Item 1=", 0) == 0; });
+    lines.erase(lines.begin(), item);
+    return lines;
+  };
+  const std::vector<std::string> item = itemLines(saved);
+  EXPECT_GT(item.size(), 20u);
+  EXPECT_EQ(itemLines(txtest::ProjectLines(dir / "second" / "Flitch.txv")), item);
 }

@@ -54,7 +54,8 @@ TEST(FlitchRules, BoltNumbersRoundUpAlike) {
     double n;
     int bolts;
   };
-  for (const C& c : {C{0.0, 0}, C{0.232, 1}, C{1.0, 1}, C{1.2, 2}, C{1.755, 2}, C{2.0005, 3}, C{2.00005, 2}, C{3.51, 4}})
+  for (const C& c :
+       {C{0.0, 0}, C{0.232, 1}, C{1.0, 1}, C{1.2, 2}, C{1.755, 2}, C{2.0005, 3}, C{2.00005, 2}, C{3.51, 4}})
     EXPECT_EQ(BoltsToCarry(c.n), c.bolts) << c.n;
 }
 
