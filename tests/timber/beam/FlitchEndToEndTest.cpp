@@ -25,25 +25,28 @@ struct FlitchProject {
   std::string span = "4.000", load = "6", width = "2No 47", depth = "225";
   std::string k3 = "1.00", llClass = "A", spanLimit = "0.003L";
   std::string plateWidth = "10", plateDepth = "200", bolt = "12", offset = "50";
+  // Loads entered as dead and live: the dead and live loads below replace the total load.
+  bool deadLive = false;
+  std::string dead = "0", live = "0";
 };
 
 std::vector<std::string> Lines(const FlitchProject& p) {
-  return {"\u00f7 Torvex 7 project file created 14 Dec 2026 090000 by TX [TX4.4]",
+  std::vector<std::string> lines = {"\u00f7 Torvex 7 project file created 14 Dec 2026 090000 by TX [TX4.4]",
           "{Version 7.02}",
           "",
           "\u00e0  [project started]=1 Dec 2026 by TX",
           "\u00e1  [last saved]=1 Dec 2026 by TX",
           "",
-          "jl [load entry]=total",
+          std::string("jl [load entry]=") + (p.deadLive ? "dead/live" : "total"),
           "",
           "Item 1=Timber beam: Flitch",
           "lz",
           "l# [Unique ID]=2101",
           "lj [location]=Flitch",
           "L: [span]=" + p.span,
-          "ld1UT [new load]",
+          "ld1U" + std::string(p.deadLive ? "D" : "T") + " [new load]",
           "ld1de [load desc]=floor",
-          "ld1w1 [load]=" + p.load,
+          "ld1w1 [load]=" + (p.deadLive ? p.dead : p.load),
           "lg [options]=",
           "",
           "tb [width]=" + p.width,
@@ -71,6 +74,11 @@ std::vector<std::string> Lines(const FlitchProject& p) {
           "lp [print ops]=4",
           "lv [recalculate]",
           "- END OF FILE -"};
+  if (p.deadLive) {
+    const auto at = std::find(lines.begin(), lines.end(), "lg [options]=");
+    lines.insert(at, {"ld2UL [new load]", "ld2de [load desc]=floor live", "ld2w1 [load]=" + p.live});
+  }
+  return lines;
 }
 
 struct Sheets {
@@ -221,6 +229,27 @@ TEST(FlitchEndToEnd, CreepBeyondSpanOver200FailsTheMember) {
   ExpectAll(s.disp, {"Maximum deflection = 22.95 mm  (0.0038 L) OK", "Final deflection =  = 31.1 mm  (0.0052 L)  FAIL",
                      "Member fails in deflection"});
   EXPECT_FALSE(Has(s.disp, "flitch plate bending")) << s.disp;
+}
+
+// Loads entered as dead and live: the creep takes the dead and live deflections from the
+// analysis, with no assumed split. The beam of HandWorkedBeamThroughToTheBolts with 2 kN/m
+// dead and 4 kN/m live (6 kN/m in all, so everything up to the creep is as there):
+//   Dd = 5 x 2 x 4^4/384 = 6.667, Dl = 13.333 kNm3; q = 20/(20 + 0.6 x (6.667 + 0.3 x 13.333))
+//   = 0.75758; E fin = 8208 x 0.75758 = 6218.2; EI fin = 8922.66 x 0.062182 = 554.83;
+//   t = 554.83/1921.50 = 0.28875; g = 0.28875/(0.75758 x 0.34891) = 1.0924;
+//   Df = 9.991 x 1.0924 = 10.9 mm.
+TEST(FlitchEndToEnd, DeadAndLiveLoadsGiveTheCreepTheirOwnDeflections) {
+  FlitchProject p;
+  p.deadLive = true;
+  p.dead = "2";
+  p.live = "4";
+  const Sheets s = RunFlitch(p, "flitch_deadlive");
+  ExpectAll(s.print, {"Total deflection = 9.53 + 0.46 = 9.99 mm  (0.0025 L)  OK",
+                      "(domestic)   Defldead = 6.67  Defllive = 13.33", "= Einst x 0.758",
+                      "Emin,fin = 7,200 x 1.14 x 0.758 = 6,218 N/mm",
+                      "Long term/instantaneous deflection = (732 + 1,367) / (555 + 1,367) = 1.09",
+                      "Final deflection = 9.99 x 1.09 = 10.9 mm  (0.0027 L)  OK"});
+  EXPECT_FALSE(Has(s.print, "Loads are assumed")) << s.print;
 }
 
 // The flitch lines are saved as read, and the saved project reads back to the same sheet.
