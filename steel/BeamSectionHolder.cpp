@@ -8,7 +8,7 @@
 #include "steel/StlSection.h"
 
 TBaseBeam* TBeamSectionHolder::Beam() const {
-  auto* beam = dynamic_cast<TBaseBeam*>(ProjectItemWithId(fItemId));
+  auto* beam = dynamic_cast<TBaseBeam*>(fItem.Get());
   if (beam == nullptr || (beam->What() != StlBeam && beam->What() != ABeam)) return nullptr;
   return beam;
 }

@@ -1,15 +1,17 @@
 #pragma once
 // A steel beam as the section chooser sees it: the section its steel design checks, and the
 // hand-over of a chosen section (with the sections side by side) to that design.
+#include "steel/HeldItem.h"
 #include "steel/SectionChoice.h"
 
 class TBaseBeam;
 
 class TBeamSectionHolder : public TSectionHolder {
  public:
-  // The beam is looked up by its item id every time, so a beam deleted while the chooser
-  // is open is simply no longer there.
-  explicit TBeamSectionHolder(int ItemId) : fItemId(ItemId) {}
+  // The beam numbered ItemId now; it is found again by identity every time, so a beam
+  // deleted while the chooser is open is no longer there, and another item that takes its
+  // number is never taken for it.
+  explicit TBeamSectionHolder(int ItemId) : fItem(ItemId) {}
 
   TStlSection* CurrentSection() override;
   // The design's section and count change, the design is set to check that section, and
@@ -17,9 +19,7 @@ class TBeamSectionHolder : public TSectionHolder {
   // reactions follow. An ASB section in S275 turns the grade to S355 with a warning.
   bool TakeSection(TStlSection* Section, int Extra) override;
 
-  int ItemId() const { return fItemId; }
-
  private:
   TBaseBeam* Beam() const;
-  int fItemId;
+  THeldItem fItem;
 };

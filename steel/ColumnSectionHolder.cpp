@@ -5,7 +5,7 @@
 #include "steel/column/StnLoad.h"
 
 TBaseStanchion* TColumnSectionHolder::Column() const {
-  return dynamic_cast<TBaseStanchion*>(ProjectItemWithId(fItemId));
+  return dynamic_cast<TBaseStanchion*>(fItem.Get());
 }
 
 TStlSection* TColumnSectionHolder::CurrentSection() {

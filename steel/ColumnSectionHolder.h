@@ -1,14 +1,15 @@
 #pragma once
 // A steel column as the section chooser sees it: the section it is checked with, and the
 // hand-over of a chosen section.
+#include "steel/HeldItem.h"
 #include "steel/SectionChoice.h"
 
 class TBaseStanchion;
 
 class TColumnSectionHolder : public TSectionHolder {
  public:
-  // The column is looked up by its item id every time.
-  explicit TColumnSectionHolder(int ItemId) : fItemId(ItemId) {}
+  // The column numbered ItemId now, found again by identity every time (see THeldItem).
+  explicit TColumnSectionHolder(int ItemId) : fItem(ItemId) {}
 
   TStlSection* CurrentSection() override;
   // The column checks the section from now on (one section: Extra is not used); it is
@@ -17,5 +18,5 @@ class TColumnSectionHolder : public TSectionHolder {
 
  private:
   TBaseStanchion* Column() const;
-  int fItemId;
+  THeldItem fItem;
 };

@@ -256,6 +256,7 @@ bool RunSheetCommand(int code, QMdiArea* area, TSheetCommandState& state) {
 
 void InstallSheetCommands(txp::MessageDispatcher& channel, QMdiArea* area, TSheetCommandState& state) {
   QPointer<QMdiArea> mdi(area);
+  InstallSectionChooserMessages(channel);
   channel.SetHandler(wmSheetFontLarger, [](TMsgParam, TMsgParam) {
     StepSheetFontsAndRefresh(+1);
     return TMsgResult{0};

@@ -20,6 +20,7 @@
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/HelpTopics.h"
 #include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageDispatcher.h"
 #include "platform/channel/MessageIds.h"
 #include "shell/settings/SettingsVars.h"
 
@@ -331,4 +332,14 @@ void CloseSectionChooser() {
     MainChooser() = nullptr;
     open->close();
   }
+}
+
+void InstallSectionChooserMessages(txp::MessageDispatcher& Channel) {
+  Channel.SetHandler(wmFindSteelCheck, [](txp::TMsgParam, txp::TMsgParam) {
+    return static_cast<txp::TMsgResult>(reinterpret_cast<std::intptr_t>(FindSectionChooser()));
+  });
+  Channel.SetHandler(wmCloseSteelCheck, [](txp::TMsgParam, txp::TMsgParam) {
+    CloseSectionChooser();
+    return txp::TMsgResult{0};
+  });
 }

@@ -34,6 +34,7 @@
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/MdiViewHost.h"
 #include "shell/gui/SheetCommands.h"
+#include "shell/settings/SettingsVars.h"
 #include "steel/BeamSectionHolder.h"
 #include "steel/SteelCatalogue.h"
 #include "steel/SteelFileReader.h"
@@ -212,6 +213,11 @@ TEST_F(SectionChooserTest, ChoosingAUKBForASteelBeamShowsItOnItsSheet) {
   EXPECT_TRUE(named) << "the sheet names the section";
   EXPECT_TRUE(area_.grab().save(OutputFolder() + "/steel_sheet_after_choice.png"));
   EXPECT_EQ(FindSectionChooser(), dlg) << "the modeless chooser stays open";
+  EXPECT_EQ(SendToMain(wmFindSteelCheck), reinterpret_cast<std::intptr_t>(dlg));
+  SendToMain(wmCloseSteelCheck);
+  Settle();
+  EXPECT_EQ(FindSectionChooser(), nullptr);
+  EXPECT_EQ(SendToMain(wmFindSteelCheck), 0);
   EXPECT_EQ(messages_.BoxCount(), 0u);
 }
 
@@ -283,6 +289,15 @@ TEST_F(SectionChooserTest, NothingIsHandedOverWithoutARowOrACatalogue) {
     EXPECT_EQ(holder.taken[0].first, Find('C', "203", "203", "60"));
     EXPECT_EQ(holder.taken[0].second, 0);
     EXPECT_FALSE(dlg.ApplyButton()->isEnabled()) << "disabled after the choice";
+    EXPECT_TRUE(dlg.isVisible());
+    // With "Apply closes" on, the next choice closes the dialog.
+    AppSettings.ApplyCloses = true;
+    ASSERT_TRUE(ClickRow(dlg, "203 x 203 x 71 UKC"));
+    dlg.ApplyButton()->click();
+    AppSettings.ApplyCloses = false;
+    ASSERT_EQ(holder.taken.size(), 2u);
+    EXPECT_EQ(holder.taken[1].first, Find('C', "203", "203", "71"));
+    EXPECT_FALSE(dlg.isVisible());
   }
 
   ResetSteelCatalogue();
@@ -324,4 +339,23 @@ TEST_F(SectionChooserTest, OrderAndShowAllKeepTheSelection) {
   EXPECT_EQ(dlg.FamilyList()->count(), static_cast<int>(SecTypesInFile.size()));
   EXPECT_EQ(SelectedCaption(dlg), "406 x 178 x 85 UKB #");
   EXPECT_TRUE(dlg.grab().save(OutputFolder() + "/chooser_show_all.png"));
+}
+
+// The main window's chooser stays with its beam: when the beam leaves the project and
+// another item takes its number, a choice reaches neither.
+TEST_F(SectionChooserTest, TheOpenChooserNeverReachesAnotherItemWithTheSameNumber) {
+  TBeam* first = AddSteelBeam(false);
+  TSectionChooser* dlg = OpenSectionChooser(area_.window(), std::make_unique<TBeamSectionHolder>(1), true);
+  ASSERT_NE(dlg, nullptr);
+  // The beam goes; a new steel beam becomes item 1.
+  ASSERT_EQ(ItemList->ItemAt(ItemList->PosId(1)), first);
+  ItemList->AtFree(ItemList->PosId(1));
+  Settle();
+  TBeam* second = AddSteelBeam(false);
+  ASSERT_EQ(second->Id(), 1);
+  TStlSection* before = second->Stl()->ThisStl;
+  ASSERT_TRUE(ClickRow(*dlg, "305 x 165 x 40 UKB"));
+  dlg->CountButton(0)->click();
+  Settle();
+  EXPECT_EQ(second->Stl()->ThisStl, before);
 }
