@@ -22,7 +22,7 @@
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageDispatcher.h"
 #include "platform/channel/MessageIds.h"
-#include "shell/settings/SettingsVars.h"
+#include "steel/SteelSettings.h"
 
 namespace {
 
@@ -266,7 +266,7 @@ bool TSectionChooser::ChooseSection(int Extra) {
     if (fHolder != nullptr) fHolder->TakeSection(section, Extra);
     ++fChoices;
     SendToMain(wmProjectChanged);
-    closes = AppSettings.ApplyCloses;
+    closes = SteelSettingVars.ApplyCloses;
     SendToMain(wmPrjMgrUpdate);
     activateWindow();
     QMetaObject::invokeMethod(this, [this] { emit SectionChosen(); }, Qt::QueuedConnection);

@@ -34,7 +34,6 @@
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/MdiViewHost.h"
 #include "shell/gui/SheetCommands.h"
-#include "shell/settings/SettingsVars.h"
 #include "steel/BeamSectionHolder.h"
 #include "steel/SteelCatalogue.h"
 #include "steel/SteelFileReader.h"
@@ -211,6 +210,11 @@ TEST_F(SectionChooserTest, ChoosingAUKBForASteelBeamShowsItOnItsSheet) {
   bool named = false;
   for (const std::string& l : sheet->TextLines()) named = named || l.find("305 x 165 x 40 UKB") != std::string::npos;
   EXPECT_TRUE(named) << "the sheet names the section";
+  // The check is of the new section: M = wL^2/8 = 10 x 6^2 / 8 = 45 kNm on Zx = 560 cm3
+  // gives fbc = 45 x 1000 / 560 = 80.4 N/mm2.
+  bool checked = false;
+  for (const std::string& l : sheet->TextLines()) checked = checked || l.find("45.0 x 1000/560.0 = 80.4") != std::string::npos;
+  EXPECT_TRUE(checked) << "the bending check uses the chosen section";
   EXPECT_TRUE(area_.grab().save(OutputFolder() + "/steel_sheet_after_choice.png"));
   EXPECT_EQ(FindSectionChooser(), dlg) << "the modeless chooser stays open";
   EXPECT_EQ(SendToMain(wmFindSteelCheck), reinterpret_cast<std::intptr_t>(dlg));
@@ -291,10 +295,10 @@ TEST_F(SectionChooserTest, NothingIsHandedOverWithoutARowOrACatalogue) {
     EXPECT_FALSE(dlg.ApplyButton()->isEnabled()) << "disabled after the choice";
     EXPECT_TRUE(dlg.isVisible());
     // With "Apply closes" on, the next choice closes the dialog.
-    AppSettings.ApplyCloses = true;
+    SteelSettingVars.ApplyCloses = true;
     ASSERT_TRUE(ClickRow(dlg, "203 x 203 x 71 UKC"));
     dlg.ApplyButton()->click();
-    AppSettings.ApplyCloses = false;
+    SteelSettingVars.ApplyCloses = false;
     ASSERT_EQ(holder.taken.size(), 2u);
     EXPECT_EQ(holder.taken[1].first, Find('C', "203", "203", "71"));
     EXPECT_FALSE(dlg.isVisible());
