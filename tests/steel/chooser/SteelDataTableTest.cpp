@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/text/NumberFormat.h"
 #include "steel/SectionSketchShape.h"
 #include "steel/SteelCatalogue.h"
 #include "steel/SteelDataTable.h"
@@ -17,6 +18,7 @@ const std::string kShipped = TX_SOURCE_DIR "/data/UKSteel.dta";
 class SteelDataTableTest : public testing::Test {
  protected:
   void SetUp() override {
+    SetUserNumberFormat('.', ',');
     ResetSteelCatalogue();
     SteelSettingVars = TSteelSettingVars();
     std::string name = kShipped;

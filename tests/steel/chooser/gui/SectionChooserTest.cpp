@@ -40,6 +40,8 @@
 #include "steel/SteelSettings.h"
 #include "steel/StlBeam.h"
 #include "steel/StlSection.h"
+#include "steel/column/Stanchion.h"
+#include "steel/column/StnLoad.h"
 #include "steel/gui/SectionChooser.h"
 
 namespace {
@@ -362,4 +364,48 @@ TEST_F(SectionChooserTest, TheOpenChooserNeverReachesAnotherItemWithTheSameNumbe
   dlg->CountButton(0)->click();
   Settle();
   EXPECT_EQ(second->Stl()->ThisStl, before);
+}
+
+// A column's "Check" opens the chooser with "Apply" and no count buttons, on the column's
+// own section; the section applied is the one the column is then checked with.
+TEST_F(SectionChooserTest, AColumnTakesOneSectionThroughApply) {
+  CreateDefaultStanchData();
+  auto c = std::make_unique<TStanchion>(Stanch, 1, 110, woStanch);
+  c->Data->Sect = Find('C', "203", "203", "46");
+  c->Data->SSort = soCheck;
+  c->Data->Grade = S275;
+  c->Data->LengthBelow = 3;
+  c->Data->Location = "Grid B2";
+  c->IsNew = false;
+  TStnLoad* load = c->NewLoad();
+  load->fData.ActsAt = 'A';
+  load->fData.LdName = "floor";
+  load->fData.DeadXP = "200";
+  load->fData.LiveXP = "100";
+  auto* column = static_cast<TStanchion*>(ItemList->Add(std::move(c)));
+  column->SetEdited(true);
+  column->Disp(true);
+  Settle();
+  ASSERT_TRUE(RunSheetCommand(wmSteelCheckCmd, &area_, state_));
+  Settle();
+  TSectionChooser* dlg = FindSectionChooser();
+  ASSERT_NE(dlg, nullptr);
+  EXPECT_TRUE(dlg->ApplyButton()->isVisible());
+  EXPECT_FALSE(dlg->CountButton(0)->isVisible());
+  EXPECT_EQ(SelectedCaption(*dlg), "203 x 203 x 46 UKC");
+  ASSERT_TRUE(ClickRow(*dlg, "203 x 203 x 60 UKC"));
+  dlg->ApplyButton()->click();
+  Settle();
+  EXPECT_EQ(column->Data->Sect, Find('C', "203", "203", "60"));
+  EXPECT_EQ(column->Data->SSort, soCheck);
+  TViewer* sheet = TViewer::FindWithTag(110);
+  ASSERT_NE(sheet, nullptr);
+  bool named = false;
+  for (const std::string& l : sheet->TextLines()) named = named || l.find("203 x 203 x 60 UKC") != std::string::npos;
+  EXPECT_TRUE(named) << "the column's sheet shows the section applied";
+  CloseSectionChooser();
+  Settle();
+  FreeItemList();
+  CreateItemList();
+  FreeDefaultStanchData();
 }
