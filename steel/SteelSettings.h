@@ -10,6 +10,7 @@ struct TSteelSettingVars {
   bool Advance = false;       // "Advance": names use the UKB, UKC and UKPFC designations
   std::string SteelDataFile;  // "Steel data file"
   std::string MultSectDesc = "No";  // "MultSectDesc": the word after the count of sections
+  bool ApplyCloses = false;   // "Apply closes": the section chooser closes after a choice
 };
 
 extern TSteelSettingVars SteelSettingVars;

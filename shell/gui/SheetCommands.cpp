@@ -5,6 +5,8 @@
 #include <QMdiSubWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
+#include <memory>
 #include <vector>
 
 #include "core/UserMessages.h"
@@ -17,6 +19,9 @@
 #include "sheets/gui/SheetWindows.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/MdiViewHost.h"
+#include "steel/BeamSectionHolder.h"
+#include "steel/ColumnSectionHolder.h"
+#include "steel/gui/SectionChooser.h"
 
 namespace {
 
@@ -151,9 +156,22 @@ TBaseCalcItem* DesignItem(QMdiArea* area, bool steel) {
   return nullptr;
 }
 
-// Checks the section the steel design holds again and shows the result.
+// The section chooser for the steel design of the item on display: beams take one to three
+// sections side by side, a column one.
 void SteelCheck(QMdiArea* area) {
-  if (TBaseCalcItem* calc = DesignItem(area, true)) calc->StlCheck();
+  TBaseCalcItem* calc = DesignItem(area, true);
+  if (calc == nullptr) return;
+  try {
+    const bool column = calc->What() == Stanch;
+    std::unique_ptr<TSectionHolder> holder;
+    if (column)
+      holder = std::make_unique<TColumnSectionHolder>(calc->Id());
+    else
+      holder = std::make_unique<TBeamSectionHolder>(calc->Id());
+    OpenSectionChooser(area->window(), std::move(holder), !column);
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Error encountered when selecting Steel Check dialog", e.what());
+  }
 }
 
 // The steel sheet switches between its detailed calculation and its summary.
@@ -238,6 +256,7 @@ bool RunSheetCommand(int code, QMdiArea* area, TSheetCommandState& state) {
 
 void InstallSheetCommands(txp::MessageDispatcher& channel, QMdiArea* area, TSheetCommandState& state) {
   QPointer<QMdiArea> mdi(area);
+  InstallSectionChooserMessages(channel);
   channel.SetHandler(wmSheetFontLarger, [](TMsgParam, TMsgParam) {
     StepSheetFontsAndRefresh(+1);
     return TMsgResult{0};

@@ -35,6 +35,7 @@ void ApplySteel() {
   SteelSettingVars.Advance = s.Advance;
   SteelSettingVars.SteelDataFile = s.SteelDataFile;
   SteelSettingVars.MultSectDesc = s.MultSectDesc;
+  SteelSettingVars.ApplyCloses = s.ApplyCloses;
 }
 
 void CollectTimber() {

@@ -32,6 +32,7 @@
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/MdiViewHost.h"
 #include "shell/gui/SheetCommands.h"
+#include "steel/gui/SectionChooser.h"
 
 namespace {
 
@@ -441,7 +442,7 @@ QStringList MenuCaptions(TViewer* v) {
 }
 
 // Every line of the steel beam's design sheet, clicked on the sheet: what exists runs (the
-// check, details and summary, the analysis), what does not says so.
+// section chooser, details and summary, the analysis), what does not says so.
 TEST_F(SheetCommandsTest, TheSteelDesignSheetsMenuLinesRunOrSayWhatIsNotBuilt) {
   SetStlBeamMaker([](TBaseBeam&, int id, int wn) { return std::make_unique<SheetSteel>(id, wn); });
   TBeam* beam = AddBeam(1, StlBeam);
@@ -456,10 +457,13 @@ TEST_F(SheetCommandsTest, TheSteelDesignSheetsMenuLinesRunOrSayWhatIsNotBuilt) {
     EXPECT_TRUE(captions.contains(c)) << c;
   EXPECT_FALSE(captions.contains("Show timber")) << "a steel beam has no timber side";
 
-  // Check: the design checks its section again and shows its sheet
+  // Check: the section chooser opens for the design; with no section data loaded it says
+  // there is nothing to choose, and the sheet stays as it was
   ClickMenu(sheet, "&Check");
-  EXPECT_EQ(stl->checks, 1);
+  EXPECT_EQ(FindSectionChooser(), nullptr);
+  EXPECT_TRUE(messages_.Contains("No steel sections are loaded"));
   EXPECT_EQ(Active(), sheet);
+  messages_.Clear();
 
   // Toggle: details to summary and back, the sheet following
   const bool details = stl->Data->ShowDetails;

@@ -51,6 +51,7 @@ class SettingsGlueTest : public ::testing::Test {
 TEST_F(SettingsGlueTest, OwnersValuesSurviveASaveAndARead) {
   SteelSettingVars.StlGradeNamePref = 2;
   AppSettings.DefStlGrade = 0;
+  AppSettings.ApplyCloses = true;
   SteelSettingVars.SteelSecs = "UB;UC";
   SteelSettingVars.Advance = true;
   BeamStdDims = TStdDims{"?,47,75", "?,150mm,200mm"};
@@ -70,6 +71,7 @@ TEST_F(SettingsGlueTest, OwnersValuesSurviveASaveAndARead) {
   ConfigReadFiles(master, user);
   EXPECT_EQ(SteelSettingVars.StlGradeNamePref, 2);
   EXPECT_EQ(SteelSettingVars.DefStlGrade, 0);
+  EXPECT_TRUE(SteelSettingVars.ApplyCloses) << "the section chooser reads it";
   EXPECT_EQ(SteelSettingVars.SteelSecs, "UB;UC");
   EXPECT_TRUE(SteelSettingVars.Advance);
   EXPECT_EQ(BeamStdDims, (TStdDims{"?,47,75", "?,150mm,200mm"}));
