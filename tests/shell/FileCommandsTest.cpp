@@ -25,6 +25,7 @@
 #include "shell/CloseQuery.h"
 #include "shell/FileCommands.h"
 #include "shell/FileDialogs.h"
+#include "shell/ProjectDetailsCommand.h"
 #include "shell/ProjectFiles.h"
 #include "shell/ShellFlags.h"
 #include "shell/settings/SettingsVars.h"
@@ -488,4 +489,49 @@ TEST_F(ProjectFilesTest, AnExportOverAnOldFileKeepsItsBackupAndSaysWhereItWent) 
   EXPECT_TRUE(notice);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(FileCommandsTest, ProjectDetailsConvertsOrPutsBackTheLoadEntryMode) {
+  struct Case {
+    const char* what;
+    bool dialog;               // the details dialog is there
+    std::vector<int> answers;
+    TLoadEntry after;
+    bool converted;
+  };
+  const Case cases[] = {
+      {"no dialog yet", false, {}, leTotal, false},
+      {"confirmed twice", true, {mrYes, mrYes}, leDeadLive, true},
+      {"declined at the second question", true, {mrYes, mrNo}, leTotal, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.Clear();
+    files.Calls.clear();
+    host.Calls.clear();
+    files.Items = 6;
+    ProjectInfo.LoadEntry = leTotal;
+    host.Name = "/jobs/Mill.txv";
+    if (c.dialog)
+      SetPrjDetailsEditor([](TPRJInfo& info, std::string& name) {
+        info.LoadEntry = leDeadLive;
+        name = "/jobs/Mill Lane.txv";
+      });
+    else
+      SetPrjDetailsEditor(nullptr);
+    for (int a : c.answers) messages.QueueAnswer(a);
+    RunProjectDetails(host, files);
+    EXPECT_EQ(ProjectInfo.LoadEntry, c.after);
+    EXPECT_EQ(std::count(files.Calls.begin(), files.Calls.end(), "Convert:DL"), c.converted ? 1 : 0);
+    EXPECT_EQ(messages.Contains("The project details dialog is not built yet"), !c.dialog);
+    EXPECT_EQ(host.Name, c.dialog ? "/jobs/Mill Lane.txv" : "/jobs/Mill.txv");
+    // The status bar shows the mode the project kept.
+    if (c.dialog) {
+      EXPECT_TRUE(host.Called(c.after == leDeadLive ? "LoadEntry:DL" : "LoadEntry:T"));
+    }
+  }
+  SetPrjDetailsEditor(nullptr);
+  ProjectInfo = TPRJInfo{};
+}
 }  // namespace
