@@ -27,6 +27,7 @@
 #include "core/gui/QtConvert.h"
 #include "core/files/FileNames.h"
 #include "core/items/ItemList.h"
+#include "core/queue/LineQueue.h"
 #include "shell/ItemDataAnswers.h"
 #include "shell/ProjectNames.h"
 #include "shell/CascadeLayout.h"
@@ -334,6 +335,9 @@ void TMainWin::TimerTick() {
 }
 
 void TMainWin::AfterIdlePass() {
+  // Once the queued lines have run (a project read, windows opened or closed), the commands
+  // follow the active window.
+  if (CmdQueue != nullptr && CmdQueue->empty()) ActiveFormChanged();
   if (RefitToolbarCaptions) {
     RefitToolbarCaptions = false;
     toolbar_->updateGeometry();

@@ -30,6 +30,7 @@ class QMenu;
 class QToolBar;
 class QActionGroup;
 class QPrinter;
+class QFontDialog;
 class IdlePump;
 class MdiViewHost;
 
@@ -92,6 +93,8 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   void PrjMgrSplitterMoved();
   void SetToolbarCaptions(bool on);
   void ChangeToolbarFont();
+  // The toolbar font dialog, not yet shown: each font chosen shows on the toolbar at once.
+  QFontDialog* MakeToolbarFontDialog();
   void RebuildDocsMenu();
   void OpenUserDocument(int n);
   // The content kind of the active MDI child (0 for none).

@@ -145,16 +145,25 @@ void TMainWin::SetToolbarCaptions(bool on) {
   RefitToolbarCaptions = true;
 }
 
-void TMainWin::ChangeToolbarFont() {
-  bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, toolbar_->font(), this, QStringLiteral("Toolbar font"),
-                                            QFontDialog::ScalableFonts);
-  if (ok) {
-    toolbar_->setFont(chosen);
-    SheetFonts[6] = FromQFont(chosen);
-  }
-  RefitToolbarCaptions = true;
+QFontDialog* TMainWin::MakeToolbarFontDialog() {
+  auto* dialog = new QFontDialog(toolbar_->font(), this);
+  dialog->setObjectName(QStringLiteral("ToolbarFontDialog"));
+  dialog->setWindowTitle(QStringLiteral("Toolbar font"));
+  dialog->setOption(QFontDialog::ScalableFonts);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  // Each font chosen is tried on the toolbar at once; Cancel puts the old one back.
+  const QFont before = toolbar_->font();
+  connect(dialog, &QFontDialog::currentFontChanged, toolbar_, [this](const QFont& f) { toolbar_->setFont(f); });
+  connect(dialog, &QFontDialog::accepted, this, [this, dialog] {
+    toolbar_->setFont(dialog->selectedFont());
+    SheetFonts[6] = FromQFont(dialog->selectedFont());
+  });
+  connect(dialog, &QFontDialog::rejected, this, [this, before] { toolbar_->setFont(before); });
+  connect(dialog, &QFontDialog::finished, this, [] { RefitToolbarCaptions = true; });
+  return dialog;
 }
+
+void TMainWin::ChangeToolbarFont() { MakeToolbarFontDialog()->open(); }
 
 void TMainWin::OpenUserDocument(int n) {
   if (n < 1 || n > 20) return;

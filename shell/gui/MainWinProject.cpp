@@ -77,13 +77,8 @@ void TMainWin::ShowSummary() {
   TLines lines;
   ItemList->AddSummaryLines(lines);
   TViewer* v = TViewer::FindWithTag(kSummaryTag);
-  if (v == nullptr) {
-    v = new TViewer;
-    QMdiSubWindow* sub = v->ShowInArea(mdi_);
-    const int w = mdi_->width() - 140;
-    const int h = height() - (statusBar()->height() + toolbar_->height()) - 40;
-    sub->setGeometry(20, 20, std::max(200, w), std::max(150, h));
-  }
+  const bool made = v == nullptr;
+  if (made) v = new TViewer;
   v->SetMenuName("S&ummary");
   v->SetWatermarkVisible(false);
   v->RebuildMenu();
@@ -92,14 +87,24 @@ void TMainWin::ShowSummary() {
   v->AddMenuLine("&Print ...", "Alt+P", "", 0, static_cast<int>(wmPrintActiveWindow), 17);
   v->AddPopupLine("Copy to Clipboard", static_cast<int>(wmCopyViewerText), -1);
   v->setWindowTitle(QStringLiteral("PROJECT SUMMARY"));
-  v->Frame()->setWindowTitle(QStringLiteral("PROJECT SUMMARY"));
   v->SetColorNo(kReportColour);
   v->SetHelpContext(100014);
   v->SetTag(kSummaryTag);
   v->SetContent(vcSummary);
   v->SetLines(&lines);
+  if (made) {
+    QMdiSubWindow* sub = v->ShowInArea(mdi_);
+    const int w = width() - 140;
+    const int h = height() - (statusBar()->height() + toolbar_->height()) - 40;
+    sub->setGeometry(20, 20, std::max(200, w), std::max(150, h));
+  }
+  v->Frame()->setWindowTitle(QStringLiteral("PROJECT SUMMARY"));
   v->Frame()->showNormal();
+  // The sheet's width is reckoned from its longest line in characters, which falls short of
+  // the item lines laid out at tab stops: the summary keeps its width and fits its height.
+  const int width = v->Frame()->width();
   v->Shrink();
+  if (v->Frame()->width() < width) v->Frame()->resize(width, v->Frame()->height());
   v->Frame()->raise();
   mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(v->Frame()));
 }

@@ -15,7 +15,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QFontDialog>
 #include <QPalette>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -335,4 +337,61 @@ TEST_F(MainWinFrame, EveryProjectMenuLineRunsOrSaysItIsNotBuilt) {
   win.close();
 }
 
+}  // namespace
+
+namespace {
+TEST_F(MainWinFrame, TheToolbarFontIsTriedAtOnceAndCancelPutsItBack) {
+  PreparedSettings settings;
+  SaveAnswers answers;
+  TMainWin win(UserRun(answers));
+  win.show();
+  ASSERT_TRUE(SpinUntil([] { return FirstActivationDone && Idle(); }));
+  QToolBar* toolbar = win.findChild<QToolBar*>(QStringLiteral("MainToolbar"));
+  ASSERT_NE(toolbar, nullptr);
+  const QFont before = toolbar->font();
+  QFontDialog* dialog = win.MakeToolbarFontDialog();
+  dialog->show();
+  ASSERT_TRUE(SpinUntil([&] { return dialog->isVisible(); }));
+  EXPECT_TRUE(dialog->grab().save(RenderFolder() + "/toolbar_font_dialog.png"));
+  QFont bigger = before;
+  bigger.setPointSize(before.pointSize() + 6);
+  dialog->setCurrentFont(bigger);
+  EXPECT_EQ(toolbar->font().pointSize(), bigger.pointSize());
+  dialog->reject();
+  EXPECT_EQ(toolbar->font().pointSize(), before.pointSize());
+  // Captions off shows the pictures alone.
+  win.Action("puToolbarCaptions")->trigger();
+  EXPECT_EQ(toolbar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+  EXPECT_FALSE(AppSettings.ToolbarCaptions);
+  win.Action("puToolbarCaptions")->trigger();
+  EXPECT_EQ(toolbar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+  win.close();
+}
+
+TEST_F(MainWinFrame, ViewSourceShowsTheProjectFileInASheetWindow) {
+  const fs::path folder = txtest::MakeTempDir("frame_source");
+  const std::string file = (folder / "Sample.txv").string();
+  fs::copy_file(TX_SOURCE_DIR "/data/Sample.txv", file);
+  PreparedSettings settings;
+  SaveAnswers answers;
+  TMainWin win(UserRun(answers));
+  win.resize(1000, 700);
+  win.show();
+  ASSERT_TRUE(SpinUntil([] { return FirstActivationDone && Idle(); }));
+  win.OpenFile(file);
+  ASSERT_TRUE(SpinUntil([&] { return Idle() && win.PrjFileName() == file && ItemList->Count() == 3; }));
+  win.Action("mnpViewSource")->trigger();
+  TViewer* source = nullptr;
+  for (TViewer* v : TViewer::All())
+    if (v->Frame()->windowTitle() == QString::fromStdString(file + " source")) source = v;
+  ASSERT_NE(source, nullptr);
+  ASSERT_FALSE(source->TextLines().empty());
+  EXPECT_NE(source->TextLines().front().find("Torvex"), std::string::npos) << source->TextLines().front();
+  win.Action("mnpSummary")->trigger();
+  TViewer* summary = TViewer::FindWithTag(18);
+  ASSERT_NE(summary, nullptr);
+  EXPECT_TRUE(summary->Frame()->grab().save(RenderFolder() + "/project_summary.png"));
+  EXPECT_TRUE(win.grab().save(RenderFolder() + "/view_source.png"));
+  win.close();
+}
 }  // namespace
