@@ -103,7 +103,10 @@ void TMainWin::FormCreate() {
     SetPrjFileName("");
   });
   ConfigRead();
-  Group("Create error 3: ", [&] { SetTheme(ThemeIndex(AppSettings.Theme)); });
+  Group("Create error 3: ", [&] {
+    SetTheme(ThemeIndex(AppSettings.Theme));
+    RebuildDocsMenu();
+  });
   ResetSteelDefaults();
   if (ItemListHooks().SetDefaultStanchGrade) ItemListHooks().SetDefaultStanchGrade();
   {

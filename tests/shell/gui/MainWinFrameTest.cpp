@@ -395,3 +395,42 @@ TEST_F(MainWinFrame, ViewSourceShowsTheProjectFileInASheetWindow) {
   win.close();
 }
 }  // namespace
+
+namespace {
+TEST_F(MainWinFrame, TheDocumentsMenuOpensEachDocumentByItsNumber) {
+  PreparedSettings settings("Doc1 title=Site guide\r\nDoc1 file=/docs/guide.pdf\r\n"
+                            "Doc2 title=Loading tables\r\nDoc2 file=https://example.org/tables\r\n");
+  std::vector<std::string> opened;
+  SetShellOpenHook([&](const std::string& target) {
+    opened.push_back(target);
+    return 33;
+  });
+  SaveAnswers answers;
+  TMainWin win(UserRun(answers));
+  win.show();
+  ASSERT_TRUE(SpinUntil([] { return FirstActivationDone && Idle(); }));
+  QMenu* docs = win.findChild<QMenu*>(QStringLiteral("DocsMenu"));
+  ASSERT_NE(docs, nullptr);
+  QStringList captions;
+  for (QAction* a : docs->actions())
+    if (!a->isSeparator()) captions << a->text();
+  EXPECT_EQ(captions, (QStringList{"Site guide", "Loading tables", "Add/remove Documents"}));
+  docs->actions()[1]->trigger();
+  docs->actions()[0]->trigger();
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/tables", "/docs/guide.pdf"}));
+  SetShellOpenHook(nullptr);
+  win.close();
+}
+
+TEST_F(MainWinFrame, PrinterSetupWithoutAPrinterSaysSo) {
+  if (PrinterInstalled()) GTEST_SKIP() << "a printer is installed here: the setup dialog would wait for a user";
+  PreparedSettings settings;
+  SaveAnswers answers;
+  TMainWin win(UserRun(answers));
+  win.show();
+  ASSERT_TRUE(SpinUntil([] { return FirstActivationDone && Idle(); }));
+  win.Action("mnfPrinterSetup")->trigger();
+  EXPECT_TRUE(messages.Contains("No printers installed!"));
+  win.close();
+}
+}  // namespace
