@@ -8,10 +8,12 @@
 #include "core/model/DesignData.h"
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectVersion.h"
+#include "shell/FrameRules.h"
 #include "shell/LineDispatcher.h"
 #include "shell/ProjectNames.h"
 #include "shell/ShellFlags.h"
 #include "shell/ShellHost.h"
+#include "shell/settings/SettingsVars.h"
 
 void TLineDispatcher::OpenFile(std::string fn) {
   if (host_.SteelCatalogueEmpty()) {
@@ -74,7 +76,7 @@ void TLineDispatcher::OpenFile(std::string fn) {
       host_.SetLastSavedNow();
       host_.SetPrjFileName(fn);
       host_.SetPrjNotSaved(false);
-      host_.SetMainCaption(" Torvex 7 : " + fn);
+      host_.SetMainCaption(MainCaption(fn, AppSettings.FullPath, false));
       host_.RebuildReopenMenu();
     }
     return;

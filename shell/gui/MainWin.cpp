@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPrinter>
 #include <QStyle>
 #include <QDate>
 #include <QDockWidget>
@@ -16,6 +17,7 @@
 #include <QStatusBar>
 #include <QTime>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 
@@ -25,9 +27,11 @@
 #include "core/gui/QtConvert.h"
 #include "core/files/FileNames.h"
 #include "core/items/ItemList.h"
+#include "core/queue/LineQueue.h"
 #include "shell/ItemDataAnswers.h"
 #include "shell/ProjectNames.h"
 #include "shell/CascadeLayout.h"
+#include "shell/FrameRules.h"
 #include "shell/ProjectOptions.h"
 #include "shell/ProjectSave.h"
 #include "shell/ProjectStateMessages.h"
@@ -74,7 +78,10 @@ QString QtFilter(const std::string& filter) {
 TMainWin* MainWin() { return theMainWin; }
 
 TMainWin::TMainWin(TMainWinOptions options)
-    : options_(std::move(options)), dispatcher_(*this), pump_([this] { dispatcher_.ProcessQueuedLine(); }) {
+    : options_(std::move(options)),
+      dispatcher_(*this),
+      pump_([this] { dispatcher_.ProcessQueuedLine(); }),
+      fileCommands_(*this, *this, projectFiles_, {[this] { ProjectDetails(); }, nullptr}) {
   theMainWin = this;
   setObjectName(QStringLiteral("TTorvex7"));
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -85,6 +92,11 @@ TMainWin::TMainWin(TMainWinOptions options)
   InstallMessageHandlers();
   idle_ = new IdlePump(pump_, [this] { AfterIdlePass(); }, this);
   connect(&timer_, &QTimer::timeout, this, &TMainWin::TimerTick);
+  connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { ActiveFormChanged(); });
+  splitterTimer_.setSingleShot(true);
+  splitterTimer_.setInterval(300);
+  connect(&splitterTimer_, &QTimer::timeout, this, &TMainWin::PrjMgrSplitterMoved);
+  pnPrjMgr_->installEventFilter(this);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, &TMainWin::ApplicationStateChanged);
   FormCreate();
 }
@@ -102,27 +114,21 @@ void TMainWin::BuildFrame() {
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdi_);
 
-  auto* file = menuBar()->addMenu(QStringLiteral("&File"));
-  acNew_ = file->addAction(QStringLiteral("&New..."), this, [] { PostToMain(wmNewProject); });
-  acOpen_ = file->addAction(QStringLiteral("&Open..."), this, [this] { OpenFile(""); });
-  reopenMenu_ = file->addMenu(QStringLiteral("&Reopen"));
-  acSave_ = file->addAction(QStringLiteral("&Save"), this, [this] { FileSave(); });
-  acSaveAs_ = file->addAction(QStringLiteral("Save &As..."), this, [this] { FileSaveAs(); });
-  file->addSeparator();
-  file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-  auto* window = menuBar()->addMenu(QStringLiteral("&Window"));
-  window->addAction(QStringLiteral("&Tile"), this, [this] { mdi_->tileSubWindows(); });
-  window->addAction(QStringLiteral("Tile &All"), this, [this] { TileItemWindows(); });
-  window->addAction(QStringLiteral("&Cascade"), this, [this] { CascadeWindows(); });
-
   toolbar_ = addToolBar(QStringLiteral("Main"));
   toolbar_->setObjectName(QStringLiteral("MainToolbar"));
-  toolbar_->addAction(acOpen_);
-  toolbar_->addAction(acSave_);
+  BuildMenus();
 
   pnPrjMgr_ = new QDockWidget(QStringLiteral("Project Manager"), this);
   pnPrjMgr_->setObjectName(QStringLiteral("pnPrjMgr"));
-  pnPrjMgr_->setWidget(new QWidget(pnPrjMgr_));
+  // The project manager lives in its host inside the panel: hiding the host leaves the
+  // panel's strip to drag it out again.
+  auto* panel = new QWidget(pnPrjMgr_);
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  prjMgrHost_ = new QWidget(panel);
+  prjMgrHost_->setObjectName(QStringLiteral("PrjMgrHost"));
+  layout->addWidget(prjMgrHost_);
+  pnPrjMgr_->setWidget(panel);
   addDockWidget(Qt::LeftDockWidgetArea, pnPrjMgr_);
 
   for (auto*& panel : panels_) {
@@ -180,6 +186,13 @@ void TMainWin::ApplicationStateChanged(Qt::ApplicationState state) {
   if (AutoSaveMinutes() > 0 && PrjNotSaved() && !PrjFileName().empty()) FileSave();
 }
 
+bool TMainWin::eventFilter(QObject* watched, QEvent* event) {
+  // The panel's width changes while its splitter is dragged: the rule runs when it stops.
+  if (watched == pnPrjMgr_ && event->type() == QEvent::Resize && shownOnce_ && pnPrjMgr_->isVisible())
+    splitterTimer_.start();
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void TMainWin::dragEnterEvent(QDragEnterEvent* event) {
   if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
@@ -206,8 +219,7 @@ void TMainWin::SetPrjFileName(const std::string& name) {
   projectFileName_ = name;
   AppSettings.CurrentProjectFile = name.empty() || name[0] == '*' ? std::string() : name;
   if (!name.empty() && name[0] == '*') return;
-  const std::string defaultName = "DEFAULT." + DefaultPrjExt();
-  acSave_->setEnabled(!name.empty() && QString::compare(Q(FilePart(name)), Q(defaultName), Qt::CaseInsensitive) != 0);
+  acSave_->setEnabled(SaveEnabledFor(name, DefaultPrjExt()));
   if (!FolderWithSlash(name).empty()) {
     SetProjectFolder(FolderWithSlash(name));
     SetCatalogueMask(FolderWithSlash(name) + "*." + DefaultPrjExt());
@@ -215,7 +227,7 @@ void TMainWin::SetPrjFileName(const std::string& name) {
   UpdateCaption();
   // The task-bar title. Qt would append a display name to every window title, so it is kept
   // here rather than set as the application's display name.
-  appTitle_ = name.empty() ? "Torvex 7" : "TX7:" + FilePart(name);
+  appTitle_ = TaskBarTitle(name);
   if (HistoryInsert(name)) RebuildReopenMenu();
 }
 
@@ -226,13 +238,7 @@ void TMainWin::SetPrjNotSaved(bool value) {
   UpdateCaption();
 }
 
-void TMainWin::UpdateCaption() {
-  std::string caption = " Torvex 7";
-  if (!projectFileName_.empty() && projectFileName_[0] != '*')
-    caption += ": " + (AppSettings.FullPath ? projectFileName_ : FilePart(projectFileName_));
-  if (fPrjNotSaved_) caption += " *";
-  setWindowTitle(Q(caption));
-}
+void TMainWin::UpdateCaption() { setWindowTitle(Q(MainCaption(projectFileName_, AppSettings.FullPath, fPrjNotSaved_))); }
 
 void TMainWin::SetMainCaption(const std::string& caption) { setWindowTitle(Q(caption)); }
 
@@ -241,6 +247,11 @@ void TMainWin::EnableFileMenus() {
   acNew_->setEnabled(steel);
   acOpen_->setEnabled(steel);
   acSaveAs_->setEnabled(steel);
+  acAddBeam_->setEnabled(steel);
+  acAddColumn_->setEnabled(steel);
+  if (!steel) Action("acSteelChk")->setEnabled(false);
+  projectMenu_->setEnabled(steel);
+  projectMenu_->menuAction()->setEnabled(steel);
 }
 
 // ---- Windows ----
@@ -324,6 +335,9 @@ void TMainWin::TimerTick() {
 }
 
 void TMainWin::AfterIdlePass() {
+  // Once the queued lines have run (a project read, windows opened or closed), the commands
+  // follow the active window.
+  if (CmdQueue != nullptr && CmdQueue->empty()) ActiveFormChanged();
   if (RefitToolbarCaptions) {
     RefitToolbarCaptions = false;
     toolbar_->updateGeometry();
@@ -332,26 +346,18 @@ void TMainWin::AfterIdlePass() {
 
 // ---- Files ----
 
-bool TMainWin::FileSave() {
-  if (projectFileName_.empty() || ItemList == nullptr) return FileSaveAs();
-  if (!SaveProjectFile(projectFileName_, AppSettings.QAINIFile)) return false;
-  SetPrjNotSaved(false);
-  SetLastSavedNow();
-  return true;
-}
+bool TMainWin::FileSave() { return fileCommands_.Save(); }
 
-bool TMainWin::FileSaveAs() {
-  if (options_.AutoClose || ItemList == nullptr) return false;
-  const std::string ext = DefaultPrjExt();
-  const QString fn = QFileDialog::getSaveFileName(this, QStringLiteral("Save Project File As"), Q(ProjectFolder()),
-                                                  QtFilter(OpenDialogFilter(PrjExtensions())));
-  if (fn.isEmpty()) return false;
-  const std::string name = AddDefaultExt(fn.toStdString(), ext);
-  // The QA file is File Save's: Save As writes the project only.
-  if (!SaveProjectFile(name, false)) return false;
-  SetPrjFileName(name);
-  SetPrjNotSaved(false);
-  return true;
+bool TMainWin::FileSaveAs() { return fileCommands_.SaveAs(); }
+
+std::string TMainWin::AskSaveFileName(const std::string& folder, const std::string& title, const std::string& filter,
+                                      const std::string& fileName) {
+  if (options_.SaveDialogAnswer) return options_.SaveDialogAnswer(title, fileName);
+  if (options_.AutoClose) return {};
+  const QString start = folder.empty() ? Q(fileName) : Q(FolderWithSlash(folder) + fileName);
+  return QFileDialog::getSaveFileName(this, Q(title), start, QtFilter(filter), nullptr,
+                                      QFileDialog::DontConfirmOverwrite)
+      .toStdString();
 }
 
 std::string TMainWin::AskOpenFileName(const std::string& folder, const std::string& title, const std::string& filter) {

@@ -12,8 +12,11 @@
 #include <string>
 
 #include "platform/channel/MessageDispatcher.h"
+#include "shell/FileCommands.h"
+#include "shell/FileDialogs.h"
 #include "shell/LineDispatcher.h"
 #include "shell/LinePump.h"
+#include "shell/ProjectFiles.h"
 #include "shell/ShellHost.h"
 #include "shell/StartupFileChoice.h"
 #include "shell/TileLayout.h"
@@ -25,6 +28,9 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolBar;
+class QActionGroup;
+class QPrinter;
+class QFontDialog;
 class IdlePump;
 class MdiViewHost;
 
@@ -36,9 +42,12 @@ struct TMainWinOptions {
   bool AutoClose = false;
   // When set, answers the disclaimer in place of the about box (1 accept, 2 quit).
   std::function<int()> DisclaimerAnswer;
+  // When set, answers the save dialogs of Save As and Export in place of the platform's
+  // dialog (title, file name offered -> chosen name, "" to cancel).
+  std::function<std::string(const std::string& title, const std::string& fileName)> SaveDialogAnswer;
 };
 
-class TMainWin : public QMainWindow, public IShellHost {
+class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   Q_OBJECT
  public:
   explicit TMainWin(TMainWinOptions options = {});
@@ -59,6 +68,39 @@ class TMainWin : public QMainWindow, public IShellHost {
   void OpenFile(const std::string& fn) { dispatcher_.OpenFile(fn); }
   // A later copy asked this one to come to the front.
   void BringToFront();
+
+  // ---- The File and Project menus (MainWinFile.cpp, MainWinProject.cpp) ----
+  TFileCommands& FileCommands() { return fileCommands_; }
+  void FileNew() { fileCommands_.New(); }
+  void FileClose() { fileCommands_.Close(); }
+  void ExportXml() { fileCommands_.ExportXml(); }
+  void PrinterSetup();
+  void ProjectDetails();
+  void ShowProjectManager();
+  void ShowSummary();
+  void PrintProject();
+  // Adds an item of the kind and shows it (a column or post also opens its editor).
+  void AddItem(TItemTypes kind);
+  void ImportItems();
+  void ViewSource();
+  void ProjectCatalogue();
+
+  // ---- The frame (MainWinFrame.cpp) ----
+  // The theme index applied last (0..19; 20 before the first).
+  int CurrentTheme() const { return currentTheme_; }
+  void SetTheme(int index);
+  // The project manager's splitter was moved: a panel of 100 pixels or less hides the manager.
+  void PrjMgrSplitterMoved();
+  void SetToolbarCaptions(bool on);
+  void ChangeToolbarFont();
+  // The toolbar font dialog, not yet shown: each font chosen shows on the toolbar at once.
+  QFontDialog* MakeToolbarFontDialog();
+  void RebuildDocsMenu();
+  void OpenUserDocument(int n);
+  // The content kind of the active MDI child (0 for none).
+  int ActiveContent() const;
+  // The window's action named name ("acFileSave" ...); nullptr when there is none.
+  QAction* Action(const char* name) const;
 
   TLineDispatcher& Dispatcher() { return dispatcher_; }
   TLinePump& Pump() { return pump_; }
@@ -95,6 +137,14 @@ class TMainWin : public QMainWindow, public IShellHost {
   int AskExit(const std::string& caption, bool& askFlag) override;
   std::string AskOpenFileName(const std::string& folder, const std::string& title,
                               const std::string& filter) override;
+  void ActiveFormChanged() override;
+  void CloseEditors() override;
+  bool PrjManagerExists() const override;
+  void PostToPrjManager(unsigned msg) override;
+
+  // ---- IFileDialogs ----
+  std::string AskSaveFileName(const std::string& folder, const std::string& title, const std::string& filter,
+                              const std::string& fileName) override;
   bool SaveProjectTo(const std::string& fileName) override;
   bool SteelCatalogueEmpty() const override;
   bool ConfigSave() override;
@@ -117,9 +167,13 @@ class TMainWin : public QMainWindow, public IShellHost {
   void resizeEvent(QResizeEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildFrame();
+  void BuildMenus();
+  void BuildThemeMenu(QMenu* menu);
+  QAction* NewAction(const char* name, const QString& text, std::function<void()> run);
   void InstallMessageHandlers();
   void UpdateCaption();
   void EnableFileMenus();
@@ -141,14 +195,30 @@ class TMainWin : public QMainWindow, public IShellHost {
   QMdiArea* mdi_ = nullptr;
   QToolBar* toolbar_ = nullptr;
   QDockWidget* pnPrjMgr_ = nullptr;
+  QWidget* prjMgrHost_ = nullptr;
   QMenu* reopenMenu_ = nullptr;
   QAction* acOpen_ = nullptr;
   QAction* acNew_ = nullptr;
   QAction* acSave_ = nullptr;
   QAction* acSaveAs_ = nullptr;
+  QAction* acExportXml_ = nullptr;
+  QAction* acAddBeam_ = nullptr;
+  QAction* acAddColumn_ = nullptr;
+  QMenu* projectMenu_ = nullptr;
+  QMenu* docsMenu_ = nullptr;
+  QAction* acEditDocList_ = nullptr;
+  QMenu* themeMenu_ = nullptr;
+  QAction* toolbarCaptions_ = nullptr;
+  std::unique_ptr<QPrinter> printer_;
+  TItemListFiles projectFiles_;
+  TFileCommands fileCommands_;
+  int currentTheme_ = 20;
+  int frameLastTag_ = 0;
   QLabel* panels_[6] = {};
   QTimer timer_;
   QTimer autoCloseTimer_;
+  // Runs PrjMgrSplitterMoved once the project manager's panel has stopped changing width.
+  QTimer splitterTimer_;
 
   std::string projectFileName_;
   std::string appTitle_ = "Torvex 7";

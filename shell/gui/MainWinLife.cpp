@@ -31,6 +31,8 @@
 #include "shell/ProjectOptions.h"
 #include "shell/SharedStateHooks.h"
 #include "shell/StdNotesStartup.h"
+#include "shell/Themes.h"
+#include "core/fonts/StandardFonts.h"
 #include "core/files/Folders.h"
 #include "shell/ShellFlags.h"
 #include "shell/gui/IdlePump.h"
@@ -101,6 +103,10 @@ void TMainWin::FormCreate() {
     SetPrjFileName("");
   });
   ConfigRead();
+  Group("Create error 3: ", [&] {
+    SetTheme(ThemeIndex(AppSettings.Theme));
+    RebuildDocsMenu();
+  });
   ResetSteelDefaults();
   if (ItemListHooks().SetDefaultStanchGrade) ItemListHooks().SetDefaultStanchGrade();
   {
@@ -109,7 +115,8 @@ void TMainWin::FormCreate() {
     setGeometry(r.Left, r.Top, std::max(400, r.Right - r.Left), std::max(300, r.Bottom - r.Top));
   }
   Group("Create error 3: ", [&] {
-    toolbar_->setToolButtonStyle(AppSettings.ToolbarCaptions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    SetToolbarCaptions(AppSettings.ToolbarCaptions);
+    toolbar_->setFont(ToQFont(SheetFonts[6]));
     resizeDocks({pnPrjMgr_}, {std::max(3, AppSettings.PrjMgrDockWidth)}, Qt::Horizontal);
   });
 }

@@ -2,6 +2,7 @@
 // splash screen and the message loop.
 #include <QApplication>
 #include <QEventLoop>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 #include <chrono>
@@ -18,6 +19,7 @@
 #include "core/gui/QtUserMessages.h"
 #include "shell/gui/LoggingUserMessages.h"
 #include "shell/gui/MainWin.h"
+#include "shell/gui/ThemePalette.h"
 #include "shell/gui/SingleInstance.h"
 #include "shell/gui/SplashScreen.h"
 
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   TakeDesktopNumberFormat();
   QApplication::setApplicationName(QStringLiteral("Torvex 7"));
+  RememberDesktopStyle(QApplication::style()->name());
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
 

@@ -1,0 +1,176 @@
+#include "shell/FileCommands.h"
+
+#include <exception>
+
+#include "core/UserMessages.h"
+#include "core/dates/DateTexts.h"
+#include "core/files/FileNames.h"
+#include "core/model/DesignData.h"
+#include "core/project/QAIniWriter.h"
+#include "core/queue/LineQueue.h"
+#include "core/text/TextHelpers.h"
+#include "platform/channel/MessageIds.h"
+#include "shell/CloseQuery.h"
+#include "shell/FileDialogs.h"
+#include "shell/FrameRules.h"
+#include "shell/ProjectFiles.h"
+#include "shell/ProjectNames.h"
+#include "shell/ShellFlags.h"
+#include "shell/ShellHost.h"
+#include "shell/settings/SettingsVars.h"
+
+namespace {
+// The auto-save interval is held at 0 while a save runs and put back on every way out.
+class TAutoSavePause {
+ public:
+  TAutoSavePause() : minutes_(AppSettings.AutoSaveMinutes) { AppSettings.AutoSaveMinutes = 0; }
+  ~TAutoSavePause() { AppSettings.AutoSaveMinutes = minutes_; }
+  TAutoSavePause(const TAutoSavePause&) = delete;
+  TAutoSavePause& operator=(const TAutoSavePause&) = delete;
+
+ private:
+  int minutes_;
+};
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) { return UpperCaseAscii(a) == UpperCaseAscii(b); }
+
+// The file name with its extension replaced by ext (with its ".").
+std::string WithExtension(const std::string& fn, const std::string& ext) {
+  const std::string old = FileExtension(fn);
+  return fn.substr(0, fn.size() - old.size()) + ext;
+}
+}  // namespace
+
+TLoadEntryDecision AskLoadEntryChange(TLoadEntry oldMode, TLoadEntry newMode, int itemCount) {
+  if (oldMode == newMode) return TLoadEntryDecision::Unchanged;
+  if (itemCount <= 0) return TLoadEntryDecision::ModeOnly;
+  const std::string change = "Do you want to change this project from " +
+                             std::string(newMode == leDeadLive ? "total loads to separate dead and live loads."
+                                                               : "separate dead and live loads to total loads.");
+  if (QuestionBox(LoadEntryHeading, change + " CONTINUE?") != mrYes) return TLoadEntryDecision::PutBack;
+  if (itemCount > 5 && QuestionBox(LoadEntryHeading, change + " ARE YOU SURE?") != mrYes)
+    return TLoadEntryDecision::PutBack;
+  return TLoadEntryDecision::Convert;
+}
+
+TFileCommands::TFileCommands(IShellHost& host, IFileDialogs& dialogs, IProjectFiles& files, TFileCommandHooks hooks)
+    : host_(host), dialogs_(dialogs), files_(files), hooks_(std::move(hooks)) {}
+
+bool TFileCommands::SaveQuestion(bool saveAs) {
+  if (!host_.PrjNotSaved()) return true;
+  const int answer = WarningBox(SaveChangesHeading, SaveChangesText, "Project filename: " + host_.PrjFileName(), "",
+                                0, cbYes | cbNo | cbCancel);
+  if (answer == mrNo) return true;
+  // Cancel, and a box closed without an answer, keep the project as it is.
+  if (answer != mrYes) return false;
+  if (saveAs)
+    SaveAs();
+  else
+    Save();
+  return !host_.PrjNotSaved();
+}
+
+void TFileCommands::New() {
+  const std::string name = host_.PrjFileName();
+  if (!name.empty() && host_.HistoryInsert(name)) host_.RebuildReopenMenu();
+  host_.CloseEditors();
+  if (!SaveQuestion(true)) return;
+  files_.ClearProject();
+  host_.ProcessPendingMessages();
+  host_.ReleaseViewers();
+  for (auto& field : ProjectInfo.Field) field.clear();
+  ProjectStartedText = TodayStr() + " by " + host_.Initials();
+  if (host_.PrjManagerExists()) host_.PostToPrjManager(wmPrjMgrUpdate);
+  host_.SetPrjFileName("");
+  // The old project's changes were saved or given up: the empty project has none.
+  host_.SetPrjNotSaved(false);
+  if (hooks_.ProjectDetails) hooks_.ProjectDetails();
+  host_.ProcessPendingMessages();
+  DontQueryNameChange = true;
+  SaveAs();
+  DontQueryNameChange = false;
+  ProjectStartedText = TodayStr() + " " + host_.Initials();
+  if (AppSettings.ShowNewPrjDlg && hooks_.NewProjectHint) hooks_.NewProjectHint();
+}
+
+bool TFileCommands::Save() {
+  if (!files_.HasProject()) return false;
+  const std::string name = host_.PrjFileName();
+  if (NeedsSaveAs(name) || !SaveEnabledFor(name, host_.DefaultPrjExt())) return SaveAs();
+  TAutoSavePause pause;
+  bool written = false;
+  try {
+    FlashNotice("Saving project as", AppSettings.FullPath ? name : FilePart(name));
+    // The writer keeps the old file as its backup and names the cause of any failure.
+    written = files_.SaveProject(name);
+    if (!written) return false;
+    host_.SetLastSavedNow();
+    host_.RebuildReopenMenu();
+    host_.SetPrjNotSaved(false);
+    // The QA file follows only a project that was written: its values are the saved ones.
+    if (AppSettings.QAINIFile) files_.WriteQAIni(QAIniFileName(name));
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Error encountered when trying to save project", e.what());
+  }
+  return written;
+}
+
+bool TFileCommands::SaveAs() {
+  if (!files_.HasProject()) return false;
+  host_.RebuildReopenMenu();
+  host_.CloseEditors();
+  const std::string old = host_.PrjFileName();
+  const std::string exts = host_.PrjExtensions();
+  std::string fn = dialogs_.AskSaveFileName(host_.ProjectFolder(), SaveAsTitle, OpenDialogFilter(exts), FilePart(old));
+  if (fn.empty()) return false;
+  fn = AddDefaultExt(fn, host_.DefaultPrjExt());
+  // Until the project is written the project keeps its old name.
+  if (!files_.OkToOverwrite(fn)) {
+    WarningDlg(SaveCancelledText);
+    return false;
+  }
+  // The writer names the cause of a failure itself (backup, folder, disk): nothing is added
+  // that would guess at it.
+  if (!files_.SaveProject(fn)) return false;
+  if (SameNameIgnoringCase(fn, old) || ShuttingDown || DontQueryNameChange) {
+    host_.SetPrjFileName(fn);
+    host_.SetLastSavedNow();
+    host_.SetPrjNotSaved(false);
+    return true;
+  }
+  if (QuestionBox(ChangeNameHeading, "Change project name to\r" + fn, "", "", 0, cbYes | cbNo) != mrYes) return true;
+  host_.SetLastSavedNow();
+  // The caption, the project folder, the catalogue mask and the history follow the name.
+  host_.SetPrjFileName(fn);
+  host_.RebuildReopenMenu();
+  host_.SetPrjNotSaved(false);
+  return true;
+}
+
+void TFileCommands::ExportXml() {
+  if (!files_.HasProject()) return;
+  host_.CloseEditors();
+  const std::string offered = WithExtension(FilePart(host_.PrjFileName()), ".pvb");
+  std::string fn = dialogs_.AskSaveFileName(AppSettings.SiblingPrjDir, SaveAsTitle, XmlExportFilter, offered);
+  if (fn.empty()) {
+    WarningDlg(SaveCancelledText);
+    return;
+  }
+  fn = AddDefaultExt(fn, "pvb");
+  if (!files_.OkToOverwrite(fn) || !files_.KeepOldFile(fn)) return;
+  // The notice says the data were saved only when they were.
+  if (files_.ExportXml(fn)) FlashNotice(DataSavedNotice, fn);
+}
+
+void TFileCommands::Close() {
+  host_.CloseEditors();
+  if (!SaveQuestion(false)) return;
+  {
+    TBusyScope busy;
+    files_.ClearProject();
+  }
+  host_.SetPrjFileName("");
+  host_.SetPrjNotSaved(false);
+  QueueAdd("$p1");
+  host_.ActiveFormChanged();
+}

@@ -1,0 +1,43 @@
+#include "shell/ProjectDetailsCommand.h"
+
+#include "core/UserMessages.h"
+#include "core/items/ItemList.h"
+#include "shell/FileCommands.h"
+#include "shell/ProjectFiles.h"
+#include "shell/ShellHost.h"
+
+namespace {
+TPrjDetailsEditor& Editor() {
+  static TPrjDetailsEditor editor;
+  return editor;
+}
+}  // namespace
+
+void SetPrjDetailsEditor(TPrjDetailsEditor editor) { Editor() = std::move(editor); }
+
+void RunProjectDetails(IShellHost& host, IProjectFiles& files) {
+  const TLoadEntry old = ProjectInfo.LoadEntry;
+  host.CloseEditors();
+  host.ProcessPendingMessages();
+  if (!Editor()) {
+    FlashNotice(PrjDetailsNotBuilt, "The project's fields and options are kept as they are");
+    return;
+  }
+  std::string fileName = host.PrjFileName();
+  Editor()(ProjectInfo, fileName);
+  host.SetPrjFileName(fileName);
+  if (ItemList != nullptr) ItemList->RetagAll();
+  switch (AskLoadEntryChange(old, ProjectInfo.LoadEntry, files.ItemCount())) {
+    case TLoadEntryDecision::Convert:
+      files.ConvertLoadEntry(ProjectInfo.LoadEntry == leDeadLive);
+      break;
+    case TLoadEntryDecision::PutBack:
+      ProjectInfo.LoadEntry = old;
+      break;
+    case TLoadEntryDecision::Unchanged:
+    case TLoadEntryDecision::ModeOnly:
+      break;
+  }
+  if (ItemList != nullptr) ItemList->RefreshPrtPrjList();
+  host.ShowLoadEntry(ProjectInfo.LoadEntry);
+}

@@ -1,0 +1,173 @@
+// The frame around the item windows: which commands the active window enables, the theme,
+// the project manager's splitter, the toolbar's captions and font and the documents menu.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDockWidget>
+#include <QFontDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolBar>
+#include <exception>
+
+#include "core/UserMessages.h"
+#include "core/fonts/StandardFonts.h"
+#include "core/gui/DialogHelpers.h"
+#include "core/gui/QtConvert.h"
+#include "core/items/ItemList.h"
+#include "core/model/BaseItem.h"
+#include "platform/channel/MainChannel.h"
+#include "sheets/gui/Viewer.h"
+#include "shell/FrameRules.h"
+#include "shell/ShellFlags.h"
+#include "shell/Themes.h"
+#include "shell/gui/MainWin.h"
+#include "shell/gui/MdiViewHost.h"
+#include "shell/gui/SheetCommands.h"
+#include "shell/gui/ThemePalette.h"
+#include "shell/settings/SettingsVars.h"
+
+namespace {
+// The content property of an MDI child that is not a sheet window (a diagram window).
+constexpr const char* kContentProperty = "txContent";
+
+// Whether an item editor is open: item editors are the dialogs that stay open beside the
+// main window (not modal).
+bool ItemEditorOpen() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<QDialog*>(w); d != nullptr && d->isVisible() && !d->isModal()) return true;
+  return false;
+}
+
+void CloseItemEditors() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<QDialog*>(w); d != nullptr && d->isVisible() && !d->isModal()) d->close();
+}
+}  // namespace
+
+int TMainWin::ActiveContent() const {
+  QMdiSubWindow* active = mdi_->activeSubWindow();
+  if (active == nullptr) return 0;
+  for (TViewer* v : TViewer::All())
+    if (v->Frame() == active) return v->Content();
+  const QVariant c = active->property(kContentProperty);
+  return c.isValid() ? c.toInt() : 0;
+}
+
+void TMainWin::CloseEditors() { CloseItemEditors(); }
+
+bool TMainWin::PrjManagerExists() const { return false; }
+
+void TMainWin::PostToPrjManager(unsigned) {}
+
+void TMainWin::ActiveFormChanged() {
+  if (ChangingTheme || ShuttingDown || Busy()) return;
+  const int c = ActiveContent();
+  const TContentActions a = ActionsForContent(c);
+  Action("acShowLoads")->setEnabled(a.ShowLoads);
+  Action("acSteelChk")->setEnabled(a.SteelChk && !SteelCatalogueEmpty());
+  Action("acLoadDiag")->setEnabled(a.LoadDiag);
+  Action("acBMSFDiag")->setEnabled(a.BMSFDiag);
+  Action("acEdit")->setEnabled(a.Edit);
+  Action("acShowOpenings")->setEnabled(a.ShowOpenings);
+  Action("acTileAll")->setEnabled(ItemList != nullptr && ItemList->Count() > 0);
+  TBaseItem* item = ItemOnDisplay(mdi_);
+  if (item == nullptr) {
+    Action("acShowStl")->setEnabled(false);
+    Action("acShowTim")->setEnabled(false);
+    return;
+  }
+  Action("acShowStl")->setEnabled(item->CanShowStl() && c != vcStlBeam);
+  Action("acShowTim")->setEnabled(item->CanShowTim() && c != vcTimBeam);
+  QMdiSubWindow* active = mdi_->activeSubWindow();
+  const bool sheet = c != vcOLE;
+  const int tag = sheet ? MdiViewHost::TagOf(active) : 0;
+  if (!sheet || tag != frameLastTag_) {
+    frameLastTag_ = tag;
+    if (PrjManagerExists()) PostToPrjManager(wmPrjMgrSelectItem);
+    if (ItemEditorOpen() && AppSettings.EditFollows) {
+      if (!sheet)
+        CloseEditors();
+      else
+        PostToMain(wmEditActiveItem);
+    }
+  }
+}
+
+void TMainWin::SetTheme(int index) {
+  if (index != currentTheme_) {
+    ChangingTheme = true;
+    try {
+      for (QMdiSubWindow* w : mdi_->subWindowList()) w->close();
+      tileState_.ItemsLastTiledTime = 0;
+      for (QAction* a : themeMenu_->actions()) a->setChecked(false);
+      const int applied = ThemeToApply(index);
+      if (ApplyThemePalette(applied)) {
+        // The item area a shade darker than the windows' own ground.
+        mdi_->setBackground(applied == WindowsTheme ? QBrush(QColor(160, 160, 160))
+                                                    : QBrush(QApplication::palette().color(QPalette::Window).darker(135)));
+        Action(QStringLiteral("puTheme%1").arg(applied).toLatin1().constData())->setChecked(true);
+        if (applied == WindowsTheme) {
+          index = WindowsTheme;
+          setFont(GetDialogFont());
+        }
+      }
+    } catch (const std::exception& e) {
+      WarningBox("Error", "Error setting theme", e.what());
+    }
+    currentTheme_ = index;
+    AppSettings.Theme = ThemeCaption(currentTheme_);
+  }
+  ChangingTheme = false;
+  TileItemWindows();
+  ActiveFormChanged();
+}
+
+void TMainWin::PrjMgrSplitterMoved() {
+  QWidget* manager = prjMgrHost_;
+  if (PrjMgrCollapses(pnPrjMgr_->width())) {
+    manager->hide();
+    resizeDocks({pnPrjMgr_}, {PrjMgrCollapsedWidth}, Qt::Horizontal);
+    pnPrjMgr_->setToolTip(QString::fromLatin1(PrjMgrCollapsedHint));
+  } else {
+    AppSettings.PrjMgrDockWidth = pnPrjMgr_->contentsRect().width();
+    manager->show();
+    pnPrjMgr_->setToolTip(QString::fromLatin1(PrjMgrShownHint));
+  }
+}
+
+void TMainWin::SetToolbarCaptions(bool on) {
+  AppSettings.ToolbarCaptions = on;
+  if (toolbarCaptions_->isChecked() != on) toolbarCaptions_->setChecked(on);
+  toolbar_->setToolButtonStyle(on ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+  if (!on) toolbar_->setIconSize(QSize(16, 16));
+  RefitToolbarCaptions = true;
+}
+
+QFontDialog* TMainWin::MakeToolbarFontDialog() {
+  auto* dialog = new QFontDialog(toolbar_->font(), this);
+  dialog->setObjectName(QStringLiteral("ToolbarFontDialog"));
+  dialog->setWindowTitle(QStringLiteral("Toolbar font"));
+  dialog->setOption(QFontDialog::ScalableFonts);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  // Each font chosen is tried on the toolbar at once; Cancel puts the old one back.
+  const QFont before = toolbar_->font();
+  connect(dialog, &QFontDialog::currentFontChanged, toolbar_, [this](const QFont& f) { toolbar_->setFont(f); });
+  connect(dialog, &QFontDialog::accepted, this, [this, dialog] {
+    toolbar_->setFont(dialog->selectedFont());
+    SheetFonts[6] = FromQFont(dialog->selectedFont());
+  });
+  connect(dialog, &QFontDialog::rejected, this, [this, before] { toolbar_->setFont(before); });
+  connect(dialog, &QFontDialog::finished, this, [] { RefitToolbarCaptions = true; });
+  return dialog;
+}
+
+void TMainWin::ChangeToolbarFont() { MakeToolbarFontDialog()->open(); }
+
+void TMainWin::OpenUserDocument(int n) {
+  if (n < 1 || n > 20) return;
+  const std::string& target = AppSettings.DocFiles[static_cast<std::size_t>(n - 1)];
+  if (target.empty() || ShellOpen(target) <= 32)
+    WarningBox("Document not opened", "The document could not be opened", target.empty() ? "No file or address is set" : target);
+}

@@ -1,0 +1,227 @@
+// The main window's menus and toolbar: File, Project, View, Window and Help, the theme menu,
+// the documents menu and the toolbar's pop-up menu.
+#include <QAction>
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "core/gui/QtConvert.h"
+#include "platform/channel/MessageIds.h"
+#include "shell/Themes.h"
+#include "shell/gui/MainWin.h"
+#include "shell/gui/SheetCommands.h"
+#include "shell/settings/SettingsVars.h"
+
+namespace {
+// A toolbar picture for a command without one of the style's own: a letter on a rounded tile.
+QIcon LetterIcon(const QString& letter, const QColor& colour) {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(colour.darker(140));
+  p.setBrush(colour);
+  p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 5, 5);
+  QFont font = p.font();
+  font.setBold(true);
+  font.setPixelSize(18);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, letter);
+  return QIcon(pixmap);
+}
+}  // namespace
+
+QAction* TMainWin::NewAction(const char* name, const QString& text, std::function<void()> run) {
+  auto* action = new QAction(text, this);
+  action->setObjectName(QString::fromLatin1(name));
+  connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+  return action;
+}
+
+QAction* TMainWin::Action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
+
+void TMainWin::BuildMenus() {
+  QStyle* st = style();
+  // ---- File ----
+  auto* file = menuBar()->addMenu(QStringLiteral("&File"));
+  acNew_ = NewAction("acFileNew", QStringLiteral("&New"), [this] { FileNew(); });
+  acNew_->setShortcut(QKeySequence::New);
+  acOpen_ = NewAction("acFileOpen", QStringLiteral("&Open ..."), [this] { OpenFile(""); });
+  acOpen_->setIcon(st->standardIcon(QStyle::SP_DialogOpenButton));
+  acOpen_->setShortcut(QKeySequence::Open);
+  acSave_ = NewAction("acFileSave", QStringLiteral("&Save"), [this] { FileSave(); });
+  acSave_->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
+  acSave_->setShortcut(QKeySequence::Save);
+  acSaveAs_ = NewAction("acFileSaveAs", QStringLiteral("Save &As ..."), [this] { FileSaveAs(); });
+  acExportXml_ = NewAction("acExportXML", QStringLiteral("&Export to Polvane XML file ..."), [this] { ExportXml(); });
+  file->addAction(acNew_);
+  file->addAction(acOpen_);
+  reopenMenu_ = file->addMenu(QStringLiteral("&Reopen"));
+  file->addAction(NewAction("acCatalogue", QStringLiteral("Project File &Catalogue"), [this] { ProjectCatalogue(); }));
+  file->addSeparator();
+  file->addAction(acSave_);
+  file->addAction(acSaveAs_);
+  file->addAction(acExportXml_);
+  file->addAction(NewAction("acFileClose", QStringLiteral("&Close"), [this] { FileClose(); }));
+  file->addSeparator();
+  file->addAction(NewAction("mnfPrinterSetup", QStringLiteral("&Printer Setup"), [this] { PrinterSetup(); }));
+  file->addSeparator();
+  file->addAction(NewAction("mnfExit", QStringLiteral("E&xit"), [this] { close(); }));
+
+  // ---- Project ----
+  projectMenu_ = menuBar()->addMenu(QStringLiteral("Pro&ject"));
+  projectMenu_->setObjectName(QStringLiteral("ProjectMenu"));
+  projectMenu_->addAction(NewAction("acPrjInfo", QStringLiteral("Project &Details"), [this] { ProjectDetails(); }));
+  projectMenu_->addAction(
+      NewAction("mnbPrjManager", QStringLiteral("Project &Manager"), [this] { ShowProjectManager(); }));
+  QAction* summary = NewAction("mnpSummary", QStringLiteral("Project &Summary"), [this] { ShowSummary(); });
+  summary->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
+  summary->setToolTip(QStringLiteral("Project summary"));
+  summary->setIconText(QStringLiteral("Summary"));
+  projectMenu_->addAction(summary);
+  QAction* prtPrj = NewAction("acPrtPrj", QStringLiteral("&Print Project"), [this] { PrintProject(); });
+  prtPrj->setIconText(QStringLiteral("PrtPrj"));
+  prtPrj->setIcon(st->standardIcon(QStyle::SP_FileDialogListView));
+  projectMenu_->addAction(prtPrj);
+  projectMenu_->addSeparator();
+  // The Add Beam action adds a loads-only beam; its enabled state is the beam commands' busy mark.
+  acAddBeam_ = NewAction("acAddBeam", QStringLiteral("Add &Beam"), [this] { AddItem(LoadsOnly); });
+  auto* beams = projectMenu_->addMenu(QStringLiteral("Add &Beam"));
+  beams->setObjectName(QStringLiteral("AddBeamMenu"));
+  beams->addAction(NewAction("acAddLoadOnlyBeam", QStringLiteral("&Loads only"), [this] { AddItem(LoadsOnly); }));
+  beams->addAction(NewAction("acAddSteelBeam", QStringLiteral("&Steel Beam"), [this] { AddItem(StlBeam); }));
+  beams->addAction(NewAction("acAddTimberBeam", QStringLiteral("&Timber Beam"), [this] { AddItem(TimBeam); }));
+  beams->addAction(NewAction("acAddABeam", QStringLiteral("Steel/Timber &Beam"), [this] { AddItem(ABeam); }));
+  acAddColumn_ = NewAction("acAddStanch", QStringLiteral("... &Column"), [this] { AddItem(Stanch); });
+  acAddColumn_->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+  acAddColumn_->setToolTip(QStringLiteral("Add column (Ctrl+L)"));
+  acAddColumn_->setIconText(QStringLiteral("Column"));
+  acAddColumn_->setIcon(LetterIcon(QStringLiteral("C"), QColor(0x3A, 0x6E, 0xA5)));
+  QAction* post = NewAction("acAddPost", QStringLiteral("... P&ost"), [this] { AddItem(TPost); });
+  post->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+  post->setToolTip(QStringLiteral("Add timber post/stud (Ctrl+D)"));
+  post->setIconText(QStringLiteral("Post"));
+  post->setIcon(LetterIcon(QStringLiteral("P"), QColor(0x9A, 0x6A, 0x32)));
+  QAction* text = NewAction("acAddText", QStringLiteral("... &Text"), [this] { AddItem(PTP); });
+  text->setToolTip(QStringLiteral("Add Project Text page"));
+  text->setIconText(QStringLiteral("Text"));
+  text->setIcon(LetterIcon(QStringLiteral("T"), QColor(0x4E, 0x8A, 0x4E)));
+  QAction* utp = NewAction("acAddUTP", QStringLiteral("... &UTP"), [this] { AddItem(UTP); });
+  utp->setToolTip(QStringLiteral("Add User Text Page (text from external file)"));
+  utp->setIconText(QStringLiteral("UTP"));
+  utp->setIcon(LetterIcon(QStringLiteral("U"), QColor(0x6A, 0x6A, 0x6A)));
+  projectMenu_->addAction(acAddColumn_);
+  projectMenu_->addAction(post);
+  projectMenu_->addAction(text);
+  projectMenu_->addAction(utp);
+  projectMenu_->addAction(NewAction("mnpAddOLE", QStringLiteral("Add &OLE Object Page"), [this] { AddItem(OLE); }));
+  projectMenu_->addAction(
+      NewAction("mnpImport", QStringLiteral("Add &item(s) from another project"), [this] { ImportItems(); }));
+  projectMenu_->addSeparator();
+  QAction* tileAll = NewAction("acTileAll", QStringLiteral("Tile &All"), [this] { TileItemWindows(); });
+  projectMenu_->addAction(tileAll);
+  projectMenu_->addAction(NewAction("mnpViewSource", QStringLiteral("&View source file"), [this] { ViewSource(); }));
+
+  // ---- View: the commands of the active window, enabled by its content ----
+  auto* view = menuBar()->addMenu(QStringLiteral("&View"));
+  const auto sheetCommand = [this](int code) {
+    return [this, code] { RunSheetCommand(code, mdi_, sheetCommands_); };
+  };
+  QAction* edit = NewAction("acEdit", QStringLiteral("&Edit"), sheetCommand(wmEditActiveItem));
+  edit->setIcon(LetterIcon(QStringLiteral("E"), QColor(0x7A, 0x4E, 0x9A)));
+  edit->setShortcut(QKeySequence(QStringLiteral("F2")));
+  view->addAction(edit);
+  view->addAction(NewAction("acShowLoads", QStringLiteral("Show &Loads"), sheetCommand(wmShowBeamLoads)));
+  view->addAction(NewAction("acSteelChk", QStringLiteral("&Steel check"), sheetCommand(wmSteelCheckCmd)));
+  view->addAction(NewAction("acLoadDiag", QStringLiteral("Loa&ding diagram"), sheetCommand(wmShowLoadDiagram)));
+  view->addAction(NewAction("acBMSFDiag", QStringLiteral("&BM and SF diagram"), sheetCommand(wmShowBMSFDiagram)));
+  view->addAction(NewAction("acShowOpenings", QStringLiteral("Web &openings"),
+                            [] { NotBuiltYet("The web openings window is not built yet"); }));
+  view->addSeparator();
+  view->addAction(NewAction("acShowStl", QStringLiteral("S&teel design"), sheetCommand(wmShowSteel)));
+  view->addAction(NewAction("acShowTim", QStringLiteral("T&imber design"), sheetCommand(wmShowTimber)));
+
+  // ---- Window ----
+  auto* window = menuBar()->addMenu(QStringLiteral("&Window"));
+  window->addAction(QStringLiteral("&Tile"), this, [this] { mdi_->tileSubWindows(); });
+  window->addAction(tileAll);
+  window->addAction(QStringLiteral("&Cascade"), this, [this] { CascadeWindows(); });
+  window->addSeparator();
+  themeMenu_ = window->addMenu(QStringLiteral("T&hemes"));
+  themeMenu_->setObjectName(QStringLiteral("puThemes"));
+  BuildThemeMenu(themeMenu_);
+
+  // ---- Help ----
+  auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  docsMenu_ = help->addMenu(QStringLiteral("Other &documents"));
+  docsMenu_->setObjectName(QStringLiteral("DocsMenu"));
+  acEditDocList_ = NewAction("acEditDocList", QStringLiteral("Add/remove Documents"), [this] {
+    NotBuiltYet("The documents list editor is not built yet", "The documents come from the settings file");
+    RebuildDocsMenu();
+  });
+  RebuildDocsMenu();
+
+  // ---- Toolbar ----
+  toolbar_->addAction(acOpen_);
+  toolbar_->addAction(acSave_);
+  toolbar_->addAction(summary);
+  auto* beamButton = new QToolButton(toolbar_);
+  beamButton->setObjectName(QStringLiteral("AddBeamButton"));
+  beamButton->setMenu(beams);
+  beamButton->setPopupMode(QToolButton::InstantPopup);
+  beamButton->setText(QStringLiteral("Beam"));
+  beamButton->setToolTip(QStringLiteral("Add beam"));
+  beamButton->setIcon(LetterIcon(QStringLiteral("B"), QColor(0xB0, 0x3A, 0x2E)));
+  beamButton->setToolButtonStyle(toolbar_->toolButtonStyle());
+  connect(toolbar_, &QToolBar::toolButtonStyleChanged, beamButton, &QToolButton::setToolButtonStyle);
+  toolbar_->addWidget(beamButton);
+  toolbar_->addAction(acAddColumn_);
+  toolbar_->addAction(post);
+  toolbar_->addAction(text);
+  toolbar_->addAction(utp);
+  toolbar_->addAction(prtPrj);
+  toolbar_->addSeparator();
+  toolbar_->addAction(edit);
+  // The toolbar's own pop-up menu.
+  toolbar_->setContextMenuPolicy(Qt::CustomContextMenu);
+  auto* popup = new QMenu(toolbar_);
+  popup->setObjectName(QStringLiteral("ToolbarPopup"));
+  toolbarCaptions_ = popup->addAction(QStringLiteral("Show captions"));
+  toolbarCaptions_->setObjectName(QStringLiteral("puToolbarCaptions"));
+  toolbarCaptions_->setCheckable(true);
+  toolbarCaptions_->setChecked(true);
+  connect(toolbarCaptions_, &QAction::toggled, this, [this](bool on) { SetToolbarCaptions(on); });
+  QAction* font = popup->addAction(QStringLiteral("Change font"), this, [this] { ChangeToolbarFont(); });
+  font->setObjectName(QStringLiteral("puToolbarFont"));
+  connect(toolbar_, &QWidget::customContextMenuRequested, this,
+          [this, popup](const QPoint& at) { popup->popup(toolbar_->mapToGlobal(at)); });
+}
+
+void TMainWin::BuildThemeMenu(QMenu* menu) {
+  for (int i = 0; i < ThemeCount; ++i) {
+    QAction* item = menu->addAction(Q(ThemeStyleName(i)));
+    item->setObjectName(QStringLiteral("puTheme%1").arg(i));
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, [this, i] { SetTheme(i); });
+  }
+}
+
+void TMainWin::RebuildDocsMenu() {
+  docsMenu_->clear();
+  for (int n = 1; n <= 20; ++n) {
+    const std::string& title = AppSettings.DocTitles[static_cast<std::size_t>(n - 1)];
+    if (title.empty()) continue;
+    QAction* line = docsMenu_->addAction(Q(title), this, [this, n] { OpenUserDocument(n); });
+    line->setData(n);
+  }
+  if (!docsMenu_->isEmpty()) docsMenu_->addSeparator();
+  docsMenu_->addAction(acEditDocList_);
+}
