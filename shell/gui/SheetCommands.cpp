@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "beam/chart/DiagramRefresh.h"
+#include "beam/gui/DiagramWindows.h"
 #include "core/UserMessages.h"
 #include "core/items/ItemList.h"
 #include "core/model/AbstractBeam.h"
@@ -110,10 +112,9 @@ void ShowDiagram(QMdiArea* area, bool loading) {
   if (!IsBeam(item)) return;
   if (QMdiSubWindow* active = area->activeSubWindow(); active && active->isMaximized()) active->showNormal();
   if (loading)
-    NotBuiltYet("The loading diagram window is not built yet", ItemLabel(item) + ": the loads are listed on its sheet");
+    ShowLoadDiagramWindow(area, item->Id(), item->WinNo + 6);
   else
-    NotBuiltYet("The BM and SF diagram window is not built yet",
-                ItemLabel(item) + ": the moments and shears are listed on its sheet");
+    ShowBMSFDiagramWindow(area, item->Id(), item->WinNo + 7);
 }
 
 void ShowDesign(QMdiArea* area, bool steel) {
@@ -238,6 +239,9 @@ bool RunSheetCommand(int code, QMdiArea* area, TSheetCommandState& state) {
 
 void InstallSheetCommands(txp::MessageDispatcher& channel, QMdiArea* area, TSheetCommandState& state) {
   QPointer<QMdiArea> mdi(area);
+  SetDiagramRefreshHook([mdi](int winNo) {
+    if (mdi) NoteDiagramLoadsChanged(mdi, winNo);
+  });
   channel.SetHandler(wmSheetFontLarger, [](TMsgParam, TMsgParam) {
     StepSheetFontsAndRefresh(+1);
     return TMsgResult{0};
