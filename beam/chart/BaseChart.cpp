@@ -219,6 +219,9 @@ void TBaseChart::ChartTextOut(TChartPixel p, int align, const std::string& text,
   int x = p.x;
   if (align == 0 || align == 4) x -= w / 2;
   if (align == 5 || align == 6 || align == 7) x -= w;
+  // A label is kept within the chart's width rather than cut off at its edge.
+  x = std::max(x, x1 + 1);
+  if (x + w > x2 - 1) x = std::max(x1 + 1, x2 - 1 - w);
   Cnv->DrawText(x, baseline, t);
   if (colour != -1 && colour != currentFont_.colour) Cnv->SetFont(currentFont_);
 }
