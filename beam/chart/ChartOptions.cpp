@@ -56,6 +56,9 @@ TChartOptions PrinterChartOptions = InitialChartOptions(TChartOutput::Printer);
 TChartOptions PDFChartOptions = InitialChartOptions(TChartOutput::PDF);
 TChartOptions CurrentChartOptions = InitialChartOptions(TChartOutput::Screen);
 bool ChartInvertBM = false;
+bool ChartTabsUseTheme = false;
+int ChartColourPicker = 0;
+bool ChartColourPickerChosen = false;
 
 void InitChartOptions(int screenDpi) {
   ScreenChartOptions = InitialChartOptions(TChartOutput::Screen, screenDpi);

@@ -42,6 +42,13 @@ extern TChartOptions CurrentChartOptions;
 // axis lose their minus sign ("InvertBMDiag").
 extern bool ChartInvertBM;
 
+// The options dialog's tab strip is drawn by the visual style ("Tabs use theme"), and the
+// colour picker style chosen in its pop-up menu ("ColourPicker": 0 palette, 1 hex picker,
+// 2 spectrum); ChartColourPickerChosen is set when the dialog changes the style.
+extern bool ChartTabsUseTheme;
+extern int ChartColourPicker;
+extern bool ChartColourPickerChosen;
+
 // The initial values of each set (screenDpi: the screen's pixels per inch).
 TChartOptions InitialChartOptions(TChartOutput output, int screenDpi = 96);
 // Sets the three sets to their initial values.

@@ -27,7 +27,6 @@
 #include "core/gui/QtConvert.h"
 #include "core/queue/LineQueue.h"
 #include "sheets/gui/QtSheetCanvas.h"
-#include "shell/settings/SettingsVars.h"
 
 namespace {
 
@@ -217,7 +216,7 @@ TChartOpsDlg::TChartOpsDlg(QWidget* parent) : QDialog(parent) {
   SetDefFont(this);
   auto* layout = new QVBoxLayout(this);
   auto* strip = new ColourTabBar(this);
-  strip->setThemed(AppSettings.TabsUseTheme);
+  strip->setThemed(ChartTabsUseTheme);
   for (const char* name : kPageNames) strip->addTab(name);
   strip->setExpanding(false);
   tabs_ = strip;
@@ -361,9 +360,12 @@ QWidget* TChartOpsDlg::PickerMenuHost(QWidget* sheet) {
     QMenu menu(sheet);
     const char* names[3] = {"Palette", "Hex Picker", "Spectrum"};
     for (int tag = 0; tag < 3; ++tag) {
-      QAction* a = menu.addAction(names[tag], [tag] { AppSettings.ColourPicker = tag; });
+      QAction* a = menu.addAction(names[tag], [tag] {
+        ChartColourPicker = tag;
+        ChartColourPickerChosen = true;
+      });
       a->setCheckable(true);
-      a->setChecked(AppSettings.ColourPicker == tag);
+      a->setChecked(ChartColourPicker == tag);
     }
     menu.exec(sheet->mapToGlobal(at));
   });

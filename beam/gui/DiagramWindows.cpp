@@ -26,7 +26,6 @@
 #include "core/model/BaseItem.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
-#include "shell/gui/MainWin.h"
 
 namespace {
 
@@ -46,7 +45,14 @@ QImage BlankPicture(int width, int height) {
 int AreaWidth(QMdiArea* area) { return area ? area->viewport()->width() : 800; }
 int AreaHeight(QMdiArea* area) { return area ? area->viewport()->height() : 600; }
 
+std::function<std::string()>& ProjectFile() {
+  static std::function<std::string()> source;
+  return source;
+}
+
 }  // namespace
+
+void SetDiagramProjectFileSource(std::function<std::string()> source) { ProjectFile() = std::move(source); }
 
 std::unique_ptr<TBaseChart> MakeDiagramChart(TDiagramKind kind, int itemId, int width, int height, IChartCanvas* canvas) {
   const TChartRect r{0, 0, width, height};
@@ -295,8 +301,7 @@ TPictureSaveResult TChartForm::SavePictureAs(const QString& file, const char* fo
 void TChartForm::SaveWithDialog(const char* format) {
   const bool jpeg = std::string(format) == "JPG";
   const QString ext = jpeg ? "jpg" : "png";
-  QString project;
-  if (TMainWin* win = MainWin()) project = QString::fromStdString(win->PrjFileName());
+  const QString project = ProjectFile() ? QString::fromStdString(ProjectFile()()) : QString();
   QString start;
   if (project.isEmpty()) {
     start = QDir::home().filePath("noname." + ext);

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,10 @@ class QMenuBar;
 class QtChartCanvas;
 
 enum class TDiagramKind { Loading, BMSF };
+
+// Where the project file is (saved pictures start in its folder, named after it); empty
+// when the project has no file yet.
+void SetDiagramProjectFileSource(std::function<std::string()> source);
 
 // The chart of a kind for item itemId, on a rectangle of the size.
 std::unique_ptr<TBaseChart> MakeDiagramChart(TDiagramKind kind, int itemId, int width, int height, IChartCanvas* canvas);

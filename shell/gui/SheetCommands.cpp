@@ -18,6 +18,7 @@
 #include "platform/channel/MessageIds.h"
 #include "sheets/gui/SheetWindows.h"
 #include "sheets/gui/Viewer.h"
+#include "shell/gui/MainWin.h"
 #include "shell/gui/MdiViewHost.h"
 
 namespace {
@@ -241,6 +242,10 @@ void InstallSheetCommands(txp::MessageDispatcher& channel, QMdiArea* area, TShee
   QPointer<QMdiArea> mdi(area);
   SetDiagramRefreshHook([mdi](int winNo) {
     if (mdi) NoteDiagramLoadsChanged(mdi, winNo);
+  });
+  SetDiagramProjectFileSource([] {
+    const TMainWin* win = MainWin();
+    return win ? win->PrjFileName() : std::string();
   });
   channel.SetHandler(wmSheetFontLarger, [](TMsgParam, TMsgParam) {
     StepSheetFontsAndRefresh(+1);

@@ -58,6 +58,10 @@ void Collect() {
   s.Places.BMSFDiagTop = BMSFDiagPlace.Top;
   s.Places.BMSFDiagWidth = BMSFDiagPlace.Width;
   s.Places.BMSFDiagHeight = BMSFDiagPlace.Height;
+  // The picker style is the colour settings' own value; it is handed over only when the
+  // options dialog chose one.
+  if (ChartColourPickerChosen) s.ColourPicker = ChartColourPicker;
+  ChartColourPickerChosen = false;
 }
 
 void Apply() {
@@ -67,6 +71,9 @@ void Apply() {
   LoadDiagPlace = {s.Places.LoadDiagLeft, s.Places.LoadDiagTop, s.Places.LoadDiagWidth, s.Places.LoadDiagHeight};
   BMSFDiagPlace = {s.Places.BMSFDiagLeft, s.Places.BMSFDiagTop, s.Places.BMSFDiagWidth, s.Places.BMSFDiagHeight};
   ChartInvertBM = s.InvertBMDiag;
+  ChartTabsUseTheme = s.TabsUseTheme;
+  ChartColourPicker = s.ColourPicker;
+  ChartColourPickerChosen = false;
 }
 
 }  // namespace
