@@ -77,6 +77,27 @@ TEST_F(DiagramWindowsTest, ReferenceBeamPicturesForScreenAndPrint) {
   EXPECT_EQ(CurrentChartOptions, ScreenChartOptions);
 }
 
+// Fifty short loads side by side (200 points of total load, beyond the 127 a fixed corner
+// buffer would hold) fill the whole band.
+TEST_F(DiagramWindowsTest, FiftyLoadPicture) {
+  std::vector<Typed> loads;
+  for (int i = 0; i < 50; ++i) {
+    const double from = 0.1 * i;
+    loads.push_back({'R', 'T', std::to_string(1 + i % 5), std::to_string(from), "", std::to_string(from + 0.05)});
+  }
+  Add(MakeChartBeam(5, 6, false, loads));
+  const QImage picture = RenderDiagramPicture(TDiagramKind::Loading, 5, 900, 420, ScreenChartOptions);
+  EXPECT_TRUE(picture.save(QDir(OutputFolder()).filePath("fifty-loads-loading.png")));
+  // Half-way up the picture the bars of the loads of 3 kN/m and more are in the fill colour:
+  // 3 of every 5 loads, each some pixels wide.
+  const TColor fill = ScreenChartOptions.TotFillColour;
+  int filled = 0;
+  for (int x = 0; x < picture.width(); ++x)
+    if ((picture.pixel(x, picture.height() / 2) & 0xFFFFFF) == (qRgb(GetRValue(fill), GetGValue(fill), GetBValue(fill)) & 0xFFFFFF))
+      ++filled;
+  EXPECT_GT(filled, 30 * 3);
+}
+
 TEST_F(DiagramWindowsTest, WindowsShowTheirDiagramWithMenus) {
   Add(ReferenceBeam(2));
   TChartForm* load = ShowLoadDiagramWindow(&area_, 2, 126);
