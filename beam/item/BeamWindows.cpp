@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "beam/chart/DiagramRefresh.h"
 #include "beam/item/Beam.h"
 #include "core/UserMessages.h"
 #include "core/ViewHost.h"
@@ -59,6 +60,7 @@ void TBeam::PrintDiag(int) {}
 void TBeam::Refresh() {
   if (Edited() && !fInLoadsChanged) LoadsChanged();
   if (WindowOpen(WinNo)) Disp(false);
+  NoteDiagramsChanged(WinNo);
 }
 
 void TBeam::RetagWin(int NewTag) {

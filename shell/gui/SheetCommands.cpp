@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "beam/chart/DiagramRefresh.h"
+#include "beam/gui/DiagramWindows.h"
 #include "core/UserMessages.h"
 #include "core/items/ItemList.h"
 #include "core/model/AbstractBeam.h"
@@ -18,6 +20,7 @@
 #include "platform/channel/MessageIds.h"
 #include "sheets/gui/SheetWindows.h"
 #include "sheets/gui/Viewer.h"
+#include "shell/gui/MainWin.h"
 #include "shell/gui/MdiViewHost.h"
 #include "steel/BeamSectionHolder.h"
 #include "steel/ColumnSectionHolder.h"
@@ -115,10 +118,9 @@ void ShowDiagram(QMdiArea* area, bool loading) {
   if (!IsBeam(item)) return;
   if (QMdiSubWindow* active = area->activeSubWindow(); active && active->isMaximized()) active->showNormal();
   if (loading)
-    NotBuiltYet("The loading diagram window is not built yet", ItemLabel(item) + ": the loads are listed on its sheet");
+    ShowLoadDiagramWindow(area, item->Id(), item->WinNo + 6);
   else
-    NotBuiltYet("The BM and SF diagram window is not built yet",
-                ItemLabel(item) + ": the moments and shears are listed on its sheet");
+    ShowBMSFDiagramWindow(area, item->Id(), item->WinNo + 7);
 }
 
 void ShowDesign(QMdiArea* area, bool steel) {
@@ -257,6 +259,13 @@ bool RunSheetCommand(int code, QMdiArea* area, TSheetCommandState& state) {
 void InstallSheetCommands(txp::MessageDispatcher& channel, QMdiArea* area, TSheetCommandState& state) {
   QPointer<QMdiArea> mdi(area);
   InstallSectionChooserMessages(channel);
+  SetDiagramRefreshHook([mdi](int winNo) {
+    if (mdi) NoteDiagramLoadsChanged(mdi, winNo);
+  });
+  SetDiagramProjectFileSource([] {
+    const TMainWin* win = MainWin();
+    return win ? win->PrjFileName() : std::string();
+  });
   channel.SetHandler(wmSheetFontLarger, [](TMsgParam, TMsgParam) {
     StepSheetFontsAndRefresh(+1);
     return TMsgResult{0};

@@ -1,4 +1,5 @@
 #include "shell/gui/settings_glue/SettingsGlue.h"
+#include "shell/gui/settings_glue/ChartSettingsGlue.h"
 
 #include <QPrinterInfo>
 #include <QStringList>
@@ -103,6 +104,7 @@ void RegisterSettingsGlue() {
   RegisterSettingsClient({"dialog font", CollectDialogFont, ApplyDialogFont});
   RegisterSettingsClient({"masonry", CollectMasonry, ApplyMasonry});
   RegisterSettingsClient({"files", CollectFiles, ApplyFiles});
+  RegisterChartSettingsGlue();
   // The page and printer settings have no owner yet: their sections stay in the file as they
   // are; the chosen printer's name is kept.
   TPrinterSectionHooks printers = PrinterSectionHooks();
@@ -113,6 +115,7 @@ void RegisterSettingsGlue() {
 void UnregisterSettingsGlue() {
   for (const char* name : {"steel", "timber", "sheets", "dialog font", "masonry", "files"})
     UnregisterSettingsClient(name);
+  UnregisterChartSettingsGlue();
   TPrinterSectionHooks printers = PrinterSectionHooks();
   printers.Names = nullptr;
   SetPrinterSectionHooks(printers);

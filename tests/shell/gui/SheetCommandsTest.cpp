@@ -180,8 +180,6 @@ TEST_F(SheetCommandsTest, MenuLinesWhoseWindowIsNotBuiltSayWhatIsMissing) {
     std::string notice;
   };
   const std::vector<Case> cases = {
-      {"Loading diagram", "The loading diagram window is not built yet"},
-      {"BM && SF diagram", "The BM and SF diagram window is not built yet"},
       {"&Edit ...", "The beam edit dialog is not built yet"},
       {"&Print ...", "Printing is not built yet"},
   };
@@ -195,6 +193,30 @@ TEST_F(SheetCommandsTest, MenuLinesWhoseWindowIsNotBuiltSayWhatIsMissing) {
   // the beam and its window are as they were
   EXPECT_EQ(Active(), loads);
   EXPECT_EQ(beam->Loads.size(), 1u);
+  EXPECT_EQ(messages_.BoxCount(), 0u);
+}
+
+// The diagram lines open the beam's loading diagram (window number + 6) and its BM and SF
+// diagram (+ 7); opening one again leaves one window.
+TEST_F(SheetCommandsTest, DiagramLinesOpenTheDiagramWindows) {
+  AddBeam(1, LoadsOnly);
+  TViewer* loads = TViewer::FindWithTag(110);
+  ASSERT_NE(loads, nullptr);
+  for (const auto& [caption, tag] : std::vector<std::pair<QString, int>>{
+           {"Loading diagram", 116}, {"BM && SF diagram", 117}, {"Loading diagram", 116}}) {
+    SCOPED_TRACE(caption.toStdString());
+    Activate(loads);
+    ClickMenu(loads, caption);
+    QMdiSubWindow* active = area_.activeSubWindow();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(MdiViewHost::TagOf(active), tag);
+  }
+  Settle();
+  int diagrams = 0;
+  for (QMdiSubWindow* sub : area_.subWindowList())
+    if (MdiViewHost::TagOf(sub) == 116 || MdiViewHost::TagOf(sub) == 117) ++diagrams;
+  EXPECT_EQ(diagrams, 2);
+  EXPECT_TRUE(messages_.Notices().empty());
   EXPECT_EQ(messages_.BoxCount(), 0u);
 }
 
@@ -486,8 +508,6 @@ TEST_F(SheetCommandsTest, TheSteelDesignSheetsMenuLinesRunOrSayWhatIsNotBuilt) {
     std::string notice;
   };
   const std::vector<Case> cases = {
-      {"Loading diagram", "The loading diagram window is not built yet"},
-      {"BM && SF diagram", "The BM and SF diagram window is not built yet"},
       {"&Print ...", "Printing is not built yet"},
   };
   for (const Case& c : cases) {

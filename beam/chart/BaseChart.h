@@ -1,0 +1,127 @@
+#pragma once
+// A diagram of one beam drawn on a canvas rectangle: up to three series along the beam
+// (filled, as a line or hatched), point-load points, a dotted grid, axes with value and
+// distance labels, a legend box top right, and what the concrete diagram adds after the
+// axes and after the legend. Layout (fonts fitted to the width, margins, the value scale
+// and its clearance of the legend) is worked out on the canvas's metrics; colours, fonts
+// and line widths come from CurrentChartOptions. Pixels are canvas units, y downwards.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "beam/chart/ChartCanvas.h"
+#include "beam/chart/ChartScale.h"
+#include "beam/chart/ChartSeries.h"
+
+class TBaseBeam;
+
+struct TChartRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// How a diagram finds the beam of an item number (by default the project's item list).
+using TChartBeamLookup = std::function<TBaseBeam*(int itemId)>;
+void SetChartBeamLookup(TChartBeamLookup lookup);  // empty: the project's item list
+TBaseBeam* ChartBeam(int itemId);
+
+class TBaseChart {
+ public:
+  // The canvas may be null (nothing is measured or drawn until one is given).
+  TBaseChart(int idNo, const TChartRect& r, IChartCanvas* canvas);
+  virtual ~TBaseChart();
+  TBaseChart(const TBaseChart&) = delete;
+  TBaseChart& operator=(const TBaseChart&) = delete;
+
+  // The canvas measured and drawn on from now on (not owned).
+  void SetCanvas(IChartCanvas* canvas) { Cnv = canvas; }
+  IChartCanvas* Canvas() const { return Cnv; }
+
+  void Draw();
+  // Lay the chart out for a new rectangle size.
+  void SetWidth(int value);
+  void SetHeight(int value);
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  // Chooses the value scale for the present series.
+  void ScaleChartY();
+  // Shows another beam.
+  void SetChartItem(int idNo);
+  int ItemId() const { return FId; }
+
+  // The lowest pixel row the plot may use (by default BottomMarg legend text heights up
+  // from the bottom; the concrete diagrams have their own).
+  virtual int GetBase();
+  virtual void DrawAfterAxes() {}
+  virtual void DrawAfterLegend() {}
+  virtual std::string GetTitle() = 0;
+  virtual void SetColors() = 0;
+  virtual bool GetPrintWithLoads() = 0;
+  virtual void SetPrintWithLoads(bool prt) = 0;
+  virtual void FillSeries() = 0;
+
+  // Pixel of a distance (m) and of a value.
+  int X(double d) const { return OrigX + RoundPixel(d * PixX); }
+  int Y(double v) const { return OrigY - RoundPixel(v * PixY); }
+
+  // ---- Fields (read by the concrete diagrams and the tests) ----
+  int FHeight = 0, FId = 0, FWidth = 0;
+  int ArrOffset = 0;
+  TColor Background = clWhite;
+  int fBase = 0;
+  int BottomMarg = 3;
+  bool CantOnly = false;
+  int CaptionCount = 0;
+  TChartPixel CaptionTL;
+  IChartCanvas* Cnv = nullptr;
+  bool DeadLive = false;
+  int EndX = 0;
+  TChartPixel LegendBR, LegendTL;
+  int LeftMarg = 4;
+  int MaxCaptionWidth = 0;
+  std::int64_t MaxY = 0, MinY = 0;
+  int OrigX = 0, OrigY = 0;
+  int Peak = 0;
+  double PixX = 0.02, PixY = 5.0;
+  int R1X = 0, R2X = 0;
+  int RightMarg = 3;
+  float Span = 0.0f, CantR1Span = 0.0f, CantR2Span = 0.0f, TSpan = 0.0f;
+  int StartX = 0;
+  int TextVOff = 0;
+  int TopMarg = 2;
+  int TextHtLegend = 0, TextHtTitle = 0;
+  int TXW = 0;
+  int x1 = 0, x2 = 0, XStep = 1, y1 = 0, y2 = 0;
+  std::int64_t YStep = 1;
+  std::array<TChartList, 3> List;  // series 1..3 are List[0..2]
+  TChartList PLList;               // point-load points (TChartPLPoint)
+
+ protected:
+  // 0: legend font, 1: title font, fitted to the width of the rectangle.
+  void UseChartFont(int which);
+  void DrawChartGrid();
+  void DrawChartSeries(int n);
+  void DrawChartAxes();
+  void LayoutChartLegend();
+  void DrawChartLegend();
+  void DrawChartBorder();
+  // Text at p by an alignment code (see ChartTextOut in the .cpp); colour: the font's
+  // unless given.
+  void ChartTextOut(TChartPixel p, int align, const std::string& text, TColor colour = -1);
+  int TextWidth(const std::string& text);
+  TChartPixel DrawArrowUp(TChartPixel p);
+  TChartPixel DrawArrowDown(TChartPixel p);
+
+ private:
+  // The font sizes fitted to a width, kept so that a repaint measures nothing again.
+  struct FittedFont {
+    int width = -1;
+    TFontSpec base;
+    int size = 0;
+  };
+  std::array<FittedFont, 2> fitted_{};
+  TFontSpec currentFont_;
+  // Whether the scale tried puts the curve or a point-load label into the legend or off the top.
+  bool ScaleHitsLegend();
+  void DrawHatch(TSeriesType type, int penWidth);
+};
