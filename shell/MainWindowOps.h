@@ -68,6 +68,7 @@ class IMainWindowOps {
   // ---- The active MDI child ----
   virtual TChildKind ActiveChildKind() const { return TChildKind::None; }
   virtual int ActiveChildTag() const { return 0; }
+  virtual std::string ActiveChildCaption() const { return {}; }
   // The associated object of the active sheet window (an item, a design object), or nullptr.
   virtual TBaseItem* ActiveSheetObject() const { return nullptr; }
   // Marks the active sheet window as needing its lines again.
@@ -75,6 +76,10 @@ class IMainWindowOps {
   // Restores the active child when minimised; gives it the focus.
   virtual void RestoreActiveChildIfMinimised() {}
   virtual void FocusActiveChild() {}
+  // Sets a maximised active child to the normal state (true when it was maximised);
+  // maximises the active child.
+  virtual bool RestoreActiveChildFromMaximised() { return false; }
+  virtual void MaximiseActiveChild() {}
   // The text copy of the active sheet window that shows no associated object (its lines
   // as stored, before they are put in display form).
   virtual std::string ActiveSheetSourceText() const { return {}; }

@@ -26,6 +26,8 @@
 #include "core/files/FileNames.h"
 #include "core/items/ItemList.h"
 #include "shell/ItemDataAnswers.h"
+#include "shell/MainWindowMessages.h"
+#include "core/queue/LineQueue.h"
 #include "shell/ProjectNames.h"
 #include "shell/CascadeLayout.h"
 #include "shell/ProjectOptions.h"
@@ -34,6 +36,7 @@
 #include "shell/ShellFlags.h"
 #include "shell/gui/IdlePump.h"
 #include "shell/gui/MdiViewHost.h"
+#include "shell/gui/MdiMainWindowOps.h"
 #include "shell/gui/SheetCommands.h"
 #include "shell/gui/SheetReports.h"
 #include "shell/gui/StartupDialogs.h"
@@ -172,6 +175,11 @@ void TMainWin::InstallMessageHandlers() {
     return txp::TMsgResult{0};
   });
   InstallSheetCommands(channel_, mdi_, sheetCommands_);
+  // The item, list and window messages; pasting reads the pasted item's lines at once.
+  InstallMainWindowMessages(channel_, [this] {
+    while (!pump_.Running() && QueueSkipBlanks() > 0) dispatcher_.ProcessQueuedLine();
+  });
+  InstallFrameMessages(*this);
 }
 
 void TMainWin::ApplicationStateChanged(Qt::ApplicationState state) {

@@ -17,6 +17,7 @@
 #include "sheets/gui/SheetWindows.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/MdiViewHost.h"
+#include "shell/MainWindowMessages.h"
 
 namespace {
 
@@ -264,13 +265,11 @@ void InstallSheetCommands(txp::MessageDispatcher& channel, QMdiArea* area, TShee
     state.LastWindowItem = ItemList ? ItemList->ItemWithWinNo(static_cast<int>(l)) : nullptr;
     return TMsgResult{0};
   });
-  // A menu line's code: the sheet commands here; a code that is a message of the main
-  // window's own runs as that message.
+  // A menu line's code: the sheet commands here, the other codes of the code table as the
+  // main window runs them; any other code does nothing.
   channel.SetHandler(wmViewerMenuCommand, [mdi, &state, &channel](TMsgParam w, TMsgParam l) {
     if (mdi && RunSheetCommand(static_cast<int>(w), mdi, state)) return TMsgResult{0};
-    if (w >= static_cast<TMsgParam>(wmFirstPrivate) && w <= static_cast<TMsgParam>(wmLastPrivate) &&
-        w != static_cast<TMsgParam>(wmViewerMenuCommand))
-      return channel.Send(static_cast<TMessageId>(w), 0, l);
+    RunViewerMenuCode(channel, w, l);
     return TMsgResult{0};
   });
 }
