@@ -75,12 +75,13 @@ void DisplayItemAt(std::intptr_t index, std::intptr_t view) {
     auto* calc = dynamic_cast<TBaseCalcItem*>(item);
     if (SteelView(view) || TimberView(view)) {
       // A design view of an item without a design shows nothing.
-      if (calc == nullptr) return;
-      if (expand) ExpandDesign(item, SteelView(view), area);
-      if (SteelView(view))
-        calc->StlDisp(doDefault);
-      else
-        calc->TimDisp(doDefault);
+      if (calc != nullptr) {
+        if (expand) ExpandDesign(item, SteelView(view), area);
+        if (SteelView(view))
+          calc->StlDisp(doDefault);
+        else
+          calc->TimDisp(doDefault);
+      }
     } else {
       if (expand) {
         const TItemTypes k = item->What();
