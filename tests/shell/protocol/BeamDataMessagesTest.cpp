@@ -4,6 +4,7 @@
 #include "ProtocolFixture.h"
 
 #include "shell/DesignDataHooks.h"
+#include "shell/ItemDataAnswers.h"
 #include "steel/StlSection.h"
 
 namespace {
@@ -307,6 +308,14 @@ TEST_F(BeamDataMessagesTest, ColumnsAndPostsAnswerThroughTheirSubsystems) {
   EXPECT_EQ(Query(wmAskSectionName, 4), "152x152x23 UC");
   Send(wmSetSection, 4, txp::ToParam(&section));
   EXPECT_EQ(given, &section);
+
+  // A column's reaction is its total dead and/or live load, whatever the support and
+  // factoring: dead 30 kN, live 12 kN.
+  hooks.ItemTotal = [](TBaseItem&, bool dead) { return dead ? 30.0f : 12.0f; };
+  EXPECT_FLOAT_EQ(Single(Send(wmGetReaction, 4, ReactionRequest(2, false, true, false))), 12.0f);
+  EXPECT_FLOAT_EQ(Single(Send(wmGetReaction, 4, ReactionRequest(1, true, false, true))), 30.0f);
+  EXPECT_FLOAT_EQ(Single(Send(wmGetReaction, 4, ReactionRequest(1, true, true, false))), 42.0f);
+  EXPECT_EQ(Send(wmGetReaction, 4, ReactionRequest(1, false, false, false)), PackSingle(0.0f));
 }
 
 TEST_F(BeamDataMessagesTest, TheSheetsOfTheItemOnDisplay) {
