@@ -27,6 +27,7 @@
 #include "core/items/ItemList.h"
 #include "shell/ItemDataAnswers.h"
 #include "shell/MainWindowMessages.h"
+#include "shell/ProjectMessages.h"
 #include "core/queue/LineQueue.h"
 #include "shell/ProjectNames.h"
 #include "shell/CascadeLayout.h"
@@ -180,6 +181,7 @@ void TMainWin::InstallMessageHandlers() {
     while (!pump_.Running() && QueueSkipBlanks() > 0) dispatcher_.ProcessQueuedLine();
   });
   InstallFrameMessages(*this);
+  InstallProjectMessages(channel_, *this, [this](const std::string& fn) { OpenFile(fn); });
 }
 
 void TMainWin::ApplicationStateChanged(Qt::ApplicationState state) {
