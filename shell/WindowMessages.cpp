@@ -1,9 +1,12 @@
 #include "shell/WindowMessages.h"
 
+#include "core/fonts/StandardFonts.h"
 #include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageParams.h"
 #include "platform/channel/MessageDispatcher.h"
 #include "shell/EditorRegistry.h"
 #include "shell/MainWindowOps.h"
+#include "shell/ShellFlags.h"
 
 namespace {
 std::string JoinLines(const TLines& lines) {
@@ -124,5 +127,17 @@ void InstallWindowMessages(txp::MessageDispatcher& main) {
       EditorRegistry().Close(kind);
       return TMsgResult{0};
     });
+  main.SetHandler(wmSetDisplayFont, [](TMsgParam w, TMsgParam l) {
+    const auto* font = txp::FromParam<TFontSpec>(l);
+    if (font == nullptr || w < 0 || w > 7) return TMsgResult{0};
+    SheetFonts[static_cast<std::size_t>(w)] = *font;
+    if (w <= 5)
+      MainWindowOps().RefreshViewers();
+    else if (w == 6)
+      RefitToolbarCaptions = true;  // the toolbar takes the font as its captions are fitted
+    else
+      MainWindowOps().PostToPrjManager(wmPrjMgrUpdate);
+    return TMsgResult{0};
+  });
   main.SetHandler(wmFindPrjManager, [](TMsgParam, TMsgParam) { return MainWindowOps().FindPrjManager(); });
 }

@@ -48,6 +48,7 @@ enum class TViewerCommand {
 };
 TViewerCommand ViewerCommandOf(std::intptr_t code);
 
-// Installs wmAskPrintKindName, the editor messages (wmFind..., wmClose...) and
-// wmFindPrjManager.
+// Installs wmAskPrintKindName, the editor messages (wmFind..., wmClose...),
+// wmFindPrjManager and wmSetDisplayFont (lParam a TFontSpec*: 0..5 the sheet fonts, 6 the
+// toolbar font, 7 the project manager's font).
 void InstallWindowMessages(txp::MessageDispatcher& main);

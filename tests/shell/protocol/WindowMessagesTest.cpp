@@ -2,6 +2,7 @@
 // and closed by kind, and the codes of the sheet windows' menu lines.
 #include "ProtocolFixture.h"
 
+#include "core/fonts/StandardFonts.h"
 #include "shell/WindowMessages.h"
 #include "shell/WindowOrder.h"
 
@@ -141,6 +142,37 @@ TEST_F(WindowMessagesTest, MenuCodesRunTheirCommandAndNoOther) {
   EXPECT_EQ(line, "$t");
   RunViewerMenuCode(main, 2074, 110);
   EXPECT_EQ(main.CountOf(wmCopyViewerText), 1);
+}
+
+TEST_F(WindowMessagesTest, DisplayFontsTakeTheFontGiven) {
+  const auto saved = SheetFonts;
+  TFontSpec font;
+  font.name = "Courier New";
+  font.size = 11;
+  font.bold = true;
+  struct Refresh : RecordingWindowOps {
+    int refreshes = 0;
+    void RefreshViewers() override { ++refreshes; }
+  } refresh;
+  refresh.Manager = true;
+  SetMainWindowOps(&refresh);
+  for (std::intptr_t n : {0, 5}) Send(wmSetDisplayFont, n, txp::ToParam(&font));
+  EXPECT_EQ(SheetFonts[0], font);
+  EXPECT_EQ(SheetFonts[5], font);
+  EXPECT_EQ(refresh.refreshes, 2);
+  Send(wmSetDisplayFont, 6, txp::ToParam(&font));
+  EXPECT_EQ(SheetFonts[6], font);
+  EXPECT_TRUE(RefitToolbarCaptions);
+  Send(wmSetDisplayFont, 7, txp::ToParam(&font));
+  EXPECT_EQ(SheetFonts[7], font);
+  EXPECT_EQ(refresh.Calls, std::vector<std::string>{"PostToPrjManager " + std::to_string(wmPrjMgrUpdate)});
+  // Any other number, or no font: nothing.
+  SheetFonts = saved;
+  Send(wmSetDisplayFont, 8, txp::ToParam(&font));
+  Send(wmSetDisplayFont, 2, 0);
+  EXPECT_EQ(SheetFonts, saved);
+  EXPECT_EQ(refresh.refreshes, 2);
+  SetMainWindowOps(&ops);
 }
 
 TEST(ObjectCopyText, AFlitchSheetCopiesItsBeamsLinesFirst) {
