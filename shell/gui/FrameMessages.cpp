@@ -17,6 +17,7 @@
 #include "shell/gui/MainWin.h"
 #include "shell/gui/MdiMainWindowOps.h"
 #include "shell/gui/MdiViewHost.h"
+#include "shell/gui/SplashScreen.h"
 #include "sheets/gui/Viewer.h"
 #include "timber/TimberBeam.h"
 
@@ -97,6 +98,11 @@ void InstallFrameMessages(TMainWin& main) {
   });
   channel.SetHandler(wmCopyViewerText, [](TMsgParam, TMsgParam) {
     CopyViewerText();
+    return TMsgResult{0};
+  });
+  channel.SetHandler(wmCloseSplash, [](TMsgParam, TMsgParam) {
+    // The splash frees itself as it closes.
+    if (SplashScreen* splash = TheSplash()) splash->close();
     return TMsgResult{0};
   });
   channel.SetHandler(wmRebuildPrjMgrSplitter, [&main](TMsgParam, TMsgParam) {

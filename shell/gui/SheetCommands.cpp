@@ -265,6 +265,11 @@ void InstallSheetCommands(txp::MessageDispatcher& channel, QMdiArea* area, TShee
     state.LastWindowItem = ItemList ? ItemList->ItemWithWinNo(static_cast<int>(l)) : nullptr;
     return TMsgResult{0};
   });
+  // The toolbar's Steel check, as the steel-check dialog and the menus ask for it.
+  channel.SetHandler(wmSteelCheckCmd, [mdi, &state](TMsgParam, TMsgParam) {
+    if (mdi) RunSheetCommand(wmSteelCheckCmd, mdi, state);
+    return TMsgResult{0};
+  });
   // A menu line's code: the sheet commands here, the other codes of the code table as the
   // main window runs them; any other code does nothing.
   channel.SetHandler(wmViewerMenuCommand, [mdi, &state, &channel](TMsgParam w, TMsgParam l) {
