@@ -38,6 +38,10 @@ MdiMainWindowOps::~MdiMainWindowOps() {
   if (&MainWindowOps() == this) SetMainWindowOps(nullptr);
 }
 
+// The main window is gone once its own destructor has run; its children (this among them)
+// go after.
+bool MdiMainWindowOps::Alive() const { return MainWin() == &main_; }
+
 QMdiSubWindow* MdiMainWindowOps::Active() const { return mdi_ ? mdi_->activeSubWindow() : nullptr; }
 
 void MdiMainWindowOps::ReleaseViewers() {
@@ -71,6 +75,7 @@ void MdiMainWindowOps::CloseWindowsWithTag(int winNo) {
 }
 
 TViewHandle MdiMainWindowOps::FindPrjManager() const {
+  if (!Alive()) return 0;
   QDockWidget* dock = main_.PrjMgrDock();
   return dock != nullptr && dock->isVisible() ? reinterpret_cast<TViewHandle>(dock) : 0;
 }
@@ -108,6 +113,7 @@ void MdiMainWindowOps::LinkTextPage() {
 }
 
 void MdiMainWindowOps::RefreshViewers() {
+  if (!Alive()) return;
   // Narrowing and widening the frame has every child lay itself out again.
   main_.resize(main_.width() - 1, main_.height());
   main_.resize(main_.width() + 1, main_.height());
@@ -125,11 +131,15 @@ TRect MdiMainWindowOps::ItemAreaRect() const {
   return TRect::FromBounds(0, 0, s.width(), s.height());
 }
 
-bool MdiMainWindowOps::ChangingForm() const { return main_.SheetCommands().ChangingForm; }
+bool MdiMainWindowOps::ChangingForm() const { return Alive() && main_.SheetCommands().ChangingForm; }
 
-void MdiMainWindowOps::SetPrjNotSaved(bool value) { main_.SetPrjNotSaved(value); }
+void MdiMainWindowOps::SetPrjNotSaved(bool value) {
+  if (Alive()) main_.SetPrjNotSaved(value);
+}
 
-void MdiMainWindowOps::ActiveFormChanged() { main_.ActiveFormChanged(); }
+void MdiMainWindowOps::ActiveFormChanged() {
+  if (Alive()) main_.ActiveFormChanged();
+}
 
 TChildKind MdiMainWindowOps::ActiveChildKind() const {
   QMdiSubWindow* sub = Active();

@@ -51,6 +51,7 @@ class MdiMainWindowOps : public QObject, public IMainWindowOps {
 
  private:
   QMdiSubWindow* Active() const;
+  bool Alive() const;
   TMainWin& main_;
   QPointer<QMdiArea> mdi_;
   bool expand_ = false;
