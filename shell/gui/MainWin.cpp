@@ -178,7 +178,8 @@ void TMainWin::InstallMessageHandlers() {
   InstallSheetCommands(channel_, mdi_, sheetCommands_);
   // The item, list and window messages; pasting reads the pasted item's lines at once.
   InstallMainWindowMessages(channel_, [this] {
-    while (!pump_.Running() && QueueSkipBlanks() > 0) dispatcher_.ProcessQueuedLine();
+    // Bounded, so that a line that keeps putting itself back cannot hold the window.
+    for (int n = 0; n < 100000 && !pump_.Running() && QueueSkipBlanks() > 0; ++n) dispatcher_.ProcessQueuedLine();
   });
   InstallFrameMessages(*this);
   InstallProjectMessages(channel_, *this, [this](const std::string& fn) { OpenFile(fn); });

@@ -318,6 +318,54 @@ TEST_F(BeamDataMessagesTest, ColumnsAndPostsAnswerThroughTheirSubsystems) {
   EXPECT_EQ(Send(wmGetReaction, 4, ReactionRequest(1, false, false, false)), PackSingle(0.0f));
 }
 
+TEST_F(BeamDataMessagesTest, SteelFamiliesAndTimberClassesComeFromTheirData) {
+  // A data file with families 'U' and 'C'; 'C' chosen for use.
+  hooks.FamilyName = [](int n, bool selected, bool longName) {
+    const std::string codes = selected ? "C" : "UC";
+    if (n > static_cast<int>(codes.size())) return std::string();
+    return std::string(longName ? "Long " : "Short ") + codes[static_cast<std::size_t>(n - 1)];
+  };
+  std::vector<std::pair<char, TStlOrder>> asked;
+  hooks.FillCheckList = [&](char code, TStlOrder order, std::vector<std::string>& names) {
+    asked.push_back({code, order});
+    names.push_back(std::string(1, code) + "1");
+  };
+  hooks.SteelTableLines = [](int n, TStlOrder order) {
+    return std::vector<std::string>{"family " + std::to_string(n) + " order " + std::to_string(order)};
+  };
+  hooks.TimberE = [](int index, int members) { return 1000 * index + members; };
+
+  EXPECT_EQ(Query(wmAskFamilyLongName, 1), "Long U");
+  EXPECT_EQ(Query(wmAskFamilyShortName, 2), "Short C");
+  EXPECT_EQ(Query(wmAskFamilyShortName, 0x102), "Short C") << "the low byte of wParam counts";
+  EXPECT_EQ(Query(wmAskSelFamilyLongName, 1), "Long C");
+  EXPECT_EQ(Query(wmAskSelFamilyShortName, 2), "");
+  EXPECT_EQ(Query(wmAskFamilyLongName, 0), "");
+
+  std::vector<std::string> names;
+  Send(wmFillCheckListTable, 'U', txp::ToParam(&names));
+  Send(wmFillCheckListDepth, 'C', txp::ToParam(&names));
+  Send(wmFillCheckListWeight, 'U', txp::ToParam(&names));
+  EXPECT_EQ(names, (std::vector<std::string>{"U1", "C1", "U1"}));
+  EXPECT_EQ(asked, (std::vector<std::pair<char, TStlOrder>>{{'U', soTable}, {'C', soDepth}, {'U', soWeight}}));
+
+  // The section tables: a new list the caller owns.
+  const std::pair<TMessageId, TStlOrder> tables[] = {
+      {wmSteelTableDepth, soDepth}, {wmSteelTableTable, soTable}, {wmSteelTableWeight, soWeight}};
+  for (const auto& [msg, order] : tables) {
+    std::unique_ptr<std::vector<std::string>> lines(txp::FromParam<std::vector<std::string>>(Send(msg, 2)));
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(*lines, std::vector<std::string>{"family 2 order " + std::to_string(order)});
+  }
+
+  EXPECT_EQ(Send(wmGetTimberE, 3, 2), 3002);
+  std::vector<std::string> classes;
+  Send(wmListTimberGrades, 0, txp::ToParam(&classes));
+  std::vector<std::string> expected;
+  ListTimberSpecies(expected);
+  EXPECT_EQ(classes, expected);
+}
+
 TEST_F(BeamDataMessagesTest, TheSheetsOfTheItemOnDisplay) {
   ops.OnDisplay = steel;
   Send(wmShowSteelSummary);
