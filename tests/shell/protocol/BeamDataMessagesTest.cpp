@@ -366,6 +366,22 @@ TEST_F(BeamDataMessagesTest, SteelFamiliesAndTimberClassesComeFromTheirData) {
   EXPECT_EQ(classes, expected);
 }
 
+TEST_F(BeamDataMessagesTest, InExpandModeTheDesignWindowsTakeTheItemAreaToo) {
+  const TRect area = TRect::FromBounds(0, 0, 640, 480);
+  ops.Expand = true;
+  Send(wmDisplayItemAt, 6, 0);  // the beam in steel and timber, its loads sheet
+  EXPECT_EQ(both->WinRect(), area);
+  EXPECT_EQ(both->Stl()->WinRect(), area);
+  EXPECT_EQ(both->Tim()->WinRect(), area);
+  Send(wmDisplayItemAt, 1, 3);  // the timber beam, its timber sheet
+  EXPECT_EQ(timber->Tim()->WinRect(), area);
+  EXPECT_EQ(timber->Events, std::vector<std::string>{"TimDisp " + std::to_string(doDefault)});
+  ops.Expand = false;
+  Send(wmDisplayItemAt, 0, 1);  // the steel beam, its steel sheet, rectangles kept
+  EXPECT_NE(steel->Stl()->WinRect(), area);
+  EXPECT_EQ(steel->Events, std::vector<std::string>{"StlDisp " + std::to_string(doDefault)});
+}
+
 TEST_F(BeamDataMessagesTest, TheSheetsOfTheItemOnDisplay) {
   ops.OnDisplay = steel;
   Send(wmShowSteelSummary);
