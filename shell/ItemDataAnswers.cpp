@@ -9,6 +9,7 @@
 #include "core/model/DesignData.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageDispatcher.h"
+#include "shell/DesignDataHooks.h"
 #include "shell/ProjectOptions.h"
 
 namespace {
@@ -42,6 +43,13 @@ std::intptr_t ReactionRequest(int supportNo, bool dead, bool live, bool factored
 
 std::intptr_t ReactionAnswer(std::intptr_t itemNo, std::intptr_t request) {
   TBaseItem* item = ItemNumbered(itemNo);
+  // A column answers its total dead and live loads; support and factoring do not apply.
+  if (item != nullptr && item->What() == Stanch && DesignDataHooks().ItemTotal) {
+    const bool dead = ((request >> 8) & 0xFF) != 0;
+    const bool live = ((request >> 16) & 0xFF) != 0;
+    return PackSingle((dead ? DesignDataHooks().ItemTotal(*item, true) : 0.0f) +
+                      (live ? DesignDataHooks().ItemTotal(*item, false) : 0.0f));
+  }
   if (item == nullptr || !HasReaction(item->What())) return PackSingle(0.0f);
   auto* beam = dynamic_cast<TBaseCalcItem*>(item);
   if (beam == nullptr) return PackSingle(0.0f);

@@ -15,7 +15,8 @@ std::intptr_t ItemKindAnswer(std::intptr_t itemNo);
 // The reaction asked by wmGetReaction as a Single's bit pattern. request holds four bytes,
 // low byte first: the support number, the dead flag, the live flag, the factored flag.
 // A beam answers React over the chosen loads (the larger of React and ReactLLSpanOnly in a
-// dead + live project); any other item, or none, answers 0.
+// dead + live project); a column its total dead and/or live load (DesignDataHooks);
+// any other item, or none, answers 0.
 std::intptr_t ReactionAnswer(std::intptr_t itemNo, std::intptr_t request);
 
 // The bytes of a reaction request.

@@ -29,6 +29,9 @@
 #include "core/items/ItemList.h"
 #include "core/queue/LineQueue.h"
 #include "shell/ItemDataAnswers.h"
+#include "shell/MainWindowMessages.h"
+#include "shell/ProjectMessages.h"
+#include "core/queue/LineQueue.h"
 #include "shell/ProjectNames.h"
 #include "shell/CascadeLayout.h"
 #include "shell/FrameRules.h"
@@ -38,6 +41,7 @@
 #include "shell/ShellFlags.h"
 #include "shell/gui/IdlePump.h"
 #include "shell/gui/MdiViewHost.h"
+#include "shell/gui/MdiMainWindowOps.h"
 #include "shell/gui/SheetCommands.h"
 #include "shell/gui/SheetReports.h"
 #include "shell/gui/StartupDialogs.h"
@@ -178,6 +182,13 @@ void TMainWin::InstallMessageHandlers() {
     return txp::TMsgResult{0};
   });
   InstallSheetCommands(channel_, mdi_, sheetCommands_);
+  // The item, list and window messages; pasting reads the pasted item's lines at once.
+  InstallMainWindowMessages(channel_, [this] {
+    // Bounded, so that a line that keeps putting itself back cannot hold the window.
+    for (int n = 0; n < 100000 && !pump_.Running() && QueueSkipBlanks() > 0; ++n) dispatcher_.ProcessQueuedLine();
+  });
+  InstallFrameMessages(*this);
+  InstallProjectMessages(channel_, *this, [this](const std::string& fn) { OpenFile(fn); });
 }
 
 void TMainWin::ApplicationStateChanged(Qt::ApplicationState state) {

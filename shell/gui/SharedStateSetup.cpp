@@ -19,6 +19,7 @@
 #include "sheets/ViewerGlobals.h"
 #include "shell/ProjectOptions.h"
 #include "shell/SharedStateHooks.h"
+#include "shell/gui/DesignDataHooksSetup.h"
 #include "shell/gui/MainWin.h"
 #include "shell/gui/SheetReports.h"
 #include "shell/gui/settings_glue/SettingsGlue.h"
@@ -48,6 +49,7 @@ void InstallProgramModel() {
   InstallSheetMarkup();
   InstallPascalScriptEngine();
   InstallDesignHooks();
+  InstallDesignDataHooks();
   InstallSteelBeamDesign();
   InstallProjectOptionProviders();
   TProjectContext& context = ProjectContext();

@@ -22,6 +22,7 @@
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/MainWin.h"
 #include "shell/gui/MdiViewHost.h"
+#include "shell/MainWindowMessages.h"
 #include "steel/BeamSectionHolder.h"
 #include "steel/ColumnSectionHolder.h"
 #include "steel/gui/SectionChooser.h"
@@ -292,13 +293,16 @@ void InstallSheetCommands(txp::MessageDispatcher& channel, QMdiArea* area, TShee
     state.LastWindowItem = ItemList ? ItemList->ItemWithWinNo(static_cast<int>(l)) : nullptr;
     return TMsgResult{0};
   });
-  // A menu line's code: the sheet commands here; a code that is a message of the main
-  // window's own runs as that message.
+  // The toolbar's Steel check, as the steel-check dialog and the menus ask for it.
+  channel.SetHandler(wmSteelCheckCmd, [mdi, &state](TMsgParam, TMsgParam) {
+    if (mdi) RunSheetCommand(wmSteelCheckCmd, mdi, state);
+    return TMsgResult{0};
+  });
+  // A menu line's code: the sheet commands here, the other codes of the code table as the
+  // main window runs them; any other code does nothing.
   channel.SetHandler(wmViewerMenuCommand, [mdi, &state, &channel](TMsgParam w, TMsgParam l) {
     if (mdi && RunSheetCommand(static_cast<int>(w), mdi, state)) return TMsgResult{0};
-    if (w >= static_cast<TMsgParam>(wmFirstPrivate) && w <= static_cast<TMsgParam>(wmLastPrivate) &&
-        w != static_cast<TMsgParam>(wmViewerMenuCommand))
-      return channel.Send(static_cast<TMessageId>(w), 0, l);
+    RunViewerMenuCode(channel, w, l);
     return TMsgResult{0};
   });
 }

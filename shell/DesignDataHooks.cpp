@@ -1,0 +1,6 @@
+#include "shell/DesignDataHooks.h"
+
+TDesignDataHooks& DesignDataHooks() {
+  static TDesignDataHooks hooks;
+  return hooks;
+}

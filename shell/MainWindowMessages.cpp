@@ -1,0 +1,62 @@
+#include "shell/MainWindowMessages.h"
+
+#include "core/queue/LineQueue.h"
+#include "platform/channel/MessageDispatcher.h"
+#include "shell/ItemDataAnswers.h"
+#include "shell/ItemDataMessages.h"
+#include "shell/ItemDisplayMessages.h"
+#include "shell/ItemListMessages.h"
+#include "shell/MainWindowOps.h"
+#include "shell/MoveItems.h"
+#include "shell/WindowMessages.h"
+#include "shell/WindowOrder.h"
+
+void InstallMainWindowMessages(txp::MessageDispatcher& main, std::function<void()> processPastedLines) {
+  InstallItemDataAnswers(main);
+  InstallItemDisplayMessages(main);
+  InstallItemListMessages(main, std::move(processPastedLines));
+  InstallMoveItemMessages(main);
+  InstallWindowOrderMessages(main);
+  InstallWindowMessages(main);
+  InstallBeamDataMessages(main);
+  InstallSheetShowMessages(main);
+  InstallSteelDataMessages(main);
+  InstallTimberDataMessages(main);
+  InstallPageDataMessages(main);
+}
+
+void RunViewerMenuCode(txp::MessageDispatcher& main, std::intptr_t code, std::intptr_t lParam) {
+  IMainWindowOps& ops = MainWindowOps();
+  switch (ViewerCommandOf(code)) {
+    case TViewerCommand::ConvertTextPage:
+      main.Send(wmConvertTextPage, 0, lParam);
+      break;
+    case TViewerCommand::CopyViewerText:
+      main.Send(wmCopyViewerText, 0, lParam);
+      break;
+    case TViewerCommand::Edit:
+      main.Send(wmEditActiveItem, 0, lParam);
+      break;
+    case TViewerCommand::LinkTextPage:
+      ops.LinkTextPage();
+      break;
+    case TViewerCommand::ShowPrjManager:
+      main.Send(wmShowPrjManager, 0, lParam);
+      break;
+    case TViewerCommand::TileAll:
+      QueueAdd("$t");
+      break;
+    case TViewerCommand::ShowStlAnalysis:
+    case TViewerCommand::ShowSteelSummary:
+    case TViewerCommand::ShowTimAnalysis:
+    case TViewerCommand::ShowTimberDetails:
+    case TViewerCommand::ShowTimberSummary:
+    case TViewerCommand::SteelCheck:
+      main.Send(static_cast<TMessageId>(code), 0, lParam);
+      break;
+    // Reloading and saving a text page act on a text page window; the other codes are
+    // the sheet commands of the window system.
+    default:
+      break;
+  }
+}

@@ -1,0 +1,94 @@
+#include "shell/gui/DesignDataHooksSetup.h"
+
+#include <string>
+
+#include "shell/DesignDataHooks.h"
+#include "steel/BaseStlBeam.h"
+#include "steel/SectionFamilies.h"
+#include "steel/SteelCatalogue.h"
+#include "steel/SteelSettings.h"
+#include "steel/StlSection.h"
+#include "steel/column/Stanchion.h"
+#include "timber/TimberList.h"
+#include "timber/TimberPost.h"
+
+namespace {
+
+// The list number SecTableLines takes for an order.
+int TableList(TStlOrder order) {
+  switch (order) {
+    case soWeight:
+      return 1;
+    case soDepth:
+      return 2;
+    default:
+      return 3;
+  }
+}
+
+// The code of the n-th family (1-based) of codes; 0 beyond them.
+char NthCode(const std::string& codes, int n) {
+  return n >= 1 && n <= static_cast<int>(codes.size()) ? codes[static_cast<std::size_t>(n - 1)] : '\0';
+}
+
+}  // namespace
+
+void InstallDesignDataHooks() {
+  TDesignDataHooks& h = DesignDataHooks();
+  h.SectionWidth = [](const TStlSection& s) { return s.Width; };
+  h.SectionIsASB = [](const TStlSection& s) { return s.IsASB(); };
+  h.SectionName = [](const TStlSection& s) { return s.Name(); };
+  h.FillCheckList = [](char code, TStlOrder order, std::vector<std::string>& names) {
+    // A family the data file lacks lists nothing (the catalogue would give its first).
+    if (SecTypesInFile.find(code) == std::string::npos) return;
+    for (int n = 1;; ++n) {
+      const TStlSection* s = NthSection(code, n, order);
+      if (s == nullptr) break;
+      names.push_back(s->CheckListName());
+    }
+  };
+  h.SteelTableLines = [](int familyNo, TStlOrder order) {
+    const char code = NthCode(SecTypesInFile, familyNo);
+    return code != '\0' ? SecTableLines(code, TableList(order)) : std::vector<std::string>{};
+  };
+  h.FamilyName = [](int n, bool selected, bool longName) {
+    const char code = NthCode(selected ? SteelSettingVars.SteelSecs : SecTypesInFile, n);
+    if (code == '\0') return std::string();
+    return longName ? SecTypeDesc(code) : SecTypeAbbrev(code);
+  };
+  h.RedoBearings = [](TBaseItem& design) {
+    // A timber design works its bearings out on each design run.
+    if (auto* stl = dynamic_cast<TBaseStlBeam*>(&design)) stl->RedoBearings();
+  };
+  h.TimberE = [](int index, int members) { return TimberEValue(index, members); };
+  h.ItemData = [](TBaseItem& item) -> void* {
+    if (auto* column = dynamic_cast<TBaseStanchion*>(&item)) return column->Data.get();
+    if (auto* post = dynamic_cast<TBasePost*>(&item)) return post->Data.get();
+    return nullptr;
+  };
+  h.ItemTotal = [](TBaseItem& item, bool dead) {
+    if (auto* column = dynamic_cast<TBaseStanchion*>(&item)) return dead ? column->TotDead : column->TotLive;
+    if (auto* post = dynamic_cast<TBasePost*>(&item)) return dead ? post->TotDead : post->TotLive;
+    return 0.0f;
+  };
+  h.ColumnStressRatio = [](TBaseItem& item) {
+    auto* column = dynamic_cast<TBaseStanchion*>(&item);
+    return column != nullptr ? column->SumStress : 0.0f;
+  };
+  h.ColumnGrade = [](TBaseItem& item) {
+    auto* column = dynamic_cast<TBaseStanchion*>(&item);
+    return column != nullptr ? column->Data->Grade : S275;
+  };
+  h.ColumnSection = [](TBaseItem& item) -> TStlSection* {
+    auto* column = dynamic_cast<TBaseStanchion*>(&item);
+    return column != nullptr ? column->Data->Sect : nullptr;
+  };
+  h.SetColumnSection = [](TBaseItem& item, TStlSection* section) {
+    auto* column = dynamic_cast<TBaseStanchion*>(&item);
+    if (column == nullptr) return;
+    column->Data->Sect = section;
+    column->Data->SSort = soCheck;
+    column->SetEdited(true);
+    column->Refresh();
+  };
+}
