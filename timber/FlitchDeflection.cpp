@@ -1,6 +1,6 @@
 // TFlitchBeam: the middle sections of the flitch check: minimum bearing lengths, the span
-// and cantilever deflections with the timber taking its share of the load, and the final
-// (creep) deflection at mid-span after BS 5268-2:2002 Annex K.
+// (worst live-load pattern) and cantilever deflections with the timber taking its share of
+// the load, and the final (creep) deflection at mid-span after BS 5268-2:2002 Annex K.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -19,8 +19,6 @@ namespace {
 
 std::string Dec(int decimals, double v) { return FloatToStrDec(decimals, false, v); }
 std::string Whole(double v) { return FloatToStrDec(0, true, v); }
-
-constexpr TWhichLoads kAllDurations{duNA, duDead, duLive};
 
 // The quasi-permanent factor psi2 of each live-load class.
 constexpr double kPsi2[] = {0.3, 0.3, 0.6, 0.6, 0.8, 0.6, 0.3, 0.0, 0.0};
@@ -74,9 +72,31 @@ void TFlitchBeam::FlitchSpanDeflection(TFlitchWork& w) {
   if (!beam.IsBeam) return;
   CBV.EI = static_cast<float>(plateEI + EIt);
   const double ie = static_cast<double>(I()) * fE;
-  const double spanDef = beam.SpanDefAll.value;
-  const double Db = spanDef != 0 ? CheckedDiv(w.TimberShareAvg * 1e8 * spanDef, ie) : 0.0;
+  // Each live-load pattern of the span (with dead and live loads and a cantilever: live
+  // load on the span only, everywhere, on the cantilevers only) gives the timber's share of
+  // its bending deflection and of the shear deflection from its own mid-span moment; the
+  // largest total governs.
+  TSpanPattern worst;
+  double Db = 0, Ds = 0;
+  bool first = true;
+  for (const TSpanPattern& sp : SpanPatterns()) {
+    const double db = sp.value != 0 ? CheckedDiv(w.TimberShareAvg * 1e8 * sp.value, ie) : 0.0;
+    const double ds = sp.M0 != 0 ? CheckedDiv(sp.M0 * (w.TimberShareAvg * 1.2 * 16 * 1000000.0),
+                                              static_cast<double>(b) * D * fE)
+                                 : 0.0;
+    if (first || std::fabs(db + ds) > std::fabs(Db + Ds)) {
+      worst = sp;
+      Db = db;
+      Ds = ds;
+    }
+    first = false;
+  }
   if (w.WriteLines) {
+    std::string pattern = "= ";
+    if (worst.pattern == loSpanOnly)
+      pattern = "(LL on span only) = ";
+    else if (worst.pattern == loCantOnly)
+      pattern = "(LL on cantilevers only) = ";
     PrintLines.emplace_back();
     PrintLines.push_back("<e>Deflection");
     PrintLines.emplace_back();
@@ -86,13 +106,12 @@ void TFlitchBeam::FlitchSpanDeflection(TFlitchWork& w) {
     PrintLines.push_back("Timber carries " + Whole(EIt) + "/(" + Whole(EIt) + "+" + Whole(plateEI) + ") = " +
                          Dec(3, w.TimberShareAvg) + " of total load (average case)");
     PrintLines.emplace_back();
-    PrintLines.push_back("Bending deflection = " + SigFig3Str(w.TimberShareAvg) + " x " + SigFig34Str(spanDef) +
-                         " x 10<8>/(" + Whole(fE) + " x " + Whole(I()) + ") = " + Dec(2, Db) + " mm");
+    PrintLines.push_back("Bending deflection " + pattern + SigFig3Str(w.TimberShareAvg) + " x " +
+                         SigFig34Str(worst.value) + " x 10<8>/(" + Whole(fE) + " x " + Whole(I()) + ") = " +
+                         Dec(2, Db) + " mm");
   }
   const double span = beam.Span();
-  const double Mm = beam.BMat(static_cast<float>(span / 2), kAllDurations, loAll, eqNoFactor);
-  const double Ds =
-      Mm != 0 ? CheckedDiv(Mm * (w.TimberShareAvg * 1.2 * 16 * 1000000.0), static_cast<double>(b) * D * fE) : 0.0;
+  const double Mm = worst.M0;
   fShearDef = CheckedSingle(Ds);
   if (w.WriteLines) {
     PrintLines.emplace_back();

@@ -1,5 +1,6 @@
-// The flitch check run directly on a timber design: its silent stop, the K8A bands and the
-// guard of a section that cannot be worked out.
+// The flitch check run directly on a timber design: its silent stop, the K8A bands, the
+// guard of a section that cannot be worked out, cantilevers and the live-load pattern that
+// governs the span deflection.
 #include "TimberBeamFixture.h"
 #include "core/model/DesignData.h"
 #include "platform/channel/MainChannel.h"
@@ -116,4 +117,54 @@ TEST_F(FlitchCheckTest, CantileverRootAndTipDeflection) {
   bool span = false;
   for (const std::string& l : t.DispLines) span = span || l.rfind("Maximum span deflection = ", 0) == 0;
   EXPECT_TRUE(span) << Joined(t.DispLines);
+}
+
+// Dead and live loads with a right cantilever whose live load lifts the span: span 4.0 m,
+// dead 1 kN/m and live 2.5 kN/m on the span, live 4 kN at the tip of a 1.0 m cantilever;
+// 2No 47 x 225 C24 with the 10 x 200 plate (timber share 0.34891 at E min x K9 = 8208,
+// I = 8922.66 cm4, b 94, D 225).
+//   LL on span only: w = 3.5 kN/m on a simple span, EI x deflection at mid-span
+//     5 x 3.5 x 4^4/384 = 11.667 kNm3, M0 = 3.5 x 4^2/8 = 7 kNm;
+//     Db = 0.34891 x 11.667e8/(8208 x 8922.66) = 5.558 mm;
+//     Ds = 0.34891 x 1.2 x 7 x 16e6/(94 x 225 x 8208) = 0.270 mm; T = 5.828 mm (0.0015 L).
+//   LL everywhere: the tip moment 4 x 1.0 = 4 kNm at R2 lifts mid-span by
+//     M L^2/16 = 4 x 16/16 = 4 kNm3: 7.667 kNm3 (the largest along the span, from
+//     w x (L^3 - 2 L x^2 + x^3)/24 - M x (L^2 - x^2)/(6 L), is 7.71 at 1.87 m from R1),
+//     M0 = 7 - 4/2 = 5: T = 3.67 + 0.19 = 3.87 mm.
+//   LL on the cantilever only: 5 x 1 x 4^4/384 - 4 = -0.67 kNm3: smaller still.
+// So live load on the span only governs; live load everywhere would understate the sag by a
+// third.
+//   Creep, from the dead and live-on-span deflections: Dd = 5 x 1 x 4^4/384 = 3.333,
+//   Dl = 8.333; q = 11.667/(11.667 + 0.6 x (3.333 + 0.3 x 8.333)) = 0.76923;
+//   E fin = 8208 x 0.76923 = 6313.8; EI fin = 8922.66 x 0.063138 = 563.36;
+//   t = 563.36/(563.36 + 1366.67) = 0.29189; g = 0.29189/(0.76923 x 0.34891) = 1.0876;
+//   Df = 5.828 x 1.0876 = 6.34 mm (0.0016 L), on the governing total.
+TEST_F(FlitchCheckTest, SpanDeflectionTakesLiveLoadOnTheSpanOnlyBesideARightCantilever) {
+  MakeBeam(4.0f, {{'U', 'D', "1", "", "", ""}, {'U', 'L', "2.5", "", "", ""}, {'P', 'L', "4", "5", "", ""}},
+           {"2No 47", "225", "C24", 2}, true);
+  ASSERT_TRUE(beam_->IsR2Cant);
+  ASSERT_FALSE(beam_->IsR1Cant);
+  TFlitchBeam& t = Tim();
+  t.Data->Flitched = true;
+  t.Data->fbXP = "10";
+  t.Data->fdXP = "200";
+  t.Data->fBoltDiam = 12;
+  t.Data->fBoltOffset = 50;
+  Design();
+  SCOPED_TRACE(Joined(t.PrintLines));
+  EXPECT_TRUE(HasLine(t.PrintLines,
+                      "Bending deflection (LL on span only) = 0.349 x 11.7 x 10<8>/(8,208 x 8,923) = 5.56 mm"));
+  EXPECT_TRUE(
+      HasLine(t.PrintLines, "Mid-span shear deflection = 0.349 x 1.2 x 7.00 x 10<6>/(E/16) x 94 x 225 = 0.27 mm"));
+  EXPECT_NEAR(t.ShearDef(), 0.2701, 0.0005);
+  EXPECT_TRUE(HasLine(t.PrintLines, "Total deflection = 5.56 + 0.27 = 5.83 mm  (0.0015 L)  OK"));
+  bool split = false;
+  for (const std::string& l : t.PrintLines)
+    split = split || l.find("Defl<\\>dead</> = 3.33  Defl<\\>live</> = 8.33") != std::string::npos;
+  EXPECT_TRUE(split);
+  EXPECT_TRUE(HasLine(t.PrintLines, "Final deflection = 5.83 x 1.09 = 6.34 mm  (0.0016 L)  OK"));
+  bool summary = false;
+  for (const std::string& l : t.DispLines) summary = summary || l.rfind("Maximum span deflection = 5.83 mm", 0) == 0;
+  EXPECT_TRUE(summary) << Joined(t.DispLines);
+  EXPECT_FALSE(t.FailModes.Has(fmDeflection));
 }
