@@ -1,6 +1,7 @@
 #include "sheets/notes/EditorTexts.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/text/TextHelpers.h"
 
@@ -51,6 +52,41 @@ std::string JoinCrLf(const std::vector<std::string>& lines) {
   std::string s;
   for (const auto& l : lines) s += l + "\r\n";
   return s;
+}
+
+std::vector<TScriptRoutine> ScriptRoutines(const std::vector<std::string>& lines) {
+  std::vector<TScriptRoutine> out;
+  bool inBrace = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string l = lines[i];
+    if (inBrace) {
+      const std::size_t end = l.find('}');
+      if (end == std::string::npos) continue;
+      l = l.substr(end + 1);
+      inBrace = false;
+    }
+    const std::size_t open = l.find('{');
+    if (open != std::string::npos && l.find('}', open) == std::string::npos) inBrace = true;
+    std::size_t p = l.find_first_not_of(" \t");
+    if (p == std::string::npos) continue;
+    const std::string upper = UpperCaseAscii(l.substr(p));
+    bool isFunction = false;
+    std::size_t skip = 0;
+    if (upper.rfind("FUNCTION ", 0) == 0) {
+      isFunction = true;
+      skip = 9;
+    } else if (upper.rfind("PROCEDURE ", 0) == 0) {
+      skip = 10;
+    } else {
+      continue;
+    }
+    std::size_t a = l.find_first_not_of(" \t", p + skip);
+    if (a == std::string::npos) continue;
+    std::size_t b = a;
+    while (b < l.size() && (std::isalnum(static_cast<unsigned char>(l[b])) || l[b] == '_' || l[b] == '.')) ++b;
+    if (b > a) out.push_back({l.substr(a, b - a), isFunction, static_cast<int>(i) + 1});
+  }
+  return out;
 }
 
 std::optional<std::pair<int, int>> ScriptErrorPosition(const std::string& message) {

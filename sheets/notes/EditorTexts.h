@@ -17,6 +17,15 @@ std::string JoinCrLf(const std::vector<std::string>& lines);
 // ("... at position 3,7"); nothing when the message names none.
 std::optional<std::pair<int, int>> ScriptErrorPosition(const std::string& message);
 
+// The routines a script declares, in the order written, for the source explorer. A plain
+// scan of the lines, so that a script half typed still shows its routines.
+struct TScriptRoutine {
+  std::string name;
+  bool isFunction = false;
+  int line = 0;  // from 1
+};
+std::vector<TScriptRoutine> ScriptRoutines(const std::vector<std::string>& lines);
+
 // The script variables pane: for beam kinds the beam's values (values, when known) in two
 // decimals, then the product code and a double rule.
 std::vector<std::string> ScriptVariablesPane(bool beamKind, const std::optional<TBeamScriptValues>& values);

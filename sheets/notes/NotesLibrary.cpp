@@ -43,7 +43,8 @@ int TNotesLibrary::Set(int index, const std::string& title, TNoteText text) {
     notes_.emplace_back();
     index = Count() - 1;
   }
-  ReflowNote(text.lines);
+  // A script is code: joining its lines would turn it into one comment line.
+  if (text.Format() == nfText) ReflowNote(text.lines);
   notes_[index] = {title, std::move(text)};
   return index;
 }

@@ -7,7 +7,7 @@
 
 #include "platform/text/TextEncoding.h"
 
-enum TNoteFormat { nfText, nfPascal };
+#include "core/sheettypes/SheetTypes.h"  // TNoteFormat
 
 // One note: its lines and the encoding it is written back in.
 struct TNoteText {
@@ -35,7 +35,8 @@ class TNotesLibrary {
   const std::string& Title(int index) const;
   const TNoteText& Note(int index) const;
   // Stores a note: a negative index or one past the end appends. A text without sheet
-  // markup tags is reflowed (see ReflowNote) before it is stored. Returns the index used.
+  // markup tags is reflowed (see ReflowNote) before it is stored; a script never is.
+  // Returns the index used.
   int Set(int index, const std::string& title, TNoteText text);
   // Appends as it stands (no reflow), as an imported file is taken.
   int Append(const std::string& title, TNoteText text);

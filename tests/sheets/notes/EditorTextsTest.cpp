@@ -89,3 +89,18 @@ TEST(EditorTexts, ExampleFunctionsCompileAndRun) {
   engine.ClearSource();
   EXPECT_EQ(out, Lines{"3.14 OK8"});
 }
+
+TEST(EditorTexts, RoutinesAreFoundInTheOrderWritten) {
+  const Lines src = {"// a script", "function Str2DP(X: single): string;", "begin end;", "  procedure Show;",
+                     "{ procedure Hidden; }", "{", "function AlsoHidden: integer;", "}", "PROCEDURE Upper;", "begin",
+                     "end."};
+  const auto r = ScriptRoutines(src);
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[0].name, "Str2DP");
+  EXPECT_TRUE(r[0].isFunction);
+  EXPECT_EQ(r[0].line, 2);
+  EXPECT_EQ(r[1].name, "Show");
+  EXPECT_FALSE(r[1].isFunction);
+  EXPECT_EQ(r[2].name, "Upper");
+  EXPECT_EQ(r[2].line, 9);
+}

@@ -17,6 +17,8 @@ TEST(NotesLibrary, SetReflowsPlainNotesAndKeepsTaggedOnesLineForLine) {
       {"a long run of blanks", {"a        b"}, {"a b"}},
       {"markup tag kept line for line", {"<e>Heading", "text", "", "more"}, {"<e>Heading", "text", "", "more"}},
       {"empty", {}, {}},
+      {"a script is kept line for line", {"// check", "x := 1;", "", "Output.Add('a  b');"},
+       {"// check", "x := 1;", "", "Output.Add('a  b');"}},
   };
   for (const auto& c : cases) {
     TNotesLibrary lib;
