@@ -23,6 +23,7 @@
 #include "core/files/Folders.h"
 #include "core/gui/ColourTabs.h"
 #include "core/gui/DialogHelpers.h"
+#include "core/gui/HelpTopics.h"
 #include "core/gui/GridHelpers.h"
 #include "core/gui/QtConvert.h"
 #include "core/model/DesignData.h"
@@ -33,16 +34,14 @@
 #include "sheets/gui/ScriptEditor.h"
 #include "sheets/gui/TextEditor.h"
 #include "sheets/notes/EditorTexts.h"
+#include "sheets/notes/NotesWindowPlaces.h"
 #include "sheets/notes/StdNotes.h"
 #include "platform/text/TextLines.h"
 
 namespace {
 
 constexpr int LibraryWidth = 620;
-int& LibraryHeight() {
-  static int h = 520;
-  return h;
-}
+int& LibraryHeight() { return NotesWindowPlaces().LibraryHeight; }
 
 const char* const NotesFilter = "Common scripts (*.arpas);;Torvex scripts (*.arspas);;Text file (*.txt);;Any file (*)";
 
@@ -215,7 +214,7 @@ TNoteEditDlg::TNoteEditDlg(QWidget* parent) : QDialog(parent) {
     title_->setText(Q(BareFileName(file.toStdString())));
     AddNote();
   });
-  connect(help, &QPushButton::clicked, this, [] { FlashNotice("Help is not built yet", "", 0); });
+  connect(help, &QPushButton::clicked, this, [] { OpenHelpTopic(100046); });
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
   setFixedWidth(LibraryWidth);

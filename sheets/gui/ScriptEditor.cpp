@@ -22,6 +22,7 @@
 #include "core/fonts/StandardFonts.h"
 #include "core/gui/ConfirmChangesDialog.h"
 #include "core/gui/DialogHelpers.h"
+#include "core/gui/HelpTopics.h"
 #include "core/gui/QtConvert.h"
 #include "core/items/ItemList.h"
 #include "core/model/BaseItem.h"
@@ -33,18 +34,14 @@
 #include "sheets/gui/ViewPane.h"
 #include "sheets/notes/EditorTexts.h"
 #include "sheets/notes/HandledScripts.h"
+#include "sheets/notes/NotesWindowPlaces.h"
 #include "sheets/notes/StdNotes.h"
 
 namespace {
 
-struct TScriptEditorPlaces {
-  QRect bounds{100, 100, 900, 680};
-  int outputHeight = 190;
-  int explorerWidth = 150;
-};
-TScriptEditorPlaces& Places() {
-  static TScriptEditorPlaces p;
-  return p;
+QRect StoredBounds() {
+  const TNotesWindowPlaces& p = NotesWindowPlaces();
+  return {p.ScriptEditorLeft, p.ScriptEditorTop, p.ScriptEditorWidth, p.ScriptEditorHeight};
 }
 
 bool IsBeamKind(TItemTypes t) { return t == LoadsOnly || t == StlBeam || t == TimBeam || t == ABeam; }
@@ -203,11 +200,14 @@ TScriptEditor::TScriptEditor(QWidget* parent) : QDialog(parent) {
   connect(run_, &QPushButton::clicked, this, [this] { RunScript(); });
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [] { FlashNotice("Help is not built yet", "", 0); });
+  connect(help, &QPushButton::clicked, this, [] { OpenHelpTopic(100071); });
 
-  setGeometry(Places().bounds);
-  hsplit_->setSizes({Places().explorerWidth, std::max(200, Places().bounds.width() - Places().explorerWidth)});
-  vsplit_->setSizes({std::max(200, Places().bounds.height() - Places().outputHeight), Places().outputHeight});
+  const TNotesWindowPlaces& places = NotesWindowPlaces();
+  setGeometry(StoredBounds());
+  hsplit_->setSizes({places.ScriptEditorLeftPanelWidth,
+                     std::max(200, places.ScriptEditorWidth - places.ScriptEditorLeftPanelWidth)});
+  vsplit_->setSizes({std::max(200, places.ScriptEditorHeight - places.ScriptEditorOutputHeight),
+                     places.ScriptEditorOutputHeight});
   CheckPos(this, nullptr);
 }
 
@@ -424,9 +424,13 @@ void TScriptEditor::done(int r) {
       if (answer == mrCancel) return;
       if (answer == mrYes) r = QDialog::Accepted;
     }
-    Places().bounds = geometry();
-    if (pages_->height() > 0) Places().outputHeight = pages_->height();
-    if (explorer_->width() > 0) Places().explorerWidth = explorer_->width();
+    TNotesWindowPlaces& places = NotesWindowPlaces();
+    places.ScriptEditorLeft = geometry().left();
+    places.ScriptEditorTop = geometry().top();
+    places.ScriptEditorWidth = geometry().width();
+    places.ScriptEditorHeight = geometry().height();
+    if (pages_->height() > 0) places.ScriptEditorOutputHeight = pages_->height();
+    if (explorer_->width() > 0) places.ScriptEditorLeftPanelWidth = explorer_->width();
     Buffer = ScriptLines();
     EditorFont = FromQFont(memo_->font());
   } catch (const std::exception& e) {

@@ -17,23 +17,30 @@
 #include "core/fonts/StandardFonts.h"
 #include "core/gui/ConfirmChangesDialog.h"
 #include "core/gui/DialogHelpers.h"
+#include "core/gui/HelpTopics.h"
 #include "core/gui/QtConvert.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
 #include "platform/text/TextLines.h"
 #include "sheets/notes/EditorTexts.h"
+#include "sheets/notes/NotesWindowPlaces.h"
 #include "sheets/notes/StdNotes.h"
-
-bool TTextEditor::ApplyCloses = false;
 
 namespace {
 QPointer<TTextEditor>& Modeless() {
   static QPointer<TTextEditor> editor;
   return editor;
 }
-QRect& StoredBounds() {
-  static QRect r(50, 50, 640, 420);
-  return r;
+QRect StoredBounds() {
+  const TNotesWindowPlaces& p = NotesWindowPlaces();
+  return {p.EditorLeft, p.EditorTop, p.EditorWidth, p.EditorHeight};
+}
+void StoreBounds(const QRect& r) {
+  TNotesWindowPlaces& p = NotesWindowPlaces();
+  p.EditorLeft = r.left();
+  p.EditorTop = r.top();
+  p.EditorWidth = r.width();
+  p.EditorHeight = r.height();
 }
 
 std::vector<std::string> MemoLines(const QPlainTextEdit* memo) {
@@ -127,7 +134,7 @@ TTextEditor::TTextEditor(QWidget* parent) : QDialog(parent) {
   connect(apply_, &QPushButton::clicked, this, [this] { ApplyClicked(); });
   connect(undo_, &QPushButton::clicked, this, [this] { Gather(); });
   connect(close_, &QPushButton::clicked, this, &QDialog::close);
-  connect(help, &QPushButton::clicked, this, [] { FlashNotice("Help is not built yet", "", 0); });
+  connect(help, &QPushButton::clicked, this, [] { OpenHelpTopic(100037); });
 
   setGeometry(StoredBounds());
   CheckPos(this, nullptr);
@@ -141,7 +148,7 @@ TTextEditor::~TTextEditor() {
 void TTextEditor::SetTextChanged(bool changed) {
   if (changed == changed_) return;
   changed_ = changed;
-  apply_->setEnabled(changed || ApplyCloses);
+  apply_->setEnabled(changed || NotesWindowPlaces().ApplyCloses);
   undo_->setEnabled(changed);
 }
 
@@ -209,7 +216,7 @@ void TTextEditor::UseNote(bool append) {
 
 void TTextEditor::ApplyClicked() {
   Scatter();
-  if (itemId_ < 0 || ApplyCloses) {
+  if (itemId_ < 0 || NotesWindowPlaces().ApplyCloses) {
     setResult(QDialog::Accepted);
     if (itemId_ < 0) accept();
   }
@@ -230,7 +237,7 @@ void TTextEditor::closeEvent(QCloseEvent* event) {
     }
   }
   SendToMain(wmBringMainToFront);
-  if (!isMaximized() && !isMinimized()) StoredBounds() = geometry();
+  if (!isMaximized() && !isMinimized()) StoreBounds(geometry());
   EditorFont = FromQFont(memo_->font());
   PostToMain(wmEditorClosed);
   event->accept();

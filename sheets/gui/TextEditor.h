@@ -40,8 +40,6 @@ class TTextEditor : public QDialog {
   QLabel* CursorPos() const { return cursorPos_; }
 
   void UseNote(bool append);
-  // The "Apply closes" setting.
-  static bool ApplyCloses;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

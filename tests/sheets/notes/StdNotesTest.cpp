@@ -121,6 +121,7 @@ TEST_F(StdNotesTest, EncodingsSurviveASave) {
 
 TEST_F(StdNotesTest, UnknownElementsOfTheFileSurviveASave) {
   txp::TCompoundFile f;
+  f.version = 4;
   f.root.classId = txp::TClassId{9, 8, 7};
   f.root.Stream("Titles").bytes = "A\r\n";
   f.root.Stream("0").bytes = "a\r\n";
@@ -133,6 +134,7 @@ TEST_F(StdNotesTest, UnknownElementsOfTheFileSurviveASave) {
   SetStdNote(0, "A2", TNoteText{{"changed"}});
   SaveStdNotes();
   const txp::TCompoundFile back = ReadFile();
+  EXPECT_EQ(back.version, 4);
   EXPECT_EQ(back.root.classId, f.root.classId);
   EXPECT_EQ(back.root.Find("Extra")->bytes, "kept");
   ASSERT_NE(back.root.Find("Pool"), nullptr);

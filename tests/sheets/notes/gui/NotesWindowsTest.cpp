@@ -23,7 +23,9 @@
 #include "core/model/BaseCalcItem.h"
 #include "core/script/PascalScriptEngine.h"
 #include "core/script/ScriptEngine.h"
+#include "fakes/FakeMainWindow.h"
 #include "fakes/RecordingUserMessages.h"
+#include "platform/channel/MessageIds.h"
 #include "sheets/gui/LibraryDialog.h"
 #include "sheets/gui/ScriptCodeEdit.h"
 #include "sheets/gui/ScriptEditor.h"
@@ -298,4 +300,37 @@ TEST_F(NotesWindows, ScriptEditorModalReturnsTheEditedScriptOnOk) {
   });
   EXPECT_EQ(EditScriptModal(nullptr, "Standard note", script, ABeam, 0), mrOk);
   EXPECT_EQ(script, (Lines{"// two", "Output.Add('x');"}));
+}
+
+// The modeless editor writes straight into the page's lines, tells the main window, and asks
+// before it leaves a page with unsaved changes (No discards them).
+TEST_F(NotesWindows, ModelessTextEditorGathersAndScattersPages) {
+  FakeMainWindow main;
+  Lines page1 = {"Page one"}, page2 = {"Page two"};
+  main.SetHandler(wmGetTextPageLines, [&](txp::TMsgParam w, txp::TMsgParam) -> txp::TMsgParam {
+    return reinterpret_cast<txp::TMsgParam>(w == 1 ? &page1 : &page2);
+  });
+  ShowTextEditor("", 1);
+  TTextEditor* ed = OpenTextEditor();
+  ASSERT_NE(ed, nullptr);
+  EXPECT_EQ(ed->windowTitle(), "ITEM 1 PROJECT TEXT");
+  EXPECT_EQ(ed->Memo()->toPlainText(), "Page one");
+  EXPECT_FALSE(ed->ApplyButton()->isEnabled());
+  ed->Memo()->setPlainText("Page one edited   \n\n");
+  EXPECT_TRUE(ed->ApplyButton()->isEnabled());
+  ed->ApplyButton()->click();
+  EXPECT_EQ(page1, Lines{"Page one edited"});
+  EXPECT_EQ(main.CountOf(wmSaveTextPage), 1);
+  EXPECT_TRUE(ed->isVisible());
+
+  ed->Memo()->setPlainText("Unsaved");
+  messages.QueueAnswer(mrNo);
+  ShowTextEditor("", 2);
+  EXPECT_EQ(OpenTextEditor(), ed);
+  EXPECT_EQ(page1, Lines{"Page one edited"});
+  EXPECT_EQ(ed->Memo()->toPlainText(), "Page two");
+  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
+  EXPECT_EQ(messages.TaskBoxes()[0].instruction, "Save changes?");
+  ed->close();
+  QApplication::processEvents();
 }
