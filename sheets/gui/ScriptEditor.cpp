@@ -52,8 +52,8 @@ QPushButton* Button(const QString& text, QWidget* parent = nullptr) {
   return b;
 }
 
-QFont Capped(const TFontSpec& spec, int maxPoints) {
-  QFont f = ToQFont(spec);
+QFont Capped(const TFontSpec& font, int maxPoints) {
+  QFont f = ToQFont(font);
   if (f.pointSize() > maxPoints) f.setPointSize(maxPoints);
   return f;
 }
