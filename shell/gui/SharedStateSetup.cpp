@@ -17,11 +17,13 @@
 #include "core/script/ScriptEngine.h"
 #include "sheets/SheetMarkup.h"
 #include "sheets/ViewerGlobals.h"
+#include "sheets/notes/StdNotes.h"
 #include "shell/ProjectOptions.h"
 #include "shell/SharedStateHooks.h"
 #include "shell/gui/DesignDataHooksSetup.h"
 #include "shell/gui/MainWin.h"
 #include "shell/gui/SheetReports.h"
+#include "shell/gui/settings_glue/NotesSettingsGlue.h"
 #include "shell/gui/settings_glue/SettingsGlue.h"
 #include "shell/settings/ConfigReadSave.h"
 #include "shell/settings/SettingsVars.h"
@@ -52,6 +54,7 @@ void InstallProgramModel() {
   InstallDesignDataHooks();
   InstallSteelBeamDesign();
   InstallProjectOptionProviders();
+  InstallStdNotesLibrary();
   TProjectContext& context = ProjectContext();
   context.Initials = [] { return AppSettings.UserInitials; };
   context.FieldCaption = [](int n) {
@@ -83,6 +86,7 @@ void RegisterStartupSharedState() {
   AddSharedStateHook({"SettingsClients",
                       [] { RegisterSettingsGlue(); },
                       {}});
+  AddSharedStateHook({"NotesSettings", RegisterNotesSettingsGlue, {}});
   AddSharedStateHook({"Config", InitConfig, {}});
   AddSharedStateHook({"Queue", CreateQueue, FreeQueue});
   AddSharedStateHook({"ItemClipboard", CreateItemClipboard, FreeItemClipboard});
@@ -90,4 +94,5 @@ void RegisterStartupSharedState() {
   AddSharedStateHook({"VersionInfo", SetVersionInfo, {}});
   AddSharedStateHook({"DefaultData", CreateDefaultData, FreeDefaultData});
   AddSharedStateHook({"ScriptEngine", InstallPascalScriptEngine, FreeScriptEngine});
+  AddSharedStateHook({"StdNotes", CreateStdNotes, FreeStdNotes});
 }

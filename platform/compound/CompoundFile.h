@@ -1,0 +1,60 @@
+#pragma once
+// Compound files (structured storage): a root storage holding named streams and
+// sub-storages. A file is read whole into a tree of elements and written whole: libgsf
+// cannot change a file in place, so a save builds the new file in memory, writes it beside
+// the old one and renames it over. Every element and class id read is written back as it
+// was, so elements this program does not know survive a save untouched.
+// This header holds no glib types: Qt code may include it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace txp {
+
+using TClassId = std::array<std::uint8_t, 16>;
+
+// Element names are limited by the file format; longer names are refused before a save.
+inline constexpr std::size_t MaxCompoundNameLength = 31;
+
+struct TCompoundElement {
+  std::string name;
+  bool storage = false;
+  std::string bytes;                       // a stream's contents
+  TClassId classId{};                      // a storage's class id (all zero: none)
+  std::vector<TCompoundElement> children;  // a storage's elements, in file order
+
+  // The child of that name (exact match), or nullptr.
+  const TCompoundElement* Find(std::string_view childName) const;
+  TCompoundElement* Find(std::string_view childName);
+  // The stream of that name, made (at the end) when missing; a storage of that name is
+  // replaced by an empty stream.
+  TCompoundElement& Stream(std::string_view childName);
+  bool Remove(std::string_view childName);
+};
+
+struct TCompoundFile {
+  int version = 3;  // 3: 512-byte sectors; 4: 4096-byte sectors
+  TCompoundElement root{"Root Entry", true, {}, {}, {}};
+};
+
+// Whether the bytes begin with the compound-file signature.
+bool HasCompoundSignature(std::string_view bytes);
+// Whether the file exists and begins with the compound-file signature.
+bool IsCompoundFile(const std::string& path);
+
+// Reads every element of a compound file held in memory. On failure returns false with a
+// message in *error; out then holds the elements read before the failure.
+bool ParseCompound(std::string_view bytes, TCompoundFile& out, std::string* error = nullptr);
+// The same for a file on disk.
+bool LoadCompound(const std::string& path, TCompoundFile& out, std::string* error = nullptr);
+
+// The bytes of a compound file holding the tree. False (with *error) when a name is empty
+// or too long, a storage holds two elements of one name, or libgsf fails.
+bool BuildCompound(const TCompoundFile& file, std::string& bytes, std::string* error = nullptr);
+// Writes the tree to path through a temporary file renamed over it: a failure leaves any
+// old file as it was.
+bool SaveCompound(const std::string& path, const TCompoundFile& file, std::string* error = nullptr);
+
+}  // namespace txp

@@ -1,0 +1,280 @@
+#include "sheets/gui/TextEditor.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include "core/UserMessages.h"
+#include "core/fonts/StandardFonts.h"
+#include "core/gui/ConfirmChangesDialog.h"
+#include "core/gui/DialogHelpers.h"
+#include "core/gui/HelpTopics.h"
+#include "core/gui/QtConvert.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageIds.h"
+#include "platform/text/TextLines.h"
+#include "sheets/notes/EditorTexts.h"
+#include "sheets/notes/NotesWindowPlaces.h"
+#include "sheets/notes/StdNotes.h"
+
+namespace {
+QPointer<TTextEditor>& Modeless() {
+  static QPointer<TTextEditor> editor;
+  return editor;
+}
+QRect StoredBounds() {
+  const TNotesWindowPlaces& p = NotesWindowPlaces();
+  return {p.EditorLeft, p.EditorTop, p.EditorWidth, p.EditorHeight};
+}
+void StoreBounds(const QRect& r) {
+  TNotesWindowPlaces& p = NotesWindowPlaces();
+  p.EditorLeft = r.left();
+  p.EditorTop = r.top();
+  p.EditorWidth = r.width();
+  p.EditorHeight = r.height();
+}
+
+std::vector<std::string> MemoLines(const QPlainTextEdit* memo) {
+  std::vector<std::string> lines;
+  const QString text = memo->toPlainText();
+  if (text.isEmpty()) return lines;
+  for (const QString& l : text.split('\n')) lines.push_back(l.toStdString());
+  return lines;
+}
+
+void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
+  QStringList list;
+  for (const auto& l : lines) list << Q(l);
+  memo->setPlainText(list.join('\n'));
+}
+}  // namespace
+
+TTextEditor::TTextEditor(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("TEXT EDITOR"));
+  setMinimumSize(525, 200);
+  setMaximumSize(2000, 2000);
+  setSizeGripEnabled(true);
+  SetDefFont(this);
+  auto* top = new QVBoxLayout(this);
+  auto* header = new QHBoxLayout;
+  auto* cut = new QPushButton(QStringLiteral("Cut"));
+  auto* copy = new QPushButton(QStringLiteral("Copy"));
+  auto* paste = new QPushButton(QStringLiteral("Paste"));
+  header->addWidget(cut);
+  header->addWidget(copy);
+  header->addWidget(paste);
+  header->addStretch(1);
+  link_ = new QCheckBox(QStringLiteral("Link lines"));
+  link_->setToolTip(QStringLiteral("If checked consecutive untagged lines will be linked into paragraphs"));
+  header->addWidget(link_);
+  top->addLayout(header);
+  auto* library = new QHBoxLayout;
+  library->addWidget(new QLabel(QStringLiteral("Library")));
+  use_ = new QPushButton(QStringLiteral("Use this note"));
+  add_ = new QPushButton(QStringLiteral("Add this note"));
+  notes_ = new QComboBox;
+  notes_->setMinimumContentsLength(24);
+  notes_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  library->addWidget(use_);
+  library->addWidget(add_);
+  library->addWidget(notes_, 1);
+  top->addLayout(library);
+
+  memo_ = new QPlainTextEdit;
+  memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo_->setFont(ToQFont(EditorFont));
+  top->addWidget(memo_, 1);
+
+  auto* footer = new QHBoxLayout;
+  cursorPos_ = new QLabel(QStringLiteral(" 1:1 "));
+  cursorPos_->setToolTip(QStringLiteral("Row/column"));
+  auto* font = new QPushButton(QStringLiteral("Change editor font"));
+  apply_ = new QPushButton(QStringLiteral("Apply"));
+  undo_ = new QPushButton(QStringLiteral("Undo"));
+  close_ = new QPushButton(QStringLiteral("Close"));
+  auto* help = new QPushButton(QStringLiteral("Help"));
+  footer->addWidget(cursorPos_);
+  footer->addWidget(font);
+  footer->addStretch(1);
+  for (QPushButton* b : {apply_, undo_, close_, help}) footer->addWidget(b);
+  top->addLayout(footer);
+
+  for (QPushButton* b : {cut, copy, paste, use_, add_, font, apply_, undo_, close_, help}) b->setAutoDefault(false);
+
+  for (const auto& e : ListStdNoteTitles(true, false)) notes_->addItem(Q(e.title), e.index);
+  const bool haveNotes = notes_->count() > 0;
+  notes_->setEnabled(haveNotes);
+  use_->setEnabled(haveNotes);
+  add_->setEnabled(haveNotes);
+
+  connect(cut, &QPushButton::clicked, memo_, &QPlainTextEdit::cut);
+  connect(copy, &QPushButton::clicked, memo_, &QPlainTextEdit::copy);
+  connect(paste, &QPushButton::clicked, memo_, &QPlainTextEdit::paste);
+  connect(use_, &QPushButton::clicked, this, [this] { UseNote(false); });
+  connect(add_, &QPushButton::clicked, this, [this] { UseNote(true); });
+  connect(link_, &QCheckBox::clicked, this, [this] { SetTextChanged(true); });
+  connect(memo_, &QPlainTextEdit::textChanged, this, [this] {
+    if (!gathering_) SetTextChanged(true);
+  });
+  connect(memo_, &QPlainTextEdit::cursorPositionChanged, this, [this] { ShowCursorPos(); });
+  connect(font, &QPushButton::clicked, this, [this] {
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, memo_->font(), this);
+    if (ok) memo_->setFont(f);
+  });
+  connect(apply_, &QPushButton::clicked, this, [this] { ApplyClicked(); });
+  connect(undo_, &QPushButton::clicked, this, [this] { Gather(); });
+  connect(close_, &QPushButton::clicked, this, &QDialog::close);
+  connect(help, &QPushButton::clicked, this, [] { OpenHelpTopic(100037); });
+
+  setGeometry(StoredBounds());
+  CheckPos(this, nullptr);
+  SetTextChanged(false);
+}
+
+TTextEditor::~TTextEditor() {
+  if (itemId_ < 0) delete textPtr_;
+}
+
+void TTextEditor::SetTextChanged(bool changed) {
+  if (changed == changed_) return;
+  changed_ = changed;
+  apply_->setEnabled(changed || NotesWindowPlaces().ApplyCloses);
+  undo_->setEnabled(changed);
+}
+
+void TTextEditor::ShowCursorPos() {
+  const QTextCursor c = memo_->textCursor();
+  cursorPos_->setText(QStringLiteral(" %1:%2 ").arg(c.blockNumber() + 1).arg(c.positionInBlock() + 1));
+}
+
+void TTextEditor::Gather() {
+  try {
+    if (textPtr_ != nullptr) {
+      gathering_ = true;
+      SetMemoLines(memo_, *textPtr_);
+      gathering_ = false;
+    }
+    if (link_->isEnabled()) link_->setChecked(SendToMain(wmGetLinkLines, itemId_) == 1);
+    SetTextChanged(false);
+  } catch (const std::exception& e) {
+    gathering_ = false;
+    WarningBox("Error", std::string("Text editor gather error: ") + e.what());
+  }
+}
+
+void TTextEditor::Scatter() {
+  try {
+    if (textPtr_ == nullptr) return;
+    *textPtr_ = StoredEditorLines(MemoLines(memo_));
+    if (link_->isEnabled()) SendToMain(wmSetLinkLines, itemId_, link_->isChecked() ? 1 : 0);
+    SetTextChanged(false);
+    if (itemId_ > 0) {
+      SendToMain(wmRedisplayItem, itemId_, 0);
+      SendToMain(wmSaveTextPage, itemId_);
+    }
+    PostToMain(wmPrjMgrUpdate);
+  } catch (const std::exception& e) {
+    WarningBox("Error", std::string("Text editor scatter error: ") + e.what());
+  }
+}
+
+void TTextEditor::SetItemId(int id) {
+  if (id == itemId_) return;
+  if (changed_ && QuestionBox("Save changes?", "", "", "", 0, cbYes | cbNo) == mrYes) Scatter();
+  itemId_ = id;
+  if (id >= 0) textPtr_ = reinterpret_cast<std::vector<std::string>*>(SendToMain(wmGetTextPageLines, id));
+  Gather();
+}
+
+void TTextEditor::UseNote(bool append) {
+  if (notes_->currentIndex() < 0) return;
+  std::string title;
+  TNoteText note;
+  try {
+    GetStdNote(notes_->currentData().toInt(), title, note);
+  } catch (const std::exception& e) {
+    WarningBox("Error", e.what());
+    return;
+  }
+  if (!append) {
+    SetMemoLines(memo_, note.lines);
+  } else {
+    for (const auto& l : note.lines) memo_->appendPlainText(Q(l));
+  }
+  SetTextChanged(true);
+}
+
+void TTextEditor::ApplyClicked() {
+  Scatter();
+  if (itemId_ < 0 || NotesWindowPlaces().ApplyCloses) {
+    setResult(QDialog::Accepted);
+    if (itemId_ < 0) accept();
+  }
+}
+
+void TTextEditor::reject() { close(); }
+
+void TTextEditor::closeEvent(QCloseEvent* event) {
+  if (changed_) {
+    const int answer = ConfirmChanges(windowTitle(), QStringLiteral("Text has changed"), 0, parentWidget());
+    if (answer == mrCancel) {
+      event->ignore();
+      return;
+    }
+    if (answer == mrYes) {
+      Scatter();
+      if (itemId_ < 0) setResult(QDialog::Accepted);
+    }
+  }
+  SendToMain(wmBringMainToFront);
+  if (!isMaximized() && !isMinimized()) StoreBounds(geometry());
+  EditorFont = FromQFont(memo_->font());
+  PostToMain(wmEditorClosed);
+  event->accept();
+  if (itemId_ < 0) done(result() == QDialog::Accepted ? QDialog::Accepted : QDialog::Rejected);
+}
+
+int EditTextModal(QWidget* /*owner*/, const std::string& caption, std::string& text) {
+  if (TTextEditor* open = OpenTextEditor()) open->close();
+  TTextEditor editor(nullptr);
+  editor.LinkLines()->setEnabled(false);
+  editor.LinkLines()->setChecked(true);
+  editor.SetTextPtr(new std::vector<std::string>(txp::SplitTextLines(text)));
+  editor.ApplyButton()->setText(QStringLiteral("OK"));
+  if (!caption.empty()) editor.setWindowTitle(Q("Editing " + caption));
+  editor.Gather();
+  editor.setResult(QDialog::Rejected);
+  const int r = editor.exec();
+  if (r != QDialog::Accepted) return mrCancel;
+  text = JoinCrLf(*editor.TextPtr());
+  return mrOk;
+}
+
+TTextEditor* OpenTextEditor() { return Modeless().data(); }
+
+void ShowTextEditor(const std::string& fileName, int itemId) {
+  for (TMessageId m : {wmCloseBeamEditor, wmClosePostEditor, wmCloseSteelCheck, wmCloseColumnEditor}) SendToMain(m);
+  QApplication::processEvents();
+  TTextEditor* editor = OpenTextEditor();
+  if (editor == nullptr) {
+    editor = new TTextEditor(QApplication::activeWindow());
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->setModal(false);
+    Modeless() = editor;
+  }
+  editor->SetItemId(itemId);
+  editor->setWindowTitle(Q(!fileName.empty() ? "EDITING USER TEXT PAGE FILE " + fileName
+                                            : "ITEM " + std::to_string(itemId) + " PROJECT TEXT"));
+  editor->show();
+  editor->raise();
+}

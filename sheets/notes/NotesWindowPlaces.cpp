@@ -1,0 +1,6 @@
+#include "sheets/notes/NotesWindowPlaces.h"
+
+TNotesWindowPlaces& NotesWindowPlaces() {
+  static TNotesWindowPlaces places;
+  return places;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Where the text editor, the script editor and the LIBRARY dialog were last placed, kept
+// from one opening to the next (and by the settings from one run to the next).
+struct TNotesWindowPlaces {
+  int EditorLeft = 50, EditorTop = 50, EditorWidth = 640, EditorHeight = 420;
+  int ScriptEditorLeft = 100, ScriptEditorTop = 100, ScriptEditorWidth = 900, ScriptEditorHeight = 680;
+  int ScriptEditorOutputHeight = 190, ScriptEditorLeftPanelWidth = 150;
+  int LibraryHeight = 520;
+  // The "Apply closes" setting of the text editor.
+  bool ApplyCloses = false;
+};
+TNotesWindowPlaces& NotesWindowPlaces();

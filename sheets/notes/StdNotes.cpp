@@ -1,0 +1,194 @@
+#include "sheets/notes/StdNotes.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "core/UserMessages.h"
+#include "core/files/Folders.h"
+#include "platform/compound/CompoundFile.h"
+#include "platform/registry/AtomicWrite.h"
+#include "sheets/notes/HandledScripts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::unique_ptr<TNotesLibrary>& Library() {
+  static std::unique_ptr<TNotesLibrary> lib;
+  return lib;
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::exists(path, ec);
+}
+
+// Trailing blanks and control characters go, as every note line is read.
+std::string TrimRightControls(std::string s) {
+  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.pop_back();
+  return s;
+}
+
+void ReadLibrary(const txp::TCompoundFile& file, TNotesLibrary& lib) {
+  const txp::TCompoundElement* titles = file.root.Find("Titles");
+  if (titles == nullptr || titles->storage) return;
+  const txp::TDecodedLines t = txp::DecodeTextLines(titles->bytes);
+  lib.titlesEncoding = t.encoding;
+  for (std::size_t i = 0; i < t.lines.size(); ++i) {
+    TNoteText note;
+    const txp::TCompoundElement* s = file.root.Find(std::to_string(i));
+    if (s != nullptr && !s->storage) {
+      txp::TDecodedLines d = txp::DecodeTextLines(s->bytes);
+      for (auto& line : d.lines) line = TrimRightControls(std::move(line));
+      note.lines = std::move(d.lines);
+      note.encoding = d.encoding;
+    }
+    lib.Append(t.lines[i], std::move(note));
+  }
+}
+
+bool CreateEmptyFile(const std::string& path) {
+  txp::TCompoundFile empty;
+  std::string error;
+  if (txp::SaveCompound(path, empty, &error)) return true;
+  WarningBox("File creation error", "The standard notes file does not exist and could not be created",
+             "File: " + path);
+  return false;
+}
+
+// A file at the notes path that cannot serve as the library is kept under another name.
+bool PutAside(const std::string& path, const std::string& why) {
+  const std::string aside = MoveFileAside(path);
+  if (aside.empty()) {
+    WarningBox("File read error", why + " and could not be renamed; it has been left as it is", "File: " + path);
+    return false;
+  }
+  WarningBox("File read error", why + ". It has been renamed, and a new standard notes file is made",
+             "Renamed to: " + aside);
+  return true;
+}
+
+}  // namespace
+
+TStdNotesState& StdNotesState() {
+  static TStdNotesState state;
+  return state;
+}
+
+void CreateStdNotes() { Library() = std::make_unique<TNotesLibrary>(); }
+
+void FreeStdNotes() {
+  if (Library()) Library()->Clear();
+  Library().reset();
+}
+
+TNotesLibrary* StdNotes() { return Library().get(); }
+
+int StdNoteCount() { return Library() ? Library()->Count() : 0; }
+
+std::vector<TNoteTitleEntry> ListStdNoteTitles(bool text, bool pascal) {
+  if (!Library()) return {};
+  return Library()->ListTitles(text, pascal);
+}
+
+void GetStdNote(int index, std::string& title, TNoteText& note) {
+  if (!Library()) throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+  Library()->Get(index, title, note);
+}
+
+int SetStdNote(int index, const std::string& title, const TNoteText& text) {
+  if (!Library()) CreateStdNotes();
+  return Library()->Set(index, title, text);
+}
+
+void DeleteStdNote(int index) {
+  if (Library()) Library()->Delete(index);
+}
+
+void ImportStdNoteFile(const std::string& title, const std::string& fileName) {
+  std::error_code ec;
+  if (!fs::is_regular_file(fileName, ec)) return;
+  FlashNotice("Importing standard note from", "file " + fileName);
+  std::string bytes;
+  if (!txp::ReadWholeFile(fileName, bytes)) return;
+  txp::TDecodedLines d = txp::DecodeTextLines(bytes);
+  if (!Library()) CreateStdNotes();
+  Library()->Append(title, TNoteText{std::move(d.lines), d.encoding});
+}
+
+std::string MoveFileAside(const std::string& path) {
+  for (int n = 1; n < 1000; ++n) {
+    const std::string aside = path + ".unreadable" + (n > 1 ? "-" + std::to_string(n) : "");
+    std::error_code ec;
+    if (fs::exists(aside, ec)) continue;
+    fs::rename(path, aside, ec);
+    return ec ? std::string() : aside;
+  }
+  return {};
+}
+
+void LoadStdNotes() {
+  if (!Library()) CreateStdNotes();
+  TNotesLibrary& lib = *Library();
+  TStdNotesState& st = StdNotesState();
+  lib.Clear();
+  const std::string path = st.StdNotesFile;
+  txp::TCompoundFile file;
+  std::string error;
+  bool readFailed = false;
+  if (Exists(path) && txp::IsCompoundFile(path)) {
+    if (!txp::LoadCompound(path, file, &error)) {
+      if (file.root.children.empty()) {
+        WarningBox("File read error", "The standard notes file exists but could not be opened",
+                   "File: " + path + "\n" + error);
+        return;
+      }
+      readFailed = true;
+    }
+  } else {
+    if (Exists(path) && !PutAside(path, "The file at the standard notes path is not a standard notes file")) return;
+    if (!CreateEmptyFile(path)) return;
+  }
+  ReadLibrary(file, lib);
+  if (readFailed) WarningBox("Error", "Error reading standard note file: " + error, "File: " + path);
+  if (st.UpdateScriptsPending) {
+    try {
+      ImportSuppliedScripts();
+    } catch (const std::exception& e) {
+      WarningBox("Error", std::string("Error importing supplied standard note file(s): ") + e.what(),
+                 "File: " + st.StdNotesFile);
+    }
+  }
+}
+
+void SaveStdNotes() {
+  const std::string path = StdNotesState().StdNotesFile;
+  if (path.empty()) throw std::runtime_error("No standard notes file is set");
+  txp::TCompoundFile file;
+  if (Exists(path)) {
+    std::string error;
+    const bool compound = txp::IsCompoundFile(path);
+    if (!compound || !txp::LoadCompound(path, file, &error)) {
+      // Nothing of an unreadable file is lost: it is kept beside the new one.
+      file = txp::TCompoundFile{};
+      const std::string aside = MoveFileAside(path);
+      if (aside.empty()) throw std::runtime_error("The file " + path + " cannot be read and could not be renamed");
+      WarningBox("File read error",
+                 compound ? "The standard notes file is damaged (" + error + "). It has been renamed and a new one is written"
+                          : "The file at the standard notes path is not a standard notes file. It has been renamed and "
+                            "a new one is written",
+                 "Renamed to: " + aside);
+    }
+  }
+  const TNotesLibrary empty;
+  const TNotesLibrary& lib = Library() ? *Library() : empty;
+  std::vector<std::string> titles;
+  for (int i = 0; i < lib.Count(); ++i) titles.push_back(lib.Title(i));
+  file.root.Stream("Titles").bytes = txp::EncodeTextLines(titles, lib.titlesEncoding);
+  for (int i = 0; i < lib.Count(); ++i)
+    file.root.Stream(std::to_string(i)).bytes = txp::EncodeTextLines(lib.Note(i).lines, lib.Note(i).encoding);
+  std::string error;
+  if (!txp::SaveCompound(path, file, &error)) throw std::runtime_error(error);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The one global standard-notes library, its file and the import of the supplied scripts.
+// The library lives from CreateStdNotes (main window made) to FreeStdNotes.
+#include <string>
+#include <vector>
+
+#include "sheets/notes/NotesLibrary.h"
+
+struct TStdNotesState {
+  std::string StdNotesFile;        // the notes file (setting "Std Notes")
+  std::string SiblingNotesFile;    // the sibling product's notes file
+  std::string HandledScriptsFile;  // computed once by HandledScriptsFileName
+  bool UpdateScriptsPending = false;
+  int LibraryPage = 0;
+  int LibraryNoteIndex = 0;
+  std::string ScriptDir;
+  // Where the supplied scripts are; empty: the program folder + "/Scripts".
+  std::string SuppliedScriptsFolder;
+};
+TStdNotesState& StdNotesState();
+
+void CreateStdNotes();
+void FreeStdNotes();
+// The library, or nullptr before CreateStdNotes and after FreeStdNotes.
+TNotesLibrary* StdNotes();
+
+int StdNoteCount();
+std::vector<TNoteTitleEntry> ListStdNoteTitles(bool text, bool pascal);
+// Throws std::out_of_range for an index outside the library (or with no library).
+void GetStdNote(int index, std::string& title, TNoteText& note);
+int SetStdNote(int index, const std::string& title, const TNoteText& text);
+void DeleteStdNote(int index);
+// Appends the file under title when it exists (a notice says so); nothing otherwise.
+void ImportStdNoteFile(const std::string& title, const std::string& fileName);
+
+// Reads the library from the notes file (creating the file when it is missing), then takes
+// in new supplied scripts when that is pending. Problems are told in warning boxes; what was
+// read stays. A file at the path that is no compound file is renamed aside, never lost.
+void LoadStdNotes();
+// Writes the library to the notes file through a temporary file: a failure (thrown as
+// std::runtime_error) leaves the old file as it was. Elements of the file that the library
+// does not use are kept.
+void SaveStdNotes();
+
+// The handled-scripts list, made on first use; the path is fixed for the rest of the run.
+std::string HandledScriptsFileName();
+
+// Moves a file aside to a free name beside it (path + ".unreadable", then "-2", ...).
+// Returns the new name, or "" when it could not be moved.
+std::string MoveFileAside(const std::string& path);

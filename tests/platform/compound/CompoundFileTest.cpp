@@ -1,0 +1,161 @@
+#include "platform/compound/CompoundFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/registry/AtomicWrite.h"
+
+using namespace txp;
+namespace fs = std::filesystem;
+
+namespace {
+
+TCompoundFile Sample(int version) {
+  TCompoundFile f;
+  f.version = version;
+  f.root.classId = TClassId{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  f.root.Stream("Titles").bytes = "First\r\nSecond\r\n";
+  f.root.Stream("0").bytes = std::string("binary\0\xFF\x80 bytes", 15);
+  // Bigger than the small-block cutoff (4096), so it lives in big blocks.
+  f.root.Stream("1").bytes = std::string(10000, 'x') + "end";
+  f.root.Stream("empty");
+  TCompoundElement sub{"ObjectPool", true, {}, {}, {}};
+  sub.classId = TClassId{0xAA, 0xBB, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x42};
+  sub.Stream("\x01Ole").bytes = "ole header";
+  TCompoundElement inner{"Inner", true, {}, {}, {}};
+  inner.Stream("Deep").bytes = "deep data";
+  sub.children.push_back(inner);
+  f.root.children.push_back(sub);
+  return f;
+}
+
+void ExpectSameTree(const TCompoundElement& a, const TCompoundElement& b) {
+  EXPECT_EQ(a.storage, b.storage) << a.name;
+  EXPECT_EQ(a.bytes, b.bytes) << a.name;
+  if (a.storage) {
+    EXPECT_EQ(a.classId, b.classId) << a.name;
+    ASSERT_EQ(a.children.size(), b.children.size()) << a.name;
+    for (const auto& c : a.children) {
+      const TCompoundElement* other = b.Find(c.name);
+      ASSERT_NE(other, nullptr) << c.name;
+      ExpectSameTree(c, *other);
+    }
+  }
+}
+
+class CompoundFileTest : public ::testing::TestWithParam<int> {};
+
+}  // namespace
+
+// Writing, reading and writing again gives the same file byte for byte, keeps every stream's
+// bytes, the class ids, and an unknown sub-storage with its own storage inside.
+TEST_P(CompoundFileTest, RoundTripsByteForByte) {
+  const TCompoundFile f = Sample(GetParam());
+  std::string first, error;
+  ASSERT_TRUE(BuildCompound(f, first, &error)) << error;
+  ASSERT_TRUE(HasCompoundSignature(first));
+  TCompoundFile back;
+  ASSERT_TRUE(ParseCompound(first, back, &error)) << error;
+  EXPECT_EQ(back.version, GetParam());
+  ExpectSameTree(f.root, back.root);
+  std::string second;
+  ASSERT_TRUE(BuildCompound(back, second, &error)) << error;
+  EXPECT_TRUE(first == second) << "sizes " << first.size() << " and " << second.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, CompoundFileTest, ::testing::Values(3, 4));
+
+// The header of a version 4 file names major version 4 and 4096-byte sectors (shift 12);
+// version 3 names 3 and 512-byte sectors (shift 9).
+TEST(CompoundHeader, VersionAndSectorSize) {
+  for (int v : {3, 4}) {
+    std::string bytes;
+    ASSERT_TRUE(BuildCompound(Sample(v), bytes));
+    ASSERT_GE(bytes.size(), 0x20u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0x1A]), v);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0x1E]), v == 4 ? 12 : 9);
+    if (v == 4) {
+      EXPECT_EQ(bytes.size() % 4096, 0u);
+    }
+  }
+}
+
+TEST(CompoundSave, WritesThroughATemporaryFileAndKeepsTheOldOneOnFailure) {
+  const fs::path dir = fs::temp_directory_path() / "tx_compound_save";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string path = (dir / "lib.txkm").string();
+  std::string error;
+  ASSERT_TRUE(SaveCompound(path, Sample(3), &error)) << error;
+  ASSERT_TRUE(IsCompoundFile(path));
+  std::string before;
+  ASSERT_TRUE(ReadWholeFile(path, before));
+
+  // A name longer than 31 characters is refused before anything is written.
+  TCompoundFile bad = Sample(3);
+  bad.root.Stream(std::string(32, 'n')).bytes = "x";
+  EXPECT_FALSE(SaveCompound(path, bad, &error));
+  EXPECT_NE(error.find("longer than 31"), std::string::npos) << error;
+  // Two elements of one name are refused too.
+  TCompoundFile twice = Sample(3);
+  twice.root.children.push_back(twice.root.children.front());
+  EXPECT_FALSE(SaveCompound(path, twice, &error));
+
+  std::string after;
+  ASSERT_TRUE(ReadWholeFile(path, after));
+  EXPECT_EQ(before, after);
+  // Nothing is left beside it.
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++files;
+  EXPECT_EQ(files, 1);
+
+  TCompoundFile loaded;
+  ASSERT_TRUE(LoadCompound(path, loaded, &error)) << error;
+  ExpectSameTree(Sample(3).root, loaded.root);
+  fs::remove_all(dir);
+}
+
+// Damaged and hostile bytes give a message and never crash; what is not compound is
+// recognised as such.
+TEST(CompoundLoad, DamagedFilesGiveAMessage) {
+  std::string good;
+  ASSERT_TRUE(BuildCompound(Sample(3), good));
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  std::string badFat = good;
+  for (std::size_t i = 0x4C; i < 0x200 && i < badFat.size(); ++i) badFat[i] = '\xFE';
+  std::string badDir = good;
+  badDir[0x30] = '\x7F';  // first directory sector far past the end
+  const Case cases[] = {
+      {"text", "just some text\r\n"},
+      {"empty", ""},
+      {"signature only", good.substr(0, 8)},
+      {"header only", good.substr(0, 512)},
+      {"cut in half", good.substr(0, good.size() / 2)},
+      {"sector table garbage", badFat},
+      {"directory out of range", badDir},
+  };
+  for (const auto& c : cases) {
+    TCompoundFile out;
+    std::string error;
+    EXPECT_FALSE(ParseCompound(c.bytes, out, &error)) << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+  }
+  EXPECT_FALSE(HasCompoundSignature("PK\x03\x04"));
+  EXPECT_FALSE(IsCompoundFile("/nonexistent/file.txkm"));
+}
+
+TEST(CompoundElement, StreamFindAndRemove) {
+  TCompoundElement root{"Root Entry", true, {}, {}, {}};
+  root.Stream("a").bytes = "1";
+  root.Stream("a").bytes += "2";
+  EXPECT_EQ(root.children.size(), 1u);
+  EXPECT_EQ(root.Find("a")->bytes, "12");
+  EXPECT_EQ(root.Find("A"), nullptr);
+  EXPECT_TRUE(root.Remove("a"));
+  EXPECT_FALSE(root.Remove("a"));
+}
