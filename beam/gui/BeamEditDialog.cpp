@@ -73,6 +73,10 @@ class LoadCellDelegate : public QStyledItemDelegate {
       combo->setMaxVisibleItems(12);
       combo->setInsertPolicy(QComboBox::NoInsert);
       combo->lineEdit()->setMaxLength(LoadNameMax);
+      // A typed name stays as typed; only a line chosen from the list fills the row.
+      combo->setCompleter(nullptr);
+      combo->setProperty("picked", -1);
+      QObject::connect(combo, &QComboBox::activated, combo, [combo](int i) { combo->setProperty("picked", i); });
       bool any = false;
       for (int i = 0; i < StdLoadDescCount; ++i) {
         const std::string name = LoadDescName(i);
@@ -104,8 +108,8 @@ class LoadCellDelegate : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
     const int row = index.row() + 1;
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-      const int picked = combo->findText(combo->currentText(), Qt::MatchExactly);
-      if (picked >= 0 && combo->currentText() != index.data(Qt::EditRole).toString())
+      const int picked = combo->property("picked").toInt();
+      if (picked >= 0 && combo->currentText() == combo->itemText(picked))
         dlg_->PickName(row, combo->itemData(picked).toString().toStdString());
       else
         dlg_->ConfirmCell(row, index.column(), combo->currentText().toStdString());
@@ -200,7 +204,6 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
   cbAutoOW = new QCheckBox("Auto o.w.", page);
   cbPrintLoadDiag = new QCheckBox("Print loading diagram", page);
   cbPrintBMSF = new QCheckBox("Print B.M. && S.F. diagram", page);
-  cbPrintBMSF->setText("Print B.M. & S.F. diagram");
   head->addWidget(cbSteel, 1, 2);
   head->addWidget(cbTimber, 1, 3);
   head->addWidget(cbAutoOW, 1, 4);
@@ -527,19 +530,46 @@ void TLoadEditDlg::RefreshRow(int row) {
   }
 }
 
+// With u the width of "X" and 4 pixels: the letter columns get u + 4; the name and the
+// expressions need at least 2u and their widest text; spare room goes to the four
+// expression columns alike, and a grid too narrow shrinks those four in proportion.
 void TLoadEditDlg::FitColumns() {
-  const int u = grid_->fontMetrics().horizontalAdvance('X') + 4;
-  grid_->setColumnWidth(lcNumber, 30);
+  const QFontMetrics fm = grid_->fontMetrics();
+  const int u = fm.horizontalAdvance('X') + 4;
+  grid_->setColumnWidth(lcNumber, std::max(30, fm.horizontalAdvance(QString::number(grid_->rowCount())) + 10));
   grid_->setColumnWidth(lcType, u + 4);
   grid_->setColumnWidth(lcDur, u + 4);
+  int need[kGridColumns] = {};
   for (int c = lcName; c <= lcEnd; ++c) {
-    int want = 2 * u;
+    need[c] = std::max(2 * u, fm.horizontalAdvance(QString(kHeaders[c])) + 12);
     for (int r = 0; r < grid_->rowCount(); ++r)
       if (const QTableWidgetItem* item = grid_->item(r, c))
-        want = std::max(want, grid_->fontMetrics().horizontalAdvance(item->text()) + 8);
-    grid_->setColumnWidth(c, want);
+        need[c] = std::max(need[c], fm.horizontalAdvance(item->text()) + 10);
   }
-  grid_->horizontalHeader()->setStretchLastSection(true);
+  int fixed = 0;
+  for (int c = lcNumber; c <= lcDur; ++c) fixed += grid_->isColumnHidden(c) ? 0 : grid_->columnWidth(c);
+  const int room = grid_->viewport()->width() - fixed;
+  need[lcName] = std::min(need[lcName], 10 * u);
+  int exprs = 0;
+  for (int c = lcW1; c <= lcEnd; ++c) exprs += need[c];
+  const int spare = room - need[lcName] - exprs;
+  if (spare >= 0) {
+    for (int c = lcW1; c <= lcEnd; ++c) need[c] += spare / 4;
+  } else if (exprs > 0) {
+    const double scale = std::max(0.3, double(room - need[lcName]) / exprs);
+    for (int c = lcW1; c <= lcEnd; ++c) need[c] = static_cast<int>(std::lround(need[c] * scale));
+  }
+  for (int c = lcName; c <= lcEnd; ++c) grid_->setColumnWidth(c, need[c]);
+}
+
+void TLoadEditDlg::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  FitColumns();
+}
+
+void TLoadEditDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FitColumns();
 }
 
 void TLoadEditDlg::UpdateButtons() {
@@ -567,6 +597,7 @@ void TLoadEditDlg::ConfirmCell(int row, int col, const std::string& text) {
   if (table_.CellText(row, col) != before || text != before) SetLoadsChanged(true);
   RefreshRow(row);
   CheckCell(row, col);
+  FitColumns();
   UpdateButtons();
 }
 
