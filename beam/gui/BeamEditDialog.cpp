@@ -158,7 +158,7 @@ TLoadEditDlg::TLoadEditDlg(QWidget* owner) : QDialog(owner) {
   btUndo->setToolTip("Undoes any changes made since 'Apply' last pressed");
   btClose = new QPushButton("Close", this);
   btApply = new QPushButton("&Apply", this);
-  btApply->setToolTip("Commits changes without closing dialog");
+  btApply->setToolTip("Commits changes withour closing dialog");
   btHelp = new QPushButton("Help", this);
   buttons->addStretch(1);
   for (QPushButton* b : {btUndo, btClose, btApply, btHelp}) buttons->addWidget(b);
@@ -168,6 +168,11 @@ TLoadEditDlg::TLoadEditDlg(QWidget* owner) : QDialog(owner) {
   connect(btClose, &QPushButton::clicked, this, [this] { close(); });
   connect(btHelp, &QPushButton::clicked, this, [] { OpenHelpTopic(HelpContext); });
 
+  // Enter in a field must not press a button (a copied load, an Apply the user did not ask for).
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
   SetLoadsChanged(false);
   resize(640, 640);
   setMinimumHeight(500);
@@ -219,8 +224,13 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
   grid_ = new TLoadGrid(0, kGridColumns, tablePart);
   grid_->setObjectName("LoadGrid");
   for (int c = 0; c < kGridColumns; ++c) grid_->setHorizontalHeaderItem(c, new QTableWidgetItem(kHeaders[c]));
-  grid_->verticalHeader()->hide();
+  // The row numbers are the table's fixed column; dragging a number moves its row.
   grid_->verticalHeader()->setDefaultSectionSize(21);
+  grid_->verticalHeader()->setSectionsMovable(true);
+  grid_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  grid_->setColumnHidden(lcNumber, true);
+  connect(grid_->verticalHeader(), &QHeaderView::sectionMoved, this,
+          [this](int, int from, int to) { RowDragged(from, to); });
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
   grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -638,6 +648,17 @@ void TLoadEditDlg::CellChanged(int row, int col, int prevRow, int prevCol) {
     RefreshRow(cr);
   }
   UpdateButtons();
+}
+
+void TLoadEditDlg::RowDragged(int fromVisual, int toVisual) {
+  QHeaderView* header = grid_->verticalHeader();
+  const bool blocked = header->blockSignals(true);
+  header->moveSection(toVisual, fromVisual);  // the rows themselves move in the table
+  header->blockSignals(blocked);
+  table_.MoveRow(fromVisual + 1, toVisual + 1);
+  SetLoadsChanged(true);
+  RefreshGrid();
+  GoToCell(toVisual + 1, std::max(grid_->currentColumn(), int(lcType)));
 }
 
 void TLoadEditDlg::CopySelected() {

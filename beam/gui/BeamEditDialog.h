@@ -47,6 +47,8 @@ class TLoadEditDlg : public QDialog {
   void BroughtForward();
   void CopySelected();
   void DeleteSelected();
+  // A row dragged by its number from one place to another (0-based places).
+  void RowDragged(int fromVisual, int toVisual);
 
   // A text confirmed in cell (row, col) of the table, as the cell editors do (rows from 1).
   void ConfirmCell(int row, int col, const std::string& text);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -315,6 +316,48 @@ TEST_F(BeamEditDialogTest, TypingFiltersAndTheSpanKeys) {
   EXPECT_EQ(d->SpanEdit()->text(), "0.1");
   Key(d->SpanEdit(), Qt::Key_PageUp);
   EXPECT_EQ(d->SpanEdit()->text(), "1.1");
+}
+
+TEST_F(BeamEditDialogTest, DeadAndLiveEntryBringsBothPartsAndRowsMove) {
+  ProjectInfo.LoadEntry = leDeadLive;
+  TLoadEditDlg* d = OpenOn(2);
+  ASSERT_NE(d, nullptr);
+  EXPECT_FALSE(d->Grid()->isColumnHidden(lcDur));
+  TypeLetter(d, 1, lcType, 'P');
+  EXPECT_EQ(d->Grid()->currentColumn(), lcDur);  // the duration comes next
+  TypeLetter(d, 1, lcDur, 'D');
+  TypeInCell(d, 1, lcW1, "3");
+  TypeInCell(d, 1, lcStart, "1");
+  EXPECT_EQ(d->Table().Row(1).DurChar, 'D');
+
+  OnModal([](QWidget* w) {
+    auto* bf = qobject_cast<TBFBeamDialog*>(w);
+    bf->List()->setCurrentRow(0);
+    bf->ReactionButton(2)->setChecked(true);
+    bf->OKButton()->click();
+  });
+  d->BFButton()->click();
+  Settle();
+  ASSERT_EQ(d->Table().LoadCount(), 3);
+  EXPECT_EQ(d->Table().Row(2).Ld1XP, "#1R2D");
+  EXPECT_EQ(d->Table().Row(2).DurChar, 'D');
+  EXPECT_EQ(d->Table().Row(3).Ld1XP, "#1R2L");
+  EXPECT_EQ(d->Table().Row(3).DurChar, 'L');
+  EXPECT_EQ(d->Table().Row(3).FromXP, "0.00");
+  EXPECT_EQ(d->Grid()->currentRow(), 3);  // on to the row after the new ones
+
+  // The live part dragged by its number to the top.
+  d->Grid()->verticalHeader()->moveSection(2, 0);
+  Settle();
+  EXPECT_EQ(d->Grid()->verticalHeader()->logicalIndex(0), 0);  // the numbers stay in order
+  EXPECT_EQ(d->Table().Row(1).Ld1XP, "#1R2L");
+  EXPECT_EQ(d->Table().Row(2).Ld1XP, "3");
+  EXPECT_EQ(d->Table().Row(3).Ld1XP, "#1R2D");
+  ASSERT_TRUE(d->Apply());
+  ASSERT_EQ(second_->Loads.size(), 3u);
+  EXPECT_EQ(second_->Loads[0]->Typed().Ld1XP, "#1R2L");
+  EXPECT_EQ(second_->Loads[2]->Typed().Ld1XP, "#1R2D");
+  ASSERT_TRUE(d->grab().toImage().save(OutputFolder() + "/beam_edit_dialog_dead_live.png"));
 }
 
 TEST(BroughtForwardChoiceDialog, ListingCancelAndColumnsWithoutPosition) {
