@@ -33,7 +33,6 @@
 #include "core/script/IsScript.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
-#include "shell/settings/SettingsVars.h"
 
 namespace {
 
@@ -432,7 +431,7 @@ bool TLoadEditDlg::Apply() {
   SendToMain(wmRedisplayItem, FItemId, Page());
   ProcessPending();
   raise();
-  if (AppSettings.ApplyCloses) close();
+  if (BeamEditApplyCloses) close();
   return true;
 }
 

@@ -127,6 +127,9 @@ class TLoadEditDlg : public QDialog {
   QPushButton* btHelp = nullptr;
 };
 
+// "Apply closes": Apply also closes the dialog (the settings keep it in step).
+inline bool BeamEditApplyCloses = false;
+
 // Opens the dialog on beam ItemId (switching an open one, which settles the changes of the
 // beam it showed first) and shows it beside the main window (owner).
 void EditLoads(int ItemId, int Page, QWidget* owner = nullptr);
