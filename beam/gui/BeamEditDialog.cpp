@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -202,7 +203,24 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
   head->addWidget(lbBeam, 0, 0);
   head->addWidget(edLocation, 0, 1, 1, 3);
   head->addWidget(lbSpan, 1, 0);
-  head->addWidget(edSpan, 1, 1);
+  auto* spanBox = new QHBoxLayout;
+  spanBox->setSpacing(0);
+  spanBox->addWidget(edSpan);
+  auto* spin = new QVBoxLayout;
+  spin->setSpacing(0);
+  btSpanUp = new QToolButton(page);
+  btSpanUp->setArrowType(Qt::UpArrow);
+  btSpanUp->setFixedSize(16, 11);
+  btSpanDown = new QToolButton(page);
+  btSpanDown->setArrowType(Qt::DownArrow);
+  btSpanDown->setFixedSize(16, 11);
+  spin->addWidget(btSpanUp);
+  spin->addWidget(btSpanDown);
+  spanBox->addLayout(spin);
+  spanBox->addStretch(1);
+  head->addLayout(spanBox, 1, 1);
+  connect(btSpanUp, &QToolButton::clicked, this, [this] { SpanSpin(0.1); });
+  connect(btSpanDown, &QToolButton::clicked, this, [this] { SpanSpin(-0.1); });
   cbSteel = new QCheckBox("Steel", page);
   cbTimber = new QCheckBox("Timber", page);
   cbAutoOW = new QCheckBox("Auto o.w.", page);
@@ -494,6 +512,14 @@ void TLoadEditDlg::SpanKey(int key) {
   const double tenths = std::round(StrToFloatLoose(edSpan->text().toStdString()) * 10.0) + step * 10.0;
   const double span = std::max(0.0, std::round(tenths) / 10.0);
   edSpan->setText(QString::fromStdString(FloatToStrDec(1, false, span)));
+  SetLoadsChanged(true);
+}
+
+// The spin button beside the span: a tenth of a metre, down only while the span is above 0.
+void TLoadEditDlg::SpanSpin(double step) {
+  const double span = StrToFloatLoose(edSpan->text().toStdString());
+  if (step < 0 && span <= 0) return;
+  edSpan->setText(QString::fromStdString(FloatToStr3Dec(std::max(0.0, span + step))));
   SetLoadsChanged(true);
 }
 

@@ -17,6 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class QToolButton;
 
 class TLoadEditDlg : public QDialog {
   Q_OBJECT
@@ -59,6 +60,8 @@ class TLoadEditDlg : public QDialog {
 
   QLineEdit* LocationEdit() const { return edLocation; }
   QLineEdit* SpanEdit() const { return edSpan; }
+  QToolButton* SpanUpButton() const { return btSpanUp; }
+  QToolButton* SpanDownButton() const { return btSpanDown; }
   QCheckBox* SteelBox() const { return cbSteel; }
   QCheckBox* TimberBox() const { return cbTimber; }
   QCheckBox* AutoOWBox() const { return cbAutoOW; }
@@ -93,6 +96,7 @@ class TLoadEditDlg : public QDialog {
   void KindClicked();
   void SpanLeft();
   void SpanKey(int key);
+  void SpanSpin(double step);
   void CellChanged(int row, int col, int prevRow, int prevCol);
   void FitColumns();
   bool CheckCell(int row, int col);
@@ -109,6 +113,8 @@ class TLoadEditDlg : public QDialog {
   QTabWidget* pages_ = nullptr;
   QLineEdit* edLocation = nullptr;
   QLineEdit* edSpan = nullptr;
+  QToolButton* btSpanUp = nullptr;
+  QToolButton* btSpanDown = nullptr;
   QCheckBox* cbSteel = nullptr;
   QCheckBox* cbTimber = nullptr;
   QCheckBox* cbPrintLoadDiag = nullptr;

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include "BeamPageAnswers.h"
 #include "beam/gui/BeamEditDialog.h"
@@ -316,6 +317,12 @@ TEST_F(BeamEditDialogTest, TypingFiltersAndTheSpanKeys) {
   EXPECT_EQ(d->SpanEdit()->text(), "0.1");
   Key(d->SpanEdit(), Qt::Key_PageUp);
   EXPECT_EQ(d->SpanEdit()->text(), "1.1");
+  // The spin button steps a tenth and writes three decimals at most; never below 0.
+  d->SpanUpButton()->click();
+  EXPECT_EQ(d->SpanEdit()->text(), "1.2");
+  d->SpanEdit()->setText("0");
+  d->SpanDownButton()->click();
+  EXPECT_EQ(d->SpanEdit()->text(), "0");
 }
 
 TEST_F(BeamEditDialogTest, DeadAndLiveEntryBringsBothPartsAndRowsMove) {
