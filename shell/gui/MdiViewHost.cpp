@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <cstdlib>
 
+#include "beam/gui/BeamEditDialog.h"
 #include "beam/gui/BeamViewerMenus.h"
 #include "core/items/ItemList.h"
 #include "core/model/BaseItem.h"
@@ -123,8 +124,11 @@ void MdiViewHost::SetDefaultViewerRect(const TRect& rect) { DefaultViewerRect = 
 
 void MdiViewHost::OpenItemEditor(TItemTypes kind, int itemId) {
   const bool beam = kind == LoadsOnly || kind == StlBeam || kind == TimBeam || kind == ABeam;
-  NotBuiltYet(beam ? "The beam edit dialog is not built yet" : "The editor of this item is not built yet",
-              "Item " + std::to_string(itemId) + " keeps its data as it is");
+  if (beam) {
+    EditLoads(itemId, 0, area_ ? area_->window() : nullptr);
+    return;
+  }
+  NotBuiltYet("The editor of this item is not built yet", "Item " + std::to_string(itemId) + " keeps its data as it is");
 }
 
 void MdiViewHost::ProcessPendingMessages() {

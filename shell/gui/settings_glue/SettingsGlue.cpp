@@ -7,6 +7,7 @@
 #include "core/files/Backup.h"
 #include "core/fonts/FontInfo.h"
 #include "core/gui/DialogHelpers.h"
+#include "beam/gui/BeamEditDialog.h"
 #include "beam/masonry/MasonryReference.h"
 #include "core/gui/QtConvert.h"
 #include "sheets/ViewerGlobals.h"
@@ -79,6 +80,7 @@ void CollectDialogFont() {
 
 void ApplyDialogFont() {
   SetDialogsUseEnterEsc(AppSettings.UseEnterEsc);
+  BeamEditApplyCloses = AppSettings.ApplyCloses;
   if (AppSettings.DialogFontText.empty()) return;
   TFontSpec f = FromQFont(GetDialogFont());
   TextToFont(f, AppSettings.DialogFontText);

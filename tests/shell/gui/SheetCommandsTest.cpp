@@ -31,6 +31,7 @@
 #include "sheets/ViewerGlobals.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/MdiViewHost.h"
+#include "beam/gui/BeamEditDialog.h"
 #include "shell/gui/SheetCommands.h"
 #include "steel/gui/SectionChooser.h"
 
@@ -180,7 +181,6 @@ TEST_F(SheetCommandsTest, MenuLinesWhoseWindowIsNotBuiltSayWhatIsMissing) {
     std::string notice;
   };
   const std::vector<Case> cases = {
-      {"&Edit ...", "The beam edit dialog is not built yet"},
       {"&Print ...", "Printing is not built yet"},
   };
   for (const Case& c : cases) {
@@ -221,7 +221,10 @@ TEST_F(SheetCommandsTest, DiagramLinesOpenTheDiagramWindows) {
 }
 
 TEST_F(SheetCommandsTest, DoubleClickOnTheActiveSheetRunsTheEditCommand) {
-  AddBeam(1, LoadsOnly);
+  TBeam* beam = AddBeam(1, LoadsOnly);
+  channel_.SetHandler(wmGetBeamLoads, [beam](txp::TMsgParam w, txp::TMsgParam) -> txp::TMsgResult {
+    return w == 1 ? reinterpret_cast<txp::TMsgResult>(&beam->Loads) : 0;
+  });
   TViewer* loads = TViewer::FindWithTag(110);
   Activate(loads);
   QWidget* surface = loads->VerticalBar()->parentWidget()->childAt(20, 60);
@@ -230,7 +233,15 @@ TEST_F(SheetCommandsTest, DoubleClickOnTheActiveSheetRunsTheEditCommand) {
                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(surface, &dbl);
   Settle();
-  EXPECT_EQ(LastNotice(messages_), "The beam edit dialog is not built yet");
+  // The beam edit dialog opens on the beam.
+  TLoadEditDlg* dlg = TLoadEditDlg::Open();
+  ASSERT_NE(dlg, nullptr);
+  EXPECT_EQ(dlg->ItemId(), 1);
+  EXPECT_EQ(dlg->Table().LoadCount(), 1);
+  EXPECT_EQ(dlg->Table().Row(1).Ld1XP, "10");
+  dlg->close();
+  Settle();
+  EXPECT_EQ(TLoadEditDlg::Open(), nullptr);
   EXPECT_FALSE(state_.ChangingForm);
 }
 

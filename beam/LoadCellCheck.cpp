@@ -1,0 +1,149 @@
+#include "beam/LoadCellCheck.h"
+
+#include <cctype>
+
+#include "core/expr/Evaluate.h"
+#include "core/expr/ExprContext.h"
+#include "core/text/NumberFormat.h"
+#include "core/text/TextHelpers.h"
+
+namespace {
+
+bool Digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+std::string Cut(const std::string& s, std::size_t n) { return s.size() > n ? s.substr(0, n) : s; }
+
+bool Blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+// "L" inside a text becomes the span S, with "*" in front after a number or a bracket.
+std::string PutSpanInside(const std::string& t, const std::string& S) {
+  std::string out;
+  for (char c : t) {
+    if (c != 'L') {
+      out += c;
+      continue;
+    }
+    const char prev = out.empty() ? '\0' : out.back();
+    if (Digit(prev) || prev == ')' || prev == ']' || prev == DecimalSeparator() || prev == '.') out += '*';
+    out += S;
+  }
+  return out;
+}
+
+// The text the load evaluates for a load value.
+std::string LoadValueText(std::string xp, float span) {
+  xp = ReplaceAll("/l", "/L", xp);
+  const std::string S = FloatToStrMaxDec(3, false, span);
+  if (!xp.empty() && xp[0] == 'L') xp = S + Cut(xp.substr(1), 19);
+  if (xp.find('L') != std::string::npos) xp = PutSpanInside(xp, S);
+  return xp;
+}
+
+// The text the load evaluates for a position.
+std::string PositionText(std::string xp, float span, bool isEnd) {
+  xp = ReplaceAll("l/", "L/", xp);
+  const std::size_t k = xp.find('l');
+  if (k != std::string::npos && k >= 1 && Digit(xp[k - 1])) xp[k] = 'L';
+  const std::string S = FloatToStrMaxDec(3, false, span);
+  if (!xp.empty() && xp[0] == 'L') xp = Cut(S + xp.substr(1), LoadPosMax);
+  if (xp.find('L') != std::string::npos)
+    xp = Cut(PutSpanInside(xp, isEnd ? FloatToStrDec(3, false, span) : S), LoadPosMax);
+  return xp;
+}
+
+std::string& CellField(BmDataRec& r, int col) {
+  switch (col) {
+    case lcW1:
+      return r.Ld1XP;
+    case lcStart:
+      return r.FromXP;
+    case lcW2:
+      return r.Ld2XP;
+    default:
+      return r.ThruXP;
+  }
+}
+
+}  // namespace
+
+std::string LoadColumnName(int col) {
+  switch (col) {
+    case lcW1:
+      return "W1";
+    case lcStart:
+      return "Start";
+    case lcW2:
+      return "W2";
+    case lcEnd:
+      return "End";
+    default:
+      return "column " + std::to_string(col);
+  }
+}
+
+std::string CheckBroughtForwardText(const std::string& text, char t, int itemNo) {
+  const std::string bad = "Invalid brought-forward load \"" + text + "\": ";
+  if (t != 'P') return bad + "only a point load can bring a reaction forward";
+  std::size_t i = 1;
+  while (i < text.size() && Digit(text[i])) ++i;
+  const std::size_t digits = i - 1;
+  if (digits < 1 || digits > 3 || i >= text.size() || text[i] != 'R')
+    return bad + "write it as # item number R reaction number, as #3R1";
+  const int item = StrToIntOrZero(text.substr(1, digits));
+  std::size_t j = i + 1;
+  while (j < text.size() && Digit(text[j])) ++j;
+  if (j == i + 1) return bad + "the reaction number is missing";
+  const std::string rest = text.substr(j);
+  if (!(rest.empty() || rest == "D" || rest == "L")) return bad + "only D or L may follow the reaction number";
+  if (item < 1) return bad + "there is no item 0";
+  if (itemNo > 0 && item == itemNo) return bad + "a beam cannot carry its own reaction";
+  if (itemNo > 0 && item > itemNo)
+    return bad + "item " + std::to_string(item) + " comes after this item; only the reaction of an earlier item can be brought forward";
+  return {};
+}
+
+std::string CheckLoadCell(TLoadTable& table, int r, int col, float span, int itemNo, bool requireValues) {
+  BmDataRec& row = table.Row(r);
+  if (!TLoadTable::HoldsLoad(row) || col < lcW1 || col > lcEnd) return {};
+  // A U load's positions are always 0 and L; cells the type does not use are dropped when
+  // the row is left.
+  if (!table.CellUsed(row.TypChar, col) || (row.TypChar == 'U' && (col == lcStart || col == lcEnd))) return {};
+  std::string& text = CellField(row, col);
+  const bool value = col == lcW1 || col == lcW2;
+  if (Blank(text)) {
+    if (value && requireValues) return "No load value entered";
+    return {};
+  }
+  if (value && text[0] == '#') return col == lcW1 ? CheckBroughtForwardText(text, row.TypChar, itemNo)
+                                                 : "A brought-forward load can only be the W1 of a point load";
+  if (value && text[0] == '?')
+    return "\"" + text + "\" is marked as invalid: enter the load again";
+
+  const int maxLen = value ? 20 : LoadPosMax;
+  std::string work = value ? LoadValueText(text, span) : PositionText(text, span, col == lcEnd);
+  // A text that is no expression and no number is not offered for correction.
+  const TEvalOutcome first = TryEvaluate(work);
+  if (first.Ok()) return {};
+  if (first.code == evBadNumber) return first.message;
+  const std::string before = work;
+  TEvalOutcome outcome;
+  {
+    const ScopedExprContext where("Item " + std::to_string(itemNo) + ", load row " + std::to_string(r) + ": " +
+                                  LoadColumnName(col));
+    Evaluate(work, maxLen, &outcome);
+  }
+  if (work != before) text = Cut(work, static_cast<std::size_t>(maxLen));
+  return outcome.Ok() ? std::string() : outcome.message;
+}
+
+std::vector<TCellProblem> CheckLoadTable(TLoadTable& table, float span, int itemNo) {
+  std::vector<TCellProblem> out;
+  for (int r = 1; r <= table.RowCount(); ++r) {
+    if (!TLoadTable::HoldsLoad(table.Row(r))) continue;
+    for (int col = lcW1; col <= lcEnd; ++col) {
+      std::string m = CheckLoadCell(table, r, col, span, itemNo, true);
+      if (!m.empty()) out.push_back({r, col, std::move(m)});
+    }
+  }
+  return out;
+}

@@ -1,0 +1,791 @@
+#include "beam/gui/BeamEditDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "beam/BeamLoadPage.h"
+#include "beam/LoadCellCheck.h"
+#include "beam/gui/BroughtForwardChoice.h"
+#include "core/UserMessages.h"
+#include "core/ViewHost.h"
+#include "core/gui/ConfirmChangesDialog.h"
+#include "core/gui/DialogHelpers.h"
+#include "core/gui/GridHelpers.h"
+#include "core/gui/HelpTopics.h"
+#include "core/script/IsScript.h"
+#include "core/text/TextHelpers.h"
+#include "platform/channel/MainChannel.h"
+
+namespace {
+
+QPointer<TLoadEditDlg> OpenDialog;
+
+constexpr int kGridColumns = 8;
+const char* const kHeaders[kGridColumns] = {"#", "T", "D", "Desc", "W1", "Start", "W2", "End"};
+const QColor kMissing(255, 127, 255);       // magenta lightened by five tenths
+const QColor kCurrentInactive(182, 202, 234);
+
+void ProcessPending() { ViewHost().ProcessPendingMessages(); }
+
+std::vector<std::string> SplitLines(const QString& text) {
+  std::vector<std::string> lines;
+  if (text.isEmpty()) return lines;
+  for (const QString& l : text.split('\n')) lines.push_back(l.toStdString());
+  return lines;
+}
+
+QString JoinLines(const std::vector<std::string>& lines) {
+  QStringList out;
+  for (const std::string& l : lines) out << QString::fromStdString(l);
+  return out.join('\n');
+}
+
+// The cell editors of the load table: the standard load names as a drop-down list in the
+// name column, plain texts of the column's length elsewhere. A confirmed text goes to the
+// dialog, which keeps the table's rows.
+class LoadCellDelegate : public QStyledItemDelegate {
+ public:
+  explicit LoadCellDelegate(TLoadEditDlg* dlg) : QStyledItemDelegate(dlg), dlg_(dlg) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    if (index.column() == lcName) {
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(true);
+      combo->setMaxVisibleItems(12);
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      combo->lineEdit()->setMaxLength(LoadNameMax);
+      // A typed name stays as typed; only a line chosen from the list fills the row.
+      combo->setCompleter(nullptr);
+      combo->setProperty("picked", -1);
+      QObject::connect(combo, &QComboBox::activated, combo, [combo](int i) { combo->setProperty("picked", i); });
+      bool any = false;
+      for (int i = 0; i < StdLoadDescCount; ++i) {
+        const std::string name = LoadDescName(i);
+        if (name.empty()) continue;
+        combo->addItem(QString::fromStdString(name), QString::fromStdString(StdLoadDescs[static_cast<std::size_t>(i)]));
+        any = true;
+      }
+      if (!any) combo->addItem("o.w.", QString("o.w."));
+      return combo;
+    }
+    auto* edit = new QLineEdit(parent);
+    const int col = index.column();
+    edit->setMaxLength(col <= lcDur ? 1 : (col == lcStart || col == lcEnd) ? LoadPosMax : LoadValueMax);
+    return edit;
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+      combo->setCurrentIndex(-1);
+      combo->setEditText(text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+      edit->setText(text);
+      const int bang = text.indexOf('!');
+      if (bang >= 0) edit->setSelection(bang, 1);
+    }
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+    const int row = index.row() + 1;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+      const int picked = combo->property("picked").toInt();
+      if (picked >= 0 && combo->currentText() == combo->itemText(picked))
+        dlg_->PickName(row, combo->itemData(picked).toString().toStdString());
+      else
+        dlg_->ConfirmCell(row, index.column(), combo->currentText().toStdString());
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+      dlg_->ConfirmCell(row, index.column(), edit->text().toStdString());
+    }
+  }
+
+ private:
+  TLoadEditDlg* dlg_;
+};
+
+// The table, able to hand an open cell editor's text over before the rows are written.
+class TLoadGrid : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+  void CommitOpenEditor() {
+    if (state() != QAbstractItemView::EditingState) return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (editor == nullptr) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+};
+
+}  // namespace
+
+TLoadEditDlg::TLoadEditDlg(QWidget* owner) : QDialog(owner) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  SetDefFont(this);
+  OpenDialog = this;
+  LiveDead = SendToMain(wmIsDeadLive) != 0;
+  table_ = TLoadTable(LiveDead);
+
+  auto* top = new QVBoxLayout(this);
+  pages_ = new QTabWidget(this);
+  auto* loads = new QWidget(pages_);
+  BuildLoadsPage(loads);
+  pages_->addTab(loads, "Loads");
+  top->addWidget(pages_, 1);
+
+  auto* buttons = new QHBoxLayout;
+  btUndo = new QPushButton("&Undo", this);
+  btUndo->setToolTip("Undoes any changes made since 'Apply' last pressed");
+  btClose = new QPushButton("Close", this);
+  btApply = new QPushButton("&Apply", this);
+  btApply->setToolTip("Commits changes withour closing dialog");
+  btHelp = new QPushButton("Help", this);
+  buttons->addStretch(1);
+  for (QPushButton* b : {btUndo, btClose, btApply, btHelp}) buttons->addWidget(b);
+  top->addLayout(buttons);
+  connect(btUndo, &QPushButton::clicked, this, [this] { Undo(); });
+  connect(btApply, &QPushButton::clicked, this, [this] { Apply(); });
+  connect(btClose, &QPushButton::clicked, this, [this] { close(); });
+  connect(btHelp, &QPushButton::clicked, this, [] { OpenHelpTopic(HelpContext); });
+
+  // Enter in a field must not press a button (a copied load, an Apply the user did not ask for).
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
+  SetLoadsChanged(false);
+  resize(640, 640);
+  setMinimumHeight(500);
+  setMaximumHeight(900);
+  RefreshGrid();
+  UpdateCaption();
+  edLocation->setFocus();
+}
+
+TLoadEditDlg::~TLoadEditDlg() {
+  if (OpenDialog == this) OpenDialog = nullptr;
+}
+
+TLoadEditDlg* TLoadEditDlg::Open() { return OpenDialog.data(); }
+
+void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
+  auto* layout = new QVBoxLayout(page);
+  auto* head = new QGridLayout;
+  edLocation = new QLineEdit(page);
+  edLocation->setMaxLength(60);
+  edSpan = new QLineEdit(page);
+  edSpan->setMaxLength(6);
+  edSpan->setFixedWidth(70);
+  auto* lbBeam = new QLabel("Beam:", page);
+  lbBeam->setBuddy(edLocation);
+  auto* lbSpan = new QLabel("Span:", page);
+  lbSpan->setBuddy(edSpan);
+  head->addWidget(lbBeam, 0, 0);
+  head->addWidget(edLocation, 0, 1, 1, 3);
+  head->addWidget(lbSpan, 1, 0);
+  auto* spanBox = new QHBoxLayout;
+  spanBox->setSpacing(0);
+  spanBox->addWidget(edSpan);
+  auto* spin = new QVBoxLayout;
+  spin->setSpacing(0);
+  btSpanUp = new QToolButton(page);
+  btSpanUp->setArrowType(Qt::UpArrow);
+  btSpanUp->setFixedSize(16, 11);
+  btSpanDown = new QToolButton(page);
+  btSpanDown->setArrowType(Qt::DownArrow);
+  btSpanDown->setFixedSize(16, 11);
+  spin->addWidget(btSpanUp);
+  spin->addWidget(btSpanDown);
+  spanBox->addLayout(spin);
+  spanBox->addStretch(1);
+  head->addLayout(spanBox, 1, 1);
+  connect(btSpanUp, &QToolButton::clicked, this, [this] { SpanSpin(0.1); });
+  connect(btSpanDown, &QToolButton::clicked, this, [this] { SpanSpin(-0.1); });
+  cbSteel = new QCheckBox("Steel", page);
+  cbTimber = new QCheckBox("Timber", page);
+  cbAutoOW = new QCheckBox("Auto o.w.", page);
+  cbPrintLoadDiag = new QCheckBox("Print loading diagram", page);
+  cbPrintBMSF = new QCheckBox("Print B.M. && S.F. diagram", page);
+  head->addWidget(cbSteel, 1, 2);
+  head->addWidget(cbTimber, 1, 3);
+  head->addWidget(cbAutoOW, 1, 4);
+  head->addWidget(cbPrintLoadDiag, 2, 1, 1, 2);
+  head->addWidget(cbPrintBMSF, 2, 3, 1, 2);
+  head->setColumnStretch(5, 1);
+  layout->addLayout(head);
+
+  auto* split = new QSplitter(Qt::Vertical, page);
+  auto* tablePart = new QWidget(split);
+  auto* tl = new QVBoxLayout(tablePart);
+  tl->setContentsMargins(0, 0, 0, 0);
+  grid_ = new TLoadGrid(0, kGridColumns, tablePart);
+  grid_->setObjectName("LoadGrid");
+  for (int c = 0; c < kGridColumns; ++c) grid_->setHorizontalHeaderItem(c, new QTableWidgetItem(kHeaders[c]));
+  // The row numbers are the table's fixed column; dragging a number moves its row.
+  grid_->verticalHeader()->setDefaultSectionSize(21);
+  grid_->verticalHeader()->setSectionsMovable(true);
+  grid_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  grid_->setColumnHidden(lcNumber, true);
+  connect(grid_->verticalHeader(), &QHeaderView::sectionMoved, this,
+          [this](int, int from, int to) { RowDragged(from, to); });
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+  grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed);
+  grid_->setItemDelegate(new LoadCellDelegate(this));
+  grid_->setToolTip("Press F2 or double click\non a cell to edit contents");
+  grid_->setDragDropMode(QAbstractItemView::NoDragDrop);
+  SetGridFont(grid_);
+  SetGridFixedFont(grid_);
+  QPalette pal = grid_->palette();
+  pal.setColor(QPalette::Active, QPalette::Highlight, Qt::yellow);
+  pal.setColor(QPalette::Active, QPalette::HighlightedText, Qt::black);
+  pal.setColor(QPalette::Inactive, QPalette::Highlight, kCurrentInactive);
+  pal.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+  grid_->setPalette(pal);
+  grid_->installEventFilter(this);
+  tl->addWidget(grid_, 1);
+  auto* under = new QHBoxLayout;
+  btCopy = new QPushButton("Copy selected load", tablePart);
+  btDelete = new QPushButton("Delete selected load", tablePart);
+  btBF = new QPushButton("B/F load", tablePart);
+  btBF->setToolTip("Brings forward load from another member as a point load");
+  lbHint = new QLabel(tablePart);
+  lbHint->setObjectName("lbHint");
+  under->addWidget(btCopy);
+  under->addWidget(btDelete);
+  under->addWidget(btBF);
+  under->addWidget(lbHint, 1);
+  tl->addLayout(under);
+
+  auto* notesPart = new QWidget(split);
+  auto* nl = new QVBoxLayout(notesPart);
+  nl->setContentsMargins(0, 0, 0, 0);
+  auto* notesHead = new QHBoxLayout;
+  notesHead->addWidget(new QLabel("Notes", notesPart));
+  lbFormat = new QLabel("Text", notesPart);
+  lbFormat->setObjectName("lbFormat");
+  notesHead->addStretch(1);
+  notesHead->addWidget(lbFormat);
+  nl->addLayout(notesHead);
+  meNotes = new QPlainTextEdit(notesPart);
+  meNotes->setPlaceholderText("Click here to enter notes or select script");
+  nl->addWidget(meNotes, 1);
+  split->addWidget(tablePart);
+  split->addWidget(notesPart);
+  split->setStretchFactor(0, 3);
+  split->setStretchFactor(1, 1);
+  layout->addWidget(split, 1);
+
+  auto changed = [this] {
+    if (!loading_) SetLoadsChanged(true);
+  };
+  connect(edLocation, &QLineEdit::textEdited, this, changed);
+  connect(edSpan, &QLineEdit::textEdited, this, changed);
+  connect(edSpan, &QLineEdit::editingFinished, this, [this] { SpanLeft(); });
+  edSpan->installEventFilter(this);
+  connect(cbPrintLoadDiag, &QCheckBox::toggled, this, changed);
+  connect(cbPrintBMSF, &QCheckBox::toggled, this, changed);
+  connect(cbAutoOW, &QCheckBox::toggled, this, changed);
+  connect(cbSteel, &QCheckBox::clicked, this, [this] { KindClicked(); });
+  connect(cbTimber, &QCheckBox::clicked, this, [this] { KindClicked(); });
+  connect(meNotes, &QPlainTextEdit::textChanged, this, [this, changed] {
+    UpdateFormat();
+    changed();
+  });
+  connect(btCopy, &QPushButton::clicked, this, [this] { CopySelected(); });
+  connect(btDelete, &QPushButton::clicked, this, [this] { DeleteSelected(); });
+  connect(btBF, &QPushButton::clicked, this, [this] { BroughtForward(); });
+  connect(grid_, &QTableWidget::currentCellChanged, this,
+          [this](int r, int c, int pr, int pc) { CellChanged(r, c, pr, pc); });
+}
+
+// ---- Item and page ----
+
+bool TLoadEditDlg::SetItemId(int Value) {
+  if (Value == FItemId) return true;
+  try {
+    if (FItemId > 0 && fLoadsChanged && !SettleLoads()) return false;
+    ProcessPending();
+    FItemId = Value;
+    ReadLoads();
+    SetLoadsChanged(false);
+    UpdateButtons();
+    UpdateCaption();
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Beam edit SetItemId error: " + std::string(e.what()),
+               "Trying to change ID to " + std::to_string(Value));
+  }
+  return FItemId == Value;
+}
+
+int TLoadEditDlg::Page() const { return pages_->currentIndex(); }
+
+// Settles the unapplied load changes of the item shown: "Apply changes" writes them,
+// "Abandon changes" drops them, "Cancel" keeps them (and the dialog on the item).
+bool TLoadEditDlg::SettleLoads() {
+  const int answer = ConfirmChanges(QString("Item %1").arg(FItemId), "Load data has changed", HelpContext,
+                                    parentWidget());
+  if (answer == mrCancel) return false;
+  if (answer == mrYes) {
+    if (!WriteLoads()) return false;
+    SendToMain(wmItemApplied, FItemId, 0);
+  }
+  SetLoadsChanged(false);
+  return true;
+}
+
+void TLoadEditDlg::ReadLoads() {
+  loading_ = true;
+  TLoadPageData d;
+  bool found = true;
+  if (FItemId != 0) {
+    try {
+      found = ReadLoadPage(FItemId, d);
+    } catch (const std::exception& e) {
+      loading_ = false;
+      WarningBox("Error", "Beam edit LoadGather error: " + std::string(e.what()));
+      return;
+    }
+  }
+  edSpan->setText(QString::fromStdString(FItemId != 0 ? d.Span : std::string()));
+  edLocation->setText(QString::fromStdString(d.Location));
+  cbPrintBMSF->setChecked(d.PrintBMSF);
+  cbPrintLoadDiag->setChecked(d.PrintLoadDiag);
+  cbAutoOW->setChecked(d.AutoOW);
+  cbSteel->setChecked(d.Steel);
+  cbTimber->setChecked(d.Timber);
+  FWhat = BeamKindOf(d.Steel, d.Timber);
+  meNotes->setPlainText(JoinLines(d.Notes));
+  table_.Gather(d.Loads);
+  loading_ = false;
+  SetLoadsChanged(false);
+  RefreshGrid();
+  UpdateFormat();
+  if (!found) {
+    WarningDlg("Cannot find beam load buffer [" + std::to_string(FItemId) + "]");
+    QTimer::singleShot(0, this, [this] { close(); });
+    return;
+  }
+  if (grid_->rowCount() > 0) grid_->setCurrentCell(0, lcType);
+}
+
+bool TLoadEditDlg::WriteLoads() {
+  if (FItemId == 0) return true;
+  // An open cell editor gives its text to the table first.
+  static_cast<TLoadGrid*>(grid_)->CommitOpenEditor();
+  std::string span = edSpan->text().toStdString();
+  if (!CheckNumberText(span, -1, 0, 1e6)) {
+    WarningDlg("Invalid span entered");
+    edSpan->setFocus();
+    return false;
+  }
+  edSpan->setText(QString::fromStdString(span));
+  for (int r = 1; r <= table_.RowCount(); ++r) table_.LeaveRow(r);
+  const std::vector<TCellProblem> problems = CheckLoadTable(table_, SpanOfText(span), FItemId);
+  RefreshGrid();
+  if (!problems.empty()) {
+    std::string list;
+    for (const TCellProblem& p : problems)
+      list += "Row " + std::to_string(p.Row) + ", " + LoadColumnName(p.Col) + ": " + p.Message + "\n";
+    WarningBox("Loads not applied", "These loads need correcting before they can be applied to item " +
+                                        std::to_string(FItemId) + ":",
+               "The beam keeps the loads it had.", list);
+    grid_->setFocus();
+    grid_->setCurrentCell(problems.front().Row - 1, problems.front().Col);
+    return false;
+  }
+  TLoadPageData d;
+  d.Span = span;
+  d.Location = edLocation->text().toStdString();
+  d.Steel = cbSteel->isChecked();
+  d.Timber = cbTimber->isChecked();
+  d.PrintLoadDiag = cbPrintLoadDiag->isChecked();
+  d.PrintBMSF = cbPrintBMSF->isChecked();
+  d.AutoOW = cbAutoOW->isChecked();
+  d.Notes = SplitLines(meNotes->toPlainText());
+  d.Loads = table_.Scatter();
+  try {
+    if (!WriteLoadPage(FItemId, d)) {
+      WarningDlg("Cannot find beam load buffer [" + std::to_string(FItemId) + "]");
+      return false;
+    }
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Beam edit LoadScatter error: " + std::string(e.what()));
+    return false;
+  }
+  FWhat = BeamKindOf(d.Steel, d.Timber);
+  SetLoadsChanged(false);
+  return true;
+}
+
+bool TLoadEditDlg::Apply() {
+  if (FItemId == 0) return false;
+  if (!WriteLoads()) return false;
+  SendToMain(wmItemApplied, FItemId, 0);
+  ProcessPending();
+  ReadLoads();
+  PostToMain(wmProjectChanged);
+  SendToMain(wmRedisplayItem, FItemId, Page());
+  ProcessPending();
+  raise();
+  if (BeamEditApplyCloses) close();
+  return true;
+}
+
+void TLoadEditDlg::Undo() { ReadLoads(); }
+
+void TLoadEditDlg::closeEvent(QCloseEvent* event) {
+  if (FItemId > 0 && fLoadsChanged && !SettleLoads()) {
+    event->ignore();
+    return;
+  }
+  SendToMain(wmBringMainToFront);
+  PostToMain(wmEditorClosed);
+  event->accept();
+}
+
+void TLoadEditDlg::SetLoadsChanged(bool changed) {
+  fLoadsChanged = changed;
+  btApply->setEnabled(changed);
+  btUndo->setEnabled(changed);
+}
+
+void TLoadEditDlg::UpdateCaption() {
+  setWindowTitle(QString("ITEM %1: BEAM LOADING").arg(FItemId));
+}
+
+void TLoadEditDlg::UpdateFormat() {
+  lbFormat->setText(IsScript(SplitLines(meNotes->toPlainText())) ? "Script" : "Text");
+}
+
+// The kind goes to the beam at once, so that it makes and shows its design objects; the
+// unapplied load changes stay unapplied (and asked about) as before.
+void TLoadEditDlg::KindClicked() {
+  const TItemTypes kind = BeamKindOf(cbSteel->isChecked(), cbTimber->isChecked());
+  if (kind == FWhat || FItemId == 0) return;
+  try {
+    const auto answer = SendToMain(wmSetItemKind, FItemId, kind);
+    FWhat = answer != 0 ? static_cast<int>(answer) : kind;
+    activateWindow();
+    ProcessPending();
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Beam edit dialog SetItemId error: " + std::string(e.what()));
+  }
+}
+
+// ---- Span ----
+
+void TLoadEditDlg::SpanLeft() {
+  std::string s = edSpan->text().toStdString();
+  if (CheckNumberText(s, -1, 0, 1e6)) {
+    if (QString::fromStdString(s) != edSpan->text()) edSpan->setText(QString::fromStdString(s));
+    return;
+  }
+  WarningDlg("Invalid span entered");
+  QTimer::singleShot(0, edSpan, [e = edSpan] { e->setFocus(); });
+}
+
+void TLoadEditDlg::SpanKey(int key) {
+  const double step = key == Qt::Key_PageUp ? 1.0 : key == Qt::Key_PageDown ? -1.0 : key == Qt::Key_Up ? 0.1 : -0.1;
+  // Whole steps of a tenth of a metre: the span is rounded to tenths first.
+  const double tenths = std::round(StrToFloatLoose(edSpan->text().toStdString()) * 10.0) + step * 10.0;
+  const double span = std::max(0.0, std::round(tenths) / 10.0);
+  edSpan->setText(QString::fromStdString(FloatToStrDec(1, false, span)));
+  SetLoadsChanged(true);
+}
+
+// The spin button beside the span: a tenth of a metre, down only while the span is above 0.
+void TLoadEditDlg::SpanSpin(double step) {
+  const double span = StrToFloatLoose(edSpan->text().toStdString());
+  if (step < 0 && span <= 0) return;
+  edSpan->setText(QString::fromStdString(FloatToStr3Dec(std::max(0.0, span + step))));
+  SetLoadsChanged(true);
+}
+
+// ---- Table ----
+
+int TLoadEditDlg::CurrentRow() const { return grid_->currentRow() + 1; }
+
+void TLoadEditDlg::RefreshGrid() {
+  const bool blocked = grid_->blockSignals(true);
+  grid_->setRowCount(table_.RowCount());
+  for (int r = 1; r <= table_.RowCount(); ++r) RefreshRow(r);
+  grid_->setColumnHidden(lcDur, !LiveDead);
+  grid_->blockSignals(blocked);
+  FitColumns();
+  UpdateButtons();
+}
+
+void TLoadEditDlg::RefreshRow(int row) {
+  const BmDataRec& rec = table_.Row(row);
+  const QColor base = grid_->palette().color(QPalette::Base);
+  const QColor unused(base.red() * 9 / 10, base.green() * 9 / 10, base.blue() * 9 / 10);
+  for (int c = 0; c < kGridColumns; ++c) {
+    QTableWidgetItem* item = grid_->item(row - 1, c);
+    if (item == nullptr) {
+      item = new QTableWidgetItem;
+      grid_->setItem(row - 1, c, item);
+    }
+    item->setText(QString::fromStdString(table_.CellText(row, c)));
+    if (c == lcNumber) {
+      item->setFlags(Qt::ItemIsEnabled);
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      item->setBackground(grid_->palette().color(QPalette::Button));
+      continue;
+    }
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    const bool used = c <= lcName || c == lcW1 || table_.CellUsed(rec.TypChar, c);
+    if (!used)
+      item->setBackground(unused);
+    else if (row != CurrentRow() && table_.CellMissing(row, c))
+      item->setBackground(kMissing);
+    else
+      item->setBackground(QBrush());
+  }
+}
+
+// With u the width of "X" and 4 pixels: the letter columns get u + 4; the name and the
+// expressions need at least 2u and their widest text; spare room goes to the four
+// expression columns alike, and a grid too narrow shrinks those four in proportion.
+void TLoadEditDlg::FitColumns() {
+  const QFontMetrics fm = grid_->fontMetrics();
+  const int u = fm.horizontalAdvance('X') + 4;
+  grid_->setColumnWidth(lcNumber, std::max(30, fm.horizontalAdvance(QString::number(grid_->rowCount())) + 10));
+  grid_->setColumnWidth(lcType, u + 4);
+  grid_->setColumnWidth(lcDur, u + 4);
+  int need[kGridColumns] = {};
+  for (int c = lcName; c <= lcEnd; ++c) {
+    need[c] = std::max(2 * u, fm.horizontalAdvance(QString(kHeaders[c])) + 12);
+    for (int r = 0; r < grid_->rowCount(); ++r)
+      if (const QTableWidgetItem* item = grid_->item(r, c))
+        need[c] = std::max(need[c], fm.horizontalAdvance(item->text()) + 10);
+  }
+  int fixed = 0;
+  for (int c = lcNumber; c <= lcDur; ++c) fixed += grid_->isColumnHidden(c) ? 0 : grid_->columnWidth(c);
+  const int room = grid_->viewport()->width() - fixed;
+  need[lcName] = std::min(need[lcName], 10 * u);
+  int exprs = 0;
+  for (int c = lcW1; c <= lcEnd; ++c) exprs += need[c];
+  const int spare = room - need[lcName] - exprs;
+  if (spare >= 0) {
+    for (int c = lcW1; c <= lcEnd; ++c) need[c] += spare / 4;
+  } else if (exprs > 0) {
+    const double scale = std::max(0.3, double(room - need[lcName]) / exprs);
+    for (int c = lcW1; c <= lcEnd; ++c) need[c] = static_cast<int>(std::lround(need[c] * scale));
+  }
+  for (int c = lcName; c <= lcEnd; ++c) grid_->setColumnWidth(c, need[c]);
+}
+
+void TLoadEditDlg::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  FitColumns();
+}
+
+void TLoadEditDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FitColumns();
+}
+
+void TLoadEditDlg::UpdateButtons() {
+  const int r = CurrentRow();
+  const bool load = r >= 1 && r <= table_.RowCount() && TLoadTable::HoldsLoad(table_.Row(r));
+  btCopy->setEnabled(load);
+  btDelete->setEnabled(load);
+}
+
+bool TLoadEditDlg::CheckCell(int row, int col) {
+  if (col < lcW1 || col > lcEnd || FItemId == 0) return true;
+  const std::string problem =
+      CheckLoadCell(table_, row, col, SpanOfText(edSpan->text().toStdString()), FItemId, false);
+  RefreshRow(row);
+  if (problem.empty()) return true;
+  WarningBox("Load expression", "Row " + std::to_string(row) + ", " + LoadColumnName(col) + ": " + problem,
+             "Correct it before applying the loads.");
+  return false;
+}
+
+void TLoadEditDlg::ConfirmCell(int row, int col, const std::string& text) {
+  if (row < 1 || row > table_.RowCount()) return;
+  const std::string before = table_.CellText(row, col);
+  table_.ConfirmText(row, col, text);
+  if (table_.CellText(row, col) != before || text != before) SetLoadsChanged(true);
+  RefreshRow(row);
+  CheckCell(row, col);
+  FitColumns();
+  UpdateButtons();
+}
+
+void TLoadEditDlg::PickName(int row, const std::string& desc) {
+  if (row < 1 || row > table_.RowCount()) return;
+  table_.PickStandardLoad(row, desc);
+  SetLoadsChanged(true);
+  RefreshRow(row);
+  UpdateButtons();
+  QTimer::singleShot(0, this, [this, row] { GoToCell(row, lcW1); });
+}
+
+void TLoadEditDlg::GoToCell(int row, int col) {
+  if (row < 1 || row > table_.RowCount()) return;
+  grid_->setFocus();
+  grid_->setCurrentCell(row - 1, col);
+}
+
+void TLoadEditDlg::CellChanged(int row, int col, int prevRow, int prevCol) {
+  if (moving_ || row < 0) return;
+  const int r = row + 1;
+  if (prevRow >= 0 && prevRow != row) {
+    table_.LeaveRow(prevRow + 1);
+    RefreshRow(prevRow + 1);
+  }
+  const auto [tr, tc] = table_.MoveTarget(r, prevRow == row ? prevCol : col, col);
+  if (tr != r || tc != col) {
+    moving_ = true;
+    if (tr < 0 && prevRow >= 0)
+      grid_->setCurrentCell(prevRow, prevCol);
+    else if (tr > 0)
+      grid_->setCurrentCell(tr - 1, tc);
+    moving_ = false;
+  }
+  const int cr = CurrentRow();
+  if (cr >= 1) {
+    lbHint->setText(QString::fromStdString(TLoadTable::Hint(grid_->currentColumn(), table_.Row(cr).TypChar)));
+    RefreshRow(cr);
+  }
+  UpdateButtons();
+}
+
+void TLoadEditDlg::RowDragged(int fromVisual, int toVisual) {
+  QHeaderView* header = grid_->verticalHeader();
+  const bool blocked = header->blockSignals(true);
+  header->moveSection(toVisual, fromVisual);  // the rows themselves move in the table
+  header->blockSignals(blocked);
+  table_.MoveRow(fromVisual + 1, toVisual + 1);
+  SetLoadsChanged(true);
+  RefreshGrid();
+  GoToCell(toVisual + 1, std::max(grid_->currentColumn(), int(lcType)));
+}
+
+void TLoadEditDlg::CopySelected() {
+  const int r = CurrentRow();
+  const int to = table_.CopyRow(r);
+  if (to < 0) {
+    WarningDlg("No room to append extra loads");
+    return;
+  }
+  if (to == 0) return;
+  SetLoadsChanged(true);
+  RefreshRow(to);
+  GoToCell(to, grid_->currentColumn());
+}
+
+void TLoadEditDlg::DeleteSelected() {
+  const int r = CurrentRow();
+  if (r < 1) return;
+  table_.DeleteRow(r);
+  SetLoadsChanged(true);
+  RefreshRow(r);
+  UpdateButtons();
+}
+
+void TLoadEditDlg::BroughtForward() {
+  try {
+    int item = 0;
+    int reaction = 0;
+    std::string at;
+    std::string caption;
+    SelectBFLoad(FItemId, item, reaction, at, caption);
+    if (item <= 0) return;
+    const int first = table_.AddBroughtForward(item, reaction, caption, at);
+    if (first < 0) {
+      WarningDlg("No room to append extra loads");
+      return;
+    }
+    SetLoadsChanged(true);
+    RefreshGrid();
+    const int next = first + (LiveDead ? 2 : 1);
+    if (next <= table_.RowCount()) GoToCell(next, lcType);
+    else grid_->setFocus();
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Beam edit B/F load error: " + std::string(e.what()));
+  }
+}
+
+bool TLoadEditDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (watched == edSpan) {
+    const int k = key->key();
+    if (k == Qt::Key_PageUp || k == Qt::Key_PageDown || k == Qt::Key_Up || k == Qt::Key_Down) {
+      SpanKey(k);
+      return true;
+    }
+    return false;
+  }
+  if (watched == grid_) {
+    if (key->key() == Qt::Key_F3) {
+      CopySelected();
+      return true;
+    }
+    const int col = grid_->currentColumn();
+    const QString text = key->text();
+    if ((col == lcType || col == lcDur) && text.size() == 1 && text[0].isPrint()) {
+      const int r = CurrentRow();
+      const int next = table_.TypeKey(r, col, static_cast<char>(text[0].toLatin1()));
+      if (next > 0) {
+        SetLoadsChanged(true);
+        RefreshRow(r);
+        GoToCell(r, next);
+        UpdateButtons();
+      }
+      return true;  // other keys are dropped
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// ---- Opening ----
+
+void EditLoads(int ItemId, int Page, QWidget* owner) {
+  (void)Page;  // the loads page is the only one so far
+  try {
+    SendToMain(wmClosePostEditor);
+    SendToMain(wmCloseColumnEditor);
+    SendToMain(wmCloseSteelCheck);
+    SendToMain(wmCloseTextEditor);
+    ProcessPending();
+    TLoadEditDlg* dlg = TLoadEditDlg::Open();
+    if (dlg != nullptr && dlg->ItemId() != ItemId && !dlg->SetItemId(0)) {
+      dlg->show();
+      dlg->raise();
+      return;
+    }
+    if (dlg == nullptr) dlg = new TLoadEditDlg(owner);
+    dlg->SetItemId(ItemId);
+    dlg->show();
+    dlg->raise();
+    dlg->activateWindow();
+  } catch (const std::exception& e) {
+    WarningBox("Error", "EditLoads error: " + std::string(e.what()));
+  }
+}

@@ -1,0 +1,141 @@
+#pragma once
+// The beam edit dialog: the one modeless dialog in which the user edits a beam's location,
+// span, kind, notes and loads. It never holds the beam: it reads the item and writes it back
+// through the main window's item-data messages, keeps a working copy of what it shows, and
+// reports a written page with wmItemApplied so that the main window recalculates the beam
+// and everything that brings its reactions forward. The design and bearing pages join the
+// page set later.
+#include <QDialog>
+#include <string>
+
+#include "beam/LoadTable.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+
+class TLoadEditDlg : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr int HelpContext = 100020;
+  explicit TLoadEditDlg(QWidget* owner = nullptr);
+  ~TLoadEditDlg() override;
+
+  // The dialog that is open, or nullptr.
+  static TLoadEditDlg* Open();
+
+  int ItemId() const { return FItemId; }
+  // Switches to another item (0: none), settling the unapplied changes of the one shown
+  // first; false when the user kept the dialog on it (a question cancelled, or changes that
+  // could not be written).
+  bool SetItemId(int Value);
+  int Page() const;
+
+  bool LoadsChanged() const { return fLoadsChanged; }
+  const TLoadTable& Table() const { return table_; }
+
+  // Apply: writes the loads page to the beam and reads it back; false when nothing was
+  // written (an expression left unsound).
+  bool Apply();
+  // Undo: reads the page again from the beam.
+  void Undo();
+  // Brings a reaction of an earlier item forward into the first free rows.
+  void BroughtForward();
+  void CopySelected();
+  void DeleteSelected();
+  // A row dragged by its number from one place to another (0-based places).
+  void RowDragged(int fromVisual, int toVisual);
+
+  // A text confirmed in cell (row, col) of the table, as the cell editors do (rows from 1).
+  void ConfirmCell(int row, int col, const std::string& text);
+  // A standard load description picked in the name column.
+  void PickName(int row, const std::string& desc);
+  // Makes a cell current as the caret rules allow.
+  void GoToCell(int row, int col);
+
+  QLineEdit* LocationEdit() const { return edLocation; }
+  QLineEdit* SpanEdit() const { return edSpan; }
+  QToolButton* SpanUpButton() const { return btSpanUp; }
+  QToolButton* SpanDownButton() const { return btSpanDown; }
+  QCheckBox* SteelBox() const { return cbSteel; }
+  QCheckBox* TimberBox() const { return cbTimber; }
+  QCheckBox* AutoOWBox() const { return cbAutoOW; }
+  QTableWidget* Grid() const { return grid_; }
+  QPlainTextEdit* NotesEdit() const { return meNotes; }
+  QLabel* HintLabel() const { return lbHint; }
+  QPushButton* ApplyButton() const { return btApply; }
+  QPushButton* UndoButton() const { return btUndo; }
+  QPushButton* CloseButton() const { return btClose; }
+  QPushButton* CopyButton() const { return btCopy; }
+  QPushButton* DeleteButton() const { return btDelete; }
+  QPushButton* BFButton() const { return btBF; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildLoadsPage(QWidget* page);
+  void ReadLoads();
+  bool WriteLoads();
+  // Asks about unapplied load changes: true when the caller may go on.
+  bool SettleLoads();
+  void SetLoadsChanged(bool changed);
+  void RefreshGrid();
+  void RefreshRow(int row);
+  void UpdateButtons();
+  void UpdateCaption();
+  void UpdateFormat();
+  void KindClicked();
+  void SpanLeft();
+  void SpanKey(int key);
+  void SpanSpin(double step);
+  void CellChanged(int row, int col, int prevRow, int prevCol);
+  void FitColumns();
+  bool CheckCell(int row, int col);
+  int CurrentRow() const;
+
+  int FItemId = 0;
+  int FWhat = 0;
+  bool fLoadsChanged = false;
+  bool LiveDead = false;
+  bool loading_ = false;
+  bool moving_ = false;
+  TLoadTable table_;
+
+  QTabWidget* pages_ = nullptr;
+  QLineEdit* edLocation = nullptr;
+  QLineEdit* edSpan = nullptr;
+  QToolButton* btSpanUp = nullptr;
+  QToolButton* btSpanDown = nullptr;
+  QCheckBox* cbSteel = nullptr;
+  QCheckBox* cbTimber = nullptr;
+  QCheckBox* cbPrintLoadDiag = nullptr;
+  QCheckBox* cbPrintBMSF = nullptr;
+  QCheckBox* cbAutoOW = nullptr;
+  QTableWidget* grid_ = nullptr;
+  QPushButton* btCopy = nullptr;
+  QPushButton* btDelete = nullptr;
+  QPushButton* btBF = nullptr;
+  QLabel* lbHint = nullptr;
+  QPlainTextEdit* meNotes = nullptr;
+  QLabel* lbFormat = nullptr;
+  QPushButton* btUndo = nullptr;
+  QPushButton* btClose = nullptr;
+  QPushButton* btApply = nullptr;
+  QPushButton* btHelp = nullptr;
+};
+
+// "Apply closes": Apply also closes the dialog (the settings keep it in step).
+inline bool BeamEditApplyCloses = false;
+
+// Opens the dialog on beam ItemId (switching an open one, which settles the changes of the
+// beam it showed first) and shows it beside the main window (owner).
+void EditLoads(int ItemId, int Page, QWidget* owner = nullptr);
