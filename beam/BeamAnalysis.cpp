@@ -395,7 +395,7 @@ void TBeamAnalysis::SpanMaxima() {
   // The span moments the deflections integrate: the span cases, and the cases of the
   // cantilever tips when there is a cantilever.
   const unsigned tables = SpanDeflectionCases() | (IsR1Cant || IsR2Cant ? TipCases() : 0u);
-  TCaseValues m{}, v{}, md{};
+  TCaseValues m{}, md{};
   // 1. Both span moments start from the moment at R1 (station 0), replaced by the one at
   // mid-span when larger. The hogging at R1 under a loaded left cantilever may be the
   // largest moment of the span, and the stations below start at 1.
@@ -416,26 +416,42 @@ void TBeamAnalysis::SpanMaxima() {
   // 2. Sampling at 120 stations; ties keep the earlier position. The deflection strips lie
   // at i L/120 worked in double, mostly the same points: a strip that is not a station
   // gets its moments on its own.
+  float xs[120], strips[120];
+  int stripAt[120];
+  int nStrips = 0;
   for (int i = 1; i <= 120; ++i) {
     // i x h can come out a hair beyond the span in single precision; the last station is
     // R2 itself, never a point on the right cantilever.
     const float x = std::min(static_cast<float>(i) * h, fSpan);
     const float strip = static_cast<float>(i * hd);
-    const bool same = strip == x;
-    ValuesAt(x, patterns | (same ? tables : 0u), patterns, m, v);
-    if (!same) MomentsAt(strip, tables, md);
-    for (unsigned bits = tables; bits != 0; bits &= bits - 1) {
-      const auto c = static_cast<std::size_t>(__builtin_ctz(bits));
-      fSpanM[c][static_cast<std::size_t>(i)] = same ? m[c] : md[c];
+    xs[i - 1] = x;
+    if (strip != x) {
+      strips[nStrips] = strip;
+      stripAt[nStrips++] = i;
     }
+  }
+  auto& atStations = fStationM[0];
+  auto& atStrips = fStationM[1];
+  auto& shears = fStationV[0];
+  ValuesAtStations(xs, 120, patterns | tables, patterns, atStations, shears);
+  if (nStrips > 0) ValuesAtStations(strips, nStrips, tables, 0, atStrips, atStrips);
+  for (unsigned bits = tables; bits != 0; bits &= bits - 1) {
+    const auto c = static_cast<std::size_t>(__builtin_ctz(bits));
+    for (int i = 1; i <= 120; ++i) fSpanM[c][static_cast<std::size_t>(i)] = atStations[c][static_cast<std::size_t>(i - 1)];
+    for (int k = 0; k < nStrips; ++k)
+      fSpanM[c][static_cast<std::size_t>(stripAt[k])] = atStrips[c][static_cast<std::size_t>(k)];
+  }
+  for (int i = 1; i <= 120; ++i) {
+    const float x = xs[i - 1];
+    const auto j = static_cast<std::size_t>(i - 1);
     for (int k = 0; k < np; ++k) {
       const TLiveOn p = Pattern(k);
       const auto c = static_cast<std::size_t>(PatternCase(p));
       auto& run = fRun[p];
-      Take(MaxSFspan[p], run[rSFspan], v[c], x);
-      Take(MaxSFspanU[p], run[rSFspanU], v[c], x);
-      Take(MaxBMspan[p], run[rBMspan], m[c], x);
-      Take(MaxBMspanU[p], run[rBMspanU], m[c], x);
+      Take(MaxSFspan[p], run[rSFspan], shears[c][j], x);
+      Take(MaxSFspanU[p], run[rSFspanU], shears[c][j], x);
+      Take(MaxBMspan[p], run[rBMspan], atStations[c][j], x);
+      Take(MaxBMspanU[p], run[rBMspanU], atStations[c][j], x);
     }
   }
   // 3. Refinement to the nearest 0.01 m; the running maxima stay as sampled. The walk

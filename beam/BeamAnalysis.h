@@ -163,9 +163,13 @@ class TBeamAnalysis : public TBaseBeam {
   void MomentsAt(float x, unsigned cases, TCaseValues& m) { ValuesAt(x, cases, 0, m, m); }
   void ShearsAt(float x, unsigned cases, TCaseValues& v) { ValuesAt(x, 0, cases, v, v); }
   void MomentsAndShearsAt(float x, unsigned cases, TCaseValues& m, TCaseValues& v) { ValuesAt(x, cases, cases, m, v); }
-  // The moments of the span at x = i L/120 (the deflection strips) and along each
-  // cantilever from its support to its tip at i c/120, i = 0..120, for the cases given.
-  void FillSpanMoments(unsigned cases);
+  // The same at n <= 121 positions at once: m[case][i] and v[case][i] for xs[i].
+  static constexpr int kStations = 121;
+  using TStationValues = std::array<std::array<float, kStations>, cCount>;
+  void ValuesAtStations(const float* xs, int n, unsigned mCases, unsigned vCases, TStationValues& m,
+                        TStationValues& v);
+  // The moments along a cantilever from its support to its tip at i c/120, i = 0..120,
+  // for the cases given.
   void FillCantileverMoments(bool left, float c, unsigned cases);
   // The moments of one case at the deflection strips, through BMat.
   void SpanMomentsOf(TWhichLoads LdTypes, TLiveOn LLon, std::array<float, 121>& m);
@@ -174,8 +178,12 @@ class TBeamAnalysis : public TBaseBeam {
 
   std::vector<TRunLoad> fRunLoads;
   bool fDirect = false;  // the run's loads are evaluated and settled
-  std::array<std::array<float, 121>, cCount> fSpanM{};
-  std::array<std::array<std::array<float, 121>, cCount>, 2> fCantM{};
+  std::array<std::array<float, 121>, cCount> fSpanM{};  // at the deflection strips
+  std::array<TStationValues, 2> fCantM{};              // along the left and right cantilevers
+  // Working space of one pass, shared by every beam: the span stations' moments (at the
+  // stations and at the strips that are not stations) and shears, and the sums.
+  static inline thread_local std::array<TStationValues, 2> fStationM{}, fStationV{};
+  static inline thread_local std::array<std::array<std::array<double, kStations>, cCount>, 2> fSums{};
   std::string AnalysisTableRow(int r, const ABlock& cb, const TArray20Single& dead, const TArray20Single& live,
                                const TArray20Single& all, const int (&dec)[4]);
 };

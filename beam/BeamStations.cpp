@@ -8,6 +8,8 @@
 // which adds exactly 0. Nothing here allocates once the run's load list has its size.
 #include "beam/BeamAnalysis.h"
 
+#include <algorithm>
+
 namespace {
 
 using TPart = TLoad::TPart;
@@ -131,30 +133,87 @@ void TBeamAnalysis::ValuesAt(float x, unsigned mCases, unsigned vCases, TCaseVal
   }
 }
 
-void TBeamAnalysis::FillSpanMoments(unsigned cases) {
-  const double h = static_cast<double>(fSpan) / 120;
-  TCaseValues m{};
-  for (int i = 0; i <= 120; ++i) {
-    MomentsAt(static_cast<float>(i * h), cases, m);
-    for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
-      const auto c = static_cast<std::size_t>(LowestBit(bits));
-      fSpanM[c][static_cast<std::size_t>(i)] = m[c];
+void TBeamAnalysis::ValuesAtStations(const float* xs, int n, unsigned mCases, unsigned vCases, TStationValues& m,
+                                     TStationValues& v) {
+  if (!fDirect) {
+    TCaseValues mi{}, vi{};
+    for (int i = 0; i < n; ++i) {
+      ValuesAt(xs[i], mCases, vCases, mi, vi);
+      const auto k = static_cast<std::size_t>(i);
+      for (unsigned bits = mCases; bits != 0; bits &= bits - 1) {
+        const auto c = static_cast<std::size_t>(LowestBit(bits));
+        m[c][k] = mi[c];
+      }
+      for (unsigned bits = vCases; bits != 0; bits &= bits - 1) {
+        const auto c = static_cast<std::size_t>(LowestBit(bits));
+        v[c][k] = vi[c];
+      }
     }
+    return;
+  }
+  // Load by load, every station at once: each station's sums still take the loads in load
+  // order, so every sum is the one ValuesAt makes.
+  auto& sm = fSums[0];
+  auto& sv = fSums[1];
+  for (unsigned bits = mCases; bits != 0; bits &= bits - 1) std::fill_n(sm[static_cast<std::size_t>(LowestBit(bits))].begin(), n, 0.0);
+  for (unsigned bits = vCases; bits != 0; bits &= bits - 1) std::fill_n(sv[static_cast<std::size_t>(LowestBit(bits))].begin(), n, 0.0);
+  // Left of R1 a load that starts at or right of R1 has no moment or shear: exactly 0.
+  bool allLeft = n > 0;
+  for (int i = 0; i < n; ++i) allLeft = allLeft && xs[i] < 0;
+  float whole[kStations], span[kStations];
+  auto add = [n, &whole, &span](const TRunLoad& r, unsigned cases, std::array<std::array<double, kStations>, cCount>& sums) {
+    for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
+      const int c = LowestBit(bits);
+      double* sum = sums[static_cast<std::size_t>(c)].data();
+      switch (r.part[static_cast<std::size_t>(c)]) {
+        case TPart::kWhole:
+          for (int i = 0; i < n; ++i) sum[i] += whole[i];
+          break;
+        case TPart::kSpan:
+          for (int i = 0; i < n; ++i) sum[i] += span[i];
+          break;
+        case TPart::kWholeLessSpan:
+          for (int i = 0; i < n; ++i) sum[i] += whole[i] - span[i];
+          break;
+        case TPart::kNone:
+          break;
+      }
+    }
+  };
+  for (const TRunLoad& r : fRunLoads) {
+    if (allLeft && !r.leftOfR1) continue;
+    const TLoad& ld = *r.load;
+    if (const unsigned w = r.whole & mCases, s = r.span & mCases; (w | s) != 0) {
+      if (w != 0)
+        for (int i = 0; i < n; ++i) whole[i] = ld.WholeBM(xs[i]);
+      if (s != 0)
+        for (int i = 0; i < n; ++i) span[i] = ld.SpanPartBM(xs[i]);
+      add(r, w | s, sm);
+    }
+    if (const unsigned w = r.whole & vCases, s = r.span & vCases; (w | s) != 0) {
+      if (w != 0)
+        for (int i = 0; i < n; ++i) whole[i] = ld.WholeSF(xs[i]);
+      if (s != 0)
+        for (int i = 0; i < n; ++i) span[i] = ld.SpanPartSF(xs[i]);
+      add(r, w | s, sv);
+    }
+  }
+  for (unsigned bits = mCases; bits != 0; bits &= bits - 1) {
+    const auto c = static_cast<std::size_t>(LowestBit(bits));
+    for (int i = 0; i < n; ++i) m[c][static_cast<std::size_t>(i)] = static_cast<float>(sm[c][static_cast<std::size_t>(i)]);
+  }
+  for (unsigned bits = vCases; bits != 0; bits &= bits - 1) {
+    const auto c = static_cast<std::size_t>(LowestBit(bits));
+    for (int i = 0; i < n; ++i) v[c][static_cast<std::size_t>(i)] = static_cast<float>(sv[c][static_cast<std::size_t>(i)]);
   }
 }
 
 void TBeamAnalysis::FillCantileverMoments(bool left, float c, unsigned cases) {
   const double h = static_cast<double>(c) / 120;
-  auto& table = fCantM[left ? 0 : 1];
-  TCaseValues m{};
-  for (int i = 0; i <= 120; ++i) {
-    const float x = left ? static_cast<float>(-i * h) : static_cast<float>(fSpan + i * h);
-    MomentsAt(x, cases, m);
-    for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
-      const auto k = static_cast<std::size_t>(LowestBit(bits));
-      table[k][static_cast<std::size_t>(i)] = m[k];
-    }
-  }
+  float xs[kStations];
+  for (int i = 0; i < kStations; ++i)
+    xs[i] = left ? static_cast<float>(-i * h) : static_cast<float>(fSpan + i * h);
+  ValuesAtStations(xs, kStations, cases, 0, fCantM[left ? 0 : 1], fCantM[left ? 0 : 1]);
 }
 
 void TBeamAnalysis::SpanMomentsOf(TWhichLoads LdTypes, TLiveOn LLon, std::array<float, 121>& m) {
