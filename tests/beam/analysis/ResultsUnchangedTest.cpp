@@ -5,12 +5,13 @@
 // random beams in both load-entry modes, each also analysed again after a change of span,
 // of a load text, of the load-entry mode and of the decimal separator.
 //
-// Each beam's record (floats as hex floats) is reduced to a 64-bit FNV-1a digest; the file
+// Each beam's record (floats as hexadecimal floats) is reduced to a 64-bit FNV-1a digest; the file
 // holds one line per beam: its name and the digest. A changed digest names the beam and
 // prints its record; the record of the earlier build is printed the same way by running
 // that build with TX_WRITE_RESULTS=<file> (which also writes a new digest file there).
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,10 +26,11 @@
 
 namespace {
 
+// The exact value as a hexadecimal float, the same under any desktop locale.
 std::string Hex(double v) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%a", v);
-  return buf;
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::hex);
+  return std::string(buf, ec == std::errc() ? end : buf);
 }
 
 std::uint64_t Fnv1a(const std::string& s) {
