@@ -174,11 +174,8 @@ void TBeamAnalysis::RedoAll() {
   SetEdited(false);
   // 2.
   if (AutoOW) OwnWeightLoad();
-  // 3. Every load is evaluated afresh, on the beam's span.
-  for (auto it = Loads.rbegin(); it != Loads.rend(); ++it) {
-    (*it)->SetSpan(fSpan);
-    (*it)->MarkAsChanged();
-  }
+  // 3. Every load on the beam's span, evaluated again unless its evaluation still holds.
+  for (auto it = Loads.rbegin(); it != Loads.rend(); ++it) (*it)->PrepareForAnalysis(fSpan);
   // 4.
   IndexLoadsByType();
   SortLoadsByType();
@@ -349,32 +346,40 @@ void TBeamAnalysis::SupportMaxima() {
   CantR1DefDead = CantR1DefLLSpan = CantR1DefLLCant = CantR1DefAll = 0.0f;
   CantR2DefDead = CantR2DefLLSpan = CantR2DefLLCant = CantR2DefAll = 0.0f;
 
-  const TWhichLoads all = AllLoads();
+  PrepareRunLoads();
+  const unsigned patterns = PatternCases();
+  TCaseValues m0{}, mMid{}, vIn1{}, vIn2{}, mC1{}, vC1{}, mC2{}, vC2{};
+  ShearsAt(kNearSupport, patterns, vIn1);
+  ShearsAt(fSpan - kNearSupport, patterns, vIn2);
+  MomentsAt(0, patterns, m0);
+  MomentsAt(fSpan / 2, patterns, mMid);
+  if (IsR1Cant) MomentsAndShearsAt(-kNearSupport, patterns, mC1, vC1);
+  if (IsR2Cant) MomentsAndShearsAt(fSpan + kNearSupport, patterns, mC2, vC2);
   for (int k = 0; k < PatternCount(); ++k) {
     const TLiveOn p = Pattern(k);
+    const auto c = static_cast<std::size_t>(PatternCase(p));
     auto& run = fRun[p];
     // Span shear: just inside R1, or just inside R2 when larger.
-    TValPos sf{SFat(kNearSupport, all, p, eqNoFactor), kNearSupport};
-    const float v2 = SFat(fSpan - kNearSupport, all, p, eqNoFactor);
+    TValPos sf{vIn1[c], kNearSupport};
+    const float v2 = vIn2[c];
     if (std::fabs(v2) > std::fabs(sf.value)) sf = TValPos{v2, fSpan - kNearSupport};
     MaxSFspan[p] = MaxSFspanU[p] = sf;
     run[rSFspan] = run[rSFspanU] = std::fabs(sf.value);
     // Span moment: at R1, or at mid-span when larger.
-    TValPos bm{BMat(0, all, p, eqNoFactor), 0};
-    const float mMid = BMat(fSpan / 2, all, p, eqNoFactor);
-    if (std::fabs(mMid) > std::fabs(bm.value)) bm = TValPos{mMid, fSpan / 2};
+    TValPos bm{m0[c], 0};
+    if (std::fabs(mMid[c]) > std::fabs(bm.value)) bm = TValPos{mMid[c], fSpan / 2};
     MaxBMspan[p] = bm;
     run[rBMspan] = std::fabs(bm.value);
-    Take(MaxBMspanU[p], run[rBMspanU], mMid, fSpan / 2);
+    Take(MaxBMspanU[p], run[rBMspanU], mMid[c], fSpan / 2);
     if (IsR1Cant) {
-      MaxBMcantR1[p] = TValPos{BMat(-kNearSupport, all, p, eqNoFactor), 0};
-      MaxSFcantR1[p] = TValPos{SFat(-kNearSupport, all, p, eqNoFactor), 0};
+      MaxBMcantR1[p] = TValPos{mC1[c], 0};
+      MaxSFcantR1[p] = TValPos{vC1[c], 0};
       run[rBMcantR1] = std::fabs(MaxBMcantR1[p].value);
       run[rSFcantR1] = std::fabs(MaxSFcantR1[p].value);
     }
     if (IsR2Cant) {
-      MaxBMcantR2[p] = TValPos{BMat(fSpan + kNearSupport, all, p, eqNoFactor), fSpan};
-      MaxSFcantR2[p] = TValPos{SFat(fSpan + kNearSupport, all, p, eqNoFactor), fSpan};
+      MaxBMcantR2[p] = TValPos{mC2[c], fSpan};
+      MaxSFcantR2[p] = TValPos{vC2[c], fSpan};
       run[rBMcantR2] = std::fabs(MaxBMcantR2[p].value);
       run[rSFcantR2] = std::fabs(MaxSFcantR2[p].value);
     }
@@ -384,32 +389,69 @@ void TBeamAnalysis::SupportMaxima() {
 void TBeamAnalysis::SpanMaxima() {
   const TWhichLoads all = AllLoads();
   const float h = fSpan / 120;
+  const double hd = static_cast<double>(fSpan) / 120;
   const int np = PatternCount();
+  const unsigned patterns = PatternCases();
+  // The span moments the deflections integrate: the span cases, and the cases of the
+  // cantilever tips when there is a cantilever.
+  const unsigned tables = SpanDeflectionCases() | (IsR1Cant || IsR2Cant ? TipCases() : 0u);
+  TCaseValues m{}, md{};
   // 1. Both span moments start from the moment at R1 (station 0), replaced by the one at
   // mid-span when larger. The hogging at R1 under a loaded left cantilever may be the
   // largest moment of the span, and the stations below start at 1.
+  MomentsAt(0, patterns | tables, m);
+  for (unsigned bits = tables; bits != 0; bits &= bits - 1) {
+    const auto c = static_cast<std::size_t>(__builtin_ctz(bits));
+    fSpanM[c][0] = m[c];
+  }
+  MomentsAt(fSpan / 2, patterns, md);
   for (int k = 0; k < np; ++k) {
     const TLiveOn p = Pattern(k);
-    TValPos seed{BMat(0, all, p, eqNoFactor), 0};
-    const float mMid = BMat(fSpan / 2, all, p, eqNoFactor);
-    if (std::fabs(mMid) > std::fabs(seed.value)) seed = TValPos{mMid, fSpan / 2};
+    const auto c = static_cast<std::size_t>(PatternCase(p));
+    TValPos seed{m[c], 0};
+    if (std::fabs(md[c]) > std::fabs(seed.value)) seed = TValPos{md[c], fSpan / 2};
     MaxBMspan[p] = MaxBMspanU[p] = seed;
     fRun[p][rBMspan] = fRun[p][rBMspanU] = std::fabs(seed.value);
   }
-  // 2. Sampling at 120 stations; ties keep the earlier position.
+  // 2. Sampling at 120 stations; ties keep the earlier position. The deflection strips lie
+  // at i L/120 worked in double, mostly the same points: a strip that is not a station
+  // gets its moments on its own.
+  float xs[120], strips[120];
+  int stripAt[120];
+  int nStrips = 0;
   for (int i = 1; i <= 120; ++i) {
     // i x h can come out a hair beyond the span in single precision; the last station is
     // R2 itself, never a point on the right cantilever.
     const float x = std::min(static_cast<float>(i) * h, fSpan);
+    const float strip = static_cast<float>(i * hd);
+    xs[i - 1] = x;
+    if (strip != x) {
+      strips[nStrips] = strip;
+      stripAt[nStrips++] = i;
+    }
+  }
+  auto& atStations = fStationM[0];
+  auto& atStrips = fStationM[1];
+  auto& shears = fStationV[0];
+  ValuesAtStations(xs, 120, patterns | tables, patterns, atStations, shears);
+  if (nStrips > 0) ValuesAtStations(strips, nStrips, tables, 0, atStrips, atStrips);
+  for (unsigned bits = tables; bits != 0; bits &= bits - 1) {
+    const auto c = static_cast<std::size_t>(__builtin_ctz(bits));
+    for (int i = 1; i <= 120; ++i) fSpanM[c][static_cast<std::size_t>(i)] = atStations[c][static_cast<std::size_t>(i - 1)];
+    for (int k = 0; k < nStrips; ++k)
+      fSpanM[c][static_cast<std::size_t>(stripAt[k])] = atStrips[c][static_cast<std::size_t>(k)];
+  }
+  for (int i = 1; i <= 120; ++i) {
+    const float x = xs[i - 1];
+    const auto j = static_cast<std::size_t>(i - 1);
     for (int k = 0; k < np; ++k) {
       const TLiveOn p = Pattern(k);
+      const auto c = static_cast<std::size_t>(PatternCase(p));
       auto& run = fRun[p];
-      const float v = SFat(x, all, p, eqNoFactor);
-      Take(MaxSFspan[p], run[rSFspan], v, x);
-      Take(MaxSFspanU[p], run[rSFspanU], v, x);
-      const float m = BMat(x, all, p, eqNoFactor);
-      Take(MaxBMspan[p], run[rBMspan], m, x);
-      Take(MaxBMspanU[p], run[rBMspanU], m, x);
+      Take(MaxSFspan[p], run[rSFspan], shears[c][j], x);
+      Take(MaxSFspanU[p], run[rSFspanU], shears[c][j], x);
+      Take(MaxBMspan[p], run[rBMspan], atStations[c][j], x);
+      Take(MaxBMspanU[p], run[rBMspanU], atStations[c][j], x);
     }
   }
   // 3. Refinement to the nearest 0.01 m; the running maxima stay as sampled. The walk
@@ -417,20 +459,26 @@ void TBeamAnalysis::SpanMaxima() {
   const float top = fSpan + 0.0001f;  // the last 0.01 m step that still lies on the span
   for (int k = 0; k < np; ++k) {
     const TLiveOn p = Pattern(k);
+    const unsigned one = 1u << PatternCase(p);
+    const auto c = static_cast<std::size_t>(PatternCase(p));
+    auto at = [&](float pos) {
+      MomentsAt(pos, one, m);
+      return m[c];
+    };
     for (TValPos* rec : {&MaxBMspan[p], &MaxBMspanU[p]}) {
       float pos = static_cast<float>(DelphiRound(static_cast<double>(rec->pos) * 100)) / 100;
       pos = std::clamp(pos, 0.0f, fSpan);
-      float value = BMat(pos, all, p, eqNoFactor);
+      float value = at(pos);
       for (;;) {
         if (pos + 0.01f > top) break;
-        const float up = BMat(pos + 0.01f, all, p, eqNoFactor);
+        const float up = at(pos + 0.01f);
         if (!(std::fabs(up) > std::fabs(value))) break;
         pos += 0.01f;
         value = up;
       }
       for (;;) {
         if (pos - 0.01f < -0.0001f) break;
-        const float down = BMat(pos - 0.01f, all, p, eqNoFactor);
+        const float down = at(pos - 0.01f);
         if (!(std::fabs(down) > std::fabs(value))) break;
         pos -= 0.01f;
         value = down;
@@ -443,29 +491,21 @@ void TBeamAnalysis::SpanMaxima() {
   // load spread uniformly.
   const double total = static_cast<double>(React(1, all, eqNoFactor)) + React(2, all, eqNoFactor);
   ConcenLoad = std::fabs(MaxBMspan[loAll].value) > std::fabs(1.8 * total * fSpan / 8);
-  // 5. Span deflections; in dead + live mode with a cantilever every case is read at
-  // mid-span.
-  if (DeadLive()) {
-    const bool atMid = fSpan > 0 && (IsR1Cant || IsR2Cant);
-    SpanDeflection({duDead}, loSpanOnly, atMid, SpanDefDead);
-    SpanDeflection({duLive}, loSpanOnly, atMid, SpanDefLLSpan);
-    SpanDeflection({duLive}, loCantOnly, atMid, SpanDefLLcant);
-    SpanDeflection({duDead, duLive}, loAll, atMid, SpanDefAll);
-  } else {
-    SpanDeflection(all, loAll, false, SpanDefAll);
-  }
+  // 5. Span deflections.
+  SpanDeflections();
 }
 
 void TBeamAnalysis::PointLoadMaxima() {
-  const TWhichLoads all = AllLoads();
+  const unsigned patterns = PatternCases();
+  TCaseValues M{}, V{}, Vplus{};
   for (int i = First.pl; i <= Last.pl && i < static_cast<int>(Loads.size()); ++i) {
     const float x = Loads[static_cast<std::size_t>(i)]->From();
+    MomentsAndShearsAt(x, patterns, M, V);
+    ShearsAt(x + kNearSupport, patterns, Vplus);
     for (int k = 0; k < PatternCount(); ++k) {
       const TLiveOn p = Pattern(k);
+      const auto c = static_cast<std::size_t>(PatternCase(p));
       auto& run = fRun[p];
-      const float M = BMat(x, all, p, eqNoFactor);
-      const float V = SFat(x, all, p, eqNoFactor);
-      const float Vplus = SFat(x + kNearSupport, all, p, eqNoFactor);
       TEnvelope* bm;
       TEnvelope* sf;
       float* runBM;
@@ -477,9 +517,9 @@ void TBeamAnalysis::PointLoadMaxima() {
       } else {
         bm = &MaxBMcantR2, sf = &MaxSFcantR2, runBM = &run[rBMcantR2], runSF = &run[rSFcantR2];
       }
-      Take((*bm)[p], *runBM, M, x);
-      Take((*sf)[p], *runSF, V, x);
-      Take((*sf)[p], *runSF, Vplus, x + kNearSupport);
+      Take((*bm)[p], *runBM, M[c], x);
+      Take((*sf)[p], *runSF, V[c], x);
+      Take((*sf)[p], *runSF, Vplus[c], x + kNearSupport);
     }
   }
 }

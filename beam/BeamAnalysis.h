@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "beam/Load.h"
 #include "core/model/AbstractBeam.h"
@@ -104,8 +105,8 @@ class TBeamAnalysis : public TBaseBeam {
 
   // ---- Deflections ----
   void SpanDeflection(TWhichLoads LdTypes, TLiveOn LLon, bool AtMid, TValPos& Result);
-  void CantR1TipDeflection(TWhichLoads LdTypes, TLiveOn LLon, float& Result);
-  void CantR2TipDeflection(TWhichLoads LdTypes, TLiveOn LLon, float& Result);
+  // The sheet's span deflections from the run's span moments.
+  void SpanDeflections();
   void CantR1Deflections();
   void CantR2Deflections();
 
@@ -130,9 +131,59 @@ class TBeamAnalysis : public TBaseBeam {
   static void Take(TValPos& rec, float& running, float value, float pos);
   // MaxReact (sign +1) and MinReact (sign -1).
   float PatternReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored, int sign, const char* name);
-  // The support rotation (EI times the slope) from the span moments.
-  double SupportRotation(TWhichLoads LdTypes, TLiveOn LLon, bool left);
-  double CantileverCurvature(TWhichLoads LdTypes, TLiveOn LLon, bool left, float c);
+
+  // ---- Moments and shears of every load case at once (BeamStations.cpp) ----
+  // The load cases a run reads: the three live-load patterns of all loads, and the cases
+  // of the deflections. A set of them is a mask of bits 1 << case.
+  enum TCase { cSpanOnly, cCantOnly, cAll, cDead, cLiveSpan, cLiveCant, cDeadLive, cCount };
+  using TCaseValues = std::array<float, cCount>;
+  static TWhichLoads CaseLoads(int c);
+  static TLiveOn CaseOn(int c);
+  static int PatternCase(TLiveOn p) { return p - loSpanOnly; }
+  // The cases of the live-load patterns, the span deflections and the cantilever tips in
+  // the beam's mode.
+  unsigned PatternCases() const;
+  unsigned SpanDeflectionCases() const;
+  unsigned TipCases() const;
+  // Each load's form in each case, worked out once a run after the loads are evaluated;
+  // the sums below then read the loads' closed forms directly. With a load that still
+  // asks to be evaluated again they go through BMat and SFat instead.
+  struct TRunLoad {
+    const TLoad* load = nullptr;
+    std::array<TLoad::TPart, cCount> part{};
+    unsigned whole = 0;  // cases that take the whole load
+    unsigned span = 0;   // cases that take its span part
+    bool leftOfR1 = false;  // it starts on the left cantilever: left of R1 only such loads act
+  };
+  void PrepareRunLoads();
+  // The beam's moment at x in each case of mCases and its shear in each of vCases, as
+  // BMat and SFat give them: the loads' values added in double in load order, then
+  // rounded to float.
+  void ValuesAt(float x, unsigned mCases, unsigned vCases, TCaseValues& m, TCaseValues& v);
+  void MomentsAt(float x, unsigned cases, TCaseValues& m) { ValuesAt(x, cases, 0, m, m); }
+  void ShearsAt(float x, unsigned cases, TCaseValues& v) { ValuesAt(x, 0, cases, v, v); }
+  void MomentsAndShearsAt(float x, unsigned cases, TCaseValues& m, TCaseValues& v) { ValuesAt(x, cases, cases, m, v); }
+  // The same at n <= 121 positions at once: m[case][i] and v[case][i] for xs[i].
+  static constexpr int kStations = 121;
+  using TStationValues = std::array<std::array<float, kStations>, cCount>;
+  void ValuesAtStations(const float* xs, int n, unsigned mCases, unsigned vCases, TStationValues& m,
+                        TStationValues& v);
+  // The moments along a cantilever from its support to its tip at i c/120, i = 0..120,
+  // for the cases given.
+  void FillCantileverMoments(bool left, float c, unsigned cases);
+  // The moments of one case at the deflection strips, through BMat.
+  void SpanMomentsOf(TWhichLoads LdTypes, TLiveOn LLon, std::array<float, 121>& m);
+  // The tip deflection of a cantilever from the span and cantilever moments of a case.
+  float TipDeflection(bool left, float c, int cs) const;
+
+  std::vector<TRunLoad> fRunLoads;
+  bool fDirect = false;  // the run's loads are evaluated and settled
+  std::array<std::array<float, 121>, cCount> fSpanM{};  // at the deflection strips
+  std::array<TStationValues, 2> fCantM{};              // along the left and right cantilevers
+  // Working space of one pass, shared by every beam: the span stations' moments (at the
+  // stations and at the strips that are not stations) and shears, and the sums.
+  static inline thread_local std::array<TStationValues, 2> fStationM{}, fStationV{};
+  static inline thread_local std::array<std::array<std::array<double, kStations>, cCount>, 2> fSums{};
   std::string AnalysisTableRow(int r, const ABlock& cb, const TArray20Single& dead, const TArray20Single& live,
                                const TArray20Single& all, const int (&dec)[4]);
 };

@@ -1,6 +1,7 @@
 // TBeamAnalysis: deflections by numerical moment-area integration of the moment diagram.
 // Every value is EI times the deflection (kNm3), positive downward. The strip arrays are
 // fixed arrays on the stack; nothing here allocates.
+#include <array>
 #include <cmath>
 
 #include "beam/BeamAnalysis.h"
@@ -20,13 +21,13 @@ struct SpanStrips {
   double theta = 0;
   double closure = 0;
 
-  // momentAt(p): the moment at p metres from R1.
+  // momentAt(i): the moment at i L/N from R1 (i = 1..N).
   template <class MomentAt>
   SpanStrips(double L, MomentAt&& momentAt) {
     const double h = L / N, hs = h / 2;
     double Mprev = 0;
     for (int i = 1; i <= N; ++i) {
-      const double M = momentAt(static_cast<float>(i * h));
+      const double M = momentAt(i);
       a[i] = (Mprev + M) * hs;
       c[i] = i * h - hs;
       Mprev = M;
@@ -42,11 +43,10 @@ struct SpanStrips {
   }
 };
 
-}  // namespace
-
-void TBeamAnalysis::SpanDeflection(TWhichLoads LdTypes, TLiveOn LLon, bool AtMid, TValPos& Result) {
-  const double L = fSpan;
-  const SpanStrips<kStrips> strips(L, [&](float p) { return BMat(p, LdTypes, LLon, eqNoFactor); });
+// The span deflection from the moments at the strips (m[i] at i L/120): at mid-span, or
+// the largest found by the slope walk.
+TValPos SpanDeflectionOf(double L, const std::array<float, kStrips + 1>& m, bool AtMid) {
+  const SpanStrips<kStrips> strips(L, [&](int i) { return static_cast<double>(m[static_cast<std::size_t>(i)]); });
   const auto& a = strips.a;
   const auto& c = strips.c;
   const double theta = strips.theta;
@@ -89,8 +89,28 @@ void TBeamAnalysis::SpanDeflection(TWhichLoads LdTypes, TLiveOn LLon, bool AtMid
     }
   }
   const double pos = j * L / kStrips;
-  Result.value = static_cast<float>(value);
-  Result.pos = static_cast<float>(pos);
+  return TValPos{static_cast<float>(value), static_cast<float>(pos)};
+}
+
+}  // namespace
+
+void TBeamAnalysis::SpanDeflection(TWhichLoads LdTypes, TLiveOn LLon, bool AtMid, TValPos& Result) {
+  std::array<float, kStrips + 1> m{};
+  SpanMomentsOf(LdTypes, LLon, m);
+  Result = SpanDeflectionOf(fSpan, m, AtMid);
+}
+
+void TBeamAnalysis::SpanDeflections() {
+  // In dead + live mode with a cantilever every case is read at mid-span.
+  if (DeadLive()) {
+    const bool atMid = fSpan > 0 && (IsR1Cant || IsR2Cant);
+    SpanDefDead = SpanDeflectionOf(fSpan, fSpanM[cDead], atMid);
+    SpanDefLLSpan = SpanDeflectionOf(fSpan, fSpanM[cLiveSpan], atMid);
+    SpanDefLLcant = SpanDeflectionOf(fSpan, fSpanM[cLiveCant], atMid);
+    SpanDefAll = SpanDeflectionOf(fSpan, fSpanM[cDeadLive], atMid);
+  } else {
+    SpanDefAll = SpanDeflectionOf(fSpan, fSpanM[cAll], false);
+  }
 }
 
 TValPos TBeamAnalysis::MaxSpanDeflection(TWhichLoads LdTypes, TLiveOn LLon) {
@@ -100,72 +120,65 @@ TValPos TBeamAnalysis::MaxSpanDeflection(TWhichLoads LdTypes, TLiveOn LLon) {
   return r;
 }
 
-double TBeamAnalysis::SupportRotation(TWhichLoads LdTypes, TLiveOn LLon, bool left) {
+// EI times the tip deflection of a cantilever of length c: the rotation of its support
+// from the span moments (the moment-area of the span about the far support, over L) and
+// the moment-area of the cantilever about its tip.
+float TBeamAnalysis::TipDeflection(bool left, float c, int cs) const {
+  const auto k = static_cast<std::size_t>(cs);
+  double theta = 0;
   const double L = fSpan;
-  if (L <= 0) return 0;
-  const double hs = L / 240, h = L / kStrips;
-  double A = 0;
-  double Mprev = BMat(0, LdTypes, LLon, eqNoFactor);
-  for (int i = 1; i <= kStrips; ++i) {
-    const double M = BMat(static_cast<float>(i * h), LdTypes, LLon, eqNoFactor);
-    const double arm = left ? (241 - 2 * i) * hs : (2 * i - 1) * hs;
-    A += hs * (Mprev + M) * arm;
-    Mprev = M;
+  if (L > 0) {
+    const auto& span = fSpanM[k];
+    const double hs = L / 240;
+    double A = 0;
+    double Mprev = span[0];
+    for (int i = 1; i <= kStrips; ++i) {
+      const double M = span[static_cast<std::size_t>(i)];
+      const double arm = left ? (241 - 2 * i) * hs : (2 * i - 1) * hs;
+      A += hs * (Mprev + M) * arm;
+      Mprev = M;
+    }
+    theta = A / L;
   }
-  return A / L;
-}
-
-double TBeamAnalysis::CantileverCurvature(TWhichLoads LdTypes, TLiveOn LLon, bool left, float c) {
-  const double hs = static_cast<double>(c) / 240, h = static_cast<double>(c) / kStrips;
-  auto at = [&](int i) {
-    return static_cast<double>(left ? BMat(static_cast<float>(-i * h), LdTypes, LLon, eqNoFactor)
-                                    : BMat(static_cast<float>(fSpan + i * h), LdTypes, LLon, eqNoFactor));
-  };
+  const auto& cant = fCantM[left ? 0 : 1][k];
+  const double hs = static_cast<double>(c) / 240;
   double A2 = 0;
-  double Mprev = at(0);
+  double Mprev = cant[0];
   for (int i = 1; i <= kStrips; ++i) {
-    const double M = at(i);
+    const double M = cant[static_cast<std::size_t>(i)];
     A2 += hs * (Mprev + M) * (241 - 2 * i) * hs;
     Mprev = M;
   }
-  return A2;
-}
-
-void TBeamAnalysis::CantR1TipDeflection(TWhichLoads LdTypes, TLiveOn LLon, float& Result) {
-  const double theta = SupportRotation(LdTypes, LLon, true);
-  const double A2 = CantileverCurvature(LdTypes, LLon, true, fR1CantLen);
-  Result = static_cast<float>(-A2 - fR1CantLen * theta);
-}
-
-void TBeamAnalysis::CantR2TipDeflection(TWhichLoads LdTypes, TLiveOn LLon, float& Result) {
-  const double theta = SupportRotation(LdTypes, LLon, false);
-  const double A2 = CantileverCurvature(LdTypes, LLon, false, fR2CantLen);
-  Result = static_cast<float>(-A2 - fR2CantLen * theta);
+  return static_cast<float>(-A2 - c * theta);
 }
 
 void TBeamAnalysis::CantR1Deflections() {
+  FillCantileverMoments(true, fR1CantLen, TipCases());
   if (DeadLive()) {
-    CantR1TipDeflection({duDead}, loCantOnly, CantR1DefDead);
-    CantR1TipDeflection({duLive}, loCantOnly, CantR1DefLLCant);
-    CantR1TipDeflection({duLive}, loSpanOnly, CantR1DefLLSpan);
+    CantR1DefDead = TipDeflection(true, fR1CantLen, cDead);
+    CantR1DefLLCant = TipDeflection(true, fR1CantLen, cLiveCant);
+    CantR1DefLLSpan = TipDeflection(true, fR1CantLen, cLiveSpan);
   }
-  CantR1TipDeflection(AllLoads(), loAll, CantR1DefAll);
+  CantR1DefAll = TipDeflection(true, fR1CantLen, cAll);
 }
 
 void TBeamAnalysis::CantR2Deflections() {
+  FillCantileverMoments(false, fR2CantLen, TipCases());
   if (DeadLive()) {
-    CantR2TipDeflection({duDead}, loCantOnly, CantR2DefDead);
-    CantR2TipDeflection({duLive}, loCantOnly, CantR2DefLLCant);
-    CantR2TipDeflection({duLive}, loSpanOnly, CantR2DefLLSpan);
+    CantR2DefDead = TipDeflection(false, fR2CantLen, cDead);
+    CantR2DefLLCant = TipDeflection(false, fR2CantLen, cLiveCant);
+    CantR2DefLLSpan = TipDeflection(false, fR2CantLen, cLiveSpan);
   }
-  CantR2TipDeflection(AllLoads(), loAll, CantR2DefAll);
+  CantR2DefAll = TipDeflection(false, fR2CantLen, cAll);
 }
 
 void TBeamAnalysis::GetSpanDef20(TWhichLoads LoadCase, TLiveOn LiveOn, TArray20Single& Defs) {
   Defs.fill(0.0f);
   const double L = fSpan;
   if (L == 0) return;
-  const SpanStrips<kFineStrips> strips(L, [&](float p) { return BMat(p, LoadCase, LiveOn, eqNoFactor); });
+  const double h = L / kFineStrips;
+  const SpanStrips<kFineStrips> strips(
+      L, [&](int i) { return static_cast<double>(BMat(static_cast<float>(i * h), LoadCase, LiveOn, eqNoFactor)); });
   const auto& a = strips.a;
   const auto& c = strips.c;
   const double theta = strips.theta;

@@ -129,7 +129,11 @@ void TLoad::SetDurChar(char c) {
   if (c != fData.DurChar) Edited = true;
   fData.DurChar = c;
 }
-void TLoad::SetLdName(const std::string& s) { fData.LdName = s; }
+// The name is not evaluated, but the load-table row shows it.
+void TLoad::SetLdName(const std::string& s) {
+  if (s != fData.LdName) fSettled = false;
+  fData.LdName = s;
+}
 void TLoad::SetLd1XP(const std::string& s) {
   if (s != fData.Ld1XP) Edited = true;
   fData.Ld1XP = s;
@@ -153,6 +157,11 @@ void TLoad::SetOwnerId(int id) {
 void TLoad::SetSpan(float s) {
   if (s != fSpan) Edited = true;
   fSpan = s;
+}
+
+void TLoad::PrepareForAnalysis(float span) {
+  SetSpan(span);
+  if (!fSettled || fEvalEntry != ProjectInfo.LoadEntry || fEvalSeparator != DecimalSeparator()) Edited = true;
 }
 
 float TLoad::R1comp() {
@@ -217,7 +226,9 @@ std::string TLoad::ExprWhere(const std::string& field) const {
 void TLoad::EvaluateLoadText(std::string& xp, float& val) {
   std::string work = PutSpanInLoad(ReplaceAll("/l", "/L", xp));
   const std::string before = work;
-  val = ToSingle(::Evaluate(work, kLoadTextMax));
+  TEvalOutcome outcome;
+  val = ToSingle(::Evaluate(work, kLoadTextMax, &outcome));
+  if (!outcome.Ok()) fEvalFailed = true;
   if (work != before) {
     xp = Left(work, kLoadTextMax);
     Edited = true;
@@ -227,7 +238,9 @@ void TLoad::EvaluateLoadText(std::string& xp, float& val) {
 void TLoad::EvaluatePosText(std::string& xp, float& val, bool IsThru) {
   std::string work = PutSpanInPos(xp, IsThru);
   const std::string before = work;
-  val = ToSingle(::Evaluate(work, kPosTextMax));
+  TEvalOutcome outcome;
+  val = ToSingle(::Evaluate(work, kPosTextMax, &outcome));
+  if (!outcome.Ok()) fEvalFailed = true;
   if (work != before) {
     xp = Left(work, kPosTextMax);
     Edited = true;
@@ -260,6 +273,8 @@ void TLoad::CheckBFReference(std::string& xp) {
 
 void TLoad::Evaluate() {
   Edited = false;
+  fEvalFailed = false;
+  const BmDataRec typed = fData;
   const std::string owner = std::to_string(fOwnerId);
 
   // 1. Name: a part in braces after the name is dropped.
@@ -413,6 +428,16 @@ void TLoad::Evaluate() {
   SetSpanOnlyShares();
   // 14.
   SetTableTexts();
+  PrepareForms();
+
+  // Whether evaluating again, on the same span, mode and separator, would give the same.
+  const bool sameTexts = fData.TypChar == typed.TypChar && fData.DurChar == typed.DurChar &&
+                         fData.LdName == typed.LdName && fData.Ld1XP == typed.Ld1XP &&
+                         fData.FromXP == typed.FromXP && fData.Ld2XP == typed.Ld2XP && fData.ThruXP == typed.ThruXP;
+  const bool broughtForward = StartsWith(typed.Ld1XP, '#') || StartsWith(typed.Ld2XP, '#');
+  fSettled = sameTexts && !Edited && !fEvalFailed && !broughtForward && Typ != Undefined;
+  fEvalEntry = ProjectInfo.LoadEntry;
+  fEvalSeparator = DecimalSeparator();
 }
 
 void TLoad::SetWhereActsAndTotals() {
@@ -460,14 +485,6 @@ void TLoad::SetWhereActsAndTotals() {
   if (Typ == aUDL || Typ == aRL || Typ == aPL)
     fR2comp = L > 0 ? static_cast<float>(static_cast<double>(TotL) * Cent / L) : 0.0f;
   fR1comp = TotL - fR2comp;
-}
-
-void TLoad::SpanPart(float& s, float& e, float& p1, float& p2) const {
-  const float a = fFrom, b = fThru, L = fSpan;
-  s = std::max(a, 0.0f);
-  e = std::min(b, L);
-  p1 = a < 0 ? Ld1Val + (-a) * fRoC : Ld1Val;
-  p2 = b > L ? Ld2Val - (b - L) * fRoC : Ld2Val;
 }
 
 void TLoad::SetSpanOnlyShares() {

@@ -45,6 +45,17 @@ class TLoad {
   // The part of the load between positions a and b (kN), whatever its duration.
   float LoadBetween(float a, float b) const;
 
+  // The form of the load that BMat and SFat take for a duration set and pattern: none, the
+  // whole load, its part on the span, or the whole less the span part (each a float, the
+  // last their difference in float). Read without evaluating: the caller evaluates first.
+  enum class TPart : unsigned char { kNone, kWhole, kSpan, kWholeLessSpan };
+  TPart PartOf(TWhichLoads LdTypes, TLiveOn LLon) const;
+  // The closed forms BMat and SFat are made of, on the load as last evaluated.
+  inline float WholeBM(float x) const;
+  inline float SpanPartBM(float x) const;
+  inline float WholeSF(float x) const;
+  inline float SpanPartSF(float x) const;
+
   // The load's reaction shares split at the supports into the part on the left cantilever
   // [0], the part on the span [1] and the part on the right cantilever [2] (kN, upward
   // positive); a part the load does not reach is (0, 0). The three add up to R1comp and
@@ -108,6 +119,12 @@ class TLoad {
   std::string CantLine() const;
 
   void MarkAsChanged() { Edited = true; }
+  // Before the beam's analysis: takes the beam's span and marks the load for evaluation
+  // unless its last evaluation still holds, that is unless that evaluation changed or
+  // questioned a text, met an error or a warning, or read a brought-forward reaction, or
+  // the load-entry mode or the decimal separator has changed since. Evaluating such a
+  // load again would give the very same values and texts.
+  void PrepareForAnalysis(float span);
   // Whether w1 or w2 refers to a reaction of item x ("#" + x + "R").
   bool UsesId(int x) const;
   // Follows a renumbering of items; true when a reference was changed.
@@ -127,6 +144,23 @@ class TLoad {
   float fSpan = 0.0f;
   float fRoC = 0.0f;
   TWhereActs fWhereActs = waSpanOnly;
+  // The evaluated values in double, and what the span-part forms take from them, set by
+  // the evaluation (PrepareForms).
+  struct TForms {
+    double a = 0, b = 0, w1 = 0, w2 = 0, r = 0, L = 0, W = 0, c = 0, R1 = 0, R2 = 0;
+    double s = 0, e = 0, p1 = 0;                   // the span part: start, end, intensity at s
+    double F = 0, g = 0;                           // part UDL: its span part's load and centre
+    double F1 = 0, F2 = 0, c1 = 0, c2 = 0, F12 = 0;  // varying load: its span part's triangles
+    double R1span = 0, R2span = 0;                 // the span part's reactions in the moment
+    double R1spanSF = 0, R2spanSF = 0;             // and in the shear of a varying load
+  };
+  TForms fForms;
+  inline void PrepareForms();
+  // What the last evaluation leaves to the next one (see PrepareForAnalysis).
+  bool fSettled = false;
+  bool fEvalFailed = false;  // an expression of this evaluation gave an error
+  TLoadEntry fEvalEntry = leTotal;
+  char fEvalSeparator = '.';
 
  public:
   bool Edited = true;
@@ -167,12 +201,10 @@ class TLoad {
   void SetSpanOnlyShares();
   void SetTableTexts();
 
-  float WholeBM(float x) const;
-  float SpanPartBM(float x) const;
-  float WholeSF(float x) const;
-  float SpanPartSF(float x) const;
   // The part of the load on the span: start, end and the intensities there.
-  void SpanPart(float& s, float& e, float& p1, float& p2) const;
+  inline void SpanPart(float& s, float& e, float& p1, float& p2) const;
   bool OnSpanOnly() const { return fWhereActs == waSpanOnly; }
   bool OnCantOnly() const { return fWhereActs == waCantR1 || fWhereActs == waCantR2; }
 };
+
+#include "beam/LoadForms.h"

@@ -80,5 +80,6 @@ bool TLoad::Renumber(int OldId, int NewId) {
     }
   }
   Edited = false;
+  fSettled = false;
   return changed;
 }

@@ -82,4 +82,56 @@ void BM_SheetLayoutAndPaint300(benchmark::State& state) {
 }
 BENCHMARK(BM_SheetLayoutAndPaint300)->Unit(benchmark::kMillisecond);
 
+// The same sheet laid out alone, as a window does when its lines change.
+void BM_SheetLayout300(benchmark::State& state) {
+  App();
+  std::vector<std::string> families;
+  for (const QString& f : QFontDatabase::families()) families.push_back(f.toStdString());
+  CreateStdFonts(families);
+  const std::vector<std::u32string> lines = Sheet300();
+  TSheetLayoutParams params;
+  for (std::size_t i = 0; i < 6; ++i) params.fonts[i] = SheetFonts[i];
+  params.clientWidth = 760;
+  params.lineSpacePC = 105;
+  params.blankLinePC = 30;
+  QImage image(760, 600, QImage::Format_RGB32);
+  for (auto _ : state) {
+    TArrayTabs tabs{};
+    QtSheetMetrics metrics(&image);
+    const TSheetLayout layout = LayoutSheet(metrics, lines, params, tabs);
+    benchmark::DoNotOptimize(layout.sheetHeight);
+  }
+}
+BENCHMARK(BM_SheetLayout300)->Unit(benchmark::kMillisecond);
+
+// One window's height (600 pixels) of the laid-out sheet painted, scrolled to its middle,
+// as a window repaints when it is uncovered or scrolled.
+void BM_SheetPaintWindow(benchmark::State& state) {
+  App();
+  std::vector<std::string> families;
+  for (const QString& f : QFontDatabase::families()) families.push_back(f.toStdString());
+  CreateStdFonts(families);
+  const std::vector<std::u32string> lines = Sheet300();
+  TSheetLayoutParams params;
+  for (std::size_t i = 0; i < 6; ++i) params.fonts[i] = SheetFonts[i];
+  params.clientWidth = 760;
+  params.lineSpacePC = 105;
+  params.blankLinePC = 30;
+  QImage image(760, 600, QImage::Format_RGB32);
+  TArrayTabs tabs{};
+  QtSheetMetrics metrics(&image);
+  const TSheetLayout layout = LayoutSheet(metrics, lines, params, tabs);
+  const int vpos = layout.sheetHeight / 2;
+  for (auto _ : state) {
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), Qt::white);
+    QtSheetCanvas canvas(painter);
+    TSheetRenderer renderer(canvas, params, layout, tabs);
+    renderer.Paint(lines, image.height(), 0, vpos);
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_SheetPaintWindow)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/text/DecimalDigits.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -28,16 +29,27 @@ DecimalRec Decimal15(double v) {
     r.Negative = false;
     return r;
   }
-  const std::string text = txp::DotNumberText(std::fabs(v), 'e', kMaxPrecision - 1);
-  // text: d.ddddddddddddddde[+-]xx
-  std::string digits;
-  const char* p = text.c_str();
-  for (; *p && *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') digits.push_back(*p);
-  int exp10 = (*p == 'e') ? std::atoi(p + 1) : 0;
+  // d.dddddddddddddde[+-]xx, straight into a buffer: no text is built on the way.
+  char buf[48];
+  const auto [end, ec] =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, kMaxPrecision - 1);
+  char digits[kMaxPrecision + 1];
+  int n = 0;
+  const char* p = buf;
+  const char* const stop = ec == std::errc() ? end : buf;
+  for (; p < stop && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9' && n < kMaxPrecision) digits[n++] = *p;
+  int exp10 = 0;
+  if (p < stop && *p == 'e') {
+    ++p;
+    const bool minus = p < stop && *p == '-';
+    if (p < stop && (*p == '-' || *p == '+')) ++p;
+    for (; p < stop && *p >= '0' && *p <= '9'; ++p) exp10 = exp10 * 10 + (*p - '0');
+    if (minus) exp10 = -exp10;
+  }
   r.Exponent = exp10 + 1;
-  StripTrailingZeros(digits);
-  r.Digits = digits;
+  while (n > 0 && digits[n - 1] == '0') --n;
+  r.Digits.assign(digits, static_cast<std::size_t>(n));
   return r;
 }
 

@@ -49,6 +49,9 @@ void QtSheetMetrics::SetFont(const TFontSpec& font) {
   if (it == cache_.end()) {
     const QFont qf = SheetQFont(font);
     auto entry = std::make_unique<Entry>(Entry{qf, device_ ? QFontMetrics(qf, device_) : QFontMetrics(qf)});
+    // The widths measured at this resolution (a device, or the screen's) in this font.
+    const int dpiX = device_ ? device_->logicalDpiX() : 0, dpiY = device_ ? device_->logicalDpiY() : 0;
+    entry->widths = &SheetWidths().For(key + "@" + std::to_string(dpiX) + "x" + std::to_string(dpiY));
     it = cache_.emplace(key, std::move(entry)).first;
   }
   entry_ = it->second.get();
@@ -56,7 +59,10 @@ void QtSheetMetrics::SetFont(const TFontSpec& font) {
 
 int QtSheetMetrics::TextWidth(std::u32string_view text) {
   if (!entry_) SetFont(font_);
-  return entry_->metrics.horizontalAdvance(SheetDrawnText(font_.name, text));
+  if (const int* known = SheetWidths().Find(*entry_->widths, text)) return *known;
+  const int w = entry_->metrics.horizontalAdvance(SheetDrawnText(font_.name, text));
+  SheetWidths().Keep(*entry_->widths, text, w);
+  return w;
 }
 
 TSheetTextMetrics QtSheetMetrics::TextMetrics() {

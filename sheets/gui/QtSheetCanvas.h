@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "sheets/SheetCanvas.h"
+#include "sheets/SheetWidthCache.h"
 
 // The installed family that stands in for a face name.
 QString SheetFamilyFor(const std::string& face);
@@ -20,7 +21,9 @@ QFont SheetQFont(const TFontSpec& font);
 // The characters as they are drawn in face (Symbol codes become Unicode).
 QString SheetDrawnText(const std::string& face, std::u32string_view text);
 
-// Font metrics measured for a paint device (its resolution).
+// Font metrics measured for a paint device (its resolution). Text widths are kept per font,
+// resolution and text for the life of the program, so that a paint measures each text once:
+// a window's repaint and the next layout find them measured.
 class QtSheetMetrics : public ISheetMetrics {
  public:
   explicit QtSheetMetrics(const QPaintDevice* device = nullptr) : device_(device) {}
@@ -35,6 +38,7 @@ class QtSheetMetrics : public ISheetMetrics {
   struct Entry {
     QFont font;
     QFontMetrics metrics;
+    TSheetWidthCache::TWidths* widths = nullptr;  // of this font at this resolution
   };
   const QPaintDevice* device_;
   TFontSpec font_;
