@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/codec/Utf16.h"
 #include "platform/codec/Win1252.h"
 #include "platform/registry/AtomicWrite.h"
 #include "platform/text/TextLines.h"
@@ -20,60 +21,6 @@ std::string_view Trim(std::string_view s) {
   while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
   while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
   return s.substr(b, e - b);
-}
-
-std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
-  std::string out;
-  auto unit = [&](std::size_t i) -> char32_t {
-    auto b0 = static_cast<unsigned char>(bytes[i]);
-    auto b1 = static_cast<unsigned char>(bytes[i + 1]);
-    return bigEndian ? static_cast<char32_t>((b0 << 8) | b1) : static_cast<char32_t>((b1 << 8) | b0);
-  };
-  std::size_t i = 0;
-  while (i + 1 < bytes.size()) {
-    char32_t u = unit(i);
-    i += 2;
-    if (u >= 0xD800 && u < 0xDC00 && i + 1 < bytes.size()) {
-      char32_t lo = unit(i);
-      if (lo >= 0xDC00 && lo < 0xE000) {
-        i += 2;
-        u = 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00);
-      } else {
-        u = 0xFFFD;
-      }
-    } else if (u >= 0xD800 && u < 0xE000) {
-      u = 0xFFFD;
-    }
-    AppendUtf8(out, u);
-  }
-  return out;
-}
-
-std::string EncodeUtf16(std::string_view utf8, bool bigEndian) {
-  std::string out;
-  auto put = [&](char32_t u) {
-    const char hi = static_cast<char>((u >> 8) & 0xFF);
-    const char lo = static_cast<char>(u & 0xFF);
-    if (bigEndian) {
-      out += hi;
-      out += lo;
-    } else {
-      out += lo;
-      out += hi;
-    }
-  };
-  std::size_t pos = 0;
-  while (pos < utf8.size()) {
-    char32_t cp = NextUtf8(utf8, pos);
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      put(0xD800 + (cp >> 10));
-      put(0xDC00 + (cp & 0x3FF));
-    } else {
-      put(cp);
-    }
-  }
-  return out;
 }
 
 // An ini line holds one key: a line break inside a name or a value would end the line and

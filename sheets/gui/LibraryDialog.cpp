@@ -26,6 +26,7 @@
 #include "core/gui/HelpTopics.h"
 #include "core/gui/GridHelpers.h"
 #include "core/gui/QtConvert.h"
+#include "sheets/gui/MemoLines.h"
 #include "core/model/DesignData.h"
 #include "core/project/ProjectContext.h"
 #include "core/text/TextHelpers.h"
@@ -61,19 +62,6 @@ QPushButton* Button(const QString& text) {
   return b;
 }
 
-std::vector<std::string> MemoLines(const QPlainTextEdit* memo) {
-  std::vector<std::string> lines;
-  const QString text = memo->toPlainText();
-  if (text.isEmpty()) return lines;
-  for (const QString& l : text.split('\n')) lines.push_back(l.toStdString());
-  return lines;
-}
-
-void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
-  QStringList list;
-  for (const auto& l : lines) list << Q(l);
-  memo->setPlainText(list.join('\n'));
-}
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/HelpTopics.h"
 #include "core/gui/QtConvert.h"
+#include "sheets/gui/MemoLines.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
 #include "platform/text/TextLines.h"
@@ -43,19 +44,6 @@ void StoreBounds(const QRect& r) {
   p.EditorHeight = r.height();
 }
 
-std::vector<std::string> MemoLines(const QPlainTextEdit* memo) {
-  std::vector<std::string> lines;
-  const QString text = memo->toPlainText();
-  if (text.isEmpty()) return lines;
-  for (const QString& l : text.split('\n')) lines.push_back(l.toStdString());
-  return lines;
-}
-
-void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
-  QStringList list;
-  for (const auto& l : lines) list << Q(l);
-  memo->setPlainText(list.join('\n'));
-}
 }  // namespace
 
 TTextEditor::TTextEditor(QWidget* parent) : QDialog(parent) {
