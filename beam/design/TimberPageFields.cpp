@@ -70,7 +70,8 @@ TTimberPageFields ReadTimberPage(const TTimData& d, int GradeCount) {
   }
   f.BoltOffset = std::clamp(d.fBoltOffset, 0, 200);
   f.Members = std::clamp(d.Members, 0, 4);
-  f.GradeItem = d.GradeNo >= 0 && d.GradeNo < GradeCount ? d.GradeNo : 0;
+  // With no list to show (the timber list not read) the grade is kept as it is.
+  f.GradeItem = GradeCount <= 0 || (d.GradeNo >= 0 && d.GradeNo < GradeCount) ? d.GradeNo : 0;
   f.Wet = d.Wet;
   f.E = d.ENet;
   f.K3Item = std::clamp(d.K3value, 0, 3);

@@ -34,7 +34,8 @@ inline constexpr const char* TimberLLClassNames[7] = {"Domestic", "Office", "Ass
                                                       "Storage", "Roof", "Snow"};
 inline constexpr const char* FlitchBoltSizes[6] = {"8", "10", "12", "16", "20", "24"};
 
-// Fills the fields from Data; GradeCount is the number of entries of the timber grade list.
+// Fills the fields from Data; GradeCount is the number of entries of the timber grade list
+// (a grade outside it shows as the first; with no list at all the grade is kept).
 TTimberPageFields ReadTimberPage(const TTimData& Data, int GradeCount);
 // Stores the fields into Data. Grades is the timber grade list (a glulam member's grade is
 // found in it by name).
