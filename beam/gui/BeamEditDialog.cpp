@@ -23,6 +23,13 @@
 #include <cmath>
 
 #include "beam/BeamLoadPage.h"
+#include "beam/bearings/BearingPageFields.h"
+#include "beam/design/SteelPageFields.h"
+#include "beam/design/TimberPageFields.h"
+#include "beam/gui/BearingPage.h"
+#include "beam/gui/DesignPageHooks.h"
+#include "beam/gui/SteelDesignPage.h"
+#include "beam/gui/TimberDesignPage.h"
 #include "beam/LoadCellCheck.h"
 #include "beam/gui/BroughtForwardChoice.h"
 #include "core/UserMessages.h"
@@ -34,6 +41,7 @@
 #include "core/script/IsScript.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageParams.h"
 
 namespace {
 
@@ -151,6 +159,7 @@ TLoadEditDlg::TLoadEditDlg(QWidget* owner) : QDialog(owner) {
   auto* loads = new QWidget(pages_);
   BuildLoadsPage(loads);
   pages_->addTab(loads, "Loads");
+  BuildDesignPages();
   top->addWidget(pages_, 1);
 
   auto* buttons = new QHBoxLayout;
@@ -325,10 +334,16 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
 bool TLoadEditDlg::SetItemId(int Value) {
   if (Value == FItemId) return true;
   try {
-    if (FItemId > 0 && fLoadsChanged && !SettleLoads()) return false;
+    if (FItemId > 0 && AnyChanged() && !SettleLoads()) return false;
     ProcessPending();
     FItemId = Value;
+    // The design data of the item left behind is dropped with it.
+    StlData = nullptr;
+    TimData = nullptr;
+    StlBearData = nullptr;
+    TimBearData = nullptr;
     ReadLoads();
+    ReadDesignPages();
     SetLoadsChanged(false);
     UpdateButtons();
     UpdateCaption();
@@ -344,12 +359,34 @@ int TLoadEditDlg::Page() const { return pages_->currentIndex(); }
 // Settles the unapplied load changes of the item shown: "Apply changes" writes them,
 // "Abandon changes" drops them, "Cancel" keeps them (and the dialog on the item).
 bool TLoadEditDlg::SettleLoads() {
-  const int answer = ConfirmChanges(QString("Item %1").arg(FItemId), "Load data has changed", HelpContext,
-                                    parentWidget());
-  if (answer == mrCancel) return false;
-  if (answer == mrYes) {
-    if (!WriteLoads()) return false;
-    SendToMain(wmItemApplied, FItemId, 0);
+  if (fLoadsChanged) {
+    const int answer = ConfirmChanges(QString("Item %1").arg(FItemId), "Load data has changed", HelpContext,
+                                      parentWidget());
+    if (answer == mrCancel) return false;
+    if (answer == mrYes) {
+      if (!WriteLoads()) return false;
+      SendToMain(wmItemApplied, FItemId, 0);
+    }
+    fLoadsChanged = false;
+  }
+  const char* texts[pgCount] = {"Steel design data has changed", "Bearing data has changed",
+                                "Timber design data has changed", "Bearing data has changed"};
+  for (int p = 0; p < pgCount; ++p) {
+    if (!fPageChanged[p]) continue;
+    const int answer = ConfirmChanges(QString("Item %1").arg(FItemId), texts[p], HelpContext, parentWidget());
+    if (answer == mrCancel) return false;
+    if (answer == mrYes) {
+      bool others[pgCount];
+      for (int q = 0; q < pgCount; ++q) {
+        others[q] = fPageChanged[q];
+        fPageChanged[q] = q == p;
+      }
+      const bool written = WriteDesignPages();
+      for (int q = 0; q < pgCount; ++q) fPageChanged[q] = q == p ? !written : others[q];
+      if (!written) return false;
+      SendToMain(wmItemApplied, FItemId, 0);
+    }
+    fPageChanged[p] = false;
   }
   SetLoadsChanged(false);
   return true;
@@ -442,9 +479,11 @@ bool TLoadEditDlg::WriteLoads() {
 bool TLoadEditDlg::Apply() {
   if (FItemId == 0) return false;
   if (!WriteLoads()) return false;
+  if (!WriteDesignPages()) return false;
   SendToMain(wmItemApplied, FItemId, 0);
   ProcessPending();
   ReadLoads();
+  ReadDesignPages();
   PostToMain(wmProjectChanged);
   SendToMain(wmRedisplayItem, FItemId, Page());
   ProcessPending();
@@ -453,10 +492,13 @@ bool TLoadEditDlg::Apply() {
   return true;
 }
 
-void TLoadEditDlg::Undo() { ReadLoads(); }
+void TLoadEditDlg::Undo() {
+  ReadLoads();
+  ReadDesignPages();
+}
 
 void TLoadEditDlg::closeEvent(QCloseEvent* event) {
-  if (FItemId > 0 && fLoadsChanged && !SettleLoads()) {
+  if (FItemId > 0 && AnyChanged() && !SettleLoads()) {
     event->ignore();
     return;
   }
@@ -467,8 +509,20 @@ void TLoadEditDlg::closeEvent(QCloseEvent* event) {
 
 void TLoadEditDlg::SetLoadsChanged(bool changed) {
   fLoadsChanged = changed;
-  btApply->setEnabled(changed);
-  btUndo->setEnabled(changed);
+  btApply->setEnabled(AnyChanged());
+  btUndo->setEnabled(AnyChanged());
+}
+
+void TLoadEditDlg::SetPageChanged(TDesignPage page, bool changed) {
+  fPageChanged[page] = changed;
+  btApply->setEnabled(AnyChanged());
+  btUndo->setEnabled(AnyChanged());
+}
+
+bool TLoadEditDlg::AnyChanged() const {
+  bool any = fLoadsChanged;
+  for (bool b : fPageChanged) any = any || b;
+  return any;
 }
 
 void TLoadEditDlg::UpdateCaption() {
@@ -489,6 +543,7 @@ void TLoadEditDlg::KindClicked() {
     FWhat = answer != 0 ? static_cast<int>(answer) : kind;
     activateWindow();
     ProcessPending();
+    ReadDesignPages();
   } catch (const std::exception& e) {
     WarningBox("Error", "Beam edit dialog SetItemId error: " + std::string(e.what()));
   }
@@ -767,7 +822,6 @@ bool TLoadEditDlg::eventFilter(QObject* watched, QEvent* event) {
 // ---- Opening ----
 
 void EditLoads(int ItemId, int Page, QWidget* owner) {
-  (void)Page;  // the loads page is the only one so far
   try {
     SendToMain(wmClosePostEditor);
     SendToMain(wmCloseColumnEditor);
@@ -782,6 +836,7 @@ void EditLoads(int ItemId, int Page, QWidget* owner) {
     }
     if (dlg == nullptr) dlg = new TLoadEditDlg(owner);
     dlg->SetItemId(ItemId);
+    if (Page >= 1 && Page <= TLoadEditDlg::pgCount) dlg->ShowPage(static_cast<TLoadEditDlg::TDesignPage>(Page - 1));
     dlg->show();
     dlg->raise();
     dlg->activateWindow();

@@ -3,12 +3,20 @@
 // span, kind, notes and loads. It never holds the beam: it reads the item and writes it back
 // through the main window's item-data messages, keeps a working copy of what it shows, and
 // reports a written page with wmItemApplied so that the main window recalculates the beam
-// and everything that brings its reactions forward. The design and bearing pages join the
-// page set later.
+// and everything that brings its reactions forward. Beside the loads page it has the steel
+// and timber design pages and the bearing pages of each design, shown while the beam is of
+// that kind; each page keeps its own change flag and is written by Apply.
 #include <QDialog>
 #include <string>
 
 #include "beam/LoadTable.h"
+
+class TBearings;
+class TBearingPage;
+class TSteelDesignPage;
+class TStlData;
+class TTimberDesignPage;
+class TTimData;
 
 class QCheckBox;
 class QLabel;
@@ -37,6 +45,17 @@ class TLoadEditDlg : public QDialog {
   int Page() const;
 
   bool LoadsChanged() const { return fLoadsChanged; }
+  // The pages, in tab order after the loads page.
+  enum TDesignPage { pgSteel, pgSteelBearings, pgTimber, pgTimberBearings, pgCount };
+  bool PageChanged(TDesignPage page) const { return fPageChanged[page]; }
+  void SetPageChanged(TDesignPage page, bool changed);
+  bool AnyChanged() const;
+  void ShowPage(TDesignPage page);
+  TSteelDesignPage* SteelPage() const { return stlPage_; }
+  TTimberDesignPage* TimberPage() const { return timPage_; }
+  TBearingPage* SteelBearingPage() const { return stlBearPage_; }
+  TBearingPage* TimberBearingPage() const { return timBearPage_; }
+  QTabWidget* Pages() const { return pages_; }
   const TLoadTable& Table() const { return table_; }
 
   // Apply: writes the loads page to the beam and reads it back; false when nothing was
@@ -85,8 +104,19 @@ class TLoadEditDlg : public QDialog {
   void BuildLoadsPage(QWidget* page);
   void ReadLoads();
   bool WriteLoads();
-  // Asks about unapplied load changes: true when the caller may go on.
+  // Asks about unapplied changes, page by page: true when the caller may go on.
   bool SettleLoads();
+  void BuildDesignPages();
+  // Reads the design pages of the kinds the beam is, and hides those of the other kind
+  // (whose data the beam keeps untouched).
+  void ReadDesignPages();
+  void ReadSteel();
+  void ReadSteelBearings();
+  void ReadTimber();
+  void ReadTimberBearings();
+  // Writes the changed design pages; false when one could not be written.
+  bool WriteDesignPages();
+  void CheckChosenSection();
   void SetLoadsChanged(bool changed);
   void RefreshGrid();
   void RefreshRow(int row);
@@ -105,6 +135,17 @@ class TLoadEditDlg : public QDialog {
   int FItemId = 0;
   int FWhat = 0;
   bool fLoadsChanged = false;
+  bool fPageChanged[pgCount] = {};
+  TStlData* StlData = nullptr;
+  TTimData* TimData = nullptr;
+  TBearings* StlBearData = nullptr;
+  TBearings* TimBearData = nullptr;
+  std::vector<std::string> grades_;
+  TSteelDesignPage* stlPage_ = nullptr;
+  TTimberDesignPage* timPage_ = nullptr;
+  TBearingPage* stlBearPage_ = nullptr;
+  TBearingPage* timBearPage_ = nullptr;
+  QWidget* pageWidgets_[pgCount] = {};
   bool LiveDead = false;
   bool loading_ = false;
   bool moving_ = false;

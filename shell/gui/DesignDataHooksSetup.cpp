@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "beam/gui/DesignPageHooks.h"
 #include "shell/DesignDataHooks.h"
+#include "steel/BeamSectionHolder.h"
+#include "steel/gui/SectionChooser.h"
+#include "timber/StdDims.h"
 #include "steel/BaseStlBeam.h"
 #include "steel/SectionFamilies.h"
 #include "steel/SteelCatalogue.h"
@@ -90,5 +94,21 @@ void InstallDesignDataHooks() {
     column->Data->SSort = soCheck;
     column->SetEdited(true);
     column->Refresh();
+  };
+  // The beam edit dialog's design pages: the families of the user's setup that the data
+  // file holds (all of the file's when none is), the standard timber sizes, the chooser.
+  SteelFamiliesOffered = [] {
+    std::string codes;
+    for (char c : SteelSettingVars.SteelSecs)
+      if (SecTypesInFile.find(c) != std::string::npos) codes += c;
+    if (codes.empty()) codes = SecTypesInFile;
+    TSteelFamilyList list;
+    for (char c : codes) list.push_back({c, SecTypeAbbrev(c)});
+    return list;
+  };
+  TimberStdSizesOffered = [] { return std::pair{BeamStdDims.Widths, BeamStdDims.Depths}; };
+  ChooseBeamSection = [](QWidget* owner, int itemId) {
+    TBeamSectionHolder holder(itemId);
+    return ChooseSectionModal(owner, holder, true);
   };
 }

@@ -1,0 +1,231 @@
+// The design and bearing pages of the beam edit dialog: built beside the loads page, read
+// from the design objects the main window hands out, written back by Apply.
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "beam/bearings/BearingPageFields.h"
+#include "beam/design/SteelPageFields.h"
+#include "beam/design/TimberPageFields.h"
+#include "beam/gui/BeamEditDialog.h"
+#include "beam/gui/BearingPage.h"
+#include "beam/gui/DesignPageHooks.h"
+#include "beam/gui/SteelDesignPage.h"
+#include "beam/gui/TimberDesignPage.h"
+#include "core/UserMessages.h"
+#include "core/ViewHost.h"
+#include "core/model/DesignData.h"
+#include "core/model/Enums.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageParams.h"
+
+namespace {
+
+std::string AskText(TMessageId msg, int item) {
+  std::string s;
+  SendToMain(msg, item);
+  TakeMainText(s);
+  return s;
+}
+
+std::vector<std::string> CommaFields(const std::string& s) {
+  std::vector<std::string> out;
+  std::string field;
+  for (char c : s) {
+    if (c == ',') {
+      if (!field.empty()) out.push_back(field);
+      field.clear();
+    } else if (c != ' ') {
+      field += c;
+    }
+  }
+  if (!field.empty()) out.push_back(field);
+  return out;
+}
+
+bool DeadLiveProject() { return SendToMain(wmIsDeadLive) != 0; }
+
+}  // namespace
+
+void TLoadEditDlg::BuildDesignPages() {
+  stlPage_ = new TSteelDesignPage(pages_);
+  stlBearPage_ = new TBearingPage(true, pages_);
+  timPage_ = new TTimberDesignPage(pages_);
+  timBearPage_ = new TBearingPage(false, pages_);
+  const std::pair<QWidget*, const char*> pages[pgCount] = {
+      {stlPage_, "Steel"}, {stlBearPage_, "Bearings"}, {timPage_, "Timber"}, {timBearPage_, "Bearings"}};
+  for (int p = 0; p < pgCount; ++p) {
+    pageWidgets_[p] = pages[p].first;
+    pages_->addTab(pages[p].first, pages[p].second);
+    pages_->setTabVisible(p + 1, false);
+  }
+  // Each page marks itself changed, never another: the steel bearings are not touched by
+  // an edit on the timber bearing page, nor the other way round.
+  connect(stlPage_, &TSteelDesignPage::Changed, this, [this] { SetPageChanged(pgSteel, true); });
+  connect(stlBearPage_, &TBearingPage::Changed, this, [this] { SetPageChanged(pgSteelBearings, true); });
+  connect(timPage_, &TTimberDesignPage::Changed, this, [this] { SetPageChanged(pgTimber, true); });
+  connect(timBearPage_, &TBearingPage::Changed, this, [this] { SetPageChanged(pgTimberBearings, true); });
+  connect(stlBearPage_, &TBearingPage::Recalc, this, [this] { Apply(); });
+  connect(timBearPage_, &TBearingPage::Recalc, this, [this] { Apply(); });
+  connect(stlPage_, &TSteelDesignPage::CheckChosen, this, [this] { CheckChosenSection(); });
+  stlPage_->SetGradeNames(false);
+}
+
+void TLoadEditDlg::ShowPage(TDesignPage page) {
+  if (pages_->isTabVisible(page + 1)) pages_->setCurrentIndex(page + 1);
+}
+
+void TLoadEditDlg::ReadDesignPages() {
+  const bool steel = FItemId != 0 && cbSteel->isChecked();
+  const bool timber = FItemId != 0 && cbTimber->isChecked();
+  // The design of the other kind stays with the beam as it is; the dialog lets go of it.
+  if (!steel) {
+    StlData = nullptr;
+    StlBearData = nullptr;
+  }
+  if (!timber) {
+    TimData = nullptr;
+    TimBearData = nullptr;
+  }
+  pages_->setTabVisible(1 + pgSteel, steel);
+  pages_->setTabVisible(1 + pgSteelBearings, steel);
+  pages_->setTabVisible(1 + pgTimber, timber);
+  pages_->setTabVisible(1 + pgTimberBearings, timber);
+  if (steel) {
+    ReadSteel();
+    ReadSteelBearings();
+  }
+  if (timber) {
+    ReadTimber();
+    ReadTimberBearings();
+  }
+  for (int p = 0; p < pgCount; ++p) fPageChanged[p] = false;
+  SetLoadsChanged(fLoadsChanged);
+}
+
+void TLoadEditDlg::ReadSteel() {
+  try {
+    StlData = txp::FromParam<TStlData>(SendToMain(wmGetStlData, FItemId));
+    if (StlData == nullptr) return;
+    TSteelFamilyList families;
+    if (SteelFamiliesOffered) families = SteelFamiliesOffered();
+    if (families.empty())
+      for (char c : StlData->UseWhat) families.push_back({c, std::string(1, c)});
+    std::string codes;
+    for (const auto& f : families) codes += f.first;
+    stlPage_->SetFamilies(families);
+    stlPage_->Show(ReadSteelPage(*StlData, codes));
+    const std::string name = AskText(wmAskSectionName, FItemId);
+    stlPage_->ShowSection(name);
+    stlBearPage_->ShowSection(name);
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Beam edit StlGather error: " + std::string(e.what()));
+  }
+}
+
+void TLoadEditDlg::ReadSteelBearings() {
+  try {
+    StlBearData = txp::FromParam<TBearings>(SendToMain(wmGetStlBearings, FItemId));
+    if (StlBearData == nullptr) return;
+    const TBearingPageFields f = ReadBearingPage(*StlBearData, DeadLiveProject());
+    stlBearPage_->Show(f, DeadLiveProject());
+    stlPage_->ShowBearingSummaries(f.End[0].Summary, f.End[1].Summary);
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Beam edit StlBearGather error: " + std::string(e.what()));
+  }
+}
+
+void TLoadEditDlg::ReadTimber() {
+  try {
+    TimData = txp::FromParam<TTimData>(SendToMain(wmGetTimData, FItemId));
+    if (TimData == nullptr) return;
+    grades_.clear();
+    SendToMain(wmListTimberGrades, 0, txp::ToParam(&grades_));
+    timPage_->SetGrades(grades_);
+    if (TimberStdSizesOffered) {
+      const auto [widths, depths] = TimberStdSizesOffered();
+      timPage_->SetStdSizes(CommaFields(widths), CommaFields(depths));
+    }
+    timPage_->Show(ReadTimberPage(*TimData, static_cast<int>(grades_.size())));
+    timBearPage_->ShowSection(AskText(wmAskTimSectionName, FItemId));
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Beam edit TimGather error: " + std::string(e.what()));
+  }
+}
+
+void TLoadEditDlg::ReadTimberBearings() {
+  try {
+    TimBearData = txp::FromParam<TBearings>(SendToMain(wmGetTimBearings, FItemId));
+    if (TimBearData == nullptr) return;
+    timBearPage_->Show(ReadBearingPage(*TimBearData, DeadLiveProject()), DeadLiveProject());
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Beam edit TimBearGather error: " + std::string(e.what()));
+  }
+}
+
+bool TLoadEditDlg::WriteDesignPages() {
+  const bool deadLive = DeadLiveProject();
+  // A page is written only into the design of its own kind, and only while the beam is
+  // of that kind.
+  if (fPageChanged[pgSteel]) {
+    if (FItemId == 0 || !cbSteel->isChecked() || StlData == nullptr) {
+      WarningDlg("Cannot scatter");
+      return false;
+    }
+    try {
+      WriteSteelPage(stlPage_->Fields(), *StlData);
+    } catch (const std::exception& e) {
+      WarningBox("Error", "Beam edit StlScatter error: " + std::string(e.what()));
+      return false;
+    }
+  }
+  if (fPageChanged[pgSteelBearings] && StlBearData != nullptr && cbSteel->isChecked()) {
+    try {
+      WriteBearingPage(stlBearPage_->Fields(), deadLive, *StlBearData);
+    } catch (const std::exception& e) {
+      WarningBox("Error", "Beam edit StlBearScatter error: " + std::string(e.what()));
+      return false;
+    }
+  }
+  if (fPageChanged[pgTimber]) {
+    if (FItemId == 0 || !cbTimber->isChecked() || TimData == nullptr) {
+      WarningDlg("Cannot scatter");
+      return false;
+    }
+    try {
+      WriteTimberPage(timPage_->Fields(), grades_, *TimData);
+    } catch (const std::exception& e) {
+      WarningBox("Error", "Beam edit TimScatter error: " + std::string(e.what()));
+      return false;
+    }
+  }
+  if (fPageChanged[pgTimberBearings] && TimBearData != nullptr && cbTimber->isChecked()) {
+    try {
+      WriteBearingPage(timBearPage_->Fields(), deadLive, *TimBearData);
+    } catch (const std::exception& e) {
+      WarningBox("Error", "Beam edit TimBearScatter error: " + std::string(e.what()));
+      return false;
+    }
+  }
+  for (int p = 0; p < pgCount; ++p) fPageChanged[p] = false;
+  SetLoadsChanged(fLoadsChanged);
+  return true;
+}
+
+// The button showing the chosen section: unapplied steel changes are settled first, then
+// the section is checked and may be chosen again in the section chooser.
+void TLoadEditDlg::CheckChosenSection() {
+  if (FItemId == 0 || StlData == nullptr) return;
+  stlPage_->CheckMode()->setChecked(true);
+  SetPageChanged(pgSteel, true);
+  if (!Apply()) return;
+  if (!ChooseBeamSection) {
+    WarningDlg("The section chooser is not available here.");
+    return;
+  }
+  if (ChooseBeamSection(this, FItemId)) {
+    SendToMain(wmItemApplied, FItemId, 0);
+    ViewHost().ProcessPendingMessages();
+    ReadDesignPages();
+  }
+}

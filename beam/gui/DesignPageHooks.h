@@ -1,0 +1,20 @@
+#pragma once
+// What the design pages of the beam edit dialog learn from the steel side of the program:
+// the section families offered (code and short name, in the order of the boxes). The
+// application installs the source; without one the families a member already uses are
+// offered.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using TSteelFamilyList = std::vector<std::pair<char, std::string>>;
+inline std::function<TSteelFamilyList()> SteelFamiliesOffered;
+
+// The standard timber beam widths and depths, each a comma-separated list.
+inline std::function<std::pair<std::string, std::string>()> TimberStdSizesOffered;
+
+// Runs the steel section chooser for beam ItemId, modally over Owner; true when a section
+// was chosen. Without it the check button says the chooser is not available.
+class QWidget;
+inline std::function<bool(QWidget* Owner, int ItemId)> ChooseBeamSection;

@@ -1,0 +1,116 @@
+// A bearing page of the beam edit dialog carries both ends of the bearings to the page and
+// back unchanged, and holds the load factor of a total-load project to its range.
+#include <gtest/gtest.h>
+
+#include "beam/bearings/BearingPageFields.h"
+
+namespace {
+
+TBearings SomeBearings() {
+  TBearings b(btSteel);
+  b.MinLen = 100;
+  b.Factor = 1.5f;
+  b.BTyp = {brPadstone, brPlate};
+  b.Stress = {0.85f, 1.2f};
+  b.BearWid = {150, 200};
+  b.BearLen = {440, 300};
+  b.BearHt = {215, 12};
+  b.UnreinfPS = {true, false};
+  b.Details = {TLines{"on wall"}, TLines{"plate", "bedded"}};
+  b.IncAddLoad = {true, false};
+  b.AddLoadDesc = {"wall over", ""};
+  b.AddLoadDeadXP = {"3.5", "0"};
+  b.AddLoadLiveXP = {"1.2", "0"};
+  return b;
+}
+
+void ExpectSameBearings(const TBearings& a, const TBearings& b, bool deadLive) {
+  EXPECT_FLOAT_EQ(a.Factor, b.Factor);
+  EXPECT_EQ(a.BTyp, b.BTyp);
+  EXPECT_EQ(a.BearWid, b.BearWid);
+  EXPECT_EQ(a.BearLen, b.BearLen);
+  EXPECT_EQ(a.BearHt, b.BearHt);
+  EXPECT_EQ(a.UnreinfPS, b.UnreinfPS);
+  EXPECT_EQ(a.Details, b.Details);
+  EXPECT_EQ(a.IncAddLoad, b.IncAddLoad);
+  EXPECT_EQ(a.AddLoadDesc, b.AddLoadDesc);
+  EXPECT_EQ(a.AddLoadLiveXP, b.AddLoadLiveXP);
+  if (deadLive) {
+    EXPECT_EQ(a.AddLoadDeadXP, b.AddLoadDeadXP);
+  }
+  for (int i = 0; i < 2; ++i) EXPECT_NEAR(a.Stress[i], b.Stress[i], 0.0005);
+}
+
+TEST(BearingPageFields, BothEndsGoToThePageAndBackUnchanged) {
+  for (bool deadLive : {true, false}) {
+    TBearings b = SomeBearings();
+    const TBearingPageFields f = ReadBearingPage(b, deadLive);
+    TBearings back(btSteel);
+    back.MinLen = 100;
+    back.Factor = b.Factor;  // a dead + live project leaves the factor alone
+    WriteBearingPage(f, deadLive, back);
+    ExpectSameBearings(b, back, deadLive);
+    if (!deadLive) {
+      EXPECT_EQ(back.AddLoadDeadXP[0], "");  // a total-load project has no dead part
+    }
+  }
+}
+
+TEST(BearingPageFields, TheTotalLoadFactorReadsAsPercentLiveAndBack) {
+  // % Live = (factor - 1.4) x 500; factor = 1.4 + % Live x 0.2 / 100.
+  struct Case {
+    float stored;
+    int live, dead;
+    float held;
+  };
+  const Case cases[] = {{1.5f, 50, 50, 1.5f}, {2.0f, 100, 0, 1.6f}, {1.0f, 0, 100, 1.4f}, {1.55f, 75, 25, 1.55f}};
+  for (const Case& c : cases) {
+    TBearings b = SomeBearings();
+    b.Factor = c.stored;
+    const TBearingPageFields f = ReadBearingPage(b, false);
+    EXPECT_EQ(f.PercentLive, c.live) << c.stored;
+    EXPECT_EQ(f.PercentDead, c.dead) << c.stored;
+    EXPECT_FLOAT_EQ(b.Factor, c.held) << c.stored;
+  }
+  EXPECT_FLOAT_EQ(FactorOfPercentLive(100), 1.6f);
+  EXPECT_FLOAT_EQ(FactorOfPercentLive(0), 1.4f);
+  TBearings b = SomeBearings();
+  TBearingPageFields f = ReadBearingPage(b, false);
+  f.PercentLive = 100;
+  WriteBearingPage(f, false, b);
+  EXPECT_FLOAT_EQ(b.Factor, 1.6f);
+}
+
+TEST(BearingPageFields, AnEndWithNoBearingDropsItsNotesAndShortLengthsAreRaised) {
+  TBearings b = SomeBearings();
+  TBearingPageFields f = ReadBearingPage(b, true);
+  f.End[1].Type = brNone;
+  f.End[0].Length = 40;  // below the supported width of 100
+  WriteBearingPage(f, true, b);
+  EXPECT_TRUE(b.Details[1].empty());
+  EXPECT_EQ(b.BearLen[0], 100);
+  EXPECT_EQ(b.Details[0], TLines{"on wall"});
+}
+
+TEST(BearingPageFields, ATypedStrengthKeepsNoReference) {
+  TBearings b = SomeBearings();
+  b.MasRef = {"not a reference", ""};
+  const TBearingPageFields f = ReadBearingPage(b, true);
+  EXPECT_EQ(f.End[0].MasRef, "");
+  EXPECT_EQ(f.End[0].Strength, "0.850");
+}
+
+TEST(BearingPageFields, CopyToR2TakesR1sMasonryAndAsksForR2sSizesAgain) {
+  TBearings b = SomeBearings();
+  TBearingPageFields f = ReadBearingPage(b, true);
+  f.End[0].MasRef = "ref";
+  CopyBearingR1ToR2(f);
+  EXPECT_EQ(f.End[1].Strength, "0.850");
+  EXPECT_EQ(f.End[1].Width, 150);
+  EXPECT_EQ(f.End[1].MasRef, "ref");
+  EXPECT_TRUE(f.End[1].Unreinforced);
+  EXPECT_EQ(f.End[1].Length, 0);
+  EXPECT_EQ(f.End[1].Height, 0);
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+// The design and bearing pages of the beam edit dialog on a timber beam of the project,
+// driven as the user drives them: sizes left to be selected, a padstone chosen at R1, Apply,
+// and the timber sheet then shows what was chosen. A double click on a bearing length marks
+// only its own page changed, and the pages of the other kind keep their data. Pictures of
+// each page go to the build folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include "BeamPageAnswers.h"
+#include "beam/bearings/Bearings.h"
+#include "beam/item/BeamDesignObjects.h"
+#include "steel/SteelCatalogue.h"
+#include "steel/SteelFileReader.h"
+#include "steel/StlBeam.h"
+#include "beam/gui/BearingPage.h"
+#include "beam/gui/BeamEditDialog.h"
+#include "beam/gui/SteelDesignPage.h"
+#include "beam/gui/TimberDesignPage.h"
+#include "core/gui/ConfirmChangesDialog.h"
+#include "core/gui/ModalHelper.h"
+#include "core/items/ItemListHooks.h"
+#include "shell/ItemDataMessages.h"
+#include "shell/gui/DesignDataHooksSetup.h"
+#include "timber/StdDims.h"
+#include "timber/TimberBeam.h"
+#include "timber/TimberList.h"
+#include "timber/TimberRegistration.h"
+
+using namespace beamedit;
+
+namespace {
+
+QString OutputFolder() {
+  QDir dir(QCoreApplication::applicationDirPath());
+  dir.cdUp();
+  dir.mkpath("beam-dialogs");
+  return dir.filePath("beam-dialogs");
+}
+
+void Settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool HasLine(const TLines& lines, const std::string& fragment) {
+  for (const std::string& l : lines)
+    if (l.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+std::string Joined(const TLines& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += l + "\n";
+  return s;
+}
+
+// The main window's design answers on top of the beam page answers, and the redisplay of a
+// design view as the main window does it (views 3 and 4 are the timber pages).
+class DesignPageMainWindow : public BeamPageMainWindow {
+ public:
+  DesignPageMainWindow() {
+    InstallSteelDataMessages(*this);
+    InstallTimberDataMessages(*this);
+    SetHandler(wmRedisplayItem, [](auto w, auto l) -> std::intptr_t {
+      TBeam* b = BeamOf(w);
+      if (b == nullptr) return 0;
+      if (l == 3 || l == 4) b->TimDisp(doDefault);
+      if (l == 1 || l == 2) b->StlDisp(doDefault);
+      return 0;
+    });
+  }
+};
+
+class BeamDesignPagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ProjectInfo = TPRJInfo{};
+    ProjectInfo.LoadEntry = leTotal;
+    CreateDefaultData();
+    CreateTimberList();
+    BeamStdDims = DefaultBeamStdDims;
+    InstallTimberBeamMaker();
+    ResetSteelCatalogue();
+    std::string steelFile = TX_SOURCE_DIR "/data/UKSteel.dta";
+    ASSERT_TRUE(ReadSteelFile(steelFile));
+    InstallSteelBeamDesign();
+    InstallDesignDataHooks();
+    ItemListHooks().ListTimberGrades = ListTimberGrades;
+    CreateItemList();
+    // 1.5 kN/m over 3 m: R1 = R2 = 1.5 x 3 / 2 = 2.25 kN.
+    beam_ = AddBeam(1, "B1", 3, {{'U', "floor", "1.5", "", ""}});
+    beam_->SetWhat(TimBeam);
+    TTimData& d = *beam_->Tim()->Data;
+    d.bXP = "47";
+    d.dXP = "200";
+    d.Members = 1;
+    d.ENet = 0;
+    d.GradeNo = TimberList->IndexOf("C24");
+    d.SpanMaxDefXP = "0.003L";
+    d.FlagIf = 99;
+    beam_->Tim()->SetEdited(true);
+    beam_->TimDisp(doDefault);
+  }
+  void TearDown() override {
+    if (TLoadEditDlg* d = TLoadEditDlg::Open()) {
+      if (d->AnyChanged())
+        OnModal([](QWidget* w) { qobject_cast<ConfirmChangesDialog*>(w)->abandonButton()->click(); });
+      d->SetItemId(0);
+      d->close();
+    }
+    Settle();
+    txp::DiscardPostedMessages();
+    FreeItemList();
+    SetTimBeamMaker({});
+    SetStlBeamMaker({});
+    ItemListHooks().ListTimberGrades = {};
+    ResetSteelCatalogue();
+    FreeTimberList();
+    FreeDefaultData();
+  }
+
+  TLoadEditDlg* OpenOn(int item, int page) {
+    EditLoads(item, page);
+    Settle();
+    TLoadEditDlg* d = TLoadEditDlg::Open();
+    EXPECT_NE(d, nullptr);
+    return d;
+  }
+
+  void Picture(TLoadEditDlg* d, const QString& name) {
+    d->resize(760, 720);
+    Settle();
+    EXPECT_TRUE(d->grab().save(OutputFolder() + "/" + name + ".png"));
+  }
+
+  DesignPageMainWindow main_;
+  TBeam* beam_ = nullptr;
+};
+
+// Depth "?" at width 47, C24 single member, 3 m span, 1.5 kN/m, limit 0.003L = 9 mm: by
+// hand 175 fails (I = 47 x 175^3/12 = 2099 cm4, EI = 151.1 kNm2 with E 7200, bending
+// deflection 5 x 1.5 x 3^4/(384 x 151.1) = 10.47 mm > 9) and 195 passes (I = 2904 cm4,
+// EI = 209.1 kNm2, 7.57 + 0.49 shear = 8.06 mm; fb = 1687.5/297.9 = 5.67 N/mm2 <= 7.86).
+TEST_F(BeamDesignPagesTest, TimberSizesLeftToSelectionShowTheSelectedSizeAfterApply) {
+  TLoadEditDlg* d = OpenOn(1, 3);
+  ASSERT_TRUE(d->Pages()->isTabVisible(1 + TLoadEditDlg::pgTimber));
+  EXPECT_FALSE(d->Pages()->isTabVisible(1 + TLoadEditDlg::pgSteel));
+  EXPECT_EQ(d->Page(), 1 + TLoadEditDlg::pgTimber);
+  TTimberDesignPage* page = d->TimberPage();
+  EXPECT_EQ(page->Width()->currentText(), "47");
+  EXPECT_EQ(page->Grade()->currentText(), "C24");
+  page->Depth()->setCurrentText("");  // cleared: to be selected
+  EXPECT_TRUE(d->PageChanged(TLoadEditDlg::pgTimber));
+  Picture(d, "beam-edit-timber-page");
+  ASSERT_TRUE(d->Apply());
+  Settle();
+  TBaseTimBeam* tim = beam_->Tim();
+  EXPECT_EQ(tim->Data->dXP, "? 195");
+  EXPECT_NE(tim->GetCaption().find("47x195"), std::string::npos) << tim->GetCaption();
+  EXPECT_FALSE(d->PageChanged(TLoadEditDlg::pgTimber));
+  // The page shows the design as it now stands.
+  EXPECT_EQ(page->Depth()->currentText(), "? 195");
+}
+
+// Without a grade list (the timber list not read) the page leaves the member's grade alone
+// instead of writing the first entry of an empty list.
+TEST_F(BeamDesignPagesTest, AnEmptyGradeListLeavesTheGradeAlone) {
+  ItemListHooks().ListTimberGrades = {};
+  const int grade = beam_->Tim()->Data->GradeNo;
+  ASSERT_GT(grade, 0);
+  TLoadEditDlg* d = OpenOn(1, 3);
+  d->TimberPage()->Width()->setCurrentText("50");
+  ASSERT_TRUE(d->Apply());
+  EXPECT_EQ(beam_->Tim()->Data->bXP, "50");
+  EXPECT_EQ(beam_->Tim()->Data->GradeNo, grade);
+}
+
+// Padstone 440 x 100 x 215 at R1 in a total-load project with "% Live" 100: the factor is
+// 1.4 + 100 x 0.2/100 = 1.6, so the factored reaction is 2.25 x 1.6 = 3.60 kN.
+TEST_F(BeamDesignPagesTest, APadstoneAtR1ShowsItsCheckOnTheSheet) {
+  TLoadEditDlg* d = OpenOn(1, 4);
+  TBearingPage* page = d->TimberBearingPage();
+  page->TypeButton(0, brPadstone)->click();
+  EXPECT_TRUE(d->PageChanged(TLoadEditDlg::pgTimberBearings));
+  page->Strength(0)->setText("0.850");
+  page->Width(0)->setValue(100);
+  page->Length(0)->setValue(440);
+  page->Height(0)->setValue(215);
+  page->PercentLive()->setValue(100);
+  Picture(d, "beam-edit-timber-bearings-page");
+  ASSERT_TRUE(d->Apply());
+  Settle();
+  TBearings* b = beam_->Tim()->Bearings;
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->BTyp[0], brPadstone);
+  EXPECT_FLOAT_EQ(b->Factor, 1.6f);
+  const TLines& sheet = beam_->Tim()->DispLines;
+  EXPECT_TRUE(HasLine(sheet, "R1: 440 x 100 x 215h mm padstone")) << Joined(sheet);
+  EXPECT_TRUE(HasLine(sheet, "Factored reaction = 2.25 x 1.60 = 3.60 kN")) << Joined(sheet);
+  EXPECT_FALSE(HasLine(sheet, "R2: 440")) << Joined(sheet);
+}
+
+// A double click on a bearing length of the timber beam sets it to its smallest value and
+// marks the timber bearing page changed, not the steel one.
+TEST_F(BeamDesignPagesTest, ADoubleClickOnATimberBearingMarksOnlyItsOwnPage) {
+  TLoadEditDlg* d = OpenOn(1, 4);
+  TBearingPage* page = d->TimberBearingPage();
+  page->TypeButton(0, brPadstone)->click();
+  page->Length(0)->setValue(600);
+  d->SetPageChanged(TLoadEditDlg::pgTimberBearings, false);
+  QLineEdit* field = page->Length(0)->findChild<QLineEdit*>();
+  ASSERT_NE(field, nullptr);
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+  QApplication::sendEvent(field, &dbl);
+  EXPECT_EQ(page->Length(0)->value(), page->Length(0)->minimum());
+  EXPECT_TRUE(d->PageChanged(TLoadEditDlg::pgTimberBearings));
+  EXPECT_FALSE(d->PageChanged(TLoadEditDlg::pgSteelBearings));
+  EXPECT_FALSE(d->PageChanged(TLoadEditDlg::pgSteel));
+}
+
+// Switching a timber beam to steel and back: the timber data stays as it was (nothing of
+// the steel page goes into it), and the steel page shows the steel design's own data.
+TEST_F(BeamDesignPagesTest, SwitchingTheKindKeepsEachDesignsDataApart) {
+  TLoadEditDlg* d = OpenOn(1, 3);
+  const std::string width = beam_->Tim()->Data->bXP;
+  const int grade = beam_->Tim()->Data->GradeNo;
+  d->TimberBox()->click();
+  d->SteelBox()->click();
+  Settle();
+  EXPECT_TRUE(d->Pages()->isTabVisible(1 + TLoadEditDlg::pgSteel));
+  EXPECT_FALSE(d->Pages()->isTabVisible(1 + TLoadEditDlg::pgTimber));
+  ASSERT_NE(beam_->Stl(), nullptr);
+  d->ShowPage(TLoadEditDlg::pgSteel);
+  d->SteelPage()->Grade()->setCurrentIndex(1);  // S355
+  d->SteelPage()->MinWidth()->setValue(120);
+  EXPECT_TRUE(d->PageChanged(TLoadEditDlg::pgSteel));
+  Picture(d, "beam-edit-steel-page");
+  d->ShowPage(TLoadEditDlg::pgSteelBearings);
+  Picture(d, "beam-edit-steel-bearings-page");
+  ASSERT_TRUE(d->Apply());
+  Settle();
+  EXPECT_EQ(beam_->Stl()->Data->Grade, S355);
+  EXPECT_EQ(beam_->Stl()->Data->MinW, 120);
+  EXPECT_EQ(beam_->Tim()->Data->bXP, width);
+  EXPECT_EQ(beam_->Tim()->Data->GradeNo, grade);
+  d->SteelBox()->click();
+  d->TimberBox()->click();
+  Settle();
+  EXPECT_TRUE(d->Pages()->isTabVisible(1 + TLoadEditDlg::pgTimber));
+  EXPECT_EQ(d->TimberPage()->Width()->currentText().toStdString(), width);
+  EXPECT_EQ(beam_->Stl()->Data->Grade, S355);  // kept by the beam while it is timber
+}
+
+}  // namespace
