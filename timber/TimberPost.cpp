@@ -234,10 +234,7 @@ void TBasePost::TimDisp(TDispOps TDO) {
 void TBasePost::Edit() {
   try {
     Disp(true);
-    WarningDlg("The timber post/stud edit dialog is not built yet: the post's data can be changed in the project file.");
-    AutoSelect();
-    SendToMain(wmProjectChanged);
-    Disp(false);
+    ViewHost().OpenItemEditor(What(), Id());
   } catch (const std::exception& e) {
     WarningBox("Error", "Timber post edit error", e.what());
   }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <cstdlib>
 
 #include "beam/gui/BeamEditDialog.h"
@@ -14,6 +15,8 @@
 #include "sheets/gui/SheetWindows.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/SheetCommands.h"
+#include "shell/EditorRegistry.h"
+#include "timber/gui/PostEditDialog.h"
 
 namespace {
 TViewer* ViewerOf(QMdiSubWindow* window) { return window ? qobject_cast<TViewer*>(window->widget()) : nullptr; }
@@ -122,10 +125,32 @@ TViewHandle MdiViewHost::ShowSheet(const TSheetShowRequest& request) {
 
 void MdiViewHost::SetDefaultViewerRect(const TRect& rect) { DefaultViewerRect = rect; }
 
+namespace {
+
+// The post editor is registered once, so that the main window finds and closes it
+// (wmFindPostEditor, wmClosePostEditor, closing the project); it withdraws as it goes.
+void RegisterPostEditor(TPostEditDlg* dlg) {
+  if (dlg == nullptr) return;
+  const auto handle = reinterpret_cast<TViewHandle>(dlg);
+  if (EditorRegistry().Find(TEditorKind::PostEditor) == handle) return;
+  QPointer<TPostEditDlg> guard(dlg);
+  EditorRegistry().Add(TEditorKind::PostEditor, handle, [guard] {
+    if (guard) guard->close();
+  });
+  QObject::connect(dlg, &QObject::destroyed, [handle] { EditorRegistry().Remove(handle); });
+}
+
+}  // namespace
+
 void MdiViewHost::OpenItemEditor(TItemTypes kind, int itemId) {
   const bool beam = kind == LoadsOnly || kind == StlBeam || kind == TimBeam || kind == ABeam;
   if (beam) {
     EditLoads(itemId, 0, area_ ? area_->window() : nullptr);
+    return;
+  }
+  if (kind == TPost) {
+    TPostEditDlg* dlg = EditPost(itemId, area_ ? area_->window() : nullptr);
+    RegisterPostEditor(dlg);
     return;
   }
   NotBuiltYet("The editor of this item is not built yet", "Item " + std::to_string(itemId) + " keeps its data as it is");

@@ -1,0 +1,132 @@
+#pragma once
+// The timber post/stud edit dialog: the one modeless dialog in which the user edits a post's
+// location, length, sizes, effective lengths, loads, added moments, grade, members, duration,
+// service class and notes. It never keeps the post's data: each read and each write asks
+// the main window for the data of the item it edits (wmGetPostData), so a post or project
+// closed while the dialog is open is found missing, never used. A written post is reported
+// with wmItemApplied so that the main window designs it again.
+#include <QDialog>
+#include <string>
+
+#include "timber/PostLoadGrid.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class QListWidget;
+class QToolButton;
+class TPostData;
+
+class TPostEditDlg : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr int HelpContext = 100035;
+  explicit TPostEditDlg(QWidget* owner = nullptr);
+  ~TPostEditDlg() override;
+
+  // The dialog that is open, or nullptr.
+  static TPostEditDlg* Open();
+
+  int ItemId() const { return FItemId; }
+  // Switches to another post, asking first about unapplied changes of the one shown; false
+  // when the dialog stays on the post it had.
+  bool SetItemId(int Value);
+  bool Changed() const { return FChanged; }
+
+  // Apply: writes the dialog to the post and reads it back; false when nothing was written
+  // (a size that cannot be used, or the post is gone).
+  bool Apply();
+  // Undo: reads the post again.
+  void Undo();
+
+  // The load buttons: a new row at a position key, a brought-forward reaction, a copy and a
+  // deletion of the current row.
+  void AddLoadAt(char key);
+  void BroughtForward();
+  void CopySelected();
+  void DeleteSelected();
+  // A text confirmed in grid cell (row from 1, col) as the cell editor does.
+  void ConfirmCell(int row, int col, const std::string& text);
+
+  const TPostLoadGrid& Loads() const { return grid_; }
+  QTableWidget* Grid() const { return Grid1; }
+  QTabWidget* Tabs() const { return Tabs_; }
+  QLineEdit* LocationEdit() const { return edLocation; }
+  QDoubleSpinBox* LengthEdit() const { return edLength; }
+  QComboBox* WidthBox() const { return coWidth; }
+  QComboBox* DepthBox() const { return coDepth; }
+  QComboBox* EffLyBox() const { return coEffLy; }
+  QComboBox* EffLxBox() const { return coEffLx; }
+  QListWidget* SpeciesList() const { return lbTimSpecies; }
+  QPushButton* ApplyButton() const { return btApply; }
+  QPushButton* UndoButton() const { return btUndo; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildLoadsPage(QWidget* page);
+  void BuildSectionPage(QWidget* page);
+  // The post's data as the main window has it now (nullptr when the item is gone).
+  TPostData* PostData() const;
+  void LoadGather();
+  bool LoadScatter();
+  bool SizeOk(QComboBox* box, const std::string& what);
+  bool EffLengthOk(QComboBox* box);
+  void SetChanged(bool Value);
+  void SetChangedFlag();
+  void RefreshGrid();
+  void UpdateSize();
+  void UpdateCaption();
+  void GoToRow(int row, int col);
+  void CommitOpenEditor();
+  void MissingPost();
+
+  bool DeadLive = true;
+  int FItemId = -1;
+  bool FChanged = false;
+  bool loading_ = false;
+  bool refusing_ = false;
+  TPostLoadGrid grid_;
+
+  QTabWidget* Tabs_;
+  QLineEdit* edLocation;
+  QDoubleSpinBox* edLength;
+  QComboBox* coWidth;
+  QComboBox* coDepth;
+  QComboBox* coEffLy;
+  QComboBox* coEffLx;
+  QTableWidget* Grid1;
+  QPushButton* sbCopyLoad;
+  QPushButton* sbCutLoad;
+  QLabel* lLoadHint;
+  QPushButton* btBF;
+  QLineEdit* aeAddMomentDesc;
+  QLineEdit* aeAddXmoment;
+  QLineEdit* aeAddYmoment;
+  QListWidget* lbTimSpecies;
+  QButtonGroup* rgMembers;
+  QButtonGroup* rgDuration;
+  QCheckBox* cbWet;
+  QCheckBox* cbDetails;
+  QSpinBox* enPostFlag;
+  QLabel* lSize;
+  QPlainTextEdit* Memo1;
+  QPushButton* btHelp;
+  QPushButton* btApply;
+  QPushButton* btUndo;
+  QPushButton* btClose;
+};
+
+// The post item's edit command: closes the other editors, opens the dialog (or reuses the
+// open one) and puts it on item ItemId. Returns the dialog (nullptr on failure).
+TPostEditDlg* EditPost(int ItemId, QWidget* owner = nullptr);
