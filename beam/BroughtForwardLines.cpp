@@ -7,12 +7,12 @@
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 
-TItemLines LoadItemsBefore(int stopAt) {
-  TItemLines lines;
+txp::TMsgStringList LoadItemsBefore(int stopAt) {
+  txp::TMsgStringList lines;
   SendToMain(wmFillLoadItemsBefore, stopAt, reinterpret_cast<std::intptr_t>(&lines));
   // The main window lists every item when none has the number stopAt; a reference may only
   // name an earlier item.
-  std::erase_if(lines, [stopAt](const TItemLine& l) { return l.Object <= 0 || (stopAt > 0 && l.Object >= stopAt); });
+  std::erase_if(lines, [stopAt](const txp::TMsgStringLine& l) { return l.Object <= 0 || (stopAt > 0 && l.Object >= stopAt); });
   return lines;
 }
 

@@ -4,12 +4,12 @@
 // and the short label a chosen reaction gets as the load's name.
 #include <string>
 
-#include "platform/channel/ItemLineList.h"
+#include "platform/channel/MessageParams.h"
 
 // The lines of the items whose reactions the item stopAt may bring forward, asked of the
 // main window (wmFillLoadItemsBefore). Only items before stopAt are kept: a later item does
 // not exist yet when the project is read back, so its reaction could never be restored.
-TItemLines LoadItemsBefore(int stopAt);
+txp::TMsgStringList LoadItemsBefore(int stopAt);
 
 // Whether an item of this kind offers a choice of reaction (the beam kinds); columns and
 // posts have one reaction.

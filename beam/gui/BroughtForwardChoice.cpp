@@ -103,7 +103,7 @@ TBFBeamDialog::TBFBeamDialog(int StopAt, bool withPosition, QWidget* parent) : Q
 void TBFBeamDialog::FillList() {
   filled_ = true;
   ListBox1->clear();
-  for (const TItemLine& line : LoadItemsBefore(StopAt_)) {
+  for (const txp::TMsgStringLine& line : LoadItemsBefore(StopAt_)) {
     auto* item = new QListWidgetItem(QString::fromStdString(line.Text), ListBox1);
     item->setData(Qt::UserRole, static_cast<int>(line.Object));
   }

@@ -14,6 +14,7 @@
 #include "sheets/gui/SheetWindows.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/SheetCommands.h"
+#include "steel/gui/ColumnEditDialog.h"
 
 namespace {
 TViewer* ViewerOf(QMdiSubWindow* window) { return window ? qobject_cast<TViewer*>(window->widget()) : nullptr; }
@@ -126,6 +127,10 @@ void MdiViewHost::OpenItemEditor(TItemTypes kind, int itemId) {
   const bool beam = kind == LoadsOnly || kind == StlBeam || kind == TimBeam || kind == ABeam;
   if (beam) {
     EditLoads(itemId, 0, area_ ? area_->window() : nullptr);
+    return;
+  }
+  if (kind == Stanch) {
+    EditColumn(itemId, area_ ? area_->window() : nullptr);
     return;
   }
   NotBuiltYet("The editor of this item is not built yet", "Item " + std::to_string(itemId) + " keeps its data as it is");

@@ -40,12 +40,12 @@ TEST(BroughtForwardItems, OnlyItemsBeforeTheEditedOneAreOffered) {
   FakeMainWindow main;
   // A main window that lists every item (as it does when none has the number asked).
   main.SetHandler(wmFillLoadItemsBefore, [](std::intptr_t, std::intptr_t l) -> std::intptr_t {
-    auto* lines = reinterpret_cast<TItemLines*>(l);
+    auto* lines = reinterpret_cast<txp::TMsgStringList*>(l);
     lines->clear();
     for (int id = 1; id <= 4; ++id) lines->push_back({"  " + std::to_string(id) + ": Beam: B", id});
     return 0;
   });
-  const TItemLines before3 = LoadItemsBefore(3);
+  const txp::TMsgStringList before3 = LoadItemsBefore(3);
   ASSERT_EQ(before3.size(), 2u);
   EXPECT_EQ(before3[0].Object, 1);
   EXPECT_EQ(before3[1].Object, 2);
