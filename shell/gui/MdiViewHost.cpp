@@ -16,6 +16,7 @@
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/SheetCommands.h"
 #include "shell/EditorRegistry.h"
+#include "steel/gui/ColumnEditDialog.h"
 #include "timber/gui/PostEditDialog.h"
 
 namespace {
@@ -129,12 +130,14 @@ namespace {
 
 // The post editor is registered once, so that the main window finds and closes it
 // (wmFindPostEditor, wmClosePostEditor, closing the project); it withdraws as it goes.
-void RegisterPostEditor(TPostEditDlg* dlg) {
+// An item editor is registered while it is open, so that the find and close messages of
+// its kind reach it.
+void RegisterEditor(TEditorKind kind, QWidget* dlg) {
   if (dlg == nullptr) return;
   const auto handle = reinterpret_cast<TViewHandle>(dlg);
-  if (EditorRegistry().Find(TEditorKind::PostEditor) == handle) return;
-  QPointer<TPostEditDlg> guard(dlg);
-  EditorRegistry().Add(TEditorKind::PostEditor, handle, [guard] {
+  if (EditorRegistry().Find(kind) == handle) return;
+  QPointer<QWidget> guard(dlg);
+  EditorRegistry().Add(kind, handle, [guard] {
     if (guard) guard->close();
   });
   QObject::connect(dlg, &QObject::destroyed, [handle] { EditorRegistry().Remove(handle); });
@@ -149,8 +152,11 @@ void MdiViewHost::OpenItemEditor(TItemTypes kind, int itemId) {
     return;
   }
   if (kind == TPost) {
-    TPostEditDlg* dlg = EditPost(itemId, area_ ? area_->window() : nullptr);
-    RegisterPostEditor(dlg);
+    RegisterEditor(TEditorKind::PostEditor, EditPost(itemId, area_ ? area_->window() : nullptr));
+    return;
+  }
+  if (kind == Stanch) {
+    RegisterEditor(TEditorKind::ColumnEditor, EditColumn(itemId, area_ ? area_->window() : nullptr));
     return;
   }
   NotBuiltYet("The editor of this item is not built yet", "Item " + std::to_string(itemId) + " keeps its data as it is");

@@ -164,7 +164,6 @@ void TBaseStanchion::Edit() {
     Calc(true);
     IsNew = false;
     ViewHost().OpenItemEditor(Stanch, Id());
-    FlashNotice("Column " + std::to_string(Id()), "The column edit dialog is not built yet", 0);
     SetEdited(true);
     Disp(false);
   } catch (const std::exception& e) {

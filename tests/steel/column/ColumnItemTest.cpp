@@ -147,6 +147,6 @@ TEST_F(ColumnTest, SheetWindowAndCommands) {
   ASSERT_EQ(host.editors.size(), 1u);
   EXPECT_EQ(host.editors[0], (std::pair<TItemTypes, int>{Stanch, 2}));
   EXPECT_FALSE(fresh.IsNew);
-  EXPECT_EQ(messages.notices, (std::vector<std::string>{"Column 2 | The column edit dialog is not built yet"}));
+  EXPECT_TRUE(messages.notices.empty());  // the editor opens through the view host
   SetViewHost(nullptr);
 }

@@ -1,0 +1,98 @@
+#include "steel/column/ColumnPage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/text/NumberFormat.h"
+#include "core/text/TextHelpers.h"
+#include "steel/column/StnLoad.h"
+
+float BaseFactorOfPercentLive(int PercentLive) {
+  return static_cast<float>(std::clamp(PercentLive, 0, 100) * 0.002 + 1.4);
+}
+
+int PercentLiveOfBaseFactor(float BaseFactor) {
+  return std::min(100, static_cast<int>(std::lround((BaseFactor - 1.4) * 500)));
+}
+
+std::string ColumnFamilyCodes(const std::string& SelSecTypes) {
+  std::string out;
+  for (char c : SelSecTypes)
+    if (c != 'F' && c != 'G') out += c;
+  return out;
+}
+
+TColumnPage GatherColumnPage(TStanchData& Data, bool DeadLive) {
+  TColumnPage p;
+  p.Loads = TColumnLoadGrid(DeadLive);
+  std::vector<TColDataRec> loads;
+  for (const auto& l : Data.LoadList) loads.push_back(l->fData);
+  p.Loads.Gather(loads);
+  p.Location = Data.Location;
+  p.Notes = Data.Notes;
+  p.ShowDetails = Data.ShowDetails;
+  p.LengthBelow = FloatToStrF(Data.LengthBelow, ffFixed, 15, 2);
+  p.LexXP = Data.LexXP;
+  p.LeyXP = Data.LeyXP;
+  p.ExtendsAbove = Data.ExtendsAbove;
+  p.LengthAbove = SigFig4Str(Data.LengthAbove);
+  p.AddMomentDesc = Data.AddMomentDesc;
+  p.MxxXP = Data.UserAddMxxXP;
+  p.MyyXP = Data.UserAddMyyXP;
+  p.UseWhat = Data.UseWhat;
+  p.Grade = Data.Grade;
+  p.SSort = Data.SSort == soTable ? soWeight : Data.SSort;
+  p.Base = Data.Base;
+  if (Data.BaseFactor < 1.399f || Data.BaseFactor > 1.601f) Data.BaseFactor = 1.6f;
+  p.PercentLive = PercentLiveOfBaseFactor(Data.BaseFactor);
+  p.BaseB = Data.BaseB;
+  p.BaseD = Data.BaseD;
+  p.BaseT = Data.BaseT;
+  p.Fcu = Data.fcu;
+  return p;
+}
+
+namespace {
+
+// A length field: a number of metres, not below 0.
+bool ReadLength(const std::string& text, const char* name, float& value, std::string& Problem) {
+  std::string s = TrimBlanks(text);
+  if (s.empty()) s = "0";
+  if (!CheckNumberText(s, 2, 0, 1e4)) {
+    Problem = std::string(name) + ": \"" + text + "\" is not a length in metres";
+    return false;
+  }
+  value = static_cast<float>(StrToFloatLoose(s));
+  return true;
+}
+
+}  // namespace
+
+bool ScatterColumnPage(const TColumnPage& Page, TStanchData& Data, std::string& Problem) {
+  float below = 0, above = 0;
+  if (!ReadLength(Page.LengthBelow, "Length", below, Problem)) return false;
+  if (Page.ExtendsAbove && !ReadLength(Page.LengthAbove, "Length above", above, Problem)) return false;
+  Data.Location = Page.Location;
+  Data.Notes = Page.Notes;
+  Data.ShowDetails = Page.ShowDetails;
+  Data.ZapLoads();
+  for (const TColDataRec& rec : Page.Loads.Scatter()) Data.AddLoad()->fData = rec;
+  Data.LengthBelow = below;
+  Data.LexXP = Page.LexXP;
+  Data.LeyXP = Page.LeyXP;
+  Data.ExtendsAbove = Page.ExtendsAbove;
+  Data.LengthAbove = Page.ExtendsAbove ? above : 0;
+  Data.UserAddMxxXP = Page.MxxXP;
+  Data.UserAddMyyXP = Page.MyyXP;
+  Data.AddMomentDesc = Page.AddMomentDesc;
+  Data.UseWhat = Page.SSort == soCheck ? std::string() : Page.UseWhat;
+  Data.Grade = Page.Grade;
+  Data.SSort = Page.SSort;
+  Data.Base = Page.Base;
+  Data.BaseB = Page.BaseB;
+  Data.BaseD = Page.BaseD;
+  Data.BaseT = Page.BaseT;
+  Data.fcu = Page.Fcu;
+  if (!Data.DeadLive) Data.BaseFactor = BaseFactorOfPercentLive(Page.PercentLive);
+  return true;
+}

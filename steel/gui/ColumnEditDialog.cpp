@@ -1,0 +1,506 @@
+// The column edit dialog: the item it shows, reading the column into the pages (gather) and
+// writing them back (scatter), Apply, Undo, the design choices and closing.
+#include "steel/gui/ColumnEditDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/UserMessages.h"
+#include "core/ViewHost.h"
+#include "core/gui/ConfirmChangesDialog.h"
+#include "core/gui/DialogHelpers.h"
+#include "core/gui/HelpTopics.h"
+#include "core/text/NumberFormat.h"
+#include "core/text/TextHelpers.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageParams.h"
+#include "sheets/gui/TextEditor.h"
+#include "sheets/notes/StdNotes.h"
+#include "steel/ColumnSectionHolder.h"
+#include "steel/SteelSettings.h"
+#include "steel/StlSection.h"
+#include "steel/column/StnLoad.h"
+#include "steel/gui/SectionChooser.h"
+#include "steel/gui/SectionSketch.h"
+
+namespace {
+
+QPointer<TStanchEditDlg> OpenDialog;
+QRect RememberedPlace(200, 200, 0, 400);
+
+void ProcessPending() { ViewHost().ProcessPendingMessages(); }
+
+std::vector<std::string> SplitLines(const QString& text) {
+  std::vector<std::string> lines;
+  if (text.isEmpty()) return lines;
+  for (const QString& l : text.split('\n')) lines.push_back(l.toStdString());
+  return lines;
+}
+
+QString JoinLines(const std::vector<std::string>& lines) {
+  QStringList out;
+  for (const std::string& l : lines) out << QString::fromStdString(l);
+  return out.join('\n');
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+int IntOf(const QLineEdit* e) { return static_cast<int>(StrToIntOrZero(e->text().toStdString())); }
+
+}  // namespace
+
+TStanchEditDlg::TStanchEditDlg(QWidget* owner) : QDialog(owner) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  SetDefFont(this);
+  OpenDialog = this;
+  DeadLive = SendToMain(wmIsDeadLive) != 0;
+  page_.Loads = TColumnLoadGrid(DeadLive);
+
+  auto* top = new QVBoxLayout(this);
+  pages_ = new QTabWidget(this);
+  auto* loads = new QWidget(pages_);
+  auto* section = new QWidget(pages_);
+  auto* base = new QWidget(pages_);
+  BuildLoadsPage(loads);
+  BuildSectionPage(section);
+  BuildBasePage(base);
+  pages_->addTab(loads, "Loads");
+  pages_->addTab(section, "Section");
+  pages_->addTab(base, "Base");
+  top->addWidget(pages_, 1);
+
+  auto* buttons = new QHBoxLayout;
+  btHelp = new QPushButton("Help", this);
+  btApply = new QPushButton("&Apply", this);
+  btApply->setToolTip("Commits changes without closing dialog");
+  btUndo = new QPushButton("&Undo", this);
+  btClose = new QPushButton("Close", this);
+  buttons->addWidget(btHelp);
+  buttons->addStretch(1);
+  for (QPushButton* b : {btApply, btUndo, btClose}) buttons->addWidget(b);
+  top->addLayout(buttons);
+  // Enter in a field must not press a button (an Apply the user did not ask for).
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
+
+  if (!DeadLive) {
+    Grid1->horizontalHeaderItem(cgDead)->setText("Total kN");
+    Grid1->setColumnHidden(cgLive, true);
+  } else {
+    // The dead and live shares of the base plate load are asked only where the loads are
+    // entered as totals; with dead + live loads the plate takes the loads' own shares.
+    pnPercent->hide();
+    pnPercent->setEnabled(false);
+  }
+  if (StdNoteCount() > 0) {
+    for (const TNoteTitleEntry& e : ListStdNoteTitles(true, false)) coStdNotes->addItem(Q(e.title), e.index);
+    coStdNotes->setCurrentIndex(0);
+  }
+  sbUseNote->setEnabled(coStdNotes->count() > 0);
+  sbAddNote->setEnabled(coStdNotes->count() > 0);
+  const char* advance[] = {"Additional Advance sections will be included",
+                           "Additional Advance section will be shown as an alternative where suitable",
+                           "Additional Advance sections will be skipped"};
+  const auto option = SendToMain(wmGetAdvanceOption);
+  if (option >= 0 && option <= 2) {
+    rbMinWeight->setToolTip(advance[option]);
+    rbMinDepth->setToolTip(advance[option]);
+  }
+  Connect();
+  SetChanged(false);
+  EnablePositionButtons(false);
+  resize(640, std::max(RememberedPlace.height(), 560));
+  setMinimumHeight(560);
+  move(RememberedPlace.topLeft());
+  pages_->setCurrentIndex(0);
+  UpdateCaption();
+  edLocation->setFocus();
+}
+
+TStanchEditDlg::~TStanchEditDlg() {
+  if (OpenDialog == this) OpenDialog = nullptr;
+}
+
+TStanchEditDlg* TStanchEditDlg::Open() { return OpenDialog.data(); }
+
+void TStanchEditDlg::Connect() {
+  auto changed = [this] {
+    if (!loading_) SetChanged(true);
+  };
+  for (QLineEdit* e : {edLocation, aseLength, enLengthAbove, edAddMomentDesc, aeMxxXP, aeMyyXP})
+    connect(e, &QLineEdit::textEdited, this, changed);
+  connect(edLocation, &QLineEdit::textChanged, this, [this](const QString& t) {
+    lCopyOfLocation1->setText("Location: " + t);
+    lCopyOfLocation2->setText("Location: " + t);
+  });
+  for (QComboBox* c : {coLexXP, coLeyXP}) connect(c, &QComboBox::currentTextChanged, this, changed);
+  for (QCheckBox* c : cbStlUse) connect(c, &QCheckBox::clicked, this, changed);
+  connect(cbDetails, &QCheckBox::clicked, this, changed);
+  connect(Memo1, &QPlainTextEdit::textChanged, this, changed);
+  connect(rbS275, &QRadioButton::clicked, this, changed);
+  connect(rbS355, &QRadioButton::clicked, this, changed);
+  connect(cbAbove, &QCheckBox::clicked, this, [this] { AboveClicked(); });
+  for (QRadioButton* r : {rbStlCheck, rbMinWeight, rbMinDepth})
+    connect(r, &QRadioButton::toggled, this, [this](bool on) {
+      if (on) OrderClicked();
+    });
+  connect(btStlCheck, &QPushButton::clicked, this, [this] { SectionButtonClicked(); });
+  connect(cbAddBase, &QCheckBox::clicked, this, changed);
+  for (QLineEdit* e : {enBaseB, enBaseD, enBaseT, enBaseFcu}) connect(e, &QLineEdit::textEdited, this, [this] { BaseEdited(); });
+  connect(enBearDead, &QLineEdit::textEdited, this, [this] { PercentEdited(true); });
+  connect(enBearLive, &QLineEdit::textEdited, this, [this] { PercentEdited(false); });
+  connect(btBaseReset, &QPushButton::clicked, this, [this] {
+    cbAddBase->setChecked(true);
+    for (QLineEdit* e : {enBaseB, enBaseD, enBaseT}) e->setText("0");
+    SetChanged(true);
+    Apply();
+  });
+  connect(sbUseNote, &QToolButton::clicked, this, [this] {
+    std::string title;
+    TNoteText note;
+    GetStdNote(coStdNotes->currentData().toInt(), title, note);
+    Memo1->setPlainText(JoinLines(note.lines));
+  });
+  connect(sbAddNote, &QToolButton::clicked, this, [this] {
+    std::string title;
+    TNoteText note;
+    GetStdNote(coStdNotes->currentData().toInt(), title, note);
+    Memo1->appendPlainText(JoinLines(note.lines));
+  });
+  connect(sbFullEdit, &QToolButton::clicked, this, [this] {
+    std::string text = Memo1->toPlainText().toStdString();
+    if (EditTextModal(this, windowTitle().toStdString() + " notes", text) == mrOk)
+      Memo1->setPlainText(Q(text).replace("\r\n", "\n").trimmed());
+  });
+  connect(pages_, &QTabWidget::currentChanged, this, [this] { ShowPage(); });
+  connect(btApply, &QPushButton::clicked, this, [this] { Apply(); });
+  connect(btUndo, &QPushButton::clicked, this, [this] { Undo(); });
+  connect(btClose, &QPushButton::clicked, this, [this] { close(); });
+  connect(btHelp, &QPushButton::clicked, this, [this] {
+    const int topics[] = {HelpLoads, HelpSection, HelpBase};
+    OpenHelpTopic(topics[std::clamp(pages_->currentIndex(), 0, 2)]);
+  });
+  connect(sbCopyLoad, &QToolButton::clicked, this, [this] { CopySelected(); });
+  connect(sbCutLoad, &QToolButton::clicked, this, [this] { DeleteSelected(); });
+  connect(sbBF, &QToolButton::clicked, this, [this] { BroughtForward(); });
+  for (QToolButton* b : keyButtons)
+    connect(b, &QToolButton::clicked, this, [this, b] { PositionButton(b->text().toLatin1().at(0)); });
+}
+
+void TStanchEditDlg::SetChanged(bool changed) {
+  FChanged = changed;
+  btApply->setEnabled(changed);
+  btUndo->setEnabled(changed);
+}
+
+// ---- Item ----
+
+void TStanchEditDlg::SetItemId(int Value) {
+  if (Value == FItemId) return;
+  if (FChanged && FItemId > 0) {
+    if (ConfirmDlg("Item " + std::to_string(FItemId) + " has changed: commit changes?") == mrYes && Scatter())
+      SendToMain(wmItemApplied, FItemId, 0);
+    SetChanged(false);
+  }
+  try {
+    FItemId = Value;
+    Data = nullptr;
+    if (Value >= 1) {
+      Data = txp::FromParam<TStanchData>(SendToMain(wmGetColumnData, Value));
+      if (Data == nullptr) {
+        WarningDlg("Cannot find column load data [" + std::to_string(Value) + "]");
+        QTimer::singleShot(0, this, [this] { close(); });
+      }
+    }
+    Gather();
+    SetSketchShapes();
+  } catch (const std::exception& e) {
+    WarningBox("Edit error", "Error setting column Id to " + std::to_string(Value), "Error: " + std::string(e.what()));
+  }
+  UpdateCaption();
+}
+
+void TStanchEditDlg::Gather() {
+  if (Data == nullptr) {
+    if (FItemId >= 1) WarningDlg("No column data found");
+    return;
+  }
+  try {
+    loading_ = true;
+    page_ = GatherColumnPage(*Data, DeadLive);
+    ShowGatheredPage();
+    std::string name;
+    SendMainQuery(wmAskSectionName, FItemId, name);
+    if (!name.empty()) {
+      lCopyOfSectionName->setText(Q("SECTION SIZE: " + name));
+      btStlCheck->setText(Q(name).replace(" x ", "x"));
+    }
+    ShowSumStress();
+    loading_ = false;
+    SetChanged(false);
+    RefreshGrid();
+    FitColumns();
+  } catch (const std::exception& e) {
+    loading_ = false;
+    WarningBox("Error", "Column edit gather error: " + std::string(e.what()));
+  }
+}
+
+void TStanchEditDlg::ShowGatheredPage() {
+  edLocation->setText(Q(page_.Location));
+  Memo1->setPlainText(JoinLines(page_.Notes));
+  cbDetails->setChecked(page_.ShowDetails);
+  aseLength->setText(Q(page_.LengthBelow));
+  coLexXP->setEditText(Q(page_.LexXP));
+  coLeyXP->setEditText(Q(page_.LeyXP));
+  cbAbove->setChecked(page_.ExtendsAbove);
+  enLengthAbove->setText(Q(page_.LengthAbove));
+  enLengthAbove->setEnabled(page_.ExtendsAbove);
+  edAddMomentDesc->setText(Q(page_.AddMomentDesc));
+  aeMxxXP->setText(Q(page_.MxxXP));
+  aeMyyXP->setText(Q(page_.MyyXP));
+  (page_.Grade == S275 ? rbS275 : rbS355)->setChecked(true);
+  QRadioButton* order = page_.SSort == soCheck ? rbStlCheck : page_.SSort == soDepth ? rbMinDepth : rbMinWeight;
+  order->setChecked(true);
+  OrderClicked();
+  for (std::size_t i = 0; i < cbStlUse.size(); ++i)
+    cbStlUse[i]->setChecked(cbStlUse[i]->isEnabled() && page_.UseWhat.find(DlgShowList[i]) != std::string::npos);
+  cbAddBase->setChecked(page_.Base);
+  enBearLive->setText(QString::number(page_.PercentLive));
+  enBearDead->setText(QString::number(100 - page_.PercentLive));
+  enBaseB->setText(QString::number(page_.BaseB));
+  enBaseD->setText(QString::number(page_.BaseD));
+  enBaseT->setText(QString::number(page_.BaseT));
+  enBaseFcu->setText(QString::number(page_.Fcu));
+  lMinBaseB->setText(QString("(%1)").arg(Data->MinBaseB));
+  lMinBaseD->setText(QString("(%1)").arg(Data->MinBaseD));
+  lMinBaseT->setText(Q("(" + FloatToStrF(Data->MinBaseT, ffFixed, 15, 1) + ")"));
+}
+
+void TStanchEditDlg::ShowSumStress() {
+  const auto packed = SendToMain(wmGetColumnStressRatio, FItemId);
+  if (packed == -1) {
+    pnSumStress->clear();
+    return;
+  }
+  const float ratio = UnpackSingle(packed);
+  const bool ok = ratio < 1;
+  pnSumStress->setText(Q("Sum of stress ratios = " + SigFig3Str(ratio) + (ok ? " OK" : " FAIL")));
+  pnSumStress->setStyleSheet(ok ? "background-color: #C0DCC0; color: black;" : "background-color: red; color: white;");
+}
+
+// The controls back into the page (the load table keeps its own rows).
+void TStanchEditDlg::ReadFields() {
+  page_.Location = edLocation->text().toStdString();
+  page_.Notes = SplitLines(Memo1->toPlainText());
+  page_.ShowDetails = cbDetails->isChecked();
+  page_.LengthBelow = aseLength->text().toStdString();
+  page_.LexXP = coLexXP->currentText().toStdString();
+  page_.LeyXP = coLeyXP->currentText().toStdString();
+  page_.ExtendsAbove = cbAbove->isChecked();
+  page_.LengthAbove = enLengthAbove->text().toStdString();
+  page_.AddMomentDesc = edAddMomentDesc->text().toStdString();
+  page_.MxxXP = aeMxxXP->text().toStdString();
+  page_.MyyXP = aeMyyXP->text().toStdString();
+  page_.UseWhat.clear();
+  for (std::size_t i = 0; i < cbStlUse.size(); ++i)
+    if (cbStlUse[i]->isEnabled() && cbStlUse[i]->isChecked()) page_.UseWhat += DlgShowList[i];
+  page_.Grade = rbS275->isChecked() ? S275 : S355;
+  page_.SSort = rbStlCheck->isChecked() ? soCheck : rbMinDepth->isChecked() ? soDepth : soWeight;
+  page_.Base = cbAddBase->isChecked();
+  page_.PercentLive = std::clamp(IntOf(enBearLive), 0, 100);
+  page_.BaseB = std::max(0, IntOf(enBaseB));
+  page_.BaseD = std::max(0, IntOf(enBaseD));
+  page_.BaseT = std::max(0, IntOf(enBaseT));
+  page_.Fcu = std::max(0, IntOf(enBaseFcu));
+}
+
+bool TStanchEditDlg::Scatter() {
+  if (Data == nullptr) return false;
+  try {
+    CommitEditor();
+    ReadFields();
+    std::string problem;
+    if (!ScatterColumnPage(page_, *Data, problem)) {
+      WarningBox("Not applied", problem, "The column keeps the data it had.");
+      return false;
+    }
+    SetChanged(false);
+    PostToMain(wmPrjMgrUpdate);
+    return true;
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Column edit scatter error: " + std::string(e.what()));
+    return false;
+  }
+}
+
+bool TStanchEditDlg::Apply() {
+  if (!Scatter()) return false;
+  SendToMain(wmItemApplied, FItemId, 0);
+  ProcessPending();
+  Gather();
+  PostToMain(wmProjectChanged);
+  raise();
+  if (SteelSettingVars.ApplyCloses) close();
+  return true;
+}
+
+void TStanchEditDlg::Undo() { Gather(); }
+
+// ---- Design choices ----
+
+void TStanchEditDlg::OrderClicked() {
+  const bool check = rbStlCheck->isChecked();
+  for (QCheckBox* c : cbStlUse) c->setEnabled(!check && !c->text().isEmpty());
+  if (!loading_) SetChanged(true);
+}
+
+void TStanchEditDlg::AboveClicked() {
+  SetChanged(true);
+  if (cbAbove->isChecked()) {
+    if (StrToFloatLoose(enLengthAbove->text().toStdString()) == 0) enLengthAbove->setText(aseLength->text());
+  } else {
+    enLengthAbove->setText("0.00");
+  }
+  enLengthAbove->setEnabled(cbAbove->isChecked());
+}
+
+void TStanchEditDlg::SectionButtonClicked() {
+  if (FChanged && FItemId > 0 && !SettleChanges(QString("Item %1").arg(FItemId))) return;
+  rbStlCheck->setChecked(true);
+  if (!Scatter()) return;
+  TColumnSectionHolder holder(FItemId);
+  ChooseSectionModal(this, holder, false);
+  Gather();
+  Scatter();
+  Gather();
+}
+
+void TStanchEditDlg::PercentEdited(bool dead) {
+  QLineEdit* typed = dead ? enBearDead : enBearLive;
+  QLineEdit* other = dead ? enBearLive : enBearDead;
+  const int v = std::clamp(IntOf(typed), 0, 100);
+  other->setText(QString::number(100 - v));
+  BaseEdited();
+}
+
+void TStanchEditDlg::BaseEdited() {
+  cbAddBase->setChecked(true);
+  SetChanged(true);
+}
+
+bool TStanchEditDlg::SettleChanges(const QString& caption) {
+  const int answer = ConfirmChanges(caption, "Column data has changed", HelpLoads + pages_->currentIndex(), parentWidget());
+  if (answer == mrCancel) return false;
+  if (answer == mrYes) {
+    if (!Scatter()) return false;
+    SendToMain(wmItemApplied, FItemId, 0);
+  } else {
+    Gather();
+  }
+  SetChanged(false);
+  return true;
+}
+
+// ---- Pages, caption, activation, closing ----
+
+void TStanchEditDlg::ShowPage() {
+  const int p = pages_->currentIndex();
+  if (p == 0) SetSketchShapes();
+  QWidget* focus = p == 0 ? static_cast<QWidget*>(edLocation) : p == 1 ? static_cast<QWidget*>(gbSections) : cbAddBase;
+  QTimer::singleShot(0, focus, [focus] { focus->setFocus(); });
+  UpdateCaption();
+}
+
+void TStanchEditDlg::SetSketchShapes() {
+  const auto* section = txp::FromParam<TStlSection>(FItemId > 0 ? SendToMain(wmGetSection, FItemId) : 0);
+  TSteelCrossSectionType shape = xsIBeam;
+  if (section != nullptr) shape = section->IsChannel() ? xsChannel : section->IsRHS() ? xsRHS : section->IsCHS() ? xsCHS : xsIBeam;
+  XSec->SetShape(shape);
+  BaseXSec->SetShape(shape);
+}
+
+void TStanchEditDlg::UpdateCaption() {
+  const char* names[] = {"COLUMN LOADING", "COLUMN DETAILS", "COLUMN BASEPLATE DETAILS"};
+  setWindowTitle(QString("ITEM %1: %2").arg(FItemId).arg(names[std::clamp(pages_->currentIndex(), 0, 2)]));
+}
+
+// Coming back to the dialog reads the column again only while nothing is changed: edits
+// not yet applied stay until the user applies or undoes them.
+void TStanchEditDlg::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FChanged && Data != nullptr) Gather();
+}
+
+void TStanchEditDlg::closeEvent(QCloseEvent* event) {
+  RememberedPlace = QRect(pos(), QSize(0, height()));
+  if (FChanged && FItemId > 0 && Data != nullptr && !SettleChanges(windowTitle())) {
+    event->ignore();
+    return;
+  }
+  SendToMain(wmBringMainToFront);
+  PostToMain(wmEditorClosed);
+  event->accept();
+}
+
+bool TStanchEditDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == aseLength && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const double step = key == Qt::Key_Up ? 0.1 : key == Qt::Key_Down ? -0.1 : key == Qt::Key_PageUp ? 1.0
+                        : key == Qt::Key_PageDown ? -1.0 : 0.0;
+    if (step == 0) return false;
+    const double v = std::max(0.0, StrToFloatLoose(aseLength->text().toStdString()) + step);
+    aseLength->setText(Q(FloatToStrF(v, ffFixed, 15, 2)));
+    SetChanged(true);
+    return true;
+  }
+  if (watched == Grid1 && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    if (Grid1->currentColumn() == cgPos && text.size() == 1 && text[0].isPrint()) {
+      TypeKey(CurrentRow(), static_cast<char>(text[0].toLatin1()));
+      return true;
+    }
+    if (text.size() == 1 && text[0].isPrint()) SetChanged(true);
+  }
+  if (watched == Grid1 && event->type() == QEvent::FocusIn) EnablePositionButtons(true);
+  if (watched == Grid1 && event->type() == QEvent::FocusOut && QApplication::focusWidget() != sbBF &&
+      !Grid1->isAncestorOf(QApplication::focusWidget()))
+    EnablePositionButtons(false);
+  return QDialog::eventFilter(watched, event);
+}
+
+// ---- Opening ----
+
+TStanchEditDlg* EditColumn(int ItemId, QWidget* owner) {
+  for (TMessageId m : {wmCloseBeamEditor, wmClosePostEditor, wmCloseSteelCheck, wmCloseTextEditor}) SendToMain(m);
+  ProcessPending();
+  TStanchEditDlg* dlg = TStanchEditDlg::Open();
+  if (dlg == nullptr) dlg = new TStanchEditDlg(owner);
+  dlg->SetItemId(ItemId);
+  dlg->show();
+  dlg->raise();
+  dlg->activateWindow();
+  return dlg;
+}

@@ -1,0 +1,191 @@
+#pragma once
+// The column edit dialog "COLUMN": the one modeless editor of steel columns. Three pages
+// (loads, section, base plate) show a working copy of one column's design data; Apply writes
+// it to the column and tells the main window (wmItemApplied), which works the column out
+// again. The dialog never calculates.
+//
+// Files: ColumnEditDialog.cpp (item, gather, scatter, buttons, closing), ColumnEditPages.cpp
+// (the three pages), ColumnEditGrid.cpp (the load table and its buttons).
+#include <QDialog>
+#include <QPointer>
+#include <string>
+#include <vector>
+
+#include "steel/column/ColumnPage.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class TSectionSketch;
+class TStanchData;
+
+class TStanchEditDlg : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr int HelpLoads = 100032, HelpSection = 100033, HelpBase = 100034;
+  explicit TStanchEditDlg(QWidget* owner = nullptr);
+  ~TStanchEditDlg() override;
+
+  // The dialog that is open, or nullptr.
+  static TStanchEditDlg* Open();
+
+  int ItemId() const { return FItemId; }
+  // Switches to another item, asking first about unapplied changes of the one shown.
+  void SetItemId(int Value);
+  bool Changed() const { return FChanged; }
+  const TColumnLoadGrid& Table() const { return page_.Loads; }
+
+  // Data into the dialog, and the dialog into the data (false when nothing was written).
+  void Gather();
+  bool Scatter();
+  bool Apply();
+  void Undo();
+
+  // The load table's buttons.
+  void PositionButton(char key);
+  void BroughtForward();
+  void CopySelected();
+  void DeleteSelected();
+  // A text confirmed in a cell (rows from 1), as the cell editors do.
+  void ConfirmCell(int row, int col, const std::string& text, bool picked = false);
+  // A key pressed on the table's position column.
+  void TypeKey(int row, char key);
+  // The caret moved to (row, col), 1-based rows; the caret rules may send it elsewhere.
+  void GoToCell(int row, int col);
+
+  // Controls, for the tests.
+  QTabWidget* Pages() const { return pages_; }
+  QLineEdit* LocationEdit() const { return edLocation; }
+  QLineEdit* LengthEdit() const { return aseLength; }
+  QComboBox* LexBox() const { return coLexXP; }
+  QComboBox* LeyBox() const { return coLeyXP; }
+  QCheckBox* AboveBox() const { return cbAbove; }
+  QLineEdit* LengthAboveEdit() const { return enLengthAbove; }
+  QTableWidget* Grid() const { return Grid1; }
+  QLabel* HintLabel() const { return lLoadHint; }
+  QRadioButton* CheckButton() const { return rbStlCheck; }
+  QRadioButton* WeightButton() const { return rbMinWeight; }
+  QRadioButton* DepthButton() const { return rbMinDepth; }
+  QPushButton* SectionButton() const { return btStlCheck; }
+  QLabel* SumStressPanel() const { return pnSumStress; }
+  const std::vector<QCheckBox*>& FamilyBoxes() const { return cbStlUse; }
+  QCheckBox* BaseBox() const { return cbAddBase; }
+  QLineEdit* DeadPercentEdit() const { return enBearDead; }
+  QLineEdit* LivePercentEdit() const { return enBearLive; }
+  QPushButton* ApplyButton() const { return btApply; }
+  QPushButton* UndoButton() const { return btUndo; }
+  QPushButton* CloseButton() const { return btClose; }
+  QToolButton* BFButton() const { return sbBF; }
+  QToolButton* KeyButton(char key) const;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildLoadsPage(QWidget* page);
+  void BuildSectionPage(QWidget* page);
+  void BuildBasePage(QWidget* page);
+  void BuildGrid(QWidget* page);
+  void Connect();
+  void SetChanged(bool changed = true);
+  void ShowPage();
+  void UpdateCaption();
+  void ShowGatheredPage();
+  void ReadFields();
+  void ShowSumStress();
+  void OrderClicked();
+  void AboveClicked();
+  void SectionButtonClicked();
+  void PercentEdited(bool dead);
+  void BaseEdited();
+  void RefreshGrid();
+  // An open cell editor hands its text to the table.
+  void CommitEditor();
+  void RefreshRow(int row);
+  void FitColumns();
+  void EnablePositionButtons(bool on);
+  void SetSketchShapes();
+  int CurrentRow() const;
+  // Asks about unapplied changes: true when the caller may go on.
+  bool SettleChanges(const QString& caption);
+
+  TStanchData* Data = nullptr;
+  int FItemId = -1;
+  bool DeadLive = true;
+  bool FChanged = false;
+  bool loading_ = false;
+  std::string DlgShowList;
+  TColumnPage page_;
+
+  QTabWidget* pages_ = nullptr;
+  // Loads page
+  QLineEdit* edLocation = nullptr;
+  QLineEdit* aseLength = nullptr;
+  QComboBox* coLexXP = nullptr;
+  QComboBox* coLeyXP = nullptr;
+  QCheckBox* cbAbove = nullptr;
+  QLineEdit* enLengthAbove = nullptr;
+  QTableWidget* Grid1 = nullptr;
+  QLabel* lLoadHint = nullptr;
+  QToolButton* sbCopyLoad = nullptr;
+  QToolButton* sbCutLoad = nullptr;
+  QWidget* pnButtons = nullptr;
+  QToolButton* keyButtons[5] = {};
+  QToolButton* sbBF = nullptr;
+  TSectionSketch* XSec = nullptr;
+  QLineEdit* edAddMomentDesc = nullptr;
+  QLineEdit* aeMxxXP = nullptr;
+  QLineEdit* aeMyyXP = nullptr;
+  // Section page
+  QLabel* lCopyOfLocation1 = nullptr;
+  QGroupBox* gbSections = nullptr;
+  std::vector<QCheckBox*> cbStlUse;
+  QRadioButton* rbS275 = nullptr;
+  QRadioButton* rbS355 = nullptr;
+  QRadioButton* rbStlCheck = nullptr;
+  QPushButton* btStlCheck = nullptr;
+  QRadioButton* rbMinWeight = nullptr;
+  QRadioButton* rbMinDepth = nullptr;
+  QCheckBox* cbDetails = nullptr;
+  QLabel* pnSumStress = nullptr;
+  QComboBox* coStdNotes = nullptr;
+  QToolButton* sbUseNote = nullptr;
+  QToolButton* sbAddNote = nullptr;
+  QToolButton* sbFullEdit = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  // Base page
+  QLabel* lCopyOfLocation2 = nullptr;
+  QLabel* lCopyOfSectionName = nullptr;
+  QCheckBox* cbAddBase = nullptr;
+  QWidget* pnPercent = nullptr;
+  QLineEdit* enBearDead = nullptr;
+  QLineEdit* enBearLive = nullptr;
+  QLineEdit* enBaseB = nullptr;
+  QLineEdit* enBaseD = nullptr;
+  QLineEdit* enBaseT = nullptr;
+  QLineEdit* enBaseFcu = nullptr;
+  QLabel* lMinBaseB = nullptr;
+  QLabel* lMinBaseD = nullptr;
+  QLabel* lMinBaseT = nullptr;
+  QPushButton* btBaseReset = nullptr;
+  TSectionSketch* BaseXSec = nullptr;
+  // Buttons
+  QPushButton* btHelp = nullptr;
+  QPushButton* btApply = nullptr;
+  QPushButton* btUndo = nullptr;
+  QPushButton* btClose = nullptr;
+};
+
+// Opens the dialog on column ItemId (the other editors closed first; an open column editor
+// switches to the item) and shows it. Returns the dialog.
+TStanchEditDlg* EditColumn(int ItemId, QWidget* owner = nullptr);

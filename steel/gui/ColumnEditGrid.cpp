@@ -1,0 +1,263 @@
+// The load table of the column edit dialog: the grid and its cell editors, the position,
+// brought-forward, copy and delete buttons, the caret rules and the cell colours. The rows
+// themselves are kept by TColumnLoadGrid.
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+
+#include "beam/gui/BroughtForwardChoice.h"
+#include "core/UserMessages.h"
+#include "core/gui/GridHelpers.h"
+#include "core/model/DesignData.h"
+#include "steel/gui/ColumnEditDialog.h"
+#include "steel/gui/SectionSketch.h"
+
+namespace {
+
+constexpr int kColumns = 6;
+const char* const kHeaders[kColumns] = {"#", "Pos", "Load", "Dead kN", "Live kN", "Offset"};
+const QColor kMissing(255, 127, 255);  // magenta lightened by five tenths
+const QColor kGridColour(255, 255, 255);
+
+// The cell editors: the standard load descriptions as a drop-down list in the description
+// column, plain texts of the column's length elsewhere.
+class ColumnCellDelegate : public QStyledItemDelegate {
+ public:
+  explicit ColumnCellDelegate(TStanchEditDlg* dlg) : QStyledItemDelegate(dlg), dlg_(dlg) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    if (index.column() == cgName) {
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(true);
+      combo->setMaxVisibleItems(12);
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      combo->setCompleter(nullptr);
+      combo->lineEdit()->setMaxLength(24);
+      combo->setProperty("picked", -1);
+      QObject::connect(combo, &QComboBox::activated, combo, [combo](int i) { combo->setProperty("picked", i); });
+      for (int i = 0; i < StdLoadDescCount; ++i)
+        if (const std::string name = LoadDescName(i); !name.empty()) combo->addItem(QString::fromStdString(name));
+      if (combo->count() == 0) combo->addItem("o.w.");
+      return combo;
+    }
+    auto* edit = new QLineEdit(parent);
+    const int col = index.column();
+    edit->setMaxLength(col == cgPos ? 1 : col == cgDead ? 24 : col == cgLive ? 20 : 4);
+    return edit;
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+      combo->setCurrentIndex(-1);
+      combo->setEditText(text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+      edit->setText(text);
+    }
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+    const int row = index.row() + 1;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+      const int picked = combo->property("picked").toInt();
+      dlg_->ConfirmCell(row, cgName, combo->currentText().toStdString(),
+                        picked >= 0 && combo->currentText() == combo->itemText(picked));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+      dlg_->ConfirmCell(row, index.column(), edit->text().toStdString());
+    }
+  }
+
+ private:
+  TStanchEditDlg* dlg_;
+};
+
+// The table, able to hand an open cell editor's text over before the rows are written.
+class TColumnGridWidget : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+  void CommitOpenEditor() {
+    if (state() != QAbstractItemView::EditingState) return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (editor == nullptr) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+};
+
+}  // namespace
+
+void TStanchEditDlg::CommitEditor() { static_cast<TColumnGridWidget*>(Grid1)->CommitOpenEditor(); }
+
+void TStanchEditDlg::BuildGrid(QWidget* page) {
+  Grid1 = new TColumnGridWidget(ColumnGridRows, kColumns, page);
+  Grid1->verticalHeader()->hide();
+  for (int c = 0; c < kColumns; ++c) Grid1->setHorizontalHeaderItem(c, new QTableWidgetItem(kHeaders[c]));
+  Grid1->horizontalHeader()->setSectionResizeMode(cgName, QHeaderView::Stretch);
+  Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed);
+  Grid1->setItemDelegate(new ColumnCellDelegate(this));
+  Grid1->setMinimumHeight(116);
+  Grid1->installEventFilter(this);
+  SetGridFont(Grid1);
+  Grid1->verticalHeader()->setDefaultSectionSize(Grid1->fontMetrics().height() + 6);
+  connect(Grid1, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
+    if (loading_ || r < 0) return;
+    if (pr >= 0 && pr != r) {
+      page_.Loads.LeaveRow(pr + 1);
+      RefreshRow(pr + 1);
+    }
+    int row = r + 1, col = c;
+    if (!page_.Loads.AllowMove(pc, row, col)) {
+      QTimer::singleShot(0, this, [this, pr, pc] { Grid1->setCurrentCell(pr, pc); });
+      return;
+    }
+    if (row != r + 1 || col != c) {
+      QTimer::singleShot(0, this, [this, row, col] { GoToCell(row, col); });
+      return;
+    }
+    lLoadHint->setText(QString::fromStdString(page_.Loads.Hint(row, col)));
+    const bool load = IsColumnLoadKey(page_.Loads.Row(row).ActsAt);
+    sbCopyLoad->setEnabled(load);
+    sbCutLoad->setEnabled(load);
+    RefreshGrid();
+  });
+}
+
+int TStanchEditDlg::CurrentRow() const { return std::max(0, Grid1->currentRow()) + 1; }
+
+QToolButton* TStanchEditDlg::KeyButton(char key) const {
+  const char order[5] = {'A', '1', '2', '3', '4'};
+  for (int i = 0; i < 5; ++i)
+    if (order[i] == key) return keyButtons[i];
+  return nullptr;
+}
+
+void TStanchEditDlg::RefreshRow(int row) {
+  const bool was = loading_;
+  loading_ = true;
+  const TColumnLoadGrid& g = page_.Loads;
+  const int current = CurrentRow();
+  for (int c = 0; c < kColumns; ++c) {
+    QTableWidgetItem* item = Grid1->item(row - 1, c);
+    if (item == nullptr) {
+      item = new QTableWidgetItem;
+      Grid1->setItem(row - 1, c, item);
+    }
+    item->setText(QString::fromStdString(g.CellText(row, c)));
+    if (c == cgNumber) {
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    } else if (c == cgPos) {
+      item->setTextAlignment(Qt::AlignCenter);
+    }
+    QColor back = c == cgNumber ? QColor(236, 236, 236) : kGridColour;
+    if (g.NotApplicable(row, c)) back = back.darker(110);
+    if (row != current && g.Missing(row, c)) back = kMissing;
+    item->setBackground(back);
+  }
+  loading_ = was;
+}
+
+void TStanchEditDlg::RefreshGrid() {
+  if (Grid1->rowCount() != page_.Loads.RowCount()) Grid1->setRowCount(page_.Loads.RowCount());
+  for (int r = 1; r <= page_.Loads.RowCount(); ++r) RefreshRow(r);
+}
+
+void TStanchEditDlg::FitColumns() {
+  const QFontMetrics fm(Grid1->font());
+  const int w = fm.horizontalAdvance("X") + 4;
+  int need[kColumns] = {0, w, 2 * w, 2 * w, 2 * w, 2 * w};
+  for (int c = cgPos; c <= cgOffset; ++c)
+    need[c] = std::max(need[c], fm.horizontalAdvance(Grid1->horizontalHeaderItem(c)->text()) + 12);
+  for (int r = 1; r <= page_.Loads.RowCount(); ++r)
+    for (int c = cgPos; c <= cgOffset; ++c)
+      need[c] = std::max(need[c], fm.horizontalAdvance(QString::fromStdString(page_.Loads.CellText(r, c))) + 8);
+  Grid1->setColumnWidth(cgNumber, fm.horizontalAdvance("99") + 10);
+  Grid1->setColumnWidth(cgPos, need[cgPos] + 4);
+  for (int c : {cgDead, cgLive, cgOffset}) Grid1->setColumnWidth(c, std::max(need[c], 5 * w));
+}
+
+void TStanchEditDlg::EnablePositionButtons(bool on) {
+  for (QToolButton* b : keyButtons) b->setEnabled(on);
+  sbBF->setEnabled(on);
+  sbCopyLoad->setVisible(on);
+  sbCutLoad->setVisible(on);
+  pnButtons->setToolTip(on ? QString() : QString("Click on grid to activate buttons"));
+  XSec->SetBackground(on ? QColor(255, 255, 224) : palette().color(QPalette::Button));
+}
+
+void TStanchEditDlg::GoToCell(int row, int col) {
+  Grid1->setFocus();
+  Grid1->setCurrentCell(row - 1, col);
+}
+
+// A new row from a button; a full table is said plainly and left as it was.
+namespace {
+bool RefuseFull(int row, int rows) {
+  if (row != 0) return false;
+  WarningDlg(ColumnTableFullMessage(rows));
+  return true;
+}
+}  // namespace
+
+void TStanchEditDlg::PositionButton(char key) {
+  const int row = page_.Loads.AddPositionRow(key);
+  if (RefuseFull(row, page_.Loads.RowCount())) return;
+  SetChanged(true);
+  RefreshGrid();
+  GoToCell(row, cgName);
+  Grid1->editItem(Grid1->item(row - 1, cgName));
+}
+
+void TStanchEditDlg::BroughtForward() {
+  if (RefuseFull(page_.Loads.Full() ? 0 : 1, page_.Loads.RowCount())) return;
+  int item = 0, reaction = 0;
+  std::string at = "N/A", caption;
+  SelectBFLoad(FItemId, item, reaction, at, caption);
+  if (item <= 0) return;
+  const int row = page_.Loads.AddBroughtForward(item, reaction, caption);
+  if (RefuseFull(row, page_.Loads.RowCount())) return;
+  SetChanged(true);
+  RefreshGrid();
+  FitColumns();
+  if (Grid1->isVisible()) GoToCell(row, cgName);
+}
+
+void TStanchEditDlg::CopySelected() {
+  const int from = CurrentRow();
+  if (!IsColumnLoadKey(page_.Loads.Row(from).ActsAt)) return;
+  const int row = page_.Loads.CopyRow(from);
+  if (RefuseFull(row, page_.Loads.RowCount())) return;
+  SetChanged(true);
+  RefreshGrid();
+  GoToCell(row, Grid1->currentColumn());
+}
+
+void TStanchEditDlg::DeleteSelected() {
+  page_.Loads.DeleteRow(CurrentRow());
+  SetChanged(true);
+  RefreshGrid();
+  Grid1->setFocus();
+}
+
+void TStanchEditDlg::ConfirmCell(int row, int col, const std::string& text, bool picked) {
+  page_.Loads.ConfirmCell(row, col, text, picked);
+  SetChanged(true);
+  RefreshRow(row);
+  if (col == cgName) QTimer::singleShot(0, this, [this, row] { GoToCell(row, cgDead); });
+}
+
+void TStanchEditDlg::TypeKey(int row, char key) {
+  SetChanged(true);
+  int next = 0;
+  if (!page_.Loads.TypeKey(row, key, next)) return;
+  RefreshRow(row);
+  if (next > 0) QTimer::singleShot(0, this, [this, row, next] { GoToCell(row, next); });
+}

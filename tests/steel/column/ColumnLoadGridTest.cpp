@@ -1,0 +1,193 @@
+// The load table of the column edit dialog: the rows a user makes with the keys and the
+// buttons, the 25-row limit (a 26th load refused, the table unchanged), a column read with
+// more loads than the table shows keeping them all, and the page read from a column and
+// written back unchanged.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ColumnFixture.h"
+#include "steel/column/ColumnLoadGrid.h"
+#include "steel/column/ColumnPage.h"
+
+namespace {
+
+std::vector<TColDataRec> Loads(int n) {
+  std::vector<TColDataRec> out;
+  for (int i = 1; i <= n; ++i) out.push_back({'A', "load " + std::to_string(i), std::to_string(i), "1", ""});
+  return out;
+}
+
+bool Same(const TColDataRec& a, const TColDataRec& b) {
+  return a.ActsAt == b.ActsAt && a.LdName == b.LdName && a.DeadXP == b.DeadXP && a.LiveXP == b.LiveXP &&
+         a.OffsetXP == b.OffsetXP;
+}
+
+TEST(ColumnLoadGrid, KeysInThePositionColumn) {
+  struct Case {
+    char key;
+    bool taken;
+    char stored;
+    int next;
+    const char* offset;  // after the key, the row having held "1" with offset "75"
+  } cases[] = {{'1', true, '1', cgName, "75"}, {'a', true, 'A', cgName, ""}, {'4', true, '4', cgName, "75"},
+               {'-', true, '-', 0, ""},         {'x', false, '1', 0, "75"}, {'5', false, '1', 0, "75"}};
+  for (const Case& c : cases) {
+    TColumnLoadGrid g;
+    g.Gather({{'1', "beam", "10", "5", "75"}});
+    int next = -1;
+    EXPECT_EQ(g.TypeKey(1, c.key, next), c.taken) << c.key;
+    EXPECT_EQ(g.Row(1).ActsAt, c.stored) << c.key;
+    EXPECT_EQ(next, c.next) << c.key;
+    EXPECT_EQ(g.Row(1).OffsetXP, c.offset) << c.key;
+  }
+  // A "1" pressed on a new row leaves the offset empty; the position button gives "100".
+  TColumnLoadGrid g;
+  int next = 0;
+  g.TypeKey(1, '1', next);
+  EXPECT_EQ(g.Row(1).OffsetXP, "");
+  EXPECT_EQ(g.AddPositionRow('1'), 1);  // row 1 holds nothing typed yet: it is taken again
+  EXPECT_EQ(g.Row(1).OffsetXP, "100");
+  // A row with only a load typed (no description) is kept: the next button starts row 2.
+  g.ConfirmCell(1, cgDead, "12");
+  EXPECT_EQ(g.AddPositionRow('3'), 2);
+  EXPECT_EQ(g.Row(1).DeadXP, "12");
+  EXPECT_EQ(g.Row(1).ActsAt, '1');
+}
+
+TEST(ColumnLoadGrid, TheTwentySixthLoadIsRefusedAndTheTableKept) {
+  TColumnLoadGrid g;
+  g.Gather(Loads(25));
+  const std::vector<TColDataRec> before = g.Scatter();
+  EXPECT_EQ(g.AddPositionRow('A'), 0);
+  EXPECT_EQ(g.AddBroughtForward(3, 2, ""), 0);
+  EXPECT_EQ(g.CopyRow(4), 0);  // copy on a full table
+  EXPECT_EQ(g.RowCount(), 25);
+  EXPECT_EQ(g.LastLoad(), 25);
+  const std::vector<TColDataRec> after = g.Scatter();
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < after.size(); ++i) EXPECT_TRUE(Same(after[i], before[i])) << i;
+  EXPECT_NE(ColumnTableFullMessage(25).find("25"), std::string::npos);
+
+  // With a row free the copy goes after the last load.
+  g.Gather(Loads(24));
+  EXPECT_EQ(g.CopyRow(4), 25);
+  EXPECT_TRUE(Same(g.Row(25), g.Row(4)));
+}
+
+TEST(ColumnLoadGrid, AColumnWithMoreLoadsThanTheTableKeepsThemAll) {
+  TColumnLoadGrid g;
+  g.Gather(Loads(30));
+  EXPECT_EQ(g.RowCount(), 30);
+  EXPECT_EQ(g.AddPositionRow('A'), 0);
+  g.ConfirmCell(28, cgDead, "7.5");
+  const std::vector<TColDataRec> out = g.Scatter();
+  ASSERT_EQ(out.size(), 30u);
+  EXPECT_EQ(out[27].DeadXP, "7.5");
+  EXPECT_EQ(out[29].LdName, "load 30");
+}
+
+TEST(ColumnLoadGrid, BroughtForwardRowsAndLeavingRows) {
+  TColumnLoadGrid g;
+  g.Gather({{'A', "roof", "20", "10", ""}});
+  EXPECT_EQ(g.AddBroughtForward(3, 2, ""), 2);
+  EXPECT_EQ(g.Row(2).ActsAt, 'A');
+  EXPECT_EQ(g.Row(2).LdName, "React B/F");
+  EXPECT_EQ(g.Row(2).DeadXP, "#3R2D");
+  EXPECT_EQ(g.Row(2).LiveXP, "#3R2L");
+  EXPECT_EQ(g.Row(2).OffsetXP, "100");
+  g.LeaveRow(2);
+  EXPECT_EQ(g.Row(2).OffsetXP, "N/A");
+  EXPECT_EQ(g.AddBroughtForward(1, 1, "B1 end"), 3);
+  EXPECT_EQ(g.Row(3).LdName, "B1 end");
+
+  // A deleted row is dropped by the scatter; a moved row takes its place in the order.
+  g.DeleteRow(1);
+  EXPECT_EQ(g.CellText(1, cgPos), "-");
+  EXPECT_EQ(g.CellText(1, cgName), "");
+  g.MoveRow(3, 1);
+  const std::vector<TColDataRec> out = g.Scatter();
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].LdName, "B1 end");
+  EXPECT_EQ(out[1].LdName, "React B/F");
+}
+
+TEST(ColumnLoadGrid, CaretRulesAndHints) {
+  struct Case {
+    bool deadLive;
+    char key;
+    int fromCol, toCol;
+    bool allowed;
+    int row, col;  // where the caret goes from row 1
+  } cases[] = {
+      {false, 'A', cgDead, cgLive, true, 2, cgPos},    // total loads: an axial load skips to the next row
+      {false, '1', cgDead, cgLive, true, 1, cgOffset},  // an eccentric load goes to its offset
+      {false, '1', cgOffset, cgLive, true, 1, cgDead},  // back from the offset
+      {true, 'A', cgLive, cgOffset, true, 2, cgPos},   // no offset for an axial load
+      {true, '3', cgLive, cgOffset, true, 1, cgOffset},
+      {true, 'A', cgDead, cgLive, true, 1, cgLive},
+  };
+  for (const Case& c : cases) {
+    TColumnLoadGrid g(c.deadLive);
+    g.Gather({{c.key, "x", "1", "1", ""}});
+    int r = 1, col = c.toCol;
+    EXPECT_EQ(g.AllowMove(c.fromCol, r, col), c.allowed);
+    EXPECT_EQ(r, c.row) << c.key << c.fromCol << c.toCol;
+    EXPECT_EQ(col, c.col) << c.key << c.fromCol << c.toCol;
+  }
+  TColumnLoadGrid total(false);
+  total.Gather({{'1', "beam", "10", "", ""}});
+  EXPECT_EQ(total.Hint(1, cgDead), "Load kN");
+  EXPECT_EQ(total.Hint(1, cgPos), "A: Axial; 1/2: Offset from major axis; 3/4: do. minor; '-': Delete");
+  EXPECT_TRUE(total.Missing(1, cgOffset));  // an eccentric load without offset
+  EXPECT_FALSE(total.Missing(1, cgLive));   // no live column in a total-load project
+  EXPECT_TRUE(total.NotApplicable(1, cgLive));
+}
+
+class ColumnPageTest : public coltest::ColumnTest {};
+
+TEST_F(ColumnPageTest, GatherAndScatterKeepTheColumn) {
+  auto c = Column("203x203x46 UC", 3.5f);
+  c->Data->ExtendsAbove = true;
+  c->Data->LengthAbove = 2.75f;
+  c->Data->LexXP = "0.85L";
+  c->Data->UserAddMxxXP = "4.5";
+  AddLoad(*c, 'A', "120", "40");
+  AddLoad(*c, '1', "#2R1D", "#2R1L", "100");
+  c->Data->DeadLive = false;
+  c->Data->BaseFactor = 1.45f;  // 25 % live, 75 % dead
+  TColumnPage p = GatherColumnPage(*c->Data, false);
+  EXPECT_EQ(p.LengthBelow, "3.50");
+  EXPECT_EQ(p.PercentLive, 25);
+  EXPECT_EQ(p.Loads.LastLoad(), 2);
+  std::string problem;
+  ASSERT_TRUE(ScatterColumnPage(p, *c->Data, problem)) << problem;
+  EXPECT_FLOAT_EQ(c->Data->LengthBelow, 3.5f);
+  EXPECT_FLOAT_EQ(c->Data->LengthAbove, 2.75f);
+  EXPECT_EQ(c->Data->LexXP, "0.85L");
+  EXPECT_EQ(c->Data->UserAddMxxXP, "4.5");
+  ASSERT_EQ(c->Data->LoadList.size(), 2u);
+  EXPECT_EQ(c->Data->LoadList[1]->fData.DeadXP, "#2R1D");
+  EXPECT_EQ(c->Data->LoadList[1]->fData.OffsetXP, "100");
+  EXPECT_NEAR(c->Data->BaseFactor, 1.45f, 1e-6);
+  // Check mode stores no families.
+  EXPECT_EQ(c->Data->UseWhat, "");
+
+  // 50 % dead of a total load: 1.4 x 0.5 + 1.6 x 0.5 = 1.5.
+  p.PercentLive = 50;
+  ASSERT_TRUE(ScatterColumnPage(p, *c->Data, problem));
+  EXPECT_NEAR(c->Data->BaseFactor, 1.5f, 1e-6);
+  // A base factor out of range reads as all live (1.6).
+  c->Data->BaseFactor = 0;
+  EXPECT_EQ(GatherColumnPage(*c->Data, false).PercentLive, 100);
+  EXPECT_FLOAT_EQ(c->Data->BaseFactor, 1.6f);
+
+  // A length that is no number is refused and the column kept.
+  p.LengthBelow = "3.5m x";
+  EXPECT_FALSE(ScatterColumnPage(p, *c->Data, problem));
+  EXPECT_NE(problem.find("Length"), std::string::npos);
+  EXPECT_EQ(c->Data->LoadList.size(), 2u);
+}
+
+}  // namespace

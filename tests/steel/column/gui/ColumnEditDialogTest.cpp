@@ -1,0 +1,332 @@
+// The column edit dialog on a project's items, driven as the user drives it: a column typed
+// in with two eccentric loads (one brought forward from a beam) and applied, its sheet
+// checked against the figures worked by hand; edits not yet applied kept when the user goes
+// to another window and back; the 26th load refused; a column with more loads than the
+// table shows keeping all of them. Pictures of the three pages go to the build folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "beam/gui/BroughtForwardChoice.h"
+#include "beam/item/Beam.h"
+#include "core/gui/ConfirmChangesDialog.h"
+#include "core/gui/ModalHelper.h"
+#include "core/items/ItemList.h"
+#include "core/model/DesignData.h"
+#include "fakes/FakeMainWindow.h"
+#include "fakes/RecordingUserMessages.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageParams.h"
+#include "shell/ItemDataAnswers.h"
+#include "steel/SteelCatalogue.h"
+#include "steel/SteelFileReader.h"
+#include "steel/column/Stanchion.h"
+#include "steel/gui/ColumnEditDialog.h"
+
+namespace {
+
+QString OutputFolder() {
+  QDir dir(QCoreApplication::applicationDirPath());
+  dir.cdUp();
+  dir.mkpath("column-dialogs");
+  return dir.filePath("column-dialogs");
+}
+
+void Settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Key(QWidget* w, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &release);
+}
+
+// Types text into an edit field as keys, after selecting what it holds.
+void TypeInto(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  for (QChar c : text) Key(edit, c.unicode(), QString(c));
+}
+
+TStanchion* ColumnOf(std::intptr_t id) { return dynamic_cast<TStanchion*>(ProjectItemWithId(static_cast<int>(id))); }
+
+// The main window's answers about the project's columns, and wmItemApplied working the
+// column out again as the item does when it is applied.
+class ColumnMainWindow : public FakeMainWindow {
+ public:
+  ColumnMainWindow() {
+    InstallItemDataAnswers(*this);
+    SetHandler(wmGetColumnData, [](auto w, auto) -> std::intptr_t {
+      return ColumnOf(w) ? txp::ToParam(ColumnOf(w)->Data.get()) : 0;
+    });
+    SetHandler(wmGetSection, [](auto w, auto) -> std::intptr_t {
+      return ColumnOf(w) ? txp::ToParam(ColumnOf(w)->Data->Sect) : 0;
+    });
+    SetHandler(wmAskSectionName, [](auto w, auto) -> std::intptr_t {
+      if (!ColumnOf(w) || !ColumnOf(w)->Data->Sect) return -1;
+      PutMainText(ColumnOf(w)->Data->Sect->Name());
+      return 0;
+    });
+    SetHandler(wmGetColumnStressRatio, [](auto w, auto) -> std::intptr_t {
+      return ColumnOf(w) ? PackSingle(ColumnOf(w)->SumStress) : -1;
+    });
+    SetHandler(wmItemApplied, [](auto w, auto) -> std::intptr_t {
+      TStanchion* c = ColumnOf(w);
+      if (!c) return 1;
+      c->SetEdited(true);
+      c->Calc(true);
+      return 0;
+    });
+    SetHandler(wmFillLoadItemsBefore, [](auto w, auto l) -> std::intptr_t {
+      auto* lines = reinterpret_cast<txp::TMsgStringList*>(l);
+      lines->clear();
+      for (const auto& item : ItemList->Items()) {
+        if (item->Id() == w) break;
+        lines->push_back({item->PrjMgrLine(), item->Id()});
+      }
+      return 0;
+    });
+  }
+};
+
+class ColumnEditDialogTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ResetSteelCatalogue();
+    std::string name = TX_SOURCE_DIR "/data/UKSteel.dta";
+    ASSERT_TRUE(ReadSteelFile(name));
+  }
+  static void TearDownTestSuite() { ResetSteelCatalogue(); }
+
+  void SetUp() override {
+    ProjectInfo = TPRJInfo{};
+    ProjectInfo.LoadEntry = leDeadLive;
+    CreateItemList();
+    CreateDefaultData();
+    CreateDefaultStanchData();
+    // Item 1: a beam of 4 m carrying 5 kN/m dead: R1 = 5 x 4 / 2 = 10 kN dead, no live.
+    auto b = std::make_unique<TBeam>(LoadsOnly, 1, 110, woLoads);
+    b->IsNew = false;
+    b->Location = "B1";
+    b->SetSpan(4);
+    BmDataRec d;
+    d.TypChar = 'U';
+    d.DurChar = 'D';
+    d.LdName = "floor";
+    d.Ld1XP = "5";
+    b->GetLoad(0)->SetData(d);
+    b->RedoAll();
+    ItemList->Add(std::move(b));
+    // Item 2: the column the engineer types in, checking a 203x203x46 UC in S275.
+    auto c = std::make_unique<TStanchion>(Stanch, 2, 120, woStanch);
+    c->IsNew = false;
+    c->Data->Sect = SectionByName("203x203x46 UC");
+    c->Data->SSort = soCheck;
+    c->Data->Grade = S275;
+    c->Data->Base = false;
+    column_ = static_cast<TStanchion*>(ItemList->Add(std::move(c)));
+  }
+  void TearDown() override {
+    if (TStanchEditDlg* d = TStanchEditDlg::Open()) {
+      if (d->Changed()) OnModal([](QWidget* w) { qobject_cast<ConfirmChangesDialog*>(w)->abandonButton()->click(); });
+      d->close();
+    }
+    Settle();
+    txp::DiscardPostedMessages();
+    FreeItemList();
+    FreeDefaultStanchData();
+  }
+
+  TStanchEditDlg* OpenOn(int item) {
+    TStanchEditDlg* d = EditColumn(item);
+    Settle();
+    EXPECT_EQ(d, TStanchEditDlg::Open());
+    return d;
+  }
+
+  // Types text in a cell through the cell's own editor, confirmed with Enter.
+  void TypeInCell(TStanchEditDlg* d, int row, int col, const QString& text) {
+    QTableWidget* g = d->Grid();
+    g->setFocus();
+    g->setCurrentCell(row - 1, col);
+    Settle();
+    g->editItem(g->item(row - 1, col));
+    Settle();
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
+      if (e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr) << "no editor in " << row << "/" << col;
+    editor->setText(text);
+    Key(editor, Qt::Key_Return);
+    Settle();
+  }
+
+  ColumnMainWindow main_;
+  RecordingUserMessages messages_;
+  TStanchion* column_ = nullptr;
+};
+
+// The column typed in: 3.5 m, effective lengths 1.0L, two eccentric loads.
+//   Row 1 (button "1"): 60 kN dead + 30 kN live, 100 mm from the flange face:
+//     e = 203.2/2 + 100 = 201.6 mm; Mx = 90 x 0.2016 = 18.144 kNm.
+//   Row 2 (B/F, reaction 1 of item 1, then key "3"): 10 kN dead, 0 live, 100 mm from the
+//     web face: e = 100 + 7.2/2 = 103.6 mm; My = 10 x 0.1036 = 1.036 kNm.
+//   Axial load 90 + 10 = 100 kN.
+//   lambda_y = 3500/51.3 = 68.23: pc (Table 17a, 68 -> 126, 69 -> 124) = 125.55 N/mm2;
+//   A = 58.7 cm2: Pc = 125.55 x 5870/1000 = 737.0 kN; axial ratio 100/737.0 = 0.1357.
+//   pbc,x (Table 4a at L/ry 68.23, D/T = 203.2/11 = 18.47): row 65 180 - 3.47/5 x 2 = 178.61,
+//   row 70 179 - 3.47/5 x 5 = 175.53, at 68.23 178.61 - 3.23/5 x 3.08 = 176.62 N/mm2;
+//   fbc,x = 18.144 x 1000/450 = 40.32 N/mm2: 40.32/176.62 = 0.2283.
+//   pbc,y = 180 N/mm2; Zy = 1550 x 10/(203.6/2) = 152.26 cm3; fbc,y = 1.036 x 1000/152.26
+//   = 6.804 N/mm2: 6.804/180 = 0.0378. Sum 0.1357 + 0.2283 + 0.0378 = 0.402.
+TEST_F(ColumnEditDialogTest, AColumnTypedInAndAppliedGivesTheWorkedCheck) {
+  TStanchEditDlg* d = OpenOn(2);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->windowTitle(), "ITEM 2: COLUMN LOADING");
+  EXPECT_FALSE(d->ApplyButton()->isEnabled());
+  TypeInto(d->LocationEdit(), "Grid C4");
+  TypeInto(d->LengthEdit(), "3.5");
+  EXPECT_TRUE(d->ApplyButton()->isEnabled());
+
+  d->Grid()->setFocus();
+  Settle();
+  ASSERT_TRUE(d->KeyButton('1')->isEnabled());
+  d->KeyButton('1')->click();
+  Settle();
+  EXPECT_EQ(d->Table().Row(1).ActsAt, '1');
+  EXPECT_EQ(d->Table().Row(1).OffsetXP, "100");
+  TypeInCell(d, 1, cgName, "floor beam");
+  TypeInCell(d, 1, cgDead, "60");
+  TypeInCell(d, 1, cgLive, "30");
+  EXPECT_EQ(d->HintLabel()->text(), "Live load kN");
+
+  bool listed = false;
+  OnModal([&listed](QWidget* w) {
+    auto* bf = qobject_cast<TBFBeamDialog*>(w);
+    ASSERT_NE(bf, nullptr);
+    listed = bf->List()->count() == 1 && bf->List()->item(0)->data(Qt::UserRole).toInt() == 1;
+    bf->List()->setCurrentRow(0);
+    bf->ReactionButton(1)->setChecked(true);
+    bf->OKButton()->click();
+  });
+  d->Grid()->setFocus();
+  Settle();
+  d->BFButton()->click();
+  Settle();
+  EXPECT_TRUE(listed);
+  EXPECT_EQ(d->Table().Row(2).DeadXP, "#1R1D");
+  EXPECT_EQ(d->Table().Row(2).LiveXP, "#1R1L");
+  EXPECT_EQ(d->Table().Row(2).OffsetXP, "100");
+  d->Grid()->setFocus();
+  d->Grid()->setCurrentCell(1, cgPos);
+  Key(d->Grid(), Qt::Key_3, "3");
+  Settle();
+  EXPECT_EQ(d->Table().Row(2).ActsAt, '3');
+
+  const QString folder = OutputFolder();
+  ASSERT_TRUE(d->grab().save(folder + "/column_loads.png"));
+
+  d->ApplyButton()->click();
+  Settle();
+  EXPECT_FALSE(d->Changed());
+  EXPECT_EQ(column_->Data->Location, "Grid C4");
+  EXPECT_FLOAT_EQ(column_->Data->LengthBelow, 3.5f);
+  ASSERT_EQ(column_->Data->LoadList.size(), 2u);
+  EXPECT_NEAR(column_->TotLoad, 100.0, 1e-4);
+  EXPECT_NEAR(column_->MomentX, 18.144, 0.001);
+  EXPECT_NEAR(column_->MomentY, 1.036, 0.001);
+  EXPECT_NEAR(column_->StressRatio[1], 0.1357, 0.0005);
+  std::string sheet;
+  for (const std::string& l : column_->PrintLines) sheet += l + "\n";
+  EXPECT_NE(sheet.find("<O>100.00<o>"), std::string::npos) << sheet;  // the total load row
+  EXPECT_NE(sheet.find("Sum of stress ratios  [1] + [2] + [3] =<!><e><O>0.402<o>"), std::string::npos) << sheet;
+  EXPECT_GE(main_.CountOf(wmItemApplied), 1);
+  // The result panel reads the column's sum of stress ratios after the check.
+  EXPECT_TRUE(d->SumStressPanel()->text().startsWith("Sum of stress ratios = ")) << d->SumStressPanel()->text().toStdString();
+
+  d->Pages()->setCurrentIndex(1);
+  Settle();
+  EXPECT_EQ(d->windowTitle(), "ITEM 2: COLUMN DETAILS");
+  EXPECT_TRUE(d->CheckButton()->isChecked());
+  ASSERT_TRUE(d->grab().save(folder + "/column_section.png"));
+  d->Pages()->setCurrentIndex(2);
+  Settle();
+  EXPECT_EQ(d->windowTitle(), "ITEM 2: COLUMN BASEPLATE DETAILS");
+  ASSERT_TRUE(d->grab().save(folder + "/column_base.png"));
+  EXPECT_EQ(messages_.BoxCount(), 0u) << messages_.Log().front().AllText();
+}
+
+TEST_F(ColumnEditDialogTest, EditsNotYetAppliedSurviveGoingToAnotherWindowAndBack) {
+  TStanchEditDlg* d = OpenOn(2);
+  QWidget other;
+  other.resize(200, 100);
+  other.show();
+  d->activateWindow();
+  Settle();
+  TypeInto(d->LocationEdit(), "Grid D1");
+  ASSERT_TRUE(d->Changed());
+  other.activateWindow();
+  Settle();
+  d->activateWindow();
+  Settle();
+  EXPECT_EQ(d->LocationEdit()->text(), "Grid D1");
+  EXPECT_TRUE(d->Changed());
+
+  // With nothing changed, coming back reads the column again.
+  d->Undo();
+  column_->Data->Location = "changed elsewhere";
+  other.activateWindow();
+  Settle();
+  d->activateWindow();
+  Settle();
+  EXPECT_EQ(d->LocationEdit()->text(), "changed elsewhere");
+}
+
+TEST_F(ColumnEditDialogTest, TheTwentySixthLoadIsRefusedWithAMessage) {
+  for (int i = 1; i <= 25; ++i) {
+    TStnLoad* l = column_->Data->AddLoad();
+    l->fData = {'A', "load " + std::to_string(i), "1", "1", ""};
+  }
+  TStanchEditDlg* d = OpenOn(2);
+  d->Grid()->setFocus();
+  Settle();
+  d->KeyButton('2')->click();
+  Settle();
+  EXPECT_TRUE(messages_.Contains("at most 25 loads"));
+  EXPECT_FALSE(d->Changed());
+  EXPECT_EQ(d->Table().LastLoad(), 25);
+  EXPECT_EQ(d->Table().Row(25).LdName, "load 25");
+  EXPECT_EQ(d->Grid()->rowCount(), 25);
+}
+
+TEST_F(ColumnEditDialogTest, AColumnWithMoreLoadsThanTheTableKeepsThemAll) {
+  for (int i = 1; i <= 28; ++i) {
+    TStnLoad* l = column_->Data->AddLoad();
+    l->fData = {'A', "load " + std::to_string(i), "2", "1", ""};
+  }
+  column_->Data->LengthBelow = 3;
+  TStanchEditDlg* d = OpenOn(2);
+  EXPECT_EQ(d->Grid()->rowCount(), 28);
+  TypeInCell(d, 27, cgDead, "4");
+  d->ApplyButton()->click();
+  Settle();
+  ASSERT_EQ(column_->Data->LoadList.size(), 28u);
+  // 27 loads of 2 + 1 kN and one of 4 + 1 kN: 27 x 3 + 5 = 86 kN.
+  EXPECT_NEAR(column_->TotLoad, 86.0, 1e-4);
+}
+
+}  // namespace
