@@ -4,7 +4,11 @@
 // and the short label a chosen reaction gets as the load's name.
 #include <string>
 
-#include "platform/channel/ItemLineList.h"
+#include "platform/channel/MessageParams.h"
+
+// The item lines of the before messages: the project-manager line and the item number.
+using TItemLine = txp::TMsgStringLine;
+using TItemLines = txp::TMsgStringList;
 
 // The lines of the items whose reactions the item stopAt may bring forward, asked of the
 // main window (wmFillLoadItemsBefore). Only items before stopAt are kept: a later item does

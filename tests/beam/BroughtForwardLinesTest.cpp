@@ -40,7 +40,7 @@ TEST(BroughtForwardItems, OnlyItemsBeforeTheEditedOneAreOffered) {
   FakeMainWindow main;
   // A main window that lists every item (as it does when none has the number asked).
   main.SetHandler(wmFillLoadItemsBefore, [](std::intptr_t, std::intptr_t l) -> std::intptr_t {
-    auto* lines = reinterpret_cast<TItemLines*>(l);
+    auto* lines = reinterpret_cast<txp::TMsgStringList*>(l);
     lines->clear();
     for (int id = 1; id <= 4; ++id) lines->push_back({"  " + std::to_string(id) + ": Beam: B", id});
     return 0;

@@ -12,7 +12,7 @@
 #include "core/model/DesignData.h"
 #include "core/text/NumberFormat.h"
 #include "fakes/FakeMainWindow.h"
-#include "platform/channel/ItemLineList.h"
+#include "platform/channel/MessageParams.h"
 #include "platform/channel/MainChannel.h"
 #include "shell/ItemDataAnswers.h"
 
@@ -79,7 +79,7 @@ class BeamPageMainWindow : public FakeMainWindow {
       return 0;
     });
     SetHandler(wmFillLoadItemsBefore, [](auto w, auto l) -> std::intptr_t {
-      auto* lines = reinterpret_cast<TItemLines*>(l);
+      auto* lines = reinterpret_cast<txp::TMsgStringList*>(l);
       lines->clear();
       for (const auto& item : ItemList->Items()) {
         if (item->Id() == w) break;
