@@ -31,6 +31,8 @@
 #include "beam/gui/SteelDesignPage.h"
 #include "beam/gui/TimberDesignPage.h"
 #include "beam/LoadCellCheck.h"
+#include "beam/BeamEditPlaces.h"
+#include "beam/gui/BeamNotesPart.h"
 #include "beam/gui/BroughtForwardChoice.h"
 #include "core/UserMessages.h"
 #include "core/ViewHost.h"
@@ -38,7 +40,6 @@
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/GridHelpers.h"
 #include "core/gui/HelpTopics.h"
-#include "core/script/IsScript.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageParams.h"
@@ -53,19 +54,6 @@ const QColor kMissing(255, 127, 255);       // magenta lightened by five tenths
 const QColor kCurrentInactive(182, 202, 234);
 
 void ProcessPending() { ViewHost().ProcessPendingMessages(); }
-
-std::vector<std::string> SplitLines(const QString& text) {
-  std::vector<std::string> lines;
-  if (text.isEmpty()) return lines;
-  for (const QString& l : text.split('\n')) lines.push_back(l.toStdString());
-  return lines;
-}
-
-QString JoinLines(const std::vector<std::string>& lines) {
-  QStringList out;
-  for (const std::string& l : lines) out << QString::fromStdString(l);
-  return out.join('\n');
-}
 
 // The cell editors of the load table: the standard load names as a drop-down list in the
 // name column, plain texts of the column's length elsewhere. A confirmed text goes to the
@@ -183,9 +171,8 @@ TLoadEditDlg::TLoadEditDlg(QWidget* owner) : QDialog(owner) {
     b->setDefault(false);
   }
   SetLoadsChanged(false);
-  resize(640, 640);
-  setMinimumHeight(500);
-  setMaximumHeight(900);
+  PlaceFromSettings(owner);
+  InstallMessages();
   RefreshGrid();
   UpdateCaption();
   edLocation->setFocus();
@@ -287,21 +274,13 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
   under->addWidget(lbHint, 1);
   tl->addLayout(under);
 
-  auto* notesPart = new QWidget(split);
-  auto* nl = new QVBoxLayout(notesPart);
-  nl->setContentsMargins(0, 0, 0, 0);
-  auto* notesHead = new QHBoxLayout;
-  notesHead->addWidget(new QLabel("Notes", notesPart));
-  lbFormat = new QLabel("Text", notesPart);
-  lbFormat->setObjectName("lbFormat");
-  notesHead->addStretch(1);
-  notesHead->addWidget(lbFormat);
-  nl->addLayout(notesHead);
-  meNotes = new QPlainTextEdit(notesPart);
-  meNotes->setPlaceholderText("Click here to enter notes or select script");
-  nl->addWidget(meNotes, 1);
+  notes_ = new TBeamNotesPart([this] { return FItemId; }, [this] { return static_cast<TItemTypes>(FWhat); }, split);
+  meNotes = notes_->Edit();
   split->addWidget(tablePart);
-  split->addWidget(notesPart);
+  split->addWidget(notes_);
+  split->setCollapsible(0, false);
+  split->setCollapsible(1, false);
+  split_ = split;
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 1);
   layout->addWidget(split, 1);
@@ -318,10 +297,7 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
   connect(cbAutoOW, &QCheckBox::toggled, this, changed);
   connect(cbSteel, &QCheckBox::clicked, this, [this] { KindClicked(); });
   connect(cbTimber, &QCheckBox::clicked, this, [this] { KindClicked(); });
-  connect(meNotes, &QPlainTextEdit::textChanged, this, [this, changed] {
-    UpdateFormat();
-    changed();
-  });
+  connect(notes_, &TBeamNotesPart::NotesChanged, this, changed);
   connect(btCopy, &QPushButton::clicked, this, [this] { CopySelected(); });
   connect(btDelete, &QPushButton::clicked, this, [this] { DeleteSelected(); });
   connect(btBF, &QPushButton::clicked, this, [this] { BroughtForward(); });
@@ -413,12 +389,11 @@ void TLoadEditDlg::ReadLoads() {
   cbSteel->setChecked(d.Steel);
   cbTimber->setChecked(d.Timber);
   FWhat = BeamKindOf(d.Steel, d.Timber);
-  meNotes->setPlainText(JoinLines(d.Notes));
+  notes_->SetNotes(d.Notes);
   table_.Gather(d.Loads);
   loading_ = false;
   SetLoadsChanged(false);
   RefreshGrid();
-  UpdateFormat();
   if (!found) {
     WarningDlg("Cannot find beam load buffer [" + std::to_string(FItemId) + "]");
     QTimer::singleShot(0, this, [this] { close(); });
@@ -460,7 +435,7 @@ bool TLoadEditDlg::WriteLoads() {
   d.PrintLoadDiag = cbPrintLoadDiag->isChecked();
   d.PrintBMSF = cbPrintBMSF->isChecked();
   d.AutoOW = cbAutoOW->isChecked();
-  d.Notes = SplitLines(meNotes->toPlainText());
+  d.Notes = notes_->Notes();
   d.Loads = table_.Scatter();
   try {
     if (!WriteLoadPage(FItemId, d)) {
@@ -502,6 +477,7 @@ void TLoadEditDlg::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  KeepPlace();
   SendToMain(wmBringMainToFront);
   PostToMain(wmEditorClosed);
   event->accept();
@@ -527,10 +503,6 @@ bool TLoadEditDlg::AnyChanged() const {
 
 void TLoadEditDlg::UpdateCaption() {
   setWindowTitle(QString("ITEM %1: BEAM LOADING").arg(FItemId));
-}
-
-void TLoadEditDlg::UpdateFormat() {
-  lbFormat->setText(IsScript(SplitLines(meNotes->toPlainText())) ? "Script" : "Text");
 }
 
 // The kind goes to the beam at once, so that it makes and shows its design objects; the
@@ -659,6 +631,7 @@ void TLoadEditDlg::resizeEvent(QResizeEvent* event) {
 
 void TLoadEditDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  PlaceSplitter();
   FitColumns();
 }
 
@@ -787,6 +760,8 @@ void TLoadEditDlg::BroughtForward() {
 }
 
 bool TLoadEditDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    notes_->SetTableFocused(event->type() == QEvent::FocusIn);
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   if (watched == edSpan) {
@@ -817,6 +792,75 @@ bool TLoadEditDlg::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+// ---- Place ----
+
+// Position, height and table height as last kept; the height between 500 and 900 pixels and
+// the dialog on screen.
+void TLoadEditDlg::PlaceFromSettings(QWidget* owner) {
+  const TBeamEditPlaces& places = BeamEditPlaces();
+  setMinimumHeight(BeamEditMinHeight);
+  setMaximumHeight(BeamEditMaxHeight);
+  resize(640, BeamEditHeightKept(places.Height));
+  move(places.Left, places.Top);
+  CheckPos(this, owner != nullptr ? owner->window() : nullptr);
+  // The table part keeps room for its header strip, the notes part for its button strip.
+  split_->widget(0)->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() * 5 / 2);
+  split_->widget(1)->setMinimumHeight(notes_->EditorButton()->sizeHint().height() * 5 / 2);
+  pendingSplit_ = places.LoadSplitter;
+}
+
+// The table part takes its kept height once the splitter has its own.
+void TLoadEditDlg::PlaceSplitter() {
+  if (pendingSplit_ < 0) return;
+  layout()->activate();
+  const int total = std::max(split_->height() - split_->handleWidth(), 2);
+  const int table = std::clamp(pendingSplit_, 1, total - 1);
+  split_->setSizes({table, total - table});
+  pendingSplit_ = -1;
+}
+
+void TLoadEditDlg::KeepPlace() {
+  TBeamEditPlaces& places = BeamEditPlaces();
+  places.Left = x();
+  places.Top = y();
+  places.Height = BeamEditHeightKept(height());
+  places.LoadSplitter = split_->sizes().value(0, places.LoadSplitter);
+}
+
+// ---- Messages to the dialog ----
+
+void TLoadEditDlg::InstallMessages() {
+  messages_.SetHandler(wmItemIdChanged, [this](txp::TMsgParam w, txp::TMsgParam) -> txp::TMsgResult {
+    if (w < 0) return 0;
+    SetItemId(static_cast<int>(w));
+    return 0;
+  });
+  messages_.SetHandler(wmEditGridCell, [this](txp::TMsgParam w, txp::TMsgParam l) -> txp::TMsgResult {
+    EditGridCell(static_cast<int>(w), static_cast<int>(l));
+    return 0;
+  });
+}
+
+// Row and column become current and the grid gets the focus; a "!" in the cell is selected
+// in its opened editor, so that typing replaces it.
+void TLoadEditDlg::EditGridCell(int row, int col) {
+  try {
+    if (row < 1 || row > table_.RowCount() || col < lcType || col > lcEnd)
+      throw std::out_of_range("no such cell");
+    grid_->setFocus();
+    grid_->setCurrentCell(row - 1, col);
+    const std::size_t bang = table_.CellText(row, col).find('!');
+    if (bang == std::string::npos) return;
+    grid_->editItem(grid_->item(row - 1, col));
+    // The view selects the whole text when it opens an editor: the "!" alone is selected again.
+    if (auto* edit = qobject_cast<QLineEdit*>(grid_->indexWidget(grid_->currentIndex())))
+      edit->setSelection(static_cast<int>(bang), 1);
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Beam edit error trying to set active cell to " + std::to_string(row) + "/" +
+                            std::to_string(col) + " " + e.what());
+  }
 }
 
 // ---- Opening ----

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "beam/LoadTable.h"
+#include "platform/channel/MessageDispatcher.h"
 
 class TBearings;
 class TBearingPage;
@@ -23,6 +24,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
+class TBeamNotesPart;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
@@ -76,6 +79,11 @@ class TLoadEditDlg : public QDialog {
   void PickName(int row, const std::string& desc);
   // Makes a cell current as the caret rules allow.
   void GoToCell(int row, int col);
+  // wmEditGridCell: the cell (row from 1) becomes current with the focus in the grid.
+  void EditGridCell(int row, int col);
+  // The dialog's own messages: wmItemIdChanged (wParam: the item) and wmEditGridCell
+  // (wParam: row, lParam: column), which the dialog also posts to itself.
+  txp::MessageDispatcher& Messages() { return messages_; }
 
   QLineEdit* LocationEdit() const { return edLocation; }
   QLineEdit* SpanEdit() const { return edSpan; }
@@ -86,6 +94,7 @@ class TLoadEditDlg : public QDialog {
   QCheckBox* AutoOWBox() const { return cbAutoOW; }
   QTableWidget* Grid() const { return grid_; }
   QPlainTextEdit* NotesEdit() const { return meNotes; }
+  TBeamNotesPart* NotesPart() const { return notes_; }
   QLabel* HintLabel() const { return lbHint; }
   QPushButton* ApplyButton() const { return btApply; }
   QPushButton* UndoButton() const { return btUndo; }
@@ -122,7 +131,6 @@ class TLoadEditDlg : public QDialog {
   void RefreshRow(int row);
   void UpdateButtons();
   void UpdateCaption();
-  void UpdateFormat();
   void KindClicked();
   void SpanLeft();
   void SpanKey(int key);
@@ -132,6 +140,13 @@ class TLoadEditDlg : public QDialog {
   bool CheckCell(int row, int col);
   int CurrentRow() const;
 
+  void PlaceFromSettings(QWidget* owner);
+  void KeepPlace();
+  void PlaceSplitter();
+  void InstallMessages();
+
+  txp::MessageDispatcher messages_;
+  int pendingSplit_ = -1;
   int FItemId = 0;
   int FWhat = 0;
   bool fLoadsChanged = false;
@@ -167,7 +182,8 @@ class TLoadEditDlg : public QDialog {
   QPushButton* btBF = nullptr;
   QLabel* lbHint = nullptr;
   QPlainTextEdit* meNotes = nullptr;
-  QLabel* lbFormat = nullptr;
+  TBeamNotesPart* notes_ = nullptr;
+  QSplitter* split_ = nullptr;
   QPushButton* btUndo = nullptr;
   QPushButton* btClose = nullptr;
   QPushButton* btApply = nullptr;

@@ -31,6 +31,13 @@ IScriptEngine& ScriptEngine() {
   return *engine;
 }
 
+std::unique_ptr<IScriptEngine> MakeScriptEngine() {
+  std::unique_ptr<IScriptEngine> engine;
+  if (Factory()) engine = Factory()();
+  if (!engine) engine = std::make_unique<NoScriptEngine>();
+  return engine;
+}
+
 bool ScriptEnginePresent() { return ScriptEngine().Present(); }
 
 void FreeScriptEngine() {

@@ -18,6 +18,11 @@ void SetScriptEngineFactory(ScriptEngineFactory factory);
 // The engine: made on the first call, the same one afterwards.
 IScriptEngine& ScriptEngine();
 
+// A new engine of its own for a caller that must not share the program's engine (a preview
+// run while another run may be set up): made by the installed factory, NoScriptEngine when
+// none is installed.
+std::unique_ptr<IScriptEngine> MakeScriptEngine();
+
 // Whether the engine (made if need be) is a real one.
 bool ScriptEnginePresent();
 

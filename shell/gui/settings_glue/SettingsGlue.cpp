@@ -8,6 +8,7 @@
 #include "core/fonts/FontInfo.h"
 #include "core/gui/DialogHelpers.h"
 #include "beam/gui/BeamEditDialog.h"
+#include "beam/BeamEditPlaces.h"
 #include "beam/masonry/MasonryReference.h"
 #include "core/gui/QtConvert.h"
 #include "sheets/ViewerGlobals.h"
@@ -87,6 +88,25 @@ void ApplyDialogFont() {
   SetDialogFont(ToQFont(f));
 }
 
+// The beam edit dialog's place, height and table height.
+void CollectBeamEdit() {
+  const TBeamEditPlaces& b = BeamEditPlaces();
+  TWindowPlaces& p = AppSettings.Places;
+  p.BeamEditLeft = b.Left;
+  p.BeamEditTop = b.Top;
+  p.BeamEditHeight = b.Height;
+  p.BeamEditLoadSplitter = b.LoadSplitter;
+}
+
+void ApplyBeamEdit() {
+  TBeamEditPlaces& b = BeamEditPlaces();
+  const TWindowPlaces& p = AppSettings.Places;
+  b.Left = p.BeamEditLeft;
+  b.Top = p.BeamEditTop;
+  b.Height = BeamEditHeightKept(p.BeamEditHeight);
+  b.LoadSplitter = p.BeamEditLoadSplitter;
+}
+
 // "Make backups": the project save reads the file services' own switch.
 void CollectFiles() { AppSettings.MakeBackups = MakeBackups; }
 void ApplyFiles() { MakeBackups = AppSettings.MakeBackups; }
@@ -106,6 +126,7 @@ void RegisterSettingsGlue() {
   RegisterSettingsClient({"dialog font", CollectDialogFont, ApplyDialogFont});
   RegisterSettingsClient({"masonry", CollectMasonry, ApplyMasonry});
   RegisterSettingsClient({"files", CollectFiles, ApplyFiles});
+  RegisterSettingsClient({"beam edit", CollectBeamEdit, ApplyBeamEdit});
   RegisterChartSettingsGlue();
   // The page and printer settings have no owner yet: their sections stay in the file as they
   // are; the chosen printer's name is kept.
@@ -115,7 +136,7 @@ void RegisterSettingsGlue() {
 }
 
 void UnregisterSettingsGlue() {
-  for (const char* name : {"steel", "timber", "sheets", "dialog font", "masonry", "files"})
+  for (const char* name : {"steel", "timber", "sheets", "dialog font", "masonry", "files", "beam edit"})
     UnregisterSettingsClient(name);
   UnregisterChartSettingsGlue();
   TPrinterSectionHooks printers = PrinterSectionHooks();

@@ -10,6 +10,7 @@
 #include "beam/item/Beam.h"
 #include "core/items/ItemList.h"
 #include "core/model/DesignData.h"
+#include "core/script/ScriptSeam.h"
 #include "core/text/NumberFormat.h"
 #include "fakes/FakeMainWindow.h"
 #include "platform/channel/MessageParams.h"
@@ -69,6 +70,10 @@ class BeamPageMainWindow : public FakeMainWindow {
     });
     SetHandler(wmGetBeamLoads, [](auto w, auto) -> std::intptr_t {
       return BeamOf(w) ? reinterpret_cast<std::intptr_t>(&BeamOf(w)->Loads) : 0;
+    });
+    SetHandler(wmSetScripterVars, [](auto w, auto l) -> std::intptr_t {
+      if (BeamOf(w) && l != 0) BeamOf(w)->SetScripterVars(txp::FromParam<IScriptSeam>(l));
+      return 0;
     });
     SetHandler(wmItemApplied, [](auto w, auto) -> std::intptr_t {
       TBeam* b = BeamOf(w);
