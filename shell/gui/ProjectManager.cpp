@@ -1,0 +1,405 @@
+#include "shell/gui/ProjectManager.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/UserMessages.h"
+#include "core/colours/Colours.h"
+#include "core/fonts/StandardFonts.h"
+#include "core/gui/DialogHelpers.h"
+#include "core/gui/HelpTopics.h"
+#include "core/gui/QtConvert.h"
+#include "core/items/ItemList.h"
+#include "core/queue/LineQueue.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageIds.h"
+#include "platform/channel/MessageParams.h"
+#include "shell/PrjMgrRules.h"
+#include "shell/settings/SettingsVars.h"
+
+namespace {
+constexpr int kHelpContext = 100011;
+// Cream, the list's colour while the manager is the active window.
+const QColor kCream(255, 251, 240);
+
+QColor WindowColour() { return QApplication::palette().color(QPalette::Base); }
+
+QString ButtonCaption(bool collapsed) {
+  return collapsed ? QStringLiteral("<font face=\"Tahoma\" size=\"8\" color=\"red\">Show buttons</font>")
+                   : QStringLiteral("<font face=\"Tahoma\" size=\"8\" color=\"navy\">Hide buttons</font>");
+}
+
+QString TipOf(const std::string& hint) {
+  // "short|long": the tooltip shows the short form.
+  const auto bar = hint.find('|');
+  return Q(bar == std::string::npos ? hint : hint.substr(0, bar));
+}
+}  // namespace
+
+TProjectManager::TProjectManager(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("ProjectManager"));
+  setMinimumSize(120, 200);
+  setMaximumWidth(300);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+
+  list_ = new QListWidget(this);
+  list_->setObjectName(QStringLiteral("ListBox1"));
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setFont(ToQFont(SheetFonts[7]));
+  list_->setMouseTracking(true);
+  list_->installEventFilter(this);
+  list_->viewport()->installEventFilter(this);
+  layout->addWidget(list_, 1);
+
+  pnButtons_ = new QWidget(this);
+  pnButtons_->setObjectName(QStringLiteral("pnButtons"));
+  auto* pl = new QVBoxLayout(pnButtons_);
+  pl->setContentsMargins(1, 1, 1, 1);
+  pl->setSpacing(2);
+  pnCaption_ = new QLabel(pnButtons_);
+  pnCaption_->setTextFormat(Qt::RichText);
+  pnCaption_->setCursor(Qt::PointingHandCursor);
+  pnCaption_->installEventFilter(this);
+  pl->addWidget(pnCaption_);
+  pnBody_ = new QWidget(pnButtons_);
+  auto* bl = new QVBoxLayout(pnBody_);
+  bl->setContentsMargins(0, 0, 0, 0);
+  bl->setSpacing(2);
+  const auto button = [&](const char* name, const QString& caption, const QString& hint) {
+    auto* b = new QPushButton(caption, pnBody_);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(hint);
+    b->setFocusPolicy(Qt::NoFocus);
+    bl->addWidget(b);
+    return b;
+  };
+  sbExpand_ = button("sbExpand", QString::fromLatin1(PrjMgrExpandCaption), QString::fromLatin1(PrjMgrExpandHint));
+  sbExpand_->setCheckable(true);
+  btCut_ = button("btCut", QStringLiteral("Cut"), QStringLiteral("Removes the selected item to the item clipboard"));
+  btCopy_ = button("btCopy", QStringLiteral("Copy"), QStringLiteral("Copies the selected item to the item clipboard"));
+  btPaste_ = button("btPaste", QStringLiteral("Paste"), QString());
+  btMoveUp_ = button("btMoveUp", QStringLiteral("Move Up"), QStringLiteral("Moves the selected item up the list"));
+  btMoveDown_ =
+      button("btMoveDown", QStringLiteral("Move Down"), QStringLiteral("Moves the selected item down the list"));
+  btPrjInfo_ = button("btPrjInfo", QStringLiteral("Project Details ..."), QString());
+  btClose_ = button("btClose", QStringLiteral("Close"), QStringLiteral("Close Project Manager"));
+  btHelp_ = button("btHelp", QStringLiteral("Help"), QString());
+  pl->addWidget(pnBody_);
+  layout->addWidget(pnButtons_);
+
+  connect(btCut_, &QPushButton::clicked, this, &TProjectManager::CutClick);
+  connect(btCopy_, &QPushButton::clicked, this, &TProjectManager::CopyClick);
+  connect(btPaste_, &QPushButton::clicked, this, &TProjectManager::PasteClick);
+  connect(btMoveUp_, &QPushButton::clicked, this, &TProjectManager::MoveUpClick);
+  connect(btMoveDown_, &QPushButton::clicked, this, &TProjectManager::MoveDownClick);
+  connect(sbExpand_, &QPushButton::clicked, this, &TProjectManager::ExpandClick);
+  connect(btPrjInfo_, &QPushButton::clicked, this, [] { PostToMain(wmEditPrjDetails); });
+  connect(btHelp_, &QPushButton::clicked, this, [] { OpenHelpTopic(kHelpContext); });
+  connect(btClose_, &QPushButton::clicked, this, [this] {
+    SetExpandButtonDown(false);
+    AppSettings.ShowPrjMgrButtons = fShowButtons_;
+    emit CloseRequested();
+  });
+  connect(list_, &QListWidget::itemDoubleClicked, this, [this] { DblClick(); });
+  connect(list_, &QListWidget::currentRowChanged, this, [this] {
+    if (clickAttached_) ListClick();
+  });
+
+  setFont(GetDialogFont());
+  SetShowButtons(AppSettings.ShowPrjMgrButtons);
+  UpdateButtons();
+  UpdatePrjInfoHint();
+}
+
+int TProjectManager::SelIndex() const { return list_->currentRow(); }
+
+void TProjectManager::SetColor(const QColor& colour) {
+  QPalette p = list_->palette();
+  p.setColor(QPalette::Base, colour);
+  list_->setPalette(p);
+  list_->viewport()->update();
+}
+
+QColor TProjectManager::ListColor() const { return list_->palette().color(QPalette::Base); }
+
+bool TProjectManager::ExpandButtonDown() const { return sbExpand_->isChecked(); }
+
+void TProjectManager::SetExpandButtonDown(bool down) {
+  sbExpand_->setChecked(down);
+  sbExpand_->setText(QString::fromLatin1(down ? PrjMgrExpandDownCaption : PrjMgrExpandCaption));
+  QFont f = sbExpand_->font();
+  f.setBold(down);
+  sbExpand_->setFont(f);
+}
+
+void TProjectManager::SetShowButtons(bool show) {
+  fShowButtons_ = show;
+  ApplyButtonPanel();
+}
+
+void TProjectManager::ApplyButtonPanel() {
+  pnBody_->setVisible(fShowButtons_);
+  pnCaption_->setText(ButtonCaption(!fShowButtons_));
+  pnButtons_->setToolTip(QString::fromLatin1(fShowButtons_ ? PrjMgrHideButtonsHint : PrjMgrShowButtonsHint));
+}
+
+void TProjectManager::SelectLine(int index) {
+  const bool attached = clickAttached_;
+  clickAttached_ = false;
+  list_->setCurrentRow(index);
+  clickAttached_ = attached;
+}
+
+void TProjectManager::UpdateList() {
+  if (RenumberBusy) return;
+  busy_ = true;
+  try {
+    list_->clear();
+    SetColor(WindowColour());
+    txp::TMsgStringList lines;
+    if (MainWindow() != nullptr) SendToMain(wmFillPrjMgrList, 0, txp::ToParam(&lines));
+    list_->setUpdatesEnabled(false);
+    for (const auto& line : lines) list_->addItem(Q(line.Text));
+    list_->setUpdatesEnabled(true);
+    const int sel = PrjMgrSelectAfterFill(NextSel, list_->count());
+    if (sel >= 0) SelectLine(sel);
+    list_->setToolTip(list_->count() > 0 ? QString::fromLatin1(PrjMgrListHint) : QString());
+    UpdateButtons();
+    std::string clip;
+    SendMainQuery(wmAskClipboardItem, 0, clip);
+    btPaste_->setToolTip(Q(PrjMgrPasteHint(clip)));
+    btPaste_->setEnabled(!clip.empty());
+    NextSel = SelIndex();
+    SetColor(WindowColour());
+  } catch (const std::exception& e) {
+    WarningBox("Error", std::string("Project Manager UpdateList error: ") + e.what());
+  }
+  busy_ = false;
+}
+
+void TProjectManager::UpdateButtons() {
+  const TPrjMgrButtons b = PrjMgrButtons(list_->count(), SelIndex());
+  btCopy_->setEnabled(b.Copy);
+  btCut_->setEnabled(b.Cut);
+  btMoveUp_->setEnabled(b.MoveUp);
+  btMoveDown_->setEnabled(b.MoveDown);
+}
+
+void TProjectManager::ListClick() {
+  const TPrjMgrButtons b = PrjMgrButtons(list_->count(), SelIndex());
+  btMoveUp_->setEnabled(b.MoveUp);
+  btMoveDown_->setEnabled(b.MoveDown);
+}
+
+void TProjectManager::HandleMessage(unsigned msg, std::intptr_t wParam) {
+  switch (msg) {
+    case wmPrjMgrUpdate: {
+      if (updating_) return;
+      updating_ = true;
+      clickAttached_ = false;
+      list_->setFont(ToQFont(SheetFonts[7]));
+      int index = SelIndex();
+      UpdateList();
+      if (list_->count() > 0 && index < 0) index = 0;
+      if (index >= list_->count()) index = list_->count() - 1;
+      SelectLine(index);
+      clickAttached_ = true;
+      UpdateButtons();
+      UpdatePrjInfoHint();
+      updating_ = false;
+      break;
+    }
+    case wmPrjMgrSelectItem:
+      if (busy_ || handlingClick_) return;
+      if (wParam >= 0 && wParam < list_->count() && wParam != SelIndex()) {
+        SelectLine(static_cast<int>(wParam));
+        NextSel = static_cast<int>(wParam);
+      }
+      UpdateButtons();
+      break;
+    case wmPrjMgrChangeFont:
+      list_->setFont(ToQFont(SheetFonts[7]));
+      list_->viewport()->update();
+      break;
+    case wmPrjMgrDblClick:
+      DblClick();
+      break;
+    default:
+      break;
+  }
+}
+
+void TProjectManager::DblClick() {
+  busy_ = true;
+  SetColor(WindowColour());
+  ListClick();
+  SendToMain(wmRestoreActiveChild);
+  PostToMain(wmDisplayItemAt, SelIndex(), 0);
+  list_->viewport()->update();
+  busy_ = false;
+}
+
+void TProjectManager::MouseDown(const QPoint& pos) {
+  handlingClick_ = true;
+  int index = -1;
+  try {
+    const QModelIndex at = list_->indexAt(pos);
+    index = at.isValid() ? at.row() : -1;
+    if (index >= 0) {
+      NextSel = index;
+      SendToMain(wmDisplayItemAt, index, 0);
+    }
+  } catch (const std::exception& e) {
+    WarningBox("Error", std::string("Project Manager MouseDown error: ") + e.what(), "Item " + std::to_string(index));
+  }
+  handlingClick_ = false;
+  clickAttached_ = true;
+  SetColor(WindowColour());
+  UpdateButtons();
+}
+
+void TProjectManager::CutClick() {
+  NextSel = SelIndex();
+  SendToMain(wmCutItem, SelIndex());
+  // The list follows at once: the line after the cut one (or the new last) is selected.
+  UpdateList();
+}
+
+void TProjectManager::CopyClick() {
+  NextSel = SelIndex();
+  SendToMain(wmCopyItem, SelIndex());
+  UpdateList();
+}
+
+void TProjectManager::PasteClick() {
+  SendToMain(wmPasteItem, std::max(0, SelIndex()));
+  QCoreApplication::processEvents();
+  UpdateList();
+  QCoreApplication::processEvents();
+  SelectLine(list_->count() - 1);
+  list_->viewport()->update();
+  DblClick();
+}
+
+void TProjectManager::Move(bool up) {
+  QPushButton* own = up ? btMoveUp_ : btMoveDown_;
+  own->blockSignals(true);
+  btMoveUp_->setEnabled(false);
+  btMoveDown_->setEnabled(false);
+  const int sel = SelIndex();
+  if (SendToMain(up ? wmMoveItemUp : wmMoveItemDown, sel) != 0) {
+    NextSel = up ? sel - 1 : sel + 1;
+    UpdateList();
+  }
+  btMoveUp_->setEnabled(SelIndex() > 0);
+  btMoveDown_->setEnabled(SelIndex() >= 0 && SelIndex() < list_->count() - 1);
+  own->blockSignals(false);
+}
+
+void TProjectManager::MoveUpClick() { Move(true); }
+void TProjectManager::MoveDownClick() { Move(false); }
+
+void TProjectManager::ExpandClick() {
+  const int sel = SelIndex();
+  if (sel >= 0 && sel < list_->count()) NextSel = sel;
+  const bool down = sbExpand_->isChecked();
+  SetExpandButtonDown(down);
+  if (down) {
+    sbExpand_->setToolTip(QString());
+    PostToMain(wmExpandMode, 1);
+  } else {
+    sbExpand_->setToolTip(QString::fromLatin1(PrjMgrExpandHint));
+    PostToMain(wmRestoreActiveChild);
+    PostToMain(wmExpandMode, 0);
+  }
+  QCoreApplication::processEvents();
+}
+
+void TProjectManager::UpdatePrjInfoHint() {
+  std::vector<std::pair<std::string, std::string>> fields;
+  for (int i = 1; i <= 4; ++i) {
+    std::string caption;
+    std::string value;
+    SendMainQuery(wmAskPrjFieldName, i, caption);
+    SendMainQuery(wmAskPrjField, i, value);
+    fields.emplace_back(caption, value);
+  }
+  const std::string hint = PrjInfoHint(fields);
+  btPrjInfo_->setToolTip(TipOf(hint));
+  btPrjInfo_->setStatusTip(Q(hint.substr(hint.find('|') + 1)));
+}
+
+bool TProjectManager::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pnCaption_ && event->type() == QEvent::MouseButtonPress) {
+    SetShowButtons(!fShowButtons_);
+    return true;
+  }
+  if (watched == list_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    MouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
+    return false;
+  }
+  if (watched == list_) {
+    switch (event->type()) {
+      case QEvent::Enter:
+        clickAttached_ = false;
+        break;
+      case QEvent::Leave:
+        clickAttached_ = true;
+        SetColor(WindowColour());
+        break;
+      case QEvent::FocusIn:
+        SetColor(kCream);
+        break;
+      case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+          clickAttached_ = true;
+          DblClick();
+          return true;
+        }
+        if (key->modifiers() & Qt::ControlModifier) {
+          if (key->key() == Qt::Key_C) {
+            NextSel = SelIndex();
+            DblClick();
+            SendToMain(wmCopyItem, SelIndex());
+            UpdateList();
+            QCoreApplication::processEvents();
+            QueueAdd("$?");
+            QueueAdd("$?");
+            return true;
+          }
+          if (key->key() == Qt::Key_V) {
+            SendToMain(wmPasteItem, std::max(0, SelIndex()));
+            UpdateList();
+            SelectLine(list_->count() - 1);
+            DblClick();
+            return true;
+          }
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TProjectManager::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  UpdateList();
+  UpdatePrjInfoHint();
+}
