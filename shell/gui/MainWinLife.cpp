@@ -143,10 +143,11 @@ void TMainWin::FormShow() {
   ReadDataFiles();
   Group("Show error 2: ", [&] {
     const QFontMetrics fm(statusBar()->font());
-    panels_[2]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("Load entry")) + 20);
-    panels_[3]->setMinimumWidth(50);
-    panels_[4]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("31 May 2014")) + 25);
-    panels_[5]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("   ") + Q(TimeAmPm())));
+    panels_[1]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral(" D+L")) + 20);
+    panels_[2]->setMinimumWidth(30);
+    panels_[3]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("31 May 2014")) + 25);
+    panels_[4]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("  ") + Q(TimeAmPm())) + 10);
+    ShowUnsavedPanel();
     ShowLoadEntry(ProjectInfo.LoadEntry);
     TimerTick();
   });
