@@ -47,6 +47,7 @@
 #include "shell/gui/MdiMainWindowOps.h"
 #include "shell/gui/SheetCommands.h"
 #include "shell/gui/SheetReports.h"
+#include "shell/gui/ToolbarFitting.h"
 #include "shell/gui/StartupDialogs.h"
 #include "shell/settings/ConfigReadSave.h"
 #include "shell/settings/History.h"
@@ -163,28 +164,9 @@ void TMainWin::BuildFrame() {
 void TMainWin::InstallMessageHandlers() {
   InstallItemDataAnswers(channel_);
   InstallProjectStateMessages(channel_, *this);
-  channel_.SetHandler(wmCopyViewerText, [](txp::TMsgParam, txp::TMsgParam l) {
-    if (TViewer* v = TViewer::FindWithTag(static_cast<int>(l))) v->CopyToClipboard();
-    return txp::TMsgResult{0};
-  });
-  channel_.SetHandler(wmOpenProject, [this](txp::TMsgParam w, txp::TMsgParam) {
-    std::string fn;
-    if (w == 1 && !HistoryList.empty()) fn = HistoryList.front();
-    OpenFile(fn);
-    return txp::TMsgResult{0};
-  });
   channel_.SetHandler(wmShowPrjManager, [this](txp::TMsgParam, txp::TMsgParam) {
     pnPrjMgr_->show();
     return txp::TMsgResult{0};
-  });
-  channel_.SetHandler(wmDisplayItemAt, [](txp::TMsgParam w, txp::TMsgParam) {
-    if (ItemList != nullptr)
-      if (TBaseItem* item = ItemList->ItemAt(static_cast<int>(w))) item->Disp(true);
-    return txp::TMsgResult{0};
-  });
-  channel_.SetHandler(wmCloseWindowsWithTag, [this](txp::TMsgParam, txp::TMsgParam l) {
-    viewHost_->CloseWindowsWithTag(static_cast<int>(l));
-    return txp::TMsgResult{-1};
   });
   channel_.SetHandler(wmFindWindowWithTag, [this](txp::TMsgParam, txp::TMsgParam l) {
     return static_cast<txp::TMsgResult>(viewHost_->FindWindowWithTag(static_cast<int>(l)));
@@ -388,10 +370,7 @@ void TMainWin::AfterIdlePass() {
   // Once the queued lines have run (a project read, windows opened or closed), the commands
   // follow the active window.
   if (CmdQueue != nullptr && CmdQueue->empty()) ActiveFormChanged();
-  if (RefitToolbarCaptions) {
-    RefitToolbarCaptions = false;
-    toolbar_->updateGeometry();
-  }
+  if (RefitToolbarCaptions && fitting_) fitting_->Fit();
 }
 
 // ---- Files ----

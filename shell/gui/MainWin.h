@@ -34,6 +34,7 @@ class QPrinter;
 class QFontDialog;
 class IdlePump;
 class MdiViewHost;
+class TToolbarFitting;
 
 struct TMainWinOptions {
   // The command-line arguments after the program's name.
@@ -221,6 +222,7 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   TLinePump pump_;
   IdlePump* idle_ = nullptr;
   std::unique_ptr<MdiViewHost> viewHost_;
+  std::unique_ptr<TToolbarFitting> fitting_;
 
   QMdiArea* mdi_ = nullptr;
   QToolBar* toolbar_ = nullptr;

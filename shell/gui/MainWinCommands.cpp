@@ -52,12 +52,12 @@ TChartForm* ChartOf(QMdiSubWindow* sub) { return sub != nullptr ? qobject_cast<T
 void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
   const auto notBuilt = [](const char* what) { return [what] { NotBuiltYet(what); }; };
   // ---- Window ----
-  window->addAction(NewAction("mnwClose", QStringLiteral("&Close"), [this] { CloseActiveWindow(); }));
+  window->addAction(NewAction("mnwClose", QStringLiteral("Cl&ose"), [this] { CloseActiveWindow(); }));
   window->addAction(NewAction("mnwZoom", QStringLiteral("&Zoom"), [this] { ZoomActiveWindow(); }));
   window->addAction(NewAction("acExpand", QStringLiteral("&Expand"), [this] { ExpandActiveWindow(); }));
   window->addSeparator();
   window->addAction(NewAction("acWindowTile", QStringLiteral("&Tile"), [this] { mdi_->tileSubWindows(); }));
-  window->addAction(NewAction("mnwCascade", QStringLiteral("C&ascade"), [this] { CascadeWindows(); }));
+  window->addAction(NewAction("mnwCascade", QStringLiteral("&Cascade"), [this] { CascadeWindows(); }));
   window->addAction(NewAction("acWindowCloseAll", QStringLiteral("Close A&ll"), [this] { CloseAllWindows(); }));
   window->addAction(NewAction("mnwExpandAll", QStringLiteral("Expand All"), [this] { ExpandAllWindows(); }));
 

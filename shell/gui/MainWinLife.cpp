@@ -37,6 +37,7 @@
 #include "shell/ShellFlags.h"
 #include "shell/gui/IdlePump.h"
 #include "shell/gui/MainWin.h"
+#include "shell/gui/ToolbarFitting.h"
 #include "shell/gui/SharedStateSetup.h"
 #include "shell/gui/SplashScreen.h"
 #include "shell/gui/StartupDialogs.h"
@@ -189,6 +190,12 @@ void TMainWin::changeEvent(QEvent* event) {
 void TMainWin::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   RefitToolbarCaptions = true;
+  // Fitted once the resize has been laid out.
+  QMetaObject::invokeMethod(
+      this, [this] {
+        if (fitting_ && RefitToolbarCaptions && !ShuttingDown) fitting_->Fit();
+      },
+      Qt::QueuedConnection);
 }
 
 void TMainWin::FormActivate() {

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QToolBar>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include "core/gui/QtConvert.h"
@@ -17,6 +18,7 @@
 #include "shell/Themes.h"
 #include "shell/gui/MainWin.h"
 #include "shell/gui/SheetCommands.h"
+#include "shell/gui/ToolbarFitting.h"
 #include "shell/settings/SettingsVars.h"
 
 namespace {
@@ -211,6 +213,14 @@ void TMainWin::BuildMenus() {
     if (a->icon().isNull()) a->setIcon(LetterIcon(QString::fromLatin1(b.letter), b.colour));
     toolbar_->addAction(a);
   }
+  // The captions that have a short and a long form follow the toolbar's width.
+  fitting_ = std::make_unique<TToolbarFitting>(toolbar_, statusBar());
+  fitting_->SetButton(TFitButton::PrintProject, prtPrj);
+  fitting_->SetButton(TFitButton::Summary, summary);
+  fitting_->SetButton(TFitButton::TileAll, tileAll);
+  fitting_->SetButton(TFitButton::AddColumn, acAddColumn_);
+  fitting_->SetButton(TFitButton::SteelCheck, Action("acSteelChk"));
+  fitting_->SetButton(TFitButton::ShowOpenings, Action("acShowOpenings"));
   // The toolbar's own pop-up menu.
   toolbar_->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* popup = new QMenu(toolbar_);

@@ -211,3 +211,4 @@ TEST_F(MainWinCommands, AnErrorInTileAllLeavesTheWindowWorking) {
   ItemList->AtFree(0);
   win.close();
 }
+
