@@ -5,15 +5,11 @@
 
 #include "core/text/NumberFormat.h"
 
-namespace {
-constexpr int kPageWindow = 1000;  // hundredths: ten seconds
-}
-
-TTilePage NextTilePage(TTileState& state, int itemCount, int tileCount, int now) {
+TTilePage NextTilePage(TTileState& state, int itemCount, int tileCount, std::int64_t now) {
   TTilePage page;
   tileCount = std::clamp(tileCount, 1, 50);
-  const int since = now - state.ItemsLastTiledTime;
-  page.LongAgo = state.ItemsLastTiledTime == 0 || since < 0 || since > kPageWindow;
+  const std::int64_t since = now - state.ItemsLastTiledTime;
+  page.LongAgo = state.ItemsLastTiledTime == 0 || since < 0 || since > TilePageWindow;
   state.ItemsLastTiledTime = now;
   if (itemCount > tileCount) {
     state.FirstItemTile = page.LongAgo ? 0 : state.FirstItemTile + tileCount;

@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "core/UserMessages.h"
@@ -34,6 +35,8 @@
 #include "core/queue/LineQueue.h"
 #include "shell/ProjectNames.h"
 #include "shell/CascadeLayout.h"
+#include "shell/MainWindowOps.h"
+#include "shell/TimerJobs.h"
 #include "shell/FrameRules.h"
 #include "shell/ProjectOptions.h"
 #include "shell/ProjectSave.h"
@@ -44,6 +47,7 @@
 #include "shell/gui/MdiMainWindowOps.h"
 #include "shell/gui/SheetCommands.h"
 #include "shell/gui/SheetReports.h"
+#include "shell/gui/ToolbarFitting.h"
 #include "shell/gui/StartupDialogs.h"
 #include "shell/settings/ConfigReadSave.h"
 #include "shell/settings/History.h"
@@ -85,8 +89,16 @@ TMainWin::TMainWin(TMainWinOptions options)
     : options_(std::move(options)),
       dispatcher_(*this),
       pump_([this] { dispatcher_.ProcessQueuedLine(); }),
+
       fileCommands_(*this, *this, projectFiles_, {[this] { ProjectDetails(); }, nullptr}) {
   theMainWin = this;
+  clock_ = [] {
+    return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now().time_since_epoch())
+                                         .count() /
+                                     10);
+  };
+  lastSaved_ = clock_();
   setObjectName(QStringLiteral("TTorvex7"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   BuildFrame();
@@ -135,37 +147,26 @@ void TMainWin::BuildFrame() {
   pnPrjMgr_->setWidget(panel);
   addDockWidget(Qt::LeftDockWidgetArea, pnPrjMgr_);
 
-  for (auto*& panel : panels_) {
-    panel = new QLabel(this);
-    statusBar()->addWidget(panel);
+  // The hint panel takes the width the other panels leave; every panel is a permanent one
+  // so that a hint never hides the others.
+  for (int i = 0; i < 5; ++i) {
+    panels_[i] = new QLabel(this);
+    panels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+    statusBar()->addPermanentWidget(panels_[i], i == 0 ? 1 : 0);
   }
+  panels_[2]->setToolTip(QStringLiteral("Red when the project has changes not yet saved"));
+  panels_[4]->setStyleSheet(QStringLiteral("QLabel { color: #FFFFFF; background: #000080; padding: 0 2px; }"));
+  connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& hint) {
+    if (!hint.isEmpty()) panels_[0]->setText(hint);
+  });
 }
 
 void TMainWin::InstallMessageHandlers() {
   InstallItemDataAnswers(channel_);
   InstallProjectStateMessages(channel_, *this);
-  channel_.SetHandler(wmCopyViewerText, [](txp::TMsgParam, txp::TMsgParam l) {
-    if (TViewer* v = TViewer::FindWithTag(static_cast<int>(l))) v->CopyToClipboard();
-    return txp::TMsgResult{0};
-  });
-  channel_.SetHandler(wmOpenProject, [this](txp::TMsgParam w, txp::TMsgParam) {
-    std::string fn;
-    if (w == 1 && !HistoryList.empty()) fn = HistoryList.front();
-    OpenFile(fn);
-    return txp::TMsgResult{0};
-  });
   channel_.SetHandler(wmShowPrjManager, [this](txp::TMsgParam, txp::TMsgParam) {
     pnPrjMgr_->show();
     return txp::TMsgResult{0};
-  });
-  channel_.SetHandler(wmDisplayItemAt, [](txp::TMsgParam w, txp::TMsgParam) {
-    if (ItemList != nullptr)
-      if (TBaseItem* item = ItemList->ItemAt(static_cast<int>(w))) item->Disp(true);
-    return txp::TMsgResult{0};
-  });
-  channel_.SetHandler(wmCloseWindowsWithTag, [this](txp::TMsgParam, txp::TMsgParam l) {
-    viewHost_->CloseWindowsWithTag(static_cast<int>(l));
-    return txp::TMsgResult{-1};
   });
   channel_.SetHandler(wmFindWindowWithTag, [this](txp::TMsgParam, txp::TMsgParam l) {
     return static_cast<txp::TMsgResult>(viewHost_->FindWindowWithTag(static_cast<int>(l)));
@@ -245,7 +246,7 @@ void TMainWin::SetPrjFileName(const std::string& name) {
 void TMainWin::SetPrjNotSaved(bool value) {
   if (fPrjNotSaved_ == value) return;
   fPrjNotSaved_ = value;
-  panels_[1]->setText(value ? QStringLiteral("Modified") : QString());
+  ShowUnsavedPanel();
   UpdateCaption();
 }
 
@@ -332,27 +333,44 @@ void TMainWin::ShowReport(const std::string& caption, const std::vector<std::str
 void TMainWin::ReadPrjOptionLine(std::string& s) { ::ReadPrjOptionLine(s); }
 
 void TMainWin::ShowLoadEntry(TLoadEntry mode) {
-  panels_[2]->setText(mode == leDeadLive ? QStringLiteral("D + L") : QStringLiteral("Total"));
+  panels_[1]->setText(mode == leDeadLive ? QStringLiteral(" D+L") : QStringLiteral(" Tot"));
 }
 
-void TMainWin::SetLastSavedNow() {}
+void TMainWin::SetLastSavedNow() { lastSaved_ = Now(); }
+
+void TMainWin::ShowUnsavedPanel() {
+  // A filled box 2 pixels inside the panel: red while there are unsaved changes.
+  panels_[2]->setStyleSheet(fPrjNotSaved_ ? QStringLiteral("QLabel { background: #FF0000; margin: 0 2px 2px 2px; }")
+                                          : QStringLiteral("QLabel { background: palette(window); margin: 0 2px 2px 2px; }"));
+}
 
 void TMainWin::StopTimer() { timer_.stop(); }
 
 void TMainWin::TimerTick() {
   if (ShuttingDown || Busy() || ChangingTheme) return;
-  panels_[4]->setText(Q(TodayStr()));
-  panels_[5]->setText(QStringLiteral("   ") + Q(TimeAmPm()));
+  panels_[3]->setText(Q(TodayStr()));
+  TAutoSaveCheck save;
+  save.AutoSaveMinutes = AppSettings.AutoSaveMinutes;
+  save.LastSaved = lastSaved_;
+  save.Now = Now();
+  save.Unsaved = fPrjNotSaved_;
+  save.HasFileName = !projectFileName_.empty();
+  save.SheetWindowActive = MainWindowOps().ActiveChildKind() == TChildKind::Sheet;
+  save.EditorOpen = MainWindowOps().EditorOpen();
+  save.Closing = closed_;
+  if (AutoSaveDue(save) && CmdQueue != nullptr && !QueueHasPrefix("$s")) QueueAdd("$s");
+  const int items = ItemList != nullptr ? ItemList->Count() : 0;
+  const QString hint = Q(TileHint(tileState_, items, AppSettings.TileCount, Now()));
+  Action("acTileAll")->setToolTip(hint);
+  Action("acTileAll")->setStatusTip(hint);
+  panels_[4]->setText(QStringLiteral(" ") + Q(TimeAmPm()) + QStringLiteral(" "));
 }
 
 void TMainWin::AfterIdlePass() {
   // Once the queued lines have run (a project read, windows opened or closed), the commands
   // follow the active window.
   if (CmdQueue != nullptr && CmdQueue->empty()) ActiveFormChanged();
-  if (RefitToolbarCaptions) {
-    RefitToolbarCaptions = false;
-    toolbar_->updateGeometry();
-  }
+  if (RefitToolbarCaptions && fitting_) fitting_->Fit();
 }
 
 // ---- Files ----

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@ class QPrinter;
 class QFontDialog;
 class IdlePump;
 class MdiViewHost;
+class TToolbarFitting;
 
 struct TMainWinOptions {
   // The command-line arguments after the program's name.
@@ -63,6 +65,31 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   void FormDestroy();
   // One tick of the 500 ms timer.
   void TimerTick();
+  // The monotonic clock the timer and Tile All read, in hundredths of a second (tests put
+  // their own in).
+  using TClock = std::function<std::int64_t()>;
+  void SetClock(TClock clock) { clock_ = std::move(clock); }
+  std::int64_t Now() const { return clock_(); }
+  const TTileState& TileState() const { return tileState_; }
+  // The status bar's panels: 0 hint, 1 load entry, 2 unsaved, 3 date, 4 clock.
+  QLabel* StatusPanel(int i) const { return panels_[i]; }
+
+  // ---- The View, Window, Configuration, Miscellaneous and Help menus (MainWinCommands.cpp) ----
+  void CloseActiveWindow();
+  void ZoomActiveWindow();
+  void ExpandActiveWindow();
+  void CloseAllWindows();
+  void ExpandAllWindows();
+  void StepFontSize(int delta);
+  void EditLibrary();
+  void BeamDiagramOptions();
+  void ShowSteelSectionData();
+  void ShowProgramInformation();
+  void ChangeUserInitials();
+  void OpenHelp(bool search);
+  void OpenReadme();
+  void ShowLicence();
+  void ShowAbout();
 
   // Opens a project file (asks for one when fn is empty).
   void OpenFile(const std::string& fn) { dispatcher_.OpenFile(fn); }
@@ -141,6 +168,8 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   void CloseEditors() override;
   bool PrjManagerExists() const override;
   void PostToPrjManager(unsigned msg) override;
+  // The project manager window takes the messages posted to it here (none: they are dropped).
+  void SetPrjManagerReceiver(std::function<void(unsigned)> receiver) { prjMgrReceiver_ = std::move(receiver); }
 
   // ---- IFileDialogs ----
   std::string AskSaveFileName(const std::string& folder, const std::string& title, const std::string& filter,
@@ -173,6 +202,7 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   void BuildFrame();
   void BuildMenus();
   void BuildThemeMenu(QMenu* menu);
+  void BuildCommandMenus(QMenu* window, QMenu* help);
   QAction* NewAction(const char* name, const QString& text, std::function<void()> run);
   void InstallMessageHandlers();
   void UpdateCaption();
@@ -184,6 +214,7 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   // Copies the window's rectangle, maximised state and project-manager width into the
   // settings (before they are saved).
   void CollectWindowSettings();
+  void ShowUnsavedPanel();
 
   TMainWinOptions options_;
   txp::MessageDispatcher channel_;
@@ -191,6 +222,7 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   TLinePump pump_;
   IdlePump* idle_ = nullptr;
   std::unique_ptr<MdiViewHost> viewHost_;
+  std::unique_ptr<TToolbarFitting> fitting_;
 
   QMdiArea* mdi_ = nullptr;
   QToolBar* toolbar_ = nullptr;
@@ -214,7 +246,7 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   TFileCommands fileCommands_;
   int currentTheme_ = 20;
   int frameLastTag_ = 0;
-  QLabel* panels_[6] = {};
+  QLabel* panels_[5] = {};
   QTimer timer_;
   QTimer autoCloseTimer_;
   // Runs PrjMgrSplitterMoved once the project manager's panel has stopped changing width.
@@ -228,6 +260,9 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   bool destroyed_ = false;
   TStartupFileChoice loadChoice_;
   TTileState tileState_;
+  TClock clock_;
+  std::function<void(unsigned)> prjMgrReceiver_;
+  std::int64_t lastSaved_ = 0;
   TSheetCommandState sheetCommands_;
 };
 

@@ -20,6 +20,7 @@
 #include "platform/channel/MainChannel.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/FrameRules.h"
+#include "shell/MainWindowOps.h"
 #include "shell/ShellFlags.h"
 #include "shell/Themes.h"
 #include "shell/gui/MainWin.h"
@@ -32,18 +33,6 @@ namespace {
 // The content property of an MDI child that is not a sheet window (a diagram window).
 constexpr const char* kContentProperty = "txContent";
 
-// Whether an item editor is open: item editors are the dialogs that stay open beside the
-// main window (not modal).
-bool ItemEditorOpen() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* d = qobject_cast<QDialog*>(w); d != nullptr && d->isVisible() && !d->isModal()) return true;
-  return false;
-}
-
-void CloseItemEditors() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* d = qobject_cast<QDialog*>(w); d != nullptr && d->isVisible() && !d->isModal()) d->close();
-}
 }  // namespace
 
 int TMainWin::ActiveContent() const {
@@ -55,11 +44,13 @@ int TMainWin::ActiveContent() const {
   return c.isValid() ? c.toInt() : 0;
 }
 
-void TMainWin::CloseEditors() { CloseItemEditors(); }
+void TMainWin::CloseEditors() { MainWindowOps().CloseEditors(); }
 
-bool TMainWin::PrjManagerExists() const { return false; }
+bool TMainWin::PrjManagerExists() const { return MainWindowOps().FindPrjManager() != 0; }
 
-void TMainWin::PostToPrjManager(unsigned) {}
+void TMainWin::PostToPrjManager(unsigned msg) {
+  if (prjMgrReceiver_) prjMgrReceiver_(msg);
+}
 
 void TMainWin::ActiveFormChanged() {
   if (ChangingTheme || ShuttingDown || Busy()) return;
@@ -86,7 +77,7 @@ void TMainWin::ActiveFormChanged() {
   if (!sheet || tag != frameLastTag_) {
     frameLastTag_ = tag;
     if (PrjManagerExists()) PostToPrjManager(wmPrjMgrSelectItem);
-    if (ItemEditorOpen() && AppSettings.EditFollows) {
+    if (MainWindowOps().EditorOpen() && AppSettings.EditFollows) {
       if (!sheet)
         CloseEditors();
       else

@@ -37,6 +37,7 @@
 #include "shell/ShellFlags.h"
 #include "shell/gui/IdlePump.h"
 #include "shell/gui/MainWin.h"
+#include "shell/gui/ToolbarFitting.h"
 #include "shell/gui/SharedStateSetup.h"
 #include "shell/gui/SplashScreen.h"
 #include "shell/gui/StartupDialogs.h"
@@ -143,10 +144,11 @@ void TMainWin::FormShow() {
   ReadDataFiles();
   Group("Show error 2: ", [&] {
     const QFontMetrics fm(statusBar()->font());
-    panels_[2]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("Load entry")) + 20);
-    panels_[3]->setMinimumWidth(50);
-    panels_[4]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("31 May 2014")) + 25);
-    panels_[5]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("   ") + Q(TimeAmPm())));
+    panels_[1]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral(" D+L")) + 20);
+    panels_[2]->setMinimumWidth(30);
+    panels_[3]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("31 May 2014")) + 25);
+    panels_[4]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("  ") + Q(TimeAmPm())) + 10);
+    ShowUnsavedPanel();
     ShowLoadEntry(ProjectInfo.LoadEntry);
     TimerTick();
   });
@@ -188,6 +190,12 @@ void TMainWin::changeEvent(QEvent* event) {
 void TMainWin::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   RefitToolbarCaptions = true;
+  // Fitted once the resize has been laid out.
+  QMetaObject::invokeMethod(
+      this, [this] {
+        if (fitting_ && RefitToolbarCaptions && !ShuttingDown) fitting_->Fit();
+      },
+      Qt::QueuedConnection);
 }
 
 void TMainWin::FormActivate() {

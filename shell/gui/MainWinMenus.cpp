@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QToolBar>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include "core/gui/QtConvert.h"
@@ -17,6 +18,7 @@
 #include "shell/Themes.h"
 #include "shell/gui/MainWin.h"
 #include "shell/gui/SheetCommands.h"
+#include "shell/gui/ToolbarFitting.h"
 #include "shell/settings/SettingsVars.h"
 
 namespace {
@@ -151,23 +153,20 @@ void TMainWin::BuildMenus() {
 
   // ---- Window ----
   auto* window = menuBar()->addMenu(QStringLiteral("&Window"));
-  window->addAction(QStringLiteral("&Tile"), this, [this] { mdi_->tileSubWindows(); });
-  window->addAction(tileAll);
-  window->addAction(QStringLiteral("&Cascade"), this, [this] { CascadeWindows(); });
-  window->addSeparator();
-  themeMenu_ = window->addMenu(QStringLiteral("T&hemes"));
-  themeMenu_->setObjectName(QStringLiteral("puThemes"));
-  BuildThemeMenu(themeMenu_);
-
-  // ---- Help ----
   auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  docsMenu_ = help->addMenu(QStringLiteral("Other &documents"));
+  docsMenu_ = new QMenu(QStringLiteral("Other &documents"), this);
   docsMenu_->setObjectName(QStringLiteral("DocsMenu"));
   acEditDocList_ = NewAction("acEditDocList", QStringLiteral("Add/remove Documents"), [this] {
     NotBuiltYet("The documents list editor is not built yet", "The documents come from the settings file");
     RebuildDocsMenu();
   });
   RebuildDocsMenu();
+  BuildCommandMenus(window, help);
+  window->addAction(tileAll);
+  window->addSeparator();
+  themeMenu_ = window->addMenu(QStringLiteral("T&hemes"));
+  themeMenu_->setObjectName(QStringLiteral("puThemes"));
+  BuildThemeMenu(themeMenu_);
 
   // ---- Toolbar ----
   toolbar_->addAction(acOpen_);
@@ -189,7 +188,39 @@ void TMainWin::BuildMenus() {
   toolbar_->addAction(utp);
   toolbar_->addAction(prtPrj);
   toolbar_->addSeparator();
-  toolbar_->addAction(edit);
+  // The view commands' buttons, each with its hint.
+  const struct {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    const char* letter;
+    QColor colour;
+  } buttons[] = {
+      {"acShowLoads", "Loads", "Show beam loads", "L", QColor(0x5A, 0x7A, 0x3A)},
+      {"acShowStl", "Steel", "Show steel section", "S", QColor(0x3A, 0x5A, 0x8A)},
+      {"acShowTim", "Timber", "Show timber section", "W", QColor(0x8A, 0x5A, 0x2A)},
+      {"acSteelChk", "StlChk", "Choose steel section to be checked", "K", QColor(0x2A, 0x6A, 0x7A)},
+      {"acLoadDiag", "Loads", "Beam Loading diagram", "D", QColor(0x6A, 0x4A, 0x8A)},
+      {"acBMSFDiag", "BM/SF", "Bending Moment and Shear Force diagram", "M", QColor(0x8A, 0x3A, 0x4A)},
+      {"acEdit", "Edit", "Edit current item data", "E", QColor(0x7A, 0x4E, 0x9A)},
+      {"acTileAll", "All", "Tile all item windows", "A", QColor(0x4A, 0x6A, 0x6A)},
+  };
+  for (const auto& b : buttons) {
+    QAction* a = Action(b.name);
+    a->setIconText(QString::fromLatin1(b.caption));
+    a->setToolTip(QString::fromLatin1(b.hint));
+    a->setStatusTip(QString::fromLatin1(b.hint));
+    if (a->icon().isNull()) a->setIcon(LetterIcon(QString::fromLatin1(b.letter), b.colour));
+    toolbar_->addAction(a);
+  }
+  // The captions that have a short and a long form follow the toolbar's width.
+  fitting_ = std::make_unique<TToolbarFitting>(toolbar_, statusBar());
+  fitting_->SetButton(TFitButton::PrintProject, prtPrj);
+  fitting_->SetButton(TFitButton::Summary, summary);
+  fitting_->SetButton(TFitButton::TileAll, tileAll);
+  fitting_->SetButton(TFitButton::AddColumn, acAddColumn_);
+  fitting_->SetButton(TFitButton::SteelCheck, Action("acSteelChk"));
+  fitting_->SetButton(TFitButton::ShowOpenings, Action("acShowOpenings"));
   // The toolbar's own pop-up menu.
   toolbar_->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* popup = new QMenu(toolbar_);

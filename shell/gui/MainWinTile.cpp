@@ -1,11 +1,13 @@
 // Tile All: the items of the page display themselves in a grid that fills the item area;
 // windows of other items, reports and analyses are closed.
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
 #include <exception>
 #include <string>
 
+#include "beam/gui/DiagramWindows.h"
 #include "core/UserMessages.h"
 #include "core/dates/DateTexts.h"
 #include "core/items/ItemList.h"
@@ -41,17 +43,37 @@ bool ItemContent(TViewerContent c) {
 
 void TMainWin::TileItemWindows() {
   if (ShuttingDown || StartAbandoned || ItemList == nullptr || ItemList->Count() == 0) return;
+  QAction* button = Action("acTileAll");
+  // Whatever way Tile All ends, an error included, the dispatcher may run again, the
+  // scroll bars are back and the button can be pressed again.
+  struct TRestore {
+    TMainWin* win;
+    QAction* button;
+    ~TRestore() {
+      SetBusy(false);
+      win->MdiArea()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+      win->MdiArea()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+      if (button != nullptr) button->setEnabled(true);
+    }
+  };
   int step = 0;
   try {
+    TRestore restore{this, button};
     step = 2;
+    if (button != nullptr) button->setEnabled(false);
     AppSettings.TileCount = std::clamp(AppSettings.TileCount, 1, 50);
     SetBusy(true);
     ItemList->Renumber();
+    CloseEditors();
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     step = 4;
-    const TTilePage page = NextTilePage(tileState_, ItemList->Count(), AppSettings.TileCount, TimeInHundredths());
+    const TTilePage page = NextTilePage(tileState_, ItemList->Count(), AppSettings.TileCount, Now());
     step = 5;
     for (TViewer* v : TViewer::All())
       if (!ItemContent(v->Content())) v->Frame()->close();
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+      if (qobject_cast<TChartForm*>(sub->widget()) != nullptr) sub->close();
     step = 6;
     for (int i = 0; i < ItemList->Count(); ++i)
       if (i < page.First || i >= page.First + page.Count) ItemList->ItemAt(i)->DeleteAllWindows();
@@ -77,9 +99,8 @@ void TMainWin::TileItemWindows() {
         }
     }
     step = 12;
-    SetBusy(false);
   } catch (const std::exception& e) {
-    SetBusy(false);
     WarningBox("Error", "Tile window error " + std::to_string(step), e.what());
   }
+  ActiveFormChanged();
 }

@@ -1,0 +1,20 @@
+#include "shell/TimerJobs.h"
+
+#include <algorithm>
+
+std::string TileHint(const TTileState& state, int itemCount, int tileCount, std::int64_t now) {
+  if (itemCount <= 0) return TileAllHint;
+  tileCount = std::clamp(tileCount, 1, 50);
+  const bool recent = state.ItemsLastTiledTime != 0 && now - state.ItemsLastTiledTime >= 0 &&
+                      now - state.ItemsLastTiledTime <= TilePageWindow;
+  int start = recent ? state.FirstItemTile + tileCount : 0;
+  if (start >= itemCount) start = 0;
+  const int end = std::min(start + tileCount, itemCount);
+  return "Tile windows for items " + std::to_string(start + 1) + "-" + std::to_string(end);
+}
+
+bool AutoSaveDue(const TAutoSaveCheck& c) {
+  if (c.AutoSaveMinutes <= 0 || !c.Unsaved || !c.HasFileName) return false;
+  if (!c.SheetWindowActive || c.EditorOpen || c.Closing) return false;
+  return c.Now - c.LastSaved > static_cast<std::int64_t>(c.AutoSaveMinutes) * 60 * 100;
+}

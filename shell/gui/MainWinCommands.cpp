@@ -1,0 +1,242 @@
+// The main window's Window, Configuration, Miscellaneous and Help menus: arranging the item
+// windows, the sheet font size, the standard-notes library, the diagram options, the section
+// table, the program information, the user's initials, the help pages and the about box.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSysInfo>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "beam/gui/ChartOptionsDialog.h"
+#include "beam/gui/DiagramWindows.h"
+#include "core/UserMessages.h"
+#include "core/dates/DateTexts.h"
+#include "core/files/Folders.h"
+#include "core/gui/QtConvert.h"
+#include "core/queue/LineQueue.h"
+#include "sheets/ViewerGlobals.h"
+#include "sheets/gui/LibraryDialog.h"
+#include "sheets/gui/Viewer.h"
+#include "shell/MainWindowOps.h"
+#include "shell/gui/MainWin.h"
+#include "shell/gui/SheetCommands.h"
+#include "shell/gui/StartupDialogs.h"
+#include "shell/settings/ConfigReadSave.h"
+#include "shell/settings/SettingsVars.h"
+#include "steel/SteelCatalogue.h"
+#include "steel/gui/SteelDataWindow.h"
+#include "timber/TimberList.h"
+
+namespace {
+constexpr const char* kWebSite = "https://www.ardmoor.co.uk/torvex7";
+constexpr const char* kForums = "https://www.ardmoor.co.uk/forums";
+
+TViewer* ViewerOf(QMdiSubWindow* sub) {
+  if (sub == nullptr) return nullptr;
+  for (TViewer* v : TViewer::All())
+    if (v->Frame() == sub) return v;
+  return nullptr;
+}
+
+TChartForm* ChartOf(QMdiSubWindow* sub) { return sub != nullptr ? qobject_cast<TChartForm*>(sub->widget()) : nullptr; }
+}  // namespace
+
+void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
+  const auto notBuilt = [](const char* what) { return [what] { NotBuiltYet(what); }; };
+  // ---- Window ----
+  window->addAction(NewAction("mnwClose", QStringLiteral("Cl&ose"), [this] { CloseActiveWindow(); }));
+  window->addAction(NewAction("mnwZoom", QStringLiteral("&Zoom"), [this] { ZoomActiveWindow(); }));
+  window->addAction(NewAction("acExpand", QStringLiteral("&Expand"), [this] { ExpandActiveWindow(); }));
+  window->addSeparator();
+  window->addAction(NewAction("acWindowTile", QStringLiteral("&Tile"), [this] { mdi_->tileSubWindows(); }));
+  window->addAction(NewAction("mnwCascade", QStringLiteral("&Cascade"), [this] { CascadeWindows(); }));
+  window->addAction(NewAction("acWindowCloseAll", QStringLiteral("Close A&ll"), [this] { CloseAllWindows(); }));
+  window->addAction(NewAction("mnwExpandAll", QStringLiteral("Expand All"), [this] { ExpandAllWindows(); }));
+
+  // ---- Configuration ----
+  auto* config = menuBar()->insertMenu(help->menuAction(), new QMenu(QStringLiteral("&Configuration"), this))->menu();
+  config->setObjectName(QStringLiteral("ConfigMenu"));
+  config->addAction(NewAction("mngHeading", QStringLiteral("Page Heading ..."),
+                              notBuilt("The page heading editor is not built yet")));
+  config->addAction(NewAction("mngPRJFieldNames", QStringLiteral("Project Field Names ..."),
+                              notBuilt("The project field names dialog is not built yet")));
+  config->addAction(NewAction("mngCopyAllocations", QStringLiteral("Copy Allocations ..."),
+                              notBuilt("The copy allocations dialog is not built yet")));
+  config->addAction(NewAction("acLibrary", QStringLiteral("Library"), [this] { EditLibrary(); }));
+  config->addSeparator();
+  config->addAction(NewAction("acChangeFonts", QStringLiteral("Fonts ..."), notBuilt("The fonts dialog is not built yet")));
+  QAction* larger = NewAction("mngFontInc", QStringLiteral("Make larger"), [this] { StepFontSize(1); });
+  larger->setStatusTip(QStringLiteral("Make screen font larger"));
+  config->addAction(larger);
+  QAction* smaller = NewAction("mngFontDec", QStringLiteral("Make smaller"), [this] { StepFontSize(-1); });
+  smaller->setStatusTip(QStringLiteral("Make screen font smaller"));
+  config->addAction(smaller);
+  config->addAction(NewAction("mngWinColors", QStringLiteral("Window Colors ...."),
+                              notBuilt("The window colours dialog is not built yet")));
+  config->addAction(NewAction("mngBMSFops", QStringLiteral("Beam Diagram Options ..."), [this] { BeamDiagramOptions(); }));
+  config->addSeparator();
+  config->addAction(NewAction("acUserSetup", QStringLiteral("User Setup"), notBuilt("The user setup dialog is not built yet")));
+  config->addSeparator();
+  config->addAction(NewAction("mngProgInfo", QStringLiteral("Information"), [this] { ShowProgramInformation(); }));
+
+  // ---- Miscellaneous ----
+  auto* misc = menuBar()->insertMenu(help->menuAction(), new QMenu(QStringLiteral("&Miscellaneous"), this))->menu();
+  misc->setObjectName(QStringLiteral("MiscMenu"));
+  misc->addAction(NewAction("acExplorer", QStringLiteral("Windows Explorer"), [] { ShellOpen(AppSettings.PrjDir); }));
+  misc->addAction(NewAction("acShowSteelData", QStringLiteral("Steel Section Data"), [this] { ShowSteelSectionData(); }));
+  misc->addAction(NewAction("acCalculator", QStringLiteral("Calculator"), notBuilt("The calculator is not built yet")));
+  misc->addAction(NewAction("acCalendar", QStringLiteral("Calendar"), notBuilt("The calendar is not built yet")));
+  misc->addSeparator();
+  misc->addAction(NewAction("acReadme", QStringLiteral("Latest Information"), [this] { OpenReadme(); }));
+  misc->addAction(NewAction("acWebSite", QStringLiteral("Ardmoor Website"), [] { ShellOpen(kWebSite); }));
+  misc->addSeparator();
+  QAction* initials =
+      NewAction("acInitials", QStringLiteral("Change User Initials ..."), [this] { ChangeUserInitials(); });
+  misc->addAction(initials);
+
+  // ---- Help ----
+  help->addAction(NewAction("acHelpContents", QStringLiteral("&Contents"), [this] { OpenHelp(false); }));
+  help->addAction(NewAction("acHelpSearch", QStringLiteral("&Search"), [this] { OpenHelp(true); }));
+  help->addSeparator();
+  help->addAction(NewAction("mnhForums", QStringLiteral("Ardmoor Software Support Forums"), [] { ShellOpen(kForums); }));
+  help->addMenu(docsMenu_);
+  help->addSeparator();
+  help->addAction(NewAction("mnhLicence", QStringLiteral("Show Licence"), [this] { ShowLicence(); }));
+  help->addAction(NewAction("mnhAbout", QStringLiteral("&About"), [this] { ShowAbout(); }));
+}
+
+void TMainWin::CloseActiveWindow() {
+  if (QMdiSubWindow* sub = mdi_->activeSubWindow()) sub->close();
+}
+
+void TMainWin::ZoomActiveWindow() {
+  QMdiSubWindow* sub = mdi_->activeSubWindow();
+  if (sub == nullptr) return;
+  if (sub->isMaximized())
+    sub->showNormal();
+  else
+    sub->showMaximized();
+}
+
+void TMainWin::ExpandActiveWindow() {
+  QMdiSubWindow* sub = mdi_->activeSubWindow();
+  if (TViewer* v = ViewerOf(sub))
+    v->SetExpanded(!v->Expanded());
+  else if (TChartForm* chart = ChartOf(sub))
+    chart->Expand();
+}
+
+void TMainWin::CloseAllWindows() {
+  const auto children = mdi_->subWindowList();
+  for (int i = children.size() - 1; i >= 0; --i) children[i]->close();
+}
+
+void TMainWin::ExpandAllWindows() {
+  QMdiSubWindow* was = mdi_->activeSubWindow();
+  for (TViewer* v : TViewer::All())
+    if (!v->Expanded()) v->SetExpanded(true);
+  if (was != nullptr && mdi_->subWindowList().contains(was)) mdi_->setActiveSubWindow(was);
+}
+
+void TMainWin::StepFontSize(int delta) {
+  StepSheetFontSize(delta);
+  for (TViewer* v : TViewer::All()) v->Invalidate();
+}
+
+void TMainWin::EditLibrary() {
+  try {
+    EditStdNotesLibrary(this);
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Error encountered when editing standard notes and load names", e.what());
+    return;
+  }
+  if (!::ConfigSave()) WarningBox("Error", "Could not save changed Library data");
+}
+
+void TMainWin::BeamDiagramOptions() { RunChartOptionsCommand(this, mdi_); }
+
+void TMainWin::ShowSteelSectionData() { ShowSteelData(mdi_); }
+
+void TMainWin::ShowProgramInformation() {
+  const QSize screen = QApplication::primaryScreen() != nullptr ? QApplication::primaryScreen()->size() : QSize();
+  const int dpi = QApplication::primaryScreen() != nullptr ? static_cast<int>(QApplication::primaryScreen()->logicalDotsPerInch()) : 96;
+  const std::string timber = AppSettings.TimberData != "DEFAULT" && !AppSettings.TimberData.empty()
+                                 ? AppSettings.TimberData
+                                 : std::string(" Program internal default data");
+  std::vector<std::string> lines = {
+      "<h>Torvex 7 program information",
+      "",
+      "",
+      "Information compiled " + TodayStr() + " " + TimeAmPm(),
+      "",
+      "Computer name: " + QSysInfo::machineHostName().toStdString() + "  OS: " + QSysInfo::prettyProductName().toStdString() +
+          "  Screen resolution: " + std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + " " +
+          std::to_string(dpi) + "dpi",
+      "",
+      "Current user initials " + AppSettings.UserInitials,
+      "",
+      "Files used by this program:",
+      "!-25,26",
+      "<!>Program file:<!>" + QApplication::applicationFilePath().toStdString(),
+      "<!>Help file:<!>" + ProgramFolder() + "/help",
+      "<!>Steel section data file:<!>" + AppSettings.SteelDataFile + ": " + std::to_string(SectionCount()) + " sections",
+      "<!>Timber data file:<!>" + timber + ": " + std::to_string(TimberSpeciesCount()) + " species",
+      "<!>Standard notes file:<!>" + AppSettings.StdNotesFile,
+      "",
+      "<!>Current project folder:<!>" + AppSettings.PrjDir,
+      "",
+      "<!>Current text file folder:<!>" + AppSettings.TextDir,
+      "",
+      "<!>Current PDF file folder:<!>" + AppSettings.PDFDir,
+      "",
+  };
+  ShowReport("Program information", lines);
+}
+
+void TMainWin::ChangeUserInitials() {
+  KillNotices();
+  std::string initials = AppSettings.UserInitials;
+  int status = AppSettings.UserStatus;
+  if (EditInitials(this, initials, status)) {
+    AppSettings.UserInitials = initials;
+    AppSettings.UserStatus = status;
+  }
+  if (QAction* a = Action("acInitials")) a->setStatusTip(Q("Current user is " + AppSettings.UserInitials));
+}
+
+void TMainWin::OpenHelp(bool search) {
+  // The help is a folder of pages beside the program: its contents page or its index page.
+  const QString page = Q(ProgramFolder()) + (search ? "/help/index.html" : "/help/contents.html");
+  if (!QFileInfo::exists(page)) {
+    WarningBox("Error", "Help file not found", "File: " + page.toStdString());
+    return;
+  }
+  ShellOpen(page.toStdString());
+}
+
+void TMainWin::OpenReadme() {
+  const std::string readme = ProgramFolder() + "/TXREADME.HTM";
+  if (!QFileInfo::exists(Q(readme))) {
+    WarningBox("Error", "README file not found", "File: " + readme);
+    return;
+  }
+  ShellOpen(readme);
+}
+
+void TMainWin::ShowLicence() {
+  AppSettings.ShowStartupDlg = true;
+  AppSettings.ShowNewPrjDlg = true;
+  ShowAboutBox(this, true);
+}
+
+void TMainWin::ShowAbout() {
+  ShowAboutBox(this, true);
+}
