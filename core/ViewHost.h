@@ -56,6 +56,11 @@ class IViewHost {
   virtual void SetDefaultViewerRect(const TRect& /*rect*/) {}
   // Opens the editor of an item kind on item number itemId (closing the other editors).
   virtual void OpenItemEditor(TItemTypes /*kind*/, int /*itemId*/) {}
+  // Shows (creating when needed) the HTML page window of the request's tag, the request's
+  // lines being the page's HTML; the window.
+  virtual TViewHandle ShowHtmlPage(const TSheetShowRequest& /*request*/) { return 0; }
+  // Opens the text editor on text page itemId; fileName is a user text page's file.
+  virtual void OpenTextEditor(const std::string& /*fileName*/, int /*itemId*/) {}
   // Lets windows handle what is waiting for them (closing windows, posted messages).
   virtual void ProcessPendingMessages() {}
   // Draws a diagram or picture of an item as a JPEG; nullptr when it cannot.

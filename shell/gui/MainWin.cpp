@@ -53,6 +53,7 @@
 #include "shell/settings/History.h"
 #include "shell/settings/SettingsVars.h"
 #include "sheets/gui/Viewer.h"
+#include "sheets/pages/TextPageMessages.h"
 #include "steel/SteelCatalogue.h"
 
 namespace {
@@ -188,6 +189,7 @@ void TMainWin::InstallMessageHandlers() {
     // Bounded, so that a line that keeps putting itself back cannot hold the window.
     for (int n = 0; n < 100000 && !pump_.Running() && QueueSkipBlanks() > 0; ++n) dispatcher_.ProcessQueuedLine();
   });
+  InstallTextPageMessages(channel_);
   InstallFrameMessages(*this);
   InstallProjectMessages(channel_, *this, [this](const std::string& fn) { OpenFile(fn); });
 }

@@ -8,10 +8,12 @@
 #include <cstdlib>
 
 #include "core/items/ItemList.h"
+#include "platform/channel/MainChannel.h"
 #include "shell/ShellFlags.h"
 #include "shell/gui/MainWin.h"
 #include "shell/gui/MdiViewHost.h"
 #include "shell/gui/SheetCommands.h"
+#include "sheets/gui/LinkTextDialog.h"
 #include "sheets/gui/Viewer.h"
 
 namespace {
@@ -108,8 +110,16 @@ TViewerContent MdiMainWindowOps::ActiveContent() const {
 
 void MdiMainWindowOps::LinkTextPage() {
   TBaseItem* item = ItemOnDisplay();
-  if (item != nullptr && (item->What() == UTP || item->What() == PTP))
-    NotBuiltYet("Linking a text page to a beam is not built yet");
+  if (item == nullptr || (item->What() != UTP && item->What() != PTP)) return;
+  int link = item->Link;
+  bool showLoads = item->ShowLinkLoads;
+  LinkTextToBeam(item->Id(), link, showLoads, &main_);
+  if (link == item->Link && showLoads == item->ShowLinkLoads) return;
+  item->Link = link;
+  item->ShowLinkLoads = showLoads;
+  item->SetEdited(true);
+  SendToMain(wmProjectChanged);
+  item->Disp(true);
 }
 
 void MdiMainWindowOps::RefreshViewers() {

@@ -12,7 +12,9 @@
 #include "core/model/BaseItem.h"
 #include "platform/channel/WindowTags.h"
 #include "sheets/ViewerGlobals.h"
+#include "sheets/gui/HtmlPageViewer.h"
 #include "sheets/gui/SheetWindows.h"
+#include "sheets/gui/TextEditor.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/SheetCommands.h"
 #include "shell/EditorRegistry.h"
@@ -160,6 +162,29 @@ void MdiViewHost::OpenItemEditor(TItemTypes kind, int itemId) {
     return;
   }
   NotBuiltYet("The editor of this item is not built yet", "Item " + std::to_string(itemId) + " keeps its data as it is");
+}
+
+void MdiViewHost::OpenTextEditor(const std::string& fileName, int itemId) { ShowTextEditor(fileName, itemId); }
+
+TViewHandle MdiViewHost::ShowHtmlPage(const TSheetShowRequest& request) {
+  if (area_ == nullptr || request.Lines == nullptr) return 0;
+  THtmlPageViewer* v = THtmlPageViewer::FindWithTag(request.Tag);
+  if (v == nullptr) {
+    v = new THtmlPageViewer;
+    v->SetTag(request.Tag);
+    QMdiSubWindow* sub = v->ShowInArea(area_);
+    const TRect& r = request.Bounds;
+    if (r.Right > r.Left && r.Bottom > r.Top) sub->setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+  }
+  v->SetPageLines(*request.Lines);
+  if (QWidget* frame = v->parentWidget()) {
+    frame->setWindowTitle(QString::fromStdString(request.Caption));
+    if (request.BringToFront) {
+      frame->show();
+      frame->raise();
+    }
+  }
+  return reinterpret_cast<TViewHandle>(v);
 }
 
 void MdiViewHost::ProcessPendingMessages() {

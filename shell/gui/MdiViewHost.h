@@ -27,6 +27,8 @@ class MdiViewHost : public IViewHost {
   void SetDefaultViewerRect(const TRect& rect) override;
   // No item editor is built yet: a notice says which one the item asked for.
   void OpenItemEditor(TItemTypes kind, int itemId) override;
+  void OpenTextEditor(const std::string& fileName, int itemId) override;
+  TViewHandle ShowHtmlPage(const TSheetShowRequest& request) override;
   void ProcessPendingMessages() override;
 
   // The handle of a child (the sheet window's handle for a sheet window).

@@ -1,0 +1,401 @@
+#include "sheets/pages/TextPage.h"
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+#include "core/UserMessages.h"
+#include "core/ViewHost.h"
+#include "core/expr/Evaluate.h"
+#include "core/items/ItemFactory.h"
+#include "core/project/XmlNode.h"
+#include "core/queue/LineQueue.h"
+#include "core/text/TextHelpers.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageParams.h"
+#include "platform/codec/Win1252.h"
+#include "platform/text/TextEncoding.h"
+#include "sheets/SheetMarkup.h"
+
+namespace {
+
+const std::string kEuro = "\u20ac";
+const std::string kNotSign = "\u00ac";
+const std::string kStartText = "\u00ae";  // "®": the stored lines begin
+const std::string kEndText = "\u00af";    // "¯": the stored lines end
+const std::string kUnlinkedLoads = "\u00d8";  // "Ø": linked, the beam's loads not shown
+constexpr int kColourTextPage = 8;
+constexpr int kPrintTextPage = 256;
+constexpr int kPrintHeadingOnly = 1;
+
+bool StartsWith(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
+
+// A linked beam's number from the rest of a link line: 0 when empty, not a number or not
+// above 0.
+int LinkNumber(const std::string& text) {
+  std::string digits;
+  for (char c : text)
+    if (c != ' ') digits += c;
+  if (digits.empty() || digits.size() > 9) return 0;
+  for (char c : digits)
+    if (c < '0' || c > '9') return 0;
+  const int n = std::stoi(digits);
+  return n > 0 ? n : 0;
+}
+
+// The first line's start as the summary skips it: a form feed, a placeholder, a tab line,
+// a "#" variable line.
+bool SkippedInSummary(const std::string& s) {
+  if (s.empty()) return false;
+  return s[0] == '\x0c' || s[0] == '\x1f' || s[0] == '#' || s[0] == '!' || StartsWith(s, kEuro);
+}
+
+// The first n characters (code points) of s.
+std::string FirstChars(const std::string& s, std::size_t n) {
+  std::size_t pos = 0;
+  for (std::size_t k = 0; k < n && pos < s.size(); ++k) txp::NextUtf8(s, pos);
+  return s.substr(0, pos);
+}
+
+}  // namespace
+
+std::string StoredTextLine(const std::string& line) { return "\"" + line + "\""; }
+
+std::string TextLineFromStored(const std::string& stored) {
+  std::string s = stored;
+  if (!s.empty() && s.front() == '"') s.erase(0, 1);
+  if (!s.empty() && s.back() == '"') s.pop_back();
+  return s;
+}
+
+std::string ExpandEuroTabLine(const std::string& line) {
+  if (!StartsWith(line, kEuro)) return line;
+  std::string out = "!";
+  std::size_t pos = kEuro.size();
+  bool first = true;
+  while (pos < line.size()) {
+    const char32_t cp = txp::NextUtf8(line, pos);
+    // The stop is the character's code in the project file's code page, not its Unicode
+    // code point: "€" is 128 there and "ÿ" 255.
+    const int b = txp::Win1252ByteOf(cp);
+    const int c = b >= 0 ? b : static_cast<int>(cp);
+    if (!first) out += ',';
+    first = false;
+    if (c >= 32 && c <= 127)
+      out += std::to_string(c - 32);
+    else if (c > 128 && c <= 255)
+      out += std::to_string(128 - c);
+  }
+  return out;
+}
+
+TLines JoinedParagraphs(const TLines& lines) {
+  TLines out;
+  std::string buffer;
+  for (const std::string& line : lines) {
+    if (line.empty() || HasNoteTag(line) || StartsWith(line, "!")) {
+      if (!buffer.empty()) {
+        out.push_back("<@>" + buffer);
+        buffer.clear();
+      }
+      out.push_back(line);
+      continue;
+    }
+    const std::string t = TrimBlanks(line);
+    if (!buffer.empty()) buffer += ' ';
+    buffer += t;
+  }
+  if (!buffer.empty()) out.push_back("<@>" + buffer);
+  return out;
+}
+
+TLines ResolveLinkedLines(const TLines& lines) {
+  TLines out;
+  int n = 0;
+  for (std::string line : lines) {
+    if (line.find('{') == std::string::npos && line.find("###") == std::string::npos &&
+        line.find("***") == std::string::npos && line.find("O~") == std::string::npos) {
+      out.push_back(line);
+      ++n;
+      continue;
+    }
+    line = ReplaceAll("O~", std::to_string(n), line);
+    if (StartsWith(line, "{")) {
+      const auto close = line.find('}', 1);
+      if (close != std::string::npos) {
+        std::string cond = line.substr(1, close - 1);
+        line.erase(0, close + 1);
+        if (cond.empty() || Evaluate(cond, 0) == 0) continue;
+      }
+    }
+    for (;;) {
+      const auto open = line.find('{');
+      if (open == std::string::npos) break;
+      const auto close = line.find('}', open + 1);
+      if (close == std::string::npos) break;
+      std::string expr = line.substr(open + 1, close - open - 1);
+      const double v = Evaluate(expr, 0);
+      line.replace(open, close - open + 1, StrFixedLocal(v, 0, 2));
+    }
+    if (StartsWith(line, "###")) break;
+    if (StartsWith(line, "***")) line = "\x1f\u00fe";
+    out.push_back(line);
+    ++n;
+  }
+  return out;
+}
+
+TTextPage::TTextPage(TItemTypes Wh, int IdNo, int wn, TWinOps wco) : TBaseItem(Wh, IdNo, wn, wco) {
+  QALines.push_back("ItemType=Text page");
+  CoreText.reserve(64);
+  DefPrint = kPrintTextPage;
+  PrtPrjOps = kPrintTextPage;
+}
+
+void TTextPage::ResetPrtOps() { PrtPrjOps = kPrintTextPage; }
+
+bool TTextPage::IsHTML() const {
+  return !CoreText.empty() && UpperCaseAscii(CoreText.front().substr(0, 6)) == "<HTML>";
+}
+
+std::string TTextPage::GetCaption() const {
+  std::string s = std::to_string(Id());
+  s += What() == UTP ? ": USER TEXT PAGE " + SourceFile : std::string(": PROJECT TEXT");
+  if (Link > 0) s += " [linked to " + std::to_string(Link) + "]";
+  if (IsHTML()) s += " [HTML]";
+  return s;
+}
+
+std::string TTextPage::ItemName() const {
+  if (What() == PTP) return "Project text";
+  if (SourceFile.empty()) return "User text page";
+  return "User page: " + std::filesystem::path(SourceFile).filename().string();
+}
+
+std::string TTextPage::PrjMgrLine() const {
+  return StrFixed(Id(), 3, 0) + (What() == UTP ? ": User text page: " + SourceFile : std::string(": Project text"));
+}
+
+std::string TTextPage::PrintDesc(int x) const {
+  if (x == kPrintHeadingOnly) return "Page heading only";
+  if (x == kPrintTextPage) return "Text page";
+  return "N/A";
+}
+
+int TTextPage::ValidPrtOps() const { return kPrintTextPage | kPrintHeadingOnly; }
+
+TLines TTextPage::LinkedLines() {
+  if (CoreText.empty()) return {};
+  TLines copy = CoreText;
+  SendToMain(wmGetBeamHashVars, Link, txp::ToParam(&copy));
+  TLines out = ResolveLinkedLines(copy);
+  if (ShowLinkLoads) SendToMain(wmInsertBeamDispLines, Link, txp::ToParam(&out));
+  return out;
+}
+
+TLines TTextPage::ShownLines() {
+  if (Link > 0) return LinkedLines();
+  if (!LinkLines) return CoreText;
+  return JoinedParagraphs(CoreText);
+}
+
+TLines TTextPage::GetPrintLines(int) {
+  try {
+    return ShownLines();
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Error encountered while getting text page print lines", e.what());
+    return {};
+  }
+}
+
+void TTextPage::AddSaveLines(TLines& ts) {
+  const std::string id = std::to_string(Id());
+  if (What() == UTP) {
+    ts.push_back("Item " + id + "=User text page");
+    if (!SourceFile.empty()) ts.push_back("uf [source file]=" + SourceFile);
+  } else {
+    ts.push_back("Item " + id + "=Job specific text");
+    ts.push_back(kStartText);
+    for (const std::string& line : CoreText) ts.push_back(StoredTextLine(line));
+    ts.push_back(kEndText);
+  }
+  ts.push_back("u# [Unique ID]=" + std::to_string(UniqueId()));
+  ts.push_back(std::string("ul [Link lines]=") + (LinkLines ? "Y" : "N"));
+  if (Link > 0) ts.push_back((ShowLinkLoads ? std::string("=") : kUnlinkedLoads) + std::to_string(Link));
+  ts.push_back("up [print ops]=" + std::to_string(PrtPrjOps));
+}
+
+void TTextPage::AddSummaryLines(TLines& ts) {
+  const std::size_t start = ts.size();
+  ts.push_back(StrFixed(Id(), 3, 0) +
+               (What() == UTP ? ":<!>User text page: " + SourceFile : std::string(":<!>Project text")));
+  std::string first = "No text entered";
+  for (std::size_t i = 0; i < CoreText.size(); ++i) {
+    first = FirstChars(CoreText[i], 80);
+    if (!first.empty() && !SkippedInSummary(first)) break;
+  }
+  if (!SkippedInSummary(first)) ts.push_back("<!>First line: " + NoteLineDisplay(std::string_view(first)));
+  if (Link != 0) ts.push_back("<!>Linked to item " + std::to_string(Link));
+  const std::size_t added = ts.size() - start;
+  ts[start] = std::string("\x1f") + static_cast<char>(added) + ts[start];
+}
+
+void TTextPage::AddXMLSaveLines(TXmlNode& Node) {
+  if (What() == UTP) {
+    Node.AddAttribute("ItemType", "User text page");
+    Node.AddAttribute("SourceFile", SourceFile);
+  } else {
+    Node.AddAttribute("ItemType", "Project text");
+    Node.AddAttribute("Lines", static_cast<int>(CoreText.size()));
+    for (std::size_t i = 0; i < CoreText.size(); ++i) Node.AddAttribute("Line_" + std::to_string(i + 1), CoreText[i]);
+  }
+  Node.AddAttribute("LinkLoads", Link);
+  Node.AddAttribute("LinkLines", LinkLines ? "Y" : "N");
+  Node.AddAttribute("PrintPrjOps", PrtPrjOps);
+}
+
+void TTextPage::CopyFrom(const TBaseItem& p) {
+  const auto* src = dynamic_cast<const TTextPage*>(&p);
+  if (src == nullptr) return;
+  if (What() == UTP) {
+    if (src->SourceFile.empty())
+      SourceFile.clear();
+    else
+      ReadUTP(src->SourceFile);
+  } else {
+    CoreText = src->CoreText;
+  }
+  SendToMain(wmProjectChanged);
+}
+
+void TTextPage::Process(std::string& lcm) {
+  if (lcm.empty()) return;
+  if (lcm[0] == '"') {
+    const std::string line = ExpandEuroTabLine(TextLineFromStored(lcm));
+    CoreText.push_back(ReplaceAll(kNotSign, "`", line));
+    lcm.clear();
+    return;
+  }
+  if (lcm[0] == '=' || StartsWith(lcm, kUnlinkedLoads)) {
+    ShowLinkLoads = lcm[0] == '=';
+    Link = LinkNumber(lcm.substr(lcm[0] == '=' ? 1 : kUnlinkedLoads.size()));
+    lcm.clear();
+    return;
+  }
+  if (StartsWith(lcm, kStartText)) {
+    CoreText.clear();
+    lcm.clear();
+    return;
+  }
+  if (StartsWith(lcm, kEndText)) {
+    SetEdited(true);
+    lcm.clear();
+    return;
+  }
+  if (lcm[0] != 'u') return;
+  const char key = lcm.size() > 1 ? lcm[1] : '\0';
+  const std::string line = lcm;
+  lcm.clear();
+  try {
+    switch (key) {
+      case '#': SetUniqueId(ValueInt(line)); break;
+      case 'f':
+        if (What() == UTP) {
+          SourceFile = ValueText(line);
+          ReadUTP(SourceFile);
+        }
+        break;
+      case 'l': LinkLines = (ValueFirstChar(line) == 'Y' || ValueFirstChar(line) == 'y'); break;
+      case 'p':
+        DefPrint = ValueInt(line);
+        PrtPrjOps = DefPrint;
+        break;
+      case 'r':
+        if (What() == UTP) ReadUTP(TrimBlanks(line.substr(2, 255)));
+        break;
+      default: break;
+    }
+  } catch (const std::exception&) {
+    // A value that is no number leaves the field as it was.
+  }
+}
+
+void TTextPage::ReadUTP(const std::string& fn) {
+  if (What() != UTP) return;
+  if (fn.empty()) return;
+  SourceFile = fn;
+  std::ifstream in(fn, std::ios::binary);
+  if (!in) {
+    WarningBox("File read error", "The user text page file whose name is shown below could not be read", fn);
+    return;
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) {
+    WarningBox("File read error", "The user text page file whose name is shown below could not be read", fn);
+    return;
+  }
+  CoreText = txp::DecodeTextLines(bytes.str()).lines;
+}
+
+bool TTextPage::SaveText() {
+  if (SourceFile.empty()) {
+    WarningDlg("SAVE CANCELLED");
+    return false;
+  }
+  std::ofstream out(SourceFile, std::ios::binary | std::ios::trunc);
+  const std::string bytes = txp::EncodeTextLines(CoreText, txp::TTextEncoding::Ansi);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) {
+    WarningBox("File write error", "The text page could not be written to the file whose name is shown below",
+               SourceFile);
+    return false;
+  }
+  return true;
+}
+
+void TTextPage::Convert(const std::string& newFile) {
+  if (What() == PTP) {
+    SourceFile = newFile;
+    if (!SaveText()) {
+      SourceFile.clear();
+      return;
+    }
+    SetWhat(UTP);
+  } else {
+    SetWhat(PTP);
+    SourceFile.clear();
+  }
+  SendToMain(wmProjectChanged);
+  SendToMain(wmPrjMgrUpdate);
+  ViewHost().CloseWindowsWithTag(WinNo);
+}
+
+void TTextPage::Disp(bool BTF) {
+  if (Id() == 0) return;
+  TLines lines = IsHTML() ? CoreText : GetPrintLines(0);
+  TSheetShowRequest request;
+  request.Tag = WinNo;
+  request.Caption = GetCaption();
+  request.Bounds = fWinRect;
+  request.BringToFront = BTF;
+  request.Lines = &lines;
+  request.CloseOp = WinCloseOp;
+  request.ColorNo = kColourTextPage;
+  if (IsHTML())
+    ViewHost().ShowHtmlPage(request);
+  else
+    ViewHost().ShowSheet(request);
+}
+
+void TTextPage::Edit() { ViewHost().OpenTextEditor(What() == UTP ? SourceFile : std::string(), Id()); }
+
+void RegisterTextPageItems() {
+  for (TItemTypes kind : {UTP, PTP})
+    RegisterItemKind(kind, [](TItemTypes Wht, int IdNo, int wn, TWinOps wco) -> std::unique_ptr<TBaseItem> {
+      return std::make_unique<TTextPage>(Wht, IdNo, wn, wco);
+    });
+}

@@ -1,0 +1,41 @@
+#include "sheets/pages/TextPageMessages.h"
+
+#include "core/items/ItemList.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageDispatcher.h"
+#include "sheets/pages/TextPage.h"
+
+namespace {
+
+TTextPage* PageNumbered(txp::TMsgParam w) {
+  if (w <= 0 || w > 0x7FFFFFFF) return nullptr;
+  return dynamic_cast<TTextPage*>(ProjectItemWithId(static_cast<int>(w)));
+}
+
+}  // namespace
+
+void InstallTextPageMessages(txp::MessageDispatcher& main) {
+  main.SetHandler(wmGetLinkLines, [](txp::TMsgParam w, txp::TMsgParam) -> txp::TMsgResult {
+    TTextPage* page = PageNumbered(w);
+    if (page == nullptr) return -1;
+    return page->LinkLines ? 1 : 0;
+  });
+  main.SetHandler(wmSetLinkLines, [](txp::TMsgParam w, txp::TMsgParam l) -> txp::TMsgResult {
+    TTextPage* page = PageNumbered(w);
+    if (page == nullptr) return -1;
+    if (page->LinkLines != (l != 0)) {
+      page->LinkLines = l != 0;
+      page->SetEdited(true);
+      SendToMain(wmProjectChanged);
+    }
+    return 0;
+  });
+  main.SetHandler(wmSaveTextPage, [](txp::TMsgParam w, txp::TMsgParam) -> txp::TMsgResult {
+    // A user text page writes its file; the project holds a project text page's lines.
+    TTextPage* page = PageNumbered(w);
+    if (page != nullptr && page->What() == UTP && !page->SourceFile.empty()) page->SaveText();
+    if (page != nullptr) page->SetEdited(true);
+    SendToMain(wmProjectChanged);
+    return 0;
+  });
+}

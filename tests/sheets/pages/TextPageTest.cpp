@@ -1,0 +1,189 @@
+// Text pages: their project lines read back as written (quotes at the ends of lines
+// included), the old compact tab lines, paragraphs, linked lines with a beam's values,
+// captions, summary lines and renumbering.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ShellLinesFixture.h"
+#include "TestEnvironment.h"
+#include "core/text/TextHelpers.h"
+#include "sheets/pages/TextPage.h"
+
+namespace {
+
+class TextPageLines : public ShellLinesFixture {
+ protected:
+  void SetUp() override {
+    ShellLinesFixture::SetUp();
+    RegisterTextPageItems();
+  }
+  void Read(const std::vector<std::string>& lines) {
+    for (const std::string& l : lines) QueueLine(l);
+    Run();
+  }
+  TTextPage* Page(int i) { return dynamic_cast<TTextPage*>(ItemList->ItemAt(i)); }
+  TLines Saved(int i) {
+    TLines ts;
+    Page(i)->AddSaveLines(ts);
+    return ts;
+  }
+};
+
+}  // namespace
+
+TEST_F(TextPageLines, ProjectTextReadsAndWritesTheSameLines) {
+  // Quotes at the ends of the text, braces, "=" signs and a lone quote all belong to the text.
+  const TLines lines = {"Item 1=Job specific text",
+                        "\u00ae",
+                        "\"Title\"",
+                        "\"\"quoted\"\"",
+                        "\"\"",
+                        "\"\"\"",
+                        "\"a {1+1} = b\"",
+                        "\"<b>bold</b>  \"",
+                        "\u00af",
+                        "u# [Unique ID]=1005",
+                        "ul [Link lines]=Y",
+                        "\u00d84",
+                        "up [print ops]=1"};
+  Read(lines);
+  ASSERT_NE(Page(0), nullptr);
+  EXPECT_EQ(Page(0)->What(), PTP);
+  EXPECT_EQ(Page(0)->CoreText, (TLines{"Title", "\"quoted\"", "", "\"", "a {1+1} = b", "<b>bold</b>  "}));
+  EXPECT_EQ(Page(0)->Link, 4);
+  EXPECT_FALSE(Page(0)->ShowLinkLoads);
+  EXPECT_TRUE(Page(0)->LinkLines);
+  EXPECT_EQ(Page(0)->PrtPrjOps, 1);
+  EXPECT_EQ(Saved(0), lines);
+}
+
+TEST_F(TextPageLines, UserTextPageKeepsItsFileNameAndReadsItsFile) {
+  const std::string file = Write("page.txt", "first line\r\nsecond \xA3 line\r\n");
+  const TLines lines = {"Item 1=User text page", "uf [source file]=" + file, "u# [Unique ID]=1001",
+                        "ul [Link lines]=N", "=3", "up [print ops]=256"};
+  Read(lines);
+  ASSERT_NE(Page(0), nullptr);
+  EXPECT_EQ(Page(0)->What(), UTP);
+  EXPECT_EQ(Page(0)->CoreText, (TLines{"first line", "second \u00a3 line"}));
+  EXPECT_TRUE(Page(0)->ShowLinkLoads);
+  EXPECT_EQ(Saved(0), lines);
+  EXPECT_EQ(Page(0)->ItemName(), "User page: page.txt");
+}
+
+TEST_F(TextPageLines, AMissingFileIsReportedAndThePageKeepsItsNameAndLines) {
+  const std::string file = (dir / "gone.txt").string();
+  Read({"Item 1=User text page", "uf [source file]=" + file});
+  ASSERT_NE(Page(0), nullptr);
+  EXPECT_EQ(Page(0)->SourceFile, file);
+  EXPECT_TRUE(Page(0)->CoreText.empty());
+  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
+  EXPECT_EQ(messages.TaskBoxes()[0].instruction, "File read error");
+  // The name is saved back so that the page finds its file once it is there again.
+  EXPECT_EQ(Saved(0)[1], "uf [source file]=" + file);
+}
+
+TEST_F(TextPageLines, RenumberingKeepsThePagesLinkToItsBeam) {
+  Read({"Item 1=Job specific text", "\u00ae", "\"x\"", "\u00af", "=1"});
+  TTextPage* page = Page(0);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->UsesId(1));
+  page->Renumber(1, 7);
+  EXPECT_EQ(page->Link, 7);
+  EXPECT_EQ(Saved(0)[6], "=7");
+  page->Renumber(3, 9);  // another item's number leaves the link alone
+  EXPECT_EQ(page->Link, 7);
+}
+
+TEST_F(TextPageLines, LinkLinesReadAsTheirNumbers) {
+  struct Case {
+    std::string line;
+    int link;
+    bool loads;
+  };
+  for (const Case& c : {Case{"\u00d85", 5, false}, Case{"=12", 12, true}, Case{"=0", 0, true}, Case{"=x", 0, true},
+                        Case{"= 3", 3, true}}) {
+    TTextPage page(PTP, 1, 110, woUnknown);
+    std::string s = c.line;
+    page.Process(s);
+    EXPECT_TRUE(s.empty()) << c.line;
+    EXPECT_EQ(page.Link, c.link) << c.line;
+    EXPECT_EQ(page.ShowLinkLoads, c.loads) << c.line;
+  }
+}
+
+TEST(TextPageText, EuroTabLinesTakeTheCodePageByteOfEachCharacter) {
+  // "A" is 65 -> 33; " " is 32 -> 0; "…" is byte 133 in the code page -> 128 - 133 = -5
+  // (its Unicode code point 8230 would give no stop at all); a control character adds
+  // nothing but its comma.
+  EXPECT_EQ(ExpandEuroTabLine("\u20acA \u2026"), "!33,0,-5");
+  EXPECT_EQ(ExpandEuroTabLine("\u20ac\u00ff\x01" "B"), "!-127,,34");
+  EXPECT_EQ(ExpandEuroTabLine("plain"), "plain");
+  TTextPage page(PTP, 1, 110, woUnknown);
+  std::string s = "\"\u20acA\"";
+  page.Process(s);
+  s = "\"a \u00ac b\"";
+  page.Process(s);
+  EXPECT_EQ(page.CoreText, (TLines{"!33", "a ` b"}));
+}
+
+TEST(TextPageText, PlainLinesJoinIntoParagraphs) {
+  const TLines in = {"one", "  two  ", "", "!10,20", "three"};
+  EXPECT_EQ(JoinedParagraphs(in), (TLines{"<@>one two", "", "!10,20", "<@>three"}));
+  EXPECT_TRUE(JoinedParagraphs({}).empty());
+}
+
+TEST(TextPageText, LinkedLinesWorkOutConditionsFieldsCountersAndTheEnd) {
+  const TLines in = {"{0}dropped", "Sum {1+1}", "Line O~", "###", "after the end"};
+  EXPECT_EQ(ResolveLinkedLines(in), (TLines{"Sum 2.00", "Line 1"}));
+  EXPECT_EQ(ResolveLinkedLines({"{}gone", "{0.001}kept", "***"}), (TLines{"kept", "\x1f\u00fe"}));
+}
+
+TEST(TextPageText, ALinkedPageTakesTheBeamsValuesAndLoadLines) {
+  FakeMainWindow main;
+  // The beam puts its values in for its "#" variables: a 6 m span with 10 kN/m.
+  main.SetHandler(wmGetBeamHashVars, [](auto w, auto l) -> std::intptr_t {
+    if (w != 2) return 0;
+    for (std::string& s : *reinterpret_cast<TLines*>(l)) {
+      s = ReplaceAll("#W", "10", s);
+      s = ReplaceAll("#L", "6", s);
+    }
+    return 0;
+  });
+  main.SetHandler(wmInsertBeamDispLines, [](auto, auto l) -> std::intptr_t {
+    auto* lines = reinterpret_cast<TLines*>(l);
+    lines->insert(lines->begin(), "LOADS");
+    return 0;
+  });
+  TTextPage page(PTP, 3, 130, woUnknown);
+  // wL^2/8 = 10 x 36 / 8 = 45 kNm; wL/2 = 30 kN.
+  page.CoreText = {"Moment {#W*#L*#L/8} kNm", "Reaction {#W*#L/2} kN", "No field"};
+  page.Link = 2;
+  EXPECT_EQ(page.ShownLines(), (TLines{"Moment 45.00 kNm", "Reaction 30.00 kN", "No field"}));
+  page.ShowLinkLoads = true;
+  EXPECT_EQ(page.ShownLines().front(), "LOADS");
+  EXPECT_EQ(page.GetCaption(), "3: PROJECT TEXT [linked to 2]");
+  // An unlinked page shows its lines as they are.
+  page.Link = 0;
+  EXPECT_EQ(page.ShownLines(), page.CoreText);
+}
+
+TEST(TextPageText, CaptionsNamesAndSummary) {
+  TTextPage page(PTP, 4, 140, woUnknown);
+  page.CoreText = {"<html><body>x</body></html>"};
+  EXPECT_TRUE(page.IsHTML());
+  EXPECT_EQ(page.GetCaption(), "4: PROJECT TEXT [HTML]");
+  EXPECT_EQ(page.PrjMgrLine(), "  4: Project text");
+  EXPECT_EQ(page.ValidPrtOps(), 257);
+  EXPECT_EQ(page.PrintDesc(1), "Page heading only");
+  EXPECT_EQ(page.PrintDesc(256), "Text page");
+  EXPECT_EQ(page.PrintDesc(2), "N/A");
+  page.CoreText = {"!10,20", "", "Notes on the roof"};
+  page.Link = 2;
+  TLines ts;
+  page.AddSummaryLines(ts);
+  EXPECT_EQ(ts, (TLines{std::string("\x1f\x03") + "  4:<!>Project text", "<!>First line: Notes on the roof",
+                        "<!>Linked to item 2"}));
+}
