@@ -36,8 +36,6 @@
 #include "timber/TimberList.h"
 
 namespace {
-constexpr const char* kWebSite = "https://www.ardmoor.co.uk/torvex7";
-constexpr const char* kForums = "https://www.ardmoor.co.uk/forums";
 
 TViewer* ViewerOf(QMdiSubWindow* sub) {
   if (sub == nullptr) return nullptr;
@@ -96,7 +94,7 @@ void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
   misc->addAction(NewAction("acCalendar", QStringLiteral("Calendar"), notBuilt("The calendar is not built yet")));
   misc->addSeparator();
   misc->addAction(NewAction("acReadme", QStringLiteral("Latest Information"), [this] { OpenReadme(); }));
-  misc->addAction(NewAction("acWebSite", QStringLiteral("Ardmoor Website"), [] { ShellOpen(kWebSite); }));
+  misc->addAction(NewAction("acWebSite", QStringLiteral("Torvex 7 Website"), notBuilt("The program has no website yet")));
   misc->addSeparator();
   QAction* initials =
       NewAction("acInitials", QStringLiteral("Change User Initials ..."), [this] { ChangeUserInitials(); });
@@ -106,7 +104,8 @@ void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
   help->addAction(NewAction("acHelpContents", QStringLiteral("&Contents"), [this] { OpenHelp(false); }));
   help->addAction(NewAction("acHelpSearch", QStringLiteral("&Search"), [this] { OpenHelp(true); }));
   help->addSeparator();
-  help->addAction(NewAction("mnhForums", QStringLiteral("Ardmoor Software Support Forums"), [] { ShellOpen(kForums); }));
+  help->addAction(NewAction("mnhForums", QStringLiteral("Torvex 7 Support Forums"),
+                                notBuilt("The program has no support forums yet")));
   help->addMenu(docsMenu_);
   help->addSeparator();
   help->addAction(NewAction("mnhLicence", QStringLiteral("Show Licence"), [this] { ShowLicence(); }));
