@@ -34,6 +34,7 @@
 #include "beam/BeamEditPlaces.h"
 #include "beam/gui/BeamNotesPart.h"
 #include "beam/gui/BroughtForwardChoice.h"
+#include "core/gui/EditingGrid.h"
 #include "core/UserMessages.h"
 #include "core/ViewHost.h"
 #include "core/gui/ConfirmChangesDialog.h"
@@ -118,18 +119,6 @@ class LoadCellDelegate : public QStyledItemDelegate {
   TLoadEditDlg* dlg_;
 };
 
-// The table, able to hand an open cell editor's text over before the rows are written.
-class TLoadGrid : public QTableWidget {
- public:
-  using QTableWidget::QTableWidget;
-  void CommitOpenEditor() {
-    if (state() != QAbstractItemView::EditingState) return;
-    QWidget* editor = indexWidget(currentIndex());
-    if (editor == nullptr) return;
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
-  }
-};
 
 }  // namespace
 
@@ -234,7 +223,7 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
   auto* tablePart = new QWidget(split);
   auto* tl = new QVBoxLayout(tablePart);
   tl->setContentsMargins(0, 0, 0, 0);
-  grid_ = new TLoadGrid(0, kGridColumns, tablePart);
+  grid_ = new TEditingGrid(0, kGridColumns, tablePart);
   grid_->setObjectName("LoadGrid");
   for (int c = 0; c < kGridColumns; ++c) grid_->setHorizontalHeaderItem(c, new QTableWidgetItem(kHeaders[c]));
   // The row numbers are the table's fixed column; dragging a number moves its row.
@@ -405,7 +394,7 @@ void TLoadEditDlg::ReadLoads() {
 bool TLoadEditDlg::WriteLoads() {
   if (FItemId == 0) return true;
   // An open cell editor gives its text to the table first.
-  static_cast<TLoadGrid*>(grid_)->CommitOpenEditor();
+  static_cast<TEditingGrid*>(grid_)->CommitOpenEditor();
   std::string span = edSpan->text().toStdString();
   if (!CheckNumberText(span, -1, 0, 1e6)) {
     WarningDlg("Invalid span entered");

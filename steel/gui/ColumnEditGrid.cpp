@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "beam/gui/BroughtForwardChoice.h"
+#include "core/gui/EditingGrid.h"
 #include "core/UserMessages.h"
 #include "core/gui/GridHelpers.h"
 #include "core/model/DesignData.h"
@@ -77,25 +78,13 @@ class ColumnCellDelegate : public QStyledItemDelegate {
   TStanchEditDlg* dlg_;
 };
 
-// The table, able to hand an open cell editor's text over before the rows are written.
-class TColumnGridWidget : public QTableWidget {
- public:
-  using QTableWidget::QTableWidget;
-  void CommitOpenEditor() {
-    if (state() != QAbstractItemView::EditingState) return;
-    QWidget* editor = indexWidget(currentIndex());
-    if (editor == nullptr) return;
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
-  }
-};
 
 }  // namespace
 
-void TStanchEditDlg::CommitEditor() { static_cast<TColumnGridWidget*>(Grid1)->CommitOpenEditor(); }
+void TStanchEditDlg::CommitEditor() { static_cast<TEditingGrid*>(Grid1)->CommitOpenEditor(); }
 
 void TStanchEditDlg::BuildGrid(QWidget* page) {
-  Grid1 = new TColumnGridWidget(ColumnGridRows, kColumns, page);
+  Grid1 = new TEditingGrid(ColumnGridRows, kColumns, page);
   Grid1->verticalHeader()->hide();
   for (int c = 0; c < kColumns; ++c) Grid1->setHorizontalHeaderItem(c, new QTableWidgetItem(kHeaders[c]));
   Grid1->horizontalHeader()->setSectionResizeMode(cgName, QHeaderView::Stretch);
