@@ -18,6 +18,7 @@
 #include "sheets/SheetMarkup.h"
 #include "sheets/ViewerGlobals.h"
 #include "sheets/notes/StdNotes.h"
+#include "sheets/pages/TextPage.h"
 #include "shell/ProjectOptions.h"
 #include "shell/SharedStateHooks.h"
 #include "shell/gui/DesignDataHooksSetup.h"
@@ -48,6 +49,7 @@ void InstallProgramModel() {
   InstallTimberBeamMaker();
   RegisterColumnItems();
   RegisterTimberPostItems();
+  RegisterTextPageItems();
   InstallSheetMarkup();
   InstallPascalScriptEngine();
   InstallDesignHooks();

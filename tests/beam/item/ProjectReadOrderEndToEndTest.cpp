@@ -49,6 +49,8 @@ const std::vector<std::string> kSteelBeam = {
 const std::vector<std::string> kTextPage = {"Item 2=Job specific text", "\u00ae", "\"First line of the text\"",
                                             "\"  indented {in braces}\"", "\u00af", "u# [Unique ID]=1003",
                                             "ul [Link lines]=N", "up [print ops]=256"};
+const std::vector<std::string> kObjectPage = {"Item 2=X Object page: Site plan", "xr=3",
+                                              "x# [Unique ID]=1003"};
 
 }  // namespace
 
@@ -57,7 +59,7 @@ TEST(ProjectReadOrderEndToEnd, ItemsAndDesignLinesThisBuildCannotReadSurviveOpen
   std::vector<std::string> lines = Frame();
   Append(lines, {"jl [load entry]=total", ""});
   Append(lines, kSteelBeam);
-  Append(lines, kTextPage);
+  Append(lines, kObjectPage);
   lines.push_back("- END OF FILE -");
   WriteProject(dir / "Kept.txv", lines);
 
@@ -65,18 +67,18 @@ TEST(ProjectReadOrderEndToEnd, ItemsAndDesignLinesThisBuildCannotReadSurviveOpen
   const std::string problems = ReadText(dir / "a.stderr");
   // The user is told once which items were kept, and nothing is reported as skipped.
   EXPECT_TRUE(Has(problems, "Items kept as read")) << problems;
-  EXPECT_TRUE(Has(problems, "2: Job specific text [kept as read]")) << problems;
+  EXPECT_TRUE(Has(problems, "2: X Object page: Site plan [kept as read]")) << problems;
   EXPECT_FALSE(Has(problems, "Unrecognised")) << problems;
 
   // Saved: every line of every item, in its place.
   const std::vector<std::string> saved = ProjectLines(dir / "a" / "Kept.txv");
-  for (const auto* item : {&kSteelBeam, &kTextPage}) {
+  for (const auto* item : {&kSteelBeam, &kObjectPage}) {
     std::vector<std::string> own;
     for (const std::string& l : *item)
       if (l != "ld1UT [new load]") own.push_back(l);  // the beam writes its own load header
     EXPECT_TRUE(InOrder(saved, own)) << own.front();
   }
-  EXPECT_TRUE(InOrder(saved, {"Item 1=Steel beam: Roof", "Item 2=Job specific text"}));
+  EXPECT_TRUE(InOrder(saved, {"Item 1=Steel beam: Roof", "Item 2=X Object page: Site plan"}));
 
   // Saved again from what was saved: the same lines but for the stamps.
   fs::copy_file(dir / "a" / "Kept.txv", dir / "Again.txv");
@@ -87,6 +89,36 @@ TEST(ProjectReadOrderEndToEnd, ItemsAndDesignLinesThisBuildCannotReadSurviveOpen
     if (a[i].rfind("\u00e1", 0) != 0) {
       EXPECT_EQ(b[i], a[i]) << "line " << i + 1;
     }
+}
+
+// A project text page is read as a text page, not kept: its lines come back unchanged on
+// save, after the beam before it.
+TEST(ProjectReadOrderEndToEnd, ATextPageReadsAndSavesItsLinesUnchanged) {
+  const fs::path dir = txtest::MakeTempDir("textpage");
+  std::vector<std::string> lines = Frame();
+  Append(lines, {"jl [load entry]=total", ""});
+  Append(lines, kSteelBeam);
+  Append(lines, kTextPage);
+  lines.push_back("- END OF FILE -");
+  WriteProject(dir / "Text.txv", lines);
+
+  RunProbe(dir / "Text.txv", dir / "a");
+  const std::string problems = ReadText(dir / "a.stderr");
+  EXPECT_FALSE(Has(problems, "kept as read")) << problems;
+  EXPECT_FALSE(Has(problems, "Unrecognised")) << problems;
+
+  const std::vector<std::string> saved = ProjectLines(dir / "a" / "Text.txv");
+  const auto at = std::find(saved.begin(), saved.end(), kTextPage.front());
+  ASSERT_NE(at, saved.end());
+  ASSERT_GE(static_cast<std::size_t>(saved.end() - at), kTextPage.size());
+  EXPECT_EQ(std::vector<std::string>(at, at + static_cast<std::ptrdiff_t>(kTextPage.size())), kTextPage);
+  EXPECT_TRUE(InOrder(saved, {"Item 1=Steel beam: Roof", "Item 2=Job specific text"}));
+
+  // Saved again from what was saved: the text page lines are the same.
+  fs::copy_file(dir / "a" / "Text.txv", dir / "Again.txv");
+  RunProbe(dir / "Again.txv", dir / "b");
+  const std::vector<std::string> again = ProjectLines(dir / "b" / "Again.txv");
+  EXPECT_TRUE(InOrder(again, kTextPage));
 }
 
 // Two beams in dead + live form (item 2 bringing forward both parts of item 1's R2), read

@@ -28,8 +28,10 @@
 #include "TestEnvironment.h"
 #include "core/items/ItemFactory.h"
 #include "core/items/ItemList.h"
+#include "core/model/BaseItem.h"
 #include "core/queue/LineQueue.h"
 #include "fakes/RecordingUserMessages.h"
+#include "sheets/gui/TextEditor.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/FrameRules.h"
 #include "shell/ProjectNames.h"
@@ -294,8 +296,6 @@ TEST_F(MainWinFrame, EveryProjectMenuLineRunsOrSaysItIsNotBuilt) {
     const char* notice;  // "" when it runs
   };
   const Line lines[] = {
-      {"acAddText", "Project text pages are not built yet"},
-      {"acAddUTP", "User text pages are not built yet"},
       {"mnpAddOLE", "Object pages are not built yet"},
       {"mnpImport", "Adding items from another project is not built yet"},
       {"acCatalogue", "The project file catalogue is not built yet"},
@@ -309,11 +309,38 @@ TEST_F(MainWinFrame, EveryProjectMenuLineRunsOrSaysItIsNotBuilt) {
     EXPECT_EQ(ItemList->Count(), 0);
     EXPECT_FALSE(win.PrjNotSaved());
   }
+  // The text page lines add a page: the project text opens its editor, a user text page
+  // its sheet window.
+  messages.Clear();
+  win.Action("acAddText")->trigger();
+  ASSERT_TRUE(SpinUntil(Idle));
+  EXPECT_FALSE(messages.Contains("not built yet"));
+  ASSERT_EQ(ItemList->Count(), 1);
+  TBaseItem* text = ItemList->ItemAt(0);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->What(), PTP);
+  TTextEditor* editor = OpenTextEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(editor->windowTitle().toStdString(), "ITEM " + std::to_string(text->Id()) + " PROJECT TEXT");
+  EXPECT_TRUE(editor->close());
+  ASSERT_TRUE(SpinUntil(Idle));
+  win.Action("acAddUTP")->trigger();
+  ASSERT_TRUE(SpinUntil(Idle));
+  EXPECT_FALSE(messages.Contains("not built yet"));
+  ASSERT_EQ(ItemList->Count(), 2);
+  TBaseItem* user = ItemList->ItemAt(1);
+  ASSERT_NE(user, nullptr);
+  EXPECT_EQ(user->What(), UTP);
+  TViewer* page = TViewer::FindWithTag(user->WinNo);
+  ASSERT_NE(page, nullptr);
+  EXPECT_NE(page->Frame()->windowTitle().toStdString().find("USER TEXT PAGE"), std::string::npos);
+  EXPECT_TRUE(win.PrjNotSaved());
   // A column and a post are made and shown; each kind of beam too.
   for (const char* add : {"acAddStanch", "acAddPost", "acAddSteelBeam", "acAddTimberBeam", "acAddABeam"})
     win.Action(add)->trigger();
   ASSERT_TRUE(SpinUntil(Idle));
-  EXPECT_EQ(ItemList->Count(), 5);
+  EXPECT_EQ(ItemList->Count(), 7);
   EXPECT_TRUE(win.Action("acAddBeam")->isEnabled());
   EXPECT_TRUE(win.Action("acAddStanch")->isEnabled());
   // The summary window lists them.
