@@ -1,5 +1,7 @@
 #include "shell/gui/MainWin.h"
 
+#include "shell/ProjectDetailsCommand.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -24,6 +26,7 @@
 
 #include "core/UserMessages.h"
 #include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageDispatcher.h"
 #include "core/dates/DateTexts.h"
 #include "core/gui/QtConvert.h"
 #include "core/files/FileNames.h"
@@ -106,6 +109,10 @@ TMainWin::TMainWin(TMainWinOptions options)
   viewHost_ = std::make_unique<MdiViewHost>(mdi_);
   SetViewHost(viewHost_.get());
   SetMainWindow(&channel_);
+  // Posted messages are delivered at the next pass of the event loop.
+  txp::SetPostNotifier([this] {
+    QMetaObject::invokeMethod(this, [] { txp::PumpPostedMessages(); }, Qt::QueuedConnection);
+  });
   InstallMessageHandlers();
   idle_ = new IdlePump(pump_, [this] { AfterIdlePass(); }, this);
   connect(&timer_, &QTimer::timeout, this, &TMainWin::TimerTick);
@@ -120,6 +127,9 @@ TMainWin::TMainWin(TMainWinOptions options)
 
 TMainWin::~TMainWin() {
   FormDestroy();
+  SetPrjDetailsEditor(nullptr);
+  txp::SetPostNotifier({});
+  txp::DiscardPostedMessages();
   if (MainWindow() == &channel_) SetMainWindow(nullptr);
   if (&ViewHost() == viewHost_.get()) SetViewHost(nullptr);
   if (theMainWin == this) theMainWin = nullptr;
@@ -166,7 +176,7 @@ void TMainWin::InstallMessageHandlers() {
   InstallItemDataAnswers(channel_);
   InstallProjectStateMessages(channel_, *this);
   channel_.SetHandler(wmShowPrjManager, [this](txp::TMsgParam, txp::TMsgParam) {
-    pnPrjMgr_->show();
+    ShowProjectManager();
     return txp::TMsgResult{0};
   });
   channel_.SetHandler(wmFindWindowWithTag, [this](txp::TMsgParam, txp::TMsgParam l) {
@@ -192,6 +202,7 @@ void TMainWin::InstallMessageHandlers() {
   InstallTextPageMessages(channel_);
   InstallFrameMessages(*this);
   InstallProjectMessages(channel_, *this, [this](const std::string& fn) { OpenFile(fn); });
+  InstallPrjMgrHandlers();
 }
 
 void TMainWin::ApplicationStateChanged(Qt::ApplicationState state) {

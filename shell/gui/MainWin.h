@@ -21,6 +21,8 @@
 #include "shell/ShellHost.h"
 #include "shell/StartupFileChoice.h"
 #include "shell/TileLayout.h"
+#include "shell/gui/ProjectDetailsDlg.h"
+#include "shell/gui/ProjectManager.h"
 #include "shell/gui/SheetCommands.h"
 
 class QAction;
@@ -47,6 +49,10 @@ struct TMainWinOptions {
   // When set, answers the save dialogs of Save As and Export in place of the platform's
   // dialog (title, file name offered -> chosen name, "" to cancel).
   std::function<std::string(const std::string& title, const std::string& fileName)> SaveDialogAnswer;
+  // When set, answers the project details dialog in place of its modal run (returns the
+  // dialog's result). A scripted run (AutoClose or SaveDialogAnswer) without it cancels the
+  // dialog, so that nothing modal waits for a user who is not there.
+  std::function<int(TPrjDetailsDlg&)> PrjDetailsAnswer;
 };
 
 class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
@@ -168,8 +174,16 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   void CloseEditors() override;
   bool PrjManagerExists() const override;
   void PostToPrjManager(unsigned msg) override;
+  // Posts msg with its list index (or other parameter) to the project manager.
+  void PostToPrjManager(unsigned msg, std::intptr_t wParam);
   // The project manager window takes the messages posted to it here (none: they are dropped).
-  void SetPrjManagerReceiver(std::function<void(unsigned)> receiver) { prjMgrReceiver_ = std::move(receiver); }
+  void SetPrjManagerReceiver(std::function<void(unsigned, std::intptr_t)> receiver) {
+    prjMgrReceiver_ = std::move(receiver);
+  }
+  // The project manager (created in its panel when missing).
+  TProjectManager* PrjManager();
+  // The project manager, nullptr when none exists.
+  TProjectManager* PrjManagerIfAny() const { return prjManager_; }
 
   // ---- IFileDialogs ----
   std::string AskSaveFileName(const std::string& folder, const std::string& title, const std::string& filter,
@@ -228,6 +242,9 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   QToolBar* toolbar_ = nullptr;
   QDockWidget* pnPrjMgr_ = nullptr;
   QWidget* prjMgrHost_ = nullptr;
+  QPointer<TProjectManager> prjManager_;
+  // The project manager's messages and the project details dialog (MainWinPrjMgr.cpp).
+  void InstallPrjMgrHandlers();
   QMenu* reopenMenu_ = nullptr;
   QAction* acOpen_ = nullptr;
   QAction* acNew_ = nullptr;
@@ -261,7 +278,7 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   TStartupFileChoice loadChoice_;
   TTileState tileState_;
   TClock clock_;
-  std::function<void(unsigned)> prjMgrReceiver_;
+  std::function<void(unsigned, std::intptr_t)> prjMgrReceiver_;
   std::int64_t lastSaved_ = 0;
   TSheetCommandState sheetCommands_;
 };

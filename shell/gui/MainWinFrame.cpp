@@ -48,8 +48,10 @@ void TMainWin::CloseEditors() { MainWindowOps().CloseEditors(); }
 
 bool TMainWin::PrjManagerExists() const { return MainWindowOps().FindPrjManager() != 0; }
 
-void TMainWin::PostToPrjManager(unsigned msg) {
-  if (prjMgrReceiver_) prjMgrReceiver_(msg);
+void TMainWin::PostToPrjManager(unsigned msg) { PostToPrjManager(msg, 0); }
+
+void TMainWin::PostToPrjManager(unsigned msg, std::intptr_t wParam) {
+  if (prjMgrReceiver_) prjMgrReceiver_(msg, wParam);
 }
 
 void TMainWin::ActiveFormChanged() {
@@ -76,7 +78,7 @@ void TMainWin::ActiveFormChanged() {
   const int tag = sheet ? MdiViewHost::TagOf(active) : 0;
   if (!sheet || tag != frameLastTag_) {
     frameLastTag_ = tag;
-    if (PrjManagerExists()) PostToPrjManager(wmPrjMgrSelectItem);
+    if (PrjManagerExists() && ItemList != nullptr) PostToPrjManager(wmPrjMgrSelectItem, ItemList->PosId(item->Id()));
     if (MainWindowOps().EditorOpen() && AppSettings.EditFollows) {
       if (!sheet)
         CloseEditors();

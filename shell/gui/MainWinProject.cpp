@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPageSetupDialog>
@@ -21,6 +22,7 @@
 #include "sheets/gui/Viewer.h"
 #include "shell/ProjectDetailsCommand.h"
 #include "shell/gui/MainWin.h"
+#include "shell/gui/ProjectManager.h"
 #include "shell/gui/SheetCommands.h"
 #include "shell/settings/SettingsVars.h"
 
@@ -62,7 +64,14 @@ void TMainWin::ShowProjectManager() {
     resizeDocks({pnPrjMgr_}, {std::max(AppSettings.PrjMgrDockWidth, 101)}, Qt::Horizontal);
     pnPrjMgr_->show();
     prjMgrHost_->show();
-    NotBuiltYet("The project manager is not built yet", "Its panel stays empty");
+    TProjectManager* manager = PrjManager();
+    manager->show();
+    TBaseItem* item = ItemOnDisplay(mdi_);
+    if (!mdi_->subWindowList().isEmpty() && item != nullptr && ItemList != nullptr) {
+      manager->SetColor(QColor(255, 255, 0));
+      PostToPrjManager(wmPrjMgrSelectItem, ItemList->PosId(item->Id()));
+      manager->List()->setFocus();
+    }
   } catch (const std::exception& e) {
     WarningBox("Error", "Error encountered when selecting item from Project Manager", e.what());
   }

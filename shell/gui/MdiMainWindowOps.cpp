@@ -89,8 +89,8 @@ void MdiMainWindowOps::UpdatePrjManager() {
   PostToPrjManager(wmPrjMgrSelectItem, last);
 }
 
-void MdiMainWindowOps::PostToPrjManager(unsigned msg, std::intptr_t) {
-  if (FindPrjManager() != 0) main_.PostToPrjManager(msg);
+void MdiMainWindowOps::PostToPrjManager(unsigned msg, std::intptr_t wParam) {
+  if (FindPrjManager() != 0) main_.PostToPrjManager(msg, wParam);
 }
 
 TViewerContent MdiMainWindowOps::ActiveContent() const {

@@ -299,7 +299,6 @@ TEST_F(MainWinFrame, EveryProjectMenuLineRunsOrSaysItIsNotBuilt) {
       {"mnpAddOLE", "Object pages are not built yet"},
       {"mnpImport", "Adding items from another project is not built yet"},
       {"acCatalogue", "The project file catalogue is not built yet"},
-      {"acPrjInfo", "The project details dialog is not built yet"},
   };
   for (const auto& l : lines) {
     SCOPED_TRACE(l.action);
@@ -309,6 +308,12 @@ TEST_F(MainWinFrame, EveryProjectMenuLineRunsOrSaysItIsNotBuilt) {
     EXPECT_EQ(ItemList->Count(), 0);
     EXPECT_FALSE(win.PrjNotSaved());
   }
+  // Project Details opens the details dialog (cancelled in a scripted run): no notice.
+  messages.Clear();
+  win.Action("acPrjInfo")->trigger();
+  EXPECT_FALSE(messages.Contains("The project details dialog is not built yet"));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_FALSE(win.PrjNotSaved());
   // The text page lines add a page: the project text opens its editor, a user text page
   // its sheet window.
   messages.Clear();
