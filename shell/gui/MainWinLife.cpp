@@ -147,7 +147,7 @@ void TMainWin::FormShow() {
     panels_[1]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral(" D+L")) + 20);
     panels_[2]->setMinimumWidth(30);
     panels_[3]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("31 May 2014")) + 25);
-    panels_[4]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("  ") + Q(TimeAmPm())) + 10);
+    panels_[4]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("  12:59:59 p.m.  ")) + 16);
     ShowUnsavedPanel();
     ShowLoadEntry(ProjectInfo.LoadEntry);
     TimerTick();

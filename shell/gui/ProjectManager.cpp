@@ -36,8 +36,8 @@ const QColor kCream(255, 251, 240);
 QColor WindowColour() { return QApplication::palette().color(QPalette::Base); }
 
 QString ButtonCaption(bool collapsed) {
-  return collapsed ? QStringLiteral("<font face=\"Tahoma\" size=\"8\" color=\"red\">Show buttons</font>")
-                   : QStringLiteral("<font face=\"Tahoma\" size=\"8\" color=\"navy\">Hide buttons</font>");
+  return collapsed ? QStringLiteral("<span style=\"font-size:8pt; color:red\">Show buttons</span>")
+                   : QStringLiteral("<span style=\"font-size:8pt; color:navy\">Hide buttons</span>");
 }
 
 QString TipOf(const std::string& hint) {
