@@ -1,5 +1,5 @@
 #pragma once
-// A text page: a project item of free text in sheet markup (notes, a specification, a cover
+// A text page: a project item of free text in sheet markup (notes, a written description, a cover
 // sheet between the calculation items). A user text page (UTP) reads its lines from a text
 // file of the user's and the project keeps only the file name; a project text page (PTP)
 // keeps its lines in the project file. A page may be linked to an earlier beam, whose
