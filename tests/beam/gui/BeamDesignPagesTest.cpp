@@ -36,22 +36,14 @@
 #include "timber/TimberBeam.h"
 #include "timber/TimberList.h"
 #include "timber/TimberRegistration.h"
+#include "PictureFolder.h"
 
 using namespace beamedit;
 
 namespace {
 
-QString OutputFolder() {
-  QDir dir(QCoreApplication::applicationDirPath());
-  dir.cdUp();
-  dir.mkpath("beam-dialogs");
-  return dir.filePath("beam-dialogs");
-}
-
-void Settle() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+QString OutputFolder() { return txtest::PictureFolder("beam-dialogs"); }
+using txtest::Settle;
 
 bool HasLine(const TLines& lines, const std::string& fragment) {
   for (const std::string& l : lines)

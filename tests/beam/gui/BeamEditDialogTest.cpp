@@ -25,22 +25,14 @@
 #include "core/gui/ModalHelper.h"
 #include "core/UserMessages.h"
 #include "fakes/RecordingUserMessages.h"
+#include "PictureFolder.h"
 
 using namespace beamedit;
 
 namespace {
 
-QString OutputFolder() {
-  QDir dir(QCoreApplication::applicationDirPath());
-  dir.cdUp();
-  dir.mkpath("beam-dialogs");
-  return dir.filePath("beam-dialogs");
-}
-
-void Settle() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+QString OutputFolder() { return txtest::PictureFolder("beam-dialogs"); }
+using txtest::Settle;
 
 void Key(QWidget* w, int key, const QString& text = {}) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);

@@ -32,23 +32,15 @@
 #include "sheets/notes/StdNotes.h"
 #include "shell/gui/settings_glue/SettingsGlue.h"
 #include "shell/settings/SettingsVars.h"
+#include "PictureFolder.h"
 
 using namespace beamedit;
 using Lines = std::vector<std::string>;
 
 namespace {
 
-QString OutputFolder() {
-  QDir dir(QCoreApplication::applicationDirPath());
-  dir.cdUp();
-  dir.mkpath("beam-dialogs");
-  return dir.filePath("beam-dialogs");
-}
-
-void Settle() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+QString OutputFolder() { return txtest::PictureFolder("beam-dialogs"); }
+using txtest::Settle;
 
 bool HasLine(const Lines& lines, const std::string& fragment) {
   for (const std::string& l : lines)
