@@ -23,6 +23,12 @@ void ClearTexts(TColDataRec& rec) {
   rec.OffsetXP.clear();
 }
 
+// An axial row left earlier holds the offset "N/A"; made eccentric, it holds no offset
+// until one is typed (the empty cell shows as missing).
+void DropAxialOffset(TColDataRec& rec) {
+  if (IsEccentricKey(rec.ActsAt) && rec.OffsetXP == "N/A") rec.OffsetXP.clear();
+}
+
 bool NoTexts(const TColDataRec& rec) {
   return rec.LdName.empty() && rec.DeadXP.empty() && rec.LiveXP.empty() && rec.OffsetXP.empty();
 }
@@ -74,6 +80,7 @@ bool TColumnLoadGrid::TypeKey(int r, char key, int& NextCol) {
     return true;
   }
   if (key == 'A') rec.OffsetXP.clear();
+  DropAxialOffset(rec);
   lastLoad_ = std::max(lastLoad_, r);
   NextCol = cgName;
   return true;
@@ -85,6 +92,7 @@ void TColumnLoadGrid::ConfirmCell(int r, int col, const std::string& text, bool 
     case cgPos: {
       const char c = text.empty() ? '\0' : text[0];
       rec.ActsAt = (c == 'a' || c == 'A') ? 'A' : IsEccentricKey(c) ? c : '-';
+      DropAxialOffset(rec);
       break;
     }
     case cgName:

@@ -66,12 +66,31 @@ bool ReadLength(const std::string& text, const char* name, float& value, std::st
   return true;
 }
 
+// The offset of an eccentric load: mm from the face of the member, 0 to 999, kept in the
+// file's form (a "." for the decimal point). An empty offset is the face itself. A text
+// that is no such distance would be read as 0 by the check, a moment smaller than the one
+// the engineer meant, so the page is refused instead.
+bool CheckOffsets(const TColumnLoadGrid& Loads, std::string& Problem) {
+  for (int r = 1; r <= Loads.RowCount(); ++r) {
+    const TColDataRec& rec = Loads.Row(r);
+    if (!IsEccentricKey(rec.ActsAt) || TrimBlanks(rec.OffsetXP).empty()) continue;
+    std::string t = ReplaceChar('.', DecimalSeparator(), TrimBlanks(rec.OffsetXP));
+    if (!CheckNumberText(t, 0, 0, 999)) {
+      Problem = "Load " + std::to_string(r) + ": offset \"" + rec.OffsetXP +
+                "\" is not a distance of 0 to 999 mm from the face of the member";
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ScatterColumnPage(const TColumnPage& Page, TStanchData& Data, std::string& Problem) {
   float below = 0, above = 0;
   if (!ReadLength(Page.LengthBelow, "Length", below, Problem)) return false;
   if (Page.ExtendsAbove && !ReadLength(Page.LengthAbove, "Length above", above, Problem)) return false;
+  if (!CheckOffsets(Page.Loads, Problem)) return false;
   Data.Location = Page.Location;
   Data.Notes = Page.Notes;
   Data.ShowDetails = Page.ShowDetails;

@@ -30,8 +30,8 @@ struct TColumnPage {
 // Reads the dialog's page from the data. A base factor outside 1.4 .. 1.6 is set to 1.6 in
 // the data first.
 TColumnPage GatherColumnPage(TStanchData& Data, bool DeadLive);
-// Writes the page into the data; false, with Problem naming the field, when a number cannot
-// be read (the data is then unchanged).
+// Writes the page into the data; false, with Problem naming the field, when a length or the
+// offset of an eccentric load cannot be read (the data is then unchanged).
 bool ScatterColumnPage(const TColumnPage& Page, TStanchData& Data, std::string& Problem);
 
 // The base factor of a load that is PercentLive % live (1.4 dead, 1.6 live).

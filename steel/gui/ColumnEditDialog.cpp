@@ -128,6 +128,7 @@ TStanchEditDlg::TStanchEditDlg(QWidget* owner) : QDialog(owner) {
     rbMinDepth->setToolTip(advance[option]);
   }
   Connect();
+  InstallMessages();
   SetChanged(false);
   EnablePositionButtons(false);
   resize(640, std::max(RememberedPlace.height(), 560));
@@ -216,11 +217,15 @@ void TStanchEditDlg::SetChanged(bool changed) {
 
 // ---- Item ----
 
-void TStanchEditDlg::SetItemId(int Value) {
-  if (Value == FItemId) return;
+bool TStanchEditDlg::SetItemId(int Value) {
+  if (Value == FItemId) return true;
   if (FChanged && FItemId > 0) {
-    if (ConfirmDlg("Item " + std::to_string(FItemId) + " has changed: commit changes?") == mrYes && Scatter())
+    if (ConfirmDlg("Item " + std::to_string(FItemId) + " has changed: commit changes?") == mrYes) {
+      // Changes that cannot be written keep the dialog on their item: Scatter has said
+      // what is wrong, and switching now would throw the user's edits away.
+      if (!Scatter()) return false;
       SendToMain(wmItemApplied, FItemId, 0);
+    }
     SetChanged(false);
   }
   try {
@@ -239,6 +244,7 @@ void TStanchEditDlg::SetItemId(int Value) {
     WarningBox("Edit error", "Error setting column Id to " + std::to_string(Value), "Error: " + std::string(e.what()));
   }
   UpdateCaption();
+  return true;
 }
 
 void TStanchEditDlg::Gather() {
@@ -250,13 +256,7 @@ void TStanchEditDlg::Gather() {
     loading_ = true;
     page_ = GatherColumnPage(*Data, DeadLive);
     ShowGatheredPage();
-    std::string name;
-    SendMainQuery(wmAskSectionName, FItemId, name);
-    if (!name.empty()) {
-      lCopyOfSectionName->setText(Q("SECTION SIZE: " + name));
-      btStlCheck->setText(Q(name).replace(" x ", "x"));
-    }
-    ShowSumStress();
+    ShowSectionFacts();
     loading_ = false;
     SetChanged(false);
     RefreshGrid();
@@ -293,9 +293,34 @@ void TStanchEditDlg::ShowGatheredPage() {
   enBaseD->setText(QString::number(page_.BaseD));
   enBaseT->setText(QString::number(page_.BaseT));
   enBaseFcu->setText(QString::number(page_.Fcu));
-  lMinBaseB->setText(QString("(%1)").arg(Data->MinBaseB));
-  lMinBaseD->setText(QString("(%1)").arg(Data->MinBaseD));
-  lMinBaseT->setText(Q("(" + FloatToStrF(Data->MinBaseT, ffFixed, 15, 1) + ")"));
+}
+
+// What the check of the column decides and the user does not type: the section's name, the
+// sum of stress ratios and the minimum base plate.
+void TStanchEditDlg::ShowSectionFacts() {
+  std::string name;
+  SendMainQuery(wmAskSectionName, FItemId, name);
+  if (!name.empty()) {
+    lCopyOfSectionName->setText(Q("SECTION SIZE: " + name));
+    btStlCheck->setText(Q(name).replace(" x ", "x"));
+  }
+  ShowSumStress();
+  if (Data != nullptr) {
+    lMinBaseB->setText(QString("(%1)").arg(Data->MinBaseB));
+    lMinBaseD->setText(QString("(%1)").arg(Data->MinBaseD));
+    lMinBaseT->setText(Q("(" + FloatToStrF(Data->MinBaseT, ffFixed, 15, 1) + ")"));
+  }
+}
+
+void TStanchEditDlg::SteelCheckDone() {
+  if (Data == nullptr) return;
+  if (!FChanged) {
+    Gather();
+    return;
+  }
+  // Reading the column again would throw away what the user has typed and not applied.
+  ShowSectionFacts();
+  SetSketchShapes();
 }
 
 void TStanchEditDlg::ShowSumStress() {
@@ -343,7 +368,7 @@ bool TStanchEditDlg::Scatter() {
     ReadFields();
     std::string problem;
     if (!ScatterColumnPage(page_, *Data, problem)) {
-      WarningBox("Not applied", problem, "The column keeps the data it had.");
+      WarningBox("Not applied", problem, "The column keeps the data it had; your changes stay in the dialog.");
       return false;
     }
     SetChanged(false);
@@ -429,7 +454,7 @@ void TStanchEditDlg::ShowPage() {
   const int p = pages_->currentIndex();
   if (p == 0) SetSketchShapes();
   QWidget* focus = p == 0 ? static_cast<QWidget*>(edLocation) : p == 1 ? static_cast<QWidget*>(gbSections) : cbAddBase;
-  QTimer::singleShot(0, focus, [focus] { focus->setFocus(); });
+  PostFocus(focus);
   UpdateCaption();
 }
 
@@ -489,6 +514,47 @@ bool TStanchEditDlg::eventFilter(QObject* watched, QEvent* event) {
       !Grid1->isAncestorOf(QApplication::focusWidget()))
     EnablePositionButtons(false);
   return QDialog::eventFilter(watched, event);
+}
+
+// ---- Messages to the dialog ----
+
+void TStanchEditDlg::InstallMessages() {
+  messages_.SetHandler(wmItemIdChanged, [this](txp::TMsgParam w, txp::TMsgParam) -> txp::TMsgResult {
+    if (w < 0) return 0;
+    SetItemId(static_cast<int>(w));
+    return 0;
+  });
+  messages_.SetHandler(wmSteelCheckDone, [this](txp::TMsgParam, txp::TMsgParam) -> txp::TMsgResult {
+    SteelCheckDone();
+    return 0;
+  });
+  messages_.SetHandler(wmEditGridCell, [this](txp::TMsgParam w, txp::TMsgParam l) -> txp::TMsgResult {
+    EditGridCell(static_cast<int>(w), static_cast<int>(l));
+    return 0;
+  });
+  messages_.SetHandler(wmFocusEditControl, [this](txp::TMsgParam, txp::TMsgParam l) -> txp::TMsgResult {
+    FocusControl(l);
+    return 0;
+  });
+}
+
+void TStanchEditDlg::PostFocus(QWidget* control) {
+  messages_.Post(wmFocusEditControl, 0, static_cast<txp::TMsgParam>(reinterpret_cast<std::intptr_t>(control)));
+}
+
+// The control travels as a number: it is looked for among the dialog's own controls before
+// it is used, so a stale or foreign value is reported instead of followed.
+void TStanchEditDlg::FocusControl(txp::TMsgParam control) {
+  try {
+    QWidget* found = nullptr;
+    for (QWidget* w : findChildren<QWidget*>())
+      if (reinterpret_cast<std::intptr_t>(w) == static_cast<std::intptr_t>(control)) found = w;
+    if (found == nullptr) throw std::invalid_argument("the control is not one of the dialog's");
+    found->setFocus();
+    activateWindow();
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Column edit FocusControl error: " + std::string(e.what()));
+  }
 }
 
 // ---- Opening ----

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/channel/MessageDispatcher.h"
 #include "steel/column/ColumnPage.h"
 
 class QCheckBox;
@@ -38,8 +39,9 @@ class TStanchEditDlg : public QDialog {
   static TStanchEditDlg* Open();
 
   int ItemId() const { return FItemId; }
-  // Switches to another item, asking first about unapplied changes of the one shown.
-  void SetItemId(int Value);
+  // Switches to another item, asking first about unapplied changes of the one shown; false
+  // when those changes were to be committed but cannot be written (the dialog stays).
+  bool SetItemId(int Value);
   bool Changed() const { return FChanged; }
   const TColumnLoadGrid& Table() const { return page_.Loads; }
 
@@ -60,6 +62,14 @@ class TStanchEditDlg : public QDialog {
   void TypeKey(int row, char key);
   // The caret moved to (row, col), 1-based rows; the caret rules may send it elsewhere.
   void GoToCell(int row, int col);
+
+  // The dialog's own messages: wmItemIdChanged (wParam: the item, never negative),
+  // wmSteelCheckDone (the column read again), wmEditGridCell (wParam: row from 1, lParam:
+  // column) and wmFocusEditControl (lParam: one of the dialog's controls).
+  txp::MessageDispatcher& Messages() { return messages_; }
+  // The cell becomes current, the table takes the focus and the cell's editor opens (when
+  // the table is shown).
+  void EditGridCell(int row, int col);
 
   // Controls, for the tests.
   QTabWidget* Pages() const { return pages_; }
@@ -85,6 +95,12 @@ class TStanchEditDlg : public QDialog {
   QPushButton* CloseButton() const { return btClose; }
   QToolButton* BFButton() const { return sbBF; }
   QToolButton* KeyButton(char key) const;
+  QWidget* HintPanel() const { return pnHint; }
+  QWidget* PositionPanel() const { return pnButtons; }
+  QToolButton* CopyButton() const { return sbCopyLoad; }
+  QToolButton* CutButton() const { return sbCutLoad; }
+  QPlainTextEdit* NotesMemo() const { return Memo1; }
+  QGroupBox* FamiliesGroup() const { return gbSections; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -97,6 +113,14 @@ class TStanchEditDlg : public QDialog {
   void BuildBasePage(QWidget* page);
   void BuildGrid(QWidget* page);
   void Connect();
+  void InstallMessages();
+  // Focus to one of the dialog's controls through wmFocusEditControl, posted.
+  void PostFocus(QWidget* control);
+  void FocusControl(txp::TMsgParam control);
+  // The column worked out again elsewhere (the steel check): read it again, or with edits
+  // not yet applied only what the check decides (section, result, minimum plate).
+  void SteelCheckDone();
+  void ShowSectionFacts();
   void SetChanged(bool changed = true);
   void ShowPage();
   void UpdateCaption();
@@ -139,6 +163,7 @@ class TStanchEditDlg : public QDialog {
   QLabel* lLoadHint = nullptr;
   QToolButton* sbCopyLoad = nullptr;
   QToolButton* sbCutLoad = nullptr;
+  QWidget* pnHint = nullptr;
   QWidget* pnButtons = nullptr;
   QToolButton* keyButtons[5] = {};
   QToolButton* sbBF = nullptr;
@@ -184,6 +209,7 @@ class TStanchEditDlg : public QDialog {
   QPushButton* btApply = nullptr;
   QPushButton* btUndo = nullptr;
   QPushButton* btClose = nullptr;
+  txp::MessageDispatcher messages_;
 };
 
 // Opens the dialog on column ItemId (the other editors closed first; an open column editor

@@ -10,12 +10,14 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <stdexcept>
 
 #include "beam/gui/BroughtForwardChoice.h"
 #include "core/gui/EditingGrid.h"
 #include "core/UserMessages.h"
 #include "core/gui/GridHelpers.h"
 #include "core/model/DesignData.h"
+#include "platform/channel/MessageIds.h"
 #include "steel/gui/ColumnEditDialog.h"
 #include "steel/gui/SectionSketch.h"
 
@@ -237,10 +239,12 @@ void TStanchEditDlg::DeleteSelected() {
 }
 
 void TStanchEditDlg::ConfirmCell(int row, int col, const std::string& text, bool picked) {
+  // An editor closed on the text it opened with changes nothing.
+  if (!picked && row >= 1 && row <= page_.Loads.RowCount() && text == page_.Loads.CellText(row, col)) return;
   page_.Loads.ConfirmCell(row, col, text, picked);
   SetChanged(true);
   RefreshRow(row);
-  if (col == cgName) QTimer::singleShot(0, this, [this, row] { GoToCell(row, cgDead); });
+  if (col == cgName) messages_.Post(wmEditGridCell, row, cgDead);
 }
 
 void TStanchEditDlg::TypeKey(int row, char key) {
@@ -248,5 +252,18 @@ void TStanchEditDlg::TypeKey(int row, char key) {
   int next = 0;
   if (!page_.Loads.TypeKey(row, key, next)) return;
   RefreshRow(row);
-  if (next > 0) QTimer::singleShot(0, this, [this, row, next] { GoToCell(row, next); });
+  if (next > 0) messages_.Post(wmEditGridCell, row, next);
+}
+
+void TStanchEditDlg::EditGridCell(int row, int col) {
+  try {
+    if (!Grid1->isVisible()) return;
+    if (row < 1 || row > page_.Loads.RowCount() || col < cgPos || col > cgOffset)
+      throw std::out_of_range("no such cell");
+    GoToCell(row, col);
+    if (Grid1->currentRow() == row - 1 && Grid1->currentColumn() == col) Grid1->editItem(Grid1->item(row - 1, col));
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Column edit error trying to set active cell to " + std::to_string(row) + "/" +
+                            std::to_string(col) + " " + e.what());
+  }
 }

@@ -190,4 +190,55 @@ TEST_F(ColumnPageTest, GatherAndScatterKeepTheColumn) {
   EXPECT_EQ(c->Data->LoadList.size(), 2u);
 }
 
+// The offset of an eccentric load is written only when it reads as a distance of 0 to 999 mm
+// (empty: the face itself); anything else refuses the whole page and leaves the column as it
+// was, since the check would read it as 0 mm and work out a smaller moment.
+TEST_F(ColumnPageTest, TheOffsetOfAnEccentricLoadMustBeADistance) {
+  struct Case {
+    char key;
+    const char* offset;
+    bool written;
+  } cases[] = {{'1', "100", true},  {'3', "", true},     {'2', "12.5", true},  {'4', " 999 ", true},
+               {'1', "1OO", false}, {'2', "N/A", false}, {'3', "-5", false},   {'4', "1000", false},
+               {'1', "100mm", false}, {'A', "N/A", true}, {'A', "anything", true}};
+  for (const Case& c : cases) {
+    auto col = Column("203x203x46 UC", 3.0f);
+    AddLoad(*col, 'A', "10", "5");
+    TColumnPage p = GatherColumnPage(*col->Data, true);
+    p.Loads.ConfirmCell(2, cgPos, std::string(1, c.key));
+    p.Loads.ConfirmCell(2, cgDead, "20");
+    p.Loads.ConfirmCell(2, cgOffset, c.offset);
+    p.LengthBelow = "3.25";
+    std::string problem;
+    EXPECT_EQ(ScatterColumnPage(p, *col->Data, problem), c.written) << c.key << " [" << c.offset << "]";
+    if (c.written) {
+      EXPECT_EQ(col->Data->LoadList.size(), 2u);
+      EXPECT_FLOAT_EQ(col->Data->LengthBelow, 3.25f);
+    } else {
+      EXPECT_NE(problem.find(std::string("Load 2: offset \"") + c.offset + "\""), std::string::npos) << problem;
+      EXPECT_EQ(col->Data->LoadList.size(), 1u);
+      EXPECT_FLOAT_EQ(col->Data->LengthBelow, 3.0f);
+    }
+  }
+}
+
+// An axial row left earlier shows the offset "N/A"; made eccentric by a key or a typed key,
+// it holds no offset until one is typed, so the empty cell shows as missing.
+TEST(ColumnLoadGrid, AnAxialRowMadeEccentricLosesItsNotApplicableOffset) {
+  for (bool typed : {false, true}) {
+    TColumnLoadGrid g;
+    g.Gather({{'A', "roof", "10", "5", ""}});
+    g.LeaveRow(1);
+    ASSERT_EQ(g.Row(1).OffsetXP, "N/A");
+    int next = 0;
+    if (typed)
+      g.ConfirmCell(1, cgPos, "2");
+    else
+      g.TypeKey(1, '2', next);
+    EXPECT_EQ(g.Row(1).ActsAt, '2');
+    EXPECT_EQ(g.Row(1).OffsetXP, "");
+    EXPECT_TRUE(g.Missing(1, cgOffset));
+  }
+}
+
 }  // namespace

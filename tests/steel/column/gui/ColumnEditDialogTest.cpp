@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -27,6 +28,7 @@
 #include "fakes/FakeMainWindow.h"
 #include "fakes/RecordingUserMessages.h"
 #include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageDispatcher.h"
 #include "platform/channel/MessageParams.h"
 #include "shell/ItemDataAnswers.h"
 #include "steel/SteelCatalogue.h"
@@ -43,7 +45,11 @@ QString OutputFolder() {
   return dir.filePath("column-dialogs");
 }
 
+// Events, then the messages the dialog posts to itself (the program's main window pumps them
+// from its event loop), then events again.
 void Settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  txp::PumpPostedMessages();
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -173,6 +179,19 @@ class ColumnEditDialogTest : public ::testing::Test {
     editor->setText(text);
     Key(editor, Qt::Key_Return);
     Settle();
+  }
+
+  // Item 3: a second column, 4 m, one load of 50 + 20 kN 100 mm off the flange.
+  TStanchion* AddSecondColumn() {
+    auto c = std::make_unique<TStanchion>(Stanch, 3, 130, woStanch);
+    c->IsNew = false;
+    c->Data->Location = "Grid E2";
+    c->Data->LengthBelow = 4;
+    c->Data->Sect = SectionByName("203x203x46 UC");
+    c->Data->SSort = soCheck;
+    c->Data->Base = false;
+    c->Data->AddLoad()->fData = {'1', "beam", "50", "20", "100"};
+    return static_cast<TStanchion*>(ItemList->Add(std::move(c)));
   }
 
   ColumnMainWindow main_;
@@ -327,6 +346,123 @@ TEST_F(ColumnEditDialogTest, AColumnWithMoreLoadsThanTheTableKeepsThemAll) {
   ASSERT_EQ(column_->Data->LoadList.size(), 28u);
   // 27 loads of 2 + 1 kN and one of 4 + 1 kN: 27 x 3 + 5 = 86 kN.
   EXPECT_NEAR(column_->TotLoad, 86.0, 1e-4);
+}
+
+// Edits that cannot be written (a length that is no number, an offset typed with letters O
+// for noughts) are kept when the user answers Yes to committing them, on switching to
+// another item and on closing: the dialog stays on its item, says what is wrong, and the
+// column keeps what it had.
+TEST_F(ColumnEditDialogTest, ChangesThatCannotBeWrittenKeepTheDialogOnItsItem) {
+  struct Case {
+    const char* what;
+    const char* problem;  // a fragment of the message
+  };
+  const Case cases[] = {{"length", "Length: \"3.5m x\""}, {"offset", "offset \"1OO\""}};
+  TStanchion* other = AddSecondColumn();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    column_->Data->ZapLoads();
+    column_->Data->AddLoad()->fData = {'1', "floor", "40", "10", "100"};
+    column_->Data->LengthBelow = 3;
+    messages_.Clear();
+    TStanchEditDlg* d = OpenOn(2);
+    if (std::string(c.what) == "length")
+      TypeInto(d->LengthEdit(), "3.5m x");
+    else
+      TypeInCell(d, 1, cgOffset, "1OO");
+    ASSERT_TRUE(d->Changed());
+
+    // Switching to item 3, Yes to "commit changes?".
+    messages_.QueueAnswer(mrYes);
+    d->Messages().Send(wmItemIdChanged, 3);
+    Settle();
+    EXPECT_TRUE(messages_.Contains("Item 2 has changed: commit changes?"));
+    EXPECT_TRUE(messages_.Contains(c.problem));
+    EXPECT_EQ(d->ItemId(), 2);
+    EXPECT_EQ(d->windowTitle(), "ITEM 2: COLUMN LOADING");
+    EXPECT_TRUE(d->Changed());
+    EXPECT_EQ(d->LengthEdit()->text(), std::string(c.what) == "length" ? "3.5m x" : "3.00");
+    EXPECT_EQ(d->Table().Row(1).OffsetXP, std::string(c.what) == "offset" ? "1OO" : "100");
+    EXPECT_FLOAT_EQ(column_->Data->LengthBelow, 3.0f);
+    ASSERT_EQ(column_->Data->LoadList.size(), 1u);
+    EXPECT_EQ(column_->Data->LoadList[0]->fData.OffsetXP, "100");
+
+    // Closing, Apply to "Column data has changed": the dialog stays open with the edits.
+    OnModal([](QWidget* w) { qobject_cast<ConfirmChangesDialog*>(w)->applyButton()->click(); });
+    d->close();
+    Settle();
+    ASSERT_EQ(TStanchEditDlg::Open(), d);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(d->Changed());
+    EXPECT_FLOAT_EQ(column_->Data->LengthBelow, 3.0f);
+
+    // No to "commit changes?" discards them and shows item 3.
+    messages_.QueueAnswer(mrNo);
+    d->Messages().Send(wmItemIdChanged, 3);
+    Settle();
+    EXPECT_EQ(d->ItemId(), 3);
+    EXPECT_FALSE(d->Changed());
+    EXPECT_EQ(d->LocationEdit()->text(), "Grid E2");
+    EXPECT_EQ(d->LengthEdit()->text(), "4.00");
+    EXPECT_FLOAT_EQ(column_->Data->LengthBelow, 3.0f);
+    EXPECT_EQ(other->Data->LoadList.size(), 1u);
+    d->close();
+    Settle();
+  }
+}
+
+// The messages the dialog answers: the item it follows, the table cell it opens, the control
+// it focuses, and the column worked out again by the steel check.
+TEST_F(ColumnEditDialogTest, TheDialogsOwnMessages) {
+  AddSecondColumn();
+  column_->Data->AddLoad()->fData = {'A', "roof", "12", "4", "N/A"};
+  TStanchEditDlg* d = OpenOn(2);
+  d->Messages().Send(wmItemIdChanged, -1);  // never negative: ignored
+  EXPECT_EQ(d->ItemId(), 2);
+  d->Messages().Post(wmItemIdChanged, 3);
+  Settle();
+  EXPECT_EQ(d->ItemId(), 3);
+  EXPECT_EQ(d->windowTitle(), "ITEM 3: COLUMN LOADING");
+  EXPECT_EQ(d->LocationEdit()->text(), "Grid E2");
+  d->Messages().Send(wmItemIdChanged, 2);
+  EXPECT_EQ(d->Table().Row(1).LdName, "roof");
+
+  // wmEditGridCell: the cell is current and its editor open.
+  d->Messages().Send(wmEditGridCell, 1, cgLive);
+  Settle();
+  EXPECT_EQ(d->Grid()->currentRow(), 0);
+  EXPECT_EQ(d->Grid()->currentColumn(), cgLive);
+  bool editing = false;
+  for (QLineEdit* e : d->Grid()->viewport()->findChildren<QLineEdit*>()) editing = editing || e->isVisible();
+  EXPECT_TRUE(editing);
+  EXPECT_EQ(d->HintLabel()->text(), "Live load kN");
+  d->Messages().Send(wmEditGridCell, 40, cgDead);
+  EXPECT_TRUE(messages_.Contains("Column edit error trying to set active cell to 40/3"));
+
+  // wmFocusEditControl: a control of the dialog takes the focus; anything else is reported.
+  d->Pages()->setCurrentIndex(2);
+  Settle();
+  EXPECT_TRUE(d->BaseBox()->hasFocus());
+  QLabel stranger;
+  d->Messages().Send(wmFocusEditControl, 0, reinterpret_cast<std::intptr_t>(&stranger));
+  EXPECT_TRUE(messages_.Contains("Column edit FocusControl error: "));
+  d->Pages()->setCurrentIndex(0);
+  Settle();
+  EXPECT_TRUE(d->LocationEdit()->hasFocus());
+
+  // wmSteelCheckDone with nothing changed reads the column again.
+  column_->Data->Location = "Grid F1";
+  d->Messages().Send(wmSteelCheckDone);
+  EXPECT_EQ(d->LocationEdit()->text(), "Grid F1");
+  EXPECT_FALSE(d->Changed());
+  // With edits not yet applied they stay; the section the check chose is shown.
+  TypeInto(d->LocationEdit(), "Grid F2");
+  column_->Data->Sect = SectionByName("254x254x73 UC");
+  ASSERT_NE(column_->Data->Sect, nullptr);
+  d->Messages().Send(wmSteelCheckDone);
+  EXPECT_EQ(d->LocationEdit()->text(), "Grid F2");
+  EXPECT_TRUE(d->Changed());
+  EXPECT_EQ(d->SectionButton()->text(), "254x254x73 UC");
 }
 
 }  // namespace
