@@ -9,11 +9,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -23,6 +26,8 @@
 #include <cmath>
 
 #include "core/UserMessages.h"
+#include "core/colours/TabColours.h"
+#include "core/gui/ColourTabs.h"
 #include "core/ViewHost.h"
 #include "core/gui/ConfirmChangesDialog.h"
 #include "core/gui/DialogHelpers.h"
@@ -36,6 +41,7 @@
 #include "steel/ColumnSectionHolder.h"
 #include "steel/SteelSettings.h"
 #include "steel/StlSection.h"
+#include "steel/column/ColumnEditPlaces.h"
 #include "steel/column/StnLoad.h"
 #include "steel/gui/SectionChooser.h"
 #include "steel/gui/SectionSketch.h"
@@ -43,7 +49,6 @@
 namespace {
 
 QPointer<TStanchEditDlg> OpenDialog;
-QRect RememberedPlace(200, 200, 0, 400);
 
 void ProcessPending() { ViewHost().ProcessPendingMessages(); }
 
@@ -77,6 +82,11 @@ TStanchEditDlg::TStanchEditDlg(QWidget* owner) : QDialog(owner) {
 
   auto* top = new QVBoxLayout(this);
   pages_ = new QTabWidget(this);
+  // The page tabs in the tab colours, or drawn by the visual style when the settings say so.
+  ResetTabColourFlags();
+  UseColourTabs(pages_);
+  if (ColumnEditPlaces().TabsUseTheme) PrepareColourTabs(pages_);
+  pages_->tabBar()->setStyleSheet("QTabBar::tab { width: 90px; height: 25px; }");
   auto* loads = new QWidget(pages_);
   auto* section = new QWidget(pages_);
   auto* base = new QWidget(pages_);
@@ -130,13 +140,36 @@ TStanchEditDlg::TStanchEditDlg(QWidget* owner) : QDialog(owner) {
   Connect();
   InstallMessages();
   SetChanged(false);
-  EnablePositionButtons(false);
-  resize(640, std::max(RememberedPlace.height(), 560));
-  setMinimumHeight(560);
-  move(RememberedPlace.topLeft());
+  TableFocus(false);
+  Place();
   pages_->setCurrentIndex(0);
   UpdateCaption();
   edLocation->setFocus();
+}
+
+// At the kept place and height. The width is fixed; the height is at least what the pages
+// need and at most what the screen leaves below the dialog's top.
+void TStanchEditDlg::Place() {
+  const TColumnEditPlaces& kept = ColumnEditPlaces();
+  layout()->activate();
+  const QSize least = minimumSizeHint();
+  const int width = std::max(640, least.width());
+  setFixedWidth(width);
+  const int minimum = std::max(least.height(), 480);
+  const QRect screenRect = screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+  const int height = ColumnEditHeight(kept.Height, minimum, screenRect.height(), kept.Top);
+  setMinimumHeight(minimum);
+  setMaximumHeight(std::max(minimum, screenRect.height() - kept.Top - 70));
+  resize(width, height);
+  move(kept.Left, kept.Top);
+  CheckPos(this, parentWidget() != nullptr ? parentWidget()->window() : nullptr);
+}
+
+void TStanchEditDlg::KeepPlace() {
+  TColumnEditPlaces& kept = ColumnEditPlaces();
+  kept.Left = x();
+  kept.Top = y();
+  kept.Height = height();
 }
 
 TStanchEditDlg::~TStanchEditDlg() {
@@ -478,12 +511,20 @@ void TStanchEditDlg::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FChanged && Data != nullptr) Gather();
 }
 
+// Shown, the table's columns are fitted to the width the table now has.
+void TStanchEditDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  layout()->activate();
+  FitColumns();
+}
+
 void TStanchEditDlg::closeEvent(QCloseEvent* event) {
-  RememberedPlace = QRect(pos(), QSize(0, height()));
+  KeepPlace();
   if (FChanged && FItemId > 0 && Data != nullptr && !SettleChanges(windowTitle())) {
     event->ignore();
     return;
   }
+  ResetTabColourFlags();
   SendToMain(wmBringMainToFront);
   PostToMain(wmEditorClosed);
   event->accept();
@@ -509,10 +550,23 @@ bool TStanchEditDlg::eventFilter(QObject* watched, QEvent* event) {
     }
     if (text.size() == 1 && text[0].isPrint()) SetChanged(true);
   }
-  if (watched == Grid1 && event->type() == QEvent::FocusIn) EnablePositionButtons(true);
+  if (watched == Grid1 && event->type() == QEvent::FocusIn) TableFocus(true);
   if (watched == Grid1 && event->type() == QEvent::FocusOut && QApplication::focusWidget() != sbBF &&
       !Grid1->isAncestorOf(QApplication::focusWidget()))
-    EnablePositionButtons(false);
+    TableFocus(false);
+  // A row is dragged by its number: pressed in the number column, let go on another row.
+  QWidget* cells = Grid1 != nullptr ? Grid1->viewport() : nullptr;
+  if (cells != nullptr && watched == cells && event->type() == QEvent::MouseButtonPress) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = mouse->position().toPoint();
+    dragFrom_ = mouse->button() == Qt::LeftButton && Grid1->columnAt(at.x()) == cgNumber ? Grid1->rowAt(at.y()) + 1 : 0;
+  }
+  if (cells != nullptr && watched == cells && event->type() == QEvent::MouseButtonRelease && dragFrom_ > 0) {
+    const int from = dragFrom_;
+    dragFrom_ = 0;
+    const int to = Grid1->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y()) + 1;
+    if (to > 0 && to != from) DragRow(from, to);
+  }
   return QDialog::eventFilter(watched, event);
 }
 

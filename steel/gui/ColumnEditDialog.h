@@ -15,6 +15,7 @@
 #include "steel/column/ColumnPage.h"
 
 class QCheckBox;
+class QColor;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -104,6 +105,7 @@ class TStanchEditDlg : public QDialog {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -113,6 +115,8 @@ class TStanchEditDlg : public QDialog {
   void BuildBasePage(QWidget* page);
   void BuildGrid(QWidget* page);
   void Connect();
+  void Place();
+  void KeepPlace();
   void InstallMessages();
   // Focus to one of the dialog's controls through wmFocusEditControl, posted.
   void PostFocus(QWidget* control);
@@ -138,6 +142,12 @@ class TStanchEditDlg : public QDialog {
   void RefreshRow(int row);
   void FitColumns();
   void EnablePositionButtons(bool on);
+  // The table took (true) or lost the focus: the hint panel, the selection colours and the
+  // position buttons follow.
+  void TableFocus(bool focused);
+  static void SetPanelColour(QWidget* panel, const QColor& colour);
+  // A row dragged by its number to another place.
+  void DragRow(int from, int to);
   void SetSketchShapes();
   int CurrentRow() const;
   // Asks about unapplied changes: true when the caller may go on.
@@ -145,6 +155,7 @@ class TStanchEditDlg : public QDialog {
 
   TStanchData* Data = nullptr;
   int FItemId = -1;
+  int dragFrom_ = 0;  // the row whose number is held down, 0 when none
   bool DeadLive = true;
   bool FChanged = false;
   bool loading_ = false;

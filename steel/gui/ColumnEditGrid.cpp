@@ -16,8 +16,12 @@
 #include "core/gui/EditingGrid.h"
 #include "core/UserMessages.h"
 #include "core/gui/GridHelpers.h"
+#include "core/colours/Colours.h"
+#include "core/gui/QtConvert.h"
 #include "core/model/DesignData.h"
+#include "sheets/ViewerGlobals.h"
 #include "platform/channel/MessageIds.h"
+#include "steel/column/ColumnGridWidths.h"
 #include "steel/gui/ColumnEditDialog.h"
 #include "steel/gui/SectionSketch.h"
 
@@ -96,6 +100,7 @@ void TStanchEditDlg::BuildGrid(QWidget* page) {
   Grid1->setItemDelegate(new ColumnCellDelegate(this));
   Grid1->setMinimumHeight(116);
   Grid1->installEventFilter(this);
+  Grid1->viewport()->installEventFilter(this);
   SetGridFont(Grid1);
   Grid1->verticalHeader()->setDefaultSectionSize(Grid1->fontMetrics().height() + 6);
   connect(Grid1, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
@@ -114,6 +119,7 @@ void TStanchEditDlg::BuildGrid(QWidget* page) {
       return;
     }
     lLoadHint->setText(QString::fromStdString(page_.Loads.Hint(row, col)));
+    if (col != pc) FitColumns();
     const bool load = IsColumnLoadKey(page_.Loads.Row(row).ActsAt);
     sbCopyLoad->setEnabled(load);
     sbCutLoad->setEnabled(load);
@@ -161,27 +167,66 @@ void TStanchEditDlg::RefreshGrid() {
   for (int r = 1; r <= page_.Loads.RowCount(); ++r) RefreshRow(r);
 }
 
+// The columns sized to what they hold within the table's width (FitColumnGridWidths); the
+// description column stretches over what is left.
 void TStanchEditDlg::FitColumns() {
   const QFontMetrics fm(Grid1->font());
-  const int w = fm.horizontalAdvance("X") + 4;
-  int need[kColumns] = {0, w, 2 * w, 2 * w, 2 * w, 2 * w};
-  for (int c = cgPos; c <= cgOffset; ++c)
-    need[c] = std::max(need[c], fm.horizontalAdvance(Grid1->horizontalHeaderItem(c)->text()) + 12);
+  constexpr int kCellMargin = 8;  // the cell's padding either side of its text
+  TColumnGridWidths current{}, widest{};
+  for (int c = cgNumber; c <= cgOffset; ++c) {
+    current[c] = Grid1->isColumnHidden(c) ? 0 : Grid1->columnWidth(c);
+    widest[c] = fm.horizontalAdvance(Grid1->horizontalHeaderItem(c)->text()) + kCellMargin;
+  }
   for (int r = 1; r <= page_.Loads.RowCount(); ++r)
     for (int c = cgPos; c <= cgOffset; ++c)
-      need[c] = std::max(need[c], fm.horizontalAdvance(QString::fromStdString(page_.Loads.CellText(r, c))) + 8);
+      widest[c] = std::max(widest[c], fm.horizontalAdvance(QString::fromStdString(page_.Loads.CellText(r, c))) + kCellMargin);
+  const TColumnGridWidths fitted = FitColumnGridWidths(current, widest, fm.horizontalAdvance("X"), DeadLive);
   Grid1->setColumnWidth(cgNumber, fm.horizontalAdvance("99") + 10);
-  Grid1->setColumnWidth(cgPos, need[cgPos] + 4);
-  for (int c : {cgDead, cgLive, cgOffset}) Grid1->setColumnWidth(c, std::max(need[c], 5 * w));
+  for (int c : {cgPos, cgDead, cgLive, cgOffset})
+    if (!Grid1->isColumnHidden(c)) Grid1->setColumnWidth(c, fitted[c]);
 }
 
+// The five position buttons and B/F together. Enabled, their panel takes the table's colour;
+// disabled, that colour lightened by four tenths, with a hint saying how to enable them. The
+// hint panel always takes the button panel's colour.
 void TStanchEditDlg::EnablePositionButtons(bool on) {
   for (QToolButton* b : keyButtons) b->setEnabled(on);
   sbBF->setEnabled(on);
-  sbCopyLoad->setVisible(on);
-  sbCutLoad->setVisible(on);
+  const QColor table = Grid1->palette().color(QPalette::Base);
+  const QColor panel = on ? table : ToQColor(LightenColor(FromQColor(table), 4));
+  SetPanelColour(pnButtons, panel);
+  SetPanelColour(pnHint, panel);
   pnButtons->setToolTip(on ? QString() : QString("Click on grid to activate buttons"));
-  XSec->SetBackground(on ? QColor(255, 255, 224) : palette().color(QPalette::Button));
+  XSec->SetBackground(on ? ToQColor(WindowColours[11]) : palette().color(QPalette::Button));
+}
+
+void TStanchEditDlg::TableFocus(bool focused) {
+  pnHint->setVisible(focused);
+  sbCopyLoad->setVisible(focused);
+  sbCutLoad->setVisible(focused);
+  EnablePositionButtons(focused);
+  // The selected cell: yellow with black text while the table has the focus, else a quiet
+  // blue-grey.
+  QPalette pal = Grid1->palette();
+  const QColor selection = focused ? QColor(Qt::yellow) : QColor(0xB6, 0xCA, 0xEA);
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    pal.setColor(g, QPalette::Highlight, selection);
+    pal.setColor(g, QPalette::HighlightedText, Qt::black);
+  }
+  Grid1->setPalette(pal);
+}
+
+void TStanchEditDlg::DragRow(int from, int to) {
+  if (from == to || from < 1 || to < 1 || from > page_.Loads.RowCount() || to > page_.Loads.RowCount()) return;
+  CommitEditor();
+  page_.Loads.MoveRow(from, to);
+  SetChanged(true);
+  RefreshGrid();
+  FitColumns();
+  const bool was = loading_;
+  loading_ = true;
+  Grid1->setCurrentCell(to - 1, std::max(static_cast<int>(cgPos), Grid1->currentColumn()));
+  loading_ = was;
 }
 
 void TStanchEditDlg::GoToCell(int row, int col) {

@@ -42,6 +42,12 @@ QLineEdit* NumberEdit(QWidget* parent, int maxLength, int width) {
 
 }  // namespace
 
+void TStanchEditDlg::SetPanelColour(QWidget* panel, const QColor& colour) {
+  QPalette pal = panel->palette();
+  pal.setColor(QPalette::Window, colour);
+  panel->setPalette(pal);
+}
+
 void TStanchEditDlg::BuildLoadsPage(QWidget* page) {
   auto* layout = new QVBoxLayout(page);
   auto* head = new QGridLayout;
@@ -72,25 +78,31 @@ void TStanchEditDlg::BuildLoadsPage(QWidget* page) {
   auto* table = new QHBoxLayout;
   auto* gridColumn = new QVBoxLayout;
   gridColumn->addWidget(Grid1, 1);
-  auto* hint = new QHBoxLayout;
-  lLoadHint = new QLabel(page);
-  lLoadHint->setAutoFillBackground(true);
-  lLoadHint->setStyleSheet("background-color: #CCECFF; padding: 2px;");  // light blue
-  sbCopyLoad = new QToolButton(page);
+  // The hint panel under the table: the hint of the current column with the copy and delete
+  // buttons, open only while the table has the focus.
+  pnHint = new QWidget(page);
+  pnHint->setAutoFillBackground(true);
+  pnHint->setFixedHeight(32);
+  auto* hint = new QHBoxLayout(pnHint);
+  hint->setContentsMargins(4, 2, 4, 2);
+  lLoadHint = new QLabel(pnHint);
+  sbCopyLoad = new QToolButton(pnHint);
   sbCopyLoad->setText("Copy");
   sbCopyLoad->setToolTip("Copy selected load");
-  sbCutLoad = new QToolButton(page);
+  sbCutLoad = new QToolButton(pnHint);
   sbCutLoad->setText("Delete");
   sbCutLoad->setToolTip("Delete selected load");
   hint->addWidget(lLoadHint, 1);
   hint->addWidget(sbCopyLoad);
   hint->addWidget(sbCutLoad);
-  gridColumn->addLayout(hint);
+  SetPanelColour(pnHint, QColor(0xCC, 0xEC, 0xFF));  // light blue until the table is first used
+  gridColumn->addWidget(pnHint);
   table->addLayout(gridColumn, 1);
 
   // The position buttons around the section sketch: 1 and 2 on the flanges (above, below),
   // 3 and 4 on the web faces (left, right), A in the middle row beside the sketch.
   pnButtons = new QWidget(page);
+  pnButtons->setAutoFillBackground(true);
   auto* keys = new QGridLayout(pnButtons);
   const char order[5] = {'A', '1', '2', '3', '4'};
   for (int i = 0; i < 5; ++i) {

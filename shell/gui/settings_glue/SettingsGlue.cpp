@@ -1,5 +1,6 @@
 #include "shell/gui/settings_glue/SettingsGlue.h"
 #include "shell/gui/settings_glue/ChartSettingsGlue.h"
+#include "shell/gui/settings_glue/ColumnEditSettingsGlue.h"
 
 #include <QPrinterInfo>
 #include <QStringList>
@@ -128,6 +129,7 @@ void RegisterSettingsGlue() {
   RegisterSettingsClient({"files", CollectFiles, ApplyFiles});
   RegisterSettingsClient({"beam edit", CollectBeamEdit, ApplyBeamEdit});
   RegisterChartSettingsGlue();
+  RegisterColumnEditSettingsGlue();
   // The page and printer settings have no owner yet: their sections stay in the file as they
   // are; the chosen printer's name is kept.
   TPrinterSectionHooks printers = PrinterSectionHooks();
@@ -139,6 +141,7 @@ void UnregisterSettingsGlue() {
   for (const char* name : {"steel", "timber", "sheets", "dialog font", "masonry", "files", "beam edit"})
     UnregisterSettingsClient(name);
   UnregisterChartSettingsGlue();
+  UnregisterSettingsClient("column edit");
   TPrinterSectionHooks printers = PrinterSectionHooks();
   printers.Names = nullptr;
   SetPrinterSectionHooks(printers);

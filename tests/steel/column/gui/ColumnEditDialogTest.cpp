@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,9 +20,12 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "PictureFolder.h"
 #include "beam/gui/BroughtForwardChoice.h"
 #include "beam/item/Beam.h"
+#include "core/gui/ColourTabs.h"
 #include "core/gui/ConfirmChangesDialog.h"
+#include "core/settings/SettingsClients.h"
 #include "core/gui/ModalHelper.h"
 #include "core/items/ItemList.h"
 #include "core/model/DesignData.h"
@@ -31,6 +35,8 @@
 #include "platform/channel/MessageDispatcher.h"
 #include "platform/channel/MessageParams.h"
 #include "shell/ItemDataAnswers.h"
+#include "shell/gui/settings_glue/SettingsGlue.h"
+#include "shell/settings/SettingsVars.h"
 #include "steel/SteelCatalogue.h"
 #include "steel/SteelFileReader.h"
 #include "steel/column/Stanchion.h"
@@ -59,6 +65,13 @@ void Key(QWidget* w, int key, const QString& text = {}) {
   QApplication::sendEvent(w, &press);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
   QApplication::sendEvent(w, &release);
+}
+
+// A left-button press or release at a point of a widget.
+void Mouse(QWidget* w, QEvent::Type type, const QPoint& at) {
+  QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
 }
 
 // Types text into an edit field as keys, after selecting what it holds.
@@ -463,6 +476,102 @@ TEST_F(ColumnEditDialogTest, TheDialogsOwnMessages) {
   EXPECT_EQ(d->LocationEdit()->text(), "Grid F2");
   EXPECT_TRUE(d->Changed());
   EXPECT_EQ(d->SectionButton()->text(), "254x254x73 UC");
+}
+
+// The table's focus opens the hint panel with the copy and delete buttons and enables the
+// position buttons; leaving it for another field closes the panel and disables them again.
+TEST_F(ColumnEditDialogTest, TheHintPanelAndPositionButtonsFollowTheTablesFocus) {
+  column_->Data->AddLoad()->fData = {'A', "roof", "12", "4", "N/A"};
+  TStanchEditDlg* d = OpenOn(2);
+  d->activateWindow();
+  Settle();
+  EXPECT_FALSE(d->HintPanel()->isVisible());
+  EXPECT_FALSE(d->KeyButton('A')->isEnabled());
+  EXPECT_FALSE(d->BFButton()->isEnabled());
+  EXPECT_EQ(d->PositionPanel()->toolTip(), "Click on grid to activate buttons");
+
+  d->Grid()->setFocus();
+  d->Grid()->setCurrentCell(0, cgPos);
+  Settle();
+  EXPECT_TRUE(d->HintPanel()->isVisible());
+  EXPECT_TRUE(d->CopyButton()->isVisible());
+  EXPECT_TRUE(d->CutButton()->isEnabled());
+  EXPECT_TRUE(d->KeyButton('4')->isEnabled());
+  EXPECT_TRUE(d->BFButton()->isEnabled());
+  EXPECT_EQ(d->PositionPanel()->toolTip(), "");
+  EXPECT_EQ(d->HintLabel()->text(), "A: Axial; 1/2: Offset from major axis; 3/4: do. minor; '-': Delete");
+  EXPECT_EQ(d->Grid()->palette().color(QPalette::Active, QPalette::Highlight), QColor(Qt::yellow));
+  ASSERT_TRUE(d->grab().save(txtest::PictureFolder("column-dialogs") + "/column_loads_focused.png"));
+
+  d->LocationEdit()->setFocus();
+  Settle();
+  EXPECT_FALSE(d->HintPanel()->isVisible());
+  EXPECT_FALSE(d->KeyButton('4')->isEnabled());
+  EXPECT_EQ(d->Grid()->palette().color(QPalette::Active, QPalette::Highlight), QColor(0xB6, 0xCA, 0xEA));
+}
+
+// A row dragged by its number moves there; the rows between shift by one and the order is
+// what Apply writes.
+TEST_F(ColumnEditDialogTest, ARowDraggedByItsNumberMovesItsLoad) {
+  for (const char* name : {"first", "second", "third"}) column_->Data->AddLoad()->fData = {'A', name, "1", "1", "N/A"};
+  TStanchEditDlg* d = OpenOn(2);
+  QTableWidget* g = d->Grid();
+  auto centre = [g](int row, int col) { return g->visualRect(g->model()->index(row, col)).center(); };
+  Mouse(g->viewport(), QEvent::MouseButtonPress, centre(0, cgNumber));
+  Mouse(g->viewport(), QEvent::MouseButtonRelease, centre(2, cgNumber));
+  Settle();
+  EXPECT_TRUE(d->Changed());
+  EXPECT_EQ(d->Table().Row(1).LdName, "second");
+  EXPECT_EQ(d->Table().Row(2).LdName, "third");
+  EXPECT_EQ(d->Table().Row(3).LdName, "first");
+  EXPECT_EQ(g->item(2, cgName)->text(), "first");
+  // Pressed on a load's text instead of its number, nothing moves.
+  Mouse(g->viewport(), QEvent::MouseButtonPress, centre(0, cgName));
+  Mouse(g->viewport(), QEvent::MouseButtonRelease, centre(1, cgName));
+  Settle();
+  EXPECT_EQ(d->Table().Row(1).LdName, "second");
+  d->ApplyButton()->click();
+  Settle();
+  ASSERT_EQ(column_->Data->LoadList.size(), 3u);
+  EXPECT_EQ(column_->Data->LoadList[0]->fData.LdName, "second");
+  EXPECT_EQ(column_->Data->LoadList[2]->fData.LdName, "first");
+}
+
+// The place and height go through the settings; the tabs are drawn in the tab colours unless
+// the settings ask for the visual style.
+TEST_F(ColumnEditDialogTest, PlaceHeightAndTabsGoThroughTheSettings) {
+  RegisterSettingsGlue();
+  AppSettings.Places.StanchionEditLeft = 30;
+  AppSettings.Places.StanchionEditTop = 20;
+  AppSettings.Places.StanchionEditHeight = 640;
+  AppSettings.TabsUseTheme = false;
+  ApplySettingsClients();
+  TStanchEditDlg* d = OpenOn(2);
+  EXPECT_EQ(d->height(), std::max(640, d->minimumHeight()));
+  auto* tabs = qobject_cast<ColourTabBar*>(d->Pages()->tabBar());
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_FALSE(tabs->themed());
+  d->resize(d->width(), d->minimumHeight() + 30);
+  d->move(40, 35);
+  const int kept = d->height();
+  d->close();
+  Settle();
+  AppSettings.Places = TWindowPlaces{};
+  CollectSettingsClients();
+  EXPECT_EQ(AppSettings.Places.StanchionEditHeight, kept);
+  EXPECT_EQ(AppSettings.Places.StanchionEditLeft, 40);
+  EXPECT_EQ(AppSettings.Places.StanchionEditTop, 35);
+
+  AppSettings.TabsUseTheme = true;
+  ApplySettingsClients();
+  d = OpenOn(2);
+  tabs = qobject_cast<ColourTabBar*>(d->Pages()->tabBar());
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_TRUE(tabs->themed());
+  d->close();
+  Settle();
+  AppSettings.TabsUseTheme = false;
+  UnregisterSettingsGlue();
 }
 
 }  // namespace
