@@ -47,7 +47,18 @@ class ColumnCellDelegate : public QStyledItemDelegate {
       combo->setCompleter(nullptr);
       combo->lineEdit()->setMaxLength(24);
       combo->setProperty("picked", -1);
-      QObject::connect(combo, &QComboBox::activated, combo, [combo](int i) { combo->setProperty("picked", i); });
+      // A line picked from the list is taken at once: the caret goes on to the dead load.
+      auto* self = const_cast<ColumnCellDelegate*>(this);
+      QObject::connect(combo, &QComboBox::activated, combo, [self, combo](int i) {
+        combo->setProperty("picked", i);
+        QMetaObject::invokeMethod(
+            combo,
+            [self, combo] {
+              emit self->commitData(combo);
+              emit self->closeEditor(combo, QAbstractItemDelegate::NoHint);
+            },
+            Qt::QueuedConnection);
+      });
       for (int i = 0; i < StdLoadDescCount; ++i)
         if (const std::string name = LoadDescName(i); !name.empty()) combo->addItem(QString::fromStdString(name));
       if (combo->count() == 0) combo->addItem("o.w.");

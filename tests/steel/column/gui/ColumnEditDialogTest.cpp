@@ -2,11 +2,15 @@
 // in with two eccentric loads (one brought forward from a beam) and applied, its sheet
 // checked against the figures worked by hand; edits not yet applied kept when the user goes
 // to another window and back; the 26th load refused; a column with more loads than the
-// table shows keeping all of them. Pictures of the three pages go to the build folder.
+// table shows keeping all of them; changes that cannot be written kept on their item; the
+// dialog's own messages; the hint panel following the table's focus; rows dragged by their
+// numbers; place, height and tabs through the settings. Pictures of the three pages (and of
+// the loads page with the table in use) go to the build folder.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -572,6 +576,32 @@ TEST_F(ColumnEditDialogTest, PlaceHeightAndTabsGoThroughTheSettings) {
   Settle();
   AppSettings.TabsUseTheme = false;
   UnregisterSettingsGlue();
+}
+
+// A description picked from the drop-down list of an empty row makes it an axial load and
+// takes the caret on to its dead load.
+TEST_F(ColumnEditDialogTest, ADescriptionPickedFromTheListStartsAnAxialLoad) {
+  TStanchEditDlg* d = OpenOn(2);
+  QTableWidget* g = d->Grid();
+  g->setFocus();
+  g->setCurrentCell(0, cgName);
+  Settle();
+  g->editItem(g->item(0, cgName));
+  Settle();
+  QComboBox* combo = nullptr;
+  for (QComboBox* c : g->viewport()->findChildren<QComboBox*>())
+    if (c->isVisible()) combo = c;
+  ASSERT_NE(combo, nullptr);
+  ASSERT_GT(combo->count(), 0);
+  const std::string picked = combo->itemText(0).toStdString();
+  combo->setCurrentIndex(0);
+  emit combo->activated(0);
+  Settle();
+  EXPECT_EQ(d->Table().Row(1).LdName, picked);
+  EXPECT_EQ(d->Table().Row(1).ActsAt, 'A');
+  EXPECT_EQ(g->currentRow(), 0);
+  EXPECT_EQ(g->currentColumn(), cgDead);
+  EXPECT_TRUE(d->Changed());
 }
 
 }  // namespace
