@@ -5,6 +5,7 @@
 #include "core/items/ItemList.h"
 #include "core/model/DesignData.h"
 #include "core/project/ProjectContext.h"
+#include "core/project/ProjectFieldLines.h"
 #include "core/text/TextHelpers.h"
 
 namespace {
@@ -53,7 +54,7 @@ void ReadPrjOptionLine(std::string& s) {
     case 't': {
       const char n = s.size() > 2 ? s[2] : ' ';
       if (n >= '1' && n <= '4')
-        ProjectInfo.Field[static_cast<std::size_t>(n - '1')] = ReplaceAll("\u00ac", ";", TrimLeftBlanks(value));
+        ProjectInfo.Field[static_cast<std::size_t>(n - '1')] = ProjectFieldLineValue(s);
       break;
     }
     case 'p':

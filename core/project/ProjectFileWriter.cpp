@@ -8,6 +8,7 @@
 #include "core/items/ItemList.h"
 #include "core/model/DesignData.h"
 #include "core/project/ProjectContext.h"
+#include "core/project/ProjectFieldLines.h"
 #include "core/project/SafeFileWrite.h"
 #include "core/queue/ProjectVersion.h"
 #include "core/text/TextHelpers.h"
@@ -21,19 +22,6 @@ const std::string kSeparator = "{" + std::string(50, '=') + "}";
 std::string NoLineBreaks(std::string s) {
   for (char& c : s)
     if (c == '\r' || c == '\n') c = ' ';
-  return s;
-}
-
-// A caption stands between "[" and "]" before the "=" and is only a comment to the reader.
-// An "=" in it would move the value; a "{...}" in it would make the reader cut the line as
-// a comment before the "=", and the field's value with it.
-std::string CaptionText(const std::string& caption) {
-  std::string s = FrameFieldText(caption);
-  for (char& c : s) {
-    if (c == '=') c = '-';
-    if (c == '{') c = '(';
-    if (c == '}') c = ')';
-  }
   return s;
 }
 
@@ -99,8 +87,7 @@ void TItemList::AddProjectSaveLines(TLines& ts) {
   ts.push_back("{PROJECT DATA}");
   ts.push_back("");
   for (int i = 1; i <= 4; ++i)
-    ts.push_back("jt" + std::to_string(i) + " [" + CaptionText(PrjFieldCaption(i)) + "]=" +
-                 FrameFieldText(ProjectInfo.Field[static_cast<std::size_t>(i - 1)]));
+    ts.push_back(ProjectFieldLine(i, PrjFieldCaption(i), ProjectInfo.Field[static_cast<std::size_t>(i - 1)]));
   ts.push_back("");
   ts.push_back("jp [print copies]=" + std::to_string(PrintCopiesMask()));
   ts.push_back("js [project options]=" + ProjectOptionLetters());

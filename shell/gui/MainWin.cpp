@@ -94,7 +94,13 @@ TMainWin::TMainWin(TMainWinOptions options)
       dispatcher_(*this),
       pump_([this] { dispatcher_.ProcessQueuedLine(); }),
 
-      fileCommands_(*this, *this, projectFiles_, {[this] { ProjectDetails(); }, nullptr}) {
+      fileCommands_(*this, *this, projectFiles_,
+                    {[this] { ProjectDetails(); },
+                     [this] {
+                       // A scripted run has nobody to read the hint.
+                       if (!options_.AutoClose && !options_.SaveDialogAnswer)
+                         ShowNewPrjHint(this, AppSettings.ShowNewPrjDlg);
+                     }}) {
   theMainWin = this;
   clock_ = [] {
     return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(

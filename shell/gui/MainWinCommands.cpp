@@ -22,11 +22,15 @@
 #include "core/files/Folders.h"
 #include "core/gui/QtConvert.h"
 #include "core/queue/LineQueue.h"
+#include "core/settings/CopyAllocationsOwner.h"
 #include "sheets/ViewerGlobals.h"
 #include "sheets/gui/LibraryDialog.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/MainWindowOps.h"
+#include "shell/gui/CalendarForm.h"
+#include "shell/gui/FieldNamesAndAllocations.h"
 #include "shell/gui/MainWin.h"
+#include "shell/gui/ProjectManager.h"
 #include "shell/gui/SheetCommands.h"
 #include "shell/gui/StartupDialogs.h"
 #include "shell/settings/ConfigReadSave.h"
@@ -64,10 +68,24 @@ void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
   config->setObjectName(QStringLiteral("ConfigMenu"));
   config->addAction(NewAction("mngHeading", QStringLiteral("Page Heading ..."),
                               notBuilt("The page heading editor is not built yet")));
-  config->addAction(NewAction("mngPRJFieldNames", QStringLiteral("Project Field Names ..."),
-                              notBuilt("The project field names dialog is not built yet")));
-  config->addAction(NewAction("mngCopyAllocations", QStringLiteral("Copy Allocations ..."),
-                              notBuilt("The copy allocations dialog is not built yet")));
+  config->addAction(NewAction("mngPRJFieldNames", QStringLiteral("Project Field Names ..."), [this] {
+    MainWindowOps().CloseEditors();
+    if (EditPrjFieldNames(this, AppSettings.PrjFieldCaptions) != mrOk) return;
+    QueueAdd("$g");
+    if (PrjManagerIfAny() != nullptr) PrjManagerIfAny()->UpdatePrjInfoHint();
+  }));
+  config->addAction(NewAction("mngCopyAllocations", QStringLiteral("Copy Allocations ..."), [this] {
+    // The allocations are kept with the page-heading template.
+    if (!CopyAllocationsKept()) {
+      NotBuiltYet("The page heading template is not built yet, so copy allocations cannot be kept");
+      return;
+    }
+    MainWindowOps().CloseEditors();
+    TCopyAllocations allocations = CopyAllocationsOwner().Get();
+    if (EditAllocations(this, allocations) != mrOk) return;
+    CopyAllocationsOwner().Set(allocations);
+    QueueAdd("$g");
+  }));
   config->addAction(NewAction("acLibrary", QStringLiteral("Library"), [this] { EditLibrary(); }));
   config->addSeparator();
   config->addAction(NewAction("acChangeFonts", QStringLiteral("Fonts ..."), notBuilt("The fonts dialog is not built yet")));
@@ -91,7 +109,7 @@ void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
   misc->addAction(NewAction("acExplorer", QStringLiteral("Windows Explorer"), [] { ShellOpen(AppSettings.PrjDir); }));
   misc->addAction(NewAction("acShowSteelData", QStringLiteral("Steel Section Data"), [this] { ShowSteelSectionData(); }));
   misc->addAction(NewAction("acCalculator", QStringLiteral("Calculator"), notBuilt("The calculator is not built yet")));
-  misc->addAction(NewAction("acCalendar", QStringLiteral("Calendar"), notBuilt("The calendar is not built yet")));
+  misc->addAction(NewAction("acCalendar", QStringLiteral("Calendar"), [this] { ShowCalendar(this); }));
   misc->addSeparator();
   misc->addAction(NewAction("acReadme", QStringLiteral("Latest Information"), [this] { OpenReadme(); }));
   misc->addAction(NewAction("acWebSite", QStringLiteral("Torvex 7 Website"), notBuilt("The program has no website yet")));

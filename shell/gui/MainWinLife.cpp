@@ -40,6 +40,7 @@
 #include "shell/gui/ToolbarFitting.h"
 #include "shell/gui/SharedStateSetup.h"
 #include "shell/gui/SplashScreen.h"
+#include "shell/InitialsFilter.h"
 #include "shell/gui/StartupDialogs.h"
 #include "shell/settings/ConfigReadSave.h"
 #include "shell/settings/History.h"
@@ -245,7 +246,7 @@ void TMainWin::FormFirstActivate() {
   bool initialsChanged = false;
   Group("FormFirstActivate error 2: ", [&] {
     pnPrjMgr_->show();
-    if (!options_.AutoClose && (AppSettings.UserInitials.empty() || AppSettings.UserStatus != 0)) {
+    if (!options_.AutoClose && InitialsNeeded(AppSettings.UserInitials, AppSettings.UserStatus)) {
       const std::string before = AppSettings.UserInitials;
       EditInitials(this, AppSettings.UserInitials, AppSettings.UserStatus);
       initialsChanged = AppSettings.UserInitials != before;

@@ -7,7 +7,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <QVBoxLayout>
+#include <QHelpEvent>
 
 #include <exception>
 #include <string>
@@ -60,6 +62,11 @@ TProjectManager::TProjectManager(QWidget* parent) : QWidget(parent) {
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setFont(ToQFont(SheetFonts[7]));
   list_->setMouseTracking(true);
+  // A line wider than the panel is not shortened: the list scrolls sideways, and the pointer
+  // resting on such a line shows it whole.
+  list_->setTextElideMode(Qt::ElideNone);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   list_->installEventFilter(this);
   list_->viewport()->installEventFilter(this);
   layout->addWidget(list_, 1);
@@ -147,6 +154,9 @@ void TProjectManager::SetExpandButtonDown(bool down) {
 
 void TProjectManager::SetShowButtons(bool show) {
   fShowButtons_ = show;
+  // The setting follows at once, so that it is right whenever the settings are saved, also
+  // when the program closes with the manager open.
+  AppSettings.ShowPrjMgrButtons = show;
   ApplyButtonPanel();
 }
 
@@ -342,9 +352,22 @@ void TProjectManager::UpdatePrjInfoHint() {
   btPrjInfo_->setStatusTip(Q(hint.substr(hint.find('|') + 1)));
 }
 
+QString TProjectManager::LineHint(const QPoint& pos) const {
+  const QModelIndex at = list_->indexAt(pos);
+  if (!at.isValid()) return list_->toolTip();
+  const QString text = at.data().toString();
+  const int textRight = list_->visualRect(at).left() + list_->fontMetrics().horizontalAdvance(text) + 4;
+  return textRight > list_->viewport()->width() ? text : list_->toolTip();
+}
+
 bool TProjectManager::eventFilter(QObject* watched, QEvent* event) {
   if (watched == pnCaption_ && event->type() == QEvent::MouseButtonPress) {
     SetShowButtons(!fShowButtons_);
+    return true;
+  }
+  if (watched == list_->viewport() && event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    QToolTip::showText(help->globalPos(), LineHint(help->pos()), list_->viewport());
     return true;
   }
   if (watched == list_->viewport() && event->type() == QEvent::MouseButtonPress) {

@@ -23,6 +23,9 @@ class TProjectManager : public QWidget {
   QColor ListColor() const;
   // The Project Details button's hint from the project fields.
   void UpdatePrjInfoHint();
+  // The hint of the list at pos (in the list's viewport): the whole line under it when the
+  // panel shows only part of it, else the list's own hint.
+  QString LineHint(const QPoint& pos) const;
   // The messages wmPrjMgrChangeFont, wmPrjMgrDblClick, wmPrjMgrSelectItem and
   // wmPrjMgrUpdate; others are ignored.
   void HandleMessage(unsigned msg, std::intptr_t wParam = 0);

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/model/DesignData.h"
+#include "core/project/ProjectFieldLines.h"
+#include "core/queue/LineQueue.h"
+#include "platform/codec/Win1252.h"
 #include "shell/ProjectOptions.h"
 
 namespace {
@@ -32,6 +35,66 @@ TEST_F(ProjectOptionLines, ProjectFieldsTurnTheMarkBackIntoSemicolons) {
   EXPECT_EQ(ProjectInfo.Field[1], "a=b");
   EXPECT_EQ(ProjectInfo.Field[2], "");
   EXPECT_EQ(ProjectInfo.Field[3], "2026/017");
+}
+
+// Every value goes out as a file line and comes back as it was: through the disk codec,
+// the queue (which splits a line at ";" and drops a leading "{" line) and the reader.
+TEST_F(ProjectOptionLines, EveryProjectFieldValueSurvivesWritingAndReading) {
+  struct Case {
+    const char* value;
+    const char* written;  // the line as it stands in the file
+  };
+  const Case cases[] = {
+      {"12; High St", "jt2 [Job]=12\u00ac High St"},
+      {"Job = loft {2}", "jt2 [Job]=Job = loft {2}"},
+      {"}{;=", "jt2 [Job]=}{\u00ac="},
+      {"{A}", "jt2 [Job]={A}"},
+      {"trailing  ", "jt2 [Job]=trailing  "},
+      {"50% done", "jt2 [Job]=50% done"},
+      {"", "jt2 [Job]="},
+      // The escape character itself and blanks at the start go in the protected form.
+      {"a \u00ac b", "jt2% [Job]=a %AC b"},
+      {"  2026/017", "jt2% [Job]=%20%202026/017"},
+      {" 50%; \u00ac{x}= ", "jt2% [Job]=%2050%25%3B %AC{x}= "},
+      {"\u00ac;", "jt2% [Job]=%AC%3B"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    const std::string line = ProjectFieldLine(2, "Job", c.value);
+    EXPECT_EQ(line, c.written);
+    CreateQueue();
+    QueueClear();
+    EXPECT_EQ(QueueLine(txp::DecodeWin1252(txp::EncodeWin1252(line))), 1) << "one line in the file";
+    std::string read = QueuePop();
+    ProjectInfo.Field[1] = "old";
+    ReadPrjOptionLine(read);
+    EXPECT_TRUE(read.empty());
+    EXPECT_EQ(ProjectInfo.Field[1], c.value);
+  }
+  FreeQueue();
+}
+
+// Lines of older files keep their meaning: "¬" is ";", leading blanks are dropped, and a
+// "%" is an ordinary character.
+TEST_F(ProjectOptionLines, OlderProjectFieldLinesReadAsBefore) {
+  const struct {
+    const char* line;
+    const char* value;
+  } cases[] = {
+      {"jt3 [Client]=A\u00ac\u00ac B", "A;; B"},
+      {"jt3 [Client]=   A. Client", "A. Client"},
+      {"jt3 [Client]=50%3B", "50%3B"},
+      {"jt3 [Client]=", ""},
+      {"jt3", ""},
+  };
+  for (const auto& c : cases) {
+    ProjectInfo.Field[2] = "old";
+    EXPECT_TRUE(Read(c.line)) << c.line;
+    EXPECT_EQ(ProjectInfo.Field[2], c.value) << c.line;
+  }
+  // A damaged protected value keeps the characters that do not form an escape.
+  EXPECT_TRUE(Read("jt3% [Client]=%2 %zz %4"));
+  EXPECT_EQ(ProjectInfo.Field[2], "%2 %zz %4");
 }
 
 TEST_F(ProjectOptionLines, ProjectOptionsSetTheFourFlagsAndTheAdvanceOption) {

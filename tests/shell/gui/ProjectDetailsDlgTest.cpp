@@ -88,8 +88,9 @@ TEST(ProjectDetailsDlg, FieldsAndOptionsSurviveASaveAndARead) {
   EXPECT_EQ(ProjectInfo.Field[0], awkward[0]);
   EXPECT_EQ(ProjectInfo.Field[1], awkward[1]);
   EXPECT_EQ(ProjectInfo.Field[2], awkward[2]);
-  // Leading blanks of a value are not kept by the reader.
-  EXPECT_EQ(ProjectInfo.Field[3], "2026/017");
+  // Blanks at the start of a value come back too.
+  EXPECT_EQ(written[3], "jt4% [Job number]=%20%202026/017");
+  EXPECT_EQ(ProjectInfo.Field[3], awkward[3]);
   EXPECT_EQ(ProjectInfo.LoadEntry, leTotal);
   EXPECT_TRUE(ProjectInfo.SummaryNotes);
   EXPECT_TRUE(ProjectInfo.NewBeamAutoOW);
