@@ -14,6 +14,11 @@ constexpr std::array<const char*, ThemeCount + 1> kCaptions = {
     "Iceberg",  "Lavender", "Luna",             "Metro Blue", "Obsidian", "Sapphire",     "Silver",
     "Sky",      "Slate",    "Smokey Quartz",    "Tablet Light", "Tablet Dark", "Windows", "?"};
 
+constexpr std::array<const char*, ThemeCount> kMenuCaptions = {
+    "Amakrits", "Amethyst",   "Aqua Light Slate", "Auric",    "Cobalt",       "Cyan Dusk",    "Golden Graphite",
+    "Iceberg",  "Lavender",   "Luna",             "Metro Blue", "Obsidian",   "Sapphire",     "Silver",
+    "Sky",      "Slate Grey", "Smoky Quartz",     "Tablet Light", "Tablet Dark", "Windows Grey"};
+
 // Window, window text, base, alternate base, text, button, button text, highlight,
 // highlighted text, dark.
 constexpr std::array<TThemeColours, WindowsTheme> kColours = {{
@@ -38,6 +43,10 @@ constexpr std::array<TThemeColours, WindowsTheme> kColours = {{
     {0x2B2B2B, 0xF0F0F0, 0x202020, 0x282828, 0xF0F0F0, 0x3A3A3A, 0xF0F0F0, 0x1F64BA, 0xFFFFFF, true},   // Tablet Dark
 }};
 }  // namespace
+
+std::string ThemeMenuCaption(int i) {
+  return i >= 0 && i < ThemeCount ? kMenuCaptions[static_cast<std::size_t>(i)] : "";
+}
 
 std::string ThemeStyleName(int i) { return i >= 0 && i < ThemeCount ? kStyleNames[static_cast<std::size_t>(i)] : ""; }
 

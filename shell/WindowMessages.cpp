@@ -101,15 +101,9 @@ TViewerCommand ViewerCommandOf(std::intptr_t code) {
   }
 }
 
-void InstallWindowMessages(txp::MessageDispatcher& main) {
+void InstallEditorMessages(txp::MessageDispatcher& main) {
   using txp::TMsgParam;
   using txp::TMsgResult;
-  main.SetHandler(wmAskPrintKindName, [](TMsgParam w, TMsgParam) {
-    IMainWindowOps& ops = MainWindowOps();
-    std::string name;
-    if (PrintKindName(w, ops.ActiveContent(), ops.ActiveChildCaption(), ops.ItemOnDisplay(), name)) PutMainText(name);
-    return TMsgResult{0};
-  });
   const std::pair<TMessageId, TEditorKind> finds[] = {{wmFindBeamEditor, TEditorKind::BeamEditor},
                                                       {wmFindPostEditor, TEditorKind::PostEditor},
                                                       {wmFindColumnEditor, TEditorKind::ColumnEditor},
@@ -127,6 +121,18 @@ void InstallWindowMessages(txp::MessageDispatcher& main) {
       EditorRegistry().Close(kind);
       return TMsgResult{0};
     });
+}
+
+void InstallWindowMessages(txp::MessageDispatcher& main) {
+  using txp::TMsgParam;
+  using txp::TMsgResult;
+  main.SetHandler(wmAskPrintKindName, [](TMsgParam w, TMsgParam) {
+    IMainWindowOps& ops = MainWindowOps();
+    std::string name;
+    if (PrintKindName(w, ops.ActiveContent(), ops.ActiveChildCaption(), ops.ItemOnDisplay(), name)) PutMainText(name);
+    return TMsgResult{0};
+  });
+  InstallEditorMessages(main);
   main.SetHandler(wmSetDisplayFont, [](TMsgParam w, TMsgParam l) {
     const auto* font = txp::FromParam<TFontSpec>(l);
     if (font == nullptr || w < 0 || w > 7) return TMsgResult{0};

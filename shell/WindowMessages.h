@@ -52,3 +52,9 @@ TViewerCommand ViewerCommandOf(std::intptr_t code);
 // wmFindPrjManager and wmSetDisplayFont (lParam a TFontSpec*: 0..5 the sheet fonts, 6 the
 // toolbar font, 7 the project manager's font).
 void InstallWindowMessages(txp::MessageDispatcher& main);
+
+// Installs the editor messages alone: wmFindBeamEditor, wmFindPostEditor,
+// wmFindColumnEditor, wmFindSteelCheck and wmFindTextEditor answer the editor of that kind
+// opened last in EditorRegistry() (0 for none); the matching wmClose... messages close it.
+// The section chooser and the text editor register there, so these are their only answers.
+void InstallEditorMessages(txp::MessageDispatcher& main);

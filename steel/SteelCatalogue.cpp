@@ -154,6 +154,9 @@ void FreeSectionLists() {
   }
   FirstSection.fill(nullptr);
   DefaultSection = nullptr;
+  // No section is left of the file: it may be read again (a main window made after this
+  // one was closed reads its data file afresh).
+  SteelFileRead = false;
 }
 
 void ResetSteelCatalogue() {

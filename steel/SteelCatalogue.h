@@ -55,7 +55,8 @@ void ZapSectionNames();
 
 // Forgets all three list heads and DefaultSection (the sections are not freed).
 void ClearSectionLists();
-// Frees every section and empties all three lists; DefaultSection becomes null.
+// Frees every section and empties all three lists; DefaultSection becomes null. The file
+// then counts as not read, so that ReadSteelFile reads it again.
 void FreeSectionLists();
 // FreeSectionLists, and forgets the families and that a file was read, so that a file can
 // be read again.

@@ -91,6 +91,9 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   void BeamDiagramOptions();
   void ShowSteelSectionData();
   void ShowProgramInformation();
+  // Configuration, "User Setup": the settings saved, the dialog, then every changed file
+  // setting acted on (MainWinUserSetup.cpp).
+  void UserSetup();
   void ChangeUserInitials();
   void OpenHelp(bool search);
   void OpenReadme();
@@ -282,6 +285,11 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   std::int64_t lastSaved_ = 0;
   TSheetCommandState sheetCommands_;
 };
+
+// The user setup dialog, run modally over the main window by Configuration, "User Setup";
+// it changes the settings in place. Without one the command says the dialog is not built.
+using TUserSetupDialog = std::function<void(QWidget* owner)>;
+void SetUserSetupDialog(TUserSetupDialog dialog);
 
 // The main window of this run (nullptr when there is none).
 TMainWin* MainWin();

@@ -9,8 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
-#include <QSysInfo>
+#include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
@@ -18,7 +17,6 @@
 #include "beam/gui/ChartOptionsDialog.h"
 #include "beam/gui/DiagramWindows.h"
 #include "core/UserMessages.h"
-#include "core/dates/DateTexts.h"
 #include "core/files/Folders.h"
 #include "core/gui/QtConvert.h"
 #include "core/queue/LineQueue.h"
@@ -30,6 +28,7 @@
 #include "shell/gui/CalendarForm.h"
 #include "shell/gui/FieldNamesAndAllocations.h"
 #include "shell/gui/MainWin.h"
+#include "shell/gui/ProgramInfoWindow.h"
 #include "shell/gui/ProjectManager.h"
 #include "shell/gui/SheetCommands.h"
 #include "shell/gui/StartupDialogs.h"
@@ -37,7 +36,6 @@
 #include "shell/settings/SettingsVars.h"
 #include "steel/SteelCatalogue.h"
 #include "steel/gui/SteelDataWindow.h"
-#include "timber/TimberList.h"
 
 namespace {
 
@@ -99,7 +97,7 @@ void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
                               notBuilt("The window colours dialog is not built yet")));
   config->addAction(NewAction("mngBMSFops", QStringLiteral("Beam Diagram Options ..."), [this] { BeamDiagramOptions(); }));
   config->addSeparator();
-  config->addAction(NewAction("acUserSetup", QStringLiteral("User Setup"), notBuilt("The user setup dialog is not built yet")));
+  config->addAction(NewAction("acUserSetup", QStringLiteral("User Setup"), [this] { UserSetup(); }));
   config->addSeparator();
   config->addAction(NewAction("mngProgInfo", QStringLiteral("Information"), [this] { ShowProgramInformation(); }));
 
@@ -183,39 +181,10 @@ void TMainWin::BeamDiagramOptions() { RunChartOptionsCommand(this, mdi_); }
 void TMainWin::ShowSteelSectionData() { ShowSteelData(mdi_); }
 
 void TMainWin::ShowProgramInformation() {
-  const QSize screen = QApplication::primaryScreen() != nullptr ? QApplication::primaryScreen()->size() : QSize();
-  const int dpi = QApplication::primaryScreen() != nullptr ? static_cast<int>(QApplication::primaryScreen()->logicalDotsPerInch()) : 96;
-  const std::string timber = AppSettings.TimberData != "DEFAULT" && !AppSettings.TimberData.empty()
-                                 ? AppSettings.TimberData
-                                 : std::string(" Program internal default data");
-  std::vector<std::string> lines = {
-      "<h>Torvex 7 program information",
-      "",
-      "",
-      "Information compiled " + TodayStr() + " " + TimeAmPm(),
-      "",
-      "Computer name: " + QSysInfo::machineHostName().toStdString() + "  OS: " + QSysInfo::prettyProductName().toStdString() +
-          "  Screen resolution: " + std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + " " +
-          std::to_string(dpi) + "dpi",
-      "",
-      "Current user initials " + AppSettings.UserInitials,
-      "",
-      "Files used by this program:",
-      "!-25,26",
-      "<!>Program file:<!>" + QApplication::applicationFilePath().toStdString(),
-      "<!>Help file:<!>" + ProgramFolder() + "/help",
-      "<!>Steel section data file:<!>" + AppSettings.SteelDataFile + ": " + std::to_string(SectionCount()) + " sections",
-      "<!>Timber data file:<!>" + timber + ": " + std::to_string(TimberSpeciesCount()) + " species",
-      "<!>Standard notes file:<!>" + AppSettings.StdNotesFile,
-      "",
-      "<!>Current project folder:<!>" + AppSettings.PrjDir,
-      "",
-      "<!>Current text file folder:<!>" + AppSettings.TextDir,
-      "",
-      "<!>Current PDF file folder:<!>" + AppSettings.PDFDir,
-      "",
-  };
-  ShowReport("Program information", lines);
+  const std::vector<std::string> lines = ProgramInfoLines(GatherProgramInfo());
+  if (options_.AutoClose)
+    for (const auto& line : lines) std::fprintf(stderr, "[report] %s\n", line.c_str());
+  ShowProgramInfoWindow(mdi_, lines);
 }
 
 void TMainWin::ChangeUserInitials() {

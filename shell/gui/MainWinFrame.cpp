@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <exception>
 
+#include "beam/gui/DiagramWindows.h"
 #include "core/UserMessages.h"
 #include "core/fonts/StandardFonts.h"
 #include "core/gui/DialogHelpers.h"
@@ -40,6 +41,8 @@ int TMainWin::ActiveContent() const {
   if (active == nullptr) return 0;
   for (TViewer* v : TViewer::All())
     if (v->Frame() == active) return v->Content();
+  if (const auto* chart = qobject_cast<const TChartForm*>(active->widget()))
+    return chart->Kind() == TDiagramKind::Loading ? vcLoadDiagram : vcBMSFDiagram;
   const QVariant c = active->property(kContentProperty);
   return c.isValid() ? c.toInt() : 0;
 }

@@ -213,6 +213,18 @@ void TMainWin::BuildMenus() {
     if (a->icon().isNull()) a->setIcon(LetterIcon(QString::fromLatin1(b.letter), b.colour));
     toolbar_->addAction(a);
   }
+  // The theme colours: a drop-down of the twenty themes.
+  auto* themeButton = new QToolButton(toolbar_);
+  themeButton->setObjectName(QStringLiteral("ThemeButton"));
+  themeButton->setMenu(themeMenu_);
+  themeButton->setPopupMode(QToolButton::InstantPopup);
+  themeButton->setText(QStringLiteral("RGB"));
+  themeButton->setToolTip(QStringLiteral("Change theme colours"));
+  themeButton->setStatusTip(QStringLiteral("Change theme colours"));
+  themeButton->setIcon(LetterIcon(QStringLiteral("R"), QColor(0x9A, 0x6A, 0x2A)));
+  themeButton->setToolButtonStyle(toolbar_->toolButtonStyle());
+  connect(toolbar_, &QToolBar::toolButtonStyleChanged, themeButton, &QToolButton::setToolButtonStyle);
+  toolbar_->addWidget(themeButton);
   // The captions that have a short and a long form follow the toolbar's width.
   fitting_ = std::make_unique<TToolbarFitting>(toolbar_, statusBar());
   fitting_->SetButton(TFitButton::PrintProject, prtPrj);
@@ -238,7 +250,7 @@ void TMainWin::BuildMenus() {
 
 void TMainWin::BuildThemeMenu(QMenu* menu) {
   for (int i = 0; i < ThemeCount; ++i) {
-    QAction* item = menu->addAction(Q(ThemeStyleName(i)));
+    QAction* item = menu->addAction(Q(ThemeMenuCaption(i)));
     item->setObjectName(QStringLiteral("puTheme%1").arg(i));
     item->setCheckable(true);
     connect(item, &QAction::triggered, this, [this, i] { SetTheme(i); });

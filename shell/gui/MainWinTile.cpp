@@ -14,6 +14,7 @@
 #include "core/model/BaseItem.h"
 #include "platform/channel/WindowTags.h"
 #include "sheets/gui/Viewer.h"
+#include "shell/MainWindowOps.h"
 #include "shell/ShellFlags.h"
 #include "shell/TileLayout.h"
 #include "shell/gui/MainWin.h"
@@ -42,7 +43,11 @@ bool ItemContent(TViewerContent c) {
 }  // namespace
 
 void TMainWin::TileItemWindows() {
-  if (ShuttingDown || StartAbandoned || ItemList == nullptr || ItemList->Count() == 0) return;
+  if (ShuttingDown || StartAbandoned) return;
+  // Tiling ends expand mode: the button comes up and the windows go back to the grid.
+  if (TProjectManager* manager = PrjManagerIfAny()) manager->SetExpandButtonDown(false);
+  MainWindowOps().SetExpandMode(false);
+  if (ItemList == nullptr || ItemList->Count() == 0) return;
   QAction* button = Action("acTileAll");
   // Whatever way Tile All ends, an error included, the dispatcher may run again, the
   // scroll bars are back and the button can be pressed again.

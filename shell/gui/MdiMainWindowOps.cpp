@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <cstdlib>
 
+#include "beam/gui/DiagramWindows.h"
 #include "core/items/ItemList.h"
 #include "platform/channel/MainChannel.h"
 #include "shell/ShellFlags.h"
@@ -158,6 +159,8 @@ TChildKind MdiMainWindowOps::ActiveChildKind() const {
     if (v->Content() == vcOLE) return TChildKind::OlePage;
     return TChildKind::Sheet;
   }
+  if (const auto* chart = qobject_cast<const TChartForm*>(sub->widget()))
+    return chart->Kind() == TDiagramKind::Loading ? TChildKind::LoadDiagram : TChildKind::BMSFDiagram;
   const QString kind = sub->property("txKind").toString();
   if (kind == QStringLiteral("LoadDiagram")) return TChildKind::LoadDiagram;
   if (kind == QStringLiteral("BMSFDiagram")) return TChildKind::BMSFDiagram;

@@ -18,6 +18,7 @@
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/SheetCommands.h"
 #include "shell/EditorRegistry.h"
+#include "shell/gui/EditorRegistration.h"
 #include "steel/gui/ColumnEditDialog.h"
 #include "timber/gui/PostEditDialog.h"
 
@@ -128,25 +129,6 @@ TViewHandle MdiViewHost::ShowSheet(const TSheetShowRequest& request) {
 
 void MdiViewHost::SetDefaultViewerRect(const TRect& rect) { DefaultViewerRect = rect; }
 
-namespace {
-
-// The post editor is registered once, so that the main window finds and closes it
-// (wmFindPostEditor, wmClosePostEditor, closing the project); it withdraws as it goes.
-// An item editor is registered while it is open, so that the find and close messages of
-// its kind reach it.
-void RegisterEditor(TEditorKind kind, QWidget* dlg) {
-  if (dlg == nullptr) return;
-  const auto handle = reinterpret_cast<TViewHandle>(dlg);
-  if (EditorRegistry().Find(kind) == handle) return;
-  QPointer<QWidget> guard(dlg);
-  EditorRegistry().Add(kind, handle, [guard] {
-    if (guard) guard->close();
-  });
-  QObject::connect(dlg, &QObject::destroyed, [handle] { EditorRegistry().Remove(handle); });
-}
-
-}  // namespace
-
 void MdiViewHost::OpenItemEditor(TItemTypes kind, int itemId) {
   const bool beam = kind == LoadsOnly || kind == StlBeam || kind == TimBeam || kind == ABeam;
   if (beam) {
@@ -164,7 +146,10 @@ void MdiViewHost::OpenItemEditor(TItemTypes kind, int itemId) {
   NotBuiltYet("The editor of this item is not built yet", "Item " + std::to_string(itemId) + " keeps its data as it is");
 }
 
-void MdiViewHost::OpenTextEditor(const std::string& fileName, int itemId) { ShowTextEditor(fileName, itemId); }
+void MdiViewHost::OpenTextEditor(const std::string& fileName, int itemId) {
+  ShowTextEditor(fileName, itemId);
+  RegisterEditor(TEditorKind::TextEditor, ::OpenTextEditor());
+}
 
 TViewHandle MdiViewHost::ShowHtmlPage(const TSheetShowRequest& request) {
   if (area_ == nullptr || request.Lines == nullptr) return 0;

@@ -20,9 +20,12 @@
 #include "platform/channel/MessageIds.h"
 #include "sheets/gui/SheetWindows.h"
 #include "sheets/gui/Viewer.h"
+#include "shell/gui/EditorRegistration.h"
 #include "shell/gui/MainWin.h"
 #include "shell/gui/MdiViewHost.h"
 #include "shell/MainWindowMessages.h"
+#include "shell/MainWindowOps.h"
+#include "shell/WindowMessages.h"
 #include "steel/BeamSectionHolder.h"
 #include "steel/ColumnSectionHolder.h"
 #include "steel/gui/SectionChooser.h"
@@ -109,9 +112,24 @@ void RunEdit(QMdiArea* area, TSheetCommandState& state) {
   state.ChangingForm = false;
 }
 
+// In expand mode (the project manager's expand button down) the item windows fill the item
+// area: the sheet window the command made active takes all of it.
+void ExpandInExpandMode(QMdiArea* area) {
+  IMainWindowOps& ops = MainWindowOps();
+  if (!ops.ExpandMode()) return;
+  QMdiSubWindow* sub = area->activeSubWindow();
+  if (ViewerOf(sub) == nullptr) return;
+  const TRect r = ops.ItemAreaRect();
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  sub->showNormal();
+  sub->setGeometry(r.Left, r.Top, r.Width(), r.Height());
+}
+
 void ShowLoads(QMdiArea* area) {
   TBaseItem* item = ItemOnDisplay(area);
-  if (IsBeam(item)) item->Disp(true);
+  if (!IsBeam(item)) return;
+  item->Disp(true);
+  ExpandInExpandMode(area);
 }
 
 void ShowDiagram(QMdiArea* area, bool loading) {
@@ -133,6 +151,7 @@ void ShowDesign(QMdiArea* area, bool steel) {
       calc->StlDisp(doDefault);
     else
       calc->TimDisp(doDefault);
+    ExpandInExpandMode(area);
     return;
   }
   const TItemTypes k = item->What();
@@ -171,7 +190,9 @@ void SteelCheck(QMdiArea* area) {
       holder = std::make_unique<TColumnSectionHolder>(calc->Id());
     else
       holder = std::make_unique<TBeamSectionHolder>(calc->Id());
-    OpenSectionChooser(area->window(), std::move(holder), !column);
+    // The main window's steel check: its find and close messages reach it through the
+    // editor registry, like every other editor's.
+    RegisterEditor(TEditorKind::SteelCheck, OpenSectionChooser(area->window(), std::move(holder), !column));
   } catch (const std::exception& e) {
     WarningBox("Error", "Error encountered when selecting Steel Check dialog", e.what());
   }
@@ -259,7 +280,7 @@ bool RunSheetCommand(int code, QMdiArea* area, TSheetCommandState& state) {
 
 void InstallSheetCommands(txp::MessageDispatcher& channel, QMdiArea* area, TSheetCommandState& state) {
   QPointer<QMdiArea> mdi(area);
-  InstallSectionChooserMessages(channel);
+  InstallEditorMessages(channel);
   SetDiagramRefreshHook([mdi](int winNo) {
     if (mdi) NoteDiagramLoadsChanged(mdi, winNo);
   });

@@ -325,21 +325,15 @@ TSectionChooser* OpenSectionChooser(QWidget* MainWindow, std::unique_ptr<TSectio
   return dlg;
 }
 
-TSectionChooser* FindSectionChooser() { return MainChooser().data(); }
+TSectionChooser* FindSectionChooser() {
+  // A chooser that has closed and waits to be freed is no longer open.
+  TSectionChooser* open = MainChooser().data();
+  return open != nullptr && open->isVisible() ? open : nullptr;
+}
 
 void CloseSectionChooser() {
   if (TSectionChooser* open = MainChooser().data()) {
     MainChooser() = nullptr;
     open->close();
   }
-}
-
-void InstallSectionChooserMessages(txp::MessageDispatcher& Channel) {
-  Channel.SetHandler(wmFindSteelCheck, [](txp::TMsgParam, txp::TMsgParam) {
-    return static_cast<txp::TMsgResult>(reinterpret_cast<std::intptr_t>(FindSectionChooser()));
-  });
-  Channel.SetHandler(wmCloseSteelCheck, [](txp::TMsgParam, txp::TMsgParam) {
-    CloseSectionChooser();
-    return txp::TMsgResult{0};
-  });
 }

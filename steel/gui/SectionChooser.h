@@ -90,10 +90,3 @@ TSectionChooser* OpenSectionChooser(QWidget* MainWindow, std::unique_ptr<TSectio
 TSectionChooser* FindSectionChooser();
 // Closes the main window's chooser when one is open.
 void CloseSectionChooser();
-
-namespace txp {
-class MessageDispatcher;
-}
-// The main window's answers about its chooser: wmFindSteelCheck gives the open chooser (0
-// for none), wmCloseSteelCheck closes it.
-void InstallSectionChooserMessages(txp::MessageDispatcher& Channel);

@@ -11,7 +11,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,10 +27,18 @@
 #include "core/items/ItemFactory.h"
 #include "core/items/ItemList.h"
 #include "core/queue/LineQueue.h"
+#include "core/model/DesignData.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageIds.h"
 #include "fakes/RecordingUserMessages.h"
 #include "sheets/gui/Viewer.h"
+#include "shell/MainWindowOps.h"
 #include "shell/ShellFlags.h"
+#include "shell/Themes.h"
 #include "shell/gui/MainWin.h"
+#include "shell/gui/ProjectDetailsDlg.h"
+#include "shell/gui/ProjectManager.h"
+#include "shell/settings/SettingsVars.h"
 
 using txtest::SpinUntil;
 
@@ -101,11 +112,6 @@ TEST_F(MainWinCommands, EveryLineOfTheWindowConfigurationMiscellaneousAndHelpMen
   win.Action("acAddLoadOnlyBeam")->trigger();
   ASSERT_TRUE(SpinUntil([] { return Idle() && LoadsWindows() == 1; }));
 
-  // The status bar shows the project's load-entry mode.
-  win.ShowLoadEntry(leTotal);
-  EXPECT_EQ(win.StatusPanel(1)->text(), QStringLiteral(" Tot"));
-  win.ShowLoadEntry(leDeadLive);
-  EXPECT_EQ(win.StatusPanel(1)->text(), QStringLiteral(" D+L"));
   EXPECT_TRUE(win.grab().save(RenderFolder() + "/main_window_menus.png"));
 
   ModalCloser closer;
@@ -136,7 +142,119 @@ TEST_F(MainWinCommands, EveryLineOfTheWindowConfigurationMiscellaneousAndHelpMen
                 text.find("README file not found") != std::string::npos)
         << text;
   }
+  // Information left its report window, with the program's name at its head.
+  TViewer* info = nullptr;
+  for (TViewer* v : TViewer::All())
+    if (v->Tag() == 22) info = v;
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->Frame()->windowTitle(), QStringLiteral("Program information"));
+  ASSERT_FALSE(info->TextLines().empty());
+  EXPECT_EQ(info->TextLines().front(), "<h>Torvex 7 program information");
+  EXPECT_EQ(info->TextLines().back(), "");
   EXPECT_TRUE(win.grab().save(RenderFolder() + "/main_window_after_menus.png"));
+  win.close();
+}
+
+// The load-entry panel shows the project's mode and follows a change made in the project
+// details at once: " Tot" for total loads, " D+L" for separate dead and live loads.
+TEST_F(MainWinCommands, StatusBarShowsTheProjectsLoadEntryMode) {
+  PreparedSettings settings;
+  TMainWinOptions options = UserRun();
+  TLoadEntry wanted = leDeadLive;
+  options.PrjDetailsAnswer = [&wanted](TPrjDetailsDlg& dlg) {
+    for (QRadioButton* b : dlg.findChildren<QRadioButton*>())
+      if (b->text().startsWith(wanted == leDeadLive ? QStringLiteral("Separate dead") : QStringLiteral("Total")))
+        b->setChecked(true);
+    return static_cast<int>(QDialog::Accepted);
+  };
+  TMainWin win(options);
+  win.resize(1100, 750);
+  win.show();
+  ASSERT_TRUE(SpinUntil([] { return FirstActivationDone && Idle(); }));
+  win.Action("acAddLoadOnlyBeam")->trigger();
+  ASSERT_TRUE(SpinUntil([] { return Idle() && LoadsWindows() == 1; }));
+  EXPECT_EQ(win.StatusPanel(1)->text(),
+            ProjectInfo.LoadEntry == leDeadLive ? QStringLiteral(" D+L") : QStringLiteral(" Tot"));
+
+  for (TLoadEntry mode : {leDeadLive, leTotal, leDeadLive}) {
+    wanted = mode;
+    messages.QueueAnswers({mrYes, mrYes});  // convert the beam's loads
+    win.Action("acPrjInfo")->trigger();
+    ASSERT_TRUE(SpinUntil(Idle));
+    EXPECT_EQ(ProjectInfo.LoadEntry, mode);
+    EXPECT_EQ(win.StatusPanel(1)->text(), mode == leDeadLive ? QStringLiteral(" D+L") : QStringLiteral(" Tot"));
+    messages.Clear();
+  }
+  EXPECT_TRUE(win.statusBar()->grab().save(RenderFolder() + "/status_bar_dead_live.png"));
+  win.close();
+}
+
+// The theme drop-down on the toolbar offers the twenty themes under their own captions;
+// picking one applies that theme.
+TEST_F(MainWinCommands, ThemeDropDownAppliesTheThemePicked) {
+  PreparedSettings settings;
+  TMainWin win(UserRun());
+  win.resize(1100, 750);
+  win.show();
+  ASSERT_TRUE(SpinUntil([] { return FirstActivationDone && Idle(); }));
+  auto* button = win.findChild<QToolButton*>(QStringLiteral("ThemeButton"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QStringLiteral("RGB"));
+  EXPECT_EQ(button->toolTip(), QStringLiteral("Change theme colours"));
+  ASSERT_NE(button->menu(), nullptr);
+  const QList<QAction*> lines = button->menu()->actions();
+  ASSERT_EQ(lines.size(), ThemeCount);
+  EXPECT_EQ(lines[10]->text(), QStringLiteral("Metro Blue"));
+  EXPECT_EQ(lines[15]->text(), QStringLiteral("Slate Grey"));
+  EXPECT_EQ(lines[16]->text(), QStringLiteral("Smoky Quartz"));
+  EXPECT_EQ(lines[19]->text(), QStringLiteral("Windows Grey"));
+  lines[10]->trigger();
+  ASSERT_TRUE(SpinUntil(Idle));
+  EXPECT_EQ(win.CurrentTheme(), 10);
+  EXPECT_TRUE(lines[10]->isChecked());
+  EXPECT_FALSE(lines[12]->isChecked());
+  EXPECT_EQ(AppSettings.Theme, ThemeCaption(10));
+  EXPECT_TRUE(win.grab().save(RenderFolder() + "/main_window_theme_metro_blue.png"));
+  win.close();
+}
+
+// In expand mode (the project manager's expand button down) Show Loads, run from the
+// beam's BM/SF diagram, brings the beam's loads sheet back filling the item area; Tile All
+// ends expand mode and releases the button.
+TEST_F(MainWinCommands, ShowLoadsInExpandModeFillsTheItemArea) {
+  PreparedSettings settings;
+  TMainWin win(UserRun());
+  win.resize(1100, 750);
+  win.show();
+  ASSERT_TRUE(SpinUntil([] { return FirstActivationDone && Idle(); }));
+  win.Action("acAddLoadOnlyBeam")->trigger();
+  ASSERT_TRUE(SpinUntil([] { return Idle() && LoadsWindows() == 1; }));
+  TViewer* sheet = nullptr;
+  for (TViewer* v : TViewer::All())
+    if (v->Content() == vcLoads) sheet = v;
+  ASSERT_NE(sheet, nullptr);
+  const QSize area = win.MdiArea()->viewport()->size();
+  const QRect small(10, 10, area.width() / 3, area.height() / 3);
+  sheet->Frame()->setGeometry(small);
+  win.Action("acBMSFDiag")->trigger();
+  ASSERT_TRUE(SpinUntil([&win] { return Idle() && win.ActiveContent() == vcBMSFDiagram; }));
+  SendToMain(wmExpandMode, 1);
+  ASSERT_TRUE(MainWindowOps().ExpandMode());
+  EXPECT_EQ(sheet->Frame()->geometry(), small) << "a diagram on top: the sheet stays as it was";
+
+  ASSERT_TRUE(win.Action("acShowLoads")->isEnabled());
+  win.Action("acShowLoads")->trigger();
+  ASSERT_TRUE(SpinUntil(Idle));
+  EXPECT_EQ(win.MdiArea()->activeSubWindow(), sheet->Frame());
+  EXPECT_EQ(sheet->Frame()->geometry(), QRect(QPoint(0, 0), area));
+  EXPECT_TRUE(win.grab().save(RenderFolder() + "/main_window_expand_mode.png"));
+
+  win.Action("acTileAll")->trigger();
+  ASSERT_TRUE(SpinUntil(Idle));
+  EXPECT_FALSE(MainWindowOps().ExpandMode());
+  if (TProjectManager* manager = win.PrjManagerIfAny()) {
+    EXPECT_FALSE(manager->ExpandButtonDown());
+  }
   win.close();
 }
 

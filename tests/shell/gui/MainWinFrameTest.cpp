@@ -147,7 +147,12 @@ TEST_F(MainWinFrame, ANewProjectWithABeamSavedClosedAndOpenedIsTheSameProject) {
   EXPECT_EQ(LoadsSheet()->TextLines(), sheet);
   const std::string again = (folder / "again.txv").string();
   ASSERT_EQ(ItemList->SaveTo(again), mrOk);
-  EXPECT_EQ(txtest::ReadFileBytes(again), saved);
+  // The same file but for the time of writing in its first line: the two saves may fall
+  // in different seconds on a busy machine.
+  const auto afterFirstLine = [](const std::string& text) { return text.substr(text.find('\n') + 1); };
+  const std::string reread = txtest::ReadFileBytes(again);
+  EXPECT_EQ(afterFirstLine(reread), afterFirstLine(saved));
+  EXPECT_EQ(reread.substr(0, reread.find(" created ")), saved.substr(0, saved.find(" created ")));
   EXPECT_FALSE(win.PrjNotSaved());
   EXPECT_TRUE(win.grab().save(RenderFolder() + "/main_window_reopened.png"));
   EXPECT_FALSE(messages.Contains("Error"));

@@ -9,10 +9,14 @@
 #include "TestEnvironment.h"
 #include "core/settings/KVNIni.h"
 #include "platform/registry/MemIniFile.h"
+#include "shell/settings/SettingsVars.h"
 
 class PreparedSettings {
  public:
   explicit PreparedSettings(const std::string& extraLines = "") {
+    // The settings start from their defaults, whatever a window made earlier in this
+    // program left in them (a theme, a panel width): only the files below are read.
+    AppSettings = TAppSettings{};
     InitIniFileNames();
     const std::string text = "[Torvex 7]\r\nInitials=AB\r\nUser status=0\r\nExit Prompt=0\r\nShowNewPrjDlg=0\r\n"
                              "ShowStartupDlg=0\r\nAutoSave=0\r\n" +
@@ -27,6 +31,7 @@ class PreparedSettings {
     std::filesystem::remove(MasterIniFileName(), ec);
     std::filesystem::remove(UserIniFileName(), ec);
     ClearIniFileNames();
+    AppSettings = TAppSettings{};
   }
   PreparedSettings(const PreparedSettings&) = delete;
   PreparedSettings& operator=(const PreparedSettings&) = delete;

@@ -81,6 +81,10 @@ class SheetCommandsTest : public ::testing::Test {
     InitViewerGlobals();
     SetUserNumberFormat('.', ',');
     ProjectInfo = TPRJInfo{};
+    // No design objects but those a test makes itself: a main window run earlier in this
+    // program leaves the real steel and timber makers installed.
+    SetStlBeamMaker({});
+    SetTimBeamMaker({});
     area_.resize(1000, 700);
     area_.show();
     SetViewHost(&host_);
@@ -105,6 +109,7 @@ class SheetCommandsTest : public ::testing::Test {
     }
     FreeItemList();
     SetStlBeamMaker({});
+    SetTimBeamMaker({});
     txp::DiscardPostedMessages();
     SetMainWindow(nullptr);
     SetViewHost(nullptr);

@@ -1,0 +1,104 @@
+#include "shell/gui/ProgramInfoWindow.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QSysInfo>
+#include <algorithm>
+
+#include "core/UserMessages.h"
+#include "core/dates/DateTexts.h"
+#include "core/files/Folders.h"
+#include "core/fonts/StandardFonts.h"
+#include "core/gui/DialogHelpers.h"
+#include "core/gui/QtConvert.h"
+#include "core/settings/KVNIni.h"
+#include "platform/channel/MessageIds.h"
+#include "sheets/gui/Viewer.h"
+#include "sheets/notes/StdNotes.h"
+#include "shell/settings/SettingsVars.h"
+#include "steel/SteelCatalogue.h"
+#include "timber/TimberList.h"
+
+namespace {
+constexpr int kReportColourNo = 9;
+
+std::array<TFontSpec, 6> FirstSix(const std::array<TFontSpec, SheetFontSlots>& fonts) {
+  std::array<TFontSpec, 6> six{};
+  std::copy_n(fonts.begin(), six.size(), six.begin());
+  return six;
+}
+}  // namespace
+
+TProgramInfo GatherProgramInfo() {
+  TProgramInfo info;
+  info.ProductName = "Torvex 7";
+  info.Date = TodayStr();
+  info.Time = TimeAmPm();
+  info.ComputerName = QSysInfo::machineHostName().toStdString();
+  info.OperatingSystem = QSysInfo::prettyProductName().toStdString();
+  if (const QScreen* screen = QApplication::primaryScreen()) {
+    info.ScreenWidth = screen->size().width();
+    info.ScreenHeight = screen->size().height();
+    info.PixelsPerInch = static_cast<int>(screen->logicalDotsPerInch() + 0.5);
+  }
+  info.Initials = AppSettings.UserInitials;
+  info.ProgramFile = QApplication::applicationFilePath().toStdString();
+  info.HelpFile = ProgramFolder() + "/help";
+  info.SteelDataFile = AppSettings.SteelDataFile;
+  info.SectionCount = SectionCount();
+  info.TimberData = AppSettings.TimberData;
+  info.SpeciesCount = TimberSpeciesCount();
+  info.StdNotesFile = AppSettings.StdNotesFile;
+  info.InstallLog = AppSettings.SetupLog;
+  info.ProjectFolder = AppSettings.PrjDir;
+  info.TextFolder = AppSettings.TextDir;
+  info.PDFFolder = AppSettings.PDFDir;
+  info.ScriptImportFolder = FamilyDataFolder() + "/Scripts";
+  info.ScriptExportFolder = AppSettings.ScriptDir;
+  info.HandledScriptsFile =
+      StdNotesState().HandledScriptsFile.empty() ? HandledScriptsFileName() : StdNotesState().HandledScriptsFile;
+  info.MasterIniFile = MasterIniFileName();
+  info.MasterIniKey = MasterIniKeyName();
+  info.UserIniFile = UserIniFileName();
+  info.UserIniKey = UserIniKeyName();
+  info.ScreenFonts = FirstSix(SheetFonts);
+  info.ToolbarFont = SheetFonts[6];
+  info.PrjMgrFont = SheetFonts[7];
+  info.DialogFont = FromQFont(GetDialogFont());
+  info.PrinterName = AppSettings.PrinterName.empty() ? DefaultPrinterName() : AppSettings.PrinterName;
+  if (info.PrinterName.empty()) info.PrinterName = "no printer installed";
+  info.PrinterFonts = PrinterSheetFonts;
+  info.PDFFonts = PDFSheetFonts;
+  info.RTFFonts = RTFSheetFonts;
+  info.ThemeName = AppSettings.Theme;
+  return info;
+}
+
+TViewer* ShowProgramInfoWindow(QMdiArea* area, const std::vector<std::string>& lines) {
+  TViewer::CloseWithTag(ProgramInfoTag);
+  auto* v = new TViewer;
+  v->SetWatermarkVisible(false);
+  v->SetMenuName("Info");
+  v->RebuildMenu();
+  v->AddMenuLine("-", "", "", 0, 0, -1);
+  v->AddMenuLine("Copy to Clipboard", "", "", 0, static_cast<int>(wmCopyViewerText), -1);
+  v->AddMenuLine("&Print ...", "Alt+P", "", 0, static_cast<int>(wmPrintActiveWindow), 17);
+  v->AddPopupLine("Copy to Clipboard", static_cast<int>(wmCopyViewerText), -1);
+  v->SetTag(ProgramInfoTag);
+  v->SetColorNo(kReportColourNo);
+  v->SetContent(vcReport);
+  v->SetHelpContext(ProgramInfoHelpContext);
+  v->SetLines(&lines);
+  const QString caption = QStringLiteral("Program information");
+  v->setWindowTitle(caption);
+  QMdiSubWindow* sub = v->ShowInArea(area);
+  sub->setWindowTitle(caption);
+  sub->showNormal();
+  const QSize room = area->viewport()->size();
+  sub->setGeometry(40, 20, std::max(300, room.width() * 3 / 4), std::max(120, room.height() - 60));
+  area->setActiveSubWindow(sub);
+  v->Shrink();
+  return v;
+}
