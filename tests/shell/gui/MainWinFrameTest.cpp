@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QFontDialog>
 #include <QPalette>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -297,8 +298,6 @@ TEST_F(MainWinFrame, EveryProjectMenuLineRunsOrSaysItIsNotBuilt) {
   };
   const Line lines[] = {
       {"mnpAddOLE", "Object pages are not built yet"},
-      {"mnpImport", "Adding items from another project is not built yet"},
-      {"acCatalogue", "The project file catalogue is not built yet"},
   };
   for (const auto& l : lines) {
     SCOPED_TRACE(l.action);
@@ -308,6 +307,26 @@ TEST_F(MainWinFrame, EveryProjectMenuLineRunsOrSaysItIsNotBuilt) {
     EXPECT_EQ(ItemList->Count(), 0);
     EXPECT_FALSE(win.PrjNotSaved());
   }
+  // Adding items from another project opens its dialog (closed here as a user would).
+  QString importTitle;
+  QTimer::singleShot(0, [&importTitle] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      importTitle = w->windowTitle();
+      w->close();
+    }
+  });
+  win.Action("mnpImport")->trigger();
+  EXPECT_EQ(importTitle.toStdString(), "Add item(s) from another project");
+  EXPECT_EQ(ItemList->Count(), 0);
+  // The catalogue opens its window, number 16.
+  messages.Clear();
+  win.Action("acCatalogue")->trigger();
+  EXPECT_FALSE(messages.Contains("not built yet"));
+  bool catalogue = false;
+  for (QMdiSubWindow* sub : win.MdiArea()->subWindowList())
+    catalogue = catalogue || sub->windowTitle() == QStringLiteral("Project File Catalogue");
+  EXPECT_TRUE(catalogue);
+  EXPECT_FALSE(win.PrjNotSaved());
   // Project Details opens the details dialog (cancelled in a scripted run): no notice.
   messages.Clear();
   win.Action("acPrjInfo")->trigger();
