@@ -2,7 +2,11 @@
 // folder's project files, finds text, saves its page (telling the user only after a real
 // write), queues the command its links stand for, and the options dialog. Pictures go to
 // the build folder's shell-render folder.
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -113,6 +117,23 @@ TEST_F(CatalogueWindow, ALinkQueuesTheCommandThatFollowsIt) {
   ASSERT_EQ(QueueCount(), 2u);
   EXPECT_EQ(CmdQueue->at(0), "$o file://" + (dir / "house.txv").string());
   EXPECT_EQ(CmdQueue->at(1), "$o File mask:/p/*.txv");
+}
+
+TEST_F(CatalogueWindow, ClickingAFilesLinkQueuesTheCommandThatOpensIt) {
+  TCatViewer* v = Open();
+  txtest::Settle();
+  QTextCursor at = v->Browser()->document()->find(QStringLiteral("shop.txv"));
+  ASSERT_FALSE(at.isNull());
+  at.setPosition(at.selectionStart() + 2);
+  const QPointF pos = v->Browser()->cursorRect(at).center();
+  QWidget* port = v->Browser()->viewport();
+  const QPointF global = port->mapToGlobal(pos);
+  QMouseEvent press(QEvent::MouseButtonPress, pos, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(port, &press);
+  QApplication::sendEvent(port, &release);
+  ASSERT_EQ(QueueCount(), 1u);
+  EXPECT_EQ(CmdQueue->front(), "$o file://" + (dir / "shop.txv").string());
 }
 
 TEST_F(CatalogueWindow, TheOptionsDialogShowsTheMaskAndSearchText) {

@@ -47,6 +47,15 @@ using txtest::SpinUntil;
 
 namespace {
 
+// A saved project file without the time of day its first line says it was written at: two
+// saves of one project a second apart differ there and nowhere else.
+std::string WithoutSaveTime(std::string bytes) {
+  const std::size_t eol = bytes.find('\r');
+  const std::size_t by = bytes.rfind(" by ", eol);
+  if (by != std::string::npos && by >= 7) bytes.replace(by - 6, 6, "HHMMSS");
+  return bytes;
+}
+
 QString RenderFolder() {
   QDir dir(QCoreApplication::applicationDirPath());
   dir.cdUp();
@@ -148,7 +157,7 @@ TEST_F(MainWinFrame, ANewProjectWithABeamSavedClosedAndOpenedIsTheSameProject) {
   EXPECT_EQ(LoadsSheet()->TextLines(), sheet);
   const std::string again = (folder / "again.txv").string();
   ASSERT_EQ(ItemList->SaveTo(again), mrOk);
-  EXPECT_EQ(txtest::ReadFileBytes(again), saved);
+  EXPECT_EQ(WithoutSaveTime(txtest::ReadFileBytes(again)), WithoutSaveTime(saved));
   EXPECT_FALSE(win.PrjNotSaved());
   EXPECT_TRUE(win.grab().save(RenderFolder() + "/main_window_reopened.png"));
   EXPECT_FALSE(messages.Contains("Error"));
