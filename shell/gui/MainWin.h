@@ -200,6 +200,7 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   std::string ProjectFolder() const override;
   void SetProjectFolder(const std::string& folder) override;
   void SetCatalogueMask(const std::string& mask) override;
+  void RebuildCatalogue(const std::string& maskText) override;
   std::string PrjExtensions() const override;
   std::string DefaultPrjExt() const override;
   std::string Initials() const override;

@@ -21,6 +21,8 @@
 #include "platform/channel/MessageIds.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/ProjectDetailsCommand.h"
+#include "shell/gui/CatalogueWindow.h"
+#include "shell/gui/ImportDialog.h"
 #include "shell/gui/MainWin.h"
 #include "shell/gui/ProjectManager.h"
 #include "shell/gui/SheetCommands.h"
@@ -170,12 +172,15 @@ void TMainWin::AddItem(TItemTypes kind) {
   ActiveFormChanged();
 }
 
-void TMainWin::ImportItems() {
-  NotBuiltYet("Adding items from another project is not built yet");
-}
+void TMainWin::ImportItems() { ImportItemsDialog(ProjectFolder(), PrjExtensions(), this); }
 
 void TMainWin::ProjectCatalogue() {
-  NotBuiltYet("The project file catalogue is not built yet");
+  RunCatalogue(mdi_, AppSettings.OpenMask, ProjectFolder(), DefaultPrjExt(), false);
+}
+
+void TMainWin::RebuildCatalogue(const std::string& maskText) {
+  AppSettings.OpenMask = maskText;
+  RunCatalogue(mdi_, AppSettings.OpenMask, ProjectFolder(), DefaultPrjExt(), true);
 }
 
 void TMainWin::ViewSource() {

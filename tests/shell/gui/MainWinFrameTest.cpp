@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QFontDialog>
 #include <QPalette>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,15 @@ using txtest::Spin;
 using txtest::SpinUntil;
 
 namespace {
+
+// A saved project file without the time of day its first line says it was written at: two
+// saves of one project a second apart differ there and nowhere else.
+std::string WithoutSaveTime(std::string bytes) {
+  const std::size_t eol = bytes.find('\r');
+  const std::size_t by = bytes.rfind(" by ", eol);
+  if (by != std::string::npos && by >= 7) bytes.replace(by - 6, 6, "HHMMSS");
+  return bytes;
+}
 
 QString RenderFolder() {
   QDir dir(QCoreApplication::applicationDirPath());
@@ -147,12 +157,7 @@ TEST_F(MainWinFrame, ANewProjectWithABeamSavedClosedAndOpenedIsTheSameProject) {
   EXPECT_EQ(LoadsSheet()->TextLines(), sheet);
   const std::string again = (folder / "again.txv").string();
   ASSERT_EQ(ItemList->SaveTo(again), mrOk);
-  // The same file but for the time of writing in its first line: the two saves may fall
-  // in different seconds on a busy machine.
-  const auto afterFirstLine = [](const std::string& text) { return text.substr(text.find('\n') + 1); };
-  const std::string reread = txtest::ReadFileBytes(again);
-  EXPECT_EQ(afterFirstLine(reread), afterFirstLine(saved));
-  EXPECT_EQ(reread.substr(0, reread.find(" created ")), saved.substr(0, saved.find(" created ")));
+  EXPECT_EQ(WithoutSaveTime(txtest::ReadFileBytes(again)), WithoutSaveTime(saved));
   EXPECT_FALSE(win.PrjNotSaved());
   EXPECT_TRUE(win.grab().save(RenderFolder() + "/main_window_reopened.png"));
   EXPECT_FALSE(messages.Contains("Error"));
@@ -302,8 +307,6 @@ TEST_F(MainWinFrame, EveryProjectMenuLineRunsOrSaysItIsNotBuilt) {
   };
   const Line lines[] = {
       {"mnpAddOLE", "Object pages are not built yet"},
-      {"mnpImport", "Adding items from another project is not built yet"},
-      {"acCatalogue", "The project file catalogue is not built yet"},
   };
   for (const auto& l : lines) {
     SCOPED_TRACE(l.action);
@@ -313,6 +316,26 @@ TEST_F(MainWinFrame, EveryProjectMenuLineRunsOrSaysItIsNotBuilt) {
     EXPECT_EQ(ItemList->Count(), 0);
     EXPECT_FALSE(win.PrjNotSaved());
   }
+  // Adding items from another project opens its dialog (closed here as a user would).
+  QString importTitle;
+  QTimer::singleShot(0, [&importTitle] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      importTitle = w->windowTitle();
+      w->close();
+    }
+  });
+  win.Action("mnpImport")->trigger();
+  EXPECT_EQ(importTitle.toStdString(), "Add item(s) from another project");
+  EXPECT_EQ(ItemList->Count(), 0);
+  // The catalogue opens its window, number 16.
+  messages.Clear();
+  win.Action("acCatalogue")->trigger();
+  EXPECT_FALSE(messages.Contains("not built yet"));
+  bool catalogue = false;
+  for (QMdiSubWindow* sub : win.MdiArea()->subWindowList())
+    catalogue = catalogue || sub->windowTitle() == QStringLiteral("Project File Catalogue");
+  EXPECT_TRUE(catalogue);
+  EXPECT_FALSE(win.PrjNotSaved());
   // Project Details opens the details dialog (cancelled in a scripted run): no notice.
   messages.Clear();
   win.Action("acPrjInfo")->trigger();
