@@ -147,7 +147,9 @@ TEST_F(MainWinFrame, ANewProjectWithABeamSavedClosedAndOpenedIsTheSameProject) {
   EXPECT_EQ(LoadsSheet()->TextLines(), sheet);
   const std::string again = (folder / "again.txv").string();
   ASSERT_EQ(ItemList->SaveTo(again), mrOk);
-  EXPECT_EQ(txtest::ReadFileBytes(again), saved);
+  // The first line holds the time of writing to the second: the rest is compared.
+  const auto afterFirstLine = [](const std::string& s) { return s.substr(std::min(s.find('\n'), s.size())); };
+  EXPECT_EQ(afterFirstLine(txtest::ReadFileBytes(again)), afterFirstLine(saved));
   EXPECT_FALSE(win.PrjNotSaved());
   EXPECT_TRUE(win.grab().save(RenderFolder() + "/main_window_reopened.png"));
   EXPECT_FALSE(messages.Contains("Error"));
