@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -28,6 +29,7 @@
 #include "beam/gui/SteelDesignPage.h"
 #include "beam/gui/TimberDesignPage.h"
 #include "beam/gui/StdNotesBar.h"
+#include "beam/gui/BroughtForwardChoice.h"
 #include "timber/gui/StdTimberDimsDialog.h"
 #include "core/gui/ConfirmChangesDialog.h"
 #include "core/gui/ModalHelper.h"
@@ -371,6 +373,40 @@ TEST_F(BeamDesignPagesTest, TheDesignPagesTakeStandardNotes) {
   EXPECT_FALSE(bearings->StdNotes(0)->EditorButton()->isEnabled());
   bearings->TypeButton(0, brUser)->click();
   EXPECT_TRUE(bearings->StdNotes(0)->EditorButton()->isEnabled());
+}
+
+// "B/F load" of a bearing end brings a reaction of an earlier item forward as the end's
+// additional load: in a total-load project dead "0" and live "#1R2", with no position asked.
+TEST_F(BeamDesignPagesTest, ABearingsAdditionalLoadIsBroughtForwardFromAnEarlierItem) {
+  TBeam* second = AddBeam(2, "B2", 4, {{'U', "floor", "3", "", ""}});
+  second->SetWhat(TimBeam);
+  TLoadEditDlg* d = OpenOn(2, 4);
+  TBearingPage* page = d->TimberBearingPage();
+  EXPECT_FALSE(page->BroughtForwardButton(0)->isEnabled()) << "no additional load yet";
+  page->AddLoadBox(0)->click();
+  ASSERT_TRUE(page->BroughtForwardButton(0)->isEnabled());
+  bool positionHidden = false;
+  OnModal([&positionHidden](QWidget* w) {
+    auto* bf = qobject_cast<TBFBeamDialog*>(w);
+    ASSERT_NE(bf, nullptr);
+    positionHidden = !bf->PositionEdit()->isVisible();
+    ASSERT_EQ(bf->List()->count(), 1);
+    bf->List()->setCurrentRow(0);
+    bf->ReactionButton(2)->setChecked(true);
+    bf->OKButton()->click();
+  });
+  page->BroughtForwardButton(0)->click();
+  Settle();
+  EXPECT_TRUE(positionHidden);
+  EXPECT_EQ(page->AddLoadDesc(0)->text(), "Beam: B1 : R2");
+  EXPECT_EQ(page->AddLoadDead(0)->text(), "0");
+  EXPECT_EQ(page->AddLoadLive(0)->text(), "#1R2");
+  EXPECT_TRUE(d->PageChanged(TLoadEditDlg::pgTimberBearings));
+  ASSERT_TRUE(d->Apply());
+  const TBearings& b = *second->Tim()->Bearings;
+  EXPECT_TRUE(b.IncAddLoad[0]);
+  EXPECT_EQ(b.AddLoadDesc[0], "Beam: B1 : R2");
+  EXPECT_EQ(b.AddLoadLiveXP[0], "#1R2");
 }
 
 }  // namespace
