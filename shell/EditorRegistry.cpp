@@ -5,12 +5,34 @@
 void TEditorRegistry::Add(TEditorKind kind, TViewHandle editor, std::function<void()> close) {
   if (editor == 0) return;
   Remove(editor);
-  editors_.push_back(TEntry{kind, editor, std::move(close)});
+  editors_.push_back(TEntry{kind, editor, std::move(close), {}, {}});
 }
 
 void TEditorRegistry::Remove(TViewHandle editor) {
   editors_.erase(std::remove_if(editors_.begin(), editors_.end(), [&](const TEntry& e) { return e.Handle == editor; }),
                  editors_.end());
+}
+
+void TEditorRegistry::SetItemLink(TViewHandle editor, std::function<int()> itemOf, TEditorSend send) {
+  for (auto& e : editors_)
+    if (e.Handle == editor) {
+      e.ItemOf = std::move(itemOf);
+      e.Send = std::move(send);
+    }
+}
+
+void TEditorRegistry::FollowRenumbering(const TRenumbering& moved) {
+  // Every editor's new number is worked out before any is told, and each is told through a
+  // copy of its link: an editor may close or withdraw while it takes its number.
+  std::vector<std::pair<TEditorSend, int>> told;
+  for (const auto& e : editors_) {
+    if (!e.ItemOf || !e.Send) continue;
+    const int item = e.ItemOf();
+    if (item <= 0) continue;
+    const int now = RenumberedId(moved, item);
+    if (now != item) told.emplace_back(e.Send, now);
+  }
+  for (auto& [send, now] : told) send(wmItemIdChanged, now, reinterpret_cast<std::intptr_t>(&moved));
 }
 
 TViewHandle TEditorRegistry::Find(TEditorKind kind) const {

@@ -3,10 +3,13 @@
 // itself when it is made and withdraws when it goes; the main window finds the last editor
 // of a kind (wmFindBeamEditor ...), closes it (wmCloseBeamEditor ...), and asks whether any
 // editor is open before it changes the item list.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "core/ViewHost.h"
+#include "core/items/ItemRenumbering.h"
+#include "platform/channel/MessageIds.h"
 
 enum class TEditorKind { BeamEditor, PostEditor, ColumnEditor, SteelCheck, TextEditor };
 
@@ -16,6 +19,14 @@ class TEditorRegistry {
   // withdrawn here after close returns).
   void Add(TEditorKind kind, TViewHandle editor, std::function<void()> close);
   void Remove(TViewHandle editor);
+  // Lets the main window reach a registered editor about its item: itemOf answers the
+  // number of the item it edits, send delivers one of its messages to it.
+  using TEditorSend = std::function<void(TMessageId msg, std::intptr_t wParam, std::intptr_t lParam)>;
+  void SetItemLink(TViewHandle editor, std::function<int()> itemOf, TEditorSend send);
+  // After the item list was renumbered: every editor whose item took another number is sent
+  // wmItemIdChanged with that number (lParam: the renumbering, a const TRenumbering*), so
+  // that it stays on its own item.
+  void FollowRenumbering(const TRenumbering& moved);
   // The editor of the kind opened last, or 0.
   TViewHandle Find(TEditorKind kind) const;
   // Closes the editor of the kind opened last and forgets it; nothing when there is none.
@@ -30,6 +41,8 @@ class TEditorRegistry {
     TEditorKind Kind;
     TViewHandle Handle;
     std::function<void()> CloseFn;
+    std::function<int()> ItemOf;
+    TEditorSend Send;
   };
   std::vector<TEntry> editors_;
 };

@@ -1,7 +1,9 @@
 #include "shell/MainWindowMessages.h"
 
+#include "core/items/ItemListHooks.h"
 #include "core/queue/LineQueue.h"
 #include "platform/channel/MessageDispatcher.h"
+#include "shell/EditorRegistry.h"
 #include "shell/ItemDataAnswers.h"
 #include "shell/ItemDataMessages.h"
 #include "shell/ItemDisplayMessages.h"
@@ -23,6 +25,8 @@ void InstallMainWindowMessages(txp::MessageDispatcher& main, std::function<void(
   InstallSteelDataMessages(main);
   InstallTimberDataMessages(main);
   InstallPageDataMessages(main);
+  // An open editor follows its item when the items are renumbered under it.
+  ItemListHooks().ItemsRenumbered = [](const TRenumbering& moved) { EditorRegistry().FollowRenumbering(moved); };
 }
 
 void RunViewerMenuCode(txp::MessageDispatcher& main, std::intptr_t code, std::intptr_t lParam) {

@@ -88,3 +88,10 @@ void CopyBearingR1ToR2(TBearingPageFields& f) {
   f.End[1].Length = 0;
   f.End[1].Height = 0;
 }
+
+void BringForwardToEnd(TBearingEndFields& End, int item, int reaction, const std::string& caption, bool DeadLive) {
+  const std::string ref = "#" + std::to_string(item) + "R" + std::to_string(reaction);
+  End.AddDesc = caption;
+  End.AddDead = DeadLive ? ref + "D" : std::string("0");
+  End.AddLive = DeadLive ? ref + "L" : ref;
+}

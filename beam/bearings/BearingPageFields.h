@@ -48,3 +48,7 @@ bool StrengthFromReference(float Stress, const std::string& Ref);
 // R1's masonry strength, width, reference and unreinforced flag copied to R2, whose length
 // and height are then to be worked out again.
 void CopyBearingR1ToR2(TBearingPageFields& Fields);
+// Reaction n of item `item` brought forward as an end's additional load, labelled caption:
+// dead "#" + item + "R" + n + "D" and live ... "L" in a dead + live project, dead "0" and
+// live "#" + item + "R" + n in a total-load project.
+void BringForwardToEnd(TBearingEndFields& End, int item, int reaction, const std::string& caption, bool DeadLive);

@@ -9,6 +9,7 @@
 #include "beam/design/TimberPageFields.h"
 #include "beam/gui/BeamEditDialog.h"
 #include "beam/gui/BearingPage.h"
+#include "beam/gui/BroughtForwardChoice.h"
 #include "beam/gui/DesignPageHooks.h"
 #include "beam/gui/SteelDesignPage.h"
 #include "beam/gui/TimberDesignPage.h"
@@ -28,18 +29,19 @@ std::string AskText(TMessageId msg, int item) {
   return s;
 }
 
+// One list entry per comma field, blanks around it trimmed ("2no 47" stays as it is).
 std::vector<std::string> CommaFields(const std::string& s) {
   std::vector<std::string> out;
-  std::string field;
-  for (char c : s) {
-    if (c == ',') {
-      if (!field.empty()) out.push_back(field);
-      field.clear();
-    } else if (c != ' ') {
-      field += c;
-    }
+  std::size_t from = 0;
+  while (from <= s.size()) {
+    std::size_t to = s.find(',', from);
+    if (to == std::string::npos) to = s.size();
+    std::string field = s.substr(from, to - from);
+    const std::size_t a = field.find_first_not_of(' ');
+    const std::size_t b = field.find_last_not_of(' ');
+    if (a != std::string::npos) out.push_back(field.substr(a, b - a + 1));
+    from = to + 1;
   }
-  if (!field.empty()) out.push_back(field);
   return out;
 }
 
@@ -65,6 +67,32 @@ void TLoadEditDlg::BuildDesignPages() {
   connect(stlBearPage_, &TBearingPage::Changed, this, [this] { SetPageChanged(pgSteelBearings, true); });
   connect(timPage_, &TTimberDesignPage::Changed, this, [this] { SetPageChanged(pgTimber, true); });
   connect(timBearPage_, &TBearingPage::Changed, this, [this] { SetPageChanged(pgTimberBearings, true); });
+  for (TBearingPage* page : {stlBearPage_, timBearPage_})
+    connect(page, &TBearingPage::BroughtForward, this, [this, page](int end) {
+      try {
+        int item = 0;
+        int reaction = 0;
+        std::string at = "N/A";  // a bearing's load has no position
+        std::string caption;
+        SelectBFLoad(FItemId, item, reaction, at, caption);
+        if (item > 0) page->ShowBroughtForward(end, item, reaction, caption);
+      } catch (const std::exception& e) {
+        WarningBox("Error", "Beam edit B/F load error: " + std::string(e.what()));
+      }
+    });
+  // The flitch "Dead/live" fields and the timber bearings' "% Dead" are one figure.
+  connect(timPage_, &TTimberDesignPage::FlitchDeadChanged, this, [this](int dead) { timBearPage_->SetPercentDead(dead); });
+  connect(timBearPage_, &TBearingPage::PercentDeadChanged, this, [this](int dead) { timPage_->SetFlitchDead(dead); });
+  connect(timPage_, &TTimberDesignPage::ChangeStdDims, this, [this] {
+    if (!EditBeamStdDims) {
+      WarningDlg("The standard timber dimensions cannot be changed here.");
+      return;
+    }
+    if (EditBeamStdDims(this) && TimberStdSizesOffered) {
+      const auto [widths, depths] = TimberStdSizesOffered();
+      timPage_->SetStdSizes(CommaFields(widths), CommaFields(depths));
+    }
+  });
   connect(stlBearPage_, &TBearingPage::Recalc, this, [this] { Apply(); });
   connect(timBearPage_, &TBearingPage::Recalc, this, [this] { Apply(); });
   connect(stlPage_, &TSteelDesignPage::CheckChosen, this, [this] { CheckChosenSection(); });
@@ -127,6 +155,9 @@ void TLoadEditDlg::ReadSteelBearings() {
   try {
     StlBearData = txp::FromParam<TBearings>(SendToMain(wmGetStlBearings, FItemId));
     if (StlBearData == nullptr) return;
+    // A circular hollow section sits on no padstone or plate: such an end shows as user
+    // defined (and is written back so).
+    stlBearPage_->SetPadsAllowed(!(BeamSectionIsCHS && BeamSectionIsCHS(FItemId)));
     const TBearingPageFields f = ReadBearingPage(*StlBearData, DeadLiveProject());
     stlBearPage_->Show(f, DeadLiveProject());
     stlPage_->ShowBearingSummaries(f.End[0].Summary, f.End[1].Summary);
@@ -157,7 +188,10 @@ void TLoadEditDlg::ReadTimberBearings() {
   try {
     TimBearData = txp::FromParam<TBearings>(SendToMain(wmGetTimBearings, FItemId));
     if (TimBearData == nullptr) return;
-    timBearPage_->Show(ReadBearingPage(*TimBearData, DeadLiveProject()), DeadLiveProject());
+    const TBearingPageFields f = ReadBearingPage(*TimBearData, DeadLiveProject());
+    timBearPage_->Show(f, DeadLiveProject());
+    timPage_->SetDeadLive(DeadLiveProject());
+    timPage_->SetFlitchDead(f.PercentDead);
   } catch (const std::exception& e) {
     WarningBox("Error", "Beam edit TimBearGather error: " + std::string(e.what()));
   }

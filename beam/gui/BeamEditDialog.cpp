@@ -238,7 +238,6 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
   grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
   grid_->setItemDelegate(new LoadCellDelegate(this));
-  grid_->setToolTip("Press F2 or double click\non a cell to edit contents");
   grid_->setDragDropMode(QAbstractItemView::NoDragDrop);
   SetGridFont(grid_);
   SetGridFixedFont(grid_);
@@ -250,18 +249,26 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
   grid_->setPalette(pal);
   grid_->installEventFilter(this);
   tl->addWidget(grid_, 1);
-  auto* under = new QHBoxLayout;
-  btCopy = new QPushButton("Copy selected load", tablePart);
-  btDelete = new QPushButton("Delete selected load", tablePart);
-  btBF = new QPushButton("B/F load", tablePart);
+  // The panel under the table is there while the table has the focus.
+  panel_ = new QWidget(tablePart);
+  auto* under = new QHBoxLayout(panel_);
+  under->setContentsMargins(0, 0, 0, 0);
+  btCopy = new QPushButton("Copy selected load", panel_);
+  btDelete = new QPushButton("Delete selected load", panel_);
+  // Copy and delete act on the current row without taking the focus from the table.
+  btCopy->setFocusPolicy(Qt::NoFocus);
+  btDelete->setFocusPolicy(Qt::NoFocus);
+  btBF = new QPushButton("B/F load", panel_);
   btBF->setToolTip("Brings forward load from another member as a point load");
-  lbHint = new QLabel(tablePart);
+  lbHint = new QLabel(panel_);
   lbHint->setObjectName("lbHint");
   under->addWidget(btCopy);
   under->addWidget(btDelete);
   under->addWidget(btBF);
   under->addWidget(lbHint, 1);
-  tl->addLayout(under);
+  tl->addWidget(panel_);
+  panel_->hide();
+  grid_->setToolTip("Click here to enter loads");
 
   notes_ = new TBeamNotesPart([this] { return FItemId; }, [this] { return static_cast<TItemTypes>(FWhat); }, split);
   meNotes = notes_->Edit();
@@ -320,6 +327,37 @@ bool TLoadEditDlg::SetItemId(int Value) {
 }
 
 int TLoadEditDlg::Page() const { return pages_->currentIndex(); }
+
+// Settling the edits here would ask about them under the old number and write them into
+// whichever item holds that number now; the edits stay with the item they were made for.
+void TLoadEditDlg::FollowItem(int Value, const TRenumbering* moved) {
+  if (Value == FItemId) return;
+  if (FItemId <= 0 || Value <= 0 || !AnyChanged()) {
+    SetItemId(Value);  // nothing to settle: the item is read under its new number
+    return;
+  }
+  FItemId = Value;
+  if (moved != nullptr) {
+    static_cast<TEditingGrid*>(grid_)->CommitOpenEditor();
+    for (int r = 1; r <= table_.RowCount(); ++r) {
+      BmDataRec& row = table_.Row(r);
+      for (std::string* xp : {&row.Ld1XP, &row.FromXP, &row.Ld2XP, &row.ThruXP}) *xp = RenumberReferences(*xp, *moved);
+    }
+    RefreshGrid();
+    for (auto [page, flag] : {std::pair{stlBearPage_, pgSteelBearings}, std::pair{timBearPage_, pgTimberBearings}}) {
+      if (!fPageChanged[flag]) continue;
+      TBearingPageFields f = page->Fields();
+      for (TBearingEndFields& end : f.End) {
+        end.AddDead = RenumberReferences(end.AddDead, *moved);
+        end.AddLive = RenumberReferences(end.AddLive, *moved);
+      }
+      page->Show(f, LiveDead);
+      fPageChanged[flag] = true;
+    }
+  }
+  SetLoadsChanged(fLoadsChanged);
+  UpdateCaption();
+}
 
 // Settles the unapplied load changes of the item shown: "Apply changes" writes them,
 // "Abandon changes" drops them, "Cancel" keeps them (and the dialog on the item).
@@ -624,6 +662,23 @@ void TLoadEditDlg::showEvent(QShowEvent* event) {
   FitColumns();
 }
 
+// With the focus the table shows its panel (copy, delete, "B/F load", the hint) and grows
+// by the panel's height, so that the rows stay where they were; without it the panel goes.
+void TLoadEditDlg::TableFocused(bool focused) {
+  notes_->SetTableFocused(focused);
+  grid_->setToolTip(focused ? "Press F2 or double click\non a cell to edit contents" : "Click here to enter loads");
+  if (panel_->isVisibleTo(this) == focused) return;
+  const int grow = panel_->sizeHint().height() + panel_->parentWidget()->layout()->spacing();
+  QList<int> sizes = split_->sizes();
+  panel_->setVisible(focused);
+  if (sizes.size() == 2 && sizes[0] > 0 && sizes[1] > 0) {
+    const int move = focused ? std::min(grow, std::max(0, sizes[1] - split_->widget(1)->minimumHeight()))
+                             : -std::min(grow, std::max(0, sizes[0] - split_->widget(0)->minimumHeight()));
+    split_->setSizes({sizes[0] + move, sizes[1] - move});
+  }
+  UpdateButtons();
+}
+
 void TLoadEditDlg::UpdateButtons() {
   const int r = CurrentRow();
   const bool load = r >= 1 && r <= table_.RowCount() && TLoadTable::HoldsLoad(table_.Row(r));
@@ -749,8 +804,16 @@ void TLoadEditDlg::BroughtForward() {
 }
 
 bool TLoadEditDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == grid_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-    notes_->SetTableFocused(event->type() == QEvent::FocusIn);
+  if (watched == grid_ && event->type() == QEvent::FocusIn) TableFocused(true);
+  if (watched == grid_ && event->type() == QEvent::FocusOut) {
+    // The table keeps its panel while its own cell editor, "B/F load" or another window
+    // takes the focus for a while.
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    QWidget* next = QApplication::focusWidget();
+    const bool stays = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+                       next == btBF || (next != nullptr && grid_->isAncestorOf(next));
+    if (!stays) TableFocused(false);
+  }
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   if (watched == edSpan) {
@@ -811,6 +874,7 @@ void TLoadEditDlg::PlaceSplitter() {
 }
 
 void TLoadEditDlg::KeepPlace() {
+  TableFocused(false);  // the table height is kept without the panel
   TBeamEditPlaces& places = BeamEditPlaces();
   places.Left = x();
   places.Top = y();
@@ -821,9 +885,19 @@ void TLoadEditDlg::KeepPlace() {
 // ---- Messages to the dialog ----
 
 void TLoadEditDlg::InstallMessages() {
-  messages_.SetHandler(wmItemIdChanged, [this](txp::TMsgParam w, txp::TMsgParam) -> txp::TMsgResult {
-    if (w < 0) return 0;
-    SetItemId(static_cast<int>(w));
+  messages_.SetHandler(wmItemIdChanged, [this](txp::TMsgParam w, txp::TMsgParam l) -> txp::TMsgResult {
+    if (w < 0 || w > 0x7FFFFFFF) return 0;
+    FollowItem(static_cast<int>(w), reinterpret_cast<const TRenumbering*>(l));
+    return 0;
+  });
+  // The steel-section check has finished: the steel pages show the design as it now is.
+  messages_.SetHandler(wmSteelCheckDone, [this](txp::TMsgParam, txp::TMsgParam) -> txp::TMsgResult {
+    if (FItemId > 0 && cbSteel->isChecked()) {
+      ReadSteel();
+      ReadSteelBearings();
+      SetPageChanged(pgSteel, false);
+      SetPageChanged(pgSteelBearings, false);
+    }
     return 0;
   });
   messages_.SetHandler(wmEditGridCell, [this](txp::TMsgParam w, txp::TMsgParam l) -> txp::TMsgResult {

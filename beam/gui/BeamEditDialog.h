@@ -10,6 +10,7 @@
 #include <string>
 
 #include "beam/LoadTable.h"
+#include "core/items/ItemRenumbering.h"
 #include "platform/channel/MessageDispatcher.h"
 
 class TBearings;
@@ -46,6 +47,11 @@ class TLoadEditDlg : public QDialog {
   // could not be written).
   bool SetItemId(int Value);
   int Page() const;
+  // wmItemIdChanged: the item shown took number Value in a renumbering (moved: what the
+  // renumbering did, or nullptr). The dialog stays on its item: unapplied edits are kept
+  // for it, with their brought-forward references following the renumbering, and nothing
+  // is asked or written.
+  void FollowItem(int Value, const TRenumbering* moved);
 
   bool LoadsChanged() const { return fLoadsChanged; }
   // The pages, in tab order after the loads page.
@@ -102,6 +108,7 @@ class TLoadEditDlg : public QDialog {
   QPushButton* CopyButton() const { return btCopy; }
   QPushButton* DeleteButton() const { return btDelete; }
   QPushButton* BFButton() const { return btBF; }
+  QWidget* ButtonPanel() const { return panel_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -130,6 +137,7 @@ class TLoadEditDlg : public QDialog {
   void RefreshGrid();
   void RefreshRow(int row);
   void UpdateButtons();
+  void TableFocused(bool focused);
   void UpdateCaption();
   void KindClicked();
   void SpanLeft();
@@ -177,6 +185,7 @@ class TLoadEditDlg : public QDialog {
   QCheckBox* cbPrintBMSF = nullptr;
   QCheckBox* cbAutoOW = nullptr;
   QTableWidget* grid_ = nullptr;
+  QWidget* panel_ = nullptr;
   QPushButton* btCopy = nullptr;
   QPushButton* btDelete = nullptr;
   QPushButton* btBF = nullptr;

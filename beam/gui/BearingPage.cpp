@@ -1,5 +1,6 @@
 #include "beam/gui/BearingPage.h"
 
+#include <algorithm>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "beam/gui/StdNotesBar.h"
 #include "beam/gui/MasonryStrengthDialog.h"
 #include "beam/masonry/MasonryStrength.h"
 #include "core/text/TextHelpers.h"
@@ -77,6 +79,7 @@ TBearingPage::TBearingPage(bool steel, QWidget* parent) : QWidget(parent), steel
     const bool b = seLive->blockSignals(true);
     seLive->setValue(100 - v);
     seLive->blockSignals(b);
+    emit PercentDeadChanged(v);
     Mark();
   });
   connect(seLive, &QSpinBox::valueChanged, this, [this](int v) {
@@ -84,6 +87,7 @@ TBearingPage::TBearingPage(bool steel, QWidget* parent) : QWidget(parent), steel
     const bool b = seDead->blockSignals(true);
     seDead->setValue(100 - v);
     seDead->blockSignals(b);
+    emit PercentDeadChanged(100 - v);
     Mark();
   });
 }
@@ -164,7 +168,9 @@ void TBearingPage::BuildEnd(int end, QGroupBox* box) {
 
   meNotes[end] = new QPlainTextEdit(box);
   meNotes[end]->setPlaceholderText("Notes");
-  g->addWidget(meNotes[end], 1, 3, 3, 3);
+  g->addWidget(meNotes[end], 1, 3, 2, 3);
+  stdNotes_[end] = new TStdNotesBar(meNotes[end], [this] { return window()->windowTitle().toStdString() + " notes"; }, "Use large window editor", box);
+  g->addWidget(stdNotes_[end], 3, 3, 1, 3);
   auto* add = new QGroupBox("Additional load", box);
   auto* al = new QGridLayout(add);
   cbAddLoad[end] = new QCheckBox("Desc:", add);
@@ -177,6 +183,9 @@ void TBearingPage::BuildEnd(int end, QGroupBox* box) {
   al->addWidget(new QLabel("/", add), 1, 2);
   al->addWidget(edAddLive[end], 1, 3);
   al->addWidget(new QLabel("kN", add), 1, 4);
+  btBF[end] = new QPushButton("B/F load", add);
+  btBF[end]->setToolTip("Brings forward load from another member");
+  al->addWidget(btBF[end], 1, 5);
   g->addWidget(add, 4, 3, 2, 3);
 
   auto mark = [this] { Mark(); };
@@ -191,8 +200,10 @@ void TBearingPage::BuildEnd(int end, QGroupBox* box) {
     edAddDesc[end]->setEnabled(on);
     edAddLive[end]->setEnabled(on);
     edAddDead[end]->setEnabled(on && deadLive_);
+    btBF[end]->setEnabled(on);
     Mark();
   });
+  connect(btBF[end], &QPushButton::clicked, this, [this, end] { emit BroughtForward(end); });
   connect(btWizard[end], &QPushButton::clicked, this, [this, end] { RunWizard(end); });
   connect(btRecalc[end], &QPushButton::clicked, this, [this, end] {
     seLength[end]->setValue(seLength[end]->minimum());
@@ -238,6 +249,7 @@ void TBearingPage::Show(const TBearingPageFields& f, bool deadLive) {
     edAddDesc[end]->setEnabled(e.AddLoad);
     edAddLive[end]->setEnabled(e.AddLoad);
     edAddDead[end]->setEnabled(e.AddLoad && deadLive);
+    btBF[end]->setEnabled(e.AddLoad);
     edAddLive[end]->setToolTip(deadLive ? "Additional live load on bearing (kN)" : "Additional load on bearing (kN)");
     edAddDead[end]->setToolTip("Additional dead load on bearing");
   }
@@ -267,6 +279,27 @@ TBearingPageFields TBearingPage::Fields() const {
   return f;
 }
 
+void TBearingPage::SetPercentDead(int dead) {
+  const bool b = seDead->blockSignals(true);
+  const bool c = seLive->blockSignals(true);
+  seDead->setValue(std::clamp(dead, 0, 100));
+  seLive->setValue(100 - seDead->value());
+  seDead->blockSignals(b);
+  seLive->blockSignals(c);
+  Mark();
+}
+
+int TBearingPage::PercentDead() const { return seDead->value(); }
+
+void TBearingPage::ShowBroughtForward(int end, int item, int reaction, const std::string& caption) {
+  TBearingEndFields e;
+  BringForwardToEnd(e, item, reaction, caption, deadLive_);
+  edAddDesc[end]->setText(Q(e.AddDesc));
+  edAddDead[end]->setText(Q(e.AddDead));
+  edAddLive[end]->setText(Q(e.AddLive));
+  Mark();
+}
+
 void TBearingPage::ShowSection(const std::string& name) { lbSection->setText("Section: " + Q(name)); }
 
 void TBearingPage::SetPadsAllowed(bool allowed) {
@@ -290,6 +323,7 @@ void TBearingPage::TypeChosen(int end, TBearingKind kind) {
     w->setEnabled(sized);
   cbUnreinf[end]->setEnabled(kind == brPadstone);
   meNotes[end]->setEnabled(kind != brNone);
+  stdNotes_[end]->SetUsable(kind != brNone);
   if (end == 1) btCopy->setEnabled(sized);
   Mark();
 }

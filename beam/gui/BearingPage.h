@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class TStdNotesBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -38,13 +39,29 @@ class TBearingPage : public QWidget {
   QPushButton* RecalcButton(int end) const { return btRecalc[end]; }
   QPushButton* CopyButton() const { return btCopy; }
   QSpinBox* PercentLive() const { return seLive; }
+  QPushButton* BroughtForwardButton(int end) const { return btBF[end]; }
+  QCheckBox* AddLoadBox(int end) const { return cbAddLoad[end]; }
+  QLineEdit* AddLoadDesc(int end) const { return edAddDesc[end]; }
+  QLineEdit* AddLoadDead(int end) const { return edAddDead[end]; }
+  QLineEdit* AddLoadLive(int end) const { return edAddLive[end]; }
+  // A reaction brought forward as the end's additional load (the dialog chose it).
+  // "% Dead" set from elsewhere (the flitch fields); the page is marked changed.
+  void SetPercentDead(int dead);
+  int PercentDead() const;
+  void ShowBroughtForward(int end, int item, int reaction, const std::string& caption);
 
   // A double click on a length or height field: the field takes its smallest value.
   void SetToMinimum(QSpinBox* field);
 
+  TStdNotesBar* StdNotes(int end) const { return stdNotes_[end]; }
+
  signals:
   void Changed();
   void Recalc();
+  // "B/F load" of an end: the dialog runs the brought-forward choice for its beam.
+  void BroughtForward(int end);
+  // "% Dead" changed by the user (the flitch "Dead" field follows it).
+  void PercentDeadChanged(int dead);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,4 +101,6 @@ class TBearingPage : public QWidget {
   std::array<QLineEdit*, 2> edAddDead{};
   std::array<QLineEdit*, 2> edAddLive{};
   std::array<QPushButton*, 2> btRecalc{};
+  std::array<QPushButton*, 2> btBF{};
+  std::array<TStdNotesBar*, 2> stdNotes_{};
 };

@@ -18,3 +18,11 @@ inline std::function<std::pair<std::string, std::string>()> TimberStdSizesOffere
 // was chosen. Without it the check button says the chooser is not available.
 class QWidget;
 inline std::function<bool(QWidget* Owner, int ItemId)> ChooseBeamSection;
+
+// Whether beam ItemId's chosen steel section is a circular hollow section (which sits on no
+// padstone or plate). Without it every section is taken as one that may.
+inline std::function<bool(int ItemId)> BeamSectionIsCHS;
+
+// Runs the STANDARD TIMBER DIMENSIONS dialog on the beam sizes, modally over Owner; true
+// when the lists were changed.
+inline std::function<bool(QWidget* Owner)> EditBeamStdDims;

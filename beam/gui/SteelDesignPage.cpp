@@ -14,6 +14,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "beam/gui/StdNotesBar.h"
+
 namespace {
 
 QComboBox* LimitList(QWidget* parent, const QStringList& items) {
@@ -144,6 +146,8 @@ TSteelDesignPage::TSteelDesignPage(QWidget* parent) : QWidget(parent) {
   top->addWidget(new QLabel("Notes:", this));
   meNotes = new QPlainTextEdit(this);
   top->addWidget(meNotes, 1);
+  stdNotes_ = new TStdNotesBar(meNotes, [this] { return window()->windowTitle().toStdString() + " notes"; }, "Editor", this);
+  top->addWidget(stdNotes_);
 
   auto changed = [this] {
     if (!loading_) emit Changed();

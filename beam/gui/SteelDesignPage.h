@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class TStdNotesBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -40,6 +41,8 @@ class TSteelDesignPage : public QWidget {
   QRadioButton* DepthMode() const { return rbDepth; }
   QPushButton* SectionButton() const { return btSection; }
   const std::vector<QCheckBox*>& FamilyBoxes() const { return boxes_; }
+
+  TStdNotesBar* StdNotes() const { return stdNotes_; }
 
  signals:
   void Changed();
@@ -72,4 +75,5 @@ class TSteelDesignPage : public QWidget {
   QPlainTextEdit* meNotes = nullptr;
   QLabel* lbR1 = nullptr;
   QLabel* lbR2 = nullptr;
+  TStdNotesBar* stdNotes_ = nullptr;
 };

@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "beam/gui/StdNotesBar.h"
 #include "platform/channel/MainChannel.h"
 
 namespace {
@@ -52,6 +54,9 @@ TTimberDesignPage::TTimberDesignPage(QWidget* parent) : QWidget(parent) {
   sizes->addWidget(cbWidth, 0, 1);
   sizes->addWidget(new QLabel("Depth:", this), 0, 2);
   sizes->addWidget(cbDepth, 0, 3);
+  btStdDims = new QPushButton("Change std dims", this);
+  sizes->addWidget(btStdDims, 0, 4);
+  connect(btStdDims, &QPushButton::clicked, this, [this] { emit ChangeStdDims(); });
   cbSpanDef = EditList(this, {"0.003L", "0.002L", "14mm"});
   const QStringList cant = {"0.002L", "0.003L", "0.004L", "0.005L", "0.006L", "14mm", ""};
   cbCant1Def = EditList(this, cant);
@@ -140,6 +145,32 @@ TTimberDesignPage::TTimberDesignPage(QWidget* parent) : QWidget(parent) {
   fl->addWidget(cbBolt, 1, 1);
   fl->addWidget(new QLabel("Bolt offset above/below C/L:", gbFlitch), 1, 2);
   fl->addWidget(seBoltOffset, 1, 3);
+  lbFlDeadLive = new QLabel("Dead/live", gbFlitch);
+  seFlDead = new QSpinBox(gbFlitch);
+  seFlLive = new QSpinBox(gbFlitch);
+  for (QSpinBox* sp : {seFlDead, seFlLive}) sp->setRange(0, 100);
+  lbFlPercent = new QLabel("%", gbFlitch);
+  auto* dl = new QHBoxLayout;
+  dl->addWidget(lbFlDeadLive);
+  dl->addWidget(seFlDead);
+  dl->addWidget(new QLabel("/", gbFlitch));
+  dl->addWidget(seFlLive);
+  dl->addWidget(lbFlPercent);
+  dl->addStretch(1);
+  fl->addLayout(dl, 2, 0, 1, 4);
+  // The two keep each other at 100; the dead part goes to the timber bearing page.
+  connect(seFlDead, &QSpinBox::valueChanged, this, [this](int v) {
+    const bool b = seFlLive->blockSignals(true);
+    seFlLive->setValue(100 - v);
+    seFlLive->blockSignals(b);
+    if (!loading_) emit FlitchDeadChanged(v);
+  });
+  connect(seFlLive, &QSpinBox::valueChanged, this, [this](int v) {
+    const bool b = seFlDead->blockSignals(true);
+    seFlDead->setValue(100 - v);
+    seFlDead->blockSignals(b);
+    if (!loading_) emit FlitchDeadChanged(100 - v);
+  });
   top->addWidget(gbFlitch);
 
   auto* foot = new QHBoxLayout;
@@ -154,6 +185,8 @@ TTimberDesignPage::TTimberDesignPage(QWidget* parent) : QWidget(parent) {
   top->addWidget(new QLabel("Notes:", this));
   meNotes = new QPlainTextEdit(this);
   top->addWidget(meNotes, 1);
+  stdNotes_ = new TStdNotesBar(meNotes, [this] { return window()->windowTitle().toStdString() + " notes"; }, "Editor", this);
+  top->addWidget(stdNotes_);
 
   auto mark = [this] { Mark(); };
   connect(cbWidth, &QComboBox::currentTextChanged, this, [this](const QString& t) { WidthEdited(t); });
@@ -176,6 +209,20 @@ TTimberDesignPage::TTimberDesignPage(QWidget* parent) : QWidget(parent) {
   for (QComboBox* c : {cbLamThk, cbGlWidth, cbGlGrade})
     connect(c, &QComboBox::currentIndexChanged, this, [this] { GlulamChanged(); });
   gbFlitch->setVisible(false);
+}
+
+void TTimberDesignPage::SetFlitchDead(int dead) {
+  const bool was = loading_;
+  loading_ = true;
+  seFlDead->setValue(std::clamp(dead, 0, 100));
+  loading_ = was;
+}
+
+void TTimberDesignPage::SetDeadLive(bool deadLive) {
+  for (QWidget* w : std::initializer_list<QWidget*>{lbFlDeadLive, seFlDead, seFlLive, lbFlPercent}) {
+    w->setVisible(!deadLive);
+    w->setEnabled(!deadLive);
+  }
 }
 
 void TTimberDesignPage::Mark() {

@@ -12,7 +12,10 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
+class QPushButton;
 class QPlainTextEdit;
+class TStdNotesBar;
 class QSpinBox;
 class QTabWidget;
 
@@ -33,9 +36,26 @@ class TTimberDesignPage : public QWidget {
   QComboBox* Grade() const { return cbGrade; }
   QCheckBox* Flitch() const { return cbFlitch; }
   QTabWidget* GradeTabs() const { return tabs_; }
+  QComboBox* GlulamGrade() const { return cbGlGrade; }
+  QSpinBox* Laminations() const { return seLams; }
+  QComboBox* LaminationThickness() const { return cbLamThk; }
+  QSpinBox* EValue() const { return seE; }
+  QPushButton* StdDimsButton() const { return btStdDims; }
+  QSpinBox* FlitchDead() const { return seFlDead; }
+  QSpinBox* FlitchLive() const { return seFlLive; }
+  // The flitch "Dead/live" percentages (those of the timber bearings' total-load factor),
+  // shown in total-load projects only.
+  void SetFlitchDead(int dead);
+  void SetDeadLive(bool deadLive);
+
+  TStdNotesBar* StdNotes() const { return stdNotes_; }
 
  signals:
   void Changed();
+  // The flitch "Dead" percentage typed (the timber bearing page takes it as its "% Dead").
+  void FlitchDeadChanged(int dead);
+  // "Change std dims": the dialog has the standard sizes edited and the lists filled again.
+  void ChangeStdDims();
 
  private:
   void WidthEdited(const QString& text);
@@ -71,7 +91,13 @@ class TTimberDesignPage : public QWidget {
   QComboBox* edPlateHt = nullptr;
   QComboBox* cbBolt = nullptr;
   QSpinBox* seBoltOffset = nullptr;
+  QPushButton* btStdDims = nullptr;
+  QLabel* lbFlDeadLive = nullptr;
+  QSpinBox* seFlDead = nullptr;
+  QSpinBox* seFlLive = nullptr;
+  QLabel* lbFlPercent = nullptr;
   QCheckBox* cbDetails = nullptr;
   QSpinBox* seFlag = nullptr;
   QPlainTextEdit* meNotes = nullptr;
+  TStdNotesBar* stdNotes_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "core/items/ItemClipboard.h"
 #include "core/items/ItemFactory.h"
 #include "core/items/ItemListHooks.h"
+#include "core/items/ItemRenumbering.h"
 #include "core/model/DesignData.h"
 #include "core/project/ProjectContext.h"
 #include "core/queue/LineQueue.h"
@@ -262,6 +263,8 @@ void TItemList::Renumber() {
       }
     }
     if (first >= 0) {
+      TRenumbering moved;
+      for (int i = first; i < Count(); ++i) moved.emplace_back(items_[static_cast<std::size_t>(i)]->Id(), 0);
       auto renumberFrom = [this](int i, int newId) {
         const int oldId = items_[static_cast<std::size_t>(i)]->Id();
         for (int k = i; k < Count(); ++k) items_[static_cast<std::size_t>(k)]->Renumber(oldId, newId);
@@ -290,6 +293,11 @@ void TItemList::Renumber() {
         item->SetEdited(true);
         item->Refresh();
       }
+      for (std::size_t k = 0; k < moved.size(); ++k)
+        moved[k].second = items_[static_cast<std::size_t>(first) + k]->Id();
+      std::erase_if(moved, [](const auto& m) { return m.first == m.second; });
+      RenumberBusy = false;
+      if (!moved.empty() && ItemListHooks().ItemsRenumbered) ItemListHooks().ItemsRenumbered(moved);
     }
   } catch (...) {
     RenumberBusy = false;

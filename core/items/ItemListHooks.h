@@ -5,6 +5,7 @@
 // as it was, a counter answers 0). The core never includes those subsystems' headers.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TBaseItem;
@@ -34,6 +35,10 @@ struct TItemListHooks {
   // The print-project window (tag 17), installed by the shell: shows the given lines
   // (creating the window when none is open).
   std::function<void(const std::vector<std::string>& lines)> ShowPrtPrjWindow;
+
+  // Told after a renumbering that moved item numbers (installed by the shell, which sends
+  // the open editors their items' new numbers).
+  std::function<void(const std::vector<std::pair<int, int>>& moved)> ItemsRenumbered;
 };
 
 // The hooks in force; subsystems fill in their members at start-up.

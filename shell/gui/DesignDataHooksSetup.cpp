@@ -3,10 +3,13 @@
 #include <string>
 
 #include "beam/gui/DesignPageHooks.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageParams.h"
 #include "shell/DesignDataHooks.h"
 #include "steel/BeamSectionHolder.h"
 #include "steel/gui/SectionChooser.h"
 #include "timber/StdDims.h"
+#include "timber/gui/StdTimberDimsDialog.h"
 #include "steel/BaseStlBeam.h"
 #include "steel/SectionFamilies.h"
 #include "steel/SteelCatalogue.h"
@@ -106,6 +109,11 @@ void InstallDesignDataHooks() {
     for (char c : codes) list.push_back({c, SecTypeAbbrev(c)});
     return list;
   };
+  BeamSectionIsCHS = [](int itemId) {
+    const auto* section = txp::FromParam<TStlSection>(SendToMain(wmGetSection, itemId));
+    return section != nullptr && (section->IsCHS() || section->SecCode() == 'T');
+  };
+  EditBeamStdDims = [](QWidget* owner) { return EditStdTimberDims(owner, BeamStdDims, DefaultBeamStdDims); };
   TimberStdSizesOffered = [] { return std::pair{BeamStdDims.Widths, BeamStdDims.Depths}; };
   ChooseBeamSection = [](QWidget* owner, int itemId) {
     TBeamSectionHolder holder(itemId);

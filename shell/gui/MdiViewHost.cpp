@@ -129,18 +129,45 @@ TViewHandle MdiViewHost::ShowSheet(const TSheetShowRequest& request) {
 
 void MdiViewHost::SetDefaultViewerRect(const TRect& rect) { DefaultViewerRect = rect; }
 
+namespace {
+
+// The main window tells an editor its item's new number when the items are renumbered.
+template <class Dlg, class Deliver>
+void LinkEditor(Dlg* dlg, Deliver deliver) {
+  if (dlg == nullptr) return;
+  QPointer<Dlg> guard(dlg);
+  EditorRegistry().SetItemLink(
+      reinterpret_cast<TViewHandle>(static_cast<QWidget*>(dlg)), [guard] { return guard ? guard->ItemId() : 0; },
+      [guard, deliver](TMessageId msg, std::intptr_t w, std::intptr_t l) {
+        if (guard) deliver(guard.data(), msg, w, l);
+      });
+}
+
+}  // namespace
+
 void MdiViewHost::OpenItemEditor(TItemTypes kind, int itemId) {
   const bool beam = kind == LoadsOnly || kind == StlBeam || kind == TimBeam || kind == ABeam;
   if (beam) {
     EditLoads(itemId, 0, area_ ? area_->window() : nullptr);
+    TLoadEditDlg* dlg = TLoadEditDlg::Open();
+    RegisterEditor(TEditorKind::BeamEditor, dlg);
+    LinkEditor(dlg, [](TLoadEditDlg* d, TMessageId msg, std::intptr_t w, std::intptr_t l) { d->Messages().Send(msg, w, l); });
     return;
   }
   if (kind == TPost) {
-    RegisterEditor(TEditorKind::PostEditor, EditPost(itemId, area_ ? area_->window() : nullptr));
+    TPostEditDlg* dlg = EditPost(itemId, area_ ? area_->window() : nullptr);
+    RegisterEditor(TEditorKind::PostEditor, dlg);
+    LinkEditor(dlg, [](TPostEditDlg* d, TMessageId msg, std::intptr_t w, std::intptr_t) {
+      if (msg == wmItemIdChanged && w >= 0) d->SetItemId(static_cast<int>(w));
+    });
     return;
   }
   if (kind == Stanch) {
-    RegisterEditor(TEditorKind::ColumnEditor, EditColumn(itemId, area_ ? area_->window() : nullptr));
+    TStanchEditDlg* dlg = EditColumn(itemId, area_ ? area_->window() : nullptr);
+    RegisterEditor(TEditorKind::ColumnEditor, dlg);
+    LinkEditor(dlg, [](TStanchEditDlg* d, TMessageId msg, std::intptr_t w, std::intptr_t) {
+      if (msg == wmItemIdChanged && w >= 0) d->SetItemId(static_cast<int>(w));
+    });
     return;
   }
   NotBuiltYet("The editor of this item is not built yet", "Item " + std::to_string(itemId) + " keeps its data as it is");

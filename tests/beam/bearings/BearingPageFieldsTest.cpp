@@ -114,3 +114,25 @@ TEST(BearingPageFields, CopyToR2TakesR1sMasonryAndAsksForR2sSizesAgain) {
 }
 
 }  // namespace
+
+TEST(BearingPageFields, ABroughtForwardReactionBecomesTheEndsAdditionalLoad) {
+  struct Case {
+    bool deadLive;
+    int item, reaction;
+    const char* dead;
+    const char* live;
+  } cases[] = {
+      {true, 3, 1, "#3R1D", "#3R1L"},
+      {true, 12, 2, "#12R2D", "#12R2L"},
+      {false, 3, 1, "0", "#3R1"},  // total loads: the whole reaction as the live part
+      {false, 7, 2, "0", "#7R2"},
+  };
+  for (const Case& c : cases) {
+    TBearingEndFields end;
+    end.AddDead = "old";
+    BringForwardToEnd(end, c.item, c.reaction, "Bm: B3: R1", c.deadLive);
+    EXPECT_EQ(end.AddDesc, "Bm: B3: R1");
+    EXPECT_EQ(end.AddDead, c.dead);
+    EXPECT_EQ(end.AddLive, c.live);
+  }
+}

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -27,6 +28,9 @@
 #include "beam/gui/BeamEditDialog.h"
 #include "beam/gui/SteelDesignPage.h"
 #include "beam/gui/TimberDesignPage.h"
+#include "beam/gui/StdNotesBar.h"
+#include "beam/gui/BroughtForwardChoice.h"
+#include "timber/gui/StdTimberDimsDialog.h"
 #include "core/gui/ConfirmChangesDialog.h"
 #include "core/gui/ModalHelper.h"
 #include "core/items/ItemListHooks.h"
@@ -253,6 +257,156 @@ TEST_F(BeamDesignPagesTest, SwitchingTheKindKeepsEachDesignsDataApart) {
   EXPECT_TRUE(d->Pages()->isTabVisible(1 + TLoadEditDlg::pgTimber));
   EXPECT_EQ(d->TimberPage()->Width()->currentText().toStdString(), width);
   EXPECT_EQ(beam_->Stl()->Data->Grade, S355);  // kept by the beam while it is timber
+}
+
+// Glulam, 12 laminations of 45 mm: depth 12 x 45 = 540 mm. The grade chosen is GL28h,
+// whose mean E in the timber data file is 12300 N/mm2; the page shows that grade and its E
+// (the position of GL28h in the glulam list would have given C16's 8800).
+TEST_F(BeamDesignPagesTest, AGlulamGradeShowsItsOwnEAndIsWrittenWithItsLaminations) {
+  TLoadEditDlg* d = OpenOn(1, 3);
+  TTimberDesignPage* page = d->TimberPage();
+  page->GradeTabs()->setCurrentIndex(1);
+  page->Laminations()->setValue(12);
+  page->LaminationThickness()->setCurrentText("45");
+  ASSERT_GE(page->GlulamGrade()->findText("GL28h"), 0);
+  page->GlulamGrade()->setCurrentText("GL28h");
+  EXPECT_EQ(page->Depth()->currentText(), "540mm");
+  EXPECT_EQ(page->Grade()->currentText(), "GL28h");
+  EXPECT_EQ(page->EValue()->value(), 12300);
+  EXPECT_FALSE(page->EValue()->isEnabled());
+  Picture(d, "beam-edit-timber-glulam-page");
+  ASSERT_TRUE(d->Apply());
+  Settle();
+  const TTimData& data = *beam_->Tim()->Data;
+  EXPECT_TRUE(data.IsGlulam);
+  EXPECT_EQ(data.GradeNo, TimberList->IndexOf("GL28h"));
+  EXPECT_EQ(data.GlulamLamCt, 12);
+  EXPECT_EQ(data.GlulamLamThk, 45);
+  EXPECT_EQ(data.dXP, "540");
+}
+
+// A steel beam on a circular hollow section: its bearings offer no padstone or plate, and a
+// padstone it had shows, and is written back, as user defined.
+TEST_F(BeamDesignPagesTest, ACircularHollowSectionHasNoPadstoneOrPlate) {
+  beam_->SetWhat(StlBeam);
+  TAbstractStlBeam* stl = beam_->Stl();
+  ASSERT_NE(stl, nullptr);
+  stl->ThisStl = SectionByName("168.3x10 CHS");
+  ASSERT_NE(stl->ThisStl, nullptr);
+  stl->Bearings->BTyp[0] = brPadstone;
+  TLoadEditDlg* d = OpenOn(1, 2);
+  TBearingPage* page = d->SteelBearingPage();
+  for (int end = 0; end < 2; ++end) {
+    EXPECT_FALSE(page->TypeButton(end, brPadstone)->isEnabled());
+    EXPECT_FALSE(page->TypeButton(end, brPlate)->isEnabled());
+    EXPECT_TRUE(page->TypeButton(end, brUser)->isEnabled());
+  }
+  EXPECT_TRUE(page->TypeButton(0, brUser)->isChecked());
+  page->Width(0)->setValue(120);  // any edit, so that the page is written
+  ASSERT_TRUE(d->Apply());
+  EXPECT_EQ(stl->Bearings->BTyp[0], brUser);
+
+  // An I section takes a padstone again.
+  stl->ThisStl = SectionByName("203x203x46 UC");
+  d->Undo();
+  EXPECT_TRUE(page->TypeButton(0, brPadstone)->isEnabled());
+}
+
+// In a total-load project the flitch "Dead/live" fields and the timber bearings' "% Dead"
+// and "% Live" are one figure: flitch dead 30 gives "% Live" 70, written as the factor
+// 1.4 + 70 x 0.2 / 100 = 1.54; "% Live" 100 on the bearing page gives flitch dead 0.
+TEST_F(BeamDesignPagesTest, TheFlitchDeadLiveFieldsAndTheBearingPercentagesAreOneFigure) {
+  TLoadEditDlg* d = OpenOn(1, 3);
+  TTimberDesignPage* page = d->TimberPage();
+  page->Flitch()->click();
+  EXPECT_TRUE(page->FlitchDead()->isVisibleTo(page));
+  page->FlitchDead()->setValue(30);
+  EXPECT_EQ(page->FlitchLive()->value(), 70);
+  EXPECT_EQ(d->TimberBearingPage()->PercentLive()->value(), 70);
+  EXPECT_TRUE(d->PageChanged(TLoadEditDlg::pgTimberBearings)) << "the factor is the bearings'";
+  Picture(d, "beam-edit-timber-flitch-page");
+  ASSERT_TRUE(d->Apply());
+  EXPECT_NEAR(beam_->Tim()->Bearings->Factor, 1.54f, 1e-6);
+
+  d->TimberBearingPage()->PercentLive()->setValue(100);
+  EXPECT_EQ(page->FlitchDead()->value(), 0);
+  EXPECT_EQ(page->FlitchLive()->value(), 100);
+}
+
+// "Change std dims" edits the standard beam sizes and the width and depth lists follow,
+// each entry as written between the commas ("2no 47" keeps its blank).
+TEST_F(BeamDesignPagesTest, ChangeStdDimsFillsTheSizeListsAgain) {
+  TLoadEditDlg* d = OpenOn(1, 3);
+  TTimberDesignPage* page = d->TimberPage();
+  EXPECT_GE(page->Width()->findText("2no 47"), 0);
+  OnModal([](QWidget* w) {
+    auto* dims = qobject_cast<TStdTimDimDlg*>(w);
+    ASSERT_NE(dims, nullptr);
+    EXPECT_EQ(dims->windowTitle(), "STANDARD TIMBER DIMENSIONS");
+    EXPECT_TRUE(dims->grab().save(OutputFolder() + "/standard-timber-dimensions.png"));
+    dims->Widths()->setText("38, 2no 63,75");
+    dims->Depths()->setText("?,100mm,150mm");
+    dims->OKButton()->click();
+  });
+  page->StdDimsButton()->click();
+  Settle();
+  EXPECT_EQ(BeamStdDims.Widths, "38, 2no 63,75");
+  ASSERT_EQ(page->Width()->count(), 3);
+  EXPECT_EQ(page->Width()->itemText(1), "2no 63");
+  ASSERT_EQ(page->Depth()->count(), 3);
+  EXPECT_EQ(page->Depth()->itemText(2), "150mm");
+  EXPECT_EQ(page->Width()->currentText(), "47") << "the beam's own width stays";
+  BeamStdDims = DefaultBeamStdDims;
+}
+
+// The steel and timber pages and each bearing end take standard notes from the library.
+TEST_F(BeamDesignPagesTest, TheDesignPagesTakeStandardNotes) {
+  TLoadEditDlg* d = OpenOn(1, 3);
+  TStdNotesBar* bar = d->TimberPage()->StdNotes();
+  ASSERT_NE(bar, nullptr);
+  const bool any = bar->List()->count() > 0;
+  EXPECT_EQ(bar->UseButton()->isEnabled(), any);
+  EXPECT_TRUE(bar->EditorButton()->isEnabled());
+  // An end with no bearing has no notes to take.
+  TBearingPage* bearings = d->TimberBearingPage();
+  bearings->TypeButton(0, brNone)->click();
+  EXPECT_FALSE(bearings->StdNotes(0)->EditorButton()->isEnabled());
+  bearings->TypeButton(0, brUser)->click();
+  EXPECT_TRUE(bearings->StdNotes(0)->EditorButton()->isEnabled());
+}
+
+// "B/F load" of a bearing end brings a reaction of an earlier item forward as the end's
+// additional load: in a total-load project dead "0" and live "#1R2", with no position asked.
+TEST_F(BeamDesignPagesTest, ABearingsAdditionalLoadIsBroughtForwardFromAnEarlierItem) {
+  TBeam* second = AddBeam(2, "B2", 4, {{'U', "floor", "3", "", ""}});
+  second->SetWhat(TimBeam);
+  TLoadEditDlg* d = OpenOn(2, 4);
+  TBearingPage* page = d->TimberBearingPage();
+  EXPECT_FALSE(page->BroughtForwardButton(0)->isEnabled()) << "no additional load yet";
+  page->AddLoadBox(0)->click();
+  ASSERT_TRUE(page->BroughtForwardButton(0)->isEnabled());
+  bool positionHidden = false;
+  OnModal([&positionHidden](QWidget* w) {
+    auto* bf = qobject_cast<TBFBeamDialog*>(w);
+    ASSERT_NE(bf, nullptr);
+    positionHidden = !bf->PositionEdit()->isVisible();
+    ASSERT_EQ(bf->List()->count(), 1);
+    bf->List()->setCurrentRow(0);
+    bf->ReactionButton(2)->setChecked(true);
+    bf->OKButton()->click();
+  });
+  page->BroughtForwardButton(0)->click();
+  Settle();
+  EXPECT_TRUE(positionHidden);
+  EXPECT_EQ(page->AddLoadDesc(0)->text(), "Beam: B1 : R2");
+  EXPECT_EQ(page->AddLoadDead(0)->text(), "0");
+  EXPECT_EQ(page->AddLoadLive(0)->text(), "#1R2");
+  EXPECT_TRUE(d->PageChanged(TLoadEditDlg::pgTimberBearings));
+  ASSERT_TRUE(d->Apply());
+  const TBearings& b = *second->Tim()->Bearings;
+  EXPECT_TRUE(b.IncAddLoad[0]);
+  EXPECT_EQ(b.AddLoadDesc[0], "Beam: B1 : R2");
+  EXPECT_EQ(b.AddLoadLiveXP[0], "#1R2");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include "BeamPageAnswers.h"
@@ -411,4 +412,86 @@ TEST(BroughtForwardChoiceDialog, ListingCancelAndColumnsWithoutPosition) {
     EXPECT_EQ(at, "N/A");
   }
   FreeItemList();
+}
+
+// The items are renumbered while the dialog holds unapplied loads for item 5: it follows
+// its beam to number 4 without asking anything, and the reaction brought forward from item
+// 4 (now 3) keeps pointing at that beam, not at the dialog's own.
+TEST_F(BeamEditDialogTest, ARenumberingKeepsTheDialogAndItsEditsOnItsBeam) {
+  // Item 4: 2 kN/m over 6 m: R1 = R2 = 2 x 6 / 2 = 6 kN.
+  TBeam* roof = AddBeam(4, "B4", 6, {{'U', "roof", "2", "", ""}});
+  TBeam* edited = AddBeam(5, "B5", 4, {});
+  TLoadEditDlg* d = OpenOn(5);
+  ASSERT_NE(d, nullptr);
+  TypeLetter(d, 1, lcType, 'P');
+  TypeInCell(d, 1, lcW1, "#4R1");
+  TypeInCell(d, 1, lcStart, "1");
+  ASSERT_TRUE(d->LoadsChanged());
+
+  // Item 1 goes (nothing uses it): 2..5 become 1..4.
+  ItemList->AtFree(0);
+  ItemList->Renumber();
+  ASSERT_EQ(roof->Id(), 3);
+  ASSERT_EQ(edited->Id(), 4);
+  // Any question put while the dialog follows its beam is noted and closed (so that the
+  // test fails instead of waiting for an answer).
+  bool asked = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&asked] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      asked = true;
+      modal->close();
+    }
+  });
+  watch.start(10);
+  const TRenumbering moved{{2, 1}, {3, 2}, {4, 3}, {5, 4}};
+  d->Messages().Send(wmItemIdChanged, 4, reinterpret_cast<std::intptr_t>(&moved));
+  Settle();
+  watch.stop();
+  EXPECT_FALSE(asked) << "the edits belong to the same beam: nothing to settle";
+  EXPECT_EQ(d->ItemId(), 4);
+  EXPECT_EQ(d->windowTitle(), "ITEM 4: BEAM LOADING");
+  EXPECT_TRUE(d->LoadsChanged());
+  EXPECT_EQ(d->Table().Row(1).Ld1XP, "#3R1");
+  EXPECT_EQ(main_.Of(wmItemApplied).size(), 0u) << "nothing written on the way";
+
+  ASSERT_TRUE(d->Apply());
+  Settle();
+  // By hand: 6 kN at 1 m on a 4 m span: R1 = 6 x 3 / 4 = 4.5 kN, R2 = 6 x 1 / 4 = 1.5 kN.
+  ASSERT_EQ(edited->Loads.size(), 1u);
+  EXPECT_NEAR(Reaction(edited, 1), 4.5, 1e-4);
+  EXPECT_NEAR(Reaction(edited, 2), 1.5, 1e-4);
+  EXPECT_TRUE(roof->Loads.size() == 1u) << "the beam now numbered 4 before was not touched";
+}
+
+// The copy, delete and B/F buttons and the hint are there while the table has the focus,
+// and the table part grows by their height so that the rows keep their room; the focus
+// going to "B/F load" keeps them, going to the location field hides them.
+TEST_F(BeamEditDialogTest, ThePanelUnderTheTableComesAndGoesWithTheTablesFocus) {
+  TLoadEditDlg* d = OpenOn(1);
+  ASSERT_NE(d, nullptr);
+  d->resize(640, 600);
+  d->activateWindow();
+  d->LocationEdit()->setFocus();
+  Settle();
+  EXPECT_FALSE(d->ButtonPanel()->isVisible());
+  EXPECT_EQ(d->Grid()->toolTip(), "Click here to enter loads");
+  const int rowsRoom = d->Grid()->height();
+
+  d->Grid()->setFocus();
+  Settle();
+  EXPECT_TRUE(d->ButtonPanel()->isVisible());
+  EXPECT_EQ(d->Grid()->toolTip(), "Press F2 or double click\non a cell to edit contents");
+  EXPECT_NEAR(d->Grid()->height(), rowsRoom, 2) << "the table part grew by the panel";
+  ASSERT_TRUE(d->grab().save(OutputFolder() + "/beam_edit_table_focused.png"));
+
+  d->BFButton()->setFocus();
+  Settle();
+  EXPECT_TRUE(d->ButtonPanel()->isVisible()) << "B/F load keeps the panel";
+  d->Grid()->setFocus();
+  d->LocationEdit()->setFocus();
+  Settle();
+  EXPECT_FALSE(d->ButtonPanel()->isVisible());
+  EXPECT_EQ(d->Grid()->toolTip(), "Click here to enter loads");
+  EXPECT_NEAR(d->Grid()->height(), rowsRoom, 2);
 }

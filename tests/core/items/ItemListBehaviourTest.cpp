@@ -11,6 +11,7 @@
 #include "core/items/ItemFactory.h"
 #include "core/items/ItemList.h"
 #include "core/items/ItemListHooks.h"
+#include "core/items/ItemRenumbering.h"
 #include "core/model/DesignData.h"
 #include "core/project/ProjectContext.h"
 #include "core/queue/LineQueue.h"
@@ -200,6 +201,27 @@ TEST_F(ItemListBehaviour, RenumberAfterAMoveDownAndAMoveOfTheLastItem) {
   ItemList->Exchange(3, 4);  // E moved above D (E does not use D)
   ItemList->Renumber();
   EXPECT_EQ(Layout(), "B1[] A2[] C3[1] E4[3] D5[2]");
+}
+
+// The open editors follow their items through what the renumbering reports: each moved
+// item's number before and after, nothing for an item that kept its number, nothing at all
+// when no number changed.
+TEST_F(ItemListBehaviour, RenumberingReportsEveryMovedNumberOnce) {
+  std::vector<TRenumbering> told;
+  ItemListHooks().ItemsRenumbered = [&](const TRenumbering& moved) { told.push_back(moved); };
+  Make("ABCDE", {{}, {}, {2}, {1}, {3}});
+  ItemList->Renumber();
+  EXPECT_TRUE(told.empty()) << "nothing moved";
+  ItemList->Exchange(1, 2);  // C above B: B 2 -> 3, C 3 -> 2; A, D, E keep theirs
+  ItemList->Renumber();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], (TRenumbering{{3, 2}, {2, 3}}));
+  told.clear();
+  ItemList->AtFree(0);  // A gone: every later item moves up one
+  ItemList->Renumber();
+  ASSERT_EQ(told.size(), 1u);
+  // The list was C2 B3 D4 E5.
+  EXPECT_EQ(told[0], (TRenumbering{{2, 1}, {3, 2}, {4, 3}, {5, 4}}));
 }
 
 TEST_F(ItemListBehaviour, ARefToAMissingItemStaysMissingThroughRenumbering) {

@@ -1,0 +1,70 @@
+#include "beam/gui/StdNotesBar.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "beam/BeamNotesRules.h"
+#include "core/UserMessages.h"
+#include "sheets/gui/TextEditor.h"
+#include "sheets/notes/StdNotes.h"
+
+TStdNotesBar::TStdNotesBar(QPlainTextEdit* notes, std::function<std::string()> caption, const QString& editorText,
+                           QWidget* parent)
+    : QWidget(parent), notes_(notes), caption_(std::move(caption)) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  list_ = new QComboBox(this);
+  list_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  list_->setMinimumContentsLength(12);
+  use_ = new QPushButton("Use this note", this);
+  add_ = new QPushButton("Add this note", this);
+  editor_ = new QPushButton(editorText, this);
+  row->addWidget(list_, 1);
+  row->addWidget(use_);
+  row->addWidget(add_);
+  row->addWidget(editor_);
+  connect(use_, &QPushButton::clicked, this, [this] { UseNote(false); });
+  connect(add_, &QPushButton::clicked, this, [this] { UseNote(true); });
+  connect(editor_, &QPushButton::clicked, this, [this] { OpenEditor(); });
+  Fill();
+}
+
+void TStdNotesBar::Fill() {
+  list_->clear();
+  for (const TNoteTitleEntry& e : ListStdNoteTitles(true, false))
+    list_->addItem(QString::fromStdString(e.title), e.index);
+  if (list_->count() > 0) list_->setCurrentIndex(0);
+  SetUsable(usable_);
+}
+
+void TStdNotesBar::SetUsable(bool usable) {
+  usable_ = usable;
+  const bool any = list_->count() > 0;
+  list_->setEnabled(usable && any);
+  use_->setEnabled(usable && any);
+  add_->setEnabled(usable && any);
+  editor_->setEnabled(usable);
+}
+
+void TStdNotesBar::UseNote(bool append) {
+  if (list_->currentIndex() < 0) return;
+  std::string title;
+  TNoteText note;
+  try {
+    GetStdNote(list_->currentData().toInt(), title, note);
+  } catch (const std::exception& e) {
+    WarningBox("Error", e.what());
+    return;
+  }
+  std::vector<std::string> lines = NotesTextLines(notes_->toPlainText().toStdString());
+  TakeStdNote(lines, note.lines, append);
+  notes_->setPlainText(QString::fromStdString(NotesLinesText(lines)));
+}
+
+void TStdNotesBar::OpenEditor() {
+  std::string text = notes_->toPlainText().toStdString();
+  if (EditTextModal(window(), caption_(), text) != mrOk) return;
+  notes_->setPlainText(QString::fromStdString(NotesLinesText(NotesTextLines(text))));
+}
