@@ -2,6 +2,7 @@
 
 #include "core/queue/LineQueue.h"
 #include "platform/channel/MessageDispatcher.h"
+#include "platform/channel/MessageIds.h"
 #include "shell/ItemDataAnswers.h"
 #include "shell/ItemDataMessages.h"
 #include "shell/ItemDisplayMessages.h"
@@ -23,6 +24,10 @@ void InstallMainWindowMessages(txp::MessageDispatcher& main, std::function<void(
   InstallSteelDataMessages(main);
   InstallTimberDataMessages(main);
   InstallPageDataMessages(main);
+  main.SetHandler(wmConvertTextPage, [](txp::TMsgParam, txp::TMsgParam) {
+    MainWindowOps().ConvertTextPage();
+    return txp::TMsgResult{0};
+  });
 }
 
 void RunViewerMenuCode(txp::MessageDispatcher& main, std::intptr_t code, std::intptr_t lParam) {
@@ -40,6 +45,12 @@ void RunViewerMenuCode(txp::MessageDispatcher& main, std::intptr_t code, std::in
     case TViewerCommand::LinkTextPage:
       ops.LinkTextPage();
       break;
+    case TViewerCommand::ReloadTextPage:
+      ops.ReloadTextPage();
+      break;
+    case TViewerCommand::SaveTextPageAs:
+      ops.SaveTextPageAs();
+      break;
     case TViewerCommand::ShowPrjManager:
       main.Send(wmShowPrjManager, 0, lParam);
       break;
@@ -54,8 +65,7 @@ void RunViewerMenuCode(txp::MessageDispatcher& main, std::intptr_t code, std::in
     case TViewerCommand::SteelCheck:
       main.Send(static_cast<TMessageId>(code), 0, lParam);
       break;
-    // Reloading and saving a text page act on a text page window; the other codes are
-    // the sheet commands of the window system.
+    // The other codes are the sheet commands of the window system.
     default:
       break;
   }

@@ -13,6 +13,8 @@
 #include "platform/channel/WindowTags.h"
 #include "sheets/ViewerGlobals.h"
 #include "sheets/gui/HtmlPageViewer.h"
+#include "sheets/gui/TextPageViewerMenus.h"
+#include "sheets/pages/TextPage.h"
 #include "sheets/gui/SheetWindows.h"
 #include "sheets/gui/TextEditor.h"
 #include "sheets/gui/Viewer.h"
@@ -122,7 +124,10 @@ TViewHandle MdiViewHost::ShowSheet(const TSheetShowRequest& request) {
   }
   // The menus follow the item's kind every time, so that a beam that became a steel beam
   // offers "Show steel" in the windows it already had.
-  if (item != nullptr) ApplyBeamViewerMenus(*v, request.CloseOp, item->What(), request.ShowDetails);
+  if (const auto* page = dynamic_cast<const TTextPage*>(item))
+    ApplyTextPageViewer(*v, *page);
+  else if (item != nullptr)
+    ApplyBeamViewerMenus(*v, request.CloseOp, item->What(), request.ShowDetails);
   return SheetWindowHandle(v);
 }
 
@@ -145,6 +150,18 @@ void RegisterEditor(TEditorKind kind, QWidget* dlg) {
   QObject::connect(dlg, &QObject::destroyed, [handle] { EditorRegistry().Remove(handle); });
 }
 
+// The modeless text editor is the program's text editor in the registry, so that the main
+// window finds it (wmFindTextEditor) and closes it (wmCloseTextEditor). A close the user
+// cancels (unsaved changes) leaves it open and registered again.
+void RegisterTextEditor(QPointer<TTextEditor> guard) {
+  if (!guard) return;
+  EditorRegistry().Add(TEditorKind::TextEditor, reinterpret_cast<TViewHandle>(guard.data()), [guard] {
+    if (!guard) return;
+    guard->close();
+    if (guard && guard->isVisible()) RegisterTextEditor(guard);
+  });
+}
+
 }  // namespace
 
 void MdiViewHost::OpenItemEditor(TItemTypes kind, int itemId) {
@@ -164,7 +181,14 @@ void MdiViewHost::OpenItemEditor(TItemTypes kind, int itemId) {
   NotBuiltYet("The editor of this item is not built yet", "Item " + std::to_string(itemId) + " keeps its data as it is");
 }
 
-void MdiViewHost::OpenTextEditor(const std::string& fileName, int itemId) { ShowTextEditor(fileName, itemId); }
+void MdiViewHost::OpenTextEditor(const std::string& fileName, int itemId) {
+  TTextEditor* editor = ShowTextEditor(fileName, itemId);
+  if (editor == nullptr) return;
+  const auto handle = reinterpret_cast<TViewHandle>(editor);
+  if (EditorRegistry().Find(TEditorKind::TextEditor) == handle) return;
+  RegisterTextEditor(editor);
+  QObject::connect(editor, &QObject::destroyed, [handle] { EditorRegistry().Remove(handle); });
+}
 
 TViewHandle MdiViewHost::ShowHtmlPage(const TSheetShowRequest& request) {
   if (area_ == nullptr || request.Lines == nullptr) return 0;
@@ -172,17 +196,26 @@ TViewHandle MdiViewHost::ShowHtmlPage(const TSheetShowRequest& request) {
   if (v == nullptr) {
     v = new THtmlPageViewer;
     v->SetTag(request.Tag);
+    v->AddPopupLine("&Edit", 2079, 15);
     QMdiSubWindow* sub = v->ShowInArea(area_);
-    const TRect& r = request.Bounds;
-    if (r.Right > r.Left && r.Bottom > r.Top) sub->setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    SetTagOf(sub, request.Tag);
+    sub->setProperty("txKind", QStringLiteral("Html"));
   }
+  TBaseItem* item = ItemOwningTag(request.Tag);
+  v->SetAssocObj(item);
+  v->SetContent(item != nullptr && item->What() == UTP ? vcUTP : vcPrjText);
+  v->SetHelpContext(100036);
+  QWidget* frame = v->Frame();
+  const TRect& r = request.Bounds;
+  if (r.Right > r.Left && r.Bottom > r.Top && !frame->isMaximized())
+    frame->setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
   v->SetPageLines(*request.Lines);
-  if (QWidget* frame = v->parentWidget()) {
-    frame->setWindowTitle(QString::fromStdString(request.Caption));
-    if (request.BringToFront) {
-      frame->show();
-      frame->raise();
-    }
+  frame->setWindowTitle(QString::fromStdString(request.Caption));
+  if (request.BringToFront) {
+    if (frame->isMinimized()) frame->showNormal();
+    frame->show();
+    frame->raise();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) area_->setActiveSubWindow(sub);
   }
   return reinterpret_cast<TViewHandle>(v);
 }
