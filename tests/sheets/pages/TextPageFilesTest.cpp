@@ -184,6 +184,15 @@ TEST_F(TextPageFiles, LoadingANewFileReadsWhatTheUserPicks) {
   EXPECT_EQ(page.SourceFile, (sub / "second.txt").string());
   EXPECT_EQ(page.CoreText, (std::vector<std::string>{"Second", "Page"}));
   EXPECT_TRUE(messages.TaskBoxes().empty());
+
+  // A name that is no file yet starts a new file: the lines stay until the page is saved there.
+  openAnswers = {Path("new.txt")};
+  page.LoadNewTextFile();
+  EXPECT_EQ(page.SourceFile, Path("new.txt"));
+  EXPECT_EQ(page.CoreText, (std::vector<std::string>{"Second", "Page"}));
+  EXPECT_TRUE(messages.TaskBoxes().empty()) << "nothing to read is no read error";
+  ASSERT_TRUE(page.SaveText());
+  EXPECT_EQ(Bytes(Path("new.txt")), "Second\r\nPage\r\n");
 }
 
 TEST(TextPageMenuLines, EachKindOffersItsOwnCommands) {
