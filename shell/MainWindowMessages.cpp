@@ -4,6 +4,7 @@
 #include "core/queue/LineQueue.h"
 #include "platform/channel/MessageDispatcher.h"
 #include "shell/EditorRegistry.h"
+#include "platform/channel/MessageIds.h"
 #include "shell/ItemDataAnswers.h"
 #include "shell/ItemDataMessages.h"
 #include "shell/ItemDisplayMessages.h"
@@ -27,6 +28,10 @@ void InstallMainWindowMessages(txp::MessageDispatcher& main, std::function<void(
   InstallPageDataMessages(main);
   // An open editor follows its item when the items are renumbered under it.
   ItemListHooks().ItemsRenumbered = [](const TRenumbering& moved) { EditorRegistry().FollowRenumbering(moved); };
+  main.SetHandler(wmConvertTextPage, [](txp::TMsgParam, txp::TMsgParam) {
+    MainWindowOps().ConvertTextPage();
+    return txp::TMsgResult{0};
+  });
 }
 
 void RunViewerMenuCode(txp::MessageDispatcher& main, std::intptr_t code, std::intptr_t lParam) {
@@ -44,6 +49,12 @@ void RunViewerMenuCode(txp::MessageDispatcher& main, std::intptr_t code, std::in
     case TViewerCommand::LinkTextPage:
       ops.LinkTextPage();
       break;
+    case TViewerCommand::ReloadTextPage:
+      ops.ReloadTextPage();
+      break;
+    case TViewerCommand::SaveTextPageAs:
+      ops.SaveTextPageAs();
+      break;
     case TViewerCommand::ShowPrjManager:
       main.Send(wmShowPrjManager, 0, lParam);
       break;
@@ -58,8 +69,7 @@ void RunViewerMenuCode(txp::MessageDispatcher& main, std::intptr_t code, std::in
     case TViewerCommand::SteelCheck:
       main.Send(static_cast<TMessageId>(code), 0, lParam);
       break;
-    // Reloading and saving a text page act on a text page window; the other codes are
-    // the sheet commands of the window system.
+    // The other codes are the sheet commands of the window system.
     default:
       break;
   }

@@ -48,6 +48,11 @@ class IMainWindowOps {
   virtual TViewerContent ActiveContent() const { return vcUnknown; }
   // Links the text page on display to a beam (the link-text dialog).
   virtual void LinkTextPage() {}
+  // The text page on display: turned from project text to user text page or back; a user
+  // text page in the active window written to a new file, or given a new file to read.
+  virtual void ConvertTextPage() {}
+  virtual void SaveTextPageAs() {}
+  virtual void ReloadTextPage() {}
   // Has every MDI child lay itself out again and every sheet window repaint.
   virtual void RefreshViewers() {}
 

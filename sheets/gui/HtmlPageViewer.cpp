@@ -1,15 +1,27 @@
 #include "sheets/gui/HtmlPageViewer.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/UserMessages.h"
+#include "core/files/Backup.h"
+#include "core/items/ItemList.h"
+#include "core/model/BaseItem.h"
 #include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageIds.h"
+#include "platform/registry/AtomicWrite.h"
+#include "platform/text/TextEncoding.h"
 #include "sheets/pages/LinkTargets.h"
 
 namespace {
@@ -18,9 +30,22 @@ std::vector<THtmlPageViewer*>& OpenViewers() {
   static std::vector<THtmlPageViewer*> all;
   return all;
 }
+
+// The item of the project behind the window, or nullptr when it has gone.
+TBaseItem* ProjectItem(const void* obj) {
+  if (obj == nullptr || ItemList == nullptr) return nullptr;
+  for (const auto& item : ItemList->Items())
+    if (item.get() == obj) return item.get();
+  return nullptr;
+}
 }  // namespace
 
-THtmlPageViewer::THtmlPageViewer(QWidget* parent) : QWidget(parent), browser_(new QTextBrowser(this)) {
+THtmlPageViewer::THtmlPageViewer(QWidget* parent)
+    : QWidget(parent),
+      browser_(new QTextBrowser(this)),
+      menuBar_(new QMenuBar(this)),
+      pageMenu_(new QMenu(QStringLiteral("Page"), this)),
+      popup_(new QMenu(this)) {
   setObjectName("HTMLPageViewer");
   setWindowTitle(QStringLiteral("Project File Catalogue"));
   browser_->setObjectName("HTMLViewer1");
@@ -31,9 +56,42 @@ THtmlPageViewer::THtmlPageViewer(QWidget* parent) : QWidget(parent), browser_(ne
   browser_->setPalette(pal);
   QFont f(QStringLiteral("Times New Roman"));
   browser_->document()->setDefaultFont(f);
+  browser_->document()->setDefaultStyleSheet(QStringLiteral("pre, code, tt { font-family: \"Courier New\"; }"));
   browser_->viewport()->installEventFilter(this);
+
+  // The Page menu: its keys work while the window or its page has the focus.
+  auto pageLine = [this](const QString& caption, const QKeySequence& key, auto fn) {
+    QAction* a = pageMenu_->addAction(caption);
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(a);
+    connect(a, &QAction::triggered, this, fn);
+  };
+  pageLine(QStringLiteral("Expand"), QKeySequence(Qt::Key_F8), [this] { Expand(); });
+  pageLine(QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyAll(); });
+  menuBar_->addMenu(pageMenu_);
+
+  // The popup: its keys are shown as a reminder; the Page menu carries them.
+  auto popupLine = [this](const QString& caption, const QKeySequence& key, auto fn) {
+    QAction* a = popup_->addAction(caption);
+    if (!key.isEmpty()) a->setShortcut(key);
+    a->setShortcutContext(Qt::WidgetShortcut);
+    connect(a, &QAction::triggered, this, fn);
+  };
+  popupLine(QStringLiteral("Print"), QKeySequence(),
+            [this] { PostToMain(wmViewerMenuCommand, static_cast<int>(wmPrintActiveWindow), tag_); });
+  popupLine(QStringLiteral("Save as HTML file"), QKeySequence(), [this] { SaveAsHtml(); });
+  popupLine(QStringLiteral("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] { browser_->selectAll(); });
+  popupLine(QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { browser_->copy(); });
+  popupLine(QStringLiteral("Expand"), QKeySequence(Qt::Key_F8), [this] { Expand(); });
+  browser_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(browser_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { popup_->popup(browser_->viewport()->mapToGlobal(at)); });
+
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setMenuBar(menuBar_);
   layout->addWidget(browser_);
   connect(browser_, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { OpenLink(url); });
   OpenViewers().push_back(this);
@@ -41,6 +99,7 @@ THtmlPageViewer::THtmlPageViewer(QWidget* parent) : QWidget(parent), browser_(ne
 }
 
 void THtmlPageViewer::SetPageLines(const std::vector<std::string>& lines) {
+  lines_ = lines;
   std::string html;
   for (const std::string& line : lines) html += line + "\n";
   // Only the page's own markup: nothing is fetched or run.
@@ -56,8 +115,70 @@ THtmlPageViewer* THtmlPageViewer::FindWithTag(int tag) {
 QMdiSubWindow* THtmlPageViewer::ShowInArea(QMdiArea* area) {
   QMdiSubWindow* sub = area->addSubWindow(this);
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->installEventFilter(this);
+  sub_ = sub;
   sub->show();
   return sub;
+}
+
+QWidget* THtmlPageViewer::Frame() { return sub_ ? static_cast<QWidget*>(sub_.data()) : this; }
+
+void THtmlPageViewer::AddPopupLine(const std::string& caption, int tagNo, int imageIndex) {
+  (void)imageIndex;  // no image list on this platform
+  if (caption == "-") {
+    popup_->addSeparator();
+    return;
+  }
+  QAction* a = popup_->addAction(QString::fromStdString(caption));
+  if (tagNo > 0) connect(a, &QAction::triggered, this, [this, tagNo] { PostToMain(wmViewerMenuCommand, tagNo, tag_); });
+}
+
+void THtmlPageViewer::Expand() {
+  QWidget* frame = Frame();
+  if (frame->isMaximized()) frame->showNormal();
+  const int w = static_cast<int>(SendToMain(wmItemAreaWidth));
+  const int h = static_cast<int>(SendToMain(wmItemAreaHeight));
+  if (w <= 0 || h <= 0) return;  // no item area to fill
+  frame->setGeometry(0, 0, w, h);
+}
+
+void THtmlPageViewer::CopyAll() {
+  browser_->selectAll();
+  browser_->copy();
+  QTextCursor c = browser_->textCursor();
+  c.clearSelection();
+  browser_->setTextCursor(c);
+}
+
+std::function<std::string(QWidget*)>& THtmlPageViewer::HtmlSaveAsker() {
+  static std::function<std::string(QWidget*)> ask = [](QWidget* parent) {
+    QFileDialog dlg(parent, QStringLiteral("Save as HTML file"), QString(),
+                    QStringLiteral("Html files (*.htm *.html);;All files (*)"));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(QStringLiteral("htm"));
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::string();
+    return dlg.selectedFiles().first().toStdString();
+  };
+  return ask;
+}
+
+void THtmlPageViewer::SaveAsHtml() {
+  const std::string file = HtmlSaveAsker()(this);
+  if (file.empty() || !OkToOverwrite(file)) return;
+  std::string error;
+  if (!txp::WriteFileAtomic(file, txp::EncodeTextLines(lines_, txp::TTextEncoding::Ansi), &error))
+    WarningBox("File write error", "The page could not be written to the file below", "File: " + file, error);
+}
+
+void THtmlPageViewer::KeepPlace() {
+  QWidget* frame = Frame();
+  if (frame->isMaximized()) frame->showNormal();
+  if (frame->isMinimized()) return;
+  if (TBaseItem* item = ProjectItem(assocObj_)) {
+    const QRect g = frame->geometry();
+    item->SetWinRect(TRect::FromBounds(g.x(), g.y(), g.width(), g.height()));
+  }
 }
 
 std::function<void(const QUrl&)>& THtmlPageViewer::UrlOpener() {
@@ -87,5 +208,6 @@ bool THtmlPageViewer::eventFilter(QObject* watched, QEvent* event) {
     SendToMain(wmViewerMenuCommand, kEditActiveItem, 0);
     return true;
   }
+  if (watched == sub_ && event->type() == QEvent::Close) KeepPlace();
   return QWidget::eventFilter(watched, event);
 }

@@ -1,14 +1,20 @@
 #pragma once
 // The window of a text page written in HTML: the page's lines shown by Qt's rich-text
 // browser (no scripts, no plug-ins). A double click asks the main window to edit the page;
-// a link click goes through the safe opener.
+// a link click goes through the safe opener. Its "Page" menu and popup expand the window to
+// the item area and copy the text; closing it in the normal state keeps its place in the page.
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/sheettypes/SheetTypes.h"
+
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
+class QMenuBar;
 class QTextBrowser;
 class QUrl;
 
@@ -20,13 +26,41 @@ class THtmlPageViewer : public QWidget {
   int Tag() const { return tag_; }
   void SetTag(int tag) { tag_ = tag; }
   void SetPageLines(const std::vector<std::string>& lines);
+  const std::vector<std::string>& PageLines() const { return lines_; }
   QTextBrowser* Browser() const { return browser_; }
   // The open window with the tag, or nullptr.
   static THtmlPageViewer* FindWithTag(int tag);
   QMdiSubWindow* ShowInArea(QMdiArea* area);
 
+  // The text page shown (an item of the project), what it is, its help topic.
+  void* AssocObj() const { return assocObj_; }
+  void SetAssocObj(void* obj) { assocObj_ = obj; }
+  TViewerContent Content() const { return content_; }
+  void SetContent(TViewerContent content) { content_ = content; }
+  int HelpContext() const { return helpContext_; }
+  void SetHelpContext(int context) { helpContext_ = context; }
+
+  // Appends a popup line; a tag above 0 makes a click post wmViewerMenuCommand with the tag
+  // and the window's tag; "-" is a separator.
+  void AddPopupLine(const std::string& caption, int tagNo, int imageIndex);
+  QMenu* PopupMenu() const { return popup_; }
+  QMenuBar* MenuBar() const { return menuBar_; }
+  QMenu* PageMenu() const { return pageMenu_; }
+
+  // A maximised window returns to normal; the window moves to 0,0 and takes the size of the
+  // item area.
+  void Expand();
+  // Selects all, copies it to the clipboard, clears the selection (the Page menu's Copy).
+  void CopyAll();
+  // Writes the page's HTML to a file the user names ("Save as HTML file").
+  void SaveAsHtml();
+  // The window that is moved and sized: the MDI subwindow, or this one on its own.
+  QWidget* Frame();
+
   // Opens a link target as the user's system does; tests replace it.
   static std::function<void(const QUrl&)>& UrlOpener();
+  // Answers the save dialog ("" cancels); tests replace it.
+  static std::function<std::string(QWidget* parent)>& HtmlSaveAsker();
   // Web and mail links open, a local file after the user agrees, nothing else.
   static void OpenLink(const QUrl& url);
 
@@ -34,6 +68,18 @@ class THtmlPageViewer : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Before the window closes: back to normal from maximised; in the normal state the page
+  // keeps the window's place and size.
+  void KeepPlace();
+
   QTextBrowser* browser_;
+  QMenuBar* menuBar_;
+  QMenu* pageMenu_;
+  QMenu* popup_;
+  std::vector<std::string> lines_;
+  void* assocObj_ = nullptr;
+  TViewerContent content_ = vcUnknown;
+  int helpContext_ = 0;
   int tag_ = 0;
+  QPointer<QMdiSubWindow> sub_;
 };

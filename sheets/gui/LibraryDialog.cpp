@@ -414,6 +414,7 @@ void TNoteEditDlg::EditNote() {
 
 void TNoteEditDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  FitHeightToScreen();
   const int n = StdNoteCount();
   const int want = StdNotesState().LibraryNoteIndex;
   Select(n == 0 ? -1 : (want >= 0 && want < n ? want : n / 2));
@@ -421,6 +422,18 @@ void TNoteEditDlg::showEvent(QShowEvent* event) {
   NormaliseGrid();
   grid_->setFocus();
   grid_->setCurrentCell(0, 1);
+}
+
+void TNoteEditDlg::FitHeightToScreen() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect avail = screen->availableGeometry();
+  const int frameExtra = frameGeometry().height() - height();
+  const int below = avail.bottom() + 1 - frameGeometry().top() - frameExtra;
+  const int needed = std::max(minimumHeight(), minimumSizeHint().height());
+  const int h = LibraryDialogHeight(LibraryHeight(), needed, below);
+  setMaximumHeight(std::max(h, below));
+  if (h != height()) resize(width(), h);
 }
 
 void TNoteEditDlg::resizeEvent(QResizeEvent* event) {

@@ -59,6 +59,8 @@ class TNoteEditDlg : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Keeps the dialog between what its controls need and the screen below its top.
+  void FitHeightToScreen();
 
  private:
   void UpdateButtons();

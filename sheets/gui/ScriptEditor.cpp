@@ -28,6 +28,9 @@
 #include "core/model/BaseItem.h"
 #include "core/script/ScriptEngine.h"
 #include "core/script/ScriptVars.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageIds.h"
+#include "platform/channel/MessageParams.h"
 #include "platform/registry/AtomicWrite.h"
 #include "platform/text/TextEncoding.h"
 #include "sheets/gui/ScriptCodeEdit.h"
@@ -247,7 +250,7 @@ void TScriptEditor::Prepare() {
     output_->SetSecFont(Capped(SheetFonts[3], 12));
     output_->SetHeadFont(Capped(SheetFonts[4], 12));
     IScriptEngine& engine = ScriptEngine();
-    if (TBaseItem* item = ItemId > 0 ? ProjectItemWithId(ItemId) : nullptr) item->SetScripterVars(&engine);
+    RegisterItemVars(engine);
     engine.ClearState();
     vars_->Clear();
     vars_->AddStrings(ScriptVariablesPane(IsBeamKind(What), ScriptVars()));
@@ -297,6 +300,14 @@ void TScriptEditor::UseNote(bool append) {
   SetTextChanged(true);
 }
 
+// The main window has the item register its variables with the engine (a beam its span,
+// reactions and moments), so that a test run sees what a recalculation would.
+void TScriptEditor::RegisterItemVars(IScriptEngine& engine) {
+  if (ItemId <= 0) return;
+  IScriptSeam* seam = &engine;
+  SendToMain(wmSetScripterVars, ItemId, txp::ToParam(seam));
+}
+
 void TScriptEditor::RunScript() {
   pages_->setCurrentIndex(0);
   IScriptEngine& engine = ScriptEngine();
@@ -316,7 +327,7 @@ void TScriptEditor::RunScript() {
     engine.ClearState();
     engine.ClearSource();
     engine.AddStandardLibrary();
-    if (TBaseItem* item = ItemId > 0 ? ProjectItemWithId(ItemId) : nullptr) item->SetScripterVars(&engine);
+    RegisterItemVars(engine);
     engine.AddStringListObject("Output", &scriptOut_);
     engine.AddStringListObject("Summary", &scriptSummary_);
     // After the item's registrations, so the run writes these and never the item's own.

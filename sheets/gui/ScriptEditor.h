@@ -8,6 +8,7 @@
 
 #include "core/model/Enums.h"
 
+class IScriptEngine;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -61,6 +62,7 @@ class TScriptEditor : public QDialog {
   void LoadFromDisk();
   void SaveToDisk();
   void FillLibFuncs();
+  void RegisterItemVars(IScriptEngine& engine);
 
   bool changed_ = true;
   bool loading_ = false;

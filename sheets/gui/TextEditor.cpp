@@ -127,6 +127,11 @@ TTextEditor::TTextEditor(QWidget* parent) : QDialog(parent) {
   setGeometry(StoredBounds());
   CheckPos(this, nullptr);
   SetTextChanged(false);
+
+  messages_.SetHandler(wmItemIdChanged, [this](txp::TMsgParam w, txp::TMsgParam) -> txp::TMsgResult {
+    if (w >= 0 && w <= 0x7FFFFFFF) SetItemId(static_cast<int>(w));
+    return itemId_;
+  });
 }
 
 TTextEditor::~TTextEditor() {
@@ -178,9 +183,16 @@ void TTextEditor::Scatter() {
 
 void TTextEditor::SetItemId(int id) {
   if (id == itemId_) return;
+  auto* lines = id >= 0 ? reinterpret_cast<std::vector<std::string>*>(SendToMain(wmGetTextPageLines, id)) : nullptr;
+  // The same page under a new number (the items were renumbered): the editor takes the
+  // number and keeps what the user typed, unsaved or not.
+  if (lines != nullptr && lines == textPtr_ && itemId_ >= 0) {
+    itemId_ = id;
+    return;
+  }
   if (changed_ && QuestionBox("Save changes?", "", "", "", 0, cbYes | cbNo) == mrYes) Scatter();
   itemId_ = id;
-  if (id >= 0) textPtr_ = reinterpret_cast<std::vector<std::string>*>(SendToMain(wmGetTextPageLines, id));
+  if (id >= 0) textPtr_ = lines;
   Gather();
 }
 
@@ -250,7 +262,7 @@ int EditTextModal(QWidget* /*owner*/, const std::string& caption, std::string& t
 
 TTextEditor* OpenTextEditor() { return Modeless().data(); }
 
-void ShowTextEditor(const std::string& fileName, int itemId) {
+TTextEditor* ShowTextEditor(const std::string& fileName, int itemId) {
   for (TMessageId m : {wmCloseBeamEditor, wmClosePostEditor, wmCloseSteelCheck, wmCloseColumnEditor}) SendToMain(m);
   QApplication::processEvents();
   TTextEditor* editor = OpenTextEditor();
@@ -265,4 +277,5 @@ void ShowTextEditor(const std::string& fileName, int itemId) {
                                             : "ITEM " + std::to_string(itemId) + " PROJECT TEXT"));
   editor->show();
   editor->raise();
+  return editor;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/channel/MessageDispatcher.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -41,6 +43,10 @@ class TTextEditor : public QDialog {
 
   void UseNote(bool append);
 
+  // The editor's own messages: wmItemIdChanged (wParam: the page's new number) switches the
+  // editor to that page and answers the number it now edits.
+  txp::MessageDispatcher& Messages() { return messages_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
@@ -62,13 +68,14 @@ class TTextEditor : public QDialog {
   QPushButton* apply_;
   QPushButton* undo_;
   QPushButton* close_;
+  txp::MessageDispatcher messages_;
 };
 
 // Edits one text modally; on OK (returned as mrOk) text holds the edited lines, each followed
 // by CR LF, right-trimmed, trailing empty lines removed. Any other result leaves text alone.
 int EditTextModal(QWidget* owner, const std::string& caption, std::string& text);
 
-// Opens the one modeless editor on text page itemId (reused when open).
-void ShowTextEditor(const std::string& fileName, int itemId);
+// Opens the one modeless editor on text page itemId (reused when open); the editor.
+TTextEditor* ShowTextEditor(const std::string& fileName, int itemId);
 // The open modeless editor, or nullptr.
 TTextEditor* OpenTextEditor();

@@ -10,3 +10,8 @@ struct TNotesWindowPlaces {
   bool ApplyCloses = false;
 };
 TNotesWindowPlaces& NotesWindowPlaces();
+
+// The LIBRARY dialog's height: the kept height, never less than its controls need and never
+// more than the screen holds below the dialog's top (the Close button stays on the screen).
+// When the screen is too short for the controls, the controls win.
+int LibraryDialogHeight(int kept, int needed, int spaceBelowTop);

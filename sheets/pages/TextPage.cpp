@@ -9,7 +9,10 @@
 
 #include "core/UserMessages.h"
 #include "core/ViewHost.h"
+#include "core/dates/DateTexts.h"
 #include "core/expr/Evaluate.h"
+#include "core/files/Backup.h"
+#include "core/files/FileNames.h"
 #include "core/items/ItemFactory.h"
 #include "core/project/XmlNode.h"
 #include "core/queue/LineQueue.h"
@@ -17,8 +20,11 @@
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageParams.h"
 #include "platform/codec/Win1252.h"
+#include "platform/registry/AtomicWrite.h"
 #include "platform/text/TextEncoding.h"
+#include "platform/text/TextLines.h"
 #include "sheets/SheetMarkup.h"
+#include "sheets/pages/TextPageFiles.h"
 
 namespace {
 
@@ -264,7 +270,7 @@ void TTextPage::CopyFrom(const TBaseItem& p) {
     if (src->SourceFile.empty())
       SourceFile.clear();
     else
-      ReadUTP(src->SourceFile);
+      ReadTextFile(src->SourceFile);
   } else {
     CoreText = src->CoreText;
   }
@@ -305,7 +311,7 @@ void TTextPage::Process(std::string& lcm) {
       case 'f':
         if (What() == UTP) {
           SourceFile = ValueText(line);
-          ReadUTP(SourceFile);
+          ReadTextFile(SourceFile);
         }
         break;
       case 'l': LinkLines = (ValueFirstChar(line) == 'Y' || ValueFirstChar(line) == 'y'); break;
@@ -314,7 +320,7 @@ void TTextPage::Process(std::string& lcm) {
         PrtPrjOps = DefPrint;
         break;
       case 'r':
-        if (What() == UTP) ReadUTP(TrimBlanks(line.substr(2, 255)));
+        if (What() == UTP) ReadTextFile(TrimBlanks(line.substr(2, 255)));
         break;
       default: break;
     }
@@ -325,57 +331,113 @@ void TTextPage::Process(std::string& lcm) {
 
 void TTextPage::ReadUTP(const std::string& fn) {
   if (What() != UTP) return;
-  if (fn.empty()) return;
+  std::string name = fn;
+  std::error_code ec;
+  if (name.empty() || !std::filesystem::exists(name, ec)) {
+    const std::string picked = AskTextFileToRead();
+    if (!picked.empty()) name = AddDefaultExt(picked, "txt");
+  }
+  // Nothing picked and no name to read: the page keeps its file name and its lines.
+  if (name.empty()) return;
+  if (!std::filesystem::exists(name, ec)) {
+    // A new file: the page writes its lines there when it is saved.
+    SourceFile = name;
+    TextPageFolder() = FileFolder(name);
+    return;
+  }
+  ReadTextFile(name);
+}
+
+void TTextPage::ReadTextFile(const std::string& fn) {
+  if (What() != UTP || fn.empty()) return;
   SourceFile = fn;
-  std::ifstream in(fn, std::ios::binary);
-  if (!in) {
+  TextPageFolder() = FileFolder(fn);
+  std::string bytes;
+  if (!txp::ReadWholeFile(fn, bytes)) {
     WarningBox("File read error", "The user text page file whose name is shown below could not be read", fn);
     return;
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) {
-    WarningBox("File read error", "The user text page file whose name is shown below could not be read", fn);
-    return;
-  }
-  CoreText = txp::DecodeTextLines(bytes.str()).lines;
+  txp::TDecodedLines decoded = txp::DecodeTextLines(bytes);
+  CoreText = std::move(decoded.lines);
+  fileEncoding_ = decoded.encoding;
 }
 
 bool TTextPage::SaveText() {
   if (SourceFile.empty()) {
-    WarningDlg("SAVE CANCELLED");
-    return false;
+    const std::string picked = AskTextFileToSave(std::to_string(SecondsOfDay()) + ".txt");
+    if (picked.empty()) {
+      WarningDlg("SAVE CANCELLED");
+      return false;
+    }
+    const std::string name = AddDefaultExt(picked, "txt");
+    // The page takes the name only once the user agrees to write there, so that a refused
+    // overwrite never leaves the page pointing at somebody else's file.
+    if (!OkToOverwrite(name)) return false;
+    SourceFile = name;
   }
-  std::ofstream out(SourceFile, std::ios::binary | std::ios::trunc);
-  const std::string bytes = txp::EncodeTextLines(CoreText, txp::TTextEncoding::Ansi);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) {
+  if (!BackupOldFile(SourceFile)) return false;
+  std::string error;
+  if (!txp::WriteFileAtomic(SourceFile, txp::EncodeTextLines(CoreText, fileEncoding_), &error)) {
     WarningBox("File write error", "The text page could not be written to the file whose name is shown below",
-               SourceFile);
+               SourceFile, error);
     return false;
   }
   return true;
 }
 
-void TTextPage::Convert(const std::string& newFile) {
+void TTextPage::SaveTextAs() {
+  Disp(true);
+  const std::string old = SourceFile;
+  SourceFile.clear();
+  if (!SaveText()) {
+    SourceFile = old;
+  } else if (old.empty()) {
+    // A page that had no file reads the one just written from now on.
+    PostToMain(wmProjectChanged);
+  } else if (SourceFile != old) {
+    if (ConfirmDlg("Read text from " + SourceFile + " in future", cbYes | cbNo) == mrYes)
+      PostToMain(wmProjectChanged);
+    else
+      SourceFile = old;
+  }
+  Disp(true);
+}
+
+void TTextPage::Convert() {
   if (What() == PTP) {
-    SourceFile = newFile;
-    if (!SaveText()) {
+    if (ConfirmDlg("Export Project Text to a User Text Page file", cbYes | cbNo) == mrYes) {
       SourceFile.clear();
-      return;
+      // Only a written file makes the page a user text page: its lines live in that file.
+      if (SaveText()) {
+        SetWhat(UTP);
+        Disp(false);
+      } else {
+        SourceFile.clear();
+      }
     }
-    SetWhat(UTP);
-  } else {
+  } else if (ConfirmDlg("Save text from User Text Page file as Project Text", cbYes | cbNo) == mrYes) {
     SetWhat(PTP);
     SourceFile.clear();
+    Disp(false);
   }
   SendToMain(wmProjectChanged);
   SendToMain(wmPrjMgrUpdate);
-  ViewHost().CloseWindowsWithTag(WinNo);
+  SendToMain(wmCloseWindowsWithTag, 0, WinNo);
+  Disp(true);
+}
+
+void TTextPage::LoadNewTextFile() {
+  if (What() != UTP) return;
+  const std::string before = SourceFile;
+  ReadUTP("");
+  if (SourceFile != before) PostToMain(wmProjectChanged);
+  Disp(true);
 }
 
 void TTextPage::Disp(bool BTF) {
   if (Id() == 0) return;
+  // A user text page without a file asks for one first.
+  if (What() == UTP && SourceFile.empty() && BTF) ReadUTP("");
   TLines lines = IsHTML() ? CoreText : GetPrintLines(0);
   TSheetShowRequest request;
   request.Tag = WinNo;

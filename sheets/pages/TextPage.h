@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/model/BaseItem.h"
+#include "platform/text/TextEncoding.h"
 
 class TTextPage : public TBaseItem {
  public:
@@ -36,9 +37,12 @@ class TTextPage : public TBaseItem {
   void Disp(bool BTF) override;
   void Edit() override;
   void Process(std::string& lcm) override;
-  // Reads the page's text file (a user text page only). A missing or unreadable file is
-  // reported and the lines the page had stay.
+  // Reads a user text page's file; an empty name or a missing file asks the user for one
+  // (a cancelled question leaves the page's file and lines as they were).
   void ReadUTP(const std::string& fn) override;
+  // Reads the named file without asking (project lines, copies). A missing or unreadable
+  // file is reported and the lines the page had stay; the page keeps the name.
+  void ReadTextFile(const std::string& fn);
 
   // ---- Own operations ----
   bool IsHTML() const;
@@ -46,11 +50,22 @@ class TTextPage : public TBaseItem {
   TLines ShownLines();
   // The lines of a page linked to a beam, the beam's values put in.
   TLines LinkedLines();
-  // Writes the lines to the page's file; false (after saying why) when it has none or the
-  // file cannot be written.
+  // Writes the lines to the page's file, asking for a name when it has none (the old file
+  // backed up first, the new one written whole or not at all); false when nothing was
+  // written.
   bool SaveText();
-  // Project text to user text page and back; the new file name for a project text page.
-  void Convert(const std::string& newFile = "");
+  // Writes the lines to a new file; the page reads that file in future when the user says
+  // so (a page that had no file always does).
+  void SaveTextAs();
+  // Project text to user text page (written to a file the user names) and back, after the
+  // user agrees; the page's windows are rebuilt for the new kind.
+  void Convert();
+  // A user text page reads a file the user picks and is shown again.
+  void LoadNewTextFile();
+
+ private:
+  // The encoding the page's file was read in, kept when it is written back.
+  txp::TTextEncoding fileEncoding_ = txp::TTextEncoding::Ansi;
 };
 
 // A stored text line as the project file holds it and back. Exactly one double quote is

@@ -46,6 +46,7 @@
 #include "shell/settings/History.h"
 #include "core/settings/SettingsClients.h"
 #include "shell/settings/SettingsVars.h"
+#include "sheets/pages/TextPageFiles.h"
 #include "steel/SteelFileReader.h"
 #include "timber/TimberList.h"
 
@@ -80,6 +81,8 @@ void TMainWin::FormCreate() {
     }
     InstallProgramModel();
     InstallProgramWindows([] { return static_cast<QWidget*>(MainWin()); }, options_.AutoClose);
+    // A scripted run answers no text page file dialog: nothing modal waits for a user.
+    if (options_.SaveDialogAnswer) TextPageFileDialogs() = TTextPageFileDialogs{};
     RegisterStartupSharedState();
     TSettingsHost settingsHost;
     settingsHost.ItemListEmpty = [] { return ItemList == nullptr || ItemList->Count() == 0; };

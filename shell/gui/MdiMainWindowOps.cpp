@@ -16,6 +16,7 @@
 #include "shell/gui/SheetCommands.h"
 #include "sheets/gui/LinkTextDialog.h"
 #include "sheets/gui/Viewer.h"
+#include "sheets/pages/TextPage.h"
 
 namespace {
 TViewer* ViewerOf(QMdiSubWindow* sub) { return sub ? qobject_cast<TViewer*>(sub->widget()) : nullptr; }
@@ -121,6 +122,21 @@ void MdiMainWindowOps::LinkTextPage() {
   item->SetEdited(true);
   SendToMain(wmProjectChanged);
   item->Disp(true);
+}
+
+void MdiMainWindowOps::ConvertTextPage() {
+  if (auto* page = dynamic_cast<TTextPage*>(ItemOnDisplay())) page->Convert();
+}
+
+// The save-as and load-file lines act on the user text page of the active window.
+void MdiMainWindowOps::SaveTextPageAs() {
+  if (ActiveContent() != vcUTP) return;
+  if (auto* page = dynamic_cast<TTextPage*>(ProjectItem(ActiveSheetObject()))) page->SaveTextAs();
+}
+
+void MdiMainWindowOps::ReloadTextPage() {
+  if (ActiveContent() != vcUTP) return;
+  if (auto* page = dynamic_cast<TTextPage*>(ProjectItem(ActiveSheetObject()))) page->LoadNewTextFile();
 }
 
 void MdiMainWindowOps::RefreshViewers() {

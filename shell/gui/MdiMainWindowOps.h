@@ -25,6 +25,9 @@ class MdiMainWindowOps : public QObject, public IMainWindowOps {
   void PostToPrjManager(unsigned msg, std::intptr_t wParam = 0) override;
   TViewerContent ActiveContent() const override;
   void LinkTextPage() override;
+  void ConvertTextPage() override;
+  void SaveTextPageAs() override;
+  void ReloadTextPage() override;
   void RefreshViewers() override;
 
   TBaseItem* ItemOnDisplay() const override;

@@ -13,6 +13,8 @@
 #include "platform/channel/WindowTags.h"
 #include "sheets/ViewerGlobals.h"
 #include "sheets/gui/HtmlPageViewer.h"
+#include "sheets/gui/TextPageViewerMenus.h"
+#include "sheets/pages/TextPage.h"
 #include "sheets/gui/SheetWindows.h"
 #include "sheets/gui/TextEditor.h"
 #include "sheets/gui/Viewer.h"
@@ -123,7 +125,10 @@ TViewHandle MdiViewHost::ShowSheet(const TSheetShowRequest& request) {
   }
   // The menus follow the item's kind every time, so that a beam that became a steel beam
   // offers "Show steel" in the windows it already had.
-  if (item != nullptr) ApplyBeamViewerMenus(*v, request.CloseOp, item->What(), request.ShowDetails);
+  if (const auto* page = dynamic_cast<const TTextPage*>(item))
+    ApplyTextPageViewer(*v, *page);
+  else if (item != nullptr)
+    ApplyBeamViewerMenus(*v, request.CloseOp, item->What(), request.ShowDetails);
   return SheetWindowHandle(v);
 }
 
@@ -174,8 +179,10 @@ void MdiViewHost::OpenItemEditor(TItemTypes kind, int itemId) {
 }
 
 void MdiViewHost::OpenTextEditor(const std::string& fileName, int itemId) {
-  ShowTextEditor(fileName, itemId);
-  RegisterEditor(TEditorKind::TextEditor, ::OpenTextEditor());
+  TTextEditor* editor = ShowTextEditor(fileName, itemId);
+  if (editor == nullptr) return;
+  RegisterEditor(TEditorKind::TextEditor, editor);
+  LinkEditor(editor, [](TTextEditor* d, TMessageId msg, std::intptr_t w, std::intptr_t l) { d->Messages().Send(msg, w, l); });
 }
 
 TViewHandle MdiViewHost::ShowHtmlPage(const TSheetShowRequest& request) {
@@ -184,17 +191,26 @@ TViewHandle MdiViewHost::ShowHtmlPage(const TSheetShowRequest& request) {
   if (v == nullptr) {
     v = new THtmlPageViewer;
     v->SetTag(request.Tag);
+    v->AddPopupLine("&Edit", 2079, 15);
     QMdiSubWindow* sub = v->ShowInArea(area_);
-    const TRect& r = request.Bounds;
-    if (r.Right > r.Left && r.Bottom > r.Top) sub->setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    SetTagOf(sub, request.Tag);
+    sub->setProperty("txKind", QStringLiteral("Html"));
   }
+  TBaseItem* item = ItemOwningTag(request.Tag);
+  v->SetAssocObj(item);
+  v->SetContent(item != nullptr && item->What() == UTP ? vcUTP : vcPrjText);
+  v->SetHelpContext(100036);
+  QWidget* frame = v->Frame();
+  const TRect& r = request.Bounds;
+  if (r.Right > r.Left && r.Bottom > r.Top && !frame->isMaximized())
+    frame->setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
   v->SetPageLines(*request.Lines);
-  if (QWidget* frame = v->parentWidget()) {
-    frame->setWindowTitle(QString::fromStdString(request.Caption));
-    if (request.BringToFront) {
-      frame->show();
-      frame->raise();
-    }
+  frame->setWindowTitle(QString::fromStdString(request.Caption));
+  if (request.BringToFront) {
+    if (frame->isMinimized()) frame->showNormal();
+    frame->show();
+    frame->raise();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) area_->setActiveSubWindow(sub);
   }
   return reinterpret_cast<TViewHandle>(v);
 }

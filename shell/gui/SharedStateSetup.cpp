@@ -18,6 +18,8 @@
 #include "sheets/SheetMarkup.h"
 #include "sheets/ViewerGlobals.h"
 #include "sheets/notes/StdNotes.h"
+#include "sheets/gui/TextPageFileDialogs.h"
+#include "sheets/pages/TextPageFiles.h"
 #include "sheets/pages/TextPage.h"
 #include "shell/ProjectOptions.h"
 #include "shell/SharedStateHooks.h"
@@ -72,7 +74,9 @@ void InstallProgramWindows(std::function<QWidget*()> mainWindow, bool unattended
   static std::unique_ptr<TEvalErrCorrector> corrector;
   SetExprCorrector(nullptr);
   corrector.reset();
+  TextPageFileDialogs() = TTextPageFileDialogs{};
   if (!unattended) {
+    InstallTextPageFileDialogs(mainWindow);
     corrector = std::make_unique<TEvalErrCorrector>(std::move(mainWindow));
     SetExprCorrector(corrector.get());
   }

@@ -6,6 +6,7 @@
 #include "core/settings/SettingsClients.h"
 #include "sheets/notes/NotesWindowPlaces.h"
 #include "sheets/notes/StdNotes.h"
+#include "sheets/pages/TextPageFiles.h"
 #include "shell/StdNotesStartup.h"
 #include "shell/settings/SettingsVars.h"
 
@@ -27,6 +28,7 @@ void CollectNotes() {
   p.LibraryHeight = n.LibraryHeight;
   AppSettings.ApplyCloses = n.ApplyCloses;
   AppSettings.ScriptDir = StdNotesState().ScriptDir;
+  AppSettings.TextDir = TextPageFolder();
 }
 
 void ApplyNotes() {
@@ -46,6 +48,7 @@ void ApplyNotes() {
   n.ApplyCloses = AppSettings.ApplyCloses;
   StdNotesState().ScriptDir = AppSettings.ScriptDir;
   StdNotesState().SiblingNotesFile = AppSettings.SiblingNotesFile;
+  TextPageFolder() = AppSettings.TextDir;
 }
 
 }  // namespace

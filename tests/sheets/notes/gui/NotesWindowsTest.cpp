@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <QTreeWidget>
 
 #include "TestEnvironment.h"
+#include "core/gui/ConfirmChangesDialog.h"
 #include "core/gui/ModalHelper.h"
 #include "core/items/ItemFactory.h"
 #include "core/items/ItemList.h"
@@ -26,12 +28,15 @@
 #include "fakes/FakeMainWindow.h"
 #include "fakes/RecordingUserMessages.h"
 #include "platform/channel/MessageIds.h"
+#include "platform/channel/MessageParams.h"
 #include "sheets/gui/LibraryDialog.h"
 #include "sheets/gui/ScriptCodeEdit.h"
 #include "sheets/gui/ScriptEditor.h"
 #include "sheets/gui/TextEditor.h"
 #include "sheets/gui/ViewPane.h"
 #include "sheets/notes/StdNotes.h"
+#include "shell/EditorRegistry.h"
+#include "shell/gui/MdiViewHost.h"
 
 namespace {
 
@@ -264,8 +269,9 @@ TEST_F(NotesWindows, ALoopingScriptStopsAtTheBudget) {
   EXPECT_NE(messages.TaskBoxes()[0].content.find("step limit"), std::string::npos) << messages.TaskBoxes()[0].content;
 }
 
-// The item registers its own caption and project-manager line; a test run writes the
-// editor's copies and leaves the item's texts as they were.
+// The item registers its own caption and project-manager line when the main window asks it
+// (wmSetScripterVars with the item and the engine); a test run writes the editor's copies
+// and leaves the item's texts as they were.
 TEST_F(NotesWindows, ATestRunNeverChangesTheItemsTexts) {
   RegisterItemKind(LoadsOnly, [](TItemTypes k, int id, int wn, TWinOps op) -> std::unique_ptr<TBaseItem> {
     return std::make_unique<TScriptedItem>(k, id, wn, op);
@@ -274,14 +280,24 @@ TEST_F(NotesWindows, ATestRunNeverChangesTheItemsTexts) {
   TBaseItem* item = ItemList->CreateItem(LoadsOnly);
   item->ScriptCaption = "Item caption";
   item->ScriptPrjMgrLine = "Item line";
+  FakeMainWindow main;
+  main.SetHandler(wmSetScripterVars, [&](txp::TMsgParam w, txp::TMsgParam l) -> txp::TMsgResult {
+    if (w == item->Id()) item->SetScripterVars(txp::FromParam<IScriptSeam>(l));
+    return 0;
+  });
   {
     TScriptEditor ed;
     ed.ItemId = item->Id();
     ed.Buffer = {"begin", "  WindowTitle := 'Changed by the run';", "  PrjMgrLine := 'Also changed';",
                  "  Output.Add(WindowTitle);", "end."};
     ed.Prepare();
+    main.ClearLog();
     ed.RunButton()->click();
     EXPECT_EQ(ed.ScriptOut(), Lines{"Changed by the run"});
+    const auto asked = main.Of(wmSetScripterVars);
+    ASSERT_EQ(asked.size(), 1u) << "the run asks the main window to register the item's variables";
+    EXPECT_EQ(asked[0].wParam, item->Id());
+    EXPECT_NE(asked[0].lParam, 0);
   }
   EXPECT_EQ(item->ScriptCaption, "Item caption");
   EXPECT_EQ(item->ScriptPrjMgrLine, "Item line");
@@ -333,4 +349,58 @@ TEST_F(NotesWindows, ModelessTextEditorGathersAndScattersPages) {
   EXPECT_EQ(messages.TaskBoxes()[0].instruction, "Save changes?");
   ed->close();
   QApplication::processEvents();
+}
+
+// The modeless editor opened by the main window is the program's text editor in the
+// registry: found by kind, closed by the main window; renumbering its page keeps what the
+// user typed, another page asks first.
+TEST_F(NotesWindows, ModelessTextEditorRegistersAndFollowsRenumbering) {
+  FakeMainWindow main;
+  Lines pageA = {"Page A"}, pageB = {"Page B"};
+  int numberOfA = 3;
+  main.SetHandler(wmGetTextPageLines, [&](txp::TMsgParam w, txp::TMsgParam) -> txp::TMsgParam {
+    if (w == numberOfA) return reinterpret_cast<txp::TMsgParam>(&pageA);
+    if (w == 7) return reinterpret_cast<txp::TMsgParam>(&pageB);
+    return 0;
+  });
+  MdiViewHost host(nullptr);
+  host.OpenTextEditor("", 3);
+  TTextEditor* ed = OpenTextEditor();
+  ASSERT_NE(ed, nullptr);
+  EXPECT_EQ(EditorRegistry().Find(TEditorKind::TextEditor), reinterpret_cast<TViewHandle>(ed));
+
+  ed->Memo()->setPlainText("Page A typed, not applied");
+  numberOfA = 2;  // an item before the page was removed
+  EXPECT_EQ(ed->Messages().Send(wmItemIdChanged, 2), 2);
+  EXPECT_EQ(ed->ItemId(), 2);
+  EXPECT_EQ(ed->Memo()->toPlainText(), "Page A typed, not applied");
+  EXPECT_TRUE(ed->TextChanged());
+  EXPECT_TRUE(messages.TaskBoxes().empty()) << "a renumbered page is the same page: nothing to ask";
+
+  messages.QueueAnswer(mrYes);
+  EXPECT_EQ(ed->Messages().Send(wmItemIdChanged, 7), 7);
+  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
+  EXPECT_EQ(messages.TaskBoxes()[0].instruction, "Save changes?");
+  EXPECT_EQ(pageA, Lines{"Page A typed, not applied"}) << "Yes stores the text in the page it was typed for";
+  EXPECT_EQ(ed->Memo()->toPlainText(), "Page B");
+  EXPECT_EQ(ed->Messages().Send(wmItemIdChanged, -1), 7) << "no number below 0";
+
+  // A close the user cancels leaves it open and still found; then the main window closes it.
+  ed->Memo()->setPlainText("Page B typed");
+  OnModal([](QWidget* w) {
+    auto* confirm = qobject_cast<ConfirmChangesDialog*>(w);
+    ASSERT_NE(confirm, nullptr);
+    confirm->cancelButton()->click();
+  });
+  EditorRegistry().Close(TEditorKind::TextEditor);
+  EXPECT_TRUE(ed->isVisible());
+  EXPECT_EQ(EditorRegistry().Find(TEditorKind::TextEditor), reinterpret_cast<TViewHandle>(ed));
+  ed->SetTextChanged(false);
+  QPointer<TTextEditor> guard(ed);
+  EditorRegistry().Close(TEditorKind::TextEditor);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  EXPECT_TRUE(guard.isNull());
+  EXPECT_EQ(OpenTextEditor(), nullptr);
+  EXPECT_EQ(EditorRegistry().Find(TEditorKind::TextEditor), 0);
 }
