@@ -31,6 +31,7 @@
 #include "shell/gui/StartupDialogs.h"
 #include "shell/settings/ConfigReadSave.h"
 #include "shell/settings/SettingsVars.h"
+#include "shell/gui/PrintCommands.h"
 #include "steel/SteelCatalogue.h"
 #include "steel/gui/SteelDataWindow.h"
 #include "timber/TimberList.h"
@@ -62,8 +63,7 @@ void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
   // ---- Configuration ----
   auto* config = menuBar()->insertMenu(help->menuAction(), new QMenu(QStringLiteral("&Configuration"), this))->menu();
   config->setObjectName(QStringLiteral("ConfigMenu"));
-  config->addAction(NewAction("mngHeading", QStringLiteral("Page Heading ..."),
-                              notBuilt("The page heading editor is not built yet")));
+  config->addAction(NewAction("mngHeading", QStringLiteral("Page Heading ..."), [this] { RunPageHeadingCommand(this); }));
   config->addAction(NewAction("mngPRJFieldNames", QStringLiteral("Project Field Names ..."),
                               notBuilt("The project field names dialog is not built yet")));
   config->addAction(NewAction("mngCopyAllocations", QStringLiteral("Copy Allocations ..."),

@@ -22,6 +22,7 @@
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/MainWin.h"
 #include "shell/gui/MdiViewHost.h"
+#include "shell/gui/PrintCommands.h"
 #include "shell/MainWindowMessages.h"
 #include "steel/BeamSectionHolder.h"
 #include "steel/ColumnSectionHolder.h"
@@ -217,7 +218,7 @@ bool RunSheetCommand(int code, QMdiArea* area, TSheetCommandState& state) {
       RunEdit(area, state);
       return true;
     case wmPrintActiveWindow:
-      NotBuiltYet("Printing is not built yet", "Copy as RTF puts the sheet's text on the clipboard");
+      PrintActiveWindow(area, area != nullptr ? area->window() : nullptr);
       return true;
     case wmShowBeamLoads:
       ShowLoads(area);

@@ -1,5 +1,6 @@
 #include "shell/gui/settings_glue/SettingsGlue.h"
 #include "shell/gui/settings_glue/ChartSettingsGlue.h"
+#include "shell/gui/settings_glue/PrintSettingsGlue.h"
 
 #include <QPrinterInfo>
 #include <QStringList>
@@ -128,17 +129,17 @@ void RegisterSettingsGlue() {
   RegisterSettingsClient({"files", CollectFiles, ApplyFiles});
   RegisterSettingsClient({"beam edit", CollectBeamEdit, ApplyBeamEdit});
   RegisterChartSettingsGlue();
-  // The page and printer settings have no owner yet: their sections stay in the file as they
-  // are; the chosen printer's name is kept.
   TPrinterSectionHooks printers = PrinterSectionHooks();
   printers.Names = InstalledPrinters;
   SetPrinterSectionHooks(printers);
+  RegisterPrintSettingsGlue();
 }
 
 void UnregisterSettingsGlue() {
   for (const char* name : {"steel", "timber", "sheets", "dialog font", "masonry", "files", "beam edit"})
     UnregisterSettingsClient(name);
   UnregisterChartSettingsGlue();
+  UnregisterPrintSettingsGlue();
   TPrinterSectionHooks printers = PrinterSectionHooks();
   printers.Names = nullptr;
   SetPrinterSectionHooks(printers);
