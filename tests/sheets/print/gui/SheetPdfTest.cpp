@@ -97,6 +97,36 @@ TEST_F(SheetPdfTest, TheReferenceBeamPrintsWithItsHeadingOnEveryPage) {
   }
 }
 
+// A diagram line becomes blank lines as tall as its pictures, kept together on one page; the
+// pictures of object pages and a diagram that gives no picture print nothing.
+TEST_F(SheetPdfTest, DiagramLinesMakeRoomForTheirPictures) {
+  TSheetPrintSetup s = PrintSetup();
+  std::vector<std::pair<int, int>> asked;
+  s.picture = [&asked](int code, int id) {
+    asked.emplace_back(code, id);
+    return id == 9 ? QImage() : QImage(40, 30, QImage::Format_RGB32);
+  };
+  s.pictureTile = false;
+  const std::vector<std::string> lines = {"a", std::string("\x10") + "3", std::string("\x12") + "4",
+                                          std::string("\x0E") + "5", std::string("\x11") + "9", "b"};
+  std::vector<TPlacedPicture> pictures;
+  // a picture 95 pixels high, blank lines of 10: 10 lines + 1 for the load diagram, and the
+  // two diagrams one above the other (2 x 95 = 190): 19 + 1 = 20 lines
+  const std::vector<std::string> out = PrintableLines(lines, s, 10, 95, pictures);
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{16, 3}, {16, 4}, {17, 4}, {17, 9}}));
+  ASSERT_EQ(out.size(), 1u + 11u + 20u + 1u + 1u + 1u);
+  EXPECT_EQ(out[0], "a");
+  EXPECT_EQ(out[1], std::string("\x1F\x0B"));  // keep the 11 lines together
+  EXPECT_EQ(out[12], std::string("\x1F\x14"));  // keep 20
+  EXPECT_EQ(out[32], std::string(1, '\x1D'));    // the object page's picture: a hidden line
+  EXPECT_EQ(out[33], std::string(1, '\x1D'));    // no picture for beam 9
+  EXPECT_EQ(out.back(), "b");
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_EQ(pictures[0].line, 1u);
+  EXPECT_EQ(pictures[1].line, 12u);
+  EXPECT_EQ(pictures[1].images.size(), 2u);
+}
+
 TEST_F(SheetPdfTest, AFileThatCannotBeWrittenIsReportedNotPrinted) {
   std::string error;
   EXPECT_FALSE(PrintSheetsToPdf("/nonexistent-folder/x.pdf", {{"a"}}, {}, PrintSetup(), error));
