@@ -30,6 +30,7 @@
 #include "core/settings/SettingsClients.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageDispatcher.h"
 #include "platform/channel/MessageIds.h"
 #include "sheets/gui/Viewer.h"
 #include "sheets/gui/print/HeadingEditDialog.h"
@@ -280,4 +281,13 @@ void RunPrinterSetup(QWidget* parent) {
   } catch (const std::exception& e) {
     WarningBox("Error", "Error encountered when selecting Printer Setup", e.what());
   }
+}
+
+void InstallPrintMessages(txp::MessageDispatcher& channel) {
+  channel.SetHandler(wmRebuildHeadingIndex, [](txp::TMsgParam, txp::TMsgParam) {
+    FlashNotice("Rebuilding page", "heading list");
+    TKVNIniFile master(MasterIniFileName());
+    RebuildHeadingList(master, HeadingNames(), TodayStr());
+    return txp::TMsgResult{0};
+  });
 }

@@ -9,6 +9,9 @@
 
 #include "sheets/gui/print/SheetPrinter.h"
 
+namespace txp {
+class MessageDispatcher;
+}
 class QMdiArea;
 class QWidget;
 
@@ -42,3 +45,7 @@ void RunPageHeadingCommand(QWidget* parent);
 // "Printer Setup": the current printer's page section is saved, the printer and page
 // chosen; a different printer brings its own page section.
 void RunPrinterSetup(QWidget* parent);
+
+// The main window's print messages: wmRebuildHeadingIndex checks and rebuilds the index of
+// the heading templates in the master settings file.
+void InstallPrintMessages(txp::MessageDispatcher& channel);

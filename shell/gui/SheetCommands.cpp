@@ -261,6 +261,7 @@ bool RunSheetCommand(int code, QMdiArea* area, TSheetCommandState& state) {
 void InstallSheetCommands(txp::MessageDispatcher& channel, QMdiArea* area, TSheetCommandState& state) {
   QPointer<QMdiArea> mdi(area);
   InstallSectionChooserMessages(channel);
+  InstallPrintMessages(channel);
   SetDiagramRefreshHook([mdi](int winNo) {
     if (mdi) NoteDiagramLoadsChanged(mdi, winNo);
   });

@@ -34,6 +34,9 @@
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/MdiViewHost.h"
 #include "beam/gui/BeamEditDialog.h"
+#include "core/dates/DateTexts.h"
+#include "core/settings/KVNIni.h"
+#include "core/settings/KVNIniFile.h"
 #include "shell/gui/PrintCommands.h"
 #include "shell/gui/SheetCommands.h"
 #include "steel/gui/SectionChooser.h"
@@ -582,6 +585,27 @@ TEST_F(SheetCommandsTest, PrintingToAPdfFileWritesTheSheetUnderTheHeading) {
   // 10 kN/m over a 5 m span: each reaction is 10 x 5 / 2 = 25 kN
   EXPECT_NE(text.find("25.00"), std::string::npos) << text;
   EXPECT_EQ(messages_.BoxCount(), 0u);
+}
+
+// The heading-template index of the master settings file is checked, and rebuilt when it has
+// lost a template.
+TEST_F(SheetCommandsTest, TheHeadingIndexIsRebuiltOnRequest) {
+  InitIniFileNames();  // in the test's own folders
+  const std::string master = MasterIniFileName();
+  ASSERT_FALSE(master.empty());
+  {
+    TKVNIniFile ini(master);
+    ini.EraseSection("Headings");
+    ini.SaveString("H_Office", "A1", "0,Office");
+    ini.SaveString("H_Site", "A1", "0,Site");
+    ini.SaveString("Headings", "Office", "H_Office");
+  }
+  SendToMain(wmRebuildHeadingIndex);
+  TKVNIniFile ini(master);
+  EXPECT_EQ(ini.ReadString("Headings", "Site", ""), "H_Site");
+  EXPECT_EQ(ini.ReadString("KVN", "Heading check", ""), TodayStr());
+  EXPECT_TRUE(messages_.Contains("heading list"));
+  ClearIniFileNames();
 }
 
 }  // namespace
