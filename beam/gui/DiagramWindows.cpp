@@ -323,8 +323,6 @@ void TChartForm::TogglePrint(bool fromPopup) {
   chart->SetPrintWithLoads(clicked->isChecked());
   other->setChecked(chart->GetPrintWithLoads());
   clicked->setChecked(chart->GetPrintWithLoads());
-  FlashNotice("Printing is not built yet", clicked->isChecked() ? "The diagram is marked to print with the calculations"
-                                                                 : "The diagram is no longer marked to print");
 }
 
 void TChartForm::closeEvent(QCloseEvent* event) {

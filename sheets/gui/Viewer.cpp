@@ -1,4 +1,5 @@
 #include "sheets/gui/Viewer.h"
+#include "sheets/gui/print/RtfCopy.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -295,7 +296,7 @@ void TViewer::FixedMenuItems() {
     if (sub_ && (sub_->isMinimized() || sub_->isMaximized())) sub_->showNormal();
     SetExpanded(!expanded_);
   });
-  add("Copy as RTF", nullptr, [this] { CopyToClipboard(); });
+  add("Copy as RTF", nullptr, [this] { CopySheetAsRtf(lines_); });
   add(NextCaption, "F6", [this] { SendToMain(wmNextWindow, 1, tag_); });
   add(PreviousCaption, "F7", [this] { SendToMain(wmNextWindow, 0, tag_); });
 }
@@ -306,7 +307,7 @@ void TViewer::FixedPopupItems() {
   popup_->addAction(QStringLiteral("Print"), this, [this] { PostCommand(static_cast<int>(wmPrintActiveWindow)); });
   if (CanCopySource)
     popup_->addAction(QStringLiteral("Copy page source text"), this, [this] { SendToMain(wmCopyViewerText, 0, tag_); });
-  popup_->addAction(QStringLiteral("Copy as RTF"), this, [this] { CopyToClipboard(); });
+  popup_->addAction(QStringLiteral("Copy as RTF"), this, [this] { CopySheetAsRtf(lines_); });
 }
 
 void TViewer::RebuildMenu() {

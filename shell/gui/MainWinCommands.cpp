@@ -34,6 +34,7 @@
 #include "shell/gui/StartupDialogs.h"
 #include "shell/settings/ConfigReadSave.h"
 #include "shell/settings/SettingsVars.h"
+#include "shell/gui/PrintCommands.h"
 #include "steel/SteelCatalogue.h"
 #include "steel/gui/SteelDataWindow.h"
 
@@ -64,8 +65,7 @@ void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
   // ---- Configuration ----
   auto* config = menuBar()->insertMenu(help->menuAction(), new QMenu(QStringLiteral("&Configuration"), this))->menu();
   config->setObjectName(QStringLiteral("ConfigMenu"));
-  config->addAction(NewAction("mngHeading", QStringLiteral("Page Heading ..."),
-                              notBuilt("The page heading editor is not built yet")));
+  config->addAction(NewAction("mngHeading", QStringLiteral("Page Heading ..."), [this] { RunPageHeadingCommand(this); }));
   config->addAction(NewAction("mngPRJFieldNames", QStringLiteral("Project Field Names ..."), [this] {
     MainWindowOps().CloseEditors();
     if (EditPrjFieldNames(this, AppSettings.PrjFieldCaptions) != mrOk) return;

@@ -24,6 +24,7 @@
 #include "shell/gui/CatalogueWindow.h"
 #include "shell/gui/ImportDialog.h"
 #include "shell/gui/MainWin.h"
+#include "shell/gui/PrintCommands.h"
 #include "shell/gui/ProjectManager.h"
 #include "shell/gui/SheetCommands.h"
 #include "shell/settings/SettingsVars.h"
@@ -202,17 +203,5 @@ void TMainWin::PrinterSetup() {
     return;
   }
   CloseEditors();
-  try {
-    if (!printer_) {
-      printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-      if (!AppSettings.PrinterName.empty()) printer_->setPrinterName(Q(AppSettings.PrinterName));
-    }
-    const QString before = printer_->printerName();
-    QPageSetupDialog dialog(printer_.get(), this);
-    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
-    if (dialog.exec() == QDialog::Accepted && printer_->printerName() != before)
-      AppSettings.PrinterName = printer_->printerName().toStdString();
-  } catch (const std::exception& e) {
-    WarningBox("Error", "Error encountered when selecting Printer Setup", e.what());
-  }
+  RunPrinterSetup(this);
 }

@@ -23,6 +23,7 @@
 #include "shell/gui/EditorRegistration.h"
 #include "shell/gui/MainWin.h"
 #include "shell/gui/MdiViewHost.h"
+#include "shell/gui/PrintCommands.h"
 #include "shell/MainWindowMessages.h"
 #include "shell/MainWindowOps.h"
 #include "shell/WindowMessages.h"
@@ -238,7 +239,7 @@ bool RunSheetCommand(int code, QMdiArea* area, TSheetCommandState& state) {
       RunEdit(area, state);
       return true;
     case wmPrintActiveWindow:
-      NotBuiltYet("Printing is not built yet", "Copy as RTF puts the sheet's text on the clipboard");
+      PrintActiveWindow(area, area != nullptr ? area->window() : nullptr);
       return true;
     case wmShowBeamLoads:
       ShowLoads(area);
@@ -281,6 +282,7 @@ bool RunSheetCommand(int code, QMdiArea* area, TSheetCommandState& state) {
 void InstallSheetCommands(txp::MessageDispatcher& channel, QMdiArea* area, TSheetCommandState& state) {
   QPointer<QMdiArea> mdi(area);
   InstallEditorMessages(channel);
+  InstallPrintMessages(channel);
   SetDiagramRefreshHook([mdi](int winNo) {
     if (mdi) NoteDiagramLoadsChanged(mdi, winNo);
   });

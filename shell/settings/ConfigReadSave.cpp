@@ -358,6 +358,8 @@ void ReadPrinterData(TKVNIniFile& ini) {
   const std::vector<std::string> printers = hooks.Names ? hooks.Names() : std::vector<std::string>{};
   if (printers.empty()) {
     s.PrinterName = name;
+    // the PDF and RTF sections belong to no printer: they are read without one
+    if (hooks.Read) hooks.Read(ini, "");
     return;
   }
   std::string chosen;
@@ -523,6 +525,8 @@ void SavePrinterData(TKVNIniFile& ini) {
     if (hooks.Write) hooks.Write(ini);
   } else {
     ini.SaveString(P, "Printer", "");
+    // the PDF and RTF sections are kept without a printer (the owner writes no printer section)
+    if (hooks.Write) hooks.Write(ini);
   }
 }
 

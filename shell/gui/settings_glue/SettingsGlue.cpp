@@ -1,6 +1,7 @@
 #include "shell/gui/settings_glue/SettingsGlue.h"
 #include "shell/gui/settings_glue/ChartSettingsGlue.h"
 #include "shell/gui/settings_glue/ColumnEditSettingsGlue.h"
+#include "shell/gui/settings_glue/PrintSettingsGlue.h"
 
 #include <QPrinterInfo>
 #include <QStringList>
@@ -130,11 +131,10 @@ void RegisterSettingsGlue() {
   RegisterSettingsClient({"beam edit", CollectBeamEdit, ApplyBeamEdit});
   RegisterChartSettingsGlue();
   RegisterColumnEditSettingsGlue();
-  // The page and printer settings have no owner yet: their sections stay in the file as they
-  // are; the chosen printer's name is kept.
   TPrinterSectionHooks printers = PrinterSectionHooks();
   printers.Names = InstalledPrinters;
   SetPrinterSectionHooks(printers);
+  RegisterPrintSettingsGlue();
 }
 
 void UnregisterSettingsGlue() {
@@ -142,6 +142,7 @@ void UnregisterSettingsGlue() {
     UnregisterSettingsClient(name);
   UnregisterChartSettingsGlue();
   UnregisterSettingsClient("column edit");
+  UnregisterPrintSettingsGlue();
   TPrinterSectionHooks printers = PrinterSectionHooks();
   printers.Names = nullptr;
   SetPrinterSectionHooks(printers);

@@ -13,6 +13,8 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +34,10 @@
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/MdiViewHost.h"
 #include "beam/gui/BeamEditDialog.h"
+#include "core/dates/DateTexts.h"
+#include "core/settings/KVNIni.h"
+#include "core/settings/KVNIniFile.h"
+#include "shell/gui/PrintCommands.h"
 #include "shell/gui/SheetCommands.h"
 #include "steel/gui/SectionChooser.h"
 
@@ -176,25 +182,25 @@ std::string LastNotice(const RecordingUserMessages& m) {
   return n.empty() ? std::string() : n.back().line1;
 }
 
-TEST_F(SheetCommandsTest, MenuLinesWhoseWindowIsNotBuiltSayWhatIsMissing) {
+// The Print line asks where the window is to print (printer, PDF file or preview); a
+// cancelled question prints nothing and changes nothing.
+TEST_F(SheetCommandsTest, ThePrintLineAsksWhereToPrintTheWindow) {
   TBeam* beam = AddBeam(1, LoadsOnly);
   TViewer* loads = TViewer::FindWithTag(110);
   ASSERT_NE(loads, nullptr);
   Activate(loads);
-  struct Case {
-    QString caption;
-    std::string notice;
-  };
-  const std::vector<Case> cases = {
-      {"&Print ...", "Printing is not built yet"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.caption.toStdString());
-    const std::size_t before = messages_.Notices().size();
-    ClickMenu(loads, c.caption);
-    ASSERT_EQ(messages_.Notices().size(), before + 1);
-    EXPECT_EQ(LastNotice(messages_), c.notice);
-  }
+  std::vector<std::string> asked;
+  SetPrintAsk({[&asked](const std::string& name) {
+                 asked.push_back(name);
+                 return TPrintChoice::Cancel;
+               },
+               nullptr});
+  const std::size_t before = messages_.Notices().size();
+  ClickMenu(loads, "&Print ...");
+  SetPrintAsk({});
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], loads->Frame()->windowTitle().toStdString());
+  EXPECT_EQ(messages_.Notices().size(), before);
   // the beam and its window are as they were
   EXPECT_EQ(Active(), loads);
   EXPECT_EQ(beam->Loads.size(), 1u);
@@ -370,6 +376,7 @@ TEST_F(SheetCommandsTest, ActivationIsNotedAndLeavingAWindowStoresItsRectangleIn
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -517,23 +524,17 @@ TEST_F(SheetCommandsTest, TheSteelDesignSheetsMenuLinesRunOrSayWhatIsNotBuilt) {
   ASSERT_NE(analysis, nullptr);
   EXPECT_EQ(Active(), analysis);
 
-  // The rest say what is not built yet
+  // Print asks where to print the design sheet
   Activate(sheet);
-  struct Case {
-    QString caption;
-    std::string notice;
-  };
-  const std::vector<Case> cases = {
-      {"&Print ...", "Printing is not built yet"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.caption.toStdString());
-    const std::size_t before = messages_.Notices().size();
-    Activate(sheet);
-    ClickMenu(sheet, c.caption);
-    ASSERT_EQ(messages_.Notices().size(), before + 1);
-    EXPECT_EQ(LastNotice(messages_), c.notice);
-  }
+  int asked = 0;
+  SetPrintAsk({[&asked](const std::string&) {
+                 ++asked;
+                 return TPrintChoice::Cancel;
+               },
+               nullptr});
+  ClickMenu(sheet, "&Print ...");
+  SetPrintAsk({});
+  EXPECT_EQ(asked, 1);
   EXPECT_EQ(messages_.BoxCount(), 0u);
 
   Activate(sheet);
@@ -561,6 +562,55 @@ TEST_F(SheetCommandsTest, DesignCommandsOnAnItemWithoutThatDesignSaySo) {
     channel_.Send(wmViewerMenuCommand, c.code, 110);
     EXPECT_EQ(LastNotice(messages_), c.notice);
   }
+}
+
+// Print to a PDF file: the beam's full sheet under the page heading, read back with a PDF
+// text tool.
+TEST_F(SheetCommandsTest, PrintingToAPdfFileWritesTheSheetUnderTheHeading) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils is not installed";
+  AddBeam(1, LoadsOnly);
+  TViewer* loads = TViewer::FindWithTag(110);
+  ASSERT_NE(loads, nullptr);
+  Activate(loads);
+  const QString pdf = QDir(RenderFolder()).filePath("print_command.pdf");
+  QFile::remove(pdf);
+  SetPrintAsk({[](const std::string&) { return TPrintChoice::PdfFile; }, [pdf](const QString&) { return pdf; }});
+  ClickMenu(loads, "&Print ...");
+  SetPrintAsk({});
+  ASSERT_TRUE(QFile::exists(pdf));
+  std::string text;
+  if (FILE* f = popen(("pdftotext -layout '" + pdf.toStdString() + "' - 2>/dev/null").c_str(), "r")) {
+    char buf[4096];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    pclose(f);
+  }
+  EXPECT_NE(text.find("Your name goes here"), std::string::npos) << text;  // the built-in heading
+  EXPECT_NE(text.find("Page 1"), std::string::npos) << text;
+  // 10 kN/m over a 5 m span: each reaction is 10 x 5 / 2 = 25 kN
+  EXPECT_NE(text.find("25.00"), std::string::npos) << text;
+  EXPECT_EQ(messages_.BoxCount(), 0u);
+}
+
+// The heading-template index of the master settings file is checked, and rebuilt when it has
+// lost a template.
+TEST_F(SheetCommandsTest, TheHeadingIndexIsRebuiltOnRequest) {
+  InitIniFileNames();  // in the test's own folders
+  const std::string master = MasterIniFileName();
+  ASSERT_FALSE(master.empty());
+  {
+    TKVNIniFile ini(master);
+    ini.EraseSection("Headings");
+    ini.SaveString("H_Office", "A1", "0,Office");
+    ini.SaveString("H_Site", "A1", "0,Site");
+    ini.SaveString("Headings", "Office", "H_Office");
+  }
+  SendToMain(wmRebuildHeadingIndex);
+  TKVNIniFile ini(master);
+  EXPECT_EQ(ini.ReadString("Headings", "Site", ""), "H_Site");
+  EXPECT_EQ(ini.ReadString("KVN", "Heading check", ""), TodayStr());
+  EXPECT_TRUE(messages_.Contains("heading list"));
+  ClearIniFileNames();
 }
 
 }  // namespace

@@ -289,6 +289,21 @@ TEST_F(SettingsTest, AnUnknownPrinterFallsBackToTheFirstWithAQueuedMessage) {
             "This can be changed using the File, Printer Setup option");
 }
 
+// With no printer installed the owner is still asked: the PDF and RTF sections it keeps
+// belong to no printer and must not be lost at every exit.
+TEST_F(SettingsTest, WithoutPrintersThePageSectionsStillGoThroughTheirOwner) {
+  std::vector<std::string> calls;
+  SetPrinterSectionHooks({[&](TKVNIniFile&, const std::string& section) { calls.push_back("read '" + section + "'"); },
+                          [&](TKVNIniFile&) { calls.push_back("write"); }, [] { return std::vector<std::string>{}; },
+                          [&](const std::string& name) { calls.push_back("select " + name); }});
+  const std::string path = WriteIni("p.ini", "[Torvex 7]\r\nPrinter=Laser\r\n");
+  ConfigReadFiles(path, path);
+  EXPECT_EQ(calls, std::vector<std::string>{"read ''"});
+  calls.clear();
+  ASSERT_TRUE(ConfigSaveFiles(path, path));
+  EXPECT_EQ(calls, std::vector<std::string>{"write"});
+}
+
 TEST_F(SettingsTest, WithoutPrintersThePrinterKeyIsWrittenEmpty) {
   const std::string path = WriteIni("p.ini", "[Torvex 7]\r\nPrinter=Laser\r\n");
   ConfigReadFiles(path, path);

@@ -144,7 +144,7 @@ TEST_F(DiagramWindowsTest, PrintFlagCopyAndLoadChanges) {
   form->TogglePrint(false);
   EXPECT_TRUE(beam->PrintBMSFDiagram);
   EXPECT_TRUE(form->PopupPrintAction()->isChecked());
-  EXPECT_TRUE(messages_.Contains("Printing is not built yet"));
+  EXPECT_FALSE(messages_.Contains("Printing is not built yet"));  // the flag is all it changes
 
   form->CopyToClipboard();
   const QImage copied = QGuiApplication::clipboard()->image();

@@ -1,0 +1,19 @@
+#pragma once
+// Painting the page heading: the 32 cells of the template in four columns whose widths
+// keep the template's proportions, in the heading fonts, with their alignment, the extended
+// cells across the whole width and the border lines.
+#include <QRect>
+
+#include "sheets/print/HeadingTemplate.h"
+#include "sheets/print/HeadingText.h"
+
+class QPainter;
+
+// The rows drawn: up to the last row holding a cell that is not blank (none: no heading).
+int HeadingRowsUsed(const THeadingTemplate& t);
+// The height of the heading in the painter's device pixels, at width.
+int HeadingHeight(QPainter& painter, const THeadingTemplate& t);
+// Paints the heading with its top left at area's top left, across area's width; the
+// parameters take values. Lines are penWidth device pixels wide.
+void PaintHeading(QPainter& painter, const QRect& area, const THeadingTemplate& t, const THeadingValues& values,
+                  int penWidth);

@@ -1,0 +1,91 @@
+#pragma once
+// Printing sheets on a paged device (a printer or a PDF file): the page heading on every
+// page with the page number, the sheet laid out by the sheet layout in the printed fonts and
+// painted through the sheet canvas, pages that end only between lines and keep the
+// "keep together" blocks whole, page-break lines.
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/fonts/StandardFonts.h"
+#include "sheets/print/HeadingTemplate.h"
+#include "sheets/print/HeadingText.h"
+#include "sheets/print/PageSettings.h"
+
+class QImage;
+class QPagedPaintDevice;
+
+struct TSheetPrintSetup;
+
+struct TSheetPrintSetup {
+  TSheetFontSet fonts;
+  int lineSpacePC = 100;
+  int blankLinePC = 30;
+  TPrinterPage page;           // margins in cm (Metric) or inches
+  THeadingTemplate heading;
+  THeadingValues values;       // the page number is set for each page
+  int firstPageNo = 1;
+  // The pictures of the placeholder lines: code 16 the loading diagram, 17 the B.M. and
+  // S.F. diagram of the beam itemId; each widthMM by heightMM on paper. Unset or a null
+  // picture: the line prints nothing.
+  std::function<QImage(int code, int itemId)> picture;
+  int pictureWidthMM = 80;
+  int pictureHeightMM = 60;
+  bool pictureTile = true;  // both diagrams (code 18) side by side, else one above the other
+};
+
+// A picture a placeholder line stands for: its line and the pictures (one or two).
+struct TPlacedPicture {
+  std::size_t line = 0;
+  std::vector<QImage> images;
+};
+
+// The sheet lines as printed: a diagram placeholder becomes blank lines as tall as its
+// pictures (kept together, its first line in pictures); other picture placeholders are not
+// drawn. blankLinePix: the height of a blank line; pictureH: the height of one picture.
+std::vector<std::string> PrintableLines(const std::vector<std::string>& lines, const TSheetPrintSetup& setup,
+                                        int blankLinePix, int pictureH, std::vector<TPlacedPicture>& pictures);
+
+class TSheetPrinter {
+ public:
+  // Starts painting on device; the device's page must have no margins of its own (the
+  // setup's margins are used). Ok() is false when the device could not be opened.
+  TSheetPrinter(QPagedPaintDevice& device, TSheetPrintSetup setup);
+  ~TSheetPrinter();
+  TSheetPrinter(const TSheetPrinter&) = delete;
+  TSheetPrinter& operator=(const TSheetPrinter&) = delete;
+
+  bool Ok() const { return painter_.isActive(); }
+  // Prints one sheet from a new page with the copy allocation for "%A"; the pages printed.
+  int PrintSheet(const std::vector<std::string>& lines, const std::string& allocation);
+  // Prints a picture on a page of its own under the heading, widthMM wide at most (its
+  // proportions kept, never wider than the page's text); false when nothing could be printed.
+  bool PrintPicture(const QImage& picture, int widthMM, const std::string& allocation);
+  // The page number the next page gets.
+  int NextPageNo() const { return pageNo_; }
+  // Ends the output (also done by the destructor).
+  void Finish();
+
+ private:
+  int Px(float length) const;  // a length of the setup's unit in device pixels
+  void StartPage();
+  // Starts a page with its heading; the top of the room below it.
+  int StartHeadedPage(const std::string& allocation);
+  int HeadingGap(int headH) const;
+
+  QPagedPaintDevice& device_;
+  TSheetPrintSetup setup_;
+  QPainter painter_;
+  bool firstPage_ = true;
+  int pageNo_ = 1;
+};
+
+// Prints the sheets to a PDF file, one copy per allocation (an empty list: one copy with no
+// allocation). False with a message when the file cannot be written.
+bool PrintSheetsToPdf(const QString& file, const std::vector<std::vector<std::string>>& sheets,
+                      const std::vector<std::string>& allocations, const TSheetPrintSetup& setup, std::string& error,
+                      int* pages = nullptr);

@@ -1,0 +1,293 @@
+#include "shell/gui/PrintCommands.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPageSetupDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <algorithm>
+#include <exception>
+
+#include "beam/chart/ChartOptions.h"
+#include "beam/gui/DiagramWindows.h"
+#include "core/UserMessages.h"
+#include "core/dates/DateTexts.h"
+#include "core/fonts/StandardFonts.h"
+#include "core/items/ItemList.h"
+#include "core/model/BaseItem.h"
+#include "core/model/DesignData.h"
+#include "core/project/ProjectContext.h"
+#include "core/queue/LineQueue.h"
+#include "core/settings/KVNIni.h"
+#include "core/settings/KVNIniFile.h"
+#include "core/settings/SettingsClients.h"
+#include "core/text/TextHelpers.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageDispatcher.h"
+#include "platform/channel/MessageIds.h"
+#include "sheets/gui/Viewer.h"
+#include "sheets/gui/print/HeadingEditDialog.h"
+#include "sheets/gui/print/SharedPrinter.h"
+#include "sheets/print/HeadingTemplate.h"
+#include "sheets/print/PageSettings.h"
+#include "shell/ProjectOptions.h"
+#include "shell/settings/SettingsVars.h"
+
+namespace {
+
+TBaseItem* ProjectItemOf(const void* obj) {
+  if (obj == nullptr || ItemList == nullptr) return nullptr;
+  for (const auto& item : ItemList->Items())
+    if (item.get() == obj) return item.get();
+  return nullptr;
+}
+
+// What a window prints.
+struct TPrintWork {
+  std::vector<std::vector<std::string>> sheets;
+  QImage picture;  // a diagram window prints its picture
+  std::string name;
+};
+
+TPrintWork WorkOf(QMdiSubWindow* sub) {
+  TPrintWork w;
+  if (sub == nullptr) return w;
+  w.name = sub->windowTitle().toStdString();
+  if (auto* chart = qobject_cast<TChartForm*>(sub->widget())) {
+    // drawn with the printer's diagram options
+    const TChartOptions screen = CurrentChartOptions;
+    CurrentChartOptions = PrinterChartOptions;
+    w.picture = chart->Picture();
+    CurrentChartOptions = screen;
+    return w;
+  }
+  auto* viewer = qobject_cast<TViewer*>(sub->widget());
+  if (viewer == nullptr) return w;
+  if (viewer->Content() == vcPrtPrj) {
+    w.sheets = PrintProjectSheets();
+    return w;
+  }
+  // an item's window prints the item's full sheet; any other window what it shows
+  TBaseItem* item = ProjectItemOf(viewer->AssocObj());
+  if (item != nullptr && !item->PrintLines.empty()) {
+    w.sheets.push_back(item->PrintLines);
+  } else {
+    w.sheets.push_back(viewer->TextLines());
+  }
+  return w;
+}
+
+void PrintWork(QPagedPaintDevice& device, const TPrintWork& work, const TSheetPrintSetup& setup) {
+  TSheetPrinter printer(device, setup);
+  if (!printer.Ok()) throw std::runtime_error("The printer could not be opened");
+  for (const std::string& allocation : CopyAllocationsToPrint()) {
+    if (!work.picture.isNull()) {
+      printer.PrintPicture(work.picture, std::max(PrinterChartOptions.WidthMM, 40), allocation);
+      continue;
+    }
+    for (const std::vector<std::string>& sheet : work.sheets) printer.PrintSheet(sheet, allocation);
+  }
+}
+
+TPrintAsk& Ask() {
+  static TPrintAsk ask;
+  return ask;
+}
+
+TPrintChoice AskChoice(const std::string& name, QWidget* parent) {
+  QMessageBox ask(parent);
+  ask.setWindowTitle(QStringLiteral("Print"));
+  ask.setText(QStringLiteral("Print %1").arg(QString::fromStdString(name.empty() ? "this window" : name)));
+  QPushButton* printer = ask.addButton(QStringLiteral("&Printer ..."), QMessageBox::AcceptRole);
+  QPushButton* pdf = ask.addButton(QStringLiteral("P&DF file ..."), QMessageBox::AcceptRole);
+  QPushButton* preview = ask.addButton(QStringLiteral("Pre&view ..."), QMessageBox::AcceptRole);
+  ask.addButton(QMessageBox::Cancel);
+  ask.exec();
+  QAbstractButton* chosen = ask.clickedButton();
+  if (chosen == printer) return TPrintChoice::Printer;
+  if (chosen == pdf) return TPrintChoice::PdfFile;
+  if (chosen == preview) return TPrintChoice::Preview;
+  return TPrintChoice::Cancel;
+}
+
+QString PdfFileName(const TPrintWork& work) {
+  std::string base = work.name.empty() ? std::string("Calculations") : work.name;
+  for (char& c : base)
+    if (std::string("/\\:*?\"<>|").find(c) != std::string::npos) c = '_';
+  const QString dir = QString::fromStdString(AppSettings.PDFDir.empty() ? QDir::homePath().toStdString() : AppSettings.PDFDir);
+  return QDir(dir).filePath(QString::fromStdString(base) + ".pdf");
+}
+
+}  // namespace
+
+void SetPrintAsk(TPrintAsk ask) { Ask() = std::move(ask); }
+
+std::vector<std::vector<std::string>> PrintProjectSheets() {
+  std::vector<std::vector<std::string>> sheets;
+  if (ItemList == nullptr) return sheets;
+  if (ProjectInfo.PrtPrjIncSummary) {
+    TLines summary;
+    ItemList->AddSummaryLines(summary);
+    sheets.push_back(summary);
+  }
+  for (const auto& item : ItemList->Items()) {
+    const int ops = item->PrtPrjOps;
+    for (int k = 0; k <= 9; ++k)
+      if (ops & (1 << k)) sheets.push_back(item->GetPrintLines(1 << k));
+  }
+  return sheets;
+}
+
+std::vector<std::string> CopyAllocationsToPrint() {
+  std::vector<std::string> copies;
+  const int mask = ProjectOptions().PrintCopies;
+  const THeadingTemplate& h = CurrentHeading();
+  for (int k = 0; k < CopyAllocationCount; ++k)
+    if (mask & (1 << k)) copies.push_back(h.CopyAllocations[static_cast<std::size_t>(k)]);
+  if (copies.empty()) copies.push_back("");
+  return copies;
+}
+
+TSheetPrintSetup PrintSetupFor(bool pdf) {
+  TSheetPrintSetup s;
+  const TPageSettings& page = PageSettings();
+  if (pdf) {
+    s.fonts = PDFSheetFonts;
+    s.lineSpacePC = page.PDFLineSpacePC;
+    s.blankLinePC = page.PDFBlankLinePC;
+    const TAppSettings& a = AppSettings;
+    s.page = TPrinterPage{a.PDFTM, a.PDFBM, a.PDFLM, a.PDFRM, a.PDFHLM, a.PDFHRM, a.PDFPen, a.PDFMetric};
+  } else {
+    s.fonts = PrinterSheetFonts;
+    s.lineSpacePC = page.PrinterLineSpacePC;
+    s.blankLinePC = page.PrinterBlankLinePC;
+    s.page = page.Page;
+  }
+  s.heading = CurrentHeading();
+  s.values.fields = ProjectInfo.Field;
+  std::string file;
+  SendMainQuery(wmAskPrjFileName, 0, file);
+  s.values.fileName = file;
+  s.values.initials = AppSettings.UserInitials;
+  s.values.date = TodayStr();
+  s.values.time = TimeHHMM();
+  const TChartOptions& chart = pdf ? PDFChartOptions : PrinterChartOptions;
+  s.pictureWidthMM = std::clamp(chart.WidthMM, 40, 150);
+  s.pictureHeightMM = std::clamp(chart.HeightMM, 30, 120);
+  s.pictureTile = chart.Tile;
+  if (ProjectOptions().ChartPrint) {
+    s.picture = [options = chart, w = s.pictureWidthMM, h = s.pictureHeightMM](int code, int itemId) {
+      // drawn at screen resolution, so that the diagram's fonts keep their size on paper
+      const int wpx = static_cast<int>(w * 96 / 25.4), hpx = static_cast<int>(h * 96 / 25.4);
+      return RenderDiagramPicture(code == 16 ? TDiagramKind::Loading : TDiagramKind::BMSF, itemId, wpx, hpx, options);
+    };
+  }
+  return s;
+}
+
+void PrintActiveWindow(QMdiArea* area, QWidget* parent) {
+  try {
+    QMdiSubWindow* sub = area != nullptr ? area->activeSubWindow() : nullptr;
+    const TPrintWork work = WorkOf(sub);
+    if (work.sheets.empty() && work.picture.isNull()) {
+      FlashNotice("Nothing to print", "Open the window to print first");
+      return;
+    }
+    const TPrintChoice chosen = Ask().choice ? Ask().choice(work.name) : AskChoice(work.name, parent);
+    if (chosen == TPrintChoice::PdfFile) {
+      const QString proposed = PdfFileName(work);
+      const QString file = Ask().pdfFile ? Ask().pdfFile(proposed)
+                                         : QFileDialog::getSaveFileName(parent, QStringLiteral("Print to PDF file"),
+                                                                        proposed, QStringLiteral("PDF files (*.pdf)"));
+      if (file.isEmpty()) return;
+      QPdfWriter writer(file);
+      writer.setCreator(QStringLiteral("Torvex 7"));
+      writer.setResolution(600);
+      writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+      PrintWork(writer, work, PrintSetupFor(true));
+      FlashNotice("Printed to PDF file", QDir::toNativeSeparators(file).toStdString());
+    } else if (chosen == TPrintChoice::Printer) {
+      QPrinter& p = SharedPrinter();
+      QPrintDialog dialog(&p, parent);
+      if (dialog.exec() != QDialog::Accepted) return;
+      p.setFullPage(true);
+      PrintWork(p, work, PrintSetupFor(false));
+    } else if (chosen == TPrintChoice::Preview) {
+      QPrinter& p = SharedPrinter();
+      p.setFullPage(true);
+      QPrintPreviewDialog dialog(&p, parent);
+      QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&work](QPrinter* target) {
+        target->setFullPage(true);
+        PrintWork(*target, work, PrintSetupFor(false));
+      });
+      dialog.exec();
+    }
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Error encountered when printing (wmPrint)", e.what());
+  }
+}
+
+void RunPageHeadingCommand(QWidget* parent) {
+  THeadingEditContext ctx;
+  for (int i = 0; i < 4; ++i) {
+    ctx.fieldCaptions[static_cast<std::size_t>(i)] = PrjFieldCaption(i + 1);
+    ctx.fieldValues[static_cast<std::size_t>(i)] = ProjectInfo.Field[static_cast<std::size_t>(i)];
+  }
+  SendMainQuery(wmAskPrjFileName, 0, ctx.fileName);
+  ctx.initials = AppSettings.UserInitials;
+  ctx.masterIni = MasterIniFileName();
+  {
+    TKVNIniFile master(ctx.masterIni);
+    for (const std::string& key : master.ReadSection(HeadingsSection))
+      if (UpperCaseAscii(key) != UpperCaseAscii(LastExportKey)) ctx.templateNames.push_back(key);
+  }
+  std::sort(ctx.templateNames.begin(), ctx.templateNames.end());
+  if (EditHeadingTemplate(ctx, parent) == QDialog::Accepted) {
+    AppSettings.HeadingName = CurrentHeading().Name;
+    QueueAdd("$g");
+  }
+}
+
+void RunPrinterSetup(QWidget* parent) {
+  if (!PrinterInstalled()) {
+    WarningDlg("No printers installed!");
+    return;
+  }
+  try {
+    QPrinter& printer = SharedPrinter();
+    if (!AppSettings.PrinterName.empty() && printer.printerName().isEmpty())
+      printer.setPrinterName(QString::fromStdString(AppSettings.PrinterName));
+    const QString before = printer.printerName();
+    {
+      TKVNIniFile master(MasterIniFileName());
+      const TPrinterSectionHooks& hooks = PrinterSectionHooks();
+      if (hooks.Write) hooks.Write(master);
+    }
+    QPageSetupDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    if (dialog.exec() == QDialog::Accepted && printer.printerName() != before) {
+      AppSettings.PrinterName = printer.printerName().toStdString();
+      TKVNIniFile master(MasterIniFileName());
+      const TPrinterSectionHooks& hooks = PrinterSectionHooks();
+      if (hooks.Read) hooks.Read(master, CutPrinterName(AppSettings.PrinterName));
+    }
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Error encountered when selecting Printer Setup", e.what());
+  }
+}
+
+void InstallPrintMessages(txp::MessageDispatcher& channel) {
+  channel.SetHandler(wmRebuildHeadingIndex, [](txp::TMsgParam, txp::TMsgParam) {
+    FlashNotice("Rebuilding page", "heading list");
+    TKVNIniFile master(MasterIniFileName());
+    RebuildHeadingList(master, HeadingNames(), TodayStr());
+    return txp::TMsgResult{0};
+  });
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The Print command of the sheet windows, the print-project list and the diagram windows:
+// what the active window prints, the choice of printer, PDF file or preview, and the page
+// heading's values from the project; and the RTF copy of a sheet.
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "sheets/gui/print/SheetPrinter.h"
+
+namespace txp {
+class MessageDispatcher;
+}
+class QMdiArea;
+class QWidget;
+
+// The sheets the print-project list names: the project summary when the list includes it,
+// then for every item marked for printing each of its marked sheets.
+std::vector<std::vector<std::string>> PrintProjectSheets();
+
+// The copy allocations printed: the names of the copies marked in the project's print
+// copies (none marked: one copy without a name).
+std::vector<std::string> CopyAllocationsToPrint();
+
+// The setup of a printed copy (pdf: the PDF fonts, spacing and margins) with the current
+// heading and its values from the project.
+TSheetPrintSetup PrintSetupFor(bool pdf);
+
+enum class TPrintChoice { Cancel, Printer, PdfFile, Preview };
+// How the Print command asks where to print and which PDF file to write (tests answer
+// without dialogs). Unset: the program's dialogs.
+struct TPrintAsk {
+  std::function<TPrintChoice(const std::string& name)> choice;
+  std::function<QString(const QString& proposed)> pdfFile;
+};
+void SetPrintAsk(TPrintAsk ask);
+
+// Prints the active MDI child: asks for printer, PDF file or preview and prints.
+void PrintActiveWindow(QMdiArea* area, QWidget* parent);
+
+// "Page Heading ...": the heading editor; after OK the settings are saved (queued).
+void RunPageHeadingCommand(QWidget* parent);
+
+// "Printer Setup": the current printer's page section is saved, the printer and page
+// chosen; a different printer brings its own page section.
+void RunPrinterSetup(QWidget* parent);
+
+// The main window's print messages: wmRebuildHeadingIndex checks and rebuilds the index of
+// the heading templates in the master settings file.
+void InstallPrintMessages(txp::MessageDispatcher& channel);

@@ -1,0 +1,136 @@
+// The reference beam's sheet printed to a PDF file, read back with a PDF text tool.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "beam/chart/ChartTestBeams.h"
+#include "sheets/gui/print/SheetPrinter.h"
+#include "support/PictureFolder.h"
+
+namespace {
+
+std::string Run(const std::string& cmd) {
+  std::string out;
+  if (FILE* f = popen(cmd.c_str(), "r")) {
+    char buf[4096];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    pclose(f);
+  }
+  return out;
+}
+
+std::string PageText(const QString& pdf, int page) {
+  return Run("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+             pdf.toStdString() + "' - 2>/dev/null");
+}
+
+int PageCount(const QString& pdf) {
+  const std::string info = Run("pdfinfo '" + pdf.toStdString() + "' 2>/dev/null");
+  const std::size_t at = info.find("Pages:");
+  return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
+}
+
+TSheetPrintSetup PrintSetup() {
+  TSheetPrintSetup s;
+  for (auto& f : s.fonts) f = TFontSpec{"Arial", 10, false, false, false, 0};
+  s.fonts[2].bold = true;
+  s.fonts[4] = TFontSpec{"Arial", 12, true, false, false, 0};
+  s.page = TPrinterPage{};  // half an inch all round
+  s.heading = THeadingTemplate{};  // the built-in "Default"
+  s.heading.Cell(0, 0).Text = "Smith Engineers";
+  s.values.fields = {"12 High St", "New office", "", "J2026/14"};
+  s.values.fileName = "Office.txv";
+  s.values.initials = "ABC";
+  s.values.date = "14 Dec 2026";
+  s.values.time = "16:20";
+  return s;
+}
+
+class SheetPdfTest : public charttest::ChartFixture {};
+
+TEST_F(SheetPdfTest, TheReferenceBeamPrintsWithItsHeadingOnEveryPage) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils is not installed";
+  TBeam* beam = Add(charttest::ReferenceBeam(1));
+  const std::vector<std::string> sheet = beam->GetPrintLines(2);
+  ASSERT_FALSE(sheet.empty());
+  // The reactions worked by hand (supports at 0 and 5 m, x from the left support):
+  //   loads: span dead 2 x 5 = 10 at 2.5; left cantilever dead 2 x 1.5 = 3 at -0.75;
+  //   right cantilever dead 2 x 1 = 2 at 5.5; span live 6 x 5 = 30 at 2.5; 20 at -1.5; 4 at 6
+  //   total 69 kN; R2 x 5 = 25 - 2.25 + 11 + 75 - 30 + 24 = 102.75, R2 = 20.55, R1 = 48.45
+  // The second copy follows a page break, so the sheet prints twice on pages of its own.
+  std::vector<std::string> twice = sheet;
+  twice.push_back("\x1F\xC3\xBE");
+  twice.insert(twice.end(), sheet.begin(), sheet.end());
+
+  const QString pdf = QDir(txtest::PictureFolder("print")).filePath("ReferenceBeam.pdf");
+  std::string error;
+  int pages = 0;
+  ASSERT_TRUE(PrintSheetsToPdf(pdf, {twice}, {"Client copy"}, PrintSetup(), error, &pages)) << error;
+  ASSERT_GE(pages, 2);
+  EXPECT_EQ(PageCount(pdf), pages);
+  for (int p = 1; p <= pages; ++p) {
+    const std::string text = PageText(pdf, p);
+    SCOPED_TRACE(text);
+    EXPECT_NE(text.find("Smith Engineers"), std::string::npos);
+    EXPECT_NE(text.find("Site: 12 High St"), std::string::npos);
+    EXPECT_NE(text.find("Job number: J2026/14"), std::string::npos);
+    EXPECT_NE(text.find("Made by ABC"), std::string::npos);
+    EXPECT_NE(text.find("Page " + std::to_string(p)), std::string::npos);
+    EXPECT_NE(text.find("Client copy"), std::string::npos);
+    EXPECT_NE(text.find("Printed 14 Dec 2026 16:20"), std::string::npos);
+    EXPECT_NE(text.find("Office.txv"), std::string::npos);
+  }
+  // the results stand once in each copy, the first on page 1
+  std::string all;
+  for (int p = 1; p <= pages; ++p) all += PageText(pdf, p);
+  const std::string page1 = PageText(pdf, 1);
+  for (const char* result : {"48.45", "20.55"}) {
+    EXPECT_NE(page1.find(result), std::string::npos) << result;
+    const std::size_t first = all.find(result);
+    ASSERT_NE(first, std::string::npos) << result;
+    EXPECT_NE(all.find(result, first + 1), std::string::npos) << result;
+  }
+}
+
+// A diagram line becomes blank lines as tall as its pictures, kept together on one page; the
+// pictures of object pages and a diagram that gives no picture print nothing.
+TEST_F(SheetPdfTest, DiagramLinesMakeRoomForTheirPictures) {
+  TSheetPrintSetup s = PrintSetup();
+  std::vector<std::pair<int, int>> asked;
+  s.picture = [&asked](int code, int id) {
+    asked.emplace_back(code, id);
+    return id == 9 ? QImage() : QImage(40, 30, QImage::Format_RGB32);
+  };
+  s.pictureTile = false;
+  const std::vector<std::string> lines = {"a", std::string("\x10") + "3", std::string("\x12") + "4",
+                                          std::string("\x0E") + "5", std::string("\x11") + "9", "b"};
+  std::vector<TPlacedPicture> pictures;
+  // a picture 95 pixels high, blank lines of 10: 10 lines + 1 for the load diagram, and the
+  // two diagrams one above the other (2 x 95 = 190): 19 + 1 = 20 lines
+  const std::vector<std::string> out = PrintableLines(lines, s, 10, 95, pictures);
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{16, 3}, {16, 4}, {17, 4}, {17, 9}}));
+  ASSERT_EQ(out.size(), 1u + 11u + 20u + 1u + 1u + 1u);
+  EXPECT_EQ(out[0], "a");
+  EXPECT_EQ(out[1], std::string("\x1F\x0B"));  // keep the 11 lines together
+  EXPECT_EQ(out[12], std::string("\x1F\x14"));  // keep 20
+  EXPECT_EQ(out[32], std::string(1, '\x1D'));    // the object page's picture: a hidden line
+  EXPECT_EQ(out[33], std::string(1, '\x1D'));    // no picture for beam 9
+  EXPECT_EQ(out.back(), "b");
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_EQ(pictures[0].line, 1u);
+  EXPECT_EQ(pictures[1].line, 12u);
+  EXPECT_EQ(pictures[1].images.size(), 2u);
+}
+
+TEST_F(SheetPdfTest, AFileThatCannotBeWrittenIsReportedNotPrinted) {
+  std::string error;
+  EXPECT_FALSE(PrintSheetsToPdf("/nonexistent-folder/x.pdf", {{"a"}}, {}, PrintSetup(), error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
