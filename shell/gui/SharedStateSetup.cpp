@@ -34,6 +34,10 @@
 #include "steel/column/ColumnRegistration.h"
 #include "timber/TimberList.h"
 #include "timber/TimberRegistration.h"
+#include "sheets/pages/ObjectPage.h"
+#include "sheets/gui/ObjectPageWindow.h"
+#include "shell/gui/MdiViewHost.h"
+#include <QMdiSubWindow>
 
 void InstallDesignHooks() {
   auto& hooks = ItemListHooks();
@@ -50,6 +54,7 @@ void InstallProgramModel() {
   RegisterColumnItems();
   RegisterTimberPostItems();
   RegisterTextPageItems();
+  RegisterObjectPageItems();
   InstallSheetMarkup();
   InstallPascalScriptEngine();
   InstallDesignHooks();
@@ -79,6 +84,13 @@ void InstallProgramWindows(std::function<QWidget*()> mainWindow, bool unattended
   ItemListHooks().ShowPrtPrjWindow = [](const std::vector<std::string>& lines) {
     if (TMainWin* win = MainWin()) ShowPrintProjectWindow(win->MdiArea(), lines);
   };
+  SetObjectPageWindow([](int itemId, bool edit) {
+    TMainWin* win = MainWin();
+    TBaseItem* item = ProjectItemWithId(itemId);
+    if (win == nullptr || item == nullptr) return;
+    TObjectPageWindow* w = ShowObjectPageWindow(win->MdiArea(), itemId, edit);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) MdiViewHost::SetTagOf(sub, item->WinNo);
+  });
 }
 
 void RegisterStartupSharedState() {

@@ -16,6 +16,7 @@
 #include "shell/settings/SettingsVars.h"
 #include "steel/SteelSettings.h"
 #include "timber/StdDims.h"
+#include "timber/PostEditPlace.h"
 
 namespace {
 
@@ -107,6 +108,23 @@ void ApplyBeamEdit() {
   b.LoadSplitter = p.BeamEditLoadSplitter;
 }
 
+// The post edit dialog's place and height.
+void CollectPostEdit() {
+  const TPostEditPlace& e = PostEditPlace();
+  TWindowPlaces& p = AppSettings.Places;
+  p.PostEditLeft = e.Left;
+  p.PostEditTop = e.Top;
+  p.PostEditHeight = e.Height;
+}
+
+void ApplyPostEdit() {
+  TPostEditPlace& e = PostEditPlace();
+  const TWindowPlaces& p = AppSettings.Places;
+  e.Left = p.PostEditLeft;
+  e.Top = p.PostEditTop;
+  e.Height = p.PostEditHeight;
+}
+
 // "Make backups": the project save reads the file services' own switch.
 void CollectFiles() { AppSettings.MakeBackups = MakeBackups; }
 void ApplyFiles() { MakeBackups = AppSettings.MakeBackups; }
@@ -127,6 +145,7 @@ void RegisterSettingsGlue() {
   RegisterSettingsClient({"masonry", CollectMasonry, ApplyMasonry});
   RegisterSettingsClient({"files", CollectFiles, ApplyFiles});
   RegisterSettingsClient({"beam edit", CollectBeamEdit, ApplyBeamEdit});
+  RegisterSettingsClient({"post edit", CollectPostEdit, ApplyPostEdit});
   RegisterChartSettingsGlue();
   // The page and printer settings have no owner yet: their sections stay in the file as they
   // are; the chosen printer's name is kept.
@@ -136,7 +155,7 @@ void RegisterSettingsGlue() {
 }
 
 void UnregisterSettingsGlue() {
-  for (const char* name : {"steel", "timber", "sheets", "dialog font", "masonry", "files", "beam edit"})
+  for (const char* name : {"steel", "timber", "sheets", "dialog font", "masonry", "files", "beam edit", "post edit"})
     UnregisterSettingsClient(name);
   UnregisterChartSettingsGlue();
   TPrinterSectionHooks printers = PrinterSectionHooks();

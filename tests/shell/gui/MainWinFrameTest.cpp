@@ -296,7 +296,6 @@ TEST_F(MainWinFrame, EveryProjectMenuLineRunsOrSaysItIsNotBuilt) {
     const char* notice;  // "" when it runs
   };
   const Line lines[] = {
-      {"mnpAddOLE", "Object pages are not built yet"},
       {"mnpImport", "Adding items from another project is not built yet"},
       {"acCatalogue", "The project file catalogue is not built yet"},
   };
