@@ -1,6 +1,7 @@
 #include "sheets/gui/ObjectPageWindow.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFile>
@@ -345,6 +346,11 @@ void TObjectPageWindow::changeEvent(QEvent* event) {
     Refresh();
     AskTakeBack();
   }
+}
+
+void TObjectPageWindow::closeEvent(QCloseEvent* event) {
+  if (Page() != nullptr) AskTakeBack();
+  QWidget::closeEvent(event);
 }
 
 void TObjectPageWindow::contextMenuEvent(QContextMenuEvent* event) {

@@ -54,6 +54,8 @@ class TObjectPageWindow : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // A copy changed and not taken back is offered once more before the window goes.
+  void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 

@@ -72,9 +72,9 @@ std::string WriteObjectStream(std::uint32_t aspect, std::string_view image, std:
 std::string ObjectDataFileName(const std::string& projectFile) {
   fs::path p(projectFile);
   p.replace_extension(".OLE");
-  if (fs::exists(p)) return p.string();
-  // Files copied from another system may carry the extension in another case.
   std::error_code ec;
+  if (fs::exists(p, ec)) return p.string();
+  // Files copied from another system may carry the extension in another case.
   const fs::path dir = p.parent_path().empty() ? fs::path(".") : p.parent_path();
   const std::string want = Lower(p.filename().string());
   for (const auto& e : fs::directory_iterator(dir, ec))

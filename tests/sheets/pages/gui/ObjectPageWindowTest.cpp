@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "PictureFolder.h"
+#include "core/UserMessages.h"
 #include "core/items/ItemFactory.h"
 #include "core/items/ItemList.h"
 #include "core/items/ItemListHooks.h"
@@ -117,6 +118,21 @@ TEST_F(ObjectPageWindowTest, OpenHandsOutACopyAndTakesItBack) {
   EXPECT_EQ(page->Content().data, "a,b\n1,2\n3,4\n");
   EXPECT_EQ(page->Content().fileName, "Schedule.csv");
   EXPECT_FALSE(w.CopyChanged());
+
+  // A copy changed in another window that is then closed: the user is asked, and Yes takes
+  // it back.
+  messages_.QueueAnswer(mrYes);
+  auto* closing = new TObjectPageWindow(page->Id());
+  ASSERT_TRUE(closing->OpenObject());
+  {
+    QFile copy(opened_.back());
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    copy.write("x,y\n");
+  }
+  closing->close();  // deletes itself
+  txtest::Settle();
+  EXPECT_TRUE(messages_.Contains("Take the changed copy back"));
+  EXPECT_EQ(page->Content().data, "x,y\n");
 }
 
 TEST_F(ObjectPageWindowTest, UnknownContentAndAClosedProject) {
