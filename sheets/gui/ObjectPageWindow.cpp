@@ -154,13 +154,23 @@ void TObjectPageWindow::Refresh() {
 
 const QImage& TObjectPageWindow::Picture() const {
   const TObjectPage* p = Page();
-  const std::string* data = p != nullptr && p->Content().kind == TObjectKind::File ? &p->Content().data : nullptr;
+  // A file that is a picture, or the cached picture of another program's object.
+  const std::string* data = nullptr;
+  bool dib = false;
+  if (p != nullptr && p->Content().kind == TObjectKind::File) {
+    data = &p->Content().data;
+  } else if (p != nullptr && p->Content().kind == TObjectKind::Foreign && !p->Content().previewDib.empty()) {
+    data = &p->Content().previewDib;
+    dib = true;
+  }
   if (data == nullptr) {
     picture_ = QImage();
     pictureOf_.clear();
   } else if (*data != pictureOf_) {
     pictureOf_ = *data;
-    picture_ = QImage::fromData(reinterpret_cast<const uchar*>(data->data()), static_cast<int>(data->size()));
+    const std::string bytes = dib ? BitmapFileOfDib(*data) : *data;
+    picture_ = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
+                                dib ? "BMP" : nullptr);
   }
   return picture_;
 }

@@ -103,7 +103,60 @@ bool ReadNative(std::string_view bytes, TObjectContent& c) {
   return true;
 }
 
+// The device-independent bitmap of a cached picture stream, or "" when it holds another
+// kind of picture or cannot be read.
+std::string PresentationDib(std::string_view bytes) {
+  TReader r(bytes);
+  const auto marker = r.U32();
+  if (!marker) return {};
+  std::uint32_t format = 0;
+  if (*marker == 0xFFFFFFFFu || *marker == 0xFFFFFFFEu) {
+    const auto f = r.U32();
+    if (!f) return {};
+    format = *f;
+  } else if (*marker != 0) {
+    if (!r.Skip(*marker)) return {};
+  }
+  const auto deviceSize = r.U32();
+  if (!deviceSize || *deviceSize < 4 || !r.Skip(*deviceSize - 4)) return {};
+  for (int i = 0; i < 6; ++i)  // aspect, lindex, advf, reserved, width, height
+    if (!r.U32()) return {};
+  const auto size = r.U32();
+  if (!size) return {};
+  auto data = r.Bytes(*size);
+  if (!data || format != 8) return {};
+  return *data;
+}
+
+std::uint32_t Get32(std::string_view b, std::size_t at) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+
 }  // namespace
+
+std::string BitmapFileOfDib(std::string_view dib) {
+  if (dib.size() < 40) return {};
+  const std::uint32_t headerSize = Get32(dib, 0);
+  if (headerSize < 40 || headerSize > dib.size()) return {};
+  const std::uint32_t bitCount = static_cast<std::uint32_t>(static_cast<unsigned char>(dib[14])) |
+                                 static_cast<std::uint32_t>(static_cast<unsigned char>(dib[15])) << 8;
+  const std::uint32_t compression = Get32(dib, 16);
+  std::uint32_t colours = Get32(dib, 32);
+  if (colours == 0 && bitCount <= 8) colours = 1u << bitCount;
+  if (colours > 256) return {};
+  std::uint64_t offset = 14ull + headerSize + 4ull * colours;
+  if (compression == 3 && headerSize == 40) offset += 12;  // the three colour masks
+  if (offset - 14 > dib.size()) return {};
+  std::string file = "BM";
+  Put32(file, static_cast<std::uint32_t>(14 + dib.size()));
+  Put32(file, 0);
+  Put32(file, static_cast<std::uint32_t>(offset));
+  file.append(dib);
+  return file;
+}
 
 TObjectContent ProbeObjectImage(std::string_view image) {
   TObjectContent c;
@@ -135,6 +188,8 @@ TObjectContent ProbeObjectImage(std::string_view image) {
     return c;
   }
   c.kind = TObjectKind::Foreign;
+  if (const txp::TCompoundElement* pres = file.root.Find("\x02OlePres000"); pres != nullptr && !pres->storage)
+    c.previewDib = PresentationDib(pres->bytes);
   return c;
 }
 

@@ -15,7 +15,14 @@ struct TObjectContent {
   std::string fileName;   // a file: its name as inserted (no folder)
   std::string data;       // a file: its bytes
   std::string problem;    // Unknown: why
+  // Another program's object: the device-independent bitmap its cached picture holds
+  // ("\2OlePres000" with the clipboard format 8), empty when it has none.
+  std::string previewDib;
 };
+
+// A bitmap file (as picture readers take it) made of a device-independent bitmap; empty
+// when the bitmap's header cannot be read.
+std::string BitmapFileOfDib(std::string_view dib);
 
 // The content of an object image (the compound document inside an object stream).
 TObjectContent ProbeObjectImage(std::string_view image);

@@ -22,6 +22,8 @@
 #include "fakes/RecordingUserMessages.h"
 #include "sheets/gui/ObjectPageWindow.h"
 #include "sheets/pages/ObjectPage.h"
+#include "platform/compound/CompoundFile.h"
+#include "sheets/pages/ObjectContent.h"
 #include "sheets/pages/ObjectStore.h"
 
 namespace {
@@ -153,4 +155,63 @@ TEST_F(ObjectPageWindowTest, UnknownContentAndAClosedProject) {
   w.repaint();
   EXPECT_EQ(w.Page(), nullptr);
   EXPECT_FALSE(w.ObjectMenu()->isEnabled());
+}
+
+namespace {
+
+void Put32(std::string& b, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+// Another program's object whose cached picture is a 2 x 2 blue bitmap: a 40-byte bitmap
+// header, then two rows of 2 x 3 bytes (blue, green, red) padded to 8 bytes.
+std::string ForeignObjectImage(bool cutPicture) {
+  std::string dib;
+  for (std::uint32_t v : {40u, 2u, 2u}) Put32(dib, v);
+  dib += std::string("\x01\x00\x18\x00", 4);  // 1 plane, 24 bits
+  for (int i = 0; i < 6; ++i) Put32(dib, i == 1 ? 16u : 0u);
+  for (int row = 0; row < 2; ++row) dib += std::string("\xFF\x00\x00\xFF\x00\x00\x00\x00", 8);
+  std::string pres;
+  for (std::uint32_t v : {0xFFFFFFFFu, 8u, 4u, 1u, 0xFFFFFFFFu, 2u, 0u, 100u, 100u}) Put32(pres, v);
+  Put32(pres, static_cast<std::uint32_t>(dib.size()));
+  pres += cutPicture ? dib.substr(0, 30) : dib;
+  std::string compObj(28, '\0');
+  compObj += std::string("\x0E\x00\x00\x00", 4) + "Drawing Sheet" + std::string(1, '\0');
+  txp::TCompoundFile f;
+  f.root.Stream("\x01""CompObj").bytes = compObj;
+  f.root.Stream("\x02OlePres000").bytes = pres;
+  std::string image, error;
+  EXPECT_TRUE(txp::BuildCompound(f, image, &error)) << error;
+  return image;
+}
+
+}  // namespace
+
+// Another program's object shows its cached picture; a cut picture leaves the icon and name.
+TEST_F(ObjectPageWindowTest, ForeignObjectShowsItsCachedPicture) {
+  std::string problem;
+  ASSERT_TRUE(WriteStoredObjects(ObjectDataFileName(projectFile),
+                                 {{7, WriteObjectStream(1, ForeignObjectImage(false))},
+                                  {8, WriteObjectStream(1, ForeignObjectImage(true))}},
+                                 problem))
+      << problem;
+  TObjectPage* page = NewPage();
+  ASSERT_NE(page, nullptr);
+  std::string line = "xn [stored object number]=7";
+  page->Process(line);
+  ASSERT_EQ(page->Content().kind, TObjectKind::Foreign);
+  EXPECT_EQ(page->Content().className, "Drawing Sheet");
+  TObjectPageWindow w(page->Id());
+  ASSERT_EQ(w.Picture().size(), QSize(2, 2));
+  EXPECT_EQ(w.Picture().pixelColor(0, 0), QColor(0, 0, 255));
+  Save(w, "object-page-foreign.png");
+
+  TObjectPage* cut = NewPage();
+  ASSERT_NE(cut, nullptr);
+  line = "xn [stored object number]=8";
+  cut->Process(line);
+  EXPECT_EQ(cut->Content().kind, TObjectKind::Foreign);
+  EXPECT_TRUE(cut->Content().previewDib.empty());
+  TObjectPageWindow w2(cut->Id());
+  EXPECT_TRUE(w2.Picture().isNull());
 }
