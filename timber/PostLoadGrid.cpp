@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "core/expr/Evaluate.h"
 #include "core/text/TextHelpers.h"
@@ -188,6 +189,81 @@ void TPostLoadGrid::Move(int from, int to) {
   rows_.erase(rows_.begin() + from);
   rows_.insert(rows_.begin() + to, moved);
   if (moved.ActsAt != '-') lastLoad_ = std::max(lastLoad_, to);
+}
+
+bool TPostLoadGrid::AllowMove(int fromCol, int& row, int& col) const {
+  if (row < 1 || row > RowCount()) return true;
+  const char key = Row(row).ActsAt;
+  const int next = row < RowCount() ? row + 1 : 0;
+  if (col == gcLive && !deadLive_) {
+    if (IsFaceKey(key) && fromCol == gcDead) {
+      col = gcOffset;
+    } else {
+      row = next;
+      col = gcPos;
+    }
+    return false;
+  }
+  if (col == gcOffset && !IsFaceKey(key)) {
+    row = next;
+    col = gcPos;
+    return false;
+  }
+  return true;
+}
+
+std::string TPostLoadGrid::Hint(int col) const {
+  switch (col) {
+    case gcPos: return "A: Axial; 1: Offset, +ve moment; 2: do. -ve; '-': Delete";
+    case gcName: return "Load description";
+    case gcDead: return deadLive_ ? "Dead load kN" : "Load kN";
+    case gcLive: return "Live load kN";
+    case gcOffset: return "Load offset from member face mm.";
+    default: return {};
+  }
+}
+
+TPostLoadGrid::TShade TPostLoadGrid::Shade(int row, int col, int currentRow) const {
+  if (row < 1 || row > RowCount() || col < gcName) return TShade::Plain;
+  const TColDataRec& r = Row(row);
+  const char key = IsLoadKey(r.ActsAt) ? r.ActsAt : '-';
+  if (col == gcLive && !deadLive_) return TShade::Darker;
+  if (col == gcOffset && !IsFaceKey(key) && key != '-') return TShade::Darker;
+  if (row != currentRow && key != '-') {
+    if ((col == gcDead && r.DeadXP.empty()) || (col == gcLive && r.LiveXP.empty())) return TShade::Missing;
+    if (col == gcOffset && IsFaceKey(key) && r.OffsetXP.empty()) return TShade::Missing;
+  }
+  return TShade::Plain;
+}
+
+TPostGridWidths FitPostGridColumns(int u, const int (&textWidth)[6], const int (&present)[6], bool deadLive) {
+  using G = TPostLoadGrid;
+  int need[6] = {0, u, 3 * u, 2 * u, 2 * u, 2 * u};
+  for (int c = G::gcName; c <= G::gcOffset; ++c) need[c] = std::max(need[c], textWidth[c]);
+  if (!deadLive) need[G::gcLive] = 0;
+  auto sum = [](const int (&w)[6]) {
+    int n = 0;
+    for (int c = 1; c <= 5; ++c) n += w[c];
+    return n;
+  };
+  const int a = sum(present);
+  int n = sum(need);
+  if (n > a && 10 * u < need[G::gcName]) {
+    need[G::gcName] = 10 * u;
+    n = sum(need);
+  }
+  TPostGridWidths out;
+  out.col[G::gcPos] = need[G::gcPos] + 6;
+  out.col[G::gcName] = need[G::gcName];
+  std::vector<int> spread = {G::gcDead, G::gcOffset};
+  if (deadLive) spread.insert(spread.begin() + 1, G::gcLive);
+  for (int c : spread) {
+    if (n < a)
+      out.col[c] = need[c] + (a - n - 8) / 3;
+    else
+      out.col[c] = n > 0 ? static_cast<int>(std::lround(static_cast<double>(need[c]) * a / n)) : need[c];
+  }
+  return out;
 }
 
 std::string PostSizeProblem(const std::string& text, const std::string& what) {

@@ -53,6 +53,18 @@ class TPostLoadGrid {
   void Delete(int row);
   // A row dragged from place `from` to place `to` (rows from 1); the rows between shift.
   void Move(int from, int to);
+  // The caret moving from column fromCol to cell (row, col): true when the move stands;
+  // otherwise row and col are set to the cell it goes to instead (row 0: nowhere, it stays).
+  // The live column of a total-load project and the offset of a row that is not at a face
+  // take no caret.
+  bool AllowMove(int fromCol, int& row, int& col) const;
+  // The hint shown for a column.
+  std::string Hint(int col) const;
+  // How a cell is drawn when currentRow is the grid's current row: darker where the cell
+  // does not apply to its row, light magenta where a value is wanted and missing.
+  enum class TShade { Plain, Darker, Missing };
+  TShade Shade(int row, int col, int currentRow) const;
+
   static bool IsFaceKey(char k) { return k >= '1' && k <= '4'; }
   static bool IsLoadKey(char k) { return k == 'A' || IsFaceKey(k); }
 
@@ -68,3 +80,13 @@ class TPostLoadGrid {
 // that evaluates to one, must be above 0 mm; "?" (to be chosen from the standard sizes)
 // and texts that start with "?" are left to the design run. what: "width" or "depth".
 std::string PostSizeProblem(const std::string& text, const std::string& what);
+
+// The widths of the load grid's columns 1..5 (index 0 unused; the caller keeps column 0 and
+// lets the description column stretch). u: the width of "XX" in the grid's font plus 4;
+// textWidth: the widest text of each column, header included; present: the columns' widths
+// now. Every column gets at least its share of u, the description no more than 10u while
+// room is short, and room to spare goes to the load and offset columns.
+struct TPostGridWidths {
+  int col[6] = {0, 0, 0, 0, 0, 0};
+};
+TPostGridWidths FitPostGridColumns(int u, const int (&textWidth)[6], const int (&present)[6], bool deadLive);

@@ -69,17 +69,23 @@ struct TTimbPost::TRun {
 
 namespace {
 
-// A section size from its text: an empty text is 100 mm, a size of 0 becomes 100 mm.
+// A section size from its text; a correction made while it is evaluated is kept. An empty
+// text gives 0: a size that was never given is never assumed, the run refuses it.
 float SectionSize(std::string& xp) {
-  if (xp.empty()) xp = "100";
+  if (TrimChar(' ', xp).empty()) return 0;
   std::string copy = xp;
-  float v = static_cast<float>(Evaluate(copy, 7));
+  const float v = static_cast<float>(Evaluate(copy, 7));
   if (copy != xp) xp = copy;
-  if (v == 0) {
-    xp = "100";
-    v = 100;
-  }
   return v;
+}
+
+// Why a section size cannot be checked ("" when it can). what: "width" or "depth".
+std::string SizeRefusal(const std::string& xp, float v, const char* what) {
+  if (TrimChar(' ', xp).empty())
+    return std::string("Post/stud ") + what + " is not given: enter the " + what + " in mm";
+  if (!(v > 0))
+    return std::string("Post/stud ") + what + " " + xp + " mm is not a valid size: width and depth must be greater than 0";
+  return {};
 }
 
 float EffectiveLength(std::string& xp, float ActLength) {
@@ -134,9 +140,8 @@ bool TTimbPost::Calc(bool) {
   // 2. Section size.
   b = SectionSize(D.bXP);
   d = SectionSize(D.dXP);
-  if (b < 0 || d < 0)
-    return refuse("Post/stud " + std::string(b < 0 ? "width " + D.bXP : "depth " + D.dXP) +
-                  " mm is not a valid size: width and depth must be greater than 0");
+  for (const std::string& why : {SizeRefusal(D.bXP, b, "width"), SizeRefusal(D.dXP, d, "depth")})
+    if (!why.empty()) return refuse(why);
 
   // 3. Loads.
   for (auto& l : D.LoadList) l->Redo(b, d);

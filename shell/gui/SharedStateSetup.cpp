@@ -36,6 +36,10 @@
 #include "steel/column/ColumnRegistration.h"
 #include "timber/TimberList.h"
 #include "timber/TimberRegistration.h"
+#include "sheets/pages/ObjectPage.h"
+#include "sheets/gui/ObjectPageWindow.h"
+#include "shell/gui/MdiViewHost.h"
+#include <QMdiSubWindow>
 
 void InstallDesignHooks() {
   auto& hooks = ItemListHooks();
@@ -52,6 +56,7 @@ void InstallProgramModel() {
   RegisterColumnItems();
   RegisterTimberPostItems();
   RegisterTextPageItems();
+  RegisterObjectPageItems();
   InstallSheetMarkup();
   InstallPascalScriptEngine();
   InstallDesignHooks();
@@ -83,6 +88,13 @@ void InstallProgramWindows(std::function<QWidget*()> mainWindow, bool unattended
   ItemListHooks().ShowPrtPrjWindow = [](const std::vector<std::string>& lines) {
     if (TMainWin* win = MainWin()) ShowPrintProjectWindow(win->MdiArea(), lines);
   };
+  SetObjectPageWindow([](int itemId, bool edit) {
+    TMainWin* win = MainWin();
+    TBaseItem* item = ProjectItemWithId(itemId);
+    if (win == nullptr || item == nullptr) return;
+    TObjectPageWindow* w = ShowObjectPageWindow(win->MdiArea(), itemId, edit);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) MdiViewHost::SetTagOf(sub, item->WinNo);
+  });
 }
 
 void RegisterStartupSharedState() {

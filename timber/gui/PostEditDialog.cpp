@@ -1,6 +1,8 @@
 #include "timber/gui/PostEditDialog.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -28,12 +30,18 @@
 #include "core/ViewHost.h"
 #include "core/expr/Evaluate.h"
 #include "core/gui/ConfirmChangesDialog.h"
+#include "beam/BeamNotesRules.h"
 #include "core/gui/DialogHelpers.h"
+#include "core/gui/EditingGrid.h"
 #include "core/gui/HelpTopics.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
+#include "sheets/gui/TextEditor.h"
+#include "sheets/notes/StdNotes.h"
 #include "timber/PostData.h"
+#include "timber/PostEditPlace.h"
 #include "timber/StdDims.h"
+#include "timber/gui/StdDimsDialog.h"
 
 namespace {
 
@@ -73,9 +81,6 @@ QComboBox* EditableCombo(QWidget* parent, int maxLength) {
   c->lineEdit()->setMaxLength(maxLength);
   return c;
 }
-
-const char* const kHints[] = {"", "A: Axial; 1: Offset, +ve moment; 2: do. -ve; '-': Delete", "Load description",
-                              "Dead load kN", "Live load kN", "Load offset from member face mm."};
 
 }  // namespace
 
@@ -118,13 +123,85 @@ TPostEditDlg::TPostEditDlg(QWidget* owner) : QDialog(owner) {
   }
   SetChanged(true);
   SetChanged(false);
-  resize(640, 600);
   RefreshGrid();
+  GridFocused(false);
   UpdateCaption();
+  PlaceWindow();
 }
 
 TPostEditDlg::~TPostEditDlg() {
+  KeepPlace();
   if (OpenDialog == this) OpenDialog = nullptr;
+}
+
+// The dialog opens where it was last closed, with its kept height (never below what its
+// controls need); its width is fixed.
+void TPostEditDlg::PlaceWindow() {
+  const TPostEditPlace& place = PostEditPlace();
+  const QSize need = minimumSizeHint();
+  setFixedWidth(std::max(640, need.width()));
+  setMinimumHeight(need.height());
+  resize(width(), std::max(place.Height, need.height()));
+  move(place.Left, place.Top);
+  CheckPos(this, parentWidget() != nullptr ? parentWidget()->window() : nullptr);
+}
+
+void TPostEditDlg::KeepPlace() {
+  TPostEditPlace& place = PostEditPlace();
+  place.Left = x();
+  place.Top = y();
+  place.Height = height();
+}
+
+void TPostEditDlg::FillSizeLists() {
+  const QString w = coWidth->currentText();
+  const QString d = coDepth->currentText();
+  const bool was = loading_;
+  loading_ = true;
+  coWidth->clear();
+  coWidth->addItems(CommaFields(PostStdDims.Widths));
+  coWidth->setMaxVisibleItems(std::max(1, coWidth->count()));
+  coDepth->clear();
+  coDepth->addItems(CommaFields(PostStdDims.Depths));
+  coDepth->setMaxVisibleItems(std::max(1, coDepth->count()));
+  coWidth->setEditText(w);
+  coDepth->setEditText(d);
+  loading_ = was;
+}
+
+void TPostEditDlg::ChangeStdDims() {
+  if (EditStdTimberDims(this, PostStdDims, DefaultPostStdDims)) FillSizeLists();
+}
+
+// The text notes of the standard-notes library (scripts are not offered: a post's notes
+// are text).
+void TPostEditDlg::FillStdNotes() {
+  coStdNotes->clear();
+  for (const TNoteTitleEntry& e : ListStdNoteTitles(true, false)) coStdNotes->addItem(Q(e.title), e.index);
+  const bool any = coStdNotes->count() > 0;
+  if (any) coStdNotes->setCurrentIndex(0);
+  for (QWidget* w : std::initializer_list<QWidget*>{coStdNotes, sbUseNote, sbAddNote}) w->setEnabled(any);
+}
+
+void TPostEditDlg::UseNote(bool append) {
+  if (coStdNotes->currentIndex() < 0) return;
+  std::string title;
+  TNoteText note;
+  try {
+    GetStdNote(coStdNotes->currentData().toInt(), title, note);
+  } catch (const std::exception& e) {
+    WarningBox("Error", e.what());
+    return;
+  }
+  std::vector<std::string> notes = SplitLines(Memo1->toPlainText());
+  TakeStdNote(notes, note.lines, append);
+  Memo1->setPlainText(JoinLines(notes));
+}
+
+void TPostEditDlg::OpenNotesEditor() {
+  std::string text = NotesLinesText(SplitLines(Memo1->toPlainText()));
+  if (EditTextModal(this, S(windowTitle()) + " notes", text) != mrOk) return;
+  Memo1->setPlainText(JoinLines(NotesTextLines(text)));
 }
 
 TPostEditDlg* TPostEditDlg::Open() { return OpenDialog.data(); }
@@ -160,63 +237,44 @@ void TPostEditDlg::BuildLoadsPage(QWidget* page) {
   form->addWidget(coEffLx, 3, 3);
   v->addLayout(form);
 
-  auto* mid = new QHBoxLayout;
-  Grid1 = new QTableWidget(TPostLoadGrid::Limit, 6, page);
-  QStringList headers;
-  for (int c = 0; c < 6; ++c) headers << Q(TPostLoadGrid::Header(c, DeadLive));
-  Grid1->setHorizontalHeaderLabels(headers);
-  Grid1->verticalHeader()->hide();
-  Grid1->verticalHeader()->setDefaultSectionSize(21);
-  Grid1->horizontalHeader()->setSectionResizeMode(TPostLoadGrid::gcName, QHeaderView::Stretch);
-  Grid1->setColumnWidth(TPostLoadGrid::gcNo, 30);
-  Grid1->setColumnWidth(TPostLoadGrid::gcPos, 36);
-  Grid1->setColumnWidth(TPostLoadGrid::gcDead, 90);
-  Grid1->setColumnWidth(TPostLoadGrid::gcLive, 80);
-  Grid1->setColumnWidth(TPostLoadGrid::gcOffset, 60);
-  if (!DeadLive) Grid1->setColumnHidden(TPostLoadGrid::gcLive, true);
-  Grid1->installEventFilter(this);
-  mid->addWidget(Grid1, 1);
-  connect(Grid1, &QTableWidget::cellChanged, this, [this](int r, int c) {
-    if (loading_) return;
-    QTableWidgetItem* it = Grid1->item(r, c);
-    ConfirmCell(r + 1, c, it != nullptr ? S(it->text()) : std::string());
-  });
-  connect(Grid1, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int) {
-    if (loading_) return;
-    if (pr >= 0 && pr != r) {
-      grid_.LeaveRow(pr + 1);
-      RefreshGrid();
-    }
-    if (c >= 0 && c < 6) {
-      std::string hint = kHints[c];
-      if (c == TPostLoadGrid::gcDead && !DeadLive) hint = "Load kN";
-      lLoadHint->setText(Q(hint));
-    }
-    const bool load = r >= 0 && TPostLoadGrid::IsLoadKey(grid_.Row(r + 1).ActsAt);
-    sbCopyLoad->setEnabled(load);
-    sbCutLoad->setEnabled(load);
-  });
+  auto* stdDims = new QHBoxLayout;
+  btStdTimDims = new QPushButton("Change std dims", page);
+  btStdTimDims->setToolTip("Edit the lists of standard post widths and depths");
+  connect(btStdTimDims, &QPushButton::clicked, this, [this] { ChangeStdDims(); });
+  stdDims->addStretch(1);
+  stdDims->addWidget(btStdTimDims);
+  v->addLayout(stdDims);
 
-  auto* pos = new QGridLayout;
-  auto posButton = [&](const char* key, int row, int col) {
-    auto* b = new QPushButton(key, page);
+  auto* mid = new QHBoxLayout;
+  BuildGrid(page);
+  mid->addWidget(Grid1, 1);
+
+  pnLoadButtons = new QWidget(page);
+  pnLoadButtons->setAutoFillBackground(true);
+  auto* pos = new QGridLayout(pnLoadButtons);
+  pos->setContentsMargins(4, 4, 4, 4);
+  int n = 0;
+  auto posButton = [&](char key, int row, int col) {
+    auto* b = new QPushButton(QString(QChar(key)), pnLoadButtons);
     b->setFixedSize(30, 26);
-    b->setToolTip(QString("New load at position %1").arg(key));
-    const char k = key[0];
-    connect(b, &QPushButton::clicked, this, [this, k] { AddLoadAt(k); });
+    b->setFocusPolicy(Qt::NoFocus);  // the grid keeps the focus
+    b->setToolTip(QString("New load at position %1").arg(QChar(key)));
+    connect(b, &QPushButton::clicked, this, [this, key] { AddLoadAt(key); });
     pos->addWidget(b, row, col);
+    posButtons_[n++] = b;
   };
-  posButton("1", 0, 1);
-  posButton("3", 1, 0);
-  posButton("A", 1, 1);
-  posButton("4", 1, 2);
-  posButton("2", 2, 1);
-  btBF = new QPushButton("B/F", page);
+  posButton('A', 1, 1);
+  posButton('1', 0, 1);
+  posButton('2', 2, 1);
+  posButton('3', 1, 0);
+  posButton('4', 1, 2);
+  btBF = new QPushButton("B/F", pnLoadButtons);
+  btBF->setFocusPolicy(Qt::NoFocus);
   btBF->setToolTip("Bring forward a reaction of an earlier item");
   connect(btBF, &QPushButton::clicked, this, [this] { BroughtForward(); });
   pos->addWidget(btBF, 3, 0, 1, 3);
   auto* side = new QVBoxLayout;
-  side->addLayout(pos);
+  side->addWidget(pnLoadButtons);
   side->addStretch(1);
   mid->addLayout(side);
   v->addLayout(mid, 1);
@@ -224,8 +282,10 @@ void TPostEditDlg::BuildLoadsPage(QWidget* page) {
   auto* hint = new QHBoxLayout;
   lLoadHint = new QLabel(page);
   sbCopyLoad = new QPushButton("Copy", page);
+  sbCopyLoad->setFocusPolicy(Qt::NoFocus);
   sbCopyLoad->setToolTip("Copy selected load");
   sbCutLoad = new QPushButton("Delete", page);
+  sbCutLoad->setFocusPolicy(Qt::NoFocus);
   sbCutLoad->setToolTip("Delete selected load");
   connect(sbCopyLoad, &QPushButton::clicked, this, [this] { CopySelected(); });
   connect(sbCutLoad, &QPushButton::clicked, this, [this] { DeleteSelected(); });
@@ -311,7 +371,26 @@ void TPostEditDlg::BuildSectionPage(QWidget* page) {
   right->addLayout(flag);
   lSize = new QLabel(page);
   right->addWidget(lSize);
-  right->addWidget(new QLabel("Notes", page));
+  auto* notes = new QHBoxLayout;
+  notes->addWidget(new QLabel("Notes", page));
+  coStdNotes = new QComboBox(page);
+  coStdNotes->setMinimumContentsLength(12);
+  coStdNotes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  sbUseNote = new QPushButton("Use this note", page);
+  sbAddNote = new QPushButton("Add this note", page);
+  sbFullEdit = new QPushButton("Editor", page);
+  sbFullEdit->setToolTip("Use large window editor");
+  notes->addWidget(coStdNotes, 1);
+  right->addLayout(notes);
+  auto* noteButtons = new QHBoxLayout;
+  noteButtons->addWidget(sbUseNote);
+  noteButtons->addWidget(sbAddNote);
+  noteButtons->addWidget(sbFullEdit);
+  right->addLayout(noteButtons);
+  connect(sbUseNote, &QPushButton::clicked, this, [this] { UseNote(false); });
+  connect(sbAddNote, &QPushButton::clicked, this, [this] { UseNote(true); });
+  connect(sbFullEdit, &QPushButton::clicked, this, [this] { OpenNotesEditor(); });
+  FillStdNotes();
   Memo1 = new QPlainTextEdit(page);
   connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { SetChangedFlag(); });
   right->addWidget(Memo1, 1);
@@ -363,10 +442,7 @@ void TPostEditDlg::LoadGather() {
     loading_ = true;
     edLocation->setText(Q(d->Location));
     edLength->setValue(d->ActLength);
-    coWidth->clear();
-    coWidth->addItems(CommaFields(PostStdDims.Widths));
-    coDepth->clear();
-    coDepth->addItems(CommaFields(PostStdDims.Depths));
+    FillSizeLists();
     coWidth->setEditText(Q(d->bXP));
     coDepth->setEditText(Q(d->dXP));
     coEffLy->setEditText(Q(d->LyEffXP));
@@ -386,6 +462,7 @@ void TPostEditDlg::LoadGather() {
     cbDetails->setChecked(d->ShowDetails);
     loading_ = false;
     RefreshGrid();
+    FitGridColumns();
     UpdateSize();
     SetChanged(true);
     SetChanged(false);
@@ -421,14 +498,7 @@ bool TPostEditDlg::EffLengthOk(QComboBox* box) {
   return false;
 }
 
-void TPostEditDlg::CommitOpenEditor() {
-  // Moving the current cell ends an edit in progress and hands its text to the grid.
-  const int r = Grid1->currentRow();
-  const int c = Grid1->currentColumn();
-  if (r < 0 || c < 0) return;
-  Grid1->setCurrentCell(r, c == TPostLoadGrid::gcNo ? TPostLoadGrid::gcPos : TPostLoadGrid::gcNo);
-  Grid1->setCurrentCell(r, c);
-}
+void TPostEditDlg::CommitOpenEditor() { static_cast<TEditingGrid*>(Grid1)->CommitOpenEditor(); }
 
 bool TPostEditDlg::LoadScatter() {
   CommitOpenEditor();
@@ -503,6 +573,16 @@ void TPostEditDlg::closeEvent(QCloseEvent* event) {
 }
 
 bool TPostEditDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Grid1) {
+    if (event->type() == QEvent::FocusIn) GridFocused(true);
+    if (event->type() == QEvent::FocusOut) {
+      // An editor opened in a cell keeps the grid's look.
+      QWidget* to = QApplication::focusWidget();
+      if (to == nullptr || !Grid1->isAncestorOf(to)) GridFocused(false);
+    }
+    if (event->type() == QEvent::KeyPress && GridKey(static_cast<QKeyEvent*>(event))) return true;
+  }
+  if (GridMouse(watched, event)) return true;
   if (event->type() == QEvent::FocusOut && !refusing_ && !loading_) {
     // Sizes and effective lengths are checked where they are typed.
     for (QComboBox* box : {coWidth, coDepth}) {
@@ -545,98 +625,6 @@ void TPostEditDlg::UpdateSize() {
 
 void TPostEditDlg::UpdateCaption() {
   setWindowTitle(FItemId > 0 ? QString("ITEM %1 TIMBER POST/STUD").arg(FItemId) : QString("TIMBER POST/STUD"));
-}
-
-// ---- Grid ----
-
-void TPostEditDlg::RefreshGrid() {
-  const bool was = loading_;
-  loading_ = true;
-  if (Grid1->rowCount() != grid_.RowCount()) Grid1->setRowCount(grid_.RowCount());
-  for (int r = 1; r <= grid_.RowCount(); ++r)
-    for (int c = 0; c < 6; ++c) {
-      QTableWidgetItem* it = Grid1->item(r - 1, c);
-      if (it == nullptr) {
-        it = new QTableWidgetItem;
-        Grid1->setItem(r - 1, c, it);
-      }
-      it->setText(Q(grid_.Cell(r, c)));
-      Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-      const char key = grid_.Row(r).ActsAt;
-      const bool offsetUsed = c != TPostLoadGrid::gcOffset || TPostLoadGrid::IsFaceKey(key) || key == '-';
-      if (c != TPostLoadGrid::gcNo && offsetUsed) f |= Qt::ItemIsEditable;
-      it->setFlags(f);
-      if (c == TPostLoadGrid::gcNo) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (c == TPostLoadGrid::gcPos) it->setTextAlignment(Qt::AlignCenter);
-      it->setBackground(offsetUsed ? QBrush() : QBrush(QColor(230, 230, 230)));
-    }
-  loading_ = was;
-}
-
-void TPostEditDlg::GoToRow(int row, int col) {
-  if (row < 1 || row > grid_.RowCount()) return;
-  const bool was = loading_;
-  loading_ = true;
-  Grid1->setCurrentCell(row - 1, col);
-  loading_ = was;
-  Grid1->setFocus();
-}
-
-void TPostEditDlg::ConfirmCell(int row, int col, const std::string& text) {
-  grid_.SetCell(row, col, text);
-  SetChanged(true);
-  RefreshGrid();
-}
-
-void TPostEditDlg::AddLoadAt(char key) {
-  const int row = grid_.AddAt(key);
-  if (row < 0) {
-    WarningDlg("No room to append extra loads: the grid takes " + std::to_string(TPostLoadGrid::Limit) + " loads");
-    return;
-  }
-  SetChanged(true);
-  RefreshGrid();
-  GoToRow(row, TPostLoadGrid::gcName);
-}
-
-void TPostEditDlg::BroughtForward() {
-  try {
-    int item = 0;
-    int reaction = 0;
-    std::string at = "N/A";
-    std::string caption;
-    SelectBFLoad(FItemId, item, reaction, at, caption);
-    if (item <= 0) return;
-    const int row = grid_.AddBroughtForward(item, reaction, caption);
-    if (row < 0) {
-      WarningDlg("No room to append extra loads: the grid takes " + std::to_string(TPostLoadGrid::Limit) + " loads");
-      return;
-    }
-    SetChanged(true);
-    RefreshGrid();
-    GoToRow(row, TPostLoadGrid::gcName);
-  } catch (const std::exception& e) {
-    WarningBox("Error", "Post edit B/F load error: " + std::string(e.what()));
-  }
-}
-
-void TPostEditDlg::CopySelected() {
-  const int row = grid_.Copy(Grid1->currentRow() + 1);
-  if (row < 0) {
-    WarningDlg("No room to append extra loads: the grid takes " + std::to_string(TPostLoadGrid::Limit) + " loads");
-    return;
-  }
-  SetChanged(true);
-  RefreshGrid();
-  GoToRow(row, TPostLoadGrid::gcName);
-}
-
-void TPostEditDlg::DeleteSelected() {
-  const int r = Grid1->currentRow() + 1;
-  if (r < 1) return;
-  grid_.Delete(r);
-  SetChanged(true);
-  RefreshGrid();
 }
 
 // ---- Opening ----

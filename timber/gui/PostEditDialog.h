@@ -5,6 +5,9 @@
 // the main window for the data of the item it edits (wmGetPostData), so a post or project
 // closed while the dialog is open is found missing, never used. A written post is reported
 // with wmItemApplied so that the main window designs it again.
+//
+// The load grid's part of the dialog (cell editors, caret rules, colours, row dragging and
+// column fitting) is in PostEditGrid.cpp.
 #include <QDialog>
 #include <string>
 
@@ -13,6 +16,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
@@ -53,8 +57,24 @@ class TPostEditDlg : public QDialog {
   void BroughtForward();
   void CopySelected();
   void DeleteSelected();
-  // A text confirmed in grid cell (row from 1, col) as the cell editor does.
-  void ConfirmCell(int row, int col, const std::string& text);
+  // A text confirmed in grid cell (row from 1, col) as the cell editor does; pickedFromList
+  // when a description was chosen from the standard descriptions.
+  void ConfirmCell(int row, int col, const std::string& text, bool pickedFromList = false);
+  // A key typed in the position column of row (from 1): true when it was taken.
+  bool TypeKey(int row, char key);
+  // A row dragged by its number from place `from` to place `to` (rows from 1).
+  void MoveRow(int from, int to);
+  // The grid's columns fitted to their texts.
+  void FitGridColumns();
+
+  // "Use this note" (append false) and "Add this note" (append true) with the chosen
+  // standard note; "Editor": the notes in the large text editor.
+  void UseNote(bool append);
+  void OpenNotesEditor();
+  // "Change std dims": the standard post sizes edited, then the size lists filled again.
+  void ChangeStdDims();
+  // Text typed in an open cell editor.
+  void NoteEditing();
 
   const TPostLoadGrid& Loads() const { return grid_; }
   QTableWidget* Grid() const { return Grid1; }
@@ -68,6 +88,16 @@ class TPostEditDlg : public QDialog {
   QListWidget* SpeciesList() const { return lbTimSpecies; }
   QPushButton* ApplyButton() const { return btApply; }
   QPushButton* UndoButton() const { return btUndo; }
+  QPushButton* StdDimsButton() const { return btStdTimDims; }
+  QComboBox* StdNotesList() const { return coStdNotes; }
+  QPushButton* UseNoteButton() const { return sbUseNote; }
+  QPushButton* AddNoteButton() const { return sbAddNote; }
+  QPushButton* NotesEditorButton() const { return sbFullEdit; }
+  QPlainTextEdit* NotesEdit() const { return Memo1; }
+  QPushButton* CopyButton() const { return sbCopyLoad; }
+  QPushButton* DeleteButton() const { return sbCutLoad; }
+  QLabel* LoadHint() const { return lLoadHint; }
+  QPushButton* PositionButton(char key) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -75,7 +105,17 @@ class TPostEditDlg : public QDialog {
 
  private:
   void BuildLoadsPage(QWidget* page);
+  void BuildGrid(QWidget* page);
   void BuildSectionPage(QWidget* page);
+  void FillSizeLists();
+  void FillStdNotes();
+  void PlaceWindow();
+  void KeepPlace();
+  void EnableLoadPosButtons(bool enable);
+  void GridFocused(bool focused);
+  void CellMoved(int r, int c, int pr, int pc);
+  bool GridKey(QKeyEvent* key);
+  bool GridMouse(QObject* watched, QEvent* event);
   // The post's data as the main window has it now (nullptr when the item is gone).
   TPostData* PostData() const;
   void LoadGather();
@@ -88,6 +128,7 @@ class TPostEditDlg : public QDialog {
   void UpdateSize();
   void UpdateCaption();
   void GoToRow(int row, int col);
+  void EditCellLater(int row, int col);
   void CommitOpenEditor();
   void MissingPost();
 
@@ -96,6 +137,7 @@ class TPostEditDlg : public QDialog {
   bool FChanged = false;
   bool loading_ = false;
   bool refusing_ = false;
+  int dragFrom_ = 0;
   TPostLoadGrid grid_;
 
   QTabWidget* Tabs_;
@@ -110,6 +152,9 @@ class TPostEditDlg : public QDialog {
   QPushButton* sbCutLoad;
   QLabel* lLoadHint;
   QPushButton* btBF;
+  QWidget* pnLoadButtons;
+  QPushButton* posButtons_[5];
+  QPushButton* btStdTimDims;
   QLineEdit* aeAddMomentDesc;
   QLineEdit* aeAddXmoment;
   QLineEdit* aeAddYmoment;
@@ -120,6 +165,10 @@ class TPostEditDlg : public QDialog {
   QCheckBox* cbDetails;
   QSpinBox* enPostFlag;
   QLabel* lSize;
+  QComboBox* coStdNotes;
+  QPushButton* sbUseNote;
+  QPushButton* sbAddNote;
+  QPushButton* sbFullEdit;
   QPlainTextEdit* Memo1;
   QPushButton* btHelp;
   QPushButton* btApply;

@@ -18,6 +18,7 @@
 #include "shell/settings/SettingsVars.h"
 #include "steel/SteelSettings.h"
 #include "timber/StdDims.h"
+#include "timber/PostEditPlace.h"
 
 namespace {
 
@@ -109,6 +110,23 @@ void ApplyBeamEdit() {
   b.LoadSplitter = p.BeamEditLoadSplitter;
 }
 
+// The post edit dialog's place and height.
+void CollectPostEdit() {
+  const TPostEditPlace& e = PostEditPlace();
+  TWindowPlaces& p = AppSettings.Places;
+  p.PostEditLeft = e.Left;
+  p.PostEditTop = e.Top;
+  p.PostEditHeight = e.Height;
+}
+
+void ApplyPostEdit() {
+  TPostEditPlace& e = PostEditPlace();
+  const TWindowPlaces& p = AppSettings.Places;
+  e.Left = p.PostEditLeft;
+  e.Top = p.PostEditTop;
+  e.Height = p.PostEditHeight;
+}
+
 // "Make backups": the project save reads the file services' own switch.
 void CollectFiles() { AppSettings.MakeBackups = MakeBackups; }
 void ApplyFiles() { MakeBackups = AppSettings.MakeBackups; }
@@ -129,6 +147,7 @@ void RegisterSettingsGlue() {
   RegisterSettingsClient({"masonry", CollectMasonry, ApplyMasonry});
   RegisterSettingsClient({"files", CollectFiles, ApplyFiles});
   RegisterSettingsClient({"beam edit", CollectBeamEdit, ApplyBeamEdit});
+  RegisterSettingsClient({"post edit", CollectPostEdit, ApplyPostEdit});
   RegisterChartSettingsGlue();
   RegisterColumnEditSettingsGlue();
   TPrinterSectionHooks printers = PrinterSectionHooks();
@@ -138,7 +157,7 @@ void RegisterSettingsGlue() {
 }
 
 void UnregisterSettingsGlue() {
-  for (const char* name : {"steel", "timber", "sheets", "dialog font", "masonry", "files", "beam edit"})
+  for (const char* name : {"steel", "timber", "sheets", "dialog font", "masonry", "files", "beam edit", "post edit"})
     UnregisterSettingsClient(name);
   UnregisterChartSettingsGlue();
   UnregisterSettingsClient("column edit");

@@ -1,6 +1,5 @@
-// End to end through project_probe (the program's line queue, dispatcher and items): items
-// of kinds this build does not make and design lines with no design object survive an
-// open and a save; a load-entry line after the loads it governs is applied to them.
+// End to end through project_probe (the program's line queue, dispatcher and items): an
+// object page and design lines with no design object survive an open and a save; a load-entry line after the loads it governs is applied to them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,7 +53,7 @@ const std::vector<std::string> kObjectPage = {"Item 2=X Object page: Site plan",
 
 }  // namespace
 
-TEST(ProjectReadOrderEndToEnd, ItemsAndDesignLinesThisBuildCannotReadSurviveOpenAndSave) {
+TEST(ProjectReadOrderEndToEnd, AnObjectPageAndDesignLinesWithNoDesignSurviveOpenAndSave) {
   const fs::path dir = txtest::MakeTempDir("kept");
   std::vector<std::string> lines = Frame();
   Append(lines, {"jl [load entry]=total", ""});
@@ -65,20 +64,19 @@ TEST(ProjectReadOrderEndToEnd, ItemsAndDesignLinesThisBuildCannotReadSurviveOpen
 
   RunProbe(dir / "Kept.txv", dir / "a");
   const std::string problems = ReadText(dir / "a.stderr");
-  // The user is told once which items were kept, and nothing is reported as skipped.
-  EXPECT_TRUE(Has(problems, "Items kept as read")) << problems;
-  EXPECT_TRUE(Has(problems, "2: X Object page: Site plan [kept as read]")) << problems;
+  // The object page is read as one (its storage id kept), and nothing is reported as
+  // skipped or kept.
+  EXPECT_FALSE(Has(problems, "kept as read")) << problems;
   EXPECT_FALSE(Has(problems, "Unrecognised")) << problems;
 
-  // Saved: every line of every item, in its place.
+  // Saved: every line of the beam in its place, the page with its id and storage id.
   const std::vector<std::string> saved = ProjectLines(dir / "a" / "Kept.txv");
-  for (const auto* item : {&kSteelBeam, &kObjectPage}) {
-    std::vector<std::string> own;
-    for (const std::string& l : *item)
-      if (l != "ld1UT [new load]") own.push_back(l);  // the beam writes its own load header
-    EXPECT_TRUE(InOrder(saved, own)) << own.front();
-  }
-  EXPECT_TRUE(InOrder(saved, {"Item 1=Steel beam: Roof", "Item 2=X Object page: Site plan"}));
+  std::vector<std::string> own;
+  for (const std::string& l : kSteelBeam)
+    if (l != "ld1UT [new load]") own.push_back(l);  // the beam writes its own load header
+  EXPECT_TRUE(InOrder(saved, own)) << own.front();
+  EXPECT_TRUE(InOrder(saved, {"Item 1=Steel beam: Roof", "Item 2=X (OLE object)", "x# [Unique ID]=1003",
+                              "xm [no object]=3"}));
 
   // Saved again from what was saved: the same lines but for the stamps.
   fs::copy_file(dir / "a" / "Kept.txv", dir / "Again.txv");

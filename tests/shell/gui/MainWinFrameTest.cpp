@@ -301,21 +301,6 @@ TEST_F(MainWinFrame, EveryProjectMenuLineRunsOrSaysItIsNotBuilt) {
   ASSERT_TRUE(SpinUntil([] { return FirstActivationDone && Idle(); }));
   // The beam and column commands need the steel sections.
   ASSERT_FALSE(win.SteelCatalogueEmpty());
-  struct Line {
-    const char* action;
-    const char* notice;  // "" when it runs
-  };
-  const Line lines[] = {
-      {"mnpAddOLE", "Object pages are not built yet"},
-  };
-  for (const auto& l : lines) {
-    SCOPED_TRACE(l.action);
-    messages.Clear();
-    win.Action(l.action)->trigger();
-    EXPECT_TRUE(messages.Contains(l.notice));
-    EXPECT_EQ(ItemList->Count(), 0);
-    EXPECT_FALSE(win.PrjNotSaved());
-  }
   // Adding items from another project opens its dialog (closed here as a user would).
   QString importTitle;
   QTimer::singleShot(0, [&importTitle] {

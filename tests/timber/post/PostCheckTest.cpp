@@ -231,6 +231,9 @@ TEST_F(PostTest, RefusedInputSaysWhyAndFails) {
     const char* words;
   } cases[] = {
       {"-47", "1.0L", -1, "not a valid size"},
+      // A size never given, or given as 0, is refused, never taken as some standard size.
+      {"", "1.0L", -1, "Post/stud width is not given: enter the width in mm"},
+      {"0", "1.0L", -1, "Post/stud width 0 mm is not a valid size"},
       {"100", "0", -1, "Effective length about the x-x axis is not above 0"},
       {"100", "1.0L", 99, "Timber grade number 99 is not in the timber list"},
   };

@@ -30,9 +30,11 @@ using txtest::ProjectLines;
 using txtest::ReadText;
 using txtest::RunProbe;
 
-TEST(PostEndToEnd, BeamReactionBroughtForwardOntoAPost) {
-  const fs::path dir = txtest::MakeTempDir("post");
-  const std::vector<std::string> lines = {
+namespace {
+
+// The project of the hand working above, as a file holds it.
+std::vector<std::string> PostProjectLines() {
+  return {
       "\u00f7 Torvex 7 project file created 14 Dec 2026 090000 by TX [TX4.4]",
       "{Version 7.02}",
       "",
@@ -90,6 +92,18 @@ TEST(PostEndToEnd, BeamReactionBroughtForwardOntoAPost) {
       "t/=",
       "t!",
       "- END OF FILE -"};
+}
+
+void WriteProject(const fs::path& file, const std::vector<std::string>& lines) {
+  std::ofstream f(file, std::ios::binary);
+  f << txp::EncodeWin1252(txp::JoinTextLines(lines));
+}
+
+}  // namespace
+
+TEST(PostEndToEnd, BeamReactionBroughtForwardOntoAPost) {
+  const fs::path dir = txtest::MakeTempDir("post");
+  const std::vector<std::string> lines = PostProjectLines();
   {
     std::ofstream f(dir / "Post.txv", std::ios::binary);
     f << txp::EncodeWin1252(txp::JoinTextLines(lines));
@@ -119,4 +133,30 @@ TEST(PostEndToEnd, BeamReactionBroughtForwardOntoAPost) {
     if (a[i].rfind("\u00e1", 0) != 0) {
       EXPECT_EQ(b[i], a[i]) << "line " << i + 1;
     }
+}
+
+// A post whose file gives no depth (or no width) is never checked at a size nobody typed:
+// its sheet says what is missing, it counts as failing, and the file keeps the line empty.
+TEST(PostEndToEnd, SizeMissingFromTheFileIsRefusedNotAssumed) {
+  struct Case {
+    const char* dropped;
+    const char* words;
+  } cases[] = {{"td [depth]=100", "Post/stud depth is not given"},
+               {"tb [width]=100", "Post/stud width is not given"}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dropped);
+    const fs::path dir = txtest::MakeTempDir("postsize" + std::to_string(++n));
+    std::vector<std::string> lines = PostProjectLines();
+    lines.erase(std::find(lines.begin(), lines.end(), c.dropped));
+    WriteProject(dir / "Post.txv", lines);
+    ASSERT_EQ(RunProbe(dir / "Post.txv", dir / "a"), 0) << ReadText(dir / "a.stderr");
+    const std::string sheet = ReadText(dir / "a" / "item2.txt");
+    EXPECT_TRUE(Has(sheet, c.words)) << sheet;
+    EXPECT_FALSE(Has(sheet, "Axial load")) << sheet;
+    EXPECT_FALSE(Has(sheet, "100 x 100")) << sheet;
+    const std::vector<std::string> saved = ProjectLines(dir / "a" / "Post.txv");
+    const std::string key = std::string(c.dropped).substr(0, std::string(c.dropped).find('=') + 1);
+    EXPECT_NE(std::find(saved.begin(), saved.end(), key), saved.end()) << key;
+  }
 }

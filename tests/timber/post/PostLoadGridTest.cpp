@@ -188,3 +188,102 @@ TEST(PostLoadGrid, SizesMustBeAboveZero) {
   }
   EXPECT_EQ(PostSizeProblem("0", "depth"), "The depth 0 mm is not a valid size: it must be greater than 0");
 }
+
+// Where the caret goes: the live column of a total-load project and the offset of a row that
+// is not at a face take no caret; from the load column of a face row it jumps to the offset,
+// otherwise to the position of the next row (and stays on the last row).
+TEST(PostLoadGrid, CaretSkipsCellsThatDoNotApply) {
+  using G = TPostLoadGrid;
+  struct Case {
+    bool deadLive;
+    char key;
+    int row, fromCol, toCol;
+    bool stands;
+    int row2, col2;  // where the caret goes when the move does not stand
+  } cases[] = {
+      {false, '1', 1, G::gcDead, G::gcLive, false, 1, G::gcOffset},
+      {false, 'A', 1, G::gcDead, G::gcLive, false, 2, G::gcPos},
+      {false, '1', 1, G::gcName, G::gcLive, false, 2, G::gcPos},
+      {false, 'A', 1, G::gcName, G::gcOffset, false, 2, G::gcPos},
+      {false, '-', 1, G::gcName, G::gcOffset, false, 2, G::gcPos},
+      {false, 'A', G::Limit, G::gcDead, G::gcOffset, false, 0, G::gcPos},
+      {false, '3', 1, G::gcDead, G::gcOffset, true, 0, 0},
+      {true, 'A', 1, G::gcDead, G::gcLive, true, 0, 0},
+      {true, '4', 1, G::gcLive, G::gcOffset, true, 0, 0},
+      {true, 'A', 1, G::gcLive, G::gcOffset, false, 2, G::gcPos},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, c.key) + " row " + std::to_string(c.row) + " to column " + std::to_string(c.toCol));
+    G g(c.deadLive);
+    std::vector<TColDataRec> loads = Loads(c.row);
+    loads.back().ActsAt = c.key;
+    g.Gather(loads);
+    int row = c.row, col = c.toCol;
+    EXPECT_EQ(g.AllowMove(c.fromCol, row, col), c.stands);
+    if (c.stands) {
+      EXPECT_EQ(row, c.row);
+      EXPECT_EQ(col, c.toCol);
+    } else {
+      EXPECT_EQ(row, c.row2);
+      EXPECT_EQ(col, c.col2);
+    }
+  }
+  EXPECT_EQ(G(false).Hint(G::gcDead), "Load kN");
+  EXPECT_EQ(G(true).Hint(G::gcDead), "Dead load kN");
+}
+
+// Cells that do not apply are darker; a load or a face offset that is missing is marked,
+// except on the row being typed in and on empty rows.
+TEST(PostLoadGrid, CellShades) {
+  using G = TPostLoadGrid;
+  using S = G::TShade;
+  G total(false);
+  total.Gather({Load('A', "a", ""), Load('2', "b", "3", "", ""), Load('-', "", "")});
+  G dl(true);
+  dl.Gather({Load('A', "a", "2", ""), Load('1', "b", "", "1", "25")});
+  struct Case {
+    const G* g;
+    int row, col, current;
+    S shade;
+  } cases[] = {
+      {&total, 1, G::gcDead, 2, S::Missing},  {&total, 1, G::gcDead, 1, S::Plain},
+      {&total, 1, G::gcLive, 1, S::Darker},   {&total, 1, G::gcOffset, 2, S::Darker},
+      {&total, 1, G::gcName, 2, S::Plain},    {&total, 2, G::gcOffset, 1, S::Missing},
+      {&total, 2, G::gcOffset, 2, S::Plain},  {&total, 2, G::gcDead, 1, S::Plain},
+      {&total, 3, G::gcDead, 1, S::Plain},    {&total, 3, G::gcOffset, 1, S::Plain},
+      {&total, 1, G::gcPos, 2, S::Plain},     {&dl, 1, G::gcLive, 2, S::Missing},
+      {&dl, 1, G::gcOffset, 2, S::Darker},    {&dl, 2, G::gcDead, 1, S::Missing},
+      {&dl, 2, G::gcLive, 1, S::Plain},       {&dl, 2, G::gcOffset, 1, S::Plain},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("row " + std::to_string(c.row) + " column " + std::to_string(c.col));
+    EXPECT_EQ(c.g->Shade(c.row, c.col, c.current), c.shade);
+  }
+}
+
+// Column widths, worked by hand with u = 20 (needs: position 20, description 60, the others
+// 40 each unless a text is wider).
+TEST(PostLoadGrid, ColumnFitting) {
+  using G = TPostLoadGrid;
+  const int text[6] = {0, 10, 50, 30, 30, 30};
+  const int wide[6] = {0, 26, 200, 60, 60, 60};  // A = 406
+  // Dead + live: N = 20 + 60 + 3 x 40 = 200 < 406; each load column gets
+  // 40 + (406 - 200 - 8) div 3 = 40 + 66 = 106; position 20 + 6 = 26.
+  TPostGridWidths w = FitPostGridColumns(20, text, wide, true);
+  EXPECT_EQ(w.col[G::gcPos], 26);
+  EXPECT_EQ(w.col[G::gcName], 60);
+  for (int c : {G::gcDead, G::gcLive, G::gcOffset}) EXPECT_EQ(w.col[c], 106) << c;
+  // Total loads: no live column, N = 160; 40 + (406 - 160 - 8) div 3 = 40 + 79 = 119.
+  w = FitPostGridColumns(20, text, wide, false);
+  EXPECT_EQ(w.col[G::gcLive], 0);
+  EXPECT_EQ(w.col[G::gcDead], 119);
+  EXPECT_EQ(w.col[G::gcOffset], 119);
+  // Short of room with a long description (300): A = 26 + 100 + 3 x 40 = 246; the
+  // description is cut to 10u = 200, N = 20 + 200 + 120 = 340 > A, and each load column
+  // is scaled: 40 x 246 / 340 = 28.94, so 29.
+  const int longName[6] = {0, 10, 300, 30, 30, 30};
+  const int narrow[6] = {0, 26, 100, 40, 40, 40};
+  w = FitPostGridColumns(20, longName, narrow, true);
+  EXPECT_EQ(w.col[G::gcName], 200);
+  for (int c : {G::gcDead, G::gcLive, G::gcOffset}) EXPECT_EQ(w.col[c], 29) << c;
+}

@@ -13,6 +13,7 @@
 #include "shell/settings/SettingsVars.h"
 #include "steel/SteelSettings.h"
 #include "timber/StdDims.h"
+#include "timber/PostEditPlace.h"
 
 namespace {
 
@@ -98,4 +99,20 @@ TEST_F(SettingsGlueTest, TheDialogFontIsTakenWhenOneIsStored) {
   EXPECT_EQ(GetDialogFont().pointSize(), 13);
   EXPECT_TRUE(GetDialogFont().bold());
   SetDialogFont(before);
+}
+
+// The post edit dialog's place goes out with the settings and comes back on the next run.
+TEST_F(SettingsGlueTest, PostEditPlaceSurvivesASaveAndARead) {
+  PostEditPlace() = TPostEditPlace{312, 84, 540};
+  const std::string master = Path("m.ini");
+  const std::string user = Path("u.ini");
+  ASSERT_TRUE(ConfigSaveFiles(master, user));
+  PostEditPlace() = TPostEditPlace{};
+  ResetAppSettings();
+  InitConfig();
+  ConfigReadFiles(master, user);
+  EXPECT_EQ(PostEditPlace().Left, 312);
+  EXPECT_EQ(PostEditPlace().Top, 84);
+  EXPECT_EQ(PostEditPlace().Height, 540);
+  PostEditPlace() = TPostEditPlace{};
 }

@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,7 +25,12 @@
 #include "fakes/RecordingUserMessages.h"
 #include "timber/TimberList.h"
 #include "timber/TimberPost.h"
+#include "sheets/gui/TextEditor.h"
+#include "sheets/notes/StdNotes.h"
+#include "timber/PostEditPlace.h"
+#include "timber/StdDims.h"
 #include "timber/gui/PostEditDialog.h"
+#include "timber/gui/StdDimsDialog.h"
 
 using namespace beamedit;
 
@@ -206,4 +213,139 @@ TEST_F(PostEditDialogTest, ClosingTheProjectWithTheDialogOpenIsSafe) {
   EXPECT_TRUE(messages_.Contains("Cannot find post data [2]"));
   Settle();
   EXPECT_EQ(TPostEditDlg::Open(), nullptr);
+}
+
+// The notes: a standard text note used and added, the large editor's text taken back; the
+// script notes of the library are not offered.
+TEST_F(PostEditDialogTest, StandardNotesAndTheLargeEditor) {
+  CreateStdNotes();
+  SetStdNote(-1, "Stud wall", TNoteText{{"Studs at 400 centres."}});
+  SetStdNote(-1, "Calc", TNoteText{{"// a script", "begin", "end."}});
+  TPostEditDlg* d = OpenOnPost();
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->StdNotesList()->count(), 1);
+  EXPECT_EQ(d->StdNotesList()->itemText(0).toStdString(), "Stud wall");
+  d->NotesEdit()->setPlainText("Own note.");
+  d->AddNoteButton()->click();
+  EXPECT_EQ(d->NotesEdit()->toPlainText().toStdString(), "Own note.\nStuds at 400 centres.");
+  d->UseNoteButton()->click();
+  EXPECT_EQ(d->NotesEdit()->toPlainText().toStdString(), "Studs at 400 centres.");
+
+  std::string caption;
+  OnModal([&caption](QWidget* w) {
+    auto* ed = qobject_cast<TTextEditor*>(w);
+    ASSERT_NE(ed, nullptr);
+    caption = ed->windowTitle().toStdString();
+    ed->Memo()->setPlainText("Studs at 600 centres.\nNoggings at mid height.");
+    ed->ApplyButton()->click();
+  });
+  d->NotesEditorButton()->click();
+  Settle();
+  EXPECT_EQ(caption, "Editing ITEM 2 TIMBER POST/STUD notes");
+  EXPECT_EQ(d->NotesEdit()->toPlainText().toStdString(), "Studs at 600 centres.\nNoggings at mid height.");
+  ASSERT_TRUE(d->Apply());
+  EXPECT_EQ(post_->Data->Notes, (std::vector<std::string>{"Studs at 600 centres.", "Noggings at mid height."}));
+  FreeStdNotes();
+}
+
+// "Change std dims": a bad entry keeps the dialog open, "Restore defaults" puts back the
+// post sizes, OK fills the size lists again; Cancel changes nothing.
+TEST_F(PostEditDialogTest, ChangeStdDimsRefillsTheSizeLists) {
+  const TStdDims kept = PostStdDims;
+  TPostEditDlg* d = OpenOnPost();
+  ASSERT_NE(d, nullptr);
+  bool stayedOpen = false;
+  OnModal([&stayedOpen](QWidget* w) {
+    auto* dims = qobject_cast<TStdTimDimDlg*>(w);
+    ASSERT_NE(dims, nullptr);
+    dims->WidthsEdit()->setText("38,,47");
+    dims->OkButton()->click();
+    stayedOpen = dims->isVisible();
+    dims->DefaultsButton()->click();
+    ASSERT_TRUE(dims->grab().toImage().save(OutputFolder() + "/std-timber-dims.png"));
+    dims->WidthsEdit()->setText("44, 94");
+    dims->OkButton()->click();
+  });
+  d->StdDimsButton()->click();
+  Settle();
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(messages_.Contains("Invalid entry \"\" in timber widths"));
+  EXPECT_EQ(PostStdDims.Widths, "44, 94");
+  EXPECT_EQ(PostStdDims.Depths, DefaultPostStdDims.Depths);
+  ASSERT_EQ(d->WidthBox()->count(), 2);
+  EXPECT_EQ(d->WidthBox()->itemText(1).toStdString(), "94");
+  EXPECT_EQ(d->WidthBox()->currentText().toStdString(), "100");  // the post's own size stays
+
+  OnModal([](QWidget* w) {
+    auto* dims = qobject_cast<TStdTimDimDlg*>(w);
+    ASSERT_NE(dims, nullptr);
+    dims->WidthsEdit()->setText("not sizes");
+    dims->reject();
+  });
+  d->StdDimsButton()->click();
+  Settle();
+  EXPECT_EQ(PostStdDims.Widths, "44, 94");
+  PostStdDims = kept;
+}
+
+// Keys typed in the position column, a description picked, rows dragged by their numbers,
+// and the caret kept off the live column of a total-load project.
+TEST_F(PostEditDialogTest, GridKeysCaretAndRowMoves) {
+  TPostEditDlg* d = OpenOnPost();
+  ASSERT_NE(d, nullptr);
+  d->Grid()->setFocus();
+  Settle();
+  EXPECT_TRUE(d->PositionButton('A')->isEnabled());
+  d->Grid()->setCurrentCell(0, TPostLoadGrid::gcPos);
+  EXPECT_TRUE(d->TypeKey(1, 'a'));
+  EXPECT_EQ(d->Loads().Row(1).ActsAt, 'A');
+  EXPECT_FALSE(d->TypeKey(1, 'x'));
+  Settle();
+  EXPECT_EQ(d->Grid()->currentColumn(), TPostLoadGrid::gcName);  // on to the description
+  d->ConfirmCell(1, TPostLoadGrid::gcName, "roof");
+  d->ConfirmCell(1, TPostLoadGrid::gcDead, "4");
+  d->AddLoadAt('2');
+  d->ConfirmCell(2, TPostLoadGrid::gcName, "joist");
+  d->ConfirmCell(2, TPostLoadGrid::gcDead, "1.5");
+  Settle();
+  // Right from the total of a face row goes to its offset, of an axial row to the next row.
+  d->Grid()->setCurrentCell(1, TPostLoadGrid::gcDead);
+  d->Grid()->setCurrentCell(1, TPostLoadGrid::gcLive);
+  Settle();
+  EXPECT_EQ(d->Grid()->currentColumn(), TPostLoadGrid::gcOffset);
+  d->Grid()->setCurrentCell(0, TPostLoadGrid::gcDead);
+  d->Grid()->setCurrentCell(0, TPostLoadGrid::gcLive);
+  Settle();
+  EXPECT_EQ(d->Grid()->currentRow(), 1);
+  EXPECT_EQ(d->Grid()->currentColumn(), TPostLoadGrid::gcPos);
+  EXPECT_EQ(d->LoadHint()->text().toStdString(), "A: Axial; 1: Offset, +ve moment; 2: do. -ve; '-': Delete");
+
+  d->MoveRow(2, 1);
+  EXPECT_EQ(d->Loads().Row(1).LdName, "joist");
+  EXPECT_EQ(d->Loads().Row(2).LdName, "roof");
+  Save(d, 0, "post-edit-grid.png");
+  ASSERT_TRUE(d->Apply());
+  ASSERT_EQ(post_->Data->LoadList.size(), 2u);
+  EXPECT_EQ(post_->Data->LoadList[0]->fData.LdName, "joist");
+  EXPECT_EQ(post_->Data->LoadList[0]->fData.OffsetXP, "0");
+}
+
+// The dialog opens where it was last closed, at its kept height (never below what its
+// controls need), and keeps its place when it closes.
+TEST_F(PostEditDialogTest, PlaceIsKeptFromOneOpeningToTheNext) {
+  PostEditPlace() = TPostEditPlace{30, 20, 200};
+  TPostEditDlg* d = OpenOnPost();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->pos(), QPoint(30, 20));
+  EXPECT_GE(d->height(), d->minimumSizeHint().height());
+  d->move(210, 140);
+  Settle();
+  const int height = d->height();
+  d->close();
+  Settle();
+  EXPECT_EQ(TPostEditDlg::Open(), nullptr);
+  EXPECT_EQ(PostEditPlace().Left, 210);
+  EXPECT_EQ(PostEditPlace().Top, 140);
+  EXPECT_EQ(PostEditPlace().Height, height);
+  PostEditPlace() = TPostEditPlace{};
 }

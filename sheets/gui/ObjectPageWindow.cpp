@@ -1,0 +1,388 @@
+#include "sheets/gui/ObjectPageWindow.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/UserMessages.h"
+#include "core/items/ItemList.h"
+#include "platform/channel/MainChannel.h"
+#include "sheets/pages/ObjectPage.h"
+
+namespace {
+
+TObjectPageWindow::TOpener& Opener() {
+  static TObjectPageWindow::TOpener opener = [](const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  };
+  return opener;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+const char* const kSizeModeNames[4] = {"Autosize", "Clip", "Centre", "Scale"};
+const TObjectSizeMode kSizeModes[4] = {TObjectSizeMode::AutoSize, TObjectSizeMode::Clip, TObjectSizeMode::Centre,
+                                       TObjectSizeMode::Scale};
+
+}  // namespace
+
+void TObjectPageWindow::SetOpener(TOpener opener) {
+  Opener() = opener ? std::move(opener) : [](const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  };
+}
+
+TObjectPageWindow::TObjectPageWindow(int itemId, QWidget* parent) : QWidget(parent), itemId_(itemId) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setMinimumSize(240, 160);
+  resize(400, 300);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  bar_ = new QMenuBar(this);
+  layout->setMenuBar(bar_);
+  layout->addStretch(1);
+  BuildMenu();
+  Refresh();
+}
+
+TObjectPageWindow::~TObjectPageWindow() = default;
+
+TObjectPage* TObjectPageWindow::Page() const {
+  if (ItemList == nullptr) return nullptr;
+  return dynamic_cast<TObjectPage*>(ProjectItemWithId(itemId_));
+}
+
+void TObjectPageWindow::BuildMenu() {
+  menu_ = bar_->addMenu("&Object");
+  menu_->addAction("Insert from file...", this, [this] {
+    const QString f = QFileDialog::getOpenFileName(this, "Insert from file");
+    if (!f.isEmpty()) InsertFile(f, false);
+  });
+  menu_->addAction("Insert link to file...", this, [this] {
+    const QString f = QFileDialog::getOpenFileName(this, "Insert link to file");
+    if (!f.isEmpty()) InsertFile(f, true);
+  });
+  menu_->addSeparator();
+  open_ = menu_->addAction("Open", this, [this] { OpenObject(); });
+  takeBack_ = menu_->addAction("Take back edited copy", this, [this] { TakeBackCopy(); });
+  saveCopy_ = menu_->addAction("Save copy as...", this, [this] {
+    const TObjectPage* p = Page();
+    const QString name = p != nullptr ? Q(p->Content().fileName) : QString();
+    const QString f = QFileDialog::getSaveFileName(this, "Save copy as", name);
+    if (!f.isEmpty()) SaveCopyAs(f);
+  });
+  clear_ = menu_->addAction("Clear", this, [this] { ClearObject(); });
+  menu_->addSeparator();
+  auto* modes = new QActionGroup(this);
+  for (int i = 0; i < 4; ++i) {
+    sizeModes_[i] = menu_->addAction(kSizeModeNames[i]);
+    sizeModes_[i]->setCheckable(true);
+    modes->addAction(sizeModes_[i]);
+    const TObjectSizeMode mode = kSizeModes[i];
+    connect(sizeModes_[i], &QAction::triggered, this, [this, mode] {
+      if (TObjectPage* p = Page()) {
+        p->Pref.SzMode = mode;
+        PostToMain(wmProjectChanged);
+      }
+      update();
+    });
+  }
+  QMenu* printing = menu_->addMenu("Printing options");
+  auto* areas = new QActionGroup(this);
+  wholeWidth_ = printing->addAction("Use whole sheet width");
+  margins_ = printing->addAction("Print within program margins");
+  for (QAction* a : {wholeWidth_, margins_}) {
+    a->setCheckable(true);
+    areas->addAction(a);
+    connect(a, &QAction::triggered, this, [this, a] {
+      if (TObjectPage* p = Page()) {
+        p->Pref.PrintArea = a == wholeWidth_ ? TObjectPrintArea::Page : TObjectPrintArea::Client;
+        PostToMain(wmProjectChanged);
+      }
+    });
+  }
+  menu_->addSeparator();
+  heading_ = menu_->addAction("Print page heading");
+  heading_->setCheckable(true);
+  connect(heading_, &QAction::triggered, this, [this](bool on) {
+    if (TObjectPage* p = Page()) {
+      p->Pref.Heading = on;
+      PostToMain(wmProjectChanged);
+    }
+  });
+  menu_->addSeparator();
+  menu_->addAction("Change Description ...", this, [this] { ChangeDescription(); });
+}
+
+void TObjectPageWindow::UpdateMenu() {
+  const TObjectPage* p = Page();
+  const bool any = p != nullptr && p->HasObject();
+  const bool file = any && p->Content().kind == TObjectKind::File;
+  open_->setEnabled(file);
+  saveCopy_->setEnabled(file);
+  clear_->setEnabled(any);
+  takeBack_->setEnabled(!copyPath_.isEmpty() && p != nullptr && !p->Linked);
+  menu_->setEnabled(p != nullptr);
+  if (p == nullptr) return;
+  for (int i = 0; i < 4; ++i) sizeModes_[i]->setChecked(p->Pref.SzMode == kSizeModes[i]);
+  wholeWidth_->setChecked(p->Pref.PrintArea == TObjectPrintArea::Page);
+  margins_->setChecked(p->Pref.PrintArea == TObjectPrintArea::Client);
+  heading_->setChecked(p->Pref.Heading);
+  setToolTip(any ? Q(p->GetObjDesc()) + (file ? "\r\nDouble click to open" : QString())
+                 : QString("Container is empty:\r\nright click for options"));
+}
+
+void TObjectPageWindow::Refresh() {
+  if (const TObjectPage* p = Page()) setWindowTitle(Q(p->GetCaption()));
+  UpdateMenu();
+  update();
+}
+
+const QImage& TObjectPageWindow::Picture() const {
+  const TObjectPage* p = Page();
+  // A file that is a picture, or the cached picture of another program's object.
+  const std::string* data = nullptr;
+  bool dib = false;
+  if (p != nullptr && p->Content().kind == TObjectKind::File) {
+    data = &p->Content().data;
+  } else if (p != nullptr && p->Content().kind == TObjectKind::Foreign && !p->Content().previewDib.empty()) {
+    data = &p->Content().previewDib;
+    dib = true;
+  }
+  if (data == nullptr) {
+    picture_ = QImage();
+    pictureOf_.clear();
+  } else if (*data != pictureOf_) {
+    pictureOf_ = *data;
+    const std::string bytes = dib ? BitmapFileOfDib(*data) : *data;
+    picture_ = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
+                                dib ? "BMP" : nullptr);
+  }
+  return picture_;
+}
+
+bool TObjectPageWindow::InsertFile(const QString& path, bool linked) {
+  TObjectPage* p = Page();
+  if (p == nullptr) return false;
+  if (p->HasObject() && QuestionBox("OLE object", "Delete current OLE object?") != mrYes) return false;
+  if (!p->InsertFile(path.toStdString(), linked)) return false;
+  copyPath_.clear();
+  tempDir_.reset();
+  SendToMain(wmPrjMgrUpdate);
+  PostToMain(wmProjectChanged);
+  Refresh();
+  return true;
+}
+
+bool TObjectPageWindow::OpenObject() {
+  TObjectPage* p = Page();
+  if (p == nullptr || !p->HasObject()) return false;
+  if (p->Content().kind != TObjectKind::File) {
+    InfoBox("Edit not possible", "The appropriate server program for this content could not be found");
+    return false;
+  }
+  QString path;
+  if (p->Linked) {
+    path = Q(p->LinkedFileFound());
+  } else {
+    tempDir_ = std::make_unique<QTemporaryDir>();
+    if (!tempDir_->isValid()) {
+      WarningBox("OLE Error", "A temporary copy cannot be made: " + tempDir_->errorString().toStdString());
+      return false;
+    }
+    const QString name = p->Content().fileName.empty() ? QString("object") : Q(p->Content().fileName);
+    path = tempDir_->filePath(QFileInfo(name).fileName());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(p->Content().data.data(), static_cast<qint64>(p->Content().data.size())) !=
+            static_cast<qint64>(p->Content().data.size())) {
+      WarningBox("OLE Error", "A temporary copy cannot be written", "File: " + path.toStdString());
+      return false;
+    }
+    f.close();
+    copyPath_ = path;
+    const QFileInfo info(path);
+    copyTime_ = info.lastModified();
+    copySize_ = info.size();
+  }
+  if (!Opener()(path)) {
+    WarningBox("OLE Error", "No program of the desktop opened the file", "File: " + path.toStdString());
+    return false;
+  }
+  UpdateMenu();
+  return true;
+}
+
+bool TObjectPageWindow::CopyChanged() const {
+  if (copyPath_.isEmpty()) return false;
+  const QFileInfo info(copyPath_);
+  return info.exists() && (info.lastModified() != copyTime_ || info.size() != copySize_);
+}
+
+bool TObjectPageWindow::TakeBackCopy() {
+  TObjectPage* p = Page();
+  if (p == nullptr || copyPath_.isEmpty()) return false;
+  if (!p->TakeBackCopy(copyPath_.toStdString())) return false;
+  const QFileInfo info(copyPath_);
+  copyTime_ = info.lastModified();
+  copySize_ = info.size();
+  SendToMain(wmPrjMgrUpdate);
+  PostToMain(wmProjectChanged);
+  Refresh();
+  return true;
+}
+
+void TObjectPageWindow::AskTakeBack() {
+  if (asking_ || !CopyChanged()) return;
+  asking_ = true;
+  const TObjectPage* p = Page();
+  const std::string name = p != nullptr ? p->Content().fileName : std::string();
+  if (QuestionBox("The copy of " + name + " was changed", "Take the changed copy back into the page?") == mrYes)
+    TakeBackCopy();
+  else {
+    // Asked once for each change.
+    const QFileInfo info(copyPath_);
+    copyTime_ = info.lastModified();
+    copySize_ = info.size();
+  }
+  asking_ = false;
+}
+
+bool TObjectPageWindow::SaveCopyAs(const QString& path) {
+  const TObjectPage* p = Page();
+  if (p == nullptr || p->Content().kind != TObjectKind::File) return false;
+  QFile f(path);
+  const std::string& data = p->Content().data;
+  if (!f.open(QIODevice::WriteOnly) || f.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size())) {
+    WarningBox("OLE Error", "The copy cannot be written", "File: " + path.toStdString());
+    return false;
+  }
+  return true;
+}
+
+void TObjectPageWindow::ClearObject() {
+  TObjectPage* p = Page();
+  if (p == nullptr) return;
+  if (p->HasObject() && ConfirmDlg("Delete current OLE object?", cbOK | cbCancel) != mrOk) return;
+  p->ClearObject();
+  p->SetObjDesc("");
+  copyPath_.clear();
+  tempDir_.reset();
+  PostToMain(wmProjectChanged);
+  Refresh();
+}
+
+void TObjectPageWindow::ChangeDescription() {
+  TObjectPage* p = Page();
+  if (p == nullptr) return;
+  std::string text = p->GetObjDesc();
+  if (!InputQuery("OLE Object description", "Desc:", text)) return;
+  p->SetObjDesc(text);
+  PostToMain(wmRedisplayItem, itemId_);
+  Refresh();
+}
+
+QRect TObjectPageWindow::PreviewRect() const {
+  QRect r = rect();
+  r.setTop(bar_->height());
+  return r;
+}
+
+void TObjectPageWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect area = PreviewRect();
+  painter.fillRect(area, Qt::white);
+  const TObjectPage* p = Page();
+  if (p == nullptr) return;
+  const QImage& image = Picture();
+  if (!image.isNull()) {
+    QRect target(area.topLeft(), image.size());
+    switch (p->Pref.SzMode) {
+      case TObjectSizeMode::Centre: target.moveCenter(area.center()); break;
+      case TObjectSizeMode::Scale: {
+        const QSize s = image.size().scaled(area.size(), Qt::KeepAspectRatio);
+        target = QRect(QPoint(0, 0), s);
+        target.moveCenter(area.center());
+        break;
+      }
+      case TObjectSizeMode::Stretch: target = area; break;
+      default: break;
+    }
+    painter.setClipRect(area);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image);
+    return;
+  }
+  QStringList lines;
+  if (!p->HasObject()) {
+    lines << "Container is empty:" << "right click for options";
+  } else {
+    const TObjectContent& c = p->Content();
+    const QIcon icon = style()->standardIcon(c.kind == TObjectKind::Unknown ? QStyle::SP_MessageBoxWarning
+                                                                             : QStyle::SP_FileIcon);
+    const QRect iconRect(area.center().x() - 24, area.center().y() - 56, 48, 48);
+    icon.paint(&painter, iconRect);
+    if (p->LinkMissing())
+      lines << Q(c.fileName) << "linked file not found" << Q(p->SourceFile);
+    else if (c.kind == TObjectKind::Unknown)
+      lines << "Unknown content" << Q(p->DataProblem());
+    else if (c.kind == TObjectKind::Foreign)
+      lines << Q(c.className) << "stored by another program";
+    else
+      lines << Q(c.fileName) << (p->Linked ? "linked file" : "embedded file");
+  }
+  painter.setPen(Qt::black);
+  const QRect textRect(area.left() + 8, area.center().y(), area.width() - 16, area.bottom() - area.center().y());
+  painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lines.join('\n'));
+}
+
+void TObjectPageWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    Refresh();
+    AskTakeBack();
+  }
+}
+
+void TObjectPageWindow::closeEvent(QCloseEvent* event) {
+  if (Page() != nullptr) AskTakeBack();
+  QWidget::closeEvent(event);
+}
+
+void TObjectPageWindow::contextMenuEvent(QContextMenuEvent* event) {
+  UpdateMenu();
+  menu_->exec(event->globalPos());
+}
+
+TObjectPageWindow* ShowObjectPageWindow(QMdiArea* area, int itemId, bool edit) {
+  TObjectPageWindow* window = nullptr;
+  for (QMdiSubWindow* sub : area->subWindowList()) {
+    if (auto* w = qobject_cast<TObjectPageWindow*>(sub->widget()); w != nullptr && w->ItemId() == itemId) window = w;
+  }
+  if (window == nullptr) {
+    window = new TObjectPageWindow(itemId);
+    QMdiSubWindow* sub = area->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  window->Refresh();
+  QWidget* frame = window->parentWidget() != nullptr ? window->parentWidget() : window;
+  frame->show();
+  frame->raise();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) area->setActiveSubWindow(sub);
+  if (edit) window->OpenObject();
+  return window;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The window of an object page: the object's preview (a picture drawn in the page's size
+// mode, any other file as an icon with its name), and the "Object" menu: insert a file
+// (embedded or linked), open it in the desktop's application, take an edited copy back,
+// save a copy, clear, description, size mode and print options.
+//
+// Opening an embedded file hands a temporary copy to the desktop's default application; the
+// page takes the copy back only when the user says so. The window keeps the page's item
+// number, never the page: a page or project closed meanwhile is found missing.
+#include <QDateTime>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QMenuBar;
+class QTemporaryDir;
+class TObjectPage;
+
+class TObjectPageWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TObjectPageWindow(int itemId, QWidget* parent = nullptr);
+  ~TObjectPageWindow() override;
+
+  int ItemId() const { return itemId_; }
+  // The page shown (nullptr when it is gone).
+  TObjectPage* Page() const;
+
+  // "Insert from file..." and "Insert link to file...": the page's object replaced (after
+  // a question when it holds one).
+  bool InsertFile(const QString& path, bool linked);
+  // "Open": an embedded file as a temporary copy, a linked file itself, handed to the
+  // desktop's application. False (after saying why) when there is nothing to open.
+  bool OpenObject();
+  // Whether the copy handed out was changed since; "Take back edited copy" takes it.
+  bool CopyChanged() const;
+  bool TakeBackCopy();
+  // "Save copy as...": the embedded or linked file written to path.
+  bool SaveCopyAs(const QString& path);
+  void ClearObject();
+  void Refresh();
+
+  // The picture of the object when it is one (null otherwise).
+  const QImage& Picture() const;
+  QMenu* ObjectMenu() const { return menu_; }
+
+  // How files are handed to the desktop (tests put their own); true when it took the file.
+  using TOpener = std::function<bool(const QString& path)>;
+  static void SetOpener(TOpener opener);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  // A copy changed and not taken back is offered once more before the window goes.
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void BuildMenu();
+  void UpdateMenu();
+  void ChangeDescription();
+  void AskTakeBack();
+  QRect PreviewRect() const;
+
+  int itemId_;
+  QMenuBar* bar_;
+  QMenu* menu_;
+  QAction* open_;
+  QAction* takeBack_;
+  QAction* saveCopy_;
+  QAction* clear_;
+  QAction* sizeModes_[4];
+  QAction* heading_;
+  QAction* wholeWidth_;
+  QAction* margins_;
+  std::unique_ptr<QTemporaryDir> tempDir_;
+  QString copyPath_;
+  QDateTime copyTime_;
+  qint64 copySize_ = -1;
+  bool asking_ = false;
+  mutable QImage picture_;
+  mutable std::string pictureOf_;
+};
+
+// The window of page itemId in area: made when missing, brought to the front; with edit its
+// object is opened at once.
+TObjectPageWindow* ShowObjectPageWindow(QMdiArea* area, int itemId, bool edit);

@@ -1,0 +1,392 @@
+#include "sheets/pages/ObjectPage.h"
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "core/UserMessages.h"
+#include "core/items/ItemFactory.h"
+#include "core/items/ItemListHooks.h"
+#include "core/project/XmlNode.h"
+#include "core/queue/LineQueue.h"
+#include "core/text/TextHelpers.h"
+#include "platform/channel/MainChannel.h"
+#include "sheets/pages/ObjectStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint32_t kContentAspect = 1;
+
+std::string MainProjectFile() {
+  std::string path;
+  SendMainQuery(wmAskPrjFilePath, 0, path);
+  return path;
+}
+
+std::string (*projectFileOf)() = MainProjectFile;
+void (*pageWindow)(int, bool) = nullptr;
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return !f.bad();
+}
+
+std::string FileNameOnly(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+const char* SizeModeText(TObjectSizeMode m) {
+  switch (m) {
+    case TObjectSizeMode::Clip: return "Clip";
+    case TObjectSizeMode::Centre: return "Middle";
+    case TObjectSizeMode::Scale: return "Scale";
+    case TObjectSizeMode::AutoSize: return "Auto";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void SetObjectPageWindow(void (*show)(int itemId, bool edit)) { pageWindow = show; }
+
+void SetObjectPageProjectFile(std::string (*projectFile)()) {
+  projectFileOf = projectFile != nullptr ? projectFile : MainProjectFile;
+}
+
+TObjectPage::TObjectPage(int OID, int IdNo, int wn, TWinOps wco) : TBaseItem(OLE, IdNo, wn, wco), OLEId(OID) {
+  DefPrint = 256;
+  PrtPrjOps = DefPrint;
+}
+
+std::string TObjectPage::DataFile() const {
+  const std::string project = projectFileOf();
+  return project.empty() ? std::string() : ObjectDataFileName(project);
+}
+
+bool TObjectPage::HasObject() const { return Linked || !stream_.empty(); }
+
+void TObjectPage::TakeStream(std::string bytes) {
+  stream_ = std::move(bytes);
+  dataProblem_.clear();
+  const TObjectStreamRead r = ReadObjectStream(stream_);
+  if (!r.ok) {
+    content_ = {};
+    content_.kind = TObjectKind::Unknown;
+    content_.problem = r.problem;
+    dataProblem_ = r.problem;
+    return;
+  }
+  content_ = ProbeObjectImage(r.image);
+  if (content_.kind == TObjectKind::Unknown) dataProblem_ = content_.problem;
+}
+
+bool TObjectPage::InsertFile(const std::string& path, bool linked) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) {
+    WarningBox("OLE Error", "Create from file error: the file cannot be read", "File: " + path);
+    return false;
+  }
+  fObjDesc.clear();
+  linkMissing_ = false;
+  dataUnread_ = false;
+  dataProblem_.clear();
+  if (linked) {
+    Linked = true;
+    SourceFile = path;
+    linkFound_ = path;
+    content_ = {};
+    content_.kind = TObjectKind::File;
+    content_.className = "Package";
+    content_.fileName = FileNameOnly(path);
+    content_.data = std::move(bytes);
+    modified_ = false;
+    return true;
+  }
+  std::string problem;
+  const std::string image = BuildFileObjectImage(path, bytes, problem);
+  if (image.empty()) {
+    WarningBox("OLE Error", "Create from file error: " + problem, "File: " + path);
+    return false;
+  }
+  Linked = false;
+  SourceFile.clear();
+  linkFound_.clear();
+  TakeStream(WriteObjectStream(kContentAspect, image, stream_));
+  modified_ = true;
+  return true;
+}
+
+bool TObjectPage::TakeBackCopy(const std::string& path) {
+  if (Linked || content_.kind != TObjectKind::File) return false;
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) {
+    WarningBox("OLE Error", "The edited copy cannot be read", "File: " + path);
+    return false;
+  }
+  std::string problem;
+  const std::string image = BuildFileObjectImage(content_.fileName, bytes, problem);
+  if (image.empty()) {
+    WarningBox("OLE Error", "The edited copy cannot be taken back: " + problem, "File: " + path);
+    return false;
+  }
+  TakeStream(WriteObjectStream(kContentAspect, image, stream_));
+  modified_ = true;
+  return true;
+}
+
+void TObjectPage::ClearObject() {
+  // The stream keeps its bytes in the data file; the page no longer refers to them.
+  stream_.clear();
+  content_ = {};
+  Linked = false;
+  SourceFile.clear();
+  linkFound_.clear();
+  linkMissing_ = false;
+  dataUnread_ = false;
+  dataProblem_.clear();
+  modified_ = false;
+}
+
+void TObjectPage::FindLinkedFile() {
+  linkFound_.clear();
+  std::error_code ec;
+  if (!SourceFile.empty() && fs::is_regular_file(SourceFile, ec)) {
+    linkFound_ = SourceFile;
+  } else {
+    // A project moved with its files: the file of that name in the project's folder.
+    const std::string project = projectFileOf();
+    if (!project.empty() && !SourceFile.empty()) {
+      const fs::path beside = fs::path(project).parent_path() / FileNameOnly(SourceFile);
+      if (fs::is_regular_file(beside, ec)) linkFound_ = beside.string();
+    }
+  }
+  linkMissing_ = linkFound_.empty();
+  content_ = {};
+  content_.className = "Package";
+  content_.fileName = FileNameOnly(SourceFile);
+  if (!linkMissing_ && ReadWholeFile(linkFound_, content_.data)) content_.kind = TObjectKind::File;
+}
+
+void TObjectPage::ReadFromStore() {
+  const std::string file = DataFile();
+  std::string bytes, problem;
+  if (file.empty() || !ReadStoredObject(file, OLEId, bytes, problem)) {
+    stream_.clear();
+    content_ = {};
+    dataUnread_ = true;
+    dataProblem_ = problem.empty() ? "the project has no file name" : problem;
+    if (problem.find("holds no object") != std::string::npos)
+      WarningDlg("Could not find OLE data for Item " + std::to_string(Id()));
+    else
+      WarningBox("Item " + std::to_string(Id()) + ": OLE page error", "The object data cannot be read: " + dataProblem_,
+                 "The page is shown empty; the data file is left as it is.");
+    return;
+  }
+  TakeStream(std::move(bytes));
+  storedIn_ = file;
+  modified_ = false;
+  dataUnread_ = false;
+}
+
+bool TObjectPage::SaveToStore() {
+  if (Linked || stream_.empty()) return true;
+  const std::string file = DataFile();
+  if (file.empty()) return false;
+  if (!modified_ && storedIn_ == file) return true;
+  std::string problem;
+  if (!WriteStoredObjects(file, {{OLEId, stream_}}, problem)) {
+    WarningBox("OLE save error", "Error saving OLE data Id: " + std::to_string(OLEId), problem);
+    return false;
+  }
+  storedIn_ = file;
+  modified_ = false;
+  return true;
+}
+
+std::string TObjectPage::GetObjDesc() const {
+  if (!fObjDesc.empty() || !HasObject()) return fObjDesc;
+  std::string s = content_.className;
+  if (Linked) s += " (" + FileNameOnly(SourceFile) + ")";
+  if (modified_) s += " *";
+  return s;
+}
+
+void TObjectPage::SetObjDesc(const std::string& text) {
+  if (text == fObjDesc) return;
+  fObjDesc = text;
+  SendToMain(wmPrjMgrUpdate);
+  PostToMain(wmProjectChanged);
+}
+
+void TObjectPage::ResetPrtOps() { PrtPrjOps = 256; }
+int TObjectPage::ValidPrtOps() const { return 257; }
+std::string TObjectPage::ItemName() const { return "OLE page"; }
+
+std::string TObjectPage::GetCaption() const {
+  std::string s = "ITEM " + std::to_string(Id()) + ": OLE object: " + GetObjDesc();
+  if (linkMissing_) s += " [linked file not found]";
+  else if (!HasObject()) s += " EMPTY!";
+  return s;
+}
+
+std::string TObjectPage::PrjMgrLine() const {
+  std::string s = StrFixed(Id(), 3, 0) + ": ";
+  if (content_.kind == TObjectKind::Unknown && !Linked)
+    s += "OLE Page [Unknown content]";
+  else if (const std::string d = GetObjDesc(); !d.empty())
+    s += d;
+  else
+    s += "OLE Page [Empty]";
+  if (linkMissing_) s += " [linked file not found]";
+  return s;
+}
+
+TLines TObjectPage::GetPrintLines(int) {
+  if (!HasObject()) return {};
+  const char mark = Pref.PrintArea == TObjectPrintArea::Page ? '\x0F' : '\x0E';
+  return {std::string(1, mark) + std::to_string(Id())};
+}
+
+void TObjectPage::AddSummaryLines(TLines& ts) {
+  std::string s = StrFixed(Id(), 3, 0) + ":<!>OLE object: " + GetObjDesc();
+  if (!HasObject())
+    s += " Unassigned";
+  else if (content_.kind == TObjectKind::Unknown && !Linked)
+    s += " Unknown object type";
+  else {
+    s += " " + content_.className;
+    if (Linked) s += " (" + SourceFile + ")";
+  }
+  ts.push_back(s);
+}
+
+void TObjectPage::AddSaveLines(TLines& ts) {
+  ts.push_back("Item " + std::to_string(Id()) + "=X (OLE object)");
+  ts.push_back("x# [Unique ID]=" + std::to_string(UniqueId()));
+  if (const std::string d = GetObjDesc(); !d.empty()) ts.push_back("xj [description]=" + d);
+  if (Linked) ts.push_back("xf [linked file]=" + SourceFile);
+  if (HasObject() || dataUnread_)
+    ts.push_back("xn [stored object number]=" + std::to_string(OLEId));
+  else
+    ts.push_back("xm [no object]=" + std::to_string(OLEId));
+  ts.push_back(std::string("xh [print heading]=") + (Pref.Heading ? "Y" : "N"));
+  if (const char* mode = SizeModeText(Pref.SzMode)) ts.push_back(std::string("xs [display size]=") + mode);
+  ts.push_back(Pref.PrintArea == TObjectPrintArea::Page ? "xp [print]=Page" : "xp [print]=Client");
+  SaveToStore();
+}
+
+void TObjectPage::AddCopyLines(TLines& ts) {
+  AddSaveLines(ts);
+  if (!Linked && HasObject()) ts.push_back("xn [stored object number]=" + std::to_string(NextObjectStoreId()));
+}
+
+void TObjectPage::AddXMLSaveLines(TXmlNode& Node) {
+  Node.AddAttribute("ItemType", "OLE page");
+  Node.AddAttribute("ObjectDesc", GetObjDesc());
+  if (Linked) {
+    Node.AddAttribute("Data", "Linked");
+    Node.AddAttribute("LinkedFile", SourceFile);
+  } else if (HasObject()) {
+    Node.AddAttribute("Data", "OLE File");
+    Node.AddAttribute("ObjectID ", std::to_string(OLEId));
+  } else {
+    Node.AddAttribute("Data", "None");
+  }
+  Node.AddAttribute("PrintHeading", Pref.Heading ? "Y" : "N");
+  if (const char* mode = SizeModeText(Pref.SzMode)) Node.AddAttribute("SizeMode", mode);
+  Node.AddAttribute("PrintArea", Pref.PrintArea == TObjectPrintArea::Page ? "Page" : "Client");
+}
+
+void TObjectPage::Disp(bool) {
+  if (pageWindow != nullptr) {
+    pageWindow(Id(), false);
+    return;
+  }
+  InfoBox("Item " + std::to_string(Id()) + ": OLE page",
+          "The object page window is not built into this version yet. The page's object is kept and saved "
+          "with the project.",
+          GetObjDesc());
+}
+
+void TObjectPage::Edit() {
+  if (pageWindow != nullptr)
+    pageWindow(Id(), true);
+  else
+    Disp(true);
+}
+
+void TObjectPage::Process(std::string& lcm) {
+  if (lcm.size() < 2 || lcm[0] != 'x') return;
+  const char key = lcm[1];
+  const std::string line = lcm;
+  if (std::string("#fhjmnprs").find(key) == std::string::npos) return;
+  lcm.clear();
+  try {
+    switch (key) {
+      case '#': SetUniqueId(ValueInt(line)); break;
+      case 'f':
+        // The link is kept as written, found or not; a missing file shows on the page.
+        SourceFile = ValueText(line);
+        Linked = true;
+        FindLinkedFile();
+        break;
+      case 'h': Pref.Heading = ValueText(line) == "Y"; break;
+      case 'j': fObjDesc = ValueText(line); break;
+      case 'm':
+        OLEId = ValueInt(line);
+        NoteObjectStoreId(OLEId);
+        break;
+      case 'n':
+        OLEId = ValueInt(line);
+        if (OLEId == 0)
+          OLEId = NextObjectStoreId();
+        else
+          NoteObjectStoreId(OLEId);
+        if (!Linked) ReadFromStore();
+        break;
+      case 'p': Pref.PrintArea = ValueFirstChar(line) == 'P' ? TObjectPrintArea::Page : TObjectPrintArea::Client; break;
+      case 'r':
+        // A pasted page keeps a copy of its object under its new id.
+        OLEId = ValueInt(line);
+        NoteObjectStoreId(OLEId);
+        if (!Linked && !stream_.empty()) {
+          modified_ = true;
+          SaveToStore();
+        }
+        break;
+      case 's': {
+        const std::string v = ValueText(line);
+        if (v.empty()) break;
+        switch (v[0]) {
+          case 'C': Pref.SzMode = TObjectSizeMode::Clip; break;
+          case 'M': Pref.SzMode = TObjectSizeMode::Centre; break;
+          case 'A': Pref.SzMode = TObjectSizeMode::AutoSize; break;
+          default: Pref.SzMode = TObjectSizeMode::Scale; break;
+        }
+        break;
+      }
+      default: break;
+    }
+  } catch (const std::exception& e) {
+    WarningBox("Item " + std::to_string(Id()) + ": OLE page error", "Line not read: " + line, e.what());
+  }
+}
+
+void RegisterObjectPageItems() {
+  RegisterItemKind(OLE, [](TItemTypes, int IdNo, int wn, TWinOps wco) -> std::unique_ptr<TBaseItem> {
+    return std::make_unique<TObjectPage>(NextObjectStoreId(), IdNo, wn, wco);
+  });
+  TItemListHooks& hooks = ItemListHooks();
+  hooks.NextOLEStoreId = NextObjectStoreId;
+  hooks.ResetOLEStoreIds = ResetObjectStoreIds;
+  hooks.StoreOLEObject = [](TBaseItem& item) {
+    if (auto* page = dynamic_cast<TObjectPage*>(&item)) page->SaveToStore();
+  };
+}

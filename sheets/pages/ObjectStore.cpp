@@ -1,0 +1,124 @@
+#include "sheets/pages/ObjectStore.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "platform/compound/CompoundFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int storeCounter = 1;
+
+std::uint32_t Get32(std::string_view b, std::size_t at) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+
+void Put32(std::string& b, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+int NextObjectStoreId() { return storeCounter++; }
+void ResetObjectStoreIds() { storeCounter = 1; }
+void NoteObjectStoreId(int id) {
+  if (id >= storeCounter) storeCounter = id + 1;
+}
+int ObjectStoreCounter() { return storeCounter; }
+
+TObjectStreamRead ReadObjectStream(std::string_view bytes) {
+  TObjectStreamRead r;
+  if (bytes.size() < kObjectStreamHead) {
+    r.problem = "the object data is " + std::to_string(bytes.size()) + " bytes long, shorter than its 12-byte head";
+    return r;
+  }
+  if (Get32(bytes, 0) != kObjectStreamSignature) {
+    r.problem = "the object data does not start with its signature";
+    return r;
+  }
+  r.aspect = Get32(bytes, 4);
+  const std::uint32_t n = Get32(bytes, 8);
+  if (n > bytes.size() - kObjectStreamHead) {
+    r.problem = "the object data gives a length of " + std::to_string(n) + " bytes but holds only " +
+                std::to_string(bytes.size() - kObjectStreamHead);
+    return r;
+  }
+  r.image.assign(bytes.substr(kObjectStreamHead, n));
+  r.ok = true;
+  return r;
+}
+
+std::string WriteObjectStream(std::uint32_t aspect, std::string_view image, std::string_view old) {
+  std::string out;
+  Put32(out, kObjectStreamSignature);
+  Put32(out, aspect);
+  Put32(out, static_cast<std::uint32_t>(image.size()));
+  out.append(image);
+  if (old.size() > out.size()) out.append(old.substr(out.size()));
+  return out;
+}
+
+std::string ObjectDataFileName(const std::string& projectFile) {
+  fs::path p(projectFile);
+  p.replace_extension(".OLE");
+  std::error_code ec;
+  if (fs::exists(p, ec)) return p.string();
+  // Files copied from another system may carry the extension in another case.
+  const fs::path dir = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+  const std::string want = Lower(p.filename().string());
+  for (const auto& e : fs::directory_iterator(dir, ec))
+    if (Lower(e.path().filename().string()) == want) return (p.parent_path() / e.path().filename()).string();
+  return p.string();
+}
+
+bool ReadStoredObject(const std::string& dataFile, int id, std::string& bytes, std::string& problem) {
+  bytes.clear();
+  std::error_code ec;
+  if (!fs::exists(dataFile, ec)) {
+    problem = "the object data file " + dataFile + " is missing";
+    return false;
+  }
+  txp::TCompoundFile file;
+  std::string error;
+  if (!txp::LoadCompound(dataFile, file, &error)) {
+    problem = "the object data file " + dataFile + " cannot be read: " + error;
+    return false;
+  }
+  const txp::TCompoundElement* e = file.root.Find(std::to_string(id));
+  if (e == nullptr || e->storage) {
+    problem = "the object data file holds no object " + std::to_string(id);
+    return false;
+  }
+  bytes = e->bytes;
+  return true;
+}
+
+bool WriteStoredObjects(const std::string& dataFile, const std::map<int, std::string>& streams, std::string& problem) {
+  txp::TCompoundFile file;
+  std::error_code ec;
+  if (fs::exists(dataFile, ec)) {
+    std::string error;
+    if (!txp::LoadCompound(dataFile, file, &error)) {
+      problem = "the object data file " + dataFile + " cannot be read (" + error + ") and is left as it is";
+      return false;
+    }
+  }
+  for (const auto& [id, bytes] : streams) file.root.Stream(std::to_string(id)).bytes = bytes;
+  std::string error;
+  if (!txp::SaveCompound(dataFile, file, &error)) {
+    problem = "the object data file " + dataFile + " cannot be written: " + error;
+    return false;
+  }
+  return true;
+}

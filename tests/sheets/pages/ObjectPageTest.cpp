@@ -1,0 +1,376 @@
+// Object pages over their data file: the storage-id counter, the stream head read
+// defensively, data-file round trips byte for byte, files embedded and linked, the project
+// lines read and written back, a missing linked file kept, and object data that cannot be
+// read kept unchanged and flagged.
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ShellLinesFixture.h"
+#include "TestEnvironment.h"
+#include "core/items/ItemListHooks.h"
+#include "core/project/XmlNode.h"
+#include "platform/compound/CompoundFile.h"
+#include "sheets/pages/ObjectContent.h"
+#include "sheets/pages/ObjectPage.h"
+#include "sheets/pages/ObjectStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string projectFile;
+std::string ProjectFile() { return projectFile; }
+
+int windowsShown = 0;
+void CountWindow(int, bool) { ++windowsShown; }
+
+std::string Bytes(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// A stream head: "BDOC", aspect 1, length n (little-endian).
+std::string Head(std::uint32_t n) {
+  std::string h = "BDOC";
+  h += std::string("\x01\x00\x00\x00", 4);
+  for (int i = 0; i < 4; ++i) h.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
+  return h;
+}
+
+std::string FileImage(const std::string& name, const std::string& data) {
+  std::string problem;
+  std::string image = BuildFileObjectImage(name, data, problem);
+  EXPECT_FALSE(image.empty()) << problem;
+  return image;
+}
+
+}  // namespace
+
+// The counter: ids handed out count up from 1; an id read from a file moves it past that id
+// whichever line it came on, so two pages never share a stream.
+TEST(ObjectStoreIds, CounterRules) {
+  struct Step {
+    const char* op;  // "next", "note"
+    int id;
+    int counterAfter;
+  } steps[] = {
+      {"next", 1, 2}, {"next", 2, 3}, {"note", 12, 13}, {"note", 5, 13},
+      {"next", 13, 14}, {"note", 14, 15}, {"note", 0, 15},
+  };
+  ResetObjectStoreIds();
+  EXPECT_EQ(ObjectStoreCounter(), 1);
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::string(s.op) + " " + std::to_string(s.id));
+    if (std::string(s.op) == "next")
+      EXPECT_EQ(NextObjectStoreId(), s.id);
+    else
+      NoteObjectStoreId(s.id);
+    EXPECT_EQ(ObjectStoreCounter(), s.counterAfter);
+  }
+  ResetObjectStoreIds();
+  EXPECT_EQ(NextObjectStoreId(), 1);
+}
+
+// The head of a stream is checked before anything is taken from it.
+TEST(ObjectStoreStream, HeadReadDefensively) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool ok;
+    std::string image;
+  } cases[] = {
+      {"empty", "", false, ""},
+      {"shorter than the head", "BDOC\x01", false, ""},
+      {"wrong signature", "ABCD" + std::string(8, '\0'), false, ""},
+      {"length past the end", Head(10) + "abc", false, ""},
+      {"length of 4 GB", Head(0xFFFFFFFFu) + "abc", false, ""},
+      {"exact", Head(3) + "abc", true, "abc"},
+      {"old bytes after the object", Head(3) + "abcXYZ", true, "abc"},
+      {"empty object", Head(0), true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TObjectStreamRead r = ReadObjectStream(c.bytes);
+    EXPECT_EQ(r.ok, c.ok);
+    EXPECT_EQ(r.image, c.image);
+    EXPECT_EQ(r.problem.empty(), c.ok);
+  }
+  // Written into a stream that held a longer object: the stream keeps its length, the
+  // old tail stays and the new object reads back alone.
+  const std::string old = Head(8) + "12345678";  // 20 bytes
+  const std::string now = WriteObjectStream(1, "abc", old);
+  EXPECT_EQ(now, Head(3) + "abc" + "45678");
+  EXPECT_EQ(ReadObjectStream(now).image, "abc");
+  EXPECT_EQ(WriteObjectStream(1, "abcdefghij", old), Head(10) + "abcdefghij");
+}
+
+TEST(ObjectStoreFile, RoundTripsKeepEveryStreamByteForByte) {
+  const fs::path dir = txtest::MakeTempDir("objstore");
+  EXPECT_EQ(fs::path(ObjectDataFileName((dir / "Job.txv").string())).filename(), "Job.OLE");
+  const std::string file = (dir / "Job.OLE").string();
+  std::string binary;
+  for (int i = 0; i < 5000; ++i) binary.push_back(static_cast<char>(i * 7 % 256));
+  std::string problem;
+  ASSERT_TRUE(WriteStoredObjects(file, {{1, Head(3) + "abc"}, {7, binary}}, problem)) << problem;
+  // One stream rewritten: the other stays as it was.
+  ASSERT_TRUE(WriteStoredObjects(file, {{1, Head(2) + "xy"}}, problem)) << problem;
+  std::string bytes;
+  ASSERT_TRUE(ReadStoredObject(file, 7, bytes, problem)) << problem;
+  EXPECT_EQ(bytes, binary);
+  ASSERT_TRUE(ReadStoredObject(file, 1, bytes, problem));
+  EXPECT_EQ(bytes, Head(2) + "xy");
+  EXPECT_FALSE(ReadStoredObject(file, 3, bytes, problem));
+  EXPECT_NE(problem.find("holds no object 3"), std::string::npos) << problem;
+
+  // A damaged file is reported and never overwritten.
+  const std::string damaged = (dir / "Bad.OLE").string();
+  txtest::WriteFileBytes(damaged, "not a compound file at all");
+  EXPECT_FALSE(ReadStoredObject(damaged, 1, bytes, problem));
+  EXPECT_NE(problem.find("cannot be read"), std::string::npos) << problem;
+  EXPECT_FALSE(WriteStoredObjects(damaged, {{1, "x"}}, problem));
+  EXPECT_EQ(Bytes(damaged), "not a compound file at all");
+}
+
+// A file put into an object comes out with its name and bytes; objects that are not files
+// are named from their own description, and anything else is unknown.
+TEST(ObjectContentProbe, FilesForeignObjectsAndUnknownContent) {
+  std::string data = "line 1\r\nline 2";
+  data.push_back('\0');
+  data += "after a zero byte";
+  TObjectContent c = ProbeObjectImage(FileImage("/somewhere/Plan view.txt", data));
+  EXPECT_EQ(c.kind, TObjectKind::File);
+  EXPECT_EQ(c.fileName, "Plan view.txt");
+  EXPECT_EQ(c.data, data);
+  EXPECT_EQ(c.className, "Package");
+
+  // Another program's object: its "\1CompObj" names it (28-byte head, then the length of
+  // the user type with its ending zero).
+  txp::TCompoundFile foreign;
+  std::string compObj(28, '\0');
+  compObj += std::string("\x0E\x00\x00\x00", 4) + "Drawing Sheet" + std::string(1, '\0');
+  foreign.root.Stream("\x01""CompObj").bytes = compObj;
+  foreign.root.Stream("Contents").bytes = "drawing";
+  std::string image, error;
+  ASSERT_TRUE(txp::BuildCompound(foreign, image, &error)) << error;
+  c = ProbeObjectImage(image);
+  EXPECT_EQ(c.kind, TObjectKind::Foreign);
+  EXPECT_EQ(c.className, "Drawing Sheet");
+
+  // A packaged file whose data length runs past its stream.
+  txp::TCompoundFile cut;
+  std::string native = std::string("\x20\x00\x00\x00\x02\x00", 6) + "a.txt" + std::string(1, '\0') + "a.txt" +
+                       std::string(1, '\0') + std::string("\x00\x00\x03\x00\x06\x00\x00\x00", 8) + "a.txt" +
+                       std::string(1, '\0') + std::string("\xFF\x00\x00\x00", 4) + "short";
+  cut.root.Stream("\x01Ole10Native").bytes = native;
+  ASSERT_TRUE(txp::BuildCompound(cut, image, &error)) << error;
+  c = ProbeObjectImage(image);
+  EXPECT_EQ(c.kind, TObjectKind::Unknown);
+  EXPECT_FALSE(c.problem.empty());
+
+  for (const std::string& junk : {std::string("junk"), std::string(600, '\xD0')}) {
+    c = ProbeObjectImage(junk);
+    EXPECT_EQ(c.kind, TObjectKind::Unknown);
+  }
+  EXPECT_EQ(ProbeObjectImage("").kind, TObjectKind::Empty);
+}
+
+namespace {
+
+class ObjectPageLines : public ShellLinesFixture {
+ protected:
+  void SetUp() override {
+    ShellLinesFixture::SetUp();
+    RegisterObjectPageItems();
+    ResetObjectStoreIds();
+    projectFile = (dir / "Job.txv").string();
+    SetObjectPageProjectFile(ProjectFile);
+  }
+  void TearDown() override {
+    SetObjectPageProjectFile(nullptr);
+    ResetItemListHooks();
+    ShellLinesFixture::TearDown();
+  }
+  void Read(const std::vector<std::string>& lines) {
+    for (const std::string& l : lines) QueueLine(l);
+    Run();
+  }
+  TObjectPage* Page(int i) { return dynamic_cast<TObjectPage*>(ItemList->ItemAt(i)); }
+  TLines Saved(int i) {
+    TLines ts;
+    Page(i)->AddSaveLines(ts);
+    return ts;
+  }
+  std::string DataFile() const { return (dir / "Job.OLE").string(); }
+};
+
+}  // namespace
+
+// An embedded file read from the data file: its lines come back as written, its bytes are
+// stored again only when they changed, and "Save As" to another project copies them.
+TEST_F(ObjectPageLines, EmbeddedFileReadAndWrittenBack) {
+  const std::string stream = WriteObjectStream(1, FileImage("Sketch.txt", "the sketch"));
+  std::string problem;
+  ASSERT_TRUE(WriteStoredObjects(DataFile(), {{12, stream}}, problem)) << problem;
+  const TLines lines = {"Item 1=X (OLE object)",      "x# [Unique ID]=3001",
+                        "xj [description]=Roof sketch", "xn [stored object number]=12",
+                        "xh [print heading]=N",       "xs [display size]=Middle",
+                        "xp [print]=Page"};
+  Read(lines);
+  ASSERT_NE(Page(0), nullptr);
+  TObjectPage& p = *Page(0);
+  EXPECT_EQ(p.OLEId, 12);
+  EXPECT_EQ(ObjectStoreCounter(), 13);  // "xn" with 12: the next new page gets 13
+  EXPECT_EQ(p.Content().kind, TObjectKind::File);
+  EXPECT_EQ(p.Content().data, "the sketch");
+  EXPECT_EQ(p.Pref.SzMode, TObjectSizeMode::Centre);
+  EXPECT_FALSE(p.Pref.Heading);
+  EXPECT_EQ(p.GetPrintLines(0), (TLines{"\x0F" "1"}));
+  EXPECT_EQ(p.PrjMgrLine(), "  1: Roof sketch");
+  EXPECT_EQ(Saved(0), lines);
+  EXPECT_TRUE(messages.TaskBoxes().empty());
+
+  // Saved as another project: the object goes into that project's data file unchanged.
+  projectFile = (dir / "Copy.txv").string();
+  ASSERT_TRUE(p.SaveToStore());
+  std::string copied;
+  ASSERT_TRUE(ReadStoredObject((dir / "Copy.OLE").string(), 12, copied, problem)) << problem;
+  EXPECT_EQ(copied, stream);
+
+  pugi::xml_document doc;
+  TXmlNode node(doc.append_child("ITEM_1").internal_object());
+  p.AddXMLSaveLines(node);
+  EXPECT_EQ(node.Attribute("ObjectID"), "12");  // an XML name cannot end in a blank
+  EXPECT_EQ(node.Attribute("Data"), "OLE File");
+  EXPECT_EQ(node.Attribute("SizeMode"), "Middle");
+}
+
+// "xm" (no object) and "xr" (a pasted page) raise the counter as "xn" does; a pasted page
+// keeps a copy of its object under its new id; "xn" of 0 takes a new id.
+TEST_F(ObjectPageLines, EveryStoredIdLineRaisesTheCounter) {
+  // Nothing is shown or launched while a project is read.
+  windowsShown = 0;
+  SetObjectPageWindow(CountWindow);
+  std::string problem;
+  ASSERT_TRUE(WriteStoredObjects(DataFile(), {{4, WriteObjectStream(1, FileImage("a.txt", "A"))}}, problem));
+  Read({"Item 1=X (OLE object)", "xm [no object]=9", "Item 2=X (OLE object)", "xn [stored object number]=4",
+        "xr=20", "Item 3=X (OLE object)", "xn [stored object number]=0"});
+  ASSERT_EQ(ItemList->Count(), 3);
+  EXPECT_EQ(Page(0)->OLEId, 9);
+  EXPECT_FALSE(Page(0)->HasObject());
+  EXPECT_EQ(Page(1)->OLEId, 20);
+  // Every page made takes an id of its own (page 3 took 21 when it was made), so "xn" of 0
+  // gives 22: past 20, never a stream another page holds.
+  EXPECT_EQ(Page(2)->OLEId, 22);
+  EXPECT_EQ(ObjectStoreCounter(), 23);
+  std::string bytes;
+  ASSERT_TRUE(ReadStoredObject(DataFile(), 20, bytes, problem)) << problem;
+  EXPECT_EQ(ProbeObjectImage(ReadObjectStream(bytes).image).data, "A");
+  ASSERT_TRUE(ReadStoredObject(DataFile(), 4, bytes, problem));  // the original stays
+  EXPECT_EQ(windowsShown, 0);
+  SetObjectPageWindow(nullptr);
+}
+
+// A linked file that is missing keeps its path, says so, and is written back unchanged; a
+// file of that name in the project's folder is used when the path is gone.
+TEST_F(ObjectPageLines, MissingLinkedFileSurvivesASave) {
+  const TLines lines = {"Item 1=X (OLE object)", "x# [Unique ID]=3002", "xj [description]=Survey",
+                        "xf [linked file]=C:\\Jobs\\Old\\survey.pdf", "xn [stored object number]=2",
+                        "xh [print heading]=Y", "xs [display size]=Auto", "xp [print]=Client"};
+  Read(lines);
+  ASSERT_NE(Page(0), nullptr);
+  EXPECT_TRUE(Page(0)->LinkMissing());
+  EXPECT_EQ(Page(0)->SourceFile, "C:\\Jobs\\Old\\survey.pdf");
+  EXPECT_NE(Page(0)->PrjMgrLine().find("linked file not found"), std::string::npos);
+  EXPECT_EQ(Saved(0), lines);
+  EXPECT_FALSE(fs::exists(DataFile()));  // a linked page never touches the data file
+
+  ItemList->ZapItems();
+  Write("survey.pdf", "%PDF-1.4 survey");
+  Read(lines);
+  ASSERT_NE(Page(0), nullptr);
+  EXPECT_FALSE(Page(0)->LinkMissing());
+  EXPECT_EQ(Page(0)->Content().data, "%PDF-1.4 survey");
+  EXPECT_EQ(Saved(0), lines);  // the link as written
+}
+
+// Object data that cannot be read is flagged and its bytes are written back unchanged; a
+// missing stream is reported once and the page is empty; captions only read.
+TEST_F(ObjectPageLines, MalformedObjectDataIsKeptAndFlagged) {
+  const std::string shortStream = "BDOC\x01";
+  const std::string oversize = Head(1000) + "tiny";
+  std::string problem;
+  ASSERT_TRUE(WriteStoredObjects(DataFile(), {{1, shortStream}, {2, oversize}}, problem)) << problem;
+  Read({"Item 1=X (OLE object)", "xn [stored object number]=1", "Item 2=X (OLE object)",
+        "xn [stored object number]=2", "Item 3=X (OLE object)", "xn [stored object number]=3"});
+  ASSERT_EQ(ItemList->Count(), 3);
+  for (int i : {0, 1}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Page(i)->Content().kind, TObjectKind::Unknown);
+    EXPECT_NE(Page(i)->PrjMgrLine().find("OLE Page [Unknown content]"), std::string::npos);
+    EXPECT_FALSE(Page(i)->DataProblem().empty());
+  }
+  EXPECT_EQ(DialogsWith("Could not find OLE data for Item 3"), 1);
+  EXPECT_FALSE(Page(2)->HasObject());
+
+  // Saved as another project: the unreadable bytes go with it as they were.
+  projectFile = (dir / "Other.txv").string();
+  messages.Clear();
+  for (int i : {0, 1, 2}) Page(i)->SaveToStore();
+  std::string bytes;
+  ASSERT_TRUE(ReadStoredObject((dir / "Other.OLE").string(), 1, bytes, problem)) << problem;
+  EXPECT_EQ(bytes, shortStream);
+  ASSERT_TRUE(ReadStoredObject((dir / "Other.OLE").string(), 2, bytes, problem));
+  EXPECT_EQ(bytes, oversize);
+
+  // A caption never reloads, warns or makes a file.
+  projectFile = (dir / "Never.txv").string();
+  EXPECT_NE(Page(2)->GetCaption().find("EMPTY!"), std::string::npos);
+  EXPECT_TRUE(messages.TaskBoxes().empty());
+  EXPECT_TRUE(messages.Dialogs().empty());
+  EXPECT_FALSE(fs::exists(dir / "Never.OLE"));
+}
+
+// A damaged data file: a clear message, the project still opens, the file is left alone.
+TEST_F(ObjectPageLines, DamagedDataFileGivesAMessageAndTheProjectOpens) {
+  Write("Job.OLE", "garbage, not a compound file");
+  Read({"Item 1=X (OLE object)", "xn [stored object number]=1", "Item 2=X (OLE object)", "xm [no object]=2"});
+  ASSERT_EQ(ItemList->Count(), 2);
+  EXPECT_TRUE(messages.Contains("cannot be read"));
+  EXPECT_FALSE(Page(0)->HasObject());
+  // The page still names its stream, so the object comes back once the file is put right.
+  TLines ts;
+  Page(0)->AddSaveLines(ts);
+  EXPECT_NE(std::find(ts.begin(), ts.end(), "xn [stored object number]=1"), ts.end());
+  EXPECT_EQ(Bytes(DataFile()), "garbage, not a compound file");
+}
+
+// A file inserted, embedded and then its edited copy taken back; saved with the project.
+TEST_F(ObjectPageLines, InsertedFileAndEditedCopy) {
+  ItemList->CreateItem(OLE);
+  ASSERT_NE(Page(0), nullptr);
+  TObjectPage& p = *Page(0);
+  EXPECT_EQ(p.OLEId, 1);
+  const std::string src = Write("note.txt", "first text");
+  ASSERT_TRUE(p.InsertFile(src, false));
+  EXPECT_TRUE(p.Modified());
+  EXPECT_EQ(p.GetObjDesc(), "Package *");
+  const std::string edited = Write("note-edited.txt", "second");
+  ASSERT_TRUE(p.TakeBackCopy(edited));
+  EXPECT_EQ(p.Content().fileName, "note.txt");
+  EXPECT_EQ(p.Content().data, "second");
+  TLines ts;
+  p.AddSaveLines(ts);
+  EXPECT_FALSE(p.Modified());
+  std::string bytes, problem;
+  ASSERT_TRUE(ReadStoredObject(DataFile(), 1, bytes, problem)) << problem;
+  EXPECT_EQ(bytes, p.StreamBytes());
+  EXPECT_EQ(ProbeObjectImage(ReadObjectStream(bytes).image).data, "second");
+}

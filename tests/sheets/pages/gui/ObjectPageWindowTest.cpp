@@ -1,0 +1,217 @@
+// The object page window: a picture drawn, any other file as an icon with its name, unknown
+// content flagged; "Open" hands a temporary copy to the desktop and the changed copy comes
+// back when asked; the project closed under an open window is safe. Pictures of the
+// windows go to the build folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "PictureFolder.h"
+#include "core/UserMessages.h"
+#include "core/items/ItemFactory.h"
+#include "core/items/ItemList.h"
+#include "core/items/ItemListHooks.h"
+#include "fakes/FakeMainWindow.h"
+#include "fakes/RecordingUserMessages.h"
+#include "sheets/gui/ObjectPageWindow.h"
+#include "sheets/pages/ObjectPage.h"
+#include "platform/compound/CompoundFile.h"
+#include "sheets/pages/ObjectContent.h"
+#include "sheets/pages/ObjectStore.h"
+
+namespace {
+
+std::string projectFile;
+std::string ProjectFile() { return projectFile; }
+
+class ObjectPageWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    projectFile = dir_.filePath("Job.txv").toStdString();
+    SetObjectPageProjectFile(ProjectFile);
+    CreateItemList();
+    ResetItemCounters();
+    RegisterObjectPageItems();
+    ResetObjectStoreIds();
+    TObjectPageWindow::SetOpener([this](const QString& path) {
+      opened_.push_back(path);
+      return true;
+    });
+  }
+  void TearDown() override {
+    TObjectPageWindow::SetOpener(nullptr);
+    if (ItemList != nullptr) FreeItemList();
+    UnregisterItemKind(OLE);
+    ResetItemListHooks();
+    SetObjectPageProjectFile(nullptr);
+  }
+  TObjectPage* NewPage() { return dynamic_cast<TObjectPage*>(ItemList->CreateItem(OLE)); }
+  QString Write(const QString& name, const QByteArray& bytes) {
+    QFile f(dir_.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return f.fileName();
+  }
+  void Save(QWidget& w, const QString& name) {
+    w.show();
+    txtest::Settle();
+    ASSERT_TRUE(w.grab().toImage().save(txtest::PictureFolder("sheets-dialogs") + "/" + name));
+  }
+
+  QTemporaryDir dir_;
+  std::vector<QString> opened_;
+  FakeMainWindow main_;
+  RecordingUserMessages messages_;
+};
+
+}  // namespace
+
+TEST_F(ObjectPageWindowTest, PictureDrawnInTheSizeModes) {
+  QImage plan(120, 80, QImage::Format_RGB32);
+  plan.fill(Qt::white);
+  {
+    QPainter p(&plan);
+    p.fillRect(10, 10, 100, 60, QColor(200, 40, 40));
+  }
+  ASSERT_TRUE(plan.save(dir_.filePath("plan.png")));
+  TObjectPage* page = NewPage();
+  ASSERT_NE(page, nullptr);
+  TObjectPageWindow w(page->Id());
+  ASSERT_TRUE(w.InsertFile(dir_.filePath("plan.png"), false));
+  ASSERT_FALSE(w.Picture().isNull());
+  EXPECT_EQ(w.Picture().size(), QSize(120, 80));
+  w.resize(400, 300);
+  Save(w, "object-page-picture.png");
+  // Scaled into 400 wide: the red block's middle is drawn in the middle of the window.
+  page->Pref.SzMode = TObjectSizeMode::Scale;
+  w.update();
+  const QImage shot = w.grab().toImage();
+  EXPECT_EQ(shot.pixelColor(200, 160).red(), 200);
+  Save(w, "object-page-picture-scaled.png");
+}
+
+TEST_F(ObjectPageWindowTest, OpenHandsOutACopyAndTakesItBack) {
+  TObjectPage* page = NewPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->InsertFile(Write("Schedule.csv", "a,b\n1,2\n").toStdString(), false));
+  TObjectPageWindow w(page->Id());
+  Save(w, "object-page-file.png");
+  ASSERT_TRUE(w.OpenObject());
+  ASSERT_EQ(opened_.size(), 1u);
+  EXPECT_TRUE(opened_[0].endsWith("/Schedule.csv"));
+  EXPECT_NE(opened_[0], dir_.filePath("Schedule.csv"));  // a copy, never the page's own bytes
+  EXPECT_FALSE(w.CopyChanged());
+  {
+    QFile copy(opened_[0]);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    copy.write("a,b\n1,2\n3,4\n");
+  }
+  EXPECT_TRUE(w.CopyChanged());
+  EXPECT_EQ(page->Content().data, "a,b\n1,2\n");  // nothing taken until the user says so
+  ASSERT_TRUE(w.TakeBackCopy());
+  EXPECT_EQ(page->Content().data, "a,b\n1,2\n3,4\n");
+  EXPECT_EQ(page->Content().fileName, "Schedule.csv");
+  EXPECT_FALSE(w.CopyChanged());
+
+  // A copy changed in another window that is then closed: the user is asked, and Yes takes
+  // it back.
+  messages_.QueueAnswer(mrYes);
+  auto* closing = new TObjectPageWindow(page->Id());
+  ASSERT_TRUE(closing->OpenObject());
+  {
+    QFile copy(opened_.back());
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    copy.write("x,y\n");
+  }
+  closing->close();  // deletes itself
+  txtest::Settle();
+  EXPECT_TRUE(messages_.Contains("Take the changed copy back"));
+  EXPECT_EQ(page->Content().data, "x,y\n");
+}
+
+TEST_F(ObjectPageWindowTest, UnknownContentAndAClosedProject) {
+  std::string problem;
+  ASSERT_TRUE(WriteStoredObjects(ObjectDataFileName(projectFile), {{5, std::string("BDOC\x01", 5)}}, problem));
+  TObjectPage* page = NewPage();
+  ASSERT_NE(page, nullptr);
+  std::string line = "xn [stored object number]=5";
+  page->Process(line);
+  ASSERT_EQ(page->Content().kind, TObjectKind::Unknown);
+  TObjectPageWindow w(page->Id());
+  EXPECT_FALSE(w.OpenObject());
+  EXPECT_TRUE(messages_.Contains("could not be found"));
+  Save(w, "object-page-unknown.png");
+
+  FreeItemList();
+  w.Refresh();
+  w.repaint();
+  EXPECT_EQ(w.Page(), nullptr);
+  EXPECT_FALSE(w.ObjectMenu()->isEnabled());
+}
+
+namespace {
+
+void Put32(std::string& b, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+// Another program's object whose cached picture is a 2 x 2 blue bitmap: a 40-byte bitmap
+// header, then two rows of 2 x 3 bytes (blue, green, red) padded to 8 bytes.
+std::string ForeignObjectImage(bool cutPicture) {
+  std::string dib;
+  for (std::uint32_t v : {40u, 2u, 2u}) Put32(dib, v);
+  dib += std::string("\x01\x00\x18\x00", 4);  // 1 plane, 24 bits
+  for (int i = 0; i < 6; ++i) Put32(dib, i == 1 ? 16u : 0u);
+  for (int row = 0; row < 2; ++row) dib += std::string("\xFF\x00\x00\xFF\x00\x00\x00\x00", 8);
+  std::string pres;
+  for (std::uint32_t v : {0xFFFFFFFFu, 8u, 4u, 1u, 0xFFFFFFFFu, 2u, 0u, 100u, 100u}) Put32(pres, v);
+  Put32(pres, static_cast<std::uint32_t>(dib.size()));
+  pres += cutPicture ? dib.substr(0, 30) : dib;
+  std::string compObj(28, '\0');
+  compObj += std::string("\x0E\x00\x00\x00", 4) + "Drawing Sheet" + std::string(1, '\0');
+  txp::TCompoundFile f;
+  f.root.Stream("\x01""CompObj").bytes = compObj;
+  f.root.Stream("\x02OlePres000").bytes = pres;
+  std::string image, error;
+  EXPECT_TRUE(txp::BuildCompound(f, image, &error)) << error;
+  return image;
+}
+
+}  // namespace
+
+// Another program's object shows its cached picture; a cut picture leaves the icon and name.
+TEST_F(ObjectPageWindowTest, ForeignObjectShowsItsCachedPicture) {
+  std::string problem;
+  ASSERT_TRUE(WriteStoredObjects(ObjectDataFileName(projectFile),
+                                 {{7, WriteObjectStream(1, ForeignObjectImage(false))},
+                                  {8, WriteObjectStream(1, ForeignObjectImage(true))}},
+                                 problem))
+      << problem;
+  TObjectPage* page = NewPage();
+  ASSERT_NE(page, nullptr);
+  std::string line = "xn [stored object number]=7";
+  page->Process(line);
+  ASSERT_EQ(page->Content().kind, TObjectKind::Foreign);
+  EXPECT_EQ(page->Content().className, "Drawing Sheet");
+  TObjectPageWindow w(page->Id());
+  ASSERT_EQ(w.Picture().size(), QSize(2, 2));
+  EXPECT_EQ(w.Picture().pixelColor(0, 0), QColor(0, 0, 255));
+  Save(w, "object-page-foreign.png");
+
+  TObjectPage* cut = NewPage();
+  ASSERT_NE(cut, nullptr);
+  line = "xn [stored object number]=8";
+  cut->Process(line);
+  EXPECT_EQ(cut->Content().kind, TObjectKind::Foreign);
+  EXPECT_TRUE(cut->Content().previewDib.empty());
+  TObjectPageWindow w2(cut->Id());
+  EXPECT_TRUE(w2.Picture().isNull());
+}

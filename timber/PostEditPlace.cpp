@@ -1,0 +1,6 @@
+#include "timber/PostEditPlace.h"
+
+TPostEditPlace& PostEditPlace() {
+  static TPostEditPlace place;
+  return place;
+}

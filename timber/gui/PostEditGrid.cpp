@@ -1,0 +1,378 @@
+// The load grid of the post edit dialog: the grid and its cell editors, the keys typed in the
+// position column, the caret rules, the cell colours, rows dragged by their numbers, column
+// fitting, the position, brought-forward, copy and delete buttons. The rows themselves are
+// kept by TPostLoadGrid.
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <algorithm>
+
+#include "beam/gui/BroughtForwardChoice.h"
+#include "core/UserMessages.h"
+#include "core/colours/Colours.h"
+#include "core/gui/EditingGrid.h"
+#include "core/gui/GridHelpers.h"
+#include "core/gui/QtConvert.h"
+#include "core/model/DesignData.h"
+#include "sheets/ViewerGlobals.h"
+#include "timber/gui/PostEditDialog.h"
+
+namespace {
+
+using G = TPostLoadGrid;
+constexpr int kColumns = 6;
+const char kPositionKeys[5] = {'A', '1', '2', '3', '4'};
+const char* const kButtonsOffHint = "Click on grid to activate buttons";
+
+
+std::string NoRoom() {
+  return "No room to append extra loads: the grid takes " + std::to_string(G::Limit) + " loads";
+}
+
+// The cell editors: the standard load descriptions as a drop-down list in the description
+// column, plain texts of the column's length elsewhere. Typing in an editor marks the dialog
+// changed at once.
+class PostCellDelegate : public QStyledItemDelegate {
+ public:
+  explicit PostCellDelegate(TPostEditDlg* dlg) : QStyledItemDelegate(dlg), dlg_(dlg) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    if (index.column() == G::gcName) {
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(true);
+      combo->setMaxVisibleItems(12);
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      combo->setCompleter(nullptr);
+      combo->lineEdit()->setMaxLength(24);
+      combo->view()->setMinimumWidth(120);
+      combo->setProperty("picked", -1);
+      for (int i = 0; i < StdLoadDescCount; ++i)
+        if (const std::string name = LoadDescName(i); !name.empty()) combo->addItem(Q(name));
+      if (combo->count() == 0) combo->addItem("o.w.");
+      const int row = index.row() + 1;
+      TPostEditDlg* dlg = dlg_;
+      // A description picked from the list ends the edit and goes on to the load.
+      QObject::connect(combo, &QComboBox::activated, combo, [combo, dlg, row](int i) {
+        combo->setProperty("picked", i);
+        if (combo->lineEdit()->cursorPosition() == 0 || combo->currentText() == combo->itemText(i))
+          dlg->ConfirmCell(row, G::gcName, combo->itemText(i).toStdString(), true);
+      });
+      QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, dlg, [dlg] { dlg->NoteEditing(); });
+      return combo;
+    }
+    auto* edit = new QLineEdit(parent);
+    const int col = index.column();
+    edit->setMaxLength(col == G::gcPos ? 1 : col == G::gcDead ? 24 : col == G::gcLive ? 20 : 4);
+    TPostEditDlg* dlg = dlg_;
+    QObject::connect(edit, &QLineEdit::textEdited, dlg, [dlg] { dlg->NoteEditing(); });
+    return edit;
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+      combo->setCurrentIndex(-1);
+      combo->setEditText(text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+      edit->setText(text);
+    }
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+    const int row = index.row() + 1;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+      const int picked = combo->property("picked").toInt();
+      const std::string text = combo->currentText().toStdString();
+      // A pick already handed its text over.
+      if (picked >= 0 && combo->currentText() == combo->itemText(picked) && dlg_->Loads().Row(row).LdName == text)
+        return;
+      dlg_->ConfirmCell(row, G::gcName, text, picked >= 0 && combo->currentText() == combo->itemText(picked));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+      dlg_->ConfirmCell(row, index.column(), edit->text().toStdString());
+    }
+  }
+
+ private:
+  TPostEditDlg* dlg_;
+};
+
+}  // namespace
+
+void TPostEditDlg::BuildGrid(QWidget* page) {
+  Grid1 = new TEditingGrid(G::Limit, kColumns, page);
+  Grid1->setObjectName("Grid1");
+  QStringList headers;
+  for (int c = 0; c < kColumns; ++c) headers << Q(G::Header(c, DeadLive));
+  Grid1->setHorizontalHeaderLabels(headers);
+  Grid1->verticalHeader()->hide();
+  SetGridFont(Grid1);
+  Grid1->verticalHeader()->setDefaultSectionSize(std::max(21, Grid1->fontMetrics().height() + 6));
+  Grid1->horizontalHeader()->setSectionResizeMode(G::gcName, QHeaderView::Stretch);
+  Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed);
+  Grid1->setItemDelegate(new PostCellDelegate(this));
+  Grid1->setColumnWidth(G::gcNo, Grid1->fontMetrics().horizontalAdvance("999") + 10);
+  // Three rows at least stay in sight.
+  Grid1->setMinimumHeight(Grid1->horizontalHeader()->sizeHint().height() +
+                          3 * Grid1->verticalHeader()->defaultSectionSize() + 4);
+  if (!DeadLive) Grid1->setColumnHidden(G::gcLive, true);
+  Grid1->installEventFilter(this);
+  Grid1->viewport()->installEventFilter(this);
+  connect(Grid1, &QTableWidget::cellChanged, this, [this](int r, int c) {
+    if (loading_) return;
+    QTableWidgetItem* it = Grid1->item(r, c);
+    ConfirmCell(r + 1, c, it != nullptr ? it->text().toStdString() : std::string());
+  });
+  connect(Grid1, &QTableWidget::currentCellChanged, this,
+          [this](int r, int c, int pr, int pc) { CellMoved(r, c, pr, pc); });
+}
+
+QPushButton* TPostEditDlg::PositionButton(char key) const {
+  for (int i = 0; i < 5; ++i)
+    if (kPositionKeys[i] == key) return posButtons_[i];
+  return key == 'B' ? btBF : nullptr;
+}
+
+void TPostEditDlg::NoteEditing() { SetChangedFlag(); }
+
+void TPostEditDlg::CellMoved(int r, int c, int pr, int pc) {
+  if (loading_ || r < 0) return;
+  if (pr >= 0 && pr != r) grid_.LeaveRow(pr + 1);
+  int row = r + 1, col = c;
+  if (!grid_.AllowMove(pc, row, col)) {
+    if (row > 0)
+      QTimer::singleShot(0, this, [this, row, col] { GoToRow(row, col); });
+    else if (pr >= 0)
+      QTimer::singleShot(0, this, [this, pr, pc] { GoToRow(pr + 1, pc); });
+    return;
+  }
+  lLoadHint->setText(Q(grid_.Hint(c)));
+  const bool load = G::IsLoadKey(grid_.Row(row).ActsAt);
+  sbCopyLoad->setEnabled(load);
+  sbCutLoad->setEnabled(load);
+  RefreshGrid();
+}
+
+void TPostEditDlg::RefreshGrid() {
+  const bool was = loading_;
+  loading_ = true;
+  if (Grid1->rowCount() != grid_.RowCount()) Grid1->setRowCount(grid_.RowCount());
+  const int current = Grid1->currentRow() + 1;
+  const TColor base = clWindow;
+  for (int r = 1; r <= grid_.RowCount(); ++r)
+    for (int c = 0; c < kColumns; ++c) {
+      QTableWidgetItem* it = Grid1->item(r - 1, c);
+      if (it == nullptr) {
+        it = new QTableWidgetItem;
+        Grid1->setItem(r - 1, c, it);
+      }
+      it->setText(Q(grid_.Cell(r, c)));
+      const G::TShade shade = grid_.Shade(r, c, current);
+      Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+      if (c != G::gcNo && shade != G::TShade::Darker) f |= Qt::ItemIsEditable;
+      it->setFlags(f);
+      if (c == G::gcNo) {
+        it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        it->setToolTip("Drag the number to move the load");
+      }
+      if (c == G::gcPos) it->setTextAlignment(Qt::AlignCenter);
+      switch (shade) {
+        case G::TShade::Darker: it->setBackground(ToQColor(DarkenColor(base, 1))); break;
+        case G::TShade::Missing: it->setBackground(ToQColor(LightenColor(clFuchsia, 5))); break;
+        default: it->setBackground(QBrush()); break;
+      }
+    }
+  loading_ = was;
+}
+
+void TPostEditDlg::FitGridColumns() {
+  const QFontMetrics fm = Grid1->fontMetrics();
+  const int u = fm.horizontalAdvance("XX") + 4;
+  int text[6] = {0, 0, 0, 0, 0, 0};
+  int present[6] = {0, 0, 0, 0, 0, 0};
+  for (int c = G::gcPos; c <= G::gcOffset; ++c) {
+    present[c] = Grid1->isColumnHidden(c) ? 0 : Grid1->columnWidth(c);
+    if (c == G::gcPos) continue;
+    const QFontMetrics hm = Grid1->horizontalHeader()->fontMetrics();
+    text[c] = hm.horizontalAdvance(Q(G::Header(c, DeadLive))) + 8;
+    for (int r = 1; r <= grid_.RowCount(); ++r)
+      text[c] = std::max(text[c], fm.horizontalAdvance(Q(grid_.Cell(r, c))) + 8);
+  }
+  const TPostGridWidths w = FitPostGridColumns(u, text, present, DeadLive);
+  for (int c : {G::gcPos, G::gcDead, G::gcLive, G::gcOffset})
+    if (!Grid1->isColumnHidden(c)) Grid1->setColumnWidth(c, w.col[c]);
+  // The description column stretches over what is left.
+}
+
+void TPostEditDlg::GoToRow(int row, int col) {
+  if (row < 1 || row > grid_.RowCount()) return;
+  const bool was = loading_;
+  loading_ = true;
+  Grid1->setCurrentCell(row - 1, col);
+  loading_ = was;
+  lLoadHint->setText(Q(grid_.Hint(col)));
+  const bool load = G::IsLoadKey(grid_.Row(row).ActsAt);
+  sbCopyLoad->setEnabled(load);
+  sbCutLoad->setEnabled(load);
+  Grid1->setFocus();
+  RefreshGrid();
+}
+
+// The caret goes to (row, col) with the cell editor open once the present event is done.
+void TPostEditDlg::EditCellLater(int row, int col) {
+  QTimer::singleShot(0, this, [this, row, col] {
+    if (!Grid1->isVisible()) return;
+    try {
+      GoToRow(row, col);
+      if (QTableWidgetItem* it = Grid1->item(row - 1, col); it != nullptr && (it->flags() & Qt::ItemIsEditable))
+        Grid1->editItem(it);
+    } catch (const std::exception& e) {
+      WarningBox("Error", "Post edit error trying to set active cell to " + std::to_string(row) + "/" +
+                              std::to_string(col) + e.what());
+    }
+  });
+}
+
+void TPostEditDlg::ConfirmCell(int row, int col, const std::string& text, bool pickedFromList) {
+  if (row < 1 || row > grid_.RowCount()) return;
+  const TColDataRec before = grid_.Row(row);
+  grid_.SetCell(row, col, text, pickedFromList);
+  const TColDataRec& after = grid_.Row(row);
+  if (after.ActsAt != before.ActsAt || after.LdName != before.LdName || after.DeadXP != before.DeadXP ||
+      after.LiveXP != before.LiveXP || after.OffsetXP != before.OffsetXP)
+    SetChanged(true);
+  RefreshGrid();
+  if (col == G::gcName) EditCellLater(row, G::gcDead);
+}
+
+bool TPostEditDlg::TypeKey(int row, char key) {
+  if (!grid_.TypeKey(row, key)) return false;
+  SetChanged(true);
+  RefreshGrid();
+  if (grid_.Row(row).ActsAt != '-') EditCellLater(row, G::gcName);
+  return true;
+}
+
+void TPostEditDlg::MoveRow(int from, int to) {
+  if (from == to || from < 1 || to < 1 || from > grid_.RowCount() || to > grid_.RowCount()) return;
+  grid_.Move(from, to);
+  SetChanged(true);
+  RefreshGrid();
+  GoToRow(to, Grid1->currentColumn() < 0 ? G::gcNo : Grid1->currentColumn());
+}
+
+// A key in the position column is taken at once, without opening the cell editor.
+bool TPostEditDlg::GridKey(QKeyEvent* key) {
+  // While a cell editor is open the keys go to it, not to the grid.
+  if (Grid1->currentColumn() != G::gcPos) return false;
+  const QString t = key->text();
+  if (t.size() != 1 || !t[0].isPrint()) return false;
+  TypeKey(Grid1->currentRow() + 1, t[0].toLatin1());
+  return true;  // any other printable key is ignored
+}
+
+// A row is dragged by its number: pressed in the "#" column, let go on another row.
+bool TPostEditDlg::GridMouse(QObject* watched, QEvent* event) {
+  if (watched != Grid1->viewport()) return false;
+  if (event->type() == QEvent::MouseButtonPress) {
+    auto* m = static_cast<QMouseEvent*>(event);
+    const QModelIndex at = Grid1->indexAt(m->position().toPoint());
+    dragFrom_ = m->button() == Qt::LeftButton && at.isValid() && at.column() == G::gcNo ? at.row() + 1 : 0;
+  } else if (event->type() == QEvent::MouseButtonRelease && dragFrom_ > 0) {
+    auto* m = static_cast<QMouseEvent*>(event);
+    const QModelIndex at = Grid1->indexAt(m->position().toPoint());
+    const int from = dragFrom_;
+    dragFrom_ = 0;
+    if (at.isValid() && at.row() + 1 != from) {
+      MoveRow(from, at.row() + 1);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The grid focused shows its copy and delete buttons, a yellow selection and live position
+// buttons; left (but for "B/F"), the buttons go and the selection is pale.
+void TPostEditDlg::GridFocused(bool focused) {
+  sbCopyLoad->setVisible(focused);
+  sbCutLoad->setVisible(focused);
+  QPalette pal = Grid1->palette();
+  if (focused) {
+    pal.setColor(QPalette::Highlight, QColor(255, 255, 0));
+    pal.setColor(QPalette::HighlightedText, QColor(0, 0, 0));
+  } else {
+    pal.setColor(QPalette::Highlight, QColor(182, 202, 234));
+    pal.setColor(QPalette::HighlightedText, QColor(0, 0, 0));
+  }
+  Grid1->setPalette(pal);
+  EnableLoadPosButtons(focused);
+}
+
+void TPostEditDlg::EnableLoadPosButtons(bool enable) {
+  for (QPushButton* b : posButtons_) b->setEnabled(enable);
+  btBF->setEnabled(enable);
+  QPalette pal = pnLoadButtons->palette();
+  pal.setColor(QPalette::Window, enable ? ToQColor(WindowColours[12]) : pnLoadButtons->style()->standardPalette().color(QPalette::Button));
+  pnLoadButtons->setPalette(pal);
+  pnLoadButtons->setToolTip(enable ? QString() : QString(kButtonsOffHint));
+}
+
+void TPostEditDlg::AddLoadAt(char key) {
+  const int row = grid_.AddAt(key);
+  if (row < 0) {
+    WarningDlg(NoRoom());
+    return;
+  }
+  SetChanged(true);
+  RefreshGrid();
+  EditCellLater(row, G::gcName);
+  GoToRow(row, G::gcName);
+}
+
+void TPostEditDlg::BroughtForward() {
+  try {
+    int item = 0;
+    int reaction = 0;
+    std::string at = "N/A";
+    std::string caption;
+    SelectBFLoad(FItemId, item, reaction, at, caption);
+    if (item <= 0) return;
+    const int row = grid_.AddBroughtForward(item, reaction, caption);
+    if (row < 0) {
+      WarningDlg(NoRoom());
+      return;
+    }
+    SetChanged(true);
+    RefreshGrid();
+    GoToRow(row, G::gcName);
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Post edit B/F load error: " + std::string(e.what()));
+  }
+}
+
+void TPostEditDlg::CopySelected() {
+  const int row = grid_.Copy(Grid1->currentRow() + 1);
+  if (row < 0) {
+    if (Grid1->currentRow() >= 0) WarningDlg(NoRoom());
+    return;
+  }
+  SetChanged(true);
+  RefreshGrid();
+  GoToRow(row, G::gcName);
+}
+
+void TPostEditDlg::DeleteSelected() {
+  const int r = Grid1->currentRow() + 1;
+  if (r < 1) return;
+  grid_.Delete(r);
+  SetChanged(true);
+  RefreshGrid();
+}
