@@ -41,7 +41,7 @@
 #include "timber/PostData.h"
 #include "timber/PostEditPlace.h"
 #include "timber/StdDims.h"
-#include "timber/gui/StdDimsDialog.h"
+#include "timber/gui/StdTimberDimsDialog.h"
 
 namespace {
 

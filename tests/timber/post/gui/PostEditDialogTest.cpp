@@ -30,7 +30,7 @@
 #include "timber/PostEditPlace.h"
 #include "timber/StdDims.h"
 #include "timber/gui/PostEditDialog.h"
-#include "timber/gui/StdDimsDialog.h"
+#include "timber/gui/StdTimberDimsDialog.h"
 
 using namespace beamedit;
 
@@ -258,13 +258,13 @@ TEST_F(PostEditDialogTest, ChangeStdDimsRefillsTheSizeLists) {
   OnModal([&stayedOpen](QWidget* w) {
     auto* dims = qobject_cast<TStdTimDimDlg*>(w);
     ASSERT_NE(dims, nullptr);
-    dims->WidthsEdit()->setText("38,,47");
-    dims->OkButton()->click();
+    dims->Widths()->setText("38,,47");
+    dims->OKButton()->click();
     stayedOpen = dims->isVisible();
     dims->DefaultsButton()->click();
     ASSERT_TRUE(dims->grab().toImage().save(OutputFolder() + "/std-timber-dims.png"));
-    dims->WidthsEdit()->setText("44, 94");
-    dims->OkButton()->click();
+    dims->Widths()->setText("44, 94");
+    dims->OKButton()->click();
   });
   d->StdDimsButton()->click();
   Settle();
@@ -279,7 +279,7 @@ TEST_F(PostEditDialogTest, ChangeStdDimsRefillsTheSizeLists) {
   OnModal([](QWidget* w) {
     auto* dims = qobject_cast<TStdTimDimDlg*>(w);
     ASSERT_NE(dims, nullptr);
-    dims->WidthsEdit()->setText("not sizes");
+    dims->Widths()->setText("not sizes");
     dims->reject();
   });
   d->StdDimsButton()->click();
