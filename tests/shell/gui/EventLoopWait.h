@@ -18,7 +18,7 @@ inline void Spin(int ms) {
 // The cap only keeps a broken test from hanging: a test waits for what it expects, so a slow
 // or loaded machine makes it slower, never wrong.
 template <class Done>
-bool SpinUntil(Done done, int capMs = 20000) {
+bool SpinUntil(Done done, int capMs = 60000) {
   QElapsedTimer clock;
   clock.start();
   while (!done() && clock.elapsed() < capMs) Spin(10);

@@ -95,7 +95,11 @@ TEST_F(MainWinSmallDialogs, FieldNamesAllocationsAndCalendarFromTheMenus) {
   EXPECT_EQ(AppSettings.PrjFieldCaptions[0], "Plot");
   EXPECT_EQ(PrjFieldCaption(1), "Plot");
 
+  // The page-heading template in use keeps the copy allocations.
+  ASSERT_TRUE(CopyAllocationsKept());
+  EXPECT_EQ(CopyAllocationsOwner().Get()[0], "File copy");
   // Copy Allocations: with nobody keeping them the line says so and opens nothing.
+  SetCopyAllocationsOwner({});
   messages.Clear();
   win.Action("mngCopyAllocations")->trigger();
   ASSERT_TRUE(SpinUntil(Idle));
