@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "core/UserMessages.h"
-#include "core/settings/KVNIniFile.h"
+#include "core/settings/FamilyIniFile.h"
 #include "shell/settings/SettingsVars.h"
 
 namespace fs = std::filesystem;
@@ -117,7 +117,7 @@ void FollowTimber(const TUserSetupServices& s, const std::string& oldSetting) {
 void FollowIniFile(const std::string& oldPath, const std::string& newPath) {
   if (oldPath == newPath || newPath.empty()) return;
   FlashNotice("Copying settings from " + oldPath, "to " + newPath);
-  TKVNIniFile ini(newPath);
+  TFamilyIniFile ini(newPath);
   ini.CopyIniValues(oldPath);
   ini.WriteBack();
 }

@@ -46,7 +46,7 @@ std::string JoinPath(const std::string& folder, const char* file) {
 // The file to read in place of a missing one; "" when none of them exists.
 std::string FallbackFile(const TSteelFileFolders& f) {
   const std::string candidates[] = {
-      JoinPath(f.SharedDataFolder, "AR7Steel.dta"), JoinPath(f.ProgramFolder, "AR7Steel.dta"),
+      JoinPath(f.SharedDataFolder, "TX7Steel.dta"), JoinPath(f.ProgramFolder, "TX7Steel.dta"),
       JoinPath(f.SharedDataFolder, "RirIzeze.vav"), JoinPath(f.ProgramFolder, "RirIzeze.vav"),
       JoinPath(f.SharedDataFolder, "AllSteel.dta"), JoinPath(f.ProgramFolder, "AllSteel.dta"),
       JoinPath(f.ProgramFolder, "UKSteel.dta"),

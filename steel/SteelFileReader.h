@@ -42,7 +42,7 @@ void SetSteelReadProgress(ISteelReadProgress* Progress);  // caller keeps owners
 bool ParseSteelLine(std::string_view Line, TStlSection& Section, char* FamilyCode = nullptr);
 
 // Reads the catalogue once per run. When FileName does not name an existing file, the
-// fallback files are tried (AR7Steel.dta, RirIzeze.vav, AllSteel.dta in the shared data
+// fallback files are tried (TX7Steel.dta, RirIzeze.vav, AllSteel.dta in the shared data
 // and then the program folder, then UKSteel.dta in the program folder); the first found
 // replaces FileName and the user is told. Missing or unreadable files and files without a
 // single section are reported and leave the catalogue unread, so a later call tries again.

@@ -22,13 +22,13 @@ bool IsFolder(const fs::path& p) {
 
 std::string Str(const fs::path& p) { return p.string(); }
 
-// <base>/KVN when it exists, else <base>/Ardmoor made when missing; "" when that fails.
+// <base>/TorvexFamily when it exists, else <base>/Torvex made when missing; "" when that fails.
 std::string FamilyFolderUnder(const std::string& base) {
   if (base.empty()) return "";
-  const fs::path kvn = fs::path(base) / "KVN";
-  if (IsFolder(kvn)) return Str(kvn);
-  const fs::path ardmoor = fs::path(base) / "Ardmoor";
-  return ForceDirectories(Str(ardmoor)) ? Str(ardmoor) : "";
+  const fs::path older = fs::path(base) / "TorvexFamily";
+  if (IsFolder(older)) return Str(older);
+  const fs::path torvex = fs::path(base) / "Torvex";
+  return ForceDirectories(Str(torvex)) ? Str(torvex) : "";
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ std::string UserDataFolder() {
       // never be written; the program's folder is the fallback, as for the other folders.
       f = ProgramFolder();
       WarningBox("User data folder", "The folder for your own settings and data could not be created. The program folder is used instead",
-                 "Folder: " + (base.empty() ? std::string("(unknown)") : Str(fs::path(base) / "Ardmoor")));
+                 "Folder: " + (base.empty() ? std::string("(unknown)") : Str(fs::path(base) / "Torvex")));
     }
     g_cache.userData = f;
   }
@@ -105,8 +105,8 @@ std::string DocumentsFolder() {
     const std::string docs = SpecialFolderPath(CSIDL_PERSONAL);
     std::string f;
     if (!docs.empty()) {
-      const fs::path kvn = fs::path(docs) / "KVN";
-      const fs::path family = IsFolder(kvn) ? kvn : fs::path(docs) / "Ardmoor";
+      const fs::path older = fs::path(docs) / "TorvexFamily";
+      const fs::path family = IsFolder(older) ? older : fs::path(docs) / "Torvex";
       const fs::path old = family / "Torvex 4";
       const fs::path chosen = IsFolder(old) ? old : family / "Torvex";
       if (ForceDirectories(Str(chosen))) f = Str(chosen);

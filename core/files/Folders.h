@@ -2,9 +2,9 @@
 // The folders in which the maker's family of programs keeps shared and per-user data.
 // Each is worked out on first use and kept for the rest of the run.
 //   common data    -> $XDG_DATA_HOME (there is no all-users writable data folder)
-//   family data    -> <common data>/KVN when it exists, else <common data>/Ardmoor
-//   user data      -> <$XDG_CONFIG_HOME>/KVN when it exists, else <$XDG_CONFIG_HOME>/Ardmoor
-//   documents      -> <documents>/KVN/Torvex 4, .../KVN/Torvex, .../Ardmoor/Torvex 4 or .../Ardmoor/Torvex
+//   family data    -> <common data>/TorvexFamily when it exists, else <common data>/Torvex
+//   user data      -> <$XDG_CONFIG_HOME>/TorvexFamily when it exists, else <$XDG_CONFIG_HOME>/Torvex
+//   documents      -> <documents>/TorvexFamily/Torvex 4, .../TorvexFamily/Torvex, .../Torvex/Torvex 4 or .../Torvex/Torvex
 // Every one falls back to the program's folder when it cannot be had.
 #include <string>
 

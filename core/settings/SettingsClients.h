@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-class TKVNIniFile;
+class TFamilyIniFile;
 
 struct TSettingsClient {
   std::string name;
@@ -33,8 +33,8 @@ void ApplySettingsClients();
 // The owner of the page-heading templates: reads template `name` from the file, and writes
 // the current template under `name`.
 struct THeadingSectionHooks {
-  std::function<void(TKVNIniFile& ini, const std::string& name)> Read;
-  std::function<void(TKVNIniFile& ini, const std::string& name)> Write;
+  std::function<void(TFamilyIniFile& ini, const std::string& name)> Read;
+  std::function<void(TFamilyIniFile& ini, const std::string& name)> Write;
 };
 void SetHeadingSectionHooks(THeadingSectionHooks hooks);
 const THeadingSectionHooks& HeadingSectionHooks();
@@ -42,8 +42,8 @@ const THeadingSectionHooks& HeadingSectionHooks();
 // The owner of the page and printer settings: reads / writes the section of the printer
 // (the printer set of the diagram options included).
 struct TPrinterSectionHooks {
-  std::function<void(TKVNIniFile& ini, const std::string& section)> Read;
-  std::function<void(TKVNIniFile& ini)> Write;
+  std::function<void(TFamilyIniFile& ini, const std::string& section)> Read;
+  std::function<void(TFamilyIniFile& ini)> Write;
   // The names of the installed printers (none: no printer is installed).
   std::function<std::vector<std::string>()> Names;
   // Makes the named printer the current one (the name is one of the installed printers).

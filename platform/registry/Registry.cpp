@@ -31,7 +31,7 @@ std::filesystem::path RegistryFilePath(RegistryHive hive) {
   if (dir && *dir)
     return std::filesystem::path(dir) / (hive == RegistryHive::LocalMachine ? "machine.ini" : "user.ini");
   const std::filesystem::path base = hive == RegistryHive::LocalMachine ? XdgFirstConfigDir() : XdgConfigHome();
-  return base / "Ardmoor" / "registry.ini";
+  return base / "Torvex" / "registry.ini";
 }
 
 bool RegKeyExists(RegistryHive hive, std::string_view key) {

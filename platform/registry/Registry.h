@@ -1,10 +1,10 @@
 #pragma once
 // The registry stand-in: two ini files, one machine-wide and one for the user.
-//   machine-wide: <first folder of $XDG_CONFIG_DIRS, else /etc/xdg>/Ardmoor/registry.ini
-//   this user:    <$XDG_CONFIG_HOME, else ~/.config>/Ardmoor/registry.ini
+//   machine-wide: <first folder of $XDG_CONFIG_DIRS, else /etc/xdg>/Torvex/registry.ini
+//   this user:    <$XDG_CONFIG_HOME, else ~/.config>/Torvex/registry.ini
 // $TX_REGISTRY_DIR, when set, holds both instead: machine.ini and user.ini.
 // A registry key is a section named by its path without the leading "\"
-// ("Software\Ardmoor"); a value is a key of that section. Names are compared without
+// ("Software\Torvex"); a value is a key of that section. Names are compared without
 // regard to letter case. The files are read afresh on every call.
 #include <filesystem>
 #include <string>

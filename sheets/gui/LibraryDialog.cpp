@@ -365,7 +365,7 @@ std::vector<std::string> TNoteEditDlg::ExportLines(int index, std::string& propo
   }
   proposedName = SafeFileName(title + ".arspas");
   const std::string initials = ProjectContext().Initials ? ProjectContext().Initials() : std::string();
-  std::vector<std::string> lines = {"// Ardmoor Pascal script exported " + TodayStr() + " by " + initials + " " +
+  std::vector<std::string> lines = {"// Torvex Pascal script exported " + TodayStr() + " by " + initials + " " +
                                     "Torvex 7" + " " + VersionText};
   lines.insert(lines.end(), note.lines.begin(), note.lines.end());
   return lines;

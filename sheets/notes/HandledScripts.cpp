@@ -82,7 +82,7 @@ std::string HandledScriptsFileName() {
     const std::string family = FamilyDataFolder();
     if (Exists(family + "/TXHandledScriptsList.txt"))
       for (const auto& l : ReadHandledList(family + "/TXHandledScriptsList.txt")) list.Add(l);
-    list.Add("- Ardmoor TX/KM/PV handled script files created " + TodayStr() + " " + TimeHHMMSS());
+    list.Add("- Torvex TX/KM/PV handled script files created " + TodayStr() + " " + TimeHHMMSS());
     const std::string sibling = family + "/Polvane/PVHandledScriptsList.txt";
     if (notes == st.SiblingNotesFile && Exists(sibling))
       for (const auto& l : ReadHandledList(sibling)) list.Add(UpperBare(l));

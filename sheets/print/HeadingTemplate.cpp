@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* DefaultSection = "Default";
-constexpr const char* HeadingCheckSection = "KVN";
+constexpr const char* HeadingCheckSection = "TorvexFamily";
 constexpr const char* HeadingCheckKey = "Heading check";
 
 bool IsTemplateSection(const std::string& sec) { return sec.size() > 2 && sec.compare(0, 2, "H_") == 0; }

@@ -67,7 +67,7 @@ void WriteHeadingTemplate(txp::TMemIniFile& ini, std::string& name, const THeadi
                           std::vector<std::string>& names, const std::string& lastUpdated);
 
 // Checks the index against the "H_" sections and rebuilds it when they differ; writes the
-// check date (today) in "KVN", "Heading check", with " (OK)" when the index was complete.
+// check date (today) in "TorvexFamily", "Heading check", with " (OK)" when the index was complete.
 // True when the index had to be rebuilt.
 bool RebuildHeadingList(txp::TMemIniFile& ini, std::vector<std::string>& names, const std::string& today);
 

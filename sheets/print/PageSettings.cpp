@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/settings/KVNIniFile.h"
+#include "core/settings/FamilyIniFile.h"
 #include "core/text/TextHelpers.h"
 #include "platform/registry/MemIniFile.h"
 

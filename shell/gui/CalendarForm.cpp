@@ -18,7 +18,7 @@ const QColor kBackground(240, 250, 255);
 }  // namespace
 
 TCalendarForm::TCalendarForm(QWidget* mainForm, QDate start) : QWidget(mainForm, Qt::Window), mainForm_(mainForm) {
-  setObjectName(QStringLiteral("KVNCalendar"));
+  setObjectName(QStringLiteral("TorvexFamilyCalendar"));
   // No border icons: the window closes through its Close button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle(QStringLiteral("CALENDAR"));

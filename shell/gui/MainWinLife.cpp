@@ -25,7 +25,7 @@
 #include "core/items/ItemListHooks.h"
 #include "core/model/DesignData.h"
 #include "core/queue/LineQueue.h"
-#include "core/settings/KVNIni.h"
+#include "core/settings/FamilyIni.h"
 #include "shell/CloseQuery.h"
 #include "shell/ProjectNames.h"
 #include "shell/ProjectOptions.h"

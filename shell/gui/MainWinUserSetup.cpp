@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "core/settings/KVNIni.h"
-#include "core/settings/KVNIniFile.h"
+#include "core/settings/FamilyIni.h"
+#include "core/settings/FamilyIniFile.h"
 #include "core/settings/SettingsClients.h"
 #include "platform/compound/CompoundFile.h"
 #include "sheets/notes/StdNotes.h"
@@ -45,7 +45,7 @@ void TMainWin::UserSetup() {
   s.UserIniFile = [] { return UserIniFileName(); };
   s.HeadingTemplateRenamed = [](const std::string& name) {
     const THeadingSectionHooks& hooks = HeadingSectionHooks();
-    TKVNIniFile ini(MasterIniFileName());
+    TFamilyIniFile ini(MasterIniFileName());
     if (ini.ReadString("Headings", name, "") == "H_" + name) {
       if (hooks.Read) hooks.Read(ini, name);
     } else if (hooks.Write) {

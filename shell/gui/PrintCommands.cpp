@@ -25,8 +25,8 @@
 #include "core/model/DesignData.h"
 #include "core/project/ProjectContext.h"
 #include "core/queue/LineQueue.h"
-#include "core/settings/KVNIni.h"
-#include "core/settings/KVNIniFile.h"
+#include "core/settings/FamilyIni.h"
+#include "core/settings/FamilyIniFile.h"
 #include "core/settings/SettingsClients.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
@@ -244,7 +244,7 @@ void RunPageHeadingCommand(QWidget* parent) {
   ctx.initials = AppSettings.UserInitials;
   ctx.masterIni = MasterIniFileName();
   {
-    TKVNIniFile master(ctx.masterIni);
+    TFamilyIniFile master(ctx.masterIni);
     for (const std::string& key : master.ReadSection(HeadingsSection))
       if (UpperCaseAscii(key) != UpperCaseAscii(LastExportKey)) ctx.templateNames.push_back(key);
   }
@@ -266,7 +266,7 @@ void RunPrinterSetup(QWidget* parent) {
       printer.setPrinterName(QString::fromStdString(AppSettings.PrinterName));
     const QString before = printer.printerName();
     {
-      TKVNIniFile master(MasterIniFileName());
+      TFamilyIniFile master(MasterIniFileName());
       const TPrinterSectionHooks& hooks = PrinterSectionHooks();
       if (hooks.Write) hooks.Write(master);
     }
@@ -274,7 +274,7 @@ void RunPrinterSetup(QWidget* parent) {
     dialog.setWindowTitle(QStringLiteral("Printer Setup"));
     if (dialog.exec() == QDialog::Accepted && printer.printerName() != before) {
       AppSettings.PrinterName = printer.printerName().toStdString();
-      TKVNIniFile master(MasterIniFileName());
+      TFamilyIniFile master(MasterIniFileName());
       const TPrinterSectionHooks& hooks = PrinterSectionHooks();
       if (hooks.Read) hooks.Read(master, CutPrinterName(AppSettings.PrinterName));
     }
@@ -286,7 +286,7 @@ void RunPrinterSetup(QWidget* parent) {
 void InstallPrintMessages(txp::MessageDispatcher& channel) {
   channel.SetHandler(wmRebuildHeadingIndex, [](txp::TMsgParam, txp::TMsgParam) {
     FlashNotice("Rebuilding page", "heading list");
-    TKVNIniFile master(MasterIniFileName());
+    TFamilyIniFile master(MasterIniFileName());
     RebuildHeadingList(master, HeadingNames(), TodayStr());
     return txp::TMsgResult{0};
   });

@@ -13,7 +13,7 @@
 #include "core/fonts/StandardFonts.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/QtConvert.h"
-#include "core/settings/KVNIni.h"
+#include "core/settings/FamilyIni.h"
 #include "platform/channel/MessageIds.h"
 #include "sheets/gui/Viewer.h"
 #include "sheets/notes/StdNotes.h"

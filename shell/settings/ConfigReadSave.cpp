@@ -17,8 +17,8 @@
 #include "core/model/DesignData.h"
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectVersion.h"
-#include "core/settings/KVNIni.h"
-#include "core/settings/KVNIniFile.h"
+#include "core/settings/FamilyIni.h"
+#include "core/settings/FamilyIniFile.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
@@ -71,7 +71,7 @@ std::string Join(const std::string& folder, const std::string& name) {
 
 // ---------------------------------------------------------------- readers
 
-void ReadKeyData(TKVNIniFile& ini) {
+void ReadKeyData(TFamilyIniFile& ini) {
   TAppSettings& s = S();
   if (!g_timesUsedRead) {
     g_timesUsedRead = true;
@@ -111,12 +111,12 @@ std::string SteelFallback() {
   const std::string prog = ProgramFolder();
   const std::vector<std::string> chain = {
       S().DefaultSteelDataFile,
-      Join(common, "Ardmoor/AR7Steel.dta"),
-      Join(prog, "AR7Steel.dta"),
-      Join(common, "Ardmoor/RirIzeze.vav"),
+      Join(common, "Torvex/TX7Steel.dta"),
+      Join(prog, "TX7Steel.dta"),
+      Join(common, "Torvex/RirIzeze.vav"),
       Join(prog, "RirIzeze.vav"),
-      Join(common, "KVN/RirIzeze.vav"),
-      Join(common, "KVN/AllSteel.dta"),
+      Join(common, "TorvexFamily/RirIzeze.vav"),
+      Join(common, "TorvexFamily/AllSteel.dta"),
       Join(prog, "AllSteel.dta"),
   };
   for (const std::string& f : chain)
@@ -124,7 +124,7 @@ std::string SteelFallback() {
   return "";
 }
 
-void ReadFileData(TKVNIniFile& ini) {
+void ReadFileData(TFamilyIniFile& ini) {
   TAppSettings& s = S();
   std::string step = "1";
   try {
@@ -162,15 +162,15 @@ void ReadFileData(TKVNIniFile& ini) {
   }
 }
 
-// The family folder under the documents folder of the desktop: ".../KVN" when that exists,
-// else ".../Ardmoor"; "" when the documents folder is not known.
+// The family folder under the documents folder of the desktop: ".../TorvexFamily" when that exists,
+// else ".../Torvex"; "" when the documents folder is not known.
 std::string FamilyDocumentsFolder() {
   const std::string docs = SpecialFolderPath(CSIDL_PERSONAL);
   if (docs.empty()) return "";
-  return FolderExists(Join(docs, "KVN")) ? Join(docs, "KVN") : Join(docs, "Ardmoor");
+  return FolderExists(Join(docs, "TorvexFamily")) ? Join(docs, "TorvexFamily") : Join(docs, "Torvex");
 }
 
-void ReadFolderData(TKVNIniFile& ini) {
+void ReadFolderData(TFamilyIniFile& ini) {
   TAppSettings& s = S();
   s.PrjDir = ini.ReadString(P, "PRJDir", "");
   if (s.PrjDir.empty()) {
@@ -210,7 +210,7 @@ void ReadFolderData(TKVNIniFile& ini) {
   if (!pdf.empty()) s.PDFDir = pdf;
   if (s.PDFDir.empty()) {
     const std::string docs = SpecialFolderPath(CSIDL_PERSONAL);
-    const std::string folder = docs.empty() ? std::string() : Join(docs, "Ardmoor/Torvex PDFs");
+    const std::string folder = docs.empty() ? std::string() : Join(docs, "Torvex/Torvex PDFs");
     if (!folder.empty() && ForceDirectories(folder))
       s.PDFDir = folder;
     else
@@ -223,7 +223,7 @@ void ReadFolderData(TKVNIniFile& ini) {
   }
 }
 
-void ReadFontData(TKVNIniFile& ini) {
+void ReadFontData(TFamilyIniFile& ini) {
   // The project-manager font in use is screen font 7: it is the default of "PrjMgr font".
   S().PrjMgrFont = SheetFonts[7];
   ReadKeyGroup(ini, TKeyGroup::kgFonts);
@@ -234,7 +234,7 @@ void ReadFontData(TKVNIniFile& ini) {
   SheetFonts[7] = S().PrjMgrFont;
 }
 
-void ReadHeading(TKVNIniFile& ini) {
+void ReadHeading(TFamilyIniFile& ini) {
   std::string name = ini.ReadString(SiblingSection, "Heading", "Default");
   name = ini.ReadString(SecondSiblingSection, "Heading", name);
   name = ini.ReadString(P, "Heading", name);
@@ -253,7 +253,7 @@ void CheckReloadFile() {
   }
 }
 
-void ReadHistory(TKVNIniFile& ini) {
+void ReadHistory(TFamilyIniFile& ini) {
   TAppSettings& s = S();
   s.Reload = ini.ReadBool(P, "Reload", s.Reload);
   if (s.Reload && s.StartupFile.empty() && InitialsKnown())
@@ -271,27 +271,21 @@ void ReadHistory(TKVNIniFile& ini) {
   CheckReloadFile();
 }
 
-void KillReload(TKVNIniFile& ini) {
+void KillReload(TFamilyIniFile& ini) {
   if (InitialsKnown()) ini.SaveString(P, "Reload_" + S().UserInitials, "");
 }
 
-bool HoldsRetiredSite(const std::string& site) {
-  for (const char* retired : {"kvnsoft.co.uk", "ardmoor.demon.co.uk"})
-    if (site.find(retired) != std::string::npos) return true;
-  return false;
-}
-
-void ReadMiscData(TKVNIniFile& ini) {
+void ReadMiscData(TFamilyIniFile& ini) {
   TAppSettings& s = S();
   try {
     s.WebSite = ini.ReadString(FamilySection, "Web site", "");
-    if (s.WebSite.empty() || HoldsRetiredSite(s.WebSite)) {
+    if (s.WebSite.empty()) {
       s.WebSite = MakerHomePage;
       ini.SaveString(FamilySection, "Web site", s.WebSite);
     }
     s.WebSiteCaption = ini.ReadString(P, "Web site caption", "");
-    if (s.WebSiteCaption.empty() || s.WebSiteCaption.find("KVN Web Site") != std::string::npos)
-      s.WebSiteCaption = "Visit the Ardmoor UK Web Site";
+    if (s.WebSiteCaption.empty())
+      s.WebSiteCaption = "Visit the Torvex Web Site";
   } catch (...) {
     WarningDlg("ConfigRead error 14");
   }
@@ -310,7 +304,7 @@ constexpr TMarginKey MarginKeys[] = {
     {"PDFHLM", &TAppSettings::PDFHLM, false}, {"PDFHRM", &TAppSettings::PDFHRM, false},
 };
 
-void ReadPDFPageData(TKVNIniFile& ini) {
+void ReadPDFPageData(TFamilyIniFile& ini) {
   ReadKeyGroup(ini, TKeyGroup::kgPDF);
   TAppSettings& s = S();
   const char* def = s.PDFMetric ? "1.2" : "0.5";
@@ -321,7 +315,7 @@ void ReadPDFPageData(TKVNIniFile& ini) {
   }
 }
 
-void ReadPrefs(TKVNIniFile& ini) {
+void ReadPrefs(TFamilyIniFile& ini) {
   TAppSettings& s = S();
   ReadKeyGroup(ini, TKeyGroup::kgPrefs);
   const std::string grade = ini.ReadString(P, "DefStlGrade", "");
@@ -349,7 +343,7 @@ std::string Unbraced(std::string s) {
   return s;
 }
 
-void ReadPrinterData(TKVNIniFile& ini) {
+void ReadPrinterData(TFamilyIniFile& ini) {
   TAppSettings& s = S();
   std::string name = ini.ReadString(SiblingSection, "Printer", s.PrinterName);
   name = ini.ReadString(SecondSiblingSection, "Printer", name);
@@ -380,7 +374,7 @@ void ReadPrinterData(TKVNIniFile& ini) {
   if (hooks.Read) hooks.Read(ini, CutPrinterName(chosen));
 }
 
-void ReadWindowSizePos(TKVNIniFile& ini) {
+void ReadWindowSizePos(TFamilyIniFile& ini) {
   TAppSettings& s = S();
   int left = ini.ReadInteger(P, "Left", s.MainRect.Left);
   int width = ini.ReadInteger(P, "Width", s.MainRect.Width());
@@ -405,10 +399,10 @@ void ReadWindowSizePos(TKVNIniFile& ini) {
 
 // ---------------------------------------------------------------- writers
 
-void SaveChartData(TKVNIniFile& ini) { WriteKeyGroup(ini, TKeyGroup::kgChart); }
-void SaveColours(TKVNIniFile& ini) { WriteKeyGroup(ini, TKeyGroup::kgColours); }
+void SaveChartData(TFamilyIniFile& ini) { WriteKeyGroup(ini, TKeyGroup::kgChart); }
+void SaveColours(TFamilyIniFile& ini) { WriteKeyGroup(ini, TKeyGroup::kgColours); }
 
-void SaveDataLabels(TKVNIniFile& ini) {
+void SaveDataLabels(TFamilyIniFile& ini) {
   WriteKeyGroup(ini, TKeyGroup::kgDataLabels);
   TAppSettings& s = S();
   int written = 0;
@@ -424,7 +418,7 @@ void SaveDataLabels(TKVNIniFile& ini) {
   }
 }
 
-void SaveFileData(TKVNIniFile& ini) {
+void SaveFileData(TFamilyIniFile& ini) {
   TAppSettings& s = S();
   if (!s.SteelDataFile.empty()) ini.SaveString(P, "Steel data file", s.SteelDataFile);
   if (s.TimberData.empty()) s.TimberData = "DEFAULT";
@@ -432,7 +426,7 @@ void SaveFileData(TKVNIniFile& ini) {
   ini.SaveString(P, "Help file", s.HelpFile);
 }
 
-void SaveFolderData(TKVNIniFile& ini) {
+void SaveFolderData(TFamilyIniFile& ini) {
   TAppSettings& s = S();
   ini.SaveString(P, "PDFDir", s.PDFDir);
   ini.SaveString(P, "TextDir", s.TextDir);
@@ -441,13 +435,13 @@ void SaveFolderData(TKVNIniFile& ini) {
   ini.SaveString(P, "PRJ Extn", s.PrjExtn);
 }
 
-void SaveFontData(TKVNIniFile& ini) {
+void SaveFontData(TFamilyIniFile& ini) {
   ini.SaveString(P, "Std Notes", S().StdNotesFile);
   S().PrjMgrFont = SheetFonts[7];
   WriteKeyGroup(ini, TKeyGroup::kgFonts);
 }
 
-void SaveHeadingData(TKVNIniFile& ini) {
+void SaveHeadingData(TFamilyIniFile& ini) {
   const std::string& name = S().HeadingName;
   if (!name.empty() && UpperCaseAscii(name) != "DEFAULT") {
     ini.SaveString(P, "Heading", name);
@@ -457,7 +451,7 @@ void SaveHeadingData(TKVNIniFile& ini) {
   }
 }
 
-void SaveHistory(TKVNIniFile& ini) {
+void SaveHistory(TFamilyIniFile& ini) {
   TAppSettings& s = S();
   if (!InitialsKnown()) return;
   ini.SaveString(UsersSection, s.UserInitials, SettingsShortDate());
@@ -473,7 +467,7 @@ void SaveHistory(TKVNIniFile& ini) {
 
 std::string LastUpdateText() { return TodayStr() + " " + TimeAmPm(); }
 
-void SaveKeyData(TKVNIniFile& ini) {
+void SaveKeyData(TFamilyIniFile& ini) {
   const std::string stamp = LastUpdateText();
   ini.SaveString(FamilySection, "Last update", stamp);
   ini.SaveString(P, "Last update", stamp);
@@ -483,7 +477,7 @@ void SaveKeyData(TKVNIniFile& ini) {
   WriteKeyGroup(ini, TKeyGroup::kgKeyData);
 }
 
-void SaveMiscData(TKVNIniFile& ini) {
+void SaveMiscData(TFamilyIniFile& ini) {
   TAppSettings& s = S();
   ini.SaveBool(P, "Web site access", s.WebSiteAccess);
   const std::string site = s.WebSite.empty() ? std::string(MakerHomePage) : s.WebSite;
@@ -494,12 +488,12 @@ void SaveMiscData(TKVNIniFile& ini) {
   ini.SaveString(P, "Initials", s.UserStatus == 2 ? std::string() : s.UserInitials);
 }
 
-void SavePDFData(TKVNIniFile& ini) {
+void SavePDFData(TFamilyIniFile& ini) {
   WriteKeyGroup(ini, TKeyGroup::kgPDF);
   for (const TMarginKey& m : MarginKeys) ini.SaveFloat(P, m.key, S().*(m.field));
 }
 
-void SavePrefs(TKVNIniFile& ini) {
+void SavePrefs(TFamilyIniFile& ini) {
   TAppSettings& s = S();
   ini.SaveString(P, "Last update", LastUpdateText());
   const auto& prjMgrExists = SettingsHost().PrjMgrExists;
@@ -517,7 +511,7 @@ void SavePrefs(TKVNIniFile& ini) {
   ini.SaveString(P, "DefStlGrade", s.DefStlGrade == 1 ? "S355" : "S275");
 }
 
-void SavePrinterData(TKVNIniFile& ini) {
+void SavePrinterData(TFamilyIniFile& ini) {
   const TPrinterSectionHooks& hooks = PrinterSectionHooks();
   const bool installed = hooks.Names && !hooks.Names().empty();
   if (installed) {
@@ -530,7 +524,7 @@ void SavePrinterData(TKVNIniFile& ini) {
   }
 }
 
-void SaveWindowSizePos(TKVNIniFile& ini) {
+void SaveWindowSizePos(TFamilyIniFile& ini) {
   TAppSettings& s = S();
   if (!s.Maximized) {
     ini.SaveInteger(P, "Left", std::max(s.MainRect.Left, 0));
@@ -544,7 +538,7 @@ void SaveWindowSizePos(TKVNIniFile& ini) {
 // ---------------------------------------------------------------- passes
 
 // The one-time copy of the old product section into this product's section.
-bool MoveOldSection(TKVNIniFile& ini, bool master) {
+bool MoveOldSection(TFamilyIniFile& ini, bool master) {
   if (ini.KeyPresent(P, "IniSecMoved")) return false;
   const bool due = master ? ini.ReadInteger(OldProductSection, "Times used", 0) > 0
                           : !ini.ReadString(OldProductSection, "PDFDir", "").empty();
@@ -555,7 +549,7 @@ bool MoveOldSection(TKVNIniFile& ini, bool master) {
 }
 
 void ReadMasterPass(const std::string& masterPath, bool samePaths) {
-  TKVNIniFile ini(masterPath);
+  TFamilyIniFile ini(masterPath);
   if (MoveOldSection(ini, true)) {
     // Written now and read again, as a later pass would find it.
     ini.WriteBack();
@@ -580,7 +574,7 @@ void ReadMasterPass(const std::string& masterPath, bool samePaths) {
 }
 
 void ReadUserPass(const std::string& userPath) {
-  TKVNIniFile ini(userPath);
+  TFamilyIniFile ini(userPath);
   MoveOldSection(ini, false);
   Guard("Config ReadKeyData error: ", [&] { ReadKeyData(ini); });
   Guard("Config ReadChartPrefs error: ", [&] { ReadKeyGroup(ini, TKeyGroup::kgChart); });
@@ -600,7 +594,7 @@ void ReadUserPass(const std::string& userPath) {
 }
 
 bool SaveMasterPass(const std::string& masterPath, bool samePaths) {
-  TKVNIniFile ini(masterPath);
+  TFamilyIniFile ini(masterPath);
   Guard("SaveChartData error: ", [&] { SaveChartData(ini); });
   Guard("SaveDataLabels error: ", [&] { SaveDataLabels(ini); });
   Guard("SaveFileData error: ", [&] { SaveFileData(ini); });
@@ -620,7 +614,7 @@ bool SaveMasterPass(const std::string& masterPath, bool samePaths) {
 }
 
 bool SaveUserPass(const std::string& userPath) {
-  TKVNIniFile ini(userPath);
+  TFamilyIniFile ini(userPath);
   Guard("SaveChartData error: ", [&] { SaveChartData(ini); });
   Guard("SaveColours error: ", [&] { SaveColours(ini); });
   Guard("SaveDataLabels error: ", [&] { SaveDataLabels(ini); });
@@ -656,7 +650,7 @@ void InitConfig() {
   Guard("InitConfig error: ", [] {
     TAppSettings& s = S();
     s.MainRect = ScreenInfo.WorkArea;
-    s.DefaultSteelDataFile = Join(ProgramFolder(), "AR7Steel.dta");
+    s.DefaultSteelDataFile = Join(ProgramFolder(), "TX7Steel.dta");
     s.DefaultTimberData = "DEFAULT";
     s.SteelDataFile = s.DefaultSteelDataFile;
     s.TimberData = s.DefaultTimberData;
@@ -717,7 +711,7 @@ bool ConfigSaveFiles(const std::string& masterPath, const std::string& userPath)
 void ReadUserHistory() { ReadUserHistoryFile(UserIniFileName()); }
 
 void ReadUserHistoryFile(const std::string& userPath) {
-  TKVNIniFile ini(userPath);
+  TFamilyIniFile ini(userPath);
   Guard("Config ReadHistory error: ", [&] {
     ReadHistory(ini);
     ini.SaveString(P, "Initials", S().UserStatus == 2 ? std::string() : S().UserInitials);

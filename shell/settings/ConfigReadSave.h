@@ -17,7 +17,7 @@
 
 void InitConfig();
 
-// Both files, from the paths of core/settings/KVNIni.h.
+// Both files, from the paths of core/settings/FamilyIni.h.
 void ConfigRead();
 // The same with the paths given (tests; the setup dialog after moving a file).
 void ConfigReadFiles(const std::string& masterPath, const std::string& userPath);
@@ -57,4 +57,4 @@ TStlGrade SettingsDefaultSteelGrade();
 void ResetConfigRunState();
 
 // The maker's home page, written as "Web site" when that is empty or names a retired site.
-inline constexpr const char* MakerHomePage = "https://www.ardmoor.co.uk";
+inline constexpr const char* MakerHomePage = "https://torvex.example";

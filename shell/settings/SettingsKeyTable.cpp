@@ -7,7 +7,7 @@
 #include "core/fonts/FontInfo.h"
 #include "core/fonts/StandardFonts.h"
 #include "core/model/DesignData.h"
-#include "core/settings/KVNIniFile.h"
+#include "core/settings/FamilyIniFile.h"
 #include "core/text/TextHelpers.h"
 #include "shell/settings/SettingsVars.h"
 
@@ -242,7 +242,7 @@ std::string CurrentText(const TSettingKey& k) {
 }
 
 // The stored text of a key read through its chain of sections, the default first.
-std::string ReadChain(const TKVNIniFile& ini, const TSettingKey& k, std::string def) {
+std::string ReadChain(const TFamilyIniFile& ini, const TSettingKey& k, std::string def) {
   for (const std::string& section : k.fallbacks) def = ini.ReadString(section, k.key, def);
   return ini.ReadString(ProductSection, k.key, def);
 }
@@ -266,7 +266,7 @@ int ClampSettingValue(const TSettingKey& k, int value) {
   return value;
 }
 
-void ReadSettingKey(const TKVNIniFile& ini, const TSettingKey& k) {
+void ReadSettingKey(const TFamilyIniFile& ini, const TSettingKey& k) {
   std::string def = k.literalDefault ? k.literal : CurrentText(k);
   if (k.type == TKeyType::ktText && k.textRule == TTextRule::trUnderscoreBlanks) def = ReplaceChar(' ', '_', def);
   // Numbers go through the file's own readers so that a broken value gives the default.
@@ -320,7 +320,7 @@ void ReadSettingKey(const TKVNIniFile& ini, const TSettingKey& k) {
   }
 }
 
-void WriteSettingKey(TKVNIniFile& ini, const TSettingKey& k) {
+void WriteSettingKey(TFamilyIniFile& ini, const TSettingKey& k) {
   auto writeTo = [&](const char* section) {
     switch (k.type) {
       case TKeyType::ktBool: ini.SaveBool(section, k.key, *static_cast<bool*>(k.target)); return;
@@ -346,12 +346,12 @@ void WriteSettingKey(TKVNIniFile& ini, const TSettingKey& k) {
   writeTo(ProductSection);
 }
 
-void ReadKeyGroup(const TKVNIniFile& ini, TKeyGroup group) {
+void ReadKeyGroup(const TFamilyIniFile& ini, TKeyGroup group) {
   for (const TSettingKey& k : SettingKeyTable())
     if (k.readIn == group) ReadSettingKey(ini, k);
 }
 
-void WriteKeyGroup(TKVNIniFile& ini, TKeyGroup group) {
+void WriteKeyGroup(TFamilyIniFile& ini, TKeyGroup group) {
   for (const TSettingKey& k : SettingKeyTable())
     if (k.writeIn == group) WriteSettingKey(ini, k);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-class TKVNIniFile;
+class TFamilyIniFile;
 
 // The value forms of the settings file.
 enum class TKeyType {
@@ -66,7 +66,7 @@ struct TSettingKey {
   // Written as at least this (when writeMinSet).
   bool writeMinSet = false;
   int writeMin = 0;
-  // Also written in the family section "KVN".
+  // Also written in the family section "TorvexFamily".
   bool alsoFamily = false;
 };
 
@@ -74,13 +74,13 @@ struct TSettingKey {
 const std::vector<TSettingKey>& SettingKeyTable();
 
 // Reads one key into its variable, with the rules of its entry.
-void ReadSettingKey(const TKVNIniFile& ini, const TSettingKey& k);
-// Writes one key from its variable (product section, and "KVN" where the entry says).
-void WriteSettingKey(TKVNIniFile& ini, const TSettingKey& k);
+void ReadSettingKey(const TFamilyIniFile& ini, const TSettingKey& k);
+// Writes one key from its variable (product section, and "TorvexFamily" where the entry says).
+void WriteSettingKey(TFamilyIniFile& ini, const TSettingKey& k);
 
 // Every key of the table read in / written by the given reader or writer, in table order.
-void ReadKeyGroup(const TKVNIniFile& ini, TKeyGroup group);
-void WriteKeyGroup(TKVNIniFile& ini, TKeyGroup group);
+void ReadKeyGroup(const TFamilyIniFile& ini, TKeyGroup group);
+void WriteKeyGroup(TFamilyIniFile& ini, TKeyGroup group);
 
 // The value of an integer after the clamp of its entry.
 int ClampSettingValue(const TSettingKey& k, int value);

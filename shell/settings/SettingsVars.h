@@ -87,7 +87,7 @@ struct TAppSettings {
   std::string TimWidths, TimDepths, TimPostWidths, TimPostDepths;
 
   // ---- files ----
-  std::string DefaultSteelDataFile;  // program folder + "/AR7Steel.dta"
+  std::string DefaultSteelDataFile;  // program folder + "/TX7Steel.dta"
   std::string SteelDataFile;
   std::string DefaultTimberData = "DEFAULT";
   std::string TimberData;            // "DEFAULT" for the built-in table
@@ -174,7 +174,7 @@ extern TScreenInfo ScreenInfo;
 void ResetAppSettings();
 
 inline constexpr const char* ProductSection = SettingsSectionName;  // "Torvex 7"
-inline constexpr const char* FamilySection = "KVN";
+inline constexpr const char* FamilySection = "TorvexFamily";
 inline constexpr const char* SiblingSection = "Polvane";
 inline constexpr const char* SecondSiblingSection = "Kelmar 5";
 inline constexpr const char* OldProductSection = "Torvex 4";

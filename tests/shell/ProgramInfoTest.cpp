@@ -41,12 +41,12 @@ TProgramInfo SampleInfo() {
   i.ProjectFolder = "/home/j/Projects/";
   i.TextFolder = "/home/j/Texts/";
   i.PDFFolder = "/home/j/PDF/";
-  i.ScriptImportFolder = "/usr/share/kvn/Scripts";
+  i.ScriptImportFolder = "/usr/share/older/Scripts";
   i.ScriptExportFolder = "/home/j/Scripts";
   i.HandledScriptsFile = "/home/j/StdNotes.txkm.HandledScripts.txt";
-  i.MasterIniFile = "/usr/share/kvn/KVN_Apps.ini";
-  i.MasterIniKey = "KVN";
-  i.UserIniFile = "/home/j/.local/share/kvn/KVN_Apps.ini";
+  i.MasterIniFile = "/usr/share/older/Torvex_Apps.ini";
+  i.MasterIniKey = "TorvexFamily";
+  i.UserIniFile = "/home/j/.local/share/older/Torvex_Apps.ini";
   i.UserIniKey = "";
   i.ScreenFonts = {Font("Arial", 10), Font("Arial", 9, false, true), Font("Arial", 10, true),
                    Font("Arial", 11, true), Font("Arial", 10, true, true), Font("Arial", 8)};
@@ -97,15 +97,15 @@ TEST(ProgramInfo, HeadLinesNameTheProgramTheComputerAndTheFiles) {
       "",
       "<!>Current PDF file folder:<!>/home/j/PDF/",
       "",
-      "<!>Script import folder:<!>/usr/share/kvn/Scripts",
+      "<!>Script import folder:<!>/usr/share/older/Scripts",
       "<!>Script export folder:<!>/home/j/Scripts",
       "<!>Processed script list:<!>/home/j/StdNotes.txkm.HandledScripts.txt",
       "",
       "<!>Program settings<!>(INI) file(s):",
       "",
-      "<!>  Shared settings:<!>/usr/share/kvn/KVN_Apps.ini",
-      "<!><!> (file location stored in registry key HKLM\\Software\\KVN\\AppsMasterINIFile)",
-      "<!>  Current user settings:<!>/home/j/.local/share/kvn/KVN_Apps.ini",
+      "<!>  Shared settings:<!>/usr/share/older/Torvex_Apps.ini",
+      "<!><!> (file location stored in registry key HKLM\\Software\\TorvexFamily\\AppsMasterINIFile)",
+      "<!>  Current user settings:<!>/home/j/.local/share/older/Torvex_Apps.ini",
       "<!><!> (default location: no value AppsINIFile in registry key HKCU\\Software)",
       "",
   };

@@ -24,7 +24,7 @@
 #include "core/dates/DateTexts.h"
 #include "core/files/Backup.h"
 #include "core/gui/QtConvert.h"
-#include "core/settings/KVNIniFile.h"
+#include "core/settings/FamilyIniFile.h"
 #include "core/text/TextHelpers.h"
 #include "sheets/gui/QtSheetCanvas.h"
 #include "sheets/print/HeadingText.h"
@@ -399,7 +399,7 @@ void THeadingEditDlg::UseTemplate(const std::string& name) {
   alt_->hide();
   useAnother_->setEnabled(true);
   const std::string section = "H_" + name_->text().toStdString();
-  TKVNIniFile ini(ctx_.masterIni);
+  TFamilyIniFile ini(ctx_.masterIni);
   if (LoadHeadingSection(ini, section, t_)) {
     name_->setText(QString::fromStdString(section.substr(2)));
     origName_ = UpperCaseAscii(section.substr(2));
@@ -410,7 +410,7 @@ void THeadingEditDlg::UseTemplate(const std::string& name) {
 }
 
 bool THeadingEditDlg::ImportFile(const std::string& file) {
-  TKVNIniFile ini(file);
+  TFamilyIniFile ini(file);
   const std::string section = HeadingExportSection(ini);
   if (section.empty()) {
     WarningBox("Error", "No heading data found in this file", file);
@@ -429,7 +429,7 @@ bool THeadingEditDlg::ExportFile(const std::string& file) {
   if (!BackupOldFile(file)) return false;
   std::error_code ec;
   std::filesystem::remove(file, ec);
-  TKVNIniFile ini(file);
+  TFamilyIniFile ini(file);
   WriteHeadingExport(ini, name_->text().toStdString(), Template(), TodayStr() + " " + TimeAmPm());
   if (!ini.WriteBack()) return false;
   FlashNotice("Heading template exported as", file);
@@ -438,13 +438,13 @@ bool THeadingEditDlg::ExportFile(const std::string& file) {
 
 void THeadingEditDlg::ImportClicked() {
   const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Import heading"), QString(),
-                                                    HeadingFileFilter("Ardmoor heading file"));
+                                                    HeadingFileFilter("Torvex heading file"));
   if (!file.isEmpty()) ImportFile(file.toStdString());
 }
 
 void THeadingEditDlg::ExportClicked() {
   QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Export heading"), name_->text() + ".arheading",
-                                              HeadingFileFilter("Ardmoor heading files"));
+                                              HeadingFileFilter("Torvex heading files"));
   if (file.isEmpty()) return;
   if (!IsHeadingFileName(file.toStdString()) && QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".ARHeading");
   ExportFile(file.toStdString());

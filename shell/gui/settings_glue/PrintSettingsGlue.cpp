@@ -8,7 +8,7 @@
 #include "core/dates/DateTexts.h"
 #include "core/fonts/StandardFonts.h"
 #include "core/settings/CopyAllocationsOwner.h"
-#include "core/settings/KVNIniFile.h"
+#include "core/settings/FamilyIniFile.h"
 #include "core/settings/SettingsClients.h"
 #include "sheets/gui/print/SharedPrinter.h"
 #include "sheets/print/HeadingTemplate.h"
@@ -62,11 +62,11 @@ void Spread(const TPageSettings& s) {
   ProjectOptions().ChartPrint = s.Chart.PrintCharts;
 }
 
-void ReadHeading(TKVNIniFile& ini, const std::string& name) {
+void ReadHeading(TFamilyIniFile& ini, const std::string& name) {
   ReadHeadingTemplate(ini, name, CurrentHeading(), HeadingNames());
 }
 
-void WriteHeading(TKVNIniFile& ini, const std::string& name) {
+void WriteHeading(TFamilyIniFile& ini, const std::string& name) {
   try {
     std::string n = name;
     WriteHeadingTemplate(ini, n, CurrentHeading(), HeadingNames(), Stamp());
@@ -75,7 +75,7 @@ void WriteHeading(TKVNIniFile& ini, const std::string& name) {
   }
 }
 
-void ReadPrinter(TKVNIniFile& ini, const std::string& section) {
+void ReadPrinter(TFamilyIniFile& ini, const std::string& section) {
   TPageSettings& s = PageSettings();
   try {
     Gather(s);
@@ -86,7 +86,7 @@ void ReadPrinter(TKVNIniFile& ini, const std::string& section) {
   Spread(s);  // what was read before an error stays
 }
 
-void WritePrinter(TKVNIniFile& ini) {
+void WritePrinter(TFamilyIniFile& ini) {
   const TPrinterSectionHooks& hooks = PrinterSectionHooks();
   const bool installed = hooks.Names && !hooks.Names().empty();
   const std::string printer = installed ? CutPrinterName(AppSettings.PrinterName) : std::string();

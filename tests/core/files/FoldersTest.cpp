@@ -11,40 +11,40 @@ TEST(Folders, DefaultsLieUnderTheXdgFoldersAndAreMade) {
   FolderSandbox box;
   RecordingUserMessages messages;
   EXPECT_EQ(CommonDataFolder(), box.DataHome().string());
-  EXPECT_EQ(FamilyDataFolder(), (box.DataHome() / "Ardmoor").string());
-  EXPECT_EQ(ScriptsFolder(), (box.DataHome() / "Ardmoor/Scripts").string());
-  EXPECT_EQ(UserDataFolder(), (box.ConfigHome() / "Ardmoor").string());
-  EXPECT_EQ(DocumentsFolder(), (box.Documents() / "Ardmoor/Torvex").string());
+  EXPECT_EQ(FamilyDataFolder(), (box.DataHome() / "Torvex").string());
+  EXPECT_EQ(ScriptsFolder(), (box.DataHome() / "Torvex/Scripts").string());
+  EXPECT_EQ(UserDataFolder(), (box.ConfigHome() / "Torvex").string());
+  EXPECT_EQ(DocumentsFolder(), (box.Documents() / "Torvex/Torvex").string());
   for (const auto& f : {FamilyDataFolder(), UserDataFolder(), DocumentsFolder()}) EXPECT_TRUE(fs::is_directory(f)) << f;
   // The family and user folders differ, so the two settings files stay apart.
   EXPECT_NE(FamilyDataFolder(), UserDataFolder());
   EXPECT_EQ(messages.BoxCount(), 0u);
 }
 
-TEST(Folders, AnExistingKvnFolderIsPreferred) {
+TEST(Folders, AnExistingOlderFamilyFolderIsPreferred) {
   FolderSandbox box;
-  fs::create_directories(box.DataHome() / "KVN");
-  fs::create_directories(box.ConfigHome() / "KVN");
-  fs::create_directories(box.Documents() / "KVN" / "Torvex 4");
-  EXPECT_EQ(FamilyDataFolder(), (box.DataHome() / "KVN").string());
-  EXPECT_EQ(UserDataFolder(), (box.ConfigHome() / "KVN").string());
-  EXPECT_EQ(DocumentsFolder(), (box.Documents() / "KVN/Torvex 4").string());
-  EXPECT_FALSE(fs::exists(box.DataHome() / "Ardmoor"));
+  fs::create_directories(box.DataHome() / "TorvexFamily");
+  fs::create_directories(box.ConfigHome() / "TorvexFamily");
+  fs::create_directories(box.Documents() / "TorvexFamily" / "Torvex 4");
+  EXPECT_EQ(FamilyDataFolder(), (box.DataHome() / "TorvexFamily").string());
+  EXPECT_EQ(UserDataFolder(), (box.ConfigHome() / "TorvexFamily").string());
+  EXPECT_EQ(DocumentsFolder(), (box.Documents() / "TorvexFamily/Torvex 4").string());
+  EXPECT_FALSE(fs::exists(box.DataHome() / "Torvex"));
 }
 
-TEST(Folders, DocumentsPreferTorvex4UnderArdmoor) {
+TEST(Folders, DocumentsPreferTorvex4UnderTorvex) {
   FolderSandbox box;
-  fs::create_directories(box.Documents() / "Ardmoor" / "Torvex 4");
-  EXPECT_EQ(DocumentsFolder(), (box.Documents() / "Ardmoor/Torvex 4").string());
+  fs::create_directories(box.Documents() / "Torvex" / "Torvex 4");
+  EXPECT_EQ(DocumentsFolder(), (box.Documents() / "Torvex/Torvex 4").string());
 }
 
 TEST(Folders, ValuesAreKeptForTheRun) {
   FolderSandbox box;
   const std::string first = FamilyDataFolder();
-  fs::create_directories(box.DataHome() / "KVN");  // appears later: not taken in this run
+  fs::create_directories(box.DataHome() / "TorvexFamily");  // appears later: not taken in this run
   EXPECT_EQ(FamilyDataFolder(), first);
   ResetFolderCache();
-  EXPECT_EQ(FamilyDataFolder(), (box.DataHome() / "KVN").string());
+  EXPECT_EQ(FamilyDataFolder(), (box.DataHome() / "TorvexFamily").string());
 }
 
 TEST(Folders, UnmakeableFoldersFallBackToTheProgramFolder) {
@@ -65,7 +65,7 @@ TEST(Folders, UnmakeableFoldersFallBackToTheProgramFolder) {
   EXPECT_EQ(UserDataFolder(), box.Prog().string());
   ASSERT_EQ(messages.TaskBoxes().size(), 1u);
   EXPECT_EQ(messages.TaskBoxes()[0].instruction, "User data folder");
-  EXPECT_NE(messages.TaskBoxes()[0].footer.find((blocker / "config/Ardmoor").string()), std::string::npos);
+  EXPECT_NE(messages.TaskBoxes()[0].footer.find((blocker / "config/Torvex").string()), std::string::npos);
 }
 
 TEST(Folders, SpecialFolderPaths) {

@@ -47,7 +47,7 @@ TEST(ShellCopy, CopyIfMissingNeverOverwrites) {
 
 TEST(ShellCopy, MoveRenamesOnCollision) {
   FolderSandbox box("move");
-  const fs::path a = box.Root() / "AR7Steel.dta";
+  const fs::path a = box.Root() / "TX7Steel.dta";
   const fs::path taken = box.Root() / "data/steel.dta";
   txtest::WriteFileBytes(a, "steel");
   fs::create_directories(taken.parent_path());

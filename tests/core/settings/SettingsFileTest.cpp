@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/files/Admin.h"
-#include "core/settings/KVNIni.h"
-#include "core/settings/KVNIniFile.h"
+#include "core/settings/FamilyIni.h"
+#include "core/settings/FamilyIniFile.h"
 #include "core/text/NumberFormat.h"
 #include "platform/registry/AtomicWrite.h"
 #include "support/TestEnvironment.h"
@@ -23,7 +23,7 @@ class SettingsFile : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = txtest::MakeTempDir("settingsfile");
-    path = (dir / "KVN_Apps.ini").string();
+    path = (dir / "Torvex_Apps.ini").string();
   }
   void TearDown() override {
     SetIsAdminOverride(std::nullopt);
@@ -45,10 +45,10 @@ class SettingsFile : public ::testing::Test {
   std::string RoundTrip(const std::string& key, const std::string& value) {
     fs::remove(path);
     {
-      TKVNIniFile ini(path);
+      TFamilyIniFile ini(path);
       ini.SaveString("Torvex 7", key, value);
     }
-    TKVNIniFile ini(path);
+    TFamilyIniFile ini(path);
     return ini.ReadString("Torvex 7", key, "<absent>");
   }
 
@@ -64,7 +64,7 @@ TEST_F(SettingsFile, ValuesSurviveTheFile) {
       "x=y=z",                                 // "=" inside a value
       "{a;b}",
       "C:\\Users\\eng\\Documents\\Torvex\\",   // backslashes, a trailing one too
-      "\\\\server\\share\\KVN_Apps.ini",
+      "\\\\server\\share\\Torvex_Apps.ini",
       "[not a section]",
       "\xC2\xA3" "5 \xE2\x82\xAC" "6 \xC3\xA9",  // pound, euro, e-acute: all Windows-1252
       std::string(20000, 'x') + "end",        // a very long value
@@ -77,21 +77,21 @@ TEST_F(SettingsFile, LeadingAndTrailingBlanksOfAValueAreTrimmedOnReading) {
   // The in-memory ini file trims the text either side of "=" when it reads a line, as the
   // platform's own class does: the value as saved is kept only within the pass.
   {
-    TKVNIniFile ini(path);
+    TFamilyIniFile ini(path);
     ini.SaveString("S", "K", "  padded  ");
     EXPECT_EQ(ini.ReadString("S", "K", ""), "  padded  ");
   }
-  TKVNIniFile ini(path);
+  TFamilyIniFile ini(path);
   EXPECT_EQ(ini.ReadString("S", "K", ""), "padded");
 }
 
 TEST_F(SettingsFile, ALineBreakInAValueCannotAddKeysOrSections) {
   {
-    TKVNIniFile ini(path);
+    TFamilyIniFile ini(path);
     ini.SaveString("S", "Heading", "first\r\n[Other]\r\nInjected=1\nsecond");
     ini.SaveString("S", "After", "kept");
   }
-  TKVNIniFile ini(path);
+  TFamilyIniFile ini(path);
   EXPECT_FALSE(ini.SectionExists("Other"));
   EXPECT_FALSE(ini.KeyPresent("S", "Injected"));
   EXPECT_EQ(ini.ReadSection("S"), (std::vector<std::string>{"Heading", "After"}));
@@ -102,12 +102,12 @@ TEST_F(SettingsFile, ALineBreakInAValueCannotAddKeysOrSections) {
 
 TEST_F(SettingsFile, KeysWithBlanksAndOtherLetterCase) {
   {
-    TKVNIniFile ini(path);
+    TFamilyIniFile ini(path);
     ini.SaveString("Page Settings", "Left margin mm", "20");
     ini.SaveInteger("Torvex 7", "Times used", 3);
     ini.SaveInteger("TORVEX 7", "TIMES USED", 4);  // the same key
   }
-  TKVNIniFile ini(path);
+  TFamilyIniFile ini(path);
   EXPECT_EQ(ini.ReadString("page settings", "LEFT MARGIN MM", ""), "20");
   EXPECT_EQ(ini.ReadInteger("torvex 7", "times used", 0), 4);
   EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Page Settings", "Torvex 7"}));
@@ -117,20 +117,20 @@ TEST_F(SettingsFile, KeysWithBlanksAndOtherLetterCase) {
 TEST_F(SettingsFile, AKeyHoldingAnEqualsSignReadsBackSplitAtIt) {
   // The line "a=b=c" is the key "a" with the value "b=c": a key may not hold "=".
   EXPECT_EQ(RoundTrip("a=b", "c"), "<absent>");
-  TKVNIniFile ini(path);
+  TFamilyIniFile ini(path);
   EXPECT_EQ(ini.ReadString("Torvex 7", "a", ""), "b=c");
 }
 
 TEST_F(SettingsFile, DuplicateKeysReadAsTheFirstAndDuplicateSectionsMerge) {
   WriteBytes("[S]\r\nK=1\r\nK=2\r\n[T]\r\nB=t\r\n[s]\r\nC=3\r\nK=9\r\n");
   {
-    TKVNIniFile ini(path);
+    TFamilyIniFile ini(path);
     EXPECT_EQ(ini.ReadString("S", "K", ""), "1");
     EXPECT_EQ(ini.ReadString("S", "C", ""), "3");
     EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"S", "T"}));
     ini.SaveString("S", "K", "5");
   }
-  TKVNIniFile ini(path);
+  TFamilyIniFile ini(path);
   EXPECT_EQ(ini.ReadString("S", "K", ""), "5");
   EXPECT_EQ(ini.ReadString("T", "B", ""), "t");
   EXPECT_EQ(ini.ReadString("S", "C", ""), "3");
@@ -139,37 +139,37 @@ TEST_F(SettingsFile, DuplicateKeysReadAsTheFirstAndDuplicateSectionsMerge) {
 TEST_F(SettingsFile, AFileWithAUtf8ByteOrderMarkIsReadAndKeepsIt) {
   WriteBytes("\xEF\xBB\xBF[S]\r\nName=Caf\xC3\xA9 \xE2\x82\xAC\r\n");
   {
-    TKVNIniFile ini(path);
+    TFamilyIniFile ini(path);
     EXPECT_EQ(ini.ReadString("S", "Name", ""), "Caf\xC3\xA9 \xE2\x82\xAC");
     ini.SaveString("S", "Other", "\xCE\xA9");  // Greek omega: only UTF-8 can hold it
   }
   const std::string bytes = Bytes();
   EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
-  TKVNIniFile ini(path);
+  TFamilyIniFile ini(path);
   EXPECT_EQ(ini.ReadString("s", "name", ""), "Caf\xC3\xA9 \xE2\x82\xAC");
   EXPECT_EQ(ini.ReadString("S", "Other", ""), "\xCE\xA9");
 }
 
 TEST_F(SettingsFile, AWindows1252FileIsDecoded) {
   WriteBytes("[S]\r\nName=Caf\xE9 \x80\r\n");
-  TKVNIniFile ini(path);
+  TFamilyIniFile ini(path);
   EXPECT_EQ(ini.ReadString("S", "Name", ""), "Caf\xC3\xA9 \xE2\x82\xAC");
 }
 
 TEST_F(SettingsFile, AMissingFileReadsEmptyAndIsMadeOnlyWhenSomethingIsSaved) {
   {
-    TKVNIniFile ini(path);
+    TFamilyIniFile ini(path);
     EXPECT_EQ(ini.ReadString("S", "K", "def"), "def");
     EXPECT_EQ(ini.ReadInteger("S", "K", 7), 7);
     EXPECT_FALSE(ini.KeyPresent("S", "K"));
   }
   EXPECT_FALSE(fs::exists(path));
   {
-    TKVNIniFile ini(path);
+    TFamilyIniFile ini(path);
     ini.SaveString("S", "", "ignored");  // no key: nothing written, but the file is changed
   }
   EXPECT_TRUE(fs::exists(path));
-  TKVNIniFile ini(path);
+  TFamilyIniFile ini(path);
   EXPECT_TRUE(ini.ReadSection("S").empty());
 }
 
@@ -184,10 +184,10 @@ TEST_F(SettingsFile, FloatsAreWrittenInFileFormWhateverTheUserFormat) {
   ScopedNumberFormat comma(',', '.');
   for (const Case& c : cases) {
     {
-      TKVNIniFile ini(path);
+      TFamilyIniFile ini(path);
       ini.SaveFloat("S", "F", c.v);
     }
-    TKVNIniFile ini(path);
+    TFamilyIniFile ini(path);
     EXPECT_EQ(ini.ReadString("S", "F", ""), c.text) << c.v;
   }
 }
@@ -200,11 +200,11 @@ TEST_F(SettingsFile, CopyIniValuesNeverOverwritesAKeyEvenAnEmptyOne) {
   }
   WriteBytes("[s]\r\nempty=\r\n");
   {
-    TKVNIniFile ini(path);
+    TFamilyIniFile ini(path);
     EXPECT_EQ(ini.CopyIniValues(source), 2);
     EXPECT_EQ(ini.CopyIniValues((dir / "none.ini").string()), 0);
   }
-  TKVNIniFile ini(path);
+  TFamilyIniFile ini(path);
   EXPECT_EQ(ini.ReadString("S", "Empty", "?"), "");
   EXPECT_EQ(ini.ReadString("S", "New", ""), "n");
   EXPECT_EQ(ini.ReadString("T", "X", ""), "x");
@@ -216,9 +216,9 @@ TEST_F(SettingsFile, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
     std::ofstream out((dir / "blocker").string());
     out << "x";
   }
-  const std::string bad = (dir / "blocker" / "KVN_Apps.ini").string();
+  const std::string bad = (dir / "blocker" / "Torvex_Apps.ini").string();
   {
-    TKVNIniFile ini(bad);
+    TFamilyIniFile ini(bad);
     ini.SaveInteger("S", "K", 1);
   }
   ASSERT_EQ(messages.TaskBoxes().size(), 1u);
@@ -233,7 +233,7 @@ TEST_F(SettingsFile, AReadOnlyFileIsKeptForAUserAndWrittenByAnAdministrator) {
                   fs::perm_options::remove);
   SetIsAdminOverride(false);
   {
-    TKVNIniFile ini(path);
+    TFamilyIniFile ini(path);
     ini.SaveString("S", "K", "new");
   }
   EXPECT_EQ(messages.TaskBoxes().size(), 1u);
@@ -241,11 +241,11 @@ TEST_F(SettingsFile, AReadOnlyFileIsKeptForAUserAndWrittenByAnAdministrator) {
   messages.Clear();
   SetIsAdminOverride(true);
   {
-    TKVNIniFile ini(path);
+    TFamilyIniFile ini(path);
     ini.SaveString("S", "K", "new");
   }
   EXPECT_EQ(messages.TaskBoxes().size(), 0u);
-  TKVNIniFile ini(path);
+  TFamilyIniFile ini(path);
   EXPECT_EQ(ini.ReadString("S", "K", ""), "new");
 }
 

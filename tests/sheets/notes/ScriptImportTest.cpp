@@ -69,7 +69,7 @@ TEST_F(ScriptImportTest, EachBareNameIsTakenOnce) {
   // The handled list is sorted, upper-cased and free of duplicates, under its header line.
   const Lines handled = ReadHandledList(HandledScriptsFileName());
   ASSERT_EQ(handled.size(), 4u);
-  EXPECT_EQ(handled[0].rfind("- Ardmoor TX/KM/PV handled script files created ", 0), 0u);
+  EXPECT_EQ(handled[0].rfind("- Torvex TX/KM/PV handled script files created ", 0), 0u);
   EXPECT_EQ(Lines(handled.begin() + 1, handled.end()), (Lines{"CHECK", "EXTRA", "NEW"}));
   EXPECT_EQ(messages.BoxCount(), 0u);
 }

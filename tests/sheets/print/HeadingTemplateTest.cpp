@@ -110,7 +110,7 @@ TEST(HeadingTemplateTest, TheIndexIsRebuiltFromTheTemplateSections) {
   MemIni ok("[Headings]\nA=H_A\nB=H_B\nC=H_C\nLast export=H_C\n[H_A]\nA1=0,a\n[H_B]\nA1=0,b\n[H_C]\nA1=0,c\n");
   std::vector<std::string> names;
   EXPECT_FALSE(RebuildHeadingList(ok, names, "14/12/2026"));
-  EXPECT_EQ(ok.ReadString("KVN", "Heading check", ""), "14/12/2026 (OK)");
+  EXPECT_EQ(ok.ReadString("TorvexFamily", "Heading check", ""), "14/12/2026 (OK)");
   EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C"}));
 
   // A lost key, a stray empty "H_" section and a name longer than 30 characters.
@@ -119,7 +119,7 @@ TEST(HeadingTemplateTest, TheIndexIsRebuiltFromTheTemplateSections) {
                 "]\nA1=0,l\n");
   EXPECT_TRUE(RebuildHeadingList(broken, names, "14/12/2026"));
   EXPECT_FALSE(broken.SectionExists("H_"));
-  EXPECT_EQ(broken.ReadString("KVN", "Heading check", ""), "14/12/2026");
+  EXPECT_EQ(broken.ReadString("TorvexFamily", "Heading check", ""), "14/12/2026");
   EXPECT_EQ(names, (std::vector<std::string>{"A", "B", std::string(30, 'L')}));
   EXPECT_EQ(broken.ReadString("Headings", std::string(30, 'L'), ""), "H_" + longName);
   EXPECT_EQ(broken.ReadString("Headings", "Last export", ""), "H_B");

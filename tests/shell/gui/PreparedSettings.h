@@ -7,7 +7,7 @@
 #include <string>
 
 #include "TestEnvironment.h"
-#include "core/settings/KVNIni.h"
+#include "core/settings/FamilyIni.h"
 #include "platform/registry/MemIniFile.h"
 #include "shell/settings/SettingsVars.h"
 

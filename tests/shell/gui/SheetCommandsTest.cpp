@@ -35,8 +35,8 @@
 #include "shell/gui/MdiViewHost.h"
 #include "beam/gui/BeamEditDialog.h"
 #include "core/dates/DateTexts.h"
-#include "core/settings/KVNIni.h"
-#include "core/settings/KVNIniFile.h"
+#include "core/settings/FamilyIni.h"
+#include "core/settings/FamilyIniFile.h"
 #include "shell/gui/PrintCommands.h"
 #include "shell/gui/SheetCommands.h"
 #include "steel/gui/SectionChooser.h"
@@ -599,16 +599,16 @@ TEST_F(SheetCommandsTest, TheHeadingIndexIsRebuiltOnRequest) {
   const std::string master = MasterIniFileName();
   ASSERT_FALSE(master.empty());
   {
-    TKVNIniFile ini(master);
+    TFamilyIniFile ini(master);
     ini.EraseSection("Headings");
     ini.SaveString("H_Office", "A1", "0,Office");
     ini.SaveString("H_Site", "A1", "0,Site");
     ini.SaveString("Headings", "Office", "H_Office");
   }
   SendToMain(wmRebuildHeadingIndex);
-  TKVNIniFile ini(master);
+  TFamilyIniFile ini(master);
   EXPECT_EQ(ini.ReadString("Headings", "Site", ""), "H_Site");
-  EXPECT_EQ(ini.ReadString("KVN", "Heading check", ""), TodayStr());
+  EXPECT_EQ(ini.ReadString("TorvexFamily", "Heading check", ""), TodayStr());
   EXPECT_TRUE(messages_.Contains("heading list"));
   ClearIniFileNames();
 }

@@ -116,7 +116,7 @@ TEST_F(SettingsTest, WrittenFloorsOfPositionsAndHeights) {
   AppSettings.Places.EditorLeft = -40;
   AppSettings.Places.StanchionEditHeight = 300;
   ASSERT_TRUE(ConfigSaveFiles(path, path));
-  TKVNIniFile back(path);
+  TFamilyIniFile back(path);
   EXPECT_EQ(back.ReadString(ProductSection, "Left", ""), "0");
   EXPECT_EQ(back.ReadString(ProductSection, "Top", ""), "0");
   EXPECT_EQ(back.ReadString(ProductSection, "Width", ""), "800");
@@ -126,19 +126,19 @@ TEST_F(SettingsTest, WrittenFloorsOfPositionsAndHeights) {
   AppSettings.Maximized = true;
   const std::string other = Path("max.ini");
   ASSERT_TRUE(ConfigSaveFiles(other, other));
-  TKVNIniFile max(other);
+  TFamilyIniFile max(other);
   EXPECT_FALSE(max.KeyPresent(ProductSection, "Left"));
   EXPECT_EQ(max.ReadString(ProductSection, "Maximized", ""), "1");
 }
 
 TEST_F(SettingsTest, FamilyValuesOfSpacingAreTheDefaultAndAreWrittenToBoth) {
-  const std::string path = WriteIni("fam.ini", "[KVN]\r\nLine spacing=120\r\nBlank line=40\r\n");
+  const std::string path = WriteIni("fam.ini", "[TorvexFamily]\r\nLine spacing=120\r\nBlank line=40\r\n");
   ConfigReadFiles(path, path);
   EXPECT_EQ(AppSettings.SheetLineSpacePC, 120);
   EXPECT_EQ(AppSettings.SheetBlankLinePC, 40);
   AppSettings.SheetLineSpacePC = 110;
   ASSERT_TRUE(ConfigSaveFiles(path, path));
-  TKVNIniFile back(path);
-  EXPECT_EQ(back.ReadString("KVN", "Line spacing", ""), "110");
+  TFamilyIniFile back(path);
+  EXPECT_EQ(back.ReadString("TorvexFamily", "Line spacing", ""), "110");
   EXPECT_EQ(back.ReadString(ProductSection, "Line spacing", ""), "110");
 }

@@ -9,13 +9,13 @@ std::string SteelChainFile(const FolderSandbox& box, int n) {
   const fs::path common = box.DataHome();
   const fs::path prog = box.Prog();
   const fs::path chain[] = {
-      prog / "AR7Steel.dta",            // the default steel data file
-      common / "Ardmoor/AR7Steel.dta",
-      prog / "AR7Steel.dta",            // the program folder's copy: the default again
-      common / "Ardmoor/RirIzeze.vav",
+      prog / "TX7Steel.dta",            // the default steel data file
+      common / "Torvex/TX7Steel.dta",
+      prog / "TX7Steel.dta",            // the program folder's copy: the default again
+      common / "Torvex/RirIzeze.vav",
       prog / "RirIzeze.vav",
-      common / "KVN/RirIzeze.vav",
-      common / "KVN/AllSteel.dta",
+      common / "TorvexFamily/RirIzeze.vav",
+      common / "TorvexFamily/AllSteel.dta",
       prog / "AllSteel.dta",
   };
   return chain[n].string();
@@ -85,7 +85,7 @@ TEST_F(SettingsTest, TimberDataFallsBackToTheBuiltInTable) {
   // Saving an empty name writes "DEFAULT".
   AppSettings.TimberData.clear();
   ASSERT_TRUE(ConfigSaveFiles(path, path));
-  EXPECT_EQ(TKVNIniFile(path).ReadString(ProductSection, "Timber Data", ""), "DEFAULT");
+  EXPECT_EQ(TFamilyIniFile(path).ReadString(ProductSection, "Timber Data", ""), "DEFAULT");
 }
 
 TEST_F(SettingsTest, HelpAndNotesFilesFallBack) {
@@ -105,9 +105,9 @@ TEST_F(SettingsTest, MissingFoldersAreMadeUnderTheDocumentsFolder) {
   const std::string path = WriteIni("f.ini", "[Torvex 7]\r\n");
   ConfigReadFiles(path, path);
   const fs::path docs = sandbox_.Documents();
-  EXPECT_EQ(AppSettings.PrjDir, (docs / "Ardmoor/Torvex").string() + "/");
-  EXPECT_EQ(AppSettings.PDFDir, (docs / "Ardmoor/Torvex PDFs").string());
-  EXPECT_EQ(AppSettings.TextDir, (docs / "Ardmoor/TextPages").string());
+  EXPECT_EQ(AppSettings.PrjDir, (docs / "Torvex/Torvex").string() + "/");
+  EXPECT_EQ(AppSettings.PDFDir, (docs / "Torvex/Torvex PDFs").string());
+  EXPECT_EQ(AppSettings.TextDir, (docs / "Torvex/TextPages").string());
   EXPECT_EQ(AppSettings.ScriptDir, ScriptsFolder());
   for (const std::string& f : {AppSettings.PrjDir, AppSettings.PDFDir, AppSettings.TextDir, AppSettings.ScriptDir})
     EXPECT_TRUE(fs::is_directory(f)) << f;
@@ -117,13 +117,13 @@ TEST_F(SettingsTest, MissingFoldersAreMadeUnderTheDocumentsFolder) {
   EXPECT_EQ(AppSettings.SiblingPrjDir, AppSettings.PrjDir);
 }
 
-TEST_F(SettingsTest, TheFamilyFolderKVNIsPreferredWhenItExists) {
-  fs::create_directories(sandbox_.Documents() / "KVN");
+TEST_F(SettingsTest, TheOlderFamilyFolderIsPreferredWhenItExists) {
+  fs::create_directories(sandbox_.Documents() / "TorvexFamily");
   ResetFolderCache();
   const std::string path = WriteIni("f.ini", "[Torvex 7]\r\n");
   ConfigReadFiles(path, path);
-  EXPECT_EQ(AppSettings.PDFDir, (sandbox_.Documents() / "KVN/Torvex PDFs").string());
-  EXPECT_EQ(AppSettings.TextDir, (sandbox_.Documents() / "KVN/TextPages").string());
+  EXPECT_EQ(AppSettings.PDFDir, (sandbox_.Documents() / "TorvexFamily/Torvex PDFs").string());
+  EXPECT_EQ(AppSettings.TextDir, (sandbox_.Documents() / "TorvexFamily/TextPages").string());
 }
 
 TEST_F(SettingsTest, FoldersThatCannotBeMadeAreReported) {

@@ -49,7 +49,7 @@ TEST_F(SettingsTest, HistoryIsSavedWithEmptyEntriesUpToTheSettingPlusOne) {
   AppSettings.HistorySetting = 9;
   HistoryList = {"/j/1.txv", "/j/2.txv", "/j/3.txv"};
   ASSERT_TRUE(ConfigSaveFiles(path, path));
-  TKVNIniFile back(path);
+  TFamilyIniFile back(path);
   EXPECT_EQ(back.ReadString("User_AB", "History", ""), "9");
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(back.ReadString("User_AB", "TXFile" + std::to_string(k), ""), "/j/" + std::to_string(k) + ".txv");
   for (int k = 4; k <= 10; ++k) EXPECT_TRUE(back.KeyPresent("User_AB", "TXFile" + std::to_string(k))) << k;
@@ -75,7 +75,7 @@ TEST_F(SettingsTest, WithoutInitialsThereIsNoHistory) {
   ConfigReadFiles(path, path);
   EXPECT_TRUE(HistoryList.empty());
   ASSERT_TRUE(ConfigSaveFiles(path, path));
-  EXPECT_FALSE(TKVNIniFile(path).SectionExists("Users"));
+  EXPECT_FALSE(TFamilyIniFile(path).SectionExists("Users"));
 }
 
 TEST_F(SettingsTest, AReloadFileThatNoLongerExistsIsDroppedFromTheHistory) {
@@ -87,7 +87,7 @@ TEST_F(SettingsTest, AReloadFileThatNoLongerExistsIsDroppedFromTheHistory) {
   ConfigReadFiles(path, path);
   EXPECT_TRUE(AppSettings.ReloadFile.empty());
   EXPECT_EQ(HistoryList, std::vector<std::string>{"/j/2.txv"});
-  EXPECT_FALSE(TKVNIniFile(path).KeyPresent(ProductSection, "Reload file"));
+  EXPECT_FALSE(TFamilyIniFile(path).KeyPresent(ProductSection, "Reload file"));
 }
 
 TEST_F(SettingsTest, AReloadFileMustBeAProjectFile) {
@@ -110,10 +110,10 @@ TEST_F(SettingsTest, TheCurrentProjectIsSavedAsTheReloadFileAndClearedInTheUserF
   AppSettings.UserStatus = 1;
   AppSettings.CurrentProjectFile = "/j/now.txv";
   ASSERT_TRUE(ConfigSaveFiles(master, user));
-  EXPECT_EQ(TKVNIniFile(user).ReadString(ProductSection, "Reload_AB", ""), "/j/now.txv");
+  EXPECT_EQ(TFamilyIniFile(user).ReadString(ProductSection, "Reload_AB", ""), "/j/now.txv");
   // Reading the per-user file clears its reload entry (KillReload) once it has been taken.
   ConfigReadFiles(master, user);
-  EXPECT_EQ(TKVNIniFile(user).ReadString(ProductSection, "Reload_AB", "absent"), "");
+  EXPECT_EQ(TFamilyIniFile(user).ReadString(ProductSection, "Reload_AB", "absent"), "");
 }
 
 TEST_F(SettingsTest, ReadUserHistoryTakesTheNewUsersHistory) {
@@ -123,7 +123,7 @@ TEST_F(SettingsTest, ReadUserHistoryTakesTheNewUsersHistory) {
   HistoryList = {"/ab/1.txv"};
   ReadUserHistoryFile(user);
   EXPECT_EQ(HistoryList, std::vector<std::string>{"/cd/1.txv"});
-  TKVNIniFile back(user);
+  TFamilyIniFile back(user);
   EXPECT_EQ(back.ReadString(ProductSection, "Initials", "absent"), "");  // status 2: asked again next time
   EXPECT_EQ(back.ReadString(ProductSection, "User Status", ""), "2");
 }

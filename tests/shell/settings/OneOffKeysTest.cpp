@@ -42,24 +42,24 @@ TEST_F(SettingsOneOffKeys, TimesUsedIsCountedOncePerRunInTheFirstFile) {
   const std::string user = WriteIni("u.ini", "[Torvex 7]\r\nTimes used=40\r\n");
   ConfigReadFiles(master, user);
   EXPECT_EQ(S().StartCount, 5);
-  EXPECT_EQ(TKVNIniFile(master).ReadInteger(ProductSection, "Times used", 0), 5);
-  EXPECT_EQ(TKVNIniFile(user).ReadInteger(ProductSection, "Times used", 0), 40);
+  EXPECT_EQ(TFamilyIniFile(master).ReadInteger(ProductSection, "Times used", 0), 5);
+  EXPECT_EQ(TFamilyIniFile(user).ReadInteger(ProductSection, "Times used", 0), 40);
   // A second read in the same run (after the setup dialog) does not count again.
   ConfigReadFiles(master, user);
   EXPECT_EQ(S().StartCount, 5);
-  EXPECT_EQ(TKVNIniFile(master).ReadInteger(ProductSection, "Times used", 0), 5);
+  EXPECT_EQ(TFamilyIniFile(master).ReadInteger(ProductSection, "Times used", 0), 5);
 }
 
 TEST_F(SettingsOneOffKeys, FirstUseAndTheNotesRequestAreRecordedAtOnce) {
   const std::string p = WriteIni("f.ini", "[Torvex 7]\r\nUpdateStdNotes=1\r\n");
   ConfigReadFiles(p, p);
   EXPECT_TRUE(S().UpdateStdNotes);
-  TKVNIniFile f(p);
+  TFamilyIniFile f(p);
   EXPECT_EQ(f.ReadString(ProductSection, "First used", ""), "05/03/2026");
   EXPECT_EQ(f.ReadString(ProductSection, "UpdateStdNotes", ""), "0");
   const std::string q = WriteIni("g.ini", "[Torvex 7]\r\nFirst Used=01/01/2001\r\n");
   ConfigReadFiles(q, q);
-  EXPECT_EQ(TKVNIniFile(q).ReadString(ProductSection, "First used", ""), "01/01/2001");
+  EXPECT_EQ(TFamilyIniFile(q).ReadString(ProductSection, "First used", ""), "01/01/2001");
 }
 
 TEST_F(SettingsOneOffKeys, SetupLogIsReadOnlyWhileUnknown) {
@@ -73,8 +73,8 @@ TEST_F(SettingsOneOffKeys, TheStartupFileIsUsedOnceAndRemoved) {
   const std::string user = WriteIni("u.ini", Product("Startup file", "/jobs/second.txv"));
   ConfigReadFiles(master, user);
   EXPECT_EQ(S().StartupFile, "/jobs/first.txv");
-  EXPECT_FALSE(TKVNIniFile(master).KeyPresent(ProductSection, "Startup file"));
-  EXPECT_FALSE(TKVNIniFile(user).KeyPresent(ProductSection, "Startup file"));
+  EXPECT_FALSE(TFamilyIniFile(master).KeyPresent(ProductSection, "Startup file"));
+  EXPECT_FALSE(TFamilyIniFile(user).KeyPresent(ProductSection, "Startup file"));
   // The next start finds none.
   ResetAllSettingVariables();
   ConfigReadFiles(master, user);
@@ -129,7 +129,7 @@ TEST_F(SettingsOneOffKeys, HistoryIsSavedWithEmptyEntriesAfterIt) {
   S().HistorySetting = 9;
   HistoryList = {"/j/1.txv", "/j/2.txv", "/j/3.txv"};
   ASSERT_TRUE(ConfigSaveFiles(p, p));
-  TKVNIniFile f(p);
+  TFamilyIniFile f(p);
   EXPECT_EQ(f.ReadInteger("User_AB", "History", 0), 9);
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(f.ReadString("User_AB", "TXFile" + std::to_string(k), ""), HistoryList[k - 1]);
   for (int k = 4; k <= 10; ++k) {
@@ -141,8 +141,8 @@ TEST_F(SettingsOneOffKeys, HistoryIsSavedWithEmptyEntriesAfterIt) {
   const std::string q = Path("h2.ini");
   S().UserInitials.clear();
   ASSERT_TRUE(ConfigSaveFiles(q, q));
-  EXPECT_TRUE(TKVNIniFile(q).ReadSection("User_").empty());
-  EXPECT_TRUE(TKVNIniFile(q).ReadSection(UsersSection).empty());
+  EXPECT_TRUE(TFamilyIniFile(q).ReadSection("User_").empty());
+  EXPECT_TRUE(TFamilyIniFile(q).ReadSection(UsersSection).empty());
 }
 
 TEST_F(SettingsOneOffKeys, ReloadEntry) {
@@ -155,11 +155,11 @@ TEST_F(SettingsOneOffKeys, ReloadEntry) {
                                                  job + "\r\nReload_CD=/x.txv\r\n");
   ConfigReadFiles(master, user);
   EXPECT_EQ(S().ReloadFile, job);
-  TKVNIniFile u(user);
+  TFamilyIniFile u(user);
   EXPECT_TRUE(u.KeyPresent(ProductSection, "Reload_AB"));
   EXPECT_EQ(u.ReadString(ProductSection, "Reload_AB", "x"), "");
   EXPECT_EQ(u.ReadString(ProductSection, "Reload_CD", ""), "/x.txv");
-  EXPECT_EQ(TKVNIniFile(master).ReadString(ProductSection, "Reload_AB", ""), "/master.txv");
+  EXPECT_EQ(TFamilyIniFile(master).ReadString(ProductSection, "Reload_AB", ""), "/master.txv");
   // "Reload" off: no reload file.
   ResetAllSettingVariables();
   ReadShared("[Torvex 7]\r\nInitials=AB\r\nUser status=1\r\nReload=0\r\nReload_AB=" + job + "\r\n");
@@ -169,20 +169,20 @@ TEST_F(SettingsOneOffKeys, ReloadEntry) {
   const std::string p = WriteIni("old.ini", "[Torvex 7]\r\nInitials=AB\r\nUser status=1\r\nReload file=" + job + "\r\n");
   ConfigReadFiles(p, p);
   EXPECT_EQ(S().ReloadFile, job);
-  EXPECT_FALSE(TKVNIniFile(p).KeyPresent(ProductSection, "Reload file"));
+  EXPECT_FALSE(TFamilyIniFile(p).KeyPresent(ProductSection, "Reload file"));
   // Saving writes the open project as the user's reload entry.
   S().CurrentProjectFile = "/jobs/now.txv";
   ASSERT_TRUE(ConfigSaveFiles(p, p));
-  EXPECT_EQ(TKVNIniFile(p).ReadString(ProductSection, "Reload_AB", ""), "/jobs/now.txv");
+  EXPECT_EQ(TFamilyIniFile(p).ReadString(ProductSection, "Reload_AB", ""), "/jobs/now.txv");
 }
 
 TEST_F(SettingsOneOffKeys, SteelDataFileFallsBackAlongItsChainInOrder) {
   const std::string common = CommonDataFolder();
   ASSERT_FALSE(common.empty());
-  // Chain: default, common/Ardmoor/AR7Steel.dta, prog/AR7Steel.dta, common/Ardmoor/RirIzeze.vav,
-  // prog/RirIzeze.vav, common/KVN/RirIzeze.vav, common/KVN/AllSteel.dta, prog/AllSteel.dta.
+  // Chain: default, common/Torvex/TX7Steel.dta, prog/TX7Steel.dta, common/Torvex/RirIzeze.vav,
+  // prog/RirIzeze.vav, common/TorvexFamily/RirIzeze.vav, common/TorvexFamily/AllSteel.dta, prog/AllSteel.dta.
   const std::string late = Touch(sandbox_.Prog() / "AllSteel.dta");
-  const std::string earlier = Touch(std::filesystem::path(common) / "KVN/RirIzeze.vav");
+  const std::string earlier = Touch(std::filesystem::path(common) / "TorvexFamily/RirIzeze.vav");
   ReadShared(Product("Steel data file", "/nowhere/x.dta"));
   EXPECT_EQ(S().SteelDataFile, earlier);
   EXPECT_TRUE(messages_.Contains("Steel data file " + S().DefaultSteelDataFile + " not found"));
@@ -219,7 +219,7 @@ TEST_F(SettingsOneOffKeys, TimberDataFallsBackToDefault) {
   const std::string p = Path("t.ini");
   S().TimberData.clear();
   ASSERT_TRUE(ConfigSaveFiles(p, p));
-  EXPECT_EQ(TKVNIniFile(p).ReadString(ProductSection, "Timber Data", ""), "DEFAULT");
+  EXPECT_EQ(TFamilyIniFile(p).ReadString(ProductSection, "Timber Data", ""), "DEFAULT");
 }
 
 TEST_F(SettingsOneOffKeys, NotesFileFallsBackToTheUsersOwn) {
@@ -281,7 +281,7 @@ TEST_F(SettingsOneOffKeys, PrinterChoice) {
   // Saved: the current printer's name.
   const std::string p = Path("pr.ini");
   ASSERT_TRUE(ConfigSaveFiles(p, p));
-  EXPECT_EQ(TKVNIniFile(p).ReadString(ProductSection, "Printer", ""), "Alpha");
+  EXPECT_EQ(TFamilyIniFile(p).ReadString(ProductSection, "Printer", ""), "Alpha");
 }
 
 // The initials are read in each pass with an empty default: a per-user file without them

@@ -25,7 +25,7 @@ TEST_F(SettingsTest, WithOneSharedFileColoursAndThemeAreNeitherWrittenNorRead) {
   AppSettings.ExitPrompt = false;  // a preference: kept in the shared file
   ASSERT_TRUE(ConfigSaveFiles(shared, shared));
   {
-    TKVNIniFile back(shared);
+    TFamilyIniFile back(shared);
     for (const char* key : {"Flash time", "Flash colour", "Flash colour to", "Tab colour 2", "Colour 1", "Tabs use theme",
                             "ColourPicker", "Theme"})
       EXPECT_FALSE(back.KeyPresent(ProductSection, key)) << key;
@@ -33,7 +33,7 @@ TEST_F(SettingsTest, WithOneSharedFileColoursAndThemeAreNeitherWrittenNorRead) {
   }
   // Colour keys put into the shared file by hand are not read either.
   {
-    TKVNIniFile edit(shared);
+    TFamilyIniFile edit(shared);
     edit.SaveString(ProductSection, "Theme", "Ruby");
     edit.SaveInteger(ProductSection, "Flash time", 3000);
   }
@@ -49,8 +49,8 @@ TEST_F(SettingsTest, WithTwoFilesColoursAndThemeLiveInThePerUserFile) {
   const std::string user = Path("user.ini");
   ChooseColoursAndTheme();
   ASSERT_TRUE(ConfigSaveFiles(master, user));
-  EXPECT_FALSE(TKVNIniFile(master).KeyPresent(ProductSection, "Theme"));
-  EXPECT_EQ(TKVNIniFile(user).ReadString(ProductSection, "Theme", ""), "Emerald");
+  EXPECT_FALSE(TFamilyIniFile(master).KeyPresent(ProductSection, "Theme"));
+  EXPECT_EQ(TFamilyIniFile(user).ReadString(ProductSection, "Theme", ""), "Emerald");
   ResetAllSettingVariables();
   ConfigReadFiles(master, user);
   EXPECT_EQ(NoticeDuration, 2500);
@@ -78,7 +78,7 @@ TEST_F(SettingsTest, PreferencesOfTheMasterFileAreReadOnlyWhenItIsAlsoThePerUser
 TEST_F(SettingsTest, AFailedSaveIsReportedOnceAndAnsweredFalse) {
   // The master file's folder is a plain file: it cannot be written.
   Touch(sandbox_.Root() / "blocked");
-  const std::string master = (sandbox_.Root() / "blocked/KVN_Apps.ini").string();
+  const std::string master = (sandbox_.Root() / "blocked/Torvex_Apps.ini").string();
   const std::string user = Path("user.ini");
   EXPECT_FALSE(ConfigSaveFiles(master, user));
   std::size_t reports = 0;
@@ -119,7 +119,7 @@ TEST_F(SettingsTest, TheSaveCommandWritesTheLocatedFiles) {
   ASSERT_FALSE(master.empty());
   AppSettings.TileCount = 17;
   EXPECT_TRUE(HandleSettingsCommand(" $g "));
-  EXPECT_EQ(TKVNIniFile(user).ReadString(ProductSection, "TileCount", ""), "17");
+  EXPECT_EQ(TFamilyIniFile(user).ReadString(ProductSection, "TileCount", ""), "17");
   EXPECT_TRUE(fs::exists(master));
   ClearIniFileNames();
 }
@@ -138,12 +138,12 @@ TEST_F(SettingsTest, KeyDataOfTheFirstPass) {
   EXPECT_EQ(ProjectInfo.LoadEntry, leTotal);
   EXPECT_EQ(AppSettings.SetupLog, "/log/setup.txt");
   {
-    TKVNIniFile m(master);
+    TFamilyIniFile m(master);
     EXPECT_EQ(m.ReadString(ProductSection, "Times used", ""), "5");
     EXPECT_EQ(m.ReadString(ProductSection, "UpdateStdNotes", ""), "0");
     EXPECT_EQ(m.ReadString(ProductSection, "First used", ""), "05/03/2026");
     EXPECT_FALSE(m.KeyPresent(ProductSection, "Startup file"));
-    TKVNIniFile u(user);
+    TFamilyIniFile u(user);
     EXPECT_FALSE(u.KeyPresent(ProductSection, "Startup file"));
     EXPECT_FALSE(u.KeyPresent(ProductSection, "Times used"));  // counted once per run
   }
@@ -161,7 +161,7 @@ TEST_F(SettingsTest, TheOldProductSectionIsCopiedOnce) {
   ConfigReadFiles(master, master);
   EXPECT_EQ(AppSettings.TileCount, 20);
   EXPECT_TRUE(AppSettings.ExitPrompt);  // a key the new section has is not overwritten
-  TKVNIniFile m(master);
+  TFamilyIniFile m(master);
   EXPECT_EQ(m.ReadString(ProductSection, "IniSecMoved", ""), "5 Mar 2026");
   EXPECT_EQ(m.ReadString(ProductSection, "Times used", ""), "8");
 }
@@ -181,7 +181,7 @@ TEST_F(SettingsTest, FallbackSectionsOfSiblingProducts) {
   EXPECT_EQ(AppSettings.HeadingName, "Sib");
   // The sibling sections are never written.
   ASSERT_TRUE(ConfigSaveFiles(master, master));
-  TKVNIniFile m(master);
+  TFamilyIniFile m(master);
   EXPECT_EQ(m.ReadSection("Polvane").size(), 4u);
   EXPECT_EQ(m.ReadSection("Kelmar 5").size(), 2u);
 }
@@ -193,7 +193,7 @@ TEST_F(SettingsTest, UserDocumentsAreSavedPacked) {
   AppSettings.DocTitles[8] = "Nine";
   AppSettings.DocFiles[8] = "/nine.pdf";
   ASSERT_TRUE(ConfigSaveFiles(path, path));
-  TKVNIniFile back(path);
+  TFamilyIniFile back(path);
   EXPECT_EQ(back.ReadString(ProductSection, "Doc1 title", ""), "Two");
   EXPECT_EQ(back.ReadString(ProductSection, "Doc1 file", "x"), "");
   EXPECT_EQ(back.ReadString(ProductSection, "Doc2 title", "x"), "");
@@ -205,15 +205,22 @@ TEST_F(SettingsTest, UserDocumentsAreSavedPacked) {
   }
 }
 
-TEST_F(SettingsTest, WebSiteAndCaptionAreMended) {
+TEST_F(SettingsTest, AnEmptyWebSiteAndCaptionGetTheDefaultsAndASetOneIsKept) {
   const std::string path = WriteIni("w.ini",
-                                    "[KVN]\r\nWeb site=http://www.kvnsoft.co.uk/\r\n"
-                                    "[Torvex 7]\r\nWeb site caption=Visit the KVN Web Site\r\nWeb site access=0\r\n");
+                                    "[TorvexFamily]\r\nWeb site=\r\n"
+                                    "[Torvex 7]\r\nWeb site caption=\r\nWeb site access=0\r\n");
   ConfigReadFiles(path, path);
   EXPECT_EQ(AppSettings.WebSite, MakerHomePage);
-  EXPECT_EQ(AppSettings.WebSiteCaption, "Visit the Ardmoor UK Web Site");
+  EXPECT_EQ(AppSettings.WebSiteCaption, "Visit the Torvex Web Site");
   EXPECT_FALSE(AppSettings.WebSiteAccess);
-  EXPECT_EQ(TKVNIniFile(path).ReadString("KVN", "Web site", ""), MakerHomePage);
+  EXPECT_EQ(TFamilyIniFile(path).ReadString("TorvexFamily", "Web site", ""), MakerHomePage);
+
+  const std::string own = WriteIni("own.ini",
+                                   "[TorvexFamily]\r\nWeb site=https://intranet.example/engineering\r\n"
+                                   "[Torvex 7]\r\nWeb site caption=Office intranet\r\n");
+  ConfigReadFiles(own, own);
+  EXPECT_EQ(AppSettings.WebSite, "https://intranet.example/engineering");
+  EXPECT_EQ(AppSettings.WebSiteCaption, "Office intranet");
 }
 
 TEST_F(SettingsTest, SaveKeyDataStampsTheFamilySection) {
@@ -221,12 +228,12 @@ TEST_F(SettingsTest, SaveKeyDataStampsTheFamilySection) {
   AppSettings.UserInitials = "AB";
   AppSettings.UserStatus = 2;
   ASSERT_TRUE(ConfigSaveFiles(path, path));
-  TKVNIniFile back(path);
+  TFamilyIniFile back(path);
   // 5 March 2026, 14:07:09
-  EXPECT_EQ(back.ReadString("KVN", "Last update", ""), TodayStr() + " " + TimeAmPm());
+  EXPECT_EQ(back.ReadString("TorvexFamily", "Last update", ""), TodayStr() + " " + TimeAmPm());
   EXPECT_EQ(back.ReadString(ProductSection, "Last update", ""), TodayStr() + " " + TimeAmPm());
-  EXPECT_EQ(back.ReadString("KVN", "TX7 updates", ""), "05/03/2026");
-  EXPECT_EQ(back.ReadString("KVN", "TX7DIR", ""), ProgramFolder());
+  EXPECT_EQ(back.ReadString("TorvexFamily", "TX7 updates", ""), "05/03/2026");
+  EXPECT_EQ(back.ReadString("TorvexFamily", "TX7DIR", ""), ProgramFolder());
   EXPECT_EQ(back.ReadString(ProductSection, "Initials", "x"), "");  // status 2: asked at every start
   EXPECT_EQ(back.ReadString(ProductSection, "DefStlGrade", ""), "S355");
 }
@@ -239,7 +246,7 @@ TEST_F(SettingsTest, ClientsCollectBeforeAndApplyAfterEachPass) {
                           [&] { calls.push_back("apply"); owned = AppSettings.StlGradeNamePref; }});
   const std::string path = Path("c.ini");
   ASSERT_TRUE(ConfigSaveFiles(path, path));
-  EXPECT_EQ(TKVNIniFile(path).ReadString(ProductSection, "StlGradeNamePref", ""), "2");
+  EXPECT_EQ(TFamilyIniFile(path).ReadString(ProductSection, "StlGradeNamePref", ""), "2");
   owned = 0;
   ResetAllSettingVariables();
   ConfigReadFiles(path, path);
@@ -255,13 +262,13 @@ TEST_F(SettingsTest, ClientsCollectBeforeAndApplyAfterEachPass) {
 
 TEST_F(SettingsTest, HeadingAndPrinterSectionsGoThroughTheirOwners) {
   std::vector<std::string> calls;
-  SetHeadingSectionHooks({[&](TKVNIniFile&, const std::string& name) { calls.push_back("read heading " + name); },
-                          [&](TKVNIniFile& ini, const std::string& name) {
+  SetHeadingSectionHooks({[&](TFamilyIniFile&, const std::string& name) { calls.push_back("read heading " + name); },
+                          [&](TFamilyIniFile& ini, const std::string& name) {
                             calls.push_back("write heading " + name);
                             ini.SaveString("H_" + name, "A1", "0,x");
                           }});
-  SetPrinterSectionHooks({[&](TKVNIniFile&, const std::string& section) { calls.push_back("read printer " + section); },
-                          [&](TKVNIniFile&) { calls.push_back("write printer"); },
+  SetPrinterSectionHooks({[&](TFamilyIniFile&, const std::string& section) { calls.push_back("read printer " + section); },
+                          [&](TFamilyIniFile&) { calls.push_back("write printer"); },
                           [] { return std::vector<std::string>{"Office Jet", "\\\\srv\\Laser on Ne01:", "HP Colour"}; },
                           [&](const std::string& name) { calls.push_back("select " + name); }});
   const std::string path = WriteIni("p.ini", "[Torvex 7]\r\nHeading=Mine\r\n");
@@ -272,7 +279,7 @@ TEST_F(SettingsTest, HeadingAndPrinterSectionsGoThroughTheirOwners) {
   calls.clear();
   ASSERT_TRUE(ConfigSaveFiles(path, path));
   EXPECT_EQ(calls, (std::vector<std::string>{"write heading Mine", "write printer"}));
-  EXPECT_EQ(TKVNIniFile(path).ReadString(ProductSection, "Printer", ""), "HP Colour");
+  EXPECT_EQ(TFamilyIniFile(path).ReadString(ProductSection, "Printer", ""), "HP Colour");
 }
 
 TEST_F(SettingsTest, AnUnknownPrinterFallsBackToTheFirstWithAQueuedMessage) {
@@ -293,8 +300,8 @@ TEST_F(SettingsTest, AnUnknownPrinterFallsBackToTheFirstWithAQueuedMessage) {
 // belong to no printer and must not be lost at every exit.
 TEST_F(SettingsTest, WithoutPrintersThePageSectionsStillGoThroughTheirOwner) {
   std::vector<std::string> calls;
-  SetPrinterSectionHooks({[&](TKVNIniFile&, const std::string& section) { calls.push_back("read '" + section + "'"); },
-                          [&](TKVNIniFile&) { calls.push_back("write"); }, [] { return std::vector<std::string>{}; },
+  SetPrinterSectionHooks({[&](TFamilyIniFile&, const std::string& section) { calls.push_back("read '" + section + "'"); },
+                          [&](TFamilyIniFile&) { calls.push_back("write"); }, [] { return std::vector<std::string>{}; },
                           [&](const std::string& name) { calls.push_back("select " + name); }});
   const std::string path = WriteIni("p.ini", "[Torvex 7]\r\nPrinter=Laser\r\n");
   ConfigReadFiles(path, path);
@@ -308,14 +315,14 @@ TEST_F(SettingsTest, WithoutPrintersThePrinterKeyIsWrittenEmpty) {
   const std::string path = WriteIni("p.ini", "[Torvex 7]\r\nPrinter=Laser\r\n");
   ConfigReadFiles(path, path);
   ASSERT_TRUE(ConfigSaveFiles(path, path));
-  EXPECT_EQ(TKVNIniFile(path).ReadString(ProductSection, "Printer", "x"), "");
+  EXPECT_EQ(TFamilyIniFile(path).ReadString(ProductSection, "Printer", "x"), "");
 }
 
 TEST_F(SettingsTest, TheDefaultSteelGradeComesFromTheSettings) {
   const std::string path = WriteIni("g.ini", "[Torvex 7]\r\nDefStlGrade=S275\r\nStlChk Width=500\r\n");
   ConfigReadFiles(path, path);
   EXPECT_EQ(DefaultSteelGrade(), S275);
-  EXPECT_FALSE(TKVNIniFile(path).KeyPresent(ProductSection, "StlChk Width"));  // an old key, deleted
+  EXPECT_FALSE(TFamilyIniFile(path).KeyPresent(ProductSection, "StlChk Width"));  // an old key, deleted
   AppSettings.DefStlGrade = 1;
   EXPECT_EQ(DefaultSteelGrade(), S355);
 }

@@ -82,7 +82,7 @@ TEST_F(SettingsTest, EveryTableKeySurvivesAWriteAndARead) {
 
   // Every table key is in the per-user file (the colours only there).
   {
-    TKVNIniFile back(user);
+    TFamilyIniFile back(user);
     for (const TSettingKey& k : SettingKeyTable()) {
       if (k.writeIn != TKeyGroup::kgNone) {
         EXPECT_TRUE(back.KeyPresent(ProductSection, k.key)) << k.key;
@@ -185,7 +185,7 @@ TEST_F(SettingsTest, KeysTheProgramDoesNotKnowAreKeptOnWrite) {
                                     "[HP LaserJet]\r\nTM=1.20\r\n[Elsewhere]\r\nk=v\r\n");
   ConfigReadFiles(path, path);
   ASSERT_TRUE(ConfigSaveFiles(path, path));
-  TKVNIniFile back(path);
+  TFamilyIniFile back(path);
   EXPECT_EQ(back.ReadString(ProductSection, "Something new", ""), "keep;me={x}");
   EXPECT_EQ(back.ReadString("Headings", "Mine", ""), "H_Mine");
   EXPECT_EQ(back.ReadString("H_Mine", "A1", ""), "419,Your name");

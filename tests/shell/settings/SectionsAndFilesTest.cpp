@@ -12,7 +12,7 @@ namespace {
 TAppSettings& S() { return AppSettings; }
 
 std::vector<std::string> SectionLines(const std::string& path, const char* section) {
-  return TKVNIniFile(path).ReadSectionValues(section);
+  return TFamilyIniFile(path).ReadSectionValues(section);
 }
 
 }  // namespace
@@ -57,18 +57,18 @@ TEST_F(SettingsSectionsAndFiles, TheProductSectionHasTheLastWord) {
 }
 
 TEST_F(SettingsSectionsAndFiles, SpacingIsReadFromTheFamilySectionThenTheProductSection) {
-  ReadShared("[KVN]\r\nLine spacing=120\r\nBlank line=40\r\n");
+  ReadShared("[TorvexFamily]\r\nLine spacing=120\r\nBlank line=40\r\n");
   EXPECT_EQ(S().SheetLineSpacePC, 120);
   EXPECT_EQ(S().SheetBlankLinePC, 40);
   ResetAllSettingVariables();
-  ReadShared("[KVN]\r\nLine spacing=120\r\nBlank line=40\r\n[Torvex 7]\r\nLine spacing=90\r\nBlank line=10\r\n");
+  ReadShared("[TorvexFamily]\r\nLine spacing=120\r\nBlank line=40\r\n[Torvex 7]\r\nLine spacing=90\r\nBlank line=10\r\n");
   EXPECT_EQ(S().SheetLineSpacePC, 90);
   EXPECT_EQ(S().SheetBlankLinePC, 10);
 }
 
 TEST_F(SettingsSectionsAndFiles, WebSiteComesFromTheFamilySection) {
-  ReadShared("[KVN]\r\nWeb site=https://example.org/kvn\r\n[Torvex 7]\r\nWeb site caption=Our site\r\n");
-  EXPECT_EQ(S().WebSite, "https://example.org/kvn");
+  ReadShared("[TorvexFamily]\r\nWeb site=https://example.org/older\r\n[Torvex 7]\r\nWeb site caption=Our site\r\n");
+  EXPECT_EQ(S().WebSite, "https://example.org/older");
   EXPECT_EQ(S().WebSiteCaption, "Our site");
 }
 
@@ -85,7 +85,7 @@ TEST_F(SettingsSectionsAndFiles, SiblingSectionsAreNeverWritten) {
   ASSERT_TRUE(ConfigSaveFiles(p, p));
   EXPECT_EQ(SectionLines(p, "Polvane"), pol);
   EXPECT_EQ(SectionLines(p, "Kelmar 5"), kel);
-  TKVNIniFile f(p);
+  TFamilyIniFile f(p);
   EXPECT_EQ(f.ReadString(ProductSection, "Project Field 1", ""), "Changed");
   EXPECT_EQ(f.ReadString(ProductSection, "Heading", ""), "PolHead");
 }
@@ -133,8 +133,8 @@ TEST_F(SettingsSectionsAndFiles, WithTwoFilesEachKeyIsWrittenToItsFile) {
   S().UserStatus = 1;
   HistoryList = {"/j/1.txv"};
   ASSERT_TRUE(ConfigSaveFiles(master, user));
-  TKVNIniFile m(master);
-  TKVNIniFile u(user);
+  TFamilyIniFile m(master);
+  TFamilyIniFile u(user);
   // Written to both: chart, data labels, files, folders, fonts, heading, key data, misc, PDF,
   // printer, window.
   for (const char* key : {"Chart colour 1", "Chart PDF width mm", "LoadDesc0", "Project Field 1", "StlGradeNamePref",
@@ -159,7 +159,7 @@ TEST_F(SettingsSectionsAndFiles, WithTwoFilesEachKeyIsWrittenToItsFile) {
   EXPECT_FALSE(m.KeyPresent("User_AB", "TXFile1"));
   EXPECT_EQ(u.ReadString("User_AB", "TXFile1", ""), "/j/1.txv");
   // The family section: stamps, spacing and the site, in both files.
-  for (TKVNIniFile* f : {&m, &u}) {
+  for (TFamilyIniFile* f : {&m, &u}) {
     EXPECT_EQ(f->ReadString(FamilySection, "TX7 updates", ""), "05/03/2026");
     EXPECT_EQ(f->ReadString(FamilySection, "TX7DIR", ""), ProgramFolder());
     EXPECT_TRUE(f->KeyPresent(FamilySection, "Last update"));
@@ -175,7 +175,7 @@ TEST_F(SettingsSectionsAndFiles, WithOneFileColoursAreNotWrittenButPreferencesAn
   S().UserInitials = "AB";
   HistoryList = {"/j/1.txv"};
   ASSERT_TRUE(ConfigSaveFiles(p, p));
-  TKVNIniFile f(p);
+  TFamilyIniFile f(p);
   for (const char* key : {"Colour 1", "Tab colour 0", "Flash time", "Flash colour", "Theme", "Tabs use theme", "ColourPicker"})
     EXPECT_FALSE(f.KeyPresent(ProductSection, key)) << key;
   for (const char* key : {"TileCount", "DefStlGrade", "Dead/Live", "Reload", "History", "AutoSave"})
@@ -184,12 +184,12 @@ TEST_F(SettingsSectionsAndFiles, WithOneFileColoursAreNotWrittenButPreferencesAn
 }
 
 TEST_F(SettingsSectionsAndFiles, WebSiteKeysAreWrittenOnlyWhenAbsent) {
-  const std::string p = WriteIni("w.ini", "[KVN]\r\nWeb site=https://example.org/a\r\n[Torvex 7]\r\n"
+  const std::string p = WriteIni("w.ini", "[TorvexFamily]\r\nWeb site=https://example.org/a\r\n[Torvex 7]\r\n"
                                           "Web site=https://example.org/b\r\nWeb site caption=Mine\r\n");
   ConfigReadFiles(p, p);
   S().WebSiteCaption = "Other";
   ASSERT_TRUE(ConfigSaveFiles(p, p));
-  TKVNIniFile f(p);
+  TFamilyIniFile f(p);
   EXPECT_EQ(f.ReadString(FamilySection, "Web site", ""), "https://example.org/a");
   EXPECT_EQ(f.ReadString(ProductSection, "Web site", ""), "https://example.org/b");
   EXPECT_EQ(f.ReadString(ProductSection, "Web site caption", ""), "Mine");
@@ -202,7 +202,7 @@ TEST_F(SettingsSectionsAndFiles, InitialsAreWrittenEmptyForStatusTwo) {
     S().UserInitials = "CD";
     S().UserStatus = status;
     ASSERT_TRUE(ConfigSaveFiles(p, p));
-    TKVNIniFile f(p);
+    TFamilyIniFile f(p);
     EXPECT_EQ(f.ReadString(ProductSection, "Initials", "x"), status == 2 ? "" : "CD");
     EXPECT_EQ(f.ReadInteger(ProductSection, "User Status", -1), status);
   }
@@ -213,13 +213,13 @@ TEST_F(SettingsSectionsAndFiles, DeadLiveAndDefStlGradeAreWrittenAsTheirForms) {
   S().DefStlGrade = 0;
   ProjectInfo.LoadEntry = leTotal;
   ASSERT_TRUE(ConfigSaveFiles(p, p));
-  EXPECT_EQ(TKVNIniFile(p).ReadString(ProductSection, "DefStlGrade", ""), "S275");
-  EXPECT_EQ(TKVNIniFile(p).ReadString(ProductSection, "Dead/Live", ""), "0");
+  EXPECT_EQ(TFamilyIniFile(p).ReadString(ProductSection, "DefStlGrade", ""), "S275");
+  EXPECT_EQ(TFamilyIniFile(p).ReadString(ProductSection, "Dead/Live", ""), "0");
   S().DefStlGrade = 1;
   ProjectInfo.LoadEntry = leDeadLive;
   ASSERT_TRUE(ConfigSaveFiles(p, p));
-  EXPECT_EQ(TKVNIniFile(p).ReadString(ProductSection, "DefStlGrade", ""), "S355");
-  EXPECT_EQ(TKVNIniFile(p).ReadString(ProductSection, "Dead/Live", ""), "1");
+  EXPECT_EQ(TFamilyIniFile(p).ReadString(ProductSection, "DefStlGrade", ""), "S355");
+  EXPECT_EQ(TFamilyIniFile(p).ReadString(ProductSection, "Dead/Live", ""), "1");
 }
 
 // "Dead/Live" is read only while the item list is empty.

@@ -190,7 +190,7 @@ TEST_F(SettingsClamps, WrittenFloors) {
   s.Places.StlDataViewerLeft = -3;
   s.Places.EditorWidth = -9;  // a width has no floor
   ASSERT_TRUE(ConfigSaveFiles(p, p));
-  TKVNIniFile f(p);
+  TFamilyIniFile f(p);
   EXPECT_EQ(f.ReadString(ProductSection, "Left", ""), "0");
   EXPECT_EQ(f.ReadString(ProductSection, "Top", ""), "0");
   EXPECT_EQ(f.ReadString(ProductSection, "Width", ""), "800");
@@ -207,7 +207,7 @@ TEST_F(SettingsClamps, AMaximisedWindowKeepsTheStoredRectangle) {
   S().Maximized = true;
   S().MainRect = TRect::FromBounds(0, 0, 1600, 1160);
   ASSERT_TRUE(ConfigSaveFiles(p, p));
-  TKVNIniFile f(p);
+  TFamilyIniFile f(p);
   EXPECT_EQ(f.ReadString(ProductSection, "Left", ""), "11");
   EXPECT_EQ(f.ReadString(ProductSection, "Width", ""), "813");
   EXPECT_EQ(f.ReadString(ProductSection, "Maximized", ""), "1");

@@ -100,7 +100,7 @@ TEST_F(SettingsDefaults, AFirstStartGivesTheListedDefaults) {
   // Misc.
   EXPECT_TRUE(s.WebSiteAccess);
   EXPECT_FALSE(s.PDFMergeEnabled);
-  EXPECT_EQ(s.WebSiteCaption, "Visit the Ardmoor UK Web Site");
+  EXPECT_EQ(s.WebSiteCaption, "Visit the Torvex Web Site");
 }
 
 // The colour keys on a first start with two files (they are read only from the per-user file).

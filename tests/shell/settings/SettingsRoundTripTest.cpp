@@ -306,7 +306,7 @@ TEST_F(SettingsRoundTrip, FloatsAreWrittenInFileForm) {
   const bool ok = ConfigSaveFiles(p, p);
   SetUserNumberFormat('.', ',');
   ASSERT_TRUE(ok);
-  TKVNIniFile f(p);
+  TFamilyIniFile f(p);
   EXPECT_EQ(f.ReadString(ProductSection, "RTFBlankLine", ""), "0.05");
   EXPECT_EQ(f.ReadString(ProductSection, "RTFPrintWidth", ""), "1234.5");
   EXPECT_EQ(f.ReadString(ProductSection, "PDFTM", ""), "1.2");

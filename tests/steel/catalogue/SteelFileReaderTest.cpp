@@ -184,7 +184,7 @@ TEST_F(SteelFileReaderTest, MissingFileFallsBackInOrder) {
   const fs::path program = txtest::MakeTempDir("steel-program");
   SetSteelFileFolders({shared.string(), program.string()});
   // Each step removes the file found before, so the next candidate must be taken.
-  const fs::path order[] = {shared / "AR7Steel.dta", program / "AR7Steel.dta", shared / "RirIzeze.vav",
+  const fs::path order[] = {shared / "TX7Steel.dta", program / "TX7Steel.dta", shared / "RirIzeze.vav",
                             program / "RirIzeze.vav", shared / "AllSteel.dta", program / "AllSteel.dta",
                             program / "UKSteel.dta"};
   for (const fs::path& p : order) WriteText(p, kUB25 + "\n");

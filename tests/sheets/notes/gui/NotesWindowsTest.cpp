@@ -156,7 +156,7 @@ TEST_F(NotesWindows, ExportDecidesFromTheStoredNote) {
   const Lines script = TNoteEditDlg::ExportLines(1, name);
   EXPECT_EQ(name, "Reaction script.arspas");
   ASSERT_EQ(script.size(), 3u);
-  EXPECT_EQ(script[0].rfind("// Ardmoor Pascal script exported ", 0), 0u);
+  EXPECT_EQ(script[0].rfind("// Torvex Pascal script exported ", 0), 0u);
   EXPECT_NE(script[0].find("Torvex 7"), std::string::npos);
   const Lines plain = TNoteEditDlg::ExportLines(0, name);
   EXPECT_EQ(name, "Timber moisture.txt");

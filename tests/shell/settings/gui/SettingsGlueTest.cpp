@@ -4,7 +4,7 @@
 
 #include "../../../core/files/FolderSandbox.h"
 #include "core/gui/DialogHelpers.h"
-#include "core/settings/KVNIniFile.h"
+#include "core/settings/FamilyIniFile.h"
 #include "fakes/RecordingUserMessages.h"
 #include "sheets/ViewerGlobals.h"
 #include "shell/gui/settings_glue/SettingsGlue.h"
@@ -64,7 +64,7 @@ TEST_F(SettingsGlueTest, OwnersValuesSurviveASaveAndARead) {
   const std::string master = Path("m.ini");
   const std::string user = Path("u.ini");
   ASSERT_TRUE(ConfigSaveFiles(master, user));
-  EXPECT_EQ(TKVNIniFile(user).ReadString(ProductSection, "Steel secs", ""), "UB;UC");
+  EXPECT_EQ(TFamilyIniFile(user).ReadString(ProductSection, "Steel secs", ""), "UB;UC");
 
   ResetOwnersValues();
   ResetAppSettings();

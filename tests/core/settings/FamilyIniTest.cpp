@@ -3,8 +3,8 @@
 #include "../files/FolderSandbox.h"
 #include "TestEnvironment.h"
 #include "core/files/FileNames.h"
-#include "core/settings/KVNIni.h"
-#include "core/settings/KVNIniFile.h"
+#include "core/settings/FamilyIni.h"
+#include "core/settings/FamilyIniFile.h"
 #include "fakes/RecordingUserMessages.h"
 #include "platform/registry/MemIniFile.h"
 #include "platform/registry/Registry.h"
@@ -20,8 +20,8 @@ class Locating : public ::testing::Test {
   void SetUp() override { ClearIniFileNames(); }
   void TearDown() override { ClearIniFileNames(); }
 
-  std::string MasterDefault() const { return (box_.DataHome() / "Ardmoor/KVN_Apps.ini").string(); }
-  std::string UserDefault() const { return (box_.ConfigHome() / "Ardmoor/KVN_Apps.ini").string(); }
+  std::string MasterDefault() const { return (box_.DataHome() / "Torvex/Torvex_Apps.ini").string(); }
+  std::string UserDefault() const { return (box_.ConfigHome() / "Torvex/Torvex_Apps.ini").string(); }
   // A registry file as the installer would leave it.
   void Registry(RegistryHive hive, const std::string& text) const {
     txtest::WriteFileBytes(txp::RegistryFilePath(hive), text);
@@ -42,74 +42,74 @@ TEST_F(Locating, NoRegistryValuesGiveTwoSeparateDefaultFiles) {
   EXPECT_EQ(MasterIniFileName(), MasterDefault());
   EXPECT_EQ(UserIniFileName(), UserDefault());
   EXPECT_NE(MasterIniFileName(), UserIniFileName());
-  EXPECT_TRUE(fs::is_directory(box_.DataHome() / "Ardmoor"));
-  EXPECT_TRUE(fs::is_directory(box_.ConfigHome() / "Ardmoor"));
+  EXPECT_TRUE(fs::is_directory(box_.DataHome() / "Torvex"));
+  EXPECT_TRUE(fs::is_directory(box_.ConfigHome() / "Torvex"));
   EXPECT_EQ(MasterIniKeyName(), "");
   EXPECT_EQ(UserIniKeyName(), "");
-  // Even for an administrator, "\Software\Ardmoor" is not created while locating.
-  EXPECT_FALSE(txp::RegKeyExists(RegistryHive::LocalMachine, ArdmoorKey));
-  EXPECT_FALSE(txp::RegKeyExists(RegistryHive::CurrentUser, ArdmoorKey));
+  // Even for an administrator, "\Software\Torvex" is not created while locating.
+  EXPECT_FALSE(txp::RegKeyExists(RegistryHive::LocalMachine, MakerKey));
+  EXPECT_FALSE(txp::RegKeyExists(RegistryHive::CurrentUser, MakerKey));
   EXPECT_FALSE(fs::exists(box_.Registry() / "machine.ini"));
   EXPECT_EQ(messages.BoxCount(), 0u);
 }
 
 TEST_F(Locating, DefaultsAreWrittenBackOnlyIntoAnExistingKeyAndOnlyByAnAdministrator) {
-  Registry(RegistryHive::LocalMachine, "[Software\\Ardmoor]\n");
-  Registry(RegistryHive::CurrentUser, "[Software\\Ardmoor]\n");
+  Registry(RegistryHive::LocalMachine, "[Software\\Torvex]\n");
+  Registry(RegistryHive::CurrentUser, "[Software\\Torvex]\n");
   SetIsAdminOverride(false);
   InitIniFileNames();
-  EXPECT_EQ(RegValue(RegistryHive::LocalMachine, ArdmoorKey, MasterIniValueName), "(absent)");
+  EXPECT_EQ(RegValue(RegistryHive::LocalMachine, MakerKey, MasterIniValueName), "(absent)");
   SetIsAdminOverride(true);
   InitIniFileNames();
-  EXPECT_EQ(RegValue(RegistryHive::LocalMachine, ArdmoorKey, MasterIniValueName), MasterDefault());
-  EXPECT_EQ(RegValue(RegistryHive::CurrentUser, ArdmoorKey, UserIniValueName), UserDefault());
+  EXPECT_EQ(RegValue(RegistryHive::LocalMachine, MakerKey, MasterIniValueName), MasterDefault());
+  EXPECT_EQ(RegValue(RegistryHive::CurrentUser, MakerKey, UserIniValueName), UserDefault());
 }
 
-TEST_F(Locating, AnArdmoorValueNamesTheFileAndItsFolderIsMade) {
+TEST_F(Locating, AnTorvexValueNamesTheFileAndItsFolderIsMade) {
   const fs::path shared = box_.Root() / "shared settings/all.ini";
   const fs::path mine = box_.Root() / "mine/me.ini";
-  Registry(RegistryHive::LocalMachine, "[Software\\Ardmoor]\nAppsMasterINIFile=  " + shared.string() + "  \n");
-  Registry(RegistryHive::CurrentUser, "[software\\ardmoor]\nappsinifile=" + mine.string() + "\n");
+  Registry(RegistryHive::LocalMachine, "[Software\\Torvex]\nAppsMasterINIFile=  " + shared.string() + "  \n");
+  Registry(RegistryHive::CurrentUser, "[software\\torvex]\nappsinifile=" + mine.string() + "\n");
   InitIniFileNames();
   EXPECT_EQ(MasterIniFileName(), shared.string());  // trimmed
   EXPECT_EQ(UserIniFileName(), mine.string());      // names compared without case
   EXPECT_TRUE(fs::is_directory(shared.parent_path()));
-  EXPECT_EQ(MasterIniKeyName(), "Ardmoor");
-  EXPECT_EQ(UserIniKeyName(), "Ardmoor");
+  EXPECT_EQ(MasterIniKeyName(), "Torvex");
+  EXPECT_EQ(UserIniKeyName(), "Torvex");
 }
 
-TEST_F(Locating, TheKvnKeyIsAskedOnlyWhenThereIsNoArdmoorKey) {
-  const fs::path kvnFile = box_.Root() / "kvn/KVN_Apps.ini";
-  Registry(RegistryHive::LocalMachine, "[Software\\KVN]\nAppsMasterINIFile=" + kvnFile.string() + "\n");
+TEST_F(Locating, TheOlderFamilyKeyIsAskedOnlyWhenThereIsNoMakerKey) {
+  const fs::path olderFile = box_.Root() / "older/Torvex_Apps.ini";
+  Registry(RegistryHive::LocalMachine, "[Software\\TorvexFamily]\nAppsMasterINIFile=" + olderFile.string() + "\n");
   InitIniFileNames();
-  EXPECT_EQ(MasterIniFileName(), kvnFile.string());
-  EXPECT_EQ(MasterIniKeyName(), "KVN");
+  EXPECT_EQ(MasterIniFileName(), olderFile.string());
+  EXPECT_EQ(MasterIniKeyName(), "TorvexFamily");
 
-  // An Ardmoor key without the value hides the KVN key's value: the default is used.
+  // An Torvex key without the value hides the TorvexFamily key's value: the default is used.
   Registry(RegistryHive::LocalMachine,
-           "[Software\\Ardmoor]\nOther=1\n[Software\\KVN]\nAppsMasterINIFile=" + kvnFile.string() + "\n");
+           "[Software\\Torvex]\nOther=1\n[Software\\TorvexFamily]\nAppsMasterINIFile=" + olderFile.string() + "\n");
   InitIniFileNames();
   EXPECT_EQ(MasterIniFileName(), MasterDefault());
   EXPECT_EQ(MasterIniKeyName(), "");
 }
 
 TEST_F(Locating, ABareFileNameGivesTheDefaultPath) {
-  Registry(RegistryHive::LocalMachine, "[Software\\Ardmoor]\nAppsMasterINIFile=Custom.ini\n");
-  Registry(RegistryHive::CurrentUser, "[Software\\Ardmoor]\nAppsINIFile=Mine.ini\n");
+  Registry(RegistryHive::LocalMachine, "[Software\\Torvex]\nAppsMasterINIFile=Custom.ini\n");
+  Registry(RegistryHive::CurrentUser, "[Software\\Torvex]\nAppsINIFile=Mine.ini\n");
   SetIsAdminOverride(true);
   InitIniFileNames();
   EXPECT_EQ(MasterIniFileName(), MasterDefault());
   EXPECT_EQ(UserIniFileName(), UserDefault());
   // The master's bare name is replaced in the registry by the default path; the per-user
   // one is left as it was.
-  EXPECT_EQ(RegValue(RegistryHive::LocalMachine, ArdmoorKey, MasterIniValueName), MasterDefault());
-  EXPECT_EQ(RegValue(RegistryHive::CurrentUser, ArdmoorKey, UserIniValueName), "Mine.ini");
+  EXPECT_EQ(RegValue(RegistryHive::LocalMachine, MakerKey, MasterIniValueName), MasterDefault());
+  EXPECT_EQ(RegValue(RegistryHive::CurrentUser, MakerKey, UserIniValueName), "Mine.ini");
 }
 
 TEST_F(Locating, AValueWhoseFolderCannotBeMadeLeavesTheDefault) {
   txtest::WriteFileBytes(box_.Root() / "plain", "x");
   Registry(RegistryHive::LocalMachine,
-           "[Software\\Ardmoor]\nAppsMasterINIFile=" + (box_.Root() / "plain/sub/m.ini").string() + "\n");
+           "[Software\\Torvex]\nAppsMasterINIFile=" + (box_.Root() / "plain/sub/m.ini").string() + "\n");
   InitIniFileNames();
   EXPECT_EQ(MasterIniFileName(), MasterDefault());
 }
@@ -120,7 +120,7 @@ TEST_F(Locating, FilesStayApartWhenBothFoldersFallBackToTheProgramFolder) {
   box_.Set("XDG_CONFIG_HOME", box_.Root() / "plain/config");
   RecordingUserMessages messages;
   InitIniFileNames();
-  EXPECT_EQ(MasterIniFileName(), (box_.Prog() / "KVN_Apps.ini").string());
+  EXPECT_EQ(MasterIniFileName(), (box_.Prog() / "Torvex_Apps.ini").string());
   EXPECT_EQ(FileFolder(UserIniFileName()), box_.Prog().string());
   EXPECT_NE(UserIniFileName(), MasterIniFileName());
   EXPECT_TRUE(messages.Contains("User data folder"));  // the fallback is told
@@ -128,8 +128,8 @@ TEST_F(Locating, FilesStayApartWhenBothFoldersFallBackToTheProgramFolder) {
 
 TEST_F(Locating, StartMenuGroup) {
   EXPECT_EQ(StartMenuGroup(), "");
-  Registry(RegistryHive::LocalMachine, "[Software\\KVN]\nStartMenuGroup= Ardmoor Programs \n");
-  EXPECT_EQ(StartMenuGroup(), "Ardmoor Programs");
+  Registry(RegistryHive::LocalMachine, "[Software\\TorvexFamily]\nStartMenuGroup= Torvex Programs \n");
+  EXPECT_EQ(StartMenuGroup(), "Torvex Programs");
 }
 
 TEST_F(Locating, ChangingTheMasterFileNeedsAnAdministratorButAUserMovesTheirOwnFile) {
@@ -137,7 +137,7 @@ TEST_F(Locating, ChangingTheMasterFileNeedsAnAdministratorButAUserMovesTheirOwnF
   const std::string oldMaster = MasterIniFileName();
   const std::string oldUser = UserIniFileName();
   {
-    TKVNIniFile ini(oldUser);
+    TFamilyIniFile ini(oldUser);
     ini.SaveString("Torvex 7", "Initials", "AB");
   }
   RecordingUserMessages messages;
@@ -146,20 +146,20 @@ TEST_F(Locating, ChangingTheMasterFileNeedsAnAdministratorButAUserMovesTheirOwnF
   EXPECT_EQ(MasterIniFileName(), oldMaster);
   ASSERT_EQ(messages.Dialogs().size(), 1u);
   EXPECT_EQ(messages.Dialogs()[0].message,
-            "Master INI file name could not be changed to " + (box_.DataHome() / "Ardmoor/Shared.ini").string() +
+            "Master INI file name could not be changed to " + (box_.DataHome() / "Torvex/Shared.ini").string() +
                 ": You need Administrator privileges to do this");
-  EXPECT_EQ(RegValue(RegistryHive::LocalMachine, ArdmoorKey, MasterIniValueName), "(absent)");
+  EXPECT_EQ(RegValue(RegistryHive::LocalMachine, MakerKey, MasterIniValueName), "(absent)");
 
   // The per-user file belongs to the user: no administrator rights, no message, and the
   // user's own registry value, the path and the keys all move.
   messages.Clear();
-  const std::string mine = (box_.ConfigHome() / "Ardmoor/Mine.ini").string();
+  const std::string mine = (box_.ConfigHome() / "Torvex/Mine.ini").string();
   EXPECT_TRUE(ChangeUserIniFile("Mine.ini"));
   EXPECT_EQ(messages.BoxCount(), 0u);
   EXPECT_TRUE(messages.Dialogs().empty());
   EXPECT_EQ(UserIniFileName(), mine);
-  EXPECT_EQ(UserIniKeyName(), "Ardmoor");
-  EXPECT_EQ(RegValue(RegistryHive::CurrentUser, ArdmoorKey, UserIniValueName), mine);
+  EXPECT_EQ(UserIniKeyName(), "Torvex");
+  EXPECT_EQ(RegValue(RegistryHive::CurrentUser, MakerKey, UserIniValueName), mine);
   txp::TMemIniFile moved(mine);
   EXPECT_EQ(moved.ReadString("Torvex 7", "Initials", ""), "AB");
   // The machine-wide file did not move with it.
@@ -170,7 +170,7 @@ TEST_F(Locating, ChangingTheMasterFileNeedsAnAdministratorButAUserMovesTheirOwnF
 TEST_F(Locating, ChangingTheMasterFileMovesItsKeys) {
   InitIniFileNames();
   {
-    TKVNIniFile ini(MasterIniFileName());
+    TFamilyIniFile ini(MasterIniFileName());
     ini.SaveString("Torvex 7", "Flash time", "1500");
     ini.SaveString("Headings", "Standard", "x;y");
   }
@@ -182,8 +182,8 @@ TEST_F(Locating, ChangingTheMasterFileMovesItsKeys) {
   RecordingUserMessages messages;
   EXPECT_TRUE(ChangeMasterIniFile(target.string()));
   EXPECT_EQ(MasterIniFileName(), target.string());
-  EXPECT_EQ(MasterIniKeyName(), "Ardmoor");
-  EXPECT_EQ(RegValue(RegistryHive::LocalMachine, ArdmoorKey, MasterIniValueName), target.string());
+  EXPECT_EQ(MasterIniKeyName(), "Torvex");
+  EXPECT_EQ(RegValue(RegistryHive::LocalMachine, MakerKey, MasterIniValueName), target.string());
   txp::TMemIniFile moved(target);
   EXPECT_EQ(moved.ReadString("Torvex 7", "Flash time", ""), "800");  // the new file's own value stays
   EXPECT_EQ(moved.ReadString("Headings", "Standard", ""), "x;y");
@@ -207,7 +207,7 @@ TEST_F(Locating, ChangingToAFolderThatCannotBeMadeIsRefused) {
 
 TEST_F(Locating, AnEmptyNameMovesTheUserFileBackToItsOwnDefault) {
   const fs::path elsewhere = box_.Root() / "elsewhere/u.ini";
-  Registry(RegistryHive::CurrentUser, "[Software\\Ardmoor]\nAppsINIFile=" + elsewhere.string() + "\n");
+  Registry(RegistryHive::CurrentUser, "[Software\\Torvex]\nAppsINIFile=" + elsewhere.string() + "\n");
   InitIniFileNames();
   ASSERT_EQ(UserIniFileName(), elsewhere.string());
   // Without the registry value the located default is the per-user one, never the master's.

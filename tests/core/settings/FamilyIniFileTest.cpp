@@ -3,7 +3,7 @@
 
 #include "../files/FolderSandbox.h"
 #include "TestEnvironment.h"
-#include "core/settings/KVNIniFile.h"
+#include "core/settings/FamilyIniFile.h"
 #include "core/text/NumberFormat.h"
 #include "fakes/RecordingUserMessages.h"
 
@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 class IniFileTest : public ::testing::Test {
  protected:
-  fs::path dir_ = txtest::MakeTempDir("kvnini");
+  fs::path dir_ = txtest::MakeTempDir("olderini");
   std::string Path(const char* name) const { return (dir_ / name).string(); }
 };
 }  // namespace
@@ -54,10 +54,10 @@ TEST_F(IniFileTest, AwkwardValuesSurviveARoundTrip) {
       {"Brackets", "[not a section]"},
   };
   {
-    TKVNIniFile ini(Path("round.ini"));
+    TFamilyIniFile ini(Path("round.ini"));
     for (const auto& c : cases) ini.SaveString("Torvex 7", c.key, c.value);
   }
-  TKVNIniFile back(Path("round.ini"));
+  TFamilyIniFile back(Path("round.ini"));
   for (const auto& c : cases) EXPECT_EQ(back.ReadString("Torvex 7", c.key, "absent"), c.value) << c.key;
   // "£" and "¬" are single Windows-1252 bytes on disk.
   const std::string bytes = txtest::ReadFileBytes(Path("round.ini"));
@@ -69,7 +69,7 @@ TEST_F(IniFileTest, LookupIgnoresCaseAndUnknownKeysAreKept) {
   txtest::WriteFileBytes(Path("k.ini"),
                          "; comment\r\n[Torvex 7]\r\nFlash time=1500\r\nSomething New=keep me\r\n\r\n[Other]\r\nA=1\r\n");
   {
-    TKVNIniFile ini(Path("k.ini"));
+    TFamilyIniFile ini(Path("k.ini"));
     EXPECT_EQ(ini.ReadInteger("TORVEX 7", "flash TIME", 0), 1500);
     ini.SaveInteger("torvex 7", "FLASH TIME", 2000);
   }
@@ -80,7 +80,7 @@ TEST_F(IniFileTest, LookupIgnoresCaseAndUnknownKeysAreKept) {
 TEST_F(IniFileTest, ValueForms) {
   txtest::WriteFileBytes(Path("v.ini"),
                          "[S]\nB1=1\nB0=0\nB7=7\nBx=yes\nHex=$1F\nHex2=0x20\nNeg=-12\nBad=12a\nF=0.5\nFc=0,5\n");
-  TKVNIniFile ini(Path("v.ini"));
+  TFamilyIniFile ini(Path("v.ini"));
   EXPECT_TRUE(ini.ReadBool("S", "B1", false));
   EXPECT_FALSE(ini.ReadBool("S", "B0", true));
   EXPECT_TRUE(ini.ReadBool("S", "B7", false));
@@ -99,7 +99,7 @@ TEST_F(IniFileTest, ValueForms) {
 
 TEST_F(IniFileTest, SaveFormsAndTheChangeFlag) {
   {
-    TKVNIniFile ini(Path("s.ini"));
+    TFamilyIniFile ini(Path("s.ini"));
     EXPECT_FALSE(ini.DataChanged());
     ini.SaveString("S", "", "ignored");  // no key: nothing written, file still marked
     EXPECT_TRUE(ini.DataChanged());
@@ -112,12 +112,12 @@ TEST_F(IniFileTest, SaveFormsAndTheChangeFlag) {
   }
   EXPECT_EQ(txtest::ReadFileBytes(Path("s.ini")), "[S]\r\nOn=1\r\nOff=0\r\nF=1.25\r\nG=3\r\nE=\r\n");
   {
-    TKVNIniFile ini(Path("s.ini"));
+    TFamilyIniFile ini(Path("s.ini"));
     EXPECT_TRUE(ini.KeyPresent("S", "E"));  // an empty value is a present key
     EXPECT_EQ(ini.ReadString("S", "On", ""), "1");
   }
   // Nothing saved: the file is not created.
-  { TKVNIniFile ini(Path("untouched.ini")); }
+  { TFamilyIniFile ini(Path("untouched.ini")); }
   EXPECT_FALSE(fs::exists(Path("untouched.ini")));
 }
 
@@ -126,7 +126,7 @@ TEST_F(IniFileTest, APlainDeleteIsNotLost) {
   // else; the deletion must reach the disk, or the file opens again at every start.
   txtest::WriteFileBytes(Path("startup.ini"), "[Torvex 7]\r\nStartup file=/jobs/a.txv\r\nUpdateStdNotes=1\r\n");
   {
-    TKVNIniFile ini(Path("startup.ini"));
+    TFamilyIniFile ini(Path("startup.ini"));
     ini.DeleteKey("Torvex 7", "Startup file");
     ini.WriteBool("Torvex 7", "UpdateStdNotes", false);
   }
@@ -137,21 +137,21 @@ TEST_F(IniFileTest, CopyIniValuesNeverOverwrites) {
   txtest::WriteFileBytes(Path("old.ini"), "[A]\nX=old x\nY=old y\nZ=\n[B]\nQ=q\n");
   txtest::WriteFileBytes(Path("new.ini"), "[A]\nX=\n");
   {
-    TKVNIniFile ini(Path("new.ini"));
+    TFamilyIniFile ini(Path("new.ini"));
     EXPECT_EQ(ini.CopyIniValues(Path("old.ini")), 3);  // Y, Z and Q; X stays empty
     EXPECT_EQ(ini.ReadString("A", "X", "?"), "");
     EXPECT_EQ(ini.ReadString("A", "Y", "?"), "old y");
     EXPECT_EQ(ini.ReadString("B", "Q", "?"), "q");
     EXPECT_EQ(ini.CopyIniValues(Path("old.ini")), 0);
   }
-  TKVNIniFile other(Path("other.ini"));
+  TFamilyIniFile other(Path("other.ini"));
   EXPECT_EQ(other.CopyIniValues(Path("missing.ini")), 0);
   EXPECT_FALSE(other.DataChanged());  // a missing source leaves the flag alone
 }
 
 TEST_F(IniFileTest, CopySection) {
   txtest::WriteFileBytes(Path("c.ini"), "[Old]\nB=2\nA=1\n[New]\nA=keep\n");
-  TKVNIniFile ini(Path("c.ini"));
+  TFamilyIniFile ini(Path("c.ini"));
   EXPECT_EQ(ini.CopySection("Old", ""), 0);
   EXPECT_EQ(ini.CopySection("Old", "Old"), 0);
   EXPECT_EQ(ini.CopySection("Old", "New"), 1);
@@ -168,7 +168,7 @@ TEST_F(IniFileTest, AFailedWriteIsReportedOnce) {
   for (const std::string& target : {Path("is a folder.ini"), Path("plain file") + "/under.ini"}) {
     messages.Clear();
     {
-      TKVNIniFile ini(target);
+      TFamilyIniFile ini(target);
       ini.SaveInteger("S", "K", 1);
       EXPECT_FALSE(ini.UpdateFile());
       EXPECT_FALSE(ini.LastError().empty());
@@ -185,28 +185,28 @@ TEST_F(IniFileTest, AFailedWriteIsReportedOnce) {
   // Freed without WriteBack: the destructor reports.
   messages.Clear();
   {
-    TKVNIniFile ini(Path("is a folder.ini"));
+    TFamilyIniFile ini(Path("is a folder.ini"));
     ini.SaveBool("S", "B", true);
   }
   EXPECT_EQ(messages.TaskBoxes().size(), 1u);
 }
 
 TEST_F(IniFileTest, ReadOnlyFileIsWrittenOnlyByAnAdministrator) {
-  FolderSandbox restoreAdmin("kvnini-admin");
+  FolderSandbox restoreAdmin("olderini-admin");
   const std::string file = Path("ro.ini");
   txtest::WriteFileBytes(file, "[S]\r\nK=0\r\n");
   fs::permissions(file, fs::perms::owner_read | fs::perms::group_read, fs::perm_options::replace);
   RecordingUserMessages messages;
   SetIsAdminOverride(false);
   {
-    TKVNIniFile ini(file);
+    TFamilyIniFile ini(file);
     ini.SaveInteger("S", "K", 1);
   }
   EXPECT_EQ(txtest::ReadFileBytes(file), "[S]\r\nK=0\r\n");
   EXPECT_EQ(messages.TaskBoxes().size(), 1u);
   SetIsAdminOverride(true);
   {
-    TKVNIniFile ini(file);
+    TFamilyIniFile ini(file);
     ini.SaveInteger("S", "K", 2);
   }
   EXPECT_EQ(txtest::ReadFileBytes(file), "[S]\r\nK=2\r\n");
@@ -219,7 +219,7 @@ TEST_F(IniFileTest, ReadOnlyFileIsWrittenOnlyByAnAdministrator) {
 TEST_F(IniFileTest, CharactersWithoutWindows1252FormAreReported) {
   RecordingUserMessages messages;
   {
-    TKVNIniFile ini(Path("greek.ini"));
+    TFamilyIniFile ini(Path("greek.ini"));
     ini.SaveString("S", "K", "\xCE\xB1");  // Greek alpha
   }
   EXPECT_EQ(txtest::ReadFileBytes(Path("greek.ini")), "[S]\r\nK=?\r\n");

@@ -1,4 +1,4 @@
-#include "core/settings/KVNIni.h"
+#include "core/settings/FamilyIni.h"
 #include "core/text/TextHelpers.h"
 
 #include <filesystem>
@@ -10,7 +10,7 @@
 #include "core/files/FileNames.h"
 #include "core/files/Folders.h"
 #include "core/files/ShellCopy.h"
-#include "core/settings/KVNIniFile.h"
+#include "core/settings/FamilyIniFile.h"
 #include "platform/codec/Win1252.h"
 #include "platform/registry/AtomicWrite.h"
 #include "platform/registry/Registry.h"
@@ -46,12 +46,12 @@ struct LocateRule {
 };
 
 std::string Locate(const LocateRule& rule, std::string& keyName) {
-  const std::string defaultPath = rule.defaultFolder + "/" + KVNAppsIniName;
+  const std::string defaultPath = rule.defaultFolder + "/" + FamilyAppsIniName;
   std::string path = defaultPath;
   bool writeBack = false;
   bool gotValue = false;
   keyName.clear();
-  for (const auto& [key, name] : {std::pair{ArdmoorKey, "Ardmoor"}, std::pair{KVNKey, "KVN"}}) {
+  for (const auto& [key, name] : {std::pair{MakerKey, "Torvex"}, std::pair{OlderFamilyKey, "TorvexFamily"}}) {
     if (!txp::RegKeyExists(rule.hive, key)) continue;
     std::string value;
     if (txp::RegReadString(rule.hive, key, rule.valueName, value)) value = TrimBlanks(value);
@@ -73,7 +73,7 @@ std::string Locate(const LocateRule& rule, std::string& keyName) {
     path = defaultPath;
     writeBack = true;
   }
-  if (writeBack && IsAdmin()) txp::RegWriteString(rule.hive, ArdmoorKey, rule.valueName, path, false);
+  if (writeBack && IsAdmin()) txp::RegWriteString(rule.hive, MakerKey, rule.valueName, path, false);
   return path;
 }
 
@@ -121,25 +121,25 @@ bool Change(const ChangeRule& rule, std::string newPath, std::string (*locate)()
   const std::string oldPath = *rule.current;
   bool changed = false;
   // A key that cannot be made is a failed write too: it is said, never passed over.
-  if (txp::RegCreateKey(rule.hive, ArdmoorKey) &&
-      txp::RegWriteString(rule.hive, ArdmoorKey, rule.valueName, newPath, true)) {
+  if (txp::RegCreateKey(rule.hive, MakerKey) &&
+      txp::RegWriteString(rule.hive, MakerKey, rule.valueName, newPath, true)) {
     *rule.current = newPath;
-    *rule.keyName = "Ardmoor";
+    *rule.keyName = "Torvex";
     changed = true;
   } else {
     MsgDialog(Fill(rule.writeFailed1, newPath), TMsgDlgType::mtCustom, cbOK);
   }
-  if (txp::RegKeyExists(rule.hive, KVNKey)) {
-    if (txp::RegWriteString(rule.hive, KVNKey, rule.valueName, newPath, false)) {
+  if (txp::RegKeyExists(rule.hive, OlderFamilyKey)) {
+    if (txp::RegWriteString(rule.hive, OlderFamilyKey, rule.valueName, newPath, false)) {
       *rule.current = newPath;
-      if (!changed) *rule.keyName = "KVN";
+      if (!changed) *rule.keyName = "TorvexFamily";
       changed = true;
     } else {
       MsgDialog(Fill(rule.writeFailed2, newPath), TMsgDlgType::mtCustom, cbOK);
     }
   }
   if (changed && !oldPath.empty()) {
-    TKVNIniFile ini(newPath);
+    TFamilyIniFile ini(newPath);
     ini.CopyIniValues(oldPath);
     ini.WriteBack();
   }
@@ -155,7 +155,7 @@ void InitIniFileNames() {
   // file the settings that belong to the user alone are never saved. They meet by default
   // only when both folders fell back to the program's folder.
   if (g_names.userKey.empty() && SameFile(g_names.user, g_names.master))
-    g_names.user = FileFolder(g_names.user) + "/KVN_Apps-" + UserName() + ".ini";
+    g_names.user = FileFolder(g_names.user) + "/Torvex_Apps-" + UserName() + ".ini";
 }
 
 void ClearIniFileNames() { g_names = IniNames{}; }
@@ -239,7 +239,7 @@ int RemoveEmptyKeyLines(const std::string& fileName) {
 }
 
 std::string StartMenuGroup() {
-  for (const char* key : {ArdmoorKey, KVNKey}) {
+  for (const char* key : {MakerKey, OlderFamilyKey}) {
     if (!txp::RegKeyExists(RegistryHive::LocalMachine, key)) continue;
     std::string value;
     txp::RegReadString(RegistryHive::LocalMachine, key, StartMenuGroupValueName, value);

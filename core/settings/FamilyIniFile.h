@@ -2,7 +2,7 @@
 // The settings file: an in-memory ini file that knows whether it was changed and writes
 // itself back when it is freed. A settings file lives for one read or write pass:
 //
-//   TKVNIniFile ini(UserIniFileName());
+//   TFamilyIniFile ini(UserIniFileName());
 //   ini.SaveInteger("Torvex 7", "Times used", n);
 //   // freed here: written back, a failure shown in the warning task box
 //
@@ -18,10 +18,10 @@
 // What a key reads as when it is absent: no stored value is ever this text.
 inline constexpr const char* IniAbsenceProbe = "0AF7A03-23D3";
 
-class TKVNIniFile : public txp::TMemIniFile {
+class TFamilyIniFile : public txp::TMemIniFile {
  public:
-  explicit TKVNIniFile(const std::string& fileName);
-  ~TKVNIniFile() override;
+  explicit TFamilyIniFile(const std::string& fileName);
+  ~TFamilyIniFile() override;
 
   void SaveBool(std::string_view section, std::string_view key, bool value);
   void SaveInteger(std::string_view section, std::string_view key, int value);

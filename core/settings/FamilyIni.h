@@ -1,20 +1,20 @@
 #pragma once
 // Where the two settings files live: the master file shared by every user of the machine
-// and the per-user file, both named "KVN_Apps.ini". Their paths come from the registry
+// and the per-user file, both named "Torvex_Apps.ini". Their paths come from the registry
 // stand-in (platform/registry) when it names them:
 //   machine-wide "AppsMasterINIFile", per-user "AppsINIFile",
-//   in the key "\Software\Ardmoor", else "\Software\KVN";
+//   in the key "\Software\Torvex", else "\Software\TorvexFamily";
 // otherwise the master file is in the family data folder and the per-user file in the user
 // data folder (core/files/Folders.h), two different files. The paths are worked out once at
 // start-up and kept for the rest of the run.
 #include <string>
 
-inline constexpr const char* KVNAppsIniName = "KVN_Apps.ini";
+inline constexpr const char* FamilyAppsIniName = "Torvex_Apps.ini";
 inline constexpr const char* MasterIniValueName = "AppsMasterINIFile";
 inline constexpr const char* UserIniValueName = "AppsINIFile";
 inline constexpr const char* StartMenuGroupValueName = "StartMenuGroup";
-inline constexpr const char* ArdmoorKey = "\\Software\\Ardmoor";
-inline constexpr const char* KVNKey = "\\Software\\KVN";
+inline constexpr const char* MakerKey = "\\Software\\Torvex";
+inline constexpr const char* OlderFamilyKey = "\\Software\\TorvexFamily";
 
 // Works out both paths and keeps them; called once at start-up before the settings are read.
 void InitIniFileNames();
@@ -23,7 +23,7 @@ void ClearIniFileNames();
 
 std::string MasterIniFileName();
 std::string UserIniFileName();
-// The registry key in which each path was found: "Ardmoor", "KVN" or "" (the default).
+// The registry key in which each path was found: "Torvex", "TorvexFamily" or "" (the default).
 std::string MasterIniKeyName();
 std::string UserIniKeyName();
 

@@ -1,4 +1,4 @@
-#include "core/settings/KVNIniFile.h"
+#include "core/settings/FamilyIniFile.h"
 
 #include <algorithm>
 
@@ -21,37 +21,37 @@ std::string IniFloatText(double value) {
   return s;
 }
 
-TKVNIniFile::TKVNIniFile(const std::string& fileName) : txp::TMemIniFile(fileName) {}
+TFamilyIniFile::TFamilyIniFile(const std::string& fileName) : txp::TMemIniFile(fileName) {}
 
-TKVNIniFile::~TKVNIniFile() {
+TFamilyIniFile::~TFamilyIniFile() {
   if (!fGaveUp) WriteBack();
 }
 
-void TKVNIniFile::SaveBool(std::string_view section, std::string_view key, bool value) {
+void TFamilyIniFile::SaveBool(std::string_view section, std::string_view key, bool value) {
   fDataChanged = true;
   if (!key.empty()) WriteString(section, key, value ? "1" : "0");
 }
 
-void TKVNIniFile::SaveInteger(std::string_view section, std::string_view key, int value) {
+void TFamilyIniFile::SaveInteger(std::string_view section, std::string_view key, int value) {
   fDataChanged = true;
   if (!key.empty()) WriteString(section, key, std::to_string(value));
 }
 
-void TKVNIniFile::SaveFloat(std::string_view section, std::string_view key, double value) {
+void TFamilyIniFile::SaveFloat(std::string_view section, std::string_view key, double value) {
   fDataChanged = true;
   if (!key.empty()) WriteString(section, key, IniFloatText(value));
 }
 
-void TKVNIniFile::SaveString(std::string_view section, std::string_view key, std::string_view value) {
+void TFamilyIniFile::SaveString(std::string_view section, std::string_view key, std::string_view value) {
   fDataChanged = true;
   if (!key.empty()) WriteString(section, key, value);
 }
 
-bool TKVNIniFile::KeyPresent(std::string_view section, std::string_view key) const {
+bool TFamilyIniFile::KeyPresent(std::string_view section, std::string_view key) const {
   return ReadString(section, key, IniAbsenceProbe) != IniAbsenceProbe;
 }
 
-int TKVNIniFile::CopyIniValues(const std::string& sourceFileName) {
+int TFamilyIniFile::CopyIniValues(const std::string& sourceFileName) {
   std::error_code ec;
   if (sourceFileName.empty() || !std::filesystem::is_regular_file(sourceFileName, ec)) return 0;
   fDataChanged = true;
@@ -71,7 +71,7 @@ int TKVNIniFile::CopyIniValues(const std::string& sourceFileName) {
   return count;
 }
 
-int TKVNIniFile::CopySection(std::string_view oldSec, std::string_view newSec) {
+int TFamilyIniFile::CopySection(std::string_view oldSec, std::string_view newSec) {
   if (oldSec.empty() || newSec.empty() || oldSec == newSec) return 0;
   std::vector<std::string> keys = ReadSection(oldSec);
   std::sort(keys.begin(), keys.end());
@@ -84,15 +84,15 @@ int TKVNIniFile::CopySection(std::string_view oldSec, std::string_view newSec) {
   return count;
 }
 
-bool TKVNIniFile::UpdateFile() { return Write(false); }
+bool TFamilyIniFile::UpdateFile() { return Write(false); }
 
-bool TKVNIniFile::Write(bool clearReadOnly) {
+bool TFamilyIniFile::Write(bool clearReadOnly) {
   if (!WriteOut(clearReadOnly)) return false;
   fDataChanged = false;
   return true;
 }
 
-bool TKVNIniFile::WriteBack() {
+bool TFamilyIniFile::WriteBack() {
   fGaveUp = false;
   if (!DataChanged()) return true;
   // An administrator may write a read-only settings file: its read-only permission goes.
