@@ -29,6 +29,7 @@
 #include "platform/text/TextLines.h"
 #include "shell/Catalogue.h"
 #include "shell/gui/MdiViewHost.h"
+#include "shell/gui/PrintCommands.h"
 #include "shell/gui/SheetCommands.h"
 
 namespace {
@@ -40,7 +41,6 @@ QString JoinedPage(const std::vector<std::string>& lines) {
   return Q(s);
 }
 
-void PrintNotBuilt() { NotBuiltYet("Printing the catalogue is not built yet"); }
 
 // The folder of the open project's file ('' when it has none).
 std::string ProjectFileFolder() {
@@ -93,7 +93,7 @@ TCatViewer::TCatViewer(QWidget* parent) : QWidget(parent) {
   };
   button(findRow, QStringLiteral("btFindNext"), QStringLiteral("Find next"), [this] { FindNext(false); });
   button(findRow, QStringLiteral("btFindPrev"), QStringLiteral("Find previous"), [this] { FindNext(true); });
-  button(pageRow, QStringLiteral("btPrint"), QStringLiteral("Print"), [] { PrintNotBuilt(); });
+  button(pageRow, QStringLiteral("btPrint"), QStringLiteral("Print"), [this] { PrintTextDocument(*browser_->document(), "Project File Catalogue", this); });
   button(pageRow, QStringLiteral("btSave"), QStringLiteral("Save catalogue as an HTML file"), [this] { SaveAs(); });
   button(pageRow, QStringLiteral("btCopy"), QStringLiteral("Copy catalogue to clipboard"), [this] { CopyAll(); });
   pageRow->addStretch(1);
@@ -167,7 +167,7 @@ void TCatViewer::FollowLink(const std::string& target) { QueueAdd("$o " + target
 
 void TCatViewer::ShowMenu(const QPoint& at) {
   QMenu menu(this);
-  menu.addAction(QStringLiteral("Print"), [] { PrintNotBuilt(); });
+  menu.addAction(QStringLiteral("Print"), [this] { PrintTextDocument(*browser_->document(), "Project File Catalogue", this); });
   menu.addAction(QStringLiteral("Save as HTML file"), [this] { SaveAs(); });
   menu.addAction(QStringLiteral("Select All"), QKeySequence(QStringLiteral("Ctrl+A")), browser_,
                  &QTextBrowser::selectAll);

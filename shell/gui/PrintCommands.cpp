@@ -12,6 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTextDocument>
 #include <algorithm>
 #include <exception>
 
@@ -117,8 +118,8 @@ TPrintChoice AskChoice(const std::string& name, QWidget* parent) {
   return TPrintChoice::Cancel;
 }
 
-QString PdfFileName(const TPrintWork& work) {
-  std::string base = work.name.empty() ? std::string("Calculations") : work.name;
+QString PdfFileName(const std::string& name) {
+  std::string base = name.empty() ? std::string("Calculations") : name;
   for (char& c : base)
     if (std::string("/\\:*?\"<>|").find(c) != std::string::npos) c = '_';
   const QString dir = QString::fromStdString(AppSettings.PDFDir.empty() ? QDir::homePath().toStdString() : AppSettings.PDFDir);
@@ -202,7 +203,7 @@ void PrintActiveWindow(QMdiArea* area, QWidget* parent) {
     }
     const TPrintChoice chosen = Ask().choice ? Ask().choice(work.name) : AskChoice(work.name, parent);
     if (chosen == TPrintChoice::PdfFile) {
-      const QString proposed = PdfFileName(work);
+      const QString proposed = PdfFileName(work.name);
       const QString file = Ask().pdfFile ? Ask().pdfFile(proposed)
                                          : QFileDialog::getSaveFileName(parent, QStringLiteral("Print to PDF file"),
                                                                         proposed, QStringLiteral("PDF files (*.pdf)"));
@@ -231,6 +232,39 @@ void PrintActiveWindow(QMdiArea* area, QWidget* parent) {
     }
   } catch (const std::exception& e) {
     WarningBox("Error", "Error encountered when printing (wmPrint)", e.what());
+  }
+}
+
+void PrintTextDocument(const QTextDocument& document, const std::string& name, QWidget* parent) {
+  try {
+    const TPrintChoice chosen = Ask().choice ? Ask().choice(name) : AskChoice(name, parent);
+    if (chosen == TPrintChoice::PdfFile) {
+      const QString proposed = PdfFileName(name);
+      const QString file = Ask().pdfFile ? Ask().pdfFile(proposed)
+                                         : QFileDialog::getSaveFileName(parent, QStringLiteral("Print to PDF file"),
+                                                                        proposed, QStringLiteral("PDF files (*.pdf)"));
+      if (file.isEmpty()) return;
+      QPdfWriter writer(file);
+      writer.setCreator(QStringLiteral("Torvex 7"));
+      writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15)));
+      document.print(&writer);
+      FlashNotice("Printed to PDF file", QDir::toNativeSeparators(file).toStdString());
+    } else if (chosen == TPrintChoice::Printer) {
+      QPrinter& p = SharedPrinter();
+      QPrintDialog dialog(&p, parent);
+      if (dialog.exec() != QDialog::Accepted) return;
+      p.setFullPage(false);
+      document.print(&p);
+    } else if (chosen == TPrintChoice::Preview) {
+      QPrinter& p = SharedPrinter();
+      p.setFullPage(false);
+      QPrintPreviewDialog dialog(&p, parent);
+      QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                       [&document](QPrinter* target) { document.print(target); });
+      dialog.exec();
+    }
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Error encountered when printing", e.what());
   }
 }
 

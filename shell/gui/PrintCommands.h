@@ -13,6 +13,7 @@ namespace txp {
 class MessageDispatcher;
 }
 class QMdiArea;
+class QTextDocument;
 class QWidget;
 
 // The sheets the print-project list names: the project summary when the list includes it,
@@ -38,6 +39,10 @@ void SetPrintAsk(TPrintAsk ask);
 
 // Prints the active MDI child: asks for printer, PDF file or preview and prints.
 void PrintActiveWindow(QMdiArea* area, QWidget* parent);
+
+// Prints a rich-text page (the project-file catalogue): asks for printer, PDF file or preview
+// as the Print command does; name proposes the PDF file's name.
+void PrintTextDocument(const QTextDocument& document, const std::string& name, QWidget* parent);
 
 // "Page Heading ...": the heading editor; after OK the settings are saved (queued).
 void RunPageHeadingCommand(QWidget* parent);

@@ -10,8 +10,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,6 +25,7 @@
 #include "fakes/RecordingUserMessages.h"
 #include "shell/Catalogue.h"
 #include "shell/gui/CatalogueWindow.h"
+#include "shell/gui/PrintCommands.h"
 #include "shell/gui/MdiViewHost.h"
 
 namespace {
@@ -73,6 +77,30 @@ TEST_F(CatalogueWindow, OpensAsWindowSixteenListingTheFolder) {
   EXPECT_EQ(area.subWindowList().size(), 1);
   txtest::Settle();
   EXPECT_TRUE(area.grab().save(txtest::PictureFolder("shell-render") + "/catalogue-window.png"));
+}
+
+TEST_F(CatalogueWindow, PrintWritesTheCatalogueToAPdfFile) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils is not installed";
+  TCatViewer* v = Open();
+  const QString pdf = QString::fromStdString((dir / "catalogue.pdf").string());
+  std::string asked;
+  SetPrintAsk({[&asked](const std::string& name) {
+                 asked = name;
+                 return TPrintChoice::PdfFile;
+               },
+               [&pdf](const QString&) { return pdf; }});
+  v->findChild<QPushButton*>(QStringLiteral("btPrint"))->click();
+  SetPrintAsk({});
+  EXPECT_EQ(asked, "Project File Catalogue");
+  std::string text;
+  if (FILE* f = popen(("pdftotext '" + pdf.toStdString() + "' - 2>/dev/null").c_str(), "r")) {
+    char buf[4096];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    pclose(f);
+  }
+  EXPECT_NE(text.find("house.txv"), std::string::npos) << text;
+  EXPECT_NE(text.find("Shop <front>"), std::string::npos) << text;
 }
 
 TEST_F(CatalogueWindow, FindsTextForwardsAndBackwardsNotMindingCase) {
