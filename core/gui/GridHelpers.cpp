@@ -1,7 +1,9 @@
 #include "core/gui/GridHelpers.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableWidget>
 
 #include "core/gui/DialogHelpers.h"
@@ -36,4 +38,13 @@ void SetGridFont(QTableWidget* grid) {
   QPalette pal = grid->palette();
   pal.setColor(QPalette::Text, text);
   grid->setPalette(pal);
+}
+
+void SetCellEditorText(QWidget* editor, const QString& text) {
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+  } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+    edit->setText(text);
+  }
 }

@@ -4,6 +4,8 @@
 #include "core/colours/Colours.h"
 
 class QTableWidget;
+class QWidget;
+class QString;
 
 // The second band colour of a grid of colour c: c blended 90 % with the visual style's
 // hot-button (highlight) colour.
@@ -14,3 +16,6 @@ void SetGridBands(QTableWidget* grid);
 void SetGridFixedFont(QTableWidget* grid);
 // The grid takes the dialog font and keeps its own text colour.
 void SetGridFont(QTableWidget* grid);
+// A cell editor (a drop-down list or a line edit) starts on the cell's text; a drop-down
+// selects no entry of its list, so the text shows as it is.
+void SetCellEditorText(QWidget* editor, const QString& text);

@@ -15,8 +15,8 @@
 #include "beam/gui/BroughtForwardChoice.h"
 #include "core/gui/EditingGrid.h"
 #include "core/UserMessages.h"
-#include "core/gui/GridHelpers.h"
 #include "core/colours/Colours.h"
+#include "core/gui/GridHelpers.h"
 #include "core/gui/QtConvert.h"
 #include "core/model/DesignData.h"
 #include "sheets/ViewerGlobals.h"
@@ -71,13 +71,7 @@ class ColumnCellDelegate : public QStyledItemDelegate {
   }
 
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    const QString text = index.data(Qt::EditRole).toString();
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-      combo->setCurrentIndex(-1);
-      combo->setEditText(text);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-      edit->setText(text);
-    }
+    SetCellEditorText(editor, index.data(Qt::EditRole).toString());
   }
 
   void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {

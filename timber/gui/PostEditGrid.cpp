@@ -76,13 +76,7 @@ class PostCellDelegate : public QStyledItemDelegate {
   }
 
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    const QString text = index.data(Qt::EditRole).toString();
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-      combo->setCurrentIndex(-1);
-      combo->setEditText(text);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-      edit->setText(text);
-    }
+    SetCellEditorText(editor, index.data(Qt::EditRole).toString());
   }
 
   void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
