@@ -153,6 +153,9 @@ void TFlitchBeam::FlitchBending(TFlitchWork& w) {
     return;
   }
   if (!w.WriteLines) return;
+  // The checking values of the timber members, as a solid timber beam gives them.
+  QALines.push_back("Timber fbc=" + SigFig3Str(fbc));
+  QALines.push_back("Timber pbc=" + SigFig3Str(Pbc));
   const std::string verdict = OKFailText[std::fabs(fbc) <= Pbc ? 1 : 0];
   PrintLines.emplace_back();
   PrintLines.push_back("<e>Bending");
@@ -197,6 +200,8 @@ void TFlitchBeam::FlitchShear(TFlitchWork& w) {
     AddFlagMode(fmShear);
   }
   if (!w.WriteLines) return;
+  QALines.push_back("Timber fs=" + SigFig3Str(Av));
+  QALines.push_back("Timber ps=" + SigFig3Str(Pv));
   const std::string verdict = OKFailText[std::fabs(Av) <= Pv ? 1 : 0];
   PrintLines.emplace_back();
   PrintLines.push_back("Applied shear stress, <*>t<-><\\>a</> = " + Dec(3, w.TimberShareMean) + " x " + Dec(3, MaxSF) +

@@ -238,6 +238,8 @@ void TFlitchBeam::DesignDepth() {
 }
 
 void TFlitchBeam::NonStandardSizeNotes() {
+  // The standard lists are sawn sizes; a glulam section is made to its laminations.
+  if (Data->IsGlulam) return;
   std::vector<std::string> notes;
   if (!InList(b, BeamStdDims.Widths))
     notes.push_back("<n>Note: the width " + Dec0(b) + " mm is not one of the standard widths");

@@ -8,6 +8,7 @@
 //   - item<N>.steel.txt and item<N>.timber.txt: the display lines of the item's steel and
 //     timber design objects, and item<N>.steel.print.txt, item<N>.timber.print.txt their
 //     print lines (only for items that have such a design),
+//   - the XML export, named after the project with the extension .pvb,
 //   - the project saved again under its own file name.
 // The steel section catalogue is read from UKSteel.dta beside the probe when it is there.
 // Any message box, unrecognised line or failure is printed and the exit code is 1.
@@ -147,6 +148,12 @@ int main(int argc, char** argv) {
   int rc = 0;
   try {
     ProbeHost host;
+    // The project's path, as the main window gives it (object pages find linked files
+    // beside the project by it).
+    mainWindow.SetHandler(wmAskPrjFilePath, [&host](txp::TMsgParam, txp::TMsgParam) -> txp::TMsgResult {
+      PutMainText(host.PrjFileName());
+      return 0;
+    });
     TLineDispatcher dispatcher(host);
     TLinePump pump([&dispatcher] { dispatcher.ProcessQueuedLine(); });
     dispatcher.OpenFile(projectFile);
@@ -176,6 +183,9 @@ int main(int argc, char** argv) {
           if (const TBaseTimBeam* tim = beam->Tim()) WriteDesignSheets(out, item->Id(), "timber", *tim);
       }
     }
+    // The XML export, named after the project.
+    const fs::path xml = out / fs::path(projectFile).filename().replace_extension(".pvb");
+    if (!ItemList->XMLSaveTo(xml.string())) gProblems.push_back("the XML export could not be written to " + xml.string());
     const fs::path saved = out / fs::path(projectFile).filename();
     if (ItemList->SaveTo(saved.string()) != mrOk) gProblems.push_back("the project could not be saved to " + saved.string());
   } catch (const std::exception& e) {

@@ -63,6 +63,7 @@ TEST(ManyBeamsProjectUnchanged, SheetsQAFileAndSavedProjectAreThoseOfBefore) {
   std::map<std::string, std::string> got;
   for (const auto& e : fs::directory_iterator(out)) {
     const std::string name = e.path().filename().string();
+    if (e.path().extension() == ".pvb") continue;  // the XML export is not among the recorded files
     std::string bytes;
     if (name == "ManyBeams.txv")
       bytes = WithoutStamps(txtest::ProjectLines(e.path()), {"\u00FA Torvex 7 project file created", "\u00E0", "\u00E1"});

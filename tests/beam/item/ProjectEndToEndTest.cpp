@@ -31,7 +31,7 @@ using txtest::RunProbe;
 using txtest::WriteProject;
 
 TEST(ProjectEndToEnd, SampleOpensWithTheRightReactionsAndSavesBackUnchanged) {
-  const fs::path sample = fs::path(TX_SOURCE_DIR) / "data" / "Sample.txv";
+  const fs::path sample = fs::path(TX_SOURCE_DIR) / "tests" / "shell" / "data" / "Sample.txv";
   const fs::path out = txtest::MakeTempDir("probe");
   const std::string cmd = std::string("QT_QPA_PLATFORM=offscreen \"") + TX_PROJECT_PROBE + "\" \"" + sample.string() +
                           "\" \"" + out.string() + "\" 2> \"" + (out / "stderr.txt").string() + "\"";

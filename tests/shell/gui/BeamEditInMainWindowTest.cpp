@@ -64,7 +64,7 @@ class BeamEditInMainWindow : public ::testing::Test {
 TEST_F(BeamEditInMainWindow, ApplyShowsTheNewReactionsAndARenumberingKeepsTheDialogOnItsBeam) {
   const fs::path folder = txtest::MakeTempDir("beamedit");
   const std::string file = (folder / "Job.txv").string();
-  fs::copy_file(TX_SOURCE_DIR "/data/Sample.txv", file);
+  fs::copy_file(TX_SOURCE_DIR "/tests/shell/data/Sample.txv", file);
   PreparedSettings settings("Make backups=0\r\n");
   TMainWinOptions options;
   options.Arguments << QString::fromStdString(file);

@@ -35,7 +35,7 @@ using txtest::SpinUntil;
 
 namespace {
 
-const std::string kSample = TX_SOURCE_DIR "/data/Sample.txv";
+const std::string kSample = TX_SOURCE_DIR "/tests/shell/data/Sample.txv";
 
 bool Idle() { return CmdQueue != nullptr && QueueSkipBlanks() == 0 && !Busy(); }
 

@@ -416,7 +416,7 @@ TEST_F(MainWinFrame, TheToolbarFontIsTriedAtOnceAndCancelPutsItBack) {
 TEST_F(MainWinFrame, ViewSourceShowsTheProjectFileInASheetWindow) {
   const fs::path folder = txtest::MakeTempDir("frame_source");
   const std::string file = (folder / "Sample.txv").string();
-  fs::copy_file(TX_SOURCE_DIR "/data/Sample.txv", file);
+  fs::copy_file(TX_SOURCE_DIR "/tests/shell/data/Sample.txv", file);
   PreparedSettings settings;
   SaveAnswers answers;
   TMainWin win(UserRun(answers));

@@ -32,7 +32,7 @@ using txtest::WaitUntilHidden;
 
 namespace {
 
-const std::string kSample = TX_SOURCE_DIR "/data/Sample.txv";
+const std::string kSample = TX_SOURCE_DIR "/tests/shell/data/Sample.txv";
 
 // Spins the event loop until done() holds or ms milliseconds have gone; whether it holds.
 bool WaitFor(const std::function<bool()>& done, int ms) {

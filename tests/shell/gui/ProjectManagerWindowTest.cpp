@@ -58,7 +58,7 @@ TEST(ProjectManagerWindow, ListsCopiesPastesMovesCutsAndOpensTheSampleItems) {
   ResetShellFlags();
   ClearItemKinds();
   RecordingUserMessages messages;
-  const std::string file = TX_SOURCE_DIR "/data/Sample.txv";
+  const std::string file = TX_SOURCE_DIR "/tests/shell/data/Sample.txv";
   {
     PreparedSettings settings;
     TMainWinOptions options;

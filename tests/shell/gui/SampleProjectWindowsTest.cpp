@@ -84,7 +84,7 @@ TEST(SampleProjectWindows, EachBeamShowsItsLoadsSheetWithTheBroughtForwardReacti
   ResetShellFlags();
   RecordingUserMessages messages;
   ClearItemKinds();
-  const std::string file = TX_SOURCE_DIR "/data/Sample.txv";
+  const std::string file = TX_SOURCE_DIR "/tests/shell/data/Sample.txv";
   {
     TMainWinOptions options;
     options.Arguments << QString::fromStdString(file);

@@ -34,7 +34,7 @@ using txtest::WaitUntilHidden;
 
 namespace {
 
-const std::string kSample = TX_SOURCE_DIR "/data/Sample.txv";
+const std::string kSample = TX_SOURCE_DIR "/tests/shell/data/Sample.txv";
 
 bool WaitFor(const std::function<bool()>& done, int ms) {
   for (int waited = 0; !done() && waited < ms; waited += 20) Spin(20);

@@ -122,4 +122,11 @@ TEST_F(SizeSearch, BadSizesAreReportedAndNothingPassesUnchecked) {
   EXPECT_TRUE(HasLine(u.DispLines, "<n>Note: the depth 210 mm is not one of the standard depths"));
   EXPECT_TRUE(u.Chk);
   EXPECT_EQ(messages_.BoxCount(), 0u);
+
+  // A glulam section is sized by its laminations (8 x 45 = 360 deep), never by the sawn
+  // lists: it carries no such note.
+  MakeBeam(5.0f, {{'U', 'T', "5.0", "", "", ""}}, {"90", "360", "GL28h", 1, 0, false, ggGL28h, 8, 45});
+  TFlitchBeam& g = Design();
+  EXPECT_TRUE(g.Chk);
+  for (const std::string& line : g.DispLines) EXPECT_EQ(line.find("not one of the standard"), std::string::npos) << line;
 }
