@@ -1,5 +1,6 @@
 // TBearings: project-file lines, XML elements, QA lines, summary lines and renumbering.
 #include "beam/bearings/Bearings.h"
+#include "beam/masonry/MasonryReference.h"
 
 #include "core/UserMessages.h"
 #include "core/model/DesignData.h"
@@ -160,7 +161,7 @@ void TBearings::SaveToXML(TXmlNode& Node) const {
       const std::string& r = MasRef[i];
       e.AddAttribute("MasonryRef", r);
       const std::string strength = FloatToDotStr(3, false, Stress[i]);
-      if (r.size() >= 14) {
+      if (r.size() >= 14 && IsMasonryRef(r)) {
         static constexpr const char* kMortar[] = {"M12", "M6", "M4", "M2"};
         e.AddAttribute("CalcMasonryStrength", "Y");
         e.AddAttribute("MortarClass", r[0] >= '0' && r[0] <= '2' ? kMortar[r[0] - '0'] : kMortar[3]);

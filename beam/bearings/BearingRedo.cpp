@@ -45,7 +45,7 @@ int CeilToInt(double x) {
 }  // namespace
 
 void TBearings::AddMasonryLines(int i, TLines& ts) const {
-  const bool hasRef = !MasRef[i].empty();
+  const bool hasRef = IsMasonryRef(MasRef[i]);
   if (hasRef) {
     ts.push_back("!10");
     ts.push_back("Masonry: <!>" + MasonryDescription(MasRef[i]));

@@ -6,7 +6,24 @@
 
 std::string LastMasonryRef = DefaultMasonryRef;
 
-bool IsMasonryRef(std::string_view Ref) { return Ref.size() > 10; }
+bool IsMasonryRef(std::string_view Ref) {
+  if (Ref.size() <= 10) return false;
+  // Free text kept in a project file ("Concrete block") is no reference, however long.
+  const auto digitUpTo = [&Ref](std::size_t i, char last) { return Ref[i] >= '0' && Ref[i] <= last; };
+  if (!digitUpTo(0, '3') || !digitUpTo(1, '2') || !digitUpTo(2, '2') || !digitUpTo(3, '1') || !digitUpTo(4, '1'))
+    return false;
+  if (Ref[5] != '_' || Ref[10] != '_') return false;
+  bool digit = false;
+  for (std::size_t i = 6; i < 10; ++i) {
+    const char c = Ref[i];
+    if (c >= '0' && c <= '9') digit = true;
+    else if (c != '.' && c != ',' && c != ' ') return false;
+  }
+  if (!digit) return false;
+  for (std::size_t i = 11; i < Ref.size(); ++i)
+    if (Ref[i] < '0' || Ref[i] > '9') return false;
+  return true;
+}
 
 char MasonryRefChar(std::string_view Ref, int Pos) {
   return Pos >= 1 && static_cast<std::size_t>(Pos) <= Ref.size() ? Ref[static_cast<std::size_t>(Pos) - 1] : '\0';

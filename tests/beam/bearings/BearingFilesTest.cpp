@@ -280,6 +280,39 @@ TEST_F(BearingFiles, Renumbering) {
   EXPECT_EQ(b.Id, 5);
 }
 
+TEST_F(BearingFiles, AFreeTextMasonryDescriptionIsKeptButNeverTakenApart) {
+  // "Concrete block" is 14 characters long, as a reference is: it must not be read as
+  // mortar, unit type and strength.
+  TBearings b(btSteel);
+  TLines left = Read(b, {"bb1t [bearing type]=2 [padstone]", "bb1m [masonry desc]=Concrete block",
+                         "bb1s [masonry strength]=0.9000"}, "bb", 500);
+  EXPECT_TRUE(left.empty());
+  EXPECT_EQ(b.MasRef[0], "Concrete block");
+  pugi::xml_document doc;
+  TXmlNode steel(doc.append_child("STEEL").internal_object());
+  b.SaveToXML(steel);
+  const TXmlNode r1 = steel.Child("BEARING_R1");
+  EXPECT_EQ(r1.Attribute("MasonryRef"), "Concrete block");
+  EXPECT_EQ(r1.Attribute("CalcMasonryStrength"), "N");
+  EXPECT_EQ(r1.Attribute("UnitThk"), "");
+  EXPECT_EQ(r1.Attribute("MasonryStrength"), "0.900");
+  // The sheet gives the strength as the user's value, with no made-up description.
+  TBearingInputs in = SteelInputs(true);
+  in.Dead = {20, 20};
+  in.Live = {10, 10};
+  b.Redo(in);
+  bool userValue = false;
+  for (const std::string& line : b.PrintLines) {
+    EXPECT_EQ(line.find("mortar"), std::string::npos) << line;
+    userValue = userValue || line.find("(User-entered value)") != std::string::npos;
+  }
+  EXPECT_TRUE(userValue) << Joined(b.PrintLines);
+  // And the text goes back to the file as it came.
+  TLines ts;
+  b.AddSaveLines(ts, "bb");
+  EXPECT_TRUE(HasLine(ts, "bb1m [masonry desc]=Concrete block"));
+}
+
 TEST_F(BearingFiles, XmlOfAReferenceTooShortToTakeApart) {
   // 11 characters: a reference, but without the thickness to read the parts from.
   TBearings b(btTimber);
