@@ -25,6 +25,7 @@
 #include "sheets/gui/LibraryDialog.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/MainWindowOps.h"
+#include "shell/gui/CalculatorForm.h"
 #include "shell/gui/CalendarForm.h"
 #include "shell/gui/FieldNamesAndAllocations.h"
 #include "shell/gui/MainWin.h"
@@ -106,7 +107,7 @@ void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
   misc->setObjectName(QStringLiteral("MiscMenu"));
   misc->addAction(NewAction("acExplorer", QStringLiteral("Windows Explorer"), [] { ShellOpen(AppSettings.PrjDir); }));
   misc->addAction(NewAction("acShowSteelData", QStringLiteral("Steel Section Data"), [this] { ShowSteelSectionData(); }));
-  misc->addAction(NewAction("acCalculator", QStringLiteral("Calculator"), notBuilt("The calculator is not built yet")));
+  misc->addAction(NewAction("acCalculator", QStringLiteral("Calculator"), [this] { ShowCalculator(this); }));
   misc->addAction(NewAction("acCalendar", QStringLiteral("Calendar"), [this] { ShowCalendar(this); }));
   misc->addSeparator();
   misc->addAction(NewAction("acReadme", QStringLiteral("Latest Information"), [this] { OpenReadme(); }));

@@ -19,6 +19,7 @@
 #include "shell/gui/MainWin.h"
 #include "shell/gui/SheetCommands.h"
 #include "shell/gui/ToolbarFitting.h"
+#include "shell/gui/UserDocsDlg.h"
 #include "shell/settings/SettingsVars.h"
 
 namespace {
@@ -157,8 +158,7 @@ void TMainWin::BuildMenus() {
   docsMenu_ = new QMenu(QStringLiteral("Other &documents"), this);
   docsMenu_->setObjectName(QStringLiteral("DocsMenu"));
   acEditDocList_ = NewAction("acEditDocList", QStringLiteral("Add/remove Documents"), [this] {
-    NotBuiltYet("The documents list editor is not built yet", "The documents come from the settings file");
-    RebuildDocsMenu();
+    if (EditUserDocs(this)) RebuildDocsMenu();
   });
   RebuildDocsMenu();
   BuildCommandMenus(window, help);

@@ -1,6 +1,6 @@
 #pragma once
 // The small dialogs of starting and closing: the disclaimer (about box with Accept and
-// Quit) here; the initials, the start dialog, the new-project hint and the "Exit?" prompt
+// Quit, shell/gui/AboutBox.cpp) declared here; the initials, the start dialog, the new-project hint and the "Exit?" prompt
 // in their own files, included for the start-up's callers.
 #include <string>
 
