@@ -128,6 +128,11 @@ void TColourSelectorBox::SetColour(TColor colour) {
   colour_ = colour;
   const int custom = findData(kCustomRole);
   if (custom >= 0) removeItem(custom);
+  // The default colour shows as "Default", so a user sees which colours are still the defaults.
+  if (colour == default_()) {
+    setCurrentIndex(0);
+    return;
+  }
   const int at = findData(static_cast<int>(colour));
   if (at >= 0) {
     setCurrentIndex(at);

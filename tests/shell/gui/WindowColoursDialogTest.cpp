@@ -65,7 +65,16 @@ TEST(WindowColoursDialog, DefaultItemSetsTheColourOfEachSelectorsTag) {
     SCOPED_TRACE(c.colourNo);
     dlg.Selector(c.colourNo)->Choose(0);
     EXPECT_EQ(dlg.Values().colours[static_cast<std::size_t>(c.colourNo)], c.expected);
+    EXPECT_EQ(dlg.Selector(c.colourNo)->currentText(), "Default");
   }
+  // A colour loaded at its default shows as "Default"; any other as its palette entry or "Custom".
+  TWindowColourValues v = Odd();
+  v.colours[3] = 0xF4F7F5;
+  v.colours[4] = 0x0000FF;
+  dlg.Load(v);
+  EXPECT_EQ(dlg.Selector(3)->currentText(), "Default");
+  EXPECT_EQ(dlg.Selector(4)->currentText(), "#FF0000");
+  EXPECT_EQ(dlg.Selector(5)->currentText(), "Custom");
 }
 
 TEST(WindowColoursDialog, MoreColoursTakesTheChosenColourAndCancelKeepsTheOld) {
