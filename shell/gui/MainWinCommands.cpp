@@ -28,6 +28,8 @@
 #include "shell/gui/CalculatorForm.h"
 #include "shell/gui/CalendarForm.h"
 #include "shell/gui/FieldNamesAndAllocations.h"
+#include "shell/gui/FontsDialog.h"
+#include "shell/gui/WindowColoursDialog.h"
 #include "shell/gui/MainWin.h"
 #include "shell/gui/ProgramInfoWindow.h"
 #include "shell/gui/ProjectManager.h"
@@ -87,7 +89,7 @@ void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
   }));
   config->addAction(NewAction("acLibrary", QStringLiteral("Library"), [this] { EditLibrary(); }));
   config->addSeparator();
-  config->addAction(NewAction("acChangeFonts", QStringLiteral("Fonts ..."), notBuilt("The fonts dialog is not built yet")));
+  config->addAction(NewAction("acChangeFonts", QStringLiteral("Fonts ..."), [this] { RunFontsCommand(this); }));
   QAction* larger = NewAction("mngFontInc", QStringLiteral("Make larger"), [this] { StepFontSize(1); });
   larger->setStatusTip(QStringLiteral("Make screen font larger"));
   config->addAction(larger);
@@ -95,7 +97,7 @@ void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
   smaller->setStatusTip(QStringLiteral("Make screen font smaller"));
   config->addAction(smaller);
   config->addAction(NewAction("mngWinColors", QStringLiteral("Window Colors ...."),
-                              notBuilt("The window colours dialog is not built yet")));
+                              [this] { RunWindowColoursCommand(this); }));
   config->addAction(NewAction("mngBMSFops", QStringLiteral("Beam Diagram Options ..."), [this] { BeamDiagramOptions(); }));
   config->addSeparator();
   config->addAction(NewAction("acUserSetup", QStringLiteral("User Setup"), [this] { UserSetup(); }));

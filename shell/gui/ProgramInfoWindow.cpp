@@ -1,3 +1,4 @@
+#include "sheets/print/HeadingTemplate.h"
 #include "shell/gui/ProgramInfoWindow.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ TProgramInfo GatherProgramInfo() {
   info.PrinterFonts = PrinterSheetFonts;
   info.PDFFonts = PDFSheetFonts;
   info.RTFFonts = RTFSheetFonts;
+  for (const TFontSpec& f : CurrentHeading().Fonts) info.HeadingFonts.push_back(f);
   info.ThemeName = AppSettings.Theme;
   return info;
 }
