@@ -1,4 +1,3 @@
-#include "sheets/print/HeadingTemplate.h"
 #include "shell/gui/ProgramInfoWindow.h"
 
 #include <QApplication>
@@ -18,6 +17,7 @@
 #include "platform/channel/MessageIds.h"
 #include "sheets/gui/Viewer.h"
 #include "sheets/notes/StdNotes.h"
+#include "sheets/print/HeadingTemplate.h"
 #include "shell/settings/SettingsVars.h"
 #include "steel/SteelCatalogue.h"
 #include "timber/TimberList.h"
