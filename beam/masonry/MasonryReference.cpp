@@ -9,9 +9,10 @@ std::string LastMasonryRef = DefaultMasonryRef;
 bool IsMasonryRef(std::string_view Ref) {
   if (Ref.size() <= 10) return false;
   // Free text kept in a project file ("Concrete block") is no reference, however long.
-  const auto digitUpTo = [&Ref](std::size_t i, char last) { return Ref[i] >= '0' && Ref[i] <= last; };
-  if (!digitUpTo(0, '3') || !digitUpTo(1, '2') || !digitUpTo(2, '2') || !digitUpTo(3, '1') || !digitUpTo(4, '1'))
-    return false;
+  // The five choices are digits; one out of its range is still a reference (its readers say
+  // so, as for an unknown unit type).
+  for (std::size_t i = 0; i < 5; ++i)
+    if (Ref[i] < '0' || Ref[i] > '9') return false;
   if (Ref[5] != '_' || Ref[10] != '_') return false;
   bool digit = false;
   for (std::size_t i = 6; i < 10; ++i) {

@@ -23,7 +23,7 @@ inline constexpr const char* DefaultMasonryRef = "20000_7.00_000";
 // settings keep it under "Def Masonry".
 extern std::string LastMasonryRef;
 
-// Longer than 10 characters and laid out as above (digits in their ranges, the two "_",
+// Longer than 10 characters and laid out as above (five digits, the two "_",
 // a number in positions 7-10, digits after position 11); any other text is no reference.
 bool IsMasonryRef(std::string_view Ref);
 

@@ -87,10 +87,9 @@ TEST(MasonryReference, OnlyAWellFormedTextIsAReference) {
   };
   const Case cases[] = {
       {"20000_7.00_000", true},   {"31211_10.0_215", true}, {"22000_ 150_100", true}, {"20000_7,00_100", true},
-      {"Concrete block", false},  {"Engineering brick", false}, {"40000_7.00_000", false},  // mortar (v)
-      {"23000_7.00_000", false},  // unit type 3
-      {"20300_7.00_000", false},  // enhancement 3
-      {"20020_7.00_000", false},  {"20000-7.00_000", false}, {"20000_7.00-000", false},
+      {"Concrete block", false},  {"Engineering brick", false},
+      {"23000_7.00_000", true},  // an unknown unit type: its readers warn
+      {"2a000_7.00_000", false},  {"20000-7.00_000", false}, {"20000_7.00-000", false},
       {"20000_abcd_000", false},  {"20000_    _000", false}, {"20000_7.00_1x0", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsMasonryRef(c.text), c.ref) << c.text;
