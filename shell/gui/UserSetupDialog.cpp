@@ -121,6 +121,7 @@ QWidget* TSetupDlg::BuildPreferences() {
     return box;
   };
   auto spinWithUnit = [page](QSpinBox* spin, const char* unit) {
+    spin->setMinimumWidth(70);
     auto* row = new QWidget(page);
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
@@ -132,7 +133,7 @@ QWidget* TSetupDlg::BuildPreferences() {
 
   history_ = new QSpinBox(page);
   history_->setRange(0, MaxHistory);
-  left->addRow("File menu history items:", history_);
+  left->addRow("File menu history items:", spinWithUnit(history_, ""));
   autoSave_ = new QSpinBox(page);
   autoSave_->setRange(0, 20);
   autoSave_->setToolTip("0 disables autosaving");
@@ -177,7 +178,7 @@ QWidget* TSetupDlg::BuildPreferences() {
   left->addRow(shortcut_);
 
   right->addWidget(addCheck("Ask before closing program", "Exit Prompt"));
-  right->addWidget(addCheck("Use Corus Advance\u2122 designation", "Advance"));
+  right->addWidget(addCheck("Use Advance designation", "Advance"));
   right->addWidget(new QLabel("Show steel grade as", page));
   gradeName_ = new QComboBox(page);
   gradeName_->addItems({"S275 / S355", "Grade 43 / Grade 50", "S275 (Grade 43) / S355 (Grade 50)",
@@ -366,6 +367,7 @@ void TSetupDlg::Fill(const TUserSetupValues& v) {
     prjExtn_->setText(Q(v.PrjExtn));
     ExtnChanged();
     handled_->setText(Q(HandledScriptsFileName()));
+    handled_->setCursorPosition(0);
     setupLogName_ = v.SetupLog;
     const bool log = FileExists(v.SetupLog);
     setupLog_->setText(log ? Q(v.SetupLog) : QString("None"));
