@@ -417,9 +417,14 @@ TUserSetupValues TSetupDlg::Values() const {
 }
 
 void TSetupDlg::UseEnterEsc(bool on) {
+  // Enter presses OK when asked for, and never any other button of the dialog (a stray
+  // Enter must not delete a heading template or make a shortcut).
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
   ok_->setDefault(on);
   ok_->setAutoDefault(on);
-  cancel_->setAutoDefault(false);
 }
 
 void TSetupDlg::ExtnChanged() {

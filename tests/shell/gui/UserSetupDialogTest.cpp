@@ -4,6 +4,7 @@
 // file; "View" replaces its own window only. Pictures go to the build folder's shell-render.
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,12 +96,19 @@ void WhenDialogShows(std::function<void(TSetupDlg*)> action) {
 
 class UserSetupDialog : public ::testing::Test {
  protected:
-  void SetUp() override { ResetShellFlags(); }
+  // The family boxes come from the steel data file read; each test starts without one.
+  void SetUp() override {
+    ResetShellFlags();
+    savedCodes_ = SecTypesInFile;
+    SecTypesInFile.clear();
+  }
   void TearDown() override {
+    SecTypesInFile = savedCodes_;
     SetIsAdminOverride(std::nullopt);
     ResetShellFlags();
   }
   RecordingUserMessages messages_;
+  std::string savedCodes_;
 };
 
 }  // namespace
@@ -250,7 +258,6 @@ TEST_F(UserSetupDialog, CancelChangesNothing) {
 // One box per family of the data file; the ticks are the families of "Steel secs", and the
 // boxes ticked give the codes back in file order.
 TEST_F(UserSetupDialog, SteelFamilyBoxesFollowTheDataFile) {
-  const std::string savedCodes = SecTypesInFile;
   SecTypesInFile = "BCPR";  // UB, UC, PFC, RHS
   {
     TSetupDlg dlg;
@@ -271,6 +278,29 @@ TEST_F(UserSetupDialog, SteelFamilyBoxesFollowTheDataFile) {
     txtest::Settle();
     EXPECT_TRUE(dlg.grab().save(txtest::PictureFolder("shell-render") + "/user_setup_steel_families.png"));
   }
-  SecTypesInFile = savedCodes;
 }
 
+// With "Dialogs handle Enter/Esc" ticked Enter closes the dialog with OK; without it Enter
+// presses nothing, least of all "Del" or "Create desktop shortcut".
+TEST_F(UserSetupDialog, EnterPressesOkOnlyWhenAskedFor) {
+  HeadingNames() = {"Default", "Office"};
+  for (const bool enterEsc : {false, true}) {
+    SCOPED_TRACE(enterEsc);
+    TSetupDlg dlg;
+    TUserSetupValues v = Awkward();
+    v.UseEnterEsc = enterEsc;
+    dlg.Fill(v);
+    dlg.show();
+    txtest::Settle();
+    messages_.Clear();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&dlg, &enter);
+    txtest::Settle();
+    EXPECT_EQ(dlg.result() == QDialog::Accepted, enterEsc);
+    EXPECT_EQ(messages_.BoxCount(), 0u);
+    // Ticking the box gives OK its role at once.
+    dlg.CheckBox("UseEnterEsc")->setChecked(true);
+    EXPECT_TRUE(dlg.OkButton()->isDefault());
+  }
+  HeadingNames().clear();
+}
