@@ -26,6 +26,7 @@
 #include "shell/gui/DesignDataHooksSetup.h"
 #include "shell/gui/MainWin.h"
 #include "shell/gui/SheetReports.h"
+#include "shell/gui/UserSetupDialog.h"
 #include "shell/gui/settings_glue/NotesSettingsGlue.h"
 #include "shell/gui/settings_glue/SettingsGlue.h"
 #include "shell/settings/ConfigReadSave.h"
@@ -80,7 +81,9 @@ void InstallProgramWindows(std::function<QWidget*()> mainWindow, bool unattended
   SetExprCorrector(nullptr);
   corrector.reset();
   TextPageFileDialogs() = TTextPageFileDialogs{};
+  SetUserSetupDialog(nullptr);
   if (!unattended) {
+    SetUserSetupDialog(RunUserSetup);
     InstallTextPageFileDialogs(mainWindow);
     corrector = std::make_unique<TEvalErrCorrector>(std::move(mainWindow));
     SetExprCorrector(corrector.get());

@@ -47,14 +47,14 @@ TEST(MasonryStrength, CharacteristicAndLocalDesignStrengths) {
   }
 }
 
-TEST(MasonryStrength, UnknownUnitTypeWarnsAndGivesAlmostNothing) {
+TEST(MasonryStrength, ATextWithOtherThanDigitsForItsChoicesIsNoReference) {
   RecordingUserMessages messages;
-  // "/" is below "0": the unit type is negative.
-  EXPECT_FLOAT_EQ(Table2MasonryStrength("2/000_7.00_000"), 0.0001f);
-  ASSERT_EQ(messages.Dialogs().size(), 1u);
-  EXPECT_EQ(messages.Dialogs()[0].message, "Table2MasonryStrength 2/000_7.00_000 unknown masonry type");
-  // A mortar character below "0" leaves the rows: fk as below the table.
-  EXPECT_FLOAT_EQ(Table2MasonryStrength("/0000_7.00_000"), 0.000001f);
+  // "/" is below "0": read as a reference it gave a negative unit type or mortar row; it is
+  // no reference at all, so no strength and no warning.
+  EXPECT_FLOAT_EQ(Table2MasonryStrength("2/000_7.00_000"), 0.0f);
+  EXPECT_FLOAT_EQ(Table2MasonryStrength("/0000_7.00_000"), 0.0f);
+  EXPECT_FLOAT_EQ(LocalDesignStrength("Concrete block"), 0.0f);
+  EXPECT_TRUE(messages.Dialogs().empty());
 }
 
 TEST(MasonryStrength, UnitBelowTheTable) {
