@@ -6,7 +6,7 @@
 #include "core/UserMessages.h"
 #include "core/model/DesignData.h"
 #include "core/files/FileNames.h"
-#include "core/settings/KVNIni.h"
+#include "core/settings/FamilyIni.h"
 #include "core/text/TextHelpers.h"
 #include "platform/registry/MemIniFile.h"
 #include "shell/settings/SettingsVars.h"

@@ -37,7 +37,7 @@ struct TUserSetupValues {
   friend bool operator==(const TUserSetupValues&, const TUserSetupValues&) = default;
 };
 
-// The values as the settings hold them now (the settings-file paths from core/settings/KVNIni).
+// The values as the settings hold them now (the settings-file paths from core/settings/FamilyIni).
 TUserSetupValues GatherUserSetup();
 
 // Writes the values back into the settings. The settings-file names get ".ini" when they
@@ -57,7 +57,7 @@ std::string RegisterExtensionsHint(const std::string& extensions);
 std::string TickedCodes(const std::string& codes, const std::vector<bool>& ticked);
 
 // The settings-file extract shown by "View": a heading with the file's name and the time
-// given, then the sorted lines of the sections "KVN" and the program's section.
+// given, then the sorted lines of the sections "TorvexFamily" and the program's section.
 std::vector<std::string> SettingsFileExtract(const std::string& fileName, const std::string& when);
 
 // Where "View" puts a file of the setup dialog: the window number it closes and opens again

@@ -32,7 +32,7 @@
 #include "core/files/Associations.h"
 #include "core/files/Folders.h"
 #include "core/gui/HelpTopics.h"
-#include "core/settings/KVNIni.h"
+#include "core/settings/FamilyIni.h"
 #include "platform/channel/MessageIds.h"
 #include "platform/registry/MemIniFile.h"
 #include "sheets/ViewerGlobals.h"
@@ -476,8 +476,8 @@ void TSetupDlg::DeleteHeading() {
 }
 
 void TSetupDlg::MoveToDefaultPlaces() {
-  masterIni_->setText(Q((fs::path(FamilyDataFolder()) / KVNAppsIniName).string()));
-  userIni_->setText(Q((fs::path(UserDataFolder()) / KVNAppsIniName).string()));
+  masterIni_->setText(Q((fs::path(FamilyDataFolder()) / FamilyAppsIniName).string()));
+  userIni_->setText(Q((fs::path(UserDataFolder()) / FamilyAppsIniName).string()));
   const std::string notes = fs::path(S(stdNotes_->text())).filename().string();
   stdNotes_->setText(Q((fs::path(UserDataFolder()) / notes).string()));
 }

@@ -14,7 +14,7 @@
 #include "core/UserMessages.h"
 #include "core/files/Admin.h"
 #include "core/files/FolderSandbox.h"
-#include "core/settings/KVNIni.h"
+#include "core/settings/FamilyIni.h"
 #include "fakes/RecordingUserMessages.h"
 #include "shell/UserSetupValues.h"
 #include "shell/settings/SettingsVars.h"
@@ -165,11 +165,11 @@ TEST(UserSetupTexts, TickedCodesKeepCodeOrder) {
 TEST(UserSetupTexts, SettingsFileExtract) {
   const fs::path dir = txtest::MakeTempDir("extract");
   const std::string file = (dir / "k.ini").string();
-  txtest::WriteFileBytes(file, "[Torvex 7]\r\nZeta=1\r\nAlpha=2\r\n[Other]\r\nX=9\r\n[KVN]\r\nb=1\r\na=2\r\n");
+  txtest::WriteFileBytes(file, "[Torvex 7]\r\nZeta=1\r\nAlpha=2\r\n[Other]\r\nX=9\r\n[TorvexFamily]\r\nb=1\r\na=2\r\n");
   const std::vector<std::string> expected = {"; Extract from file " + file,
                                              "; 14/12/2026 5:30pm",
                                              "",
-                                             "[KVN]",
+                                             "[TorvexFamily]",
                                              "",
                                              "a=2",
                                              "b=1",

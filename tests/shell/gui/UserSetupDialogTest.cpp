@@ -24,7 +24,7 @@
 #include "core/files/Admin.h"
 #include "core/files/Folders.h"
 #include "core/queue/LineQueue.h"
-#include "core/settings/KVNIni.h"
+#include "core/settings/FamilyIni.h"
 #include "fakes/RecordingUserMessages.h"
 #include "platform/registry/MemIniFile.h"
 #include "sheets/gui/Viewer.h"
@@ -73,8 +73,8 @@ TUserSetupValues Awkward() {
   v.TimberData = "DEFAULT";
   v.HelpFile = "/prog/tx7.chm";
   v.StdNotesFile = "/home/eng/StdNotes.dat";
-  v.MasterIniFile = "/etc/kvn/KVN_Apps.ini";
-  v.UserIniFile = "/home/eng/KVN_Apps.ini";
+  v.MasterIniFile = "/etc/older/Torvex_Apps.ini";
+  v.UserIniFile = "/home/eng/Torvex_Apps.ini";
   v.PrjExtn = "txv;prj";
   v.SetupLog = "/nowhere/setup.log";
   return v;
@@ -159,8 +159,8 @@ TEST_F(UserSetupDialog, MoveToDefaultPlacesKeepsTheNotesFileName) {
   dlg.Fill(Awkward());
   dlg.MoveToDefaultPlaces();
   const TUserSetupValues v = dlg.Values();
-  EXPECT_EQ(v.MasterIniFile, (fs::path(FamilyDataFolder()) / "KVN_Apps.ini").string());
-  EXPECT_EQ(v.UserIniFile, (fs::path(UserDataFolder()) / "KVN_Apps.ini").string());
+  EXPECT_EQ(v.MasterIniFile, (fs::path(FamilyDataFolder()) / "Torvex_Apps.ini").string());
+  EXPECT_EQ(v.UserIniFile, (fs::path(UserDataFolder()) / "Torvex_Apps.ini").string());
   EXPECT_EQ(v.StdNotesFile, (fs::path(UserDataFolder()) / "StdNotes.dat").string());
 }
 
