@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/fonts/StandardFonts.h"
+#include "core/gui/HelpTopics.h"
 #include "core/gui/QtConvert.h"
 #include "core/text/NumberFormat.h"
 
@@ -143,3 +145,19 @@ int xHeight10(const QWidget* form, int x) {
 int CtrlBottom(const QWidget* control) { return control->y() + control->height(); }
 int CtrlRight(const QWidget* control) { return control->x() + control->width(); }
 void SetCtrlRight(QWidget* control, int x) { control->move(x - control->width(), control->y()); }
+
+QHBoxLayout* HelpOkCancelRow(QDialog* dlg, int helpContext) {
+  auto* buttons = new QHBoxLayout;
+  auto* help = new QPushButton(QStringLiteral("Help"), dlg);
+  auto* ok = new QPushButton(QStringLiteral("&OK"), dlg);
+  auto* cancel = new QPushButton(QStringLiteral("Ca&ncel"), dlg);
+  ok->setDefault(true);
+  buttons->addWidget(help);
+  buttons->addStretch(1);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  QObject::connect(help, &QPushButton::clicked, dlg, [helpContext] { OpenHelpTopic(helpContext); });
+  QObject::connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, dlg, &QDialog::reject);
+  return buttons;
+}

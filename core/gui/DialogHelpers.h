@@ -43,3 +43,8 @@ int xHeight10(const QWidget* form, int x);
 int CtrlBottom(const QWidget* control);
 int CtrlRight(const QWidget* control);
 void SetCtrlRight(QWidget* control, int x);
+
+class QHBoxLayout;
+// The row of a modal dialog's buttons: "Help" (opening the help topic) on the left, "&OK"
+// (the default, accepting) and "Ca&ncel" (rejecting) on the right.
+QHBoxLayout* HelpOkCancelRow(QDialog* dlg, int helpContext);

@@ -165,19 +165,7 @@ TChangeFontDlg::TChangeFontDlg(QWidget* parent) : QDialog(parent) {
 
   auto* note = new QLabel("You can also change font sizes using the Ctrl+Plus and Ctrl+Minus keys", this);
   layout->addWidget(note);
-  auto* buttons = new QHBoxLayout;
-  auto* help = new QPushButton("Help", this);
-  auto* ok = new QPushButton("&OK", this);
-  auto* cancel = new QPushButton("Ca&ncel", this);
-  ok->setDefault(true);
-  buttons->addWidget(help);
-  buttons->addStretch(1);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
-  connect(help, &QPushButton::clicked, this, [] { OpenHelpTopic(kHelpContext); });
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  layout->addLayout(HelpOkCancelRow(this, kHelpContext));
   ShowPage(0);
 }
 

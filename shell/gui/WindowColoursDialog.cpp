@@ -240,19 +240,7 @@ TColorPickDlg::TColorPickDlg(QWidget* parent) : QDialog(parent) {
   tabsLayout->addWidget(useTheme_);
   layout->addWidget(tabsBox);
 
-  auto* buttons = new QHBoxLayout;
-  auto* help = new QPushButton("Help", this);
-  auto* ok = new QPushButton("&OK", this);
-  auto* cancel = new QPushButton("Ca&ncel", this);
-  ok->setDefault(true);
-  buttons->addWidget(help);
-  buttons->addStretch(1);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
-  connect(help, &QPushButton::clicked, this, [] { OpenHelpTopic(kHelpContext); });
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  layout->addLayout(HelpOkCancelRow(this, kHelpContext));
 
   // Right-clicking the form (the selectors have no menu) offers the picker styles.
   setContextMenuPolicy(Qt::CustomContextMenu);
