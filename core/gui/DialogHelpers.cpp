@@ -161,3 +161,16 @@ QHBoxLayout* HelpOkCancelRow(QDialog* dlg, int helpContext) {
   QObject::connect(cancel, &QPushButton::clicked, dlg, &QDialog::reject);
   return buttons;
 }
+
+TApplyUndoCloseRow ApplyUndoCloseRow(QWidget* dlg) {
+  TApplyUndoCloseRow r{new QHBoxLayout,
+                       new QPushButton(QStringLiteral("Help"), dlg),
+                       new QPushButton(QStringLiteral("&Apply"), dlg),
+                       new QPushButton(QStringLiteral("&Undo"), dlg),
+                       new QPushButton(QStringLiteral("Close"), dlg)};
+  r.Apply->setToolTip(QStringLiteral("Commits changes without closing dialog"));
+  r.Row->addWidget(r.Help);
+  r.Row->addStretch(1);
+  for (QPushButton* b : {r.Apply, r.Undo, r.Close}) r.Row->addWidget(b);
+  return r;
+}

@@ -48,3 +48,15 @@ class QHBoxLayout;
 // The row of a modal dialog's buttons: "Help" (opening the help topic) on the left, "&OK"
 // (the default, accepting) and "Ca&ncel" (rejecting) on the right.
 QHBoxLayout* HelpOkCancelRow(QDialog* dlg, int helpContext);
+
+class QPushButton;
+// The button row of an item editor: "Help" on the left; "&Apply" (with its hint), "&Undo"
+// and "Close" on the right. The caller connects them.
+struct TApplyUndoCloseRow {
+  QHBoxLayout* Row;
+  QPushButton* Help;
+  QPushButton* Apply;
+  QPushButton* Undo;
+  QPushButton* Close;
+};
+TApplyUndoCloseRow ApplyUndoCloseRow(QWidget* dlg);

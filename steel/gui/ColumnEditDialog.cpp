@@ -98,16 +98,12 @@ TStanchEditDlg::TStanchEditDlg(QWidget* owner) : QDialog(owner) {
   pages_->addTab(base, "Base");
   top->addWidget(pages_, 1);
 
-  auto* buttons = new QHBoxLayout;
-  btHelp = new QPushButton("Help", this);
-  btApply = new QPushButton("&Apply", this);
-  btApply->setToolTip("Commits changes without closing dialog");
-  btUndo = new QPushButton("&Undo", this);
-  btClose = new QPushButton("Close", this);
-  buttons->addWidget(btHelp);
-  buttons->addStretch(1);
-  for (QPushButton* b : {btApply, btUndo, btClose}) buttons->addWidget(b);
-  top->addLayout(buttons);
+  const TApplyUndoCloseRow buttons = ApplyUndoCloseRow(this);
+  btHelp = buttons.Help;
+  btApply = buttons.Apply;
+  btUndo = buttons.Undo;
+  btClose = buttons.Close;
+  top->addLayout(buttons.Row);
   // Enter in a field must not press a button (an Apply the user did not ask for).
   for (QPushButton* b : findChildren<QPushButton*>()) {
     b->setAutoDefault(false);

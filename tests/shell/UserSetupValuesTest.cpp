@@ -186,12 +186,13 @@ TEST(UserSetupTexts, EveryViewedFileHasItsOwnWindowNumber) {
   const TSetupFileField fields[] = {TSetupFileField::MasterIni, TSetupFileField::UserIni,
                                     TSetupFileField::HandledScripts, TSetupFileField::SetupLog,
                                     TSetupFileField::SteelData, TSetupFileField::TimberData};
+  constexpr int kFirstItemWindowNo = 110;
   std::vector<int> seen;
   for (TSetupFileField f : fields) {
-    const int n = SetupViewPlace(f).WinNo;
-    EXPECT_EQ(std::count(seen.begin(), seen.end(), n), 0) << n;
-    EXPECT_LT(n, 110);  // below the items' window numbers
-    seen.push_back(n);
+    const int winNo = SetupViewPlace(f).WinNo;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), winNo), 0) << winNo;
+    EXPECT_TRUE(winNo < kFirstItemWindowNo) << winNo;
+    seen.push_back(winNo);
   }
   EXPECT_EQ(SetupViewPlace(TSetupFileField::MasterIni).CaptionStart, "Program INI file ");
   EXPECT_EQ(SetupViewPlace(TSetupFileField::UserIni).CaptionStart, "Current user INI file ");

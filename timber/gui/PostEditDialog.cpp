@@ -103,16 +103,12 @@ TPostEditDlg::TPostEditDlg(QWidget* owner) : QDialog(owner) {
   Tabs_->addTab(section, "Section");
   top->addWidget(Tabs_, 1);
 
-  auto* buttons = new QHBoxLayout;
-  btHelp = new QPushButton("Help", this);
-  btApply = new QPushButton("&Apply", this);
-  btApply->setToolTip("Commits changes without closing dialog");
-  btUndo = new QPushButton("&Undo", this);
-  btClose = new QPushButton("Close", this);
-  buttons->addWidget(btHelp);
-  buttons->addStretch(1);
-  for (QPushButton* b : {btApply, btUndo, btClose}) buttons->addWidget(b);
-  top->addLayout(buttons);
+  const TApplyUndoCloseRow buttons = ApplyUndoCloseRow(this);
+  btHelp = buttons.Help;
+  btApply = buttons.Apply;
+  btUndo = buttons.Undo;
+  btClose = buttons.Close;
+  top->addLayout(buttons.Row);
   connect(btHelp, &QPushButton::clicked, this, [] { OpenHelpTopic(HelpContext); });
   connect(btApply, &QPushButton::clicked, this, [this] { Apply(); });
   connect(btUndo, &QPushButton::clicked, this, [this] { Undo(); });
