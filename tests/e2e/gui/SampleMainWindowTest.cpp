@@ -1,7 +1,8 @@
 // The sample project data/Sample.txv opened by the program's main window on the offscreen
 // platform, as `tools/run data/Sample.txv` opens it: every item comes through the line queue
 // and the dispatcher without a message to the user or a warning from Qt, each shows its
-// sheet window, and a picture of the window is left in the build folder for a reviewer.
+// sheet window, and pictures of the window (the sheets tiled, then the steel beam's sheet
+// filling the work area) are left in the build folder for a reviewer.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -45,6 +46,13 @@ class SampleMainWin : public TMainWin {
       for (QMdiSubWindow* sub : MdiArea()->subWindowList())
         if (qobject_cast<TViewer*>(sub->widget()) != nullptr) Captions.push_back(sub->windowTitle().toStdString());
       grab().save(txtest::PictureFolder("e2e_pictures") + "/sample_main_window.png");
+      // A second picture with the steel beam's sheet filling the work area.
+      for (QMdiSubWindow* sub : MdiArea()->subWindowList())
+        if (sub->windowTitle().startsWith(QStringLiteral("2: STEEL CHECK"))) {
+          MdiArea()->setActiveSubWindow(sub);
+          sub->showMaximized();
+        }
+      grab().save(txtest::PictureFolder("e2e_pictures") + "/sample_steel_sheet.png");
     }
     TMainWin::closeEvent(event);
   }
