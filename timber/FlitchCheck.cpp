@@ -154,8 +154,9 @@ void TFlitchBeam::FlitchBending(TFlitchWork& w) {
   }
   if (!w.WriteLines) return;
   // The checking values of the timber members, as a solid timber beam gives them.
-  QALines.push_back("Timber fbc=" + SigFig3Str(fbc));
-  QALines.push_back("Timber pbc=" + SigFig3Str(Pbc));
+  // QA values in the file form ("." and no thousands separator), whatever the desktop.
+  QALines.push_back("Timber fbc=" + LocalToDotNumber(SigFig3Str(fbc)));
+  QALines.push_back("Timber pbc=" + LocalToDotNumber(SigFig3Str(Pbc)));
   const std::string verdict = OKFailText[std::fabs(fbc) <= Pbc ? 1 : 0];
   PrintLines.emplace_back();
   PrintLines.push_back("<e>Bending");
@@ -200,8 +201,8 @@ void TFlitchBeam::FlitchShear(TFlitchWork& w) {
     AddFlagMode(fmShear);
   }
   if (!w.WriteLines) return;
-  QALines.push_back("Timber fs=" + SigFig3Str(Av));
-  QALines.push_back("Timber ps=" + SigFig3Str(Pv));
+  QALines.push_back("Timber fs=" + LocalToDotNumber(SigFig3Str(Av)));
+  QALines.push_back("Timber ps=" + LocalToDotNumber(SigFig3Str(Pv)));
   const std::string verdict = OKFailText[std::fabs(Av) <= Pv ? 1 : 0];
   PrintLines.emplace_back();
   PrintLines.push_back("Applied shear stress, <*>t<-><\\>a</> = " + Dec(3, w.TimberShareMean) + " x " + Dec(3, MaxSF) +

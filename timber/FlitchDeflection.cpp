@@ -133,8 +133,8 @@ void TFlitchBeam::FlitchSpanDeflection(TFlitchWork& w) {
     return;
   }
   if (!w.WriteLines) return;
-  QALines.push_back("Timber span def=" + SigFig3Str(T));
-  QALines.push_back("Timber span shear def=" + SigFig3Str(fShearDef));
+  QALines.push_back("Timber span def=" + LocalToDotNumber(SigFig3Str(T)));
+  QALines.push_back("Timber span shear def=" + LocalToDotNumber(SigFig3Str(fShearDef)));
   PrintLines.emplace_back();
   PrintLines.push_back("Total deflection = " + Dec(2, Db) + " + " + Dec(2, Ds) + " = " + Dec(2, T) + " mm  (" +
                        Dec(4, r) + " L) " + OKFailText[ok ? 1 : 0]);

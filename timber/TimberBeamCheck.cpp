@@ -41,7 +41,12 @@ void TFlitchBeam::EValue(bool WriteLines) {
   if (Data->IsGlulam) {
     K9 = 1.0f;
     base = Gr->Emean;
-    const double e = std::trunc(static_cast<double>(Gr->Emean) * K20);
+    // K20 is a table factor of two decimals held as a float: 1.03 is held as 1.0299999..., so
+    // the float product 12300 x 1.03 falls just short of 12669 and cutting it would give
+    // 12668, which the sheet's own "12,300 x 1.03 =" contradicts. The product is cut in
+    // hundredths, with the factor as the two-decimal number it stands for.
+    const long long hundredths = std::llround(static_cast<double>(K20) * 100.0);
+    const long long e = static_cast<long long>(Gr->Emean) * hundredths / 100;  // cut towards zero
     if (!(e >= std::numeric_limits<int>::min() && e <= std::numeric_limits<int>::max()))
       throw EMathError(EMathError::Kind::RangeError);
     E = static_cast<int>(e);
@@ -107,8 +112,9 @@ void TFlitchBeam::BendingCheck(bool WriteLines, bool& OK) {
     return;
   }
 
-  QALines.push_back("Timber fbc=" + SigFig3Str(fbc));
-  QALines.push_back("Timber pbc=" + SigFig3Str(Pbc));
+  // QA values in the file form ("." and no thousands separator), whatever the desktop.
+  QALines.push_back("Timber fbc=" + LocalToDotNumber(SigFig3Str(fbc)));
+  QALines.push_back("Timber pbc=" + LocalToDotNumber(SigFig3Str(Pbc)));
   const bool glulam = Data->IsGlulam;
   std::string p = "Permissible bending stress, <*>s<-><\\>m,adm</> = <*>s<-><\\>m,g</>";
   if (K2Bending != 1.0f) p += ".K<\\>2</>";
@@ -167,8 +173,8 @@ void TFlitchBeam::ShearCheck(bool WriteLines, bool& OK) {
   }
   if (!WriteLines) return;
   const bool ok = Av <= Pv;
-  QALines.push_back("Timber fs=" + SigFig3Str(Av));
-  QALines.push_back("Timber ps=" + SigFig3Str(Pv));
+  QALines.push_back("Timber fs=" + LocalToDotNumber(SigFig3Str(Av)));
+  QALines.push_back("Timber ps=" + LocalToDotNumber(SigFig3Str(Pv)));
   PrintLines.emplace_back();
   PrintLines.push_back("Applied shear stress, <*>t<-><\\>a</> = " + SigFig34Str(MaxSF) + " x 1000 x 3/(2 x " + Dec(0, b) +
                        " x " + Dec(0, D) + ")" + " = " + Dec(2, Av) + " N/mm<2>" + OKFailText[ok ? 1 : 0]);

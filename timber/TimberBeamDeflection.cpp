@@ -128,8 +128,8 @@ void TFlitchBeam::SpanDeflectionCheck(bool WriteLines, bool& OK) {
   DispLines.emplace_back();
   DispLines.push_back(std::string("Maximum ") + (cantilevers ? "span " : "") + "deflection = " + Dec(2, T) + " mm  (" +
                       SigFig4Str(R) + " L)" + OKFailText[ok ? 1 : 0]);
-  QALines.push_back("Timber span def=" + SigFig3Str(T));
-  QALines.push_back("Timber span shear def=" + SigFig3Str(fShearDef));
+  QALines.push_back("Timber span def=" + LocalToDotNumber(SigFig3Str(T)));
+  QALines.push_back("Timber span shear def=" + LocalToDotNumber(SigFig3Str(fShearDef)));
 }
 
 void TFlitchBeam::CantDeflectionCheck(bool WriteLines, bool& OK, bool left) {
@@ -157,7 +157,7 @@ void TFlitchBeam::CantDeflectionCheck(bool WriteLines, bool& OK, bool left) {
     d += " x 10<8>/(" + Whole(fE) + " x " + Whole(I()) + ")" + tail;
     PrintLines.emplace_back();
     PrintLines.push_back(d);
-    QALines.push_back("Timber cant def=" + SigFig3Str(C));
+    QALines.push_back("Timber cant def=" + LocalToDotNumber(SigFig3Str(C)));
   }
   const TCheckVerdict v = CheckVerdict(std::fabs(C), limit, Data->FlagIf);
   if (v == TCheckVerdict::Fail) {

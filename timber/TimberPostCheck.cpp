@@ -278,6 +278,8 @@ void TTimbPost::WriteSheet(const TRun& w) {
   auto P = [&](const std::string& s) { PrintLines.push_back(s); };
   auto Dl = [&](const std::string& s) { DispLines.push_back(s); };
   auto Q = [&](const std::string& s) { QALines.push_back(s); };
+  // A checking value: the number in the file's "." form, whatever the desktop's separators.
+  auto QN = [&](const std::string& key, const std::string& value) { Q(key + LocalToDotNumber(value)); };
   const bool yMoment = w.SumMyy != 0 || AddMomentY != 0;
   const bool anyMoment = w.SumMxx != 0 || AddMomentX != 0 || yMoment;
 
@@ -344,7 +346,7 @@ void TTimbPost::WriteSheet(const TRun& w) {
   if (Reacts && w.SumMxx != 0) totals += "<!><!><O>" + F2(w.SumMxx) + "<o>";
   if (Reacts && w.SumMyy != 0) totals += "<!><O>" + F2(w.SumMyy) + "<o>";
   BothLinesAdd(totals);
-  Q("Load=" + S3(TotLoad));
+  QN("Load=", S3(TotLoad));
   const std::string tabs3 = "!-" + std::to_string(a[7]) + ",-" + std::to_string(a[8]) + tail;
   Dl(tabs3);
   P(tabs3);
@@ -361,7 +363,7 @@ void TTimbPost::WriteSheet(const TRun& w) {
     P("");
     BothLinesAdd("Total moment (kNm)<e><!><O>" + F2(w.Mx) + "<o><!><O>" + F2(w.My) + "<o>");
   }
-  Q("BM=" + S3(w.Mx));
+  QN("BM=", S3(w.Mx));
   if (Reacts) {
     P("");
     P("<n>Load offsets are measured in mm from faces of member; moments in kNm");
@@ -372,9 +374,9 @@ void TTimbPost::WriteSheet(const TRun& w) {
   P("");
   BothLinesAdd("Member length = " + D3(D.ActLength) + "m.   Effective lengths: " + "L<\\>Ex</> = " + lenLabel(D.LxEffXP) +
                D3(w.Lex) + " m." + "   " + "L<\\>Ey</> = " + lenLabel(D.LyEffXP) + D3(w.Ley) + " m.");
-  Q("Length=" + S3(D.ActLength));
-  Q("Lex=" + D3(w.Lex));
-  Q("Ley=" + D3(w.Ley));
+  QN("Length=", S3(D.ActLength));
+  QN("Lex=", D3(w.Lex));
+  QN("Ley=", D3(w.Ley));
   const std::string use = "<e>Use<->: <s>" + D.bXP + " x " + D.dXP + " " + species;
   Dl("");
   Dl(use);
@@ -399,7 +401,7 @@ void TTimbPost::WriteSheet(const TRun& w) {
     P("");
     P("<e>Compression:");
   }
-  Q("SR=" + S3(w.lambda));
+  QN("SR=", S3(w.lambda));
   if (w.lambda > 180) {
     BothLinesAdd("");
     BothLinesAdd("Slenderness ratio, <*>l<-><\\>" + w.axis + "</> = " + D3(w.Le) + " x 1000/" + F1(w.r) + " = " +
@@ -432,7 +434,7 @@ void TTimbPost::WriteSheet(const TRun& w) {
   Dl(k12);
   P("");
   P(k12);
-  Q("K12=" + S3(w.K12));
+  QN("K12=", S3(w.K12));
   const std::string adm = "Permissible compressive stress, <*>s<-><\\>c,adm</> = " + F2(gr->Acomp) +
                           (w.K2c != 1 ? " x " + F1(w.K2c) : std::string()) + (w.K3 != 1 ? " x " + F2(w.K3) : std::string()) +
                           (w.K8 != 1 ? " x " + F1(w.K8) : std::string()) + " x " + F3(w.K12) + " = " + F2(w.pcAdm) +
@@ -446,8 +448,8 @@ void TTimbPost::WriteSheet(const TRun& w) {
   Dl(app);
   P("");
   P(app);
-  Q("fc=" + S3(w.pcA));
-  Q("pc=" + S3(w.pcAdm));
+  QN("fc=", S3(w.pcA));
+  QN("pc=", S3(w.pcAdm));
 
   // Bending.
   auto bending = [&](bool x) {
@@ -473,8 +475,8 @@ void TTimbPost::WriteSheet(const TRun& w) {
     Dl(t);
     P("");
     P(t);
-    Q((x ? "fbc=" : "fbcy=") + S3(pa));
-    Q((x ? "pbc=" : "pbcy=") + S3(pp));
+    QN((x ? "fbc=" : "fbcy="), S3(pa));
+    QN((x ? "pbc=" : "pbcy="), S3(pp));
   };
   if (w.Mx != 0) bending(true);
   if (w.My != 0) bending(false);
@@ -505,7 +507,7 @@ void TTimbPost::WriteSheet(const TRun& w) {
                         (w.My != 0 ? " + " + F3(w.ry) : std::string()) + " = " + F3(total) +
                         (total <= 1 ? " <= 1.0  OK" : " > 1.0  <e>FAIL<->"));
     }
-    Q("Ratio=" + F3(total));
+    QN("Ratio=", F3(total));
   }
 
   // Close.

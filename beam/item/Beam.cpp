@@ -252,7 +252,9 @@ std::string TBeam::PrjMgrLine() const {
       mark(*fStl);
     }
     if ((What() == TimBeam || What() == ABeam) && fTim) {
-      s += " " + fTim->Name();
+      // The timber name carries sheet markup (a glulam name ends a style after "Glulam"):
+      // this line is shown and written as plain text, so it takes the display form.
+      s += " " + NoteLineDisplay(std::string_view(fTim->Name()));
       mark(*fTim);
     }
     if (What() == LoadsOnly && !ScriptPrjMgrLine.empty()) s += " " + ScriptPrjMgrLine;

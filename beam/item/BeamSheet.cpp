@@ -296,6 +296,8 @@ void TBeam::DiagramMarkerLine() {
     PrintLines.push_back(std::string(1, '\x11') + id);
 }
 
+// The QA values are read by other programs: numbers in the file form, "." and no thousands
+// separator, whatever the desktop's separators.
 void TBeam::MakeQALines() {
   switch (What()) {
     case StlBeam: QALines.push_back("ItemType=Steel beam"); break;
@@ -303,20 +305,20 @@ void TBeam::MakeQALines() {
     case ABeam: QALines.push_back("ItemType=Steel/timber beam"); break;
     default: QALines.push_back("ItemType=Loads only beam"); break;
   }
-  QALines.push_back("Span=" + FloatToStrDec(3, false, fSpan));
-  QALines.push_back("MaxBM span=" + SigFig4Str(MaxBMspan[loMax].value));
-  QALines.push_back("MaxSF span=" + SigFig4Str(MaxSFspan[loMax].value));
-  QALines.push_back("SpanDefDead=" + SigFig4Str(SpanDefDead.value));
-  QALines.push_back("SpanDefLLSpan=" + SigFig4Str(SpanDefLLSpan.value));
-  QALines.push_back("SpanDefLLCant=" + SigFig4Str(SpanDefLLcant.value));
-  QALines.push_back("SpanDefAll=" + SigFig4Str(SpanDefAll.value));
+  QALines.push_back("Span=" + LocalToDotNumber(FloatToStrDec(3, false, fSpan)));
+  QALines.push_back("MaxBM span=" + LocalToDotNumber(SigFig4Str(MaxBMspan[loMax].value)));
+  QALines.push_back("MaxSF span=" + LocalToDotNumber(SigFig4Str(MaxSFspan[loMax].value)));
+  QALines.push_back("SpanDefDead=" + LocalToDotNumber(SigFig4Str(SpanDefDead.value)));
+  QALines.push_back("SpanDefLLSpan=" + LocalToDotNumber(SigFig4Str(SpanDefLLSpan.value)));
+  QALines.push_back("SpanDefLLCant=" + LocalToDotNumber(SigFig4Str(SpanDefLLcant.value)));
+  QALines.push_back("SpanDefAll=" + LocalToDotNumber(SigFig4Str(SpanDefAll.value)));
   if (IsR2Cant) {
-    QALines.push_back("CSpan=" + FloatToStrDec(3, false, fR2CantLen));
-    QALines.push_back("MaxBM cant=" + SigFig4Str(MaxBMcantR2[loMax].value));
-    QALines.push_back("MaxSF cant=" + SigFig4Str(MaxSFcantR2[loMax].value));
-    QALines.push_back("CantDefDead=" + SigFig4Str(CantR2DefDead));
-    QALines.push_back("CantDefLLSpan=" + SigFig4Str(CantR2DefLLSpan));
-    QALines.push_back("CantDefLLCant=" + SigFig4Str(CantR2DefLLCant));
+    QALines.push_back("CSpan=" + LocalToDotNumber(FloatToStrDec(3, false, fR2CantLen)));
+    QALines.push_back("MaxBM cant=" + LocalToDotNumber(SigFig4Str(MaxBMcantR2[loMax].value)));
+    QALines.push_back("MaxSF cant=" + LocalToDotNumber(SigFig4Str(MaxSFcantR2[loMax].value)));
+    QALines.push_back("CantDefDead=" + LocalToDotNumber(SigFig4Str(CantR2DefDead)));
+    QALines.push_back("CantDefLLSpan=" + LocalToDotNumber(SigFig4Str(CantR2DefLLSpan)));
+    QALines.push_back("CantDefLLCant=" + LocalToDotNumber(SigFig4Str(CantR2DefLLCant)));
   }
 }
 

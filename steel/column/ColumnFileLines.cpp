@@ -307,10 +307,10 @@ void TBaseStanchion::AddXMLSaveLines(TXmlNode& Node) {
       std::string xp = r.DeadXP;
       if (FirstChar(xp) == '#' && LastChar(xp) == 'D') xp.pop_back();
       if (FirstChar(xp) == '#' && LastChar(xp) == 'L') xp = "0.00";
-      entries.push_back({r.ActsAt, "G", r.LdName, LocalToDotNumber(xp), r.OffsetXP});
+      entries.push_back({r.ActsAt, "G", r.LdName, LocalToDotNumber(xp), LocalToDotNumber(r.OffsetXP)});
     }
     if (l->Live != 0 && FirstChar(r.LiveXP) != '#')
-      entries.push_back({r.ActsAt, "QA", r.LdName, LocalToDotNumber(r.LiveXP), r.OffsetXP});
+      entries.push_back({r.ActsAt, "QA", r.LdName, LocalToDotNumber(r.LiveXP), LocalToDotNumber(r.OffsetXP)});
   }
   Node.AddAttribute("Loads", static_cast<int>(entries.size()));
   int n = 0;

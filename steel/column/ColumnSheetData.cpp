@@ -148,11 +148,11 @@ void TBaseStanchion::AddColumnDataLines() {
                         " kNm");
   else
     DispLines.push_back("Member is axially loaded only: M<\\>x</> = 0.0   M<\\>y</> = 0.0");
-  // 18.
+  // 18. The QA values in the file form: "." and no thousands separator.
   QALines.push_back("ItemType=Column");
-  QALines.push_back("Length=" + FloatToStr3Dec(d.LengthBelow));
-  QALines.push_back("DeadLoad=" + SigFig4Str(TotDead));
-  QALines.push_back("LiveLoad=" + SigFig4Str(TotLive));
-  QALines.push_back("MomentX=" + SigFig4Str(MomentX));
-  QALines.push_back("MomentY=" + SigFig4Str(MomentY));
+  QALines.push_back("Length=" + LocalToDotNumber(FloatToStr3Dec(d.LengthBelow)));
+  QALines.push_back("DeadLoad=" + LocalToDotNumber(SigFig4Str(TotDead)));
+  QALines.push_back("LiveLoad=" + LocalToDotNumber(SigFig4Str(TotLive)));
+  QALines.push_back("MomentX=" + LocalToDotNumber(SigFig4Str(MomentX)));
+  QALines.push_back("MomentY=" + LocalToDotNumber(SigFig4Str(MomentY)));
 }

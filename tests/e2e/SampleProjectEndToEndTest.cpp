@@ -100,6 +100,30 @@ void ExpectAll(const std::string& text, const std::vector<std::string>& parts) {
   for (const std::string& part : parts) EXPECT_TRUE(Has(text, part)) << part << "\n" << text;
 }
 
+// A sheet markup tag in a line meant as plain text: one character between "<" and ">"
+// ("<->", "<s>", "<e>", "<n>", "<!>" ...), the way the sheet writes its tags.
+bool HasSheetMarkup(const std::string& line) {
+  for (std::size_t at = line.find('<'); at != std::string::npos; at = line.find('<', at + 1))
+    if (at + 2 < line.size() && line[at + 2] == '>') return true;
+  return false;
+}
+
+// The item list of a project file: its "{n: ...}" comment lines before the item data.
+std::vector<std::string> ItemListLines(const std::vector<std::string>& project) {
+  std::vector<std::string> list;
+  bool inList = false;
+  for (const std::string& l : project) {
+    if (l == "{ ITEMS }") {
+      inList = true;
+    } else if (inList && l.rfind("{ITEM DATA", 0) == 0) {
+      break;
+    } else if (inList && !l.empty()) {
+      list.push_back(l);
+    }
+  }
+  return list;
+}
+
 }  // namespace
 
 TEST(SampleProject, EveryItemIsDesignedAndGivesItsCheckingValues) {
@@ -119,10 +143,12 @@ TEST(SampleProject, EveryItemIsDesignedAndGivesItsCheckingValues) {
       {"1003",
        {"Desc=Beam: Joist [3.0 m.] 47 x 195 C24", "MaxBM span=1.688", "Timber fbc=5.67", "Timber pbc=7.86",
         "Timber fs=0.368", "Timber ps=0.710", "Timber span def=8.06"}},
-      {"1004", {"90 x 360 GL28h", "MaxBM span=15.63", "Timber fbc=8.04", "Timber fs=0.579"}},
+      {"1004",
+       {"Desc=Beam: Glulam beam [5.0 m.] 90 x 360 GL28h Glulam (8 x 90 x 45 mm C30 laminations)\r\n",
+        "MaxBM span=15.63", "Timber fbc=8.04", "Timber fs=0.579"}},
       {"1005",
-       {"2No 47 x 225 C24 + 10 x 200 flitch plate", "MaxBM span=12.00", "Timber fbc=6.67", "Timber pbc=8.05",
-        "Timber fs=0.352", "Timber ps=0.738", "Timber span def=9.99"}},
+       {"Desc=Beam: Flitch beam [4.0 m.] 2No 47 x 225 C24 + 10 x 200 flitch plate\r\n", "MaxBM span=12.00",
+        "Timber fbc=6.67", "Timber pbc=8.05", "Timber fs=0.352", "Timber ps=0.738", "Timber span def=9.99"}},
       {"1006",
        {"ItemType=Column", "Section=203x203x46 UC", "Length=4.0", "DeadLoad=106.0", "LiveLoad=53.00"}},
       {"1007", {"ItemType=Timber post", "Load=11.0", "B=100", "D=100", "SR=104", "K12=0.379", "fc=1.10", "pc=2.99"}},
@@ -198,6 +224,63 @@ TEST(SampleProject, XmlExportOfEveryKindParsesBack) {
   const pugi::xml_node steel = root.child("ITEM_2").child("STEEL");
   EXPECT_STREQ(steel.child("BEARING_R1").attribute("Type").value(), "Padstone");
   EXPECT_STREQ(steel.child("BEARING_R2").attribute("Type").value(), "Bearing plate");
+
+  // The column and the post carry item 1's reactions (R2 and R1: 6 dead + 3 live each). A
+  // brought-forward load goes out as the reference to the whole reaction, "#1R2" (no "D"),
+  // and its live part gets no element of its own, so the reader counts the 9 kN once; the
+  // column's floor load goes as 100 dead and 50 live, the post's own load as 2 dead.
+  struct Load {
+    const char* item;
+    const char* element;
+    const char* dur;
+    const char* xp;
+  };
+  for (const Load& l : {Load{"ITEM_6", "LOAD_1", "G", "#1R2"}, Load{"ITEM_6", "LOAD_2", "G", "100"},
+                        Load{"ITEM_6", "LOAD_3", "QA", "50"}, Load{"ITEM_7", "LOAD_1", "G", "#1R1"},
+                        Load{"ITEM_7", "LOAD_2", "G", "2"}}) {
+    SCOPED_TRACE(std::string(l.item) + " " + l.element);
+    const pugi::xml_node load = root.child(l.item).child(l.element);
+    ASSERT_TRUE(load);
+    EXPECT_STREQ(load.attribute("LoadDur").value(), l.dur);
+    EXPECT_STREQ(load.attribute("LoadXP").value(), l.xp);
+  }
+  EXPECT_STREQ(root.child("ITEM_6").attribute("Loads").value(), "3");
+  EXPECT_STREQ(root.child("ITEM_7").attribute("Loads").value(), "2");
+}
+
+// The item list of the project file and the QA file's descriptions are plain text: the
+// glulam name's sheet markup (which ends a style on the sheet) shows in neither, and a
+// project written before, whose item list still carries it, reads as ever (those lines are
+// comments to the reader) and is saved back plain, with the same sheets.
+TEST(SampleProject, ItemListAndQADescriptionsCarryNoSheetMarkup) {
+  const fs::path out = ProbeSample("sample_plain");
+  const std::vector<std::string> list = ItemListLines(ProjectLines(out / "Sample.txv"));
+  ASSERT_EQ(list.size(), 9u);
+  EXPECT_EQ(list[3], "{4: Beam: Glulam beam [5.0 m.] 90 x 360 GL28h Glulam (8 x 90 x 45 mm C30 laminations)}");
+  EXPECT_EQ(list[4], "{5: Beam: Flitch beam [4.0 m.] 2No 47 x 225 C24 + 10 x 200 flitch plate}");
+  for (const std::string& l : list) EXPECT_FALSE(HasSheetMarkup(l)) << l;
+  for (const std::string& l : ProjectLines(out / "Sample.TX702.ini")) {
+    if (l.rfind("Desc=", 0) == 0) {
+      EXPECT_FALSE(HasSheetMarkup(l)) << l;
+    }
+  }
+
+  const fs::path old = txtest::MakeTempDir("sample_old_list");
+  std::vector<std::string> lines = ProjectLines(kSampleDir / "Sample.txv");
+  bool marked = false;
+  for (std::string& l : lines) {
+    if (l.rfind("{4: Beam: Glulam beam", 0) == 0) {
+      l = "{4: Beam: Glulam beam [5.0 m.] 90 x 360 GL28h Glulam<-> (8 x 90 x 45 mm C30 laminations)}";
+      marked = true;
+    }
+  }
+  ASSERT_TRUE(marked);
+  txtest::WriteProject(old / "Sample.txv", lines);
+  fs::copy_file(kSampleDir / "SampleSketch.txt", old / "SampleSketch.txt");
+  ASSERT_EQ(RunProbe(old / "Sample.txv", old / "out"), 0) << ReadText(fs::path((old / "out").string() + ".stderr"));
+  EXPECT_EQ(ItemListLines(ProjectLines(old / "out" / "Sample.txv")), list);
+  for (const char* sheet : {"item4.txt", "item4.timber.print.txt", "item4.timber.txt", "item5.timber.print.txt"})
+    EXPECT_EQ(ReadText(old / "out" / sheet), ReadText(out / sheet)) << sheet;
 }
 
 // The sample is kept as the program saves it: read and saved again it gives the same lines

@@ -14,6 +14,7 @@
 
 #include "BeamTestSupport.h"
 #include "DotNumber.h"
+#include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
 
 using namespace beamtest;
@@ -50,6 +51,21 @@ class BeamSheet : public ::testing::Test {
 };
 
 }  // namespace
+
+// The QA file is read by other programs: "." and no thousands separator whatever the
+// desktop's separators. 21 kN/m over 8 m (total loads): M = 21 x 64/8 = 168 kNm, V = 84 kN,
+// EI d = 5 x 21 x 8^4/384 = 1120 kNm3 at mid-span (four figures: 1120).
+TEST_F(BeamSheet, QAValuesAreDotNumbersWhateverTheDesktop) {
+  SetProjectMode(false);
+  for (const char* sep : {",.", ".,"}) {
+    ScopedNumberFormat format(sep[0], sep[1]);
+    auto b = MakeBeam(1, "B1", 8, {{'U', 'T', "floor", "21", "", "", ""}});
+    SCOPED_TRACE(sep);
+    const TLines& qa = b->QALines;
+    for (const char* line : {"Span=8.000", "MaxBM span=168.0", "MaxSF span=-84.00", "SpanDefAll=1120"})
+      EXPECT_NE(std::find(qa.begin(), qa.end(), line), qa.end()) << line << "\n" << Joined(qa);
+  }
+}
 
 // Span only, total loads: 16 kN/m over 5 m.
 //   R1 = R2 = 16 x 5 / 2 = 40 kN; total 80 kN.

@@ -37,6 +37,27 @@ TEST_F(ColumnTest, AxialOnlyUCAgainstTable17) {
                                 "LiveLoad=200.0", "MomentX=0.000", "MomentY=0.000"}));
 }
 
+// The QA file is read by other programs: the same column under a decimal comma keeps "."
+// in its checking values, and a load of 1 000 kN or more has no thousands separator.
+TEST_F(ColumnTest, QAValuesAreDotNumbersWhateverTheDesktop) {
+  for (const char* sep : {",.", ".,"}) {
+    ScopedNumberFormat format(sep[0], sep[1]);
+    auto c = Column("203x203x46 UC", 4.0f);
+    AddLoad(*c, 'A', "300", "200");
+    c->Calc(true);
+    EXPECT_EQ(c->QALines, (TLines{"Section=203x203x46 UC", "ItemType=Column", "Length=4.0", "DeadLoad=300.0",
+                                  "LiveLoad=200.0", "MomentX=0.000", "MomentY=0.000"}))
+        << sep;
+    // 1 200 kN dead on the same column is more than its 657.8 kN: it fails, and its
+    // figures still go to the QA file.
+    auto big = Column("203x203x46 UC", 4.0f);
+    AddLoad(*big, 'A', "1200", "0");
+    big->Calc(true);
+    EXPECT_EQ(big->QALines.size(), 7u) << sep;
+    EXPECT_EQ(big->QALines.size() > 3 ? big->QALines[3] : std::string(), "DeadLoad=1200") << sep;
+  }
+}
+
 // The same section, 3.5 m, Le = 1.0L, S275, dead loads only:
 //   axial 200 kN; key 1, 100 kN at 100 mm from the flange: e = 203.2/2 + 100 = 201.6 mm,
 //   Mx = 20.16 kNm; key 3, 40 kN at 100 mm from the web: e = 100 + 7.2/2 = 103.6 mm,

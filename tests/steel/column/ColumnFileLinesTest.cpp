@@ -173,6 +173,23 @@ TEST_F(ColumnTest, XmlElement) {
   EXPECT_EQ(item.Child("LOAD_3").Attribute("LoadOffset"), "50");
 }
 
+// Under a decimal comma the load expressions and offsets of the XML element keep the file's
+// "." form, as in the project lines: 20,5 kN dead and 7,5 live at 52,5 mm go out as 20.5,
+// 7.5 and 52.5.
+TEST_F(ColumnTest, XmlLoadsUseADotUnderADecimalComma) {
+  ScopedNumberFormat comma(',', '.');
+  auto c = Column("203x203x46 UC", 3.0f, true);
+  AddLoad(*c, '1', "20,5", "7,5", "52,5")->fData.LdName = "beam";
+  c->Calc(true);
+  pugi::xml_document doc;
+  TXmlNode item(doc.append_child("ITEM").internal_object());
+  c->AddXMLSaveLines(item);
+  EXPECT_EQ(item.Attribute("Loads"), "2");
+  for (const char* load : {"LOAD_1", "LOAD_2"}) EXPECT_EQ(item.Child(load).Attribute("LoadOffset"), "52.5") << load;
+  EXPECT_EQ(item.Child("LOAD_1").Attribute("LoadXP"), "20.5");
+  EXPECT_EQ(item.Child("LOAD_2").Attribute("LoadXP"), "7.5");
+}
+
 // A column of more loads than the editor's table shows (25) reads, calculates and writes
 // them all: 30 loads of 2 kN each carry 60 kN.
 TEST_F(ColumnTest, MoreThan25LoadsAreReadAndWritten) {

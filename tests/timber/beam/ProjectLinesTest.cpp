@@ -3,6 +3,7 @@
 #include "TimberBeamFixture.h"
 #include "core/project/XmlNode.h"
 #include "core/text/NumberFormat.h"
+#include "platform/channel/MainChannel.h"
 #include "timber/TimberList.h"
 
 #include <pugixml.hpp>
@@ -110,6 +111,44 @@ TEST_F(TimberBeamTest, LineNumbersUseADotInACommaLocale) {
   EXPECT_FLOAT_EQ(b.Bearings->Stress[0], 2.5f);
   EXPECT_EQ(b.Data->K3value, 1);
   EXPECT_EQ(b.Data->SpanMaxDefXP, "0,0025L");
+}
+
+// The QA file is read by other programs: its checking values use "." and no thousands
+// separator under a decimal comma too. The sample's joist, C24 47 x 195 over 3.0 m with
+// 1.5 kN/m: M = 1.5 x 9/8 = 1.6875 kNm, fbc = 1.6875e6/(47 x 195^2/6) = 5.67 N/mm2,
+// pbc = 7.5 x (300/195)^0.11 = 7.86; fs = 3 x 2250/(2 x 47 x 195) = 0.368, ps = 0.710;
+// deflection 7.57 bending + 0.491 shear = 8.06 mm.
+TEST_F(TimberBeamTest, QAValuesAreDotNumbersUnderADecimalComma) {
+  ScopedNumberFormat comma(',', '.');
+  MakeBeam(3.0f, {{'U', 'T', "1,5", "", "", ""}}, {"47", "195", "C24", 1});
+  Tim().Data->SpanMaxDefXP = "0,003L";
+  TFlitchBeam& t = Design();
+  ASSERT_TRUE(t.MemberOK()) << Joined(t.PrintLines);
+  EXPECT_EQ(t.QALines, (TLines{"Timber fbc=5.67", "Timber pbc=7.86", "Timber fs=0.368", "Timber ps=0.710",
+                               "Timber span def=8.06", "Timber span shear def=0.491"}));
+}
+
+// The same for the sample's flitch beam, 2No 47 x 225 C24 with a 10 x 200 plate, M12 bolts
+// 50 off the centre line, 4.0 m, 6 kN/m (12 kN at each end): the timber's share at E mean
+// 963.6/(963.6 + 1366.7) = 0.4135 and the hole factor 1.0662 give fbc = 0.4135 x 1.0662 x
+// 12e6/793 125 = 6.67 <= 7.5 x 1.0321 x 1.04 = 8.05; fs = 12 000 x 0.4135 x 3/(2 x 94 x 225)
+// = 0.352 <= 0.71 x 1.04 = 0.738; at E min x K9 = 8208 the share is 0.3489: 9.53 bending +
+// 0.463 shear = 9.99 mm.
+TEST_F(TimberBeamTest, FlitchQAValuesAreDotNumbersUnderADecimalComma) {
+  ScopedNumberFormat comma(',', '.');
+  MakeBeam(4.0f, {{'U', 'T', "6", "", "", ""}}, {"2No 47", "225", "C24", 2});
+  TFlitchBeam& t = Tim();
+  t.Data->SpanMaxDefXP = "0,003L";
+  t.Data->Flitched = true;
+  t.Data->fbXP = "10";
+  t.Data->fdXP = "200";
+  t.Data->fBoltDiam = 12;
+  t.Data->fBoltOffset = 50;
+  main_.SetHandler(wmGetReaction, [](std::intptr_t, std::intptr_t) { return PackSingle(12.0f); });
+  Design();
+  ASSERT_TRUE(t.MemberOK()) << Joined(t.PrintLines);
+  EXPECT_EQ(t.QALines, (TLines{"Timber fbc=6.67", "Timber pbc=8.05", "Timber fs=0.352", "Timber ps=0.738",
+                               "Timber span def=9.99", "Timber span shear def=0.463"}));
 }
 
 // What a project from another machine can hold: a grade the list lacks ("tn": C16, "tug":

@@ -138,12 +138,20 @@ TEST_F(TimberBeamTest, ELinesFollowTheMemberCount) {
       {{"63", "225", "C16", 1, 0, true}, "E = 5,800 x 0.8 = 4,640 N/mm<2> (E<\\>min</>.K<\\>2</>)"},
       {{"90", "450", "GL24c", 1, 0, false, ggGL24c, 10, 45},
        "E = E<\\>mean </>.K<\\>20 </> = 10,800 x 1.07 = 11,556 N/mm<2>"},
+      // Glulam E is the whole part of Emean x K20, and these products are whole numbers:
+      // 12 300 x 1.03 = 12 669 (GL28h, C30 laminations) and 8 800 x 1.17 = 10 296 (C16).
+      {{"90", "360", "GL28h", 1, 0, false, ggGL28h, 8, 45},
+       "E = E<\\>mean </>.K<\\>20 </> = 12,300 x 1.03 = 12,669 N/mm<2>"},
+      {{"90", "360", "C16", 1, 0, false, ggC16, 8, 45},
+       "E = E<\\>mean </>.K<\\>20 </> = 8,800 x 1.17 = 10,296 N/mm<2>"},
   };
   for (const Row& r : rows) {
     MakeBeam(3.0f, {{'U', 'T', "1.0", "", "", ""}}, r.m);
     TFlitchBeam& t = Design();
     EXPECT_EQ(t.ELine, r.eline);
   }
+  // The E the check works with is the one its line states.
+  EXPECT_EQ(Tim().E(), 10296);
   // A typed E that differs from the class value by 3 or more is the user's.
   MakeBeam(3.0f, {{'U', 'T', "1.0", "", "", ""}}, {"47", "200", "C24", 1});
   Tim().Data->ENet = 9000;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "PostFixture.h"
+#include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
 
 namespace posttest {
@@ -42,6 +43,20 @@ TEST_F(PostTest, AxialPostWorkedByHand) {
   // No moment: no bending or combined block.
   EXPECT_TRUE(std::isnan(QA(p.QALines, "fbc")));
   EXPECT_TRUE(std::isnan(QA(p.QALines, "Ratio")));
+}
+
+// The same post under a decimal comma: the QA file, read by other programs, keeps "." in
+// its checking values (and the sizes as typed).
+TEST_F(PostTest, QAValuesAreDotNumbersUnderADecimalComma) {
+  ScopedNumberFormat comma(',', '.');
+  PostInput s;
+  s.lx = s.ly = "1,0L";
+  s.loads = {{'A', "roof", "20", "", ""}};
+  MakePost(s);
+  TTimbPost& p = Design();
+  ASSERT_TRUE(p.MemberOK()) << Joined(p.PrintLines);
+  EXPECT_EQ(p.QALines, (TLines{"ItemType=Timber post", "Load=20.0", "BM=0.00", "Length=3.00", "Lex=3.0", "Ley=3.0",
+                               "B=100", "D=100", "SR=104", "K12=0.379", "fc=2.00", "pc=2.99"}));
 }
 
 // Stud: C16, 47 x 150, load sharing (K8 = 1.1, E = Emin), medium term (K3 = 1.25), 2.4 m,
