@@ -258,7 +258,7 @@ void TBeam::AddXMLSaveLines(TXmlNode& Node) {
     const TItemTypes k = What();
     Node.AddAttribute("ItemType", "Beam");
     Node.AddAttribute("Location", Location);
-    Node.AddAttribute("Span", SigFig4Str(fSpan));
+    Node.AddAttribute("Span", LocalToDotNumber(SigFig4Str(fSpan)));
     Node.AddAttribute("Steel", YN(k == StlBeam || k == ABeam));
     Node.AddAttribute("Timber", YN(k == TimBeam || k == ABeam));
     Node.AddAttribute("Loads", static_cast<int>(Loads.size()));

@@ -7,6 +7,7 @@
 
 #include "BeamTestSupport.h"
 #include "core/project/XmlNode.h"
+#include "core/text/NumberFormat.h"
 #include "core/queue/LineQueue.h"
 
 using namespace beamtest;
@@ -223,6 +224,18 @@ TEST_F(BeamFileLines, XmlElement) {
   EXPECT_STREQ(item.child("LOAD_2").attribute("LoadType").value(), "P");
   EXPECT_STREQ(item.child("LOAD_2").attribute("LoadStartPos").value(), "1.2");
   EXPECT_STREQ(item.child("NOTES").attribute("Line_2").value(), "n2");
+}
+
+// The XML file is read by other programs: the span goes out with "." whatever the desktop's
+// decimal separator (4.5 m with four significant figures is 4.500).
+TEST_F(BeamFileLines, XmlSpanIsADotNumberUnderADecimalComma) {
+  ScopedNumberFormat comma(',', '.');
+  auto b = MakeBeam(2, "Bay 2", 4.5f, {{'U', 'T', "roof", "1,5", "", "", ""}}, StlBeam);
+  pugi::xml_document doc;
+  pugi::xml_node item = doc.append_child("ITEM_2");
+  TXmlNode node(item.internal_object());
+  b->AddXMLSaveLines(node);
+  EXPECT_STREQ(item.attribute("Span").value(), "4.500");
 }
 
 // Summary: 16 kN/m over 5 m gives R1 = R2 = 40 kN (two decimals, R1 not above 100).
