@@ -47,6 +47,16 @@ namespace {
 
 constexpr int kListTag = 17;
 
+// What Qt warned of while a test ran (the offscreen platform's own limits aside).
+std::vector<std::string>& QtWarnings() {
+  static std::vector<std::string> list;
+  return list;
+}
+void RecordQtWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (text.contains(QStringLiteral("This plugin does not support"))) return;
+  if (type != QtDebugMsg && type != QtInfoMsg) QtWarnings().push_back(text.toStdString());
+}
+
 const std::vector<std::string> kHeadLines = {"Press the toolbar Edit button [Alt+E] to add or remove items ",
                                              "Press the toolbar Print button [Alt+P] to print these items"};
 
@@ -73,6 +83,8 @@ void SetTick(QTreeWidgetItem* row, bool on) {
 class PrintSelectionDlgTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    QtWarnings().clear();
+    previousHandler_ = qInstallMessageHandler(RecordQtWarning);
     ResetShellFlags();
     ClearItemKinds();
     ProjectInfo = TPRJInfo{};
@@ -96,14 +108,18 @@ class PrintSelectionDlgTest : public ::testing::Test {
     messages_.Clear();  // what opening the project said
   }
   void TearDown() override {
-    messages_.QueueAnswers({mrNo, mrNo});  // changes are not saved
-    win_->close();
-    txtest::Settle();
-    win_.reset();
+    if (win_) {
+      messages_.QueueAnswers({mrNo, mrNo});  // changes are not saved
+      win_->close();
+      txtest::Settle();
+      win_.reset();
+    }
     txtest::Settle();
     ProjectInfo = TPRJInfo{};
     ClearItemKinds();
     ResetShellFlags();
+    qInstallMessageHandler(previousHandler_);
+    for (const std::string& w : QtWarnings()) ADD_FAILURE() << "Qt warned: " << w;
   }
 
   static bool Idle() { return CmdQueue != nullptr && QueueSkipBlanks() == 0 && !Busy(); }
@@ -153,6 +169,7 @@ class PrintSelectionDlgTest : public ::testing::Test {
     ADD_FAILURE() << "no line " << caption.toStdString();
   }
 
+  QtMessageHandler previousHandler_ = nullptr;
   RecordingUserMessages messages_;
   std::string file_;
   std::unique_ptr<PreparedSettings> settings_;
