@@ -24,8 +24,10 @@ namespace {
 inline constexpr int kSummaryWindowTag = 18;
 inline constexpr int kPrtPrjWindowTag = 17;
 
-// The project-manager line as the lists show it: leading "!" characters, then leading "?"
-// characters, then leading blanks removed.
+bool IsTextPage(const TBaseItem& item) { return item.What() == UTP || item.What() == PTP; }
+
+}  // namespace
+
 std::string BareMgrLine(const std::string& line) {
   std::size_t i = 0;
   while (i < line.size() && line[i] == '!') ++i;
@@ -33,10 +35,6 @@ std::string BareMgrLine(const std::string& line) {
   while (i < line.size() && line[i] == ' ') ++i;
   return line.substr(i);
 }
-
-bool IsTextPage(const TBaseItem& item) { return item.What() == UTP || item.What() == PTP; }
-
-}  // namespace
 
 // ---- Life of the list ------------------------------------------------------------------------
 

@@ -24,6 +24,7 @@
 #include "shell/gui/MainWin.h"
 #include "shell/gui/MdiViewHost.h"
 #include "shell/gui/PrintCommands.h"
+#include "shell/gui/PrintSelectionDlg.h"
 #include "shell/MainWindowMessages.h"
 #include "shell/MainWindowOps.h"
 #include "shell/WindowMessages.h"
@@ -97,8 +98,7 @@ void RunEdit(QMdiArea* area, TSheetCommandState& state) {
   if (TViewer* v = ViewerOf(active)) v->RegSizePos();
   TBaseItem* item = ItemOnDisplay(area);
   if (item == nullptr) {
-    if (TViewer* v = ViewerOf(active); v && v->Content() == vcPrtPrj)
-      NotBuiltYet("Choosing the items to print is not built yet");
+    if (TViewer* v = ViewerOf(active); v && v->Content() == vcPrtPrj) EditPrintSelection(area->window());
     return;
   }
   state.ChangingForm = true;

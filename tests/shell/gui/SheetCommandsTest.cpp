@@ -9,7 +9,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -38,6 +42,7 @@
 #include "core/settings/FamilyIni.h"
 #include "core/settings/FamilyIniFile.h"
 #include "shell/gui/PrintCommands.h"
+#include "shell/gui/PrintSelectionDlg.h"
 #include "shell/gui/SheetCommands.h"
 #include "steel/gui/SectionChooser.h"
 
@@ -436,13 +441,29 @@ TEST_F(SheetCommandsTest, BeamWindowsCarryTheirColoursAndTheAnalysisShrinksToIts
 
 namespace {
 
-TEST_F(SheetCommandsTest, ThePrintListsAddAndRemoveLineSaysItIsNotBuilt) {
-  AddBeam(1, LoadsOnly);
+// The list's Add/remove line opens the choice of sheets over the project's items; Cancel
+// leaves the list in front and the beam's options as they were.
+TEST_F(SheetCommandsTest, ThePrintListsAddAndRemoveLineOpensTheChoiceOfSheets) {
+  TBeam* beam = AddBeam(1, LoadsOnly);
   TViewer* list = ShowPrintProjectWindow(&area_, {"1: Beam: B1 [5.000 m.]"});
   Settle();
   ASSERT_EQ(Active(), list);
+  std::vector<std::string> rows;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&rows, &answer] {
+    auto* dlg = qobject_cast<TPrintSelectionDlg*>(QApplication::activeModalWidget());
+    if (dlg == nullptr) return;
+    answer.stop();
+    for (QTreeWidgetItemIterator it(dlg->Tree()); *it; ++it) rows.push_back((*it)->text(0).toStdString());
+    dlg->TickAllButton()->click();
+    dlg->reject();
+  });
+  answer.start(10);
   ClickMenu(list, "Add/remov&e items");
-  EXPECT_EQ(LastNotice(messages_), "Choosing the items to print is not built yet");
+  answer.stop();
+  EXPECT_EQ(rows, (std::vector<std::string>{"Project Summary", "1: Beam: B1 [5.0 m.]", "Page heading only", "Loads only"}));
+  EXPECT_TRUE(messages_.Notices().empty());
+  EXPECT_EQ(beam->PrtPrjOps, 2);
   EXPECT_EQ(Active(), list);
 }
 
