@@ -13,10 +13,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The label's picture at 96 pixels to the inch: 5 by 2 inches.
-constexpr int kLabelW = 480;
-constexpr int kLabelH = 192;
-
 }  // namespace
 
 QImage DecodeObjectPicture(const TObjectContent& content) {
@@ -70,18 +66,11 @@ TObjectPrint ObjectPagePrint(int itemId) {
     if (out.image.dotsPerMeterX() > 0) out.dpi = std::clamp(out.image.dotsPerMeterX() * 0.0254, 24.0, 2400.0);
     return out;
   }
-  // no picture: the icon and name, as the window shows them, at their own size
-  QImage label(kLabelW, kLabelH, QImage::Format_RGB32);
-  label.fill(Qt::white);
-  {
-    QPainter painter(&label);
-    QFont font = QApplication::font();
-    font.setPixelSize(16);
-    painter.setFont(font);
-    PaintObjectLabel(painter, label.rect(), *page, QApplication::style());
-  }
-  out.image = label;
-  out.dpi = 96;
-  out.mode = TObjectSizeMode::Centre;
+  // no picture: the icon and the lines the window shows
+  const bool unknown = page->Content().kind == TObjectKind::Unknown || page->LinkMissing();
+  if (const QStyle* style = QApplication::style())
+    out.icon = style->standardIcon(unknown ? QStyle::SP_MessageBoxWarning : QStyle::SP_FileIcon).pixmap(96, 96).toImage();
+  for (const QString& line : ObjectLabelLines(*page))
+    if (!line.isEmpty()) out.label << line;
   return out;
 }

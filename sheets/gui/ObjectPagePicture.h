@@ -23,6 +23,7 @@ QStringList ObjectLabelLines(const TObjectPage& page);
 // Paints the icon and label lines of a page without a picture centred in area.
 void PaintObjectLabel(QPainter& painter, const QRect& area, const TObjectPage& page, const QStyle* style);
 
-// What the page numbered itemId prints: its picture in its size mode, or its icon and name
-// centred, with its heading flag. A null picture when there is no such page or it is empty.
+// What the page numbered itemId prints: its picture in its size mode, or its icon and the
+// lines its window shows, with its heading flag. Nothing when there is no such page or it is
+// empty.
 TObjectPrint ObjectPagePrint(int itemId);

@@ -18,10 +18,17 @@
 
 TObjectPlace PlaceObjectPicture(const TObjectPrint& object, bool wholeWidth, const TObjectRoom& room) {
   TObjectPlace place;
-  if (object.image.isNull()) return place;
   const int areaX = wholeWidth ? room.wholeLeft : 0;
   const int areaW = std::max(wholeWidth ? room.wholeW : room.bodyW, 1);
   const int roomH = std::max(room.bodyH, 1);
+  if (object.image.isNull()) {
+    if (object.label.isEmpty()) return place;
+    // the icon half an inch square and a tenth of an inch gap, then a quarter inch each line
+    const int h = (room.dpiY * (12 + 5 * static_cast<int>(object.label.size()))) / 20;
+    place.area = QRect(areaX, 0, areaW, std::min(h, roomH));
+    place.target = place.area;
+    return place;
+  }
   const double dpi = object.dpi > 0 ? object.dpi : 96.0;
   const QSize natural(std::max(1, static_cast<int>(std::lround(object.image.width() / dpi * room.dpiX))),
                       std::max(1, static_cast<int>(std::lround(object.image.height() / dpi * room.dpiY))));
@@ -70,11 +77,12 @@ std::vector<std::string> PrintableLines(const std::vector<std::string>& lines, c
     if (code <= 15) {
       if (setup.object) {
         TObjectPrint object = setup.object(id);
-        if (!object.image.isNull()) {
+        if (!object.image.isNull() || !object.label.isEmpty()) {
           placed.object = true;
           placed.place = PlaceObjectPicture(object, code == 15, room);
           height = placed.place.area.height();
-          placed.images.push_back(std::move(object.image));
+          placed.label = object.label;
+          placed.images.push_back(object.image.isNull() ? std::move(object.icon) : std::move(object.image));
         }
       }
     } else if (setup.picture) {
@@ -245,7 +253,19 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
       painter_.setClipRect(placed.place.area.intersected(QRect(placed.place.area.left(), 0, placed.place.area.width(),
                                                                 std::max(page.bottom - page.top - y, 1))));
       painter_.setRenderHint(QPainter::SmoothPixmapTransform);
-      painter_.drawImage(placed.place.target, placed.images.front());
+      if (placed.label.isEmpty()) {
+        painter_.drawImage(placed.place.target, placed.images.front());
+      } else {
+        // the icon and the lines centred, as the page's window shows them
+        const QRect a = placed.place.area;
+        const int icon = device_.logicalDpiY() / 2;
+        if (!placed.images.front().isNull())
+          painter_.drawImage(QRect(a.center().x() - icon / 2, 0, icon, icon), placed.images.front());
+        painter_.setFont(SheetQFont(setup_.fonts[0]));
+        painter_.setPen(Qt::black);
+        painter_.drawText(QRect(a.left(), icon + icon / 5, a.width(), std::max(a.height() - icon - icon / 5, 1)),
+                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, placed.label.join('\n'));
+      }
       painter_.restore();
     }
   }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <functional>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,10 +27,14 @@ struct TSheetPrintSetup;
 // area by the page's size mode (the line's code says whether that area lies within the
 // margins or spans the whole sheet width), and whether its pages carry the page heading.
 struct TObjectPrint {
-  QImage image;       // null: the line prints nothing
+  QImage image;       // the picture; null: the label below, or nothing
   double dpi = 96;    // the picture's pixels per inch at its natural size
   TObjectSizeMode mode = TObjectSizeMode::AutoSize;
   bool heading = true;
+  // A page without a picture prints an icon and these lines (its file's name, or "Unknown
+  // content" and why) centred in the area, in the sheet's first font.
+  QImage icon;
+  QStringList label;
 };
 
 // The room an object picture may take on paper, in device pixels: the width within the
@@ -48,7 +53,8 @@ struct TObjectRoom {
 // top) and the rectangle the picture is drawn into (clipped to the area). Autosize keeps the
 // natural size and shrinks a picture too large for the room; Clip and Centre keep it and cut
 // what lies outside; Scale fits it to the width (or height) keeping its proportions; Stretch
-// fills the room.
+// fills the room. A label takes the area's width and the height of a half-inch icon and its
+// lines.
 struct TObjectPlace {
   QRect area;
   QRect target;
@@ -79,8 +85,9 @@ struct TSheetPrintSetup {
 struct TPlacedPicture {
   std::size_t line = 0;
   std::vector<QImage> images;
-  bool object = false;  // an object page's picture, drawn at place
+  bool object = false;  // an object page's picture (or label), drawn at place
   TObjectPlace place;
+  QStringList label;    // an object page's label lines (images: its icon)
 };
 
 // The sheet lines as printed: a diagram or object placeholder becomes blank lines as tall as

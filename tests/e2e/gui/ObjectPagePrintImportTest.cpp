@@ -95,12 +95,13 @@ TEST_F(ObjectPageSession, TheSampleObjectPagePrintsItsIconAndName) {
   const std::string info = Shell("pdfinfo '" + pdf.toStdString() + "' 2>/dev/null");
   ASSERT_NE(info.find("Pages:"), std::string::npos) << info;
   EXPECT_EQ(std::stoi(info.substr(info.find("Pages:") + 6)), 1) << "one page: the object page alone";
-  // the label is a picture of 480 x 192 pixels (5 x 2 inches), drawn as the window draws it
+  // the icon is the one picture on the page; the name and "linked file" are text under it,
+  // and the heading (with the project file's name) is above
   const std::string images = Shell("pdfimages -list '" + pdf.toStdString() + "' 2>/dev/null");
-  EXPECT_NE(images.find("   1     0 image     480   192"), std::string::npos) << images;
-  // the heading's text is there (the file name in it); the label is a picture, not text
+  EXPECT_NE(images.find("   1     0 image"), std::string::npos) << images;
   const std::string text = Shell("pdftotext '" + pdf.toStdString() + "' - 2>/dev/null");
   EXPECT_NE(text.find("Sample.txv"), std::string::npos) << text;
+  EXPECT_NE(text.find("SampleSketch.txt\nlinked file"), std::string::npos) << text;
   const std::string png = (txtest::PictureFolder(QStringLiteral("e2e_pictures")) + "/objprint_sample_page").toStdString();
   Shell("pdftoppm -r 60 -png -singlefile '" + pdf.toStdString() + "' '" + png + "'");
   EXPECT_TRUE(fs::exists(png + ".png"));
@@ -108,6 +109,17 @@ TEST_F(ObjectPageSession, TheSampleObjectPagePrintsItsIconAndName) {
   SetPrintAsk({[](const std::string&) { return TPrintChoice::Preview; }, {}});
   EXPECT_EQ(OpenModal([&] { PrintActiveWindow(Win().MdiArea(), &Win()); }, "objprint_sample_preview"),
             "QPrintPreviewDialog");
+
+  // The page's own window, active, prints the same page.
+  PageAt(8)->Disp(true);
+  txtest::Settle();
+  ASSERT_NE(qobject_cast<TObjectPageWindow*>(Win().MdiArea()->activeSubWindow()->widget()), nullptr);
+  const QString own = txtest::PictureFolder(QStringLiteral("e2e_pictures")) + "/objprint_sample_page_window.pdf";
+  QFile::remove(own);
+  SetPrintAsk({[](const std::string&) { return TPrintChoice::PdfFile; }, [own](const QString&) { return own; }});
+  PrintActiveWindow(Win().MdiArea(), &Win());
+  const std::string ownText = Shell("pdftotext '" + own.toStdString() + "' - 2>/dev/null");
+  EXPECT_NE(ownText.find("SampleSketch.txt\nlinked file"), std::string::npos) << ownText;
   EXPECT_EQ(ProgramComplaints(), "");
 }
 

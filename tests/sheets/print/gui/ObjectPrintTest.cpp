@@ -76,6 +76,11 @@ TEST(ObjectPicturePlace, SizeModesAndPrintAreas) {
     EXPECT_EQ(place.area, QRect(c.whole ? -100 : 0, 0, c.whole ? 1200 : 1000, c.areaH));
   }
   EXPECT_TRUE(PlaceObjectPicture(TObjectPrint{}, false, room).area.isNull()) << "no picture, no room";
+  // a label of two lines: the half-inch icon, a tenth of an inch gap and a quarter inch for
+  // each line: 600 x (0.5 + 0.1 + 2 x 0.25) = 660
+  TObjectPrint label;
+  label.label << "Sketch.txt" << "embedded file";
+  EXPECT_EQ(PlaceObjectPicture(label, false, room).area, QRect(0, 0, 1000, 660));
 }
 
 // An object line makes room for its picture and keeps it on one page; a page without a
@@ -106,9 +111,10 @@ TEST(ObjectPicturePlace, LinesMakeRoomForThePicture) {
   EXPECT_EQ(pictures[0].place.target, QRect(0, 0, 1000, 500));
 }
 
-// Two object pages printed to PDF: the first with the page heading and its picture, the
-// second without the heading. Read back with the PDF tools: the heading's text on page 1
-// only, and both pictures embedded at their own pixel size.
+// Three object pages printed to PDF: the first with the page heading and its picture, the
+// second without the heading, the third unreadable. Read back with the PDF tools: the
+// heading's text on pages 1 and 3 only, both pictures embedded at their own pixel size, and
+// the third page's lines as text.
 TEST(ObjectPicturePdf, PicturesPrintedAndTheHeadingFollowsThePage) {
   ASSERT_EQ(std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdfimages >/dev/null 2>&1"), 0)
       << "poppler-utils is needed (tools/ensure-deps)";
@@ -118,23 +124,33 @@ TEST(ObjectPicturePdf, PicturesPrintedAndTheHeadingFollowsThePage) {
   s.heading.Cell(0, 0).Text = "Smith Engineers";
   s.object = [](int id) {
     TObjectPrint o;
-    o.image = id == 1 ? Filled(120, 60, Qt::red) : Filled(50, 70, Qt::blue);
     o.mode = TObjectSizeMode::Scale;
-    o.heading = id == 1;
+    o.heading = id != 2;
+    if (id == 3) {
+      o.icon = Filled(16, 16, Qt::yellow);
+      o.label << "Unknown content" << "the stream is cut short";
+    } else {
+      o.image = id == 1 ? Filled(120, 60, Qt::red) : Filled(50, 70, Qt::blue);
+    }
     return o;
   };
   const QString pdf = txtest::PictureFolder(QStringLiteral("print_pictures")) + "/object_pages.pdf";
   std::string error;
   int pages = 0;
-  ASSERT_TRUE(PrintSheetsToPdf(pdf, {{std::string("\x0E") + "1"}, {std::string("\x0F") + "2"}}, {}, s, error, &pages))
+  ASSERT_TRUE(PrintSheetsToPdf(pdf, {{std::string("\x0E") + "1"}, {std::string("\x0F") + "2"}, {std::string("\x0E") + "3"}},
+                               {}, s, error, &pages))
       << error;
-  EXPECT_EQ(pages, 2);
+  EXPECT_EQ(pages, 3);
   const std::string page1 = Shell("pdftotext -f 1 -l 1 '" + pdf.toStdString() + "' - 2>/dev/null");
   const std::string page2 = Shell("pdftotext -f 2 -l 2 '" + pdf.toStdString() + "' - 2>/dev/null");
   EXPECT_NE(page1.find("Smith Engineers"), std::string::npos) << page1;
   EXPECT_EQ(page2.find("Smith Engineers"), std::string::npos) << page2;
+  const std::string page3 = Shell("pdftotext -f 3 -l 3 '" + pdf.toStdString() + "' - 2>/dev/null");
+  EXPECT_NE(page3.find("Smith Engineers"), std::string::npos) << page3;
+  EXPECT_NE(page3.find("Unknown content\nthe stream is cut short"), std::string::npos) << page3;
   const std::string images = Shell("pdfimages -list '" + pdf.toStdString() + "' 2>/dev/null");
   // "page num type width height ...": one picture on each page at its pixel size
   EXPECT_NE(images.find("   1     0 image     120    60"), std::string::npos) << images;
   EXPECT_NE(images.find("   2     1 image      50    70"), std::string::npos) << images;
+  EXPECT_NE(images.find("   3     2 image      16    16"), std::string::npos) << images;
 }
