@@ -239,7 +239,8 @@ std::vector<int> TImportSession::MissingSources(const std::vector<int>& ticked) 
   return {missing.begin(), missing.end()};
 }
 
-std::vector<std::string> TImportSession::LinesToAdd(const std::vector<int>& ticked, int firstNewNo) {
+std::vector<std::string> TImportSession::LinesToAdd(const std::vector<int>& ticked, int firstNewNo,
+                                                    const std::map<int, std::vector<std::string>>& replaced) {
   const std::set<int> chosen(ticked.begin(), ticked.end());
   // Each addition stands alone: an item added before may have been renumbered, moved or
   // cut in the open project since, so its number there is not known here.
@@ -253,7 +254,8 @@ std::vector<std::string> TImportSession::LinesToAdd(const std::vector<int>& tick
     const TImportItem* item = Find(n);
     if (item == nullptr) continue;
     const bool textPage = item->Kind == UTP || item->Kind == PTP;
-    for (std::string line : item->Lines) {
+    const auto other = replaced.find(n);
+    for (std::string line : other != replaced.end() ? other->second : item->Lines) {
       if (textPage) {
         if (const std::size_t mark = LinkMark(line)) {
           const int to = item->Uses.count(std::stoi(line.substr(mark))) ? AddedAs(std::stoi(line.substr(mark))) : 0;
@@ -290,18 +292,19 @@ int NextImportedItemNo() {
   return ItemNoCounter() + queued + 1;
 }
 
-void QueueImportedItems(TImportSession& session, const std::vector<int>& chosen) {
-  for (const std::string& line : session.LinesToAdd(chosen, NextImportedItemNo())) QueueLine(line);
+void QueueImportedItems(TImportSession& session, const std::vector<int>& chosen,
+                        const std::map<int, std::vector<std::string>>& replaced) {
+  for (const std::string& line : session.LinesToAdd(chosen, NextImportedItemNo(), replaced)) QueueLine(line);
   QueueAdd("$p");
   QueueAdd("$t");
   SendToMain(wmProjectChanged);
 }
 
-std::vector<int> ObjectPagesAmong(const TImportSession& session, const std::vector<int>& chosen) {
-  std::vector<int> out;
+std::map<int, std::vector<std::string>> ObjectPagesAmong(const TImportSession& session, const std::vector<int>& chosen) {
+  std::map<int, std::vector<std::string>> out;
   for (const TImportItem& item : session.Items())
     if (item.Kind == OLE && std::find(chosen.begin(), chosen.end(), item.FileNo) != chosen.end())
-      out.push_back(item.FileNo);
+      out[item.FileNo] = item.Lines;
   return out;
 }
 

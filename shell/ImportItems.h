@@ -70,8 +70,10 @@ class TImportSession {
   // The lines of the ticked items (file numbers; taken in file order, each once) as they
   // are queued when the first of them becomes item firstNewNo of the open project: the
   // references follow the new numbers; a reference to an item not among them is left
-  // broken. Records the new numbers.
-  std::vector<std::string> LinesToAdd(const std::vector<int>& ticked, int firstNewNo);
+  // broken. Records the new numbers. replaced: file number -> the lines queued in place of
+  // that item's own (an object page with its new storage id).
+  std::vector<std::string> LinesToAdd(const std::vector<int>& ticked, int firstNewNo,
+                                      const std::map<int, std::vector<std::string>>& replaced = {});
   // The project number an item of the file got by the last LinesToAdd, or 0.
   int AddedAs(int fileNo) const;
 
@@ -87,12 +89,14 @@ int NextImportedItemNo();
 
 // Queues the lines of the chosen items (file numbers) as the items after those of the open
 // project and the queue, then "$p" and "$t" (project manager brought up to date, item
-// windows tiled), and tells the main window that the project changed.
-void QueueImportedItems(TImportSession& session, const std::vector<int>& chosen);
+// windows tiled), and tells the main window that the project changed. replaced: as for
+// LinesToAdd.
+void QueueImportedItems(TImportSession& session, const std::vector<int>& chosen,
+                        const std::map<int, std::vector<std::string>>& replaced = {});
 
-// The file numbers of the object pages among the chosen items: their objects are stored
-// with the other project, so they cannot be added.
-std::vector<int> ObjectPagesAmong(const TImportSession& session, const std::vector<int>& chosen);
+// The object pages among the chosen items (file number -> the item's lines): their objects
+// are stored in the other project's data file and are copied before the pages are queued.
+std::map<int, std::vector<std::string>> ObjectPagesAmong(const TImportSession& session, const std::vector<int>& chosen);
 
 // Loads are read in the open project's load-entry mode: items of a file entered the other
 // way would lose or misread their brought-forward loads. The message that says so, or ''

@@ -21,6 +21,7 @@
 #include "core/UserMessages.h"
 #include "core/items/ItemList.h"
 #include "platform/channel/MainChannel.h"
+#include "sheets/gui/ObjectPagePicture.h"
 #include "sheets/pages/ObjectPage.h"
 
 namespace {
@@ -156,21 +157,16 @@ const QImage& TObjectPageWindow::Picture() const {
   const TObjectPage* p = Page();
   // A file that is a picture, or the cached picture of another program's object.
   const std::string* data = nullptr;
-  bool dib = false;
-  if (p != nullptr && p->Content().kind == TObjectKind::File) {
+  if (p != nullptr && p->Content().kind == TObjectKind::File)
     data = &p->Content().data;
-  } else if (p != nullptr && p->Content().kind == TObjectKind::Foreign && !p->Content().previewDib.empty()) {
+  else if (p != nullptr && p->Content().kind == TObjectKind::Foreign && !p->Content().previewDib.empty())
     data = &p->Content().previewDib;
-    dib = true;
-  }
   if (data == nullptr) {
     picture_ = QImage();
     pictureOf_.clear();
   } else if (*data != pictureOf_) {
     pictureOf_ = *data;
-    const std::string bytes = dib ? BitmapFileOfDib(*data) : *data;
-    picture_ = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
-                                dib ? "BMP" : nullptr);
+    picture_ = DecodeObjectPicture(p->Content());
   }
   return picture_;
 }
@@ -327,27 +323,7 @@ void TObjectPageWindow::paintEvent(QPaintEvent*) {
     painter.drawImage(target, image);
     return;
   }
-  QStringList lines;
-  if (!p->HasObject()) {
-    lines << "Container is empty:" << "right click for options";
-  } else {
-    const TObjectContent& c = p->Content();
-    const QIcon icon = style()->standardIcon(c.kind == TObjectKind::Unknown ? QStyle::SP_MessageBoxWarning
-                                                                             : QStyle::SP_FileIcon);
-    const QRect iconRect(area.center().x() - 24, area.center().y() - 56, 48, 48);
-    icon.paint(&painter, iconRect);
-    if (p->LinkMissing())
-      lines << Q(c.fileName) << "linked file not found" << Q(p->SourceFile);
-    else if (c.kind == TObjectKind::Unknown)
-      lines << "Unknown content" << Q(p->DataProblem());
-    else if (c.kind == TObjectKind::Foreign)
-      lines << Q(c.className) << "stored by another program";
-    else
-      lines << Q(c.fileName) << (p->Linked ? "linked file" : "embedded file");
-  }
-  painter.setPen(Qt::black);
-  const QRect textRect(area.left() + 8, area.center().y(), area.width() - 16, area.bottom() - area.center().y());
-  painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lines.join('\n'));
+  PaintObjectLabel(painter, area, *p, style());
 }
 
 void TObjectPageWindow::changeEvent(QEvent* event) {

@@ -10,13 +10,17 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <map>
 
 #include "core/UserMessages.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/HelpTopics.h"
 #include "core/gui/QtConvert.h"
 #include "core/model/DesignData.h"
+#include "platform/channel/MainChannel.h"
+#include "sheets/pages/ObjectImport.h"
 #include "shell/Catalogue.h"
+#include "shell/ProjectNames.h"
 
 namespace {
 constexpr int kHelpContext = 100013;
@@ -164,21 +168,25 @@ void TImportDialog::AddSelected() {
       return;
     }
     std::vector<int> chosen = Ticked();
-    const std::vector<int> objects = ObjectPagesAmong(*session_, chosen);
-    if (!objects.empty()) {
-      std::string list;
-      for (int n : objects) list += (list.empty() ? "" : ", ") + std::to_string(n);
-      WarningDlg("Object pages cannot be added from another project: their objects are stored with that project. "
-                 "Left out: item" + std::string(objects.size() == 1 ? " " : "s ") + list);
-      std::erase_if(chosen, [&](int n) { return std::find(objects.begin(), objects.end(), n) != objects.end(); });
-    }
     const std::vector<int> missing = session_->MissingSources(chosen);
     if (!missing.empty()) {
       if (QuestionBox("Items taken from", MissingSourcesText(chosen, missing), "", "", 0, cbYes | cbNo) != mrYes)
         return;
       chosen.insert(chosen.end(), missing.begin(), missing.end());
     }
-    if (!chosen.empty()) QueueImportedItems(*session_, chosen);
+    // Object pages bring their objects: copied into the open project's data file first.
+    std::map<int, std::vector<std::string>> replaced;
+    if (const auto objects = ObjectPagesAmong(*session_, chosen); !objects.empty()) {
+      std::string open;
+      SendMainQuery(wmAskPrjFilePath, 0, open);
+      TObjectPagesCopied copied = CopyObjectPages(objects, fileName_, NeedsSaveAs(open) ? std::string() : open);
+      if (!copied.refused.empty()) {
+        WarningDlg(ObjectPagesRefusedText(copied.refused));
+        for (const auto& [n, why] : copied.refused) std::erase(chosen, n);
+      }
+      replaced = std::move(copied.lines);
+    }
+    if (!chosen.empty()) QueueImportedItems(*session_, chosen, replaced);
     const QSignalBlocker quiet(checkList_);
     for (int i = 0; i < checkList_->count(); ++i) checkList_->item(i)->setCheckState(Qt::Unchecked);
     btAdd_->setEnabled(false);

@@ -76,7 +76,11 @@ void TMainWin::TileItemWindows() {
     const TTilePage page = NextTilePage(tileState_, ItemList->Count(), AppSettings.TileCount, Now());
     step = 5;
     for (TViewer* v : TViewer::All())
-      if (!ItemContent(v->Content())) v->Frame()->close();
+      if (!ItemContent(v->Content())) {
+        // Retagged first, so that an item shown below never finds the window while it goes.
+        v->SetTag(1);
+        v->Frame()->close();
+      }
     for (QMdiSubWindow* sub : mdi_->subWindowList())
       if (qobject_cast<TChartForm*>(sub->widget()) != nullptr) sub->close();
     step = 6;

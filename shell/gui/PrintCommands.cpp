@@ -33,6 +33,8 @@
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageDispatcher.h"
 #include "platform/channel/MessageIds.h"
+#include "sheets/gui/ObjectPagePicture.h"
+#include "sheets/gui/ObjectPageWindow.h"
 #include "sheets/gui/Viewer.h"
 #include "sheets/gui/print/HeadingEditDialog.h"
 #include "sheets/gui/print/SharedPrinter.h"
@@ -55,6 +57,7 @@ struct TPrintWork {
   std::vector<std::vector<std::string>> sheets;
   QImage picture;  // a diagram window prints its picture
   std::string name;
+  std::string nothing;  // why there is nothing to print
 };
 
 TPrintWork WorkOf(QMdiSubWindow* sub) {
@@ -67,6 +70,15 @@ TPrintWork WorkOf(QMdiSubWindow* sub) {
     CurrentChartOptions = PrinterChartOptions;
     w.picture = chart->Picture();
     CurrentChartOptions = screen;
+    return w;
+  }
+  if (auto* objectWindow = qobject_cast<TObjectPageWindow*>(sub->widget())) {
+    // an object page prints its picture as the print-project list does
+    if (TBaseItem* page = ProjectItemOf(objectWindow->Page())) {
+      TLines lines = page->GetPrintLines(page->DefPrint);
+      if (lines.empty()) w.nothing = "The object page is empty";
+      else w.sheets.push_back(std::move(lines));
+    }
     return w;
   }
   auto* viewer = qobject_cast<TViewer*>(sub->widget());
@@ -140,8 +152,12 @@ std::vector<std::vector<std::string>> PrintProjectSheets() {
   }
   for (const auto& item : ItemList->Items()) {
     const int ops = item->PrtPrjOps;
-    for (int k = 0; k <= 9; ++k)
-      if (ops & (1 << k)) sheets.push_back(item->GetPrintLines(1 << k));
+    for (int k = 0; k <= 9; ++k) {
+      if (!(ops & (1 << k))) continue;
+      // a sheet without lines (an empty object page) prints no page
+      TLines lines = item->GetPrintLines(1 << k);
+      if (!lines.empty() || item->What() != OLE) sheets.push_back(std::move(lines));
+    }
   }
   return sheets;
 }
@@ -183,6 +199,7 @@ TSheetPrintSetup PrintSetupFor(bool pdf) {
   s.pictureWidthMM = std::clamp(chart.WidthMM, 40, 150);
   s.pictureHeightMM = std::clamp(chart.HeightMM, 30, 120);
   s.pictureTile = chart.Tile;
+  s.object = ObjectPagePrint;
   if (ProjectOptions().ChartPrint) {
     s.picture = [options = chart, w = s.pictureWidthMM, h = s.pictureHeightMM](int code, int itemId) {
       // drawn at screen resolution, so that the diagram's fonts keep their size on paper
@@ -198,7 +215,7 @@ void PrintActiveWindow(QMdiArea* area, QWidget* parent) {
     QMdiSubWindow* sub = area != nullptr ? area->activeSubWindow() : nullptr;
     const TPrintWork work = WorkOf(sub);
     if (work.sheets.empty() && work.picture.isNull()) {
-      FlashNotice("Nothing to print", "Open the window to print first");
+      FlashNotice("Nothing to print", work.nothing.empty() ? "Open the window to print first" : work.nothing);
       return;
     }
     const TPrintChoice chosen = Ask().choice ? Ask().choice(work.name) : AskChoice(work.name, parent);

@@ -3,6 +3,7 @@
 // brought-forward loads and text-page links as the items become items of the open project.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -168,16 +169,27 @@ TEST_F(ImportSession, TextPageLinksFollowTheBeamOrAreLeftOut) {
   EXPECT_EQ(session.LinesToAdd({1, 6}, 3), (Lines{"Item 1=L a", "kv=1", "Item 6=U page", "\xc3\x98" "3"}));
 }
 
-TEST(ImportMessages, MissingSourcesAndObjectPagesAreNamed) {
+TEST(ImportMessages, MissingSourcesAreNamed) {
   EXPECT_EQ(MissingSourcesText({2}, {}), "");
   EXPECT_EQ(MissingSourcesText({2}, {1}),
             "The item chosen takes loads or links from item 1 of that project, which is not chosen. Add it as well?");
   EXPECT_EQ(MissingSourcesText({4, 5}, {1, 2, 3}),
             "The items chosen take loads or links from items 1, 2 and 3 of that project, which are not chosen. "
             "Add them as well?");
-  const TImportSession session(CutIntoItems({"Item 1=X obj", "Item 2=L b", "Item 3=X obj"}));
-  EXPECT_EQ(ObjectPagesAmong(session, {1, 2}), std::vector<int>{1});
-  EXPECT_EQ(ObjectPagesAmong(session, {2}), std::vector<int>{});
+}
+
+// Object pages are picked out with their lines, and are queued with the lines given in
+// their place (their new storage ids), the other items with their own.
+TEST(ImportObjectPages, PickedOutAndQueuedWithTheirNewLines) {
+  TImportSession session(
+      CutIntoItems({"Item 1=X obj", "xn [stored object number]=3", "Item 2=L b", "kv=1", "Item 3=X obj"}));
+  using TPages = std::map<int, Lines>;
+  EXPECT_EQ(ObjectPagesAmong(session, {1, 2}), (TPages{{1, {"Item 1=X obj", "xn [stored object number]=3"}}}));
+  EXPECT_EQ(ObjectPagesAmong(session, {2}), TPages{});
+  EXPECT_EQ(session.LinesToAdd({1, 2}, 4, {{1, {"Item 1=X obj", "xn [stored object number]=17"}}}),
+            (Lines{"Item 1=X obj", "xn [stored object number]=17", "Item 2=L b", "kv=1"}));
+  // the session's own lines stay as read, for a second addition of the same page
+  EXPECT_EQ(session.LinesToAdd({1}, 6), (Lines{"Item 1=X obj", "xn [stored object number]=3"}));
 }
 
 TEST(ImportDescription, TakesTheParagraphsAfterTheFilesOwnLine) {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <functional>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,11 +16,50 @@
 #include "sheets/print/HeadingTemplate.h"
 #include "sheets/print/HeadingText.h"
 #include "sheets/print/PageSettings.h"
+#include "sheets/pages/ObjectPage.h"
 
 class QImage;
 class QPagedPaintDevice;
 
 struct TSheetPrintSetup;
+
+// What an object page prints for its placeholder line: its picture, fitted into the printable
+// area by the page's size mode (the line's code says whether that area lies within the
+// margins or spans the whole sheet width), and whether its pages carry the page heading.
+struct TObjectPrint {
+  QImage image;       // the picture; null: the label below, or nothing
+  double dpi = 96;    // the picture's pixels per inch at its natural size
+  TObjectSizeMode mode = TObjectSizeMode::AutoSize;
+  bool heading = true;
+  // A page without a picture prints an icon and these lines (its file's name, or "Unknown
+  // content" and why) centred in the area, in the sheet's first font.
+  QImage icon;
+  QStringList label;
+};
+
+// The room an object picture may take on paper, in device pixels: the width within the
+// margins, the whole sheet width (its left edge relative to the left margin), the height
+// below the heading, and the device's resolution.
+struct TObjectRoom {
+  int bodyW = 0;
+  int wholeLeft = 0;
+  int wholeW = 0;
+  int bodyH = 0;
+  int dpiX = 96;
+  int dpiY = 96;
+};
+
+// Where an object picture goes: the area it takes (x from the left margin, y from its line's
+// top) and the rectangle the picture is drawn into (clipped to the area). Autosize keeps the
+// natural size and shrinks a picture too large for the room; Clip and Centre keep it and cut
+// what lies outside; Scale fits it to the width (or height) keeping its proportions; Stretch
+// fills the room. A label takes the area's width and the height of a half-inch icon and its
+// lines.
+struct TObjectPlace {
+  QRect area;
+  QRect target;
+};
+TObjectPlace PlaceObjectPicture(const TObjectPrint& object, bool wholeWidth, const TObjectRoom& room);
 
 struct TSheetPrintSetup {
   TSheetFontSet fonts;
@@ -36,19 +76,27 @@ struct TSheetPrintSetup {
   int pictureWidthMM = 80;
   int pictureHeightMM = 60;
   bool pictureTile = true;  // both diagrams (code 18) side by side, else one above the other
+  // The pictures of object pages (codes 14 and 15, the page's item number). Unset: those
+  // lines print nothing.
+  std::function<TObjectPrint(int itemId)> object;
 };
 
 // A picture a placeholder line stands for: its line and the pictures (one or two).
 struct TPlacedPicture {
   std::size_t line = 0;
   std::vector<QImage> images;
+  bool object = false;  // an object page's picture (or label), drawn at place
+  TObjectPlace place;
+  QStringList label;    // an object page's label lines (images: its icon)
 };
 
-// The sheet lines as printed: a diagram placeholder becomes blank lines as tall as its
-// pictures (kept together, its first line in pictures); other picture placeholders are not
-// drawn. blankLinePix: the height of a blank line; pictureH: the height of one picture.
+// The sheet lines as printed: a diagram or object placeholder becomes blank lines as tall as
+// its pictures (kept together, its first line in pictures); a placeholder without a picture
+// is not drawn. blankLinePix: the height of a blank line; pictureH: the height of one
+// diagram; room: the room for object pictures.
 std::vector<std::string> PrintableLines(const std::vector<std::string>& lines, const TSheetPrintSetup& setup,
-                                        int blankLinePix, int pictureH, std::vector<TPlacedPicture>& pictures);
+                                        int blankLinePix, int pictureH, std::vector<TPlacedPicture>& pictures,
+                                        const TObjectRoom& room = {});
 
 class TSheetPrinter {
  public:
@@ -61,6 +109,7 @@ class TSheetPrinter {
 
   bool Ok() const { return painter_.isActive(); }
   // Prints one sheet from a new page with the copy allocation for "%A"; the pages printed.
+  // A sheet that holds only object pictures whose pages print no heading goes without it.
   int PrintSheet(const std::vector<std::string>& lines, const std::string& allocation);
   // Prints a picture on a page of its own under the heading, widthMM wide at most (its
   // proportions kept, never wider than the page's text); false when nothing could be printed.
@@ -73,9 +122,11 @@ class TSheetPrinter {
  private:
   int Px(float length) const;  // a length of the setup's unit in device pixels
   void StartPage();
-  // Starts a page with its heading; the top of the room below it.
-  int StartHeadedPage(const std::string& allocation);
+  // Starts a page with its heading (unless headed is false); the top of the room below it.
+  int StartHeadedPage(const std::string& allocation, bool headed = true);
   int HeadingGap(int headH) const;
+  // The sheet's lines are all pictures of object pages that print no heading.
+  bool OnlyUnheadedObjects(const std::vector<std::string>& lines) const;
 
   QPagedPaintDevice& device_;
   TSheetPrintSetup setup_;

@@ -20,6 +20,7 @@
 #include "core/items/ItemListHooks.h"
 #include "fakes/FakeMainWindow.h"
 #include "fakes/RecordingUserMessages.h"
+#include "sheets/gui/ObjectPagePicture.h"
 #include "sheets/gui/ObjectPageWindow.h"
 #include "sheets/pages/ObjectPage.h"
 #include "platform/compound/CompoundFile.h"
@@ -96,6 +97,15 @@ TEST_F(ObjectPageWindowTest, PictureDrawnInTheSizeModes) {
   const QImage shot = w.grab().toImage();
   EXPECT_EQ(shot.pixelColor(200, 160).red(), 200);
   Save(w, "object-page-picture-scaled.png");
+
+  // In print: the picture itself, in the page's size mode, with its heading flag.
+  page->Pref.Heading = false;
+  const TObjectPrint printed = ObjectPagePrint(page->Id());
+  EXPECT_EQ(printed.image.size(), QSize(120, 80));
+  EXPECT_EQ(printed.image.pixelColor(60, 40).red(), 200);
+  EXPECT_EQ(printed.mode, TObjectSizeMode::Scale);
+  EXPECT_FALSE(printed.heading);
+  EXPECT_TRUE(printed.label.isEmpty());
 }
 
 TEST_F(ObjectPageWindowTest, OpenHandsOutACopyAndTakesItBack) {
@@ -149,6 +159,13 @@ TEST_F(ObjectPageWindowTest, UnknownContentAndAClosedProject) {
   EXPECT_FALSE(w.OpenObject());
   EXPECT_TRUE(messages_.Contains("could not be found"));
   Save(w, "object-page-unknown.png");
+  // In print: the warning icon and "Unknown content" with the reason, never the bytes.
+  const TObjectPrint printed = ObjectPagePrint(page->Id());
+  EXPECT_TRUE(printed.image.isNull());
+  EXPECT_FALSE(printed.icon.isNull());
+  ASSERT_EQ(printed.label.size(), 2);
+  EXPECT_EQ(printed.label[0], "Unknown content");
+  EXPECT_EQ(printed.label[1].toStdString(), page->DataProblem());
 
   FreeItemList();
   w.Refresh();

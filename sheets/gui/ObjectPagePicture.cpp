@@ -1,0 +1,76 @@
+#include "sheets/gui/ObjectPagePicture.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QStyle>
+#include <algorithm>
+
+#include "core/items/ItemList.h"
+#include "sheets/pages/ObjectPage.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+QImage DecodeObjectPicture(const TObjectContent& content) {
+  if (content.kind == TObjectKind::File) {
+    const std::string& d = content.data;
+    return QImage::fromData(reinterpret_cast<const uchar*>(d.data()), static_cast<int>(d.size()));
+  }
+  if (content.kind == TObjectKind::Foreign && !content.previewDib.empty()) {
+    const std::string bmp = BitmapFileOfDib(content.previewDib);
+    return QImage::fromData(reinterpret_cast<const uchar*>(bmp.data()), static_cast<int>(bmp.size()), "BMP");
+  }
+  return QImage();
+}
+
+QStringList ObjectLabelLines(const TObjectPage& page) {
+  QStringList lines;
+  const TObjectContent& c = page.Content();
+  if (!page.HasObject())
+    lines << "Container is empty:" << "right click for options";
+  else if (page.LinkMissing())
+    lines << Q(c.fileName) << "linked file not found" << Q(page.SourceFile);
+  else if (c.kind == TObjectKind::Unknown)
+    lines << "Unknown content" << Q(page.DataProblem());
+  else if (c.kind == TObjectKind::Foreign)
+    lines << Q(c.className) << "stored by another program";
+  else
+    lines << Q(c.fileName) << (page.Linked ? "linked file" : "embedded file");
+  return lines;
+}
+
+void PaintObjectLabel(QPainter& painter, const QRect& area, const TObjectPage& page, const QStyle* style) {
+  if (page.HasObject() && style != nullptr) {
+    const bool unknown = page.Content().kind == TObjectKind::Unknown || page.LinkMissing();
+    const QIcon icon = style->standardIcon(unknown ? QStyle::SP_MessageBoxWarning : QStyle::SP_FileIcon);
+    icon.paint(&painter, QRect(area.center().x() - 24, area.center().y() - 56, 48, 48));
+  }
+  painter.setPen(Qt::black);
+  const QRect textRect(area.left() + 8, area.center().y(), area.width() - 16, area.bottom() - area.center().y());
+  painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, ObjectLabelLines(page).join('\n'));
+}
+
+TObjectPrint ObjectPagePrint(int itemId) {
+  TObjectPrint out;
+  const auto* page = dynamic_cast<const TObjectPage*>(ProjectItemWithId(itemId));
+  if (page == nullptr || !page->HasObject()) return out;
+  out.heading = page->Pref.Heading;
+  out.mode = page->Pref.SzMode;
+  out.image = DecodeObjectPicture(page->Content());
+  if (!out.image.isNull()) {
+    // a picture that names its resolution prints at that size
+    if (out.image.dotsPerMeterX() > 0) out.dpi = std::clamp(out.image.dotsPerMeterX() * 0.0254, 24.0, 2400.0);
+    return out;
+  }
+  // no picture: the icon and the lines the window shows
+  const bool unknown = page->Content().kind == TObjectKind::Unknown || page->LinkMissing();
+  if (const QStyle* style = QApplication::style())
+    out.icon = style->standardIcon(unknown ? QStyle::SP_MessageBoxWarning : QStyle::SP_FileIcon).pixmap(96, 96).toImage();
+  for (const QString& line : ObjectLabelLines(*page))
+    if (!line.isEmpty()) out.label << line;
+  return out;
+}

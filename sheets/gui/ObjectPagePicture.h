@@ -1,0 +1,29 @@
+#pragma once
+// An object page's picture as its window shows it and as it prints: a file that is a
+// picture, or the cached picture of another program's object; any other object shows its
+// icon and name (an unreadable one "Unknown content" and why, a missing link its path).
+#include <QImage>
+#include <QRect>
+#include <QStringList>
+
+#include "sheets/gui/print/SheetPrinter.h"
+
+class QPainter;
+class QStyle;
+class TObjectPage;
+struct TObjectContent;
+
+// The picture a content holds (a picture file or another program's cached picture); null
+// when it holds none.
+QImage DecodeObjectPicture(const TObjectContent& content);
+
+// The lines shown under the icon of a page without a picture.
+QStringList ObjectLabelLines(const TObjectPage& page);
+
+// Paints the icon and label lines of a page without a picture centred in area.
+void PaintObjectLabel(QPainter& painter, const QRect& area, const TObjectPage& page, const QStyle* style);
+
+// What the page numbered itemId prints: its picture in its size mode, or its icon and the
+// lines its window shows, with its heading flag. Nothing when there is no such page or it is
+// empty.
+TObjectPrint ObjectPagePrint(int itemId);
