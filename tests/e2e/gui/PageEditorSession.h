@@ -21,9 +21,12 @@ class PageEditorSession : public SampleSession {
   // Item number (from 1) of the sample.
   static TBaseItem* Item(int number) { return ItemList->ItemAt(number - 1); }
 
-  // The item's sheet window, made the active window of the item area.
+  // The item's sheet window (its first, when it shows more than one: a designed beam shows
+  // its design sheet under a tag after its own), made the active window of the item area.
   TViewer* ActivateSheet(int number) {
-    TViewer* v = TViewer::FindWithTag(Item(number)->WinNo);
+    TViewer* v = nullptr;
+    const int first = Item(number)->WinNo;
+    for (int tag = first; tag < first + 10 && v == nullptr; ++tag) v = TViewer::FindWithTag(tag);
     if (v == nullptr) return nullptr;
     Win().MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(v->Frame()));
     txtest::SpinUntil(Idle);
