@@ -5,6 +5,7 @@
 // notes, each notes field opened in the large editor; the dialogs are then left without
 // applying anything.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -154,10 +155,19 @@ TEST_F(EditorNotes, ALibraryNoteGoesIntoTheFloorBeamsNotesOnEachPage) {
              "editor_beam_steel_notes");
 
   // The bearing page's notes at R1.
-  auto* bearing = d->findChild<TBearingPage*>();
+  // The steel bearings' page (the timber one is there too, its tab hidden for a steel beam).
+  TBearingPage* bearing = nullptr;
+  for (TBearingPage* page : d->findChildren<TBearingPage*>())
+    if (d->Pages()->isTabVisible(d->Pages()->indexOf(page))) bearing = page;
   ASSERT_NE(bearing, nullptr);
   d->Pages()->setCurrentIndex(d->Pages()->indexOf(bearing));
   txtest::Settle();
+  // The page is the floor beam's: 4.0 m, dead 4 and live 6 kN/m over the span, factored at
+  // 1.4 dead and 1.6 live for the bearings: R1 = R2 = (1.4 x 4 + 1.6 x 6) x 4 / 2
+  // = (5.6 + 9.6) x 2 = 30.40 kN.
+  QString labels;
+  for (QLabel* l : bearing->findChildren<QLabel*>()) labels += l->text() + "|";
+  EXPECT_TRUE(labels.contains("R1: 30.40 kN")) << labels.toStdString();
   TStdNotesBar* end = bearing->StdNotes(0);
   ASSERT_NE(end, nullptr);
   QPlainTextEdit* bearingNotes = nullptr;
