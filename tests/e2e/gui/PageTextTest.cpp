@@ -278,3 +278,35 @@ TEST_F(PageText, ANewProjectTextOpensTheEditorAndInHtmlItsOwnWindow) {
             "cut.</p>\r\n</body></HTML>\r\n");
   EXPECT_EQ(ProgramComplaints(), "");
 }
+
+TEST_F(PageText, ANewUserTextPageReadsItsFileAndItsEditorIsLeftWithoutSaving) {
+  const fs::path file = Folder() / "SiteNotes.txt";
+  txtest::WriteFileBytes(file, "Site notes\r\nPadstones 440 x 215 x 225 under the floor beam.\r\n");
+  FileAnswers files;
+  files.Give(file.string());
+  Trigger("acAddUTP");
+  ASSERT_TRUE(txtest::SpinUntil([&] { return Idle() && ItemCount() == 10; }));
+  auto* page = dynamic_cast<TTextPage*>(Item(10));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->What(), UTP);
+  EXPECT_EQ(files.Asked(), "open ");
+  EXPECT_EQ(page->SourceFile, file.string());
+  TViewer* v = ActivateSheet(10);
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(Joined(v->TextLines()).find("Padstones 440 x 215 x 225") != std::string::npos);
+  Picture(v->Frame(), "page_new_user_text_window");
+
+  Line(v->WindowMenu(), "&Edit ...")->trigger();
+  ASSERT_TRUE(txtest::SpinUntil([] { return OpenTextEditor() != nullptr && OpenTextEditor()->isVisible(); }));
+  TTextEditor* editor = OpenTextEditor();
+  EXPECT_EQ(editor->windowTitle().toStdString(), "EDITING USER TEXT PAGE FILE " + file.string());
+  editor->Memo()->appendPlainText("Temporary props by the builder.");
+  Picture(editor, "page_new_user_text_editor");
+  EXPECT_EQ(OpenModal([&] { editor->CloseButton()->click(); }, "page_new_user_text_editor_confirm",
+                      [](QWidget* d) { static_cast<ConfirmChangesDialog*>(d)->abandonButton()->click(); }),
+            "ConfirmChangesDialog");
+  ASSERT_TRUE(txtest::SpinUntil(EditorGone));
+  EXPECT_EQ(FileText(file), "Site notes\r\nPadstones 440 x 215 x 225 under the floor beam.\r\n")
+      << "the file is not written";
+  EXPECT_EQ(ProgramComplaints(), "");
+}
