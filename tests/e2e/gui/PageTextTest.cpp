@@ -266,6 +266,20 @@ TEST_F(PageText, ANewProjectTextOpensTheEditorAndInHtmlItsOwnWindow) {
   copy->trigger();
   EXPECT_TRUE(QApplication::clipboard()->text().contains("Temporary works"));
 
+  // Print from the pop-up: where to print is asked; the preview is pictured and closed.
+  auto preview = std::make_shared<std::string>();
+  EXPECT_EQ(OpenModal([&] { Line(html->PopupMenu(), "Print")->trigger(); }, "page_html_print_choice",
+                      [&](QWidget* box) {
+                        QAbstractButton* b = Button(box, "Pre&view ...");
+                        ASSERT_NE(b, nullptr);
+                        preview = ArmModal("page_html_print_preview");
+                        b->click();
+                      }),
+            "QMessageBox");
+  ASSERT_TRUE(txtest::SpinUntil([&] { return !preview->empty(); }));
+  EXPECT_EQ(*preview, "QPrintPreviewDialog");
+  txtest::SpinUntil(Idle);
+
   // Save as HTML file: through the save seam, the page's lines written as they are.
   auto keep = THtmlPageViewer::HtmlSaveAsker();
   const fs::path saved = Folder() / "TemporaryWorks.htm";
