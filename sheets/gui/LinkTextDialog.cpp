@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/gui/HelpTopics.h"
 #include "platform/channel/MainChannel.h"
@@ -12,6 +13,8 @@
 
 namespace {
 constexpr int kHelpLinkText = 100038;
+// The dialog's result for "Unlink"; Escape (Rejected) leaves the link as it was.
+constexpr int kUnlinked = 2;
 }
 
 TLinkTextDialog::TLinkTextDialog(int stopAt, int linkId, bool showLoads, QWidget* parent)
@@ -45,7 +48,7 @@ TLinkTextDialog::TLinkTextDialog(int stopAt, int linkId, bool showLoads, QWidget
   layout->addWidget(cbShowLoads);
   layout->addLayout(buttons);
   connect(btLink, &QPushButton::clicked, this, &QDialog::accept);
-  connect(btUnlink, &QPushButton::clicked, this, &QDialog::reject);
+  connect(btUnlink, &QPushButton::clicked, this, [this] { done(kUnlinked); });
   connect(btHelp, &QPushButton::clicked, this, [] { OpenHelpTopic(kHelpLinkText); });
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 }
@@ -61,6 +64,9 @@ void TLinkTextDialog::FillBeams() {
     item->setData(Qt::UserRole, static_cast<int>(line.Object));
     if (line.Object == LinkId) ListBox1->setCurrentItem(item);
   }
+  // Wide enough for the beams' whole lines (a section name is at their ends), within reason.
+  const int want = ListBox1->sizeHintForColumn(0) + 2 * ListBox1->frameWidth() + 24;
+  ListBox1->setMinimumWidth(std::clamp(want, 320, 640));
 }
 
 void TLinkTextDialog::Result(bool linked, int& link, bool& showLoads) const {
@@ -77,6 +83,8 @@ void TLinkTextDialog::Result(bool linked, int& link, bool& showLoads) const {
 void LinkTextToBeam(int pageId, int& link, bool& showLoads, QWidget* owner) {
   TLinkTextDialog dlg(pageId, link, showLoads, owner);
   dlg.FillBeams();
-  const bool linked = dlg.exec() == QDialog::Accepted;
-  dlg.Result(linked, link, showLoads);
+  const int result = dlg.exec();
+  // Escape leaves the page as it was: only "Unlink" removes the link.
+  if (result == QDialog::Rejected) return;
+  dlg.Result(result == QDialog::Accepted, link, showLoads);
 }

@@ -36,5 +36,5 @@ class TLinkTextDialog : public QDialog {
 };
 
 // Runs the dialog on text page pageId; link and showLoads hold the page's link before and
-// the chosen one after.
+// the chosen one after ("Unlink" gives no link; Escape leaves them as they were).
 void LinkTextToBeam(int pageId, int& link, bool& showLoads, QWidget* owner = nullptr);

@@ -33,6 +33,15 @@ TObjectPageWindow::TOpener& Opener() {
   return opener;
 }
 
+QString AskFileWithDialog(QWidget* parent, const QString& caption, const QString& proposed, bool save) {
+  return save ? QFileDialog::getSaveFileName(parent, caption, proposed) : QFileDialog::getOpenFileName(parent, caption);
+}
+
+TObjectPageWindow::TFileAsker& FileAsker() {
+  static TObjectPageWindow::TFileAsker asker = AskFileWithDialog;
+  return asker;
+}
+
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const char* const kSizeModeNames[4] = {"Autosize", "Clip", "Centre", "Scale"};
@@ -45,6 +54,10 @@ void TObjectPageWindow::SetOpener(TOpener opener) {
   Opener() = opener ? std::move(opener) : [](const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
   };
+}
+
+void TObjectPageWindow::SetFileAsker(TFileAsker asker) {
+  FileAsker() = asker ? std::move(asker) : AskFileWithDialog;
 }
 
 TObjectPageWindow::TObjectPageWindow(int itemId, QWidget* parent) : QWidget(parent), itemId_(itemId) {
@@ -70,11 +83,11 @@ TObjectPage* TObjectPageWindow::Page() const {
 void TObjectPageWindow::BuildMenu() {
   menu_ = bar_->addMenu("&Object");
   menu_->addAction("Insert from file...", this, [this] {
-    const QString f = QFileDialog::getOpenFileName(this, "Insert from file");
+    const QString f = FileAsker()(this, "Insert from file", QString(), false);
     if (!f.isEmpty()) InsertFile(f, false);
   });
   menu_->addAction("Insert link to file...", this, [this] {
-    const QString f = QFileDialog::getOpenFileName(this, "Insert link to file");
+    const QString f = FileAsker()(this, "Insert link to file", QString(), false);
     if (!f.isEmpty()) InsertFile(f, true);
   });
   menu_->addSeparator();
@@ -83,7 +96,7 @@ void TObjectPageWindow::BuildMenu() {
   saveCopy_ = menu_->addAction("Save copy as...", this, [this] {
     const TObjectPage* p = Page();
     const QString name = p != nullptr ? Q(p->Content().fileName) : QString();
-    const QString f = QFileDialog::getSaveFileName(this, "Save copy as", name);
+    const QString f = FileAsker()(this, "Save copy as", name, true);
     if (!f.isEmpty()) SaveCopyAs(f);
   });
   clear_ = menu_->addAction("Clear", this, [this] { ClearObject(); });

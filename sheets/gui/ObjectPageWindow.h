@@ -51,6 +51,10 @@ class TObjectPageWindow : public QWidget {
   // How files are handed to the desktop (tests put their own); true when it took the file.
   using TOpener = std::function<bool(const QString& path)>;
   static void SetOpener(TOpener opener);
+  // How the file to insert or the name of a copy is asked for (tests put their own): the
+  // dialog's caption, the name proposed, whether it saves; "" when the user cancels.
+  using TFileAsker = std::function<QString(QWidget* parent, const QString& caption, const QString& proposed, bool save)>;
+  static void SetFileAsker(TFileAsker asker);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -39,6 +39,14 @@ TViewerContent ContentOf(TWinOps closeOp) {
   switch (closeOp) {
     case woLoads:
       return vcLoads;
+    case woStlBm:
+      return vcStlBeam;
+    case woTimBm:
+      return vcTimBeam;
+    case woStanch:
+      return vcStanchion;
+    case woPost:
+      return vcTimPost;
     case woStlA:
       return vcStlAnalysis;
     case woTimA:

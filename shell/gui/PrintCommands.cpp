@@ -12,6 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <algorithm>
 #include <exception>
@@ -33,6 +34,7 @@
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageDispatcher.h"
 #include "platform/channel/MessageIds.h"
+#include "sheets/gui/HtmlPageViewer.h"
 #include "sheets/gui/ObjectPagePicture.h"
 #include "sheets/gui/ObjectPageWindow.h"
 #include "sheets/gui/Viewer.h"
@@ -213,6 +215,11 @@ TSheetPrintSetup PrintSetupFor(bool pdf) {
 void PrintActiveWindow(QMdiArea* area, QWidget* parent) {
   try {
     QMdiSubWindow* sub = area != nullptr ? area->activeSubWindow() : nullptr;
+    // A text page written in HTML prints the page as its window shows it.
+    if (auto* html = sub != nullptr ? qobject_cast<THtmlPageViewer*>(sub->widget()) : nullptr) {
+      PrintTextDocument(*html->Browser()->document(), sub->windowTitle().toStdString(), parent);
+      return;
+    }
     const TPrintWork work = WorkOf(sub);
     if (work.sheets.empty() && work.picture.isNull()) {
       FlashNotice("Nothing to print", work.nothing.empty() ? "Open the window to print first" : work.nothing);

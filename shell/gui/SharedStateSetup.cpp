@@ -35,6 +35,7 @@
 #include "steel/SteelFileReader.h"
 #include "steel/StlBeam.h"
 #include "steel/column/ColumnRegistration.h"
+#include "steel/column/StnLoad.h"
 #include "timber/TimberList.h"
 #include "timber/TimberRegistration.h"
 #include "sheets/pages/ObjectPage.h"
@@ -45,7 +46,11 @@
 void InstallDesignHooks() {
   auto& hooks = ItemListHooks();
   if (!hooks.ClearSectionLists) hooks.ClearSectionLists = ClearSectionLists;
-  if (!hooks.FreeSectionLists) hooks.FreeSectionLists = FreeSectionLists;
+  if (!hooks.FreeSectionLists)
+    hooks.FreeSectionLists = [] {
+      ForgetDefaultStanchSection();
+      FreeSectionLists();
+    };
   if (!hooks.CreateTimberList) hooks.CreateTimberList = CreateTimberList;
   if (!hooks.FreeTimberList) hooks.FreeTimberList = FreeTimberList;
   if (!hooks.ListTimberGrades) hooks.ListTimberGrades = ListTimberGrades;

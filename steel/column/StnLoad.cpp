@@ -213,6 +213,10 @@ void FreeDefaultStanchData() {
   DefaultStanchData = nullptr;
 }
 
+void ForgetDefaultStanchSection() {
+  if (DefaultStanchData != nullptr) DefaultStanchData->Sect = nullptr;
+}
+
 void SetDefaultStanchGrade() {
   if (DefaultStanchData != nullptr) DefaultStanchData->Grade = DefaultSteelGrade();
 }

@@ -93,6 +93,9 @@ class TStanchData : public TBaseData {
 extern TStanchData* DefaultStanchData;
 void CreateDefaultStanchData();
 void FreeDefaultStanchData();
+// The default's section is one of the section lists': it is forgotten before the lists are
+// freed, so that a column made after them never starts from a freed section.
+void ForgetDefaultStanchSection();
 // The default's grade back to the default steel grade of the settings.
 void SetDefaultStanchGrade();
 
