@@ -35,6 +35,7 @@
 #include "steel/SteelFileReader.h"
 #include "steel/StlBeam.h"
 #include "steel/column/ColumnRegistration.h"
+#include "steel/column/StnLoad.h"
 #include "timber/TimberList.h"
 #include "timber/TimberRegistration.h"
 #include "sheets/pages/ObjectPage.h"
@@ -114,6 +115,9 @@ void RegisterStartupSharedState() {
   AddSharedStateHook({"ViewerGlobals", InitViewerGlobals, {}});
   AddSharedStateHook({"VersionInfo", SetVersionInfo, {}});
   AddSharedStateHook({"DefaultData", CreateDefaultData, FreeDefaultData});
+  // The column defaults point into the section lists, which go when the window closes: a
+  // window made afterwards starts them afresh rather than from freed sections.
+  AddSharedStateHook({"ColumnDefaults", CreateDefaultStanchData, FreeDefaultStanchData});
   AddSharedStateHook({"ScriptEngine", InstallPascalScriptEngine, FreeScriptEngine});
   AddSharedStateHook({"StdNotes", CreateStdNotes, FreeStdNotes});
 }
