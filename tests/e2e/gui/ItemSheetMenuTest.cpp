@@ -91,6 +91,11 @@ class ItemSheetMenus : public ItemSession {
     EXPECT_NE(view, nullptr);
     if (view == nullptr) return {};
     PictureMenu(view, &Win(), "item_" + name + "_view_menu");
+    // The toolbar shares these actions but not their lines' texts.
+    const QStringList lines = Lines(view);
+    for (const char* line : {"Edit", "Show Loads", "Steel check", "Loading diagram", "BM and SF diagram",
+                             "Web openings", "Steel design", "Timber design"})
+      EXPECT_TRUE(lines.contains(line)) << line << " missing from " << lines.join(" | ").toStdString();
     QStringList enabled;
     for (const char* n : {"acEdit", "acShowLoads", "acSteelChk", "acLoadDiag", "acBMSFDiag", "acShowOpenings",
                           "acShowStl", "acShowTim"})
