@@ -181,7 +181,6 @@ void TBaseStlBeam::RedoBearings() {
     in.Section = TBearingSection{ThisStl->LongName(), ThisStl->SBL(), ThisStl->Width,
                                  ThisStl->IsHFRHS(), ThisStl->IsCFRHS(), ThisStl->IsChannel()};
   Bearings->Redo(in);
-  Bearings->AppendLinesTo(DispLines, PrintLines);
 }
 
 bool TBaseStlBeam::Renumber(int OldId, int NewId) {

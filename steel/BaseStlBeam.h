@@ -39,8 +39,8 @@ class TBaseStlBeam : public TAbstractStlBeam {
   // Every line holding "#S" replaced by the analysis lines.
   void HashVars(TLines& t);
   // Works out both end bearings for the section and the beam's reactions (a circular
-  // hollow section's padstones and plates become user-defined) and appends their lines to
-  // the sheet.
+  // hollow section's padstones and plates become user-defined); the check run appends
+  // their lines to the sheet.
   void RedoBearings();
 
   // The name of a checked section that the catalogue lacks (a project from another

@@ -122,7 +122,10 @@ bool TStlBeam::Calc(bool CheckAll) {
   }
   if (CheckAll) CombinedCheck(run);
   if (Guarded(run)) {
+    // The check run alone writes the bearing lines; a bearing redone for the edit dialog
+    // between runs must not add another block to the sheet.
     RedoBearings();
+    Bearings->AppendLinesTo(DispLines, PrintLines);
     if (CheckAll) Bearings->AddQALines(QALines);
   }
   if (CheckAll && MemberFails()) {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +25,9 @@ QComboBox* EditList(QWidget* parent, const QStringList& items, int maxLen = 0) {
   c->setEditable(true);
   c->setInsertPolicy(QComboBox::NoInsert);
   c->addItems(items);
+  // Leaving the field must not swap a size read from the item ("2No 47") for a list entry
+  // that differs only in case ("2no 47"): that would mark the page changed unasked.
+  c->completer()->setCaseSensitivity(Qt::CaseSensitive);
   if (maxLen > 0) c->lineEdit()->setMaxLength(maxLen);
   return c;
 }

@@ -20,6 +20,7 @@
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/SheetCommands.h"
 #include "shell/EditorRegistry.h"
+#include "shell/MainWindowOps.h"
 #include "shell/gui/EditorRegistration.h"
 #include "steel/gui/ColumnEditDialog.h"
 #include "timber/gui/PostEditDialog.h"
@@ -51,6 +52,14 @@ TViewerContent ContentOf(TWinOps closeOp) {
       return vcStlAnalysis;
     case woTimA:
       return vcTimAnalysis;
+    case woStlBm:
+      return vcStlBeam;
+    case woTimBm:
+      return vcTimBeam;
+    case woStanch:
+      return vcStanchion;
+    case woPost:
+      return vcTimPost;
     default:
       return vcData;
   }
@@ -130,6 +139,8 @@ TViewHandle MdiViewHost::ShowSheet(const TSheetShowRequest& request) {
   if (isNew) {
     v->SetAssocObj(item);
     v->SetContent(ContentOf(request.CloseOp));
+    // The new window became active before it knew what it shows: the View menu follows it.
+    if (area_->activeSubWindow() == v->Frame()) MainWindowOps().ActiveFormChanged();
   }
   // The menus follow the item's kind every time, so that a beam that became a steel beam
   // offers "Show steel" in the windows it already had.

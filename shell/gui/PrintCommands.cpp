@@ -91,6 +91,23 @@ TPrintWork WorkOf(QMdiSubWindow* sub) {
   }
   // an item's window prints the item's full sheet; any other window what it shows
   TBaseItem* item = ProjectItemOf(viewer->AssocObj());
+  // A beam's design and analysis windows print that part of the beam: the loads with the
+  // steel or timber calculation, or the analysis (the beam's own lines are its loads only).
+  const TItemTypes kind = item != nullptr ? item->What() : TItemTypes{};
+  if (item != nullptr && (kind == LoadsOnly || kind == StlBeam || kind == TimBeam || kind == ABeam)) {
+    const int part = viewer->Content() == vcStlBeam       ? 4
+                     : viewer->Content() == vcStlAnalysis ? 8
+                     : viewer->Content() == vcTimBeam     ? 16
+                     : viewer->Content() == vcTimAnalysis ? 32
+                                                          : 0;
+    if (part != 0) {
+      TLines lines = item->GetPrintLines(part);
+      if (!lines.empty()) {
+        w.sheets.push_back(std::move(lines));
+        return w;
+      }
+    }
+  }
   if (item != nullptr && !item->PrintLines.empty()) {
     w.sheets.push_back(item->PrintLines);
   } else {

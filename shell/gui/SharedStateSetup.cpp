@@ -119,6 +119,9 @@ void RegisterStartupSharedState() {
   AddSharedStateHook({"ViewerGlobals", InitViewerGlobals, {}});
   AddSharedStateHook({"VersionInfo", SetVersionInfo, {}});
   AddSharedStateHook({"DefaultData", CreateDefaultData, FreeDefaultData});
+  // The column defaults point into the section lists, which go when the window closes: a
+  // window made afterwards starts them afresh rather than from freed sections.
+  AddSharedStateHook({"ColumnDefaults", CreateDefaultStanchData, FreeDefaultStanchData});
   AddSharedStateHook({"ScriptEngine", InstallPascalScriptEngine, FreeScriptEngine});
   AddSharedStateHook({"StdNotes", CreateStdNotes, FreeStdNotes});
 }

@@ -37,8 +37,8 @@ int TToolbarFitting::Spare() {
 void TToolbarFitting::SetCaption(TFitButton button, const std::string& caption) {
   auto it = buttons_.find(button);
   if (it == buttons_.end() || !it->second) return;
-  // The icon text too: a tool button would drop the "..." of a caption taken from the text.
-  it->second->setText(QString::fromStdString(caption));
+  // The icon text only: the action's own text is the line of the View menu it shares
+  // ("Steel check", not the button's "StlChk").
   it->second->setIconText(QString::fromStdString(caption));
   if (QWidget* w = bar_ ? bar_->widgetForAction(it->second) : nullptr) w->updateGeometry();
 }

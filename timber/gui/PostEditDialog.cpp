@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -79,6 +80,9 @@ QComboBox* EditableCombo(QWidget* parent, int maxLength) {
   c->setEditable(true);
   c->setInsertPolicy(QComboBox::NoInsert);
   c->lineEdit()->setMaxLength(maxLength);
+  // Leaving the field must not swap a size read from the item ("2No 47") for a list entry
+  // that differs only in case ("2no 47"): that would mark the page changed unasked.
+  c->completer()->setCaseSensitivity(Qt::CaseSensitive);
   return c;
 }
 

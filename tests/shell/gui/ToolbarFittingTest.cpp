@@ -46,7 +46,7 @@ struct Bar {
     window.show();
     QApplication::processEvents();
   }
-  std::string Caption(TFitButton b) { return actions[b]->text().toStdString(); }
+  std::string Caption(TFitButton b) { return actions[b]->iconText().toStdString(); }
 };
 
 TEST(ToolbarFitting, CaptionsFollowTheToolbarsWidth) {
