@@ -52,14 +52,6 @@ TViewerContent ContentOf(TWinOps closeOp) {
       return vcStlAnalysis;
     case woTimA:
       return vcTimAnalysis;
-    case woStlBm:
-      return vcStlBeam;
-    case woTimBm:
-      return vcTimBeam;
-    case woStanch:
-      return vcStanchion;
-    case woPost:
-      return vcTimPost;
     default:
       return vcData;
   }
