@@ -39,6 +39,15 @@ TViewerContent ContentOf(TWinOps closeOp) {
   switch (closeOp) {
     case woLoads:
       return vcLoads;
+    // The design sheets stand for their item: the view commands and Tile All go by this.
+    case woStlBm:
+      return vcStlBeam;
+    case woTimBm:
+      return vcTimBeam;
+    case woStanch:
+      return vcStanchion;
+    case woPost:
+      return vcTimPost;
     case woStlA:
       return vcStlAnalysis;
     case woTimA:
