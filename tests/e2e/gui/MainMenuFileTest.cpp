@@ -116,6 +116,8 @@ TEST_F(MainMenuSession, FileOpenCatalogueAndPrinterSetupShowTheirDialogs) {
   };
   ASSERT_TRUE(txtest::SpinUntil([&] { return pageHas("Sample.txv"); }));
   Picture(catalogue->parentWidget(), QStringLiteral("menu_file_catalogue"));
+  // Its tool panel's buttons show their captions whole.
+  EXPECT_GE(catalogue->width(), catalogue->minimumSizeHint().width());
   // Its "File mask" link brings up the options dialog over the mask in use.
   std::string maskLink;
   const std::regex href("href=\"([^\"]*File mask:[^\"]*)\"", std::regex::icase);

@@ -5,16 +5,19 @@
 // menu_window_*, menu_toolbar_* and menu_theme_*.
 #include <QDialog>
 #include <QFontDialog>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "MainMenuSession.h"
 #include "sheets/gui/Viewer.h"
+#include "shell/gui/ProjectManager.h"
 
 namespace {
 
@@ -188,6 +191,12 @@ TEST_F(MainMenuWindows, ToolbarPopupAndThemes) {
     for (QMdiSubWindow* sub : Win().MdiArea()->subWindowList())
       if (sub->isVisible() && ViewerIn(sub) != nullptr) ++sheets;
     EXPECT_GE(sheets, 8) << "the item windows did not come back";
+    // The project manager's lines stay readable on its ground in every theme.
+    if (TProjectManager* manager = Win().PrjManagerIfAny()) {
+      const QPalette p = manager->List()->palette();
+      EXPECT_GT(std::abs(p.color(QPalette::Text).lightnessF() - p.color(QPalette::Base).lightnessF()), 0.4)
+          << p.color(QPalette::Text).name().toStdString() << " on " << p.color(QPalette::Base).name().toStdString();
+    }
     Picture(&Win(), QStringLiteral("menu_theme_%1").arg(theme));
   }
   EXPECT_EQ(ProgramComplaints(), "");
