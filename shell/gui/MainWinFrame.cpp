@@ -119,7 +119,10 @@ void TMainWin::SetTheme(int index) {
   ChangingTheme = false;
   // The item windows come back at idle time, once the closed ones have gone: shown at once,
   // an item would find its old window on the way out and show nothing.
-  QueueAdd("$t");
+  if (ItemList != nullptr && ItemList->Count() > 0)
+    QueueAdd("$t");
+  else
+    TileItemWindows();
   ActiveFormChanged();
 }
 
