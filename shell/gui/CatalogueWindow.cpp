@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/UserMessages.h"
 #include "core/files/Backup.h"
@@ -236,7 +237,9 @@ TCatViewer* RunCatalogue(QMdiArea* area, std::string& mask, const std::string& f
   sub->setWindowTitle(QStringLiteral("Project File Catalogue"));
   MdiViewHost::SetTagOf(sub, kCatalogueWindowTag);
   const QSize client = area->viewport()->size();
-  sub->setGeometry(20, 30, std::max(300, client.width() / 2), std::max(200, client.height() - 130));
+  // Wide enough for the tool panel's buttons.
+  sub->setGeometry(20, 30, std::max({300, client.width() / 2, viewer->minimumSizeHint().width() + 20}),
+                   std::max(200, client.height() - 130));
   viewer->SetPage({"<HTML><HEAD></HEAD><BODY><H1>Please wait</H1></BODY></HTML>"});
   sub->show();
   sub->repaint();

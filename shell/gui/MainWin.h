@@ -138,6 +138,8 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   // The window's action named name ("acFileSave" ...); nullptr when there is none.
   QAction* Action(const char* name) const;
 
+  // The scripted answers, which a test may change while the window lives.
+  TMainWinOptions& Options() { return options_; }
   TLineDispatcher& Dispatcher() { return dispatcher_; }
   TLinePump& Pump() { return pump_; }
   QMdiArea* MdiArea() const { return mdi_; }

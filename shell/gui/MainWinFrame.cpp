@@ -16,6 +16,7 @@
 #include "core/fonts/StandardFonts.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/QtConvert.h"
+#include "core/queue/LineQueue.h"
 #include "core/items/ItemList.h"
 #include "core/model/BaseItem.h"
 #include "platform/channel/MainChannel.h"
@@ -116,7 +117,12 @@ void TMainWin::SetTheme(int index) {
     AppSettings.Theme = ThemeCaption(currentTheme_);
   }
   ChangingTheme = false;
-  TileItemWindows();
+  // The item windows come back at idle time, once the closed ones have gone: shown at once,
+  // an item would find its old window on the way out and show nothing.
+  if (ItemList != nullptr && ItemList->Count() > 0)
+    QueueAdd("$t");
+  else
+    TileItemWindows();
   ActiveFormChanged();
 }
 

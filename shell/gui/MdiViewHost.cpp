@@ -40,6 +40,7 @@ TViewerContent ContentOf(TWinOps closeOp) {
   switch (closeOp) {
     case woLoads:
       return vcLoads;
+    // The design sheets stand for their item: the view commands and Tile All go by this.
     case woStlBm:
       return vcStlBeam;
     case woTimBm:

@@ -136,6 +136,8 @@ int TProjectManager::SelIndex() const { return list_->currentRow(); }
 void TProjectManager::SetColor(const QColor& colour) {
   QPalette p = list_->palette();
   p.setColor(QPalette::Base, colour);
+  // The lines keep to the ground they are drawn on, whatever the theme's own text colour.
+  p.setColor(QPalette::Text, colour.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(Qt::black));
   list_->setPalette(p);
   list_->viewport()->update();
 }

@@ -1,0 +1,123 @@
+// The Miscellaneous and Help menus over the sample: the steel section data, calculator and
+// calendar windows, the user's initials, the documents list, the licence and the about box.
+// The commands that hand a folder, file or address to the desktop are checked through the
+// desktop seam (nothing is launched): what they would open, or the word that they cannot.
+// Pictures are menu_misc_* and menu_help_*.
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MainMenuSession.h"
+#include "shell/gui/AboutBox.h"
+#include "shell/gui/CalculatorForm.h"
+#include "shell/gui/CalendarForm.h"
+#include "shell/gui/UserDocsDlg.h"
+#include "shell/settings/SettingsVars.h"
+#include "steel/gui/SteelDataWindow.h"
+
+TEST_F(MainMenuSession, MiscellaneousWindowsOpenAndHandOversOpenNothing) {
+  PictureMenu(BarMenu(QStringLiteral("Miscellaneous")), QStringLiteral("menu_misc"));
+
+  Trigger("acShowSteelData");
+  TSteelDataForm* steel = Newest<TSteelDataForm>();
+  ASSERT_NE(steel, nullptr);
+  Picture(Win().MdiArea()->activeSubWindow(), QStringLiteral("menu_misc_steel_data"));
+
+  Trigger("acCalculator");
+  TCalculatorForm* calculator = Newest<TCalculatorForm>();
+  ASSERT_NE(calculator, nullptr);
+  Picture(calculator, QStringLiteral("menu_misc_calculator"));
+  calculator->close();
+
+  Trigger("acCalendar");
+  TCalendarForm* calendar = Newest<TCalendarForm>();
+  ASSERT_NE(calendar, nullptr);
+  Picture(calendar, QStringLiteral("menu_misc_calendar"));
+  calendar->close();
+  txtest::Settle();
+  EXPECT_EQ(ProgramComplaints(), "");
+
+  // The initials dialog shows the user's initials.
+  const std::string initials = AppSettings.UserInitials;
+  EXPECT_EQ(OpenModal([&] { Trigger("acInitials"); }, QStringLiteral("menu_misc_initials"),
+                      [](QWidget* w) {
+                        // It has no Cancel: OK keeps the initials as they were.
+                        auto* ok = w->findChild<QPushButton*>(QStringLiteral("btOK"));
+                        ASSERT_NE(ok, nullptr);
+                        ok->click();
+                      }),
+            "TInitialDlg");
+  EXPECT_EQ(AppSettings.UserInitials, initials);
+  EXPECT_TRUE(Win().Action("acInitials")->statusTip().contains(QString::fromStdString(initials)));
+  EXPECT_EQ(ProgramComplaints(), "");
+
+  // The file manager is handed the project folder; nothing else is opened.
+  Trigger("acExplorer");
+  ASSERT_EQ(Opened().size(), 1u);
+  EXPECT_EQ(Opened()[0], AppSettings.PrjDir);
+  EXPECT_NE(AppSettings.PrjDir.find("sample_session"), std::string::npos) << AppSettings.PrjDir;
+
+  // The website is not built: it says so.
+  Trigger("acWebSite");
+  EXPECT_NE(Notices().find("no website"), std::string::npos) << Notices();
+
+  // Latest Information: the notes file beside the program, or the word that it is missing.
+  Trigger("acReadme");
+  const bool handed = Opened().size() == 2 && Opened()[1].find("TXREADME.HTM") != std::string::npos;
+  EXPECT_TRUE(handed || Messages().Contains("README file not found")) << ProgramComplaints();
+  EXPECT_LE(Opened().size(), 2u);
+  Forget();
+}
+
+TEST_F(MainMenuSession, HelpMenuPagesDocumentsLicenceAndAbout) {
+  PictureMenu(BarMenu(QStringLiteral("Help")), QStringLiteral("menu_help"));
+
+  // Contents and Search hand their page to the desktop, or say the help is missing.
+  for (const char* action : {"acHelpContents", "acHelpSearch"}) {
+    SCOPED_TRACE(action);
+    const std::size_t before = Opened().size();
+    Trigger(action);
+    const bool handed = Opened().size() == before + 1 && Opened().back().find("/help/") != std::string::npos;
+    EXPECT_TRUE(handed || Messages().Contains("Help file not found")) << ProgramComplaints();
+    Forget();
+  }
+  Trigger("mnhForums");
+  EXPECT_NE(Notices().find("no support forums"), std::string::npos) << Notices();
+  Forget();
+
+  // Other documents: the list, and its editor.
+  QMenu* docs = Win().findChild<QMenu*>(QStringLiteral("DocsMenu"));
+  ASSERT_NE(docs, nullptr);
+  PictureMenu(docs, QStringLiteral("menu_help_documents"));
+  EXPECT_EQ(OpenModal([&] { Trigger("acEditDocList"); }, QStringLiteral("menu_help_documents_edit"),
+                      [](QWidget* w) {
+                        auto* dlg = qobject_cast<TUserDocsDlg*>(w);
+                        ASSERT_NE(dlg, nullptr);
+                        EXPECT_GT(dlg->Grid()->rowCount(), 0);
+                        dlg->reject();
+                      }),
+            "TUserDocsDlg");
+  EXPECT_EQ(ProgramComplaints(), "");
+
+  // A document's line hands its file to the desktop.
+  AppSettings.DocTitles[0] = "Sample sketch";
+  AppSettings.DocFiles[0] = TX_SOURCE_DIR "/data/SampleSketch.txt";
+  Win().RebuildDocsMenu();
+  ASSERT_GE(docs->actions().size(), 2);
+  EXPECT_EQ(docs->actions().first()->text(), QStringLiteral("Sample sketch"));
+  const std::size_t before = Opened().size();
+  docs->actions().first()->trigger();
+  txtest::Settle();
+  ASSERT_EQ(Opened().size(), before + 1);
+  EXPECT_EQ(Opened().back(), AppSettings.DocFiles[0]);
+  EXPECT_EQ(ProgramComplaints(), "");
+
+  EXPECT_EQ(OpenModal([&] { Trigger("mnhLicence"); }, QStringLiteral("menu_help_licence")), "TAboutBox");
+  EXPECT_EQ(OpenModal([&] { Trigger("mnhAbout"); }, QStringLiteral("menu_help_about")), "TAboutBox");
+  EXPECT_EQ(ProgramComplaints(), "");
+}
