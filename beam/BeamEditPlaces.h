@@ -4,6 +4,7 @@
 struct TBeamEditPlaces {
   int Left = 200, Top = 100, Height = 500;
   int LoadSplitter = 200;  // height of the table part of the loads page
+  bool TabsUseTheme = false;  // page tabs drawn by the visual style instead of the tab colours
 };
 TBeamEditPlaces& BeamEditPlaces();
 

@@ -3,5 +3,6 @@
 // the next (and by the settings from one run to the next).
 struct TPostEditPlace {
   int Left = 150, Top = 150, Height = 350;
+  bool TabsUseTheme = false;  // page tabs drawn by the visual style instead of the tab colours
 };
 TPostEditPlace& PostEditPlace();

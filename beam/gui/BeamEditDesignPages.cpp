@@ -15,6 +15,7 @@
 #include "beam/gui/TimberDesignPage.h"
 #include "core/UserMessages.h"
 #include "core/ViewHost.h"
+#include "core/colours/TabColours.h"
 #include "core/model/DesignData.h"
 #include "core/model/Enums.h"
 #include "platform/channel/MainChannel.h"
@@ -119,6 +120,9 @@ void TLoadEditDlg::ReadDesignPages() {
   pages_->setTabVisible(1 + pgSteelBearings, steel);
   pages_->setTabVisible(1 + pgTimber, timber);
   pages_->setTabVisible(1 + pgTimberBearings, timber);
+  // A design page the beam does not use has its tab colour greyed.
+  for (int p : {pgSteel, pgSteelBearings}) TabColourAsIs[static_cast<std::size_t>(1 + p)] = steel;
+  for (int p : {pgTimber, pgTimberBearings}) TabColourAsIs[static_cast<std::size_t>(1 + p)] = timber;
   if (steel) {
     ReadSteel();
     ReadSteelBearings();

@@ -32,6 +32,8 @@
 #include "beam/gui/TimberDesignPage.h"
 #include "beam/LoadCellCheck.h"
 #include "beam/BeamEditPlaces.h"
+#include "core/colours/TabColours.h"
+#include "core/gui/ColourTabs.h"
 #include "beam/gui/BeamNotesPart.h"
 #include "beam/gui/BroughtForwardChoice.h"
 #include "core/gui/EditingGrid.h"
@@ -133,6 +135,10 @@ TLoadEditDlg::TLoadEditDlg(QWidget* owner) : QDialog(owner) {
 
   auto* top = new QVBoxLayout(this);
   pages_ = new QTabWidget(this);
+  // The page tabs in the tab colours, or drawn by the visual style when the settings say so.
+  ResetTabColourFlags();
+  UseColourTabs(pages_);
+  if (BeamEditPlaces().TabsUseTheme) PrepareColourTabs(pages_);
   auto* loads = new QWidget(pages_);
   BuildLoadsPage(loads);
   pages_->addTab(loads, "Loads");
@@ -505,6 +511,7 @@ void TLoadEditDlg::closeEvent(QCloseEvent* event) {
     return;
   }
   KeepPlace();
+  ResetTabColourFlags();
   SendToMain(wmBringMainToFront);
   PostToMain(wmEditorClosed);
   event->accept();

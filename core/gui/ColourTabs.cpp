@@ -50,7 +50,8 @@ void ColourTabBar::paintEvent(QPaintEvent* event) {
     return;
   }
   QPainter p(this);
-  for (int i = 0; i < count(); ++i) DrawColourTab(p, i, tabRect(i), tabText(i), i == currentIndex());
+  for (int i = 0; i < count(); ++i)
+    if (isTabVisible(i)) DrawColourTab(p, i, tabRect(i), tabText(i), i == currentIndex());
 }
 
 void PrepareColourTabs(QTabWidget* control) {

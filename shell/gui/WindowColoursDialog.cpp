@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QContextMenuEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,8 +13,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <vector>
 
+#include "beam/BeamEditPlaces.h"
+#include "beam/chart/ChartOptions.h"
 #include "core/UserMessages.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/HelpTopics.h"
@@ -22,6 +28,8 @@
 #include "sheets/ViewerGlobals.h"
 #include "shell/MainWindowOps.h"
 #include "shell/settings/SettingsVars.h"
+#include "steel/column/ColumnEditPlaces.h"
+#include "timber/PostEditPlace.h"
 
 namespace {
 
@@ -78,6 +86,23 @@ constexpr TSelectorRow kRight[] = {{"Posts & studs", {6, 0}, {6, 0}},
                                    {"Flash messages", {NoticeColourNo, NoticeColourToNo}, {10, 10}},
                                    {"Window hints", {13, 14}, {11, 12}}};
 
+// The colours each picker style offers: the palette, or a spectrum of twelve hues in a light,
+// a full and a dark shade with a row of twelve greys from black to white.
+std::vector<TColor> StyleColours(int style) {
+  if (style != 2) return {std::begin(kPalette), std::end(kPalette)};
+  std::vector<TColor> out;
+  for (double light : {0.8, 0.5, 0.3})
+    for (int h = 0; h < 12; ++h) out.push_back(FromQColor(QColor::fromHslF(h / 12.0F, 1.0F, static_cast<float>(light))));
+  for (int g = 0; g < 12; ++g) {
+    const int v = g * 255 / 11;
+    out.push_back(FromQColor(QColor(v, v, v)));
+  }
+  return out;
+}
+
+// Swatches a row in the grid styles.
+int SwatchColumns(int style) { return style == 2 ? 12 : 4; }
+
 }  // namespace
 
 // The five editable tab colours, each a rectangle in its colour with "-n-" in black or white.
@@ -113,11 +138,87 @@ void SetColourChooser(TColourChooser chooser) { ColourChooser() = std::move(choo
 
 TColourSelectorBox::TColourSelectorBox(std::function<TColor()> defaultColour, QWidget* parent)
     : QComboBox(parent), default_(std::move(defaultColour)) {
-  addItem(Swatch(default_()), "Default", kDefaultRole);
-  for (TColor c : kPalette) addItem(Swatch(c), ToQColor(c).name().toUpper(), static_cast<int>(c));
-  addItem("More Colors...", kMoreRole);
+  Fill();
   setMinimumWidth(120);
   connect(this, &QComboBox::activated, this, [this](int index) { Choose(index); });
+}
+
+void TColourSelectorBox::Fill() {
+  const QSignalBlocker quiet(this);
+  clear();
+  addItem(Swatch(default_()), "Default", kDefaultRole);
+  for (TColor c : StyleColours(style_)) addItem(Swatch(c), ToQColor(c).name().toUpper(), static_cast<int>(c));
+  addItem("More Colors...", kMoreRole);
+}
+
+void TColourSelectorBox::SetPickerStyle(int style) {
+  if (style < 0 || style > 2 || style == style_) return;
+  hidePopup();
+  style_ = style;
+  const TColor keep = colour_;
+  Fill();
+  SetColour(keep);
+}
+
+QWidget* TColourSelectorBox::SwatchPopup() const { return popup_ && popup_->isVisible() ? popup_.data() : nullptr; }
+
+void TColourSelectorBox::showPopup() {
+  if (style_ == 1) {
+    QComboBox::showPopup();
+    return;
+  }
+  hidePopup();
+  auto* popup = new QFrame(this, Qt::Popup);
+  popup->setObjectName("swatchPopup");
+  popup->setAttribute(Qt::WA_DeleteOnClose);
+  popup->setFrameShape(QFrame::StyledPanel);
+  auto* grid = new QGridLayout(popup);
+  grid->setContentsMargins(4, 4, 4, 4);
+  grid->setSpacing(2);
+  const int columns = SwatchColumns(style_);
+  auto chooseRole = [this, popup](int role) {
+    popup->close();
+    const int index = findData(role);
+    if (index >= 0) Choose(index);
+  };
+  auto* byDefault = new QToolButton(popup);
+  byDefault->setObjectName("swatchDefault");
+  byDefault->setText("Default");
+  byDefault->setIcon(Swatch(default_()));
+  byDefault->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  byDefault->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  connect(byDefault, &QToolButton::clicked, this, [chooseRole] { chooseRole(kDefaultRole); });
+  grid->addWidget(byDefault, 0, 0, 1, columns);
+  const std::vector<TColor> colours = StyleColours(style_);
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    const TColor c = colours[i];
+    auto* b = new QToolButton(popup);
+    b->setObjectName("swatch" + ToQColor(c).name().toUpper());
+    b->setToolTip(ToQColor(c).name().toUpper());
+    b->setFixedSize(22, 18);
+    b->setCheckable(true);
+    b->setChecked(c == colour_ && currentIndex() != 0);
+    b->setStyleSheet(QString("QToolButton { background: %1; border: 1px solid %2; }")
+                         .arg(ToQColor(c).name(), b->isChecked() ? "black" : "gray"));
+    connect(b, &QToolButton::clicked, this, [chooseRole, c] { chooseRole(static_cast<int>(c)); });
+    const int at = static_cast<int>(i);
+    grid->addWidget(b, 1 + at / columns, at % columns);
+  }
+  auto* more = new QToolButton(popup);
+  more->setObjectName("swatchMore");
+  more->setText("More Colors...");
+  more->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  connect(more, &QToolButton::clicked, this, [chooseRole] { chooseRole(kMoreRole); });
+  grid->addWidget(more, 2 + (static_cast<int>(colours.size()) - 1) / columns, 0, 1, columns);
+  popup_ = popup;
+  popup->adjustSize();
+  popup->move(mapToGlobal(QPoint(0, height())));
+  popup->show();
+}
+
+void TColourSelectorBox::hidePopup() {
+  if (popup_) popup_->close();
+  QComboBox::hidePopup();
 }
 
 int TColourSelectorBox::MoreColorsIndex() const { return findData(kMoreRole); }
@@ -181,6 +282,11 @@ void StoreWindowColourValues(const TWindowColourValues& v) {
   NoticeColourTo = v.colours[NoticeColourToNo];
   TabColours = v.tabs;
   AppSettings.TabsUseTheme = v.tabsUseTheme;
+  // Dialogs opened from now on draw their tabs the chosen way.
+  BeamEditPlaces().TabsUseTheme = v.tabsUseTheme;
+  ColumnEditPlaces().TabsUseTheme = v.tabsUseTheme;
+  PostEditPlace().TabsUseTheme = v.tabsUseTheme;
+  ChartTabsUseTheme = v.tabsUseTheme;
   AppSettings.ColourPicker = v.picker;
 }
 
@@ -267,7 +373,7 @@ void TColorPickDlg::Load(const TWindowColourValues& v) {
   for (std::size_t n = 0; n < selectors_.size(); ++n)
     if (selectors_[n] != nullptr) selectors_[n]->SetColour(v.colours[n]);
   tabs_ = v.tabs;
-  picker_ = v.picker;
+  SetPicker(v.picker);
   useTheme_->setChecked(v.tabsUseTheme);
   SetTabsUseTheme(v.tabsUseTheme);
   SelectTab(0);
@@ -319,7 +425,11 @@ void TColorPickDlg::SetTabsUseTheme(bool on) {
 }
 
 void TColorPickDlg::SetPicker(int style) {
-  if (style >= 0 && style <= 2) picker_ = style;
+  if (style < 0 || style > 2) return;
+  picker_ = style;
+  for (TColourSelectorBox* box : selectors_)
+    if (box != nullptr) box->SetPickerStyle(style);
+  tabSelector_->SetPickerStyle(style);
 }
 
 int PickWindowColours(QWidget* parent) {

@@ -3,6 +3,7 @@
 // colours, the table-row and hint colours, and the colours of the coloured tab strips.
 #include <QComboBox>
 #include <QDialog>
+#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -42,13 +43,26 @@ class TColourSelectorBox : public QComboBox {
   int MoreColorsIndex() const;
   // The "Default" swatch follows a changed default (the tab selector moves between tabs).
   void RefreshDefault();
+  // How the choices are shown when the selector opens ("ColourPicker"): 0 a grid of the 16
+  // palette swatches, 1 the palette as a list with each colour's hex code, 2 a grid of a
+  // spectrum of hues in light, full and dark shades with a row of greys. "Default" and
+  // "More Colors..." are offered in every style; the colour kept is not changed.
+  void SetPickerStyle(int style);
+  int PickerStyle() const { return style_; }
+  // The open swatch grid (styles 0 and 2), nullptr when none is open.
+  QWidget* SwatchPopup() const;
+  void showPopup() override;
+  void hidePopup() override;
  signals:
   void ColourChanged();
 
  private:
+  void Fill();
   std::function<TColor()> default_;
   TColor colour_ = 0;
   bool choosing_ = false;
+  int style_ = 0;
+  QPointer<QWidget> popup_;
 };
 
 class TColorPickDlg : public QDialog {

@@ -30,6 +30,8 @@
 #include "core/UserMessages.h"
 #include "core/ViewHost.h"
 #include "core/expr/Evaluate.h"
+#include "core/colours/TabColours.h"
+#include "core/gui/ColourTabs.h"
 #include "core/gui/ConfirmChangesDialog.h"
 #include "beam/BeamNotesRules.h"
 #include "core/gui/DialogHelpers.h"
@@ -42,6 +44,7 @@
 #include "timber/PostData.h"
 #include "timber/PostEditPlace.h"
 #include "timber/StdDims.h"
+#include "timber/gui/PostSectionPicture.h"
 #include "timber/gui/StdTimberDimsDialog.h"
 
 namespace {
@@ -99,6 +102,10 @@ TPostEditDlg::TPostEditDlg(QWidget* owner) : QDialog(owner) {
 
   auto* top = new QVBoxLayout(this);
   Tabs_ = new QTabWidget(this);
+  // The page tabs in the tab colours, or drawn by the visual style when the settings say so.
+  ResetTabColourFlags();
+  UseColourTabs(Tabs_);
+  if (PostEditPlace().TabsUseTheme) PrepareColourTabs(Tabs_);
   auto* loads = new QWidget(Tabs_);
   BuildLoadsPage(loads);
   Tabs_->addTab(loads, "Loads");
@@ -260,10 +267,17 @@ void TPostEditDlg::BuildLoadsPage(QWidget* page) {
     b->setFocusPolicy(Qt::NoFocus);  // the grid keeps the focus
     b->setToolTip(QString("New load at position %1").arg(QChar(key)));
     connect(b, &QPushButton::clicked, this, [this, key] { AddLoadAt(key); });
-    pos->addWidget(b, row, col);
+    pos->addWidget(b, row, col, Qt::AlignCenter);
     posButtons_[n++] = b;
   };
+  // The section to scale in the middle with "A" on it, the other positions round it.
+  XSec = new TPostSectionPicture(pnLoadButtons);
+  auto* onSection = new QGridLayout(XSec);
+  onSection->setContentsMargins(0, 0, 0, 0);
+  pos->addWidget(XSec, 1, 1);
   posButton('A', 1, 1);
+  pos->removeWidget(posButtons_[0]);
+  onSection->addWidget(posButtons_[0], 0, 0, Qt::AlignCenter);
   posButton('1', 0, 1);
   posButton('2', 2, 1);
   posButton('3', 1, 0);
@@ -567,6 +581,7 @@ void TPostEditDlg::closeEvent(QCloseEvent* event) {
       SendToMain(wmItemApplied, FItemId, 0);
     }
   }
+  ResetTabColourFlags();
   SendToMain(wmBringMainToFront);
   PostToMain(wmEditorClosed);
   event->accept();
@@ -621,6 +636,7 @@ void TPostEditDlg::SetChangedFlag() {
 
 void TPostEditDlg::UpdateSize() {
   lSize->setText("Size: " + coWidth->currentText() + " x " + coDepth->currentText() + "mm");
+  XSec->SetSection(coWidth->currentText(), coDepth->currentText(), std::max(0, rgMembers->checkedId()));
 }
 
 void TPostEditDlg::UpdateCaption() {

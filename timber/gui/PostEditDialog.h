@@ -28,6 +28,7 @@ class QTableWidget;
 class QListWidget;
 class QToolButton;
 class TPostData;
+class TPostSectionPicture;
 
 class TPostEditDlg : public QDialog {
   Q_OBJECT
@@ -79,6 +80,8 @@ class TPostEditDlg : public QDialog {
   const TPostLoadGrid& Loads() const { return grid_; }
   QTableWidget* Grid() const { return Grid1; }
   QTabWidget* Tabs() const { return Tabs_; }
+  TPostSectionPicture* SectionPicture() const { return XSec; }
+  QButtonGroup* MembersGroup() const { return rgMembers; }
   QLineEdit* LocationEdit() const { return edLocation; }
   QDoubleSpinBox* LengthEdit() const { return edLength; }
   QComboBox* WidthBox() const { return coWidth; }
@@ -153,6 +156,7 @@ class TPostEditDlg : public QDialog {
   QLabel* lLoadHint;
   QPushButton* btBF;
   QWidget* pnLoadButtons;
+  TPostSectionPicture* XSec = nullptr;
   QPushButton* posButtons_[5];
   QPushButton* btStdTimDims;
   QLineEdit* aeAddMomentDesc;

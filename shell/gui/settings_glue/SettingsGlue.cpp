@@ -108,6 +108,7 @@ void ApplyBeamEdit() {
   b.Top = p.BeamEditTop;
   b.Height = BeamEditHeightKept(p.BeamEditHeight);
   b.LoadSplitter = p.BeamEditLoadSplitter;
+  b.TabsUseTheme = AppSettings.TabsUseTheme;
 }
 
 // The post edit dialog's place and height.
@@ -125,6 +126,7 @@ void ApplyPostEdit() {
   e.Left = p.PostEditLeft;
   e.Top = p.PostEditTop;
   e.Height = p.PostEditHeight;
+  e.TabsUseTheme = AppSettings.TabsUseTheme;
 }
 
 // "Make backups": the project save reads the file services' own switch.

@@ -31,7 +31,11 @@
 #include "beam/gui/StdNotesBar.h"
 #include "beam/gui/BroughtForwardChoice.h"
 #include "timber/gui/StdTimberDimsDialog.h"
+#include "beam/BeamEditPlaces.h"
+#include "core/colours/TabColours.h"
+#include "core/gui/ColourTabs.h"
 #include "core/gui/ConfirmChangesDialog.h"
+#include "core/gui/QtConvert.h"
 #include "core/gui/ModalHelper.h"
 #include "core/items/ItemListHooks.h"
 #include "shell/ItemDataMessages.h"
@@ -410,3 +414,44 @@ TEST_F(BeamDesignPagesTest, ABearingsAdditionalLoadIsBroughtForwardFromAnEarlier
 }
 
 }  // namespace
+
+// The page tabs are drawn in the tab colours: the open page's tab in its colour with a lighter
+// rim, the other shown tabs in their own colours toned down; the steel tabs of a timber beam are
+// not shown. With "Tabs use theme" the strip is left to the visual style. Closing resets the flags.
+TEST_F(BeamDesignPagesTest, TheTabsAreDrawnInTheTabColoursOrByTheTheme) {
+  BeamEditPlaces().TabsUseTheme = false;
+  TLoadEditDlg* d = OpenOn(1, 3);
+  auto* bar = qobject_cast<ColourTabBar*>(d->Pages()->tabBar());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->themed());
+  Picture(d, "beam-edit-colour-tabs");
+  const QImage strip = bar->grab().toImage();
+  const int active = 1 + TLoadEditDlg::pgTimber;
+  ASSERT_EQ(bar->currentIndex(), active);
+  for (int i : {0, active, 1 + TLoadEditDlg::pgTimberBearings}) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(bar->isTabVisible(i));
+    const QRect r = bar->tabRect(i);
+    const TTabPaint paint = TabPaintColours(i, i == active);
+    // Just inside the tab's corner lies the rim (the whole colour of an inactive tab); six pixels
+    // in lies the core of the open tab.
+    EXPECT_EQ(strip.pixelColor(r.left() + 1, r.top() + 1), ToQColor(paint.outer));
+    EXPECT_EQ(strip.pixelColor(r.left() + 6, r.top() + 6), ToQColor(paint.inner));
+  }
+  // The open tab stands out from the others, and each shown tab keeps its own colour.
+  EXPECT_NE(TabPaintColours(active, true).inner, TabPaintColours(0, false).outer);
+  EXPECT_FALSE(bar->isTabVisible(1 + TLoadEditDlg::pgSteel));
+  EXPECT_FALSE(TabColourAsIs[1 + TLoadEditDlg::pgSteel]);
+  EXPECT_TRUE(TabColourAsIs[1 + TLoadEditDlg::pgTimber]);
+  d->close();
+  Settle();
+  for (bool asIs : TabColourAsIs) EXPECT_TRUE(asIs);
+
+  BeamEditPlaces().TabsUseTheme = true;
+  d = OpenOn(1, 3);
+  bar = qobject_cast<ColourTabBar*>(d->Pages()->tabBar());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->themed());
+  Picture(d, "beam-edit-themed-tabs");
+  BeamEditPlaces().TabsUseTheme = false;
+}

@@ -1,8 +1,11 @@
 // The window colours dialog: its picture, the "Default" item and "Restore defaults" of the
 // selectors, the tab colours, and Cancel leaving every colour as it was.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -12,6 +15,9 @@
 #include "core/UserMessages.h"
 #include "sheets/ViewerGlobals.h"
 #include "shell/gui/WindowColoursDialog.h"
+#include "beam/BeamEditPlaces.h"
+#include "steel/column/ColumnEditPlaces.h"
+#include "timber/PostEditPlace.h"
 
 namespace {
 
@@ -149,5 +155,90 @@ TEST(WindowColoursDialog, CancelWritesNothingAndOkWritesTheColoursBack) {
   EXPECT_EQ(PickWindowColours(nullptr), mrOk);
   EXPECT_EQ(WindowColours[1], 0x010203u);
   EXPECT_EQ(NoticeColourTo, 0x040506u);
+  StoreWindowColourValues(before);
+}
+
+namespace {
+
+QToolButton* SwatchButton(QWidget* popup, const char* name) {
+  return popup != nullptr ? popup->findChild<QToolButton*>(name) : nullptr;
+}
+
+}  // namespace
+
+// The picker style chosen from the form's menu changes how every selector opens: a grid of
+// the palette swatches, the palette listed with hex codes, or a spectrum grid. The colours
+// already chosen are kept through a change of style, and a swatch clicked is the colour chosen.
+TEST(WindowColoursDialog, ThePickerStyleChangesHowEverySelectorOffersItsColours) {
+  const QString folder = txtest::PictureFolder("shell-render");
+  TColorPickDlg dlg;
+  dlg.Load(Odd());
+  dlg.show();
+  TColourSelectorBox* box = dlg.Selector(2);
+  ASSERT_NE(box, nullptr);
+  box->SetColour(0x0000FF);  // red in $00BBGGRR, a palette colour
+  const TColor keptOn7 = dlg.Selector(7)->Colour();
+
+  // Palette: 16 swatches four to a row, the current one marked, with Default and More Colors...
+  dlg.SetPicker(0);
+  box->showPopup();
+  QWidget* popup = box->SwatchPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->findChildren<QToolButton*>(QRegularExpression("^swatch#")).size(), 16);
+  ASSERT_NE(SwatchButton(popup, "swatch#FF0000"), nullptr);
+  EXPECT_TRUE(SwatchButton(popup, "swatch#FF0000")->isChecked());
+  EXPECT_NE(SwatchButton(popup, "swatchDefault"), nullptr);
+  EXPECT_NE(SwatchButton(popup, "swatchMore"), nullptr);
+  EXPECT_TRUE(popup->grab().save(folder + "/window_colours_palette_style.png"));
+  SwatchButton(popup, "swatch#00FF00")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(box->Colour(), 0x00FF00u);
+  EXPECT_EQ(box->SwatchPopup(), nullptr);
+
+  // Spectrum: 48 swatches, twelve to a row, reaching colours the palette does not have
+  // (orange: hue 30 degrees at full saturation and half lightness is #FF8000).
+  dlg.SetPicker(2);
+  EXPECT_EQ(dlg.Selector(7)->PickerStyle(), 2);
+  EXPECT_EQ(dlg.TabSelector()->PickerStyle(), 2);
+  EXPECT_EQ(dlg.Selector(7)->Colour(), keptOn7);
+  box->showPopup();
+  popup = box->SwatchPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->findChildren<QToolButton*>(QRegularExpression("^swatch#")).size(), 48);
+  ASSERT_NE(SwatchButton(popup, "swatch#FF8000"), nullptr);
+  EXPECT_EQ(SwatchButton(popup, "swatch#FF8000")->y(), SwatchButton(popup, "swatch#FF0000")->y());
+  EXPECT_TRUE(popup->grab().save(folder + "/window_colours_spectrum_style.png"));
+  SwatchButton(popup, "swatch#FF8000")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(box->Colour(), 0x0080FFu);
+  EXPECT_EQ(box->currentText(), "#FF8000");
+  EXPECT_EQ(dlg.Values().picker, 2);
+
+  // Hex picker: the plain list of the palette with each colour's hex code; a spectrum colour
+  // kept from before shows as "Custom".
+  dlg.SetPicker(1);
+  EXPECT_EQ(box->Colour(), 0x0080FFu);
+  EXPECT_EQ(box->currentText(), "Custom");
+  box->showPopup();
+  EXPECT_EQ(box->SwatchPopup(), nullptr);
+  EXPECT_TRUE(box->view()->isVisible());
+  EXPECT_NE(box->findText("#FF0000"), -1);
+  box->hidePopup();
+  EXPECT_EQ(dlg.Values().picker, 1);
+  EXPECT_TRUE(dlg.grab().save(folder + "/window_colours_hex_style.png"));
+}
+
+// "Tabs use current theme" confirmed with OK reaches the item dialogs opened from then on.
+TEST(WindowColoursDialog, TheThemeChoiceReachesTheItemDialogs) {
+  const TWindowColourValues before = CurrentWindowColourValues();
+  for (bool themed : {true, false}) {
+    SCOPED_TRACE(themed);
+    TWindowColourValues v = before;
+    v.tabsUseTheme = themed;
+    StoreWindowColourValues(v);
+    EXPECT_EQ(BeamEditPlaces().TabsUseTheme, themed);
+    EXPECT_EQ(PostEditPlace().TabsUseTheme, themed);
+    EXPECT_EQ(ColumnEditPlaces().TabsUseTheme, themed);
+  }
   StoreWindowColourValues(before);
 }

@@ -4,6 +4,8 @@
 // the dialog is open. Pictures of both pages go to the build folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,6 +16,9 @@
 #include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QImage>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -29,7 +34,11 @@
 #include "sheets/notes/StdNotes.h"
 #include "timber/PostEditPlace.h"
 #include "timber/StdDims.h"
+#include "core/colours/TabColours.h"
+#include "core/gui/ColourTabs.h"
+#include "core/gui/QtConvert.h"
 #include "timber/gui/PostEditDialog.h"
+#include "timber/gui/PostSectionPicture.h"
 #include "timber/gui/StdTimberDimsDialog.h"
 
 using namespace beamedit;
@@ -348,4 +357,126 @@ TEST_F(PostEditDialogTest, PlaceIsKeptFromOneOpeningToTheNext) {
   EXPECT_EQ(PostEditPlace().Top, 140);
   EXPECT_EQ(PostEditPlace().Height, height);
   PostEditPlace() = TPostEditPlace{};
+}
+
+namespace {
+
+// The section's edges as drawn: the first and last dark pixel along a row a few pixels under
+// the section's top (clear of the "A" button and the size texts), then along its left edge.
+struct TDrawnEdges {
+  int left = -1, right = -1, top = -1, bottom = -1;
+  int linesBetween = 0;  // dark runs strictly between the left and right edges on that row
+};
+
+bool Dark(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 80; }
+
+TDrawnEdges MeasureSection(const QImage& img, int row) {
+  TDrawnEdges e;
+  for (int x = 0; x < img.width(); ++x)
+    if (Dark(img, x, row)) {
+      if (e.left < 0) e.left = x;
+      e.right = x;
+    }
+  if (e.left < 0) return e;
+  for (int y = 0; y < img.height(); ++y)
+    if (Dark(img, e.left, y)) {
+      if (e.top < 0) e.top = y;
+      e.bottom = y;
+    }
+  bool inRun = false;
+  for (int x = e.left + 2; x < e.right - 1; ++x) {
+    const bool d = Dark(img, x, row);
+    if (d && !inRun) ++e.linesBetween;
+    inRun = d;
+  }
+  return e;
+}
+
+}  // namespace
+
+// The section picture beside the position buttons follows the sizes and members as they are
+// typed: the width across, the depth up, to one scale, the members side by side across the
+// width, each size written beside its edge. What is drawn is measured off the picture and
+// checked against what was typed.
+TEST_F(PostEditDialogTest, TheSectionPictureFollowsTheTypedSizesAndMembers) {
+  TPostEditDlg* d = OpenOnPost();
+  ASSERT_NE(d, nullptr);
+  TPostSectionPicture* pic = d->SectionPicture();
+  ASSERT_NE(pic, nullptr);
+  // The post opened at 100 x 100: a square.
+  EXPECT_TRUE(pic->Outline().sized);
+  EXPECT_NEAR(pic->Outline().width, pic->Outline().height, 1e-9);
+
+  struct Case {
+    const char* width;
+    const char* depth;
+    int members;  // the "Members" choice: 0 load sharing, 1 to 4
+    double across, up;  // the sizes in mm the picture should stand for
+    const char* png;
+  };
+  const Case cases[] = {
+      {"47", "150", 2, 47, 150, "post-section-47x150-two"},
+      {"150", "47", 1, 150, 47, "post-section-150x47-one"},
+      {"3x38", "100", 3, 114, 100, "post-section-3x38x100-three"},
+      {"75", "75", 0, 75, 75, "post-section-75x75-sharing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.png);
+    d->WidthBox()->setEditText(c.width);
+    d->DepthBox()->setEditText(c.depth);
+    d->MembersGroup()->button(c.members)->click();
+    Settle();
+    const TPostOutline o = pic->Outline();
+    ASSERT_TRUE(o.sized);
+    EXPECT_NEAR(o.width / o.height, c.across / c.up, 1e-9);
+    EXPECT_EQ(o.widthText, QString::number(c.across).toStdString());
+    EXPECT_EQ(o.depthText, QString::number(c.up).toStdString());
+    const int pieces = c.members == 0 ? 1 : c.members;
+    ASSERT_EQ(o.joints.size(), static_cast<std::size_t>(pieces - 1));
+
+    const QImage img = pic->grab().toImage();
+    ASSERT_TRUE(img.save(OutputFolder() + "/" + c.png + ".png"));
+    const TDrawnEdges e = MeasureSection(img, static_cast<int>(o.top) + 3);
+    ASSERT_GE(e.left, 0);
+    // Edges are one-pixel lines: the drawn sizes agree with the typed ones to a pixel.
+    const double drawnAcross = e.right - e.left + 1;
+    const double drawnUp = e.bottom - e.top + 1;
+    // One scale for both: the larger of the two fills the room inside the size margins.
+    const double roomAcross = pic->width() - 2 * TPostSectionPicture::kMargin;
+    const double roomUp = pic->height() - 2 * TPostSectionPicture::kMargin;
+    const double scale = std::min(roomAcross / c.across, roomUp / c.up);
+    EXPECT_NEAR(drawnAcross, c.across * scale, 1.5);
+    EXPECT_NEAR(drawnUp, c.up * scale, 1.5);
+    EXPECT_EQ(e.linesBetween, pieces - 1);
+  }
+  Save(d, 0, "post-edit-loads-section-picture.png");
+
+  // A size that does not read leaves the picture as a plain square standing for the section.
+  d->WidthBox()->setEditText("");
+  Settle();
+  EXPECT_FALSE(pic->Outline().sized);
+  EXPECT_EQ(pic->toolTip().toStdString(), "Section size not given");
+}
+
+// The page tabs are owner-drawn in the tab colours unless the settings ask for the theme.
+TEST_F(PostEditDialogTest, TheTabsAreDrawnInTheTabColoursOrByTheTheme) {
+  PostEditPlace().TabsUseTheme = false;
+  TPostEditDlg* d = OpenOnPost();
+  ASSERT_NE(d, nullptr);
+  auto* bar = qobject_cast<ColourTabBar*>(d->Tabs()->tabBar());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->themed());
+  const QImage strip = bar->grab().toImage();
+  const QRect loads = bar->tabRect(0);
+  EXPECT_EQ(strip.pixelColor(loads.left() + 6, loads.top() + 6), ToQColor(TabPaintColours(0, true).inner));
+  d->close();
+  Settle();
+
+  PostEditPlace().TabsUseTheme = true;
+  d = OpenOnPost();
+  ASSERT_NE(d, nullptr);
+  bar = qobject_cast<ColourTabBar*>(d->Tabs()->tabBar());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->themed());
+  PostEditPlace().TabsUseTheme = false;
 }
