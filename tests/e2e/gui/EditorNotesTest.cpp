@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -103,6 +104,8 @@ class EditorNotes : public PageEditorSession {
   // Closes an edit dialog with changes, abandoning them each time it asks (a beam dialog
   // asks for its loads and for its design pages); the first question is pictured.
   void CloseAbandoning(QWidget* dialog, const QString& picture) {
+    // The dialog may delete itself once closed.
+    const QPointer<QWidget> guard(dialog);
     int asked = 0;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -117,7 +120,7 @@ class EditorNotes : public PageEditorSession {
     txtest::Settle();
     answer.stop();
     EXPECT_GE(asked, 1) << picture.toStdString();
-    EXPECT_FALSE(dialog->isVisible()) << picture.toStdString();
+    EXPECT_TRUE(guard.isNull() || !guard->isVisible()) << picture.toStdString();
   }
 };
 
