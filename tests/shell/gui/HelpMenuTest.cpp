@@ -3,6 +3,11 @@
 // topic page, instead of saying that the file is not found.
 #include <QApplication>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +21,7 @@
 #include "core/queue/LineQueue.h"
 #include "fakes/RecordingUserMessages.h"
 #include "shell/ShellFlags.h"
+#include "shell/gui/AboutBox.h"
 #include "shell/gui/MainWin.h"
 #include "shell/gui/ProjectManager.h"
 
@@ -76,4 +82,19 @@ TEST_F(HelpMenu, ContentsSearchLatestInformationAndAHelpButtonOpenThePagesBeside
   for (const auto& box : messages.TaskBoxes()) ADD_FAILURE() << box.instruction << " " << box.content;
   for (const auto& notice : messages.Notices()) EXPECT_NE(notice.line1, "Help is not available") << notice.line2;
   win.close();
+}
+
+// The About box's "latest information" link leads to the release notes beside the program.
+TEST_F(HelpMenu, TheAboutBoxLinkToTheLatestInformationOpensTheReleaseNotes) {
+  TAboutBox box(nullptr, true);
+  QString href;
+  for (QTextBlock b = box.Viewer()->document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().text().contains(QStringLiteral("latest information")))
+        href = it.fragment().charFormat().anchorHref();
+  ASSERT_FALSE(href.isEmpty());
+  emit box.Viewer()->anchorClicked(QUrl(href));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], ProgramFolder() + "/TXREADME.HTM");
+  EXPECT_TRUE(std::filesystem::is_regular_file(opened[0]));
 }
