@@ -23,7 +23,7 @@ std::string AboutHtml(bool withTerms, const std::string& builtWith, const std::s
        "the overall performance of the structure and the reasonableness of the output. All calculations should be "
        "checked independently.</p>\n"
        "<h3 align=\"center\">If you need help ...</h3>\n"
-       "<p align=\"center\">See the help pages (F1) and the <a href=\"README.md\">latest information</a> that comes "
+       "<p align=\"center\">See the help pages (F1) and the <a href=\"TXREADME.HTM\">latest information</a> that comes "
        "with the program.</p>\n"
        "<p>The program uses the Qt toolkit under its open-source licence. Other product names mentioned are the "
        "trade marks of their owners.</p>\n"

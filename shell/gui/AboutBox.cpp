@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/UserMessages.h"
+#include "core/files/Folders.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/model/DesignData.h"
 #include "shell/AboutText.h"
@@ -35,7 +36,11 @@ TAboutBox::TAboutBox(QWidget* mainForm, bool closeOnly) : QDialog(mainForm) {
   viewer_->setObjectName(QStringLiteral("HTMLViewer1"));
   viewer_->setOpenLinks(false);
   viewer_->setFocusPolicy(Qt::NoFocus);
-  connect(viewer_, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { ShellOpen(url.toString().toStdString()); });
+  // A page named without a folder ("latest information") is one of those beside the program.
+  connect(viewer_, &QTextBrowser::anchorClicked, this, [](const QUrl& url) {
+    const std::string target = url.toString().toStdString();
+    ShellOpen(url.isRelative() ? ProgramFolder() + "/" + target : target);
+  });
   const std::string builtWith = "C++20 and Qt " QT_VERSION_STR;
   viewer_->setHtml(QString::fromStdString(AboutHtml(!closeOnly, builtWith, BuildDate().toStdString())));
   layout->addWidget(viewer_, 1);
