@@ -150,7 +150,7 @@ TLoadEditDlg::TLoadEditDlg(QWidget* owner) : QDialog(owner) {
   btUndo->setToolTip("Undoes any changes made since 'Apply' last pressed");
   btClose = new QPushButton("Close", this);
   btApply = new QPushButton("&Apply", this);
-  btApply->setToolTip("Commits changes withour closing dialog");
+  btApply->setToolTip("Commits changes without closing dialog");
   btHelp = new QPushButton("Help", this);
   buttons->addStretch(1);
   for (QPushButton* b : {btUndo, btClose, btApply, btHelp}) buttons->addWidget(b);

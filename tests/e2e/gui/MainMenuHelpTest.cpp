@@ -66,24 +66,25 @@ TEST_F(MainMenuSession, MiscellaneousWindowsOpenAndHandOversOpenNothing) {
   Trigger("acWebSite");
   EXPECT_NE(Notices().find("no website"), std::string::npos) << Notices();
 
-  // Latest Information: the notes file beside the program, or the word that it is missing.
+  // Latest Information: the release notes shipped beside the program.
   Trigger("acReadme");
-  const bool handed = Opened().size() == 2 && Opened()[1].find("TXREADME.HTM") != std::string::npos;
-  EXPECT_TRUE(handed || Messages().Contains("README file not found")) << ProgramComplaints();
-  EXPECT_LE(Opened().size(), 2u);
+  ASSERT_EQ(Opened().size(), 2u) << ProgramComplaints();
+  EXPECT_NE(Opened()[1].find("TXREADME.HTM"), std::string::npos) << Opened()[1];
+  EXPECT_EQ(ProgramComplaints(), "");
   Forget();
 }
 
 TEST_F(MainMenuSession, HelpMenuPagesDocumentsLicenceAndAbout) {
   PictureMenu(BarMenu(QStringLiteral("Help")), QStringLiteral("menu_help"));
 
-  // Contents and Search hand their page to the desktop, or say the help is missing.
+  // Contents and Search hand their page, shipped beside the program, to the desktop.
   for (const char* action : {"acHelpContents", "acHelpSearch"}) {
     SCOPED_TRACE(action);
     const std::size_t before = Opened().size();
     Trigger(action);
-    const bool handed = Opened().size() == before + 1 && Opened().back().find("/help/") != std::string::npos;
-    EXPECT_TRUE(handed || Messages().Contains("Help file not found")) << ProgramComplaints();
+    ASSERT_EQ(Opened().size(), before + 1) << ProgramComplaints();
+    EXPECT_NE(Opened().back().find("/help/"), std::string::npos) << Opened().back();
+    EXPECT_EQ(ProgramComplaints(), "");
     Forget();
   }
   Trigger("mnhForums");

@@ -70,8 +70,8 @@ TEST_F(MainMenuSession, ProjectManagerListsTheSampleAndItsButtonsWork) {
   help->click();
   txtest::Settle();
   const bool handedOver = Opened().size() > opened;
-  const bool said = Messages().Contains("Help is not available");
-  EXPECT_TRUE(handedOver || said) << "Help did nothing";
+  EXPECT_TRUE(handedOver) << "Help did not open its page";
+  EXPECT_FALSE(Messages().Contains("Help is not available"));
   Forget();
 
   // Move Down then Move Up: the second line goes below the third and comes back.

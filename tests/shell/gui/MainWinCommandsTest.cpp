@@ -135,13 +135,8 @@ TEST_F(MainWinCommands, EveryLineOfTheWindowConfigurationMiscellaneousAndHelpMen
     }
   }
   EXPECT_GT(run, 20);
-  // The only warnings are those of the help and readme pages, missing in the test folder.
-  for (const auto& box : messages.TaskBoxes()) {
-    const std::string text = box.instruction + " " + box.content;
-    EXPECT_TRUE(text.find("Help file not found") != std::string::npos ||
-                text.find("README file not found") != std::string::npos)
-        << text;
-  }
+  // The help and readme pages ship beside the program: no line warns.
+  for (const auto& box : messages.TaskBoxes()) ADD_FAILURE() << box.instruction << " " << box.content;
   // Information left its report window, with the program's name at its head.
   TViewer* info = nullptr;
   for (TViewer* v : TViewer::All())
