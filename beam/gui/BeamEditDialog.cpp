@@ -1,5 +1,6 @@
 #include "beam/gui/BeamEditDialog.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -859,9 +860,12 @@ bool TLoadEditDlg::eventFilter(QObject* watched, QEvent* event) {
 // the dialog on screen.
 void TLoadEditDlg::PlaceFromSettings(QWidget* owner) {
   const TBeamEditPlaces& places = BeamEditPlaces();
-  setMinimumHeight(BeamEditMinHeight);
+  // Never below what the fullest page needs: a shorter dialog crushes its rows into each other.
+  const int needed = layout() != nullptr ? layout()->minimumSize().height() : 0;
+  const int least = std::min(std::max(BeamEditMinHeight, needed), BeamEditMaxHeight);
+  setMinimumHeight(least);
   setMaximumHeight(BeamEditMaxHeight);
-  resize(640, BeamEditHeightKept(places.Height));
+  resize(640, std::max(least, BeamEditHeightKept(places.Height)));
   move(places.Left, places.Top);
   CheckPos(this, owner != nullptr ? owner->window() : nullptr);
   // The table part keeps room for its header strip, the notes part for its button strip.

@@ -157,7 +157,8 @@ TTimberDesignPage::TTimberDesignPage(QWidget* parent) : QWidget(parent) {
   auto* dl = new QHBoxLayout;
   dl->addWidget(lbFlDeadLive);
   dl->addWidget(seFlDead);
-  dl->addWidget(new QLabel("/", gbFlitch));
+  lbFlSlash = new QLabel("/", gbFlitch);
+  dl->addWidget(lbFlSlash);
   dl->addWidget(seFlLive);
   dl->addWidget(lbFlPercent);
   dl->addStretch(1);
@@ -223,7 +224,7 @@ void TTimberDesignPage::SetFlitchDead(int dead) {
 }
 
 void TTimberDesignPage::SetDeadLive(bool deadLive) {
-  for (QWidget* w : std::initializer_list<QWidget*>{lbFlDeadLive, seFlDead, seFlLive, lbFlPercent}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{lbFlDeadLive, seFlDead, lbFlSlash, seFlLive, lbFlPercent}) {
     w->setVisible(!deadLive);
     w->setEnabled(!deadLive);
   }

@@ -96,6 +96,7 @@ class TTimberDesignPage : public QWidget {
   QSpinBox* seFlDead = nullptr;
   QSpinBox* seFlLive = nullptr;
   QLabel* lbFlPercent = nullptr;
+  QLabel* lbFlSlash = nullptr;
   QCheckBox* cbDetails = nullptr;
   QSpinBox* seFlag = nullptr;
   QPlainTextEdit* meNotes = nullptr;

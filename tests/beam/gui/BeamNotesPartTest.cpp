@@ -4,6 +4,7 @@
 // and table height kept by the settings. A picture of the dialog goes to the build folder.
 #include <gtest/gtest.h>
 
+#include <QLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -228,14 +229,17 @@ TEST_F(BeamNotesPartTest, PlaceHeightAndTableHeightGoThroughTheSettings) {
 
   AppSettings.Places.BeamEditLeft = 30;
   AppSettings.Places.BeamEditTop = 20;
-  AppSettings.Places.BeamEditHeight = 540;
+  AppSettings.Places.BeamEditHeight = 760;
   AppSettings.Places.BeamEditLoadSplitter = 220;
   ApplySettingsClients();
   TLoadEditDlg* d = OpenOn(1);
-  EXPECT_EQ(d->height(), 540);
+  EXPECT_EQ(d->height(), 760);
   EXPECT_EQ(d->findChild<QSplitter*>()->sizes().value(0), 220);
+  // However short the kept height, the dialog opens tall enough for its fullest page.
+  EXPECT_GE(d->minimumHeight(), d->layout()->minimumSize().height());
+  EXPECT_GE(d->minimumHeight(), 500);
 
-  d->resize(d->width(), 560);
+  d->resize(d->width(), 740);
   d->move(40, 35);
   d->findChild<QSplitter*>()->setSizes({250, 100});
   const int table = d->findChild<QSplitter*>()->sizes().value(0);
@@ -243,7 +247,7 @@ TEST_F(BeamNotesPartTest, PlaceHeightAndTableHeightGoThroughTheSettings) {
   Settle();
   AppSettings.Places = TWindowPlaces{};
   CollectSettingsClients();
-  EXPECT_EQ(AppSettings.Places.BeamEditHeight, 560);
+  EXPECT_EQ(AppSettings.Places.BeamEditHeight, 740);
   EXPECT_EQ(AppSettings.Places.BeamEditLeft, 40);
   EXPECT_EQ(AppSettings.Places.BeamEditTop, 35);
   EXPECT_EQ(AppSettings.Places.BeamEditLoadSplitter, table);
