@@ -36,38 +36,6 @@ class MainMenuSession : public SampleSession {
   // What the program asked the desktop to open, in order.
   const std::vector<std::string>& Opened() const { return opened_; }
 
-  // Watches for the next modal dialog without waiting for it: for a dialog that a button of
-  // another modal dialog brings up once that one has closed. The dialog is pictured as name
-  // and handed to act (rejected by default). The string is its class name once seen.
-  static std::shared_ptr<std::string> WatchModal(const QString& name, std::function<void(QWidget*)> act = {},
-                                                 QWidget* notThis = nullptr) {
-    auto seen = std::make_shared<std::string>();
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, seen, name, act, notThis] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal != nullptr && modal != notThis && modal->isVisible()) {
-        timer->stop();
-        timer->deleteLater();
-        *seen = modal->metaObject()->className();
-        txtest::Settle();
-        Picture(modal, name);
-        if (act) {
-          act(modal);
-        } else if (auto* dlg = qobject_cast<QDialog*>(modal)) {
-          dlg->reject();
-        } else {
-          modal->close();
-        }
-      } else if (++*tries > 3000) {
-        timer->stop();
-        timer->deleteLater();
-      }
-    });
-    timer->start(10);
-    return seen;
-  }
-
   // The menu bar's menu whose title is title (the & marks left out), or nullptr.
   QMenu* BarMenu(const QString& title) {
     for (QAction* a : Win().menuBar()->actions())

@@ -54,31 +54,6 @@ class PageEditorSession : public SampleSession {
   // before the click that brings the next dialog up; the returned string holds the class
   // name once it was seen.
   std::shared_ptr<std::string> ArmModal(const QString& name, std::function<void(QWidget*)> act = {}) {
-    auto seen = std::make_shared<std::string>();
-    QPointer<QWidget> before = QApplication::activeModalWidget();
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, seen, name, act, before] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal != nullptr && modal != before.data() && modal->isVisible()) {
-        timer->stop();
-        timer->deleteLater();
-        *seen = modal->metaObject()->className();
-        txtest::Settle();
-        Picture(modal, name);
-        if (act) {
-          act(modal);
-        } else if (auto* dlg = qobject_cast<QDialog*>(modal)) {
-          dlg->reject();
-        } else {
-          modal->close();
-        }
-      } else if (++*tries > 3000) {  // about 30 s: give up rather than hang
-        timer->stop();
-        timer->deleteLater();
-      }
-    });
-    timer->start(10);
-    return seen;
+    return WatchModal(name, std::move(act), QApplication::activeModalWidget());
   }
 };

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -129,17 +130,19 @@ class SampleSession : public ::testing::Test {
         << name.toStdString();
   }
 
-  // Runs open(), which must bring up a modal dialog; the dialog is pictured as <name> and
-  // then handed to act (by default it is rejected, as Esc or Cancel would). Returns the
-  // dialog's class name ("" when no modal dialog came up within the wait).
-  std::string OpenModal(const std::function<void()>& open, const QString& name,
-                        std::function<void(QWidget*)> act = {}) {
+  // Watches for the next modal dialog other than notThis (a dialog already up, whose own
+  // inner dialog is awaited); once it shows it is pictured as <name> and handed to act (by
+  // default it is rejected, as Esc or Cancel would). The string becomes the dialog's class
+  // name once seen; the watch gives up after about 30 s rather than hang.
+  static std::shared_ptr<std::string> WatchModal(const QString& name, std::function<void(QWidget*)> act = {},
+                                                 QWidget* notThis = nullptr) {
     auto seen = std::make_shared<std::string>();
+    const QPointer<QWidget> skip(notThis);
     auto* timer = new QTimer;
     auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, seen, name, act] {
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, seen, name, act, skip] {
       QWidget* modal = QApplication::activeModalWidget();
-      if (modal != nullptr && modal->isVisible()) {
+      if (modal != nullptr && modal != skip.data() && modal->isVisible()) {
         timer->stop();
         timer->deleteLater();
         *seen = modal->metaObject()->className();
@@ -152,12 +155,21 @@ class SampleSession : public ::testing::Test {
         } else {
           modal->close();
         }
-      } else if (++*tries > 3000) {  // give up after about 30 s rather than hang
+      } else if (++*tries > 3000) {
         timer->stop();
         timer->deleteLater();
       }
     });
     timer->start(10);
+    return seen;
+  }
+
+  // Runs open(), which must bring up a modal dialog; the dialog is pictured as <name> and
+  // then handed to act (by default rejected). Returns the dialog's class name ("" when no
+  // modal dialog came up within the wait).
+  std::string OpenModal(const std::function<void()>& open, const QString& name,
+                        std::function<void(QWidget*)> act = {}) {
+    const std::shared_ptr<std::string> seen = WatchModal(name, std::move(act));
     open();
     txtest::SpinUntil([seen] { return !seen->empty(); });
     txtest::SpinUntil(Idle);

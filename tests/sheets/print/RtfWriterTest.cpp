@@ -1,6 +1,8 @@
 // The RTF copy of a sheet, read back by a converter of the system (unrtf).
 #include <gtest/gtest.h>
 
+#include "UnrtfText.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -51,44 +53,6 @@ TEST(RtfWriterTest, TheDocumentIsAsciiWithTheFontsWidthAndTabStops) {
   EXPECT_NE(rtf.find("\\b Result"), std::string::npos);
 }
 
-std::string RunUnrtf(const std::filesystem::path& file) {
-  const std::string cmd = "unrtf --html --nopict '" + file.string() + "' 2>/dev/null";
-  std::string out;
-  if (FILE* f = popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    pclose(f);
-  }
-  return out;
-}
-
-// unrtf's HTML as plain text: it writes a tab as a run of no-break spaces ending the output
-// line, a paragraph end as "<br>"; the other tags go and the entities used here are decoded.
-std::string UnrtfPlain(std::string html) {
-  const std::size_t body = html.find("<body>");
-  if (body != std::string::npos) html.erase(0, body + 6);
-  std::string out;
-  for (std::size_t i = 0; i < html.size();) {
-    if (html.compare(i, 6, "&nbsp;") == 0) {
-      while (html.compare(i, 6, "&nbsp;") == 0) i += 6;
-      if (i < html.size() && html[i] == '\n') ++i;
-      out += '\t';
-    } else if (html.compare(i, 5, "<br>\n") == 0) {
-      out += '\n';
-      i += 5;
-    } else if (html[i] == '<') {
-      i = html.find('>', i) + 1;
-    } else if (html.compare(i, 8, "&plusmn;") == 0) {
-      out += "\u00B1";
-      i += 8;
-    } else {
-      out += html[i++];
-    }
-  }
-  return out;
-}
-
 // The text and the tabs come back out of the RTF.
 TEST(RtfWriterTest, AConverterReadsTheTextAndTabsBack) {
   if (std::system("command -v unrtf >/dev/null 2>&1") != 0) GTEST_SKIP() << "unrtf is not installed";
@@ -100,7 +64,7 @@ TEST(RtfWriterTest, AConverterReadsTheTextAndTabsBack) {
   std::filesystem::create_directories(dir);
   const std::filesystem::path file = dir / "sheet.rtf";
   std::ofstream(file, std::ios::binary) << SheetToRtf(lines, p);
-  const std::string text = UnrtfPlain(RunUnrtf(file));
+  const std::string text = txtest::UnrtfPlain(txtest::UnrtfHtml(file));
   EXPECT_NE(text.find("Beam B1\nSpan\t5.00 m\t\u00B1 0.5\nKept{1}\ta\\b\nLast line\n"), std::string::npos) << text;
 }
 

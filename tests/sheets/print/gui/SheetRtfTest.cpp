@@ -12,42 +12,10 @@
 #include "beam/chart/ChartTestBeams.h"
 #include "sheets/SheetMarkup.h"
 #include "sheets/U32Text.h"
+#include "UnrtfText.h"
 #include "sheets/gui/print/RtfCopy.h"
 
 namespace {
-
-std::string UnrtfHtml(const std::filesystem::path& file) {
-  std::string out;
-  if (FILE* f = popen(("unrtf --html --nopict '" + file.string() + "' 2>/dev/null").c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    pclose(f);
-  }
-  return out;
-}
-
-// unrtf writes a tab as a run of no-break spaces ending its output line: taken as a tab.
-std::string Plain(std::string html) {
-  const std::size_t body = html.find("<body>");
-  if (body != std::string::npos) html.erase(0, body + 6);
-  std::string out;
-  for (std::size_t i = 0; i < html.size();) {
-    if (html.compare(i, 6, "&nbsp;") == 0) {
-      while (html.compare(i, 6, "&nbsp;") == 0) i += 6;
-      if (i < html.size() && html[i] == '\n') ++i;
-      out += '\t';
-    } else if (html.compare(i, 5, "<br>\n") == 0) {
-      out += '\n';
-      i += 5;
-    } else if (html[i] == '<') {
-      i = html.find('>', i) + 1;
-    } else {
-      out += html[i++];
-    }
-  }
-  return out;
-}
 
 class SheetRtfTest : public charttest::ChartFixture {};
 
@@ -58,7 +26,7 @@ TEST_F(SheetRtfTest, TheReferenceBeamsSheetReadsBackWithItsTextAndTabs) {
   const std::string rtf = SheetRtf(sheet);
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "tx_reference_beam.rtf";
   std::ofstream(file, std::ios::binary) << rtf;
-  const std::string text = Plain(UnrtfHtml(file));
+  const std::string text = txtest::UnrtfPlain(txtest::UnrtfHtml(file));
   // Every line that holds a tab comes back with its fields in order, tabs between them.
   int tabbed = 0;
   for (const std::string& line : sheet) {
