@@ -1,6 +1,7 @@
 // The main window's menus and toolbar: File, Project, View, Window and Help, the theme menu,
 // the documents menu and the toolbar's pop-up menu.
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QMdiArea>
@@ -53,6 +54,9 @@ QAction* TMainWin::Action(const char* name) const { return findChild<QAction*>(Q
 
 void TMainWin::BuildMenus() {
   QStyle* st = style();
+  // The program's own picture on its windows (the item windows' title bars would show the
+  // toolkit's logo otherwise).
+  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(LetterIcon(QStringLiteral("T"), QColor(0x2E, 0x5A, 0x8A)));
   // ---- File ----
   auto* file = menuBar()->addMenu(QStringLiteral("&File"));
   acNew_ = NewAction("acFileNew", QStringLiteral("&New"), [this] { FileNew(); });
