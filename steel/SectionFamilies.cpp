@@ -103,6 +103,15 @@ void RemoveSlimFloorCodes(std::string& Codes) {
   Codes = kept;
 }
 
+bool GradeNumbersPreferred() {
+  return SteelSettingVars.StlGradeNamePref == 1 || SteelSettingVars.StlGradeNamePref == 3;
+}
+
+std::string GradeItemText(TStlGrade Gr) {
+  if (GradeNumbersPreferred()) return Gr == S355 ? "50" : "43";
+  return Gr == S355 ? "S355" : "S275";
+}
+
 std::string GradeText(TStlGrade Gr) {
   const bool high = Gr == S355;
   switch (SteelSettingVars.StlGradeNamePref) {

@@ -26,3 +26,7 @@ void RemoveSlimFloorCodes(std::string& Codes);
 // The grade text by the grade-naming setting: 0 "S275", 1 "Grade 43", 2 "S275 (Grade 43)",
 // 3 "Grade 43 (S275)" (and the S355 / Grade 50 forms); any other setting counts as 0.
 std::string GradeText(TStlGrade Gr);
+// The grade lists of the editors offer "43" and "50" when the grade-naming setting is 1 or 3,
+// else "S275" and "S355".
+bool GradeNumbersPreferred();
+std::string GradeItemText(TStlGrade Gr);

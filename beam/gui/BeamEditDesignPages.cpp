@@ -1,6 +1,8 @@
 // The design and bearing pages of the beam edit dialog: built beside the loads page, read
 // from the design objects the main window hands out, written back by Apply.
 #include <QCheckBox>
+#include <QPointer>
+#include <QTabBar>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -13,7 +15,9 @@
 #include "beam/gui/DesignPageHooks.h"
 #include "beam/gui/SteelDesignPage.h"
 #include "beam/gui/TimberDesignPage.h"
+#include "beam/BeamEditPages.h"
 #include "core/UserMessages.h"
+#include "core/project/AdvanceOption.h"
 #include "core/ViewHost.h"
 #include "core/colours/TabColours.h"
 #include "core/model/DesignData.h"
@@ -60,7 +64,6 @@ void TLoadEditDlg::BuildDesignPages() {
   for (int p = 0; p < pgCount; ++p) {
     pageWidgets_[p] = pages[p].first;
     pages_->addTab(pages[p].first, pages[p].second);
-    pages_->setTabVisible(p + 1, false);
   }
   // Each page marks itself changed, never another: the steel bearings are not touched by
   // an edit on the timber bearing page, nor the other way round.
@@ -97,42 +100,50 @@ void TLoadEditDlg::BuildDesignPages() {
   connect(stlBearPage_, &TBearingPage::Recalc, this, [this] { Apply(); });
   connect(timBearPage_, &TBearingPage::Recalc, this, [this] { Apply(); });
   connect(stlPage_, &TSteelDesignPage::CheckChosen, this, [this] { CheckChosenSection(); });
-  stlPage_->SetGradeNames(false);
+  connect(stlPage_, &TSteelDesignPage::CheckClicked, this, [this] { CheckModeClicked(); });
+  stlPage_->SetGradeNames(SteelGradeNumbersPreferred && SteelGradeNumbersPreferred());
+  stlPage_->SetAdvanceHint(AdvanceOptionHint(static_cast<int>(SendToMain(wmGetAdvanceOption))));
 }
 
-void TLoadEditDlg::ShowPage(TDesignPage page) {
-  if (pages_->isTabVisible(page + 1)) pages_->setCurrentIndex(page + 1);
-}
+void TLoadEditDlg::ShowPage(TDesignPage page) { pages_->setCurrentIndex(page + 1); }
 
 void TLoadEditDlg::ReadDesignPages() {
+  for (int p = 0; p < pgCount; ++p) fPageChanged[p] = false;
+  // The design of the other kind stays with the beam as it is; the dialog lets go of it.
+  StlData = nullptr;
+  StlBearData = nullptr;
+  TimData = nullptr;
+  TimBearData = nullptr;
+  EnableDesignPages();
+}
+
+void TLoadEditDlg::EnableDesignPages() {
   const bool steel = FItemId != 0 && cbSteel->isChecked();
   const bool timber = FItemId != 0 && cbTimber->isChecked();
-  // The design of the other kind stays with the beam as it is; the dialog lets go of it.
+  // The pages of a design the beam does not have stay in the strip, greyed: choosing one
+  // asks whether the beam should have that design.
+  for (int p : {pgSteel, pgSteelBearings}) TabColourAsIs[static_cast<std::size_t>(1 + p)] = steel;
+  for (int p : {pgTimber, pgTimberBearings}) TabColourAsIs[static_cast<std::size_t>(1 + p)] = timber;
+  pages_->tabBar()->update();
   if (!steel) {
     StlData = nullptr;
     StlBearData = nullptr;
+    fPageChanged[pgSteel] = fPageChanged[pgSteelBearings] = false;
+  } else if (StlData == nullptr) {
+    ReadSteel();
+    ReadSteelBearings();
+    fPageChanged[pgSteel] = fPageChanged[pgSteelBearings] = false;
   }
   if (!timber) {
     TimData = nullptr;
     TimBearData = nullptr;
-  }
-  pages_->setTabVisible(1 + pgSteel, steel);
-  pages_->setTabVisible(1 + pgSteelBearings, steel);
-  pages_->setTabVisible(1 + pgTimber, timber);
-  pages_->setTabVisible(1 + pgTimberBearings, timber);
-  // A design page the beam does not use has its tab colour greyed.
-  for (int p : {pgSteel, pgSteelBearings}) TabColourAsIs[static_cast<std::size_t>(1 + p)] = steel;
-  for (int p : {pgTimber, pgTimberBearings}) TabColourAsIs[static_cast<std::size_t>(1 + p)] = timber;
-  if (steel) {
-    ReadSteel();
-    ReadSteelBearings();
-  }
-  if (timber) {
+    fPageChanged[pgTimber] = fPageChanged[pgTimberBearings] = false;
+  } else if (TimData == nullptr) {
     ReadTimber();
     ReadTimberBearings();
+    fPageChanged[pgTimber] = fPageChanged[pgTimberBearings] = false;
   }
-  for (int p = 0; p < pgCount; ++p) fPageChanged[p] = false;
-  SetLoadsChanged(fLoadsChanged);
+  UpdateApplyUndo();
 }
 
 void TLoadEditDlg::ReadSteel() {
@@ -201,69 +212,78 @@ void TLoadEditDlg::ReadTimberBearings() {
   }
 }
 
-bool TLoadEditDlg::WriteDesignPages() {
-  const bool deadLive = DeadLiveProject();
-  // A page is written only into the design of its own kind, and only while the beam is
-  // of that kind.
-  if (fPageChanged[pgSteel]) {
-    if (FItemId == 0 || !cbSteel->isChecked() || StlData == nullptr) {
+// A page is written only into the design of its own kind, and only while the beam is of
+// that kind; a design page without its data cannot be written, a bearing page without its
+// bearings has nothing to write.
+bool TLoadEditDlg::WriteDesignPage(int page) {
+  const bool ticked = (IsSteelPage(page) ? cbSteel : cbTimber)->isChecked();
+  const bool held = page == bpSteel           ? StlData != nullptr
+                    : page == bpSteelBearings ? StlBearData != nullptr
+                    : page == bpTimber        ? TimData != nullptr
+                                              : TimBearData != nullptr;
+  if (FItemId == 0 || !ticked || !held) {
+    if (page == bpSteel || page == bpTimber) {
       WarningDlg("Cannot scatter");
       return false;
     }
-    try {
-      WriteSteelPage(stlPage_->Fields(), *StlData);
-    } catch (const std::exception& e) {
-      WarningBox("Error", "Beam edit StlScatter error: " + std::string(e.what()));
-      return false;
-    }
+    ChangedFlag(page) = false;
+    UpdateApplyUndo();
+    return true;
   }
-  if (fPageChanged[pgSteelBearings] && StlBearData != nullptr && cbSteel->isChecked()) {
-    try {
-      WriteBearingPage(stlBearPage_->Fields(), deadLive, *StlBearData);
-    } catch (const std::exception& e) {
-      WarningBox("Error", "Beam edit StlBearScatter error: " + std::string(e.what()));
-      return false;
+  static const char* const kWriter[BeamEditPageCount] = {"", "StlScatter", "StlBearScatter", "TimScatter",
+                                                         "TimBearScatter"};
+  try {
+    switch (page) {
+      case bpSteel:
+        WriteSteelPage(stlPage_->Fields(), *StlData);
+        stlPage_->ShowSection(AskText(wmAskSectionName, FItemId));
+        break;
+      case bpSteelBearings: WriteBearingPage(stlBearPage_->Fields(), DeadLiveProject(), *StlBearData); break;
+      case bpTimber: WriteTimberPage(timPage_->Fields(), grades_, *TimData); break;
+      case bpTimberBearings: WriteBearingPage(timBearPage_->Fields(), DeadLiveProject(), *TimBearData); break;
+      default: return true;
     }
+  } catch (const std::exception& e) {
+    WarningBox("Error", std::string("Beam edit ") + kWriter[page] + " error: " + e.what());
+    return false;
   }
-  if (fPageChanged[pgTimber]) {
-    if (FItemId == 0 || !cbTimber->isChecked() || TimData == nullptr) {
-      WarningDlg("Cannot scatter");
-      return false;
-    }
-    try {
-      WriteTimberPage(timPage_->Fields(), grades_, *TimData);
-    } catch (const std::exception& e) {
-      WarningBox("Error", "Beam edit TimScatter error: " + std::string(e.what()));
-      return false;
-    }
-  }
-  if (fPageChanged[pgTimberBearings] && TimBearData != nullptr && cbTimber->isChecked()) {
-    try {
-      WriteBearingPage(timBearPage_->Fields(), deadLive, *TimBearData);
-    } catch (const std::exception& e) {
-      WarningBox("Error", "Beam edit TimBearScatter error: " + std::string(e.what()));
-      return false;
-    }
-  }
-  for (int p = 0; p < pgCount; ++p) fPageChanged[p] = false;
-  SetLoadsChanged(fLoadsChanged);
+  ChangedFlag(page) = false;
+  UpdateApplyUndo();
   return true;
 }
 
-// The button showing the chosen section: unapplied steel changes are settled first, then
-// the section is checked and may be chosen again in the section chooser.
+// "check" applies the steel page at once when it holds no other unapplied change; else the
+// mode is one more change of the page.
+void TLoadEditDlg::CheckModeClicked() {
+  if (FItemId == 0 || StlData == nullptr) return;
+  const bool others = PageChanged(pgSteel);
+  SetPageChanged(pgSteel, true);
+  if (!others && FPage == bpSteel) Apply();
+}
+
+// The button showing the chosen section: unapplied steel changes are settled first (and
+// nothing of another page is written), then the section is checked and may be chosen again
+// in the section chooser; every choice it makes shows on the page at once.
 void TLoadEditDlg::CheckChosenSection() {
   if (FItemId == 0 || StlData == nullptr) return;
+  if (!Settle({bpSteel}, true)) return;
   stlPage_->CheckMode()->setChecked(true);
+  stlPage_->ModeShown();
   SetPageChanged(pgSteel, true);
-  if (!Apply()) return;
+  if (!WritePage(bpSteel)) return;
+  SendToMain(wmItemApplied, FItemId, bpSteel);
+  ViewHost().ProcessPendingMessages();
+  ReadPage(bpSteel);
   if (!ChooseBeamSection) {
     WarningDlg("The section chooser is not available here.");
     return;
   }
-  if (ChooseBeamSection(this, FItemId)) {
-    SendToMain(wmItemApplied, FItemId, 0);
-    ViewHost().ProcessPendingMessages();
-    ReadDesignPages();
-  }
+  QPointer<TLoadEditDlg> self(this);
+  ChooseBeamSection(this, FItemId, [self] {
+    if (self) self->Messages().Post(wmSteelCheckDone);
+  });
+  if (!self) return;
+  ViewHost().ProcessPendingMessages();
+  ReadPage(bpSteel);
+  ReadPage(bpSteelBearings);
 }

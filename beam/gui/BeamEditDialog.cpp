@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -32,6 +33,7 @@
 #include "beam/gui/SteelDesignPage.h"
 #include "beam/gui/TimberDesignPage.h"
 #include "beam/LoadCellCheck.h"
+#include "beam/BeamEditPages.h"
 #include "beam/BeamEditPlaces.h"
 #include "core/colours/TabColours.h"
 #include "core/gui/ColourTabs.h"
@@ -44,6 +46,7 @@
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/GridHelpers.h"
 #include "core/gui/HelpTopics.h"
+#include "core/gui/KeptPlace.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageParams.h"
@@ -103,6 +106,7 @@ class LoadCellDelegate : public QStyledItemDelegate {
       const int bang = text.indexOf('!');
       if (bang >= 0) edit->setSelection(bang, 1);
     }
+    LightenCellEditor(editor, index);
   }
 
   void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
@@ -159,7 +163,8 @@ TLoadEditDlg::TLoadEditDlg(QWidget* owner) : QDialog(owner) {
   connect(btUndo, &QPushButton::clicked, this, [this] { Undo(); });
   connect(btApply, &QPushButton::clicked, this, [this] { Apply(); });
   connect(btClose, &QPushButton::clicked, this, [this] { close(); });
-  connect(btHelp, &QPushButton::clicked, this, [] { OpenHelpTopic(HelpContext); });
+  connect(btHelp, &QPushButton::clicked, this, [this] { OpenHelpTopic(HelpContextNow()); });
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int to) { PageChangeRequested(to); });
 
   // Enter in a field must not press a button (a copied load, an Apply the user did not ask for).
   for (QPushButton* b : findChildren<QPushButton*>()) {
@@ -313,7 +318,9 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
 bool TLoadEditDlg::SetItemId(int Value) {
   if (Value == FItemId) return true;
   try {
-    if (FItemId > 0 && AnyChanged() && !SettleLoads()) return false;
+    if (FItemId > 0 && AnyChanged() &&
+        !Settle({bpLoads, bpTimber, bpTimberBearings, bpSteel, bpSteelBearings}, false))
+      return false;
     ProcessPending();
     FItemId = Value;
     // The design data of the item left behind is dropped with it.
@@ -324,6 +331,8 @@ bool TLoadEditDlg::SetItemId(int Value) {
     ReadLoads();
     ReadDesignPages();
     SetLoadsChanged(false);
+    // A page of a design the new beam does not have gives way to the loads page.
+    if (!PageEnabled(FPage)) ShowTab(bpLoads);
     UpdateButtons();
     UpdateCaption();
   } catch (const std::exception& e) {
@@ -366,40 +375,52 @@ void TLoadEditDlg::FollowItem(int Value, const TRenumbering* moved) {
   UpdateCaption();
 }
 
-// Settles the unapplied load changes of the item shown: "Apply changes" writes them,
-// "Abandon changes" drops them, "Cancel" keeps them (and the dialog on the item).
-bool TLoadEditDlg::SettleLoads() {
-  if (fLoadsChanged) {
-    const int answer = ConfirmChanges(QString("Item %1").arg(FItemId), "Load data has changed", HelpContext,
-                                      parentWidget());
-    if (answer == mrCancel) return false;
-    if (answer == mrYes) {
-      if (!WriteLoads()) return false;
-      SendToMain(wmItemApplied, FItemId, 0);
+bool& TLoadEditDlg::ChangedFlag(int page) {
+  return page == bpLoads ? fLoadsChanged : fPageChanged[std::clamp(page, 1, int(pgCount)) - 1];
+}
+
+bool TLoadEditDlg::Settle(std::initializer_list<int> order, bool reread) {
+  bool goOn = true;
+  bool written = false;
+  for (int page : order) {
+    if (!ChangedFlag(page)) continue;
+    const int answer = ConfirmChanges(QString("Item %1").arg(FItemId), BeamEditPageInfo(page).ChangedText,
+                                      HelpContextNow(), parentWidget());
+    if (answer == mrCancel) {
+      goOn = false;  // the changes stay; the other pages are still asked about
+      continue;
     }
-    fLoadsChanged = false;
-  }
-  const char* texts[pgCount] = {"Steel design data has changed", "Bearing data has changed",
-                                "Timber design data has changed", "Bearing data has changed"};
-  for (int p = 0; p < pgCount; ++p) {
-    if (!fPageChanged[p]) continue;
-    const int answer = ConfirmChanges(QString("Item %1").arg(FItemId), texts[p], HelpContext, parentWidget());
-    if (answer == mrCancel) return false;
     if (answer == mrYes) {
-      bool others[pgCount];
-      for (int q = 0; q < pgCount; ++q) {
-        others[q] = fPageChanged[q];
-        fPageChanged[q] = q == p;
+      if (!WritePage(page)) {
+        goOn = false;
+        continue;
       }
-      const bool written = WriteDesignPages();
-      for (int q = 0; q < pgCount; ++q) fPageChanged[q] = q == p ? !written : others[q];
-      if (!written) return false;
-      SendToMain(wmItemApplied, FItemId, 0);
+      written = true;
+    } else if (reread) {
+      ReadPage(page);
     }
-    fPageChanged[p] = false;
+    ChangedFlag(page) = false;
   }
-  SetLoadsChanged(false);
-  return true;
+  if (written) SendToMain(wmItemApplied, FItemId, 0);
+  UpdateApplyUndo();
+  return goOn;
+}
+
+bool TLoadEditDlg::WritePage(int page) {
+  return page == bpLoads ? WriteLoads() : WriteDesignPage(page);
+}
+
+void TLoadEditDlg::ReadPage(int page) {
+  switch (page) {
+    case bpLoads: ReadLoads(); break;
+    case bpSteel: ReadSteel(); break;
+    case bpSteelBearings: ReadSteelBearings(); break;
+    case bpTimber: ReadTimber(); break;
+    case bpTimberBearings: ReadTimberBearings(); break;
+    default: return;
+  }
+  ChangedFlag(page) = false;
+  UpdateApplyUndo();
 }
 
 void TLoadEditDlg::ReadLoads() {
@@ -487,14 +508,19 @@ bool TLoadEditDlg::WriteLoads() {
 
 bool TLoadEditDlg::Apply() {
   if (FItemId == 0) return false;
-  if (!WriteLoads()) return false;
-  if (!WriteDesignPages()) return false;
-  SendToMain(wmItemApplied, FItemId, 0);
+  const int page = FPage;
+  // The flitch "Dead/live" fields on the timber page are the timber bearings' figure: Apply
+  // there writes that page too.
+  const bool bearingsToo = page == bpTimber && ChangedFlag(bpTimberBearings);
+  if (!WritePage(page)) return false;
+  if (bearingsToo && !WritePage(bpTimberBearings)) return false;
+  SendToMain(wmItemApplied, FItemId, page);
   ProcessPending();
-  ReadLoads();
-  ReadDesignPages();
+  ReadPage(page);
+  if (page == bpSteel) ReadPage(bpSteelBearings);
+  if (bearingsToo) ReadPage(bpTimberBearings);
   PostToMain(wmProjectChanged);
-  SendToMain(wmRedisplayItem, FItemId, Page());
+  SendToMain(wmRedisplayItem, FItemId, page);
   ProcessPending();
   raise();
   if (BeamEditApplyCloses) close();
@@ -502,12 +528,14 @@ bool TLoadEditDlg::Apply() {
 }
 
 void TLoadEditDlg::Undo() {
-  ReadLoads();
-  ReadDesignPages();
+  const bool bearingsToo = FPage == bpTimber && ChangedFlag(bpTimberBearings);
+  ReadPage(FPage);
+  if (bearingsToo) ReadPage(bpTimberBearings);
 }
 
 void TLoadEditDlg::closeEvent(QCloseEvent* event) {
-  if (FItemId > 0 && AnyChanged() && !SettleLoads()) {
+  if (FItemId > 0 && AnyChanged() &&
+      !Settle({bpSteel, bpSteelBearings, bpTimber, bpTimberBearings, bpLoads}, false)) {
     event->ignore();
     return;
   }
@@ -520,14 +548,21 @@ void TLoadEditDlg::closeEvent(QCloseEvent* event) {
 
 void TLoadEditDlg::SetLoadsChanged(bool changed) {
   fLoadsChanged = changed;
-  btApply->setEnabled(AnyChanged());
-  btUndo->setEnabled(AnyChanged());
+  UpdateApplyUndo();
 }
 
 void TLoadEditDlg::SetPageChanged(TDesignPage page, bool changed) {
   fPageChanged[page] = changed;
-  btApply->setEnabled(AnyChanged());
-  btUndo->setEnabled(AnyChanged());
+  UpdateApplyUndo();
+}
+
+// Apply and Undo act on the page shown (the timber page also on the flitch's share of the
+// timber bearings).
+void TLoadEditDlg::UpdateApplyUndo() {
+  bool shown = ChangedFlag(FPage);
+  if (FPage == bpTimber) shown = shown || ChangedFlag(bpTimberBearings);
+  btApply->setEnabled(shown);
+  btUndo->setEnabled(shown);
 }
 
 bool TLoadEditDlg::AnyChanged() const {
@@ -536,12 +571,86 @@ bool TLoadEditDlg::AnyChanged() const {
   return any;
 }
 
-void TLoadEditDlg::UpdateCaption() {
-  setWindowTitle(QString("ITEM %1: BEAM LOADING").arg(FItemId));
+void TLoadEditDlg::UpdateCaption() { setWindowTitle(QString::fromStdString(BeamEditCaption(FItemId, FPage))); }
+
+int TLoadEditDlg::HelpContextNow() const { return BeamEditPageInfo(FPage).HelpContext; }
+
+bool TLoadEditDlg::PageEnabled(int page) const {
+  if (IsSteelPage(page)) return cbSteel->isChecked();
+  if (IsTimberPage(page)) return cbTimber->isChecked();
+  return page == bpLoads;
 }
 
-// The kind goes to the beam at once, so that it makes and shows its design objects; the
-// unapplied load changes stay unapplied (and asked about) as before.
+// Moves the tab strip without the page-change handling (which the caller does itself).
+void TLoadEditDlg::ShowTab(int page) {
+  pageMoving_ = true;
+  pages_->setCurrentIndex(page);
+  pageMoving_ = false;
+  FPage = page;
+  UpdateApplyUndo();
+  UpdateCaption();
+}
+
+// Leaving a page: the span must be sound, and the unapplied changes of every page are
+// settled ("Cancel" keeps the page shown). A page of a design the beam does not have leads
+// back to the loads page and the question whether the beam should have it.
+void TLoadEditDlg::PageChangeRequested(int to) {
+  if (pageMoving_ || to == FPage || to < 0) return;
+  const int from = FPage;
+  try {
+    std::string span = edSpan->text().toStdString();
+    bool refused = FItemId != 0 && !CheckNumberText(span, -1, 0, 1e6);
+    if (refused) WarningDlg("Invalid span entered");
+    if (!refused && FItemId > 0 && AnyChanged())
+      refused = !Settle({bpLoads, bpSteel, bpSteelBearings, bpTimber, bpTimberBearings}, true);
+    if (refused) {
+      ShowTab(from);
+      if (FItemId != 0 && from == bpLoads && !CheckNumberText(span, -1, 0, 1e6)) edSpan->setFocus();
+      return;
+    }
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Beam edit PageControlChanging error: " + std::string(e.what()));
+    ShowTab(from);
+    return;
+  }
+  PageShown(to);
+}
+
+void TLoadEditDlg::PageShown(int to) {
+  try {
+    if (!PageEnabled(to)) {
+      ShowTab(bpLoads);
+      PageShown(bpLoads);
+      if (FItemId == 0) return;
+      if (ConfirmDlg(MakeKindQuestion(to, cbSteel->isChecked(), cbTimber->isChecked())) != mrYes) return;
+      (IsSteelPage(to) ? cbSteel : cbTimber)->setChecked(true);
+      KindClicked();
+      to = IsSteelPage(to) ? bpSteel : bpTimber;
+      if (!PageEnabled(to)) return;
+    }
+    ShowTab(to);
+    if (FItemId != 0) {
+      ReadPage(to);
+      SendToMain(wmRedisplayItem, FItemId, BeamEditPageInfo(to).View);
+    }
+    FocusPage(to);
+    UpdateButtons();
+    UpdateApplyUndo();
+    UpdateCaption();
+  } catch (const std::exception& e) {
+    WarningBox("Error", "Beam edit PageControlChanged error: " + std::string(e.what()));
+  }
+}
+
+void TLoadEditDlg::FocusPage(int page) {
+  if (page == bpLoads) edLocation->setFocus();
+  else if (page == bpSteel) stlPage_->MinWidth()->setFocus();
+  else if (page == bpTimber) timPage_->FocusFirst();
+}
+
+// The kind goes to the beam at once, so that it makes and shows its design objects. Only a
+// design page newly opened is read: the unapplied changes of the other pages, the loads
+// included, stay unapplied (and asked about) as before.
 void TLoadEditDlg::KindClicked() {
   const TItemTypes kind = BeamKindOf(cbSteel->isChecked(), cbTimber->isChecked());
   if (kind == FWhat || FItemId == 0) return;
@@ -550,7 +659,7 @@ void TLoadEditDlg::KindClicked() {
     FWhat = answer != 0 ? static_cast<int>(answer) : kind;
     activateWindow();
     ProcessPending();
-    ReadDesignPages();
+    EnableDesignPages();
   } catch (const std::exception& e) {
     WarningBox("Error", "Beam edit dialog SetItemId error: " + std::string(e.what()));
   }
@@ -865,9 +974,8 @@ void TLoadEditDlg::PlaceFromSettings(QWidget* owner) {
   const int least = std::min(std::max(BeamEditMinHeight, needed), BeamEditMaxHeight);
   setMinimumHeight(least);
   setMaximumHeight(BeamEditMaxHeight);
-  resize(640, std::max(least, BeamEditHeightKept(places.Height)));
-  move(places.Left, places.Top);
-  CheckPos(this, owner != nullptr ? owner->window() : nullptr);
+  PlaceAtKept(this, QRect(places.Left, places.Top, 640, std::max(least, BeamEditHeightKept(places.Height))),
+              owner != nullptr ? owner->window() : nullptr);
   // The table part keeps room for its header strip, the notes part for its button strip.
   split_->widget(0)->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() * 5 / 2);
   split_->widget(1)->setMinimumHeight(notes_->EditorButton()->sizeHint().height() * 5 / 2);
@@ -887,9 +995,10 @@ void TLoadEditDlg::PlaceSplitter() {
 void TLoadEditDlg::KeepPlace() {
   TableFocused(false);  // the table height is kept without the panel
   TBeamEditPlaces& places = BeamEditPlaces();
-  places.Left = x();
-  places.Top = y();
-  places.Height = BeamEditHeightKept(height());
+  const QRect kept = KeptGeometry(this);
+  places.Left = kept.x();
+  places.Top = kept.y();
+  places.Height = BeamEditHeightKept(kept.height());
   places.LoadSplitter = split_->sizes().value(0, places.LoadSplitter);
 }
 
@@ -954,7 +1063,9 @@ void EditLoads(int ItemId, int Page, QWidget* owner) {
     }
     if (dlg == nullptr) dlg = new TLoadEditDlg(owner);
     dlg->SetItemId(ItemId);
-    if (Page >= 1 && Page <= TLoadEditDlg::pgCount) dlg->ShowPage(static_cast<TLoadEditDlg::TDesignPage>(Page - 1));
+    // A page of a design the beam does not have gives the loads page.
+    if (Page >= 1 && Page <= TLoadEditDlg::pgCount && dlg->PageEnabled(Page))
+      dlg->ShowPage(static_cast<TLoadEditDlg::TDesignPage>(Page - 1));
     dlg->show();
     dlg->raise();
     dlg->activateWindow();

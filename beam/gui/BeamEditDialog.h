@@ -4,9 +4,11 @@
 // through the main window's item-data messages, keeps a working copy of what it shows, and
 // reports a written page with wmItemApplied so that the main window recalculates the beam
 // and everything that brings its reactions forward. Beside the loads page it has the steel
-// and timber design pages and the bearing pages of each design, shown while the beam is of
-// that kind; each page keeps its own change flag and is written by Apply.
+// and timber design pages and the bearing pages of each design, open while the beam is of
+// that kind. Each page keeps its own change flag: Apply and Undo act on the page shown, and
+// leaving a page with unapplied changes asks about them first.
 #include <QDialog>
+#include <initializer_list>
 #include <string>
 
 #include "beam/LoadTable.h"
@@ -47,6 +49,10 @@ class TLoadEditDlg : public QDialog {
   // could not be written).
   bool SetItemId(int Value);
   int Page() const;
+  // Whether the page (0 loads, 1 to 4 the design pages) belongs to a design the beam has.
+  bool PageEnabled(int page) const;
+  // The help topic of the page shown.
+  int HelpContextNow() const;
   // wmItemIdChanged: the item shown took number Value in a renumbering (moved: what the
   // renumbering did, or nullptr). The dialog stays on its item: unapplied edits are kept
   // for it, with their brought-forward references following the renumbering, and nothing
@@ -67,10 +73,10 @@ class TLoadEditDlg : public QDialog {
   QTabWidget* Pages() const { return pages_; }
   const TLoadTable& Table() const { return table_; }
 
-  // Apply: writes the loads page to the beam and reads it back; false when nothing was
+  // Apply: writes the page shown to the beam and reads it back; false when nothing was
   // written (an expression left unsound).
   bool Apply();
-  // Undo: reads the page again from the beam.
+  // Undo: reads the page shown again from the beam.
   void Undo();
   // Brings a reaction of an earlier item forward into the first free rows.
   void BroughtForward();
@@ -120,19 +126,37 @@ class TLoadEditDlg : public QDialog {
   void BuildLoadsPage(QWidget* page);
   void ReadLoads();
   bool WriteLoads();
-  // Asks about unapplied changes, page by page: true when the caller may go on.
-  bool SettleLoads();
+  // Asks about the unapplied changes of the pages, in the order given: "Apply changes" writes
+  // the page, "Abandon changes" drops its changes (and reads it again when reread is set),
+  // "Cancel" keeps them. True when the caller may go on (nothing cancelled or left unwritten).
+  bool Settle(std::initializer_list<int> order, bool reread);
+  bool& ChangedFlag(int page);
+  // Writes one page to the beam (no message sent); false when it could not be written.
+  bool WritePage(int page);
+  // Reads one page from the beam.
+  void ReadPage(int page);
+  // The tab strip moved to page to: the change is checked and settled first, and refused by
+  // moving the strip back.
+  void PageChangeRequested(int to);
+  void PageShown(int to);
+  void FocusPage(int page);
+  void ShowTab(int page);
+  void UpdateApplyUndo();
   void BuildDesignPages();
   // Reads the design pages of the kinds the beam is, and hides those of the other kind
   // (whose data the beam keeps untouched).
   void ReadDesignPages();
+  // After a kind box was clicked: the pages of each design follow the boxes, and a design
+  // page newly opened is read.
+  void EnableDesignPages();
+  // Writes one design page (1 to 4); false when it could not be written.
+  bool WriteDesignPage(int page);
   void ReadSteel();
   void ReadSteelBearings();
   void ReadTimber();
   void ReadTimberBearings();
-  // Writes the changed design pages; false when one could not be written.
-  bool WriteDesignPages();
   void CheckChosenSection();
+  void CheckModeClicked();
   void SetLoadsChanged(bool changed);
   void RefreshGrid();
   void RefreshRow(int row);
@@ -157,6 +181,8 @@ class TLoadEditDlg : public QDialog {
   int pendingSplit_ = -1;
   int FItemId = 0;
   int FWhat = 0;
+  int FPage = 0;
+  bool pageMoving_ = false;
   bool fLoadsChanged = false;
   bool fPageChanged[pgCount] = {};
   TStlData* StlData = nullptr;

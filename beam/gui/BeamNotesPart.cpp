@@ -19,6 +19,7 @@
 #include "core/gui/QtConvert.h"
 #include "core/script/IScriptEngine.h"
 #include "sheets/gui/ScriptEditor.h"
+#include "sheets/gui/StdNoteChoice.h"
 #include "sheets/gui/TextEditor.h"
 #include "sheets/gui/ViewPane.h"
 #include "sheets/notes/StdNotes.h"
@@ -89,14 +90,7 @@ TBeamNotesPart::TBeamNotesPart(std::function<int()> itemId, std::function<TItemT
 }
 
 void TBeamNotesPart::FillStdNotes() {
-  stdNotes_->clear();
-  for (const TNoteTitleEntry& e : ListStdNoteTitles(true, true))
-    stdNotes_->addItem(QString::fromStdString(e.title), e.index);
-  const bool any = stdNotes_->count() > 0;
-  if (any) stdNotes_->setCurrentIndex(0);
-  stdNotes_->setEnabled(any);
-  use_->setEnabled(any);
-  add_->setEnabled(any);
+  FillStdNoteList(stdNotes_, true, {use_, add_});
 }
 
 void TBeamNotesPart::SetNotes(const std::vector<std::string>& notes) {
@@ -117,18 +111,7 @@ void TBeamNotesPart::TextChanged() {
 void TBeamNotesPart::UpdateFormat() { format_->setCurrentText(QString::fromStdString(NotesFormatName(Notes()))); }
 
 void TBeamNotesPart::UseNote(bool append) {
-  if (stdNotes_->currentIndex() < 0) return;
-  std::string title;
-  TNoteText note;
-  try {
-    GetStdNote(stdNotes_->currentData().toInt(), title, note);
-  } catch (const std::exception& e) {
-    WarningBox("Error", e.what());
-    return;
-  }
-  std::vector<std::string> notes = Notes();
-  TakeStdNote(notes, note.lines, append);
-  memo_->setPlainText(QString::fromStdString(NotesLinesText(notes)));
+  if (!TakeChosenStdNote(stdNotes_, memo_, append)) return;
   if (!append) tabs_->setCurrentIndex(0);
   else if (tabs_->currentIndex() == 1) ShowOutput();
 }

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "beam/gui/DesignPageWidgets.h"
 #include "beam/gui/StdNotesBar.h"
 #include "beam/gui/MasonryStrengthDialog.h"
 #include "beam/masonry/MasonryStrength.h"
@@ -28,19 +29,6 @@ namespace {
 const QColor kMoneyGreen(192, 220, 192);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-std::vector<std::string> Lines(const QString& text) {
-  std::vector<std::string> out;
-  if (text.isEmpty()) return out;
-  for (const QString& l : text.split('\n')) out.push_back(l.toStdString());
-  return out;
-}
-
-QString Joined(const std::vector<std::string>& lines) {
-  QStringList out;
-  for (const std::string& l : lines) out << Q(l);
-  return out.join('\n');
-}
 
 void Colour(QLineEdit* e, bool fromReference, const std::string& ref) {
   QPalette p = e->palette();
@@ -61,10 +49,12 @@ TBearingPage::TBearingPage(bool steel, QWidget* parent) : QWidget(parent), steel
   for (QSpinBox* s : {seDead, seLive}) s->setRange(0, 100);
   head->addWidget(lbReactions, 1);
   head->addWidget(lbTakenAs);
+  lbDead = new QLabel("% Dead", this);
+  lbLive = new QLabel("% Live", this);
   head->addWidget(seDead);
-  head->addWidget(new QLabel("% Dead", this));
+  head->addWidget(lbDead);
   head->addWidget(seLive);
-  head->addWidget(new QLabel("% Live", this));
+  head->addWidget(lbLive);
   top->addLayout(head);
   lbSection = new QLabel("Section: ", this);
   top->addWidget(lbSection);
@@ -224,8 +214,13 @@ void TBearingPage::Show(const TBearingPageFields& f, bool deadLive) {
   minLen_ = f.MinLen;
   lbReactions->setText(Q(f.Reactions));
   lbTakenAs->setText(deadLive ? QString() : "taken as");
+  // In a dead + live project the texts are blank along with their hidden fields.
   seDead->setVisible(!deadLive);
   seLive->setVisible(!deadLive);
+  seDead->setEnabled(!deadLive);
+  seLive->setEnabled(!deadLive);
+  lbDead->setText(deadLive ? QString() : "% Dead");
+  lbLive->setText(deadLive ? QString() : "% Live");
   seDead->setValue(f.PercentDead);
   seLive->setValue(f.PercentLive);
   for (int end = 0; end < 2; ++end) {
@@ -239,7 +234,7 @@ void TBearingPage::Show(const TBearingPageFields& f, bool deadLive) {
     seWidth[end]->setValue(e.Width);
     seHeight[end]->setValue(e.Height);
     cbUnreinf[end]->setChecked(e.Unreinforced);
-    meNotes[end]->setPlainText(Joined(e.Notes));
+    meNotes[end]->setPlainText(NotesFieldText(e.Notes));
     lbReqLen[end]->setText(Q(e.RequiredLength));
     lbReqHt[end]->setText(Q(e.RequiredHeight));
     cbAddLoad[end]->setChecked(e.AddLoad);
@@ -270,7 +265,7 @@ TBearingPageFields TBearingPage::Fields() const {
     e.Length = seLength[end]->value();
     e.Height = seHeight[end]->value();
     e.Unreinforced = cbUnreinf[end]->isChecked();
-    e.Notes = Lines(meNotes[end]->toPlainText());
+    e.Notes = NotesFieldLines(meNotes[end]->toPlainText());
     e.AddLoad = cbAddLoad[end]->isChecked();
     e.AddDesc = edAddDesc[end]->text().toStdString();
     e.AddLive = edAddLive[end]->text().toStdString();

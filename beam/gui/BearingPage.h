@@ -81,6 +81,8 @@ class TBearingPage : public QWidget {
   std::array<double, 2> strengthOnFocus_{};
   QLabel* lbReactions = nullptr;
   QLabel* lbSection = nullptr;
+  QLabel* lbDead = nullptr;
+  QLabel* lbLive = nullptr;
   QLabel* lbTakenAs = nullptr;
   QSpinBox* seDead = nullptr;
   QSpinBox* seLive = nullptr;

@@ -15,9 +15,13 @@ inline std::function<TSteelFamilyList()> SteelFamiliesOffered;
 inline std::function<std::pair<std::string, std::string>()> TimberStdSizesOffered;
 
 // Runs the steel section chooser for beam ItemId, modally over Owner; true when a section
-// was chosen. Without it the check button says the chooser is not available.
+// was chosen. Chosen is called after each choice, while the chooser is still open. Without
+// it the check button says the chooser is not available.
 class QWidget;
-inline std::function<bool(QWidget* Owner, int ItemId)> ChooseBeamSection;
+inline std::function<bool(QWidget* Owner, int ItemId, std::function<void()> Chosen)> ChooseBeamSection;
+
+// Whether the steel grades are named by their old numbers ("43", "50") in the grade lists.
+inline std::function<bool()> SteelGradeNumbersPreferred;
 
 // Whether beam ItemId's chosen steel section is a circular hollow section (which sits on no
 // padstone or plate). Without it every section is taken as one that may.

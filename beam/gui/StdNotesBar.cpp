@@ -8,6 +8,7 @@
 #include "beam/BeamNotesRules.h"
 #include "core/UserMessages.h"
 #include "sheets/gui/TextEditor.h"
+#include "sheets/gui/StdNoteChoice.h"
 #include "sheets/notes/StdNotes.h"
 
 TStdNotesBar::TStdNotesBar(QPlainTextEdit* notes, std::function<std::string()> caption, const QString& editorText,
@@ -32,10 +33,7 @@ TStdNotesBar::TStdNotesBar(QPlainTextEdit* notes, std::function<std::string()> c
 }
 
 void TStdNotesBar::Fill() {
-  list_->clear();
-  for (const TNoteTitleEntry& e : ListStdNoteTitles(true, false))
-    list_->addItem(QString::fromStdString(e.title), e.index);
-  if (list_->count() > 0) list_->setCurrentIndex(0);
+  FillStdNoteList(list_, false, {});
   SetUsable(usable_);
 }
 
@@ -48,20 +46,7 @@ void TStdNotesBar::SetUsable(bool usable) {
   editor_->setEnabled(usable);
 }
 
-void TStdNotesBar::UseNote(bool append) {
-  if (list_->currentIndex() < 0) return;
-  std::string title;
-  TNoteText note;
-  try {
-    GetStdNote(list_->currentData().toInt(), title, note);
-  } catch (const std::exception& e) {
-    WarningBox("Error", e.what());
-    return;
-  }
-  std::vector<std::string> lines = NotesTextLines(notes_->toPlainText().toStdString());
-  TakeStdNote(lines, note.lines, append);
-  notes_->setPlainText(QString::fromStdString(NotesLinesText(lines)));
-}
+void TStdNotesBar::UseNote(bool append) { TakeChosenStdNote(list_, notes_, append); }
 
 void TStdNotesBar::OpenEditor() {
   std::string text = notes_->toPlainText().toStdString();

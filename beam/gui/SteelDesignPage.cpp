@@ -14,32 +14,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "beam/gui/DesignPageWidgets.h"
 #include "beam/gui/StdNotesBar.h"
-
-namespace {
-
-QComboBox* LimitList(QWidget* parent, const QStringList& items) {
-  auto* c = new QComboBox(parent);
-  c->setEditable(true);
-  c->addItems(items);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  return c;
-}
-
-std::vector<std::string> Lines(const QString& text) {
-  std::vector<std::string> out;
-  if (text.isEmpty()) return out;
-  for (const QString& l : text.split('\n')) out.push_back(l.toStdString());
-  return out;
-}
-
-QString Joined(const std::vector<std::string>& lines) {
-  QStringList out;
-  for (const std::string& l : lines) out << QString::fromStdString(l);
-  return out.join('\n');
-}
-
-}  // namespace
 
 TSteelDesignPage::TSteelDesignPage(QWidget* parent) : QWidget(parent) {
   auto* top = new QVBoxLayout(this);
@@ -75,9 +51,9 @@ TSteelDesignPage::TSteelDesignPage(QWidget* parent) : QWidget(parent) {
 
   auto* gbDef = new QGroupBox("Deflection limit", this);
   auto* dl = new QGridLayout(gbDef);
-  cbSpanDef = LimitList(gbDef, {"L/360", "L/200"});
-  cbCant1Def = LimitList(gbDef, {"L/180"});
-  cbCant2Def = LimitList(gbDef, {"L/180"});
+  cbSpanDef = EditableList(gbDef, {"L/360", "L/200"});
+  cbCant1Def = EditableList(gbDef, {"L/180"});
+  cbCant2Def = EditableList(gbDef, {"L/180"});
   dl->addWidget(new QLabel("Span:", gbDef), 0, 0);
   dl->addWidget(cbSpanDef, 0, 1, 1, 3);
   dl->addWidget(new QLabel("Cant(s) R1/R2:", gbDef), 1, 0);
@@ -217,7 +193,7 @@ void TSteelDesignPage::Show(const TSteelPageFields& f) {
   }
   cbDetails->setChecked(f.ShowDetails);
   seFlag->setValue(f.FlagIf);
-  meNotes->setPlainText(Joined(f.Notes));
+  meNotes->setPlainText(NotesFieldText(f.Notes));
   loading_ = false;
 }
 
@@ -242,7 +218,7 @@ TSteelPageFields TSteelDesignPage::Fields() const {
   }
   f.ShowDetails = cbDetails->isChecked();
   f.FlagIf = seFlag->value();
-  f.Notes = Lines(meNotes->toPlainText());
+  f.Notes = NotesFieldLines(meNotes->toPlainText());
   return f;
 }
 
@@ -257,16 +233,28 @@ void TSteelDesignPage::ShowBearingSummaries(const std::string& r1, const std::st
   lbR2->setText(QString::fromStdString(r2));
 }
 
-void TSteelDesignPage::ModeClicked() {
+void TSteelDesignPage::ModeShown() {
   TSteelPageFields f = Fields();
   if (rbCheck->isChecked()) {
     for (QCheckBox* b : boxes_) b->setEnabled(false);
-  } else {
-    EnableFamilyBoxes(f.Families);
-    for (std::size_t i = 0; i < boxes_.size() && i < f.Families.size(); ++i) {
-      boxes_[i]->setEnabled(f.Families[i].Enabled);
-      boxes_[i]->setChecked(f.Families[i].Ticked);
-    }
+    return;
   }
-  if (!loading_) emit Changed();
+  EnableFamilyBoxes(f.Families);
+  for (std::size_t i = 0; i < boxes_.size() && i < f.Families.size(); ++i) {
+    boxes_[i]->setEnabled(f.Families[i].Enabled);
+    boxes_[i]->setChecked(f.Families[i].Ticked);
+  }
+}
+
+void TSteelDesignPage::ModeClicked() {
+  ModeShown();
+  if (loading_) return;
+  if (rbCheck->isChecked())
+    emit CheckClicked();
+  else
+    emit Changed();
+}
+
+void TSteelDesignPage::SetAdvanceHint(const std::string& hint) {
+  for (QRadioButton* r : {rbWeight, rbDepth}) r->setToolTip(QString::fromStdString(hint));
 }

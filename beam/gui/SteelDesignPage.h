@@ -4,6 +4,7 @@
 // section to check, details, flag and notes. It shows a TSteelPageFields and hands one
 // back; Changed is emitted for every edit the user makes.
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "beam/design/SteelPageFields.h"
@@ -31,6 +32,11 @@ class TSteelDesignPage : public QWidget {
   void ShowSection(const std::string& name);
   void ShowBearingSummaries(const std::string& r1, const std::string& r2);
   void SetGradeNames(bool oldNames);
+  // The hint of " by Weight" and " by Depth" (what becomes of the Advance sections).
+  void SetAdvanceHint(const std::string& hint);
+  // The family boxes follow the mode ticked: disabled for "check", else each box with a code
+  // enabled (and the first ticked when none is).
+  void ModeShown();
 
   QSpinBox* MinWidth() const { return seMinW; }
   QSpinBox* MaxWidth() const { return seMaxW; }
@@ -47,6 +53,8 @@ class TSteelDesignPage : public QWidget {
  signals:
   void Changed();
   void CheckChosen();
+  // "check" clicked: the dialog decides whether that applies the page at once.
+  void CheckClicked();
 
  private:
   void ModeClicked();

@@ -15,45 +15,21 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "beam/gui/DesignPageWidgets.h"
 #include "beam/gui/StdNotesBar.h"
 #include "platform/channel/MainChannel.h"
 
 namespace {
 
-QComboBox* EditList(QWidget* parent, const QStringList& items, int maxLen = 0) {
-  auto* c = new QComboBox(parent);
-  c->setEditable(true);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  c->addItems(items);
-  // Leaving the field must not swap a size read from the item ("2No 47") for a list entry
-  // that differs only in case ("2no 47"): that would mark the page changed unasked.
-  c->completer()->setCaseSensitivity(Qt::CaseSensitive);
-  if (maxLen > 0) c->lineEdit()->setMaxLength(maxLen);
-  return c;
-}
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-std::vector<std::string> Lines(const QString& text) {
-  std::vector<std::string> out;
-  if (text.isEmpty()) return out;
-  for (const QString& l : text.split('\n')) out.push_back(l.toStdString());
-  return out;
-}
-
-QString Joined(const std::vector<std::string>& lines) {
-  QStringList out;
-  for (const std::string& l : lines) out << Q(l);
-  return out.join('\n');
-}
 
 }  // namespace
 
 TTimberDesignPage::TTimberDesignPage(QWidget* parent) : QWidget(parent) {
   auto* top = new QVBoxLayout(this);
   auto* sizes = new QGridLayout;
-  cbWidth = EditList(this, {}, 7);
-  cbDepth = EditList(this, {}, 7);
+  cbWidth = EditableList(this, {}, 7);
+  cbDepth = EditableList(this, {}, 7);
   sizes->addWidget(new QLabel("O/A Width:", this), 0, 0);
   sizes->addWidget(cbWidth, 0, 1);
   sizes->addWidget(new QLabel("Depth:", this), 0, 2);
@@ -61,10 +37,10 @@ TTimberDesignPage::TTimberDesignPage(QWidget* parent) : QWidget(parent) {
   btStdDims = new QPushButton("Change std dims", this);
   sizes->addWidget(btStdDims, 0, 4);
   connect(btStdDims, &QPushButton::clicked, this, [this] { emit ChangeStdDims(); });
-  cbSpanDef = EditList(this, {"0.003L", "0.002L", "14mm"});
+  cbSpanDef = EditableList(this, {"0.003L", "0.002L", "14mm"});
   const QStringList cant = {"0.002L", "0.003L", "0.004L", "0.005L", "0.006L", "14mm", ""};
-  cbCant1Def = EditList(this, cant);
-  cbCant2Def = EditList(this, cant);
+  cbCant1Def = EditableList(this, cant);
+  cbCant2Def = EditableList(this, cant);
   sizes->addWidget(new QLabel("Max def:   Span:", this), 1, 0);
   sizes->addWidget(cbSpanDef, 1, 1);
   sizes->addWidget(new QLabel("Cant R1/2:", this), 1, 2);
@@ -133,8 +109,8 @@ TTimberDesignPage::TTimberDesignPage(QWidget* parent) : QWidget(parent) {
   top->addWidget(cbFlitch);
   gbFlitch = new QGroupBox("Flitch beam data", this);
   auto* fl = new QGridLayout(gbFlitch);
-  edPlateThk = EditList(gbFlitch, {"6", "8", "10", "12", "15", "20"});
-  edPlateHt = EditList(gbFlitch, {"D-25", "D-50"});
+  edPlateThk = EditableList(gbFlitch, {"6", "8", "10", "12", "15", "20"});
+  edPlateHt = EditableList(gbFlitch, {"D-25", "D-50"});
   cbBolt = new QComboBox(gbFlitch);
   for (const char* b : FlitchBoltSizes) cbBolt->addItem(b);
   seBoltOffset = new QSpinBox(gbFlitch);
@@ -230,6 +206,10 @@ void TTimberDesignPage::SetDeadLive(bool deadLive) {
   }
 }
 
+void TTimberDesignPage::FocusFirst() {
+  (tabs_->currentIndex() == 1 ? cbSpanDef : cbWidth)->setFocus();
+}
+
 void TTimberDesignPage::Mark() {
   if (!loading_) emit Changed();
 }
@@ -287,7 +267,7 @@ void TTimberDesignPage::Show(const TTimberPageFields& f) {
   }
   tabs_->setCurrentIndex(f.Glulam ? 1 : 0);
   cbDetails->setChecked(f.ShowDetails);
-  meNotes->setPlainText(Joined(f.Notes));
+  meNotes->setPlainText(NotesFieldText(f.Notes));
   FlitchClicked();
   TabChanged();
   if (f.Glulam) GlulamChanged();
@@ -321,7 +301,7 @@ TTimberPageFields TTimberDesignPage::Fields() const {
   f.PlateHt = edPlateHt->currentText().toStdString();
   f.Bolt = cbBolt->currentText().toStdString();
   f.BoltOffset = seBoltOffset->value();
-  f.Notes = Lines(meNotes->toPlainText());
+  f.Notes = NotesFieldLines(meNotes->toPlainText());
   return f;
 }
 

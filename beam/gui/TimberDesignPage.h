@@ -47,6 +47,9 @@ class TTimberDesignPage : public QWidget {
   // shown in total-load projects only.
   void SetFlitchDead(int dead);
   void SetDeadLive(bool deadLive);
+  // The focus as the page opens: the span deflection limit on the "Glulam" tab (whose width
+  // and depth are worked out), else the width.
+  void FocusFirst();
 
   TStdNotesBar* StdNotes() const { return stdNotes_; }
 

@@ -1,6 +1,8 @@
 #include "core/gui/ConfirmChangesDialog.h"
 
 #include <QFontMetrics>
+#include <QFrame>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -28,19 +30,23 @@ ConfirmChangesDialog::ConfirmChangesDialog(const QString& caption, const QString
   setWindowTitle(caption.isEmpty() ? QString("CONFIRM") : caption);
   setModal(true);
   SetDefFont(this);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, ToQColor(NoticeColour));
-  pal.setColor(QPalette::WindowText, ToQColor(ContrastTextColor(NoticeColour, NoticeColour)));
-  setPalette(pal);
-
+  // The question stands in a panel of the notice colour; the box itself and its buttons
+  // keep the program's own colours.
   auto* layout = new QVBoxLayout(this);
+  layout->setSpacing(10);
   message_ = new QLabel(message, this);
   message_->setObjectName("message");
   message_->setTextFormat(Qt::PlainText);
   message_->setWordWrap(true);
   message_->setAlignment(Qt::AlignCenter);
   message_->setMinimumHeight(60);
+  message_->setMargin(8);
+  message_->setFrameShape(QFrame::StyledPanel);
+  message_->setAutoFillBackground(true);
+  QPalette pal = message_->palette();
+  pal.setColor(QPalette::Window, ToQColor(NoticeColour));
+  pal.setColor(QPalette::WindowText, ToQColor(ContrastTextColor(NoticeColour, NoticeColour)));
+  message_->setPalette(pal);
   layout->addWidget(message_, 1);
 
   row_ = new QWidget(this);
@@ -67,15 +73,18 @@ ConfirmChangesDialog::ConfirmChangesDialog(const QString& caption, const QString
   LayoutButtons();
 }
 
+// The row is shared in proportion to the buttons' wants, with a gap between the buttons.
 void ConfirmChangesDialog::LayoutButtons() {
+  constexpr int kGap = 8;
   const QFontMetrics fm(apply_->font());
   const int rowH = row_->height();
   const auto widths = ConfirmButtonWidths(fm.horizontalAdvance(apply_->text().remove('&')) + rowH,
                                           fm.horizontalAdvance(abandon_->text()) + rowH,
-                                          fm.horizontalAdvance(cancel_->text()) + rowH, row_->width());
+                                          fm.horizontalAdvance(cancel_->text()) + rowH,
+                                          std::max(0, row_->width() - 2 * kGap));
   apply_->setGeometry(0, 0, widths[0], rowH);
-  abandon_->setGeometry(widths[0], 0, widths[1], rowH);
-  cancel_->setGeometry(widths[0] + widths[1], 0, widths[2], rowH);
+  abandon_->setGeometry(widths[0] + kGap, 0, widths[1], rowH);
+  cancel_->setGeometry(widths[0] + widths[1] + 2 * kGap, 0, widths[2], rowH);
 }
 
 void ConfirmChangesDialog::resizeEvent(QResizeEvent* event) {

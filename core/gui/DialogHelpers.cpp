@@ -98,11 +98,16 @@ void CheckPos(QWidget* form, const QWidget* mainWindow) {
   QScreen* screen = form->screen();
   if (!screen) return;
   const bool sizeable = form->minimumSize() != form->maximumSize();
-  const QRect r = CheckPosRect(form->frameGeometry(), screen->availableGeometry(),
+  const QRect frame = form->frameGeometry();
+  const QRect r = CheckPosRect(frame, screen->availableGeometry(),
                                mainWindow ? mainWindow->frameGeometry() : QRect(), sizeable);
-  const QSize frameExtra = form->frameGeometry().size() - form->size();
-  form->resize(r.size() - frameExtra);
-  form->move(r.topLeft());
+  // A form that fits is left exactly where it is; one that is moved keeps its client area
+  // the frame's margins inside the new frame rectangle (a move() before the window exists
+  // would take the client's corner for the frame's).
+  if (r == frame) return;
+  const QRect client = form->geometry();
+  form->setGeometry(r.left() + client.left() - frame.left(), r.top() + client.top() - frame.top(),
+                    r.width() - (frame.width() - client.width()), r.height() - (frame.height() - client.height()));
 }
 
 void SetDefFont(QWidget* form) {

@@ -1,9 +1,11 @@
 #include "core/gui/GridHelpers.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QModelIndex>
 #include <QTableWidget>
 
 #include "core/gui/DialogHelpers.h"
@@ -47,4 +49,24 @@ void SetCellEditorText(QWidget* editor, const QString& text) {
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
     edit->setText(text);
   }
+}
+
+void LightenCellEditor(QWidget* editor, const QModelIndex& index) {
+  if (editor == nullptr) return;
+  const QVariant own = index.data(Qt::BackgroundRole);
+  QColor cell = editor->palette().color(QPalette::Base);
+  if (own.canConvert<QBrush>() && own.value<QBrush>().style() != Qt::NoBrush) cell = own.value<QBrush>().color();
+  const QColor light = ToQColor(LightenColor(FromQColor(cell), 6));
+  QPalette p = editor->palette();
+  p.setColor(QPalette::Base, light);
+  editor->setPalette(p);
+  if (auto* combo = qobject_cast<QComboBox*>(editor); combo != nullptr && combo->lineEdit() != nullptr)
+    combo->lineEdit()->setPalette(p);
+}
+
+int GridRoomFrom(const QTableWidget* grid, int first) {
+  int room = grid->viewport()->width();
+  for (int c = 0; c < first; ++c)
+    if (!grid->isColumnHidden(c)) room -= grid->columnWidth(c);
+  return std::max(0, room);
 }

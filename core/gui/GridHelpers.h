@@ -3,6 +3,7 @@
 // font.
 #include "core/colours/Colours.h"
 
+class QModelIndex;
 class QTableWidget;
 class QWidget;
 class QString;
@@ -19,3 +20,9 @@ void SetGridFont(QTableWidget* grid);
 // A cell editor (a drop-down list or a line edit) starts on the cell's text; a drop-down
 // selects no entry of its list, so the text shows as it is.
 void SetCellEditorText(QWidget* editor, const QString& text);
+// The cell being edited shows its own colour lightened by six tenths (the grid's base colour
+// for a cell without one of its own).
+void LightenCellEditor(QWidget* editor, const QModelIndex& index);
+// The width a grid's columns from first on have to share: the viewport less the columns
+// before first.
+int GridRoomFrom(const QTableWidget* grid, int first);

@@ -37,8 +37,10 @@
 #include "sheets/gui/ViewPane.h"
 #include "sheets/notes/EditorTexts.h"
 #include "sheets/notes/HandledScripts.h"
+#include "core/gui/KeptPlace.h"
 #include "sheets/notes/NotesWindowPlaces.h"
 #include "sheets/notes/StdNotes.h"
+#include "sheets/gui/StdNoteChoice.h"
 
 namespace {
 
@@ -147,11 +149,7 @@ TScriptEditor::TScriptEditor(QWidget* parent) : QDialog(parent) {
   vsplit_->setStretchFactor(0, 1);
   top->addWidget(vsplit_, 1);
 
-  for (const auto& e : ListStdNoteTitles(true, true)) notes_->addItem(Q(e.title), e.index);
-  const bool haveNotes = notes_->count() > 0;
-  notes_->setEnabled(haveNotes);
-  use->setEnabled(haveNotes);
-  add->setEnabled(haveNotes);
+  FillStdNoteList(notes_, true, {use, add});
   std::string examples;
   for (const auto& l : ExampleFunctionsText()) examples += l + "\n";
   examples_->setPlainText(Q(examples));
@@ -206,12 +204,11 @@ TScriptEditor::TScriptEditor(QWidget* parent) : QDialog(parent) {
   connect(help, &QPushButton::clicked, this, [] { OpenHelpTopic(100071); });
 
   const TNotesWindowPlaces& places = NotesWindowPlaces();
-  setGeometry(StoredBounds());
+  PlaceAtKept(this, StoredBounds(), nullptr);
   hsplit_->setSizes({places.ScriptEditorLeftPanelWidth,
                      std::max(200, places.ScriptEditorWidth - places.ScriptEditorLeftPanelWidth)});
   vsplit_->setSizes({std::max(200, places.ScriptEditorHeight - places.ScriptEditorOutputHeight),
                      places.ScriptEditorOutputHeight});
-  CheckPos(this, nullptr);
 }
 
 std::vector<std::string> TScriptEditor::ScriptLines() const {
@@ -282,22 +279,7 @@ void TScriptEditor::showEvent(QShowEvent* event) {
 }
 
 void TScriptEditor::UseNote(bool append) {
-  if (notes_->currentIndex() < 0) return;
-  std::string title;
-  TNoteText note;
-  try {
-    GetStdNote(notes_->currentData().toInt(), title, note);
-  } catch (const std::exception& e) {
-    WarningBox("Error", e.what());
-    return;
-  }
-  QStringList list;
-  for (const auto& l : note.lines) list << Q(l);
-  if (append)
-    memo_->appendPlainText(list.join('\n'));
-  else
-    memo_->setPlainText(list.join('\n'));
-  SetTextChanged(true);
+  if (TakeChosenStdNote(notes_, memo_, append)) SetTextChanged(true);
 }
 
 // The main window has the item register its variables with the engine (a beam its span,
@@ -436,10 +418,11 @@ void TScriptEditor::done(int r) {
       if (answer == mrYes) r = QDialog::Accepted;
     }
     TNotesWindowPlaces& places = NotesWindowPlaces();
-    places.ScriptEditorLeft = geometry().left();
-    places.ScriptEditorTop = geometry().top();
-    places.ScriptEditorWidth = geometry().width();
-    places.ScriptEditorHeight = geometry().height();
+    const QRect kept = KeptGeometry(this);
+    places.ScriptEditorLeft = kept.left();
+    places.ScriptEditorTop = kept.top();
+    places.ScriptEditorWidth = kept.width();
+    places.ScriptEditorHeight = kept.height();
     if (pages_->height() > 0) places.ScriptEditorOutputHeight = pages_->height();
     if (explorer_->width() > 0) places.ScriptEditorLeftPanelWidth = explorer_->width();
     Buffer = ScriptLines();

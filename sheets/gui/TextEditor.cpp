@@ -25,7 +25,9 @@
 #include "platform/text/TextLines.h"
 #include "sheets/notes/EditorTexts.h"
 #include "sheets/notes/NotesWindowPlaces.h"
+#include "core/gui/KeptPlace.h"
 #include "sheets/notes/StdNotes.h"
+#include "sheets/gui/StdNoteChoice.h"
 
 namespace {
 QPointer<TTextEditor>& Modeless() {
@@ -98,11 +100,7 @@ TTextEditor::TTextEditor(QWidget* parent) : QDialog(parent) {
 
   for (QPushButton* b : {cut, copy, paste, use_, add_, font, apply_, undo_, close_, help}) b->setAutoDefault(false);
 
-  for (const auto& e : ListStdNoteTitles(true, false)) notes_->addItem(Q(e.title), e.index);
-  const bool haveNotes = notes_->count() > 0;
-  notes_->setEnabled(haveNotes);
-  use_->setEnabled(haveNotes);
-  add_->setEnabled(haveNotes);
+  FillStdNoteList(notes_, false, {use_, add_});
 
   connect(cut, &QPushButton::clicked, memo_, &QPlainTextEdit::cut);
   connect(copy, &QPushButton::clicked, memo_, &QPlainTextEdit::copy);
@@ -124,8 +122,7 @@ TTextEditor::TTextEditor(QWidget* parent) : QDialog(parent) {
   connect(close_, &QPushButton::clicked, this, &QDialog::close);
   connect(help, &QPushButton::clicked, this, [] { OpenHelpTopic(100037); });
 
-  setGeometry(StoredBounds());
-  CheckPos(this, nullptr);
+  PlaceAtKept(this, StoredBounds(), nullptr);
   SetTextChanged(false);
 
   messages_.SetHandler(wmItemIdChanged, [this](txp::TMsgParam w, txp::TMsgParam) -> txp::TMsgResult {
@@ -197,21 +194,7 @@ void TTextEditor::SetItemId(int id) {
 }
 
 void TTextEditor::UseNote(bool append) {
-  if (notes_->currentIndex() < 0) return;
-  std::string title;
-  TNoteText note;
-  try {
-    GetStdNote(notes_->currentData().toInt(), title, note);
-  } catch (const std::exception& e) {
-    WarningBox("Error", e.what());
-    return;
-  }
-  if (!append) {
-    SetMemoLines(memo_, note.lines);
-  } else {
-    for (const auto& l : note.lines) memo_->appendPlainText(Q(l));
-  }
-  SetTextChanged(true);
+  if (TakeChosenStdNote(notes_, memo_, append)) SetTextChanged(true);
 }
 
 void TTextEditor::ApplyClicked() {
@@ -237,7 +220,7 @@ void TTextEditor::closeEvent(QCloseEvent* event) {
     }
   }
   SendToMain(wmBringMainToFront);
-  if (!isMaximized() && !isMinimized()) StoreBounds(geometry());
+  if (!isMaximized() && !isMinimized()) StoreBounds(KeptGeometry(this));
   EditorFont = FromQFont(memo_->font());
   PostToMain(wmEditorClosed);
   event->accept();

@@ -115,8 +115,9 @@ void InstallDesignDataHooks() {
   };
   EditBeamStdDims = [](QWidget* owner) { return EditStdTimberDims(owner, BeamStdDims, DefaultBeamStdDims); };
   TimberStdSizesOffered = [] { return std::pair{BeamStdDims.Widths, BeamStdDims.Depths}; };
-  ChooseBeamSection = [](QWidget* owner, int itemId) {
+  ChooseBeamSection = [](QWidget* owner, int itemId, std::function<void()> chosen) {
     TBeamSectionHolder holder(itemId);
-    return ChooseSectionModal(owner, holder, true);
+    return ChooseSectionModal(owner, holder, true, std::move(chosen));
   };
+  SteelGradeNumbersPreferred = [] { return GradeNumbersPreferred(); };
 }

@@ -37,7 +37,11 @@
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageParams.h"
 #include "sheets/gui/TextEditor.h"
+#include "core/project/AdvanceOption.h"
+#include "core/gui/KeptPlace.h"
 #include "sheets/notes/StdNotes.h"
+#include "beam/gui/DesignPageWidgets.h"
+#include "sheets/gui/StdNoteChoice.h"
 #include "steel/ColumnSectionHolder.h"
 #include "steel/SteelSettings.h"
 #include "steel/StlSection.h"
@@ -51,19 +55,6 @@ namespace {
 QPointer<TStanchEditDlg> OpenDialog;
 
 void ProcessPending() { ViewHost().ProcessPendingMessages(); }
-
-std::vector<std::string> SplitLines(const QString& text) {
-  std::vector<std::string> lines;
-  if (text.isEmpty()) return lines;
-  for (const QString& l : text.split('\n')) lines.push_back(l.toStdString());
-  return lines;
-}
-
-QString JoinLines(const std::vector<std::string>& lines) {
-  QStringList out;
-  for (const std::string& l : lines) out << QString::fromStdString(l);
-  return out.join('\n');
-}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -119,20 +110,10 @@ TStanchEditDlg::TStanchEditDlg(QWidget* owner) : QDialog(owner) {
     pnPercent->hide();
     pnPercent->setEnabled(false);
   }
-  if (StdNoteCount() > 0) {
-    for (const TNoteTitleEntry& e : ListStdNoteTitles(true, false)) coStdNotes->addItem(Q(e.title), e.index);
-    coStdNotes->setCurrentIndex(0);
-  }
-  sbUseNote->setEnabled(coStdNotes->count() > 0);
-  sbAddNote->setEnabled(coStdNotes->count() > 0);
-  const char* advance[] = {"Additional Advance sections will be included",
-                           "Additional Advance section will be shown as an alternative where suitable",
-                           "Additional Advance sections will be skipped"};
-  const auto option = SendToMain(wmGetAdvanceOption);
-  if (option >= 0 && option <= 2) {
-    rbMinWeight->setToolTip(advance[option]);
-    rbMinDepth->setToolTip(advance[option]);
-  }
+  FillStdNoteList(coStdNotes, false, {sbUseNote, sbAddNote});
+  const QString hint = Q(AdvanceOptionHint(static_cast<int>(SendToMain(wmGetAdvanceOption))));
+  rbMinWeight->setToolTip(hint);
+  rbMinDepth->setToolTip(hint);
   Connect();
   InstallMessages();
   SetChanged(false);
@@ -156,16 +137,16 @@ void TStanchEditDlg::Place() {
   const int height = ColumnEditHeight(kept.Height, minimum, screenRect.height(), kept.Top);
   setMinimumHeight(minimum);
   setMaximumHeight(std::max(minimum, screenRect.height() - kept.Top - 70));
-  resize(width, height);
-  move(kept.Left, kept.Top);
-  CheckPos(this, parentWidget() != nullptr ? parentWidget()->window() : nullptr);
+  PlaceAtKept(this, QRect(kept.Left, kept.Top, width, height),
+              parentWidget() != nullptr ? parentWidget()->window() : nullptr);
 }
 
 void TStanchEditDlg::KeepPlace() {
   TColumnEditPlaces& kept = ColumnEditPlaces();
-  kept.Left = x();
-  kept.Top = y();
-  kept.Height = height();
+  const QRect g = KeptGeometry(this);
+  kept.Left = g.x();
+  kept.Top = g.y();
+  kept.Height = g.height();
 }
 
 TStanchEditDlg::~TStanchEditDlg() {
@@ -206,18 +187,8 @@ void TStanchEditDlg::Connect() {
     SetChanged(true);
     Apply();
   });
-  connect(sbUseNote, &QToolButton::clicked, this, [this] {
-    std::string title;
-    TNoteText note;
-    GetStdNote(coStdNotes->currentData().toInt(), title, note);
-    Memo1->setPlainText(JoinLines(note.lines));
-  });
-  connect(sbAddNote, &QToolButton::clicked, this, [this] {
-    std::string title;
-    TNoteText note;
-    GetStdNote(coStdNotes->currentData().toInt(), title, note);
-    Memo1->appendPlainText(JoinLines(note.lines));
-  });
+  connect(sbUseNote, &QToolButton::clicked, this, [this] { TakeChosenStdNote(coStdNotes, Memo1, false); });
+  connect(sbAddNote, &QToolButton::clicked, this, [this] { TakeChosenStdNote(coStdNotes, Memo1, true); });
   connect(sbFullEdit, &QToolButton::clicked, this, [this] {
     std::string text = Memo1->toPlainText().toStdString();
     if (EditTextModal(this, windowTitle().toStdString() + " notes", text) == mrOk)
@@ -298,7 +269,7 @@ void TStanchEditDlg::Gather() {
 
 void TStanchEditDlg::ShowGatheredPage() {
   edLocation->setText(Q(page_.Location));
-  Memo1->setPlainText(JoinLines(page_.Notes));
+  Memo1->setPlainText(NotesFieldText(page_.Notes));
   cbDetails->setChecked(page_.ShowDetails);
   aseLength->setText(Q(page_.LengthBelow));
   coLexXP->setEditText(Q(page_.LexXP));
@@ -367,7 +338,7 @@ void TStanchEditDlg::ShowSumStress() {
 // The controls back into the page (the load table keeps its own rows).
 void TStanchEditDlg::ReadFields() {
   page_.Location = edLocation->text().toStdString();
-  page_.Notes = SplitLines(Memo1->toPlainText());
+  page_.Notes = NotesFieldLines(Memo1->toPlainText());
   page_.ShowDetails = cbDetails->isChecked();
   page_.LengthBelow = aseLength->text().toStdString();
   page_.LexXP = coLexXP->currentText().toStdString();
@@ -527,6 +498,8 @@ void TStanchEditDlg::closeEvent(QCloseEvent* event) {
 }
 
 bool TStanchEditDlg::eventFilter(QObject* watched, QEvent* event) {
+  // The columns are fitted to the room the grid really has.
+  if (Grid1 != nullptr && watched == Grid1->viewport() && event->type() == QEvent::Resize) FitColumns();
   if (watched == aseLength && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     const double step = key == Qt::Key_Up ? 0.1 : key == Qt::Key_Down ? -0.1 : key == Qt::Key_PageUp ? 1.0

@@ -72,6 +72,7 @@ class ColumnCellDelegate : public QStyledItemDelegate {
 
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     SetCellEditorText(editor, index.data(Qt::EditRole).toString());
+    LightenCellEditor(editor, index);
   }
 
   void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
@@ -178,10 +179,15 @@ void TStanchEditDlg::FitColumns() {
   const QFontMetrics fm(Grid1->font());
   constexpr int kCellMargin = 8;  // the cell's padding either side of its text
   TColumnGridWidths current{}, widest{};
+  int others = 0;
   for (int c = cgNumber; c <= cgOffset; ++c) {
     current[c] = Grid1->isColumnHidden(c) ? 0 : Grid1->columnWidth(c);
     widest[c] = fm.horizontalAdvance(Grid1->horizontalHeaderItem(c)->text()) + kCellMargin;
+    if (c != cgNumber && c != cgName) others += current[c];
   }
+  // The description column (which stretches) counts as what the others leave of the
+  // viewport, not as the width it happens to have.
+  current[cgName] = GridRoomFrom(Grid1, cgPos) - others;
   for (int r = 1; r <= page_.Loads.RowCount(); ++r)
     for (int c = cgPos; c <= cgOffset; ++c)
       widest[c] = std::max(widest[c], fm.horizontalAdvance(QString::fromStdString(page_.Loads.CellText(r, c))) + kCellMargin);

@@ -152,7 +152,9 @@ void TStanchEditDlg::BuildSectionPage(QWidget* page) {
   DlgShowList = ColumnFamilyCodes(SelSecTypes);
   const int perColumn = (static_cast<int>(DlgShowList.size()) + 1) / 2;
   for (std::size_t i = 0; i < DlgShowList.size(); ++i) {
-    auto* box = new QCheckBox(QString::fromStdString(SecTypeDesc(DlgShowList[i])), gbSections);
+    // Captioned with the family's abbreviation; its description is the hint.
+    auto* box = new QCheckBox(QString::fromStdString(SecTypeAbbrev(DlgShowList[i])), gbSections);
+    box->setToolTip(QString::fromStdString(SecTypeDesc(DlgShowList[i])));
     box->setObjectName(QString("cbStlUse%1").arg(i + 1));
     cbStlUse.push_back(box);
     families->addWidget(box, static_cast<int>(i) % std::max(1, perColumn), static_cast<int>(i) / std::max(1, perColumn));
@@ -161,8 +163,8 @@ void TStanchEditDlg::BuildSectionPage(QWidget* page) {
 
   auto* grade = new QGroupBox("Grade", page);
   auto* g = new QVBoxLayout(grade);
-  rbS275 = new QRadioButton(QString::fromStdString(GradeText(S275)), grade);
-  rbS355 = new QRadioButton(QString::fromStdString(GradeText(S355)), grade);
+  rbS275 = new QRadioButton(QString::fromStdString(GradeItemText(S275)), grade);
+  rbS355 = new QRadioButton(QString::fromStdString(GradeItemText(S355)), grade);
   g->addWidget(rbS275);
   g->addWidget(rbS355);
   layout->addWidget(grade, 2, 0);

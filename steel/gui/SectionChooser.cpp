@@ -19,6 +19,7 @@
 #include "core/UserMessages.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/HelpTopics.h"
+#include "core/gui/KeptPlace.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageDispatcher.h"
 #include "platform/channel/MessageIds.h"
@@ -158,8 +159,7 @@ TSectionChooser::TSectionChooser(TSectionHolder* Holder, bool BeamMode, QWidget*
   setFixedWidth(kDialogWidth);
   setMinimumHeight(305);
   setMaximumHeight(800);
-  setGeometry(Place().Left, Place().Top, kDialogWidth, std::clamp(Place().Height, 305, 800));
-  CheckPos(this, Owner);
+  PlaceAtKept(this, QRect(Place().Left, Place().Top, kDialogWidth, std::clamp(Place().Height, 305, 800)), Owner);
 
   // The remembered order; weight for any other.
   QRadioButton* start = Place().Order == soDepth ? rbDepth : Place().Order == soTable ? rbTable : rbWeight;
@@ -283,7 +283,7 @@ bool TSectionChooser::ChooseSection(int Extra) {
 void TSectionChooser::RememberPlace() {
   if (fRemembered) return;
   fRemembered = true;
-  const QRect g = geometry();
+  const QRect g = KeptGeometry(this);
   Place().Left = g.x();
   Place().Top = g.y();
   Place().Height = g.height();
@@ -300,12 +300,13 @@ void TSectionChooser::done(int r) {
   QDialog::done(r);
 }
 
-bool ChooseSectionModal(QWidget* Owner, TSectionHolder& Holder, bool BeamMode) {
+bool ChooseSectionModal(QWidget* Owner, TSectionHolder& Holder, bool BeamMode, std::function<void()> Chosen) {
   if (!CatalogueHasSections()) {
     NothingToChoose();
     return false;
   }
   TSectionChooser dlg(&Holder, BeamMode, Owner);
+  if (Chosen) QObject::connect(&dlg, &TSectionChooser::SectionChosen, &dlg, [Chosen] { Chosen(); });
   dlg.exec();
   return dlg.ChoiceCount() > 0;
 }

@@ -6,6 +6,7 @@
 // through a TSectionHolder, so the same dialog serves the main window (modeless, one at a
 // time) and the beam and column editors (modal).
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 #include "steel/SectionChoice.h"
@@ -79,8 +80,10 @@ class TSectionChooser : public QDialog {
 };
 
 // The chooser run modally from an editor for its item; true when a section was handed over.
-// With no section in the catalogue it says so and does not open.
-bool ChooseSectionModal(QWidget* Owner, TSectionHolder& Holder, bool BeamMode);
+// Chosen (when set) is called after each choice, while the chooser is still open, so that
+// the editor shows the section at once. With no section in the catalogue it says so and does
+// not open.
+bool ChooseSectionModal(QWidget* Owner, TSectionHolder& Holder, bool BeamMode, std::function<void()> Chosen = {});
 
 // The main window's chooser: modeless, at most one open (an open one closes first). It owns
 // the holder and frees itself when closed. Null, after a warning, when the catalogue holds

@@ -34,6 +34,7 @@
 #include "core/gui/ColourTabs.h"
 #include "core/gui/ConfirmChangesDialog.h"
 #include "beam/BeamNotesRules.h"
+#include "core/gui/KeptPlace.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/EditingGrid.h"
 #include "core/gui/HelpTopics.h"
@@ -41,6 +42,8 @@
 #include "platform/channel/MainChannel.h"
 #include "sheets/gui/TextEditor.h"
 #include "sheets/notes/StdNotes.h"
+#include "beam/gui/DesignPageWidgets.h"
+#include "sheets/gui/StdNoteChoice.h"
 #include "timber/PostData.h"
 #include "timber/PostEditPlace.h"
 #include "timber/StdDims.h"
@@ -56,19 +59,6 @@ void ProcessPending() { ViewHost().ProcessPendingMessages(); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
-std::vector<std::string> SplitLines(const QString& text) {
-  std::vector<std::string> out;
-  if (text.isEmpty()) return out;
-  for (const QString& l : text.split('\n')) out.push_back(S(l));
-  return out;
-}
-
-QString JoinLines(const std::vector<std::string>& lines) {
-  QStringList l;
-  for (const std::string& s : lines) l << Q(s);
-  return l.join('\n');
-}
-
 QStringList CommaFields(const std::string& list) {
   QStringList out;
   for (const QString& f : Q(list).split(',', Qt::SkipEmptyParts)) {
@@ -78,16 +68,17 @@ QStringList CommaFields(const std::string& list) {
   return out;
 }
 
-QComboBox* EditableCombo(QWidget* parent, int maxLength) {
-  auto* c = new QComboBox(parent);
-  c->setEditable(true);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  c->lineEdit()->setMaxLength(maxLength);
-  // Leaving the field must not swap a size read from the item ("2No 47") for a list entry
-  // that differs only in case ("2no 47"): that would mark the page changed unasked.
-  c->completer()->setCaseSensitivity(Qt::CaseSensitive);
-  return c;
-}
+// The length in metres: three decimals as the item keeps it (a length read as 2.755 stays so
+// at the next Apply), shown with two when the third is 0.
+class LengthSpinBox : public QDoubleSpinBox {
+ public:
+  using QDoubleSpinBox::QDoubleSpinBox;
+  QString textFromValue(double value) const override {
+    QString text = QDoubleSpinBox::textFromValue(value);
+    if (text.endsWith('0') && text.size() >= 4 && !text[text.size() - 4].isDigit()) text.chop(1);
+    return text;
+  }
+};
 
 }  // namespace
 
@@ -148,16 +139,16 @@ void TPostEditDlg::PlaceWindow() {
   const QSize need = minimumSizeHint();
   setFixedWidth(std::max(640, need.width()));
   setMinimumHeight(need.height());
-  resize(width(), std::max(place.Height, need.height()));
-  move(place.Left, place.Top);
-  CheckPos(this, parentWidget() != nullptr ? parentWidget()->window() : nullptr);
+  PlaceAtKept(this, QRect(place.Left, place.Top, width(), std::max(place.Height, need.height())),
+              parentWidget() != nullptr ? parentWidget()->window() : nullptr);
 }
 
 void TPostEditDlg::KeepPlace() {
   TPostEditPlace& place = PostEditPlace();
-  place.Left = x();
-  place.Top = y();
-  place.Height = height();
+  const QRect g = KeptGeometry(this);
+  place.Left = g.x();
+  place.Top = g.y();
+  place.Height = g.height();
 }
 
 void TPostEditDlg::FillSizeLists() {
@@ -183,32 +174,17 @@ void TPostEditDlg::ChangeStdDims() {
 // The text notes of the standard-notes library (scripts are not offered: a post's notes
 // are text).
 void TPostEditDlg::FillStdNotes() {
-  coStdNotes->clear();
-  for (const TNoteTitleEntry& e : ListStdNoteTitles(true, false)) coStdNotes->addItem(Q(e.title), e.index);
-  const bool any = coStdNotes->count() > 0;
-  if (any) coStdNotes->setCurrentIndex(0);
-  for (QWidget* w : std::initializer_list<QWidget*>{coStdNotes, sbUseNote, sbAddNote}) w->setEnabled(any);
+  FillStdNoteList(coStdNotes, false, {sbUseNote, sbAddNote});
 }
 
 void TPostEditDlg::UseNote(bool append) {
-  if (coStdNotes->currentIndex() < 0) return;
-  std::string title;
-  TNoteText note;
-  try {
-    GetStdNote(coStdNotes->currentData().toInt(), title, note);
-  } catch (const std::exception& e) {
-    WarningBox("Error", e.what());
-    return;
-  }
-  std::vector<std::string> notes = SplitLines(Memo1->toPlainText());
-  TakeStdNote(notes, note.lines, append);
-  Memo1->setPlainText(JoinLines(notes));
+  TakeChosenStdNote(coStdNotes, Memo1, append);
 }
 
 void TPostEditDlg::OpenNotesEditor() {
-  std::string text = NotesLinesText(SplitLines(Memo1->toPlainText()));
+  std::string text = NotesLinesText(NotesFieldLines(Memo1->toPlainText()));
   if (EditTextModal(this, S(windowTitle()) + " notes", text) != mrOk) return;
-  Memo1->setPlainText(JoinLines(NotesTextLines(text)));
+  Memo1->setPlainText(NotesFieldText(NotesTextLines(text)));
 }
 
 TPostEditDlg* TPostEditDlg::Open() { return OpenDialog.data(); }
@@ -218,16 +194,16 @@ void TPostEditDlg::BuildLoadsPage(QWidget* page) {
   auto* form = new QGridLayout;
   edLocation = new QLineEdit(page);
   edLocation->setMaxLength(60);
-  edLength = new QDoubleSpinBox(page);
-  edLength->setDecimals(2);
+  edLength = new LengthSpinBox(page);
+  edLength->setDecimals(3);
   edLength->setSingleStep(0.1);
   edLength->setMinimum(0);
   edLength->setMaximum(99.99);
-  coWidth = EditableCombo(page, 7);
-  coDepth = EditableCombo(page, 7);
+  coWidth = EditableList(page, {}, 7);
+  coDepth = EditableList(page, {}, 7);
   const QStringList eff = {"0", "0.7L", "0.85L", "1.0L", "1.2L", "1.5L", "2.0L"};
-  coEffLy = EditableCombo(page, 12);
-  coEffLx = EditableCombo(page, 12);
+  coEffLy = EditableList(page, {}, 12);
+  coEffLx = EditableList(page, {}, 12);
   coEffLy->addItems(eff);
   coEffLx->addItems(eff);
   form->addWidget(new QLabel("Location:", page), 0, 0);
@@ -472,7 +448,7 @@ void TPostEditDlg::LoadGather() {
     lbTimSpecies->setCurrentRow(d->GradeNo);
     enPostFlag->setValue(d->FlagIf);
     cbWet->setChecked(d->Wet);
-    Memo1->setPlainText(JoinLines(d->Notes));
+    Memo1->setPlainText(NotesFieldText(d->Notes));
     cbDetails->setChecked(d->ShowDetails);
     loading_ = false;
     RefreshGrid();
@@ -541,7 +517,7 @@ bool TPostEditDlg::LoadScatter() {
     d->GradeNo = std::max(0, lbTimSpecies->currentRow());
     d->Wet = cbWet->isChecked();
     d->FlagIf = enPostFlag->value();
-    d->Notes = SplitLines(Memo1->toPlainText());
+    d->Notes = NotesFieldLines(Memo1->toPlainText());
     d->ShowDetails = cbDetails->isChecked();
     SendToMain(wmProjectChanged);
     SetChanged(false);
@@ -588,6 +564,8 @@ void TPostEditDlg::closeEvent(QCloseEvent* event) {
 }
 
 bool TPostEditDlg::eventFilter(QObject* watched, QEvent* event) {
+  // The columns are fitted to the room the grid really has.
+  if (watched == Grid1->viewport() && event->type() == QEvent::Resize) FitGridColumns();
   if (watched == Grid1) {
     if (event->type() == QEvent::FocusIn) GridFocused(true);
     if (event->type() == QEvent::FocusOut) {
@@ -635,7 +613,10 @@ void TPostEditDlg::SetChangedFlag() {
 }
 
 void TPostEditDlg::UpdateSize() {
-  lSize->setText("Size: " + coWidth->currentText() + " x " + coDepth->currentText() + "mm");
+  // A depth typed with its unit ("100mm") does not get it twice.
+  QString depth = coDepth->currentText().trimmed();
+  if (!depth.endsWith("mm", Qt::CaseInsensitive)) depth += "mm";
+  lSize->setText("Size: " + coWidth->currentText() + " x " + depth);
   XSec->SetSection(coWidth->currentText(), coDepth->currentText(), std::max(0, rgMembers->checkedId()));
 }
 

@@ -77,6 +77,7 @@ class PostCellDelegate : public QStyledItemDelegate {
 
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     SetCellEditorText(editor, index.data(Qt::EditRole).toString());
+    LightenCellEditor(editor, index);
   }
 
   void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
@@ -152,6 +153,7 @@ void TPostEditDlg::CellMoved(int r, int c, int pr, int pc) {
   const bool load = G::IsLoadKey(grid_.Row(row).ActsAt);
   sbCopyLoad->setEnabled(load);
   sbCutLoad->setEnabled(load);
+  if (c != pc) FitGridColumns();
   RefreshGrid();
 }
 
@@ -192,8 +194,16 @@ void TPostEditDlg::FitGridColumns() {
   const int u = fm.horizontalAdvance("XX") + 4;
   int text[6] = {0, 0, 0, 0, 0, 0};
   int present[6] = {0, 0, 0, 0, 0, 0};
+  // The columns share the viewport: the description column (which stretches) counts as what
+  // the others leave of it. The widths the columns happen to have (Qt's defaults before the
+  // grid is first laid out) are no measure of the room.
+  int others = 0;
   for (int c = G::gcPos; c <= G::gcOffset; ++c) {
     present[c] = Grid1->isColumnHidden(c) ? 0 : Grid1->columnWidth(c);
+    if (c != G::gcName) others += present[c];
+  }
+  present[G::gcName] = GridRoomFrom(Grid1, G::gcPos) - others;
+  for (int c = G::gcPos; c <= G::gcOffset; ++c) {
     if (c == G::gcPos) continue;
     const QFontMetrics hm = Grid1->horizontalHeader()->fontMetrics();
     text[c] = hm.horizontalAdvance(Q(G::Header(c, DeadLive))) + 8;

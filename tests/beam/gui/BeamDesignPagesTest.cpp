@@ -5,6 +5,8 @@
 // each page go to the build folder.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
@@ -24,6 +26,10 @@
 #include "steel/SteelCatalogue.h"
 #include "steel/SteelFileReader.h"
 #include "steel/StlBeam.h"
+#include "steel/SteelSettings.h"
+#include "beam/gui/DesignPageHooks.h"
+#include "core/gui/HelpTopics.h"
+#include <QLabel>
 #include "beam/gui/BearingPage.h"
 #include "beam/gui/BeamEditDialog.h"
 #include "beam/gui/SteelDesignPage.h"
@@ -37,6 +43,7 @@
 #include "core/gui/ConfirmChangesDialog.h"
 #include "core/gui/QtConvert.h"
 #include "core/gui/ModalHelper.h"
+#include "fakes/RecordingUserMessages.h"
 #include "core/items/ItemListHooks.h"
 #include "shell/ItemDataMessages.h"
 #include "shell/gui/DesignDataHooksSetup.h"
@@ -144,8 +151,22 @@ class BeamDesignPagesTest : public ::testing::Test {
     EXPECT_TRUE(d->grab().save(OutputFolder() + "/" + name + ".png"));
   }
 
+  // Answers the next confirm-changes question with the button button picks, and notes what it
+  // asked.
+  void AnswerChanges(std::function<QPushButton*(ConfirmChangesDialog*)> button) {
+    asked_.clear();
+    OnModal([this, button](QWidget* w) {
+      auto* c = qobject_cast<ConfirmChangesDialog*>(w);
+      ASSERT_NE(c, nullptr);
+      asked_ = (c->windowTitle() + " / " + c->messageLabel()->text()).toStdString();
+      button(c)->click();
+    });
+  }
+
   DesignPageMainWindow main_;
+  RecordingUserMessages messages_;
   TBeam* beam_ = nullptr;
+  std::string asked_;
 };
 
 // Depth "?" at width 47, C24 single member, 3 m span, 1.5 kN/m, limit 0.003L = 9 mm: by
@@ -154,8 +175,8 @@ class BeamDesignPagesTest : public ::testing::Test {
 // EI = 209.1 kNm2, 7.57 + 0.49 shear = 8.06 mm; fb = 1687.5/297.9 = 5.67 N/mm2 <= 7.86).
 TEST_F(BeamDesignPagesTest, TimberSizesLeftToSelectionShowTheSelectedSizeAfterApply) {
   TLoadEditDlg* d = OpenOn(1, 3);
-  ASSERT_TRUE(d->Pages()->isTabVisible(1 + TLoadEditDlg::pgTimber));
-  EXPECT_FALSE(d->Pages()->isTabVisible(1 + TLoadEditDlg::pgSteel));
+  ASSERT_TRUE(d->PageEnabled(1 + TLoadEditDlg::pgTimber));
+  EXPECT_FALSE(d->PageEnabled(1 + TLoadEditDlg::pgSteel));
   EXPECT_EQ(d->Page(), 1 + TLoadEditDlg::pgTimber);
   TTimberDesignPage* page = d->TimberPage();
   EXPECT_EQ(page->Width()->currentText(), "47");
@@ -236,29 +257,34 @@ TEST_F(BeamDesignPagesTest, SwitchingTheKindKeepsEachDesignsDataApart) {
   TLoadEditDlg* d = OpenOn(1, 3);
   const std::string width = beam_->Tim()->Data->bXP;
   const int grade = beam_->Tim()->Data->GradeNo;
+  d->Pages()->setCurrentIndex(0);  // the kind boxes are on the loads page
   d->TimberBox()->click();
   d->SteelBox()->click();
   Settle();
-  EXPECT_TRUE(d->Pages()->isTabVisible(1 + TLoadEditDlg::pgSteel));
-  EXPECT_FALSE(d->Pages()->isTabVisible(1 + TLoadEditDlg::pgTimber));
+  EXPECT_TRUE(d->PageEnabled(1 + TLoadEditDlg::pgSteel));
+  EXPECT_FALSE(d->PageEnabled(1 + TLoadEditDlg::pgTimber));
   ASSERT_NE(beam_->Stl(), nullptr);
   d->ShowPage(TLoadEditDlg::pgSteel);
   d->SteelPage()->Grade()->setCurrentIndex(1);  // S355
   d->SteelPage()->MinWidth()->setValue(120);
   EXPECT_TRUE(d->PageChanged(TLoadEditDlg::pgSteel));
   Picture(d, "beam-edit-steel-page");
+  // Leaving the steel page asks about its changes: applied.
+  AnswerChanges([](ConfirmChangesDialog* c) { return c->applyButton(); });
   d->ShowPage(TLoadEditDlg::pgSteelBearings);
-  Picture(d, "beam-edit-steel-bearings-page");
-  ASSERT_TRUE(d->Apply());
   Settle();
+  EXPECT_EQ(asked_, "Item 1 / Steel design data has changed");
+  EXPECT_EQ(d->Page(), 1 + TLoadEditDlg::pgSteelBearings);
+  Picture(d, "beam-edit-steel-bearings-page");
   EXPECT_EQ(beam_->Stl()->Data->Grade, S355);
   EXPECT_EQ(beam_->Stl()->Data->MinW, 120);
   EXPECT_EQ(beam_->Tim()->Data->bXP, width);
   EXPECT_EQ(beam_->Tim()->Data->GradeNo, grade);
+  d->Pages()->setCurrentIndex(0);
   d->SteelBox()->click();
   d->TimberBox()->click();
   Settle();
-  EXPECT_TRUE(d->Pages()->isTabVisible(1 + TLoadEditDlg::pgTimber));
+  EXPECT_TRUE(d->PageEnabled(1 + TLoadEditDlg::pgTimber));
   EXPECT_EQ(d->TimberPage()->Width()->currentText().toStdString(), width);
   EXPECT_EQ(beam_->Stl()->Data->Grade, S355);  // kept by the beam while it is timber
 }
@@ -416,8 +442,8 @@ TEST_F(BeamDesignPagesTest, ABearingsAdditionalLoadIsBroughtForwardFromAnEarlier
 }  // namespace
 
 // The page tabs are drawn in the tab colours: the open page's tab in its colour with a lighter
-// rim, the other shown tabs in their own colours toned down; the steel tabs of a timber beam are
-// not shown. With "Tabs use theme" the strip is left to the visual style. Closing resets the flags.
+// rim, the other tabs in their own colours toned down; the steel tabs of a timber beam are
+// greyed. With "Tabs use theme" the strip is left to the visual style. Closing resets the flags.
 TEST_F(BeamDesignPagesTest, TheTabsAreDrawnInTheTabColoursOrByTheTheme) {
   BeamEditPlaces().TabsUseTheme = false;
   TLoadEditDlg* d = OpenOn(1, 3);
@@ -440,8 +466,16 @@ TEST_F(BeamDesignPagesTest, TheTabsAreDrawnInTheTabColoursOrByTheTheme) {
   }
   // The open tab stands out from the others, and each shown tab keeps its own colour.
   EXPECT_NE(TabPaintColours(active, true).inner, TabPaintColours(0, false).outer);
-  EXPECT_FALSE(bar->isTabVisible(1 + TLoadEditDlg::pgSteel));
-  EXPECT_FALSE(TabColourAsIs[1 + TLoadEditDlg::pgSteel]);
+  // The steel tab is drawn in the grey tint of its colour.
+  const int steelTab = 1 + TLoadEditDlg::pgSteel;
+  EXPECT_FALSE(d->PageEnabled(steelTab));
+  EXPECT_FALSE(TabColourAsIs[steelTab]);
+  const QRect sr = bar->tabRect(steelTab);
+  EXPECT_EQ(strip.pixelColor(sr.left() + 1, sr.top() + 1), ToQColor(TabPaintColours(steelTab, false).outer));
+  TabColourAsIs[steelTab] = true;
+  const TColor asIs = TabPaintColours(steelTab, false).outer;
+  TabColourAsIs[steelTab] = false;
+  EXPECT_NE(ToQColor(asIs), strip.pixelColor(sr.left() + 1, sr.top() + 1)) << "the steel tab is not greyed";
   EXPECT_TRUE(TabColourAsIs[1 + TLoadEditDlg::pgTimber]);
   d->close();
   Settle();
@@ -454,4 +488,218 @@ TEST_F(BeamDesignPagesTest, TheTabsAreDrawnInTheTabColoursOrByTheTheme) {
   EXPECT_TRUE(bar->themed());
   Picture(d, "beam-edit-themed-tabs");
   BeamEditPlaces().TabsUseTheme = false;
+}
+
+// Each page sets the caption, the help topic, the focus, and has the main window bring up the
+// beam's sheet of its design (view 3: the timber sheet; 0: the beam itself).
+TEST_F(BeamDesignPagesTest, EachPageHasItsCaptionHelpFocusAndSheet) {
+  TLoadEditDlg* d = OpenOn(1, 0);
+  int opened = 0;
+  SetHelpOpener([&opened](int context) { opened = context; });
+  QPushButton* help = nullptr;
+  for (QPushButton* b : d->findChildren<QPushButton*>())
+    if (b->text() == "Help") help = b;
+  ASSERT_NE(help, nullptr);
+  struct Case {
+    int page;
+    const char* caption;
+    int help;
+    int view;
+    QWidget* focus;
+  } cases[] = {
+      {3, "ITEM 1: TIMBER DESIGN PARAMETERS", 100028, 3, d->TimberPage()->Width()},
+      {4, "ITEM 1: TIMBER BEARING DETAILS", 100025, 3, nullptr},
+      {0, "ITEM 1: BEAM LOADING", 100020, 0, d->LocationEdit()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    main_.ClearLog();
+    d->Pages()->setCurrentIndex(c.page);
+    Settle();
+    EXPECT_EQ(d->Page(), c.page);
+    EXPECT_EQ(d->windowTitle().toStdString(), c.caption);
+    help->click();
+    EXPECT_EQ(opened, c.help);
+    const auto shown = main_.Of(wmRedisplayItem);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().wParam, 1);
+    EXPECT_EQ(shown.back().lParam, c.view);
+    if (c.focus != nullptr) {
+      QWidget* f = d->focusWidget();
+      EXPECT_TRUE(f == c.focus || (f != nullptr && c.focus->isAncestorOf(f)))
+          << (f != nullptr ? f->metaObject()->className() : "none");
+    }
+  }
+  SetHelpOpener({});
+}
+
+// A page of a design the beam does not have leads back to the loads page and the question
+// whether the beam should have it: No leaves the beam as it is, Yes makes it a steel/timber
+// beam and opens the steel page.
+TEST_F(BeamDesignPagesTest, ChoosingAPageOfAnotherDesignAsksToMakeTheBeamSo) {
+  TLoadEditDlg* d = OpenOn(1, 0);
+  ASSERT_FALSE(d->PageEnabled(1 + TLoadEditDlg::pgSteelBearings));
+  messages_.QueueAnswers({mrNo});
+  d->Pages()->setCurrentIndex(1 + TLoadEditDlg::pgSteelBearings);
+  Settle();
+  ASSERT_EQ(messages_.Dialogs().size(), 1u);
+  EXPECT_EQ(messages_.Dialogs()[0].message, "Make this a steel/timber beam");
+  EXPECT_EQ(d->Page(), 0);
+  EXPECT_EQ(d->windowTitle(), "ITEM 1: BEAM LOADING");
+  EXPECT_EQ(beam_->What(), TimBeam);
+  EXPECT_FALSE(d->SteelBox()->isChecked());
+
+  messages_.QueueAnswers({mrYes});
+  d->Pages()->setCurrentIndex(1 + TLoadEditDlg::pgSteelBearings);
+  Settle();
+  EXPECT_EQ(beam_->What(), ABeam);
+  EXPECT_TRUE(d->SteelBox()->isChecked());
+  EXPECT_EQ(d->Page(), 1 + TLoadEditDlg::pgSteel);
+  EXPECT_EQ(d->windowTitle(), "ITEM 1: STEEL DESIGN PARAMETERS");
+  EXPECT_FALSE(d->AnyChanged());
+}
+
+// Unapplied work on one page is never lost or applied by another page: leaving a page asks
+// about it ("Cancel" stays, "Abandon changes" reads the page again, "Apply changes" writes
+// it), and Undo on the timber page reads only that page.
+TEST_F(BeamDesignPagesTest, LeavingAPageSettlesItsChangesAndUndoKeepsToThePageShown) {
+  TLoadEditDlg* d = OpenOn(1, 3);
+  d->TimberPage()->Width()->setCurrentText("50");
+  ASSERT_TRUE(d->PageChanged(TLoadEditDlg::pgTimber));
+  AnswerChanges([](ConfirmChangesDialog* c) { return c->cancelButton(); });
+  d->Pages()->setCurrentIndex(0);
+  Settle();
+  EXPECT_EQ(asked_, "Item 1 / Timber design data has changed");
+  EXPECT_EQ(d->Page(), 1 + TLoadEditDlg::pgTimber);
+  EXPECT_EQ(d->Pages()->currentIndex(), 1 + TLoadEditDlg::pgTimber);
+  EXPECT_EQ(d->TimberPage()->Width()->currentText(), "50");
+  EXPECT_EQ(beam_->Tim()->Data->bXP, "47");
+
+  AnswerChanges([](ConfirmChangesDialog* c) { return c->abandonButton(); });
+  d->Pages()->setCurrentIndex(1 + TLoadEditDlg::pgTimberBearings);
+  Settle();
+  EXPECT_EQ(d->Page(), 1 + TLoadEditDlg::pgTimberBearings);
+  EXPECT_EQ(d->TimberPage()->Width()->currentText(), "47");
+  EXPECT_FALSE(d->AnyChanged());
+
+  // Loads edited, then the timber tab: asked; Cancel keeps the edit unapplied on the loads
+  // page, Apply writes it before the timber page shows.
+  d->Pages()->setCurrentIndex(0);
+  Settle();
+  const bool autoOW = beam_->AutoOW;
+  d->AutoOWBox()->click();
+  ASSERT_TRUE(d->LoadsChanged());
+  AnswerChanges([](ConfirmChangesDialog* c) { return c->cancelButton(); });
+  d->Pages()->setCurrentIndex(1 + TLoadEditDlg::pgTimber);
+  Settle();
+  EXPECT_EQ(asked_, "Item 1 / Load data has changed");
+  EXPECT_EQ(d->Page(), 0);
+  EXPECT_TRUE(d->LoadsChanged());
+  EXPECT_EQ(beam_->AutoOW, autoOW);
+  AnswerChanges([](ConfirmChangesDialog* c) { return c->applyButton(); });
+  d->Pages()->setCurrentIndex(1 + TLoadEditDlg::pgTimber);
+  Settle();
+  EXPECT_EQ(d->Page(), 1 + TLoadEditDlg::pgTimber);
+  EXPECT_EQ(beam_->AutoOW, !autoOW);
+  d->TimberPage()->Width()->setCurrentText("60");
+  EXPECT_TRUE(d->UndoButton()->isEnabled());
+  d->UndoButton()->click();
+  EXPECT_EQ(d->TimberPage()->Width()->currentText(), "47");
+  EXPECT_EQ(d->AutoOWBox()->isChecked(), !autoOW);
+  EXPECT_FALSE(d->AnyChanged());
+}
+
+// Ticking "Steel" reads the new steel design only: the unapplied load edit stays unapplied
+// (and Apply on the loads page still writes it), and the timber design is not read again.
+TEST_F(BeamDesignPagesTest, TickingAKindReadsOnlyTheNewDesign) {
+  TLoadEditDlg* d = OpenOn(1, 0);
+  d->AutoOWBox()->click();
+  const bool typed = d->AutoOWBox()->isChecked();
+  main_.ClearLog();
+  d->SteelBox()->click();
+  Settle();
+  EXPECT_EQ(main_.CountOf(wmGetStlData), 1);
+  EXPECT_EQ(main_.CountOf(wmGetTimData), 0) << "the timber page was read again";
+  EXPECT_TRUE(d->LoadsChanged());
+  EXPECT_TRUE(d->ApplyButton()->isEnabled());
+  EXPECT_EQ(d->AutoOWBox()->isChecked(), typed);
+  ASSERT_TRUE(d->Apply());
+  EXPECT_EQ(beam_->AutoOW, typed);
+  EXPECT_EQ(beam_->What(), ABeam);
+}
+
+// The button showing the section asks about the steel page's own changes and writes nothing
+// of another page; each choice the chooser makes shows on the page at once.
+TEST_F(BeamDesignPagesTest, TheSectionButtonSettlesOnlyTheSteelPage) {
+  beam_->SetWhat(StlBeam);
+  TAbstractStlBeam* stl = beam_->Stl();
+  ASSERT_NE(stl, nullptr);
+  TLoadEditDlg* d = OpenOn(1, 1);
+  const int minW = stl->Data->MinW;
+  d->SteelPage()->MinWidth()->setValue(minW + 50);
+  QString during;
+  bool ran = false;
+  ChooseBeamSection = [&](QWidget*, int item, std::function<void()> chosen) {
+    ran = true;
+    EXPECT_EQ(item, 1);
+    stl->ThisStl = SectionByName("203x203x46 UC");
+    chosen();
+    txp::PumpPostedMessages();
+    during = d->SteelPage()->SectionButton()->text();
+    return true;
+  };
+  AnswerChanges([](ConfirmChangesDialog* c) { return c->abandonButton(); });
+  d->SteelPage()->SectionButton()->click();
+  Settle();
+  EXPECT_EQ(asked_, "Item 1 / Steel design data has changed");
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(stl->Data->MinW, minW) << "the abandoned width was written";
+  EXPECT_EQ(d->SteelPage()->MinWidth()->value(), minW);
+  EXPECT_EQ(stl->Data->SSort, soCheck);
+  EXPECT_EQ(during, "203x203x46 UC");
+  EXPECT_FALSE(d->AnyChanged());
+}
+
+// The steel page: grade names by the setting, the Advance hints of the design modes, and
+// "check" applying an unchanged page at once. In a dead + live project the bearing page
+// shows no "% Dead" / "% Live" texts without their fields.
+TEST_F(BeamDesignPagesTest, TheSteelPageFollowsTheSettingsAndCheckAppliesAtOnce) {
+  const int pref = SteelSettingVars.StlGradeNamePref;
+  SteelSettingVars.StlGradeNamePref = 1;
+  main_.Answer(wmGetAdvanceOption, 2);
+  beam_->SetWhat(StlBeam);
+  TAbstractStlBeam* stl = beam_->Stl();
+  stl->Data->SSort = soWeight;
+  TLoadEditDlg* d = OpenOn(1, 1);
+  SteelSettingVars.StlGradeNamePref = pref;
+  TSteelDesignPage* page = d->SteelPage();
+  EXPECT_EQ(page->Grade()->itemText(0), "43");
+  EXPECT_EQ(page->Grade()->itemText(1), "50");
+  EXPECT_EQ(page->WeightMode()->toolTip(), "Additional Advance sections will be skipped");
+  EXPECT_EQ(page->DepthMode()->toolTip(), "Additional Advance sections will be skipped");
+  ASSERT_TRUE(page->WeightMode()->isChecked());
+  page->CheckMode()->click();
+  Settle();
+  EXPECT_EQ(stl->Data->SSort, soCheck) << "check did not apply the unchanged page";
+  EXPECT_FALSE(d->AnyChanged());
+  for (QCheckBox* b : page->FamilyBoxes()) EXPECT_FALSE(b->isEnabled());
+
+  // With another change first, check is one more change of the page.
+  page->WeightMode()->click();
+  page->CheckMode()->click();
+  EXPECT_TRUE(d->PageChanged(TLoadEditDlg::pgSteel));
+  EXPECT_EQ(stl->Data->SSort, soCheck);
+}
+
+TEST_F(BeamDesignPagesTest, ADeadAndLiveProjectShowsNoPercentagesOnTheBearingPages) {
+  ProjectInfo.LoadEntry = leDeadLive;
+  TLoadEditDlg* d = OpenOn(1, 4);
+  TBearingPage* page = d->TimberBearingPage();
+  for (QLabel* l : page->findChildren<QLabel*>()) {
+    EXPECT_NE(l->text(), "% Dead");
+    EXPECT_NE(l->text(), "% Live");
+    EXPECT_NE(l->text(), "taken as");
+  }
+  EXPECT_FALSE(page->PercentLive()->isVisibleTo(page));
+  Picture(d, "beam-edit-timber-bearings-dead-live");
 }

@@ -240,7 +240,8 @@ TEST_F(BeamNotesPartTest, PlaceHeightAndTableHeightGoThroughTheSettings) {
   EXPECT_GE(d->minimumHeight(), 500);
 
   d->resize(d->width(), 740);
-  d->move(40, 35);
+  d->move(40, 35);  // the frame, as the user drags it
+  const QPoint client = d->geometry().topLeft();  // what is kept and put back
   d->findChild<QSplitter*>()->setSizes({250, 100});
   const int table = d->findChild<QSplitter*>()->sizes().value(0);
   d->close();
@@ -248,8 +249,8 @@ TEST_F(BeamNotesPartTest, PlaceHeightAndTableHeightGoThroughTheSettings) {
   AppSettings.Places = TWindowPlaces{};
   CollectSettingsClients();
   EXPECT_EQ(AppSettings.Places.BeamEditHeight, 740);
-  EXPECT_EQ(AppSettings.Places.BeamEditLeft, 40);
-  EXPECT_EQ(AppSettings.Places.BeamEditTop, 35);
+  EXPECT_EQ(AppSettings.Places.BeamEditLeft, client.x());
+  EXPECT_EQ(AppSettings.Places.BeamEditTop, client.y());
   EXPECT_EQ(AppSettings.Places.BeamEditLoadSplitter, table);
   UnregisterSettingsGlue();
   AppSettings = TAppSettings{};

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PageEditorSession.h"
 #include "beam/gui/BeamEditDialog.h"
 #include "beam/gui/BeamNotesPart.h"
@@ -101,11 +103,9 @@ class EditorNotes : public PageEditorSession {
     EXPECT_EQ(notes->toPlainText().count("confirm both bearings"), 2) << "Escape changes nothing";
   }
 
-  // Closes an edit dialog with changes, abandoning them each time it asks (a beam dialog
-  // asks for its loads and for its design pages); the first question is pictured.
-  void CloseAbandoning(QWidget* dialog, const QString& picture) {
-    // The dialog may delete itself once closed.
-    const QPointer<QWidget> guard(dialog);
+  // Runs act, abandoning the unapplied changes each time the dialog asks about them; the
+  // first question is pictured. How many questions were asked.
+  int Abandoning(const std::function<void()>& act, const QString& picture) {
     int asked = 0;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -115,11 +115,19 @@ class EditorNotes : public PageEditorSession {
       confirm->abandonButton()->click();
     });
     answer.start(10);
-    dialog->close();
+    act();
     txtest::SpinUntil(Idle);
     txtest::Settle();
     answer.stop();
-    EXPECT_GE(asked, 1) << picture.toStdString();
+    return asked;
+  }
+
+  // Closes an edit dialog with changes, abandoning them each time it asks (a beam dialog
+  // asks for each page it holds changes of); the first question is pictured.
+  void CloseAbandoning(QWidget* dialog, const QString& picture) {
+    // The dialog may delete itself once closed.
+    const QPointer<QWidget> guard(dialog);
+    EXPECT_GE(Abandoning([dialog] { dialog->close(); }, picture), 1) << picture.toStdString();
     EXPECT_TRUE(guard.isNull() || !guard->isVisible()) << picture.toStdString();
   }
 };
@@ -146,8 +154,12 @@ TEST_F(EditorNotes, ALibraryNoteGoesIntoTheFloorBeamsNotesOnEachPage) {
   // The steel page's notes (the sample's "Fire protection by others" replaced).
   auto* steel = d->findChild<TSteelDesignPage*>();
   ASSERT_NE(steel, nullptr);
-  d->Pages()->setCurrentIndex(d->Pages()->indexOf(steel));
-  txtest::Settle();
+  // Leaving the loads page asks about the notes taken there first: they are abandoned.
+  EXPECT_EQ(Abandoning([&] { d->Pages()->setCurrentIndex(d->Pages()->indexOf(steel)); },
+                       "editor_beam_leave_loads_confirm"),
+            1);
+  EXPECT_EQ(d->Page(), d->Pages()->indexOf(steel));
+  EXPECT_FALSE(d->LoadsChanged());
   TStdNotesBar* bar = steel->StdNotes();
   ASSERT_NE(bar, nullptr);
   auto* steelNotes = qobject_cast<QPlainTextEdit*>(bar->parentWidget()->findChild<QPlainTextEdit*>());
@@ -158,13 +170,15 @@ TEST_F(EditorNotes, ALibraryNoteGoesIntoTheFloorBeamsNotesOnEachPage) {
              "editor_beam_steel_notes");
 
   // The bearing page's notes at R1.
-  // The steel bearings' page (the timber one is there too, its tab hidden for a steel beam).
+  // The steel bearings' page (the timber one is there too, greyed for a steel beam); leaving
+  // the steel page asks about its notes first.
   TBearingPage* bearing = nullptr;
   for (TBearingPage* page : d->findChildren<TBearingPage*>())
-    if (d->Pages()->isTabVisible(d->Pages()->indexOf(page))) bearing = page;
+    if (d->PageEnabled(d->Pages()->indexOf(page))) bearing = page;
   ASSERT_NE(bearing, nullptr);
-  d->Pages()->setCurrentIndex(d->Pages()->indexOf(bearing));
-  txtest::Settle();
+  EXPECT_EQ(Abandoning([&] { d->Pages()->setCurrentIndex(d->Pages()->indexOf(bearing)); },
+                       "editor_beam_leave_steel_confirm"),
+            1);
   // The page is the floor beam's: 4.0 m, dead 4 and live 6 kN/m over the span, factored at
   // 1.4 dead and 1.6 live for the bearings: R1 = R2 = (1.4 x 4 + 1.6 x 6) x 4 / 2
   // = (5.6 + 9.6) x 2 = 30.40 kN.

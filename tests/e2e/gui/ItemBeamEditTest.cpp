@@ -85,7 +85,8 @@ TEST_F(ItemBeamEdit, EveryPageOfEachBeamIsShownAndClosingChangesNothing) {
     QTabWidget* pages = dlg->Pages();
     QStringList shown;
     for (int i = 0; i < pages->count(); ++i) {
-      if (!pages->isTabVisible(i)) continue;
+      // The pages of a design the beam does not have stay greyed in the strip.
+      if (!dlg->PageEnabled(i)) continue;
       pages->setCurrentIndex(i);
       txtest::Settle();
       shown << pages->tabText(i);

@@ -332,3 +332,20 @@ TEST_F(SectionTest, PlateSizes) {
 }
 
 }  // namespace
+
+// The grade lists of the beam and column editors: "43" and "50" for the grade-naming
+// settings 1 ("Grade 43") and 3 ("Grade 43 (S275)"), "S275" and "S355" for 0 and 2.
+TEST(SectionFamilies, GradeListEntriesFollowTheNamingSetting) {
+  const int kept = SteelSettingVars.StlGradeNamePref;
+  const struct {
+    int pref;
+    const char* low;
+    const char* high;
+  } cases[] = {{0, "S275", "S355"}, {1, "43", "50"}, {2, "S275", "S355"}, {3, "43", "50"}};
+  for (const auto& c : cases) {
+    SteelSettingVars.StlGradeNamePref = c.pref;
+    EXPECT_EQ(GradeItemText(S275), c.low) << c.pref;
+    EXPECT_EQ(GradeItemText(S355), c.high) << c.pref;
+  }
+  SteelSettingVars.StlGradeNamePref = kept;
+}

@@ -30,6 +30,7 @@
 #include "core/gui/ColourTabs.h"
 #include "core/gui/ConfirmChangesDialog.h"
 #include "core/settings/SettingsClients.h"
+#include "core/gui/GridInView.h"
 #include "core/gui/ModalHelper.h"
 #include "core/items/ItemList.h"
 #include "core/model/DesignData.h"
@@ -556,15 +557,16 @@ TEST_F(ColumnEditDialogTest, PlaceHeightAndTabsGoThroughTheSettings) {
   ASSERT_NE(tabs, nullptr);
   EXPECT_FALSE(tabs->themed());
   d->resize(d->width(), d->minimumHeight() + 30);
-  d->move(40, 35);
+  d->move(40, 35);  // the frame, as the user drags it
+  const QPoint client = d->geometry().topLeft();  // what is kept and put back
   const int kept = d->height();
   d->close();
   Settle();
   AppSettings.Places = TWindowPlaces{};
   CollectSettingsClients();
   EXPECT_EQ(AppSettings.Places.StanchionEditHeight, kept);
-  EXPECT_EQ(AppSettings.Places.StanchionEditLeft, 40);
-  EXPECT_EQ(AppSettings.Places.StanchionEditTop, 35);
+  EXPECT_EQ(AppSettings.Places.StanchionEditLeft, client.x());
+  EXPECT_EQ(AppSettings.Places.StanchionEditTop, client.y());
 
   AppSettings.TabsUseTheme = true;
   ApplySettingsClients();
@@ -605,3 +607,29 @@ TEST_F(ColumnEditDialogTest, ADescriptionPickedFromTheListStartsAnAxialLoad) {
 }
 
 }  // namespace
+
+// The column's load grid in a dead + live project: every column whole in sight as the dialog
+// opens, after a long load is typed and the caret moves on, and with the dialog as tall as a
+// 1366 x 768 screen allows. The family boxes read the abbreviations, the descriptions are
+// their hints.
+TEST_F(ColumnEditDialogTest, TheLoadGridShowsEveryColumnAndTheFamiliesTheirAbbreviations) {
+  TStanchEditDlg* d = OpenOn(2);
+  ASSERT_NE(d, nullptr);
+  QTableWidget* g = d->Grid();
+  ASSERT_FALSE(g->isColumnHidden(cgLive));
+  EXPECT_EQ(ColumnsOutOfView(g), "");
+  TypeInCell(d, 1, cgPos, "1");
+  TypeInCell(d, 1, cgDead, "#1R1D + 12.5 + 7.25");
+  g->setCurrentCell(0, cgOffset);
+  Settle();
+  EXPECT_EQ(ColumnsOutOfView(g), "");
+  d->resize(d->width(), 700);
+  Settle();
+  EXPECT_EQ(ColumnsOutOfView(g), "");
+  ASSERT_TRUE(d->grab().save(OutputFolder() + "/column_loads_1366x768.png"));
+  for (QCheckBox* box : d->findChildren<QCheckBox*>()) {
+    if (!box->objectName().startsWith("cbStlUse")) continue;
+    EXPECT_LE(box->text().size(), 6) << box->text().toStdString();
+    EXPECT_FALSE(box->toolTip().isEmpty()) << box->text().toStdString();
+  }
+}

@@ -26,6 +26,7 @@
 #include "beam/gui/BeamPageAnswers.h"
 #include "beam/gui/BroughtForwardChoice.h"
 #include "core/gui/ConfirmChangesDialog.h"
+#include "core/gui/GridInView.h"
 #include "core/gui/ModalHelper.h"
 #include "fakes/RecordingUserMessages.h"
 #include "timber/TimberList.h"
@@ -345,17 +346,18 @@ TEST_F(PostEditDialogTest, PlaceIsKeptFromOneOpeningToTheNext) {
   PostEditPlace() = TPostEditPlace{30, 20, 200};
   TPostEditDlg* d = OpenOnPost();
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->pos(), QPoint(30, 20));
+  // The kept place is the client area's, put back as such.
+  EXPECT_EQ(d->geometry().topLeft(), QPoint(30, 20));
   EXPECT_GE(d->height(), d->minimumSizeHint().height());
-  d->move(210, 140);
+  d->move(210, 140);  // the frame, as the user drags it
   Settle();
-  const int height = d->height();
+  const QRect left = d->geometry();
   d->close();
   Settle();
   EXPECT_EQ(TPostEditDlg::Open(), nullptr);
-  EXPECT_EQ(PostEditPlace().Left, 210);
-  EXPECT_EQ(PostEditPlace().Top, 140);
-  EXPECT_EQ(PostEditPlace().Height, height);
+  EXPECT_EQ(PostEditPlace().Left, left.x());
+  EXPECT_EQ(PostEditPlace().Top, left.y());
+  EXPECT_EQ(PostEditPlace().Height, left.height());
   PostEditPlace() = TPostEditPlace{};
 }
 
@@ -479,4 +481,45 @@ TEST_F(PostEditDialogTest, TheTabsAreDrawnInTheTabColoursOrByTheTheme) {
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->themed());
   PostEditPlace().TabsUseTheme = false;
+}
+
+// In a dead + live project the grid's columns share the grid's own width: "Live kN" and the
+// offset (which face loads need) are whole in sight as the dialog opens, after a long load is
+// typed and the caret moves on, and with the dialog as tall as a 1366 x 768 screen allows.
+TEST_F(PostEditDialogTest, ADeadAndLiveGridShowsEveryColumn) {
+  ProjectInfo.LoadEntry = leDeadLive;
+  post_->Data->DeadLive = true;
+  TPostEditDlg* d = OpenOnPost();
+  ASSERT_NE(d, nullptr);
+  QTableWidget* g = d->Grid();
+  ASSERT_FALSE(g->isColumnHidden(TPostLoadGrid::gcLive));
+  EXPECT_EQ(ColumnsOutOfView(g), "");
+  Save(d, 0, "post-dead-live-grid.png");
+  d->ConfirmCell(1, TPostLoadGrid::gcPos, "1");
+  d->ConfirmCell(1, TPostLoadGrid::gcDead, "#1R1D + 12.5 + 7.25");
+  g->setCurrentCell(0, TPostLoadGrid::gcLive);
+  g->setCurrentCell(0, TPostLoadGrid::gcOffset);
+  Settle();
+  EXPECT_EQ(ColumnsOutOfView(g), "");
+  d->resize(d->width(), 700);
+  Settle();
+  EXPECT_EQ(ColumnsOutOfView(g), "");
+  Save(d, 0, "post-dead-live-grid-1366x768.png");
+}
+
+// A length read from the file with three decimals is written back as it was.
+TEST_F(PostEditDialogTest, AThreeDecimalLengthIsKeptAndTheSizeReadsOnce) {
+  post_->Data->ActLength = 2.755f;
+  post_->Data->dXP = "100mm";
+  TPostEditDlg* d = OpenOnPost();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->LengthEdit()->text(), "2.755");
+  d->ConfirmCell(1, TPostLoadGrid::gcName, "roof");
+  ASSERT_TRUE(d->Apply());
+  Settle();
+  EXPECT_FLOAT_EQ(post_->Data->ActLength, 2.755f);
+  QString sizes;
+  for (QLabel* l : d->findChildren<QLabel*>())
+    if (l->text().startsWith("Size: ")) sizes += l->text();
+  EXPECT_EQ(sizes, "Size: 100 x 100mm");
 }
