@@ -318,6 +318,7 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
 bool TLoadEditDlg::SetItemId(int Value) {
   if (Value == FItemId) return true;
   try {
+    static_cast<TEditingGrid*>(grid_)->CommitOpenEditor();
     if (FItemId > 0 && AnyChanged() &&
         !Settle({bpLoads, bpTimber, bpTimberBearings, bpSteel, bpSteelBearings}, false))
       return false;
@@ -534,6 +535,7 @@ void TLoadEditDlg::Undo() {
 }
 
 void TLoadEditDlg::closeEvent(QCloseEvent* event) {
+  static_cast<TEditingGrid*>(grid_)->CommitOpenEditor();
   if (FItemId > 0 && AnyChanged() &&
       !Settle({bpSteel, bpSteelBearings, bpTimber, bpTimberBearings, bpLoads}, false)) {
     event->ignore();
@@ -598,6 +600,8 @@ void TLoadEditDlg::PageChangeRequested(int to) {
   if (pageMoving_ || to == FPage || to < 0) return;
   const int from = FPage;
   try {
+    // A cell still being edited counts as a change of the loads.
+    static_cast<TEditingGrid*>(grid_)->CommitOpenEditor();
     std::string span = edSpan->text().toStdString();
     bool refused = FItemId != 0 && !CheckNumberText(span, -1, 0, 1e6);
     if (refused) WarningDlg("Invalid span entered");

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -702,4 +703,44 @@ TEST_F(BeamDesignPagesTest, ADeadAndLiveProjectShowsNoPercentagesOnTheBearingPag
   }
   EXPECT_FALSE(page->PercentLive()->isVisibleTo(page));
   Picture(d, "beam-edit-timber-bearings-dead-live");
+}
+
+// A load still being typed in its cell when another tab is chosen, or the dialog closed, is
+// asked about like any other unapplied load: it is neither lost nor written unasked.
+TEST_F(BeamDesignPagesTest, ALoadStillBeingTypedIsAskedAboutBeforeAnotherPageShows) {
+  TLoadEditDlg* d = OpenOn(1, 0);
+  d->show();
+  Settle();
+  QTableWidget* g = d->Grid();
+  g->setFocus();
+  g->setCurrentCell(0, lcW1);
+  g->editItem(g->item(0, lcW1));
+  Settle();
+  auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
+  ASSERT_NE(editor, nullptr);
+  editor->setText("2.5");
+  ASSERT_FALSE(d->LoadsChanged()) << "the text is not yet confirmed";
+  AnswerChanges([](ConfirmChangesDialog* c) { return c->cancelButton(); });
+  d->Pages()->setCurrentIndex(1 + TLoadEditDlg::pgTimber);
+  Settle();
+  EXPECT_EQ(asked_, "Item 1 / Load data has changed");
+  EXPECT_EQ(d->Page(), 0);
+  EXPECT_EQ(d->Table().Row(1).Ld1XP, "2.5");
+  EXPECT_EQ(beam_->Loads[0]->Ld1XP(), "1.5") << "written unasked";
+
+  // Undone, typed again, and the dialog closed while the cell is still open.
+  d->Undo();
+  g->setFocus();
+  g->setCurrentCell(0, lcW1);
+  g->editItem(g->item(0, lcW1));
+  Settle();
+  editor = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
+  ASSERT_NE(editor, nullptr);
+  editor->setText("3.5");
+  AnswerChanges([](ConfirmChangesDialog* c) { return c->cancelButton(); });
+  d->close();
+  Settle();
+  EXPECT_EQ(asked_, "Item 1 / Load data has changed");
+  EXPECT_TRUE(d->isVisible()) << "closed, losing the load";
+  EXPECT_EQ(beam_->Loads[0]->Ld1XP(), "1.5");
 }
