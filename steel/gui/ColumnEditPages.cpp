@@ -86,6 +86,9 @@ void TStanchEditDlg::BuildLoadsPage(QWidget* page) {
   auto* hint = new QHBoxLayout(pnHint);
   hint->setContentsMargins(4, 2, 4, 2);
   lLoadHint = new QLabel(pnHint);
+  // The position column's hint is long: it takes two lines rather than running under the
+  // buttons.
+  lLoadHint->setWordWrap(true);
   sbCopyLoad = new QToolButton(pnHint);
   sbCopyLoad->setText("Copy");
   sbCopyLoad->setToolTip("Copy selected load");
