@@ -33,6 +33,8 @@
 #include "shell/PrjMgrRules.h"
 #include "shell/settings/SettingsVars.h"
 
+void TPrjMgrList::LayOutAgain() { scheduleDelayedItemsLayout(); }
+
 QSize TPrjMgrList::RowSizeHint(int row) const {
   QStyleOptionViewItem option;
   initViewItemOption(&option);
@@ -239,16 +241,24 @@ void TProjectManager::FillRows(const txp::TMsgStringList& lines) {
 }
 
 void TProjectManager::FitRowSize() {
-  // Every row has the size of the first (the list lays out without measuring each line);
-  // the first row is given the widest line's width so that the list still scrolls sideways
-  // to the end of the longest line.
-  if (list_->count() == 0) return;
-  QListWidgetItem* first = list_->item(0);
-  first->setData(Qt::SizeHintRole, QVariant());
+  // Every row is laid out at the size the list takes from its last row, so no line is
+  // measured at a refill; the last row is given the widest line's width so that the list
+  // still scrolls sideways to the end of the longest line.
+  const int last = list_->count() - 1;
+  if (hintedRow_ >= 0 && hintedRow_ <= last && hintedRow_ != last)
+    list_->item(hintedRow_)->setData(Qt::SizeHintRole, QVariant());
+  hintedRow_ = last;
+  if (last < 0) return;
+  QListWidgetItem* item = list_->item(last);
+  item->setData(Qt::SizeHintRole, QVariant());
   const int widest = static_cast<int>(std::max_element(rowWidths_.begin(), rowWidths_.end()) - rowWidths_.begin());
   QSize hint = list_->RowSizeHint(widest);
-  hint.setHeight(list_->RowSizeHint(0).height());
-  first->setSizeHint(hint);
+  hint.setHeight(list_->RowSizeHint(last).height());
+  item->setSizeHint(hint);
+  if (hint != rowSize_) {
+    rowSize_ = hint;
+    list_->LayOutAgain();
+  }
 }
 
 void TProjectManager::UpdateButtons() {

@@ -16,11 +16,14 @@
 class QPushButton;
 class QLabel;
 
-// The manager's list: the size a row's delegate gives it, for laying out rows of one size.
+// The manager's list, whose rows all have one size: the size a row's delegate gives it, and
+// a new layout when that size changes.
 class TPrjMgrList : public QListWidget {
  public:
   using QListWidget::QListWidget;
   QSize RowSizeHint(int row) const;
+  // Lays the rows out again (the row size changed).
+  void LayOutAgain();
 };
 
 class TProjectManager : public QWidget {
@@ -98,6 +101,9 @@ class TProjectManager : public QWidget {
   // The text width of each row in rowFont_, kept for the rows that did not change.
   std::vector<int> rowWidths_;
   QFont rowFont_;
+  // The row that carries the size of every row, and that size.
+  int hintedRow_ = -1;
+  QSize rowSize_;
   QWidget* pnButtons_ = nullptr;
   QLabel* pnCaption_ = nullptr;
   QWidget* pnBody_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -19,7 +20,6 @@
 
 #include "EventLoopWait.h"
 #include "MixedProject.h"
-#include "ProbeRun.h"
 #include "PreparedSettings.h"
 #include "core/items/ItemFactory.h"
 #include "core/items/ItemList.h"
@@ -28,6 +28,8 @@
 #include "core/queue/LineQueue.h"
 #include "fakes/RecordingUserMessages.h"
 #include "platform/channel/MainChannel.h"
+#include "platform/codec/Win1252.h"
+#include "platform/text/TextLines.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/ShellFlags.h"
 #include "shell/gui/MainWin.h"
@@ -205,7 +207,16 @@ TEST(ProjectManagerWindow, RefillsOnceForAProjectReadAndSetsOnlyChangedLines) {
   QDir(folder).removeRecursively();
   QDir().mkpath(folder);
   const std::string file = (folder + "/Mixed.txv").toStdString();
-  txtest::WriteProject(file, txtest::MixedProject(txtest::ProjectLines(TX_SOURCE_DIR "/data/Sample.txv"), 40));
+  {
+    QFile in(QStringLiteral(TX_SOURCE_DIR "/data/Sample.txv"));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    const auto sample = txp::SplitTextLines(txp::DecodeWin1252(bytes.toStdString()));
+    QFile out(QString::fromStdString(file));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    const std::string text = txp::EncodeWin1252(txp::JoinTextLines(txtest::MixedProject(sample, 40)));
+    out.write(text.data(), static_cast<qint64>(text.size()));
+  }
   {
     PreparedSettings settings;
     TMainWinOptions options;
