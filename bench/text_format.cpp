@@ -31,4 +31,20 @@ void BM_FloatToStr(benchmark::State& state) {
 }
 BENCHMARK(BM_FloatToStr);
 
+// One call as the sheets make them: fixed with 1 to 3 decimals and general, both at the
+// full precision. Its instructions a call: valgrind --tool=callgrind
+// --toggle-collect='FloatToStrF*' bin/bench_text_format --benchmark_filter=FloatToStrF,
+// then the inclusive count over the calls (callgrind_annotate --inclusive=yes).
+void BM_FloatToStrF(benchmark::State& state) {
+  const std::vector<double> values = SampleValues();
+  for (auto _ : state) {
+    for (double v : values) {
+      benchmark::DoNotOptimize(FloatToStrF(v, ffFixed, 15, 2));
+      benchmark::DoNotOptimize(FloatToStrF(v, ffGeneral, 15, 0));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()) * 2);
+}
+BENCHMARK(BM_FloatToStrF);
+
 }  // namespace

@@ -5,11 +5,15 @@
 #include "core/model/AbstractStlBeam.h"
 #include "core/model/BaseCalcItem.h"
 #include "core/model/RectSection.h"
+#include "core/queue/LineQueue.h"
 #include "platform/channel/MessageDispatcher.h"
 #include "shell/MainWindowOps.h"
 #include "shell/ShellFlags.h"
 
 namespace {
+
+// A project-manager refill was asked for while lines waited in the queue.
+bool prjMgrUpdateDeferred = false;
 
 TBaseItem* ItemNumbered(std::intptr_t itemNo) {
   if (itemNo <= 0 || itemNo > 0x7FFFFFFF) return nullptr;
@@ -124,7 +128,20 @@ void InstallItemDisplayMessages(txp::MessageDispatcher& main) {
     return TMsgResult{0};
   });
   main.SetHandler(wmPrjMgrUpdate, [](TMsgParam, TMsgParam) {
-    if (!Busy() && !ShuttingDown) MainWindowOps().PostToPrjManager(wmPrjMgrUpdate);
+    if (Busy() || ShuttingDown) return TMsgResult{0};
+    // While lines wait (a project being read, pasted or imported) every item asks again:
+    // one refill serves them all once the queue has run dry.
+    if (CmdQueue != nullptr && QueueSkipBlanks() > 0)
+      prjMgrUpdateDeferred = true;
+    else
+      MainWindowOps().PostToPrjManager(wmPrjMgrUpdate);
     return TMsgResult{0};
   });
+}
+
+bool FlushDeferredPrjMgrUpdate() {
+  if (!prjMgrUpdateDeferred || ShuttingDown || (CmdQueue != nullptr && QueueSkipBlanks() > 0)) return false;
+  prjMgrUpdateDeferred = false;
+  MainWindowOps().PostToPrjManager(wmPrjMgrUpdate);
+  return true;
 }

@@ -133,7 +133,9 @@ bool TStlBeam::Calc(bool CheckAll) {
   }
   MultiSectionNote();
   if (CheckAll) BothLinesAddNotes(Data->Notes);
-  Data->MakeDefault();
+  // The data become the defaults for new beams once, at the check that writes the sheet,
+  // not at every section a selection tries.
+  if (CheckAll) Data->MakeDefault();
   return MemberOK();
 }
 

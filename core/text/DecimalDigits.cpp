@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/text/DotNumbers.h"
 
@@ -13,7 +15,75 @@ void StripTrailingZeros(std::string& d) {
   while (!d.empty() && d.back() == '0') d.pop_back();
 }
 
-// The 15-significant-digit text of |v| (correctly rounded from the binary value).
+namespace {
+// Reads the digits and the exponent of to_chars' scientific form "d.ddde[+-]xx" into r;
+// false when there are more than kMaxPrecision digits.
+bool TakeScientific(const char* p, const char* stop, DecimalRec& r) {
+  char digits[kMaxPrecision];
+  int n = 0;
+  for (; p < stop && *p != 'e'; ++p) {
+    if (*p < '0' || *p > '9') continue;
+    if (n == kMaxPrecision) return false;
+    digits[n++] = *p;
+  }
+  int exp10 = 0;
+  if (p < stop && *p == 'e') {
+    ++p;
+    const bool minus = p < stop && *p == '-';
+    if (p < stop && (*p == '-' || *p == '+')) ++p;
+    for (; p < stop && *p >= '0' && *p <= '9'; ++p) exp10 = exp10 * 10 + (*p - '0');
+    if (minus) exp10 = -exp10;
+  }
+  r.Exponent = exp10 + 1;
+  while (n > 0 && digits[n - 1] == '0') --n;
+  r.Digits.assign(digits, static_cast<std::size_t>(n));
+  return true;
+}
+// The powers of ten that are exact doubles.
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The digits of a whole number m (1 <= m < 10^15) as 0.Digits x 10^(exponent), less k
+// decimals, into r.
+void TakeWhole(std::uint64_t m, int k, DecimalRec& r) {
+  char digits[20];
+  int n = 0;
+  while (m > 0) {
+    digits[n++] = static_cast<char>('0' + m % 10);
+    m /= 10;
+  }
+  r.Exponent = n - k;
+  int first = 0;
+  while (first < n && digits[first] == '0') ++first;  // trailing zeros of the number
+  r.Digits.resize(static_cast<std::size_t>(n - first));
+  for (int i = n - 1, j = 0; i >= first; --i, ++j) r.Digits[static_cast<std::size_t>(j)] = digits[i];
+}
+
+// The values a sheet shows are mostly short decimals (12.5, 0.375, 4797): a = m / 10^k for a
+// whole m below 10^15. When m / 10^k reads back as a exactly (the division of two exact
+// doubles is correctly rounded), that decimal is the shortest text of a and so its
+// 15-digit form. False when a is no such decimal.
+bool TakeShortDecimal(double a, DecimalRec& r) {
+  if (a >= 1e15 || a < 1e-7) return false;
+  for (int k = 0; k <= 15; ++k) {
+    const double scaled = a * kPow10[k];
+    if (scaled >= 1e15) return false;
+    // The nearest whole number (any candidate is proved by the division below).
+    const double m = static_cast<double>(static_cast<std::int64_t>(scaled + 0.5));
+    if (m >= 1 && m / kPow10[k] == a) {
+      TakeWhole(static_cast<std::uint64_t>(m), k, r);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// The 15-significant-digit text of |v| (correctly rounded from the binary value). When the
+// shortest text that reads back as v has at most 15 digits it is that text: the 15-digit
+// decimals lie further apart than the doubles, so no other 15-digit decimal is nearer to v.
+// Only values that need 16 or 17 digits to read back take the slower rounded conversion.
 DecimalRec Decimal15(double v) {
   DecimalRec r;
   if (std::isnan(v)) {
@@ -29,27 +99,16 @@ DecimalRec Decimal15(double v) {
     r.Negative = false;
     return r;
   }
-  // d.dddddddddddddde[+-]xx, straight into a buffer: no text is built on the way.
   char buf[48];
-  const auto [end, ec] =
-      std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, kMaxPrecision - 1);
-  char digits[kMaxPrecision + 1];
-  int n = 0;
-  const char* p = buf;
-  const char* const stop = ec == std::errc() ? end : buf;
-  for (; p < stop && *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9' && n < kMaxPrecision) digits[n++] = *p;
-  int exp10 = 0;
-  if (p < stop && *p == 'e') {
-    ++p;
-    const bool minus = p < stop && *p == '-';
-    if (p < stop && (*p == '-' || *p == '+')) ++p;
-    for (; p < stop && *p >= '0' && *p <= '9'; ++p) exp10 = exp10 * 10 + (*p - '0');
-    if (minus) exp10 = -exp10;
+  const double a = std::fabs(v);
+  // (Not for subnormal values, whose doubles lie further apart than their 15-digit decimals.)
+  if (TakeShortDecimal(a, r)) return r;
+  if (a >= std::numeric_limits<double>::min()) {
+    const auto shortest = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+    if (shortest.ec == std::errc() && TakeScientific(buf, shortest.ptr, r)) return r;
   }
-  r.Exponent = exp10 + 1;
-  while (n > 0 && digits[n - 1] == '0') --n;
-  r.Digits.assign(digits, static_cast<std::size_t>(n));
+  const auto rounded = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, kMaxPrecision - 1);
+  if (rounded.ec != std::errc() || !TakeScientific(buf, rounded.ptr, r)) r.Digits.clear();
   return r;
 }
 
@@ -87,11 +146,15 @@ void RoundDigits(DecimalRec& r, int n) {
 // (decimals < 0: no limit).
 DecimalRec ToDecimal(double v, int precision, int decimals) {
   DecimalRec r = Decimal15(v);
-  if (r.IsInf || r.IsNan || r.Digits.empty()) return r;
+  RoundDecimal(r, precision, decimals);
+  return r;
+}
+
+void RoundDecimal(DecimalRec& r, int precision, int decimals) {
+  if (r.IsInf || r.IsNan || r.Digits.empty()) return;
   int n = precision;
   if (decimals >= 0) n = std::min(n, r.Exponent + decimals);
   RoundDigits(r, n);
-  return r;
 }
 
 }  // namespace txdecimal

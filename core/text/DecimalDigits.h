@@ -27,5 +27,7 @@ void RoundDigits(DecimalRec& r, int n);
 // v to `precision` significant digits and at most `decimals` decimals (decimals < 0: no
 // limit on decimals).
 DecimalRec ToDecimal(double v, int precision, int decimals);
+// The same rounding of a decimal form already taken from a value.
+void RoundDecimal(DecimalRec& r, int precision, int decimals);
 
 }  // namespace txdecimal

@@ -37,53 +37,72 @@ std::string ExponentText(int e, int minDigits, bool plusSign) {
   return s + d;
 }
 
-// Integer part digits of r (at least "0"), with thousands separators when asked.
-std::string IntegerPart(const DecimalRec& r, bool thousands) {
-  std::string s;
-  int n = r.Exponent;
-  if (n <= 0) return "0";
-  char sep = UserNumberFormat().ThousandSeparator;
-  for (int i = 0; i < n; ++i) {
-    s.push_back(DigitAt(r, i));
-    int left = n - 1 - i;
-    if (thousands && sep != '\0' && left > 0 && left % 3 == 0) s.push_back(sep);
+// A number's text assembled in place and made a string once (no text a format makes is
+// longer than the capacity: at most 15 significant digits, 18 decimals and their separators).
+class TTextBuf {
+ public:
+  void Put(char c) {
+    if (n_ < kCap) c_[n_++] = c;
   }
-  return s;
+  void Put(const std::string& s) {
+    for (char c : s) Put(c);
+  }
+  std::string Str() const { return std::string(c_, static_cast<std::size_t>(n_)); }
+
+ private:
+  static constexpr int kCap = 128;
+  char c_[kCap];
+  int n_ = 0;
+};
+
+// Integer part digits of r (at least "0"), with thousands separators when asked.
+void IntegerPart(TTextBuf& s, const DecimalRec& r, bool thousands) {
+  const int n = r.Exponent;
+  if (n <= 0) {
+    s.Put('0');
+    return;
+  }
+  const char sep = thousands ? UserNumberFormat().ThousandSeparator : '\0';
+  for (int i = 0; i < n; ++i) {
+    s.Put(DigitAt(r, i));
+    const int left = n - 1 - i;
+    if (sep != '\0' && left > 0 && left % 3 == 0) s.Put(sep);
+  }
 }
 
-std::string FractionPart(const DecimalRec& r, int decimals) {
-  std::string s;
-  for (int i = 0; i < decimals; ++i) s.push_back(DigitAt(r, r.Exponent + i));
-  return s;
+void FractionPart(TTextBuf& s, const DecimalRec& r, int decimals) {
+  for (int i = 0; i < decimals; ++i) s.Put(DigitAt(r, r.Exponent + i));
 }
 
 std::string FormatGeneral(const DecimalRec& r, int precision, int expDigits) {
   const char dec = UserNumberFormat().DecimalSeparator;
   if (r.Digits.empty()) return "0";
-  std::string s = r.Negative ? "-" : "";
+  TTextBuf s;
+  if (r.Negative) s.Put('-');
+  const int nd = static_cast<int>(r.Digits.size());
   if (r.Exponent > precision || r.Exponent < -3) {
-    s.push_back(r.Digits[0]);
-    if (r.Digits.size() > 1) {
-      s.push_back(dec);
-      s.append(r.Digits, 1, std::string::npos);
+    s.Put(r.Digits[0]);
+    if (nd > 1) {
+      s.Put(dec);
+      for (int i = 1; i < nd; ++i) s.Put(r.Digits[static_cast<std::size_t>(i)]);
     }
-    s.push_back('E');
-    s += ExponentText(r.Exponent - 1, expDigits, false);
-    return s;
+    s.Put('E');
+    s.Put(ExponentText(r.Exponent - 1, expDigits, false));
+    return s.Str();
   }
   if (r.Exponent <= 0) {
-    s += "0";
-    s.push_back(dec);
-    s.append(static_cast<size_t>(-r.Exponent), '0');
-    s += r.Digits;
-    return s;
+    s.Put('0');
+    s.Put(dec);
+    for (int i = 0; i < -r.Exponent; ++i) s.Put('0');
+    s.Put(r.Digits);
+    return s.Str();
   }
-  s += IntegerPart(r, false);
-  if (static_cast<int>(r.Digits.size()) > r.Exponent) {
-    s.push_back(dec);
-    s.append(r.Digits, static_cast<size_t>(r.Exponent), std::string::npos);
+  IntegerPart(s, r, false);
+  if (nd > r.Exponent) {
+    s.Put(dec);
+    for (int i = r.Exponent; i < nd; ++i) s.Put(r.Digits[static_cast<std::size_t>(i)]);
   }
-  return s;
+  return s.Str();
 }
 
 std::string FormatExponent(const DecimalRec& r, int precision, int expDigits) {
@@ -178,34 +197,35 @@ std::string FloatToStr(double value) { return FloatToStrF(value, ffGeneral, kMax
 
 std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits) {
   precision = std::clamp(precision, 1, kMaxPrecision);
-  DecimalRec probe = Decimal15(value);
-  if (probe.IsInf || probe.IsNan) return SpecialText(probe);
+  // One decimal conversion serves every format; each rounds its own copy of it.
+  DecimalRec r = Decimal15(value);
+  if (r.IsInf || r.IsNan) return SpecialText(r);
   switch (format) {
-    case ffExponent: {
-      DecimalRec r = ToDecimal(value, precision, -1);
+    case ffExponent:
+      RoundDecimal(r, precision, -1);
       return FormatExponent(r, precision, std::clamp(digits, 0, 4));
-    }
     case ffFixed:
     case ffNumber:
     case ffCurrency: {
-      int decimals = std::clamp(digits, 0, 18);
-      if (probe.Exponent > precision) {
-        DecimalRec r = ToDecimal(value, precision, -1);
+      const int decimals = std::clamp(digits, 0, 18);
+      if (r.Exponent > precision) {
+        RoundDecimal(r, precision, -1);
         return FormatGeneral(r, precision, 0);
       }
-      DecimalRec r = ToDecimal(value, precision, decimals);
-      std::string s = IntegerPart(r, format != ffFixed);
+      RoundDecimal(r, precision, decimals);
+      TTextBuf s;
+      if (r.Negative && format != ffCurrency) s.Put('-');
+      IntegerPart(s, r, format != ffFixed);
       if (decimals > 0) {
-        s.push_back(UserNumberFormat().DecimalSeparator);
-        s += FractionPart(r, decimals);
+        s.Put(UserNumberFormat().DecimalSeparator);
+        FractionPart(s, r, decimals);
       }
-      if (format == ffCurrency) return CurrencyText(s, r.Negative);
-      return r.Negative ? "-" + s : s;
+      if (format == ffCurrency) return CurrencyText(s.Str(), r.Negative);
+      return s.Str();
     }
     case ffGeneral:
-    default: {
-      DecimalRec r = ToDecimal(value, precision, -1);
+    default:
+      RoundDecimal(r, precision, -1);
       return FormatGeneral(r, precision, std::clamp(digits, 0, 4));
-    }
   }
 }

@@ -44,6 +44,7 @@
 #include "shell/ProjectOptions.h"
 #include "shell/ProjectSave.h"
 #include "shell/ProjectStateMessages.h"
+#include "shell/ItemDisplayMessages.h"
 #include "shell/ShellFlags.h"
 #include "shell/gui/IdlePump.h"
 #include "shell/gui/MdiViewHost.h"
@@ -388,7 +389,10 @@ void TMainWin::TimerTick() {
 void TMainWin::AfterIdlePass() {
   // Once the queued lines have run (a project read, windows opened or closed), the commands
   // follow the active window.
-  if (CmdQueue != nullptr && CmdQueue->empty()) ActiveFormChanged();
+  if (CmdQueue != nullptr && CmdQueue->empty()) {
+    FlushDeferredPrjMgrUpdate();
+    ActiveFormChanged();
+  }
   if (RefitToolbarCaptions && fitting_) fitting_->Fit();
 }
 

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "core/project/ProjectContext.h"
 #include "platform/channel/MessageIds.h"
@@ -26,12 +27,20 @@ TProjectManager* TMainWin::PrjManager() {
   prjManager_->setMinimumSize(1, 1);
   prjMgrHost_->setMinimumSize(1, 1);
   layout->addWidget(prjManager_);
-  // Messages posted to the manager reach it at the next pass of the event loop.
+  // Messages posted to the manager reach it at the next pass of the event loop. A refill
+  // already on its way serves every later request made before it arrives: it reads the
+  // item list as it is then.
   QPointer<TProjectManager> manager = prjManager_;
-  SetPrjManagerReceiver([this, manager](unsigned msg, std::intptr_t wParam) {
+  auto refillPending = std::make_shared<bool>(false);
+  SetPrjManagerReceiver([this, manager, refillPending](unsigned msg, std::intptr_t wParam) {
+    if (msg == wmPrjMgrUpdate) {
+      if (*refillPending) return;
+      *refillPending = true;
+    }
     QMetaObject::invokeMethod(
         this,
-        [manager, msg, wParam] {
+        [manager, msg, wParam, refillPending] {
+          if (msg == wmPrjMgrUpdate) *refillPending = false;
           if (manager != nullptr) manager->HandleMessage(msg, wParam);
         },
         Qt::QueuedConnection);

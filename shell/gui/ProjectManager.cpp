@@ -5,12 +5,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QAbstractItemDelegate>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QHelpEvent>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -29,6 +32,14 @@
 #include "platform/channel/MessageParams.h"
 #include "shell/PrjMgrRules.h"
 #include "shell/settings/SettingsVars.h"
+
+void TPrjMgrList::LayOutAgain() { scheduleDelayedItemsLayout(); }
+
+QSize TPrjMgrList::RowSizeHint(int row) const {
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  return itemDelegate()->sizeHint(option, model()->index(row, 0));
+}
 
 namespace {
 constexpr int kHelpContext = 100011;
@@ -57,8 +68,9 @@ TProjectManager::TProjectManager(QWidget* parent) : QWidget(parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
 
-  list_ = new QListWidget(this);
+  list_ = new TPrjMgrList(this);
   list_->setObjectName(QStringLiteral("ListBox1"));
+  list_->setUniformItemSizes(true);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setFont(ToQFont(SheetFonts[7]));
   list_->setMouseTracking(true);
@@ -179,12 +191,11 @@ void TProjectManager::UpdateList() {
   if (RenumberBusy) return;
   busy_ = true;
   try {
-    list_->clear();
     SetColor(WindowColour());
     txp::TMsgStringList lines;
     if (MainWindow() != nullptr) SendToMain(wmFillPrjMgrList, 0, txp::ToParam(&lines));
     list_->setUpdatesEnabled(false);
-    for (const auto& line : lines) list_->addItem(Q(line.Text));
+    FillRows(lines);
     list_->setUpdatesEnabled(true);
     const int sel = PrjMgrSelectAfterFill(NextSel, list_->count());
     if (sel >= 0) SelectLine(sel);
@@ -200,6 +211,54 @@ void TProjectManager::UpdateList() {
     WarningBox("Error", std::string("Project Manager UpdateList error: ") + e.what());
   }
   busy_ = false;
+}
+
+void TProjectManager::FillRows(const txp::TMsgStringList& lines) {
+  // Only the lines that changed are set again: a refill after one item changed lays out
+  // and shapes one line, not the whole project.
+  ++refills_;
+  const int n = static_cast<int>(lines.size());
+  while (list_->count() > n) delete list_->takeItem(list_->count() - 1);
+  const QFontMetrics metrics(list_->font());
+  const bool newFont = list_->font() != rowFont_;
+  rowFont_ = list_->font();
+  rowWidths_.resize(static_cast<std::size_t>(n), 0);
+  for (int i = 0; i < n; ++i) {
+    const QString text = Q(lines[static_cast<std::size_t>(i)].Text);
+    const auto row = static_cast<std::size_t>(i);
+    if (i >= list_->count()) {
+      list_->addItem(text);
+      ++rowsSet_;
+    } else if (list_->item(i)->text() != text) {
+      list_->item(i)->setText(text);
+      ++rowsSet_;
+    } else if (!newFont) {
+      continue;
+    }
+    rowWidths_[row] = metrics.horizontalAdvance(text);
+  }
+  FitRowSize();
+}
+
+void TProjectManager::FitRowSize() {
+  // Every row is laid out at the size the list takes from its last row, so no line is
+  // measured at a refill; the last row is given the widest line's width so that the list
+  // still scrolls sideways to the end of the longest line.
+  const int last = list_->count() - 1;
+  if (hintedRow_ >= 0 && hintedRow_ <= last && hintedRow_ != last)
+    list_->item(hintedRow_)->setData(Qt::SizeHintRole, QVariant());
+  hintedRow_ = last;
+  if (last < 0) return;
+  QListWidgetItem* item = list_->item(last);
+  item->setData(Qt::SizeHintRole, QVariant());
+  const int widest = static_cast<int>(std::max_element(rowWidths_.begin(), rowWidths_.end()) - rowWidths_.begin());
+  QSize hint = list_->RowSizeHint(widest);
+  hint.setHeight(list_->RowSizeHint(last).height());
+  item->setSizeHint(hint);
+  if (hint != rowSize_) {
+    rowSize_ = hint;
+    list_->LayOutAgain();
+  }
 }
 
 void TProjectManager::UpdateButtons() {

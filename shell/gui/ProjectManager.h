@@ -7,9 +7,24 @@
 #include <QWidget>
 #include <cstdint>
 
-class QListWidget;
+#include <QFont>
+#include <QListWidget>
+#include <vector>
+
+#include "platform/channel/MessageParams.h"
+
 class QPushButton;
 class QLabel;
+
+// The manager's list, whose rows all have one size: the size a row's delegate gives it, and
+// a new layout when that size changes.
+class TPrjMgrList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+  QSize RowSizeHint(int row) const;
+  // Lays the rows out again (the row size changed).
+  void LayOutAgain();
+};
 
 class TProjectManager : public QWidget {
   Q_OBJECT
@@ -37,6 +52,10 @@ class TProjectManager : public QWidget {
 
   // The line to select after the next refill.
   int NextSel = -1;
+  // How often the list was refilled and how many lines were set anew, for the tests that
+  // check a project read refills once and a refill sets only what changed.
+  int RefillCount() const { return refills_; }
+  int RowsSetCount() const { return rowsSet_; }
 
   // The buttons, for the window's tests.
   QListWidget* List() const { return list_; }
@@ -68,6 +87,9 @@ class TProjectManager : public QWidget {
 
  private:
   void UpdateList();
+  // Sets the rows to the lines, changing only those that differ.
+  void FillRows(const txp::TMsgStringList& lines);
+  void FitRowSize();
   void UpdateButtons();
   void ListClick();
   void MouseDown(const QPoint& pos);
@@ -75,7 +97,13 @@ class TProjectManager : public QWidget {
   void SelectLine(int index);
   void ApplyButtonPanel();
 
-  QListWidget* list_ = nullptr;
+  TPrjMgrList* list_ = nullptr;
+  // The text width of each row in rowFont_, kept for the rows that did not change.
+  std::vector<int> rowWidths_;
+  QFont rowFont_;
+  // The row that carries the size of every row, and that size.
+  int hintedRow_ = -1;
+  QSize rowSize_;
   QWidget* pnButtons_ = nullptr;
   QLabel* pnCaption_ = nullptr;
   QWidget* pnBody_ = nullptr;
@@ -94,4 +122,6 @@ class TProjectManager : public QWidget {
   // Whether a click on the list updates the move buttons ("the click handler is attached").
   bool clickAttached_ = true;
   bool fShowButtons_ = true;
+  int refills_ = 0;
+  int rowsSet_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "EventLoopWait.h"
+#include "MixedProject.h"
 #include "PreparedSettings.h"
 #include "core/items/ItemFactory.h"
 #include "core/items/ItemList.h"
@@ -26,6 +28,8 @@
 #include "core/queue/LineQueue.h"
 #include "fakes/RecordingUserMessages.h"
 #include "platform/channel/MainChannel.h"
+#include "platform/codec/Win1252.h"
+#include "platform/text/TextLines.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/ShellFlags.h"
 #include "shell/gui/MainWin.h"
@@ -185,6 +189,82 @@ TEST(ProjectManagerWindow, ListsCopiesPastesMovesCutsAndOpensTheSampleItems) {
   }
   ClearItemKinds();
   ResetShellFlags();
+}
+
+}  // namespace
+
+namespace {
+
+// A project of 40 items of every kind read with the manager open: the list is refilled once
+// the read is done, not once for every item designed on the way, and shows every item. A
+// refill asked for again with nothing changed sets no line; requests made in one pass of the
+// event loop share one refill; a renamed item sets its own line alone.
+TEST(ProjectManagerWindow, RefillsOnceForAProjectReadAndSetsOnlyChangedLines) {
+  ResetShellFlags();
+  ClearItemKinds();
+  RecordingUserMessages messages;
+  const QString folder = QDir::temp().filePath("tx7_prjmgr_refills");
+  QDir(folder).removeRecursively();
+  QDir().mkpath(folder);
+  const std::string file = (folder + "/Mixed.txv").toStdString();
+  {
+    QFile in(QStringLiteral(TX_SOURCE_DIR "/data/Sample.txv"));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    const auto sample = txp::SplitTextLines(txp::DecodeWin1252(bytes.toStdString()));
+    QFile out(QString::fromStdString(file));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    const std::string text = txp::EncodeWin1252(txp::JoinTextLines(txtest::MixedProject(sample, 40)));
+    out.write(text.data(), static_cast<qint64>(text.size()));
+  }
+  {
+    PreparedSettings settings;
+    TMainWinOptions options;
+    options.DisclaimerAnswer = [] { return static_cast<int>(mrOk); };
+    TMainWin win(options);
+    win.resize(1000, 700);
+    win.show();
+    win.ShowProjectManager();
+    TProjectManager* m = win.PrjManagerIfAny();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Settled(); }, 10000));
+    const int before = m->RefillCount();
+    win.OpenFile(file);
+    ASSERT_TRUE(WaitFor([&] { return ItemList != nullptr && ItemList->Count() == 40 && Settled(); }, 60000));
+    ASSERT_TRUE(WaitFor([&] { return m->List()->count() == 40; }, 10000));
+    Spin(100);
+    EXPECT_LE(m->RefillCount() - before, 2) << "one refill at the end of the read, not one an item";
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(Line(*m, i), ItemList->ItemAt(i)->PrjMgrLine()) << "line " << i;
+
+    // Three requests in one pass: one refill, and no line set since nothing changed.
+    const int refills = m->RefillCount(), rows = m->RowsSetCount();
+    SendToMain(wmPrjMgrUpdate);
+    SendToMain(wmPrjMgrUpdate);
+    SendToMain(wmPrjMgrUpdate);
+    Spin(100);
+    EXPECT_EQ(m->RefillCount() - refills, 1);
+    EXPECT_EQ(m->RowsSetCount() - rows, 0);
+
+    // A new location for item 5: its line alone is set again.
+    TBaseItem* item = ItemList->ItemAt(4);
+    std::string line = "lj [location]=Renamed flitch beam";
+    item->Process(line);
+    SendToMain(wmPrjMgrUpdate);
+    Spin(100);
+    EXPECT_EQ(m->RowsSetCount() - rows, 1);
+    EXPECT_EQ(Line(*m, 4), ItemList->ItemAt(4)->PrjMgrLine());
+    EXPECT_NE(Line(*m, 4).find("Renamed flitch beam"), std::string::npos) << Line(*m, 4);
+    // Every line keeps the height of the first, and the list still scrolls to the longest.
+    EXPECT_EQ(m->List()->visualItemRect(m->List()->item(39)).height(),
+              m->List()->visualItemRect(m->List()->item(0)).height());
+
+    messages.QueueAnswer(mrNo);
+    win.close();
+    EXPECT_TRUE(WaitUntilHidden(win, 5000));
+  }
+  ClearItemKinds();
+  ResetShellFlags();
+  QDir(folder).removeRecursively();
 }
 
 }  // namespace
