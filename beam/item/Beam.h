@@ -127,7 +127,7 @@ class TBeam : public TBeamAnalysis, public IReadFinished {
   void ProcessReadLine(std::string& lcm);
   // With the own weight added automatically: the own-weight load raised to the weight of
   // the member the design objects hold. True when the beam is edited after it, so that its
-  // analysis and design are out of date.
+  // analysis and design are out of date; always false without the automatic own weight.
   bool OwnWeightRaisedByDesign();
   // Keeps a design line that no design object took because there is none; true when kept.
   bool KeepDesignLine(const std::string& line);

@@ -64,7 +64,7 @@ bool TimberKind(TItemTypes k) { return k == TimBeam || k == ABeam; }
 }  // namespace
 
 bool TBeam::OwnWeightRaisedByDesign() {
-  if (!AutoOW) return Edited();
+  if (!AutoOW) return false;
   if (TAbstractStlBeam* stl = SteelKind(What()) ? fStl.get() : nullptr)
     UpdateOwnWeight(static_cast<float>(stl->OWkgm() * 9.81 / 1000));
   if (TBaseTimBeam* tim = TimberKind(What()) ? fTim.get() : nullptr)
