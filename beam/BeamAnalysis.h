@@ -42,6 +42,8 @@ class TBeamAnalysis : public TBaseBeam {
   // design objects are not run.
   // A span text that could not be taken as a span (the project file's reader).
   void SetUnreadableSpan(const std::string& text);
+  // That text, empty when the span is good: the project file keeps it rather than a 0.
+  const std::string& UnreadableSpan() const { return fUnreadableSpan; }
 
   // ---- Point operations (unfactored; the Factored argument has no effect) ----
   float BMat(float p, TWhichLoads LdTypes, TLiveOn LLOn, TFactored Factored) override;

@@ -1,5 +1,6 @@
 #include "sheets/TabLines.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -11,6 +12,12 @@
 #include "sheets/U32Text.h"
 
 namespace {
+
+// A tab stop stands at most this many characters along: a sheet line is far shorter, and a
+// larger number typed in a notes line must not overflow the pixel positions.
+constexpr long long kFarthestTabChars = 1000;
+
+long long TabChars(long long n) { return std::clamp(n, 0LL, kFarthestTabChars); }
 
 std::vector<int> ListFields(std::u32string_view line) {
   std::vector<int> fields;
@@ -35,17 +42,17 @@ TTabDecode FillFromList(std::u32string_view line, TArrayTabs& tabs, ToPix toPix)
       result.fieldsIgnored = static_cast<int>(fields.size() - i);
       break;
     }
-    const int n = fields[i];
+    const long long n = fields[i];
     TTabInfo& stop = tabs[i];
     if (n >= 1001) {
       stop.TabAlign = TabCenter;
-      stop.TabX = toPix(n - 1000);
+      stop.TabX = toPix(static_cast<int>(TabChars(n - 1000)));
     } else if (n < 0) {
       stop.TabAlign = TabRight;
-      stop.TabX = toPix(-n);
+      stop.TabX = toPix(static_cast<int>(TabChars(-n)));
     } else {
       stop.TabAlign = TabLeft;
-      stop.TabX = toPix(n);
+      stop.TabX = toPix(static_cast<int>(TabChars(n)));
     }
   }
   return result;
@@ -114,6 +121,6 @@ int ListTabLineWidth(std::u32string_view line) {
   if (line.empty()) return 0;
   const std::vector<int> fields = ListFields(line);
   // a centred stop n stands at n - 1000 characters, not at n
-  const int last = fields.back();
-  return last >= 1001 ? last - 1000 : std::abs(last);
+  const long long last = fields.back();
+  return static_cast<int>(TabChars(last >= 1001 ? last - 1000 : (last < 0 ? -last : last)));
 }

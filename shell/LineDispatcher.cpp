@@ -12,6 +12,7 @@
 #include "core/items/KeptItem.h"
 #include "core/model/BaseItem.h"
 #include "core/model/DesignData.h"
+#include "core/model/ReadFinished.h"
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectVersion.h"
 #include "core/text/TextHelpers.h"
@@ -179,7 +180,14 @@ void TLineDispatcher::ProcessQueuedLine() {
   SetBusy(false);
 }
 
+void TLineDispatcher::FinishItemRead() {
+  if (ItemList == nullptr) return;
+  if (auto* last = dynamic_cast<IReadFinished*>(ItemList->LastItem())) last->ReadFinished();
+}
+
 void TLineDispatcher::DispatchItemHeader(std::string& s, const std::string& line) {
+  // The item read before this header has all its lines.
+  FinishItemRead();
   // "Item 3=T ...": the kind letter is the value's first character.
   const TItemTypes kind = ItemTypeFromLetter(ValueFirstChar(s));
   // A kind this build does not make: its lines are kept as read and saved back unchanged.
@@ -320,6 +328,7 @@ void TLineDispatcher::ReportKeptItems() {
 }
 
 void TLineDispatcher::EndLine() {
+  FinishItemRead();
   ReadingProject = false;
   ReportKeptItems();
   skippingItemLines_ = false;
@@ -343,6 +352,7 @@ void TLineDispatcher::EndLine() {
 void TLineDispatcher::FinishIncompleteProject() {
   // The queue ran dry inside a project: the file was cut short. What was read stays, the
   // user is told, and the lines that were skipped are shown as after a whole file.
+  FinishItemRead();
   ReadingProject = false;
   const std::string name = host_.PrjFileName();
   // As after the end line: a file of the sibling product loses its name, so that saving

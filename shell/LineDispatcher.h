@@ -40,6 +40,8 @@ class TLineDispatcher {
   void Normalise(std::string& s);
   // line: the header as read (the kept item of a kind this build does not make keeps it).
   void DispatchItemHeader(std::string& s, const std::string& line);
+  // Tells the item read last that its lines have ended.
+  void FinishItemRead();
   // Tells the user which items were kept as read, once the file has been read.
   void ReportKeptItems();
   void DispatchRest(std::string& s);

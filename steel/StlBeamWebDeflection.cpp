@@ -231,7 +231,9 @@ void TStlBeam::DeflectionCheck(TRun& run, std::string& X, int mode, const std::s
   if (run.CheckAll) {
     const std::string kind = mode == 1 ? "Live load" : "Total";
     std::string tail = " mm" + where;
-    if (ratio > 0.0001) tail += " (L/" + std::to_string(DelphiRound(1 / ratio)) + ")";
+    // The ratio of the movement, down or up: an uplift is as much a deflection as a sag.
+    if (std::fabs(ratio) > 0.0001)
+      tail += " (L/" + std::to_string(DelphiRound(1 / std::fabs(ratio))) + (ratio < 0 ? " upward" : "") + ")";
     if (mode != 2) tail += OKFailText[std::fabs(defl) <= limit ? 1 : 0];
     const int n = NoOfSecs();
     BothLinesAdd("!12");

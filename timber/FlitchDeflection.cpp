@@ -145,7 +145,8 @@ void TFlitchBeam::FlitchSpanDeflection(TFlitchWork& w) {
 
 void TFlitchBeam::FlitchCantDeflection(TFlitchWork& w, bool left) {
   TAbstractBeam& beam = *Loads;
-  const double X = left ? beam.CantR1DefAll : beam.CantR2DefAll;
+  // The largest tip movement of the live-load arrangements, an uplift as much as a sag.
+  const double X = LargestTipDeflection(beam, left).value;
   const double L = left ? beam.R1CantLen() : beam.R2CantLen();
   const double limit = left ? CantR1DefLimit : CantR2DefLimit;
   const std::string text = left ? "R1 cant bending deflection = " : "R2 cant bending deflection = ";

@@ -30,6 +30,10 @@ std::string Dec(int decimals, double v) { return FloatToStrDec(decimals, false, 
 
 }  // namespace
 
+int GradeEValue(int gradeNo, int members) {
+  return TimberEValue(gradeNo, MemberCountInRange(members) ? members : 1);
+}
+
 TFlitchPlate::TFlitchPlate() : TRectSection(Nul, 0, 0, woUnknown) { fE = 205000; }
 
 TFlitchBeam::TFlitchBeam(TItemTypes, int IdNo, int wn, TWinOps wco) : TTimSection(Nul, IdNo, wn, wco) {
@@ -40,7 +44,7 @@ TFlitchBeam::TFlitchBeam(TItemTypes, int IdNo, int wn, TWinOps wco) : TTimSectio
   fp = std::make_unique<TFlitchPlate>();
   flitched = false;
   Data->CopyDefaults();
-  if (Data->ENet == 0) Data->ENet = TimberEValue(Data->GradeNo, Data->Members);
+  if (Data->ENet == 0) Data->ENet = GradeEValue(Data->GradeNo, Data->Members);
   fBearings = std::make_unique<TBearings>(btTimber);
   fBearings->Id = IdNo;
   Bearings = fBearings.get();
@@ -190,10 +194,21 @@ bool TFlitchBeam::Calc(bool WriteLines) {
         Data->GradeNo = TimberList->IndexOf(Gr->Spec);
       }
     }
+    // A glulam member is checked in its glulam grade, the grade its name gives and the file
+    // keeps: a grade number that says otherwise (a hand-edited file) follows it.
+    if (Data->IsGlulam) {
+      const int g = Data->GlulamGrade;
+      TSpecies* glulam = g >= 0 && g < GlulamGradeCount ? SpeciesByName(GlulamGradeNames[g]) : nullptr;
+      if (glulam != nullptr && glulam != Gr) {
+        Gr = glulam;
+        Data->GradeNo = TimberList->IndexOf(Gr->Spec);
+        fGradeNote.clear();
+      }
+    }
     // 7. A net E of 0 takes the E of the class for the member count; in wet service the
     // service class factor is taken with it, as the edit page does.
     if (Data->ENet == 0) {
-      const int e = TimberEValue(Data->GradeNo, Data->Members);
+      const int e = GradeEValue(Data->GradeNo, Data->Members);
       Data->ENet = Data->Wet ? static_cast<int>(std::trunc(e * 0.8)) : e;
     }
     // 8. Service class 3.

@@ -156,3 +156,16 @@ class TFlitchBeam : public TTimSection {
 
 // Whether members counts outside 0..4 (which the edit page never offers) are held.
 inline bool MemberCountInRange(int members) { return members >= 0 && members <= 4; }
+// The movement of a cantilever tip that governs its check (EI x deflection, kN m3, down
+// positive): all loads in a total-load project; with dead and live loads the largest, either
+// way, of the live load on the cantilevers only, on the span only and everywhere.
+struct TTipDeflection {
+  const char* pattern;  // the sheet's name of the live-load arrangement ("" for all loads)
+  double live;          // the live load's share
+  double value;         // dead and live together
+};
+TTipDeflection LargestTipDeflection(const TAbstractBeam& beam, bool left);
+
+// The E of the grade for a member's count: a count outside 0..4 is checked as a single
+// member, so it takes the single member's E (E min), never the load-sharing E mean.
+int GradeEValue(int gradeNo, int members);

@@ -45,8 +45,11 @@ void TFlitchBeam::EValue(bool WriteLines) {
     // the float product 12300 x 1.03 falls just short of 12669 and cutting it would give
     // 12668, which the sheet's own "12,300 x 1.03 =" contradicts. The product is cut in
     // hundredths, with the factor as the two-decimal number it stands for.
+    // In service class 3 (wet) the moduli of glulam are reduced by K2 as those of solid
+    // timber are: 0.8, a one-decimal factor taken in tenths the same way.
     const long long hundredths = std::llround(static_cast<double>(K20) * 100.0);
-    const long long e = static_cast<long long>(Gr->Emean) * hundredths / 100;  // cut towards zero
+    const long long tenths = std::llround(static_cast<double>(K2E) * 10.0);
+    const long long e = static_cast<long long>(Gr->Emean) * hundredths * tenths / 1000;  // cut towards zero
     if (!(e >= std::numeric_limits<int>::min() && e <= std::numeric_limits<int>::max()))
       throw EMathError(EMathError::Kind::RangeError);
     E = static_cast<int>(e);
@@ -68,7 +71,9 @@ void TFlitchBeam::EValue(bool WriteLines) {
   if (!WriteLines) return;
 
   if (Data->IsGlulam) {
-    ELine = "E = E<\\>mean </>.K<\\>20 </> = " + Whole(Gr->Emean) + " x " + Dec(2, K20) + " = " + Whole(E) + " N/mm<2>";
+    const bool wet = K2E != 1.0f;
+    ELine = std::string("E = E<\\>mean </>") + (wet ? ".K<\\>2</>" : "") + ".K<\\>20 </> = " + Whole(Gr->Emean) +
+            (wet ? " x " + Dec(1, K2E) : std::string()) + " x " + Dec(2, K20) + " = " + Whole(E) + " N/mm<2>";
   } else if (std::fabs(E - base * K2E * K9 * K20) >= 3.0) {
     ELine = "E = " + Whole(E) + " N/mm<2> (User entered value)";
   } else {

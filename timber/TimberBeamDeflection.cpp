@@ -132,26 +132,44 @@ void TFlitchBeam::SpanDeflectionCheck(bool WriteLines, bool& OK) {
   QALines.push_back("Timber span shear def=" + LocalToDotNumber(SigFig3Str(fShearDef)));
 }
 
+TTipDeflection LargestTipDeflection(const TAbstractBeam& beam, bool left) {
+  const double all = left ? beam.CantR1DefAll : beam.CantR2DefAll;
+  if (!beam.DeadLive()) return {"", 0.0, all};
+  // With dead and live loads the tip is taken under every arrangement of the live load: on
+  // the cantilevers only (the tip goes down most), on the span only (the tip lifts most)
+  // and everywhere; the largest movement either way governs.
+  const double dead = left ? beam.CantR1DefDead : beam.CantR2DefDead;
+  const double liveCant = left ? beam.CantR1DefLLCant : beam.CantR2DefLLCant;
+  const double liveSpan = left ? beam.CantR1DefLLSpan : beam.CantR2DefLLSpan;
+  const TTipDeflection cases[] = {{"(LL on cantilevers only)", liveCant, dead + liveCant},
+                                  {"(LL on span only)", liveSpan, dead + liveSpan},
+                                  {"(LL on span and cantilevers)", all - dead, all}};
+  TTipDeflection worst = cases[0];
+  for (const TTipDeflection& c : cases)
+    if (std::fabs(c.value) > std::fabs(worst.value)) worst = c;
+  return worst;
+}
+
 void TFlitchBeam::CantDeflectionCheck(bool WriteLines, bool& OK, bool left) {
   TAbstractBeam& beam = *Loads;
   const double dead = left ? beam.CantR1DefDead : beam.CantR2DefDead;
-  const double live = left ? beam.CantR1DefLLCant : beam.CantR2DefLLCant;
   const double all = left ? beam.CantR1DefAll : beam.CantR2DefAll;
   const double length = left ? beam.R1CantLen() : beam.R2CantLen();
   const double limit = left ? CantR1DefLimit : CantR2DefLimit;
   const char* label = left ? "LH cantilever deflection " : "RH cantilever deflection ";
   const bool deadLive = beam.DeadLive();
+  const TTipDeflection tip = LargestTipDeflection(beam, left);
   const double ie = static_cast<double>(I()) * fE;
-  const double C = deadLive ? CheckedDiv((dead + live) * 1e8, ie) : CheckedDiv(1e8 * all, ie);
+  const double C = CheckedDiv(tip.value * 1e8, ie);
   const double R = length > 0 ? C / (length * 1000.0) : 0.0;
   if (WriteLines) {
     const bool ok = std::fabs(C) <= limit;
     const std::string tail = " = " + Dec(2, C) + " mm  (" + Dec(4, R) + " L)" + OKFailText[ok ? 1 : 0];
     DispLines.emplace_back();
-    DispLines.push_back(label + std::string(deadLive ? "(LL on cantilevers only)" : "") + tail);
+    DispLines.push_back(label + std::string(tip.pattern) + tail);
     std::string d = label;
     if (deadLive)
-      d += "(LL on cantilevers only) = (" + Dec(3, dead) + "+" + Dec(3, live) + ")";
+      d += std::string(tip.pattern) + " = (" + Dec(3, dead) + "+" + Dec(3, tip.live) + ")";
     else
       d += Dec(3, all);
     d += " x 10<8>/(" + Whole(fE) + " x " + Whole(I()) + ")" + tail;

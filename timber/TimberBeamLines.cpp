@@ -193,6 +193,13 @@ void TFlitchBeam::Process(std::string& lcm) {
         d.GradeNo = i < 0 ? 0 : i;
       } else if (c2 == 'l') {
         d.IsGlulam = true;
+        // The grade line stands before this one: a glulam grade named there is the member's
+        // glulam grade, which a later "tug" line may still set (a file without one keeps it).
+        if (TimberList != nullptr && d.GradeNo >= 0 && d.GradeNo < TimberList->Count()) {
+          const std::string& name = TimberList->Items(d.GradeNo)->Spec;
+          for (int g = 0; g < GlulamGradeCount; ++g)
+            if (name == GlulamGradeNames[g]) d.GlulamGrade = static_cast<TGlulamGrade>(g);
+        }
       } else if (c2 == 't') {
         d.GlulamLamThk = ValueInt(lcm);
       } else {

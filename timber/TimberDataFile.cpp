@@ -54,7 +54,17 @@ TParsedLine ParseLine(const std::string& raw) {
       throw TRefusedLine("field " + std::to_string(n) + " (" + field + ") is out of range");
     return static_cast<float>(v);
   };
-  const auto whole = [&](int n) { return n <= r.Fields ? StrToIntOrZero(CommaField(line, n)) : 0; };
+  // A whole-number field beyond the integer range is refused as the other fields are, not
+  // read as 0 (which a format update would then write into the user's file).
+  const auto whole = [&](int n) {
+    if (n > r.Fields) return 0;
+    const std::string field = CommaField(line, n);
+    const std::int32_t v = StrToIntOrZero(field);
+    if (v == 0 && !(std::fabs(DotStrToFloat(DeleteChar(' ', field))) <=
+                    static_cast<double>(std::numeric_limits<std::int32_t>::max())))
+      throw TRefusedLine("field " + std::to_string(n) + " (" + field + ") is out of range");
+    return static_cast<int>(v);
+  };
   // The name keeps its leading blanks; CommaField would trim them.
   const std::string name = TrimCharRight(' ', line.substr(0, line.find(',')));
   r.Species = std::make_unique<TSpecies>(name, num(2), num(9), num(10), num(3), whole(4), whole(5), num(6), num(7),

@@ -61,8 +61,12 @@ TPostLoad* TBasePost::GetLoad(int Index) {
 }
 
 TPostLoad* TBasePost::LastLoad() {
-  if (Data->LoadList.empty()) return AddLoad();
-  return Data->LoadList.back().get();
+  if (!Data->LoadList.empty()) return Data->LoadList.back().get();
+  // A load line before any name line (a hand-edited file): the load starts as a name line
+  // starts one, on the member axis.
+  TPostLoad* l = AddLoad();
+  l->fData.ActsAt = 'A';
+  return l;
 }
 
 void TBasePost::ZapLoads() { Data->LoadList.clear(); }

@@ -15,11 +15,12 @@
 #include <string>
 
 #include "core/model/BaseCalcItem.h"
+#include "core/model/ReadFinished.h"
 #include "timber/PostData.h"
 
 class TSpecies;
 
-class TBasePost : public TBaseCalcItem {
+class TBasePost : public TBaseCalcItem, public IReadFinished {
  public:
   TBasePost(TItemTypes Wht, int IdNo, int wn, TWinOps wco);
   ~TBasePost() override;
@@ -42,6 +43,7 @@ class TBasePost : public TBaseCalcItem {
   void Disp(bool BTF) override;
   void Edit() override;
   void Process(std::string& lcm) override;
+  void ReadFinished() override;
   float React(int ReactNo, TWhichLoads LdTypes, TFactored Factored) override;
   void TimDisp(TDispOps TDO) override;
 
@@ -78,6 +80,8 @@ class TBasePost : public TBaseCalcItem {
 
  private:
   void ProcessLine(std::string& lcm);
+  // Reading a project: lines of the post were read since it was last worked out.
+  bool fReadSinceCalc = false;
 };
 
 class TTimbPost : public TBasePost {

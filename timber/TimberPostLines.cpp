@@ -53,7 +53,8 @@ void TBasePost::AddSaveLines(TLines& ts) {
       ts.push_back("tld [total]=" + Dot(r.DeadXP));
     }
     ts.push_back("tlo [offset]=" + Dot(r.OffsetXP));
-    ts.push_back("tlp [position]=" + std::string(1, r.ActsAt));
+    const bool placed = static_cast<unsigned char>(r.ActsAt) > ' ';
+    ts.push_back("tlp [position]=" + std::string(1, placed ? r.ActsAt : 'A'));
     ts.emplace_back();
   }
   ts.emplace_back();
@@ -88,12 +89,23 @@ void TBasePost::AddSaveLines(TLines& ts) {
 void TBasePost::Process(std::string& lcm) {
   if (lcm.size() <= 1 || lcm[0] != 't') return;
   const std::string line = lcm;
+  const bool calc = line[1] == '!';
   try {
     ProcessLine(lcm);
   } catch (const std::exception&) {
     WarningBox("Error reading project file timber post data", "The command shown below could not be processed", line);
     lcm.clear();
   }
+  if (lcm.empty()) fReadSinceCalc = !calc;
+}
+
+void TBasePost::ReadFinished() {
+  // A post whose lines end without the line that works it out (an older or hand-written
+  // file) is worked out now, as it would be when the project is read again.
+  if (!fReadSinceCalc) return;
+  fReadSinceCalc = false;
+  SetEdited(true);
+  AutoSelect();
 }
 
 void TBasePost::ProcessLine(std::string& lcm) {
@@ -137,6 +149,9 @@ void TBasePost::ProcessLine(std::string& lcm) {
         case 'p': {
           char k = FirstChar(value);
           if (k >= 'a' && k <= 'z') k = static_cast<char>(k - 'a' + 'A');
+          // No position given: the member axis, which a blank or control character would
+          // otherwise stand for in the file written next.
+          if (static_cast<unsigned char>(k) <= ' ') k = 'A';
           LastLoad()->fData.ActsAt = k;
           break;
         }
@@ -193,10 +208,13 @@ void TBasePost::ProcessLine(std::string& lcm) {
       if (lcm.size() > 2) D.Notes.push_back(FromFile(Utf8Left(lcm.substr(2), 255)));
       break;
     case 'a':
-      if (lcm.size() > 2 && lcm[2] == 'l')
+      if (lcm.size() > 2 && lcm[2] == 'l') {
         LastLoad()->fData.LiveXP = Prepared(Utf8Left(value, 7));
-      else
-        AddLoad()->fData.DeadXP = Prepared(Utf8Left(value, 7));
+      } else {
+        TPostLoad* l = AddLoad();
+        l->fData.ActsAt = 'A';
+        l->fData.DeadXP = Prepared(Utf8Left(value, 7));
+      }
       break;
     default: return;
   }

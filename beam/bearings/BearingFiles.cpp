@@ -160,7 +160,8 @@ void TBearings::SaveToXML(TXmlNode& Node) const {
     if (SizedOnMasonry(BTyp[i])) {
       const std::string& r = MasRef[i];
       e.AddAttribute("MasonryRef", r);
-      const std::string strength = FloatToDotStr(3, false, Stress[i]);
+      // The strength the end was sized on.
+      const std::string strength = FloatToDotStr(3, false, DesignStress(i));
       if (r.size() >= 14 && IsMasonryRef(r)) {
         static constexpr const char* kMortar[] = {"M12", "M6", "M4", "M2"};
         e.AddAttribute("CalcMasonryStrength", "Y");

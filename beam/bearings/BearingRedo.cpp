@@ -44,6 +44,10 @@ int CeilToInt(double x) {
 
 }  // namespace
 
+float TBearings::DesignStress(int i) const {
+  return SizedOnMasonry(BTyp[i]) && MasonryStrengthAssumed(Stress[i]) ? kAssumedStress : Stress[i];
+}
+
 void TBearings::AddMasonryLines(int i, TLines& ts) const {
   const bool hasRef = IsMasonryRef(MasRef[i]);
   if (hasRef) {
@@ -58,9 +62,10 @@ void TBearings::AddMasonryLines(int i, TLines& ts) const {
       ts.push_back(lead + "<e>Unit strength " + FixedTrimStr(MasonryRefUnitStrength(MasRef[i]), 2) +
                    " N/mm<2> is below the range of BS5628-1:2005 Table 2<->");
     else
-      ts.push_back(lead + "<e>Local design strength of masonry given as " + SigFig3Str(fGivenStress[i]) +
+      ts.push_back(lead + "<e>Local design strength of masonry given as " +
+                   SigFig3Str(std::isfinite(Stress[i]) ? Stress[i] : 0.0f) +
                    " N/mm<2> is below " + FixedTrimStr(kLowestStress, 2) + " N/mm<2><->");
-    ts.push_back(lead + "Local design strength of masonry (factored) = " + SigFig3Str(Stress[i]) + " N/mm<2>" +
+    ts.push_back(lead + "Local design strength of masonry (factored) = " + SigFig3Str(DesignStress(i)) + " N/mm<2>" +
                  " <e>(assumed: check the masonry)<->");
     return;
   }
@@ -138,18 +143,13 @@ void TBearings::Redo(const TBearingInputs& In) {
     PrintLines.push_back("Factor reactions by " + Dp2(Factor) + "  (user selected value)");
   }
 
-  // A masonry strength too low to design with is replaced by 0.7 N/mm2 before anything is
-  // sized or printed, so that the sheet shows the value the sizes come from.
-  for (int i = 0; i < 2; ++i) {
-    StrengthAssumed[i] = false;
-    if (SizedOnMasonry(BTyp[i]) && MasonryStrengthAssumed(Stress[i])) {
-      fGivenStress[i] = std::isfinite(Stress[i]) ? Stress[i] : 0.0f;
-      Stress[i] = kAssumedStress;
-      StrengthAssumed[i] = true;
-    }
-  }
+  // A masonry strength too low to design with is taken as 0.7 N/mm2 for everything sized
+  // and printed, so that the sheet shows the value the sizes come from. The strength given
+  // stays as it was: every later run, and the project saved and read again, assumes 0.7
+  // afresh and says so.
+  for (int i = 0; i < 2; ++i) StrengthAssumed[i] = SizedOnMasonry(BTyp[i]) && MasonryStrengthAssumed(Stress[i]);
 
-  SameStress = SizedOnMasonry(BTyp[0]) && SizedOnMasonry(BTyp[1]) && Stress[0] == Stress[1];
+  SameStress = SizedOnMasonry(BTyp[0]) && SizedOnMasonry(BTyp[1]) && DesignStress(0) == DesignStress(1);
   if (SameStress) {
     PrintLines.push_back("");
     AddMasonryLines(0, PrintLines);
@@ -171,7 +171,7 @@ void TBearings::Redo(const TBearingInputs& In) {
     if (SizedOnMasonry(BTyp[i])) {
       BearWid[i] = std::max(BearWid[i], 50);
       BearLen[i] = std::max(BearLen[i], MinLen);
-      ReqdLen[i] = CeilToInt(static_cast<double>(T) * 1000.0 / (static_cast<double>(BearWid[i]) * Stress[i]));
+      ReqdLen[i] = CeilToInt(static_cast<double>(T) * 1000.0 / (static_cast<double>(BearWid[i]) * DesignStress(i)));
       if (BearLen[i] < ReqdLen[i]) BearLen[i] = RoundUpPlateSize(ReqdLen[i]);
       p = (static_cast<float>(BearLen[i]) - b1) / 2.0f;
       if (p < 0) {

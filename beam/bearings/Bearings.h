@@ -127,8 +127,11 @@ class TBearings {
   std::array<float, 2> AddLoadDead{};
   std::array<float, 2> AddLoadLive{};
   // The masonry strength of the end was too low to design with and 0.7 N/mm2 was assumed
-  // (the sheet says so).
+  // (the sheet says so). Stress keeps the strength given.
   std::array<bool, 2> StrengthAssumed{};
+  // The local design strength the end is sized on: Stress, or 0.7 N/mm2 where the strength
+  // given is too low to design with (a padstone or plate only).
+  float DesignStress(int i) const;
   bool SameStress = false;
   TLines DispLines;
   TLines PrintLines;
@@ -145,5 +148,4 @@ class TBearings {
   // Factored additional load and total factored load on each end, kN.
   std::array<float, 2> fAddFact{};
   std::array<float, 2> fTotal{};
-  std::array<float, 2> fGivenStress{};  // the strength before 0.7 was assumed
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "beam/BeamAnalysis.h"
+#include "core/model/ReadFinished.h"
 
 class TChartPointList;
 class IScriptSeam;
@@ -17,7 +18,7 @@ class IScriptSeam;
 // a message (the reader appends loads up to the number it reads).
 inline constexpr int MaxBeamLoads = 999;
 
-class TBeam : public TBeamAnalysis {
+class TBeam : public TBeamAnalysis, public IReadFinished {
  public:
   TBeam(TItemTypes Wht, int IdNo, int wn, TWinOps wco);
   ~TBeam() override;
@@ -54,6 +55,7 @@ class TBeam : public TBeamAnalysis {
   void Edit() override;
   void PrintDiag(int DiagNo) override;
   void Process(std::string& lcm) override;
+  void ReadFinished() override;
   void Refresh() override;
   void RetagWin(int NewTag) override;
   void SetScripterVars(IScriptSeam* Scripter) override;
@@ -122,6 +124,11 @@ class TBeam : public TBeamAnalysis {
 
   // ---- File lines (BeamFileLines.cpp) ----
   void ProcessLoadLine(const std::string& line);
+  void ProcessReadLine(std::string& lcm);
+  // With the own weight added automatically: the own-weight load raised to the weight of
+  // the member the design objects hold. True when the beam is edited after it, so that its
+  // analysis and design are out of date; always false without the automatic own weight.
+  bool OwnWeightRaisedByDesign();
   // Keeps a design line that no design object took because there is none; true when kept.
   bool KeepDesignLine(const std::string& line);
 
@@ -136,6 +143,9 @@ class TBeam : public TBeamAnalysis {
   // kept as read and written back in their place, steel lines and timber lines apart.
   TLines fKeptStlLines;
   TLines fKeptTimLines;
+  // Reading a project: a recalculation line was read, and lines of the beam after it.
+  bool fReadRecalc = false;
+  bool fReadSinceRecalc = false;
 
   // The table tab line of the sheet, made by HeadingLines.
   std::string fTabLine;

@@ -34,18 +34,25 @@ void TBeam::LoadsChanged() {
     }
   } reset{fInLoadsChanged, outer};
 
-  RedoAll();
-  if (What() == StlBeam || What() == ABeam) {
-    if (TAbstractStlBeam* stl = Stl()) {
-      if (ConcenLoad)
-        stl->SetTable4();
-      else
-        stl->SetTable3();
-      stl->AutoSelect();
+  // The weight of the member designed is a load on it: when it raises the own-weight load,
+  // the beam is worked out again under the raised load, so that the sheet shows the design
+  // the saved project gives when it is read again. The load only rises, a twentieth of a
+  // kN/m at a time, to the member's weight: a few passes settle it.
+  for (int pass = 0; pass < 10; ++pass) {
+    RedoAll();
+    if (What() == StlBeam || What() == ABeam) {
+      if (TAbstractStlBeam* stl = Stl()) {
+        if (ConcenLoad)
+          stl->SetTable4();
+        else
+          stl->SetTable3();
+        stl->AutoSelect();
+      }
     }
+    if (What() == TimBeam || What() == ABeam)
+      if (TBaseTimBeam* tim = Tim()) tim->AutoSelect();
+    if (!OwnWeightRaisedByDesign()) break;
   }
-  if (What() == TimBeam || What() == ABeam)
-    if (TBaseTimBeam* tim = Tim()) tim->AutoSelect();
   SendToMain(wmProjectChanged);
   Refresh();
   PostToMain(wmPrjMgrUpdate);
@@ -55,6 +62,15 @@ namespace {
 bool SteelKind(TItemTypes k) { return k == StlBeam || k == ABeam; }
 bool TimberKind(TItemTypes k) { return k == TimBeam || k == ABeam; }
 }  // namespace
+
+bool TBeam::OwnWeightRaisedByDesign() {
+  if (!AutoOW) return false;
+  if (TAbstractStlBeam* stl = SteelKind(What()) ? fStl.get() : nullptr)
+    UpdateOwnWeight(static_cast<float>(stl->OWkgm() * 9.81 / 1000));
+  if (TBaseTimBeam* tim = TimberKind(What()) ? fTim.get() : nullptr)
+    UpdateOwnWeight(static_cast<float>(tim->OWkgm() * 9.81 / 1000));
+  return Edited();
+}
 
 void TBeam::StlCheck() {
   if (!SteelKind(What())) return;

@@ -45,7 +45,10 @@ void TBeam::AddSaveLines(TLines& ts) {
   ts.push_back("lz");
   ts.push_back("l# [Unique ID]=" + std::to_string(UniqueId()));
   ts.push_back("lj [location]=" + ReplaceChar(';', '`', Location));
-  ts.push_back("L: [span]=" + FloatToDotStr(3, false, fSpan));
+  // A span refused when read is written back as it was read, to be refused again, and is
+  // never turned into a span of 0.
+  const std::string& refused = UnreadableSpan();
+  ts.push_back("L: [span]=" + (refused.empty() ? FloatToDotStr(3, false, fSpan) : ReplaceChar(';', '`', refused)));
   ts.push_back("");
   ts.push_back("{*** LOADS ***}");
   // Every load is written: the own-weight load and the dead + live split can take a beam
@@ -82,7 +85,42 @@ void TBeam::AddSaveLines(TLines& ts) {
 
 // ---- Reading ----
 
+namespace {
+
+// The span line holds a number: an optional minus sign, then digits or a decimal point and
+// a digit. Anything else ("abc", "nan", nothing) is no span, and is not read as 0 m.
+bool IsSpanNumber(const std::string& text) {
+  std::size_t i = 0;
+  if (i < text.size() && text[i] == '-') ++i;
+  const auto digit = [&](std::size_t k) { return k < text.size() && std::isdigit(static_cast<unsigned char>(text[k])); };
+  return digit(i) || (i < text.size() && text[i] == '.' && digit(i + 1));
+}
+
+}  // namespace
+
+
 void TBeam::Process(std::string& lcm) {
+  const bool recalc = lcm.size() >= 2 && lcm[0] == 'l' && (lcm[1] == 'v' || lcm[1] == 'c');
+  const bool had = !lcm.empty();
+  ProcessReadLine(lcm);
+  if (!had || !lcm.empty()) return;
+  if (recalc) {
+    fReadRecalc = true;
+    fReadSinceRecalc = false;
+  } else {
+    fReadSinceRecalc = fReadRecalc;
+  }
+}
+
+void TBeam::ReadFinished() {
+  // Notes, a script or data after the recalculation line reach the sheet now, as they would
+  // after saving and reading the project again.
+  const bool again = fReadSinceRecalc;
+  fReadRecalc = fReadSinceRecalc = false;
+  if (again) LoadsChanged();
+}
+
+void TBeam::ProcessReadLine(std::string& lcm) {
   // The dispatcher lowers two capitals at the start of a line; "L:" has only one, so the
   // span line may still begin with "L".
   const bool own = !lcm.empty() && (lcm[0] == 'l' || (lcm.size() >= 2 && lcm[0] == 'L' && lcm[1] == ':'));
@@ -105,7 +143,7 @@ void TBeam::Process(std::string& lcm) {
           // is then not analysed, and says why.
           const std::string text = TrimBlanks(AfterEquals(line));
           const double v = DotStrToFloat(text);
-          if (std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))
+          if (IsSpanNumber(text) && std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))
             SetSpan(static_cast<float>(v));
           else
             SetUnreadableSpan(text);
@@ -150,6 +188,7 @@ void TBeam::Process(std::string& lcm) {
           LoadsChanged();
           break;
         case 'z':
+          fReadRecalc = fReadSinceRecalc = false;
           FreeLoads();
           Notes.clear();
           fKeptStlLines.clear();

@@ -146,7 +146,29 @@ std::vector<std::string> TARXML::XMLStringList() const {
   return result;
 }
 
+std::string XmlUndefinedWin1252AsReferences(std::string_view utf8) {
+  // The five bytes Windows-1252 leaves undefined stand for the C1 controls U+0081, U+008D,
+  // U+008F, U+0090 and U+009D in memory. Written raw they are bytes that strict readers of a
+  // "windows-1252" document refuse; as character references every XML reader takes them.
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c == 0xC2 && i + 1 < utf8.size()) {
+      const unsigned char n = static_cast<unsigned char>(utf8[i + 1]);
+      if (n == 0x81 || n == 0x8D || n == 0x8F || n == 0x90 || n == 0x9D) {
+        out += "&#" + std::to_string(n) + ";";
+        ++i;
+        continue;
+      }
+    }
+    out += static_cast<char>(c);
+  }
+  return out;
+}
+
 bool TARXML::SaveToFile(const std::string& FileName, std::string* error, std::size_t* unmappable) const {
-  const std::string bytes = txp::EncodeWin1252(txp::JoinTextLines(LayoutLines()), unmappable);
+  const std::string bytes =
+      txp::EncodeWin1252(XmlUndefinedWin1252AsReferences(txp::JoinTextLines(LayoutLines())), unmappable);
   return WriteFileReplacing(FileName, bytes, error);
 }

@@ -3,12 +3,17 @@
 // file with one attribute a line and saved in Windows-1252 under a declaration that says so.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/project/XmlNode.h"
 
 // The first line of every export file.
 inline constexpr const char* XmlDeclaration = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>";
+
+// The text with the characters of the five bytes Windows-1252 leaves undefined (U+0081,
+// U+008D, U+008F, U+0090, U+009D) written as character references.
+std::string XmlUndefinedWin1252AsReferences(std::string_view utf8);
 
 class TARXML {
  public:

@@ -518,6 +518,10 @@ TEST_F(TimberDataFile, SpeciesLinesWithValuesOutOfRangeAreRefused) {
       "Huge K9,7.5,0.71,7200,10800,1" + std::string(30, '0') + ",1.21,1.24,2.4,7.9",
       "K9 times Emin,7.5,0.71,2000000000,10800,1.14,1.21,1.24,2.4,7.9",
       "Beyond single,1" + std::string(39, '0') + ",0.71,7200,10800,1.14,1.21,1.24,2.4,7.9",
+      // Whole-number fields beyond the integer range: Emin, Emean and a density.
+      "Emin beyond integers,7.5,0.71,2147483648,10800,1.14,1.21,1.24,2.4,7.9",
+      "Emean beyond integers,7.5,0.71,7200,99999999999,1.14,1.21,1.24,2.4,7.9",
+      "Density beyond integers,7.5,0.71,7200,10800,1.14,1.21,1.24,2.4,7.9,-2147483649",
       "C16,5.3,0.67,5800,8800,1.14,1.21,1.24,1.7,6.8"};
   WriteLines(f, lines);
   std::string n = Path(f);
@@ -526,14 +530,15 @@ TEST_F(TimberDataFile, SpeciesLinesWithValuesOutOfRangeAreRefused) {
   EXPECT_EQ(n, Path(f));
   EXPECT_EQ(list.IndexOf("C24"), 0);
   EXPECT_EQ(list.IndexOf("C16"), 1);
-  for (const char* name : {"Huge K9", "K9 times Emin", "Beyond single"}) EXPECT_EQ(list.IndexOf(name), -1) << name;
+  const char* const refused[] = {"Huge K9", "K9 times Emin", "Beyond single", "Emin beyond integers",
+                                 "Emean beyond integers", "Density beyond integers"};
+  for (const char* name : refused) EXPECT_EQ(list.IndexOf(name), -1) << name;
   // C24 with two members: 7200 x 1.14 = 8208 N/mm2.
   EXPECT_EQ(list.GetEvalue(0, 2), 8208);
   ASSERT_EQ(messages.TaskBoxes().size(), 1u);
   const TaskBoxRequest box = messages.TaskBoxes()[0];
   EXPECT_EQ(box.instruction, "Timber data file error");
-  EXPECT_EQ(box.content, "3 species lines of the timber data file hold values out of range and were not read");
-  for (const char* name : {"Huge K9: ", "K9 times Emin: ", "Beyond single: "})
-    EXPECT_NE(box.footer.find(name), std::string::npos) << box.footer;
+  EXPECT_EQ(box.content, "6 species lines of the timber data file hold values out of range and were not read");
+  for (const char* name : refused) EXPECT_NE(box.footer.find(std::string(name) + ": "), std::string::npos) << box.footer;
   EXPECT_EQ(ReadLines(f), lines) << "the file is left as it was";
 }

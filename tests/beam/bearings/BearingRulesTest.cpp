@@ -262,7 +262,9 @@ TEST(BearingRules, StrengthTooLowIsOneValueOnTheSheetAndInTheCheck) {
     in.Total = {20, 0};
     b.Redo(in);
     // 0.7 N/mm2 is used and printed: 30 kN needs 30000 / 70 = 428.6 -> 429.
-    EXPECT_FLOAT_EQ(b.Stress[0], 0.7f) << c.what;
+    EXPECT_FLOAT_EQ(b.DesignStress(0), 0.7f) << c.what;
+    // The strength given is kept, so that the next run assumes 0.7 again and says so.
+    EXPECT_FLOAT_EQ(b.Stress[0], c.stress) << c.what;
     EXPECT_TRUE(b.StrengthAssumed[0]) << c.what;
     EXPECT_EQ(b.ReqdLen[0], 429) << c.what;
     EXPECT_TRUE(HasLine(b.PrintLines, c.warning)) << c.what << "\n" << Joined(b.PrintLines);
@@ -273,6 +275,11 @@ TEST(BearingRules, StrengthTooLowIsOneValueOnTheSheetAndInTheCheck) {
         << c.what;
     // No working that gives another value.
     EXPECT_EQ(CountContaining(b.PrintLines, "Local design strength (factored) ="), 0) << c.what;
+    // The next recalculation says the same: 0.7 assumed, the warning, no "0/3.5 = 0.00".
+    const TLines first = b.PrintLines;
+    b.Redo(in);
+    EXPECT_EQ(b.PrintLines, first) << c.what << "\n" << Joined(b.PrintLines);
+    EXPECT_EQ(b.ReqdLen[0], 429) << c.what;
   }
 }
 

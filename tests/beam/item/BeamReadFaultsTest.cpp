@@ -118,6 +118,10 @@ TEST_F(BeamReadFaults, ASpanOrLoadThatIsNoRealGeometryIsNotAnalysedAndSaysWhy) {
                         Case{"150", "U", "", "beyond the longest span"},
                         Case{"12345678901", "U", "", "beyond the longest span"},
                         Case{"10000000000000000000000000000000000000000", "U", "", "is not a length"},
+                        // Texts that are no number at all: not read as a span of 0.
+                        Case{"abc", "U", "", "The span \"abc\" is not a length"},
+                        Case{"nan", "U", "", "The span \"nan\" is not a length"},
+                        Case{"", "U", "", "is not a length"},
                         Case{"5", "P", "250", "Load 1 (w) lies more than 100 m. beyond a support"},
                         Case{"5", "P", "-120", "Load 1 (w) lies more than 100 m. beyond a support"},
                         Case{"5", "P", "1000000000000000000000000000000000000000", "Load 1 (w) lies more than"},
@@ -152,6 +156,14 @@ TEST_F(BeamReadFaults, ANegativeSpanIsWrittenBackAsRead) {
   auto b = Read(LoadsOnly, {"lz", "L: [span]=-5", "ld1UT", "ld1w1 [load]=10", "lv"});
   const std::string saved = Joined(SaveBeamLines(*b));
   EXPECT_NE(saved.find("L: [span]=-5.000"), std::string::npos) << saved;
+}
+
+// A span that is no number is written back as it was read, to be refused again when the
+// project is next read, never as a span of 0.
+TEST_F(BeamReadFaults, ASpanThatIsNoNumberIsWrittenBackAsRead) {
+  auto b = Read(LoadsOnly, {"lz", "L: [span]=abc", "ld1UT", "ld1w1 [load]=10", "lv"});
+  const std::string saved = Joined(SaveBeamLines(*b));
+  EXPECT_NE(saved.find("L: [span]=abc"), std::string::npos) << saved;
 }
 
 // Corrected, the beam is analysed again. 10 kN/m on 5 m: R1 = R2 = 25 kN.

@@ -232,3 +232,21 @@ TEST_F(XmlExportFormatTest, AfternoonFileTime) {
 }
 
 }  // namespace
+
+// The five bytes Windows-1252 leaves undefined come back from a project file as the C1
+// controls U+0081, U+008D, U+008F, U+0090 and U+009D. Written raw under
+// encoding="windows-1252" strict readers refuse the file; as character references every
+// XML reader takes it and gets the same characters back.
+TEST_F(XmlExportFormatTest, BytesWindows1252LeavesUndefinedAreCharacterReferences) {
+  const std::string text = "a\u0081b\u008Dc\u008Fd\u0090e\u009Df";
+  ProjectInfo.Field = {text, "", "", ""};
+  const std::string fn = PathOf("Undefined.pvb");
+  ASSERT_TRUE(ItemList->XMLSaveTo(fn));
+  const std::string bytes = txtest::ReadFileBytes(fn);
+  for (const char b : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
+    EXPECT_EQ(bytes.find(b), std::string::npos) << "raw byte " << static_cast<int>(static_cast<unsigned char>(b));
+  EXPECT_NE(bytes.find("a&#129;b&#141;c&#143;d&#144;e&#157;f"), std::string::npos);
+  pugi::xml_document doc;
+  ASSERT_TRUE(ParseBytes(fn, doc));
+  EXPECT_EQ(std::string(doc.document_element().child("PROJECT").attribute("Field1").value()), text);
+}

@@ -113,3 +113,18 @@ TEST(TabLinesTest, WidthOfAListLineIsItsLastStop) {
 }
 
 }  // namespace
+
+// A tab stop typed far beyond any sheet line (a notes line "!" of the user's) stands at the
+// farthest position, 1000 characters, in every form: never a wrapped integer, never a
+// negative position.
+TEST(TabLinesTest, HugeStopsStandAtTheFarthestPosition) {
+  TArrayTabs tabs{};
+  // 2147483647 is centred at 2147482647 characters, -2147483648 right-aligned at 2147483648
+  // (beyond any int), 3000 centred at 2000: each at 1000 characters, 8000 pixels.
+  DecodeSheetTabLine(ToU32("!2147483647,-2147483648,3000,1000"), 8.0f, tabs);
+  ExpectStops(tabs, {{8000, TabCenter}, {8000, TabRight}, {8000, TabCenter}, {8000, TabLeft}});
+  DecodePaneTabLine(ToU32("!2147483647,-2147483648"), 9, tabs);
+  ExpectStops(tabs, {{9000, TabCenter}, {9000, TabRight}});
+  for (const char* line : {"!2147483647", "!-2147483648", "!4,2147483000"})
+    EXPECT_EQ(ListTabLineWidth(ToU32(line)), 1000) << line;
+}
