@@ -18,6 +18,7 @@
 #include "core/gui/DialogHelpers.h"
 #include "core/model/DesignData.h"
 #include "shell/AboutText.h"
+#include "shell/gui/DesktopOpen.h"
 #include "shell/gui/StartupDialogs.h"
 
 namespace {
@@ -39,7 +40,8 @@ TAboutBox::TAboutBox(QWidget* mainForm, bool closeOnly) : QDialog(mainForm) {
   // A page named without a folder ("latest information") is one of those beside the program.
   connect(viewer_, &QTextBrowser::anchorClicked, this, [](const QUrl& url) {
     const std::string target = url.toString().toStdString();
-    ShellOpen(url.isRelative() ? ProgramFolder() + "/" + target : target);
+    OpenOnDesktop(url.isRelative() ? ProgramFolder() + "/" + target : target, "File not opened",
+                  "The page could not be opened", "File: ");
   });
   const std::string builtWith = "C++20 and Qt " QT_VERSION_STR;
   viewer_->setHtml(QString::fromStdString(AboutHtml(!closeOnly, builtWith, BuildDate().toStdString())));
