@@ -22,6 +22,7 @@
 #include "MainMenuSession.h"
 #include "core/fonts/StandardFonts.h"
 #include "core/gui/QtConvert.h"
+#include "platform/registry/Registry.h"
 #include "sheets/gui/HtmlPageViewer.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/AboutBox.h"
@@ -59,9 +60,9 @@ class DesktopSession : public MainMenuSession {
 
   // The window showing pages shipped with the program, or nullptr.
   static THtmlPageViewer* PageWindow() { return THtmlPageViewer::FindWithTag(ShippedPageTag); }
-  static int PageWindows() {
+  int PageWindows() {
     int n = 0;
-    for (THtmlPageViewer* v : qApp->findChildren<THtmlPageViewer*>()) n += v->Tag() == ShippedPageTag ? 1 : 0;
+    for (THtmlPageViewer* v : Win().findChildren<THtmlPageViewer*>()) n += v->Tag() == ShippedPageTag ? 1 : 0;
     return n;
   }
   // The program's warnings since the last Forget(), all text joined.
@@ -227,18 +228,6 @@ TEST_F(DesktopSession, FileMenuKeysReopenListAndExport) {
   Win().RebuildReopenMenu();
   PictureMenu(reopen, QStringLiteral("desktop_file_reopen"));
 
-  // A name given in the project details, with nothing written under it, is not offered.
-  const std::string renamed = (std::filesystem::path(SampleFile()).parent_path() / "Renamed.txv").string();
-  Win().Options().PrjDetailsAnswer = [&](TPrjDetailsDlg& dlg) {
-    dlg.FileNameEdit()->setText(QString::fromStdString(renamed));
-    return static_cast<int>(QDialog::Accepted);
-  };
-  Trigger("acPrjInfo");
-  Win().Options().PrjDetailsAnswer = nullptr;
-  EXPECT_FALSE(std::filesystem::exists(renamed));
-  for (const std::string& entry : HistoryList) EXPECT_NE(entry, renamed) << "never written, yet in Reopen";
-  for (QAction* a : reopen->actions()) EXPECT_FALSE(a->text().contains(QStringLiteral("Renamed"))) << a->text().toStdString();
-
   // The export's dialog says what it does and offers the project's name.
   std::string title, offered;
   Win().Options().SaveDialogAnswer = [&](const std::string& t, const std::string& name) {
@@ -248,7 +237,22 @@ TEST_F(DesktopSession, FileMenuKeysReopenListAndExport) {
   };
   Trigger("acExportXML");
   EXPECT_EQ(title, "Export to Polvane XML file");
-  EXPECT_EQ(offered, "Renamed.pvb");
+  EXPECT_EQ(offered, "Sample.pvb");
+
+  // File New names the new project in its details; the file dialog of Save As is then
+  // cancelled, so nothing is written under that name and Reopen does not offer it.
+  Win().Options().PrjDetailsAnswer = [&](TPrjDetailsDlg& dlg) {
+    dlg.FileNameEdit()->setText(QStringLiteral("Renamed"));
+    return static_cast<int>(QDialog::Accepted);
+  };
+  Trigger("acFileNew");
+  Win().Options().PrjDetailsAnswer = nullptr;
+  ASSERT_NE(Win().PrjFileName().find("/Renamed."), std::string::npos) << Win().PrjFileName();
+  EXPECT_FALSE(std::filesystem::exists(Win().PrjFileName()));
+  for (const std::string& entry : HistoryList)
+    EXPECT_EQ(entry.find("Renamed"), std::string::npos) << entry << ": never written, yet in Reopen";
+  for (QAction* a : reopen->actions()) EXPECT_FALSE(a->text().contains(QStringLiteral("Renamed"))) << a->text().toStdString();
+  EXPECT_TRUE(reopen->actions().first()->text().contains(QStringLiteral("Sample.txv")));
   Forget();
 }
 
@@ -295,7 +299,8 @@ TEST_F(DesktopSession, SettingsShowTheFilesUsedHereAndTheToolbarFontTakesEffect)
   EXPECT_EQ(all.find("HKCU"), std::string::npos) << all;
   EXPECT_EQ(all.find(".chm"), std::string::npos) << all;
   EXPECT_NE(all.find("Help folder:<!>" + HelpFolder()), std::string::npos) << all;
-  EXPECT_NE(all.find("registry.ini"), std::string::npos) << all;
+  EXPECT_NE(all.find(" in " + txp::RegistryFilePath(txp::RegistryHive::CurrentUser).string() + ")"), std::string::npos)
+      << all;
   EXPECT_TRUE(std::filesystem::is_directory(HelpFolder())) << HelpFolder();
   Picture(&Win(), QStringLiteral("desktop_program_information"));
 
