@@ -8,6 +8,7 @@
 #include "core/UserMessages.h"
 #include "core/dates/DateTexts.h"
 #include "core/project/ProjectContext.h"
+#include "core/project/ProjectFieldLines.h"
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectVersion.h"
 #include "platform/codec/Win1252.h"
@@ -88,10 +89,9 @@ std::string HeaderLine(const std::string& s) {
   if (CharCount(s) <= 4) return {};
   if (s.rfind("jt", 0) == 0) {
     if (s[2] < '1' || s[2] > '4') return {};
-    std::string value = ValueText(s);
-    for (auto at = value.find("\u00ac"); at != std::string::npos; at = value.find("\u00ac", at + 1))
-      value.replace(at, std::string("\u00ac").size(), ";");
-    return Para(PrjFieldCaption(s[2] - '0') + ": " + value);
+    // Either form of the line: the plain one with its "¬" for ";", or the protected one
+    // with its escapes; the page shows the value as the user typed it.
+    return Para(PrjFieldCaption(s[2] - '0') + ": " + ProjectFieldLineValue(s));
   }
   if (s.rfind("{\u00c4", 0) == 0) return Para(Chars(s, 2, 80));
   if (s.rfind("SAP", 0) == 0) return Para(s);

@@ -151,7 +151,9 @@ void TFileCommands::ExportXml() {
   if (!files_.HasProject()) return;
   host_.CloseEditors();
   const std::string offered = WithExtension(FilePart(host_.PrjFileName()), ".pvb");
-  std::string fn = dialogs_.AskSaveFileName(AppSettings.SiblingPrjDir, SaveAsTitle, XmlExportFilter, offered);
+  // The sibling product's project folder when it names one, else the project's own folder.
+  const std::string folder = AppSettings.SiblingPrjDir.empty() ? host_.ProjectFolder() : AppSettings.SiblingPrjDir;
+  std::string fn = dialogs_.AskSaveFileName(folder, ExportXmlTitle, XmlExportFilter, offered);
   if (fn.empty()) {
     WarningDlg(SaveCancelledText);
     return;

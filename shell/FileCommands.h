@@ -63,6 +63,7 @@ class TFileCommands {
 
 // The question texts and titles, shared with the tests.
 inline constexpr const char* SaveAsTitle = "Save Current Project";
+inline constexpr const char* ExportXmlTitle = "Export to Polvane XML file";
 inline constexpr const char* SaveCancelledText = "SAVE CANCELLED";
 inline constexpr const char* DataSavedNotice = "Data saved to";
 inline constexpr const char* ChangeNameHeading = "Change project name?";

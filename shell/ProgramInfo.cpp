@@ -18,10 +18,11 @@ void AddFontSet(std::vector<std::string>& out, const std::string& firstLabel, co
     out.push_back("<!>" + (i == 0 ? firstLabel : std::string(labels[i])) + "<!>" + FontDescription(set[i]));
 }
 
-std::string RegistryNote(const char* hive, const std::string& key, const char* value) {
-  if (key.empty())
-    return std::string("<!><!> (default location: no value ") + value + " in registry key " + hive + "\\Software)";
-  return std::string("<!><!> (file location stored in registry key ") + hive + "\\Software\\" + key + "\\" + value + ")";
+// Where the path of a settings file is kept: a value in the registry stand-in's file, under
+// the key it was found in, or the default place when the value is not set there.
+std::string PathNote(const std::string& registryFile, const std::string& key, const char* value) {
+  if (key.empty()) return std::string("<!><!> (default location: no value ") + value + " in " + registryFile + ")";
+  return std::string("<!><!> (location kept as ") + value + " under [Software\\" + key + "] in " + registryFile + ")";
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ std::vector<std::string> ProgramInfoLines(const TProgramInfo& info) {
   l.push_back("Files used by this program:");
   l.push_back("!-25,26");
   l.push_back("<!>Program file:<!>" + info.ProgramFile);
-  l.push_back("<!>Help file:<!>" + info.HelpFile);
+  l.push_back("<!>Help folder:<!>" + info.HelpFile);
   l.push_back("<!>Steel section data file:<!>" + info.SteelDataFile + ": " + std::to_string(info.SectionCount) +
               " sections");
   l.push_back("<!>Timber data file:<!>" +
@@ -69,9 +70,9 @@ std::vector<std::string> ProgramInfoLines(const TProgramInfo& info) {
   l.push_back("<!>Program settings<!>(INI) file(s):");
   l.push_back("");
   l.push_back("<!>  Shared settings:<!>" + info.MasterIniFile);
-  l.push_back(RegistryNote("HKLM", info.MasterIniKey, "AppsMasterINIFile"));
+  l.push_back(PathNote(info.MasterRegistryFile, info.MasterIniKey, "AppsMasterINIFile"));
   l.push_back("<!>  Current user settings:<!>" + info.UserIniFile);
-  l.push_back(RegistryNote("HKCU", info.UserIniKey, "AppsINIFile"));
+  l.push_back(PathNote(info.UserRegistryFile, info.UserIniKey, "AppsINIFile"));
   l.push_back("");
 
   AddFontSet(l, "Screen fonts:  Normal:", info.ScreenFonts);

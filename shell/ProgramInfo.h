@@ -16,7 +16,7 @@ struct TProgramInfo {
   int ScreenWidth = 0, ScreenHeight = 0, PixelsPerInch = 0;
   std::string Initials;
   // Files used.
-  std::string ProgramFile, HelpFile;
+  std::string ProgramFile, HelpFile;  // the program, the folder of help pages
   std::string SteelDataFile;
   int SectionCount = 0;
   std::string TimberData;  // the setting: "DEFAULT" (any case) or "" for the built-in table
@@ -26,10 +26,10 @@ struct TProgramInfo {
   // Folders.
   std::string ProjectFolder, TextFolder, PDFFolder;
   std::string ScriptImportFolder, ScriptExportFolder, HandledScriptsFile;
-  // Settings files and where their paths are kept: the registry key holding each path
-  // ("" when the default place is used).
-  std::string MasterIniFile, MasterIniKey;
-  std::string UserIniFile, UserIniKey;
+  // Settings files and where their paths are kept: the file of the registry stand-in that
+  // may name each path, and the key in which it did ("" when the default place is used).
+  std::string MasterIniFile, MasterIniKey, MasterRegistryFile;
+  std::string UserIniFile, UserIniKey, UserRegistryFile;
   // Fonts: the six sheet fonts of the screen, printer, PDF and RTF sets (Normal, Notes,
   // Emphasis, Section name, Subhead, Code ref), the interface fonts and the page heading's.
   std::array<TFontSpec, 6> ScreenFonts{}, PrinterFonts{}, PDFFonts{}, RTFFonts{};

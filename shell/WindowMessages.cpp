@@ -123,6 +123,17 @@ void InstallEditorMessages(txp::MessageDispatcher& main) {
     });
 }
 
+void SetDisplayFont(std::intptr_t slot, const TFontSpec* font) {
+  if (font == nullptr || slot < 0 || slot > 7) return;
+  SheetFonts[static_cast<std::size_t>(slot)] = *font;
+  if (slot <= 5)
+    MainWindowOps().RefreshViewers();
+  else if (slot == 6)
+    RefitToolbarCaptions = true;  // the toolbar takes the font as its captions are fitted
+  else
+    MainWindowOps().PostToPrjManager(wmPrjMgrUpdate);
+}
+
 void InstallWindowMessages(txp::MessageDispatcher& main) {
   using txp::TMsgParam;
   using txp::TMsgResult;
@@ -134,15 +145,7 @@ void InstallWindowMessages(txp::MessageDispatcher& main) {
   });
   InstallEditorMessages(main);
   main.SetHandler(wmSetDisplayFont, [](TMsgParam w, TMsgParam l) {
-    const auto* font = txp::FromParam<TFontSpec>(l);
-    if (font == nullptr || w < 0 || w > 7) return TMsgResult{0};
-    SheetFonts[static_cast<std::size_t>(w)] = *font;
-    if (w <= 5)
-      MainWindowOps().RefreshViewers();
-    else if (w == 6)
-      RefitToolbarCaptions = true;  // the toolbar takes the font as its captions are fitted
-    else
-      MainWindowOps().PostToPrjManager(wmPrjMgrUpdate);
+    SetDisplayFont(w, txp::FromParam<TFontSpec>(l));
     return TMsgResult{0};
   });
   main.SetHandler(wmFindPrjManager, [](TMsgParam, TMsgParam) { return MainWindowOps().FindPrjManager(); });

@@ -8,6 +8,8 @@
 #include "core/model/BaseItem.h"
 #include "core/sheettypes/SheetTypes.h"
 
+struct TFontSpec;
+
 namespace txp {
 class MessageDispatcher;
 }
@@ -52,6 +54,11 @@ TViewerCommand ViewerCommandOf(std::intptr_t code);
 // wmFindPrjManager and wmSetDisplayFont (lParam a TFontSpec*: 0..5 the sheet fonts, 6 the
 // toolbar font, 7 the project manager's font).
 void InstallWindowMessages(txp::MessageDispatcher& main);
+
+// What wmSetDisplayFont does: display font slot (0..7) := *font; the sheets are laid out
+// again (0..5), the toolbar refits its captions (6) or the project manager is told (7).
+// Nothing for a missing font or another slot.
+void SetDisplayFont(std::intptr_t slot, const TFontSpec* font);
 
 // Installs the editor messages alone: wmFindBeamEditor, wmFindPostEditor,
 // wmFindColumnEditor, wmFindSteelCheck and wmFindTextEditor answer the editor of that kind

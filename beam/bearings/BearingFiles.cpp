@@ -36,8 +36,6 @@ float LineNumber(const std::string& v) { return static_cast<float>(DotStrToFloat
 
 std::string YN(bool b) { return b ? "Y" : "N"; }
 
-bool SizedOnMasonry(TBearingKind k) { return k == brPadstone || k == brPlate; }
-
 }  // namespace
 
 void TBearings::AddSaveLines(TLines& ts, const std::string& Prefix) const {

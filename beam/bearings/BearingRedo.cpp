@@ -28,8 +28,6 @@ std::string Int(int x) { return std::to_string(x); }
 // A keep-together marker for n lines at the head of a line.
 std::string KeepTogether(int n) { return std::string("\x1F") + static_cast<char>(n); }
 
-bool SizedOnMasonry(TBearingKind k) { return k == brPadstone || k == brPlate; }
-
 bool NotesEmpty(const TLines& notes) {
   for (const std::string& line : notes)
     if (!TrimBlanks(line).empty()) return false;

@@ -23,6 +23,9 @@ class TXmlNode;
 enum TBearingKind : unsigned char { brNone = 0, brUser = 1, brPadstone = 2, brPlate = 3 };
 enum TBeamType { btSteel, btTimber };
 
+// Whether a bearing of the kind is sized on the masonry it stands on (a padstone or a plate).
+inline bool SizedOnMasonry(TBearingKind k) { return k == brPadstone || k == brPlate; }
+
 // "None", "User-defined", "Padstone", "Bearing plate".
 std::string BearingKindName(TBearingKind Kind);
 

@@ -124,8 +124,12 @@ void TEvalErrDlg::Setup(const std::string& message, const std::string& text, int
   const int needed = std::max(fm.horizontalAdvance(ExprLine->text()),
                               fm.horizontalAdvance(QString(chars, QChar('0')))) +
                      16;
-  const QFontMetrics captionFm(QApplication::font("QMdiSubWindowTitleBar"));
-  const int caption = captionFm.horizontalAdvance(windowTitle()) + kTitleBarButtons;
+  // Title bars draw the caption in bold, and a desktop's title font is often larger than the
+  // application's: the caption is measured in the bold of the larger font, a fifth wider.
+  QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+  if (QApplication::font().pointSizeF() > titleFont.pointSizeF()) titleFont.setPointSizeF(QApplication::font().pointSizeF());
+  titleFont.setBold(true);
+  const int caption = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) * 6 / 5 + kTitleBarButtons;
   const QFontMetrics msgFm(pnErrorMsg->font());
   const QString plainMessage = QString::fromStdString(message).remove(QStringLiteral("<B>"), Qt::CaseInsensitive)
                                    .remove(QStringLiteral("</B>"), Qt::CaseInsensitive);

@@ -18,7 +18,9 @@ void DefaultOpen(int helpContext) {
   const QString page =
       QString::fromStdString(ProgramFolder()) + "/help/" + QString::number(helpContext) + ".html";
   if (QFileInfo::exists(page)) {
-    ShellOpen(page.toStdString());
+    // Without a desktop opener the user is told which page did not open.
+    if (ShellOpen(page.toStdString()) <= 32)
+      WarningBox("Help not opened", "The help page could not be opened", "File: " + page.toStdString());
   } else {
     FlashNotice("Help is not available", "No help page for topic " + std::to_string(helpContext), 0);
   }

@@ -4,7 +4,9 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -93,7 +95,7 @@ THtmlPageViewer::THtmlPageViewer(QWidget* parent)
   layout->setSpacing(0);
   layout->setMenuBar(menuBar_);
   layout->addWidget(browser_);
-  connect(browser_, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { OpenLink(url); });
+  connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { FollowLink(url); });
   OpenViewers().push_back(this);
   connect(this, &QObject::destroyed, [this] { std::erase(OpenViewers(), this); });
 }
@@ -104,6 +106,38 @@ void THtmlPageViewer::SetPageLines(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) html += line + "\n";
   // Only the page's own markup: nothing is fetched or run.
   browser_->setHtml(QString::fromStdString(html));
+}
+
+void THtmlPageViewer::ShowFile(const std::string& path) {
+  const QFileInfo info(QString::fromStdString(path));
+  file_ = info.absoluteFilePath().toStdString();
+  // The page's lines are what Print and Save as HTML file take.
+  lines_.clear();
+  QFile in(info.absoluteFilePath());
+  if (in.open(QIODevice::ReadOnly | QIODevice::Text))
+    for (const QString& line : QString::fromUtf8(in.readAll()).split(QLatin1Char('\n')))
+      lines_.push_back(line.toStdString());
+  browser_->setSearchPaths({info.absolutePath()});
+  browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+void THtmlPageViewer::FollowLink(const QUrl& url) {
+  if (!file_.empty() && (url.isRelative() || url.isLocalFile())) {
+    const QFileInfo shown(QString::fromStdString(file_));
+    const QString local = url.isRelative() ? shown.absolutePath() + "/" + url.path() : url.toLocalFile();
+    const QFileInfo target(local);
+    const QString suffix = target.suffix().toLower();
+    if (target.absolutePath() == shown.absolutePath() && target.isFile() && (suffix == "htm" || suffix == "html")) {
+      ShowFile(target.absoluteFilePath().toStdString());
+      if (url.hasFragment()) browser_->scrollToAnchor(url.fragment());
+      return;
+    }
+  }
+  if (!file_.empty() && url.isRelative() && url.path().isEmpty() && url.hasFragment()) {
+    browser_->scrollToAnchor(url.fragment());
+    return;
+  }
+  OpenLink(url);
 }
 
 THtmlPageViewer* THtmlPageViewer::FindWithTag(int tag) {

@@ -26,6 +26,12 @@ class THtmlPageViewer : public QWidget {
   int Tag() const { return tag_; }
   void SetTag(int tag) { tag_ = tag; }
   void SetPageLines(const std::vector<std::string>& lines);
+  // Shows an HTML file from disk (a page shipped with the program): its pictures and style
+  // sheet come from its folder, and a link to another page of that folder opens in this
+  // window; other links go through the safe opener.
+  void ShowFile(const std::string& path);
+  // The file shown by ShowFile ("" for a page of the project).
+  const std::string& FileShown() const { return file_; }
   const std::vector<std::string>& PageLines() const { return lines_; }
   QTextBrowser* Browser() const { return browser_; }
   // The open window with the tag, or nullptr.
@@ -71,12 +77,16 @@ class THtmlPageViewer : public QWidget {
   // Before the window closes: back to normal from maximised; in the normal state the page
   // keeps the window's place and size.
   void KeepPlace();
+  // A link clicked on the page: a page beside the shown file opens here, anything else
+  // through OpenLink.
+  void FollowLink(const QUrl& url);
 
   QTextBrowser* browser_;
   QMenuBar* menuBar_;
   QMenu* pageMenu_;
   QMenu* popup_;
   std::vector<std::string> lines_;
+  std::string file_;
   void* assocObj_ = nullptr;
   TViewerContent content_ = vcUnknown;
   int helpContext_ = 0;

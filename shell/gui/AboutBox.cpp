@@ -1,16 +1,20 @@
 #include "shell/gui/AboutBox.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "core/UserMessages.h"
@@ -18,6 +22,7 @@
 #include "core/gui/DialogHelpers.h"
 #include "core/model/DesignData.h"
 #include "shell/AboutText.h"
+#include "shell/gui/DesktopOpen.h"
 #include "shell/gui/StartupDialogs.h"
 
 namespace {
@@ -39,7 +44,8 @@ TAboutBox::TAboutBox(QWidget* mainForm, bool closeOnly) : QDialog(mainForm) {
   // A page named without a folder ("latest information") is one of those beside the program.
   connect(viewer_, &QTextBrowser::anchorClicked, this, [](const QUrl& url) {
     const std::string target = url.toString().toStdString();
-    ShellOpen(url.isRelative() ? ProgramFolder() + "/" + target : target);
+    OpenOnDesktop(url.isRelative() ? ProgramFolder() + "/" + target : target, "File not opened",
+                  "The page could not be opened", "File: ");
   });
   const std::string builtWith = "C++20 and Qt " QT_VERSION_STR;
   viewer_->setHtml(QString::fromStdString(AboutHtml(!closeOnly, builtWith, BuildDate().toStdString())));
@@ -71,18 +77,25 @@ TAboutBox::TAboutBox(QWidget* mainForm, bool closeOnly) : QDialog(mainForm) {
 void TAboutBox::FitHeight(QWidget* mainForm) {
   const int mainWidth = mainForm ? mainForm->width() : 1124;
   const int width = std::clamp(mainWidth - 100, 300, 1024);
-  viewer_->document()->setTextWidth(width - 40);
-  int height = static_cast<int>(viewer_->document()->size().height()) + accept_->sizeHint().height() + 25 + 40;
-  if (mainForm) height = std::min(height, mainForm->height() < 250 ? 200 : mainForm->height() - 50);
-  height = std::max(height, 100);
-  fitted_ = QSize(width, height);
-  resize(fitted_);
+  // The tallest the box may be; its height is fitted to its text once it is laid out.
+  int most = mainForm ? (mainForm->height() < 250 ? 200 : mainForm->height() - 50) : 2000;
+  most = std::max(most, 100);
+  fitted_ = QSize(width, most);
+  resize(width, std::min(most, 400));
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // The layout settles its sizes on the first show; the fitted size is put back after it.
-  resize(fitted_);
+  // Laid out at its width, the box takes the height of its text, its button bar and 25
+  // pixels, within the room the main window gives it. The text is measured on a copy at the
+  // width the viewer shows it, which the viewer's own layout may not have reached yet.
+  resize(fitted_.width(), height());
+  if (layout() != nullptr) layout()->activate();
+  std::unique_ptr<QTextDocument> text(viewer_->document()->clone());
+  text->setTextWidth(viewer_->viewport()->width());
+  const int chrome = height() - viewer_->viewport()->height();
+  const int wanted = static_cast<int>(std::ceil(text->size().height())) + chrome + 25;
+  resize(fitted_.width(), std::clamp(wanted, 100, fitted_.height()));
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {

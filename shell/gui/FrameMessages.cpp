@@ -17,6 +17,7 @@
 #include "shell/gui/MainWin.h"
 #include "shell/gui/MdiMainWindowOps.h"
 #include "shell/gui/MdiViewHost.h"
+#include "shell/gui/ViewerOfWindow.h"
 #include "shell/gui/SplashScreen.h"
 #include "sheets/gui/Viewer.h"
 #include "timber/TimberBeam.h"
@@ -25,8 +26,6 @@ namespace {
 
 using txp::TMsgParam;
 using txp::TMsgResult;
-
-TViewer* ViewerOf(QMdiSubWindow* sub) { return sub ? qobject_cast<TViewer*>(sub->widget()) : nullptr; }
 
 bool IsSheetOrHtml(QMdiSubWindow* sub) {
   return ViewerOf(sub) != nullptr || sub->property("txKind").toString() == QStringLiteral("Html");

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,7 +28,10 @@
 #include "core/UserMessages.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageDispatcher.h"
+#include "platform/channel/MessageIds.h"
+#include "platform/channel/MessageParams.h"
 #include "core/dates/DateTexts.h"
+#include "core/fonts/StandardFonts.h"
 #include "core/gui/QtConvert.h"
 #include "core/files/FileNames.h"
 #include "core/items/ItemList.h"
@@ -40,6 +44,7 @@
 #include "shell/CascadeLayout.h"
 #include "shell/MainWindowOps.h"
 #include "shell/TimerJobs.h"
+#include "shell/WindowMessages.h"
 #include "shell/FrameRules.h"
 #include "shell/ProjectOptions.h"
 #include "shell/ProjectSave.h"
@@ -206,6 +211,12 @@ void TMainWin::InstallMessageHandlers() {
     // Bounded, so that a line that keeps putting itself back cannot hold the window.
     for (int n = 0; n < 100000 && !pump_.Running() && QueueSkipBlanks() > 0; ++n) dispatcher_.ProcessQueuedLine();
   });
+  // A toolbar font applied in the fonts dialog shows on the toolbar at once.
+  channel_.SetHandler(wmSetDisplayFont, [this](txp::TMsgParam w, txp::TMsgParam l) {
+    SetDisplayFont(w, txp::FromParam<TFontSpec>(l));
+    if (w == 6) RefitToolbar();
+    return txp::TMsgResult{0};
+  });
   InstallTextPageMessages(channel_);
   InstallFrameMessages(*this);
   InstallProjectMessages(channel_, *this, [this](const std::string& fn) { OpenFile(fn); });
@@ -337,9 +348,15 @@ void TMainWin::ProcessPendingMessages() { QCoreApplication::processEvents(); }
 void TMainWin::RebuildReopenMenu() {
   reopenMenu_->clear();
   int n = 0;
+  reopenMenu_->setToolTipsVisible(true);
   for (const auto& name : HistoryList) {
     const std::string fn = name;
-    reopenMenu_->addAction(QStringLiteral("&%1 ").arg(++n) + Q(fn), this, [this, fn] { OpenFile(fn); });
+    const QString shown = AppSettings.FullPath ? Q(fn) : QFileInfo(Q(fn)).fileName();
+    // "&&" keeps an ampersand of the name from becoming the line's key.
+    QAction* line = reopenMenu_->addAction(QStringLiteral("&%1 ").arg(++n) + QString(shown).replace('&', "&&"), this,
+                                           [this, fn] { OpenFile(fn); });
+    line->setToolTip(Q(fn));
+    line->setStatusTip(Q(fn));
   }
   reopenMenu_->setEnabled(!HistoryList.empty() && AppSettings.HistorySetting > 0);
 }
@@ -393,7 +410,16 @@ void TMainWin::AfterIdlePass() {
     FlushDeferredPrjMgrUpdate();
     ActiveFormChanged();
   }
-  if (RefitToolbarCaptions && fitting_) fitting_->Fit();
+  RefitToolbar();
+}
+
+void TMainWin::RefitToolbar() {
+  if (!fitting_ || !RefitToolbarCaptions || ShuttingDown) return;
+  if (!(SheetFonts[6] == toolbarFont_)) {
+    toolbarFont_ = SheetFonts[6];
+    toolbar_->setFont(ToQFont(toolbarFont_));
+  }
+  fitting_->Fit();
 }
 
 // ---- Files ----
@@ -444,5 +470,9 @@ void TMainWin::SetCatalogueMask(const std::string& mask) { AppSettings.OpenMask 
 std::string TMainWin::PrjExtensions() const { return AppSettings.PrjExtn; }
 std::string TMainWin::DefaultPrjExt() const { return ::DefaultPrjExt(); }
 std::string TMainWin::Initials() const { return AppSettings.UserInitials; }
-bool TMainWin::HistoryInsert(const std::string& fileName) { return ::HistoryInsert(fileName); }
+// Only a file that is on disk is offered again: a name given before anything was written
+// (the project details of a new project) stays out of the Reopen list.
+bool TMainWin::HistoryInsert(const std::string& fileName) {
+  return QFileInfo(Q(fileName)).isFile() && ::HistoryInsert(fileName);
+}
 bool TMainWin::HistoryDelete(const std::string& fileName) { return ::HistoryDelete(fileName); }

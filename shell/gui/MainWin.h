@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "core/fonts/FontInfo.h"
 #include "platform/channel/MessageDispatcher.h"
 #include "shell/FileCommands.h"
 #include "shell/FileDialogs.h"
@@ -97,6 +98,8 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   void ChangeUserInitials();
   void OpenHelp(bool search);
   void OpenReadme();
+  // Miscellaneous, "File Manager": the desktop's file manager on the project folder.
+  void OpenProjectFolder();
   void ShowLicence();
   void ShowAbout();
 
@@ -129,6 +132,9 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   void PrjMgrSplitterMoved();
   void SetToolbarCaptions(bool on);
   void ChangeToolbarFont();
+  // Fits the toolbar's captions when asked to, first taking a toolbar font stored since the
+  // last fit (the fonts dialog's Apply or OK).
+  void RefitToolbar();
   // The toolbar font dialog, not yet shown: each font chosen shows on the toolbar at once.
   QFontDialog* MakeToolbarFontDialog();
   void RebuildDocsMenu();
@@ -268,6 +274,8 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   TItemListFiles projectFiles_;
   TFileCommands fileCommands_;
   int currentTheme_ = 20;
+  // The toolbar font last put on the toolbar (display font 6).
+  TFontSpec toolbarFont_;
   int frameLastTag_ = 0;
   QLabel* panels_[5] = {};
   QTimer timer_;

@@ -27,8 +27,10 @@
 #include "shell/MainWindowOps.h"
 #include "shell/gui/CalculatorForm.h"
 #include "shell/gui/CalendarForm.h"
+#include "shell/gui/DesktopOpen.h"
 #include "shell/gui/FieldNamesAndAllocations.h"
 #include "shell/gui/FontsDialog.h"
+#include "shell/gui/ViewerOfWindow.h"
 #include "shell/gui/WindowColoursDialog.h"
 #include "shell/gui/MainWin.h"
 #include "shell/gui/ProgramInfoWindow.h"
@@ -43,18 +45,10 @@
 
 namespace {
 
-TViewer* ViewerOf(QMdiSubWindow* sub) {
-  if (sub == nullptr) return nullptr;
-  for (TViewer* v : TViewer::All())
-    if (v->Frame() == sub) return v;
-  return nullptr;
-}
-
 TChartForm* ChartOf(QMdiSubWindow* sub) { return sub != nullptr ? qobject_cast<TChartForm*>(sub->widget()) : nullptr; }
 }  // namespace
 
 void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
-  const auto notBuilt = [](const char* what) { return [what] { NotBuiltYet(what); }; };
   // ---- Window ----
   window->addAction(NewAction("mnwClose", QStringLiteral("Cl&ose"), [this] { CloseActiveWindow(); }));
   window->addAction(NewAction("mnwZoom", QStringLiteral("&Zoom"), [this] { ZoomActiveWindow(); }));
@@ -89,7 +83,10 @@ void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
   }));
   config->addAction(NewAction("acLibrary", QStringLiteral("Library"), [this] { EditLibrary(); }));
   config->addSeparator();
-  config->addAction(NewAction("acChangeFonts", QStringLiteral("Fonts ..."), [this] { RunFontsCommand(this); }));
+  config->addAction(NewAction("acChangeFonts", QStringLiteral("Fonts ..."), [this] {
+    RunFontsCommand(this);
+    RefitToolbar();
+  }));
   QAction* larger = NewAction("mngFontInc", QStringLiteral("Make larger"), [this] { StepFontSize(1); });
   larger->setStatusTip(QStringLiteral("Make screen font larger"));
   config->addAction(larger);
@@ -107,13 +104,17 @@ void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
   // ---- Miscellaneous ----
   auto* misc = menuBar()->insertMenu(help->menuAction(), new QMenu(QStringLiteral("&Miscellaneous"), this))->menu();
   misc->setObjectName(QStringLiteral("MiscMenu"));
-  misc->addAction(NewAction("acExplorer", QStringLiteral("Windows Explorer"), [] { ShellOpen(AppSettings.PrjDir); }));
+  // The file manager of the desktop, on the project's folder.
+  QAction* explorer = NewAction("acExplorer", QStringLiteral("File Manager"), [this] { OpenProjectFolder(); });
+  explorer->setStatusTip(QStringLiteral("Show the project folder in the file manager"));
+  misc->addAction(explorer);
   misc->addAction(NewAction("acShowSteelData", QStringLiteral("Steel Section Data"), [this] { ShowSteelSectionData(); }));
-  misc->addAction(NewAction("acCalculator", QStringLiteral("Calculator"), [this] { ShowCalculator(this); }));
+  QAction* calculator = NewAction("acCalculator", QStringLiteral("Calculator"), [this] { ShowCalculator(this); });
+  calculator->setShortcut(QKeySequence(Qt::Key_F11));
+  misc->addAction(calculator);
   misc->addAction(NewAction("acCalendar", QStringLiteral("Calendar"), [this] { ShowCalendar(this); }));
   misc->addSeparator();
   misc->addAction(NewAction("acReadme", QStringLiteral("Latest Information"), [this] { OpenReadme(); }));
-  misc->addAction(NewAction("acWebSite", QStringLiteral("Torvex 7 Website"), notBuilt("The program has no website yet")));
   misc->addSeparator();
   QAction* initials =
       NewAction("acInitials", QStringLiteral("Change User Initials ..."), [this] { ChangeUserInitials(); });
@@ -123,8 +124,6 @@ void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
   help->addAction(NewAction("acHelpContents", QStringLiteral("&Contents"), [this] { OpenHelp(false); }));
   help->addAction(NewAction("acHelpSearch", QStringLiteral("&Search"), [this] { OpenHelp(true); }));
   help->addSeparator();
-  help->addAction(NewAction("mnhForums", QStringLiteral("Torvex 7 Support Forums"),
-                                notBuilt("The program has no support forums yet")));
   help->addMenu(docsMenu_);
   help->addSeparator();
   help->addAction(NewAction("mnhLicence", QStringLiteral("Show Licence"), [this] { ShowLicence(); }));
@@ -203,12 +202,12 @@ void TMainWin::ChangeUserInitials() {
 
 void TMainWin::OpenHelp(bool search) {
   // The help is a folder of pages beside the program: its contents page or its index page.
-  const QString page = Q(ProgramFolder()) + (search ? "/help/index.html" : "/help/contents.html");
+  const QString page = Q(HelpFolder()) + (search ? "/index.html" : "/contents.html");
   if (!QFileInfo::exists(page)) {
     WarningBox("Error", "Help file not found", "File: " + page.toStdString());
     return;
   }
-  ShellOpen(page.toStdString());
+  OpenShippedPage(mdi_, page.toStdString());
 }
 
 void TMainWin::OpenReadme() {
@@ -217,7 +216,17 @@ void TMainWin::OpenReadme() {
     WarningBox("Error", "README file not found", "File: " + readme);
     return;
   }
-  ShellOpen(readme);
+  OpenShippedPage(mdi_, readme);
+}
+
+void TMainWin::OpenProjectFolder() {
+  const std::string folder = AppSettings.PrjDir;
+  if (folder.empty() || !QFileInfo(Q(folder)).isDir()) {
+    WarningBox("Folder not opened", "The project folder does not exist", "Folder: " + folder);
+    return;
+  }
+  OpenOnDesktop(folder, "Folder not opened", "The file manager could not be opened on the project folder",
+                "Folder: ");
 }
 
 void TMainWin::ShowLicence() {

@@ -25,6 +25,7 @@
 #include "shell/MainWindowOps.h"
 #include "shell/ShellFlags.h"
 #include "shell/Themes.h"
+#include "shell/gui/DesktopOpen.h"
 #include "shell/gui/MainWin.h"
 #include "shell/gui/MdiViewHost.h"
 #include "shell/gui/SheetCommands.h"
@@ -67,7 +68,6 @@ void TMainWin::ActiveFormChanged() {
   Action("acLoadDiag")->setEnabled(a.LoadDiag);
   Action("acBMSFDiag")->setEnabled(a.BMSFDiag);
   Action("acEdit")->setEnabled(a.Edit);
-  Action("acShowOpenings")->setEnabled(a.ShowOpenings);
   Action("acTileAll")->setEnabled(ItemList != nullptr && ItemList->Count() > 0);
   TBaseItem* item = ItemOnDisplay(mdi_);
   if (item == nullptr) {
@@ -159,6 +159,7 @@ QFontDialog* TMainWin::MakeToolbarFontDialog() {
   connect(dialog, &QFontDialog::accepted, this, [this, dialog] {
     toolbar_->setFont(dialog->selectedFont());
     SheetFonts[6] = FromQFont(dialog->selectedFont());
+    toolbarFont_ = SheetFonts[6];
   });
   connect(dialog, &QFontDialog::rejected, this, [this, before] { toolbar_->setFont(before); });
   connect(dialog, &QFontDialog::finished, this, [] { RefitToolbarCaptions = true; });
@@ -170,6 +171,9 @@ void TMainWin::ChangeToolbarFont() { MakeToolbarFontDialog()->open(); }
 void TMainWin::OpenUserDocument(int n) {
   if (n < 1 || n > 20) return;
   const std::string& target = AppSettings.DocFiles[static_cast<std::size_t>(n - 1)];
-  if (target.empty() || ShellOpen(target) <= 32)
-    WarningBox("Document not opened", "The document could not be opened", target.empty() ? "No file or address is set" : target);
+  if (target.empty()) {
+    WarningBox("Document not opened", "The document could not be opened", "No file or address is set");
+    return;
+  }
+  OpenOnDesktop(target, "Document not opened", "The document could not be opened", "File: ");
 }

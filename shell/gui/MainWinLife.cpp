@@ -121,7 +121,8 @@ void TMainWin::FormCreate() {
   }
   Group("Create error 3: ", [&] {
     SetToolbarCaptions(AppSettings.ToolbarCaptions);
-    toolbar_->setFont(ToQFont(SheetFonts[6]));
+    toolbarFont_ = SheetFonts[6];
+    toolbar_->setFont(ToQFont(toolbarFont_));
     resizeDocks({pnPrjMgr_}, {std::max(3, AppSettings.PrjMgrDockWidth)}, Qt::Horizontal);
   });
 }
@@ -197,7 +198,7 @@ void TMainWin::resizeEvent(QResizeEvent* event) {
   // Fitted once the resize has been laid out.
   QMetaObject::invokeMethod(
       this, [this] {
-        if (fitting_ && RefitToolbarCaptions && !ShuttingDown) fitting_->Fit();
+        RefitToolbar();
       },
       Qt::QueuedConnection);
 }

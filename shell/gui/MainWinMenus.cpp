@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -72,7 +73,7 @@ void TMainWin::BuildMenus() {
   file->addAction(acNew_);
   file->addAction(acOpen_);
   reopenMenu_ = file->addMenu(QStringLiteral("&Reopen"));
-  file->addAction(NewAction("acCatalogue", QStringLiteral("Project File &Catalogue"), [this] { ProjectCatalogue(); }));
+  file->addAction(NewAction("acCatalogue", QStringLiteral("Project File Ca&talogue"), [this] { ProjectCatalogue(); }));
   file->addSeparator();
   file->addAction(acSave_);
   file->addAction(acSaveAs_);
@@ -150,11 +151,15 @@ void TMainWin::BuildMenus() {
   view->addAction(NewAction("acSteelChk", QStringLiteral("&Steel check"), sheetCommand(wmSteelCheckCmd)));
   view->addAction(NewAction("acLoadDiag", QStringLiteral("Loa&ding diagram"), sheetCommand(wmShowLoadDiagram)));
   view->addAction(NewAction("acBMSFDiag", QStringLiteral("&BM and SF diagram"), sheetCommand(wmShowBMSFDiagram)));
-  view->addAction(NewAction("acShowOpenings", QStringLiteral("Web &openings"),
-                            [] { NotBuiltYet("The web openings window is not built yet"); }));
   view->addSeparator();
   view->addAction(NewAction("acShowStl", QStringLiteral("S&teel design"), sheetCommand(wmShowSteel)));
   view->addAction(NewAction("acShowTim", QStringLiteral("T&imber design"), sheetCommand(wmShowTimber)));
+
+  // The toolbar's Print: the active window's contents, as its own Print line prints them.
+  QAction* print = NewAction("acPrint", QStringLiteral("Print"), sheetCommand(wmPrintActiveWindow));
+  print->setIcon(LetterIcon(QStringLiteral("P"), QColor(0x3A, 0x3A, 0x3A)));
+  print->setEnabled(false);
+  connect(mdi_, &QMdiArea::subWindowActivated, print, [print](QMdiSubWindow* sub) { print->setEnabled(sub != nullptr); });
 
   // ---- Window ----
   auto* window = menuBar()->addMenu(QStringLiteral("&Window"));
@@ -208,6 +213,8 @@ void TMainWin::BuildMenus() {
       {"acBMSFDiag", "BM/SF", "Bending Moment and Shear Force diagram", "M", QColor(0x8A, 0x3A, 0x4A)},
       {"acEdit", "Edit", "Edit current item data", "E", QColor(0x7A, 0x4E, 0x9A)},
       {"acTileAll", "All", "Tile all item windows", "A", QColor(0x4A, 0x6A, 0x6A)},
+      {"acPrint", "Print", "Print current window contents", "", QColor()},
+      {"acCalculator", "Calc", "Calculator (F11)", "=", QColor(0x5A, 0x5A, 0x7A)},
   };
   for (const auto& b : buttons) {
     QAction* a = Action(b.name);
@@ -236,7 +243,6 @@ void TMainWin::BuildMenus() {
   fitting_->SetButton(TFitButton::TileAll, tileAll);
   fitting_->SetButton(TFitButton::AddColumn, acAddColumn_);
   fitting_->SetButton(TFitButton::SteelCheck, Action("acSteelChk"));
-  fitting_->SetButton(TFitButton::ShowOpenings, Action("acShowOpenings"));
   // The toolbar's own pop-up menu.
   toolbar_->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* popup = new QMenu(toolbar_);
@@ -262,13 +268,19 @@ void TMainWin::BuildThemeMenu(QMenu* menu) {
 }
 
 void TMainWin::RebuildDocsMenu() {
+  // The editor's line and a rule first, then one line for each document that has both a
+  // title and a file or address to open.
   docsMenu_->clear();
+  docsMenu_->setToolTipsVisible(true);
+  docsMenu_->addAction(acEditDocList_);
+  docsMenu_->addSeparator();
   for (int n = 1; n <= 20; ++n) {
     const std::string& title = AppSettings.DocTitles[static_cast<std::size_t>(n - 1)];
-    if (title.empty()) continue;
+    const std::string& file = AppSettings.DocFiles[static_cast<std::size_t>(n - 1)];
+    if (title.empty() || file.empty()) continue;
     QAction* line = docsMenu_->addAction(Q(title), this, [this, n] { OpenUserDocument(n); });
     line->setData(n);
+    line->setToolTip(Q(" Document file " + file));
+    line->setStatusTip(Q(" Document file " + file));
   }
-  if (!docsMenu_->isEmpty()) docsMenu_->addSeparator();
-  docsMenu_->addAction(acEditDocList_);
 }

@@ -106,8 +106,11 @@ void TMainWin::ShowSummary() {
   v->SetLines(&lines);
   if (made) {
     QMdiSubWindow* sub = v->ShowInArea(mdi_);
-    const int w = width() - 140;
-    const int h = height() - (statusBar()->height() + toolbar_->height()) - 40;
+    // Within the item area, which the project manager's panel narrows: the window's right
+    // edge and its close button stay in view.
+    const QSize room = mdi_->viewport()->size();
+    const int w = std::min(width() - 140, room.width() - 40);
+    const int h = std::min(height() - (statusBar()->height() + toolbar_->height()) - 40, room.height() - 40);
     sub->setGeometry(20, 20, std::max(200, w), std::max(150, h));
   }
   v->Frame()->setWindowTitle(QStringLiteral("PROJECT SUMMARY"));

@@ -14,13 +14,12 @@
 #include "shell/gui/MainWin.h"
 #include "shell/gui/MdiViewHost.h"
 #include "shell/gui/SheetCommands.h"
+#include "shell/gui/ViewerOfWindow.h"
 #include "sheets/gui/LinkTextDialog.h"
 #include "sheets/gui/Viewer.h"
 #include "sheets/pages/TextPage.h"
 
 namespace {
-TViewer* ViewerOf(QMdiSubWindow* sub) { return sub ? qobject_cast<TViewer*>(sub->widget()) : nullptr; }
-
 // The item still in the project behind a sheet window's associated object.
 TBaseItem* ProjectItem(const void* obj) {
   if (obj == nullptr || ItemList == nullptr) return nullptr;

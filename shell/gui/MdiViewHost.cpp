@@ -22,12 +22,11 @@
 #include "shell/EditorRegistry.h"
 #include "shell/MainWindowOps.h"
 #include "shell/gui/EditorRegistration.h"
+#include "shell/gui/ViewerOfWindow.h"
 #include "steel/gui/ColumnEditDialog.h"
 #include "timber/gui/PostEditDialog.h"
 
 namespace {
-TViewer* ViewerOf(QMdiSubWindow* window) { return window ? qobject_cast<TViewer*>(window->widget()) : nullptr; }
-
 // The item whose window number owns the tag, or nullptr.
 TBaseItem* ItemOwningTag(int tag) {
   if (ItemList == nullptr) return nullptr;

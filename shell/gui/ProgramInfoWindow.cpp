@@ -15,9 +15,11 @@
 #include "core/gui/QtConvert.h"
 #include "core/settings/FamilyIni.h"
 #include "platform/channel/MessageIds.h"
+#include "platform/registry/Registry.h"
 #include "sheets/gui/Viewer.h"
 #include "sheets/notes/StdNotes.h"
 #include "sheets/print/HeadingTemplate.h"
+#include "shell/gui/DesktopOpen.h"
 #include "shell/settings/SettingsVars.h"
 #include "steel/SteelCatalogue.h"
 #include "timber/TimberList.h"
@@ -46,7 +48,7 @@ TProgramInfo GatherProgramInfo() {
   }
   info.Initials = AppSettings.UserInitials;
   info.ProgramFile = QApplication::applicationFilePath().toStdString();
-  info.HelpFile = ProgramFolder() + "/help";
+  info.HelpFile = HelpFolder();
   info.SteelDataFile = AppSettings.SteelDataFile;
   info.SectionCount = SectionCount();
   info.TimberData = AppSettings.TimberData;
@@ -64,6 +66,8 @@ TProgramInfo GatherProgramInfo() {
   info.MasterIniKey = MasterIniKeyName();
   info.UserIniFile = UserIniFileName();
   info.UserIniKey = UserIniKeyName();
+  info.MasterRegistryFile = txp::RegistryFilePath(txp::RegistryHive::LocalMachine).string();
+  info.UserRegistryFile = txp::RegistryFilePath(txp::RegistryHive::CurrentUser).string();
   info.ScreenFonts = FirstSix(SheetFonts);
   info.ToolbarFont = SheetFonts[6];
   info.PrjMgrFont = SheetFonts[7];

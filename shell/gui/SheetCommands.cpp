@@ -25,6 +25,7 @@
 #include "shell/gui/MdiViewHost.h"
 #include "shell/gui/PrintCommands.h"
 #include "shell/gui/PrintSelectionDlg.h"
+#include "shell/gui/ViewerOfWindow.h"
 #include "shell/MainWindowMessages.h"
 #include "shell/MainWindowOps.h"
 #include "shell/WindowMessages.h"
@@ -44,8 +45,6 @@ bool IsBeam(const TBaseItem* item) {
 }
 
 std::string ItemLabel(const TBaseItem* item) { return "Item " + std::to_string(item->Id()); }
-
-TViewer* ViewerOf(QMdiSubWindow* sub) { return sub ? qobject_cast<TViewer*>(sub->widget()) : nullptr; }
 
 // The item that is still in the project behind a window's associated object.
 TBaseItem* ProjectItem(const void* obj) {
@@ -155,14 +154,9 @@ void ShowDesign(QMdiArea* area, bool steel) {
     ExpandInExpandMode(area);
     return;
   }
-  const TItemTypes k = item->What();
-  const bool designKind = steel ? (k == StlBeam || k == ABeam) : (k == TimBeam || k == ABeam);
-  if (designKind)
-    NotBuiltYet(steel ? "The steel design of beams is not built yet" : "The timber design of beams is not built yet",
-                ItemLabel(item) + ": its loads and reactions are on its sheet");
-  else
-    NotBuiltYet(ItemLabel(item) + (steel ? " has no steel design" : " has no timber design"),
-                steel ? "Make it a steel beam to design it in steel" : "Make it a timber beam to design it in timber");
+  // A beam carries the design of its material from the time it is made of it.
+  NotBuiltYet(ItemLabel(item) + (steel ? " has no steel design" : " has no timber design"),
+              steel ? "Make it a steel beam to design it in steel" : "Make it a timber beam to design it in timber");
 }
 
 bool SteelDesigned(TItemTypes k) { return k == StlBeam || k == ABeam || k == Stanch; }

@@ -227,7 +227,9 @@ QLineEdit* TSetupDlg::FileEdit(QWidget* page, const QString& filter, const QStri
   button->setText("...");
   connect(button, &QToolButton::clicked, this, [this, edit, filter, folder] {
     const QString start = edit->text().isEmpty() ? folder : edit->text();
-    const QString name = QFileDialog::getOpenFileName(this, QString(), start, filter);
+    // No filter: the field names a folder.
+    const QString name = filter.isEmpty() ? QFileDialog::getExistingDirectory(this, QString(), start)
+                                          : QFileDialog::getOpenFileName(this, QString(), start, filter);
     if (!name.isEmpty()) edit->setText(name);
   });
   connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) { edit->setToolTip(text + kOptionsHint); });
@@ -239,7 +241,6 @@ QWidget* TSetupDlg::BuildFiles() {
   auto* page = new QWidget;
   auto* form = new QFormLayout(page);
   const QString filterA = "DTA files (*.dta);;All files (*)";
-  const QString filterB = "Help files (*.chm);;All files (*)";
   const QString filterC = "Note files (StdNotes.*);;All files (*)";
   const QString filterD = "INI files (*.ini);;All files (*)";
   auto row = [page](QLineEdit* edit, QToolButton* browse, QWidget* extra = nullptr) {
@@ -257,8 +258,9 @@ QWidget* TSetupDlg::BuildFiles() {
   timberFile_ = FileEdit(page, filterA, Q(FamilyDataFolder()), &b);
   timberFile_->setPlaceholderText("Enter DEFAULT to use internal data");
   form->addRow("Timber data file:", row(timberFile_, b));
-  helpFile_ = FileEdit(page, filterB, Q(ProgramFolder()), &b);
-  form->addRow("Help file:", row(helpFile_, b));
+  // The help is a folder of HTML pages.
+  helpFile_ = FileEdit(page, QString(), Q(ProgramFolder()), &b);
+  form->addRow("Help folder:", row(helpFile_, b));
   stdNotes_ = FileEdit(page, filterC, Q(UserDataFolder()), &b);
   form->addRow("Standard notes file:", row(stdNotes_, b));
   masterIni_ = new QLineEdit(page);

@@ -148,7 +148,9 @@ void ReadFileData(TFamilyIniFile& ini) {
     }
     step = "5";
     s.HelpFile = ini.ReadString(P, "Help file", s.HelpFileDefault);
-    if (!FileExists(s.HelpFile) && FileExists(s.HelpFileDefault)) s.HelpFile = s.HelpFileDefault;
+    // The help is a folder of pages (an older setting may name a file).
+    const auto helpThere = [](const std::string& p) { return FileExists(p) || FolderExists(p); };
+    if (!helpThere(s.HelpFile) && helpThere(s.HelpFileDefault)) s.HelpFile = s.HelpFileDefault;
     s.StdNotesFile = ini.ReadString(P, "Std Notes", s.StdNotesFile);
     s.SiblingNotesFile = ini.ReadString(SiblingSection, "Std Notes", s.SiblingNotesFile);
     step = "6";
@@ -197,7 +199,8 @@ void ReadFolderData(TFamilyIniFile& ini) {
       WarningBox("Error creating folder", "Could not create PDF file folder", "Folder: " + folder);
     }
   }
-  s.SiblingPrjDir = ini.ReadString(SiblingSection, "PRJDir", s.PrjDir);
+  // Empty when the sibling product names no folder: its export then goes beside the project.
+  s.SiblingPrjDir = ini.ReadString(SiblingSection, "PRJDir", "");
   s.TextDir = ini.ReadString(P, "TextDir", "");
   if (s.TextDir.empty() && !family.empty()) {
     const std::string folder = Join(family, "TextPages");
@@ -655,7 +658,8 @@ void InitConfig() {
     s.SteelDataFile = s.DefaultSteelDataFile;
     s.TimberData = s.DefaultTimberData;
     s.StdNotesFile.clear();
-    s.HelpFileDefault = Join(ProgramFolder(), "tx7.chm");
+    // The help is a folder of HTML pages shipped beside the program.
+    s.HelpFileDefault = Join(ProgramFolder(), "help");
     s.Places.StlDataViewerLeft = (ScreenInfo.Width - 600) / 2;
     s.Places.StlDataViewerTop = (ScreenInfo.Height - 400) / 3;
   });

@@ -91,7 +91,7 @@ struct TAppSettings {
   std::string SteelDataFile;
   std::string DefaultTimberData = "DEFAULT";
   std::string TimberData;            // "DEFAULT" for the built-in table
-  std::string HelpFileDefault;       // program folder + "/tx7.chm"
+  std::string HelpFileDefault;       // program folder + "/help", the folder of help pages
   std::string HelpFile;
   std::string StdNotesFile;
   std::string SiblingNotesFile;

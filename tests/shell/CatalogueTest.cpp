@@ -55,6 +55,8 @@ class Catalogue : public ::testing::Test {
           "\xe1  [last saved]=2 Feb 2026 by AB\r\n"
           "jt1 [Site address]=12 Mill Lane\xac Hilltown\r\n"
           "jt2 [Job]=Loft conversion\r\n"
+          // A value holding "¬" and leading blanks is written in the protected form.
+          "jt4% [Job number]=%20 50%25 of A%3B B%AC C\r\n"
           "jt5 [odd]=not shown\r\n"
           "jtx=not shown\r\n"
           "~Description line one\r\n"
@@ -123,6 +125,8 @@ TEST_F(Catalogue, ListsProjectFilesWithTheirHeadersAndAnUnreadableFileWithoutSto
   EXPECT_TRUE(Has(html, "<P>1: FILE: <B><A HREF=\"file://" + d + "/alpha.txv\">alpha.txv</A></B> <I>[TX4.4]</I></P>"));
   EXPECT_TRUE(Has(html, "<P>Site address: 12 Mill Lane; Hilltown</P>"));
   EXPECT_TRUE(Has(html, "<P>Job: Loft conversion</P>"));
+  // The protected value as typed: "%25" is "%", "%3B" ";", "%AC" "¬", "%20" a blank.
+  EXPECT_TRUE(Has(html, "<P>Job number:   50% of A; B\u00ac C</P>"));
   EXPECT_TRUE(Has(html, "<P>Job started: 1 Feb 2026 by AB</P>"));
   EXPECT_TRUE(Has(html, "<P>File last saved: 2 Feb 2026 by AB</P>"));
   EXPECT_TRUE(Has(html, "<P>Description line one</P>"));

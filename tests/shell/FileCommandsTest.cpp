@@ -257,12 +257,24 @@ TEST_F(FileCommandsTest, ExportSaysDataSavedOnlyWhenTheFileWasWritten) {
     commands.ExportXml();
     ASSERT_EQ(dialogs.Log.size(), 1u);
     EXPECT_EQ(dialogs.Log[0].folder, "/polvane/");
+    EXPECT_EQ(dialogs.Log[0].title, "Export to Polvane XML file");
     EXPECT_EQ(dialogs.Log[0].fileName, "Mill.pvb");
     EXPECT_EQ(dialogs.Log[0].filter, "Polvane files (*.pvb)|*.pvb|All files|*.*");
     EXPECT_EQ(files.Calls, c.calls);
     EXPECT_EQ(NoticesWith("Data saved to"), c.notice ? 1 : 0);
     EXPECT_EQ(Boxed("SAVE CANCELLED"), c.cancelledBox);
   }
+}
+
+TEST_F(FileCommandsTest, ExportOffersTheProjectsFolderWhenNoSiblingFolderIsNamed) {
+  AppSettings.SiblingPrjDir = "";
+  host.Name = "/jobs/Mill.txv";
+  host.Folder = "/jobs/";
+  dialogs.Answers = {""};
+  commands.ExportXml();
+  ASSERT_EQ(dialogs.Log.size(), 1u);
+  EXPECT_EQ(dialogs.Log[0].folder, "/jobs/");
+  EXPECT_EQ(dialogs.Log[0].fileName, "Mill.pvb");
 }
 
 TEST_F(FileCommandsTest, ExportWithoutAProjectDoesNothing) {

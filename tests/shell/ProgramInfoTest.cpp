@@ -48,6 +48,8 @@ TProgramInfo SampleInfo() {
   i.MasterIniKey = "TorvexFamily";
   i.UserIniFile = "/home/j/.local/share/older/Torvex_Apps.ini";
   i.UserIniKey = "";
+  i.MasterRegistryFile = "/etc/xdg/Torvex/registry.ini";
+  i.UserRegistryFile = "/home/j/.config/Torvex/registry.ini";
   i.ScreenFonts = {Font("Arial", 10), Font("Arial", 9, false, true), Font("Arial", 10, true),
                    Font("Arial", 11, true), Font("Arial", 10, true, true), Font("Arial", 8)};
   i.PrinterFonts = i.ScreenFonts;
@@ -86,7 +88,7 @@ TEST(ProgramInfo, HeadLinesNameTheProgramTheComputerAndTheFiles) {
       "Files used by this program:",
       "!-25,26",
       "<!>Program file:<!>/opt/torvex/torvex",
-      "<!>Help file:<!>/opt/torvex/help",
+      "<!>Help folder:<!>/opt/torvex/help",
       "<!>Steel section data file:<!>/opt/torvex/UKSteel.dta: 412 sections",
       "<!>Timber data file:<!> Program internal default data: 23 species",
       "<!>Standard notes file:<!>/home/j/StdNotes.txkm",
@@ -104,9 +106,9 @@ TEST(ProgramInfo, HeadLinesNameTheProgramTheComputerAndTheFiles) {
       "<!>Program settings<!>(INI) file(s):",
       "",
       "<!>  Shared settings:<!>/usr/share/older/Torvex_Apps.ini",
-      "<!><!> (file location stored in registry key HKLM\\Software\\TorvexFamily\\AppsMasterINIFile)",
+      "<!><!> (location kept as AppsMasterINIFile under [Software\\TorvexFamily] in /etc/xdg/Torvex/registry.ini)",
       "<!>  Current user settings:<!>/home/j/.local/share/older/Torvex_Apps.ini",
-      "<!><!> (default location: no value AppsINIFile in registry key HKCU\\Software)",
+      "<!><!> (default location: no value AppsINIFile in /home/j/.config/Torvex/registry.ini)",
       "",
   };
   ASSERT_GE(l.size(), head.size());

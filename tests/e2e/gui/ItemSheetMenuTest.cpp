@@ -94,11 +94,13 @@ class ItemSheetMenus : public ItemSession {
     // The toolbar shares these actions but not their lines' texts.
     const QStringList lines = Lines(view);
     for (const char* line : {"Edit", "Show Loads", "Steel check", "Loading diagram", "BM and SF diagram",
-                             "Web openings", "Steel design", "Timber design"})
+                             "Steel design", "Timber design"})
       EXPECT_TRUE(lines.contains(line)) << line << " missing from " << lines.join(" | ").toStdString();
+    // No beam carries web openings: the menu has no line for them.
+    EXPECT_FALSE(lines.contains("Web openings")) << lines.join(" | ").toStdString();
     QStringList enabled;
-    for (const char* n : {"acEdit", "acShowLoads", "acSteelChk", "acLoadDiag", "acBMSFDiag", "acShowOpenings",
-                          "acShowStl", "acShowTim"})
+    for (const char* n : {"acEdit", "acShowLoads", "acSteelChk", "acLoadDiag", "acBMSFDiag", "acShowStl",
+                          "acShowTim"})
       if (Win().Action(n)->isEnabled()) enabled << n;
     return enabled;
   }
@@ -109,12 +111,12 @@ TEST_F(ItemSheetMenus, TheLoadsSheetOpensItsDiagramsAndPrintsToThePreview) {
                       {"Close", "Expand", "Copy as RTF", "Edit ...", "Print ...", "Loading diagram", "BM & SF diagram"},
                       {"Close", "Expand", "Print", "Copy as RTF", "Edit", "Loading diagram", "BM & SF diagram"});
   ASSERT_NE(v, nullptr);
-  EXPECT_EQ(ViewMenu("loads1"), QStringList({"acEdit", "acLoadDiag", "acBMSFDiag", "acShowOpenings"}));
+  EXPECT_EQ(ViewMenu("loads1"), QStringList({"acEdit", "acLoadDiag", "acBMSFDiag"}));
 
   TChartForm* loading = Diagram(v, "Loading diagram", TDiagramKind::Loading, "item_loads1_loading_diagram");
   ASSERT_NE(loading, nullptr);
   EXPECT_EQ(loading->ChartId(), 1);
-  EXPECT_EQ(ViewMenu("loading_diagram"), QStringList({"acEdit", "acShowLoads", "acBMSFDiag", "acShowOpenings"}));
+  EXPECT_EQ(ViewMenu("loading_diagram"), QStringList({"acEdit", "acShowLoads", "acBMSFDiag"}));
   // The diagram's own menu: its lines, the other diagram from it, and back to the loads.
   QMenu* graph = loading->MenuBar()->actions().value(0)->menu();
   ASSERT_NE(graph, nullptr);
@@ -166,7 +168,7 @@ TEST_F(ItemSheetMenus, TheSteelBeamSheetChecksTogglesAndShowsItsAnalysis) {
                        "BM & SF diagram"},
                       {"Edit", "Check", "Toggle details/summary", "Show analysis", "Loading diagram", "BM & SF diagram"});
   ASSERT_NE(v, nullptr);
-  EXPECT_EQ(ViewMenu("steel2"), QStringList({"acEdit", "acSteelChk", "acLoadDiag", "acBMSFDiag", "acShowOpenings"}));
+  EXPECT_EQ(ViewMenu("steel2"), QStringList({"acEdit", "acSteelChk", "acLoadDiag", "acBMSFDiag"}));
   const std::string details = Text(v);
 
   // Check: the main window's section chooser, modeless, for this beam.
@@ -202,7 +204,7 @@ TEST_F(ItemSheetMenus, TheSteelBeamSheetChecksTogglesAndShowsItsAnalysis) {
   EXPECT_EQ(Plain(a->WindowMenu()->title()), "Analysis");
   PictureMenu(a->WindowMenu(), a, "item_steel2_analysis_menu");
   EXPECT_EQ(ViewMenu("steel2_analysis"),
-            QStringList({"acEdit", "acShowLoads", "acLoadDiag", "acBMSFDiag", "acShowOpenings", "acShowStl"}));
+            QStringList({"acEdit", "acShowLoads", "acLoadDiag", "acBMSFDiag", "acShowStl"}));
   // Show loads from the analysis brings the beam's loads forward.
   Click(a->WindowMenu(), "Show loads");
   EXPECT_NE(Win().MdiArea()->activeSubWindow(), analysis);

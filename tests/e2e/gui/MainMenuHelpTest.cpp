@@ -62,9 +62,13 @@ TEST_F(MainMenuSession, MiscellaneousWindowsOpenAndHandOversOpenNothing) {
   EXPECT_EQ(Opened()[0], AppSettings.PrjDir);
   EXPECT_NE(AppSettings.PrjDir.find("sample_session"), std::string::npos) << AppSettings.PrjDir;
 
-  // The website is not built: it says so.
-  Trigger("acWebSite");
-  EXPECT_NE(Notices().find("no website"), std::string::npos) << Notices();
+  // The file manager's line says what it opens here; the program has no website, so the
+  // menu has no line for one.
+  EXPECT_EQ(Win().Action("acExplorer")->text(), QStringLiteral("File Manager"));
+  EXPECT_EQ(Win().Action("acWebSite"), nullptr);
+  for (QAction* a : BarMenu(QStringLiteral("Miscellaneous"))->actions())
+    EXPECT_FALSE(a->text().contains(QStringLiteral("Website")) || a->text().contains(QStringLiteral("Windows")))
+        << a->text().toStdString();
 
   // Latest Information: the release notes shipped beside the program.
   Trigger("acReadme");
@@ -87,9 +91,10 @@ TEST_F(MainMenuSession, HelpMenuPagesDocumentsLicenceAndAbout) {
     EXPECT_EQ(ProgramComplaints(), "");
     Forget();
   }
-  Trigger("mnhForums");
-  EXPECT_NE(Notices().find("no support forums"), std::string::npos) << Notices();
-  Forget();
+  // No support forums exist: no line for them.
+  EXPECT_EQ(Win().Action("mnhForums"), nullptr);
+  for (QAction* a : BarMenu(QStringLiteral("Help"))->actions())
+    EXPECT_FALSE(a->text().contains(QStringLiteral("Forum"))) << a->text().toStdString();
 
   // Other documents: the list, and its editor.
   QMenu* docs = Win().findChild<QMenu*>(QStringLiteral("DocsMenu"));
@@ -105,14 +110,21 @@ TEST_F(MainMenuSession, HelpMenuPagesDocumentsLicenceAndAbout) {
             "TUserDocsDlg");
   EXPECT_EQ(ProgramComplaints(), "");
 
-  // A document's line hands its file to the desktop.
+  // A document's line hands its file to the desktop; a document with a title but no file
+  // has no line. The editor's line comes first, then a rule, then the documents.
   AppSettings.DocTitles[0] = "Sample sketch";
   AppSettings.DocFiles[0] = TX_SOURCE_DIR "/data/SampleSketch.txt";
+  AppSettings.DocTitles[1] = "Title only";
+  AppSettings.DocFiles[1] = "";
   Win().RebuildDocsMenu();
-  ASSERT_GE(docs->actions().size(), 2);
-  EXPECT_EQ(docs->actions().first()->text(), QStringLiteral("Sample sketch"));
+  ASSERT_EQ(docs->actions().size(), 3);
+  EXPECT_EQ(docs->actions()[0]->text(), QStringLiteral("Add/remove Documents"));
+  EXPECT_TRUE(docs->actions()[1]->isSeparator());
+  QAction* sketch = docs->actions()[2];
+  EXPECT_EQ(sketch->text(), QStringLiteral("Sample sketch"));
+  EXPECT_EQ(sketch->toolTip(), QString::fromStdString(" Document file " + AppSettings.DocFiles[0]));
   const std::size_t before = Opened().size();
-  docs->actions().first()->trigger();
+  sketch->trigger();
   txtest::Settle();
   ASSERT_EQ(Opened().size(), before + 1);
   EXPECT_EQ(Opened().back(), AppSettings.DocFiles[0]);

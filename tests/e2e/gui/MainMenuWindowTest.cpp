@@ -69,7 +69,7 @@ TEST_F(MainMenuWindows, ViewCommandsFollowTheActiveWindow) {
   // The text page: it has no loads, diagrams or sections.
   ASSERT_NE(Activate(QStringLiteral("8: PROJECT TEXT")), nullptr);
   PictureMenu(View(), QStringLiteral("menu_view_text_page"));
-  for (const char* a : {"acShowLoads", "acLoadDiag", "acBMSFDiag", "acSteelChk", "acShowOpenings", "acShowStl", "acShowTim"})
+  for (const char* a : {"acShowLoads", "acLoadDiag", "acBMSFDiag", "acSteelChk", "acShowStl", "acShowTim"})
     EXPECT_FALSE(Enabled(a)) << a;
 
   // The object page: the same.
@@ -81,7 +81,7 @@ TEST_F(MainMenuWindows, ViewCommandsFollowTheActiveWindow) {
     txtest::Settle();
     ASSERT_TRUE(txtest::SpinUntil(Idle));
     PictureMenu(View(), QStringLiteral("menu_view_object_page"));
-    for (const char* a : {"acShowLoads", "acLoadDiag", "acBMSFDiag", "acSteelChk", "acShowOpenings", "acShowStl", "acShowTim"})
+    for (const char* a : {"acShowLoads", "acLoadDiag", "acBMSFDiag", "acSteelChk", "acShowStl", "acShowTim"})
       EXPECT_FALSE(Enabled(a)) << a;
   }
   EXPECT_EQ(ProgramComplaints(), "");

@@ -18,6 +18,7 @@
 #include "PreparedSettings.h"
 #include "core/UserMessages.h"
 #include "core/files/Folders.h"
+#include "core/gui/HelpTopics.h"
 #include "core/queue/LineQueue.h"
 #include "fakes/RecordingUserMessages.h"
 #include "shell/ShellFlags.h"
@@ -97,4 +98,23 @@ TEST_F(HelpMenu, TheAboutBoxLinkToTheLatestInformationOpensTheReleaseNotes) {
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], ProgramFolder() + "/TXREADME.HTM");
   EXPECT_TRUE(std::filesystem::is_regular_file(opened[0]));
+}
+
+// Where the desktop has no opener, a dialog's Help page and the about box's link name the
+// page that could not be opened instead of doing nothing.
+TEST_F(HelpMenu, WithoutADesktopOpenerTheUnopenedPageIsNamed) {
+  SetShellOpenHook([this](const std::string& target) {
+    opened.push_back(target);
+    return 2;  // the desktop's "not opened"
+  });
+  OpenHelpTopic(100011);
+  TAboutBox box(nullptr, true);
+  emit box.Viewer()->anchorClicked(QUrl(QStringLiteral("TXREADME.HTM")));
+  const std::vector<std::string> expected = {ProgramFolder() + "/help/100011.html", ProgramFolder() + "/TXREADME.HTM"};
+  EXPECT_EQ(opened, expected);
+  ASSERT_EQ(messages.TaskBoxes().size(), 2u);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NE(messages.TaskBoxes()[i].content.find("could not be opened"), std::string::npos);
+    EXPECT_EQ(messages.TaskBoxes()[i].footer, "File: " + expected[i]);
+  }
 }

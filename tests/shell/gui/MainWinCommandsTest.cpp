@@ -105,6 +105,8 @@ class MainWinCommands : public ::testing::Test {
 
 TEST_F(MainWinCommands, EveryLineOfTheWindowConfigurationMiscellaneousAndHelpMenusRuns) {
   PreparedSettings settings;
+  // A desktop that opens what it is given (the file manager's folder among them).
+  SetShellOpenHook([](const std::string&) { return 33; });
   TMainWin win(UserRun());
   win.resize(1100, 750);
   win.show();
@@ -148,6 +150,7 @@ TEST_F(MainWinCommands, EveryLineOfTheWindowConfigurationMiscellaneousAndHelpMen
   EXPECT_EQ(info->TextLines().back(), "");
   EXPECT_TRUE(win.grab().save(RenderFolder() + "/main_window_after_menus.png"));
   win.close();
+  SetShellOpenHook(nullptr);
 }
 
 // The load-entry panel shows the project's mode and follows a change made in the project

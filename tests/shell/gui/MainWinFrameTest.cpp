@@ -459,9 +459,11 @@ TEST_F(MainWinFrame, TheDocumentsMenuOpensEachDocumentByItsNumber) {
   QStringList captions;
   for (QAction* a : docs->actions())
     if (!a->isSeparator()) captions << a->text();
-  EXPECT_EQ(captions, (QStringList{"Site guide", "Loading tables", "Add/remove Documents"}));
-  docs->actions()[1]->trigger();
-  docs->actions()[0]->trigger();
+  // The editor's line, a rule, then the documents.
+  EXPECT_EQ(captions, (QStringList{"Add/remove Documents", "Site guide", "Loading tables"}));
+  EXPECT_TRUE(docs->actions()[1]->isSeparator());
+  docs->actions()[3]->trigger();
+  docs->actions()[2]->trigger();
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/tables", "/docs/guide.pdf"}));
   SetShellOpenHook(nullptr);
   win.close();

@@ -275,7 +275,7 @@ TEST_F(SheetCommandsTest, ShowSteelAndTimberShowTheDesignOrSayThereIsNone) {
   // Show timber from the timber beam's loads sheet: no timber design is built
   Activate(timberLoads);
   ClickMenu(timberLoads, "Show timber");
-  EXPECT_EQ(LastNotice(messages_), "The timber design of beams is not built yet");
+  EXPECT_EQ(LastNotice(messages_), "Item 2 has no timber design");
   EXPECT_EQ(Active(), timberLoads);
 
   // The steel beam's loads sheet, shown from its analysis window's "Show loads"
@@ -494,7 +494,7 @@ TEST_F(SheetCommandsTest, AWindowAlreadyOpenTakesTheMenusOfTheBeamsNewKind) {
   EXPECT_EQ(loads->WindowMenu()->actions().front()->text(), "Close");
   Activate(loads);
   ClickMenu(loads, "Show timber");
-  EXPECT_EQ(LastNotice(messages_), "The timber design of beams is not built yet");
+  EXPECT_NE(LastNotice(messages_).find("has no timber design"), std::string::npos) << LastNotice(messages_);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TUserSetupValues Awkward() {
   v.UseEnterEsc = true;
   v.SteelDataFile = "/data/Steel Sections.dta";
   v.TimberData = "DEFAULT";
-  v.HelpFile = "/prog/tx7.chm";
+  v.HelpFile = "/prog/help";
   v.StdNotesFile = "/home/eng/StdNotes.dat";
   v.MasterIniFile = "/etc/older/Torvex_Apps.ini";
   v.UserIniFile = "/home/eng/Torvex_Apps.ini";

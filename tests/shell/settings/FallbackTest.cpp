@@ -89,7 +89,9 @@ TEST_F(SettingsTest, TimberDataFallsBackToTheBuiltInTable) {
 }
 
 TEST_F(SettingsTest, HelpAndNotesFilesFallBack) {
-  const std::string help = Touch(sandbox_.Prog() / "tx7.chm");
+  // The help is the folder of pages beside the program.
+  const std::string help = (sandbox_.Prog() / "help").string();
+  std::filesystem::create_directories(help);
   const std::string ownNotes = Touch(sandbox_.Prog() / "StdNotes.AB");
   ResetAllSettingVariables();
   const std::string path = WriteIni("hn.ini",
@@ -114,7 +116,8 @@ TEST_F(SettingsTest, MissingFoldersAreMadeUnderTheDocumentsFolder) {
   EXPECT_TRUE(messages_.Contains("Creating text page folder"));
   EXPECT_EQ(AppSettings.PrjExtn, "TXV;PRJ");
   EXPECT_EQ(AppSettings.OpenMask, AppSettings.PrjDir + "*.TXV");
-  EXPECT_EQ(AppSettings.SiblingPrjDir, AppSettings.PrjDir);
+  // No sibling folder is named: the XML export goes to the open project's folder.
+  EXPECT_EQ(AppSettings.SiblingPrjDir, "");
 }
 
 TEST_F(SettingsTest, TheOlderFamilyFolderIsPreferredWhenItExists) {

@@ -233,7 +233,9 @@ TEST_F(SettingsOneOffKeys, NotesFileFallsBackToTheUsersOwn) {
 }
 
 TEST_F(SettingsOneOffKeys, HelpFileFallsBackToTheDefault) {
-  const std::string def = Touch(sandbox_.Prog() / "tx7.chm");
+  // The help is the folder of pages beside the program.
+  const std::string def = (sandbox_.Prog() / "help").string();
+  std::filesystem::create_directories(def);
   ReadShared(Product("Help file", "/gone/help.chm"));
   EXPECT_EQ(S().HelpFile, def);
 }

@@ -90,6 +90,10 @@ TEST(EvalErrDlg, WideEnoughForTheCaptionTheMessageAndTheField) {
   sub->move(10, 10);
   QApplication::processEvents();
   EXPECT_GE(sub->width(), caption.horizontalAdvance(framed->windowTitle()) + 100);
+  // The frame draws its caption in bold: the whole caption fits beside the frame's buttons.
+  QFont boldTitle = QApplication::font("QMdiSubWindowTitleBar");
+  boldTitle.setBold(true);
+  EXPECT_GE(sub->width(), QFontMetrics(boldTitle).horizontalAdvance(framed->windowTitle()) + 100);
   EXPECT_TRUE(area.grab().save(dir.filePath("core-render/eval_err_dialog_framed.png")));
 }
 
