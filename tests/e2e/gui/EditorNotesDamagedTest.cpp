@@ -20,6 +20,22 @@
 TEST_F(SampleSession, ALibraryLackingTheNotesOfATitleIsSaidAndKeptAside) {
   const std::string path = StdNotesState().StdNotesFile;
   ASSERT_FALSE(path.empty());
+  // The user's library comes back afterwards, for the tests that follow in this run.
+  std::string own;
+  const bool hadOwn = txp::ReadWholeFile(path, own);
+  struct TPutBack {
+    std::string path, own;
+    bool hadOwn;
+    ~TPutBack() {
+      std::error_code ec;
+      std::filesystem::remove(path + ".unreadable", ec);
+      if (hadOwn)
+        txtest::WriteFileBytes(path, own);
+      else
+        std::filesystem::remove(path, ec);
+      LoadStdNotes();
+    }
+  } putBack{path, own, hadOwn};
   txp::TCompoundFile damaged;
   damaged.root.Stream("Titles").bytes = "A\r\nB\r\nC\r\n";
   damaged.root.Stream("0").bytes = "note of A\r\n";

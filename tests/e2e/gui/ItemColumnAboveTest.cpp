@@ -65,9 +65,9 @@ TEST_F(ItemSession, AColumnKeepsContinuesAboveWhileItsEccentricReactionIsZero) {
   Trigger("acEdit");
   TStanchEditDlg* dlg = TStanchEditDlg::Open();
   ASSERT_NE(dlg, nullptr);
-  dlg->Pages()->setCurrentIndex(1);
+  dlg->Pages()->setCurrentIndex(0);
   txtest::Settle();
-  Picture(dlg, "item_column_above_section");
+  Picture(dlg, "item_column_above_loads");
   EXPECT_TRUE(dlg->AboveBox()->isChecked());
   EXPECT_EQ(dlg->LengthAboveEdit()->text().toStdString().substr(0, 3), "3.0");
   EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
