@@ -79,9 +79,10 @@ bool MainCloseQuery(IShellHost& host) {
     }
   });
 
+  // An editor the user kept open (its changes not given up) keeps the program open.
+  if (canClose && !host.EditorsClosed()) canClose = false;
   ShuttingDown = canClose;
   if (canClose) {
-    host.CloseEditors();
     host.StopTimer();
     KillNotices();
   }

@@ -29,8 +29,8 @@ void TEditorRegistry::FollowRenumbering(const TRenumbering& moved) {
     if (!e.ItemOf || !e.Send) continue;
     const int item = e.ItemOf();
     if (item <= 0) continue;
-    const int now = RenumberedId(moved, item);
-    if (now != item) told.emplace_back(e.Send, now);
+    // Told also when its own number stayed: the references in its edits may have moved.
+    told.emplace_back(e.Send, RenumberedId(moved, item));
   }
   for (auto& [send, now] : told) send(wmItemIdChanged, now, reinterpret_cast<std::intptr_t>(&moved));
 }
@@ -44,13 +44,20 @@ TViewHandle TEditorRegistry::Find(TEditorKind kind) const {
 void TEditorRegistry::Close(TEditorKind kind) {
   const TViewHandle editor = Find(kind);
   if (editor == 0) return;
-  std::function<void()> close;
+  TEntry kept{};
   for (const auto& e : editors_)
-    if (e.Handle == editor) close = e.CloseFn;
+    if (e.Handle == editor) kept = e;
   // Forgotten first, so that an editor withdrawing itself while it closes finds nothing
   // left to remove, and a failing close leaves no dead entry behind.
   Remove(editor);
-  if (close) close();
+  if (kept.CloseFn) kept.CloseFn();
+  // An editor the user kept open has registered again: it stays linked to its item, so that
+  // it still follows a renumbering.
+  for (auto& e : editors_)
+    if (e.Handle == editor && !e.ItemOf) {
+      e.ItemOf = kept.ItemOf;
+      e.Send = kept.Send;
+    }
 }
 
 TEditorRegistry& EditorRegistry() {

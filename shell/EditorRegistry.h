@@ -23,9 +23,9 @@ class TEditorRegistry {
   // number of the item it edits, send delivers one of its messages to it.
   using TEditorSend = std::function<void(TMessageId msg, std::intptr_t wParam, std::intptr_t lParam)>;
   void SetItemLink(TViewHandle editor, std::function<int()> itemOf, TEditorSend send);
-  // After the item list was renumbered: every editor whose item took another number is sent
-  // wmItemIdChanged with that number (lParam: the renumbering, a const TRenumbering*), so
-  // that it stays on its own item.
+  // After the item list was renumbered: every editor on an item is sent wmItemIdChanged with
+  // its item's number now (lParam: the renumbering, a const TRenumbering*), so that it stays
+  // on its own item and the brought-forward references in its unapplied edits follow.
   void FollowRenumbering(const TRenumbering& moved);
   // The editor of the kind opened last, or 0.
   TViewHandle Find(TEditorKind kind) const;

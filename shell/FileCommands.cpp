@@ -73,8 +73,8 @@ bool TFileCommands::SaveQuestion(bool saveAs) {
 void TFileCommands::New() {
   const std::string name = host_.PrjFileName();
   if (!name.empty() && host_.HistoryInsert(name)) host_.RebuildReopenMenu();
-  host_.CloseEditors();
-  if (!SaveQuestion(true)) return;
+  // An editor the user kept open stops the command: its item is not freed under it.
+  if (!host_.EditorsClosed() || !SaveQuestion(true)) return;
   files_.ClearProject();
   host_.ProcessPendingMessages();
   host_.ReleaseViewers();
@@ -165,8 +165,7 @@ void TFileCommands::ExportXml() {
 }
 
 void TFileCommands::Close() {
-  host_.CloseEditors();
-  if (!SaveQuestion(false)) return;
+  if (!host_.EditorsClosed() || !SaveQuestion(false)) return;
   {
     TBusyScope busy;
     files_.ClearProject();

@@ -106,7 +106,8 @@ void InstallItemListMessages(txp::MessageDispatcher& main, std::function<void()>
     return TMsgResult{0};
   });
   main.SetHandler(wmCutItem, [](TMsgParam w, TMsgParam) {
-    MainWindowOps().CloseEditors();
+    // An editor kept open holds the item it edits: nothing is cut under it.
+    if (!MainWindowOps().EditorsClosed()) return TMsgResult{0};
     if (ItemAtIndex(w) != nullptr) ItemList->CutItem(static_cast<int>(w));
     MainWindowOps().SetPrjNotSaved(true);
     return TMsgResult{0};

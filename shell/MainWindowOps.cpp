@@ -13,6 +13,11 @@ void IMainWindowOps::CloseEditors() {
     EditorRegistry().Close(kind);
 }
 
+bool IMainWindowOps::EditorsClosed() {
+  CloseEditors();
+  return !EditorOpen();
+}
+
 bool IMainWindowOps::EditorOpen() const { return EditorRegistry().AnyOpen(); }
 
 TViewHandle IMainWindowOps::OpenEditorForm() const { return EditorRegistry().Last(); }

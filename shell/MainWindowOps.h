@@ -29,6 +29,10 @@ class IMainWindowOps {
   // Closes the beam, post and column editors, the steel-section check and the text editor,
   // in that order (the open editors registered in EditorRegistry()).
   virtual void CloseEditors();
+  // CloseEditors before items are freed or the project is replaced: false when an editor
+  // stayed open (the user kept its unapplied changes), and the command then stops, so that
+  // no editor is left writing into an item that is gone.
+  bool EditorsClosed();
   // Releases every sheet window after detaching it from its item (Busy is set meanwhile).
   virtual void ReleaseViewers() {}
   // Releases every MDI child whose |tag| = |winNo|, last child first; a sheet window in the

@@ -20,7 +20,8 @@ void TLineDispatcher::OpenFile(std::string fn) {
     WarningDlg("Cannot open file: no steel section data loaded");
     return;
   }
-  host_.CloseEditors();
+  // An editor the user kept open stops the opening: its item is not freed under it.
+  if (!host_.EditorsClosed()) return;
   ResetSteelDefaults();
   if (ItemListHooks().SetDefaultStanchGrade) ItemListHooks().SetDefaultStanchGrade();
 

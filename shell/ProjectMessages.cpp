@@ -17,7 +17,7 @@ std::string FilePart(const std::string& path) {
 }  // namespace
 
 void InstallProjectMessages(txp::MessageDispatcher& main, IShellHost& host,
-                            std::function<void(const std::string&)> openFile) {
+                            std::function<void(const std::string&)> openFile, std::function<void()> newProject) {
   using txp::TMsgParam;
   using txp::TMsgResult;
   main.SetHandler(wmAskPrjField, [](TMsgParam w, TMsgParam) {
@@ -51,6 +51,10 @@ void InstallProjectMessages(txp::MessageDispatcher& main, IShellHost& host,
     std::string fn;
     if (w >= 1 && static_cast<std::size_t>(w) <= HistoryList.size()) fn = HistoryList[static_cast<std::size_t>(w - 1)];
     if (open) open(fn);
+    return TMsgResult{0};
+  });
+  main.SetHandler(wmNewProject, [make = std::move(newProject)](TMsgParam, TMsgParam) {
+    if (make) make();
     return TMsgResult{0};
   });
 }

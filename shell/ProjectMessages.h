@@ -10,6 +10,8 @@ class MessageDispatcher;
 }
 class IShellHost;
 
-// openFile opens a project file (asks for one when the name is empty).
+// openFile opens a project file (asks for one when the name is empty); newProject runs
+// File > New (wmNewProject, posted by the start dialog).
 void InstallProjectMessages(txp::MessageDispatcher& main, IShellHost& host,
-                            std::function<void(const std::string&)> openFile);
+                            std::function<void(const std::string&)> openFile,
+                            std::function<void()> newProject = {});

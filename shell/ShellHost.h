@@ -26,6 +26,12 @@ class IShellHost {
   virtual void CascadeWindows() {}
   virtual void MaximiseMainWindow() {}
   virtual void CloseEditors() {}
+  // CloseEditors before the items are freed: false when an editor stayed open (the user
+  // kept its changes), and the command stops.
+  virtual bool EditorsClosed() {
+    CloseEditors();
+    return true;
+  }
   // Releases every sheet window.
   virtual void ReleaseViewers() {}
   // Closes the OLE page windows' objects before closing.

@@ -188,7 +188,12 @@ void TPostLoadGrid::Move(int from, int to) {
   const TColDataRec moved = Row(from);
   rows_.erase(rows_.begin() + from);
   rows_.insert(rows_.begin() + to, moved);
+  lastLoad_ = LastRowInUseAfterMove(lastLoad_, from, to);
   if (moved.ActsAt != '-') lastLoad_ = std::max(lastLoad_, to);
+}
+
+void TPostLoadGrid::Renumber(const TRenumbering& moved) {
+  for (TColDataRec& r : rows_) RenumberReferences(r, moved);
 }
 
 bool TPostLoadGrid::AllowMove(int fromCol, int& row, int& col) const {

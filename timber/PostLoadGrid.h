@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/model/DesignData.h"
+#include "core/model/LoadRowEdits.h"
 
 class TPostLoadGrid {
  public:
@@ -53,6 +54,8 @@ class TPostLoadGrid {
   void Delete(int row);
   // A row dragged from place `from` to place `to` (rows from 1); the rows between shift.
   void Move(int from, int to);
+  // The items were renumbered: the brought-forward references of every row follow.
+  void Renumber(const TRenumbering& moved);
   // The caret moving from column fromCol to cell (row, col): true when the move stands;
   // otherwise row and col are set to the cell it goes to instead (row 0: nowhere, it stays).
   // The live column of a total-load project and the offset of a row that is not at a face

@@ -348,7 +348,8 @@ int TLoadEditDlg::Page() const { return pages_->currentIndex(); }
 // Settling the edits here would ask about them under the old number and write them into
 // whichever item holds that number now; the edits stay with the item they were made for.
 void TLoadEditDlg::FollowItem(int Value, const TRenumbering* moved) {
-  if (Value == FItemId) return;
+  // The beam kept its number: the references in the edits may still have to follow.
+  if (Value == FItemId && moved == nullptr) return;
   if (FItemId <= 0 || Value <= 0 || !AnyChanged()) {
     SetItemId(Value);  // nothing to settle: the item is read under its new number
     return;

@@ -82,10 +82,7 @@ TObjectPage* TObjectPageWindow::Page() const {
 
 void TObjectPageWindow::BuildMenu() {
   menu_ = bar_->addMenu("&Object");
-  menu_->addAction("Insert from file...", this, [this] {
-    const QString f = FileAsker()(this, "Insert from file", QString(), false);
-    if (!f.isEmpty()) InsertFile(f, false);
-  });
+  menu_->addAction("Insert from file...", this, [this] { InsertFromFile(); });
   menu_->addAction("Insert link to file...", this, [this] {
     const QString f = FileAsker()(this, "Insert link to file", QString(), false);
     if (!f.isEmpty()) InsertFile(f, true);
@@ -182,6 +179,11 @@ const QImage& TObjectPageWindow::Picture() const {
     picture_ = DecodeObjectPicture(p->Content());
   }
   return picture_;
+}
+
+bool TObjectPageWindow::InsertFromFile() {
+  const QString f = FileAsker()(this, "Insert from file", QString(), false);
+  return !f.isEmpty() && InsertFile(f, false);
 }
 
 bool TObjectPageWindow::InsertFile(const QString& path, bool linked) {

@@ -33,6 +33,9 @@ class TObjectPageWindow : public QWidget {
   // "Insert from file..." and "Insert link to file...": the page's object replaced (after
   // a question when it holds one).
   bool InsertFile(const QString& path, bool linked);
+  // "Insert from file...": the file asked for, then embedded; false when the user cancelled
+  // or nothing was inserted. "Add OLE Object Page" runs it on the new page.
+  bool InsertFromFile();
   // "Open": an embedded file as a temporary copy, a linked file itself, handed to the
   // desktop's application. False (after saying why) when there is nothing to open.
   bool OpenObject();

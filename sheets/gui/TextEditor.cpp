@@ -165,6 +165,15 @@ void TTextEditor::Gather() {
 void TTextEditor::Scatter() {
   try {
     if (textPtr_ == nullptr) return;
+    // The page's own lines are written only while the page is still in the project under
+    // the editor's number: a page that went away takes nothing, and what was typed stays
+    // in the memo.
+    if (itemId_ >= 0 && reinterpret_cast<std::vector<std::string>*>(SendToMain(wmGetTextPageLines, itemId_)) != textPtr_) {
+      textPtr_ = nullptr;
+      WarningBox("Error", "Text editor scatter error: the page edited here is no longer in the project",
+                 "Item " + std::to_string(itemId_) + ": the text was not stored");
+      return;
+    }
     *textPtr_ = StoredEditorLines(MemoLines(memo_));
     if (link_->isEnabled()) SendToMain(wmSetLinkLines, itemId_, link_->isChecked() ? 1 : 0);
     SetTextChanged(false);

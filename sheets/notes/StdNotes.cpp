@@ -31,7 +31,9 @@ std::string TrimRightControls(std::string s) {
   return s;
 }
 
-void ReadLibrary(const txp::TCompoundFile& file, TNotesLibrary& lib) {
+// Reads the titles and their notes; the titles whose note stream is not in the file are
+// added to missing.
+void ReadLibrary(const txp::TCompoundFile& file, TNotesLibrary& lib, std::vector<std::string>& missing) {
   const txp::TCompoundElement* titles = file.root.Find("Titles");
   if (titles == nullptr || titles->storage) return;
   const txp::TDecodedLines t = txp::DecodeTextLines(titles->bytes);
@@ -44,6 +46,8 @@ void ReadLibrary(const txp::TCompoundFile& file, TNotesLibrary& lib) {
       for (auto& line : d.lines) line = TrimRightControls(std::move(line));
       note.lines = std::move(d.lines);
       note.encoding = d.encoding;
+    } else {
+      missing.push_back(t.lines[i]);
     }
     lib.Append(t.lines[i], std::move(note));
   }
@@ -151,8 +155,22 @@ void LoadStdNotes() {
     if (Exists(path) && !PutAside(path, "The file at the standard notes path is not a standard notes file")) return;
     if (!CreateEmptyFile(path)) return;
   }
-  ReadLibrary(file, lib);
+  std::vector<std::string> missing;
+  ReadLibrary(file, lib, missing);
   if (readFailed) WarningBox("Error", "Error reading standard note file: " + error, "File: " + path);
+  // Every save writes a stream for every title: a title without one is a damaged file, whose
+  // notes may still be in it. It is said, and the file is kept aside before the next save.
+  st.DamagedNotesFile.clear();
+  if (!missing.empty()) {
+    st.DamagedNotesFile = path;
+    std::string titles;
+    for (const std::string& t : missing) titles += (titles.empty() ? "" : ", ") + t;
+    WarningBox("File read error",
+               "The standard notes file is damaged: the notes of " + std::to_string(missing.size()) +
+                   " title(s) could not be found and show empty. The file will be kept under another name when "
+                   "the library is next saved",
+               "File: " + path + "\nTitles: " + titles);
+  }
   if (st.UpdateScriptsPending) {
     try {
       ImportSuppliedScripts();
@@ -167,18 +185,23 @@ void SaveStdNotes() {
   const std::string path = StdNotesState().StdNotesFile;
   if (path.empty()) throw std::runtime_error("No standard notes file is set");
   txp::TCompoundFile file;
+  TStdNotesState& st = StdNotesState();
   if (Exists(path)) {
     std::string error;
     const bool compound = txp::IsCompoundFile(path);
-    if (!compound || !txp::LoadCompound(path, file, &error)) {
-      // Nothing of an unreadable file is lost: it is kept beside the new one.
+    const bool lacking = st.DamagedNotesFile == path;
+    if (lacking || !compound || !txp::LoadCompound(path, file, &error)) {
+      // Nothing of an unreadable or damaged file is lost: it is kept beside the new one.
       file = txp::TCompoundFile{};
       const std::string aside = MoveFileAside(path);
       if (aside.empty()) throw std::runtime_error("The file " + path + " cannot be read and could not be renamed");
+      st.DamagedNotesFile.clear();
       WarningBox("File read error",
-                 compound ? "The standard notes file is damaged (" + error + "). It has been renamed and a new one is written"
-                          : "The file at the standard notes path is not a standard notes file. It has been renamed and "
-                            "a new one is written",
+                 lacking     ? "The standard notes file lacked the notes of some titles. It has been renamed and a new "
+                               "one is written"
+                 : compound ? "The standard notes file is damaged (" + error + "). It has been renamed and a new one is written"
+                            : "The file at the standard notes path is not a standard notes file. It has been renamed and "
+                              "a new one is written",
                  "Renamed to: " + aside);
     }
   }

@@ -16,6 +16,9 @@ struct TStdNotesState {
   std::string ScriptDir;
   // Where the supplied scripts are; empty: the program folder + "/Scripts".
   std::string SuppliedScriptsFolder;
+  // The notes file last read lacked the notes of some of its titles (a damaged directory):
+  // it is kept under another name before the library is written over it.
+  std::string DamagedNotesFile;
 };
 TStdNotesState& StdNotesState();
 

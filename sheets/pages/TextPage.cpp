@@ -339,6 +339,12 @@ void TTextPage::ReadUTP(const std::string& fn) {
   }
   // Nothing picked and no name to read: the page keeps its file name and its lines.
   if (name.empty()) return;
+  TakeTextFile(name);
+}
+
+void TTextPage::TakeTextFile(const std::string& name) {
+  if (What() != UTP || name.empty()) return;
+  std::error_code ec;
   if (!std::filesystem::exists(name, ec)) {
     // A new file: the page writes its lines there when it is saved.
     SourceFile = name;

@@ -43,6 +43,9 @@ class TTextPage : public TBaseItem {
   // Reads the named file without asking (project lines, copies). A missing or unreadable
   // file is reported and the lines the page had stay; the page keeps the name.
   void ReadTextFile(const std::string& fn);
+  // The file the user chose for the page: read when it exists; a new file is only named
+  // (the page writes its lines there when it is saved).
+  void TakeTextFile(const std::string& name);
 
   // ---- Own operations ----
   bool IsHTML() const;

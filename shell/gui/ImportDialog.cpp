@@ -170,9 +170,13 @@ void TImportDialog::AddSelected() {
     std::vector<int> chosen = Ticked();
     const std::vector<int> missing = session_->MissingSources(chosen);
     if (!missing.empty()) {
-      if (QuestionBox("Items taken from", MissingSourcesText(chosen, missing), "", "", 0, cbYes | cbNo) != mrYes)
-        return;
-      chosen.insert(chosen.end(), missing.begin(), missing.end());
+      const int answer = QuestionBox("Items taken from", MissingSourcesText(chosen, missing), "", "", 0, cbYes | cbNo);
+      if (answer == mrYes)
+        chosen.insert(chosen.end(), missing.begin(), missing.end());
+      else if (answer != mrNo)
+        return;  // the box closed without an answer: nothing is added, the ticks stay
+      // No: the chosen items come in alone; their loads and links from the items left out
+      // are marked refused ("#?R"), never pointing at an item of the open project.
     }
     // Object pages bring their objects: copied into the open project's data file first.
     std::map<int, std::vector<std::string>> replaced;

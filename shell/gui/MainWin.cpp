@@ -219,7 +219,8 @@ void TMainWin::InstallMessageHandlers() {
   });
   InstallTextPageMessages(channel_);
   InstallFrameMessages(*this);
-  InstallProjectMessages(channel_, *this, [this](const std::string& fn) { OpenFile(fn); });
+  InstallProjectMessages(
+      channel_, *this, [this](const std::string& fn) { OpenFile(fn); }, [this] { acNew_->trigger(); });
   InstallPrjMgrHandlers();
 }
 

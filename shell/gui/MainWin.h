@@ -183,6 +183,7 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
                               const std::string& filter) override;
   void ActiveFormChanged() override;
   void CloseEditors() override;
+  bool EditorsClosed() override;
   bool PrjManagerExists() const override;
   void PostToPrjManager(unsigned msg) override;
   // Posts msg with its list index (or other parameter) to the project manager.

@@ -51,6 +51,8 @@ int TMainWin::ActiveContent() const {
 
 void TMainWin::CloseEditors() { MainWindowOps().CloseEditors(); }
 
+bool TMainWin::EditorsClosed() { return MainWindowOps().EditorsClosed(); }
+
 bool TMainWin::PrjManagerExists() const { return MainWindowOps().FindPrjManager() != 0; }
 
 void TMainWin::PostToPrjManager(unsigned msg) { PostToPrjManager(msg, 0); }

@@ -14,12 +14,16 @@
 #include <string>
 
 #include "core/UserMessages.h"
+#include "core/files/FileNames.h"
 #include "core/gui/QtConvert.h"
 #include "core/items/ItemFactory.h"
 #include "core/items/ItemList.h"
 #include "core/model/BaseItem.h"
 #include "platform/channel/MessageIds.h"
+#include "sheets/gui/ObjectPageWindow.h"
 #include "sheets/gui/Viewer.h"
+#include "sheets/pages/TextPage.h"
+#include "sheets/pages/TextPageFiles.h"
 #include "shell/ProjectDetailsCommand.h"
 #include "shell/gui/CatalogueWindow.h"
 #include "shell/gui/ImportDialog.h"
@@ -150,7 +154,14 @@ void TMainWin::AddItem(TItemTypes kind) {
   try {
     CloseEditors();
     ProcessPendingMessages();
-    if (TBaseItem* item = ItemList->CreateItem(kind)) {
+    // A user text page is made only for a file the user chose: cancelled, no page is made.
+    std::string textFile;
+    if (kind == UTP) {
+      textFile = AskTextFileToRead();
+      if (!textFile.empty()) textFile = AddDefaultExt(textFile, "txt");
+    }
+    TBaseItem* item = kind == UTP && textFile.empty() ? nullptr : ItemList->CreateItem(kind);
+    if (item != nullptr) {
       PostToPrjManager(wmPrjMgrUpdate);
       switch (kind) {
         case Stanch:
@@ -162,6 +173,18 @@ void TMainWin::AddItem(TItemTypes kind) {
           item->Disp(true);
           ProcessPendingMessages();
           item->Edit();
+          break;
+        case UTP:
+          if (auto* page = dynamic_cast<TTextPage*>(item)) page->TakeTextFile(textFile);
+          item->Disp(false);
+          SetPrjNotSaved(true);
+          PostToPrjManager(wmPrjMgrUpdate);
+          item->Disp(true);
+          break;
+        case OLE:
+          // The new page's window runs its insert step at once.
+          item->Disp(true);
+          if (TObjectPageWindow* w = ShowObjectPageWindow(mdi_, item->Id(), false)) w->InsertFromFile();
           break;
         default:
           // A new beam opens its edit dialog itself.

@@ -92,16 +92,13 @@ bool TStanchion::Calc(bool WriteSheet) {
   // 9.
   MomentX = std::fabs(MomentX) + std::fabs(d.AddMomentX);
   MomentY = std::fabs(MomentY) + std::fabs(d.AddMomentY);
-  // 10.
+  // 10. Whether a load is eccentric is decided for this check alone: "continues above" and
+  // its length stay as the user entered them (an eccentric reaction brought forward may be
+  // 0 only until its beam is loaded).
   Reacts = false;
   for (const auto& l : d.LoadList)
     if (l->TotalFact != 0 && CharInStr(l->fData.ActsAt, "1234")) Reacts = true;
-  if (!Reacts) {
-    d.LengthAbove = 0;
-    d.ExtendsAbove = false;
-  }
-  if (!d.ExtendsAbove) d.LengthAbove = 0;
-  LenAbove = d.LengthAbove;
+  LenAbove = Reacts && d.ExtendsAbove ? d.LengthAbove : 0.0f;
   // 11. Moments shared with the length above (clause 34.b.2).
   if (d.ExtendsAbove && LenAbove > 0) {
     float k = LenAbove / (LenAbove + LenBelow);
@@ -131,9 +128,7 @@ bool TStanchion::Calc(bool WriteSheet) {
     AddFailMode(fmSlenderness);
     return false;
   }
-  // 14.
-  if (!Reacts) d.ExtendsAbove = false;
-  LenAbove = d.ExtendsAbove ? d.LengthAbove : 0.0f;
+  // 14. (LenAbove was settled with the eccentricity above.)
   // 15. Table 17.
   const TStlGrade g = GetGrade();
   const float pc = GetPc(g, SR);

@@ -173,11 +173,12 @@ void TColumnLoadGrid::MoveRow(int from, int to) {
     std::rotate(first + (from - 1), first + from, first + to);
   else
     std::rotate(first + (to - 1), first + (from - 1), first + from);
-  for (int i = RowCount(); i > lastLoad_; --i)
-    if (InUse(i)) {
-      lastLoad_ = i;
-      break;
-    }
+  lastLoad_ = LastRowInUseAfterMove(lastLoad_, from, to);
+  if (InUse(to)) lastLoad_ = std::max(lastLoad_, to);
+}
+
+void TColumnLoadGrid::Renumber(const TRenumbering& moved) {
+  for (TColDataRec& r : rows_) RenumberReferences(r, moved);
 }
 
 bool TColumnLoadGrid::AllowMove(int fromCol, int& r, int& col) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/model/DesignData.h"
+#include "core/model/LoadRowEdits.h"
 
 inline constexpr int ColumnGridRows = 25;
 
@@ -54,6 +55,8 @@ class TColumnLoadGrid {
   void LeaveRow(int r);
   // Row `from` moved to place `to`, the rows between shifted by one.
   void MoveRow(int from, int to);
+  // The items were renumbered: the brought-forward references of every row follow.
+  void Renumber(const TRenumbering& moved);
 
   // The column the caret goes to when it moves from (fromRow, fromCol) to (r, col); a refused
   // move gives another cell (Row / Col set) or stays (false).

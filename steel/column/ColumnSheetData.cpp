@@ -131,8 +131,9 @@ void TBaseStanchion::AddColumnDataLines() {
   PrintLines.push_back("");
   AddSectionLines();
   // 16.
-  if (d.LengthAbove > 0) {
-    const std::string A = "Length above = " + Fixed2(d.LengthAbove) + " " + "m." +
+  // The length above that this check shared the moments with.
+  if (LenAbove > 0) {
+    const std::string A = "Length above = " + Fixed2(LenAbove) + " " + "m." +
                           " <I>(member assumed to be effectively continuous above and below reactions)";
     DispLines.push_back(A);
     PrintLines.push_back("");

@@ -247,6 +247,26 @@ bool TStanchEditDlg::SetItemId(int Value) {
   return true;
 }
 
+void TStanchEditDlg::FollowItem(int Value, const TRenumbering* moved) {
+  // The item kept its number: the references in the edits may still have to follow.
+  if (Value == FItemId && moved == nullptr) return;
+  // Not a renumbering (a switch to another item), or nothing to keep: SetItemId asks about
+  // the edits, or the column is read under its new number.
+  if (moved == nullptr || FItemId <= 0 || Value <= 0 || !FChanged) {
+    SetItemId(Value);
+    return;
+  }
+  CommitEditor();
+  FItemId = Value;
+  page_.Loads.Renumber(*moved);
+  RefreshGrid();
+  const bool was = loading_;
+  loading_ = true;
+  for (QLineEdit* e : {aeMxxXP, aeMyyXP}) e->setText(Q(RenumberReferences(e->text().toStdString(), *moved)));
+  loading_ = was;
+  UpdateCaption();
+}
+
 void TStanchEditDlg::Gather() {
   if (Data == nullptr) {
     if (FItemId >= 1) WarningDlg("No column data found");
@@ -542,9 +562,9 @@ bool TStanchEditDlg::eventFilter(QObject* watched, QEvent* event) {
 // ---- Messages to the dialog ----
 
 void TStanchEditDlg::InstallMessages() {
-  messages_.SetHandler(wmItemIdChanged, [this](txp::TMsgParam w, txp::TMsgParam) -> txp::TMsgResult {
+  messages_.SetHandler(wmItemIdChanged, [this](txp::TMsgParam w, txp::TMsgParam l) -> txp::TMsgResult {
     if (w < 0) return 0;
-    SetItemId(static_cast<int>(w));
+    FollowItem(static_cast<int>(w), reinterpret_cast<const TRenumbering*>(l));
     return 0;
   });
   messages_.SetHandler(wmSteelCheckDone, [this](txp::TMsgParam, txp::TMsgParam) -> txp::TMsgResult {

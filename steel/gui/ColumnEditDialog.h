@@ -43,6 +43,10 @@ class TStanchEditDlg : public QDialog {
   // Switches to another item, asking first about unapplied changes of the one shown; false
   // when those changes were to be committed but cannot be written (the dialog stays).
   bool SetItemId(int Value);
+  // The items were renumbered and the item shown took number Value: edits not applied stay
+  // in the dialog for that item, their brought-forward references following the
+  // renumbering; nothing is written into the item that now holds the old number.
+  void FollowItem(int Value, const TRenumbering* moved);
   bool Changed() const { return FChanged; }
   const TColumnLoadGrid& Table() const { return page_.Loads; }
 

@@ -425,6 +425,26 @@ bool TPostEditDlg::SetItemId(int Value) {
   return FItemId == Value;
 }
 
+void TPostEditDlg::FollowItem(int Value, const TRenumbering* moved) {
+  // The item kept its number: the references in the edits may still have to follow.
+  if (Value == FItemId && moved == nullptr) return;
+  // Not a renumbering (a switch to another item), or nothing to keep: SetItemId asks about
+  // the edits, or the post is read under its new number.
+  if (moved == nullptr || FItemId <= 0 || Value <= 0 || !FChanged) {
+    SetItemId(Value);
+    return;
+  }
+  CommitOpenEditor();
+  FItemId = Value;
+  grid_.Renumber(*moved);
+  RefreshGrid();
+  const bool was = loading_;
+  loading_ = true;
+  for (QLineEdit* e : {aeAddXmoment, aeAddYmoment}) e->setText(Q(RenumberReferences(e->text().toStdString(), *moved)));
+  loading_ = was;
+  UpdateCaption();
+}
+
 void TPostEditDlg::LoadGather() {
   try {
     const TPostData* d = PostData();

@@ -44,6 +44,10 @@ class TPostEditDlg : public QDialog {
   // Switches to another post, asking first about unapplied changes of the one shown; false
   // when the dialog stays on the post it had.
   bool SetItemId(int Value);
+  // The items were renumbered and the item shown took number Value: edits not applied stay
+  // in the dialog for that item, their brought-forward references following the
+  // renumbering; nothing is written into the item that now holds the old number.
+  void FollowItem(int Value, const TRenumbering* moved);
   bool Changed() const { return FChanged; }
 
   // Apply: writes the dialog to the post and reads it back; false when nothing was written

@@ -192,3 +192,25 @@ TEST_F(PageObject, AnInsertedPictureShowsInEachSizeModeAndAnEditedCopyComesBack)
   EXPECT_FALSE(Line(w->ObjectMenu(), "Open")->isEnabled());
   EXPECT_EQ(ProgramComplaints(), "");
 }
+
+// Project > Add OLE Object Page makes a page and runs its insert step at once: the file the
+// user chooses is embedded in the new page, whose window shows it.
+TEST_F(PageObject, AddObjectPageInsertsTheChosenFileAtOnce) {
+  const fs::path file = Folder() / "Detail.txt";
+  txtest::WriteFileBytes(file, "Detail A: padstone under the floor beam.\r\n");
+  answers_.push_back(file.string());
+  Trigger("mnpAddOLE");
+  ASSERT_TRUE(txtest::SpinUntil([] { return Idle() && ItemCount() == 10; }));
+  EXPECT_EQ(asked_, "Insert from file\n");
+  auto* page = dynamic_cast<TObjectPage*>(Item(10));
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->HasObject()) << "the new page is empty: its insert step did not run";
+  EXPECT_FALSE(page->Linked);
+  EXPECT_EQ(page->Content().fileName, "Detail.txt");
+  EXPECT_EQ(page->Content().data, FileBytes(file));
+  auto* w = Newest<TObjectPageWindow>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Page(), page);
+  Picture(Framed(w), "page_object_added");
+  EXPECT_EQ(ProgramComplaints(), "");
+}

@@ -324,3 +324,16 @@ TEST_F(PageText, ANewUserTextPageReadsItsFileAndItsEditorIsLeftWithoutSaving) {
       << "the file is not written";
   EXPECT_EQ(ProgramComplaints(), "");
 }
+
+// Add UTP with the file dialog cancelled: no page is made, the project is not marked unsaved,
+// and the command can be run again.
+TEST_F(PageText, ANewUserTextPageCancelledMakesNoPage) {
+  FileAnswers files;  // no answer: the dialog is cancelled
+  const bool unsaved = Win().PrjNotSaved();
+  Trigger("acAddUTP");
+  EXPECT_EQ(files.Asked(), "open ");
+  EXPECT_EQ(ItemCount(), 9) << "an empty user text page was made";
+  EXPECT_EQ(Win().PrjNotSaved(), unsaved) << "the project was marked unsaved";
+  EXPECT_TRUE(Win().Action("acAddUTP")->isEnabled());
+  EXPECT_EQ(ProgramComplaints(), "");
+}

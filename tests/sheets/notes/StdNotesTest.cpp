@@ -8,6 +8,7 @@
 #include "TestEnvironment.h"
 #include "fakes/RecordingUserMessages.h"
 #include "platform/compound/CompoundFile.h"
+#include "platform/registry/AtomicWrite.h"
 
 namespace fs = std::filesystem;
 using txtest::MakeTempDir;
@@ -52,35 +53,76 @@ class StdNotesTest : public ::testing::Test {
 
 }  // namespace
 
+// A title whose note stream is missing (a damaged directory) shows an empty note, and the
+// user is told which: the file is kept aside before the library is next saved.
 TEST_F(StdNotesTest, LoadsTitlesAndNotesAndToleratesMissingStreams) {
   struct Case {
     const char* what;
     std::vector<std::pair<std::string, std::string>> streams;
     Lines titles;
     std::vector<Lines> notes;
+    const char* lacking;  // the titles named in the message, or nullptr for no message
   };
   const Case cases[] = {
-      {"no Titles stream", {{"0", "orphan\r\n"}}, {}, {}},
+      {"no Titles stream", {{"0", "orphan\r\n"}}, {}, {}, nullptr},
       {"three titles, streams 0 and 2",
        {{"Titles", "A\r\nB\r\nC\r\n"}, {"0", "a1\r\na2\r\n"}, {"2", "c1"}},
        {"A", "B", "C"},
-       {{"a1", "a2"}, {}, {"c1"}}},
+       {{"a1", "a2"}, {}, {"c1"}},
+       "Titles: B"},
       {"stale streams past the titles are not read",
        {{"Titles", "A\r\n"}, {"0", "x\r\n"}, {"1", "stale\r\n"}},
        {"A"},
-       {{"x"}}},
+       {{"x"}},
+       nullptr},
       {"trailing blanks and controls go, leading ones stay",
        {{"Titles", "T\r\n"}, {"0", "  indented   \r\ntab\t\r\n"}},
        {"T"},
-       {{"  indented", "tab"}}},
+       {{"  indented", "tab"}},
+       nullptr},
   };
   for (const auto& c : cases) {
+    messages.Clear();
     WriteFile(c.streams);
     LoadStdNotes();
     EXPECT_EQ(Titles(), c.titles) << c.what;
     for (std::size_t i = 0; i < c.notes.size(); ++i) EXPECT_EQ(StdNotes()->Note(int(i)).lines, c.notes[i]) << c.what;
+    if (c.lacking == nullptr) {
+      EXPECT_EQ(messages.BoxCount(), 0u) << c.what;
+      EXPECT_EQ(StdNotesState().DamagedNotesFile, "") << c.what;
+    } else {
+      EXPECT_TRUE(messages.Contains("the notes of 1 title(s) could not be found")) << c.what;
+      EXPECT_TRUE(messages.Contains(c.lacking)) << c.what;
+      EXPECT_EQ(StdNotesState().DamagedNotesFile, Path()) << c.what;
+    }
   }
+}
+
+// The damaged file is renamed, bytes and all, before the first save writes the library; the
+// next save writes over the new file as usual.
+TEST_F(StdNotesTest, AFileLackingNotesIsKeptAsideBeforeTheNextSave) {
+  WriteFile({{"Titles", "A\r\nB\r\n"}, {"0", "a1\r\n"}});
+  LoadStdNotes();
+  ASSERT_EQ(StdNotesState().DamagedNotesFile, Path());
+  std::string before;
+  ASSERT_TRUE(txp::ReadWholeFile(Path(), before));
+  messages.Clear();
+  SetStdNote(0, "A", TNoteText{{"a1 changed"}});
+  SaveStdNotes();
+  EXPECT_TRUE(messages.Contains("Renamed to: " + Path() + ".unreadable")) << messages.BoxCount();
+  std::string aside;
+  ASSERT_TRUE(txp::ReadWholeFile(Path() + ".unreadable", aside));
+  EXPECT_EQ(aside, before);
+  const txp::TCompoundFile f = ReadFile();
+  ASSERT_NE(f.root.Find("0"), nullptr);
+  ASSERT_NE(f.root.Find("1"), nullptr);
+  EXPECT_EQ(f.root.Find("0")->bytes, "a1 changed\r\n");
+  EXPECT_EQ(StdNotesState().DamagedNotesFile, "");
+
+  messages.Clear();
+  SaveStdNotes();
   EXPECT_EQ(messages.BoxCount(), 0u);
+  EXPECT_FALSE(fs::exists(Path() + ".unreadable-2"));
 }
 
 TEST_F(StdNotesTest, DeletingAndSavingLeavesStaleStreamsWhichAreNeverRead) {

@@ -144,22 +144,49 @@ TEST_F(ImportDialog, ABeamWhoseLoadComesFromAnUnchosenItemIsAddedOnlyWithIt) {
   TImportDialog dialog(win.ProjectFolder(), win.PrjExtensions(), &win);
   dialog.LoadFile(kSample);
   ASSERT_EQ(dialog.ItemsList()->count(), 3);
-  // Item 3 takes item 2's reaction, which takes item 1's: answered No, nothing is added.
+  // Item 3 takes item 2's reaction, which takes item 1's: the question closed without an
+  // answer adds nothing and leaves the tick.
   dialog.ItemsList()->item(2)->setCheckState(Qt::Checked);
-  messages.QueueAnswer(mrNo);
+  messages.QueueAnswer(mrCancel);
   dialog.AddSelected();
   ASSERT_TRUE(SpinUntil(Idle));
   EXPECT_EQ(ItemList->Count(), 0);
   ASSERT_EQ(messages.TaskBoxes().size(), 1u);
   EXPECT_NE(messages.TaskBoxes()[0].content.find("items 1 and 2"), std::string::npos);
+  EXPECT_EQ(dialog.ItemsList()->item(2)->checkState(), Qt::Checked);
   // Answered Yes, the three come in file order.
-  dialog.ItemsList()->item(2)->setCheckState(Qt::Checked);
   messages.QueueAnswer(mrYes);
   dialog.AddSelected();
   ASSERT_TRUE(SpinUntil([] { return Idle() && ItemList->Count() == 3; }));
   auto* third = dynamic_cast<TBeam*>(ItemList->ItemAt(2));
   ASSERT_NE(third, nullptr);
   EXPECT_EQ(third->Location, "Lintel");
+  dialog.close();
+  ProjectInfo = TPRJInfo{};
+}
+
+// Answered No, the beam comes in alone: its loads from the items left out are marked
+// refused ("#?R"), never taken from an item of the open project.
+TEST_F(ImportDialog, ABeamAddedWithoutTheItemsItTakesLoadsFromHasThemRefused) {
+  PreparedSettings settings;
+  TMainWin win(UserRun());
+  win.show();
+  ASSERT_TRUE(SpinUntil([] { return FirstActivationDone && Idle(); }));
+  ProjectInfo.LoadEntry = leDeadLive;
+  TImportDialog dialog(win.ProjectFolder(), win.PrjExtensions(), &win);
+  dialog.LoadFile(kSample);
+  ASSERT_EQ(dialog.ItemsList()->count(), 3);
+  dialog.ItemsList()->item(2)->setCheckState(Qt::Checked);
+  messages.QueueAnswer(mrNo);
+  dialog.AddSelected();
+  ASSERT_TRUE(SpinUntil([] { return Idle() && ItemList->Count() == 1; })) << ItemList->Count();
+  auto* beam = dynamic_cast<TBeam*>(ItemList->ItemAt(0));
+  ASSERT_NE(beam, nullptr);
+  EXPECT_EQ(beam->Location, "Lintel");
+  std::string refs;
+  for (const auto& load : beam->LoadList()) refs += load.Ld1XP + " ";
+  EXPECT_NE(refs.find("#?R"), std::string::npos) << refs;
+  EXPECT_EQ(refs.find("#2R"), std::string::npos) << refs;
   dialog.close();
   ProjectInfo = TPRJInfo{};
 }

@@ -34,6 +34,7 @@
 #include "fakes/RecordingUserMessages.h"
 #include "sheets/gui/TextEditor.h"
 #include "sheets/gui/Viewer.h"
+#include "sheets/pages/TextPageFiles.h"
 #include "shell/FrameRules.h"
 #include "shell/ProjectNames.h"
 #include "shell/ShellFlags.h"
@@ -343,8 +344,19 @@ TEST_F(MainWinFrame, EveryProjectMenuLineRunsOrSaysItIsNotBuilt) {
   EXPECT_EQ(editor->windowTitle().toStdString(), "ITEM " + std::to_string(text->Id()) + " PROJECT TEXT");
   EXPECT_TRUE(editor->close());
   ASSERT_TRUE(SpinUntil(Idle));
+  // A user text page is made for the file the user chooses: none chosen, no page is made.
+  const TTextPageFileDialogs keptDialogs = TextPageFileDialogs();
+  TextPageFileDialogs().AskOpen = [](const std::string&) { return std::string(); };
   win.Action("acAddUTP")->trigger();
   ASSERT_TRUE(SpinUntil(Idle));
+  EXPECT_EQ(ItemList->Count(), 1);
+  EXPECT_TRUE(win.Action("acAddUTP")->isEnabled());
+  const std::filesystem::path notes = txtest::MakeTempDir("frame_utp") / "Notes.txt";
+  txtest::WriteFileBytes(notes, "Site notes\r\n");
+  TextPageFileDialogs().AskOpen = [&notes](const std::string&) { return notes.string(); };
+  win.Action("acAddUTP")->trigger();
+  ASSERT_TRUE(SpinUntil(Idle));
+  TextPageFileDialogs() = keptDialogs;
   EXPECT_FALSE(messages.Contains("not built yet"));
   ASSERT_EQ(ItemList->Count(), 2);
   TBaseItem* user = ItemList->ItemAt(1);

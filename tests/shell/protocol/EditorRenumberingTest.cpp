@@ -1,5 +1,6 @@
 // The open editors stay on their items when the project manager's list renumbers them: the
-// main window sends each editor whose item took another number wmItemIdChanged with it.
+// main window sends each editor on an item wmItemIdChanged with the item's number now and
+// the renumbering, so that the references in its unapplied edits follow as well.
 #include "ProtocolFixture.h"
 
 #include "core/items/ItemRenumbering.h"
@@ -50,15 +51,35 @@ TEST_F(EditorRenumberingTest, EachEditorIsToldItsOwnItemsNewNumber) {
   EXPECT_EQ(beam.Told[0], (std::pair{2, swapped})) << "A is item 2 now";
   ASSERT_EQ(column.Told.size(), 1u);
   EXPECT_EQ(column.Told[0].first, 1) << "B is item 1 now, whichever editor was told first";
-  EXPECT_TRUE(post.Told.empty()) << "D kept its number";
+  ASSERT_EQ(post.Told.size(), 1u) << "D kept its number, but its edits may refer to A or B";
+  EXPECT_EQ(post.Told[0], (std::pair{4, swapped}));
   EXPECT_EQ(EditorRegistry().Find(TEditorKind::TextEditor), 14);
 
   // The first item goes: every editor after it moves up one.
   ItemList->AtFree(0);
   RefillPrjMgrList();
   EXPECT_EQ(beam.Item, 1);
-  EXPECT_EQ(column.Told.size(), 1u) << "its item was the one that went; it is closed by whoever removed it";
+  // Its item was the one that went (it is closed by whoever removed it): it keeps the number
+  // it had, and only the references in its edits are renumbered.
+  ASSERT_EQ(column.Told.size(), 2u);
+  EXPECT_EQ(column.Told[1].first, 1);
   EXPECT_EQ(post.Item, 3);
+}
+
+// Closing asks the user, who keeps the editor open (it registers again, as the dialogs do):
+// it still follows its item when the items are renumbered afterwards.
+TEST_F(EditorRenumberingTest, AnEditorKeptOpenWhenAskedToCloseStillFollowsItsItem) {
+  for (const char* n : {"A", "B"}) Add(LoadsOnly)->Line = n;
+  int item = 2;
+  EditorRegistry().Add(TEditorKind::PostEditor, 13, [] { EditorRegistry().Add(TEditorKind::PostEditor, 13, nullptr); });
+  EditorRegistry().SetItemLink(
+      13, [&item] { return item; },
+      [&item](TMessageId, std::intptr_t w, std::intptr_t) { item = static_cast<int>(w); });
+  EditorRegistry().Close(TEditorKind::PostEditor);
+  ASSERT_EQ(EditorRegistry().Find(TEditorKind::PostEditor), 13);
+  ItemList->Exchange(0, 1);
+  RefillPrjMgrList();
+  EXPECT_EQ(item, 1) << "the editor kept open lost its link to its item";
 }
 
 }  // namespace

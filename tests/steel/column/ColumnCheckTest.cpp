@@ -120,10 +120,13 @@ TEST_F(ColumnTest, UserMomentsUseTable3) {
   EXPECT_NEAR(c->StressRatio[3], 0.2114, 0.0005);
   EXPECT_NEAR(c->SumStress, 0.9366, 0.0005);
   EXPECT_EQ(c->PbcxTableName, "19.a.2.A, Table 3a");
-  // No eccentric load: the length above is switched off and the full moments are carried.
-  EXPECT_FALSE(c->Data->ExtendsAbove);
-  EXPECT_FLOAT_EQ(c->Data->LengthAbove, 0.0f);
+  // No eccentric load: the check shares nothing with the length above and carries the full
+  // moments, while the column keeps "continues above" and its length as they were entered.
+  EXPECT_FLOAT_EQ(c->LenAbove, 0.0f);
+  EXPECT_TRUE(c->Data->ExtendsAbove);
+  EXPECT_FLOAT_EQ(c->Data->LengthAbove, 3.0f);
   EXPECT_FLOAT_EQ(c->NetMomentX, 10.0f);
+  EXPECT_FALSE(HasPart(c->PrintLines, "Length above")) << Joined(c->PrintLines);
   EXPECT_FALSE(c->MemberFlagged());
   EXPECT_TRUE(HasLine(c->DispLines, "<!>Additional user-entered moments:<!>10.00<!>2.00")) << Joined(c->DispLines);
   EXPECT_FALSE(HasPart(c->PrintLines, "Load offsets"));
@@ -148,6 +151,31 @@ TEST_F(ColumnTest, MomentsSharedWithTheLengthAbove) {
     EXPECT_EQ(c->MomPropLine, k.sentence);
     EXPECT_TRUE(HasLine(c->PrintLines, k.sentence)) << Joined(c->PrintLines);
   }
+}
+
+// An eccentric load that is 0 for now (a reaction of a beam not loaded yet) makes no moment
+// to share: the check carries the full (nil) moments, and "continues above" stays as entered.
+// Once the load is 100 kN at 100 mm, 3 m above 4 m below shares half, as above.
+TEST_F(ColumnTest, AZeroEccentricLoadLeavesContinuesAboveAsEntered) {
+  auto c = Column("203x203x46 UC", 4.0f);
+  TStnLoad* load = AddLoad(*c, '1', "0", "0", "100");
+  AddLoad(*c, 'A', "100", "50");
+  c->Data->ExtendsAbove = true;
+  c->Data->LengthAbove = 3.0f;
+  c->Calc(true);
+  EXPECT_FALSE(c->Reacts);
+  EXPECT_FLOAT_EQ(c->LenAbove, 0.0f);
+  EXPECT_TRUE(c->MomPropLine.empty()) << c->MomPropLine;
+  EXPECT_TRUE(c->Data->ExtendsAbove);
+  EXPECT_FLOAT_EQ(c->Data->LengthAbove, 3.0f);
+  EXPECT_FALSE(HasPart(c->PrintLines, "Length above")) << Joined(c->PrintLines);
+
+  load->fData.DeadXP = "100";
+  c->Calc(true);
+  EXPECT_TRUE(c->Reacts);
+  EXPECT_FLOAT_EQ(c->LenAbove, 3.0f);
+  EXPECT_NEAR(c->NetMomentX, 20.16 * 0.5, 0.001);
+  EXPECT_TRUE(HasPart(c->PrintLines, "Length above = 3.00 m.")) << Joined(c->PrintLines);
 }
 
 // Clause 33: 610x305x149 UB has ry = 7.00 cm; Le,y = 12.6 m gives exactly 180, which is

@@ -287,3 +287,21 @@ TEST(PostLoadGrid, ColumnFitting) {
   EXPECT_EQ(w.col[G::gcName], 200);
   for (int c : {G::gcDead, G::gcLive, G::gcOffset}) EXPECT_EQ(w.col[c], 29) << c;
 }
+
+// Loads in rows 1 to 3; a row dragged elsewhere, then a position button: the new row goes
+// below every load, wherever the drag put them.
+TEST(PostLoadGrid, ADraggedRowNeverLetsANewRowOverwriteALoad) {
+  struct Case {
+    int from, to;
+    int newRow;  // where the position button puts its row
+  };
+  for (const Case& c : {Case{5, 1, 5}, Case{5, 3, 5}, Case{5, 4, 4}, Case{3, 1, 4}, Case{1, 10, 11}, Case{2, 3, 4}}) {
+    TPostLoadGrid g(true);
+    g.Gather({Load('A', "a", "1"), Load('A', "b", "2"), Load('A', "c", "3")});
+    g.Move(c.from, c.to);
+    EXPECT_EQ(g.AddAt('A'), c.newRow) << c.from << " -> " << c.to;
+    std::string names;
+    for (const TColDataRec& r : g.Scatter()) names += r.LdName.empty() ? "_" : r.LdName;
+    EXPECT_EQ(names.size(), 4u) << c.from << " -> " << c.to << ": " << names;
+  }
+}

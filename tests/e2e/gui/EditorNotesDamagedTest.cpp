@@ -1,0 +1,74 @@
+// A notes library whose directory lost the stream of a title ("B": the reader finds the
+// titles A, B, C but only the notes of A and C), opened from Configuration > Library over the
+// sample: the user is told which title's notes are missing, and when the dialog saves the
+// library, the damaged file is first kept under another name, every byte as it was.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "SampleSession.h"
+#include "platform/compound/CompoundFile.h"
+#include "platform/registry/AtomicWrite.h"
+#include "sheets/gui/LibraryDialog.h"
+#include "sheets/notes/StdNotes.h"
+
+TEST_F(SampleSession, ALibraryLackingTheNotesOfATitleIsSaidAndKeptAside) {
+  const std::string path = StdNotesState().StdNotesFile;
+  ASSERT_FALSE(path.empty());
+  // The user's library comes back afterwards, for the tests that follow in this run.
+  std::string own;
+  const bool hadOwn = txp::ReadWholeFile(path, own);
+  struct TPutBack {
+    std::string path, own;
+    bool hadOwn;
+    ~TPutBack() {
+      std::error_code ec;
+      std::filesystem::remove(path + ".unreadable", ec);
+      if (hadOwn)
+        txtest::WriteFileBytes(path, own);
+      else
+        std::filesystem::remove(path, ec);
+      LoadStdNotes();
+    }
+  } putBack{path, own, hadOwn};
+  txp::TCompoundFile damaged;
+  damaged.root.Stream("Titles").bytes = "A\r\nB\r\nC\r\n";
+  damaged.root.Stream("0").bytes = "note of A\r\n";
+  damaged.root.Stream("2").bytes = "note of C\r\n";
+  ASSERT_TRUE(txp::SaveCompound(path, damaged));
+  std::string before;
+  ASSERT_TRUE(txp::ReadWholeFile(path, before));
+  Forget();
+
+  EXPECT_EQ(OpenModal([&] { Trigger("acLibrary"); }, "editor_library_damaged",
+                      [](QWidget* w) {
+                        auto* dlg = qobject_cast<TNoteEditDlg*>(w);
+                        ASSERT_NE(dlg, nullptr);
+                        dlg->Pages()->setCurrentIndex(1);
+                        EXPECT_EQ(dlg->Titles()->count(), 3);
+                        dlg->TitleEdit()->setText("D");
+                        dlg->NoteMemo()->setPlainText("note of D");
+                        dlg->AddButton()->click();
+                        dlg->accept();
+                      }),
+            "TNoteEditDlg");
+  txtest::SpinUntil(Idle);
+  EXPECT_TRUE(Messages().Contains("the notes of 1 title(s) could not be found")) << ProgramComplaints();
+  EXPECT_TRUE(Messages().Contains("Titles: B")) << ProgramComplaints();
+  EXPECT_TRUE(Messages().Contains("Renamed to: " + path + ".unreadable")) << ProgramComplaints();
+
+  std::string aside;
+  ASSERT_TRUE(txp::ReadWholeFile(path + ".unreadable", aside));
+  EXPECT_EQ(aside, before) << "the damaged file was not kept as it was";
+  txp::TCompoundFile saved;
+  ASSERT_TRUE(txp::LoadCompound(path, saved));
+  ASSERT_NE(saved.root.Find("Titles"), nullptr);
+  EXPECT_EQ(saved.root.Find("Titles")->bytes, "A\r\nB\r\nC\r\nD\r\n");
+  for (const char* stream : {"0", "1", "2", "3"}) EXPECT_NE(saved.root.Find(stream), nullptr) << stream;
+  EXPECT_EQ(saved.root.Find("2")->bytes, "note of C\r\n");
+}
