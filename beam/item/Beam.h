@@ -102,6 +102,8 @@ class TBeam : public TBeamAnalysis {
 
   TLines ScriptSummary;
 
+  void NoteDiagramPrintChanged() override;
+
  protected:
   void WriteResults() override;
 
@@ -116,6 +118,7 @@ class TBeam : public TBeamAnalysis {
   void CantPatternLines();
   void SpanCantPatternLines();
   void DiagramMarkerLine();
+  std::string DiagramMarker() const;
   void MakeQALines();
   void NotesLines();
   void BothPrintSpaced(const std::string& q);
@@ -140,6 +143,8 @@ class TBeam : public TBeamAnalysis {
   // The table tab line of the sheet, made by HeadingLines.
   std::string fTabLine;
   bool fInLoadsChanged = false;
+  // Where the diagram marker stands (or would stand) in PrintLines; npos: no sheet yet.
+  std::size_t fMarkerAt = std::string::npos;
 };
 
 // The print-option defaults by kind (2, 4, 16, 20) and the valid sets (3, 15, 51, 63).
