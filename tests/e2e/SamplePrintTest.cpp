@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandOutput.h"
 #include "ProbeRun.h"
 #include "TestEnvironment.h"
 
@@ -31,24 +32,11 @@ const fs::path kSampleDir = fs::path(TX_SOURCE_DIR) / "data";
 // The PDF page: A4 in points, the PDF margins of the settings half an inch (36 points).
 constexpr double kPageW = 595.28, kPageH = 841.89, kMargin = 36.0;
 
-std::string Run(const std::string& cmd) {
-  std::string out;
-  if (FILE* f = popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    pclose(f);
-  }
-  return out;
-}
+std::string Run(const std::string& cmd) { return txtest::CommandOutput(cmd); }
 
 bool HaveTools() { return std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdftoppm >/dev/null 2>&1") == 0; }
 
-int PageCount(const fs::path& pdf) {
-  const std::string info = Run("pdfinfo '" + pdf.string() + "' 2>/dev/null");
-  const std::size_t at = info.find("Pages:");
-  return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
-}
+int PageCount(const fs::path& pdf) { return txtest::PdfPageCount(pdf); }
 
 std::string NoBlanks(const std::string& s) {
   std::string t;
@@ -118,7 +106,8 @@ TPixels RenderPage(const fs::path& pdf, int page, const fs::path& stem) {
 
 // Keeps a page as a picture for a reviewer.
 void KeepPicture(const fs::path& pdf, int page, const std::string& name) {
-  const fs::path dir = fs::path(TX_PROJECT_PROBE).parent_path() / "e2e_pictures";
+  // the build folder, above the programs' folder, as the window tests keep theirs
+  const fs::path dir = fs::path(TX_PROJECT_PROBE).parent_path().parent_path() / "e2e_pictures";
   fs::create_directories(dir);
   Run("pdftoppm -png -r 80 -f " + std::to_string(page) + " -l " + std::to_string(page) + " -singlefile '" +
       pdf.string() + "' '" + (dir / name).string() + "'");

@@ -268,9 +268,11 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
   room.dpiX = device_.logicalDpiX();
   room.dpiY = device_.logicalDpiY();
   std::vector<TPlacedPicture> pictures;
-  // the line after a picture starts its ink below it
+  // a diagram stands a blank line below the text above it; the line after a picture
+  // starts its ink below it
+  const int above = std::max(blankLinePix, 1);
   const std::vector<std::string> lines =
-      PrintableLines(sheetLines, setup_, blankLinePix, single.height(), pictures, room, reach.up);
+      PrintableLines(sheetLines, setup_, blankLinePix, single.height(), pictures, room, reach.up + above);
   std::vector<std::u32string> lines32;
   lines32.reserve(lines.size());
   for (const std::string& l : lines) lines32.push_back(ToU32(l));
@@ -304,7 +306,7 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
     return placed.images.size() == 2 && !tile ? QSize(one.width(), 2 * one.height()) : one;
   };
   for (const TPlacedPicture& placed : pictures)
-    if (placed.line < n) bottoms[placed.line] = tops[placed.line] + pictureSize(placed).height();
+    if (placed.line < n) bottoms[placed.line] = tops[placed.line] + (placed.object ? 0 : above) + pictureSize(placed).height();
   const std::vector<TPageSlice> pages = PlanPageExtents(tops, bottoms, lines, bodyH);
 
   for (const TPageSlice& page : pages) {
@@ -321,7 +323,7 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const TPlacedPicture& placed : pictures) {
       if (placed.object || placed.line < page.first || placed.line >= page.end) continue;
-      const int y = tops[placed.line] - page.top;
+      const int y = tops[placed.line] - page.top + above;
       const QSize one = placed.images.size() == 2 ? paired : single;
       for (std::size_t k = 0; k < placed.images.size(); ++k) {
         const int kk = static_cast<int>(k);

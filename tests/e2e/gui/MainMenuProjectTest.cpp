@@ -161,10 +161,11 @@ TEST_F(MainMenuSession, PrintProjectAsksThenPreviewsOrWritesAPdf) {
                [&](const QString&) { return QString::fromStdString(bad.string()); }});
   Win().MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(list->Frame()));
   print->trigger();
-  txtest::SpinUntil(Idle);
+  EXPECT_TRUE(txtest::SpinUntil([&] { return Idle() && Messages().Contains("The PDF file was not written"); }, 10000))
+      << ProgramComplaints();
+  txtest::Settle();
   SetPrintAsk({});
   EXPECT_FALSE(Messages().Contains("Printed to PDF file"));
-  EXPECT_NE(ProgramComplaints().find("The PDF file was not written"), std::string::npos) << ProgramComplaints();
   EXPECT_EQ(std::filesystem::file_size(pdf), before);
   Forget();
 }
