@@ -145,45 +145,65 @@ void TSheetRenderer::Paint(const std::vector<std::u32string>& lines, int clientH
     vpos = 0;
     hpos = 0;
   }
-  auto prepare = [pane](const std::u32string& line) { return pane ? PreparePaneLine(line) : PrepareSheetLine(line); };
-  auto decode = [this, pane](const std::u32string& text) {
-    if (pane) {
-      DecodePaneTabLine(text, static_cast<int>(layout_.charWidPix), tabs_);
-    } else {
-      DecodeSheetTabLine(text, layout_.charWidPix, tabs_);
-    }
-  };
   if (!pane && vpos > 0) {
     while (first < n && layout_.baselines[first] < vpos - layout_.lineSpacePix) {
-      const TPreparedLine p = prepare(lines[first]);
-      if (p.action == TPaintLineAction::Tabs || p.action == TPaintLineAction::TabsAndText) decode(p.text);
+      const TPreparedLine p = Prepare(lines[first]);
+      if (p.action == TPaintLineAction::Tabs || p.action == TPaintLineAction::TabsAndText) DecodeTabs(p.text);
       ++first;
     }
   }
   for (std::size_t i = first; i < n; ++i) {
     const int y = layout_.baselines[i] - vpos;
     if (!pane && y >= clientHeight + layout_.lineSpacePix) break;
-    try {
-      const TPreparedLine p = prepare(lines[i]);
-      switch (p.action) {
-        case TPaintLineAction::Skip:
-          break;
-        case TPaintLineAction::Tabs:
-          decode(p.text);
-          break;
-        case TPaintLineAction::TabsAndText:
-          decode(p.text);
-          Problem("Error: a tab line holds more than 21 stops; the stops after the 21st are ignored",
-                  ToUtf8(p.text));
-          DrawLine(p.text, y, hpos);
-          break;
-        case TPaintLineAction::Draw:
-          DrawLine(p.text, y, hpos);
-          break;
-      }
-    } catch (const std::exception& e) {
-      Problem(std::string("Error: ") + e.what(), "");
+    PaintLine(lines[i], y, hpos);
+  }
+}
+
+void TSheetRenderer::PaintRange(const std::vector<std::u32string>& lines, std::size_t first, std::size_t end, int hpos,
+                                int vpos) {
+  tabs_ = layout_.tabsAfter;
+  canvas_.SetTextBackground(false, params_.windowColour);
+  const std::size_t n = std::min({lines.size(), layout_.baselines.size(), end});
+  // the stops the tab lines before the range define
+  for (std::size_t i = 0; i < first && i < n; ++i) {
+    const TPreparedLine p = Prepare(lines[i]);
+    if (p.action == TPaintLineAction::Tabs || p.action == TPaintLineAction::TabsAndText) DecodeTabs(p.text);
+  }
+  for (std::size_t i = first; i < n; ++i) PaintLine(lines[i], layout_.baselines[i] - vpos, hpos);
+}
+
+TPreparedLine TSheetRenderer::Prepare(const std::u32string& line) const {
+  return Pane() ? PreparePaneLine(line) : PrepareSheetLine(line);
+}
+
+void TSheetRenderer::DecodeTabs(const std::u32string& text) {
+  if (Pane()) {
+    DecodePaneTabLine(text, static_cast<int>(layout_.charWidPix), tabs_);
+  } else {
+    DecodeSheetTabLine(text, layout_.charWidPix, tabs_);
+  }
+}
+
+void TSheetRenderer::PaintLine(const std::u32string& line, int y, int hpos) {
+  try {
+    const TPreparedLine p = Prepare(line);
+    switch (p.action) {
+      case TPaintLineAction::Skip:
+        break;
+      case TPaintLineAction::Tabs:
+        DecodeTabs(p.text);
+        break;
+      case TPaintLineAction::TabsAndText:
+        DecodeTabs(p.text);
+        Problem("Error: a tab line holds more than 21 stops; the stops after the 21st are ignored", ToUtf8(p.text));
+        DrawLine(p.text, y, hpos);
+        break;
+      case TPaintLineAction::Draw:
+        DrawLine(p.text, y, hpos);
+        break;
     }
+  } catch (const std::exception& e) {
+    Problem(std::string("Error: ") + e.what(), "");
   }
 }
 

@@ -51,6 +51,9 @@ class TSheetRenderer {
   // above clientHeight + one line pitch, shifted by the scroll positions; in the pane every
   // line. The tab stops start from those the layout left.
   void Paint(const std::vector<std::u32string>& lines, int clientHeight, int hpos, int vpos);
+  // Paints the lines first..end-1 only (a printed page), shifted by the scroll positions;
+  // the tab lines before first set the stops as they would for a window scrolled there.
+  void PaintRange(const std::vector<std::u32string>& lines, std::size_t first, std::size_t end, int hpos, int vpos);
 
   // Draws one prepared line with its baseline at y.
   TLineRows DrawLine(std::u32string_view text, int y, int hpos);
@@ -59,6 +62,9 @@ class TSheetRenderer {
 
  private:
   struct State;
+  TPreparedLine Prepare(const std::u32string& line) const;
+  void DecodeTabs(const std::u32string& text);
+  void PaintLine(const std::u32string& line, int y, int hpos);
   void ApplyTag(State& s, char32_t tag);
   void DrawSegment(State& s, std::u32string_view seg);
   void WrapSegment(State& s, std::u32string_view seg, bool tail);

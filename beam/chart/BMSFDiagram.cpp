@@ -38,7 +38,11 @@ bool TBMSFDiag::GetPrintWithLoads() {
 }
 
 void TBMSFDiag::SetPrintWithLoads(bool prt) {
-  if (TBaseBeam* beam = ChartBeam(FId)) beam->PrintBMSFDiagram = prt;
+  if (TBaseBeam* beam = ChartBeam(FId)) {
+    if (beam->PrintBMSFDiagram == prt) return;
+    beam->PrintBMSFDiagram = prt;
+    beam->NoteDiagramPrintChanged();
+  }
 }
 
 namespace {

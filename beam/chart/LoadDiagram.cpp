@@ -47,7 +47,11 @@ bool TLoadDiag::GetPrintWithLoads() {
 }
 
 void TLoadDiag::SetPrintWithLoads(bool prt) {
-  if (TBaseBeam* beam = ChartBeam(FId)) beam->PrintLoadDiagram = prt;
+  if (TBaseBeam* beam = ChartBeam(FId)) {
+    if (beam->PrintLoadDiagram == prt) return;
+    beam->PrintLoadDiagram = prt;
+    beam->NoteDiagramPrintChanged();
+  }
 }
 
 void TLoadDiag::FillSeries() {

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "beam/chart/BMSFDiagram.h"
@@ -72,14 +73,23 @@ void DrawDiagramOn(TBaseChart& chart, IChartCanvas& canvas) {
   chart.SetCanvas(before);
 }
 
-QImage RenderDiagramPicture(TDiagramKind kind, int itemId, int width, int height, const TChartOptions& options) {
+QImage RenderDiagramPicture(TDiagramKind kind, int itemId, int width, int height, const TChartOptions& options,
+                            int scale) {
   const TChartOptions saved = CurrentChartOptions;
   CurrentChartOptions = options;
-  QImage image = BlankPicture(width, height);
+  scale = std::clamp(scale, 1, 8);
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  // the fonts are measured at the screen's resolution and every stroke drawn scale times
+  // larger, so that the finer picture shows what the window of that size shows
+  QImage image = BlankPicture(width * scale, height * scale);
+  image.setDotsPerMeterX(kDotsPerMetre96);
+  image.setDotsPerMeterY(kDotsPerMetre96);
   {
     QPainter painter(&image);
+    painter.scale(scale, scale);
     QtChartCanvas canvas(&painter, &image);
-    auto chart = MakeDiagramChart(kind, itemId, image.width(), image.height(), &canvas);
+    auto chart = MakeDiagramChart(kind, itemId, width, height, &canvas);
     chart->ScaleChartY();
     chart->Draw();
   }

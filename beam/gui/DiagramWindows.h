@@ -32,8 +32,11 @@ void SetDiagramProjectFileSource(std::function<std::string()> source);
 std::unique_ptr<TBaseChart> MakeDiagramChart(TDiagramKind kind, int itemId, int width, int height, IChartCanvas* canvas);
 
 // A picture of a diagram drawn with the options (the screen, printer or PDF set): what the
-// printed and exported copies draw. The current options are put back afterwards.
-QImage RenderDiagramPicture(TDiagramKind kind, int itemId, int width, int height, const TChartOptions& options);
+// printed and exported copies draw. The diagram is laid out on width x height screen pixels,
+// as a window of that size shows it, and drawn scale times as fine (scale x scale pixels for
+// each, for paper). The current options are put back afterwards.
+QImage RenderDiagramPicture(TDiagramKind kind, int itemId, int width, int height, const TChartOptions& options,
+                            int scale = 1);
 
 // Draws a chart onto any canvas at its present layout (the entry point a printer calls).
 void DrawDiagramOn(TBaseChart& chart, IChartCanvas& canvas);

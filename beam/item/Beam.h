@@ -104,6 +104,8 @@ class TBeam : public TBeamAnalysis, public IReadFinished {
 
   TLines ScriptSummary;
 
+  void NoteDiagramPrintChanged() override;
+
  protected:
   void WriteResults() override;
 
@@ -118,6 +120,7 @@ class TBeam : public TBeamAnalysis, public IReadFinished {
   void CantPatternLines();
   void SpanCantPatternLines();
   void DiagramMarkerLine();
+  std::string DiagramMarker() const;
   void MakeQALines();
   void NotesLines();
   void BothPrintSpaced(const std::string& q);
@@ -150,6 +153,8 @@ class TBeam : public TBeamAnalysis, public IReadFinished {
   // The table tab line of the sheet, made by HeadingLines.
   std::string fTabLine;
   bool fInLoadsChanged = false;
+  // Where the diagram marker stands (or would stand) in PrintLines; npos: no sheet yet.
+  std::size_t fMarkerAt = std::string::npos;
 };
 
 // The print-option defaults by kind (2, 4, 16, 20) and the valid sets (3, 15, 51, 63).

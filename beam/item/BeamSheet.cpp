@@ -12,6 +12,8 @@
 #include "core/script/IsScript.h"
 #include "core/script/ScriptEngine.h"
 #include "core/text/TextHelpers.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageIds.h"
 
 namespace {
 
@@ -286,14 +288,29 @@ void TBeam::SpanCantPatternLines() {
 
 // ---- Diagram marker, QA lines, notes ----
 
-void TBeam::DiagramMarkerLine() {
+std::string TBeam::DiagramMarker() const {
   const std::string id = std::to_string(Id());
-  if (PrintLoadDiagram && PrintBMSFDiagram)
-    PrintLines.push_back(std::string(1, '\x12') + id);
-  else if (PrintLoadDiagram)
-    PrintLines.push_back(std::string(1, '\x10') + id);
-  else if (PrintBMSFDiagram)
-    PrintLines.push_back(std::string(1, '\x11') + id);
+  if (PrintLoadDiagram && PrintBMSFDiagram) return std::string(1, '\x12') + id;
+  if (PrintLoadDiagram) return std::string(1, '\x10') + id;
+  if (PrintBMSFDiagram) return std::string(1, '\x11') + id;
+  return {};
+}
+
+void TBeam::DiagramMarkerLine() {
+  fMarkerAt = PrintLines.size();
+  const std::string marker = DiagramMarker();
+  if (!marker.empty()) PrintLines.push_back(marker);
+}
+
+void TBeam::NoteDiagramPrintChanged() {
+  if (fMarkerAt <= PrintLines.size()) {
+    const auto at = PrintLines.begin() + static_cast<std::ptrdiff_t>(fMarkerAt);
+    if (at != PrintLines.end() && !at->empty() && (*at)[0] >= '\x10' && (*at)[0] <= '\x12') PrintLines.erase(at);
+    const std::string marker = DiagramMarker();
+    if (!marker.empty()) PrintLines.insert(PrintLines.begin() + static_cast<std::ptrdiff_t>(fMarkerAt), marker);
+  }
+  // the choice is kept in the project file
+  SendToMain(wmProjectChanged);
 }
 
 // The QA values are read by other programs: numbers in the file form, "." and no thousands

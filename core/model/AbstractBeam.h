@@ -47,6 +47,9 @@ class TAbstractBeam : public TBaseCalcItem {
   virtual TLines StlAnalysis() = 0;
   virtual void ShowTimAnalysis() = 0;
   virtual TLines TimAnalysis() = 0;
+  // PrintLoadDiagram or PrintBMSFDiagram changed outside an analysis run: the printed sheet
+  // takes the change at once.
+  virtual void NoteDiagramPrintChanged() {}
 
   // Why the beam has no analysis, empty when it has one: a span or a load that is no real
   // geometry. Such a beam has no results, and nothing may be brought forward from it.

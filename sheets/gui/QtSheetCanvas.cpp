@@ -88,20 +88,28 @@ void QtSheetCanvas::DrawText(int x, int y, std::u32string_view text) {
   painter_.drawText(QPoint(x, y), SheetDrawnText(font_.name, text));
 }
 
-void QtSheetCanvas::DrawLine(int x1, int y1, int x2, int y2, TSheetPen pen) {
+QPen QtSheetCanvas::LinePen() const {
   QPen p(Qt::black);
-  p.setWidth(1);
-  p.setCosmetic(true);
+  p.setWidth(lineWidth_);
+  p.setCosmetic(lineWidth_ == 1);
+  if (lineWidth_ > 1) {
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::RoundJoin);
+  }
+  return p;
+}
+
+void QtSheetCanvas::DrawLine(int x1, int y1, int x2, int y2, TSheetPen pen) {
+  QPen p = LinePen();
   if (pen == TSheetPen::DashDot) p.setStyle(Qt::DashDotLine);
   if (pen == TSheetPen::DashDotDot) p.setStyle(Qt::DashDotDotLine);
+  if (pen != TSheetPen::Solid) p.setCapStyle(Qt::FlatCap);
   painter_.setPen(p);
   painter_.drawLine(x1, y1, x2, y2);
 }
 
 void QtSheetCanvas::FrameRect(int left, int top, int right, int bottom) {
-  QPen p(Qt::black);
-  p.setWidth(1);
-  painter_.setPen(p);
+  painter_.setPen(LinePen());
   painter_.setBrush(Qt::NoBrush);
   painter_.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
 }

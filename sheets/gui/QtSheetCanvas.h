@@ -57,9 +57,14 @@ class QtSheetCanvas : public ISheetCanvas {
   void FrameRect(int left, int top, int right, int bottom) override;
   void FillRect(int left, int top, int right, int bottom, TColor colour) override;
   void SetTextBackground(bool opaque, TColor colour) override;
+  // The width of rules, boxes and radical signs in device pixels (1: a screen's one pixel;
+  // paper needs more to be read).
+  void SetLineWidth(int width) { lineWidth_ = width < 1 ? 1 : width; }
 
  private:
+  QPen LinePen() const;
   QPainter& painter_;
   QtSheetMetrics metrics_;
   TFontSpec font_;
+  int lineWidth_ = 1;
 };

@@ -15,48 +15,111 @@ std::size_t KeepCount(const std::u32string& t) {
   return 1;
 }
 
+// A line that prints something (not a hidden, tab or empty line).
+bool Prints(const std::u32string& t) {
+  std::u32string s = t;
+  if (!s.empty() && s[0] == lcHidden) return false;
+  if (!s.empty() && s[0] == lcPlain) s.erase(0, 1);
+  if (!s.empty() && (s[0] == lcKeep || s[0] == lcFormFeed)) s.erase(0, std::min<std::size_t>(2, s.size()));
+  if (s.empty() || s[0] == U'!' || s[0] == U'#' || s[0] == lcCompactTabs) return false;
+  if (s[0] >= 21 && s[0] <= 25) return false;
+  return !NoteLineDisplay(std::u32string_view(s)).empty() || s[0] == 14 || s[0] == 15 || (s[0] >= 16 && s[0] <= 18);
+}
+
 }  // namespace
 
-std::vector<TPageSlice> PlanPages(const std::vector<int>& tops, int sheetBottom, const std::vector<std::string>& lines,
-                                  int bodyHeight) {
-  const std::size_t n = std::min(tops.size(), lines.size());
+bool IsHeadingLine(const std::string& line) {
+  std::u32string t = ToU32(line);
+  if (!t.empty() && t[0] == lcPlain) t.erase(0, 1);
+  if (!t.empty() && (t[0] == lcKeep || t[0] == lcFormFeed)) t.erase(0, std::min<std::size_t>(2, t.size()));
+  if (t.size() < 4 || t[0] != U'<' || t[2] != U'>') return false;
+  const char32_t font = t[1];
+  if (font != U's' && font != U'h' && font != U'e') return false;
+  if (t.find(U"<!>") != std::u32string::npos || t.find(U'=') != std::u32string::npos) return false;
+  std::u32string plain = NoteLineDisplay(std::u32string_view(t));
+  while (!plain.empty() && (plain.back() == U' ' || plain.back() == U':')) plain.pop_back();
+  return !plain.empty() && plain.size() <= 48;
+}
+
+std::vector<TPageSlice> PlanPageExtents(const std::vector<int>& tops, const std::vector<int>& bottoms,
+                                        const std::vector<std::string>& lines, int bodyHeight) {
+  const std::size_t n = std::min({tops.size(), bottoms.size(), lines.size()});
   bodyHeight = std::max(bodyHeight, 1);
-  auto topOf = [&](std::size_t i) { return i < n ? tops[i] : std::max(sheetBottom, n ? tops[n - 1] : 0); };
+  std::vector<std::u32string> text;
+  text.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) text.push_back(ToU32(lines[i]));
+  // the lowest ink of lines from..to-1
+  auto lowest = [&](std::size_t from, std::size_t to) {
+    int b = from < n ? tops[from] : 0;
+    for (std::size_t k = from; k < to && k < n; ++k) b = std::max({b, bottoms[k], tops[k]});
+    return b;
+  };
   std::vector<TPageSlice> pages;
-  TPageSlice page{0, 0, n ? tops[0] : 0, 0};
+  TPageSlice page{0, 0, n ? tops[0] : 0, n ? tops[0] : 0};
+  int pageLow = page.top;  // the lowest ink so far on the page
+  // where a line or a kept block starts: a page may end before such a line only
+  std::vector<bool> unitStart(n, false);
   auto close = [&](std::size_t at) {
     page.end = at;
-    page.bottom = topOf(at);
+    page.bottom = pageLow;
     pages.push_back(page);
-    page = TPageSlice{at, at, topOf(at), 0};
+    const int top = at < n ? tops[at] : pageLow;
+    page = TPageSlice{at, at, top, top};
+    pageLow = top;
+  };
+  // The index of the last printing line before at on the page, or n when there is none.
+  auto lastPrinting = [&](std::size_t at) {
+    for (std::size_t k = at; k > page.first; --k)
+      if (Prints(text[k - 1])) return k - 1;
+    return n;
   };
   std::size_t i = 0;
   while (i < n) {
-    const std::u32string t = ToU32(lines[i]);
-    if (IsPageBreak(t)) {
+    if (IsPageBreak(text[i])) {
       close(i + 1);
       ++i;
       continue;
     }
-    const std::size_t block = std::min(KeepCount(t), n - i);
+    const std::size_t block = std::min(KeepCount(text[i]), n - i);
     const bool pageHasLines = i > page.first;
-    // a block that fits on a page is never split: it starts a new page when it would be
-    if (block > 1 && topOf(i + block) - topOf(i) <= bodyHeight) {
-      if (pageHasLines && topOf(i + block) - page.top > bodyHeight) {
-        close(i);
+    const int blockLow = lowest(i, i + block);
+    const bool blockFits = blockLow - tops[i] <= bodyHeight;
+    // a block that fits on a page is never split; one line taller than a page stands alone
+    if (pageHasLines && (blockFits || block == 1) && blockLow - page.top > bodyHeight) {
+      // headings go with what follows them, unless they would leave their page empty
+      std::size_t cut = i;
+      for (std::size_t head = lastPrinting(cut); head != n && unitStart[head] && IsHeadingLine(lines[head]);
+           head = lastPrinting(cut))
+        cut = head;
+      if (cut < i && lastPrinting(cut) != n) {
+        pageLow = lowest(page.first, cut);
+        close(cut);
         continue;
       }
-      i += block;
-      continue;
-    }
-    // one line (or a block taller than a page, line by line); a line taller than a page
-    // stands alone on its page
-    if (pageHasLines && topOf(i + 1) - page.top > bodyHeight) {
       close(i);
       continue;
     }
+    unitStart[i] = true;
+    if (blockFits) {
+      pageLow = std::max(pageLow, blockLow);
+      i += block;
+      continue;
+    }
+    // a block taller than a page runs line by line
+    pageLow = std::max(pageLow, lowest(i, i + 1));
     ++i;
   }
   if (page.first < n || pages.empty()) close(n);
+  return pages;
+}
+
+std::vector<TPageSlice> PlanPages(const std::vector<int>& tops, int sheetBottom, const std::vector<std::string>& lines,
+                                  int bodyHeight) {
+  const std::size_t n = std::min(tops.size(), lines.size());
+  std::vector<int> bottoms(n);
+  for (std::size_t i = 0; i < n; ++i) bottoms[i] = i + 1 < n ? tops[i + 1] : std::max(sheetBottom, tops[i]);
+  std::vector<TPageSlice> pages = PlanPageExtents(tops, bottoms, lines, bodyHeight);
+  // pages of such lines reach down to the next page's top
+  for (TPageSlice& p : pages) p.bottom = p.end < n ? tops[p.end] : std::max(sheetBottom, n ? tops[n - 1] : 0);
   return pages;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Cutting a laid-out sheet into pages: a page ends only between lines (so a wrapped line or
 // a table row is never split), a "keep together" block that fits on a page starts a new
-// page rather than being split, and a page-break line starts a new page.
+// page rather than being split, a page-break line starts a new page, and a heading is never
+// left as the last line of a page with its text on the next.
 #include <string>
 #include <vector>
 
@@ -9,11 +10,22 @@ struct TPageSlice {
   std::size_t first = 0;  // the first line on the page
   std::size_t end = 0;    // one past the last
   int top = 0;            // sheet y of the page's top (the first line's top)
-  int bottom = 0;         // sheet y where the next page starts
+  int bottom = 0;         // sheet y of the lowest ink of the page's lines
 };
 
-// tops: the top of every line in sheet pixels (nondecreasing); sheetBottom: the bottom of
-// the last line; lines: the sheet lines (UTF-8 markup) for their keep and break codes;
-// bodyHeight: the room for lines on one page. At least one page, also for no lines.
+// tops and bottoms: the extent of every line in sheet pixels, from above its tallest
+// character to below its lowest (tops nondecreasing; a line that draws nothing may have
+// bottom == top); lines: the sheet lines (UTF-8 markup) for their keep, break and heading
+// marks; bodyHeight: the room for lines on one page. Every line stands whole on exactly one
+// page unless it is taller than a page by itself. At least one page, also for no lines.
+std::vector<TPageSlice> PlanPageExtents(const std::vector<int>& tops, const std::vector<int>& bottoms,
+                                        const std::vector<std::string>& lines, int bodyHeight);
+
+// The same for lines that each reach down to the next line's top (the last to sheetBottom).
 std::vector<TPageSlice> PlanPages(const std::vector<int>& tops, int sheetBottom, const std::vector<std::string>& lines,
                                   int bodyHeight);
+
+// A section heading: a line that starts (after its line code) with the section or subhead
+// font tag, or with the emphasis tag and holds nothing after its emphasised text but
+// tags, a colon or blanks. A heading belongs with the line after it.
+bool IsHeadingLine(const std::string& line);

@@ -62,6 +62,10 @@ void ReadPrinterSection(const txp::TMemIniFile& ini, const std::string& section,
     s.PDFBlankLinePC = ini.ReadInteger(section, "PDF Blank line", s.PDFBlankLinePC);
   }
   ReadFontSet(ini, PDFFontSection, s.PDFFonts, "Arial,8");
+  // kept with the PDF fonts too, so that they last without a printer; written with every
+  // save, they are the newest
+  s.PDFLineSpacePC = ini.ReadInteger(PDFFontSection, "Line spacing", s.PDFLineSpacePC);
+  s.PDFBlankLinePC = ini.ReadInteger(PDFFontSection, "Blank line", s.PDFBlankLinePC);
   for (int i = 0; i < 6; ++i) ReadFontKey(ini, RTFFontSection, FontKeys[i], s.RTFFonts[static_cast<std::size_t>(i)]);
   s.Rtf.Metric = ini.ReadBool(RTFFontSection, "Metric", s.Rtf.Metric);
   s.Rtf.BlankLine = ini.ReadFloat(RTFFontSection, "Blank line", s.Rtf.BlankLine);
@@ -127,6 +131,8 @@ void WritePrinterSection(txp::TMemIniFile& ini, const std::string& printer, TPag
   }
   // The PDF and RTF choices do not depend on a printer: they are kept without one too.
   WriteFontSet(ini, PDFFontSection, s.PDFFonts);
+  ini.WriteInteger(PDFFontSection, "Line spacing", s.PDFLineSpacePC);
+  ini.WriteInteger(PDFFontSection, "Blank line", s.PDFBlankLinePC);
   WriteFontSet(ini, RTFFontSection, s.RTFFonts);
   ini.WriteBool(RTFFontSection, "Metric", s.Rtf.Metric);
   ini.WriteString(RTFFontSection, "Blank line", IniFloatText(s.Rtf.BlankLine));

@@ -62,12 +62,13 @@ TPageSettings& PageSettings();
 // Copies the standard printer, PDF and RTF font sets into the page settings.
 void UsePageFontDefaults(TPageSettings& s);
 
-// Reads the printer section section and the "eDoc PDF" and "RTF" sections. The font sets,
-// spacing and RTF values are read whatever the printer; the printer's own keys only when
-// section is not empty (no printer installed).
+// Reads the printer section section and the "eDoc PDF" and "RTF" sections. The PDF and RTF
+// font sets, the PDF spacing ("Line spacing" and "Blank line" of "eDoc PDF", over the
+// printer's "PDF ..." keys) and the RTF values are read whatever the printer; the printer's
+// own keys only when section is not empty (no printer installed).
 void ReadPrinterSection(const txp::TMemIniFile& ini, const std::string& section, TPageSettings& s);
-// Writes the printer section (only when printer is not empty) and always the "eDoc PDF" and
-// "RTF" sections. The diagram width and height are forced into 40..150 and 30..120 mm and
+// Writes the printer section (only when printer is not empty) and always the "eDoc PDF"
+// section (the PDF fonts and spacing) and the "RTF" section. The diagram width and height are forced into 40..150 and 30..120 mm and
 // kept so.
 void WritePrinterSection(txp::TMemIniFile& ini, const std::string& printer, TPageSettings& s,
                          const std::string& lastUpdated);

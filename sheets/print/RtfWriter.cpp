@@ -50,11 +50,47 @@ std::string TabStops(const TArrayTabs& tabs) {
 }
 
 struct TLineWriter {
+  TLineWriter(TFontTable& t, const TRtfSheetParams& p) : table(t), params(p) {}
   TFontTable& table;
   const TRtfSheetParams& params;
   std::string body;
   bool centred = false;
   int indent = 0;
+  // A raised or lowered run is a group of its own, so that it ends where the markup ends
+  // it: "</>" raises and "<\\>" then ends the raise (or lowers and "</>" ends the lowering).
+  enum class Shift { Raised, Lowered };
+  std::vector<Shift> groups;  // open groups of shifted runs, innermost last
+  bool restyled = false;  // the font or style changed inside an open group
+  TFontSpec font;
+  bool italic = false, underline = false;
+
+  void Restyle(const std::string& codes) {
+    body += codes;
+    if (groups.empty()) return;
+    restyled = true;
+    // \plain would end the raise or lowering of the open run too
+    if (codes.rfind("\\plain", 0) == 0) body += groups.back() == Shift::Lowered ? "\\sub " : "\\super ";
+  }
+  void OpenShift(Shift to) {
+    body += to == Shift::Raised ? "{\\super " : "{\\sub ";
+    groups.push_back(to);
+  }
+  void CloseShift() {
+    if (groups.empty()) return;
+    body += "}";
+    groups.pop_back();
+    // a font change inside the run stays after it, as on the sheet
+    if (restyled) {
+      body += FontCodes(table, font);
+      if (italic) body += "\\i ";
+      if (underline) body += "\\ul ";
+      restyled = !groups.empty();
+    }
+  }
+  bool Open(Shift which) const { return !groups.empty() && groups.back() == which; }
+  void CloseAll() {
+    while (!groups.empty()) CloseShift();
+  }
 
   // A carriage return and the character after it end a row of a wrapped line.
   void Text(std::u32string_view text, bool symbol) {
@@ -70,7 +106,7 @@ struct TLineWriter {
   }
 
   void Line(std::u32string t, const TArrayTabs& tabs) {
-    TFontSpec font = params.fonts[0];
+    font = params.fonts[0];
     bool symbol = false;
     std::size_t pos = 0;
     for (;;) {
@@ -84,15 +120,27 @@ struct TLineWriter {
           const int index = c == U'n' ? 1 : c == U'e' ? 2 : c == U's' ? 3 : c == U'h' ? 4 : 5;
           font = params.fonts[static_cast<std::size_t>(index)];
           symbol = false;
-          body += FontCodes(table, font);
+          italic = underline = false;
+          Restyle(FontCodes(table, font));
           break;
         }
-        case U'I': body += "\\i "; break;
-        case U'i': body += "\\i0 "; break;
-        case U'U': body += "\\ul "; break;
-        case U'u': body += "\\ulnone "; break;
-        case U'/': body += "\\super "; break;
-        case U'\\': body += "\\sub "; break;
+        case U'-': case U'g': case lcEnDash:
+          // back to normal: the base font
+          font = params.fonts[0];
+          symbol = false;
+          italic = underline = false;
+          Restyle(FontCodes(table, font));
+          break;
+        case U'I': italic = true; Restyle("\\i "); break;
+        case U'i': italic = false; Restyle("\\i0 "); break;
+        case U'U': underline = true; Restyle("\\ul "); break;
+        case U'u': underline = false; Restyle("\\ulnone "); break;
+        case U'/':
+          if (Open(Shift::Lowered)) CloseShift(); else OpenShift(Shift::Raised);
+          break;
+        case U'\\':
+          if (Open(Shift::Raised)) CloseShift(); else OpenShift(Shift::Lowered);
+          break;
         case U'!': case U'#': body += "\\tab "; break;
         case U'c': centred = true; break;
         case U']': indent = tabs[0].TabX; break;
@@ -180,8 +228,9 @@ std::string SheetToRtf(const std::vector<std::string>& lines, const TRtfSheetPar
       body += para + "\\sl-" + std::to_string(blank) + "\\slmult0" + FontCodes(table, params.fonts[0]) + "\\par\n";
       continue;
     }
-    TLineWriter w{table, params, {}, false, 0};
+    TLineWriter w(table, params);
     w.Line(t, tabs);
+    w.CloseAll();
     para += TabStops(tabs);
     if (w.centred) para += "\\qc";
     if (w.indent > 0) para += "\\li" + std::to_string(w.indent);

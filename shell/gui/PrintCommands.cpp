@@ -19,6 +19,7 @@
 
 #include "beam/chart/ChartOptions.h"
 #include "beam/gui/DiagramWindows.h"
+#include "beam/item/Beam.h"
 #include "core/UserMessages.h"
 #include "core/dates/DateTexts.h"
 #include "core/fonts/StandardFonts.h"
@@ -47,6 +48,9 @@
 
 namespace {
 
+// Diagrams on paper are drawn this many times finer than on the screen.
+constexpr int kPaperScale = 4;
+
 TBaseItem* ProjectItemOf(const void* obj) {
   if (obj == nullptr || ItemList == nullptr) return nullptr;
   for (const auto& item : ItemList->Items())
@@ -67,11 +71,11 @@ TPrintWork WorkOf(QMdiSubWindow* sub) {
   if (sub == nullptr) return w;
   w.name = sub->windowTitle().toStdString();
   if (auto* chart = qobject_cast<TChartForm*>(sub->widget())) {
-    // drawn with the printer's diagram options
-    const TChartOptions screen = CurrentChartOptions;
-    CurrentChartOptions = PrinterChartOptions;
-    w.picture = chart->Picture();
-    CurrentChartOptions = screen;
+    // laid out as the window shows it, drawn with the printer's diagram options, fine
+    // enough for paper
+    const QWidget* view = chart->View();
+    w.picture = RenderDiagramPicture(chart->Kind(), chart->ChartId(), view->width(), view->height(), PrinterChartOptions,
+                                     kPaperScale);
     return w;
   }
   if (auto* objectWindow = qobject_cast<TObjectPageWindow*>(sub->widget())) {
@@ -120,12 +124,25 @@ void PrintWork(QPagedPaintDevice& device, const TPrintWork& work, const TSheetPr
   TSheetPrinter printer(device, setup);
   if (!printer.Ok()) throw std::runtime_error("The printer could not be opened");
   for (const std::string& allocation : CopyAllocationsToPrint()) {
+    printer.StartCopy();
     if (!work.picture.isNull()) {
       printer.PrintPicture(work.picture, std::max(PrinterChartOptions.WidthMM, 40), allocation);
       continue;
     }
     for (const std::vector<std::string>& sheet : work.sheets) printer.PrintSheet(sheet, allocation);
   }
+}
+
+// Writes the work as a PDF file with the PDF settings, every copy the project asks for.
+bool WritePdf(const QString& file, const TPrintWork& work, std::string& error) {
+  const TSheetPrintSetup setup = PrintSetupFor(true);
+  return WritePdfFile(
+      file,
+      [&](QPagedPaintDevice& device) {
+        PrintWork(device, work, setup);
+        return true;
+      },
+      error);
 }
 
 TPrintAsk& Ask() {
@@ -136,7 +153,7 @@ TPrintAsk& Ask() {
 TPrintChoice AskChoice(const std::string& name, QWidget* parent) {
   QMessageBox ask(parent);
   ask.setWindowTitle(QStringLiteral("Print"));
-  ask.setText(QStringLiteral("Print %1").arg(QString::fromStdString(name.empty() ? "this window" : name)));
+  ask.setText(QString::fromStdString(PrintQuestion(name)));
   QPushButton* printer = ask.addButton(QStringLiteral("&Printer ..."), QMessageBox::AcceptRole);
   QPushButton* pdf = ask.addButton(QStringLiteral("P&DF file ..."), QMessageBox::AcceptRole);
   QPushButton* preview = ask.addButton(QStringLiteral("Pre&view ..."), QMessageBox::AcceptRole);
@@ -150,7 +167,8 @@ TPrintChoice AskChoice(const std::string& name, QWidget* parent) {
 }
 
 QString PdfFileName(const std::string& name) {
-  std::string base = name.empty() ? std::string("Calculations") : name;
+  std::string base = PrintedName(name);
+  if (base.empty()) base = "Calculations";
   for (char& c : base)
     if (std::string("/\\:*?\"<>|").find(c) != std::string::npos) c = '_';
   const QString dir = QString::fromStdString(AppSettings.PDFDir.empty() ? QDir::homePath().toStdString() : AppSettings.PDFDir);
@@ -161,6 +179,21 @@ QString PdfFileName(const std::string& name) {
 
 void SetPrintAsk(TPrintAsk ask) { Ask() = std::move(ask); }
 
+std::string PrintedName(const std::string& windowName) {
+  std::string name = windowName;
+  // the mark of a failing item is no part of its name
+  while (name.rfind("!!!", 0) == 0) name.erase(0, 3);
+  const std::size_t start = name.find_first_not_of(' ');
+  return start == std::string::npos ? std::string() : name.substr(start);
+}
+
+std::string PrintQuestion(const std::string& windowName) {
+  const std::string name = PrintedName(windowName);
+  if (name.empty()) return "Print this window";
+  if (name == "Print Project") return "Print the project";
+  return "Print " + name;
+}
+
 std::vector<std::vector<std::string>> PrintProjectSheets() {
   std::vector<std::vector<std::string>> sheets;
   if (ItemList == nullptr) return sheets;
@@ -170,15 +203,42 @@ std::vector<std::vector<std::string>> PrintProjectSheets() {
     sheets.push_back(summary);
   }
   for (const auto& item : ItemList->Items()) {
-    const int ops = item->PrtPrjOps;
-    for (int k = 0; k <= 9; ++k) {
-      if (!(ops & (1 << k))) continue;
-      // a sheet without lines (an empty object page) prints no page
-      TLines lines = item->GetPrintLines(1 << k);
-      if (!lines.empty() || item->What() != OLE) sheets.push_back(std::move(lines));
-    }
+    std::vector<std::vector<std::string>> own = ItemPrintSheets(*item);
+    for (auto& sheet : own) sheets.push_back(std::move(sheet));
   }
   return sheets;
+}
+
+std::vector<std::vector<std::string>> ItemPrintSheets(TBaseItem& item) {
+  std::vector<std::vector<std::string>> sheets;
+  const int ops = item.PrtPrjOps;
+  for (int k = 0; k <= 9; ++k) {
+    if (!(ops & (1 << k))) continue;
+    // a sheet without lines (an empty object page) prints no page
+    TLines lines = item.GetPrintLines(1 << k);
+    if (!lines.empty() || item.What() != OLE) sheets.push_back(std::move(lines));
+  }
+  return sheets;
+}
+
+std::vector<std::vector<std::string>> ItemWindowSheets(TBaseItem& item) {
+  std::vector<std::vector<std::string>> sheets;
+  const TItemTypes kind = item.What();
+  // a beam's design windows print the loads with the design (the default print options of
+  // its kind), a page its text or picture, any other item its full sheet
+  const bool beam = kind == LoadsOnly || kind == StlBeam || kind == TimBeam || kind == ABeam;
+  const int parts = beam ? BeamDefPrint(kind) : item.DefPrint;
+  for (int k = 0; k <= 9; ++k)
+    if (parts & (1 << k))
+      if (TLines lines = item.GetPrintLines(1 << k); !lines.empty()) sheets.push_back(std::move(lines));
+  if (sheets.empty() && !beam && kind != OLE) sheets.push_back(!item.PrintLines.empty() ? item.PrintLines : item.DispLines);
+  return sheets;
+}
+
+bool WriteSheetsPdf(const QString& file, const std::vector<std::vector<std::string>>& sheets, std::string& error) {
+  TPrintWork work;
+  work.sheets = sheets;
+  return WritePdf(file, work, error);
 }
 
 std::vector<std::string> CopyAllocationsToPrint() {
@@ -219,13 +279,14 @@ TSheetPrintSetup PrintSetupFor(bool pdf) {
   s.pictureHeightMM = std::clamp(chart.HeightMM, 30, 120);
   s.pictureTile = chart.Tile;
   s.object = ObjectPagePrint;
-  if (ProjectOptions().ChartPrint) {
-    s.picture = [options = chart, w = s.pictureWidthMM, h = s.pictureHeightMM](int code, int itemId) {
-      // drawn at screen resolution, so that the diagram's fonts keep their size on paper
-      const int wpx = static_cast<int>(w * 96 / 25.4), hpx = static_cast<int>(h * 96 / 25.4);
-      return RenderDiagramPicture(code == 16 ? TDiagramKind::Loading : TDiagramKind::BMSF, itemId, wpx, hpx, options);
-    };
-  }
+  // A beam's sheet marks where its diagrams go when they are ticked for printing: they
+  // print there. Each is laid out as a window of its size on paper would show it, so that
+  // its fonts keep their size, and drawn fine enough for paper.
+  s.picture = [options = chart, w = s.pictureWidthMM, h = s.pictureHeightMM](int code, int itemId) {
+    const int wpx = static_cast<int>(w * 96 / 25.4), hpx = static_cast<int>(h * 96 / 25.4);
+    return RenderDiagramPicture(code == 16 ? TDiagramKind::Loading : TDiagramKind::BMSF, itemId, wpx, hpx, options,
+                                kPaperScale);
+  };
   return s;
 }
 
@@ -249,11 +310,11 @@ void PrintActiveWindow(QMdiArea* area, QWidget* parent) {
                                          : QFileDialog::getSaveFileName(parent, QStringLiteral("Print to PDF file"),
                                                                         proposed, QStringLiteral("PDF files (*.pdf)"));
       if (file.isEmpty()) return;
-      QPdfWriter writer(file);
-      writer.setCreator(QStringLiteral("Torvex 7"));
-      writer.setResolution(600);
-      writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-      PrintWork(writer, work, PrintSetupFor(true));
+      std::string error;
+      if (!WritePdf(file, work, error)) {
+        WarningBox("Print Error", "The PDF file was not written", error);
+        return;
+      }
       FlashNotice("Printed to PDF file", QDir::toNativeSeparators(file).toStdString());
     } else if (chosen == TPrintChoice::Printer) {
       QPrinter& p = SharedPrinter();
@@ -285,10 +346,17 @@ void PrintTextDocument(const QTextDocument& document, const std::string& name, Q
                                          : QFileDialog::getSaveFileName(parent, QStringLiteral("Print to PDF file"),
                                                                         proposed, QStringLiteral("PDF files (*.pdf)"));
       if (file.isEmpty()) return;
-      QPdfWriter writer(file);
-      writer.setCreator(QStringLiteral("Torvex 7"));
-      writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15)));
-      document.print(&writer);
+      std::string error;
+      if (!WritePdfFile(
+              file,
+              [&document](QPagedPaintDevice& device) {
+                document.print(&device);
+                return true;
+              },
+              error, QMarginsF(15, 15, 15, 15))) {
+        WarningBox("Print Error", "The PDF file was not written", error);
+        return;
+      }
       FlashNotice("Printed to PDF file", QDir::toNativeSeparators(file).toStdString());
     } else if (chosen == TPrintChoice::Printer) {
       QPrinter& p = SharedPrinter();

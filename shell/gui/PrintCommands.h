@@ -13,12 +13,24 @@ namespace txp {
 class MessageDispatcher;
 }
 class QMdiArea;
+class TBaseItem;
 class QTextDocument;
 class QWidget;
 
 // The sheets the print-project list names: the project summary when the list includes it,
 // then for every item marked for printing each of its marked sheets.
 std::vector<std::vector<std::string>> PrintProjectSheets();
+// The sheets of one item that Print Project prints: each sheet its print options mark.
+std::vector<std::vector<std::string>> ItemPrintSheets(TBaseItem& item);
+// The sheets the Print command prints from an item's own window: a beam's the loads with
+// its design (its default print options), an object page its picture, any other item its
+// full sheet.
+std::vector<std::vector<std::string>> ItemWindowSheets(TBaseItem& item);
+
+// Writes the sheets to a PDF file as the Print command writes one: the PDF settings, the
+// page heading and every copy the project asks for, each numbered from its first page.
+// False with the reason when the file could not be written (an earlier file stays).
+bool WriteSheetsPdf(const QString& file, const std::vector<std::vector<std::string>>& sheets, std::string& error);
 
 // The copy allocations printed: the names of the copies marked in the project's print
 // copies (none marked: one copy without a name).
@@ -36,6 +48,11 @@ struct TPrintAsk {
   std::function<QString(const QString& proposed)> pdfFile;
 };
 void SetPrintAsk(TPrintAsk ask);
+
+// The name of what a window prints, from its title (a failing item's mark dropped), and the
+// question that asks where to print it.
+std::string PrintedName(const std::string& windowName);
+std::string PrintQuestion(const std::string& windowName);
 
 // Prints the active MDI child: asks for printer, PDF file or preview and prints.
 void PrintActiveWindow(QMdiArea* area, QWidget* parent);

@@ -29,10 +29,11 @@ inline std::vector<std::string> ProjectLines(const std::filesystem::path& p) {
 inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Runs project_probe on project, writing beside out (its errors go to out + ".stderr");
-// the probe's exit status.
-inline int RunProbe(const std::filesystem::path& project, const std::filesystem::path& out) {
-  const std::string cmd = std::string("QT_QPA_PLATFORM=offscreen \"") + TX_PROJECT_PROBE + "\" \"" + project.string() +
-                          "\" \"" + out.string() + "\" 2> \"" + (out.string() + ".stderr") + "\"";
+// the probe's exit status. options go before the project (such as "--pdf").
+inline int RunProbe(const std::filesystem::path& project, const std::filesystem::path& out,
+                    const std::string& options = "") {
+  const std::string cmd = std::string("QT_QPA_PLATFORM=offscreen \"") + TX_PROJECT_PROBE + "\" " + options + " \"" +
+                          project.string() + "\" \"" + out.string() + "\" 2> \"" + (out.string() + ".stderr") + "\"";
   return std::system(cmd.c_str());
 }
 

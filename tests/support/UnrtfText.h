@@ -1,23 +1,16 @@
 #pragma once
 // Reading an RTF file back through the unrtf converter, as a test's independent reader of
 // what the program wrote: its HTML output, and that HTML as plain text.
-#include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "CommandOutput.h"
 
 namespace txtest {
 
 // unrtf's HTML of file ("" when unrtf could not be run).
 inline std::string UnrtfHtml(const std::filesystem::path& file) {
-  const std::string cmd = "unrtf --html --nopict '" + file.string() + "' 2>/dev/null";
-  std::string out;
-  if (FILE* f = popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    pclose(f);
-  }
-  return out;
+  return CommandOutput("unrtf --html --nopict '" + file.string() + "' 2>/dev/null");
 }
 
 // unrtf's HTML as plain text: it writes a tab as a run of no-break spaces ending the output

@@ -1,4 +1,4 @@
-// project_probe PROJECT_FILE OUTPUT_FOLDER
+// project_probe [--pdf] PROJECT_FILE OUTPUT_FOLDER
 //
 // Test driver: opens a project file the way the program does (the line queue, the shell's
 // line dispatcher and its idle pump, items made by the item factory), lets every item
@@ -9,7 +9,11 @@
 //     timber design objects, and item<N>.steel.print.txt, item<N>.timber.print.txt their
 //     print lines (only for items that have such a design),
 //   - the XML export, named after the project with the extension .pvb,
-//   - the project saved again under its own file name.
+//   - the project saved again under its own file name,
+//   - with --pdf: item<N>.pdf, the sheets of item N as the Print command of its window
+//     writes them to a PDF file (page heading, copies and all), with their markup lines in
+//     item<N>.printed.txt; project.pdf, the whole project as Print Project prints it with
+//     the copies the project asks for, with its markup lines in project.printed.txt.
 // The steel section catalogue is read from UKSteel.dta beside the probe when it is there.
 // Any message box, unrecognised line or failure is printed and the exit code is 1.
 //
@@ -43,6 +47,7 @@
 #include "shell/ItemDataAnswers.h"
 #include "shell/ProjectOptions.h"
 #include "shell/ShellHost.h"
+#include "shell/gui/PrintCommands.h"
 #include "shell/gui/SharedStateSetup.h"
 #include "sheets/SheetMarkup.h"
 #include "steel/SteelFileReader.h"
@@ -114,14 +119,38 @@ int Fail(const std::string& message) {
   return 1;
 }
 
+// The printed sheets as PDF files: each item's, then the whole project's.
+void WritePdfs(const fs::path& out) {
+  std::string error;
+  for (const auto& item : ItemList->Items()) {
+    const std::vector<std::vector<std::string>> sheets = ItemWindowSheets(*item);
+    if (sheets.empty()) continue;
+    const std::string stem = "item" + std::to_string(item->Id());
+    std::vector<std::string> markup;
+    for (const auto& sheet : sheets) markup.insert(markup.end(), sheet.begin(), sheet.end());
+    if (!WriteLines(out / (stem + ".printed.txt"), markup)) gProblems.push_back("cannot write " + stem + ".printed.txt");
+    const fs::path pdf = out / (stem + ".pdf");
+    if (!WriteSheetsPdf(QString::fromStdString(pdf.string()), sheets, error)) gProblems.push_back(error);
+  }
+  const std::vector<std::vector<std::string>> sheets = PrintProjectSheets();
+  std::vector<std::string> markup;
+  for (const auto& sheet : sheets) markup.insert(markup.end(), sheet.begin(), sheet.end());
+  if (!WriteLines(out / "project.printed.txt", markup)) gProblems.push_back("cannot write project.printed.txt");
+  const fs::path project = out / "project.pdf";
+  if (!WriteSheetsPdf(QString::fromStdString(project.string()), sheets, error)) gProblems.push_back(error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) return Fail("usage: project_probe PROJECT_FILE OUTPUT_FOLDER");
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const bool pdfs = !args.empty() && args.front() == "--pdf";
+  if (pdfs) args.erase(args.begin());
+  if (args.size() != 2) return Fail("usage: project_probe [--pdf] PROJECT_FILE OUTPUT_FOLDER");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const std::string projectFile = argv[1];
-  const fs::path out = argv[2];
+  const std::string projectFile = args[0];
+  const fs::path out = args[1];
   std::error_code ec;
   fs::create_directories(out, ec);
   if (!fs::is_directory(out)) return Fail("cannot make the output folder " + out.string());
@@ -152,6 +181,11 @@ int main(int argc, char** argv) {
     // beside the project by it).
     mainWindow.SetHandler(wmAskPrjFilePath, [&host](txp::TMsgParam, txp::TMsgParam) -> txp::TMsgResult {
       PutMainText(host.PrjFileName());
+      return 0;
+    });
+    // The project file's name, as the page heading shows it.
+    mainWindow.SetHandler(wmAskPrjFileName, [&host](txp::TMsgParam, txp::TMsgParam) -> txp::TMsgResult {
+      PutMainText(fs::path(host.PrjFileName()).filename().string());
       return 0;
     });
     TLineDispatcher dispatcher(host);
@@ -186,6 +220,7 @@ int main(int argc, char** argv) {
     // The XML export, named after the project.
     const fs::path xml = out / fs::path(projectFile).filename().replace_extension(".pvb");
     if (!ItemList->XMLSaveTo(xml.string())) gProblems.push_back("the XML export could not be written to " + xml.string());
+    if (pdfs) WritePdfs(out);
     const fs::path saved = out / fs::path(projectFile).filename();
     if (ItemList->SaveTo(saved.string()) != mrOk) gProblems.push_back("the project could not be saved to " + saved.string());
   } catch (const std::exception& e) {

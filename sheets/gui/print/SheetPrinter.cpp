@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QDir>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -55,9 +57,20 @@ TObjectPlace PlaceObjectPicture(const TObjectPrint& object, bool wholeWidth, con
   return place;
 }
 
+namespace {
+
+// The blank lines a picture of the height takes, the first keeping them on one page.
+void AddPictureLines(std::vector<std::string>& out, int height, int unit, bool object) {
+  const int count = std::max(1, (height + unit - 1) / unit + (object ? 0 : 1));
+  for (int i = 0; i < count; ++i)
+    out.push_back(i == 0 && count <= 250 ? ToUtf8(std::u32string{lcKeep, static_cast<char32_t>(count)}) : std::string());
+}
+
+}  // namespace
+
 std::vector<std::string> PrintableLines(const std::vector<std::string>& lines, const TSheetPrintSetup& setup,
                                         int blankLinePix, int pictureH, std::vector<TPlacedPicture>& pictures,
-                                        const TObjectRoom& room) {
+                                        const TObjectRoom& room, int clearance) {
   std::vector<std::string> out;
   out.reserve(lines.size());
   const std::string hidden(1, static_cast<char>(lcHidden));
@@ -91,16 +104,24 @@ std::vector<std::string> PrintableLines(const std::vector<std::string>& lines, c
         if (!image.isNull()) placed.images.push_back(std::move(image));
       }
       height = (placed.images.size() == 2 && !setup.pictureTile ? 2 : 1) * pictureH;
+      // two diagrams one above the other that do not fit a page together go one by one,
+      // each whole on its page
+      if (placed.images.size() == 2 && !setup.pictureTile && room.bodyH > 0 && height > room.bodyH) {
+        for (QImage& image : placed.images) {
+          TPlacedPicture one;
+          one.images.push_back(std::move(image));
+          one.line = out.size();
+          AddPictureLines(out, pictureH + clearance, unit, false);
+          pictures.push_back(std::move(one));
+        }
+        continue;
+      }
     }
     if (placed.images.empty()) {
       out.push_back(hidden);  // keeps the line count
       continue;
     }
-    const int count = std::max(1, (height + unit - 1) / unit + (placed.object ? 0 : 1));
-    for (int i = 0; i < count; ++i) {
-      // the first line keeps the picture's lines together on one page
-      out.push_back(i == 0 && count <= 250 ? ToUtf8(std::u32string{lcKeep, static_cast<char32_t>(count)}) : std::string());
-    }
+    AddPictureLines(out, height + clearance, unit, placed.object);
     pictures.push_back(std::move(placed));
   }
   return out;
@@ -135,12 +156,17 @@ int TSheetPrinter::StartHeadedPage(const std::string& allocation, bool headed) {
   values.allocation = allocation;
   values.page = pageNo_++;
   const int headLeft = Px(p.HLM);
-  const int pen = std::max(1, static_cast<int>(std::lround(p.Pen * device_.logicalDpiY() / 300.0)));
   if (headH > 0)
     PaintHeading(painter_, QRect(headLeft, Px(p.TM), std::max(device_.width() - headLeft - Px(p.HRM), 50), headH),
-                 setup_.heading, values, pen);
+                 setup_.heading, values, LinePen());
   return Px(p.TM) + headH + HeadingGap(headH);
 }
+
+int TSheetPrinter::LinePen() const {
+  return std::max(1, static_cast<int>(std::lround(setup_.page.Pen * device_.logicalDpiY() / 300.0)));
+}
+
+void TSheetPrinter::StartCopy() { pageNo_ = setup_.firstPageNo; }
 
 int TSheetPrinter::HeadingGap(int headH) const { return headH > 0 ? Px(setup_.page.Metric ? 0.5f : 0.2f) : 0; }
 
@@ -170,6 +196,31 @@ bool TSheetPrinter::OnlyUnheadedObjects(const std::vector<std::string>& lines) c
   return true;
 }
 
+namespace {
+
+// How far the ink of a line reaches above and below its baseline in any sheet font: the
+// font's ascent and descent, or a raised or lowered run in two thirds of the size (moved
+// by a third or a sixth of the height); and a line's pen width for rules and boxes.
+struct TInkReach {
+  int up = 0;
+  int down = 0;
+};
+
+TInkReach InkReach(const TSheetFontSet& fonts, const QPaintDevice& device, int pen) {
+  TInkReach r;
+  for (const TFontSpec& f : fonts) {
+    const QFontMetrics m(SheetQFont(f), &device);
+    const int h = m.height();
+    r.up = std::max({r.up, m.ascent(), h / 3 + (2 * m.ascent() + 2) / 3});
+    r.down = std::max({r.down, m.descent(), h / 6 + (2 * m.descent() + 2) / 3, h / 5});
+  }
+  r.down += pen;
+  r.up += pen;
+  return r;
+}
+
+}  // namespace
+
 int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const std::string& allocation) {
   if (!Ok()) return 0;
   const TPrinterPage& p = setup_.page;
@@ -178,8 +229,6 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
   blankMetrics.SetFont(setup_.fonts[0]);
   const TSheetTextMetrics tm = blankMetrics.TextMetrics();
   const int blankLinePix = (tm.tmHeight + tm.tmExternalLeading) * setup_.blankLinePC / 100;
-  const int pictureW = static_cast<int>(std::lround(setup_.pictureWidthMM / 25.4 * device_.logicalDpiX()));
-  const int pictureH = static_cast<int>(std::lround(setup_.pictureHeightMM / 25.4 * device_.logicalDpiY()));
   const bool headed = !OnlyUnheadedObjects(sheetLines);
 
   const int pageW = device_.width();
@@ -188,17 +237,42 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
   const int bodyW = std::max(pageW - left - Px(p.RM), 50);
   const int headH = headed ? HeadingHeight(painter_, setup_.heading) : 0;
   const int bodyTop = Px(p.TM) + headH + HeadingGap(headH);
+  const int bodyH = std::max(pageH - bodyTop - Px(p.BM), 50);
+  const int pen = LinePen();
+  const TInkReach reach = InkReach(setup_.fonts, device_, pen);
+
+  // A diagram as wide as the options ask, never wider than the text (half of it for two
+  // side by side), in the options' proportions, and never taller than a page's room.
+  const bool tile = setup_.pictureTile;
+  const int optionW = std::max(1, static_cast<int>(std::lround(setup_.pictureWidthMM / 25.4 * device_.logicalDpiX())));
+  const int optionH = std::max(1, static_cast<int>(std::lround(setup_.pictureHeightMM / 25.4 * device_.logicalDpiY())));
+  const int roomH = std::max(bodyH - reach.up - reach.down - 2 * std::max(blankLinePix, 1), 50);
+  auto pictureBox = [&](int widthRoom) {
+    int w = std::min(optionW, widthRoom);
+    int h = static_cast<int>(static_cast<long long>(w) * optionH / optionW);
+    if (h > roomH) {
+      w = static_cast<int>(static_cast<long long>(w) * roomH / h);
+      h = roomH;
+    }
+    return QSize(std::max(w, 1), std::max(h, 1));
+  };
+  const int gap = device_.logicalDpiX() / 8;
+  const QSize single = pictureBox(bodyW);
+  const QSize paired = tile ? pictureBox((bodyW - gap) / 2) : single;
 
   TObjectRoom room;
   room.bodyW = bodyW;
   room.wholeLeft = Px(p.HLM) - left;
   room.wholeW = std::max(pageW - Px(p.HLM) - Px(p.HRM), 50);
-  // a blank line's height spare, so that a picture as tall as the room stays on its page
-  room.bodyH = std::max(pageH - bodyTop - Px(p.BM) - 2 * std::max(blankLinePix, 1), 50);
+  room.bodyH = roomH;
   room.dpiX = device_.logicalDpiX();
   room.dpiY = device_.logicalDpiY();
   std::vector<TPlacedPicture> pictures;
-  const std::vector<std::string> lines = PrintableLines(sheetLines, setup_, blankLinePix, pictureH, pictures, room);
+  // a diagram stands a blank line below the text above it; the line after a picture
+  // starts its ink below it
+  const int above = std::max(blankLinePix, 1);
+  const std::vector<std::string> lines =
+      PrintableLines(sheetLines, setup_, blankLinePix, single.height(), pictures, room, reach.up + above);
   std::vector<std::u32string> lines32;
   lines32.reserve(lines.size());
   for (const std::string& l : lines) lines32.push_back(ToU32(l));
@@ -214,32 +288,47 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
   params.windowColour = 0xFFFFFF;
   TArrayTabs tabs{};
   const TSheetLayout layout = LayoutSheet(metrics, lines32, params, tabs);
-  const int bodyH = std::max(pageH - bodyTop - Px(p.BM), layout.lineSpacePix);
 
-  const int lift = layout.baselines.empty() ? 0 : layout.baselines.front();
-  std::vector<int> tops;
-  tops.reserve(layout.baselines.size());
-  for (int b : layout.baselines) tops.push_back(b - lift);
-  const int bottom = layout.sheetHeight + layout.blankLinePix - lift;
-  const std::vector<TPageSlice> pages = PlanPages(tops, bottom, lines, bodyH);
+  // Every line's ink: from its baseline less the reach up to its last row's baseline plus
+  // the reach down; a picture from its line's top down by its height.
+  const std::size_t n = std::min(lines.size(), layout.baselines.size());
+  const int sheetEnd = layout.sheetHeight + layout.blankLinePix;
+  std::vector<int> tops(n), bottoms(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const int next = i + 1 < n ? layout.baselines[i + 1] : sheetEnd;
+    tops[i] = layout.baselines[i] - reach.up;
+    const bool drawn = !lines[i].empty() && lines[i][0] != static_cast<char>(lcHidden) && next > layout.baselines[i];
+    bottoms[i] = drawn ? std::max(tops[i], next - layout.lineSpacePix + reach.down) : tops[i];
+  }
+  auto pictureSize = [&](const TPlacedPicture& placed) {
+    if (placed.object) return placed.place.area.size();
+    const QSize one = placed.images.size() == 2 ? paired : single;
+    return placed.images.size() == 2 && !tile ? QSize(one.width(), 2 * one.height()) : one;
+  };
+  for (const TPlacedPicture& placed : pictures)
+    if (placed.line < n) bottoms[placed.line] = tops[placed.line] + (placed.object ? 0 : above) + pictureSize(placed).height();
+  const std::vector<TPageSlice> pages = PlanPageExtents(tops, bottoms, lines, bodyH);
 
   for (const TPageSlice& page : pages) {
     StartHeadedPage(allocation, headed);
     painter_.save();
     painter_.translate(left, bodyTop);
-    painter_.setClipRect(QRect(0, 0, bodyW, std::max(page.bottom - page.top, 1)));
-    QtSheetCanvas canvas(painter_);
-    TArrayTabs paintTabs = layout.tabsAfter;
-    TSheetRenderer renderer(canvas, params, layout, paintTabs);
-    renderer.Paint(lines32, page.bottom - page.top, 0, page.top);
+    painter_.setClipRect(QRect(0, 0, bodyW, bodyH));
+    {
+      QtSheetCanvas canvas(painter_);
+      canvas.SetLineWidth(pen);
+      TSheetRenderer renderer(canvas, params, layout, tabs);
+      renderer.PaintRange(lines32, page.first, page.end, 0, page.top);
+    }
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const TPlacedPicture& placed : pictures) {
       if (placed.object || placed.line < page.first || placed.line >= page.end) continue;
-      const int y = tops[placed.line] - page.top;
+      const int y = tops[placed.line] - page.top + above;
+      const QSize one = placed.images.size() == 2 ? paired : single;
       for (std::size_t k = 0; k < placed.images.size(); ++k) {
-        const bool beside = setup_.pictureTile;
-        const int w = std::min(pictureW, beside && placed.images.size() == 2 ? bodyW / 2 : bodyW);
-        const int h = static_cast<int>(static_cast<long long>(w) * pictureH / std::max(pictureW, 1));
-        const QRect box(beside ? static_cast<int>(k) * w : 0, y + (beside ? 0 : static_cast<int>(k) * pictureH), w, h);
+        const int kk = static_cast<int>(k);
+        const QRect box(tile ? kk * (one.width() + gap) : 0, y + (tile ? 0 : kk * one.height()), one.width(),
+                        one.height());
         painter_.drawImage(box, placed.images[k]);
       }
     }
@@ -250,8 +339,8 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
       const int y = tops[placed.line] - page.top;
       painter_.save();
       painter_.translate(left, bodyTop + y);
-      painter_.setClipRect(placed.place.area.intersected(QRect(placed.place.area.left(), 0, placed.place.area.width(),
-                                                                std::max(page.bottom - page.top - y, 1))));
+      painter_.setClipRect(placed.place.area.intersected(
+          QRect(placed.place.area.left(), 0, placed.place.area.width(), std::max(bodyH - y, 1))));
       painter_.setRenderHint(QPainter::SmoothPixmapTransform);
       if (placed.label.isEmpty()) {
         painter_.drawImage(placed.place.target, placed.images.front());
@@ -275,20 +364,51 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
 bool PrintSheetsToPdf(const QString& file, const std::vector<std::vector<std::string>>& sheets,
                       const std::vector<std::string>& allocations, const TSheetPrintSetup& setup, std::string& error,
                       int* pages) {
-  QPdfWriter writer(file);
-  writer.setCreator(QStringLiteral("Torvex 7"));
-  writer.setResolution(600);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-  TSheetPrinter printer(writer, setup);
-  if (!printer.Ok()) {
-    error = "Could not write the PDF file " + file.toStdString();
+  int count = 0;
+  const bool ok = WritePdfFile(
+      file,
+      [&](QPagedPaintDevice& device) {
+        TSheetPrinter printer(device, setup);
+        if (!printer.Ok()) return false;
+        const std::vector<std::string> copies = allocations.empty() ? std::vector<std::string>{""} : allocations;
+        for (const std::string& allocation : copies) {
+          printer.StartCopy();
+          for (const std::vector<std::string>& sheet : sheets) count += printer.PrintSheet(sheet, allocation);
+        }
+        printer.Finish();
+        return true;
+      },
+      error);
+  if (pages) *pages = ok ? count : 0;
+  return ok;
+}
+
+bool WritePdfFile(const QString& file, const std::function<bool(QPagedPaintDevice&)>& paint, std::string& error,
+                  const QMarginsF& margins) {
+  const std::string name = QDir::toNativeSeparators(file).toStdString();
+  // written beside the file and put in its place only when whole: a failed print leaves
+  // any earlier file as it was
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly)) {
+    error = "Could not write the PDF file " + name + ": " + out.errorString().toStdString();
     return false;
   }
-  const std::vector<std::string> copies = allocations.empty() ? std::vector<std::string>{""} : allocations;
-  int count = 0;
-  for (const std::string& allocation : copies)
-    for (const std::vector<std::string>& sheet : sheets) count += printer.PrintSheet(sheet, allocation);
-  printer.Finish();
-  if (pages) *pages = count;
+  bool painted = false;
+  {
+    QPdfWriter writer(&out);
+    writer.setCreator(QStringLiteral("Torvex 7"));
+    writer.setResolution(600);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins));
+    painted = paint(writer);
+  }
+  if (!painted) {
+    out.cancelWriting();
+    error = "Could not write the PDF file " + name;
+    return false;
+  }
+  if (!out.commit()) {
+    error = "Could not write the PDF file " + name + ": " + out.errorString().toStdString();
+    return false;
+  }
   return true;
 }

@@ -4,6 +4,7 @@
 // painted through the sheet canvas, pages that end only between lines and keep the
 // "keep together" blocks whole, page-break lines.
 #include <QImage>
+#include <QMarginsF>
 #include <QPainter>
 #include <functional>
 #include <QString>
@@ -93,10 +94,12 @@ struct TPlacedPicture {
 // The sheet lines as printed: a diagram or object placeholder becomes blank lines as tall as
 // its pictures (kept together, its first line in pictures); a placeholder without a picture
 // is not drawn. blankLinePix: the height of a blank line; pictureH: the height of one
-// diagram; room: the room for object pictures.
+// diagram; room: the room for object pictures (two diagrams one above the other that are
+// taller than room.bodyH go one after the other, each kept whole); clearance: the room
+// left below each picture for the ink of the next line.
 std::vector<std::string> PrintableLines(const std::vector<std::string>& lines, const TSheetPrintSetup& setup,
                                         int blankLinePix, int pictureH, std::vector<TPlacedPicture>& pictures,
-                                        const TObjectRoom& room = {});
+                                        const TObjectRoom& room = {}, int clearance = 0);
 
 class TSheetPrinter {
  public:
@@ -116,6 +119,8 @@ class TSheetPrinter {
   bool PrintPicture(const QImage& picture, int widthMM, const std::string& allocation);
   // The page number the next page gets.
   int NextPageNo() const { return pageNo_; }
+  // Starts another copy of the set: its pages are numbered from the first page number again.
+  void StartCopy();
   // Ends the output (also done by the destructor).
   void Finish();
 
@@ -125,6 +130,8 @@ class TSheetPrinter {
   // Starts a page with its heading (unless headed is false); the top of the room below it.
   int StartHeadedPage(const std::string& allocation, bool headed = true);
   int HeadingGap(int headH) const;
+  // The width of printed lines (rules, boxes, the heading's borders) in device pixels.
+  int LinePen() const;
   // The sheet's lines are all pictures of object pages that print no heading.
   bool OnlyUnheadedObjects(const std::vector<std::string>& lines) const;
 
@@ -136,7 +143,14 @@ class TSheetPrinter {
 };
 
 // Prints the sheets to a PDF file, one copy per allocation (an empty list: one copy with no
-// allocation). False with a message when the file cannot be written.
+// allocation), each copy's pages numbered from 1. False with a message when the file cannot
+// be written; pages: the pages printed.
 bool PrintSheetsToPdf(const QString& file, const std::vector<std::vector<std::string>>& sheets,
                       const std::vector<std::string>& allocations, const TSheetPrintSetup& setup, std::string& error,
                       int* pages = nullptr);
+
+// Writes an A4 PDF file of 600 dots per inch with the page margins: paint draws on it and
+// answers whether it could. The file is written beside and takes the name only when it is
+// whole; false with a message when it could not be written (an earlier file stays).
+bool WritePdfFile(const QString& file, const std::function<bool(QPagedPaintDevice&)>& paint, std::string& error,
+                  const QMarginsF& margins = QMarginsF(0, 0, 0, 0));

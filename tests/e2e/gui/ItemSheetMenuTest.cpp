@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <gtest/gtest.h>
 
@@ -72,7 +73,15 @@ class ItemSheetMenus : public ItemSession {
   // Print from the sheet's menu: the choice is pictured and cancelled, then the preview is
   // chosen and pictured.
   void PrintPreview(TViewer* v, const QString& name) {
-    EXPECT_EQ(OpenModal([&] { Click(v->WindowMenu(), "Print ..."); }, "item_" + name + "_print_choice"),
+    // the question names the window's content once, without a failing item's "!!!" mark
+    EXPECT_EQ(OpenModal([&] { Click(v->WindowMenu(), "Print ..."); }, "item_" + name + "_print_choice",
+                        [](QWidget* box) {
+                          const QString text = qobject_cast<QMessageBox*>(box)->text();
+                          EXPECT_TRUE(text.startsWith("Print ")) << text.toStdString();
+                          EXPECT_FALSE(text.startsWith("Print Print")) << text.toStdString();
+                          EXPECT_FALSE(text.contains("!!!")) << text.toStdString();
+                          qobject_cast<QDialog*>(box)->reject();
+                        }),
               "QMessageBox");
     TPrintAsk ask;
     ask.choice = [](const std::string&) { return TPrintChoice::Preview; };

@@ -120,7 +120,7 @@ TEST_F(MainMenuSession, PrintProjectAsksThenPreviewsOrWritesAPdf) {
   EXPECT_EQ(OpenModal([&] { print->trigger(); }, QStringLiteral("menu_project_print_ask"),
                       [&](QWidget* box) {
                         question = box;
-                        EXPECT_TRUE(qobject_cast<QMessageBox*>(box)->text().contains(QStringLiteral("Print")));
+                        EXPECT_EQ(qobject_cast<QMessageBox*>(box)->text(), QStringLiteral("Print the project"));
                         preview = WatchModal(QStringLiteral("menu_project_print_preview"), {}, box);
                         Click(box, QStringLiteral("Preview"));
                       }),
@@ -151,6 +151,23 @@ TEST_F(MainMenuSession, PrintProjectAsksThenPreviewsOrWritesAPdf) {
   EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
   EXPECT_TRUE(Messages().Contains("Printed to PDF file"));
   EXPECT_EQ(ProgramComplaints(), "");
+
+  // A file that cannot be written (its folder is a file): the failure is reported, the
+  // notice of success never comes, and the PDF written before stays as it was.
+  Forget();
+  const auto before = std::filesystem::file_size(pdf);
+  const std::filesystem::path bad = pdf / "inside.pdf";
+  SetPrintAsk({[](const std::string&) { return TPrintChoice::PdfFile; },
+               [&](const QString&) { return QString::fromStdString(bad.string()); }});
+  Win().MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(list->Frame()));
+  print->trigger();
+  EXPECT_TRUE(txtest::SpinUntil([&] { return Idle() && Messages().Contains("The PDF file was not written"); }, 10000))
+      << ProgramComplaints();
+  txtest::Settle();
+  SetPrintAsk({});
+  EXPECT_FALSE(Messages().Contains("Printed to PDF file"));
+  EXPECT_EQ(std::filesystem::file_size(pdf), before);
+  Forget();
 }
 
 TEST_F(MainMenuSession, AddItemFromAnotherProjectListsTheChosenFilesItems) {

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "CommandOutput.h"
 #include "SampleSession.h"
 #include "core/model/DesignData.h"
 #include "sheets/gui/ObjectPageWindow.h"
@@ -26,16 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Shell(const std::string& cmd) {
-  std::string out;
-  if (FILE* f = popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    pclose(f);
-  }
-  return out;
-}
+std::string Shell(const std::string& cmd) { return txtest::CommandOutput(cmd); }
 
 std::string Bytes(const fs::path& path) {
   std::ifstream f(path, std::ios::binary);

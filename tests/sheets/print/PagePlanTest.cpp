@@ -75,4 +75,59 @@ TEST(PagePlanTest, ALineTallerThanAPageStandsAlone) {
   EXPECT_EQ(PlanPages({}, 0, {}, 50).size(), 1u);  // an empty sheet prints one page
 }
 
+// Lines whose ink reaches below the next line's top (descenders, subscripts): a page holds
+// only the lines whose ink fits it whole, and each line stands on one page only.
+TEST(PagePlanTest, AMarginOfInkBelowTheLastLineStaysOnThePage) {
+  // line i: top 10 i, ink down to 10 i + 13; 30 pixels a page: two lines (the third's ink
+  // would end at 33), where lines measured top to top would have given three
+  std::vector<int> tops, bottoms;
+  for (int i = 0; i < 5; ++i) {
+    tops.push_back(10 * i);
+    bottoms.push_back(10 * i + 13);
+  }
+  const std::vector<std::string> lines(5, "text");
+  const auto pages = PlanPageExtents(tops, bottoms, lines, 30);
+  EXPECT_EQ(Ranges(pages), (std::vector<std::pair<std::size_t, std::size_t>>{{0, 2}, {2, 4}, {4, 5}}));
+  for (const TPageSlice& p : pages) EXPECT_LE(p.bottom - p.top, 30);
+  EXPECT_EQ(pages[1].top, 20);
+  EXPECT_EQ(pages[1].bottom, 43);
+}
+
+TEST(PagePlanTest, AHeadingIsNeverTheLastLineOfAPage) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    std::vector<int> tops, bottoms;
+    int body;
+    std::vector<std::pair<std::size_t, std::size_t>> pages;
+  };
+  const Case cases[] = {
+      // "Bending" would end page 1 with its text on page 2: it goes to page 2
+      {"heading moves", {"a", "b", "<e>Bending", "c", "d"}, {0, 10, 20, 30, 40}, {10, 20, 30, 40, 50}, 30,
+       {{0, 2}, {2, 5}}},
+      // a tab line and a blank line after the heading move with it
+      {"with its tab line", {"a", "<e>Shear", "", "!10,20", "c"}, {0, 10, 20, 24, 24}, {10, 20, 24, 24, 34}, 30,
+       {{0, 1}, {1, 5}}},
+      // two headings in a row move together
+      {"two headings", {"a", "<s>Steel beam", "<e>Bending", "c"}, {0, 10, 20, 30}, {10, 20, 30, 40}, 30,
+       {{0, 1}, {1, 4}}},
+      // a heading that heads its page stays: moving it would leave the page empty
+      {"heading at the top", {"<e>Bending", "b", "c"}, {0, 10, 20}, {10, 20, 30}, 20, {{0, 2}, {2, 3}}},
+      // a line in the emphasis font that says something is no heading
+      {"a statement", {"a", "<e>fbc = 104.3 N/mm<2> FAIL", "c"}, {0, 10, 20}, {10, 20, 30}, 20, {{0, 2}, {2, 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Ranges(PlanPageExtents(c.tops, c.bottoms, c.lines, c.body)), c.pages);
+  }
+}
+
+TEST(PagePlanTest, HeadingLines) {
+  for (const char* heading : {"<e>Bending", "<h>Bearings<->  ", "<s>Steel beam check:", "\x1F\x05<e>Bolting"})
+    EXPECT_TRUE(IsHeadingLine(heading)) << heading;
+  for (const char* other : {"Bending", "<e>Span<!>5.00 m", "<e>fbc = 104.3", "<n>Note", "<e>", "",
+                            "<e>Member fails in bending and combined bending and shear and in deflection"})
+    EXPECT_FALSE(IsHeadingLine(other)) << other;
+}
+
 }  // namespace

@@ -102,6 +102,15 @@ TEST(PageSettingsTest, ThePdfAndRtfSectionsAreKeptWithoutAPrinter) {
   EXPECT_EQ(r.PDFFonts, s.PDFFonts);
   EXPECT_EQ(r.RTFFonts, s.RTFFonts);
   EXPECT_DOUBLE_EQ(r.Rtf.PrintWidth, 17.5);
+  // the PDF line spacing and blank line last without a printer too
+  EXPECT_EQ(r.PDFBlankLinePC, 45);
+  s.PDFLineSpacePC = 120;
+  MemIni again;
+  WritePrinterSection(again, "", s, "now");
+  MemIni again2(again.GetText());
+  ReadPrinterSection(again2, "", r);
+  EXPECT_EQ(r.PDFLineSpacePC, 120);
+  EXPECT_EQ(r.PDFBlankLinePC, 45);
   // the printer's own values are not touched
   EXPECT_EQ(r.PrinterFonts, PrinterSheetFonts);
   EXPECT_EQ(r.Page.Pen, 2);

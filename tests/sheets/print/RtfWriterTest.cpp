@@ -1,6 +1,9 @@
 // The RTF copy of a sheet, read back by a converter of the system (unrtf).
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+
 #include "UnrtfText.h"
 
 #include <cstdio>
@@ -13,6 +16,105 @@
 #include "sheets/U32Text.h"
 
 namespace {
+
+// One run of text of an RTF body as a reader sees it: +1 raised, -1 lowered, 0 on the line.
+struct TRun {
+  std::string text;
+  int shift = 0;
+  bool operator==(const TRun& o) const { return text == o.text && shift == o.shift; }
+};
+
+std::ostream& operator<<(std::ostream& os, const TRun& r) { return os << "{" << r.text << ", " << r.shift << "}"; }
+
+// Reads an RTF document as a word processor does, group by group: what each group sets
+// (\super, \sub, \nosupersub, \plain) holds to the group's end. The runs of every
+// paragraph; the font table is skipped.
+std::vector<std::vector<TRun>> RtfParagraphRuns(const std::string& rtf) {
+  struct State {
+    int shift = 0;
+    bool skip = false;
+  };
+  std::vector<State> stack{State{}};
+  std::vector<std::vector<TRun>> paragraphs(1);
+  auto put = [&](const std::string& text) {
+    if (stack.back().skip) return;
+    std::vector<TRun>& runs = paragraphs.back();
+    if (!runs.empty() && runs.back().shift == stack.back().shift) runs.back().text += text;
+    else runs.push_back({text, stack.back().shift});
+  };
+  for (std::size_t i = 0; i < rtf.size();) {
+    const char c = rtf[i];
+    if (c == '{') {
+      stack.push_back(stack.back());
+      ++i;
+    } else if (c == '}') {
+      if (stack.size() > 1) stack.pop_back();
+      ++i;
+    } else if (c == '\\') {
+      ++i;
+      if (i < rtf.size() && !std::isalpha(static_cast<unsigned char>(rtf[i]))) {
+        put(std::string(1, rtf[i]));
+        ++i;
+        continue;
+      }
+      std::string word;
+      while (i < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[i]))) word += rtf[i++];
+      std::string number;
+      while (i < rtf.size() && (rtf[i] == '-' || std::isdigit(static_cast<unsigned char>(rtf[i])))) number += rtf[i++];
+      if (i < rtf.size() && rtf[i] == ' ') ++i;
+      if (word == "super") stack.back().shift = 1;
+      else if (word == "sub") stack.back().shift = -1;
+      else if (word == "nosupersub" || word == "plain") stack.back().shift = 0;
+      else if (word == "fonttbl") stack.back().skip = true;
+      else if (word == "tab") put("\t");
+      else if (word == "par") paragraphs.emplace_back();
+      else if (word == "u") {
+        int unit = std::stoi(number);
+        if (unit < 0) unit += 65536;
+        put(ToUtf8(std::u32string(1, static_cast<char32_t>(unit))));
+        if (i < rtf.size() && rtf[i] == '?') ++i;
+      }
+    } else {
+      if (c != '\n' && c != '\r') put(std::string(1, c));
+      ++i;
+    }
+  }
+  std::vector<std::vector<TRun>> kept;
+  for (auto& p : paragraphs)
+    if (!p.empty()) kept.push_back(std::move(p));
+  return kept;
+}
+
+// Raised and lowered runs are groups of their own, ended where the markup ends them: a
+// reader raises and lowers exactly the marked text and nothing after it.
+TEST(RtfWriterTest, RaisedAndLoweredRunsEndWhereTheMarkupEndsThem) {
+  TRtfSheetParams p;
+  for (auto& f : p.fonts) f = TFontSpec{"Arial", 9, false, false, false, 0};
+  p.fonts[2].bold = true;
+  const struct {
+    const char* line;
+    std::vector<TRun> runs;
+  } cases[] = {
+      // a steel section's property line: lowered subscripts, then a raised power
+      {"I<\\>x</>=2,340 cm<4>   r<\\>y</>=3.10 cm",
+       {{"I", 0}, {"x", -1}, {"=2,340 cm", 0}, {"4", 1}, {"   r", 0}, {"y", -1}, {"=3.10 cm", 0}}},
+      // a raised run ended by the lowering tag
+      {"10</>8<\\>/EI", {{"10", 0}, {"8", 1}, {"/EI", 0}}},
+      // a subscript after a Greek letter and a font change back to normal
+      {"<*>s<-><\\>m,adm</> = 7.84 N/mm<2>", {{"\u03C3", 0}, {"m,adm", -1}, {" = 7.84 N/mm", 0}, {"2", 1}}},
+      // a font change inside a lowered run stays lowered to the run's end
+      {"f<\\>c<e>u</> = 20", {{"f", 0}, {"cu", -1}, {" = 20", 0}}},
+      // a run left open at the end of the line ends with the line
+      {"a<\\>b", {{"a", 0}, {"b", -1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::vector<std::vector<TRun>> paragraphs = RtfParagraphRuns(SheetToRtf({c.line, "next"}, p));
+    ASSERT_EQ(paragraphs.size(), 2u);
+    EXPECT_EQ(paragraphs[0], c.runs);
+    EXPECT_EQ(paragraphs[1], (std::vector<TRun>{{"next", 0}}));
+  }
+}
 
 TEST(RtfWriterTest, EveryCharacterOutsideAsciiIsEscaped) {
   const struct {

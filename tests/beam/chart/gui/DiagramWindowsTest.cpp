@@ -3,6 +3,8 @@
 // and saving a picture (a failed save is reported and never said to have succeeded).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -144,7 +146,24 @@ TEST_F(DiagramWindowsTest, PrintFlagCopyAndLoadChanges) {
   form->TogglePrint(false);
   EXPECT_TRUE(beam->PrintBMSFDiagram);
   EXPECT_TRUE(form->PopupPrintAction()->isChecked());
-  EXPECT_FALSE(messages_.Contains("Printing is not built yet"));  // the flag is all it changes
+  EXPECT_FALSE(messages_.Contains("Printing is not built yet"));
+  // The printed sheet marks the diagram at once (#17 + the beam's number), where an analysis
+  // puts it: after the results, before the notes; unticked, the mark goes again.
+  const std::string bmsf = std::string(1, '\x11') + "2";
+  auto marks = [&](const std::string& m) {
+    const TLines lines = beam->GetPrintLines(2);
+    return std::count(lines.begin(), lines.end(), m);
+  };
+  EXPECT_EQ(marks(bmsf), 1);
+  const TLines ticked = beam->GetPrintLines(2);
+  beam->RedoAll();
+  EXPECT_EQ(beam->GetPrintLines(2), ticked);
+  form->PopupPrintAction()->setChecked(false);
+  form->TogglePrint(true);
+  EXPECT_FALSE(beam->PrintBMSFDiagram);
+  EXPECT_EQ(marks(bmsf), 0);
+  form->PopupPrintAction()->setChecked(true);
+  form->TogglePrint(true);
 
   form->CopyToClipboard();
   const QImage copied = QGuiApplication::clipboard()->image();

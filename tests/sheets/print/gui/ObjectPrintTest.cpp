@@ -9,21 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "CommandOutput.h"
 #include "sheets/gui/print/SheetPrinter.h"
 #include "support/PictureFolder.h"
 
 namespace {
 
-std::string Shell(const std::string& cmd) {
-  std::string out;
-  if (FILE* f = popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    pclose(f);
-  }
-  return out;
-}
+std::string Shell(const std::string& cmd) { return txtest::CommandOutput(cmd); }
 
 QImage Filled(int w, int h, QColor colour) {
   QImage image(w, h, QImage::Format_RGB32);

@@ -7,33 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "CommandOutput.h"
 #include "beam/chart/ChartTestBeams.h"
 #include "sheets/gui/print/SheetPrinter.h"
 #include "support/PictureFolder.h"
 
 namespace {
 
-std::string Run(const std::string& cmd) {
-  std::string out;
-  if (FILE* f = popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    pclose(f);
-  }
-  return out;
-}
-
 std::string PageText(const QString& pdf, int page) {
-  return Run("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
-             pdf.toStdString() + "' - 2>/dev/null");
+  return txtest::CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+                               pdf.toStdString() + "' - 2>/dev/null");
 }
 
-int PageCount(const QString& pdf) {
-  const std::string info = Run("pdfinfo '" + pdf.toStdString() + "' 2>/dev/null");
-  const std::size_t at = info.find("Pages:");
-  return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
-}
+int PageCount(const QString& pdf) { return txtest::PdfPageCount(pdf.toStdString()); }
 
 TSheetPrintSetup PrintSetup() {
   TSheetPrintSetup s;
