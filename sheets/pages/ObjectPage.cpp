@@ -359,10 +359,11 @@ void TObjectPage::Process(std::string& lcm) {
       case 'p': Pref.PrintArea = ValueFirstChar(line) == 'P' ? TObjectPrintArea::Page : TObjectPrintArea::Client; break;
       case 'r':
         // A pasted page keeps a copy of its object under its new id. In a project being
-        // read the line changes nothing: the page keeps the object and the id it was read
-        // with, and no object of another page is written over.
+        // read the line is no paste and writes nothing: a page that has read its object
+        // keeps the id it was read with, so that no other page's object is written over.
         if (ProjectBeingRead()) {
           NoteObjectStoreId(ValueInt(line));
+          if (!HasObject() && !dataUnread_) OLEId = ValueInt(line);
           break;
         }
         OLEId = ValueInt(line);
