@@ -7,6 +7,7 @@
 #include "shell/ProjectNames.h"
 #include "shell/ShellFlags.h"
 #include "shell/ShellHost.h"
+#include "shell/TimerJobs.h"
 
 namespace {
 // Runs fn; a failure is shown as prefix + its message. False when it failed.
@@ -32,7 +33,8 @@ bool MainCloseQuery(IShellHost& host) {
     return true;
   }
 
-  if (host.AutoSaveMinutes() > 0 && host.PrjNotSaved() && !host.PrjFileName().empty())
+  if (host.AutoSaveMinutes() > 0 && host.PrjNotSaved() && !host.PrjFileName().empty() &&
+      AutoSaveMayRunNow(host.PrjFileName(), false))
     Guarded("Close error 1: ", [&] { host.FileSave(); });
 
   bool canClose = false;

@@ -76,6 +76,7 @@ void TFileCommands::New() {
   // An editor the user kept open stops the command: its item is not freed under it.
   if (!host_.EditorsClosed() || !SaveQuestion(true)) return;
   files_.ClearProject();
+  PrjFileOnDisk().clear();
   host_.ProcessPendingMessages();
   host_.ReleaseViewers();
   for (auto& field : ProjectInfo.Field) field.clear();
@@ -97,6 +98,12 @@ bool TFileCommands::Save() {
   if (!files_.HasProject()) return false;
   const std::string name = host_.PrjFileName();
   if (NeedsSaveAs(name) || !SaveEnabledFor(name, host_.DefaultPrjExt())) return SaveAs();
+  // A name the project was neither read from nor saved to (typed in Project Details) may
+  // be another project's file: it is replaced only when the user agrees.
+  if (SaveReplacesAnotherFile(name) && !files_.OkToOverwrite(name)) {
+    WarningDlg(SaveCancelledText);
+    return false;
+  }
   TAutoSavePause pause;
   bool written = false;
   try {
@@ -104,6 +111,7 @@ bool TFileCommands::Save() {
     // The writer keeps the old file as its backup and names the cause of any failure.
     written = files_.SaveProject(name);
     if (!written) return false;
+    PrjFileOnDisk() = name;
     host_.SetLastSavedNow();
     host_.RebuildReopenMenu();
     host_.SetPrjNotSaved(false);
@@ -134,6 +142,7 @@ bool TFileCommands::SaveAs() {
   if (!files_.SaveProject(fn)) return false;
   if (SameNameIgnoringCase(fn, old) || ShuttingDown || DontQueryNameChange) {
     host_.SetPrjFileName(fn);
+    PrjFileOnDisk() = fn;
     host_.SetLastSavedNow();
     host_.SetPrjNotSaved(false);
     return true;
@@ -142,6 +151,7 @@ bool TFileCommands::SaveAs() {
   host_.SetLastSavedNow();
   // The caption, the project folder, the catalogue mask and the history follow the name.
   host_.SetPrjFileName(fn);
+  PrjFileOnDisk() = fn;
   host_.RebuildReopenMenu();
   host_.SetPrjNotSaved(false);
   return true;
@@ -170,6 +180,7 @@ void TFileCommands::Close() {
     TBusyScope busy;
     files_.ClearProject();
   }
+  PrjFileOnDisk().clear();
   host_.SetPrjFileName("");
   host_.SetPrjNotSaved(false);
   QueueAdd("$p1");

@@ -1,4 +1,7 @@
 #include "shell/LineDispatcher.h"
+#include "core/queue/ProjectReading.h"
+#include "shell/ProjectNames.h"
+#include "shell/TimerJobs.h"
 
 #include <algorithm>
 #include <exception>
@@ -52,12 +55,11 @@ std::string AfterFirstChar(const std::string& s) {
   return s.substr(pos);
 }
 
-// The name by which two spellings of one file compare equal.
-std::string SameFileKey(const std::string& name) {
-  if (name.empty()) return {};
-  std::error_code ec;
-  const auto canonical = std::filesystem::weakly_canonical(name, ec);
-  return ec ? name : canonical.string();
+// The dispatcher's mark of a project being read and the program's (core/queue/ProjectReading.h,
+// which the automatic saves and the object pages test) move together.
+void MarkReading(bool& mark, bool reading) {
+  mark = reading;
+  SetProjectBeingRead(reading);
 }
 
 bool FileExists(const std::string& name) {
@@ -295,7 +297,7 @@ void TLineDispatcher::VersionLine(int code, std::string& s) {
     // as it was (an include line may have brought this file into a project).
     WarningDlg("\x03THIS FILE CANNOT BE PROCESSED");
     QueueClear();
-    ReadingProject = false;
+    MarkReading(ReadingProject, false);
     return;
   }
   ResetUniqueIdCounter();
@@ -310,8 +312,9 @@ void TLineDispatcher::VersionLine(int code, std::string& s) {
   }
   ProjectInfo.LoadEntry = leTotal;
   host_.SetPrjFileName(LastQueuedFile);
+  PrjFileOnDisk() = LastQueuedFile;
   host_.RebuildReopenMenu();
-  ReadingProject = true;
+  MarkReading(ReadingProject, true);
 }
 
 void TLineDispatcher::ReportKeptItems() {
@@ -329,14 +332,17 @@ void TLineDispatcher::ReportKeptItems() {
 
 void TLineDispatcher::EndLine() {
   FinishItemRead();
-  ReadingProject = false;
+  MarkReading(ReadingProject, false);
   ReportKeptItems();
   skippingItemLines_ = false;
   host_.ResetTileTime();
   host_.SetLastSavedNow();
   host_.ProcessPendingMessages();
   host_.SetPrjNotSaved(false);
-  if (!ShowInvalidCodes) host_.SetPrjFileName("");
+  if (!ShowInvalidCodes) {
+    host_.SetPrjFileName("");
+    PrjFileOnDisk().clear();
+  }
   ShowInvalidCodes = true;
   host_.ShowLoadEntry(ProjectInfo.LoadEntry);
   host_.ResetPageNo();
@@ -353,11 +359,14 @@ void TLineDispatcher::FinishIncompleteProject() {
   // The queue ran dry inside a project: the file was cut short. What was read stays, the
   // user is told, and the lines that were skipped are shown as after a whole file.
   FinishItemRead();
-  ReadingProject = false;
+  MarkReading(ReadingProject, false);
   const std::string name = host_.PrjFileName();
   // As after the end line: a file of the sibling product loses its name, so that saving
   // asks for one instead of writing over that product's file.
-  if (!ShowInvalidCodes) host_.SetPrjFileName("");
+  if (!ShowInvalidCodes) {
+    host_.SetPrjFileName("");
+    PrjFileOnDisk().clear();
+  }
   ShowInvalidCodes = true;
   WarningDlg("The project file " + name +
              " ends without its end line: it may be incomplete. The items read are kept.");
@@ -473,7 +482,7 @@ void TLineDispatcher::DoInternalCommand(std::string& s) {
       }
       break;
     case 's':
-      if (host_.PrjNotSaved()) host_.FileSave();
+      if (host_.PrjNotSaved() && AutoSaveMayRunNow(host_.PrjFileName(), true)) host_.FileSave();
       break;
     case 't':
       host_.TileItemWindows();

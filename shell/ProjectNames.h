@@ -11,3 +11,12 @@ std::string OpenDialogFilter(const std::string& extensions);
 std::string FilePart(const std::string& path);
 // The folder part with a trailing "/" ("" for a bare name).
 std::string FolderWithSlash(const std::string& path);
+
+// The name by which two spellings of one file compare equal (its canonical path).
+std::string SameFileKey(const std::string& name);
+
+// The file the open project was read from or last saved to; "" for a new or closed project.
+std::string& PrjFileOnDisk();
+// Whether saving the open project under fileName would replace a file that is not its
+// own: the file exists and the project was neither read from nor saved to it.
+bool SaveReplacesAnotherFile(const std::string& fileName);

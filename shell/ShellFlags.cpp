@@ -1,5 +1,7 @@
 #include "shell/ShellFlags.h"
 
+#include "shell/ProjectNames.h"
+
 #include <utility>
 
 namespace {
@@ -41,4 +43,5 @@ void ResetShellFlags() {
   DisclaimerAccepted = false;
   RefitToolbarCaptions = false;
   ChangingTheme = false;
+  PrjFileOnDisk().clear();
 }

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "core/queue/LineQueue.h"
+#include "core/queue/ProjectReading.h"
+#include "shell/ProjectNames.h"
+#include "shell/ShellFlags.h"
+
 std::string TileHint(const TTileState& state, int itemCount, int tileCount, std::int64_t now) {
   if (itemCount <= 0) return TileAllHint;
   tileCount = std::clamp(tileCount, 1, 50);
@@ -17,4 +22,12 @@ bool AutoSaveDue(const TAutoSaveCheck& c) {
   if (c.AutoSaveMinutes <= 0 || !c.Unsaved || !c.HasFileName) return false;
   if (!c.SheetWindowActive || c.EditorOpen || c.Closing) return false;
   return c.Now - c.LastSaved > static_cast<std::int64_t>(c.AutoSaveMinutes) * 60 * 100;
+}
+
+bool AutoSaveMayRunNow(const std::string& prjFileName, bool inQueuedLine) {
+  // A half-read project written over its file would lose the rest of it for good.
+  if (ProjectBeingRead() || QueueHoldsProjectLines()) return false;
+  if (!inQueuedLine && Busy()) return false;
+  // Nothing replaces, on its own, a file the user was never asked about.
+  return !SaveReplacesAnotherFile(prjFileName);
 }

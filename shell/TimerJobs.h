@@ -30,3 +30,10 @@ struct TAutoSaveCheck {
 // is unsaved, has a file, was saved more than AutoSaveMinutes ago, a sheet window is active,
 // no editor is open and the window is not closing.
 bool AutoSaveDue(const TAutoSaveCheck& c);
+
+// Whether an automatic save (the timer's "$s", leaving the program, closing with auto-save
+// on) may write the project now: no project is being read, no project or item lines wait
+// in the queue, the main window is not busy, and saving under prjFileName would not replace
+// a file that is not the project's own. inQueuedLine: the caller is the queued "$s" line,
+// whose own dispatch holds Busy.
+bool AutoSaveMayRunNow(const std::string& prjFileName, bool inQueuedLine);

@@ -1,4 +1,5 @@
 #include "core/items/ItemList.h"
+#include "core/items/ObjectPageSaving.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -339,17 +340,22 @@ void TItemList::CloseOLEWindows() {
   }
 }
 
-void SaveOLEItems() {
-  if (!ItemList) return;
+bool StoreOLEItems() {
+  if (!ItemList) return true;
   auto& hooks = ItemListHooks();
-  if (!hooks.StoreOLEObject) return;
+  if (!hooks.StoreOLEObject) return true;
+  bool all = true;
   try {
     for (const auto& item : ItemList->Items())
-      if (item->What() == OLE) hooks.StoreOLEObject(*item);
+      if (item->What() == OLE && !hooks.StoreOLEObject(*item)) all = false;
   } catch (const std::exception& e) {
     WarningBox("Save error", "Error saving OLE data", e.what());
+    return false;
   }
+  return all;
 }
+
+void SaveOLEItems() { StoreOLEItems(); }
 
 void TItemList::ZapItems() {
   CloseOLEWindows();

@@ -30,7 +30,10 @@ struct TItemListHooks {
   std::function<void()> ResetOLEStoreIds;
   std::function<void(TBaseItem&)> PrepareOLEClose;   // first pass of closing
   std::function<void(TBaseItem&)> ForceOLEClose;     // second pass: the window goes
-  std::function<void(TBaseItem&)> StoreOLEObject;    // writes the object to its storage
+  std::function<bool(TBaseItem&)> StoreOLEObject;    // writes the object; false when it could not
+  // Before the project is written to projectFile: the object data of the open project go
+  // with it when it is saved under another name.
+  std::function<void(const std::string& projectFile)> BeginOLESave;
 
   // The print-project window (tag 17), installed by the shell: shows the given lines
   // (creating the window when none is open).

@@ -6,6 +6,8 @@
 #include "core/dates/DateTexts.h"
 #include "core/files/Backup.h"
 #include "core/items/ItemList.h"
+#include "core/items/ItemListHooks.h"
+#include "core/items/ObjectPageSaving.h"
 #include "core/model/DesignData.h"
 #include "core/project/ProjectContext.h"
 #include "core/project/ProjectFieldLines.h"
@@ -121,9 +123,26 @@ void TItemList::AddProjectSaveLines(TLines& ts) {
   ts.push_back("- END OF FILE - [" + std::to_string(ts.size() - start) + " lines written]");
 }
 
+namespace {
+std::string projectFileBeingSaved;
+
+// Names the file being written for the life of a save, on every way out.
+class TSavingProjectFile {
+ public:
+  explicit TSavingProjectFile(const std::string& fn) { projectFileBeingSaved = fn; }
+  ~TSavingProjectFile() { projectFileBeingSaved.clear(); }
+  TSavingProjectFile(const TSavingProjectFile&) = delete;
+  TSavingProjectFile& operator=(const TSavingProjectFile&) = delete;
+};
+}  // namespace
+
+const std::string& ProjectFileBeingSaved() { return projectFileBeingSaved; }
+
 int TItemList::SaveTo(const std::string& fn) {
   if (fn.empty()) return mrCancel;
   int result = mrOk;
+  // The object pages store their objects beside fn, whatever name the project has now.
+  TSavingProjectFile saving(fn);
   try {
     TLines lines;
     AddProjectSaveLines(lines);
@@ -155,6 +174,12 @@ int TItemList::SaveTo(const std::string& fn) {
     WarningBox("Project not saved", "Could not create file", fn, e.what());
     result = mrCancel;
   }
-  SaveOLEItems();
+  // The objects follow only a project file that was written: a refused or failed save
+  // leaves every file as it was, the data file of another project included. A project
+  // whose objects were not stored is not reported as saved, so that the user is asked
+  // again rather than left with pages that open empty.
+  if (result != mrOk) return result;
+  if (ItemListHooks().BeginOLESave && OLEItemCount() > 0) ItemListHooks().BeginOLESave(fn);
+  if (!StoreOLEItems()) result = mrCancel;
   return result;
 }

@@ -27,29 +27,6 @@ fs::path WriteTarget(const std::string& fn) {
   return target;
 }
 
-// Whether name is the name of a temporary file of the atomic writer for target:
-// "." + target's name + ".tmp-" + six characters.
-bool IsTempNameOf(const std::string& name, const std::string& targetName) {
-  const std::string prefix = "." + targetName + ".tmp-";
-  return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
-}
-
-int RemoveTempsOf(const fs::path& target) {
-  std::error_code ec;
-  fs::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  const std::string targetName = target.filename().string();
-  int removed = 0;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const fs::path p = it->path();
-    if (!IsTempNameOf(p.filename().string(), targetName)) continue;
-    std::error_code fileEc;
-    if (!fs::is_regular_file(fs::symlink_status(p, fileEc))) continue;
-    if (fs::remove(p, fileEc)) ++removed;
-  }
-  return removed;
-}
-
 }  // namespace
 
 bool WriteFileReplacing(const std::string& fn, std::string_view bytes, std::string* error) {
@@ -85,5 +62,5 @@ bool CopyToTrashBeforeReplacing(const std::string& fn, std::string* error) {
 int RemoveLeftoverTempFiles(const std::string& fn) {
   if (fn.empty()) return 0;
   const fs::path target = WriteTarget(fn);
-  return RemoveTempsOf(target) + RemoveTempsOf(WriteTarget(BackupFileName(fn)));
+  return txp::RemoveLeftoverTemps(target) + txp::RemoveLeftoverTemps(WriteTarget(BackupFileName(fn)));
 }

@@ -1,4 +1,5 @@
 #include "core/queue/LineQueue.h"
+#include "core/queue/ProjectReading.h"
 
 #include <filesystem>
 
@@ -38,13 +39,22 @@ bool IsCommand(const std::string& s) {
 
 }  // namespace
 
+namespace {
+bool projectBeingRead = false;
+}  // namespace
+
+bool ProjectBeingRead() { return projectBeingRead; }
+void SetProjectBeingRead(bool reading) { projectBeingRead = reading; }
+
 void CreateQueue() {
   if (!CmdQueue) CmdQueue = new std::deque<std::string>();
+  projectBeingRead = false;
 }
 
 void FreeQueue() {
   delete CmdQueue;
   CmdQueue = nullptr;
+  projectBeingRead = false;
 }
 
 void QueueAdd(const std::string& s) {
@@ -124,6 +134,18 @@ bool QueueHasPrefix(const std::string& s) {
 }
 
 void QueueClear() { Queue().clear(); }
+
+bool QueueHoldsProjectLines() {
+  if (CmdQueue == nullptr) return false;
+  for (const auto& line : *CmdQueue) {
+    const auto first = line.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) continue;
+    if (line[first] != '$') return true;
+    const auto after = line.find_first_not_of('$', first);
+    if (after != std::string::npos && line[after] == '*') return true;
+  }
+  return false;
+}
 
 std::size_t QueueCount() { return Queue().size(); }
 

@@ -30,7 +30,30 @@ mode_t CurrentUmask() {
   return 022;
 }
 
+// Whether name is the name of a temporary file of this writer for targetName.
+bool IsTempNameOf(const std::string& name, const std::string& targetName) {
+  const std::string prefix = "." + targetName + ".tmp-";
+  return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
+}
+
 }  // namespace
+
+int RemoveLeftoverTemps(const std::filesystem::path& target) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  const std::string targetName = target.filename().string();
+  int removed = 0;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path p = it->path();
+    if (!IsTempNameOf(p.filename().string(), targetName)) continue;
+    std::error_code fileEc;
+    if (!fs::is_regular_file(fs::symlink_status(p, fileEc))) continue;
+    if (fs::remove(p, fileEc)) ++removed;
+  }
+  return removed;
+}
 
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error,
                      const AtomicWriteOptions& options) {
@@ -60,6 +83,8 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
   }
   fs::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
+  // What a killed write of this file left goes before a new one is made.
+  RemoveLeftoverTemps(target);
   std::string tmpl = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return Fail(error, ErrnoText(errno));

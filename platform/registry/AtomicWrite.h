@@ -18,9 +18,16 @@ struct AtomicWriteOptions {
 };
 
 // Writes bytes to path. Returns false and sets *error (when given) on any failure.
-// A symbolic link is followed: the file it names is replaced, the link stays.
+// A symbolic link is followed: the file it names is replaced, the link stays. The temporary
+// files that an earlier write of the same file left when it was killed before its rename
+// are removed first.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
                      const AtomicWriteOptions& options = {});
+
+// Removes the temporary files beside target that writes of target left when they were
+// killed before their rename ("." + target's name + ".tmp-" + six characters). The number
+// removed; nothing else is touched.
+int RemoveLeftoverTemps(const std::filesystem::path& target);
 
 // Whole file as bytes; false when it cannot be read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes);

@@ -350,8 +350,22 @@ void TObjectPageWindow::changeEvent(QEvent* event) {
 }
 
 void TObjectPageWindow::closeEvent(QCloseEvent* event) {
-  if (Page() != nullptr) AskTakeBack();
+  if (!forced_) {
+    if (Page() != nullptr) AskTakeBack();
+    // The object the user changed here is kept in the data file; without a project file
+    // yet it waits for the first save.
+    if (TObjectPage* page = Page(); page != nullptr && page->Modified()) page->SaveToStore();
+  }
   QWidget::closeEvent(event);
+}
+
+void ForceCloseObjectPageWindow(QMdiArea* area, int itemId) {
+  for (QMdiSubWindow* sub : area->subWindowList()) {
+    auto* w = qobject_cast<TObjectPageWindow*>(sub->widget());
+    if (w == nullptr || w->ItemId() != itemId) continue;
+    w->forced_ = true;
+    sub->close();
+  }
 }
 
 void TObjectPageWindow::contextMenuEvent(QContextMenuEvent* event) {

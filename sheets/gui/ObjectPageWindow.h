@@ -61,7 +61,8 @@ class TObjectPageWindow : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  // A copy changed and not taken back is offered once more before the window goes.
+  // A copy changed and not taken back is offered once more before the window goes, and a
+  // changed embedded object is stored in the project's data file.
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -89,9 +90,17 @@ class TObjectPageWindow : public QWidget {
   QDateTime copyTime_;
   qint64 copySize_ = -1;
   bool asking_ = false;
+  // Closed because its page goes (the project is cleared after the user's save decision):
+  // nothing is asked or stored.
+  bool forced_ = false;
+  friend void ForceCloseObjectPageWindow(QMdiArea* area, int itemId);
   mutable QImage picture_;
   mutable std::string pictureOf_;
 };
+
+// Closes the window of page itemId in area, if one is open, without questions and without
+// storing its object: its page is about to go.
+void ForceCloseObjectPageWindow(QMdiArea* area, int itemId);
 
 // The window of page itemId in area: made when missing, brought to the front; with edit its
 // object is opened at once.

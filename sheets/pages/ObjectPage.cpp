@@ -9,6 +9,8 @@
 #include "core/UserMessages.h"
 #include "core/items/ItemFactory.h"
 #include "core/items/ItemListHooks.h"
+#include "core/items/ObjectPageSaving.h"
+#include "core/queue/ProjectReading.h"
 #include "core/project/XmlNode.h"
 #include "core/queue/LineQueue.h"
 #include "core/text/TextHelpers.h"
@@ -66,7 +68,8 @@ TObjectPage::TObjectPage(int OID, int IdNo, int wn, TWinOps wco) : TBaseItem(OLE
 }
 
 std::string TObjectPage::DataFile() const {
-  const std::string project = projectFileOf();
+  // While a save writes the project under a name, the objects go beside that file.
+  const std::string project = ProjectFileBeingSaved().empty() ? projectFileOf() : ProjectFileBeingSaved();
   return project.empty() ? std::string() : ObjectDataFileName(project);
 }
 
@@ -279,7 +282,9 @@ void TObjectPage::AddSaveLines(TLines& ts) {
   ts.push_back(std::string("xh [print heading]=") + (Pref.Heading ? "Y" : "N"));
   if (const char* mode = SizeModeText(Pref.SzMode)) ts.push_back(std::string("xs [display size]=") + mode);
   ts.push_back(Pref.PrintArea == TObjectPrintArea::Page ? "xp [print]=Page" : "xp [print]=Client");
-  SaveToStore();
+  // A project save stores the objects once its file is written (TItemList::SaveTo); lines
+  // taken for the clipboard store the object where the project keeps it now.
+  if (ProjectFileBeingSaved().empty()) SaveToStore();
 }
 
 void TObjectPage::AddCopyLines(TLines& ts) {
@@ -353,7 +358,14 @@ void TObjectPage::Process(std::string& lcm) {
         break;
       case 'p': Pref.PrintArea = ValueFirstChar(line) == 'P' ? TObjectPrintArea::Page : TObjectPrintArea::Client; break;
       case 'r':
-        // A pasted page keeps a copy of its object under its new id.
+        // A pasted page keeps a copy of its object under its new id. In a project being
+        // read the line is no paste and writes nothing: a page that has read its object
+        // keeps the id it was read with, so that no other page's object is written over.
+        if (ProjectBeingRead()) {
+          NoteObjectStoreId(ValueInt(line));
+          if (!HasObject() && !dataUnread_) OLEId = ValueInt(line);
+          break;
+        }
         OLEId = ValueInt(line);
         NoteObjectStoreId(OLEId);
         if (!Linked && !stream_.empty()) {
@@ -387,6 +399,21 @@ void RegisterObjectPageItems() {
   hooks.NextOLEStoreId = NextObjectStoreId;
   hooks.ResetOLEStoreIds = ResetObjectStoreIds;
   hooks.StoreOLEObject = [](TBaseItem& item) {
-    if (auto* page = dynamic_cast<TObjectPage*>(&item)) page->SaveToStore();
+    auto* page = dynamic_cast<TObjectPage*>(&item);
+    return page == nullptr || page->SaveToStore();
+  };
+  hooks.BeginOLESave = [](const std::string& projectFile) {
+    // Saved under another name, the project takes its data file along: every stream, also
+    // those of pages whose objects could not be read, goes with it.
+    const std::string current = projectFileOf();
+    if (current.empty()) return;
+    const std::string from = ObjectDataFileName(current), to = ObjectDataFileName(projectFile);
+    std::error_code ec;
+    if (!fs::is_regular_file(from, ec)) return;
+    if (fs::exists(to, ec) && fs::equivalent(from, to, ec)) return;
+    std::string problem;
+    if (!CopyObjectDataFile(from, to, problem))
+      WarningBox("OLE save error", "The objects of the project could not all be taken to its new name", problem,
+                 "The objects the pages hold are stored one by one.");
   };
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/compound/CompoundFile.h"
+#include "platform/registry/AtomicWrite.h"
 
 namespace fs = std::filesystem;
 
@@ -118,6 +119,24 @@ bool WriteStoredObjects(const std::string& dataFile, const std::map<int, std::st
   std::string error;
   if (!txp::SaveCompound(dataFile, file, &error)) {
     problem = "the object data file " + dataFile + " cannot be written: " + error;
+    return false;
+  }
+  return true;
+}
+
+bool CopyObjectDataFile(const std::string& from, const std::string& to, std::string& problem) {
+  txp::TCompoundFile file;
+  std::string error, bytes;
+  if (!txp::LoadCompound(from, file, &error)) {
+    problem = "the object data file " + from + " cannot be read (" + error + ")";
+    return false;
+  }
+  if (!txp::ReadWholeFile(from, bytes)) {
+    problem = "the object data file " + from + " cannot be read";
+    return false;
+  }
+  if (!txp::WriteFileAtomic(to, bytes, &error)) {
+    problem = "the object data file " + to + " cannot be written: " + error;
     return false;
   }
   return true;

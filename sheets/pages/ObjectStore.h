@@ -54,3 +54,9 @@ bool ReadStoredObject(const std::string& dataFile, int id, std::string& bytes, s
 // stream as it was; the file is made when missing. A file at the path that cannot be read
 // as a compound file is never overwritten: false with a problem.
 bool WriteStoredObjects(const std::string& dataFile, const std::map<int, std::string>& streams, std::string& problem);
+
+// Copies the data file from (a readable compound file) to to, replacing what is there, so
+// that a project saved under a new name keeps every stream of its objects, those it could
+// not read included. False with a problem when from cannot be read or to cannot be written;
+// to is then as it was.
+bool CopyObjectDataFile(const std::string& from, const std::string& to, std::string& problem);

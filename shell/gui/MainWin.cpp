@@ -47,7 +47,6 @@
 #include "shell/WindowMessages.h"
 #include "shell/FrameRules.h"
 #include "shell/ProjectOptions.h"
-#include "shell/ProjectSave.h"
 #include "shell/ProjectStateMessages.h"
 #include "shell/ItemDisplayMessages.h"
 #include "shell/ShellFlags.h"
@@ -227,7 +226,8 @@ void TMainWin::InstallMessageHandlers() {
 void TMainWin::ApplicationStateChanged(Qt::ApplicationState state) {
   // Leaving the program saves a named project with changes when auto-save is on.
   if (state == Qt::ApplicationActive || ShuttingDown) return;
-  if (AutoSaveMinutes() > 0 && PrjNotSaved() && !PrjFileName().empty()) FileSave();
+  if (AutoSaveMinutes() > 0 && PrjNotSaved() && !PrjFileName().empty() && AutoSaveMayRunNow(PrjFileName(), false))
+    FileSave();
 }
 
 bool TMainWin::eventFilter(QObject* watched, QEvent* event) {
@@ -396,7 +396,9 @@ void TMainWin::TimerTick() {
   save.SheetWindowActive = MainWindowOps().ActiveChildKind() == TChildKind::Sheet;
   save.EditorOpen = MainWindowOps().EditorOpen();
   save.Closing = closed_;
-  if (AutoSaveDue(save) && CmdQueue != nullptr && !QueueHasPrefix("$s")) QueueAdd("$s");
+  if (AutoSaveDue(save) && AutoSaveMayRunNow(projectFileName_, false) && CmdQueue != nullptr &&
+      !QueueHasPrefix("$s"))
+    QueueAdd("$s");
   const int items = ItemList != nullptr ? ItemList->Count() : 0;
   const QString hint = Q(TileHint(tileState_, items, AppSettings.TileCount, Now()));
   Action("acTileAll")->setToolTip(hint);

@@ -103,6 +103,9 @@ void InstallProgramWindows(std::function<QWidget*()> mainWindow, bool unattended
     TObjectPageWindow* w = ShowObjectPageWindow(win->MdiArea(), itemId, edit);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) MdiViewHost::SetTagOf(sub, item->WinNo);
   });
+  ItemListHooks().ForceOLEClose = [](TBaseItem& item) {
+    if (TMainWin* win = MainWin()) ForceCloseObjectPageWindow(win->MdiArea(), item.Id());
+  };
 }
 
 void RegisterStartupSharedState() {

@@ -27,6 +27,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/ProjectDetailsCommand.h"
 #include "shell/ProjectFiles.h"
+#include "shell/ProjectNames.h"
 #include "shell/ShellFlags.h"
 #include "shell/settings/SettingsVars.h"
 
@@ -466,6 +467,7 @@ TEST_F(ProjectFilesTest, ABackupThatCannotBeMadeLeavesTheOldFileAndSavesNothing)
   fs::create_directories(BackupFileName(fn.string()));
   { std::ofstream(fs::path(BackupFileName(fn.string())) / "keep") << "x"; }
   host.Name = fn.string();
+  PrjFileOnDisk() = fn.string();  // the project was read from it
   host.NotSaved = true;
   AppSettings.QAINIFile = true;
   EXPECT_FALSE(commands.Save());

@@ -1,6 +1,7 @@
 // The "$" commands one by one, as the table of internal commands gives them, and the
 // deferral of lines by "#" and "$$".
 #include "ShellLinesFixture.h"
+#include "core/queue/ProjectReading.h"
 #include "platform/channel/MessageDispatcher.h"
 #include "platform/channel/MessageIds.h"
 
@@ -80,6 +81,38 @@ TEST_F(InternalCommands, SaveOnlyWithUnsavedChangesAndDoubleClickOnlyWithAManage
   EXPECT_EQ(host.CountOf("FileSave"), 0);
   EXPECT_EQ(host.CountOf("PostToPrjManager:" + std::to_string(wmPrjMgrDblClick)), 0);
   EXPECT_TRUE(d.BadCmdList.empty());
+}
+
+// The timer's save request never writes part of a project: not while a project is read,
+// nor while lines of a project or item, or a file to be read in, wait behind it.
+TEST_F(InternalCommands, SaveWaitsUntilNoProjectIsBeingRead) {
+  struct Case {
+    const char* what;
+    bool reading;
+    std::vector<std::string> behind;  // lines queued after "$s"
+    int saves;
+  };
+  const Case cases[] = {
+      {"nothing read, nothing waiting", false, {}, 1},
+      {"internal commands waiting", false, {"$p1", "$t", "$$$$b"}, 1},
+      {"a project being read", true, {}, 0},
+      {"item lines waiting", false, {"Item 2=L", "kv = 4"}, 0},
+      {"a deferred line waiting", false, {"#kv = 4"}, 0},
+      {"a file to be read in", false, {"$$$*/p/job.txv"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QueueClear();
+    host.Calls.clear();
+    host.NotSaved = true;
+    SetProjectBeingRead(c.reading);
+    QueueAdd("$s");
+    for (const std::string& line : c.behind) QueueAdd(line);
+    d.ProcessQueuedLine();
+    EXPECT_EQ(host.CountOf("FileSave"), c.saves);
+    SetProjectBeingRead(false);
+  }
+  QueueClear();
 }
 
 TEST_F(InternalCommands, ACatalogueLinkRebuildsWithTheMaskOrOpensAnExistingFile) {

@@ -75,7 +75,10 @@ TEST_F(XmlExportTest, AttributeNamesAreMadeValid) {
 
 TEST_F(XmlExportTest, UnwritableFileIsReportedAsFailure) {
   int stored = 0;
-  ItemListHooks().StoreOLEObject = [&](TBaseItem&) { ++stored; };
+  ItemListHooks().StoreOLEObject = [&](TBaseItem&) {
+    ++stored;
+    return true;
+  };
   const std::string fn = LongestPathOf(".pvb");
   txtest::WriteFileBytes(fn, "old export");
   EXPECT_FALSE(ItemList->XMLSaveTo(fn));

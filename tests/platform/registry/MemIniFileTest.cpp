@@ -143,6 +143,32 @@ TEST_F(MemIni, AtomicWriteRespectsReadOnlyAndFollowsLinks) {
   EXPECT_EQ(txtest::ReadFileBytes(target), "through the link");
 }
 
+// A write killed before its rename leaves its temporary file beside the target; the next
+// write of that file removes it, whatever the file (settings, notes library, object data,
+// export), and leaves everything else alone.
+TEST_F(MemIni, AWriteRemovesTheTemporaryFilesAKilledWriteOfTheSameFileLeft) {
+  const fs::path target = P("kept.ini");
+  txtest::WriteFileBytes(target, "old");
+  struct Case {
+    const char* name;
+    bool removed;
+  };
+  const Case cases[] = {
+      {".kept.ini.tmp-Ab3xYz", true},   // a killed write of kept.ini
+      {".kept.ini.tmp-000000", true},
+      {".kept.ini.tmp-Ab3xY", false},   // not the writer's pattern
+      {".kept.ini.tmp-Ab3xYz1", false},
+      {".other.ini.tmp-Ab3xYz", false},  // another file's
+      {"kept.ini.tmp-Ab3xYz", false},
+  };
+  for (const Case& c : cases) txtest::WriteFileBytes(P(c.name), "half");
+  fs::create_directory(P(".kept.ini.tmp-Folder"));
+  ASSERT_TRUE(txp::WriteFileAtomic(target, "new"));
+  EXPECT_EQ(txtest::ReadFileBytes(target), "new");
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(P(c.name)), !c.removed) << c.name;
+  EXPECT_TRUE(fs::is_directory(P(".kept.ini.tmp-Folder")));
+}
+
 TEST_F(MemIni, ReplacedFileKeepsItsOwnerAndPermissions) {
   const fs::path target = P("owned.ini");
   txtest::WriteFileBytes(target, "old");

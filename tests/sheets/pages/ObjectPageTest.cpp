@@ -18,6 +18,7 @@
 #include "core/items/ItemListHooks.h"
 #include "core/project/XmlNode.h"
 #include "platform/compound/CompoundFile.h"
+#include "platform/registry/AtomicWrite.h"
 #include "sheets/pages/ObjectContent.h"
 #include "sheets/pages/ObjectPage.h"
 #include "sheets/pages/ObjectStore.h"
@@ -276,6 +277,49 @@ TEST_F(ObjectPageLines, EveryStoredIdLineRaisesTheCounter) {
   ASSERT_TRUE(ReadStoredObject(DataFile(), 4, bytes, problem));  // the original stays
   EXPECT_EQ(windowsShown, 0);
   SetObjectPageWindow(nullptr);
+}
+
+// In a project being read (between its version line and its end line) "xr" is no paste: the
+// page keeps the object and the id it was read with, and the data file is not written.
+TEST_F(ObjectPageLines, AProjectBeingReadWritesNoObject) {
+  std::string problem;
+  ASSERT_TRUE(WriteStoredObjects(DataFile(), {{4, WriteObjectStream(1, FileImage("a.txt", "A"))},
+                                               {20, WriteObjectStream(1, FileImage("b.txt", std::string(900, 'B')))}},
+                                 problem));
+  std::string before;
+  ASSERT_TRUE(txp::ReadWholeFile(DataFile(), before));
+  Read({"\xC3\xB7 Torvex 7 project file", "Item 1=X (OLE object)", "xn [stored object number]=4", "xr=20",
+        "Item 2=X (OLE object)", "xn [stored object number]=20", "-"});
+  ASSERT_EQ(ItemList->Count(), 2);
+  std::string after;
+  ASSERT_TRUE(txp::ReadWholeFile(DataFile(), after));
+  EXPECT_TRUE(after == before) << "the data file was written while the project was read";
+  EXPECT_EQ(Page(0)->OLEId, 4);
+  EXPECT_EQ(Page(0)->Content().fileName, "a.txt");
+  EXPECT_EQ(Page(1)->Content().fileName, "b.txt");
+  EXPECT_GE(ObjectStoreCounter(), 21);
+}
+
+// A project saved under another name takes its objects along: the new data file holds every
+// stream of the old one (those no page could read included) and each page's object. A save
+// that cannot write the project file writes no data file either.
+TEST_F(ObjectPageLines, SavedUnderANewNameTheObjectsGoWithTheProject) {
+  std::string problem;
+  ASSERT_TRUE(WriteStoredObjects(DataFile(), {{4, WriteObjectStream(1, FileImage("a.txt", "A"))},
+                                               {7, WriteObjectStream(1, FileImage("old.txt", "kept"))}},
+                                 problem));
+  Read({"Item 1=X (OLE object)", "xn [stored object number]=4", "Item 2=X (OLE object)", "xm [no object]=5"});
+  ASSERT_TRUE(Page(1)->InsertFile(Write("new.txt", "inserted before saving"), false));
+  const std::string other = (dir / "Other.txv").string();
+  ASSERT_EQ(ItemList->SaveTo(other), mrOk);
+  for (const auto& [id, name] : {std::pair<int, std::string>{4, "a.txt"}, {7, "old.txt"}, {5, "new.txt"}}) {
+    std::string bytes;
+    ASSERT_TRUE(ReadStoredObject((dir / "Other.OLE").string(), id, bytes, problem)) << id << ": " << problem;
+    EXPECT_EQ(ProbeObjectImage(ReadObjectStream(bytes).image).fileName, name);
+  }
+  const std::string nowhere = (dir / "gone" / "Third.txv").string();
+  EXPECT_NE(ItemList->SaveTo(nowhere), mrOk);
+  EXPECT_FALSE(fs::exists(dir / "gone" / "Third.OLE"));
 }
 
 // A linked file that is missing keeps its path, says so, and is written back unchanged; a

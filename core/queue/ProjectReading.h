@@ -1,0 +1,12 @@
+#pragma once
+// Whether a project is being read through the line queue. Automatic saves and writes made
+// on a project's behalf wait while it is: what is open is then only part of the file.
+#include <string>
+
+// Set by the dispatcher from a project's version line until the project is read whole (its
+// end line, or the queue running dry inside it); cleared when the queue is made or freed.
+bool ProjectBeingRead();
+void SetProjectBeingRead(bool reading);
+// Whether lines of a project or of an item wait in the queue: any line but an internal
+// command, and an internal command that reads a file in ("$*", "$$$*" ...).
+bool QueueHoldsProjectLines();
