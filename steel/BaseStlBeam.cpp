@@ -204,7 +204,9 @@ void TBaseStlBeam::AddSummaryLines(TLines& ts) {
 }
 
 void TBaseStlBeam::Disp(bool BTF) {
-  if (!HasLength()) {
+  if (Loads != nullptr && Loads->NotAnalysed()) {
+    AutoSelect();  // says so, with no section sought
+  } else if (!HasLength()) {
     EditMessage();
   } else if (FirstSection[soWeight] == nullptr) {
     // Nothing to select from: say so instead of asking again and again.
