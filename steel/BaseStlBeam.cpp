@@ -116,10 +116,7 @@ bool TBaseStlBeam::Check() {
 void TBaseStlBeam::EditMessage() {
   DispLines.clear();
   PrintLines.clear();
-  if (Loads != nullptr && Loads->Span() < 0)
-    BothLinesBlankAdd("<e>The span is negative: the beam cannot be designed<->");
-  else
-    BothLinesBlankAdd("Beam loads and/or span not yet entered");
+  BothLinesBlankAdd("Beam loads and/or span not yet entered");
 }
 
 void TBaseStlBeam::NoSectionMessage() {

@@ -44,8 +44,6 @@ void TStlBeam::Select() {
     return;
   }
   if (Loads != nullptr && !HasLength()) {
-    if (Loads->Span() < 0)
-      WarningBox("Item " + std::to_string(Id()) + " steel design", "The span is negative: the beam cannot be designed");
     Calc(true);
     return;
   }
