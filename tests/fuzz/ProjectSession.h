@@ -22,7 +22,6 @@
 #include "shell/ProjectOptions.h"
 #include "shell/ShellHost.h"
 #include "shell/gui/SharedStateSetup.h"
-#include "steel/SteelFileReader.h"
 
 namespace txfuzz {
 
@@ -38,8 +37,7 @@ class FuzzHost : public IShellHost {
 };
 
 // Once, from LLVMFuzzerInitialize: offscreen Qt, quiet messages, the main window's answers
-// the items need, the program's model services and the steel catalogue it ships (so that
-// steel beams and columns are designed).
+// the items need and the program's model services.
 inline void SetUpProgram(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QCoreApplication app(*argc, *argv);
@@ -53,8 +51,6 @@ inline void SetUpProgram(int* argc, char*** argv) {
   InstallProgramModel();
   SetVersionInfo();
   CreateDefaultData();
-  std::string steel = TX_SOURCE_DIR "/data/UKSteel.dta";
-  if (std::filesystem::exists(steel)) ReadSteelFile(steel);
 }
 
 // Opens file into a new item list (CloseProject frees it) and lets every item analyse.
