@@ -2,6 +2,7 @@
 
 #include "beam/Load.h"
 #include "beam/LoadTable.h"
+#include "core/model/BaseItem.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 
@@ -22,7 +23,10 @@ bool ReadLoadPage(int itemNo, TLoadPageData& d) {
   d.PrintBMSF = SendToMain(wmGetPrintBMSF, itemNo) != 0;
   d.PrintLoadDiag = SendToMain(wmGetPrintLoadDiag, itemNo) != 0;
   d.AutoOW = SendToMain(wmGetAutoOW, itemNo) != 0;
-  const auto kind = static_cast<int>(SendToMain(wmGetItemKind, itemNo));
+  // The kind as the user set it. wmGetItemKind answers 0 for a beam that is not analysed
+  // (nothing may be brought forward from it), which would untick its design here.
+  const auto* item = reinterpret_cast<const TBaseItem*>(SendToMain(wmGetItem, itemNo));
+  const int kind = item != nullptr ? static_cast<int>(item->What()) : static_cast<int>(SendToMain(wmGetItemKind, itemNo));
   d.Steel = KindHasSteel(kind);
   d.Timber = KindHasTimber(kind);
   std::string location;

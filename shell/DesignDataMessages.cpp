@@ -91,7 +91,7 @@ void InstallSheetShowMessages(txp::MessageDispatcher& main) {
     return TMsgResult{0};
   });
   for (auto [msg, form] : {std::pair{wmShowTimberDetails, doDetails}, std::pair{wmShowTimberSummary, doSummary}})
-    main.SetHandler(msg, [form](TMsgParam, TMsgParam) {
+    main.SetHandler(msg, [form = form](TMsgParam, TMsgParam) {
       auto* item = dynamic_cast<TBaseCalcItem*>(MainWindowOps().ItemOnDisplay());
       if (item != nullptr && (IsBeamKind(item->What()) || item->What() == TPost)) item->TimDisp(form);
       return TMsgResult{0};
@@ -119,7 +119,7 @@ void InstallSteelDataMessages(txp::MessageDispatcher& main) {
                                                                 {wmAskSelFamilyLongName, {true, true}},
                                                                 {wmAskSelFamilyShortName, {true, false}}};
   for (const auto& [msg, how] : names)
-    main.SetHandler(msg, [how](TMsgParam w, TMsgParam) {
+    main.SetHandler(msg, [how = how](TMsgParam w, TMsgParam) {
       ReplyFamilyName(w, how.first, how.second);
       return TMsgResult{0};
     });

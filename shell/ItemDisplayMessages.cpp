@@ -1,5 +1,9 @@
 #include "shell/ItemDisplayMessages.h"
 
+#include <exception>
+#include <string>
+
+#include "core/UserMessages.h"
 #include "core/items/ItemList.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/AbstractStlBeam.h"
@@ -34,6 +38,17 @@ void ExpandDesign(TBaseItem* item, bool steel, const TRect& area) {
   }
 }
 
+// The designs turn their own calculation errors into their failures; whatever error is
+// left is told here, so that none reaches the event loop and ends the program.
+template <class F>
+void GuardedCalculation(int id, F work) {
+  try {
+    work();
+  } catch (const std::exception& e) {
+    WarningBox("Item " + std::to_string(id) + ": calculation error", e.what());
+  }
+}
+
 }  // namespace
 
 std::intptr_t ItemApplied(txp::MessageDispatcher& main, std::intptr_t itemNo, std::intptr_t view) {
@@ -47,7 +62,9 @@ std::intptr_t ItemApplied(txp::MessageDispatcher& main, std::intptr_t itemNo, st
   TBusyScope busy;
   item->SetEdited(true);
   main.Send(wmRedisplayItem, id, view);
-  if (ItemList != nullptr) ItemList->NoteLoadChange(id);
+  GuardedCalculation(id, [id] {
+    if (ItemList != nullptr) ItemList->NoteLoadChange(id);
+  });
   return 0;
 }
 
@@ -55,14 +72,16 @@ void ItemRedisplay(std::intptr_t itemNo, std::intptr_t view) {
   if (MainWindowOps().ChangingForm()) return;
   TBaseItem* item = ItemNumbered(itemNo);
   if (item == nullptr) return;
-  auto* calc = dynamic_cast<TBaseCalcItem*>(item);
-  if (SteelView(view) && calc != nullptr)
-    calc->StlDisp(doDefault);
-  else if (TimberView(view)) {
-    if (calc != nullptr) calc->TimDisp(doDefault);
-  } else {
-    item->Disp(true);
-  }
+  GuardedCalculation(item->Id(), [item, view] {
+    auto* calc = dynamic_cast<TBaseCalcItem*>(item);
+    if (SteelView(view) && calc != nullptr)
+      calc->StlDisp(doDefault);
+    else if (TimberView(view)) {
+      if (calc != nullptr) calc->TimDisp(doDefault);
+    } else {
+      item->Disp(true);
+    }
+  });
 }
 
 void DisplayItemAt(std::intptr_t index, std::intptr_t view) {

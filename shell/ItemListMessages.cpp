@@ -87,7 +87,7 @@ void InstallItemListMessages(txp::MessageDispatcher& main, std::function<void()>
                                                              {wmFillColumnsBefore, TBeforeKinds::Columns},
                                                              {wmFillSteelBeamsBefore, TBeforeKinds::SteelBeams}};
   for (const auto& [msg, kinds] : beforeLists)
-    main.SetHandler(msg, [kinds](TMsgParam w, TMsgParam l) {
+    main.SetHandler(msg, [kinds = kinds](TMsgParam w, TMsgParam l) {
       Fill(l, [&](TMsgStringList& list) { FillItemsBefore(kinds, w, list); });
       return TMsgResult{0};
     });

@@ -110,14 +110,14 @@ void InstallEditorMessages(txp::MessageDispatcher& main) {
                                                       {wmFindSteelCheck, TEditorKind::SteelCheck},
                                                       {wmFindTextEditor, TEditorKind::TextEditor}};
   for (const auto& [msg, kind] : finds)
-    main.SetHandler(msg, [kind](TMsgParam, TMsgParam) { return EditorRegistry().Find(kind); });
+    main.SetHandler(msg, [kind = kind](TMsgParam, TMsgParam) { return EditorRegistry().Find(kind); });
   const std::pair<TMessageId, TEditorKind> closes[] = {{wmCloseBeamEditor, TEditorKind::BeamEditor},
                                                        {wmClosePostEditor, TEditorKind::PostEditor},
                                                        {wmCloseColumnEditor, TEditorKind::ColumnEditor},
                                                        {wmCloseSteelCheck, TEditorKind::SteelCheck},
                                                        {wmCloseTextEditor, TEditorKind::TextEditor}};
   for (const auto& [msg, kind] : closes)
-    main.SetHandler(msg, [kind](TMsgParam, TMsgParam) {
+    main.SetHandler(msg, [kind = kind](TMsgParam, TMsgParam) {
       EditorRegistry().Close(kind);
       return TMsgResult{0};
     });

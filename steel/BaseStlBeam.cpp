@@ -116,10 +116,7 @@ bool TBaseStlBeam::Check() {
 void TBaseStlBeam::EditMessage() {
   DispLines.clear();
   PrintLines.clear();
-  if (Loads != nullptr && Loads->Span() < 0)
-    BothLinesBlankAdd("<e>The span is negative: the beam cannot be designed<->");
-  else
-    BothLinesBlankAdd("Beam loads and/or span not yet entered");
+  BothLinesBlankAdd("Beam loads and/or span not yet entered");
 }
 
 void TBaseStlBeam::NoSectionMessage() {
@@ -204,7 +201,9 @@ void TBaseStlBeam::AddSummaryLines(TLines& ts) {
 }
 
 void TBaseStlBeam::Disp(bool BTF) {
-  if (!HasLength()) {
+  if (Loads != nullptr && Loads->NotAnalysed()) {
+    AutoSelect();  // says so, with no section sought
+  } else if (!HasLength()) {
     EditMessage();
   } else if (FirstSection[soWeight] == nullptr) {
     // Nothing to select from: say so instead of asking again and again.

@@ -48,6 +48,11 @@ class TStlBeam : public TBaseStlBeam {
   TDeflections BeamDeflections();
 
   bool Guarded(const TRun& run) const { return run.CheckAll || MemberOK(); }
+  // Calc without its guard; Calc turns an error it raises into the member's failure with
+  // the error's message (told in a box when tell is set).
+  bool CheckRun(bool CheckAll);
+  void CalcError(const std::string& what, bool tell);
+  void Select();
   void HeadingLines();
   // Region 0 span without cantilevers, 1 span with cantilevers, 2 left, 3 right cantilever.
   void BendingCheck(TRun& run, std::string& E, int region, float L, float M);

@@ -1,5 +1,6 @@
 // TStlBeam: the check run to BS 449-2 and its bending, shear and combined checks.
 #include <cmath>
+#include <exception>
 #include <string>
 
 #include "core/UserMessages.h"
@@ -53,9 +54,28 @@ void TStlBeam::InputWarningLines() {
 }
 
 bool TStlBeam::Calc(bool CheckAll) {
+  try {
+    return CheckRun(CheckAll);
+  } catch (const std::exception& e) {
+    CalcError(e.what(), CheckAll);
+    return false;
+  }
+}
+
+void TStlBeam::CalcError(const std::string& what, bool tell) {
+  ShowCalculationError(what);
+  if (tell)
+    WarningBox("Item " + std::to_string(Id()) + ": steel beam calculation error", what,
+               Loads != nullptr ? Loads->Location : std::string());
+}
+
+bool TStlBeam::CheckRun(bool CheckAll) {
   ClearFailModes();
   if (Loads == nullptr) return false;
-  if (Loads->Edited()) Loads->RedoAll();
+  if (Loads->NotAnalysed()) {
+    ShowNotDesigned(TAbstractBeam::NotAnalysedReason);
+    return false;
+  }
   QALines.clear();
   if (!HasLength()) {
     EditMessage();
@@ -120,7 +140,9 @@ bool TStlBeam::Calc(bool CheckAll) {
     }
     if (Guarded(run)) RegionDeflections(run, 2, "Deflection;");
   }
-  if (CheckAll) CombinedCheck(run);
+  // The silent run of a selection takes it too, so that no section is chosen that the
+  // sheet then shows failing it.
+  if (Guarded(run)) CombinedCheck(run);
   if (Guarded(run)) {
     // The check run alone writes the bearing lines; a bearing redone for the edit dialog
     // between runs must not add another block to the sheet.
@@ -331,21 +353,24 @@ void TStlBeam::CombinedCheck(TRun& run) {
     }
   };
   const float span = Loads->Span();
+  auto qa = [&](const char* key) {
+    if (run.CheckAll) QALines.push_back(std::string(key) + LocalToDotNumber(SigFig3Str(r)));
+  };
   if (span > 0 && run.SpanMomentCap > 0 && run.ShearCap > 0) {
     for (int i = 0; i <= 50; ++i) sample(static_cast<float>(span * i / 50.0), run.SpanMomentCap);
-    QALines.push_back("Steel span MaxRatio=" + LocalToDotNumber(SigFig3Str(r)));
+    qa("Steel span MaxRatio=");
   }
   // Both cantilevers are looked at, each with its own moment capacity.
   if (Loads->IsR1Cant && run.CantMomentCap[0] > 0 && run.ShearCap > 0) {
     sample(-0.0001f, run.CantMomentCap[0]);
-    QALines.push_back("Steel R1 cant MaxRatio=" + LocalToDotNumber(SigFig3Str(r)));
+    qa("Steel R1 cant MaxRatio=");
   }
   if (Loads->IsR2Cant && run.CantMomentCap[1] > 0 && run.ShearCap > 0) {
     sample(span + 0.0001f, run.CantMomentCap[1]);
-    QALines.push_back("Steel cant MaxRatio=" + LocalToDotNumber(SigFig3Str(r)));
+    qa("Steel cant MaxRatio=");
   }
   if (r > 1.25) AddFailMode(fmBendShear);
-  if (r > 0) {
+  if (r > 0 && run.CheckAll) {
     std::string s = "Combined bending and shear check (14.c): (f<\\>bc</>/p<\\>bc</>)<2> + (f<\\>s</>/p<\\>s</>)<2> = ";
     if (r > 1) s += Fixed(3, ra * ra) + " + " + Fixed(3, rb * rb) + " = ";
     s += Fixed(3, r) + " at " + Fixed(2, std::fabs(rx) < 0.005 ? 0.0 : rx) + " m." + (r > 1.25 ? " (>1.25 <e>FAIL<->)" : " (<=1.25 OK)");

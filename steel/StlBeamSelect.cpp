@@ -24,13 +24,26 @@ void PlaceNote(TLines& lines, const std::string& note) {
 }  // namespace
 
 void TStlBeam::AutoSelect() {
+  try {
+    Select();
+  } catch (const std::exception& e) {
+    fDeflCached = false;
+    fLimits.clear();
+    CalcError(e.what(), true);
+  }
+}
+
+void TStlBeam::Select() {
   SetEdited(false);
   IsNew = false;
   std::string advanceNote;
   Chk = Data->SSort == soCheck && ThisStl != nullptr;
+  // A beam that is not analysed has nothing to design: no section is looked for.
+  if (Loads != nullptr && Loads->NotAnalysed()) {
+    Calc(true);
+    return;
+  }
   if (Loads != nullptr && !HasLength()) {
-    if (Loads->Span() < 0)
-      WarningBox("Item " + std::to_string(Id()) + " steel design", "The span is negative: the beam cannot be designed");
     Calc(true);
     return;
   }

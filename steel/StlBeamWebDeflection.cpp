@@ -6,6 +6,7 @@
 #include <string>
 
 #include "beam/BeamAnalysis.h"
+#include "beam/bearings/PlateSizes.h"
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
 #include "core/model/AbstractBeam.h"
@@ -31,7 +32,7 @@ struct TWebSupport {
 
 int LengthNeeded(double R, double C1, double C2) {
   if (!(R > C1) || !(C2 > 0)) return 0;
-  return static_cast<int>(std::ceil((R - C1) / C2));
+  return CeilSize((R - C1) / C2);
 }
 
 TValPos Larger(TValPos a, TValPos b) { return std::fabs(b.value) > std::fabs(a.value) ? b : a; }

@@ -154,7 +154,12 @@ bool TFlitchBeam::Calc(bool WriteLines) {
       EditMessage();
       return true;
     }
-    if (Loads->Edited()) Loads->RedoAll();
+    // A beam that is not analysed has nothing to design from.
+    if (Loads->NotAnalysed()) {
+      SetEdited(false);
+      ShowNotDesigned(TAbstractBeam::NotAnalysedReason);
+      return false;
+    }
     // 2. Nothing to design.
     if (Loads->Span() + Loads->R2CantLen() == 0) {
       EditMessage();
@@ -322,8 +327,12 @@ bool TFlitchBeam::Calc(bool WriteLines) {
     Data->MakeDefault();
     return MemberOK();
   } catch (const std::exception& e) {
-    const std::string where = Loads != nullptr ? Loads->Location : std::string();
-    WarningBox("Timber beam calc error", std::string("Error: ") + e.what(), std::to_string(Id()) + ": " + where);
+    // The error is the member's failure: nothing of the interrupted run stays on the sheet.
+    ShowCalculationError(e.what());
+    if (WriteLines) {
+      const std::string where = Loads != nullptr ? Loads->Location : std::string();
+      WarningBox("Timber beam calc error", std::string("Error: ") + e.what(), std::to_string(Id()) + ": " + where);
+    }
     return false;
   }
 }

@@ -9,7 +9,9 @@
 #include "timber/TimberBeam.h"
 
 void TFlitchBeam::Disp(bool BTF) {
-  if (Loads == nullptr || Loads->Span() + Loads->R2CantLen() == 0)
+  if (Loads != nullptr && Loads->NotAnalysed())
+    AutoSelect();  // says so, with no size tried
+  else if (Loads == nullptr || Loads->Span() + Loads->R2CantLen() == 0)
     EditMessage();
   else if (Edited())
     AutoSelect();

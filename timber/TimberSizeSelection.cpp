@@ -112,6 +112,12 @@ void TFlitchBeam::AutoSelect() {
       t.fSpanPatterns.clear();
     }
   } release{*this};
+  // A beam that is not analysed has nothing to design: no size is tried.
+  if (Loads->NotAnalysed()) {
+    Calc(true);
+    Refresh();
+    return;
+  }
   TTimData& d = *Data;
   if (d.dXP.empty()) d.dXP = "?";
   if (d.bXP.empty()) d.bXP = "?";

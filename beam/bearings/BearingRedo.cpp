@@ -16,9 +16,6 @@ namespace {
 // The strength used when the masonry strength given is too low to design with.
 constexpr float kAssumedStress = kAssumedMasonryStress;
 constexpr float kLowestStress = kLowestMasonryStress;
-// Longer than any padstone or plate: a larger required length only says that the load is
-// far beyond what masonry carries, and must not overflow.
-constexpr double kLongestBearing = 999999.0;
 
 std::string Dp2(double x) { return FloatToStrDec(2, false, x); }
 std::string Dp1Trim(double x) { return FixedTrimStr(x, 1); }
@@ -34,11 +31,7 @@ bool NotesEmpty(const TLines& notes) {
   return true;
 }
 
-int CeilToInt(double x) {
-  if (!(x > -kLongestBearing)) return static_cast<int>(-kLongestBearing);
-  if (x > kLongestBearing) return static_cast<int>(kLongestBearing);
-  return static_cast<int>(std::ceil(x));
-}
+int CeilToInt(double x) { return CeilSize(x); }
 
 }  // namespace
 
@@ -325,6 +318,9 @@ void TBearings::AddPlateLines(int i, float p, float b1) {
     if (py == py0 && fbRounded <= py0) break;
   }
   const double fb = 6.0 * M / (static_cast<double>(BearHt[i]) * BearHt[i]);
+  // Only a plate thicker than any (LongestSize) leaves the stress above the strength.
+  const bool overstressed = !(fb <= py0);
+  if (overstressed) fOK = false;
 
   SummaryLine[i] = Int(BearHt[i]) + " mm m.s. bearing plate, size " + Int(BearLen[i]) + " x " + Int(BearWid[i]) + " mm";
   PrintLines.push_back("");
@@ -346,7 +342,8 @@ void TBearings::AddPlateLines(int i, float p, float b1) {
   PrintLines.push_back(thk);
   const std::string bending = "Factored bending stress in plate = " + Dp2(f) + "x" + SigFig3Str(p) + "x(" +
                               SigFig3Str(p) + "/2)/(" + Int(BearHt[i]) + "x" + Int(BearHt[i]) + "/6) = " +
-                              FloatToStrDec(1, false, fb) + " N/mm<2>" + " (p<\\>y</>=" + Dp0(py0) + " N/mm<2>" + ")";
+                              FloatToStrDec(1, false, fb) + " N/mm<2>" + " (p<\\>y</>=" + Dp0(py0) + " N/mm<2>" + ")" +
+                              (overstressed ? " <e>FAIL<->" : "");
   PrintLines.push_back(bending);
   DispLines.push_back(bending);
   MergeNotes(Details[i], PrintLines, false, true);

@@ -2,6 +2,12 @@
 
 #include <cmath>
 
+int CeilSize(double x) {
+  if (!(x > -LongestSize)) return x < 0 ? -LongestSize : LongestSize;
+  if (x > LongestSize) return LongestSize;
+  return static_cast<int>(std::ceil(x));
+}
+
 int RoundUpPlateSize(int Size) {
   if (Size % 25 == 0) return Size;
   if (Size < 230) return (Size / 25) * 25 + 25;
@@ -13,7 +19,7 @@ int StdPlateThickness(float T) {
   for (int t : kThicknesses) {
     if (static_cast<float>(t) >= T) return t;
   }
-  return static_cast<int>(std::ceil(T));
+  return CeilSize(T);
 }
 
 double DesignStrengthPy(TStlGrade Gr, double T) {

@@ -1,8 +1,12 @@
 // TBeam: its steel and timber design objects and the recalculation after a change of loads.
+#include <exception>
+#include <string>
+
 #include "beam/item/BeamDesignObjects.h"
 #include "beam/item/Beam.h"
 #include "core/model/AbstractStlBeam.h"
 #include "core/model/RectSection.h"
+#include "core/UserMessages.h"
 #include "platform/channel/MainChannel.h"
 
 TAbstractStlBeam* TBeam::Stl() {
@@ -20,6 +24,23 @@ TBaseTimBeam* TBeam::Tim() {
   }
   return fTim.get();
 }
+
+namespace {
+
+// The designs turn their own calculation errors into their failures; an error raised
+// around them still leaves the design failed, with the error's message, and never reaches
+// the event loop.
+template <class F>
+void Guarded(TBaseCalcItem& design, const char* kind, int id, F run) {
+  try {
+    run();
+  } catch (const std::exception& e) {
+    design.ShowCalculationError(e.what());
+    WarningBox("Item " + std::to_string(id) + ": " + kind + " calculation error", e.what());
+  }
+}
+
+}  // namespace
 
 std::string TBeam::StlFailMessage() { return fStl ? fStl->FailMsg() : std::string(); }
 
@@ -46,11 +67,11 @@ void TBeam::LoadsChanged() {
           stl->SetTable4();
         else
           stl->SetTable3();
-        stl->AutoSelect();
+        Guarded(*stl, "steel beam", Id(), [stl] { stl->AutoSelect(); });
       }
     }
     if (What() == TimBeam || What() == ABeam)
-      if (TBaseTimBeam* tim = Tim()) tim->AutoSelect();
+      if (TBaseTimBeam* tim = Tim()) Guarded(*tim, "timber beam", Id(), [tim] { tim->AutoSelect(); });
     if (!OwnWeightRaisedByDesign()) break;
   }
   SendToMain(wmProjectChanged);

@@ -54,6 +54,13 @@ class TAbstractBeam : public TBaseCalcItem {
   // Why the beam has no analysis, empty when it has one: a span or a load that is no real
   // geometry. Such a beam has no results, and nothing may be brought forward from it.
   const std::string& GeometryFault() const { return fGeometryFault; }
+  // Analyses an edited beam first; true when it then has no analysis. A design of such a
+  // beam is not made: its design objects say NotAnalysedReason and fail.
+  bool NotAnalysed() {
+    if (Edited()) RedoAll();
+    return !fGeometryFault.empty();
+  }
+  static constexpr const char* NotAnalysedReason = "the beam is not analysed";
 
   // ---- Fields ----
  protected:

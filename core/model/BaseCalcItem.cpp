@@ -56,14 +56,33 @@ void TBaseCalcItem::TimDesign() { WarningDlg("TBaseCalcItem.TimDesign"); }
 void TBaseCalcItem::ClearFailModes() {
   FailModes.Clear();
   FlagModes.Clear();
+  fNotDesigned.clear();
+}
+
+void TBaseCalcItem::SetNotDesigned(const std::string& why) {
+  fNotDesigned = why.empty() ? std::string("the calculation failed") : why;
+  FlagModes.Clear();
 }
 
 void TBaseCalcItem::AddFailMode(TFailMode fm) { FailModes.Include(fm); }
 void TBaseCalcItem::AddFlagMode(TFailMode fm) { FlagModes.Include(fm); }
 
 std::string TBaseCalcItem::FailMsg() const {
+  if (!fNotDesigned.empty()) return "Member not designed: " + fNotDesigned;
   if (FailModes.Empty()) return {};
   return "Member fails in " + FailModeList(FailModes);
+}
+
+void TBaseCalcItem::ShowNotDesigned(const std::string& why) {
+  SetNotDesigned(why);
+  DispLines.clear();
+  PrintLines.clear();
+  QALines.clear();
+  BothLinesBlankAdd("<e>" + FailMsg() + "<->");
+}
+
+void TBaseCalcItem::ShowCalculationError(const std::string& what) {
+  ShowNotDesigned("the calculation stopped with the error \"" + what + "\"");
 }
 
 std::string TBaseCalcItem::FlagMsg(int FlagPC) const {

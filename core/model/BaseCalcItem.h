@@ -32,14 +32,25 @@ class TBaseCalcItem : public TBaseItem {
   virtual void TimDesign();
 
   // ---- Failure and flag modes ----
+  // Clears the modes and the reason the member could not be designed.
   void ClearFailModes();
   void AddFailMode(TFailMode fm);
   void AddFlagMode(TFailMode fm);
-  bool MemberFails() const { return !FailModes.Empty(); }
-  bool MemberOK() const { return FailModes.Empty(); }
+  // The member could not be designed at all (its beam is not analysed, or a calculation
+  // raised an error): it fails, and FailMsg gives the reason instead of the modes.
+  void SetNotDesigned(const std::string& why);
+  const std::string& NotDesigned() const { return fNotDesigned; }
+  bool MemberFails() const { return !FailModes.Empty() || !fNotDesigned.empty(); }
+  bool MemberOK() const { return !MemberFails(); }
   bool MemberFlagged() const { return !FlagModes.Empty(); }
-  // "Member fails in bending, shear and deflection"; empty when it does not fail.
+  // "Member fails in bending, shear and deflection"; "Member not designed: " and the reason
+  // when it could not be designed; empty when it does not fail.
   std::string FailMsg() const;
+  // Marks the member not designed for the reason given and makes its sheet say so alone:
+  // no figure of an earlier design stays on it.
+  void ShowNotDesigned(const std::string& why);
+  // ShowNotDesigned for a calculation that raised an error with the message what.
+  void ShowCalculationError(const std::string& what);
   // "Deflection exceeds 99% of allowable value", "Bending and shear exceed 90% of allowable
   // values"; empty when nothing is flagged.
   std::string FlagMsg(int FlagPC) const;
@@ -51,4 +62,7 @@ class TBaseCalcItem : public TBaseItem {
 
   TFailModes FailModes;
   TFailModes FlagModes;
+
+ private:
+  std::string fNotDesigned;
 };

@@ -5,7 +5,7 @@
 #include "core/text/TextHelpers.h"
 
 TLoadNameGrid SplitLoadNames(const std::array<std::string, LoadNameRows>& descs) {
-  TLoadNameGrid grid{};
+  TLoadNameGrid grid;  // every cell an empty string
   for (int i = 0; i < LoadNameRows; ++i) {
     const std::string& d = descs[i];
     std::size_t start = 0;

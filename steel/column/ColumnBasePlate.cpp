@@ -56,8 +56,8 @@ void TBaseStanchion::BasePlateCalc() {
     const TStlSection* s = d.Sect;
     if (s == nullptr) return;
     // 1, 2.
-    d.MinBaseB = static_cast<int>(std::ceil(s->Width));
-    d.MinBaseD = static_cast<int>(std::ceil(s->Depth));
+    d.MinBaseB = CeilSize(s->Width);
+    d.MinBaseD = CeilSize(s->Depth);
     PrintLines.push_back("");
     PrintLines.push_back("");
     PrintLines.push_back("<h>Baseplate calculation <n> (considering axial load only)");
@@ -86,8 +86,8 @@ void TBaseStanchion::BasePlateCalc() {
     const double A = F * 1000 / (0.6 * d.fcu);
     const double K = BaseProjection(*s, A);
     if (K > 0) {
-      d.MinBaseB = static_cast<int>(std::ceil(2 * K + s->Width));
-      d.MinBaseD = static_cast<int>(std::ceil(2 * K + s->Depth));
+      d.MinBaseB = CeilSize(2 * K + s->Width);
+      d.MinBaseD = CeilSize(2 * K + s->Depth);
     }
     // 6.
     PrintLines.push_back("");
@@ -119,7 +119,7 @@ void TBaseStanchion::BasePlateCalc() {
     if (d.BaseT < d.MinBaseT || d.BaseT < 1) d.BaseT = StdPlateThickness(static_cast<float>(d.MinBaseT));
     // 10.
     const std::string U = "Use " + MaxIntStr(d.MinBaseD, d.BaseD) + " x " + MaxIntStr(d.MinBaseB, d.BaseB) + " x " +
-                          MaxIntStr(static_cast<int>(d.MinBaseT), d.BaseT) + "mm base plate";
+                          MaxIntStr(CeilSize(d.MinBaseT), d.BaseT) + "mm base plate";
     PrintLines.push_back("");
     PrintLines.push_back(U);
     DispLines.push_back("");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
 #include "core/model/DesignTexts.h"
 #include "core/text/TextHelpers.h"
@@ -59,6 +60,16 @@ bool TStanchion::Calc(bool WriteSheet) {
   if (d.LexXP.empty()) incomplete("Data incomplete: Effective length L<\\>e,x</> not entered");
   if (d.LeyXP.empty()) incomplete("Data incomplete: Effective length L<\\>e,y</> not entered");
   if (!complete) return false;
+  // A negative length would give a negative slenderness, and so the strength of a stocky
+  // column: the column is refused, as a beam with a negative span is.
+  auto refuse = [&](const std::string& what) {
+    BothLinesBlankAdd("<e>" + what + ": the column cannot be designed<->");
+    SetNotDesigned(what);
+    if (WriteSheet)
+      WarningBox("Item " + std::to_string(Id()) + " steel column", what + ": the column cannot be designed");
+    return false;
+  };
+  if (d.LengthBelow < 0) return refuse("The column length of " + Fixed(d.LengthBelow, 2) + " m. is negative");
   // 4, 5. Effective lengths.
   d.LexXP = EffectiveLengthText(d.LexXP);
   d.LeyXP = EffectiveLengthText(d.LeyXP);
@@ -67,6 +78,10 @@ bool TStanchion::Calc(bool WriteSheet) {
     Lex = static_cast<float>(Evaluate(x, 15));
     Ley = static_cast<float>(Evaluate(y, 15));
   }
+  if (Lex < 0)
+    return refuse("The effective length Lex = " + d.LexXP + " = " + Fixed(Lex, 2) + " m. is negative");
+  if (Ley < 0)
+    return refuse("The effective length Ley = " + d.LeyXP + " = " + Fixed(Ley, 2) + " m. is negative");
   // 6. Loads. A load whose total is 0 (a reaction of a beam not loaded yet, say) stays in
   // the list: it counts for nothing now and carries its value once the source has one.
   SortLoads();

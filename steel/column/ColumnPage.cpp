@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/expr/Evaluate.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
+#include "steel/column/ColumnLengthText.h"
 #include "steel/column/StnLoad.h"
 
 float BaseFactorOfPercentLive(int PercentLive) {
@@ -84,12 +86,24 @@ bool CheckOffsets(const TColumnLoadGrid& Loads, std::string& Problem) {
   return true;
 }
 
+// An effective length that reads as a negative length (on the column length given) would
+// give a negative slenderness: the page is refused. A text that does not read at all is
+// left to the check, which offers its correction.
+bool CheckEffectiveLength(const std::string& xp, const char* name, float below, std::string& Problem) {
+  const TEvalOutcome o = TryEvaluate(SubstituteColumnLength(EffectiveLengthText(TrimBlanks(xp)), below));
+  if (!o.Ok() || o.value >= 0) return true;
+  Problem = std::string(name) + ": \"" + xp + "\" is a negative length: enter 0 or more";
+  return false;
+}
+
 }  // namespace
 
 bool ScatterColumnPage(const TColumnPage& Page, TStanchData& Data, std::string& Problem) {
   float below = 0, above = 0;
   if (!ReadLength(Page.LengthBelow, "Length", below, Problem)) return false;
   if (Page.ExtendsAbove && !ReadLength(Page.LengthAbove, "Length above", above, Problem)) return false;
+  if (!CheckEffectiveLength(Page.LexXP, "Effective length Lex", below, Problem)) return false;
+  if (!CheckEffectiveLength(Page.LeyXP, "Effective length Ley", below, Problem)) return false;
   if (!CheckOffsets(Page.Loads, Problem)) return false;
   Data.Location = Page.Location;
   Data.Notes = Page.Notes;

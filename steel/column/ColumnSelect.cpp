@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "beam/bearings/PlateSizes.h"
 #include "core/UserMessages.h"
 #include "core/dates/DateTexts.h"
 #include "core/model/DesignTexts.h"
@@ -77,7 +78,7 @@ void TStanchion::AddSummaryLines(TLines& ts) {
   std::string base;
   if (d.Base)
     base = " on " + MaxIntStr(d.MinBaseD, d.BaseD) + " x " + MaxIntStr(d.MinBaseB, d.BaseB) + " x " +
-           MaxIntStr(static_cast<int>(std::ceil(d.MinBaseT)), d.BaseT) + "mm base plate";
+           MaxIntStr(CeilSize(d.MinBaseT), d.BaseT) + "mm base plate";
   ts.push_back("<!>Section: " + (d.Sect ? d.Sect->LongName() : std::string()) + " Grade " +
                (GetGrade() == S275 ? "43" : "50") + base);
   if (SR > 180)

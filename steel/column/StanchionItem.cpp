@@ -115,7 +115,7 @@ std::string TBaseStanchion::HintText() {
                   std::string(NoteLineDisplay(std::string_view(Data->Sect ? Data->Sect->GetExtendedName(GetGrade()) : "")));
   if (Data->Base)
     h += "\non " + MaxIntStr(Data->MinBaseD, Data->BaseD) + " x " + MaxIntStr(Data->MinBaseB, Data->BaseB) + " x " +
-         MaxIntStr(static_cast<int>(std::ceil(Data->MinBaseT)), Data->BaseT) + "mm base plate";
+         MaxIntStr(CeilSize(Data->MinBaseT), Data->BaseT) + "mm base plate";
   if (MemberFails()) {
     if (!h.empty()) h += "\n";
     h += FailMsg();

@@ -37,6 +37,19 @@ inline int RunProbe(const std::filesystem::path& project, const std::filesystem:
   return std::system(cmd.c_str());
 }
 
+// The opening lines of a project file down to the load-entry line ("total" or "dead/live")
+// and the blank line after it; the items follow.
+inline std::vector<std::string> ProjectHeader(const std::string& loadEntry) {
+  return {"\u00f7 Torvex 7 project file created 14 Dec 2026 090000 by TX [TX4.4]",
+          "{Version 7.02}",
+          "",
+          "\u00e0  [project started]=1 Dec 2026 by TX",
+          "\u00e1  [last saved]=1 Dec 2026 by TX",
+          "",
+          "jl [load entry]=" + loadEntry,
+          ""};
+}
+
 // Writes a project file of the given lines.
 inline void WriteProject(const std::filesystem::path& p, const std::vector<std::string>& lines) {
   std::ofstream f(p, std::ios::binary);

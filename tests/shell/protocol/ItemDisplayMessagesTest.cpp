@@ -42,7 +42,10 @@ TEST_F(ItemDisplayMessagesTest, AFailureInsideAHandlerLeavesBusyClearForTheLineD
   Add(LoadsOnly, {1})->ThrowOnRefresh = true;
   int cleared = 0;
   SetBusyClearedListener([&] { ++cleared; });
-  EXPECT_THROW(Send(wmItemApplied, 1, 0), std::runtime_error);
+  // An error of the items worked out again is told in a box, never thrown on into the
+  // event loop, which would end the program.
+  EXPECT_EQ(Send(wmItemApplied, 1, 0), 0);
+  EXPECT_TRUE(messages.Contains("Item 1: calculation error"));
   EXPECT_FALSE(Busy());
   EXPECT_EQ(cleared, 1) << "the idle dispatcher is told it may run again";
 

@@ -146,10 +146,13 @@ TEST_F(SteelSelectTest, ABeamWithoutSpanSearchesNothing) {
   EXPECT_EQ(messages.BoxCount(), 0u);
 }
 
+// A beam with a negative span is not analysed, so it is not designed: the member fails
+// with the reason, and the beam's box says why.
 TEST_F(SteelSelectTest, ANegativeSpanIsRefusedWithAMessage) {
   TStlBeam& s = Design(-4, "10", "B", soWeight);
   s.AutoSelect();
   EXPECT_FALSE(s.Calc(true));  // nothing was checked, so nothing passes
-  EXPECT_TRUE(HasLine(s.DispLines, "The span is negative: the beam cannot be designed"));
-  EXPECT_TRUE(messages.Contains("The span is negative"));
+  EXPECT_TRUE(s.MemberFails());
+  EXPECT_TRUE(HasLine(s.DispLines, "<e>Member not designed: the beam is not analysed<->")) << Joined(s.DispLines);
+  EXPECT_TRUE(messages.Contains("is below 0"));
 }

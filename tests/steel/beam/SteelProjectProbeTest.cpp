@@ -176,3 +176,69 @@ TEST(SteelProjectProbe, SteelBeamGivesItsQAValuesAndSheets) {
   EXPECT_TRUE(Has(saved, "bn [check section]=203x133x25 UB")) << saved;
   EXPECT_TRUE(Has(saved, "b/=Check bearing` by others")) << saved;
 }
+
+// A 0.3 m cantilever (no span) with 120 kN at its tip, S275, chosen by weight (area order),
+// total loads, no own weight. The section must pass the combined bending and shear check
+// (clause 14.c, at most 1.25) as well as bending and shear on their own.
+//   Root: M = 120 x (0.3 - 0.0001) = 35.988 kNm where the check samples, V = 120 kN.
+//   Le = 2.5L = 0.75 m: L/ry < 40 for every section below, pbc = 180 (Table 3a); ps = 110.
+//   254x102x22 UB (A 28.0): Z 224, fbc = 160.7 <= 180; Av = 254 x 5.7 = 1447.8, fs = 82.9:
+//     (35.988/40.32)^2 + (120/159.26)^2 = 0.797 + 0.568 = 1.364 > 1.25: fails.
+//   152x152x23 UC (A 29.2): Z 164, fbc = 219.4 > 180: fails in bending.
+//   203x102x23 UB (A 29.4): Z 207, fbc = 173.9; Av = 1097.3, fs = 109.4 <= 110;
+//     (35.988/37.26)^2 + (120/120.70)^2 = 0.933 + 0.988 = 1.921: fails.
+//   305x102x25 UB (A 31.6): Z 292, Mcap = 52.56; Av = 305.1 x 5.8 = 1769.6, Vcap = 194.65;
+//     (35.988/52.56)^2 + (120/194.65)^2 = 0.469 + 0.380 = 0.849: the one chosen.
+//   fbc = 35.9988 x 1000/292 = 123.3 N/mm2 (the moment just beyond the support).
+TEST(SteelProjectProbe, TheSelectionTakesOnlyASectionThatPassesTheCombinedCheck) {
+  const std::vector<std::string> lines = {"\u00F7 Torvex 7 project file created 14 Dec 2026 063129 by  [TX4.4]",
+                                          "{Version 7.02}",
+                                          "",
+                                          "jl [load entry]=total",
+                                          "",
+                                          "Item 1=Steel beam: Canopy",
+                                          "lz",
+                                          "l# [Unique ID]=1001",
+                                          "lj [location]=Canopy",
+                                          "L: [span]=0.000",
+                                          "ld1PT [new load]",
+                                          "ld1de [load desc]=tip",
+                                          "ld1w1 [load]=120",
+                                          "ld1x1 [start pos]=0.3",
+                                          "lg [options]=",
+                                          "bg [steel grade]=43",
+                                          "b1 [members]=1",
+                                          "bu [sections]=BC",
+                                          "bò [min width]=0",
+                                          "bó [max width]=500",
+                                          "bf2 [cant eff len]=2.5L",
+                                          "bm2 [cant max def]=L/180",
+                                          "bo [check order]=1",
+                                          "lv [recalculate]",
+                                          "- END OF FILE -"};
+  const ProbeOutput o = ProbeProject(lines, "steelprobecombined");
+  EXPECT_TRUE(Has(o.qa, "Steel section=305x102x25 UB")) << o.qa;
+  EXPECT_TRUE(Has(o.qa, "Steel cant MaxRatio=0.849")) << o.qa;
+  EXPECT_TRUE(Has(o.qa, "Steel cant fbc=123.3")) << o.qa;
+  EXPECT_TRUE(Has(o.sheet, "Use 305 x 102 x 25 UB S275")) << o.sheet;
+  EXPECT_FALSE(Has(o.sheet, "FAIL")) << o.sheet;
+  EXPECT_TRUE(Has(o.print, "= 0.849 at 0.00 m. (<=1.25 OK)")) << o.print;
+}
+
+// A dead load of 1e30 kN/m (a mistyped exponent) on the beam with the padstone and the
+// bearing plate: every size on the sheet is a number, never an integer wrapped round. The
+// plate would have to be about 2.8e17 mm thick (t = sqrt(6M/py) with the plate's length at
+// the largest size worked with): its sizes stop at 999999 mm and the plate's bending stress
+// 6M/999999^2 is far above py, so the bearing is shown failing.
+TEST(SteelProjectProbe, AHugeLoadGivesNumbersOnTheSheetNeverWrappedIntegers) {
+  std::vector<std::string> lines = WithBearings();
+  std::replace(lines.begin(), lines.end(), std::string("ld1w1 [load]=4"), std::string("ld1w1 [load]=1e30"));
+  const ProbeOutput o = ProbeProject(lines, "steelprobehuge");
+  for (const std::string* text : {&o.sheet, &o.print, &o.qa, &o.saved}) {
+    EXPECT_FALSE(Has(*text, "-2147483648")) << *text;
+    EXPECT_FALSE(Has(*text, "2147483647")) << *text;
+  }
+  EXPECT_TRUE(Has(o.print, "/(999999x999999/6) = ")) << o.print;
+  EXPECT_TRUE(Has(o.print, "999999 mm m.s. bearing plate")) << o.print;
+  EXPECT_TRUE(Has(o.sheet, "FAIL")) << o.sheet;
+}

@@ -232,6 +232,40 @@ TEST_F(ColumnTest, IncompleteDataIsReported) {
   EXPECT_TRUE(HasLine(c->DispLines, "INVALID SECTION"));
 }
 
+// A negative length, or an effective length that is a negative length, would give a
+// negative slenderness and so the strength of a stocky column (Table 17a's first row)
+// where the same column at +6 m has lambda_y = 600/5.13 = 117 and far less. Each is
+// refused: the member is not designed, the sheet says why and a box tells the user.
+TEST_F(ColumnTest, ANegativeLengthIsRefusedNotCheckedAsStocky) {
+  struct Case {
+    float length;
+    const char* lex;
+    const char* ley;
+    const char* says;
+  } cases[] = {{-6.0f, "1.0L", "1.0L", "The column length of -6.00 m. is negative"},
+               {6.0f, "-1.0L", "1.0L", "The effective length Lex = -1.0L = -6.00 m. is negative"},
+               {6.0f, "1.0L", "-6", "The effective length Ley = -6 m. = -6.00 m. is negative"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.says);
+    messages.shown.clear();
+    auto c = Column("203x203x46 UC", k.length);
+    c->Data->LexXP = k.lex;
+    c->Data->LeyXP = k.ley;
+    AddLoad(*c, 'A', "300", "0");
+    EXPECT_FALSE(c->Calc(true));
+    EXPECT_TRUE(c->MemberFails());
+    EXPECT_EQ(c->FailMsg(), std::string("Member not designed: ") + k.says);
+    for (const TLines* lines : {&c->DispLines, &c->PrintLines}) {
+      EXPECT_TRUE(HasLine(*lines, std::string("<e>") + k.says + ": the column cannot be designed<->")) << Joined(*lines);
+      EXPECT_FALSE(HasPart(*lines, "Slenderness")) << Joined(*lines);
+      EXPECT_FALSE(HasPart(*lines, " OK")) << Joined(*lines);
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find(k.says), std::string::npos) << messages.shown[0];
+    EXPECT_EQ(c->GetCaption().rfind("!!! ", 0), 0u) << c->GetCaption();
+  }
+}
+
 // Thick flanges (Table 2): 356x406x467 UC has T = 58 mm. In S275 (T > 40) pbc is capped at
 // 165 N/mm2; in S355 the cap applies only above 63 mm, so Table 4b's 230 stands at a
 // short length (L/ry below 40 reads the first row). Hollow sections take 180 / 230.

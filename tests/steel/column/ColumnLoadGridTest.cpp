@@ -242,3 +242,35 @@ TEST(ColumnLoadGrid, AnAxialRowMadeEccentricLosesItsNotApplicableOffset) {
 }
 
 }  // namespace
+
+// A negative length would give a negative slenderness and the strength of a stocky column:
+// the page refuses a negative column length and an effective length that reads as a
+// negative length on the column's length, and the column keeps what it had.
+TEST_F(ColumnPageTest, ANegativeLengthOrEffectiveLengthIsRefused) {
+  struct Case {
+    const char* length;
+    const char* lex;
+    const char* ley;
+    bool written;
+    const char* named;  // the field the problem names
+  } cases[] = {{"6.00", "1.0L", "0.85L", true, ""},
+               {"6.00", "0", "3", true, ""},
+               {"-6.00", "1.0L", "1.0L", false, "Length"},
+               {"6.00", "-1.0L", "1.0L", false, "Effective length Lex"},
+               {"6.00", "1.0L", "-3", false, "Effective length Ley"},
+               {"6.00", "2-3", "1.0L", false, "Effective length Lex"}};
+  for (const Case& c : cases) {
+    auto col = Column("203x203x46 UC", 4.0f);
+    TColumnPage p = GatherColumnPage(*col->Data, true);
+    p.LengthBelow = c.length;
+    p.LexXP = c.lex;
+    p.LeyXP = c.ley;
+    std::string problem;
+    EXPECT_EQ(ScatterColumnPage(p, *col->Data, problem), c.written) << c.length << " " << c.lex << " " << c.ley;
+    EXPECT_NE(problem.find(c.named), std::string::npos) << problem;
+    if (!c.written) {
+      EXPECT_FLOAT_EQ(col->Data->LengthBelow, 4.0f);
+      EXPECT_EQ(col->Data->LexXP, "1.0L");
+    }
+  }
+}

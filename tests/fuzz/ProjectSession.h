@@ -1,0 +1,106 @@
+#pragma once
+// What the project targets share: the program's model set up once as the program sets it
+// up, a project file opened through the line queue and the shell's dispatcher with the
+// program's own items, and the sheets the items then show.
+#include <QCoreApplication>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/UserMessages.h"
+#include "core/items/ItemList.h"
+#include "core/model/AbstractBeam.h"
+#include "core/model/AbstractStlBeam.h"
+#include "core/model/DesignData.h"
+#include "core/model/RectSection.h"
+#include "core/queue/LineQueue.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageDispatcher.h"
+#include "shell/ItemDataAnswers.h"
+#include "shell/LineDispatcher.h"
+#include "shell/LinePump.h"
+#include "shell/ProjectOptions.h"
+#include "shell/ShellHost.h"
+#include "shell/gui/SharedStateSetup.h"
+
+namespace txfuzz {
+
+class FuzzHost : public IShellHost {
+ public:
+  std::string PrjFileName() const override { return name_; }
+  void SetPrjFileName(const std::string& n) override { name_ = n; }
+  void ShowReport(const std::string&, const std::vector<std::string>&) override {}
+  void ReadPrjOptionLine(std::string& s) override { ::ReadPrjOptionLine(s); }
+
+ private:
+  std::string name_;
+};
+
+// Once, from LLVMFuzzerInitialize: offscreen Qt, quiet messages, the main window's answers
+// the items need and the program's model services.
+inline void SetUpProgram(int* argc, char*** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QCoreApplication app(*argc, *argv);
+  static HeadlessUserMessages quiet;
+  SetUserMessages(&quiet);
+  static txp::MessageDispatcher main;
+  SetMainWindow(&main);
+  InstallItemDataAnswers(main);
+  main.SetHandler(wmItemAreaWidth, [](txp::TMsgParam, txp::TMsgParam) -> txp::TMsgResult { return 800; });
+  main.SetHandler(wmItemAreaHeight, [](txp::TMsgParam, txp::TMsgParam) -> txp::TMsgResult { return 600; });
+  InstallProgramModel();
+  SetVersionInfo();
+  CreateDefaultData();
+}
+
+// Opens file into a new item list (CloseProject frees it) and lets every item analyse.
+inline void OpenProject(const std::filesystem::path& file) {
+  CreateQueue();
+  CreateItemList();
+  FuzzHost host;
+  TLineDispatcher dispatcher(host);
+  TLinePump pump([&dispatcher] { dispatcher.ProcessQueuedLine(); });
+  dispatcher.OpenFile(file.string());
+  // Bounded, so that a line that queues itself cannot hang the target.
+  for (int pass = 0; pass < 1000; ++pass) {
+    const int lines = pump.Pump(1000);
+    const int posted = txp::PumpPostedMessages();
+    if (lines == 0 && posted == 0) break;
+  }
+  for (const auto& item : ItemList->Items()) item->Refresh();
+  txp::PumpPostedMessages();
+}
+
+inline void CloseProject() {
+  FreeItemList();
+  FreeQueue();
+}
+
+// Every item's sheet lines and its steel and timber designs' display and print lines, each
+// block headed by the item's number and kind.
+inline std::vector<std::string> Sheets() {
+  std::vector<std::string> out;
+  auto add = [&out](const std::string& head, const TLines& lines) {
+    out.push_back(head);
+    out.insert(out.end(), lines.begin(), lines.end());
+  };
+  for (const auto& item : ItemList->Items()) {
+    const std::string id = std::to_string(item->Id()) + " kind " + std::to_string(item->What());
+    add("item " + id, item->DispLines);
+    if (auto* beam = dynamic_cast<TBaseBeam*>(item.get())) {
+      if (item->CanShowStl())
+        if (const TAbstractStlBeam* stl = beam->Stl()) {
+          add("steel " + id, stl->DispLines);
+          add("steel print " + id, stl->PrintLines);
+        }
+      if (item->CanShowTim())
+        if (const TBaseTimBeam* tim = beam->Tim()) {
+          add("timber " + id, tim->DispLines);
+          add("timber print " + id, tim->PrintLines);
+        }
+    }
+  }
+  return out;
+}
+
+}  // namespace txfuzz
