@@ -14,7 +14,9 @@
 #include "shell/gui/MainWin.h"
 #include "shell/gui/MdiViewHost.h"
 #include "shell/gui/SheetCommands.h"
+#include "sheets/gui/HtmlPageViewer.h"
 #include "sheets/gui/LinkTextDialog.h"
+#include "sheets/gui/ObjectPageWindow.h"
 #include "sheets/gui/Viewer.h"
 #include "sheets/pages/TextPage.h"
 
@@ -95,10 +97,11 @@ void MdiMainWindowOps::PostToPrjManager(unsigned msg, std::intptr_t wParam) {
   if (FindPrjManager() != 0) main_.PostToPrjManager(msg, wParam);
 }
 
-TViewerContent MdiMainWindowOps::ActiveContent() const {
-  QMdiSubWindow* sub = Active();
+TViewerContent WindowContent(QMdiSubWindow* sub) {
   if (TViewer* v = ViewerOf(sub)) return v->Content();
-  switch (ActiveChildKind()) {
+  if (sub != nullptr)
+    if (const auto* page = qobject_cast<const THtmlPageViewer*>(sub->widget())) return page->Content();
+  switch (WindowKind(sub)) {
     case TChildKind::OlePage:
       return vcOLE;
     case TChildKind::LoadDiagram:
@@ -109,6 +112,8 @@ TViewerContent MdiMainWindowOps::ActiveContent() const {
       return vcUnknown;
   }
 }
+
+TViewerContent MdiMainWindowOps::ActiveContent() const { return WindowContent(Active()); }
 
 void MdiMainWindowOps::LinkTextPage() {
   TBaseItem* item = ItemOnDisplay();
@@ -168,8 +173,9 @@ void MdiMainWindowOps::ActiveFormChanged() {
   if (Alive()) main_.ActiveFormChanged();
 }
 
-TChildKind MdiMainWindowOps::ActiveChildKind() const {
-  QMdiSubWindow* sub = Active();
+TChildKind MdiMainWindowOps::ActiveChildKind() const { return WindowKind(Active()); }
+
+TChildKind WindowKind(QMdiSubWindow* sub) {
   if (sub == nullptr) return TChildKind::None;
   if (TViewer* v = ViewerOf(sub)) {
     if (v->Content() == vcOLE) return TChildKind::OlePage;
@@ -177,6 +183,8 @@ TChildKind MdiMainWindowOps::ActiveChildKind() const {
   }
   if (const auto* chart = qobject_cast<const TChartForm*>(sub->widget()))
     return chart->Kind() == TDiagramKind::Loading ? TChildKind::LoadDiagram : TChildKind::BMSFDiagram;
+  if (qobject_cast<const TObjectPageWindow*>(sub->widget()) != nullptr) return TChildKind::OlePage;
+  if (qobject_cast<const THtmlPageViewer*>(sub->widget()) != nullptr) return TChildKind::HtmlPage;
   const QString kind = sub->property("txKind").toString();
   if (kind == QStringLiteral("LoadDiagram")) return TChildKind::LoadDiagram;
   if (kind == QStringLiteral("BMSFDiagram")) return TChildKind::BMSFDiagram;
