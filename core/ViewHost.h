@@ -37,6 +37,9 @@ struct TSheetShowRequest {
   int ColorNo = 0;             // background colour number; 0 keeps the window's own
   bool Shrink = false;         // the window shrinks to its lines once they are shown
   bool ShowDetails = false;    // a design sheet shows its detailed lines (its menu offers the summary)
+  // The window's hint: the short text shown over the window (lines broken by carriage
+  // returns or line feeds), "|", the long text for the status bar; empty keeps the window's.
+  std::string Hint;
 };
 
 // Every operation has a do-nothing default, so a host implements what it supports.

@@ -200,6 +200,12 @@ void TBaseStlBeam::AddSummaryLines(TLines& ts) {
   if (ProjectInfo.SummaryNotes) MergeNotes(Data->Notes, ts, true, true);
 }
 
+std::string TBaseStlBeam::SheetHint() {
+  const std::string use = "Use " + NoteLineDisplay(std::string_view(ExtSectName()));
+  if (Loads == nullptr) return DesignHint(use, Data->FlagIf, "");
+  return DesignHint(Loads->DesignHintHead() + "\r" + use, Data->FlagIf, Loads->PrjMgrLine());
+}
+
 void TBaseStlBeam::Disp(bool BTF) {
   if (Loads != nullptr && Loads->NotAnalysed()) {
     AutoSelect();  // says so, with no section sought
@@ -220,6 +226,6 @@ void TBaseStlBeam::Disp(bool BTF) {
   lines.push_back("");
   const TLines& own = Data->ShowDetails ? PrintLines : DispLines;
   lines.insert(lines.end(), own.begin(), own.end());
-  ShowDesignSheet(std::move(lines), Data->FlagIf, BTF, woStlBm, Data->ShowDetails);
+  ShowDesignSheet(std::move(lines), Data->FlagIf, BTF, woStlBm, Data->ShowDetails, 2, SheetHint());
   host.ProcessPendingMessages();
 }

@@ -22,6 +22,9 @@ class TBaseStlBeam : public TAbstractStlBeam {
   bool Renumber(int OldId, int NewId) override;
   void AddSummaryLines(TLines& ts) override;
   void Disp(bool BTF) override;
+  // The sheet window's hint: location, span, section, the fail or flag message, "|" and
+  // the beam's project-manager line.
+  std::string SheetHint();
   TStlGrade GetGrade() const override;
   std::string BearingSummaryLine(int BearNo) override;
   bool Check() override;

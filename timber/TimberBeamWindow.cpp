@@ -19,5 +19,9 @@ void TFlitchBeam::Disp(bool BTF) {
   // message first when a check is flagged.
   TLines lines = Data->ShowDetails ? PrintLines : DispLines;
   if (Loads != nullptr) lines.insert(lines.begin(), Loads->DispLines.begin(), Loads->DispLines.end());
-  ShowDesignSheet(std::move(lines), Data->FlagIf, BTF, woTimBm, Data->ShowDetails);
+  const std::string use = "Use " + Name();
+  const std::string hint = NoteLineDisplay(std::string_view(
+      Loads == nullptr ? DesignHint(use, Data->FlagIf, "")
+                       : DesignHint(Loads->DesignHintHead() + "\r" + use, Data->FlagIf, Loads->PrjMgrLine())));
+  ShowDesignSheet(std::move(lines), Data->FlagIf, BTF, woTimBm, Data->ShowDetails, 4, hint);
 }

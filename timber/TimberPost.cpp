@@ -226,7 +226,8 @@ void TBasePost::SetDeadLive(bool dl) {
 void TBasePost::Disp(bool BTF) {
   if (Edited()) AutoSelect();
   TLines lines = Data->ShowDetails ? PrintLines : DispLines;
-  ShowDesignSheet(std::move(lines), Data->FlagIf, BTF, woPost, Data->ShowDetails);
+  ShowDesignSheet(std::move(lines), Data->FlagIf, BTF, woPost, Data->ShowDetails, 6,
+                  DesignHint(HintLine(), Data->FlagIf, PrjMgrLine()));
 }
 
 void TBasePost::TimDisp(TDispOps TDO) {

@@ -338,11 +338,12 @@ void TBaseChart::DrawChartAxes() {
   Cnv->Line(R1X, Y(static_cast<double>(MinY)), R1X, Y(static_cast<double>(MaxY)));
   UseChartFont(0);
   const int step = RoundPixel(static_cast<double>(YStep) * PixY);
+  // Each value is written right-aligned at the tick's left end, centred on the tick, with
+  // its own sign: the axis is shared by the shear (never inverted) and the moment, so a
+  // label without its minus sign would show a negative shear as positive.
   auto valueTick = [&](std::int64_t v, int y) {
     Cnv->Line(R1X - TXW, y, R1X, y);
-    std::int64_t shown = v;
-    if (v < 0 && ChartInvertBM) shown = -v;
-    ChartTextOut({R1X - TXW, y - h / 2}, 6, std::to_string(shown));
+    ChartTextOut({R1X - TXW, y}, 6, std::to_string(v));
   };
   valueTick(0, OrigY);
   int k = 1;
@@ -352,7 +353,12 @@ void TBaseChart::DrawChartAxes() {
   auto distanceTick = [&](int d) {
     const int x = X(d);
     Cnv->Line(x, OrigY, x, OrigY + h / 2);
-    ChartTextOut({x, OrigY + h / 2}, 4, std::to_string(d));
+    // Where the diagram draws an arrow down from the axis the label stands beside it, just
+    // clear of the arrow's barbs, instead of under the shaft.
+    if (ArrowBelowAxisAt(x))
+      ChartTextOut({x + ArrOffset / 3 + std::max(TXW / 2, 2), OrigY + h / 2}, 3, std::to_string(d));
+    else
+      ChartTextOut({x, OrigY + h / 2}, 4, std::to_string(d));
   };
   for (int j = 1; static_cast<double>(j) * XStep <= static_cast<double>(Span) + CantR2Span + 0.2; ++j) distanceTick(j * XStep);
   if (CantR1Span > 0)

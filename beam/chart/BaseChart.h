@@ -53,6 +53,9 @@ class TBaseChart {
   // from the bottom; the concrete diagrams have their own).
   virtual int GetBase();
   virtual void DrawAfterAxes() {}
+  // Whether the diagram draws an arrow hanging below the axis at pixel x (a support
+  // reaction), beside which a distance label has to stand.
+  virtual bool ArrowBelowAxisAt(int /*x*/) { return false; }
   virtual void DrawAfterLegend() {}
   virtual std::string GetTitle() = 0;
   virtual void SetColors() = 0;

@@ -4,6 +4,10 @@
 
 namespace {
 
+// The shear line on the screen: a deep magenta, readable on the pale BM/SF background
+// (a light pink would hardly stand out from it).
+constexpr TColor kScreenSFLineColour = 0xB000B0;
+
 TFontSpec Font(int size, bool bold) {
   TFontSpec f;
   f.name = "Arial";
@@ -23,7 +27,7 @@ TChartOptions InitialChartOptions(TChartOutput output, int screenDpi) {
     o.TotFillColour = 0x80FFFF;
     o.DLHatchColour = 0x804000;
     o.LLHatchColour = 0x0000FF;
-    o.SFLineColour = 0xFF80FF;
+    o.SFLineColour = kScreenSFLineColour;
     o.BMLineColour = 0x0000FF;
     o.LoadBackColour = 0xF3FEF5;
     o.BMSFBackColour = 0xFBF2FA;
@@ -68,7 +72,7 @@ void InitChartOptions(int screenDpi) {
 }
 
 TColor ChartDefaultColour(int tag) {
-  static constexpr TColor kDefaults[12] = {0x80FFFF, 0x804000, 0x0000FF, 0xFF80FF, 0x0000FF, 0xD8D8D8,
+  static constexpr TColor kDefaults[12] = {0x80FFFF, 0x804000, 0x0000FF, kScreenSFLineColour, 0x0000FF, 0xD8D8D8,
                                            0x0000FF, 0xFF0000, 0x800000, 0x800080, 0xF3FEF5, 0xFBF2FA};
   if (tag < 1 || tag > 12) return -1;
   return kDefaults[tag - 1];

@@ -1,6 +1,7 @@
 #include "beam/chart/LoadDiagram.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "beam/chart/ChartOptions.h"
 #include "core/model/AbstractBeam.h"
@@ -85,6 +86,12 @@ void TLoadDiag::DrawAfterAxes() {
   Cnv->SetPen(clBlack, 1, TChartPenStyle::Solid);
   DrawPointLoads();
   DrawReactions();
+}
+
+bool TLoadDiag::ArrowBelowAxisAt(int x) {
+  if (std::abs(x - R1X) <= 1) return true;
+  const TBaseBeam* beam = ChartBeam(FId);
+  return beam != nullptr && beam->IsBeam && std::abs(x - R2X) <= 1;
 }
 
 void TLoadDiag::DrawPointLoads() {

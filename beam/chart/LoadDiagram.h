@@ -8,6 +8,8 @@ class TLoadDiag : public TBaseChart {
   TLoadDiag(int idNo, const TChartRect& r, IChartCanvas* canvas);
   int GetBase() override;
   void DrawAfterAxes() override;
+  // The reaction arrows hang below the axis at R1 and, with a span, at R2.
+  bool ArrowBelowAxisAt(int x) override;
   void DrawAfterLegend() override;
   std::string GetTitle() override;
   void SetColors() override;

@@ -174,10 +174,10 @@ int TChartColourSelector::MoreColorsIndex() const { return findData(kMoreRole); 
 void TChartColourSelector::SetColour(TColor colour) {
   colour_ = colour;
   const int custom = findData(kCustomRole);
-  int index = -1;
-  for (int i = 1; i <= 40; ++i)
+  // A colour left at its default shows as "Default", even where the palette holds it too.
+  int index = colour == ChartDefaultColour(tag_) ? 0 : -1;
+  for (int i = 1; i <= 40 && index < 0; ++i)
     if (itemData(i).toInt() == colour) index = i;
-  if (index < 0 && colour == ChartDefaultColour(tag_)) index = 0;
   if (index < 0) {
     const QString text = "Custom";
     if (custom < 0) {

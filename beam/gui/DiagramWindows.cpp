@@ -27,11 +27,12 @@
 #include "core/model/BaseItem.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
+#include "platform/channel/WindowTags.h"
 
 namespace {
 
 // The window tag property of MDI children that are not sheet windows.
-constexpr const char* kTagProperty = "txTag";
+constexpr const char* kTagProperty = txp::WindowTagProperty;
 // Pictures are drawn at the screen's 96 dots per inch, so that the fitted fonts match.
 constexpr int kDotsPerMetre96 = 3780;
 

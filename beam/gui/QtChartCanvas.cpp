@@ -93,12 +93,25 @@ void QtChartCanvas::Rectangle(int left, int top, int right, int bottom) {
   if (painter_) painter_->drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
+// The clip is set inside a saved painter state and removed by restoring it. Switching
+// clipping off instead leaves the raster engine holding a disabled clip that a later
+// non-rectangular clip region reuses without enabling, so the next hatch would run over
+// the whole picture.
 void QtChartCanvas::ClipToPolygon(const std::vector<TChartPixel>& points) {
-  if (painter_) painter_->setClipRegion(QRegion(ToQPolygon(points), Qt::OddEvenFill));
+  if (!painter_) return;
+  if (!clipped_) painter_->save();
+  clipped_ = true;
+  painter_->setClipRegion(QRegion(ToQPolygon(points), Qt::OddEvenFill));
 }
 
 void QtChartCanvas::ClearClip() {
-  if (painter_) painter_->setClipping(false);
+  if (!painter_ || !clipped_) return;
+  clipped_ = false;
+  painter_->restore();
+  // The pen, brush and font chosen while clipped outlive the clip.
+  painter_->setPen(pen_);
+  painter_->setBrush(brush_);
+  painter_->setFont(metrics_.CurrentQFont());
 }
 
 int QtChartCanvas::TextAscent() {

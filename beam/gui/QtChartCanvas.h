@@ -38,4 +38,5 @@ class QtChartCanvas : public IChartCanvas {
   TFontSpec font_;
   QPen pen_;
   QBrush brush_;
+  bool clipped_ = false;  // a painter state is saved for the clip
 };

@@ -2,6 +2,7 @@
 
 #include "core/model/AbstractStlBeam.h"
 #include "core/model/RectSection.h"
+#include "core/text/TextHelpers.h"
 
 TAbstractBeam::~TAbstractBeam() = default;
 
@@ -9,6 +10,8 @@ float TAbstractBeam::Span() {
   if (fEdited) RedoAll();
   return fSpan;
 }
+
+std::string TAbstractBeam::DesignHintHead() { return Location + "\rSpan: " + FloatToStr3Dec(Span()) + "m"; }
 
 float TAbstractBeam::R1CantLen() {
   if (fEdited) RedoAll();

@@ -25,6 +25,9 @@ class TAbstractBeam : public TBaseCalcItem {
   float Span();
   float R1CantLen();
   float R2CantLen();
+  // The first lines of its designs' window hints: the location, a carriage return and
+  // "Span: " with the span in m (at most three decimals).
+  std::string DesignHintHead();
 
   // ---- Virtual operations ----
   // A new span marks the beam edited; the same span changes nothing.

@@ -94,7 +94,15 @@ std::string TBaseCalcItem::FlagMsg(int FlagPC) const {
   return s + " exceeds " + pc + "% of allowable value";
 }
 
-void TBaseCalcItem::ShowDesignSheet(TLines lines, int FlagPC, bool BTF, TWinOps CloseOp, bool ShowDetails) {
+std::string TBaseCalcItem::DesignHint(const std::string& head, int FlagPC, const std::string& longHint) const {
+  std::string h = head;
+  const std::string message = MemberFails() ? FailMsg() : FlagMsg(FlagPC);
+  if (!message.empty()) h += "\r" + message;
+  return h + "|" + longHint;
+}
+
+void TBaseCalcItem::ShowDesignSheet(TLines lines, int FlagPC, bool BTF, TWinOps CloseOp, bool ShowDetails, int ColorNo,
+                                    const std::string& Hint) {
   if (MemberFlagged()) lines.insert(lines.begin(), {"<n>" + FlagMsg(FlagPC), ""});
   TSheetShowRequest request;
   request.Tag = WinNo;
@@ -104,6 +112,8 @@ void TBaseCalcItem::ShowDesignSheet(TLines lines, int FlagPC, bool BTF, TWinOps 
   request.Lines = &lines;
   request.CloseOp = CloseOp;
   request.ShowDetails = ShowDetails;
+  request.ColorNo = ColorNo;
+  request.Hint = Hint;
   ViewHost().ShowSheet(request);
   LastWinId = Id();
 }

@@ -55,10 +55,17 @@ class TBaseCalcItem : public TBaseItem {
   // values"; empty when nothing is flagged.
   std::string FlagMsg(int FlagPC) const;
 
+  // The hint of a design sheet window: head (what and where the member is), then on a line
+  // of its own the fail message, or the flag message at FlagPC when it does not fail, then
+  // "|" and the long hint. Lines are broken by carriage returns.
+  std::string DesignHint(const std::string& head, int FlagPC, const std::string& longHint) const;
+
   // Shows lines in the item's own sheet window (tag WinNo, closing as CloseOp), with the
   // flag message at FlagPC and a blank line first when a check is flagged; ShowDetails
   // says whether the lines are the detailed ones (the window's menu offers the other form).
-  void ShowDesignSheet(TLines lines, int FlagPC, bool BTF, TWinOps CloseOp, bool ShowDetails);
+  // The window takes the colour number and the hint ("short|long").
+  void ShowDesignSheet(TLines lines, int FlagPC, bool BTF, TWinOps CloseOp, bool ShowDetails, int ColorNo,
+                       const std::string& Hint);
 
   TFailModes FailModes;
   TFailModes FlagModes;

@@ -7,6 +7,9 @@ inline constexpr int FirstItemWinNo = 110;
 inline constexpr int WinNoStep = 10;
 inline constexpr int TagsPerItem = 10;
 
+// The property that holds the tag of an MDI child that is not a sheet window.
+inline constexpr const char* WindowTagProperty = "txTag";
+
 // Offsets from a beam item's window number.
 inline constexpr int wtLoadsSheet = 0;
 inline constexpr int wtSteelSheet = 1;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -17,10 +18,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/UserMessages.h"
 #include "core/items/ItemList.h"
 #include "platform/channel/MainChannel.h"
+#include "platform/channel/WindowTags.h"
 #include "sheets/gui/ObjectPagePicture.h"
 #include "sheets/pages/ObjectPage.h"
 
@@ -75,13 +78,35 @@ TObjectPageWindow::TObjectPageWindow(int itemId, QWidget* parent) : QWidget(pare
 
 TObjectPageWindow::~TObjectPageWindow() = default;
 
+int TObjectPageWindow::Tag() const {
+  const QWidget* frame = parentWidget();
+  return frame != nullptr ? frame->property(txp::WindowTagProperty).toInt() : 0;
+}
+
 TObjectPage* TObjectPageWindow::Page() const {
   if (ItemList == nullptr) return nullptr;
+  // The tag follows the page when the items are renumbered; the number does not.
+  if (const int tag = std::abs(Tag()); tag != 0) {
+    if (TBaseItem* item = ItemList->ItemWithWinNo(tag)) {
+      auto* page = dynamic_cast<TObjectPage*>(item);
+      if (page != nullptr) itemId_ = page->Id();
+      return page;
+    }
+  }
   return dynamic_cast<TObjectPage*>(ProjectItemWithId(itemId_));
 }
 
 void TObjectPageWindow::BuildMenu() {
   menu_ = bar_->addMenu("&Object");
+  QAction* next = menu_->addAction("Next Item", this, [this] { SendToMain(wmNextWindow, 1, Tag()); });
+  next->setShortcut(QKeySequence(Qt::Key_F6));
+  QAction* previous = menu_->addAction("Previous Item", this, [this] { SendToMain(wmNextWindow, 0, Tag()); });
+  previous->setShortcut(QKeySequence(Qt::Key_F7));
+  for (QAction* a : {next, previous}) {
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(a);
+  }
+  menu_->addSeparator();
   menu_->addAction("Insert from file...", this, [this] { InsertFromFile(); });
   menu_->addAction("Insert link to file...", this, [this] {
     const QString f = FileAsker()(this, "Insert link to file", QString(), false);
@@ -97,6 +122,7 @@ void TObjectPageWindow::BuildMenu() {
     if (!f.isEmpty()) SaveCopyAs(f);
   });
   clear_ = menu_->addAction("Clear", this, [this] { ClearObject(); });
+  saveChanges_ = menu_->addAction("Save Changes", this, [this] { SaveChanges(); });
   menu_->addSeparator();
   auto* modes = new QActionGroup(this);
   for (int i = 0; i < 4; ++i) {
@@ -146,6 +172,7 @@ void TObjectPageWindow::UpdateMenu() {
   open_->setEnabled(file);
   saveCopy_->setEnabled(file);
   clear_->setEnabled(any);
+  saveChanges_->setEnabled(any && !p->Linked && p->Modified());
   takeBack_->setEnabled(!copyPath_.isEmpty() && p != nullptr && !p->Linked);
   menu_->setEnabled(p != nullptr);
   if (p == nullptr) return;
@@ -297,13 +324,26 @@ void TObjectPageWindow::ClearObject() {
   Refresh();
 }
 
+bool TObjectPageWindow::SaveChanges() {
+  TObjectPage* p = Page();
+  if (p == nullptr || p->Linked || !p->HasObject()) return false;
+  if (p->DataFile().empty()) {
+    InfoBox("Save Changes", "The project has no file yet: the object is written beside it when the project is saved.");
+    return false;
+  }
+  const bool saved = p->SaveToStore();
+  SendToMain(wmPrjMgrUpdate);
+  Refresh();
+  return saved;
+}
+
 void TObjectPageWindow::ChangeDescription() {
   TObjectPage* p = Page();
   if (p == nullptr) return;
   std::string text = p->GetObjDesc();
   if (!InputQuery("OLE Object description", "Desc:", text)) return;
   p->SetObjDesc(text);
-  PostToMain(wmRedisplayItem, itemId_);
+  PostToMain(wmRedisplayItem, p->Id());
   Refresh();
 }
 
@@ -374,17 +414,37 @@ void TObjectPageWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 TObjectPageWindow* ShowObjectPageWindow(QMdiArea* area, int itemId, bool edit) {
+  const TBaseItem* item = ItemList != nullptr ? ProjectItemWithId(itemId) : nullptr;
+  const int tag = item != nullptr ? item->WinNo : 0;
   TObjectPageWindow* window = nullptr;
   for (QMdiSubWindow* sub : area->subWindowList()) {
-    if (auto* w = qobject_cast<TObjectPageWindow*>(sub->widget()); w != nullptr && w->ItemId() == itemId) window = w;
+    auto* w = qobject_cast<TObjectPageWindow*>(sub->widget());
+    if (w == nullptr) continue;
+    if (tag != 0 && std::abs(w->Tag()) == std::abs(tag)) {
+      window = w;
+      break;
+    }
+    if (w->Tag() == 0 && w->ItemId() == itemId) window = w;
   }
   if (window == nullptr) {
     window = new TObjectPageWindow(itemId);
     QMdiSubWindow* sub = area->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
   }
-  window->Refresh();
   QWidget* frame = window->parentWidget() != nullptr ? window->parentWidget() : window;
+  if (tag != 0) frame->setProperty(txp::WindowTagProperty, tag);
+  // The page's window rectangle, when it is one the window has not taken yet (a new window,
+  // or Tile All giving the page its place); a place the user chose since is kept.
+  if (item != nullptr) {
+    const TRect& r = item->WinRect();
+    const QRect place(r.Left, r.Top, r.Width(), r.Height());
+    if (place.width() > 0 && place.height() > 0 && place != window->placedAt_) {
+      if (frame->isMaximized() || frame->isMinimized()) frame->showNormal();
+      frame->setGeometry(place);
+      window->placedAt_ = place;
+    }
+  }
+  window->Refresh();
   frame->show();
   frame->raise();
   if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) area->setActiveSubWindow(sub);

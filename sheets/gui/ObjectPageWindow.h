@@ -2,12 +2,16 @@
 // The window of an object page: the object's preview (a picture drawn in the page's size
 // mode, any other file as an icon with its name), and the "Object" menu: insert a file
 // (embedded or linked), open it in the desktop's application, take an edited copy back,
-// save a copy, clear, description, size mode and print options.
+// save a copy, clear, save changes, description, size mode and print options, and the next
+// and previous item's window.
 //
 // Opening an embedded file hands a temporary copy to the desktop's default application; the
 // page takes the copy back only when the user says so. The window keeps the page's item
-// number, never the page: a page or project closed meanwhile is found missing.
+// number and is tagged with its window number, never holding the page: a page or project
+// closed meanwhile is found missing, and a page renumbered (moved up or down) is found again
+// by the tag its item gives the window.
 #include <QDateTime>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -27,8 +31,11 @@ class TObjectPageWindow : public QWidget {
   ~TObjectPageWindow() override;
 
   int ItemId() const { return itemId_; }
-  // The page shown (nullptr when it is gone).
+  // The page shown: the item whose window number tags the window, else the item numbered
+  // ItemId (nullptr when it is gone or is no object page).
   TObjectPage* Page() const;
+  // The window's tag (the page's window number; 0 before it is shown).
+  int Tag() const;
 
   // "Insert from file..." and "Insert link to file...": the page's object replaced (after
   // a question when it holds one).
@@ -45,6 +52,8 @@ class TObjectPageWindow : public QWidget {
   // "Save copy as...": the embedded or linked file written to path.
   bool SaveCopyAs(const QString& path);
   void ClearObject();
+  // "Save Changes": the embedded object written to the project's data file now.
+  bool SaveChanges();
   void Refresh();
 
   // The picture of the object when it is one (null otherwise).
@@ -74,13 +83,15 @@ class TObjectPageWindow : public QWidget {
   void AskTakeBack();
   QRect PreviewRect() const;
 
-  int itemId_;
+  friend TObjectPageWindow* ShowObjectPageWindow(QMdiArea* area, int itemId, bool edit);
+  mutable int itemId_;
   QMenuBar* bar_;
   QMenu* menu_;
   QAction* open_;
   QAction* takeBack_;
   QAction* saveCopy_;
   QAction* clear_;
+  QAction* saveChanges_;
   QAction* sizeModes_[4];
   QAction* heading_;
   QAction* wholeWidth_;
@@ -94,6 +105,7 @@ class TObjectPageWindow : public QWidget {
   // nothing is asked or stored.
   bool forced_ = false;
   friend void ForceCloseObjectPageWindow(QMdiArea* area, int itemId);
+  QRect placedAt_;  // the page's window rectangle last taken
   mutable QImage picture_;
   mutable std::string pictureOf_;
 };
@@ -102,6 +114,8 @@ class TObjectPageWindow : public QWidget {
 // storing its object: its page is about to go.
 void ForceCloseObjectPageWindow(QMdiArea* area, int itemId);
 
-// The window of page itemId in area: made when missing, brought to the front; with edit its
-// object is opened at once.
+// The window of page itemId in area (found by the page's window number, else by item
+// number): made when missing, tagged with the page's window number, placed at the page's
+// window rectangle when that is new to it, brought to the front; with edit its object is
+// opened at once.
 TObjectPageWindow* ShowObjectPageWindow(QMdiArea* area, int itemId, bool edit);

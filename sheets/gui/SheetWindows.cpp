@@ -1,8 +1,14 @@
 #include "sheets/gui/SheetWindows.h"
 
+#include <QLinearGradient>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPalette>
+#include <QToolTip>
 #include <algorithm>
+
+#include "core/colours/Colours.h"
+#include "core/gui/QtConvert.h"
 
 #include "platform/channel/WindowTags.h"
 #include "sheets/ViewerGlobals.h"
@@ -24,6 +30,7 @@ TViewer* ShowSheetWindow(QMdiArea* area, const TSheetShowRequest& request) {
     v->Frame()->setWindowTitle(QString::fromStdString(request.Caption));
   }
   if (request.ColorNo != 0) v->SetColorNo(request.ColorNo);
+  if (!request.Hint.empty()) v->SetHint(request.Hint);
   if (request.BringToFront) {
     QWidget* frame = v->Frame();
     if (frame->isMinimized()) frame->showNormal();
@@ -62,4 +69,18 @@ void RefreshAllSheetWindows() {
 void StepSheetFontsAndRefresh(int delta) {
   StepSheetFontSize(delta);
   RefreshAllSheetWindows();
+}
+
+void ApplyHintColours() {
+  const TColor top = WindowColours[12], bottom = WindowColours[13];
+  QLinearGradient shade(0, 0, 0, 1);
+  shade.setCoordinateMode(QGradient::ObjectBoundingMode);
+  shade.setColorAt(0, ToQColor(top));
+  shade.setColorAt(1, ToQColor(bottom));
+  QPalette palette = QToolTip::palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setBrush(group, QPalette::ToolTipBase, QBrush(shade));
+    palette.setColor(group, QPalette::ToolTipText, ToQColor(ContrastTextColor(top, bottom)));
+  }
+  QToolTip::setPalette(palette);
 }

@@ -8,7 +8,7 @@ class QMdiArea;
 class TViewer;
 
 // The window tagged request.Tag, created in area at request.Bounds when there is none; its
-// caption, lines and colour number (when not 0) set from the request, shown (in front when
+// caption, lines, colour number (when not 0) and hint (when not empty) set from the request, shown (in front when
 // BringToFront), and shrunk to its lines when the request asks.
 TViewer* ShowSheetWindow(QMdiArea* area, const TSheetShowRequest& request);
 
@@ -25,3 +25,7 @@ void CloseSheetWindowsOfItem(int winNo);
 void StepSheetFontsAndRefresh(int delta);
 // Every sheet window lays out again at its next paint.
 void RefreshAllSheetWindows();
+
+// The hint windows take colours 13 and 14 of the window colours (the hint colour at the top
+// shading to its gradient end colour at the bottom) and a text colour that reads on both.
+void ApplyHintColours();

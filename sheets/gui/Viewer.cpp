@@ -350,6 +350,19 @@ void TViewer::SetColorNo(int value) {
   surface_->update();
 }
 
+void TViewer::SetHint(const std::string& hint) {
+  QString text = QString::fromStdString(hint);
+  const qsizetype bar = text.indexOf(QLatin1Char('|'));
+  QString shortHint = bar < 0 ? text : text.left(bar);
+  const QString longHint = bar < 0 ? text : text.mid(bar + 1);
+  shortHint.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  surface_->setToolTip(shortHint);
+  surface_->setStatusTip(longHint);
+}
+
+QString TViewer::ShortHint() const { return surface_->toolTip(); }
+QString TViewer::LongHint() const { return surface_->statusTip(); }
+
 void TViewer::SetWatermarkVisible(bool visible) {
   watermark_ = visible;
   surface_->update();

@@ -75,6 +75,11 @@ class TViewer : public QWidget {
   void SetAssocObj(void* obj) { assocObj_ = obj; }
   int ColorNo() const { return colorNo_; }
   void SetColorNo(int value);
+  // The window's hint, "short|long": the short text shows over the sheet (carriage returns
+  // break its lines), the long one in the status bar. Without "|" both are the text.
+  void SetHint(const std::string& hint);
+  QString ShortHint() const;
+  QString LongHint() const;
   TColor DefColor() const { return defColor_; }
   bool Expanded() const { return expanded_; }
   void SetExpanded(bool value);

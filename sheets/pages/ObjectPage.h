@@ -60,6 +60,9 @@ class TObjectPage : public TBaseItem {
   // Writes an embedded object into the data file when it changed or the file does not hold
   // it yet (a new project file). True when nothing needed writing or it was written.
   bool SaveToStore();
+  // The data file beside the project file that holds embedded objects ("" while the project
+  // has no file).
+  std::string DataFile() const;
 
   std::string GetObjDesc() const;
   void SetObjDesc(const std::string& text);
@@ -82,7 +85,6 @@ class TObjectPage : public TBaseItem {
  private:
   void TakeStream(std::string bytes);
   void FindLinkedFile();
-  std::string DataFile() const;
 
   std::string fObjDesc;
   TObjectContent content_;

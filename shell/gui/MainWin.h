@@ -128,6 +128,9 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   // The theme index applied last (0..19; 20 before the first).
   int CurrentTheme() const { return currentTheme_; }
   void SetTheme(int index);
+  // After a theme change: every open window repainted; in expand mode the item selected in
+  // the project manager shown filling the item area.
+  void RedisplayAfterTheme();
   // The project manager's splitter was moved: a panel of 100 pixels or less hides the manager.
   void PrjMgrSplitterMoved();
   void SetToolbarCaptions(bool on);

@@ -9,7 +9,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QToolBar>
+#include <QPointer>
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "beam/gui/DiagramWindows.h"
 #include "core/UserMessages.h"
@@ -20,6 +23,7 @@
 #include "core/items/ItemList.h"
 #include "core/model/BaseItem.h"
 #include "platform/channel/MainChannel.h"
+#include "sheets/gui/SheetWindows.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/FrameRules.h"
 #include "shell/MainWindowOps.h"
@@ -28,26 +32,12 @@
 #include "shell/gui/DesktopOpen.h"
 #include "shell/gui/MainWin.h"
 #include "shell/gui/MdiViewHost.h"
+#include "shell/gui/MdiMainWindowOps.h"
 #include "shell/gui/SheetCommands.h"
 #include "shell/gui/ThemePalette.h"
 #include "shell/settings/SettingsVars.h"
 
-namespace {
-// The content property of an MDI child that is not a sheet window (a diagram window).
-constexpr const char* kContentProperty = "txContent";
-
-}  // namespace
-
-int TMainWin::ActiveContent() const {
-  QMdiSubWindow* active = mdi_->activeSubWindow();
-  if (active == nullptr) return 0;
-  for (TViewer* v : TViewer::All())
-    if (v->Frame() == active) return v->Content();
-  if (const auto* chart = qobject_cast<const TChartForm*>(active->widget()))
-    return chart->Kind() == TDiagramKind::Loading ? vcLoadDiagram : vcBMSFDiagram;
-  const QVariant c = active->property(kContentProperty);
-  return c.isValid() ? c.toInt() : 0;
-}
+int TMainWin::ActiveContent() const { return WindowContent(mdi_->activeSubWindow()); }
 
 void TMainWin::CloseEditors() { MainWindowOps().CloseEditors(); }
 
@@ -95,10 +85,14 @@ void TMainWin::ActiveFormChanged() {
 }
 
 void TMainWin::SetTheme(int index) {
+  // The places of the windows in the normal state: a change of style may resize a window
+  // to its new minimum, and the windows are to stay as they were.
+  std::vector<std::pair<QPointer<QMdiSubWindow>, QRect>> places;
+  for (QMdiSubWindow* sub : mdi_->subWindowList())
+    if (!sub->isMinimized() && !sub->isMaximized()) places.emplace_back(sub, sub->geometry());
   if (index != currentTheme_) {
     ChangingTheme = true;
     try {
-      for (QMdiSubWindow* w : mdi_->subWindowList()) w->close();
       tileState_.ItemsLastTiledTime = 0;
       for (QAction* a : themeMenu_->actions()) a->setChecked(false);
       const int applied = ThemeToApply(index);
@@ -119,13 +113,36 @@ void TMainWin::SetTheme(int index) {
     AppSettings.Theme = ThemeCaption(currentTheme_);
   }
   ChangingTheme = false;
-  // The item windows come back at idle time, once the closed ones have gone: shown at once,
-  // an item would find its old window on the way out and show nothing.
-  if (ItemList != nullptr && ItemList->Count() > 0)
-    QueueAdd("$t");
-  else
-    TileItemWindows();
+  for (const auto& [sub, place] : places)
+    if (sub != nullptr && sub->geometry() != place) sub->setGeometry(place);
+  // The new colours reach what is open: the windows stay as and where they are (closing
+  // and showing them again would lose their places and the object pages, and ask a user
+  // text page without a file for one). The hint windows keep the user's hint colours.
+  ApplyHintColours();
+  RedisplayAfterTheme();
+  if (PrjManagerExists()) PostToPrjManager(wmPrjMgrUpdate);
   ActiveFormChanged();
+}
+
+void TMainWin::RedisplayAfterTheme() {
+  for (QMdiSubWindow* sub : mdi_->subWindowList()) sub->update();
+  for (TViewer* v : TViewer::All()) v->Invalidate();
+  // In expand mode the item selected in the project manager is shown filling the item area.
+  TProjectManager* manager = PrjManagerIfAny();
+  if (manager == nullptr || !manager->ExpandButtonDown() || ItemList == nullptr) return;
+  const int row = manager->SelIndex();
+  if (row < 0 || row >= ItemList->Count()) return;
+  ItemList->ItemAt(row)->Disp(true);
+  if (QMdiSubWindow* sub = mdi_->activeSubWindow()) {
+    if (auto* v = qobject_cast<TViewer*>(sub->widget())) {
+      v->SetExpanded(false);
+      v->SetExpanded(true);
+    } else if (WindowKind(sub) == TChildKind::OlePage) {
+      const TRect r = MainWindowOps().ItemAreaRect();
+      sub->showNormal();
+      sub->setGeometry(r.Left, r.Top, r.Width(), r.Height());
+    }
+  }
 }
 
 void TMainWin::PrjMgrSplitterMoved() {

@@ -15,7 +15,9 @@
 #include "shell/gui/MdiViewHost.h"
 #include "shell/gui/SheetCommands.h"
 #include "shell/gui/ViewerOfWindow.h"
+#include "sheets/gui/HtmlPageViewer.h"
 #include "sheets/gui/LinkTextDialog.h"
+#include "sheets/gui/ObjectPageWindow.h"
 #include "sheets/gui/Viewer.h"
 #include "sheets/pages/TextPage.h"
 
@@ -94,10 +96,11 @@ void MdiMainWindowOps::PostToPrjManager(unsigned msg, std::intptr_t wParam) {
   if (FindPrjManager() != 0) main_.PostToPrjManager(msg, wParam);
 }
 
-TViewerContent MdiMainWindowOps::ActiveContent() const {
-  QMdiSubWindow* sub = Active();
+TViewerContent WindowContent(QMdiSubWindow* sub) {
   if (TViewer* v = ViewerOf(sub)) return v->Content();
-  switch (ActiveChildKind()) {
+  if (sub != nullptr)
+    if (const auto* page = qobject_cast<const THtmlPageViewer*>(sub->widget())) return page->Content();
+  switch (WindowKind(sub)) {
     case TChildKind::OlePage:
       return vcOLE;
     case TChildKind::LoadDiagram:
@@ -108,6 +111,8 @@ TViewerContent MdiMainWindowOps::ActiveContent() const {
       return vcUnknown;
   }
 }
+
+TViewerContent MdiMainWindowOps::ActiveContent() const { return WindowContent(Active()); }
 
 void MdiMainWindowOps::LinkTextPage() {
   TBaseItem* item = ItemOnDisplay();
@@ -167,8 +172,9 @@ void MdiMainWindowOps::ActiveFormChanged() {
   if (Alive()) main_.ActiveFormChanged();
 }
 
-TChildKind MdiMainWindowOps::ActiveChildKind() const {
-  QMdiSubWindow* sub = Active();
+TChildKind MdiMainWindowOps::ActiveChildKind() const { return WindowKind(Active()); }
+
+TChildKind WindowKind(QMdiSubWindow* sub) {
   if (sub == nullptr) return TChildKind::None;
   if (TViewer* v = ViewerOf(sub)) {
     if (v->Content() == vcOLE) return TChildKind::OlePage;
@@ -176,6 +182,8 @@ TChildKind MdiMainWindowOps::ActiveChildKind() const {
   }
   if (const auto* chart = qobject_cast<const TChartForm*>(sub->widget()))
     return chart->Kind() == TDiagramKind::Loading ? TChildKind::LoadDiagram : TChildKind::BMSFDiagram;
+  if (qobject_cast<const TObjectPageWindow*>(sub->widget()) != nullptr) return TChildKind::OlePage;
+  if (qobject_cast<const THtmlPageViewer*>(sub->widget()) != nullptr) return TChildKind::HtmlPage;
   const QString kind = sub->property("txKind").toString();
   if (kind == QStringLiteral("LoadDiagram")) return TChildKind::LoadDiagram;
   if (kind == QStringLiteral("BMSFDiagram")) return TChildKind::BMSFDiagram;

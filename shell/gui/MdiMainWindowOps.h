@@ -12,6 +12,12 @@ class QMdiArea;
 class QMdiSubWindow;
 class TMainWin;
 
+// What an MDI child shows: a sheet window's or HTML page window's content, vcOLE for an
+// object page, the diagram kinds for the diagram windows; vcUnknown for none or another.
+TViewerContent WindowContent(QMdiSubWindow* sub);
+// The kind of an MDI child (None for no window).
+TChildKind WindowKind(QMdiSubWindow* sub);
+
 class MdiMainWindowOps : public QObject, public IMainWindowOps {
  public:
   // Installs itself; a child of the main window, so it goes with it.

@@ -209,8 +209,12 @@ TViewHandle MdiViewHost::ShowHtmlPage(const TSheetShowRequest& request) {
   }
   TBaseItem* item = ItemOwningTag(request.Tag);
   v->SetAssocObj(item);
-  v->SetContent(item != nullptr && item->What() == UTP ? vcUTP : vcPrjText);
+  const TViewerContent content = item != nullptr && item->What() == UTP ? vcUTP : vcPrjText;
+  const bool contentChanged = v->Content() != content;
+  v->SetContent(content);
   v->SetHelpContext(100036);
+  // A new window became active before it knew what it shows: the commands follow it.
+  if (contentChanged && area_->activeSubWindow() == v->Frame()) MainWindowOps().ActiveFormChanged();
   QWidget* frame = v->Frame();
   const TRect& r = request.Bounds;
   if (r.Right > r.Left && r.Bottom > r.Top && !frame->isMaximized())

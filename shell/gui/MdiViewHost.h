@@ -6,12 +6,13 @@
 #include <QPointer>
 
 #include "core/ViewHost.h"
+#include "platform/channel/WindowTags.h"
 
 class QMdiArea;
 class QMdiSubWindow;
 
 // The window tag property of an MDI child that is not a sheet window ("txTag").
-inline constexpr const char* WindowTagProperty = "txTag";
+inline constexpr const char* WindowTagProperty = txp::WindowTagProperty;
 
 class MdiViewHost : public IViewHost {
  public:

@@ -48,9 +48,13 @@ const QColor kCream(255, 251, 240);
 
 QColor WindowColour() { return QApplication::palette().color(QPalette::Base); }
 
-QString ButtonCaption(bool collapsed) {
-  return collapsed ? QStringLiteral("<span style=\"font-size:8pt; color:red\">Show buttons</span>")
-                   : QStringLiteral("<span style=\"font-size:8pt; color:navy\">Hide buttons</span>");
+// Red "Show buttons" and navy "Hide buttons" on a light panel; on a dark theme's panel,
+// where navy cannot be read, a light red and a light blue.
+QString ButtonCaption(bool collapsed, const QColor& ground) {
+  const bool dark = ground.lightness() < 128;
+  const char* colour = collapsed ? (dark ? "#ff9090" : "red") : (dark ? "#a8c8ff" : "navy");
+  return QStringLiteral("<span style=\"font-size:8pt; color:%1\">%2</span>")
+      .arg(QLatin1String(colour), collapsed ? QStringLiteral("Show buttons") : QStringLiteral("Hide buttons"));
 }
 
 QString TipOf(const std::string& hint) {
@@ -89,6 +93,7 @@ TProjectManager::TProjectManager(QWidget* parent) : QWidget(parent) {
   pl->setContentsMargins(1, 1, 1, 1);
   pl->setSpacing(2);
   pnCaption_ = new QLabel(pnButtons_);
+  pnCaption_->setObjectName(QStringLiteral("pnCaption"));
   pnCaption_->setTextFormat(Qt::RichText);
   pnCaption_->setCursor(Qt::PointingHandCursor);
   pnCaption_->installEventFilter(this);
@@ -176,7 +181,7 @@ void TProjectManager::SetShowButtons(bool show) {
 
 void TProjectManager::ApplyButtonPanel() {
   pnBody_->setVisible(fShowButtons_);
-  pnCaption_->setText(ButtonCaption(!fShowButtons_));
+  pnCaption_->setText(ButtonCaption(!fShowButtons_, pnCaption_->palette().color(QPalette::Window)));
   pnButtons_->setToolTip(QString::fromLatin1(fShowButtons_ ? PrjMgrHideButtonsHint : PrjMgrShowButtonsHint));
 }
 
@@ -426,6 +431,9 @@ bool TProjectManager::eventFilter(QObject* watched, QEvent* event) {
     SetShowButtons(!fShowButtons_);
     return true;
   }
+  // A new theme: the caption takes the colour that reads on the new panel.
+  if (watched == pnCaption_ && event->type() == QEvent::PaletteChange)
+    pnCaption_->setText(ButtonCaption(!fShowButtons_, pnCaption_->palette().color(QPalette::Window)));
   if (watched == list_->viewport() && event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     QToolTip::showText(help->globalPos(), LineHint(help->pos()), list_->viewport());

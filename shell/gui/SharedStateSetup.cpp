@@ -100,8 +100,7 @@ void InstallProgramWindows(std::function<QWidget*()> mainWindow, bool unattended
     TMainWin* win = MainWin();
     TBaseItem* item = ProjectItemWithId(itemId);
     if (win == nullptr || item == nullptr) return;
-    TObjectPageWindow* w = ShowObjectPageWindow(win->MdiArea(), itemId, edit);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) MdiViewHost::SetTagOf(sub, item->WinNo);
+    ShowObjectPageWindow(win->MdiArea(), itemId, edit);
   });
   ItemListHooks().ForceOLEClose = [](TBaseItem& item) {
     if (TMainWin* win = MainWin()) ForceCloseObjectPageWindow(win->MdiArea(), item.Id());

@@ -26,6 +26,7 @@
 #include "core/gui/QtConvert.h"
 #include "core/queue/LineQueue.h"
 #include "sheets/ViewerGlobals.h"
+#include "sheets/gui/SheetWindows.h"
 #include "shell/MainWindowOps.h"
 #include "shell/settings/SettingsVars.h"
 #include "steel/column/ColumnEditPlaces.h"
@@ -444,6 +445,7 @@ int RunWindowColoursCommand(QWidget* mainWindow) {
   const int result = PickWindowColours(mainWindow);
   if (result != mrOk) return result;
   MainWindowOps().RefreshViewers();
+  ApplyHintColours();
   if (mainWindow != nullptr) mainWindow->update();
   QueueAdd("$g");
   return result;

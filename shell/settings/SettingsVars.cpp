@@ -17,7 +17,9 @@ TFontSpec ArialFont(int size, bool bold) {
 
 TChartSettings InitialScreenChartSettings() {
   TChartSettings c;
-  c.Colours = {0x80FFFF, 0x804000, 0x0000FF, 0xFF80FF, 0x0000FF, 0xF3FEF5, 0xFBF2FA};
+  // The shear line is a deep magenta, readable on the pale BM/SF background; the diagram
+  // options start from the same colour.
+  c.Colours = {0x80FFFF, 0x804000, 0x0000FF, 0xB000B0, 0x0000FF, 0xF3FEF5, 0xFBF2FA};
   c.HeadingFont = ArialFont(12, true);
   c.LegendFont = ArialFont(8, false);
   c.SFLineWidth = 1;

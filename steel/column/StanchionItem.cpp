@@ -132,8 +132,8 @@ void TBaseStanchion::Disp(bool BTF) {
   if (IsNew) Edit();
   if (Edited()) AutoSelect();
   if (SendToMain(wmFindWindowWithTag, 0, WinNo) == 0) SetViewerPos();
-  HintText();  // sets the flag mode as the window is shown
   TSheetShowRequest request;
+  request.Hint = HintText();  // sets the flag mode as the window is shown
   request.Tag = WinNo;
   request.Caption = GetCaption();
   request.Bounds = WinRect();
@@ -141,6 +141,7 @@ void TBaseStanchion::Disp(bool BTF) {
   request.Lines = Data->ShowDetails ? &PrintLines : &DispLines;
   request.CloseOp = woStanch;
   request.ShowDetails = Data->ShowDetails;
+  request.ColorNo = 7;
   ViewHost().ShowSheet(request);
   LastWinId = Id();
 }

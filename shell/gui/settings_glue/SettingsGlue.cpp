@@ -14,6 +14,7 @@
 #include "beam/masonry/MasonryReference.h"
 #include "core/gui/QtConvert.h"
 #include "sheets/ViewerGlobals.h"
+#include "sheets/gui/SheetWindows.h"
 #include "core/settings/SettingsClients.h"
 #include "shell/settings/SettingsVars.h"
 #include "steel/SteelSettings.h"
@@ -71,6 +72,7 @@ void ApplySheets() {
   for (std::size_t i = 0; i < s.WindowColours.size(); ++i) WindowColours[i] = s.WindowColours[i];
   SheetLineSpacePC = s.SheetLineSpacePC;
   SheetBlankLinePC = s.SheetBlankLinePC;
+  ApplyHintColours();
 }
 
 // The masonry strength dialog starts from the last reference it built ("Def Masonry").

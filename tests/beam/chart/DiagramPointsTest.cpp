@@ -102,8 +102,16 @@ TEST_F(DiagramPoints, InvertedMomentsChangeSign) {
   EXPECT_NEAR(chart.List[1].MinV, -45.0, 1e-3);
   EXPECT_NEAR(chart.List[1].MaxV, 0.0, 1e-3);
   chart.Draw();
-  // The value labels below the axis carry no minus sign.
-  for (const auto& t : canvas_.texts) EXPECT_EQ(t.text.find('-'), std::string::npos) << t.text;
+  // The value labels keep their own sign: every tick below the axis reads -YStep, -2 YStep,
+  // ... down to MinY (at or below the sagging moment of -45), minus sign and all (a negative
+  // shear would otherwise read as positive).
+  ASSERT_LE(chart.MinY, -45);
+  std::vector<std::string> below, expected;
+  for (const auto& t : canvas_.texts)
+    if (!t.text.empty() && t.text[0] == '-') below.push_back(t.text);
+  for (std::int64_t v = -chart.YStep; v >= chart.MinY; v -= chart.YStep) expected.push_back(std::to_string(v));
+  EXPECT_FALSE(expected.empty());
+  EXPECT_EQ(below, expected);
 }
 
 // The loading diagram of the reference beam: total 2 + 6 = 8 kN/m over the span and 2 kN/m

@@ -3,8 +3,15 @@
 // desktop's application), save a copy and insert a file or a link (through the window's
 // file-asking seam, never a native dialog), take back an edited copy, the size modes, the
 // printing options, the page heading, the description, and clear (the project is then not
-// saved).
+// saved). The page's window also takes the main window's Edit, Tile All and Move Up, and its
+// own menu steps to the next and previous item (F6, F7) and saves a changed object at once.
 #include <QImage>
+#include <QKeySequence>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -14,8 +21,12 @@
 
 #include "PageEditorSession.h"
 #include "TestEnvironment.h"
+#include "sheets/gui/HtmlPageViewer.h"
 #include "sheets/gui/ObjectPageWindow.h"
+#include "sheets/gui/TextEditor.h"
 #include "sheets/pages/ObjectPage.h"
+#include "sheets/pages/TextPage.h"
+#include "shell/gui/ProjectManager.h"
 
 namespace fs = std::filesystem;
 
@@ -27,6 +38,16 @@ std::string FileBytes(const fs::path& file) {
   s << in.rdbuf();
   return s.str();
 }
+
+
+// The object page windows of the item area, and the frame of a window.
+std::vector<TObjectPageWindow*> ObjectWindows(QMdiArea* area) {
+  std::vector<TObjectPageWindow*> out;
+  for (QMdiSubWindow* sub : area->subWindowList())
+    if (auto* w = qobject_cast<TObjectPageWindow*>(sub->widget())) out.push_back(w);
+  return out;
+}
+QMdiSubWindow* FrameOf(QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
 
 }  // namespace
 
@@ -64,6 +85,13 @@ class PageObject : public PageEditorSession {
     ASSERT_NE(a, nullptr) << caption;
     ASSERT_TRUE(a->isEnabled()) << caption;
     a->trigger();
+    txtest::SpinUntil(Idle);
+    txtest::Settle();
+  }
+
+  // Makes w's window the active one, as a click on it does.
+  void Activate(QWidget* w) {
+    Win().MdiArea()->setActiveSubWindow(FrameOf(w));
     txtest::SpinUntil(Idle);
     txtest::Settle();
   }
@@ -212,5 +240,132 @@ TEST_F(PageObject, AddObjectPageInsertsTheChosenFileAtOnce) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Page(), page);
   Picture(Framed(w), "page_object_added");
+}
+
+// The object page and an HTML text page take the main window's commands as sheet windows
+// do; Tile All, Move Up and the Object menu's item lines keep the page's window right.
+TEST_F(PageObject, EditIsOfferedForTheObjectPageAndAnHtmlPage) {
+  std::vector<TObjectPageWindow*> objects = ObjectWindows(Win().MdiArea());
+  ASSERT_EQ(objects.size(), 1u);
+  Activate(objects[0]);
+  EXPECT_EQ(Win().ActiveContent(), vcOLE);
+  ASSERT_TRUE(Win().Action("acEdit")->isEnabled()) << "Edit is disabled for the object page";
+  // Edit opens the page's object (the linked sketch) in the desktop's program.
+  Trigger("acEdit");
+  ASSERT_EQ(opened_.size(), 1u);
+  EXPECT_EQ(fs::path(opened_[0]).filename(), "SampleSketch.txt");
+
+  // Item 8, the job's text, written in HTML: it shows in the HTML page window, and Edit
+  // opens the text editor on it.
+  auto* text = dynamic_cast<TTextPage*>(Item(8));
+  ASSERT_NE(text, nullptr);
+  text->CoreText = {"<HTML><body>", "<p>Prop the floor at 1.2 m centres.</p>", "</body></HTML>"};
+  text->Disp(true);
+  ASSERT_TRUE(txtest::SpinUntil([&] { return Idle() && THtmlPageViewer::FindWithTag(text->WinNo) != nullptr; }));
+  THtmlPageViewer* html = THtmlPageViewer::FindWithTag(text->WinNo);
+  Activate(html);
+  EXPECT_EQ(Win().ActiveContent(), vcPrjText);
+  ASSERT_TRUE(Win().Action("acEdit")->isEnabled()) << "Edit is disabled for the HTML page";
+  Trigger("acEdit");
+  ASSERT_TRUE(txtest::SpinUntil([] { return OpenTextEditor() != nullptr && OpenTextEditor()->isVisible(); }));
+  EXPECT_NE(OpenTextEditor()->Memo()->toPlainText().indexOf("Prop the floor"), -1);
+  OpenTextEditor()->CloseButton()->click();
+  txtest::SpinUntil(Idle);
+  txtest::Settle();
+  EXPECT_EQ(ProgramComplaints(), "");
+}
+
+TEST_F(PageObject, TileAllGivesTheObjectPageItsPlace) {
+  Trigger("acTileAll");
+  std::vector<TObjectPageWindow*> objects = ObjectWindows(Win().MdiArea());
+  ASSERT_EQ(objects.size(), 1u);
+  QMdiSubWindow* page = FrameOf(objects[0]);
+  const TRect& r = Item(9)->WinRect();
+  EXPECT_EQ(page->geometry(), QRect(r.Left, r.Top, r.Width(), r.Height()));
+  // Its place is its own: no other item's window stands on it.
+  for (QMdiSubWindow* sub : Win().MdiArea()->subWindowList()) {
+    if (sub == page || !sub->isVisible()) continue;
+    EXPECT_FALSE(sub->geometry().intersects(page->geometry().adjusted(2, 2, -2, -2)))
+        << sub->windowTitle().toStdString() << " overlaps the object page";
+  }
+  Picture(&Win(), "page_object_tiled");
+  EXPECT_EQ(ProgramComplaints(), "");
+}
+
+TEST_F(PageObject, MovingThePageUpLeavesOneWindowUnderItsNewNumber) {
+  TProjectManager* manager = Win().PrjManager();
+  ASSERT_NE(manager, nullptr);
+  QListWidget* list = manager->List();
+  list->setCurrentRow(8);
+  ASSERT_TRUE(txtest::SpinUntil(Idle));
+  ASSERT_TRUE(manager->MoveUpButton()->isEnabled());
+  manager->MoveUpButton()->click();
+  ASSERT_TRUE(txtest::SpinUntil(Idle));
+  txtest::Settle();
+  auto* page = dynamic_cast<TObjectPage*>(Item(8));
+  ASSERT_NE(page, nullptr) << "the object page is item 8 now";
+
+  std::vector<TObjectPageWindow*> objects = ObjectWindows(Win().MdiArea());
+  ASSERT_EQ(objects.size(), 1u) << "a stale object page window was left";
+  EXPECT_EQ(objects[0]->Page(), page);
+  EXPECT_EQ(std::abs(objects[0]->Tag()), page->WinNo);
+  EXPECT_TRUE(FrameOf(objects[0])->windowTitle().startsWith("ITEM 8: OLE object"))
+      << FrameOf(objects[0])->windowTitle().toStdString();
+  for (QMdiSubWindow* sub : Win().MdiArea()->subWindowList())
+    EXPECT_FALSE(sub->windowTitle().startsWith("ITEM 9: OLE object")) << sub->windowTitle().toStdString();
+  // Item 9 (the text page moved down) still has its own window.
+  EXPECT_NE(Item(9)->WinNo, page->WinNo);
+  Picture(&Win(), "page_object_moved_up");
+  EXPECT_EQ(ProgramComplaints(), "");
+}
+
+TEST_F(PageObject, ObjectMenuStepsThroughTheItemsAndSavesChanges) {
+  std::vector<TObjectPageWindow*> objects = ObjectWindows(Win().MdiArea());
+  ASSERT_EQ(objects.size(), 1u);
+  TObjectPageWindow* w = objects[0];
+  Activate(w);
+  QAction* next = Line(w->ObjectMenu(), "Next Item");
+  QAction* previous = Line(w->ObjectMenu(), "Previous Item");
+  QAction* save = Line(w->ObjectMenu(), "Save Changes");
+  ASSERT_TRUE(next && previous && save);
+  EXPECT_EQ(next->shortcut(), QKeySequence(Qt::Key_F6));
+  EXPECT_EQ(previous->shortcut(), QKeySequence(Qt::Key_F7));
+
+  // Previous Item: item 8's window comes to the front; Next Item from there: the page again.
+  previous->trigger();
+  txtest::SpinUntil(Idle);
+  txtest::Settle();
+  QMdiSubWindow* active = Win().MdiArea()->activeSubWindow();
+  ASSERT_NE(active, nullptr);
+  EXPECT_TRUE(active->windowTitle().startsWith("8:")) << active->windowTitle().toStdString();
+  Activate(w);
+  next->trigger();
+  txtest::SpinUntil(Idle);
+  txtest::Settle();
+  active = Win().MdiArea()->activeSubWindow();
+  ASSERT_NE(active, nullptr);
+  EXPECT_NE(active, FrameOf(w)) << "Next Item stayed on the page";
+
+  // Save Changes: off for the linked sketch; a picture embedded in its place is written to
+  // the project's data file at once, and the line goes off again.
+  EXPECT_FALSE(save->isEnabled());
+  const fs::path png = fs::path(SampleFile()).parent_path() / "Detail.png";
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(Qt::darkGreen);
+  ASSERT_TRUE(image.save(QString::fromStdString(png.string())));
+  Messages().QueueAnswer(mrYes);  // "Delete current OLE object?"
+  ASSERT_TRUE(w->InsertFile(QString::fromStdString(png.string()), false));
+  auto* page = w->Page();
+  ASSERT_NE(page, nullptr);
+  const fs::path data = page->DataFile();
+  ASSERT_FALSE(data.empty());
+  EXPECT_TRUE(page->Modified());
+  EXPECT_TRUE(save->isEnabled());
+  save->trigger();
+  txtest::SpinUntil(Idle);
+  EXPECT_FALSE(page->Modified());
+  EXPECT_TRUE(fs::exists(data)) << data;
+  EXPECT_GT(fs::file_size(data), fs::file_size(png));
+  EXPECT_FALSE(save->isEnabled());
   EXPECT_EQ(ProgramComplaints(), "");
 }

@@ -209,9 +209,9 @@ TEST_F(MainWinFrame, TheCommandsFollowTheActiveWindowsContent) {
   TMainWin win(UserRun(answers));
   win.show();
   ASSERT_TRUE(SpinUntil([] { return FirstActivationDone && Idle(); }));
-  // A diagram window is a child that is not a sheet window: it carries its content.
+  // A child that is not a sheet window carries its kind (a loading diagram here).
   auto* diagram = win.MdiArea()->addSubWindow(new QLabel(QStringLiteral("loading diagram")));
-  diagram->setProperty("txContent", static_cast<int>(vcLoadDiagram));
+  diagram->setProperty("txKind", QStringLiteral("LoadDiagram"));
   diagram->show();
   win.MdiArea()->setActiveSubWindow(diagram);
   win.ActiveFormChanged();

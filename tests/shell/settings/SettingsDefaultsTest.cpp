@@ -203,12 +203,13 @@ TEST_F(SettingsDefaults, BrokenNumbersGiveTheDefault) {
 }
 
 // The diagram options keep their starting values when the keys are missing: screen colours
-// $80FFFF $804000 $0000FF $FF80FF $0000FF $F3FEF5 $FBF2FA, widths 1 / 1 / 0; PDF colours
+// $80FFFF $804000 $0000FF $B000B0 $0000FF $F3FEF5 $FBF2FA (the shear line a deep magenta that
+// reads on its pale background), widths 1 / 1 / 0; PDF colours
 // $D8D8D8 $0000FF $FF0000 $800000 $800080, widths 3 / 5, 80 x 60 mm.
 TEST_F(SettingsDefaults, DiagramOptionsKeepTheirStartingValues) {
   ReadShared("");
   const TChartSettings& sc = S().ScreenChart;
-  EXPECT_EQ(sc.Colours, (std::array<TColor, 7>{0x80FFFF, 0x804000, 0x0000FF, 0xFF80FF, 0x0000FF, 0xF3FEF5, 0xFBF2FA}));
+  EXPECT_EQ(sc.Colours, (std::array<TColor, 7>{0x80FFFF, 0x804000, 0x0000FF, 0xB000B0, 0x0000FF, 0xF3FEF5, 0xFBF2FA}));
   EXPECT_EQ(sc.SFLineWidth, 1);
   EXPECT_EQ(sc.BMLineWidth, 1);
   EXPECT_EQ(sc.LineWidth, 0);

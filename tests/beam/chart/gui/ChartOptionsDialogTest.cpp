@@ -10,7 +10,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
+#include <cmath>
 
+#include "DiagramPictureFolder.h"
 #include "beam/chart/ChartOptions.h"
 #include "beam/gui/ChartOptionsDialog.h"
 #include "core/gui/ModalHelper.h"
@@ -18,13 +20,6 @@
 #include "fakes/RecordingUserMessages.h"
 
 namespace {
-
-QString OutputFolder() {
-  QDir dir(QCoreApplication::applicationDirPath());
-  dir.cdUp();
-  dir.mkpath("beam-diagrams");
-  return dir.filePath("beam-diagrams");
-}
 
 class ChartOptionsDialogTest : public ::testing::Test {
  protected:
@@ -57,7 +52,7 @@ TEST_F(ChartOptionsDialogTest, PagesShowTheThreeSets) {
   EXPECT_TRUE(printer.vertically->isChecked());
   EXPECT_EQ(printer.loadBack, nullptr);  // the printer and PDF pages keep their backgrounds
 
-  const QString dir = OutputFolder();
+  const QString dir = DiagramPictureFolder();
   dlg.resize(dlg.sizeHint());
   for (int i = 0; i < 3; ++i) {
     dlg.ShowPage(i);
@@ -87,6 +82,45 @@ TEST_F(ChartOptionsDialogTest, DefaultItemGivesTheTagsColour) {
   dlg.StoreOptions();
   EXPECT_EQ(PrinterChartOptions.TotFillColour, 0xD8D8D8);
   EXPECT_EQ(ScreenChartOptions.TotFillColour, 0x80FFFF);
+}
+
+// Every colour left at its default shows as "Default", as the window colours dialog shows
+// it, also where the palette holds the same colour (the live load's red on the screen page,
+// the dead load's red on the printer and PDF pages); a colour changed from it does not.
+TEST_F(ChartOptionsDialogTest, ColoursLeftAtTheirDefaultShowAsDefault) {
+  TChartOpsDlg dlg;
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    auto& page = dlg.PageOf(i);
+    for (TChartColourSelector* s :
+         {page.totFill, page.dlHatch, page.llHatch, page.loadBack, page.sfLine, page.bmLine, page.bmsfBack})
+      if (s != nullptr) {
+        EXPECT_EQ(s->currentText(), "Default") << std::hex << s->Colour();
+      }
+  }
+  dlg.PageOf(0).llHatch->Choose(1);  // the palette's first colour, black
+  EXPECT_EQ(dlg.PageOf(0).llHatch->currentText(), "#000000");
+  dlg.PageOf(0).llHatch->Choose(0);
+  EXPECT_EQ(dlg.PageOf(0).llHatch->currentText(), "Default");
+  EXPECT_EQ(dlg.PageOf(0).llHatch->Colour(), 0x0000FF);
+}
+
+// The screen's default shear line reads on its background: a contrast of at least 4.5 to 1
+// (relative luminance L = 0.2126 R + 0.7152 G + 0.0722 B of the linearised channels; the
+// pale background $FBF2FA has L = 0.91, the deep magenta $B000B0 L = 0.12: 0.96 / 0.17
+// = 5.5; the light pink $FF80FF of old had L = 0.44, a contrast of 2.0).
+TEST_F(ChartOptionsDialogTest, DefaultShearLineReadsOnItsBackground) {
+  auto luminance = [](TColor c) {
+    auto lin = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(GetRValue(c)) + 0.7152 * lin(GetGValue(c)) + 0.0722 * lin(GetBValue(c));
+  };
+  const TChartOptions o = InitialChartOptions(TChartOutput::Screen);
+  const double line = luminance(o.SFLineColour), back = luminance(o.BMSFBackColour);
+  EXPECT_GE((std::max(line, back) + 0.05) / (std::min(line, back) + 0.05), 4.5);
+  EXPECT_EQ(ChartDefaultColour(4), o.SFLineColour);  // "Default" on the screen page gives it
 }
 
 // A screen line width of 12 from the settings shows as "9" and is 9 in the set from the

@@ -18,19 +18,13 @@
 #include <QTemporaryDir>
 
 #include "../ChartTestBeams.h"
+#include "DiagramPictureFolder.h"
 #include "beam/chart/ChartWindowPlace.h"
 #include "beam/gui/DiagramWindows.h"
 
 using namespace charttest;
 
 namespace {
-
-QString OutputFolder() {
-  QDir dir(QCoreApplication::applicationDirPath());
-  dir.cdUp();
-  dir.mkpath("beam-diagrams");
-  return dir.filePath("beam-diagrams");
-}
 
 // The share of pixels that are not the background colour (something was drawn).
 double InkShare(const QImage& image, QRgb background) {
@@ -54,7 +48,7 @@ class DiagramWindowsTest : public ChartFixture {
 
 TEST_F(DiagramWindowsTest, ReferenceBeamPicturesForScreenAndPrint) {
   Add(ReferenceBeam(2));
-  const QString dir = OutputFolder();
+  const QString dir = DiagramPictureFolder();
   struct Shot {
     TDiagramKind kind;
     const TChartOptions* options;
@@ -89,7 +83,7 @@ TEST_F(DiagramWindowsTest, FiftyLoadPicture) {
   }
   Add(MakeChartBeam(5, 6, false, loads));
   const QImage picture = RenderDiagramPicture(TDiagramKind::Loading, 5, 900, 420, ScreenChartOptions);
-  EXPECT_TRUE(picture.save(QDir(OutputFolder()).filePath("fifty-loads-loading.png")));
+  EXPECT_TRUE(picture.save(QDir(DiagramPictureFolder()).filePath("fifty-loads-loading.png")));
   // Half-way up the picture the bars of the loads of 3 kN/m and more are in the fill colour:
   // 3 of every 5 loads, each some pixels wide.
   const TColor fill = ScreenChartOptions.TotFillColour;
@@ -121,7 +115,7 @@ TEST_F(DiagramWindowsTest, WindowsShowTheirDiagramWithMenus) {
   EXPECT_EQ(popup, (QStringList{"Show loads", "Loading diagram", "Print with loads", "", "Copy to clipboard",
                                 "Save as JPEG file", "Save as PNG file"}));
 
-  const QString dir = OutputFolder();
+  const QString dir = DiagramPictureFolder();
   EXPECT_TRUE(area_.grab().save(QDir(dir).filePath("diagram-windows.png")));
   const QImage picture = load->Picture();
   EXPECT_EQ(picture.size(), load->View()->size());
