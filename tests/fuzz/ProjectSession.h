@@ -76,6 +76,13 @@ inline void CloseProject() {
   FreeQueue();
 }
 
+// Saves the open project as saved (any older file there goes first); whether it was written.
+inline bool SaveProjectAs(const std::filesystem::path& saved) {
+  std::error_code ec;
+  std::filesystem::remove(saved, ec);
+  return ItemList->SaveTo(saved.string()) == mrOk;
+}
+
 // Every item's sheet lines and its steel and timber designs' display and print lines, each
 // block headed by the item's number and kind.
 inline std::vector<std::string> Sheets() {

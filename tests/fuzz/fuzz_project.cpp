@@ -17,9 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const auto saved = txfuzz::ScratchFile("-saved.txv");
   txfuzz::WriteScratch(file, txfuzz::Bytes(data, size));
   txfuzz::OpenProject(file);
-  std::error_code ec;
-  std::filesystem::remove(saved, ec);
-  (void)ItemList->SaveTo(saved.string());
+  (void)txfuzz::SaveProjectAs(saved);
   txfuzz::CloseProject();
   return 0;
 }

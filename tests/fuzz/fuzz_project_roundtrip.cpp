@@ -22,9 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   txfuzz::WriteScratch(file, txfuzz::Bytes(data, size));
   txfuzz::OpenProject(file);
   const std::vector<std::string> first = txfuzz::Sheets();
-  std::error_code ec;
-  std::filesystem::remove(saved, ec);
-  const bool written = ItemList->SaveTo(saved.string()) == mrOk;
+  const bool written = txfuzz::SaveProjectAs(saved);
   txfuzz::CloseProject();
   if (!written) return 0;  // nothing was saved: there is nothing to open again
   txfuzz::OpenProject(saved);
