@@ -16,6 +16,7 @@
 #include "beam/gui/SteelDesignPage.h"
 #include "beam/gui/TimberDesignPage.h"
 #include "beam/BeamEditPages.h"
+#include "core/gui/ScreenFit.h"
 #include "core/UserMessages.h"
 #include "core/project/AdvanceOption.h"
 #include "core/ViewHost.h"
@@ -63,7 +64,7 @@ void TLoadEditDlg::BuildDesignPages() {
       {stlPage_, "Steel"}, {stlBearPage_, "Bearings"}, {timPage_, "Timber"}, {timBearPage_, "Bearings"}};
   for (int p = 0; p < pgCount; ++p) {
     pageWidgets_[p] = pages[p].first;
-    pages_->addTab(pages[p].first, pages[p].second);
+    pages_->addTab(ScrollingPage(pages[p].first), pages[p].second);
   }
   // Each page marks itself changed, never another: the steel bearings are not touched by
   // an edit on the timber bearing page, nor the other way round.

@@ -35,6 +35,7 @@
 #include "beam/LoadCellCheck.h"
 #include "beam/BeamEditPages.h"
 #include "beam/BeamEditPlaces.h"
+#include "core/gui/ScreenFit.h"
 #include "core/colours/TabColours.h"
 #include "core/gui/ColourTabs.h"
 #include "beam/gui/BeamNotesPart.h"
@@ -146,7 +147,8 @@ TLoadEditDlg::TLoadEditDlg(QWidget* owner) : QDialog(owner) {
   if (BeamEditPlaces().TabsUseTheme) PrepareColourTabs(pages_);
   auto* loads = new QWidget(pages_);
   BuildLoadsPage(loads);
-  pages_->addTab(loads, "Loads");
+  // Every page scrolls on a screen too small for it, keeping the buttons in reach.
+  pages_->addTab(ScrollingPage(loads), "Loads");
   BuildDesignPages();
   top->addWidget(pages_, 1);
 

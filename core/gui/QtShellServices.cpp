@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <QUrl>
+#include <utility>
 
 #include "core/UserMessages.h"
 
@@ -12,6 +13,17 @@ namespace {
 // The shell's convention: above 32 is success; 2 "file not found" for a failure.
 constexpr int kOpened = 33;
 constexpr int kNotOpened = 2;
+
+std::function<bool(const QUrl&)>& DesktopOpener() {
+  static std::function<bool(const QUrl&)> opener;
+  return opener;
+}
+
+// The desktop refused a local file once: it has no opener for files.
+bool& NoFileOpener() {
+  static bool none = false;
+  return none;
+}
 
 QUrl UrlOf(const QString& target) {
   if (QFileInfo::exists(target)) return QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
@@ -22,9 +34,21 @@ QUrl UrlOf(const QString& target) {
 
 }  // namespace
 
+bool OpenUrlOnDesktop(const QUrl& url) {
+  if (url.isLocalFile() && NoFileOpener()) return false;
+  const bool opened = DesktopOpener() ? DesktopOpener()(url) : QDesktopServices::openUrl(url);
+  if (!opened && url.isLocalFile()) NoFileOpener() = true;
+  return opened;
+}
+
+void SetDesktopUrlOpener(std::function<bool(const QUrl&)> opener) {
+  DesktopOpener() = std::move(opener);
+  NoFileOpener() = false;
+}
+
 void InstallQtShellServices() {
   SetShellOpenHook([](const std::string& target) {
-    return QDesktopServices::openUrl(UrlOf(QString::fromStdString(target))) ? kOpened : kNotOpened;
+    return OpenUrlOnDesktop(UrlOf(QString::fromStdString(target))) ? kOpened : kNotOpened;
   });
   SetPrinterListProvider([] {
     TPrinterList list;

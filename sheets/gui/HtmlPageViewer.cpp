@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -17,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/UserMessages.h"
+#include "core/gui/QtShellServices.h"
 #include "core/files/Backup.h"
 #include "core/items/ItemList.h"
 #include "core/model/BaseItem.h"
@@ -216,7 +216,7 @@ void THtmlPageViewer::KeepPlace() {
 }
 
 std::function<void(const QUrl&)>& THtmlPageViewer::UrlOpener() {
-  static std::function<void(const QUrl&)> opener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  static std::function<void(const QUrl&)> opener = [](const QUrl& url) { OpenUrlOnDesktop(url); };
   return opener;
 }
 

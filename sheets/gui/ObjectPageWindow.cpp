@@ -3,7 +3,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,6 +20,7 @@
 #include <cstdlib>
 
 #include "core/UserMessages.h"
+#include "core/gui/QtShellServices.h"
 #include "core/items/ItemList.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/WindowTags.h"
@@ -31,7 +31,7 @@ namespace {
 
 TObjectPageWindow::TOpener& Opener() {
   static TObjectPageWindow::TOpener opener = [](const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return OpenUrlOnDesktop(QUrl::fromLocalFile(path));
   };
   return opener;
 }
@@ -55,7 +55,7 @@ const TObjectSizeMode kSizeModes[4] = {TObjectSizeMode::AutoSize, TObjectSizeMod
 
 void TObjectPageWindow::SetOpener(TOpener opener) {
   Opener() = opener ? std::move(opener) : [](const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return OpenUrlOnDesktop(QUrl::fromLocalFile(path));
   };
 }
 

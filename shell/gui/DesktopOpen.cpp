@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <QScreen>
+
+#include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,6 +25,43 @@ QString PageCaption(THtmlPageViewer& v) {
   const QString title = v.Browser()->documentTitle();
   return title.isEmpty() ? QFileInfo(QString::fromStdString(v.FileShown())).fileName() : title;
 }
+
+// The dialog the user is in: the modal one, else the active window when it is a dialog.
+QWidget* DialogInUse() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && qobject_cast<QDialog*>(active) != nullptr) return active;
+  return nullptr;
+}
+
+// The tag of a help window beside a dialog (kept apart from the page window in the area).
+constexpr int kDialogHelpTag = -ShippedPageTag;
+
+// Shows file in the help window owned by dialog (one per dialog, reused): a window of its
+// own, so that a modal dialog does not block it.
+void ShowBesideDialog(QWidget* dialog, const std::string& file) {
+  THtmlPageViewer* v = nullptr;
+  for (THtmlPageViewer* child : dialog->findChildren<THtmlPageViewer*>(Qt::FindDirectChildrenOnly))
+    if (child->Tag() == kDialogHelpTag) v = child;
+  if (v == nullptr) {
+    v = new THtmlPageViewer(dialog);
+    v->setWindowFlags(Qt::Window);
+    v->setAttribute(Qt::WA_DeleteOnClose);
+    v->SetTag(kDialogHelpTag);
+    const QRect room = dialog->screen() != nullptr ? dialog->screen()->availableGeometry() : QRect(0, 0, 800, 600);
+    const QSize size(std::min(720, room.width() * 3 / 4), std::min(640, room.height() * 3 / 4));
+    v->resize(size);
+    // To the right of the dialog when there is room, else over its right half.
+    const int left = std::min(dialog->frameGeometry().right() + 8, room.right() - size.width());
+    v->move(std::max(room.left(), left), std::max(room.top(), dialog->frameGeometry().top()));
+    QObject::connect(v->Browser(), &QTextBrowser::sourceChanged, v, [v] { v->setWindowTitle(PageCaption(*v)); });
+  }
+  v->ShowFile(file);
+  v->setWindowTitle(PageCaption(*v));
+  v->show();
+  v->raise();
+  v->activateWindow();
+}
 }  // namespace
 
 std::string HelpFolder() {
@@ -36,8 +77,9 @@ bool OpenOnDesktop(const std::string& target, const std::string& heading, const 
   return false;
 }
 
-bool OpenShippedPage(QMdiArea* area, const std::string& file) {
-  if (DesktopOpened(file)) return true;
+namespace {
+// Shows file in the program's page window in area (one window, reused).
+bool ShowInPageWindow(QMdiArea* area, const std::string& file) {
   if (area == nullptr || !QFileInfo(QString::fromStdString(file)).isFile()) {
     WarningBox("File not opened", "The page could not be opened", "File: " + file);
     return false;
@@ -60,4 +102,23 @@ bool OpenShippedPage(QMdiArea* area, const std::string& file) {
   frame->raise();
   if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) area->setActiveSubWindow(sub);
   return true;
+}
+}  // namespace
+
+bool OpenShippedPage(QMdiArea* area, const std::string& file) {
+  return DesktopOpened(file) || ShowInPageWindow(area, file);
+}
+
+void OpenHelpPage(QMdiArea* area, int helpContext) {
+  const std::string page = HelpFolder() + "/" + std::to_string(helpContext) + ".html";
+  if (!QFileInfo(QString::fromStdString(page)).isFile()) {
+    FlashNotice("Help is not available", "No help page for topic " + std::to_string(helpContext), 0);
+    return;
+  }
+  if (DesktopOpened(page)) return;
+  if (QWidget* dialog = DialogInUse()) {
+    ShowBesideDialog(dialog, page);
+    return;
+  }
+  ShowInPageWindow(area, page);
 }

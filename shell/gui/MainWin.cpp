@@ -32,6 +32,9 @@
 #include "platform/channel/MessageParams.h"
 #include "core/dates/DateTexts.h"
 #include "core/fonts/StandardFonts.h"
+#include "core/gui/HelpKey.h"
+#include "core/gui/HelpTopics.h"
+#include "core/gui/ScreenFit.h"
 #include "core/gui/QtConvert.h"
 #include "core/files/FileNames.h"
 #include "core/items/ItemList.h"
@@ -50,6 +53,7 @@
 #include "shell/ProjectStateMessages.h"
 #include "shell/ItemDisplayMessages.h"
 #include "shell/ShellFlags.h"
+#include "shell/gui/DesktopOpen.h"
 #include "shell/gui/IdlePump.h"
 #include "shell/gui/MdiViewHost.h"
 #include "shell/gui/MdiMainWindowOps.h"
@@ -133,11 +137,16 @@ TMainWin::TMainWin(TMainWinOptions options)
   connect(&splitterTimer_, &QTimer::timeout, this, &TMainWin::PrjMgrSplitterMoved);
   pnPrjMgr_->installEventFilter(this);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, &TMainWin::ApplicationStateChanged);
+  // Help topics of dialogs show as the Help menu's pages do; F1 presses a dialog's Help.
+  SetHelpOpener([this](int helpContext) { OpenHelpPage(mdi_, helpContext); });
+  InstallHelpKey();
+  InstallScreenFit();
   FormCreate();
 }
 
 TMainWin::~TMainWin() {
   FormDestroy();
+  SetHelpOpener({});
   SetPrjDetailsEditor(nullptr);
   txp::SetPostNotifier({});
   txp::DiscardPostedMessages();

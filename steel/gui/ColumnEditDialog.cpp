@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/gui/ScreenFit.h"
 #include "core/UserMessages.h"
 #include "core/colours/TabColours.h"
 #include "core/gui/ColourTabs.h"
@@ -84,9 +85,10 @@ TStanchEditDlg::TStanchEditDlg(QWidget* owner) : QDialog(owner) {
   BuildLoadsPage(loads);
   BuildSectionPage(section);
   BuildBasePage(base);
-  pages_->addTab(loads, "Loads");
-  pages_->addTab(section, "Section");
-  pages_->addTab(base, "Base");
+  // Every page scrolls on a screen too small for it, keeping the buttons in reach.
+  pages_->addTab(ScrollingPage(loads), "Loads");
+  pages_->addTab(ScrollingPage(section), "Section");
+  pages_->addTab(ScrollingPage(base), "Base");
   top->addWidget(pages_, 1);
 
   const TApplyUndoCloseRow buttons = ApplyUndoCloseRow(this);

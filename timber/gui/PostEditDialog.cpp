@@ -27,6 +27,7 @@
 #include <cmath>
 
 #include "beam/gui/BroughtForwardChoice.h"
+#include "core/gui/ScreenFit.h"
 #include "core/UserMessages.h"
 #include "core/ViewHost.h"
 #include "core/expr/Evaluate.h"
@@ -99,10 +100,11 @@ TPostEditDlg::TPostEditDlg(QWidget* owner) : QDialog(owner) {
   if (PostEditPlace().TabsUseTheme) PrepareColourTabs(Tabs_);
   auto* loads = new QWidget(Tabs_);
   BuildLoadsPage(loads);
-  Tabs_->addTab(loads, "Loads");
+  // Every page scrolls on a screen too small for it, keeping the buttons in reach.
+  Tabs_->addTab(ScrollingPage(loads), "Loads");
   auto* section = new QWidget(Tabs_);
   BuildSectionPage(section);
-  Tabs_->addTab(section, "Section");
+  Tabs_->addTab(ScrollingPage(section), "Section");
   top->addWidget(Tabs_, 1);
 
   const TApplyUndoCloseRow buttons = ApplyUndoCloseRow(this);

@@ -23,6 +23,7 @@
 #include "core/UserMessages.h"
 #include "core/dates/DateTexts.h"
 #include "core/files/Backup.h"
+#include "core/gui/HelpTopics.h"
 #include "core/gui/QtConvert.h"
 #include "core/settings/FamilyIniFile.h"
 #include "core/text/TextHelpers.h"
@@ -241,8 +242,7 @@ void THeadingEditDlg::Build() {
   buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &THeadingEditDlg::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &THeadingEditDlg::reject);
-  connect(buttons, &QDialogButtonBox::helpRequested, this,
-          [] { FlashNotice("Help", "Help topic " + std::to_string(HelpContext) + " is not installed"); });
+  connect(buttons, &QDialogButtonBox::helpRequested, this, [] { OpenHelpTopic(HelpContext); });
   bottom->addWidget(buttons);
   outer->addLayout(bottom);
   resize(860, 500);

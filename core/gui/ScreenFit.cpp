@@ -1,0 +1,92 @@
+#include "core/gui/ScreenFit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QWidget>
+#include <algorithm>
+
+#include "core/gui/DialogHelpers.h"
+
+namespace {
+
+// A window manager's title bar and border, for a window whose frame is not known yet.
+const QMargins kFrameAllowance(4, 32, 4, 4);
+
+QMargins FrameMargins(const QWidget* form) {
+  const QRect frame = form->frameGeometry();
+  const QRect client = form->geometry();
+  if (frame == client) return kFrameAllowance;
+  return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                  frame.bottom() - client.bottom());
+}
+
+// A page's scroll area asks for the room the page asks for, so that a dialog with room enough
+// lays out as without it; on a small screen, where the dialog gets less than its layout
+// asks, the largest part (the pages) gives up the room first and the page scrolls.
+class PageScroller : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override { return widget() != nullptr ? widget()->sizeHint() : QScrollArea::sizeHint(); }
+  QSize minimumSizeHint() const override {
+    return widget() != nullptr ? widget()->minimumSizeHint() : QScrollArea::minimumSizeHint();
+  }
+};
+
+class ScreenFitFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      auto* dialog = qobject_cast<QDialog*>(watched);
+      if (dialog != nullptr && dialog->isWindow()) {
+        QWidget* owner = dialog->parentWidget() != nullptr ? dialog->parentWidget()->window() : nullptr;
+        FitToScreen(dialog, owner);
+      }
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+QSize RoomOnScreen(const QSize& available, const QMargins& frame) {
+  return QSize(std::max(1, available.width() - frame.left() - frame.right()),
+               std::max(1, available.height() - frame.top() - frame.bottom()));
+}
+
+void FitToScreen(QWidget* form, const QWidget* mainWindow) {
+  if (form == nullptr || form->screen() == nullptr) return;
+  const QSize room = RoomOnScreen(form->screen()->availableGeometry().size(), FrameMargins(form));
+  if (form->minimumWidth() > room.width()) form->setMinimumWidth(room.width());
+  if (form->minimumHeight() > room.height()) form->setMinimumHeight(room.height());
+  if (form->maximumWidth() > room.width()) form->setMaximumWidth(room.width());
+  if (form->maximumHeight() > room.height()) form->setMaximumHeight(room.height());
+  const QSize size = form->size().boundedTo(room);
+  if (size != form->size()) form->resize(size);
+  CheckPos(form, mainWindow);
+}
+
+void InstallScreenFit() {
+  static QPointer<ScreenFitFilter> filter;
+  if (filter != nullptr || qApp == nullptr) return;
+  filter = new ScreenFitFilter(qApp);
+  qApp->installEventFilter(filter);
+}
+
+QWidget* ScrollingPage(QWidget* page) {
+  auto* area = new PageScroller;
+  area->setObjectName(page->objectName().isEmpty() ? QStringLiteral("PageScroller")
+                                                   : page->objectName() + QStringLiteral("Scroller"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(page);
+  area->viewport()->setAutoFillBackground(false);
+  page->setAutoFillBackground(false);
+  return area;
+}
