@@ -57,19 +57,19 @@ void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
   window->addAction(NewAction("acWindowTile", QStringLiteral("&Tile"), [this] { mdi_->tileSubWindows(); }));
   window->addAction(NewAction("mnwCascade", QStringLiteral("&Cascade"), [this] { CascadeWindows(); }));
   window->addAction(NewAction("acWindowCloseAll", QStringLiteral("Close A&ll"), [this] { CloseAllWindows(); }));
-  window->addAction(NewAction("mnwExpandAll", QStringLiteral("Expand All"), [this] { ExpandAllWindows(); }));
+  window->addAction(NewAction("mnwExpandAll", QStringLiteral("Expand &All"), [this] { ExpandAllWindows(); }));
 
   // ---- Configuration ----
-  auto* config = menuBar()->insertMenu(help->menuAction(), new QMenu(QStringLiteral("&Configuration"), this))->menu();
+  auto* config = menuBar()->insertMenu(help->menuAction(), new QMenu(QStringLiteral("Co&nfiguration"), this))->menu();
   config->setObjectName(QStringLiteral("ConfigMenu"));
-  config->addAction(NewAction("mngHeading", QStringLiteral("Page Heading ..."), [this] { RunPageHeadingCommand(this); }));
-  config->addAction(NewAction("mngPRJFieldNames", QStringLiteral("Project Field Names ..."), [this] {
+  config->addAction(NewAction("mngHeading", QStringLiteral("Page &Heading ..."), [this] { RunPageHeadingCommand(this); }));
+  config->addAction(NewAction("mngPRJFieldNames", QStringLiteral("Project &Field Names ..."), [this] {
     MainWindowOps().CloseEditors();
     if (EditPrjFieldNames(this, AppSettings.PrjFieldCaptions) != mrOk) return;
     QueueAdd("$g");
     if (PrjManagerIfAny() != nullptr) PrjManagerIfAny()->UpdatePrjInfoHint();
   }));
-  config->addAction(NewAction("mngCopyAllocations", QStringLiteral("Copy Allocations ..."), [this] {
+  config->addAction(NewAction("mngCopyAllocations", QStringLiteral("Copy &Allocations ..."), [this] {
     // The allocations are kept with the page-heading template.
     if (!CopyAllocationsKept()) {
       NotBuiltYet("The page heading template is not built yet, so copy allocations cannot be kept");
@@ -81,43 +81,43 @@ void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
     CopyAllocationsOwner().Set(allocations);
     QueueAdd("$g");
   }));
-  config->addAction(NewAction("acLibrary", QStringLiteral("Library"), [this] { EditLibrary(); }));
+  config->addAction(NewAction("acLibrary", QStringLiteral("&Library"), [this] { EditLibrary(); }));
   config->addSeparator();
-  config->addAction(NewAction("acChangeFonts", QStringLiteral("Fonts ..."), [this] {
+  config->addAction(NewAction("acChangeFonts", QStringLiteral("F&onts ..."), [this] {
     RunFontsCommand(this);
     RefitToolbar();
   }));
-  QAction* larger = NewAction("mngFontInc", QStringLiteral("Make larger"), [this] { StepFontSize(1); });
+  QAction* larger = NewAction("mngFontInc", QStringLiteral("Make la&rger"), [this] { StepFontSize(1); });
   larger->setStatusTip(QStringLiteral("Make screen font larger"));
   config->addAction(larger);
-  QAction* smaller = NewAction("mngFontDec", QStringLiteral("Make smaller"), [this] { StepFontSize(-1); });
+  QAction* smaller = NewAction("mngFontDec", QStringLiteral("Make s&maller"), [this] { StepFontSize(-1); });
   smaller->setStatusTip(QStringLiteral("Make screen font smaller"));
   config->addAction(smaller);
-  config->addAction(NewAction("mngWinColors", QStringLiteral("Window Colors ...."),
+  config->addAction(NewAction("mngWinColors", QStringLiteral("&Window Colors ...."),
                               [this] { RunWindowColoursCommand(this); }));
-  config->addAction(NewAction("mngBMSFops", QStringLiteral("Beam Diagram Options ..."), [this] { BeamDiagramOptions(); }));
+  config->addAction(NewAction("mngBMSFops", QStringLiteral("&Beam Diagram Options ..."), [this] { BeamDiagramOptions(); }));
   config->addSeparator();
-  config->addAction(NewAction("acUserSetup", QStringLiteral("User Setup"), [this] { UserSetup(); }));
+  config->addAction(NewAction("acUserSetup", QStringLiteral("&User Setup"), [this] { UserSetup(); }));
   config->addSeparator();
-  config->addAction(NewAction("mngProgInfo", QStringLiteral("Information"), [this] { ShowProgramInformation(); }));
+  config->addAction(NewAction("mngProgInfo", QStringLiteral("&Information"), [this] { ShowProgramInformation(); }));
 
   // ---- Miscellaneous ----
   auto* misc = menuBar()->insertMenu(help->menuAction(), new QMenu(QStringLiteral("&Miscellaneous"), this))->menu();
   misc->setObjectName(QStringLiteral("MiscMenu"));
   // The file manager of the desktop, on the project's folder.
-  QAction* explorer = NewAction("acExplorer", QStringLiteral("File Manager"), [this] { OpenProjectFolder(); });
+  QAction* explorer = NewAction("acExplorer", QStringLiteral("&File Manager"), [this] { OpenProjectFolder(); });
   explorer->setStatusTip(QStringLiteral("Show the project folder in the file manager"));
   misc->addAction(explorer);
-  misc->addAction(NewAction("acShowSteelData", QStringLiteral("Steel Section Data"), [this] { ShowSteelSectionData(); }));
-  QAction* calculator = NewAction("acCalculator", QStringLiteral("Calculator"), [this] { ShowCalculator(this); });
+  misc->addAction(NewAction("acShowSteelData", QStringLiteral("&Steel Section Data"), [this] { ShowSteelSectionData(); }));
+  QAction* calculator = NewAction("acCalculator", QStringLiteral("&Calculator"), [this] { ShowCalculator(this); });
   calculator->setShortcut(QKeySequence(Qt::Key_F11));
   misc->addAction(calculator);
-  misc->addAction(NewAction("acCalendar", QStringLiteral("Calendar"), [this] { ShowCalendar(this); }));
+  misc->addAction(NewAction("acCalendar", QStringLiteral("Cale&ndar"), [this] { ShowCalendar(this); }));
   misc->addSeparator();
-  misc->addAction(NewAction("acReadme", QStringLiteral("Latest Information"), [this] { OpenReadme(); }));
+  misc->addAction(NewAction("acReadme", QStringLiteral("&Latest Information"), [this] { OpenReadme(); }));
   misc->addSeparator();
   QAction* initials =
-      NewAction("acInitials", QStringLiteral("Change User Initials ..."), [this] { ChangeUserInitials(); });
+      NewAction("acInitials", QStringLiteral("Change User &Initials ..."), [this] { ChangeUserInitials(); });
   misc->addAction(initials);
 
   // ---- Help ----
@@ -126,7 +126,7 @@ void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
   help->addSeparator();
   help->addMenu(docsMenu_);
   help->addSeparator();
-  help->addAction(NewAction("mnhLicence", QStringLiteral("Show Licence"), [this] { ShowLicence(); }));
+  help->addAction(NewAction("mnhLicence", QStringLiteral("Show &Licence"), [this] { ShowLicence(); }));
   help->addAction(NewAction("mnhAbout", QStringLiteral("&About"), [this] { ShowAbout(); }));
 }
 

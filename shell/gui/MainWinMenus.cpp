@@ -139,7 +139,7 @@ void TMainWin::BuildMenus() {
   projectMenu_->addAction(NewAction("mnpViewSource", QStringLiteral("&View source file"), [this] { ViewSource(); }));
 
   // ---- View: the commands of the active window, enabled by its content ----
-  auto* view = menuBar()->addMenu(QStringLiteral("&View"));
+  auto* view = menuBar()->addMenu(QStringLiteral("V&iew"));
   const auto sheetCommand = [this](int code) {
     return [this, code] { RunSheetCommand(code, mdi_, sheetCommands_); };
   };
@@ -166,7 +166,7 @@ void TMainWin::BuildMenus() {
   auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
   docsMenu_ = new QMenu(QStringLiteral("Other &documents"), this);
   docsMenu_->setObjectName(QStringLiteral("DocsMenu"));
-  acEditDocList_ = NewAction("acEditDocList", QStringLiteral("Add/remove Documents"), [this] {
+  acEditDocList_ = NewAction("acEditDocList", QStringLiteral("&Add/remove Documents"), [this] {
     if (EditUserDocs(this)) RebuildDocsMenu();
   });
   RebuildDocsMenu();

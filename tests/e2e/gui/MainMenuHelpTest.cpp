@@ -64,7 +64,7 @@ TEST_F(MainMenuSession, MiscellaneousWindowsOpenAndHandOversOpenNothing) {
 
   // The file manager's line says what it opens here; the program has no website, so the
   // menu has no line for one.
-  EXPECT_EQ(Win().Action("acExplorer")->text(), QStringLiteral("File Manager"));
+  EXPECT_EQ(Win().Action("acExplorer")->text(), QStringLiteral("&File Manager"));
   EXPECT_EQ(Win().Action("acWebSite"), nullptr);
   for (QAction* a : BarMenu(QStringLiteral("Miscellaneous"))->actions())
     EXPECT_FALSE(a->text().contains(QStringLiteral("Website")) || a->text().contains(QStringLiteral("Windows")))
@@ -118,7 +118,7 @@ TEST_F(MainMenuSession, HelpMenuPagesDocumentsLicenceAndAbout) {
   AppSettings.DocFiles[1] = "";
   Win().RebuildDocsMenu();
   ASSERT_EQ(docs->actions().size(), 3);
-  EXPECT_EQ(docs->actions()[0]->text(), QStringLiteral("Add/remove Documents"));
+  EXPECT_EQ(docs->actions()[0]->text(), QStringLiteral("&Add/remove Documents"));
   EXPECT_TRUE(docs->actions()[1]->isSeparator());
   QAction* sketch = docs->actions()[2];
   EXPECT_EQ(sketch->text(), QStringLiteral("Sample sketch"));

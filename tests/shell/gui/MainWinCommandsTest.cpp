@@ -118,7 +118,7 @@ TEST_F(MainWinCommands, EveryLineOfTheWindowConfigurationMiscellaneousAndHelpMen
 
   ModalCloser closer;
   int run = 0;
-  for (const char* menuName : {"&Window", "&Configuration", "&Miscellaneous", "&Help"}) {
+  for (const char* menuName : {"&Window", "Co&nfiguration", "&Miscellaneous", "&Help"}) {
     QMenu* menu = nullptr;
     for (QAction* a : win.menuBar()->actions())
       if (a->text() == QString::fromLatin1(menuName)) menu = a->menu();

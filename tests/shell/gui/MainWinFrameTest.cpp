@@ -472,7 +472,7 @@ TEST_F(MainWinFrame, TheDocumentsMenuOpensEachDocumentByItsNumber) {
   for (QAction* a : docs->actions())
     if (!a->isSeparator()) captions << a->text();
   // The editor's line, a rule, then the documents.
-  EXPECT_EQ(captions, (QStringList{"Add/remove Documents", "Site guide", "Loading tables"}));
+  EXPECT_EQ(captions, (QStringList{"&Add/remove Documents", "Site guide", "Loading tables"}));
   EXPECT_TRUE(docs->actions()[1]->isSeparator());
   docs->actions()[3]->trigger();
   docs->actions()[2]->trigger();

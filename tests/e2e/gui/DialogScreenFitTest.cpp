@@ -1,0 +1,120 @@
+// Every dialog fits the screen it opens on, with its buttons in reach: the offscreen screen
+// is 800 x 600, smaller than the item editors' pages ask for, as a laptop at a scale factor
+// of 1.5 is (1366 x 768 shows 910 x 512 device-independent pixels). The editors are opened
+// from the items' sheet windows with their kept heights at the largest the settings allow;
+// the pages that do not fit scroll. Pictures are screenfit_*.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ItemSession.h"
+#include "beam/BeamEditPlaces.h"
+#include "beam/gui/BeamEditDialog.h"
+#include "core/gui/ScreenFit.h"
+#include "steel/gui/ColumnEditDialog.h"
+#include "timber/gui/PostEditDialog.h"
+
+namespace {
+
+std::string Rect(const QRect& r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+         std::to_string(r.height());
+}
+
+// The dialog and each of its push buttons lie inside the screen's free area.
+void ExpectOnScreen(QWidget* dlg) {
+  const QRect screen = dlg->screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(dlg->geometry())) << Rect(dlg->geometry()) << " is not inside " << Rect(screen);
+  int buttons = 0;
+  for (QPushButton* b : dlg->findChildren<QPushButton*>()) {
+    if (!b->isVisibleTo(dlg) || b->window() != dlg) continue;
+    // A button on a page that is not shown is not in reach now, and need not be.
+    bool onHiddenPage = false;
+    for (QWidget* p = b->parentWidget(); p != nullptr && p != dlg; p = p->parentWidget())
+      if (!p->isVisible()) onHiddenPage = true;
+    if (onHiddenPage) continue;
+    const QRect at(b->mapToGlobal(QPoint(0, 0)), b->size());
+    EXPECT_TRUE(screen.contains(at)) << b->text().toStdString() << " at " << Rect(at) << " is off " << Rect(screen);
+    ++buttons;
+  }
+  EXPECT_GT(buttons, 0);
+}
+
+}  // namespace
+
+TEST(ScreenRoom, TheRoomIsTheFreeAreaLessTheFrame) {
+  // 1366 x 768 at a scale of 1.5 is 910 x 512 device-independent pixels; a frame of 4 at the
+  // sides and bottom and a title bar of 32 leaves 902 x 476.
+  EXPECT_EQ(RoomOnScreen(QSize(910, 512), QMargins(4, 32, 4, 4)), QSize(902, 476));
+  EXPECT_EQ(RoomOnScreen(QSize(800, 600), QMargins(0, 0, 0, 0)), QSize(800, 600));
+  // Never below one pixel, whatever the frame.
+  EXPECT_EQ(RoomOnScreen(QSize(20, 20), QMargins(20, 40, 20, 20)), QSize(1, 1));
+}
+
+TEST_F(ItemSession, TheItemEditorsFitTheScreenWithTheirButtonsInReach) {
+  BeamEditPlaces().Height = BeamEditMaxHeight;
+  BeamEditPlaces().Top = 400;
+  Sheet("2: STEEL CHECK");
+  Trigger("acEdit");
+  TLoadEditDlg* beam = TLoadEditDlg::Open();
+  ASSERT_NE(beam, nullptr);
+  for (int page = 0; page < 3; ++page) {
+    SCOPED_TRACE(page);
+    beam->Pages()->setCurrentIndex(page);
+    txtest::Settle();
+    ExpectOnScreen(beam);
+    Picture(beam, QStringLiteral("screenfit_beam_page%1").arg(page));
+  }
+  beam->Pages()->setCurrentIndex(0);
+  txtest::Settle();
+  beam->CloseButton()->click();
+  txtest::Settle();
+
+  Sheet("6: COLUMN CHECK");
+  Trigger("acEdit");
+  TStanchEditDlg* column = TStanchEditDlg::Open();
+  ASSERT_NE(column, nullptr);
+  for (int page = 0; page < 3; ++page) {
+    SCOPED_TRACE(page);
+    column->Pages()->setCurrentIndex(page);
+    txtest::Settle();
+    ExpectOnScreen(column);
+    Picture(column, QStringLiteral("screenfit_column_page%1").arg(page));
+  }
+  column->Pages()->setCurrentIndex(0);
+  column->close();
+  txtest::Settle();
+
+  Sheet("7: TIMBER POST");
+  Trigger("acEdit");
+  TPostEditDlg* post = TPostEditDlg::Open();
+  ASSERT_NE(post, nullptr);
+  for (int page = 0; page < 2; ++page) {
+    SCOPED_TRACE(page);
+    post->Tabs()->setCurrentIndex(page);
+    txtest::Settle();
+    ExpectOnScreen(post);
+    Picture(post, QStringLiteral("screenfit_post_page%1").arg(page));
+  }
+  post->Tabs()->setCurrentIndex(0);
+  post->close();
+  txtest::Settle();
+  EXPECT_EQ(ProgramComplaints(), "");
+}
+
+TEST_F(ItemSession, TheMenusDialogsFitTheScreen) {
+  for (const char* action : {"acPrjInfo", "acUserSetup", "acChangeFonts", "mngWinColors", "mngHeading", "acLibrary"}) {
+    SCOPED_TRACE(action);
+    OpenModal([&] { Trigger(action); }, QStringLiteral("screenfit_%1").arg(action), [](QWidget* w) {
+      ExpectOnScreen(w);
+      qobject_cast<QDialog*>(w)->reject();
+    });
+    Forget();
+  }
+}

@@ -1,0 +1,146 @@
+// The keys of the main window over the sample: every menu's access keys are unique within
+// it, the Configuration and Miscellaneous lines have them, and no two commands in reach share
+// a key with any sheet window active (the menu bar's access keys against the sheet menus'
+// Alt keys). Alt+M then L opens the latest information; Alt+C on a steel beam's sheet is its
+// Check, not the Configuration menu, and Qt reports no ambiguous key.
+#include <QAction>
+#include <QApplication>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ItemSession.h"
+#include "KeyboardSession.h"
+#include "core/UserMessages.h"
+#include "sheets/gui/Viewer.h"
+#include "steel/gui/SectionChooser.h"
+
+namespace {
+
+// The access key of a caption ("Co&nfiguration" gives "N"), "" when it has none.
+QString AccessKey(const QString& caption) {
+  for (int i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != QLatin1Char('&')) continue;
+    if (caption[i + 1] == QLatin1Char('&')) {
+      ++i;
+      continue;
+    }
+    return caption.mid(i + 1, 1).toUpper();
+  }
+  return {};
+}
+
+// Each access key of menu (and of its submenus, each on its own) used once; the lines
+// without one are listed in missing.
+void ExpectUniqueKeys(QMenu* menu, const QString& path, QStringList& missing) {
+  QMap<QString, QString> seen;
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator()) continue;
+    const QString key = AccessKey(a->text());
+    if (key.isEmpty()) {
+      missing << path + " > " + a->text();
+    } else {
+      EXPECT_FALSE(seen.contains(key)) << path.toStdString() << ": " << a->text().toStdString() << " and "
+                                       << seen.value(key).toStdString() << " share " << key.toStdString();
+      seen.insert(key, a->text());
+    }
+    if (a->menu() != nullptr) ExpectUniqueKeys(a->menu(), path + " > " + a->text(), missing);
+  }
+}
+
+}  // namespace
+
+class MenuKeys : public ItemSession {
+ protected:
+  void SetUp() override {
+    SetShellOpenHook([this](const std::string& target) {
+      opened_.push_back(target);
+      return 33;
+    });
+    ItemSession::SetUp();
+    Win().activateWindow();
+    txtest::Settle();
+    if (QApplication::activeWindow() != &Win()) QApplication::setActiveWindow(&Win());
+  }
+  void TearDown() override {
+    ItemSession::TearDown();
+    SetShellOpenHook(nullptr);
+  }
+
+  // The Alt keys in reach with the active sheet window: the menu bar's access keys, the
+  // sheet's own menu title and its lines' keys; each with what it does.
+  QMap<QString, QStringList> KeysInReach() {
+    QMap<QString, QStringList> keys;
+    for (QAction* a : Win().menuBar()->actions())
+      if (!AccessKey(a->text()).isEmpty()) keys["Alt+" + AccessKey(a->text())] << "menu " + a->text();
+    if (QMdiSubWindow* sub = Win().MdiArea()->activeSubWindow())
+      if (auto* v = qobject_cast<TViewer*>(sub->widget())) {
+        if (QMenuBar* bar = v->findChild<QMenuBar*>())
+          for (QAction* a : bar->actions())
+            if (!AccessKey(a->text()).isEmpty()) keys["Alt+" + AccessKey(a->text())] << "sheet menu " + a->text();
+        for (QAction* a : v->WindowMenu()->actions())
+          if (!a->shortcut().isEmpty() && a->shortcut().toString().startsWith(QStringLiteral("Alt+")))
+            keys[a->shortcut().toString()] << "sheet line " + a->text();
+      }
+    return keys;
+  }
+
+  std::vector<std::string> opened_;
+};
+
+TEST_F(MenuKeys, EveryMenuHasUniqueAccessKeys) {
+  QStringList missing;
+  QMap<QString, QString> bar;
+  for (QAction* a : Win().menuBar()->actions()) {
+    const QString key = AccessKey(a->text());
+    EXPECT_FALSE(key.isEmpty()) << a->text().toStdString() << " has no access key";
+    EXPECT_FALSE(bar.contains(key)) << a->text().toStdString() << " and " << bar.value(key).toStdString();
+    bar.insert(key, a->text());
+    if (a->menu() != nullptr) ExpectUniqueKeys(a->menu(), a->text(), missing);
+  }
+  // The lines the user reads in the Configuration and Miscellaneous menus all have keys.
+  for (const QString& line : missing)
+    EXPECT_FALSE(line.startsWith(QStringLiteral("Co&nfiguration")) || line.startsWith(QStringLiteral("&Miscellaneous")))
+        << line.toStdString() << " has no access key";
+}
+
+TEST_F(MenuKeys, NoTwoCommandsInReachShareAKey) {
+  for (const char* sheet : {"ITEM 1: BEAM LOADS", "2: STEEL CHECK", "3: TIMBER DESIGN", "6: COLUMN CHECK", "7: TIMBER POST"}) {
+    SCOPED_TRACE(sheet);
+    ASSERT_NE(Sheet(sheet), nullptr);
+    const QMap<QString, QStringList> keys = KeysInReach();
+    for (auto it = keys.begin(); it != keys.end(); ++it)
+      EXPECT_EQ(it.value().size(), 1) << it.key().toStdString() << ": " << it.value().join(" | ").toStdString();
+  }
+}
+
+TEST_F(MenuKeys, TheKeyboardReachesTheMenusAndTheSheetsCommands) {
+  // Alt+M, then L: the Miscellaneous menu's Latest Information.
+  ASSERT_NE(Sheet("ITEM 1: BEAM LOADS"), nullptr);
+  txtest::PressKey(&Win(), Qt::Key_M, Qt::AltModifier);
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "Alt+M opened no menu";
+  txtest::PressKey(&Win(), Qt::Key_L, Qt::NoModifier, QStringLiteral("l"));
+  ASSERT_TRUE(txtest::SpinUntil(Idle));
+  ASSERT_EQ(opened_.size(), 1u);
+  EXPECT_NE(opened_[0].find("TXREADME.HTM"), std::string::npos) << opened_[0];
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+  // Alt+C on the steel beam's sheet: its Check opens (the steel check dialog).
+  TViewer* steel = Sheet("2: STEEL CHECK");
+  ASSERT_NE(steel, nullptr);
+  steel->setFocus();
+  txtest::PressKey(steel, Qt::Key_C, Qt::AltModifier);
+  ASSERT_TRUE(txtest::SpinUntil(Idle));
+  // Nothing else opened: no menu pops up for the same key.
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  txtest::SpinUntil([this] { return Newest<TSectionChooser>() != nullptr; });
+  TSectionChooser* check = Newest<TSectionChooser>();
+  ASSERT_NE(check, nullptr) << "Alt+C did not run the sheet's Check";
+  Picture(check, QStringLiteral("keys_alt_c_check"));
+  check->close();
+  txtest::Settle();
+}
