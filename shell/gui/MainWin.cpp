@@ -32,6 +32,7 @@
 #include "platform/channel/MessageParams.h"
 #include "core/dates/DateTexts.h"
 #include "core/fonts/StandardFonts.h"
+#include "core/gui/DialogDefaultButton.h"
 #include "core/gui/HelpKey.h"
 #include "core/gui/HelpTopics.h"
 #include "core/gui/ScreenFit.h"
@@ -141,6 +142,7 @@ TMainWin::TMainWin(TMainWinOptions options)
   SetHelpOpener([this](int helpContext) { OpenHelpPage(mdi_, helpContext); });
   InstallHelpKey();
   InstallScreenFit();
+  InstallDialogDefaultButton();
   FormCreate();
 }
 

@@ -55,7 +55,8 @@ TPrjDetailsDlg::TPrjDetailsDlg(const TPRJInfo& info, const TPrjDetailsExtra& ext
     auto* button = new QToolButton(this);
     button->setObjectName(QStringLiteral("btField%1").arg(i + 1));
     button->setText(QStringLiteral("..."));
-    button->setFocusPolicy(Qt::NoFocus);
+    // The button is reached with Tab after its field, like every other control.
+    button->setFocusPolicy(Qt::TabFocus);
     edField_[static_cast<std::size_t>(i)] = edit;
     btField_[static_cast<std::size_t>(i)] = button;
     fields->addWidget(label, i, 0);

@@ -46,7 +46,8 @@ TStartTaskDialog::TStartTaskDialog(const TStartTaskSetup& setup, QWidget* parent
 
   for (std::size_t i = 0; i < setup.CommandLinks.size(); ++i) {
     auto* link = new QCommandLinkButton(setup.CommandLinks[i], this);
-    link->setAutoDefault(false);
+    // Return presses the link that has the focus, as Space does.
+    link->setAutoDefault(true);
     const int index = static_cast<int>(i);
     connect(link, &QCommandLinkButton::clicked, this, [this, index] {
       chosen_ = index;
@@ -91,6 +92,9 @@ TStartTaskDialog::TStartTaskDialog(const TStartTaskSetup& setup, QWidget* parent
   layout->addLayout(bottom);
   if (expanded_ != nullptr) layout->addWidget(expanded_);
   setMinimumWidth(440);
+  // The first link starts with the focus, shown as a keyboard focus so that the user sees
+  // which choice Return or Space makes.
+  if (!links_.empty() && ok_ == nullptr) links_.front()->setFocus(Qt::TabFocusReason);
 }
 
 bool TStartTaskDialog::Verified() const { return verify_ != nullptr && verify_->isChecked(); }

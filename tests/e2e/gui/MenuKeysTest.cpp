@@ -16,6 +16,8 @@
 #include "ItemSession.h"
 #include "KeyboardSession.h"
 #include "core/UserMessages.h"
+#include "beam/gui/BroughtForwardChoice.h"
+#include "core/gui/HelpTopics.h"
 #include "sheets/gui/Viewer.h"
 #include "steel/gui/SectionChooser.h"
 
@@ -62,6 +64,7 @@ class MenuKeys : public ItemSession {
       return 33;
     });
     ItemSession::SetUp();
+    SetHelpOpener([this](int) { ++helpAsked_; });
     Win().activateWindow();
     txtest::Settle();
     if (QApplication::activeWindow() != &Win()) QApplication::setActiveWindow(&Win());
@@ -89,7 +92,16 @@ class MenuKeys : public ItemSession {
     return keys;
   }
 
+  // The help topics asked for since the session began.
+  int HelpPagesOpened() const { return helpAsked_; }
+  std::string Notices() {
+    std::string out;
+    for (const RecordedMessage& m : Messages().Notices()) out += m.line1 + " | " + m.line2 + "\n";
+    return out;
+  }
+
   std::vector<std::string> opened_;
+  int helpAsked_ = 0;
 };
 
 TEST_F(MenuKeys, EveryMenuHasUniqueAccessKeys) {
@@ -143,4 +155,29 @@ TEST_F(MenuKeys, TheKeyboardReachesTheMenusAndTheSheetsCommands) {
   Picture(check, QStringLiteral("keys_alt_c_check"));
   check->close();
   txtest::Settle();
+}
+
+TEST_F(MenuKeys, ReturnPressesEachDialogsMainAction) {
+  // Project Details: Return in its first field is OK (the dialog is accepted), never Help.
+  bool accepted = false;
+  EXPECT_EQ(OpenModal([&] { Trigger("acPrjInfo"); }, QStringLiteral("keys_project_details"),
+                      [&](QWidget* w) {
+                        auto* dlg = qobject_cast<QDialog*>(w);
+                        QObject::connect(dlg, &QDialog::accepted, [&accepted] { accepted = true; });
+                        txtest::PressKey(w, Qt::Key_Return);
+                        if (dlg->isVisible()) dlg->reject();
+                      }),
+            "TPrjDetailsDlg");
+  EXPECT_TRUE(accepted) << "Return did not press OK";
+  EXPECT_EQ(Notices(), "");
+
+  // "Select load to bring forward": Return is OK, not Help.
+  TBFBeamDialog choice(1, true, &Win());
+  choice.show();
+  txtest::Settle();
+  Picture(&choice, QStringLiteral("keys_bf_choice"));
+  txtest::PressKey(&choice, Qt::Key_Return);
+  EXPECT_FALSE(choice.isVisible());
+  EXPECT_EQ(choice.result(), static_cast<int>(mrOk));
+  EXPECT_EQ(HelpPagesOpened(), 0);
 }
