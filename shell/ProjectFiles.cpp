@@ -25,7 +25,7 @@ bool TItemListFiles::KeepOldFile(const std::string& fn) {
   std::string error;
   if (MakeBackups ? CopyToBackup(fn, &error) : CopyToTrashBeforeReplacing(fn, &error)) return true;
   WarningBox("Save cancelled",
-             "File could not be backed up. Please try saving under a different name or to a different drive or folder",
+             "File could not be backed up. Please try saving under a different name or to a different file system or folder",
              "File name: " + fn, error);
   return false;
 }

@@ -206,13 +206,13 @@ bool RegisterFileTypes(const std::string& extensions, const std::string& progId,
   (void)iconIndex;
   const std::string program = ProgramPath();
   if (HasControlChars(program)) {
-    WarningBox("Registry error", "The program's path cannot be registered", "File: " + program);
+    WarningBox("File association error", "The program's path cannot be registered", "File: " + program);
     return false;
   }
   const fs::path data = txp::XdgDataHome();
   const fs::path config = txp::XdgConfigHome();
   if (data.empty() || config.empty()) {
-    WarningBox("Registry error", "No data folder is known for file associations", "Extensions: " + extensions);
+    WarningBox("File association error", "No data folder is known for file associations", "Extensions: " + extensions);
     return false;
   }
   const std::string id = "torvex-" + SafeId(progId);
@@ -230,8 +230,8 @@ bool RegisterFileTypes(const std::string& extensions, const std::string& progId,
   }
   if (overwrite || comment.empty()) comment = description;
 
-  bool ok = WriteOrWarn(package, MimePackageXml(mimeType, comment, exts), "Registry error");
-  ok = WriteOrWarn(entry, AssociationDesktopEntry(program, comment, mimeType, IconForProgram()), "Registry error") &&
+  bool ok = WriteOrWarn(package, MimePackageXml(mimeType, comment, exts), "File association error");
+  ok = WriteOrWarn(entry, AssociationDesktopEntry(program, comment, mimeType, IconForProgram()), "File association error") &&
        ok;
 
   // This program as the default application of the type, unless another is set and stays.
@@ -241,7 +241,7 @@ bool RegisterFileTypes(const std::string& extensions, const std::string& progId,
     std::error_code ec;
     fs::create_directories(config, ec);
     if (!apps.UpdateFile()) {
-      WarningBox("Registry error", "The file below could not be written: " + apps.LastError(),
+      WarningBox("File association error", "The file below could not be written: " + apps.LastError(),
                  "File: " + apps.FileName().string());
       ok = false;
     }

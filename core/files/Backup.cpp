@@ -95,7 +95,7 @@ bool RecycleFile(const std::string& fileName) {
   if (!Exists(fileName)) return true;
   std::string error;
   if (txp::MoveToTrash(FullPath(fileName), &error)) return true;
-  WarningBox("Delete file error", "An attempt to move the file below to the wastebasket failed: " + error, fileName);
+  WarningBox("Delete file error", "An attempt to move the file below to the trash failed: " + error, fileName);
   return false;
 }
 

@@ -158,8 +158,8 @@ int TItemList::SaveTo(const std::string& fn) {
     const bool kept = mayReplace && (MakeBackups ? CopyToBackup(fn, &error) : CopyToTrashBeforeReplacing(fn, &error));
     if (!kept) {
       WarningBox("Save cancelled",
-                 "File could not be backed up. Please try saving under a different name or to a different drive or "
-                 "folder",
+                 "File could not be backed up. Please try saving under a different name or to a different file "
+                 "system or folder",
                  "File name: " + fn, error);
       result = mrCancel;
     } else if (!WriteFileReplacing(fn, bytes, &error)) {

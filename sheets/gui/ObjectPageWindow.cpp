@@ -216,7 +216,7 @@ bool TObjectPageWindow::InsertFromFile() {
 bool TObjectPageWindow::InsertFile(const QString& path, bool linked) {
   TObjectPage* p = Page();
   if (p == nullptr) return false;
-  if (p->HasObject() && QuestionBox("OLE object", "Delete current OLE object?") != mrYes) return false;
+  if (p->HasObject() && QuestionBox("Object", "Delete current object?") != mrYes) return false;
   if (!p->InsertFile(path.toStdString(), linked)) return false;
   copyPath_.clear();
   tempDir_.reset();
@@ -239,7 +239,7 @@ bool TObjectPageWindow::OpenObject() {
   } else {
     tempDir_ = std::make_unique<QTemporaryDir>();
     if (!tempDir_->isValid()) {
-      WarningBox("OLE Error", "A temporary copy cannot be made: " + tempDir_->errorString().toStdString());
+      WarningBox("Object error", "A temporary copy cannot be made: " + tempDir_->errorString().toStdString());
       return false;
     }
     const QString name = p->Content().fileName.empty() ? QString("object") : Q(p->Content().fileName);
@@ -248,7 +248,7 @@ bool TObjectPageWindow::OpenObject() {
     if (!f.open(QIODevice::WriteOnly) ||
         f.write(p->Content().data.data(), static_cast<qint64>(p->Content().data.size())) !=
             static_cast<qint64>(p->Content().data.size())) {
-      WarningBox("OLE Error", "A temporary copy cannot be written", "File: " + path.toStdString());
+      WarningBox("Object error", "A temporary copy cannot be written", "File: " + path.toStdString());
       return false;
     }
     f.close();
@@ -258,7 +258,7 @@ bool TObjectPageWindow::OpenObject() {
     copySize_ = info.size();
   }
   if (!Opener()(path)) {
-    WarningBox("OLE Error", "No program of the desktop opened the file", "File: " + path.toStdString());
+    WarningBox("Object error", "No program of the desktop opened the file", "File: " + path.toStdString());
     return false;
   }
   UpdateMenu();
@@ -306,7 +306,7 @@ bool TObjectPageWindow::SaveCopyAs(const QString& path) {
   QFile f(path);
   const std::string& data = p->Content().data;
   if (!f.open(QIODevice::WriteOnly) || f.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size())) {
-    WarningBox("OLE Error", "The copy cannot be written", "File: " + path.toStdString());
+    WarningBox("Object error", "The copy cannot be written", "File: " + path.toStdString());
     return false;
   }
   return true;
@@ -315,7 +315,7 @@ bool TObjectPageWindow::SaveCopyAs(const QString& path) {
 void TObjectPageWindow::ClearObject() {
   TObjectPage* p = Page();
   if (p == nullptr) return;
-  if (p->HasObject() && ConfirmDlg("Delete current OLE object?", cbOK | cbCancel) != mrOk) return;
+  if (p->HasObject() && ConfirmDlg("Delete current object?", cbOK | cbCancel) != mrOk) return;
   p->ClearObject();
   p->SetObjDesc("");
   copyPath_.clear();

@@ -93,7 +93,7 @@ void TObjectPage::TakeStream(std::string bytes) {
 bool TObjectPage::InsertFile(const std::string& path, bool linked) {
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) {
-    WarningBox("OLE Error", "Create from file error: the file cannot be read", "File: " + path);
+    WarningBox("Object error", "Create from file error: the file cannot be read", "File: " + path);
     return false;
   }
   fObjDesc.clear();
@@ -115,7 +115,7 @@ bool TObjectPage::InsertFile(const std::string& path, bool linked) {
   std::string problem;
   const std::string image = BuildFileObjectImage(path, bytes, problem);
   if (image.empty()) {
-    WarningBox("OLE Error", "Create from file error: " + problem, "File: " + path);
+    WarningBox("Object error", "Create from file error: " + problem, "File: " + path);
     return false;
   }
   Linked = false;
@@ -130,13 +130,13 @@ bool TObjectPage::TakeBackCopy(const std::string& path) {
   if (Linked || content_.kind != TObjectKind::File) return false;
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) {
-    WarningBox("OLE Error", "The edited copy cannot be read", "File: " + path);
+    WarningBox("Object error", "The edited copy cannot be read", "File: " + path);
     return false;
   }
   std::string problem;
   const std::string image = BuildFileObjectImage(content_.fileName, bytes, problem);
   if (image.empty()) {
-    WarningBox("OLE Error", "The edited copy cannot be taken back: " + problem, "File: " + path);
+    WarningBox("Object error", "The edited copy cannot be taken back: " + problem, "File: " + path);
     return false;
   }
   TakeStream(WriteObjectStream(kContentAspect, image, stream_));
@@ -233,7 +233,7 @@ int TObjectPage::ValidPrtOps() const { return 257; }
 std::string TObjectPage::ItemName() const { return "OLE page"; }
 
 std::string TObjectPage::GetCaption() const {
-  std::string s = "ITEM " + std::to_string(Id()) + ": OLE object: " + GetObjDesc();
+  std::string s = "ITEM " + std::to_string(Id()) + ": Object: " + GetObjDesc();
   if (linkMissing_) s += " [linked file not found]";
   else if (!HasObject()) s += " EMPTY!";
   return s;
@@ -258,7 +258,7 @@ TLines TObjectPage::GetPrintLines(int) {
 }
 
 void TObjectPage::AddSummaryLines(TLines& ts) {
-  std::string s = StrFixed(Id(), 3, 0) + ":<!>OLE object: " + GetObjDesc();
+  std::string s = StrFixed(Id(), 3, 0) + ":<!>Object: " + GetObjDesc();
   if (!HasObject())
     s += " Unassigned";
   else if (content_.kind == TObjectKind::Unknown && !Linked)

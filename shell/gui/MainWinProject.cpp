@@ -48,7 +48,7 @@ std::string AddItemError(TItemTypes kind) {
     case TPost: return "Error encountered while adding timber post/stud";
     case PTP: return "Error encountered while adding project text page";
     case UTP: return "Error encountered while adding user text page";
-    case OLE: return "Error encountered while adding OLE object page";
+    case OLE: return "Error encountered while adding object page";
     default: return "Error encountered while adding item";
   }
 }

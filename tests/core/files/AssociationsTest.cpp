@@ -100,7 +100,7 @@ TEST_F(Associations, AFailedWriteIsReported) {
   box.Set("XDG_DATA_HOME", box.Root() / "file");  // a file where the data folder should be
   RecordingUserMessages messages;
   EXPECT_FALSE(RegisterFileTypes("txv", "TXVFile", "d", true, 0));
-  EXPECT_TRUE(messages.Contains("Registry error"));
+  EXPECT_TRUE(messages.Contains("File association error"));
 }
 
 TEST_F(Associations, DesktopShortcutLaunchesTheProgram) {

@@ -207,5 +207,5 @@ TEST_F(ObjectPageSession, TilingAfterAnAddedObjectPageBringsEveryWindowBack) {
   for (QMdiSubWindow* sub : Win().MdiArea()->subWindowList()) after.push_back(sub->windowTitle());
   for (const QString& title : before)
     EXPECT_NE(std::find(after.begin(), after.end(), title), after.end()) << title.toStdString();
-  EXPECT_NE(std::find(after.begin(), after.end(), QStringLiteral("ITEM 10: OLE object:  EMPTY!")), after.end());
+  EXPECT_NE(std::find(after.begin(), after.end(), QStringLiteral("ITEM 10: Object:  EMPTY!")), after.end());
 }

@@ -309,10 +309,10 @@ TEST_F(PageObject, MovingThePageUpLeavesOneWindowUnderItsNewNumber) {
   ASSERT_EQ(objects.size(), 1u) << "a stale object page window was left";
   EXPECT_EQ(objects[0]->Page(), page);
   EXPECT_EQ(std::abs(objects[0]->Tag()), page->WinNo);
-  EXPECT_TRUE(FrameOf(objects[0])->windowTitle().startsWith("ITEM 8: OLE object"))
+  EXPECT_TRUE(FrameOf(objects[0])->windowTitle().startsWith("ITEM 8: Object"))
       << FrameOf(objects[0])->windowTitle().toStdString();
   for (QMdiSubWindow* sub : Win().MdiArea()->subWindowList())
-    EXPECT_FALSE(sub->windowTitle().startsWith("ITEM 9: OLE object")) << sub->windowTitle().toStdString();
+    EXPECT_FALSE(sub->windowTitle().startsWith("ITEM 9: Object")) << sub->windowTitle().toStdString();
   // Item 9 (the text page moved down) still has its own window.
   EXPECT_NE(Item(9)->WinNo, page->WinNo);
   Picture(&Win(), "page_object_moved_up");
