@@ -21,7 +21,9 @@ TLinkTextDialog::TLinkTextDialog(int stopAt, int linkId, bool showLoads, QWidget
     : QDialog(parent), StopAt(stopAt), LinkId(linkId) {
   setObjectName("LinkTextDialog");
   setWindowTitle(QStringLiteral("LINK TEXT TO BEAM"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
+  // A dialog's frame: a title and a close button, nothing to minimise or maximise.
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName("ListBox1");
   ListBox1->setFixedHeight(160);

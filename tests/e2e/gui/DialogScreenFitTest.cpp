@@ -27,8 +27,11 @@ std::string Rect(const QRect& r) {
          std::to_string(r.height());
 }
 
-// The dialog and each of its push buttons lie inside the screen's free area.
+// The dialog and each of its push buttons lie inside the screen's free area; its frame
+// offers nothing to minimise (which would hide the program behind a dialog) or maximise.
 void ExpectOnScreen(QWidget* dlg) {
+  EXPECT_FALSE(dlg->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) << dlg->windowTitle().toStdString();
+  EXPECT_FALSE(dlg->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << dlg->windowTitle().toStdString();
   const QRect screen = dlg->screen()->availableGeometry();
   EXPECT_TRUE(screen.contains(dlg->geometry())) << Rect(dlg->geometry()) << " is not inside " << Rect(screen);
   int buttons = 0;
