@@ -1,6 +1,7 @@
 #include "core/gui/EvalErrDlg.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -179,9 +180,18 @@ TEvalErrCorrector::TEvalErrCorrector(MainWindowProvider mainWindow)
 std::optional<std::string> TEvalErrCorrector::Correct(const std::string& message,
                                                       const std::string& text, int maxLen) {
   QWidget* main = mainWindow_ ? mainWindow_() : nullptr;
-  TEvalErrDlg dlg(main);
+  // The box belongs to the window the user typed in (the calculator, an editor dialog
+  // stays in front, with the box over it), else to the main window.
+  QWidget* active = QApplication::activeWindow();
+  QWidget* owner = active != nullptr && active != main ? active : main;
+  const QPointer<QWidget> typedIn(active);
+  TEvalErrDlg dlg(owner);
   dlg.Setup(message, text, maxLen, CurrentExprContext());
   dlg.PlaceAt(main);
   dlg.exec();
+  if (typedIn != nullptr && typedIn != main) {
+    typedIn->raise();
+    typedIn->activateWindow();
+  }
   return dlg.Text();
 }
