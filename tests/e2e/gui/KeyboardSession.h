@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <QtTest/QTest>
 
-#include "shell/gui/EventLoopWait.h"
+#include "PictureFolder.h"
 
 namespace txtest {
 
