@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSysInfo>
 #include <algorithm>
@@ -106,5 +107,17 @@ TViewer* ShowProgramInfoWindow(QMdiArea* area, const std::vector<std::string>& l
   sub->setGeometry(40, 20, std::max(300, room.width() * 3 / 4), std::max(120, room.height() - 60));
   area->setActiveSubWindow(sub);
   v->Shrink();
+  // The longest lines (file and folder names) show whole when the area has room for them;
+  // a narrower area leaves the horizontal scroll bar to reach the rest.
+  v->CalcLayout();
+  const int need = v->Layout().sheetWidth;
+  const QSize client = v->ClientSize();
+  if (need >= client.width()) {
+    QRect r = sub->geometry();
+    const int wanted = r.width() + (need - client.width()) + v->VerticalBar()->sizeHint().width() + v->Layout().tmHeight;
+    r.setWidth(std::max(r.width(), std::min(std::max(300, room.width() - 40), wanted)));
+    sub->setGeometry(r);
+    v->Invalidate();
+  }
   return v;
 }

@@ -18,6 +18,7 @@
 #include "beam/gui/BeamEditDialog.h"
 #include "core/gui/ScreenFit.h"
 #include "steel/gui/ColumnEditDialog.h"
+#include "sheets/gui/Viewer.h"
 #include "timber/gui/PostEditDialog.h"
 
 namespace {
@@ -120,4 +121,21 @@ TEST_F(ItemSession, TheMenusDialogsFitTheScreen) {
     });
     Forget();
   }
+}
+
+TEST_F(ItemSession, ProgramInformationShowsItsLongestLinesWhole) {
+  Trigger("mngProgInfo");
+  TViewer* info = nullptr;
+  for (TViewer* v : TViewer::All())
+    if (v->Tag() == 22) info = v;
+  ASSERT_NE(info, nullptr);
+  txtest::Settle();
+  Picture(info->Frame(), QStringLiteral("screenfit_program_information"));
+  const int need = info->Layout().sheetWidth;
+  const int room = Win().MdiArea()->viewport()->width() - 40;
+  ASSERT_LT(need, room) << "the sample's lines should fit the session's window";
+  // The window is as wide as its longest line: nothing is cut at the right edge.
+  EXPECT_GT(info->ClientSize().width(), need);
+  EXPECT_LE(info->Frame()->geometry().right(), Win().MdiArea()->viewport()->width());
+  EXPECT_EQ(ProgramComplaints(), "");
 }
