@@ -342,7 +342,12 @@ void TViewer::RebuildMenu() {
 
 std::string TViewer::ContentName() const { return ::ContentName(content_); }
 
+// The colour number as given (with its shading), so that the colour follows a change of the
+// window colour table.
+static const char* const kColourValue = "txColourValue";
+
 void TViewer::SetColorNo(int value) {
+  setProperty(kColourValue, value);
   if (value == colorNo_) return;
   const TViewerColour c = FoldViewerColour(value);
   colorNo_ = c.colorNo;
@@ -498,6 +503,10 @@ void TViewer::CalcLayout() {
 }
 
 void TViewer::Invalidate() {
+  // The window colours may have changed (Configuration > Window Colours): the sheet takes its
+  // colour from the table again.
+  const QVariant colourValue = property(kColourValue);
+  if (colourValue.isValid()) defColor_ = FoldViewerColour(colourValue.toInt()).colour;
   Updated = true;
   surface_->update();
 }
