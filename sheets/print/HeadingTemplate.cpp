@@ -188,7 +188,7 @@ std::string HeadingNameProblem(const std::string& name) {
   if (name.empty()) return "You must enter a name for\nthis heading template";
   if (UpperCaseAscii(name) == "DEFAULT")
     return "You cannot save a page heading template as\nDEFAULT. Please enter a new name for this\n"
-           "heading in the 'Save template as' field";
+           "heading in the 'Template name' field";
   if (name.front() == ' ' || name.back() == ' ')
     return "A page heading template name cannot begin or end with a blank";
   if (name.find_first_of("=[]") != std::string::npos)

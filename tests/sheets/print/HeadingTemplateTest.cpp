@@ -171,6 +171,13 @@ TEST(HeadingTemplateTest, TemplateNamesThatCannotBeKeptAreRefused) {
   for (const auto& c : cases) EXPECT_EQ(HeadingNameProblem(c.name).empty(), c.ok) << c.name;
 }
 
+TEST(HeadingTemplateTest, TheDefaultNameMessageNamesTheFieldTheDialogShows) {
+  // The heading dialog's name field is labelled "Template name:".
+  const std::string problem = HeadingNameProblem("DEFAULT");
+  EXPECT_NE(problem.find("'Template name' field"), std::string::npos) << problem;
+  EXPECT_EQ(problem.find("Save template as"), std::string::npos) << problem;
+}
+
 TEST(HeadingTemplateTest, HeadingFilesAreFoundWhateverTheCaseOfTheirExtension) {
   EXPECT_TRUE(IsHeadingFileName("/home/a/Mine.arheading"));
   EXPECT_TRUE(IsHeadingFileName("Mine.ARHeading"));
