@@ -84,6 +84,9 @@ QWidget* ScrollingPage(QWidget* page) {
   area->setObjectName(page->objectName().isEmpty() ? QStringLiteral("PageScroller")
                                                    : page->objectName() + QStringLiteral("Scroller"));
   area->setFrameShape(QFrame::NoFrame);
+  // The area is no stop of its own for Tab: the keys go from field to field, and the area
+  // scrolls to the field that takes the focus.
+  area->setFocusPolicy(Qt::NoFocus);
   area->setWidgetResizable(true);
   area->setWidget(page);
   area->viewport()->setAutoFillBackground(false);
