@@ -130,7 +130,7 @@ void TMainWin::BuildMenus() {
   projectMenu_->addAction(post);
   projectMenu_->addAction(text);
   projectMenu_->addAction(utp);
-  projectMenu_->addAction(NewAction("mnpAddOLE", QStringLiteral("Add &OLE Object Page"), [this] { AddItem(OLE); }));
+  projectMenu_->addAction(NewAction("mnpAddOLE", QStringLiteral("Add Object Pa&ge"), [this] { AddItem(OLE); }));
   projectMenu_->addAction(
       NewAction("mnpImport", QStringLiteral("Add &item(s) from another project"), [this] { ImportItems(); }));
   projectMenu_->addSeparator();

@@ -221,7 +221,7 @@ TEST_F(PageObject, AnInsertedPictureShowsInEachSizeModeAndAnEditedCopyComesBack)
   EXPECT_EQ(ProgramComplaints(), "");
 }
 
-// Project > Add OLE Object Page makes a page and runs its insert step at once: the file the
+// Project > Add Object Page makes a page and runs its insert step at once: the file the
 // user chooses is embedded in the new page, whose window shows it.
 TEST_F(PageObject, AddObjectPageInsertsTheChosenFileAtOnce) {
   const fs::path file = Folder() / "Detail.txt";
