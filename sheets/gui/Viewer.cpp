@@ -263,7 +263,13 @@ void TViewer::AddMenuLine(const std::string& caption, const std::string& shortcu
     return;
   }
   QAction* a = viewMenu_->addAction(QString::fromStdString(caption));
-  if (!shortcut.empty()) a->setShortcut(QKeySequence::fromString(QString::fromStdString(shortcut)));
+  if (!shortcut.empty()) {
+    a->setShortcut(QKeySequence::fromString(QString::fromStdString(shortcut)));
+    // The key belongs to this sheet window while it (or its sheet) has the focus: two sheet
+    // windows with the same line (every sheet's Print is Alt+P) never share a key.
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(a);
+  }
   if (!hint.empty()) a->setToolTip(QString::fromStdString(hint));
   a->setData(helpContext);
   if (tagNo > 0) connect(a, &QAction::triggered, this, [this, tagNo] { PostCommand(tagNo); });
