@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -38,11 +39,12 @@ void ExpectOnScreen(QWidget* dlg) {
   int buttons = 0;
   for (QPushButton* b : dlg->findChildren<QPushButton*>()) {
     if (!b->isVisibleTo(dlg) || b->window() != dlg) continue;
-    // A button on a page that is not shown is not in reach now, and need not be.
-    bool onHiddenPage = false;
+    // A button on a page that is not shown is not in reach now, and need not be; one on a
+    // page that scrolls is reached by scrolling the page.
+    bool onPage = false;
     for (QWidget* p = b->parentWidget(); p != nullptr && p != dlg; p = p->parentWidget())
-      if (!p->isVisible()) onHiddenPage = true;
-    if (onHiddenPage) continue;
+      if (!p->isVisible() || qobject_cast<QScrollArea*>(p) != nullptr) onPage = true;
+    if (onPage) continue;
     const QRect at(b->mapToGlobal(QPoint(0, 0)), b->size());
     EXPECT_TRUE(screen.contains(at)) << b->text().toStdString() << " at " << Rect(at) << " is off " << Rect(screen);
     ++buttons;
