@@ -70,6 +70,17 @@ void FitToScreen(QWidget* form, const QWidget* mainWindow) {
   const QSize size = form->size().boundedTo(room);
   if (size != form->size()) form->resize(size);
   CheckPos(form, mainWindow);
+  // Centred on a main window larger than the screen, the form may still stick out: it is
+  // moved in, the top left corner last so that the title bar stays in reach.
+  const QRect avail = form->screen()->availableGeometry();
+  const QMargins frame = FrameMargins(form);
+  const QRect outer = form->geometry().marginsAdded(frame);
+  int dx = 0, dy = 0;
+  if (outer.right() > avail.right()) dx = avail.right() - outer.right();
+  if (outer.left() + dx < avail.left()) dx = avail.left() - outer.left();
+  if (outer.bottom() > avail.bottom()) dy = avail.bottom() - outer.bottom();
+  if (outer.top() + dy < avail.top()) dy = avail.top() - outer.top();
+  if (dx != 0 || dy != 0) form->move(form->pos() + QPoint(dx, dy));
 }
 
 void InstallScreenFit() {
