@@ -1,5 +1,6 @@
 #include "sheets/gui/HtmlPageViewer.h"
 
+
 #include <QAction>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "core/UserMessages.h"
+#include "sheets/gui/HtmlPageDocument.h"
 #include "core/files/Backup.h"
 #include "core/items/ItemList.h"
 #include "core/model/BaseItem.h"
@@ -56,9 +58,7 @@ THtmlPageViewer::THtmlPageViewer(QWidget* parent)
   QPalette pal = browser_->palette();
   pal.setColor(QPalette::Base, Qt::white);
   browser_->setPalette(pal);
-  QFont f(QStringLiteral("Times New Roman"));
-  browser_->document()->setDefaultFont(f);
-  browser_->document()->setDefaultStyleSheet(QStringLiteral("pre, code, tt { font-family: \"Courier New\"; }"));
+  SetUpHtmlPageDocument(*browser_->document());
   browser_->viewport()->installEventFilter(this);
 
   // The Page menu: its keys work while the window or its page has the focus.
@@ -102,10 +102,8 @@ THtmlPageViewer::THtmlPageViewer(QWidget* parent)
 
 void THtmlPageViewer::SetPageLines(const std::vector<std::string>& lines) {
   lines_ = lines;
-  std::string html;
-  for (const std::string& line : lines) html += line + "\n";
   // Only the page's own markup: nothing is fetched or run.
-  browser_->setHtml(QString::fromStdString(html));
+  SetHtmlPageLines(*browser_->document(), lines);
 }
 
 void THtmlPageViewer::ShowFile(const std::string& path) {
