@@ -337,7 +337,8 @@ void TSheetRenderer::FoldSegment(State& s, std::u32string_view seg, int left) {
   const int right = FoldRight(s);
   const int rowStart = s.x0 + Round(3 * static_cast<double>(layout_.charWidPix));
   std::u32string rest(seg);
-  int x = left;
+  // centred or right-aligned text wider than the row starts at the margin
+  int x = std::max(left, s.x0);
   // text drawn from here on runs left to right
   s.align = TAlign::Left;
   while (!rest.empty()) {

@@ -196,37 +196,24 @@ void TBaseChart::LayoutChartLegend() {
   CaptionTL = {LegendTL.x + h / 2, LegendTL.y + 4 * h / 10};
 }
 
-// Alignment codes: 0 bottom centre, 1 bottom left, 2 bottom left half a text height
-// lower, 3 top left, 4 top centre, 5 top right, 6 bottom right half a text height lower,
-// 7 bottom right. Negative coordinates are taken as 0.
+// Text placed by TextBoxAt; the room it takes is kept, so that later labels keep clear of it.
 void TBaseChart::ChartTextOut(TChartPixel p, int align, const std::string& text, TColor colour) {
   if (Cnv == nullptr) return;
-  p.x = std::max(p.x, 0);
-  p.y = std::max(p.y, 0);
   TFontSpec f = currentFont_;
   if (colour != -1 && colour != f.colour) {
     f.colour = colour;
     Cnv->SetFont(f);
   }
-  const std::u32string t = ToU32(text);
-  const int w = Cnv->TextWidth(t);
-  const int ascent = Cnv->TextAscent();
-  const int descent = Cnv->TextHeight() - ascent;
-  int y = p.y;
-  if (align == 2 || align == 6) y += TextHtLegend / 2;
-  const bool top = align == 3 || align == 4 || align == 5;
-  const int baseline = top ? y + ascent : y - descent;
-  int x = p.x;
-  if (align == 0 || align == 4) x -= w / 2;
-  if (align == 5 || align == 6 || align == 7) x -= w;
-  // A label is kept within the chart's width rather than cut off at its edge.
-  x = std::max(x, x1 + 1);
-  if (x + w > x2 - 1) x = std::max(x1 + 1, x2 - 1 - w);
-  Cnv->DrawText(x, baseline, t);
-  drawnTexts_.push_back({x, baseline - ascent, x + w, baseline + descent});
+  const TTextBox box = TextBoxAt(p, align, text);
+  Cnv->DrawText(box.left, box.top + Cnv->TextAscent(), ToU32(text));
+  drawnTexts_.push_back(box);
   if (colour != -1 && colour != currentFont_.colour) Cnv->SetFont(currentFont_);
 }
 
+// Alignment codes: 0 bottom centre, 1 bottom left, 2 bottom left half a text height
+// lower, 3 top left, 4 top centre, 5 top right, 6 bottom right half a text height lower,
+// 7 bottom right. Negative coordinates are taken as 0. A label is kept within the chart's
+// width rather than cut off at its edge.
 TBaseChart::TTextBox TBaseChart::TextBoxAt(TChartPixel p, int align, const std::string& text) {
   p.x = std::max(p.x, 0);
   p.y = std::max(p.y, 0);

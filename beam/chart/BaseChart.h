@@ -108,7 +108,7 @@ class TBaseChart {
   void LayoutChartLegend();
   void DrawChartLegend();
   void DrawChartBorder();
-  // Text at p by an alignment code (see ChartTextOut in the .cpp); colour: the font's
+  // Text at p by an alignment code (see TextBoxAt in the .cpp); colour: the font's
   // unless given.
   void ChartTextOut(TChartPixel p, int align, const std::string& text, TColor colour = -1);
   int TextWidth(const std::string& text);

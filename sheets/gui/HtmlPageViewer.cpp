@@ -1,6 +1,5 @@
 #include "sheets/gui/HtmlPageViewer.h"
 
-
 #include <QAction>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -18,7 +17,6 @@
 #include <QVBoxLayout>
 
 #include "core/UserMessages.h"
-#include "sheets/gui/HtmlPageDocument.h"
 #include "core/files/Backup.h"
 #include "core/items/ItemList.h"
 #include "core/model/BaseItem.h"
@@ -26,6 +24,7 @@
 #include "platform/channel/MessageIds.h"
 #include "platform/registry/AtomicWrite.h"
 #include "platform/text/TextEncoding.h"
+#include "sheets/gui/HtmlPageDocument.h"
 #include "sheets/pages/LinkTargets.h"
 
 namespace {

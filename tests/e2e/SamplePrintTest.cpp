@@ -56,21 +56,9 @@ std::vector<std::string> PageRows(const fs::path& pdf, int page) {
   return rows;
 }
 
-struct TWord {
-  double xMin, yMin, xMax, yMax;
-  std::string text;
-};
+using TWord = txtest::PdfWord;
 
-std::vector<TWord> PageWords(const fs::path& pdf, int page) {
-  const std::string html = Run("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
-                               pdf.string() + "' - 2>/dev/null");
-  static const std::regex word(
-      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-  std::vector<TWord> words;
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
-    words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]), (*it)[5]});
-  return words;
-}
+std::vector<TWord> PageWords(const fs::path& pdf, int page) { return txtest::PdfPageWords(pdf, page); }
 
 // A page rendered at 72 dots per inch (one pixel a point): RGB bytes, row by row.
 struct TPixels {
@@ -184,7 +172,19 @@ class SamplePrintTest : public ::testing::Test {
     fs::copy_file(kSampleDir / "SampleSketch.txt", *dir_ / "nocharts" / "SampleSketch.txt");
     for (std::string& l : lines)
       if (l.rfind("jg [chart options]=", 0) == 0) l = "jg [chart options]=Loads/BM+SF";
-    txtest::WriteProject(*dir_ / "nocharts" / "Sample.txv", lines);
+    // and its project text (item 8, linked to the floor beam) written in HTML
+    std::vector<std::string> html;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      html.push_back(lines[i]);
+      if (lines[i] != "Item 8=Job specific text" || i + 1 >= lines.size()) continue;
+      html.push_back(lines[++i]);  // the text's start mark
+      for (const char* l : {"\"<HTML><body><h1>Floor beam bearings</h1>\"",
+                            "\"<P>The beam bears on the party wall at R1.</P>\"", "\"<p>Builder to confirm.</p>\"",
+                            "\"</body></html>\""})
+        html.push_back(l);
+      while (i + 1 < lines.size() && lines[i + 1].size() > 1 && lines[i + 1][0] == '"') ++i;
+    }
+    txtest::WriteProject(*dir_ / "nocharts" / "Sample.txv", html);
     noChartsRc_ = txtest::RunProbe(*dir_ / "nocharts" / "Sample.txv", *dir_ / "nocharts" / "out", "--pdf");
   }
   static void TearDownTestSuite() {
@@ -350,10 +350,38 @@ TEST_F(SamplePrintTest, WithChartPrintOffTheTickedDiagramsStayOffThePaper) {
 // project_probe sets up the sheet fonts as the program does at start: its PDFs print the
 // bold heading lines and the italic notes in their own faces, not all in the plain face.
 TEST_F(SamplePrintTest, TheProbesPdfsUseTheSheetFonts) {
-  const std::string fonts = Run("pdffonts '" + (Out() / "project.pdf").string() + "' 2>/dev/null");
+  const std::string fonts = ::Run("pdffonts '" + (Out() / "project.pdf").string() + "' 2>/dev/null");
   EXPECT_NE(fonts.find("LiberationSans-Bold"), std::string::npos) << fonts;
   EXPECT_NE(fonts.find("LiberationSans-Italic"), std::string::npos) << fonts;
   EXPECT_NE(fonts.find("LiberationSans-Regular"), std::string::npos) << fonts;
+}
+
+// An HTML text page prints rendered under the page heading, in its item's print and in
+// Print Project: its tags never show and "<P>" is a paragraph, not the sheet's highlight
+// (no aqua text on navy bars).
+TEST_F(SamplePrintTest, AnHtmlTextPagePrintsAsHtml) {
+  const fs::path out = *dir_ / "nocharts" / "out";
+  ASSERT_EQ(noChartsRc_, 0) << txtest::ReadText(fs::path(out.string() + ".stderr"));
+  for (const char* name : {"item8.pdf", "project.pdf"}) {
+    SCOPED_TRACE(name);
+    const fs::path pdf = out / name;
+    int page = 0;
+    for (int p = 1; p <= PageCount(pdf) && page == 0; ++p)
+      if (::Run("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf.string() + "' - 2>/dev/null")
+              .find("Floor beam bearings") != std::string::npos)
+        page = p;
+    ASSERT_GT(page, 0) << "the HTML page was not printed";
+    const std::string text =
+        ::Run("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf.string() + "' - 2>/dev/null");
+    EXPECT_NE(text.find("The beam bears on the party wall at R1."), std::string::npos) << text;
+    EXPECT_NE(text.find("Builder to confirm."), std::string::npos) << text;
+    EXPECT_NE(text.find("Sample.txv"), std::string::npos) << "no page heading: " << text;
+    for (const char* tag : {"<h1>", "<P>", "<p>", "body", "HTML"}) EXPECT_EQ(text.find(tag), std::string::npos) << tag;
+    const TPixels px = RenderPage(pdf, page, *dir_ / "nocharts" / "html_page");
+    ASSERT_GT(px.w, 0);
+    EXPECT_LT(px.Coloured(0, 0, px.w, px.h), 20) << "highlight bars on the page";
+    if (std::string(name) == "item8.pdf") KeepPicture(pdf, page, "print_html_text_page");
+  }
 }
 
 }  // namespace

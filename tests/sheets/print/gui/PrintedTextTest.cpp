@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "CommandOutput.h"
+#include "TestPrintSetup.h"
 #include "sheets/gui/print/SheetPrinter.h"
 #include "support/PictureFolder.h"
 
@@ -29,33 +29,11 @@ bool HaveTools() {
                      "command -v pdffonts >/dev/null 2>&1") == 0;
 }
 
-struct TWord {
-  double xMin, yMin, xMax, yMax;
-  std::string text;
-};
+using TWord = txtest::PdfWord;
 
-std::vector<TWord> PageWords(const QString& pdf, int page) {
-  const std::string xml = txtest::CommandOutput("pdftotext -bbox -f " + std::to_string(page) + " -l " +
-                                                std::to_string(page) + " '" + pdf.toStdString() + "' - 2>/dev/null");
-  static const std::regex word(
-      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-  std::vector<TWord> words;
-  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), word); it != std::sregex_iterator(); ++it)
-    words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]), (*it)[5]});
-  return words;
-}
+std::vector<TWord> PageWords(const QString& pdf, int page) { return txtest::PdfPageWords(pdf.toStdString(), page); }
 
-TSheetPrintSetup PrintSetup() {
-  TSheetPrintSetup s;
-  for (auto& f : s.fonts) f = TFontSpec{"Arial", 10, false, false, false, 0};
-  s.fonts[2].bold = true;
-  s.fonts[4] = TFontSpec{"Arial", 12, true, false, false, 0};
-  s.page = TPrinterPage{};  // half an inch all round
-  s.heading = THeadingTemplate{};
-  s.heading.Cell(0, 0).Text = "Smith Engineers";
-  s.values.fileName = "Office.txv";
-  return s;
-}
+TSheetPrintSetup PrintSetup() { return TestPrintSetup(); }
 
 QString PdfPath(const char* name) { return QDir(txtest::PictureFolder("print")).filePath(name); }
 
