@@ -27,6 +27,19 @@ int WrapLineHeight(ISheetMetrics& metrics, const TSheetLayoutParams& params, con
   return renderer.DrawLine(prepared.text, 0, 0).Count() * layout.lineSpacePix;
 }
 
+// The height of a line drawn without wrapping: one row, and on paper the rows its text goes
+// on to when it is wider than the page.
+int UnwrappedLineHeight(ISheetMetrics& metrics, const TSheetLayoutParams& params, const TSheetLayout& layout,
+                        TArrayTabs& tabs, const std::u32string& line) {
+  if (!params.foldLongLines) return layout.lineSpacePix;
+  const TPreparedLine prepared = PrepareSheetLine(line);
+  if (prepared.action != TPaintLineAction::Draw) return layout.lineSpacePix;
+  TMeasuringCanvas canvas(metrics);
+  TArrayTabs scratch = tabs;
+  TSheetRenderer renderer(canvas, params, layout, scratch);
+  return (1 + renderer.DrawLine(prepared.text, 0, 0).rows) * layout.lineSpacePix;
+}
+
 void LayoutSheetLines(ISheetMetrics& metrics, const std::vector<std::u32string>& lines,
                       const TSheetLayoutParams& params, TArrayTabs& tabs, TSheetLayout& L) {
   int y = L.tmHeight + 2;
@@ -56,7 +69,7 @@ void LayoutSheetLines(ISheetMetrics& metrics, const std::vector<std::u32string>&
     }
     if (t[0] >= 21 && t[0] <= 25) continue;
     if (!HasWrapTag(t)) {
-      y += L.lineSpacePix;
+      y += UnwrappedLineHeight(metrics, params, L, tabs, line);
       L.longestLine = std::max(L.longestLine, static_cast<int>(NoteLineDisplay(t).size()));
       continue;
     }

@@ -30,6 +30,10 @@ struct TSheetLayoutParams {
   int minWidth = 0;
   TColor formColour = 0xF0FBFF;  // the colour whose lightness chooses the highlight (cream)
   TColor windowColour = 0xF0FBFF;  // the background, to which the brush returns
+  // Paper: text that would run past the right edge of the client width goes on on the next
+  // row, indented, broken at a blank (or at a character in a word wider than the row), and
+  // the layout gives the line its extra rows. A window scrolls instead.
+  bool foldLongLines = false;
 };
 
 struct TSheetLayout {

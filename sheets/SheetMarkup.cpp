@@ -4,6 +4,7 @@
 
 #include "core/UserMessages.h"
 #include "core/model/NotesMerge.h"
+#include "sheets/SymbolFont.h"
 #include "sheets/U32Text.h"
 
 const std::u32string NoteTagChars = U"neshr!@23456789cOoUuBbIiP-/\\<>\u00AC*]`#$\u2013'\u00A8g";
@@ -158,6 +159,39 @@ bool IsTabDefLine(std::string_view text) { return IsTabDefLine(ToU32(text)); }
 std::u32string NoteLineDisplay(std::u32string_view text) { return LineDisplay(text, false, U"^", IsNoteTagChar); }
 
 std::string NoteLineDisplay(std::string_view text) { return ToUtf8(NoteLineDisplay(ToU32(text))); }
+
+std::u32string NoteLineCopyText(std::u32string_view text) {
+  // The Symbol face runs from "<*>" or "<$>" to the next tag that sets a font.
+  static const std::u32string kFontTags = U"neshr-g\u2013";
+  std::u32string t;
+  t.reserve(text.size());
+  bool symbol = false;
+  std::size_t pos = 0;
+  for (;;) {
+    const std::size_t tag = FindNoteTag(text, pos);
+    const std::u32string_view seg = text.substr(pos, tag == std::u32string_view::npos ? std::u32string_view::npos : tag - pos);
+    t += symbol ? SymbolTextToUnicode(seg) : std::u32string(seg);
+    if (tag == std::u32string_view::npos) break;
+    const char32_t c = text[tag + 1];
+    if (c == U'*' || c == U'$') symbol = true;
+    if (kFontTags.find(c) != std::u32string::npos) symbol = false;
+    if (c == U'`' || c == lcNotSign) {
+      t += U'\u221A';
+    } else {
+      t += text.substr(tag, 3);
+    }
+    pos = tag + 3;
+  }
+  return NoteLineDisplay(t);
+}
+
+std::string NoteLineCopyText(std::string_view text) { return ToUtf8(NoteLineCopyText(ToU32(text))); }
+
+std::string SheetCopyText(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += NoteLineCopyText(std::string_view(l)) + "\r\n";
+  return s;
+}
 
 std::u32string PaneLineDisplay(std::u32string_view text) { return LineDisplay(text, true, U"", IsPaneTagChar); }
 

@@ -49,6 +49,13 @@ std::string NoteLineDisplay(std::string_view text);
 std::u32string PaneLineDisplay(std::u32string_view text);
 std::string PaneLineDisplay(std::string_view text);
 
+// The plain-text form of a line for copying: as NoteLineDisplay, with the characters set in
+// the Symbol face written as the symbols they show (l as λ, s as σ) and the radical sign as
+// "√"; and the copy text of a sheet, each line followed by CR LF.
+std::u32string NoteLineCopyText(std::u32string_view text);
+std::string NoteLineCopyText(std::string_view text);
+std::string SheetCopyText(const std::vector<std::string>& lines);
+
 // Words are runs of characters other than the blank.
 int WordCount(std::u32string_view text);
 int WordCount(std::string_view text);

@@ -295,6 +295,10 @@ void TSheetRenderer::DrawSegment(State& s, std::u32string_view seg) {
       left += shift;
     }
   }
+  if (!seg.empty() && params_.foldLongLines && !Pane() && left + w > FoldRight(s)) {
+    FoldSegment(s, seg, left);
+    return;
+  }
   if (!seg.empty()) {
     canvas_.DrawText(left, s.y, seg);
     s.rows.open = true;
@@ -303,6 +307,100 @@ void TSheetRenderer::DrawSegment(State& s, std::u32string_view seg) {
     s.atStop = false;
   }
   s.penX += s.align == TAlign::Right ? -w : w;
+}
+
+int TSheetRenderer::FoldRight(const State& s) const { return s.x0 + params_.clientWidth - params_.leftMargin; }
+
+namespace {
+
+// The most leading characters of text whose width is at most room (0 when none fits).
+std::size_t FittingChars(ISheetMetrics& metrics, std::u32string_view text, int room) {
+  std::size_t lo = 0, hi = text.size();
+  while (lo < hi) {
+    const std::size_t mid = (lo + hi + 1) / 2;
+    if (metrics.TextWidth(text.substr(0, mid)) <= room) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return lo;
+}
+
+}  // namespace
+
+// A segment that would run past the right edge: what fits is drawn, broken after the last
+// blank that fits; the rest goes on on the next rows at the fold indent. A word with no
+// blank to break at goes whole to the next row, or, when it is wider than a row, is broken
+// at the last character that fits.
+void TSheetRenderer::FoldSegment(State& s, std::u32string_view seg, int left) {
+  const int right = FoldRight(s);
+  const int rowStart = s.x0 + Round(3 * static_cast<double>(layout_.charWidPix));
+  std::u32string rest(seg);
+  // centred or right-aligned text wider than the row starts at the margin
+  int x = std::max(left, s.x0);
+  // text drawn from here on runs left to right
+  s.align = TAlign::Left;
+  while (!rest.empty()) {
+    std::size_t take = rest.size();
+    if (x + canvas_.TextWidth(rest) > right) {
+      take = FittingChars(canvas_, rest, right - x);
+      const std::size_t blank = take < rest.size() ? rest.rfind(U' ', take) : std::u32string::npos;
+      if (blank != std::u32string::npos) {
+        take = blank;
+      } else if (x > rowStart) {
+        take = 0;
+      } else {
+        take = std::max<std::size_t>(take, 1);
+      }
+    }
+    if (take > 0) {
+      const std::u32string_view piece = std::u32string_view(rest).substr(0, take);
+      const int pw = canvas_.TextWidth(piece);
+      canvas_.DrawText(x, s.y, piece);
+      s.rows.open = true;
+      s.ink.emplace_back(x, x + pw);
+      s.inkRight = std::max(s.inkRight, x + pw);
+      s.atStop = false;
+      x += pw;
+      rest.erase(0, take);
+    }
+    const std::size_t text = rest.find_first_not_of(U' ');
+    if (text == std::u32string::npos) {
+      x += canvas_.TextWidth(rest);
+      break;
+    }
+    rest.erase(0, text);
+    s.penX = x;
+    FoldRow(s);
+    x = rowStart;
+    s.penX = x;
+  }
+  s.penX = x;
+}
+
+// Moves the line on to the next row at the fold indent; marks begun on the row above go on
+// from the row's start.
+void TSheetRenderer::FoldRow(State& s) {
+  const int rowStart = s.x0 + Round(3 * static_cast<double>(layout_.charWidPix));
+  const int pitch = layout_.lineSpacePix;
+  if (s.overPending) {
+    canvas_.DrawLine(s.penX, s.overY, s.overX, s.overY);
+    s.overX = rowStart;
+  }
+  s.y += pitch;
+  s.saveY += pitch;
+  s.overY += pitch;
+  s.underY += pitch;
+  s.underX = rowStart;
+  s.boxLeft = rowStart - canvas_.TextWidth(U" ");
+  s.boxTop += pitch;
+  s.boxBottom += pitch;
+  s.radicalY += pitch;
+  ++s.rows.rows;
+  s.rows.open = false;
+  s.ink.clear();
+  s.inkRight = INT_MIN;
 }
 
 void TSheetRenderer::WrapSegment(State& s, std::u32string_view seg, bool tail) {

@@ -68,6 +68,9 @@ class TSheetRenderer {
   void ApplyTag(State& s, char32_t tag);
   void DrawSegment(State& s, std::u32string_view seg);
   void WrapSegment(State& s, std::u32string_view seg, bool tail);
+  void FoldSegment(State& s, std::u32string_view seg, int left);
+  void FoldRow(State& s);
+  int FoldRight(const State& s) const;
   void SetFont(State& s);
   void Measure(State& s);
   void DrawPendingOverline(State& s);

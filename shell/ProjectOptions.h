@@ -8,8 +8,9 @@
 struct TProjectOptions {
   // Bit i - 1 set for print copy i (i = 1..8).
   int PrintCopies = 0;
-  // Print the diagrams with the sheets.
-  bool ChartPrint = false;
+  // Print the diagrams with the sheets ("Chart print", on unless the settings or the
+  // project's chart options say otherwise).
+  bool ChartPrint = true;
   // 0 include Advance sections with the standard ones, 1 show any Advance alternative,
   // 2 skip them when selecting sections.
   int Advance = 0;

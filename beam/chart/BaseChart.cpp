@@ -196,20 +196,28 @@ void TBaseChart::LayoutChartLegend() {
   CaptionTL = {LegendTL.x + h / 2, LegendTL.y + 4 * h / 10};
 }
 
-// Alignment codes: 0 bottom centre, 1 bottom left, 2 bottom left half a text height
-// lower, 3 top left, 4 top centre, 5 top right, 6 bottom right half a text height lower,
-// 7 bottom right. Negative coordinates are taken as 0.
+// Text placed by TextBoxAt; the room it takes is kept, so that later labels keep clear of it.
 void TBaseChart::ChartTextOut(TChartPixel p, int align, const std::string& text, TColor colour) {
   if (Cnv == nullptr) return;
-  p.x = std::max(p.x, 0);
-  p.y = std::max(p.y, 0);
   TFontSpec f = currentFont_;
   if (colour != -1 && colour != f.colour) {
     f.colour = colour;
     Cnv->SetFont(f);
   }
-  const std::u32string t = ToU32(text);
-  const int w = Cnv->TextWidth(t);
+  const TTextBox box = TextBoxAt(p, align, text);
+  Cnv->DrawText(box.left, box.top + Cnv->TextAscent(), ToU32(text));
+  drawnTexts_.push_back(box);
+  if (colour != -1 && colour != currentFont_.colour) Cnv->SetFont(currentFont_);
+}
+
+// Alignment codes: 0 bottom centre, 1 bottom left, 2 bottom left half a text height
+// lower, 3 top left, 4 top centre, 5 top right, 6 bottom right half a text height lower,
+// 7 bottom right. Negative coordinates are taken as 0. A label is kept within the chart's
+// width rather than cut off at its edge.
+TBaseChart::TTextBox TBaseChart::TextBoxAt(TChartPixel p, int align, const std::string& text) {
+  p.x = std::max(p.x, 0);
+  p.y = std::max(p.y, 0);
+  const int w = Cnv->TextWidth(ToU32(text));
   const int ascent = Cnv->TextAscent();
   const int descent = Cnv->TextHeight() - ascent;
   int y = p.y;
@@ -219,11 +227,72 @@ void TBaseChart::ChartTextOut(TChartPixel p, int align, const std::string& text,
   int x = p.x;
   if (align == 0 || align == 4) x -= w / 2;
   if (align == 5 || align == 6 || align == 7) x -= w;
-  // A label is kept within the chart's width rather than cut off at its edge.
   x = std::max(x, x1 + 1);
   if (x + w > x2 - 1) x = std::max(x1 + 1, x2 - 1 - w);
-  Cnv->DrawText(x, baseline, t);
-  if (colour != -1 && colour != currentFont_.colour) Cnv->SetFont(currentFont_);
+  return {x, baseline - ascent, x + w, baseline + descent};
+}
+
+namespace {
+
+// Whether the segment from a to b passes through the box (its ends included).
+bool SegmentMeetsBox(TChartPixel a, TChartPixel b, int left, int top, int right, int bottom) {
+  // clip the segment's parameter range to the box, slab by slab
+  double t0 = 0, t1 = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  auto slab = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double r = q / p;
+    if (p < 0) {
+      if (r > t1) return false;
+      t0 = std::max(t0, r);
+    } else {
+      if (r < t0) return false;
+      t1 = std::min(t1, r);
+    }
+    return true;
+  };
+  return slab(-dx, a.x - left) && slab(dx, right - 1 - a.x) && slab(-dy, a.y - top) && slab(dy, bottom - 1 - a.y) &&
+         t0 <= t1;
+}
+
+}  // namespace
+
+bool TBaseChart::BoxIsFree(const TTextBox& box) const {
+  if (box.left < x1 + 1 || box.right > x2 - 1 || box.top < y1 || box.bottom > y2) return false;
+  for (const TTextBox& t : drawnTexts_)
+    if (box.Meets(t)) return false;
+  if (LegendBR.x > LegendTL.x && box.Meets({LegendTL.x, LegendTL.y, LegendBR.x + 1, LegendBR.y + 1})) return false;
+  for (const TChartList& s : List) {
+    if (s.SeriesType != TSeriesType::stLine || s.Empty()) continue;
+    bool first = true;
+    TChartPixel last;
+    for (const auto& [key, pt] : s.Points()) {
+      const TChartPixel p{X(pt->Distance), Y(pt->Value)};
+      if (!first && SegmentMeetsBox(last, p, box.left, box.top, box.right, box.bottom)) return false;
+      last = p;
+      first = false;
+    }
+  }
+  return true;
+}
+
+TChartPixel TBaseChart::FreeShift(const TTextBox& box, bool up) const {
+  if (BoxIsFree(box)) return {0, 0};
+  const int h = std::max(TextHtLegend, 1);
+  const int w = std::max(box.right - box.left, 1);
+  const int steps = std::max((y2 - y1) / h, 1);
+  // nearest first: a step up or down, then a step sideways with each of those
+  for (int k = 1; k <= steps; ++k) {
+    for (int dir : {up ? -1 : 1, up ? 1 : -1})
+      if (BoxIsFree(box.Moved(0, dir * k * h))) return {0, dir * k * h};
+    for (int side : {-1, 1})
+      for (int j = 0; j <= k; ++j)
+        for (int dir : {up ? -1 : 1, up ? 1 : -1}) {
+          const TChartPixel d{side * (w / 2 + 2) * ((k + 1) / 2), dir * j * h};
+          if (BoxIsFree(box.Moved(d.x, d.y))) return d;
+        }
+  }
+  return {0, 0};
 }
 
 TChartPixel TBaseChart::DrawArrowUp(TChartPixel p) {
@@ -355,10 +424,28 @@ void TBaseChart::DrawChartAxes() {
     Cnv->Line(x, OrigY, x, OrigY + h / 2);
     // Where the diagram draws an arrow down from the axis the label stands beside it, just
     // clear of the arrow's barbs, instead of under the shaft.
-    if (ArrowBelowAxisAt(x))
-      ChartTextOut({x + ArrOffset / 3 + std::max(TXW / 2, 2), OrigY + h / 2}, 3, std::to_string(d));
-    else
-      ChartTextOut({x, OrigY + h / 2}, 4, std::to_string(d));
+    TChartPixel at{x, OrigY + h / 2};
+    int align = 4;
+    if (ArrowBelowAxisAt(x)) {
+      at.x = x + ArrOffset / 3 + std::max(TXW / 2, 2);
+      align = 3;
+    }
+    // a figure a curve runs through (the shear's drop at a support) stands beside it
+    const TTextBox box = TextBoxAt(at, align, std::to_string(d));
+    if (!BoxIsFree(box)) {
+      const int w = box.right - box.left;
+      for (int shift = 2; shift <= w + 2 * TXW; shift += 2) {
+        if (BoxIsFree(box.Moved(-shift, 0))) {
+          at.x -= shift;
+          break;
+        }
+        if (BoxIsFree(box.Moved(shift, 0))) {
+          at.x += shift;
+          break;
+        }
+      }
+    }
+    ChartTextOut(at, align, std::to_string(d));
   };
   for (int j = 1; static_cast<double>(j) * XStep <= static_cast<double>(Span) + CantR2Span + 0.2; ++j) distanceTick(j * XStep);
   if (CantR1Span > 0)
@@ -426,6 +513,9 @@ void TBaseChart::DrawChartBorder() {
 
 void TBaseChart::Draw() {
   if (Cnv == nullptr) return;
+  drawnTexts_.clear();
+  // where the legend will stand, so that no label is put under it
+  LayoutChartLegend();
   UseChartFont(0);
   Cnv->SetPen(Background, 1, TChartPenStyle::Solid);
   Cnv->SetBrush(Background);

@@ -108,14 +108,31 @@ class TBaseChart {
   void LayoutChartLegend();
   void DrawChartLegend();
   void DrawChartBorder();
-  // Text at p by an alignment code (see ChartTextOut in the .cpp); colour: the font's
+  // Text at p by an alignment code (see TextBoxAt in the .cpp); colour: the font's
   // unless given.
   void ChartTextOut(TChartPixel p, int align, const std::string& text, TColor colour = -1);
   int TextWidth(const std::string& text);
   TChartPixel DrawArrowUp(TChartPixel p);
   TChartPixel DrawArrowDown(TChartPixel p);
 
+  // The room a text takes on the chart: left, top inclusive; right, bottom exclusive.
+  struct TTextBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Meets(const TTextBox& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+    TTextBox Moved(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+  };
+  // The box ChartTextOut would give the text at p by the alignment code.
+  TTextBox TextBoxAt(TChartPixel p, int align, const std::string& text);
+  // Whether the box is free: inside the chart, clear of every text drawn so far in this
+  // drawing and of the legend, and not crossed by a line curve.
+  bool BoxIsFree(const TTextBox& box) const;
+  // The smallest shift (whole steps up or down, or sideways) that frees the box; {0, 0}
+  // when the box is free where it is or no shift within the chart frees it. up: try upward
+  // shifts before downward ones.
+  TChartPixel FreeShift(const TTextBox& box, bool up) const;
+
  private:
+  std::vector<TTextBox> drawnTexts_;  // the texts drawn so far in this drawing
   // The font sizes fitted to a width, kept so that a repaint measures nothing again.
   struct FittedFont {
     int width = -1;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "beam/chart/ChartOptions.h"
 #include "core/model/AbstractBeam.h"
@@ -102,15 +105,28 @@ void TLoadDiag::DrawPointLoads() {
     const TChartPixel p{X(pl->Distance), Y(pl->DLTot)};
     const bool upward = pl->PLTot <= 0 && pl->PLDead + pl->PLLive <= 0;
     TChartPixel q = upward ? DrawArrowUp(p) : DrawArrowDown(p);
+    // the load's labels, one above (or below) the other from the arrow's tail
+    std::vector<std::pair<TChartPixel, std::string>> labels;
     if (pl->PLTot != 0) {
-      ChartTextOut(q, 0, Dec2(pl->PLTot));
+      labels.push_back({q, Dec2(pl->PLTot)});
       q.y += pl->PLTot > 0 ? -h : h;
     }
     if (pl->PLLive != 0) {
-      ChartTextOut(q, 0, Dec2(pl->PLLive) + " (L)");
+      labels.push_back({q, Dec2(pl->PLLive) + " (L)"});
       q.y += pl->PLLive > 0 ? -h : h;
     }
-    if (pl->PLDead != 0) ChartTextOut(q, 0, Dec2(pl->PLDead) + " (D)");
+    if (pl->PLDead != 0) labels.push_back({q, Dec2(pl->PLDead) + " (D)"});
+    if (labels.empty()) continue;
+    // the block moves, whole, to the nearest place where it covers no other label, no
+    // figure of the axes and not the legend
+    TTextBox block = TextBoxAt(labels.front().first, 0, labels.front().second);
+    for (const auto& [at, text] : labels) {
+      const TTextBox b = TextBoxAt(at, 0, text);
+      block = {std::min(block.left, b.left), std::min(block.top, b.top), std::max(block.right, b.right),
+               std::max(block.bottom, b.bottom)};
+    }
+    const TChartPixel shift = FreeShift(block, !upward);
+    for (const auto& [at, text] : labels) ChartTextOut({at.x + shift.x, at.y + shift.y}, 0, text);
   }
 }
 

@@ -24,6 +24,7 @@
 #include "platform/channel/MessageIds.h"
 #include "platform/registry/AtomicWrite.h"
 #include "platform/text/TextEncoding.h"
+#include "sheets/gui/HtmlPageDocument.h"
 #include "sheets/pages/LinkTargets.h"
 
 namespace {
@@ -56,9 +57,7 @@ THtmlPageViewer::THtmlPageViewer(QWidget* parent)
   QPalette pal = browser_->palette();
   pal.setColor(QPalette::Base, Qt::white);
   browser_->setPalette(pal);
-  QFont f(QStringLiteral("Times New Roman"));
-  browser_->document()->setDefaultFont(f);
-  browser_->document()->setDefaultStyleSheet(QStringLiteral("pre, code, tt { font-family: \"Courier New\"; }"));
+  SetUpHtmlPageDocument(*browser_->document());
   browser_->viewport()->installEventFilter(this);
 
   // The Page menu: its keys work while the window or its page has the focus.
@@ -102,10 +101,8 @@ THtmlPageViewer::THtmlPageViewer(QWidget* parent)
 
 void THtmlPageViewer::SetPageLines(const std::vector<std::string>& lines) {
   lines_ = lines;
-  std::string html;
-  for (const std::string& line : lines) html += line + "\n";
   // Only the page's own markup: nothing is fetched or run.
-  browser_->setHtml(QString::fromStdString(html));
+  SetHtmlPageLines(*browser_->document(), lines);
 }
 
 void THtmlPageViewer::ShowFile(const std::string& path) {

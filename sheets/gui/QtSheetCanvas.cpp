@@ -41,13 +41,20 @@ QString SheetDrawnText(const std::string& face, std::u32string_view text) {
 }
 
 void QtSheetMetrics::SetFont(const TFontSpec& font) {
-  if (entry_ && font == font_) return;
+  // Symbol letters are drawn in the face of the text around them, so that a Greek letter
+  // or a root sign in a sans-serif line is sans-serif too.
+  const bool symbol = font.name == SymbolFaceName;
+  if (!symbol) textFace_ = font.name;
+  if (entry_ && font == font_ && (!symbol || drawnFace_ == textFace_)) return;
   font_ = font;
-  const std::string key = font.name + "|" + std::to_string(font.size) + (font.bold ? "B" : "") +
-                          (font.italic ? "I" : "") + (font.underline ? "U" : "");
+  drawnFace_ = symbol ? textFace_ : font.name;
+  const std::string key = font.name + (symbol ? "/" + textFace_ : std::string()) + "|" + std::to_string(font.size) +
+                          (font.bold ? "B" : "") + (font.italic ? "I" : "") + (font.underline ? "U" : "");
   auto it = cache_.find(key);
   if (it == cache_.end()) {
-    const QFont qf = SheetQFont(font);
+    TFontSpec drawn = font;
+    drawn.name = drawnFace_;
+    const QFont qf = SheetQFont(drawn);
     auto entry = std::make_unique<Entry>(Entry{qf, device_ ? QFontMetrics(qf, device_) : QFontMetrics(qf)});
     // The widths measured at this resolution (a device, or the screen's) in this font.
     const int dpiX = device_ ? device_->logicalDpiX() : 0, dpiY = device_ ? device_->logicalDpiY() : 0;
@@ -84,6 +91,13 @@ void QtSheetCanvas::SetFont(const TFontSpec& font) {
 }
 
 void QtSheetCanvas::DrawText(int x, int y, std::u32string_view text) {
+  // Text wholly outside the clip (a row of a line that goes on on the next page, or stood
+  // on the page before) is not put on the page at all.
+  if (painter_.hasClipping()) {
+    const QRectF clip = painter_.clipBoundingRect();
+    const QFontMetrics m = painter_.fontMetrics();
+    if (y + m.descent() <= clip.top() || y - m.ascent() >= clip.bottom()) return;
+  }
   painter_.setPen(QPen(ToQColor(font_.colour)));
   painter_.drawText(QPoint(x, y), SheetDrawnText(font_.name, text));
 }

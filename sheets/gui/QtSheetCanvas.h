@@ -42,6 +42,8 @@ class QtSheetMetrics : public ISheetMetrics {
   };
   const QPaintDevice* device_;
   TFontSpec font_;
+  std::string textFace_ = "Arial";  // the face of the last text font, in which symbols are drawn
+  std::string drawnFace_;
   Entry* entry_ = nullptr;
   std::unordered_map<std::string, std::unique_ptr<Entry>> cache_;
 };

@@ -241,11 +241,7 @@ std::string TViewer::SourceTextString() const {
   return s;
 }
 
-std::string TViewer::TextAsString() const {
-  std::string s;
-  for (const std::string& l : lines_) s += NoteLineDisplay(l) + "\r\n";
-  return s;
-}
+std::string TViewer::TextAsString() const { return SheetCopyText(lines_); }
 
 void TViewer::CopyToClipboard() const { QApplication::clipboard()->setText(QString::fromStdString(TextAsString())); }
 

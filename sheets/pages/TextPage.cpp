@@ -25,6 +25,7 @@
 #include "platform/text/TextLines.h"
 #include "sheets/SheetMarkup.h"
 #include "sheets/pages/TextPageFiles.h"
+#include "sheets/print/HtmlSheet.h"
 
 namespace {
 
@@ -163,9 +164,7 @@ TTextPage::TTextPage(TItemTypes Wh, int IdNo, int wn, TWinOps wco) : TBaseItem(W
 
 void TTextPage::ResetPrtOps() { PrtPrjOps = kPrintTextPage; }
 
-bool TTextPage::IsHTML() const {
-  return !CoreText.empty() && UpperCaseAscii(CoreText.front().substr(0, 6)) == "<HTML>";
-}
+bool TTextPage::IsHTML() const { return IsHtmlSheet(CoreText); }
 
 std::string TTextPage::GetCaption() const {
   std::string s = std::to_string(Id());
@@ -210,6 +209,8 @@ TLines TTextPage::ShownLines() {
 
 TLines TTextPage::GetPrintLines(int) {
   try {
+    // an HTML page prints its own text: linking and joining do not apply to it
+    if (IsHTML()) return CoreText;
     return ShownLines();
   } catch (const std::exception& e) {
     WarningBox("Error", "Error encountered while getting text page print lines", e.what());

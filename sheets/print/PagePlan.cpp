@@ -42,7 +42,8 @@ bool IsHeadingLine(const std::string& line) {
 }
 
 std::vector<TPageSlice> PlanPageExtents(const std::vector<int>& tops, const std::vector<int>& bottoms,
-                                        const std::vector<std::string>& lines, int bodyHeight) {
+                                        const std::vector<std::string>& lines, int bodyHeight,
+                                        const std::vector<std::vector<int>>& rowCuts) {
   const std::size_t n = std::min({tops.size(), bottoms.size(), lines.size()});
   bodyHeight = std::max(bodyHeight, 1);
   std::vector<std::u32string> text;
@@ -73,10 +74,21 @@ std::vector<TPageSlice> PlanPageExtents(const std::vector<int>& tops, const std:
       if (Prints(text[k - 1])) return k - 1;
     return n;
   };
+  // Something of the sheet stands on the page: a line that prints, or a picture's room.
+  auto pageHasContent = [&](std::size_t at) {
+    if (page.first < at && page.first < n && tops[page.first] < page.top) return true;  // a line going on
+    for (std::size_t k = page.first; k < at && k < n; ++k) {
+      if (IsPageBreak(text[k])) continue;
+      if (Prints(text[k])) return true;
+      if (text[k].size() == 2 && text[k][0] == lcKeep && bottoms[k] > tops[k]) return true;
+    }
+    return false;
+  };
   std::size_t i = 0;
   while (i < n) {
     if (IsPageBreak(text[i])) {
-      close(i + 1);
+      // a break on a page with nothing on it yet makes no empty page
+      if (pageHasContent(i)) close(i + 1);
       ++i;
       continue;
     }
@@ -105,11 +117,35 @@ std::vector<TPageSlice> PlanPageExtents(const std::vector<int>& tops, const std:
       i += block;
       continue;
     }
-    // a block taller than a page runs line by line
+    // a block taller than a page runs line by line; a line taller than the room left goes
+    // on on the next page from between two of its rows
+    if (i < rowCuts.size()) {
+      for (;;) {
+        const int low = std::max(bottoms[i], tops[i]);
+        if (low - page.top <= bodyHeight) break;
+        int cutAt = 0;
+        for (int c : rowCuts[i])
+          if (c > page.top && c - page.top <= bodyHeight && c < low) cutAt = c;
+        if (cutAt == 0) break;
+        page.end = i + 1;
+        page.bottom = cutAt;
+        page.cut = true;
+        pages.push_back(page);
+        page = TPageSlice{i, i, cutAt, cutAt};
+        pageLow = cutAt;
+      }
+    }
     pageLow = std::max(pageLow, lowest(i, i + 1));
     ++i;
   }
-  if (page.first < n || pages.empty()) close(n);
+  if (page.first < n || pages.empty()) {
+    // lines after the last break that print nothing go with the page before
+    if (!pages.empty() && !pageHasContent(n)) {
+      pages.back().end = n;
+    } else {
+      close(n);
+    }
+  }
   return pages;
 }
 

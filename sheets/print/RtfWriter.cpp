@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/sheettypes/SheetTypes.h"
 #include "sheets/SheetMarkup.h"
@@ -16,19 +17,24 @@ void AppendUnit(std::string& out, unsigned unit) {
   out += "\\u" + std::to_string(signedUnit) + "?";
 }
 
-// The faces of the font set, each once: their indexes in the font table.
-struct TFontTable {
-  std::vector<std::string> faces;
-  int Index(const std::string& face) {
-    auto it = std::find(faces.begin(), faces.end(), face);
-    if (it != faces.end()) return static_cast<int>(it - faces.begin());
-    faces.push_back(face);
-    return static_cast<int>(faces.size()) - 1;
-  }
-};
+// The font table: the six sheet fonts as entries 0 to 5, each under its own face.
+std::string FontTableEntry(std::size_t index, const std::string& face) {
+  // the family tells a reader without the face what to put in its place
+  static const char* const kSwiss[] = {"Arial", "Helvetica", "Verdana", "Tahoma", "Segoe UI", "MS Sans Serif",
+                                       "Microsoft Sans Serif", "Calibri", "Liberation Sans", "DejaVu Sans"};
+  static const char* const kRoman[] = {"Times New Roman", "Times", "Georgia", "Liberation Serif", "DejaVu Serif"};
+  static const char* const kModern[] = {"Courier New", "Courier", "Consolas", "Liberation Mono", "DejaVu Sans Mono"};
+  auto in = [&face](const auto& list) { return std::find(std::begin(list), std::end(list), face) != std::end(list); };
+  const char* family = in(kSwiss) ? "\\fswiss" : in(kRoman) ? "\\froman" : in(kModern) ? "\\fmodern" : "\\fnil";
+  return "{\\f" + std::to_string(index) + family + "\\fcharset0 " + RtfEscape(ToU32(face)) + ";}";
+}
 
-std::string FontCodes(TFontTable& table, const TFontSpec& f) {
-  std::string s = "\\plain\\f" + std::to_string(table.Index(f.name)) + "\\fs" + std::to_string(f.size * 2);
+// A boxed run: a single-line character border.
+constexpr const char* kBoxCodes = "\\chbrdr\\brdrs\\brdrw10\\brsp20 ";
+
+// The character codes of sheet font index (0 to 5) in the font f.
+std::string FontCodes(std::size_t index, const TFontSpec& f) {
+  std::string s = "\\plain\\f" + std::to_string(index) + "\\fs" + std::to_string(f.size * 2);
   if (f.bold) s += "\\b";
   if (f.italic) s += "\\i";
   if (f.underline) s += "\\ul";
@@ -50,18 +56,26 @@ std::string TabStops(const TArrayTabs& tabs) {
 }
 
 struct TLineWriter {
-  TLineWriter(TFontTable& t, const TRtfSheetParams& p) : table(t), params(p) {}
-  TFontTable& table;
+  explicit TLineWriter(const TRtfSheetParams& p) : params(p) {}
   const TRtfSheetParams& params;
   std::string body;
   bool centred = false;
   int indent = 0;
+  // Marks drawn on the sheet, in their nearest RTF forms: an overline as the paragraph's top
+  // border, the double rule as its double bottom border, a box as a character border, the
+  // radical's bar as a combining overline on each character under it.
+  bool overline = false;
+  bool doubleRule = false;
+  bool underBar = false;
+  std::size_t boxDepth = 0;  // open groups when the box began; 0: no box open
+  bool boxOpen = false;
   // A raised or lowered run is a group of its own, so that it ends where the markup ends
   // it: "</>" raises and "<\\>" then ends the raise (or lowers and "</>" ends the lowering).
-  enum class Shift { Raised, Lowered };
+  enum class Shift { Raised, Lowered, Box };
   std::vector<Shift> groups;  // open groups of shifted runs, innermost last
   bool restyled = false;  // the font or style changed inside an open group
   TFontSpec font;
+  std::size_t fontIndex = 0;
   bool italic = false, underline = false;
 
   void Restyle(const std::string& codes) {
@@ -69,7 +83,10 @@ struct TLineWriter {
     if (groups.empty()) return;
     restyled = true;
     // \plain would end the raise or lowering of the open run too
-    if (codes.rfind("\\plain", 0) == 0) body += groups.back() == Shift::Lowered ? "\\sub " : "\\super ";
+    if (codes.rfind("\\plain", 0) == 0)
+      body += groups.back() == Shift::Box       ? kBoxCodes
+              : groups.back() == Shift::Lowered ? "\\sub "
+                                                : "\\super ";
   }
   void OpenShift(Shift to) {
     body += to == Shift::Raised ? "{\\super " : "{\\sub ";
@@ -81,7 +98,7 @@ struct TLineWriter {
     groups.pop_back();
     // a font change inside the run stays after it, as on the sheet
     if (restyled) {
-      body += FontCodes(table, font);
+      body += FontCodes(fontIndex, font);
       if (italic) body += "\\i ";
       if (underline) body += "\\ul ";
       restyled = !groups.empty();
@@ -90,6 +107,19 @@ struct TLineWriter {
   bool Open(Shift which) const { return !groups.empty() && groups.back() == which; }
   void CloseAll() {
     while (!groups.empty()) CloseShift();
+    boxOpen = false;
+  }
+  void OpenBox() {
+    if (boxOpen) return;
+    body += std::string("{") + kBoxCodes;
+    groups.push_back(Shift::Box);
+    boxDepth = groups.size();
+    boxOpen = true;
+  }
+  void CloseBox() {
+    if (!boxOpen) return;
+    while (groups.size() >= boxDepth) CloseShift();
+    boxOpen = false;
   }
 
   // A carriage return and the character after it end a row of a wrapped line.
@@ -98,7 +128,16 @@ struct TLineWriter {
     for (;;) {
       const std::size_t cr = text.find(U'\r', from);
       std::u32string part(text.substr(from, cr == std::u32string_view::npos ? std::u32string_view::npos : cr - from));
-      body += RtfEscape(symbol ? SymbolTextToUnicode(part) : part);
+      if (symbol) part = SymbolTextToUnicode(part);
+      if (underBar) {
+        std::u32string barred;
+        for (char32_t c : part) {
+          barred += c;
+          if (c != U' ') barred += U'\u0305';
+        }
+        part = barred;
+      }
+      body += RtfEscape(part);
       if (cr == std::u32string_view::npos) break;
       body += "\\line ";
       from = std::min(text.size(), cr + 2);
@@ -107,6 +146,7 @@ struct TLineWriter {
 
   void Line(std::u32string t, const TArrayTabs& tabs) {
     font = params.fonts[0];
+    fontIndex = 0;
     bool symbol = false;
     std::size_t pos = 0;
     for (;;) {
@@ -118,18 +158,20 @@ struct TLineWriter {
       switch (c) {
         case U'n': case U'e': case U's': case U'h': case U'r': {
           const int index = c == U'n' ? 1 : c == U'e' ? 2 : c == U's' ? 3 : c == U'h' ? 4 : 5;
-          font = params.fonts[static_cast<std::size_t>(index)];
+          fontIndex = static_cast<std::size_t>(index);
+          font = params.fonts[fontIndex];
           symbol = false;
           italic = underline = false;
-          Restyle(FontCodes(table, font));
+          Restyle(FontCodes(fontIndex, font));
           break;
         }
         case U'-': case U'g': case lcEnDash:
           // back to normal: the base font
+          fontIndex = 0;
           font = params.fonts[0];
           symbol = false;
           italic = underline = false;
-          Restyle(FontCodes(table, font));
+          Restyle(FontCodes(fontIndex, font));
           break;
         case U'I': italic = true; Restyle("\\i "); break;
         case U'i': italic = false; Restyle("\\i0 "); break;
@@ -144,8 +186,14 @@ struct TLineWriter {
         case U'!': case U'#': body += "\\tab "; break;
         case U'c': centred = true; break;
         case U']': indent = tabs[0].TabX; break;
-        case U'*': case U'$': symbol = true; break;
-        case U'`': case lcNotSign: body += "\\u8730?"; break;
+        case U'*': symbol = true; break;
+        case U'$': symbol = true; overline = true; break;
+        case U'O': overline = true; break;
+        case U'B': OpenBox(); break;
+        case U'b': CloseBox(); break;
+        case lcDiaeresis: doubleRule = true; break;
+        case U'`': case lcNotSign: body += "\\u8730?"; underBar = true; break;
+        case U'\'': underBar = false; break;
         default:
           if (c >= U'2' && c <= U'9') {
             body += "{\\super " + std::string(1, static_cast<char>(c)) + "}";
@@ -187,8 +235,6 @@ std::string RtfEscape(std::u32string_view text) {
 }
 
 std::string SheetToRtf(const std::vector<std::string>& lines, const TRtfSheetParams& params) {
-  TFontTable table;
-  for (const TFontSpec& f : params.fonts) table.Index(f.name);
   const bool metric = params.layout.Metric;
   const int width = std::max(RtfTwips(params.layout.PrintWidth, metric), 720);
   const int blank = std::max(RtfTwips(params.layout.BlankLine, metric), 20);
@@ -225,20 +271,21 @@ std::string SheetToRtf(const std::vector<std::string>& lines, const TRtfSheetPar
     std::string para = "\\pard\\plain";
     if (keepNext) para += "\\keepn";
     if (t.empty()) {
-      body += para + "\\sl-" + std::to_string(blank) + "\\slmult0" + FontCodes(table, params.fonts[0]) + "\\par\n";
+      body += para + "\\sl-" + std::to_string(blank) + "\\slmult0" + FontCodes(0, params.fonts[0]) + "\\par\n";
       continue;
     }
-    TLineWriter w(table, params);
+    TLineWriter w(params);
     w.Line(t, tabs);
     w.CloseAll();
     para += TabStops(tabs);
     if (w.centred) para += "\\qc";
     if (w.indent > 0) para += "\\li" + std::to_string(w.indent);
-    body += para + FontCodes(table, params.fonts[0]) + w.body + "\\par\n";
+    if (w.overline) para += "\\brdrt\\brdrs\\brdrw10\\brsp20";
+    if (w.doubleRule) para += "\\brdrb\\brdrdb\\brdrw10\\brsp20";
+    body += para + FontCodes(0, params.fonts[0]) + w.body + "\\par\n";
   }
   std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl";
-  for (std::size_t i = 0; i < table.faces.size(); ++i)
-    rtf += "{\\f" + std::to_string(i) + "\\fnil " + RtfEscape(ToU32(table.faces[i])) + ";}";
+  for (std::size_t i = 0; i < params.fonts.size(); ++i) rtf += FontTableEntry(i, params.fonts[i].name);
   rtf += "}\n\\paperw" + std::to_string(width + 2 * margin) + "\\margl" + std::to_string(margin) + "\\margr" +
          std::to_string(margin) + "\n";
   return rtf + body + "}\n";

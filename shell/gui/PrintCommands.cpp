@@ -282,11 +282,14 @@ TSheetPrintSetup PrintSetupFor(bool pdf) {
   // A beam's sheet marks where its diagrams go when they are ticked for printing: they
   // print there. Each is laid out as a window of its size on paper would show it, so that
   // its fonts keep their size, and drawn fine enough for paper.
-  s.picture = [options = chart, w = s.pictureWidthMM, h = s.pictureHeightMM](int code, int itemId) {
-    const int wpx = static_cast<int>(w * 96 / 25.4), hpx = static_cast<int>(h * 96 / 25.4);
-    return RenderDiagramPicture(code == 16 ? TDiagramKind::Loading : TDiagramKind::BMSF, itemId, wpx, hpx, options,
-                                kPaperScale);
-  };
+  // The "Chart print" setting (the project's " Print" chart option) decides whether they
+  // go on paper at all.
+  if (ProjectOptions().ChartPrint)
+    s.picture = [options = chart, w = s.pictureWidthMM, h = s.pictureHeightMM](int code, int itemId) {
+      const int wpx = static_cast<int>(w * 96 / 25.4), hpx = static_cast<int>(h * 96 / 25.4);
+      return RenderDiagramPicture(code == 16 ? TDiagramKind::Loading : TDiagramKind::BMSF, itemId, wpx, hpx, options,
+                                  kPaperScale);
+    };
   return s;
 }
 

@@ -5,8 +5,8 @@
 // them, and each copy numbered from its own first page. A few pages are kept as pictures
 // in the build folder (e2e_pictures/print_*.png) for a reviewer.
 //
-// The copy of the sample asks for the roof beam's (item 1) loading and B.M./S.F. diagrams
-// and for two copies ("jp" 3: the File copy and the Client copy).
+// The copy of the sample asks for the roof beam's (item 1) loading and B.M./S.F. diagrams,
+// with "Chart print" on (" Print" in its chart options), and for two copies ("jp" 3: the File copy and the Client copy).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,21 +56,9 @@ std::vector<std::string> PageRows(const fs::path& pdf, int page) {
   return rows;
 }
 
-struct TWord {
-  double xMin, yMin, xMax, yMax;
-  std::string text;
-};
+using TWord = txtest::PdfWord;
 
-std::vector<TWord> PageWords(const fs::path& pdf, int page) {
-  const std::string html = Run("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
-                               pdf.string() + "' - 2>/dev/null");
-  static const std::regex word(
-      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-  std::vector<TWord> words;
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
-    words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]), (*it)[5]});
-  return words;
-}
+std::vector<TWord> PageWords(const fs::path& pdf, int page) { return txtest::PdfPageWords(pdf, page); }
 
 // A page rendered at 72 dots per inch (one pixel a point): RGB bytes, row by row.
 struct TPixels {
@@ -169,6 +157,8 @@ class SamplePrintTest : public ::testing::Test {
     bool firstBeam = true;
     for (std::string& l : lines) {
       if (l.rfind("jp [print copies]=", 0) == 0) l = "jp [print copies]=3";
+      // diagrams go on paper only with "Chart print" on
+      if (l.rfind("jg [chart options]=", 0) == 0) l = "jg [chart options]= Print";
       if (l.rfind("lg [options]=", 0) == 0 && firstBeam) {
         l = "lg [options]=Loads/BM+SF/";
         firstBeam = false;
@@ -176,6 +166,26 @@ class SamplePrintTest : public ::testing::Test {
     }
     txtest::WriteProject(*dir_ / "Sample.txv", lines);
     rc_ = txtest::RunProbe(*dir_ / "Sample.txv", *dir_ / "out", "--pdf");
+    // the same with "Chart print" off: the diagrams ticked, the project's chart options
+    // without " Print"
+    fs::create_directories(*dir_ / "nocharts");
+    fs::copy_file(kSampleDir / "SampleSketch.txt", *dir_ / "nocharts" / "SampleSketch.txt");
+    for (std::string& l : lines)
+      if (l.rfind("jg [chart options]=", 0) == 0) l = "jg [chart options]=Loads/BM+SF";
+    // and its project text (item 8, linked to the floor beam) written in HTML
+    std::vector<std::string> html;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      html.push_back(lines[i]);
+      if (lines[i] != "Item 8=Job specific text" || i + 1 >= lines.size()) continue;
+      html.push_back(lines[++i]);  // the text's start mark
+      for (const char* l : {"\"<HTML><body><h1>Floor beam bearings</h1>\"",
+                            "\"<P>The beam bears on the party wall at R1.</P>\"", "\"<p>Builder to confirm.</p>\"",
+                            "\"</body></html>\""})
+        html.push_back(l);
+      while (i + 1 < lines.size() && lines[i + 1].size() > 1 && lines[i + 1][0] == '"') ++i;
+    }
+    txtest::WriteProject(*dir_ / "nocharts" / "Sample.txv", html);
+    noChartsRc_ = txtest::RunProbe(*dir_ / "nocharts" / "Sample.txv", *dir_ / "nocharts" / "out", "--pdf");
   }
   static void TearDownTestSuite() {
     delete dir_;
@@ -200,11 +210,13 @@ class SamplePrintTest : public ::testing::Test {
   }
 
   static fs::path* dir_;
+  static int noChartsRc_;
   static int rc_;
 };
 
 fs::path* SamplePrintTest::dir_ = nullptr;
 int SamplePrintTest::rc_ = -1;
+int SamplePrintTest::noChartsRc_ = -1;
 
 // Each copy numbers its pages from 1: "Page 1", "Page 2", ... in the heading of its pages.
 TEST_F(SamplePrintTest, EachCopyIsNumberedFromItsOwnFirstPage) {
@@ -309,6 +321,67 @@ TEST_F(SamplePrintTest, TheTickedDiagramsAreDrawnWhereTheSheetMarksThem) {
   const TPixels steel = RenderPage(Out() / "item2.pdf", 1, *dir_ / "item2_page");
   EXPECT_LT(steel.Coloured(0, 0, steel.w, steel.h), 20);
   KeepPicture(Out() / "item2.pdf", 1, "print_sample_steel_beam_page1");
+}
+
+// "Chart print" off (the project's chart options without " Print"): the roof beam's ticked
+// diagrams stay off the paper, its sheet prints whole without them, and no page of the
+// beam has a coloured pixel; with it on (the run above) they are drawn.
+TEST_F(SamplePrintTest, WithChartPrintOffTheTickedDiagramsStayOffThePaper) {
+  const fs::path out = *dir_ / "nocharts" / "out";
+  ASSERT_EQ(noChartsRc_, 0) << txtest::ReadText(fs::path(out.string() + ".stderr"));
+  const fs::path pdf = out / "item1.pdf";
+  const int pages = PageCount(pdf);
+  ASSERT_GT(pages, 0);
+  bool deflection = false;
+  for (int p = 1; p <= pages; ++p) {
+    const std::vector<TWord> words = PageWords(pdf, p);
+    for (std::size_t k = 1; k < words.size(); ++k)
+      if (words[k - 1].text == "Total" && words[k].text == "deflection") deflection = true;
+    const TPixels px = RenderPage(pdf, p, *dir_ / "nocharts" / ("item1_page" + std::to_string(p)));
+    ASSERT_GT(px.w, 0);
+    EXPECT_LT(px.Coloured(0, 0, px.w, px.h), 20) << "a diagram on page " << p;
+  }
+  EXPECT_TRUE(deflection) << "the roof beam's sheet was not printed";
+  // and the same beam, with "Chart print" on, has fewer pages' worth of room or more: its
+  // pictures take room
+  EXPECT_GT(std::filesystem::file_size(Out() / "item1.pdf"), std::filesystem::file_size(pdf));
+}
+
+// project_probe sets up the sheet fonts as the program does at start: its PDFs print the
+// bold heading lines and the italic notes in their own faces, not all in the plain face.
+TEST_F(SamplePrintTest, TheProbesPdfsUseTheSheetFonts) {
+  const std::string fonts = ::Run("pdffonts '" + (Out() / "project.pdf").string() + "' 2>/dev/null");
+  EXPECT_NE(fonts.find("LiberationSans-Bold"), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("LiberationSans-Italic"), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("LiberationSans-Regular"), std::string::npos) << fonts;
+}
+
+// An HTML text page prints rendered under the page heading, in its item's print and in
+// Print Project: its tags never show and "<P>" is a paragraph, not the sheet's highlight
+// (no aqua text on navy bars).
+TEST_F(SamplePrintTest, AnHtmlTextPagePrintsAsHtml) {
+  const fs::path out = *dir_ / "nocharts" / "out";
+  ASSERT_EQ(noChartsRc_, 0) << txtest::ReadText(fs::path(out.string() + ".stderr"));
+  for (const char* name : {"item8.pdf", "project.pdf"}) {
+    SCOPED_TRACE(name);
+    const fs::path pdf = out / name;
+    int page = 0;
+    for (int p = 1; p <= PageCount(pdf) && page == 0; ++p)
+      if (::Run("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf.string() + "' - 2>/dev/null")
+              .find("Floor beam bearings") != std::string::npos)
+        page = p;
+    ASSERT_GT(page, 0) << "the HTML page was not printed";
+    const std::string text =
+        ::Run("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf.string() + "' - 2>/dev/null");
+    EXPECT_NE(text.find("The beam bears on the party wall at R1."), std::string::npos) << text;
+    EXPECT_NE(text.find("Builder to confirm."), std::string::npos) << text;
+    EXPECT_NE(text.find("Sample.txv"), std::string::npos) << "no page heading: " << text;
+    for (const char* tag : {"<h1>", "<P>", "<p>", "body", "HTML"}) EXPECT_EQ(text.find(tag), std::string::npos) << tag;
+    const TPixels px = RenderPage(pdf, page, *dir_ / "nocharts" / "html_page");
+    ASSERT_GT(px.w, 0);
+    EXPECT_LT(px.Coloured(0, 0, px.w, px.h), 20) << "highlight bars on the page";
+    if (std::string(name) == "item8.pdf") KeepPicture(pdf, page, "print_html_text_page");
+  }
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 
 #include "core/UserMessages.h"
 #include "core/files/Folders.h"
+#include "core/gui/DialogHelpers.h"
 #include "core/items/ItemList.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/AbstractStlBeam.h"
@@ -149,6 +150,9 @@ int main(int argc, char** argv) {
   if (args.size() != 2) return Fail("usage: project_probe [--pdf] PROJECT_FILE OUTPUT_FOLDER");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The sheet fonts of screen, printer, PDF and RTF copies, chosen from the installed faces
+  // as the program chooses them at start, so that the PDFs are what the user prints.
+  CreateStdFontsFromInstalled();
   const std::string projectFile = args[0];
   const fs::path out = args[1];
   std::error_code ec;

@@ -36,10 +36,8 @@ std::string SheetRtf(const std::vector<std::string>& lines) {
 }
 
 QMimeData* SheetMimeData(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& l : lines) text += NoteLineDisplay(l) + "\r\n";
   auto* data = new QMimeData;
-  data->setText(QString::fromStdString(text));
+  data->setText(QString::fromStdString(SheetCopyText(lines)));
   const QByteArray rtf = QByteArray::fromStdString(SheetRtf(lines));
   data->setData(QStringLiteral("text/rtf"), rtf);
   data->setData(QStringLiteral("application/rtf"), rtf);

@@ -6,10 +6,14 @@
 #include <QDir>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
 #include "sheets/SheetLayout.h"
+#include "sheets/gui/HtmlPageDocument.h"
+#include "sheets/print/HtmlSheet.h"
 #include "sheets/print/PagePlan.h"
 #include "sheets/SheetMarkup.h"
 #include "sheets/SheetRenderer.h"
@@ -221,8 +225,36 @@ TInkReach InkReach(const TSheetFontSet& fonts, const QPaintDevice& device, int p
 
 }  // namespace
 
+int TSheetPrinter::PrintHtmlSheet(const std::vector<std::string>& lines, const std::string& allocation) {
+  const TPrinterPage& p = setup_.page;
+  const int left = Px(p.LM);
+  const int bodyW = std::max(device_.width() - left - Px(p.RM), 50);
+  const int headH = HeadingHeight(painter_, setup_.heading);
+  const int bodyTop = Px(p.TM) + headH + HeadingGap(headH);
+  const int bodyH = std::max(device_.height() - bodyTop - Px(p.BM), 50);
+  QTextDocument document;
+  SetUpHtmlPageDocument(document);
+  document.documentLayout()->setPaintDevice(&device_);
+  SetHtmlPageLines(document, lines);
+  // pages of the room below the heading: the layout moves a text line that would cross a
+  // page's foot to the next page
+  document.setPageSize(QSizeF(bodyW, bodyH));
+  const int count = std::max(document.pageCount(), 1);
+  for (int k = 0; k < count; ++k) {
+    StartHeadedPage(allocation);
+    painter_.save();
+    painter_.translate(left, bodyTop - k * bodyH);
+    const QRectF page(0, k * bodyH, bodyW, bodyH);
+    painter_.setClipRect(page);
+    document.drawContents(&painter_, page);
+    painter_.restore();
+  }
+  return count;
+}
+
 int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const std::string& allocation) {
   if (!Ok()) return 0;
+  if (IsHtmlSheet(sheetLines)) return PrintHtmlSheet(sheetLines, allocation);
   const TPrinterPage& p = setup_.page;
   // the blank line's height, as the layout works it out from font 0
   QtSheetMetrics blankMetrics(&device_);
@@ -286,6 +318,7 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
   params.leftMargin = 0;
   params.formColour = 0xFFFFFF;
   params.windowColour = 0xFFFFFF;
+  params.foldLongLines = true;  // nothing runs off the paper
   TArrayTabs tabs{};
   const TSheetLayout layout = LayoutSheet(metrics, lines32, params, tabs);
 
@@ -307,13 +340,27 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
   };
   for (const TPlacedPicture& placed : pictures)
     if (placed.line < n) bottoms[placed.line] = tops[placed.line] + (placed.object ? 0 : above) + pictureSize(placed).height();
-  const std::vector<TPageSlice> pages = PlanPageExtents(tops, bottoms, lines, bodyH);
+  // A line of several rows may end a page between two of them: midway through the gap
+  // between one row's descent and the next row's ascent in the first font.
+  std::vector<std::vector<int>> rowCuts(n);
+  {
+    const QFontMetrics m0(SheetQFont(setup_.fonts[0]), &device_);
+    const int pitch = std::max(layout.lineSpacePix, 1);
+    const int below = m0.descent() + std::max(0, pitch - m0.ascent() - m0.descent()) / 2;
+    for (std::size_t i = 0; i < n; ++i) {
+      const int next = i + 1 < n ? layout.baselines[i + 1] : sheetEnd;
+      const int rows = (next - layout.baselines[i]) / pitch;
+      for (int k = 1; k < rows; ++k) rowCuts[i].push_back(layout.baselines[i] + (k - 1) * pitch + below);
+    }
+  }
+  const std::vector<TPageSlice> pages = PlanPageExtents(tops, bottoms, lines, bodyH, rowCuts);
 
   for (const TPageSlice& page : pages) {
     StartHeadedPage(allocation, headed);
     painter_.save();
     painter_.translate(left, bodyTop);
-    painter_.setClipRect(QRect(0, 0, bodyW, bodyH));
+    // a page that ends between two rows of a line shows the rows above the cut only
+    painter_.setClipRect(QRect(0, 0, bodyW, page.cut ? page.bottom - page.top : bodyH));
     {
       QtSheetCanvas canvas(painter_);
       canvas.SetLineWidth(pen);

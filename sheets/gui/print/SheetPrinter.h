@@ -132,6 +132,8 @@ class TSheetPrinter {
   int HeadingGap(int headH) const;
   // The width of printed lines (rules, boxes, the heading's borders) in device pixels.
   int LinePen() const;
+  // An HTML text page: rendered as HTML below the heading, over as many pages as it takes.
+  int PrintHtmlSheet(const std::vector<std::string>& lines, const std::string& allocation);
   // The sheet's lines are all pictures of object pages that print no heading.
   bool OnlyUnheadedObjects(const std::vector<std::string>& lines) const;
 

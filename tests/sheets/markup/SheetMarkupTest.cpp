@@ -93,6 +93,29 @@ TEST(SheetMarkupTest, PlainTextForm) {
   for (const Case& c : cases) EXPECT_EQ(NoteLineDisplay(c.in), c.out) << c.in;
 }
 
+// The copy text keeps every symbol the sheet shows: the Symbol face's letters as the Greek
+// letters and signs they are, the radical as its sign.
+TEST(SheetMarkupTest, CopyTextKeepsTheSymbols) {
+  struct Case {
+    std::string in;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"r<\\>yy</> = <`>100/12<'> = 28.9 mm", "ryy = \u221a100/12 = 28.9 mm"},
+      {"<*>l<-><\\>yy</> = 91.4", "\u03bbyy = 91.4"},
+      {"<*>s<-><\\>c,g</> = 104.3 N/mm<2>", "\u03c3c,g = 104.3 N/mm\u00b2"},
+      // the face holds to the next font tag, across raised and lowered runs
+      {"<*>ab</>p<n>ab", "\u03b1\u03b2\u03c0ab"},
+      {"<$>D<e> total", "\u0394 total"},
+      {"K<\\>a</> and <*>b<-> taken as 1.0", "Ka and \u03b2 taken as 1.0"},
+      {"<\u00ac>x", "\u221ax"},
+      {"plain text", "plain text"},
+      {"\x1f\x03Kept <*>p<-> line", "Kept \u03c0 line"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NoteLineCopyText(std::string_view(c.in)), c.out) << c.in;
+  EXPECT_EQ(SheetCopyText({"a", "<*>m<->m"}), "a\r\n\u03bcm\r\n");
+}
+
 TEST(SheetMarkupTest, PanePlainTextForm) {
   struct Case {
     std::string in;

@@ -170,6 +170,22 @@ TEST(TextPageText, ALinkedPageTakesTheBeamsValuesAndLoadLines) {
   EXPECT_EQ(page.ShownLines(), page.CoreText);
 }
 
+// An HTML page prints its own HTML: a link to a beam, the beam's loads and the joining of
+// paragraphs are no part of it (they would put sheet lines into the HTML).
+TEST(TextPageText, AnHtmlPagePrintsItsOwnText) {
+  FakeMainWindow main;
+  main.SetHandler(wmInsertBeamDispLines, [](auto, auto l) -> std::intptr_t {
+    reinterpret_cast<TLines*>(l)->insert(reinterpret_cast<TLines*>(l)->begin(), "LOADS");
+    return 0;
+  });
+  TTextPage page(PTP, 5, 150, woUnknown);
+  page.CoreText = {"<HTML><body>", "<p>Notes</p>", "</body></html>"};
+  page.Link = 2;
+  page.ShowLinkLoads = true;
+  page.LinkLines = true;
+  EXPECT_EQ(page.GetPrintLines(256), page.CoreText);
+}
+
 TEST(TextPageText, CaptionsNamesAndSummary) {
   TTextPage page(PTP, 4, 140, woUnknown);
   page.CoreText = {"<html><body>x</body></html>"};

@@ -59,6 +59,11 @@ TEST(PagePlanTest, KeepTogetherBlocksAndPageBreaks) {
       // a page-break line ends the page after it
       {"page break", {"a", PageBreak, "b", "c"}, 100, {{0, 2}, {2, 4}}},
       {"break at end", {"a", PageBreak}, 100, {{0, 2}}},
+      // a break never makes a page with nothing of the sheet on it
+      {"break first", {PageBreak, "a", "b"}, 100, {{0, 3}}},
+      {"two breaks in a row", {"a", PageBreak, PageBreak, "b"}, 100, {{0, 2}, {2, 4}}},
+      {"break, blank, break", {"a", PageBreak, "", PageBreak, "b"}, 100, {{0, 2}, {2, 5}}},
+      {"break then blanks", {"a", PageBreak, "", ""}, 100, {{0, 4}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -73,6 +78,32 @@ TEST(PagePlanTest, ALineTallerThanAPageStandsAlone) {
   EXPECT_EQ(Ranges(PlanPages(tops, 120, lines, 50)),
             (std::vector<std::pair<std::size_t, std::size_t>>{{0, 1}, {1, 2}, {2, 3}}));
   EXPECT_EQ(PlanPages({}, 0, {}, 50).size(), 1u);  // an empty sheet prints one page
+}
+
+// A wrapped line taller than a page goes on from page to page, each page ending between two
+// of its rows, never through one.
+TEST(PagePlanTest, ALineTallerThanAPageGoesOnBetweenItsRows) {
+  // line 1: 12 rows of 10 pixels from y 10 (rows may end at 20, 30, ... 120); pages of 50
+  const std::vector<int> tops{0, 10, 130}, bottoms{10, 130, 140};
+  std::vector<std::vector<int>> cuts(3);
+  for (int y = 20; y <= 120; y += 10) cuts[1].push_back(y);
+  const std::vector<std::string> lines{"a", "<@>long note", "c"};
+  const auto pages = PlanPageExtents(tops, bottoms, lines, 50, cuts);
+  EXPECT_EQ(Ranges(pages), (std::vector<std::pair<std::size_t, std::size_t>>{{0, 1}, {1, 2}, {1, 2}, {1, 3}}));
+  ASSERT_EQ(pages.size(), 4u);
+  EXPECT_FALSE(pages[0].cut);
+  EXPECT_TRUE(pages[1].cut);
+  EXPECT_EQ(pages[1].top, 10);
+  EXPECT_EQ(pages[1].bottom, 60);
+  EXPECT_TRUE(pages[2].cut);
+  EXPECT_EQ(pages[2].top, 60);
+  EXPECT_EQ(pages[2].bottom, 110);
+  EXPECT_FALSE(pages[3].cut);
+  EXPECT_EQ(pages[3].top, 110);
+  for (const TPageSlice& p : pages) EXPECT_LE(p.bottom - p.top, 50);
+  // without places to cut, the line stands alone as before
+  EXPECT_EQ(Ranges(PlanPageExtents(tops, bottoms, lines, 50)),
+            (std::vector<std::pair<std::size_t, std::size_t>>{{0, 1}, {1, 2}, {2, 3}}));
 }
 
 // Lines whose ink reaches below the next line's top (descenders, subscripts): a page holds

@@ -155,6 +155,46 @@ TEST(RtfWriterTest, TheDocumentIsAsciiWithTheFontsWidthAndTabStops) {
   EXPECT_NE(rtf.find("\\b Result"), std::string::npos);
 }
 
+// The marks the sheet draws go into the RTF in their nearest forms: the overline over a load
+// table's totals as the paragraph's top border, a box as a character border round its text,
+// the double rule as a double bottom border, the radical's bar as a combining overline on
+// every character under it; and the font table holds the six sheet fonts.
+TEST(RtfWriterTest, DrawnMarksAndTheSheetFontsGoIntoTheRtf) {
+  TRtfSheetParams p;
+  p.fonts = {TFontSpec{"Arial", 9}, TFontSpec{"Arial", 9, false, true}, TFontSpec{"Arial", 9, true},
+             TFontSpec{"Times New Roman", 10, true}, TFontSpec{"Arial", 11, true}, TFontSpec{"Courier New", 8}};
+  const std::vector<std::string> lines = {"Total<!><O>12.50<!>3.80<o>", "Result <B>OK<b> here", "<\u00A8>",
+                                          "r = <`>100/12<'> = 2.89"};
+  const std::string rtf = SheetToRtf(lines, p);
+  // the paragraphs: one per line
+  const std::vector<std::string> para = [&] {
+    std::vector<std::string> out;
+    std::size_t from = rtf.find("\\pard");
+    while (from != std::string::npos) {
+      const std::size_t next = rtf.find("\\pard", from + 1);
+      out.push_back(rtf.substr(from, next == std::string::npos ? std::string::npos : next - from));
+      from = next;
+    }
+    return out;
+  }();
+  ASSERT_EQ(para.size(), 4u);
+  EXPECT_NE(para[0].find("\\brdrt\\brdrs"), std::string::npos) << para[0];
+  EXPECT_EQ(para[1].find("\\brdrt"), std::string::npos) << para[1];
+  EXPECT_NE(para[1].find("{\\chbrdr\\brdrs\\brdrw10\\brsp20 OK}"), std::string::npos) << para[1];
+  EXPECT_NE(para[2].find("\\brdrb\\brdrdb"), std::string::npos) << para[2];
+  // the root sign, then 1, 0, 0, /, 1, 2 each with U+0305 (773) after it
+  EXPECT_NE(para[3].find("\\u8730?1\\u773?0\\u773?0\\u773?/\\u773?1\\u773?2\\u773? = 2.89"), std::string::npos)
+      << para[3];
+  // the font table: \f0 to \f5, the sheet fonts by face and family
+  const std::string table = rtf.substr(0, rtf.find("}\n"));
+  for (const char* entry : {"{\\f0\\fswiss\\fcharset0 Arial;}", "{\\f1\\fswiss\\fcharset0 Arial;}",
+                            "{\\f2\\fswiss\\fcharset0 Arial;}", "{\\f3\\froman\\fcharset0 Times New Roman;}",
+                            "{\\f4\\fswiss\\fcharset0 Arial;}", "{\\f5\\fmodern\\fcharset0 Courier New;}"})
+    EXPECT_NE(table.find(entry), std::string::npos) << entry << " in " << table;
+  // a section line is written in its own font entry
+  EXPECT_NE(SheetToRtf({"<s>Beam B1"}, p).find("\\plain\\f3\\fs20\\b Beam B1"), std::string::npos);
+}
+
 // The text and the tabs come back out of the RTF.
 TEST(RtfWriterTest, AConverterReadsTheTextAndTabsBack) {
   if (std::system("command -v unrtf >/dev/null 2>&1") != 0) GTEST_SKIP() << "unrtf is not installed";

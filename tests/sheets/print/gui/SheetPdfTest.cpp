@@ -9,6 +9,7 @@
 
 #include "CommandOutput.h"
 #include "beam/chart/ChartTestBeams.h"
+#include "TestPrintSetup.h"
 #include "sheets/gui/print/SheetPrinter.h"
 #include "support/PictureFolder.h"
 
@@ -21,21 +22,7 @@ std::string PageText(const QString& pdf, int page) {
 
 int PageCount(const QString& pdf) { return txtest::PdfPageCount(pdf.toStdString()); }
 
-TSheetPrintSetup PrintSetup() {
-  TSheetPrintSetup s;
-  for (auto& f : s.fonts) f = TFontSpec{"Arial", 10, false, false, false, 0};
-  s.fonts[2].bold = true;
-  s.fonts[4] = TFontSpec{"Arial", 12, true, false, false, 0};
-  s.page = TPrinterPage{};  // half an inch all round
-  s.heading = THeadingTemplate{};  // the built-in "Default"
-  s.heading.Cell(0, 0).Text = "Smith Engineers";
-  s.values.fields = {"12 High St", "New office", "", "J2026/14"};
-  s.values.fileName = "Office.txv";
-  s.values.initials = "ABC";
-  s.values.date = "14 Dec 2026";
-  s.values.time = "16:20";
-  return s;
-}
+TSheetPrintSetup PrintSetup() { return TestPrintSetup(); }
 
 class SheetPdfTest : public charttest::ChartFixture {};
 

@@ -110,6 +110,21 @@ TEST_F(ViewerWindowTest, CopyPutsThePlainTextOnTheClipboard) {
   EXPECT_EQ(v.SourceTextString(), "!10,-30\r\n<e>Area<!>A<\\>s</> = 1500 mm<2>\r\n<P>Fill<n>Beam");
 }
 
+// The text copy keeps the symbols the sheet shows: the root sign and the Greek letters set
+// in the Symbol face, so that the working reads as it does on the sheet. The RTF beside it
+// has them too.
+TEST_F(ViewerWindowTest, CopyKeepsEverySymbol) {
+  TViewer v;
+  const std::vector<std::string> lines = {"r<\\>yy</> = <`>I<\\>yy</>/A<'> = <`>100/12<'> = 2.89 mm",
+                                          "<*>l<-><\\>yy</> = L<\\>e</>/r<\\>yy</> = 91.4",
+                                          "<*>s<-><\\>c,g</> = 104.3 N/mm<2>"};
+  v.SetLines(&lines);
+  Show(v, 400, 300);
+  Press(&v, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+            "ryy = \u221aIyy/A = \u221a100/12 = 2.89 mm\r\n\u03bbyy = Le/ryy = 91.4\r\n\u03c3c,g = 104.3 N/mm\u00b2\r\n");
+}
+
 TEST_F(ViewerWindowTest, KeysScrollTheSheet) {
   TViewer v;
   const auto lines = NumberedLines(300);

@@ -1,0 +1,232 @@
+// Sheets printed to PDF files and read back as a checker reads the paper: the words of every
+// page with their places (pdftotext -bbox), the fonts the pages use (pdffonts) and the
+// colours where text stands (pdftoppm). Nothing may be lost off the edge of the paper or
+// cut at the foot of a page, no page may hold nothing of the sheet, and an HTML text page
+// prints as the page its window shows.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CommandOutput.h"
+#include "TestPrintSetup.h"
+#include "sheets/gui/print/SheetPrinter.h"
+#include "support/PictureFolder.h"
+
+namespace {
+
+// The PDF page: A4 in points, half an inch of margin all round.
+constexpr double kPageW = 595.28, kPageH = 841.89, kMargin = 36.0;
+
+bool HaveTools() {
+  return std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdftoppm >/dev/null 2>&1 && "
+                     "command -v pdffonts >/dev/null 2>&1") == 0;
+}
+
+using TWord = txtest::PdfWord;
+
+std::vector<TWord> PageWords(const QString& pdf, int page) { return txtest::PdfPageWords(pdf.toStdString(), page); }
+
+TSheetPrintSetup PrintSetup() { return TestPrintSetup(); }
+
+QString PdfPath(const char* name) { return QDir(txtest::PictureFolder("print")).filePath(name); }
+
+QString Print(const char* name, const std::vector<std::vector<std::string>>& sheets, int* pages = nullptr) {
+  const QString pdf = PdfPath(name);
+  std::string error;
+  EXPECT_TRUE(PrintSheetsToPdf(pdf, sheets, {}, PrintSetup(), error, pages)) << error;
+  return pdf;
+}
+
+// The words of the sheet body of every page (below the heading), in reading order.
+std::vector<TWord> BodyWords(const QString& pdf, int pages, double below) {
+  std::vector<TWord> all;
+  for (int p = 1; p <= pages; ++p)
+    for (const TWord& w : PageWords(pdf, p))
+      if (w.yMin > below) all.push_back(w);
+  return all;
+}
+
+// The y of the heading's lowest word: the sheet starts below it.
+double HeadingFoot(const QString& pdf, int page) {
+  double foot = 0;
+  for (const TWord& w : PageWords(pdf, page))
+    if (w.text == "Office.txv") foot = std::max(foot, w.yMax);
+  return foot;
+}
+
+class PrintedTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveTools()) GTEST_SKIP() << "poppler-utils is not installed";
+  }
+};
+
+}  // namespace
+
+// A line wider than the text goes on on the next printed row, indented, broken at a blank,
+// or, in a word wider than a row, at a character: every word prints whole within the right
+// margin, in order, and the rows after the first stand to the right of the margin.
+TEST_F(PrintedTextTest, ALineWiderThanThePageGoesOnOnTheNextRow) {
+  std::string longWord;
+  for (int i = 0; i < 15; ++i) longWord += "ABCDEFGHIJ";  // 150 letters, wider than a row
+  std::string wide = "Combined:<!>fc/pc + fbc/pbc = 0.512 + 0.804 + 0.151 = 1.467";
+  for (int i = 0; i < 6; ++i) wide += " term" + std::to_string(i) + " = 0.25" + std::to_string(i);
+  wide += " (>1.25 FAIL)";
+  const std::vector<std::string> sheet = {"!30", "<e>Check", wide, longWord, "after"};
+  int pages = 0;
+  const QString pdf = Print("wide_line.pdf", {sheet}, &pages);
+  ASSERT_EQ(pages, 1);
+  const std::vector<TWord> words = BodyWords(pdf, 1, HeadingFoot(pdf, 1));
+  ASSERT_FALSE(words.empty());
+  for (const TWord& w : words) {
+    EXPECT_LE(w.xMax, kPageW - kMargin + 0.5) << w.text << " runs past the right margin";
+    EXPECT_GE(w.xMin, kMargin - 0.5) << w.text;
+  }
+  std::string text;
+  for (const TWord& w : words) text += w.text + " ";
+  // every word of the wide line, in order, and the end of it with its verdict
+  std::size_t at = 0;
+  for (const std::string& part : {std::string("Combined:"), std::string("1.467"), std::string("term5"),
+                                  std::string("(>1.25"), std::string("FAIL)"), std::string("after")}) {
+    const std::size_t found = text.find(part, at);
+    ASSERT_NE(found, std::string::npos) << part << " in " << text;
+    at = found + part.size();
+  }
+  // the long word: all its letters, over several rows, the rows after the first indented
+  std::string letters;
+  std::vector<double> rowsY;
+  double indentX = 0;
+  for (const TWord& w : words) {
+    if (w.text.find_first_not_of("ABCDEFGHIJ") != std::string::npos) continue;
+    letters += w.text;
+    if (rowsY.empty() || w.yMin > rowsY.back() + 1) {
+      if (!rowsY.empty()) indentX = w.xMin;
+      rowsY.push_back(w.yMin);
+    }
+  }
+  EXPECT_EQ(letters, longWord);
+  EXPECT_GE(rowsY.size(), 2u);
+  EXPECT_GT(indentX, kMargin + 3);
+  // "(>1.25" and "FAIL)" are not on the row of "Combined:" (the line was too wide)
+  double combinedY = 0, failY = 0, failX = 0;
+  for (const TWord& w : words) {
+    if (w.text == "Combined:") combinedY = w.yMin;
+    if (w.text == "FAIL)") failY = w.yMin, failX = w.xMin;
+  }
+  EXPECT_GT(failY, combinedY + 5);
+  EXPECT_GT(failX, kMargin);
+}
+
+// A wrapped paragraph taller than a page goes on on the next page from between two rows:
+// every word prints once, in order, and no row stands below the bottom margin.
+TEST_F(PrintedTextTest, AParagraphTallerThanAPageGoesOnOnTheNextPage) {
+  std::string note = "<@>";
+  const int kWords = 1400;  // about 90 rows of the page's width
+  for (int i = 0; i < kWords; ++i) note += "w" + std::to_string(i) + " ";
+  int pages = 0;
+  const QString pdf = Print("long_note.pdf", {{"<e>Notes", note, "End of notes"}}, &pages);
+  ASSERT_GE(pages, 2);
+  std::vector<std::string> seen;
+  for (int p = 1; p <= pages; ++p) {
+    const double foot = HeadingFoot(pdf, p);
+    for (const TWord& w : PageWords(pdf, p)) {
+      if (w.yMin <= foot) continue;
+      EXPECT_LE(w.yMax, kPageH - kMargin + 0.5) << w.text << " on page " << p << " stands below the margin";
+      if (w.text.size() > 1 && w.text[0] == 'w' && std::isdigit(static_cast<unsigned char>(w.text[1])))
+        seen.push_back(w.text);
+    }
+  }
+  ASSERT_EQ(seen.size(), static_cast<std::size_t>(kWords));
+  for (int i = 0; i < kWords; ++i) ASSERT_EQ(seen[static_cast<std::size_t>(i)], "w" + std::to_string(i));
+  EXPECT_NE(txtest::CommandOutput("pdftotext -f " + std::to_string(pages) + " -l " + std::to_string(pages) + " '" +
+                                  pdf.toStdString() + "' - 2>/dev/null")
+                .find("End of notes"),
+            std::string::npos);
+}
+
+// Page-break lines never make a page that holds nothing of the sheet: at the top of the
+// sheet, two in a row, or at its end.
+TEST_F(PrintedTextTest, PageBreaksMakeNoEmptyPages) {
+  const std::string brk = "\x1F\xC3\xBE";
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    std::vector<std::string> pages;  // a word each page shows
+  };
+  const Case cases[] = {
+      {"break first", {brk, "alpha", "beta"}, {"alpha"}},
+      {"two in a row", {"alpha", brk, brk, "beta"}, {"alpha", "beta"}},
+      {"break and blanks at the end", {"alpha", brk, "", ""}, {"alpha"}},
+      {"breaks between", {"alpha", brk, "", brk, "beta", brk, "gamma"}, {"alpha", "beta", "gamma"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int pages = 0;
+    const QString pdf = Print("page_breaks.pdf", {c.lines}, &pages);
+    ASSERT_EQ(pages, static_cast<int>(c.pages.size()));
+    EXPECT_EQ(txtest::PdfPageCount(pdf.toStdString()), pages);
+    for (int p = 1; p <= pages; ++p) {
+      const std::string text = txtest::CommandOutput("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) +
+                                                     " '" + pdf.toStdString() + "' - 2>/dev/null");
+      EXPECT_NE(text.find(c.pages[static_cast<std::size_t>(p - 1)]), std::string::npos) << "page " << p << ": " << text;
+    }
+  }
+}
+
+// An HTML text page prints rendered, under the page heading: its tags never show and "<P>"
+// is a paragraph, not the sheet's highlight (no aqua text on navy bars).
+TEST_F(PrintedTextTest, AnHtmlPagePrintsAsHtmlUnderTheHeading) {
+  const std::vector<std::string> page = {"<HTML><body>", "<h1>Site notes</h1>",
+                                         "<P>The first paragraph of the notes.</P>",
+                                         "<p>A second <b>bold</b> paragraph.</p>", "</body></html>"};
+  int pages = 0;
+  const QString pdf = Print("html_page.pdf", {{"before"}, page}, &pages);
+  ASSERT_EQ(pages, 2);
+  const std::string text =
+      txtest::CommandOutput("pdftotext -f 2 -l 2 '" + pdf.toStdString() + "' - 2>/dev/null");
+  for (const char* shown : {"Smith Engineers", "Site notes", "The first paragraph of the notes.", "A second bold paragraph."})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << " in " << text;
+  for (const char* tag : {"<", "HTML", "body", "<P>", "</p>"}) EXPECT_EQ(text.find(tag), std::string::npos) << tag;
+  // the heading above the page's text
+  double headY = 0, textY = 0;
+  for (const TWord& w : PageWords(pdf, 2)) {
+    if (w.text == "Smith") headY = w.yMin;
+    if (w.text == "Site") textY = w.yMin;
+  }
+  EXPECT_GT(textY, headY);
+  // no navy or aqua anywhere on the page
+  const QString png = PdfPath("html_page");
+  txtest::CommandOutput("pdftoppm -r 50 -f 2 -l 2 -png -singlefile '" + pdf.toStdString() + "' '" + png.toStdString() + "'");
+  QImage image(png + ".png");
+  ASSERT_FALSE(image.isNull());
+  int coloured = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - c.blue()) > 80 || std::abs(c.green() - c.red()) > 80) ++coloured;
+    }
+  EXPECT_EQ(coloured, 0);
+}
+
+// Letters in the Symbol face print in the face of the text around them: a sans-serif sheet
+// uses no serif font.
+TEST_F(PrintedTextTest, SymbolLettersPrintInTheFaceOfTheirText) {
+  int pages = 0;
+  const QString pdf = Print("symbol_face.pdf", {{"<*>b<-> and K<\\>a</> taken as 1.0", "<*>l<->yy = 120 and <*>s<\\>c,g</>"}},
+                            &pages);
+  ASSERT_EQ(pages, 1);
+  const std::string fonts = txtest::CommandOutput("pdffonts '" + pdf.toStdString() + "' 2>/dev/null");
+  EXPECT_NE(fonts.find("LiberationSans"), std::string::npos) << fonts;
+  EXPECT_EQ(fonts.find("Serif"), std::string::npos) << fonts;
+  const std::string text = txtest::CommandOutput("pdftotext '" + pdf.toStdString() + "' - 2>/dev/null");
+  EXPECT_NE(text.find("\u03b2 and K"), std::string::npos) << text;
+  EXPECT_NE(text.find("taken as 1.0"), std::string::npos) << text;
+  EXPECT_NE(text.find("\u03bbyy = 120"), std::string::npos) << text;
+}
