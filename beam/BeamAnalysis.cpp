@@ -44,23 +44,24 @@ void TBeamAnalysis::SetUnreadableSpan(const std::string& text) {
 }
 
 std::string TBeamAnalysis::FindGeometryFault() {
-  const std::string limit = FloatToStrMaxDec(0, false, MaxBeamLength);
+  auto limit = [] { return FloatToStrMaxDec(0, false, MaxBeamLength); };
   if (!fUnreadableSpan.empty())
     return "The span \"" + fUnreadableSpan + "\" is not a length in metres: enter the span (0 for a cantilever)";
   if (fSpan < 0)
     return "The span of " + FloatToStr3Dec(fSpan) + " m. is below 0: enter the span (0 for a cantilever)";
   if (fSpan > MaxBeamLength)
-    return "The span of " + FloatToStr3Dec(fSpan) + " m. is beyond the longest span analysed (" + limit + " m.)";
+    return "The span of " + FloatToStr3Dec(fSpan) + " m. is beyond the longest span analysed (" + limit() + " m.)";
   for (std::size_t i = 0; i < Loads.size(); ++i) {
     TLoad* ld = Loads[i];
     const float a = ld->From(), b = ld->Thru();
     const bool bad = !std::isfinite(a) || !std::isfinite(b) || a < -MaxBeamLength || b < -MaxBeamLength ||
                      a > fSpan + MaxBeamLength || b > fSpan + MaxBeamLength;
-    const std::string name = ld->Typed().LdName;
+    const bool badValue = !std::isfinite(ld->LdW1()) || !std::isfinite(ld->LdW2());
+    if (!bad && !badValue) continue;
+    const std::string& name = ld->Typed().LdName;
     const std::string which = "Load " + std::to_string(i + 1) + (name.empty() ? "" : " (" + name + ")");
-    if (bad) return which + " lies more than " + limit + " m. beyond a support: check its position";
-    if (!std::isfinite(ld->LdW1()) || !std::isfinite(ld->LdW2()))
-      return which + " has a value beyond any load: check it";
+    if (bad) return which + " lies more than " + limit() + " m. beyond a support: check its position";
+    return which + " has a value beyond any load: check it";
   }
   return {};
 }
@@ -441,18 +442,35 @@ void TBeamAnalysis::SpanMaxima() {
     for (int k = 0; k < nStrips; ++k)
       fSpanM[c][static_cast<std::size_t>(stripAt[k])] = atStrips[c][static_cast<std::size_t>(k)];
   }
-  for (int i = 1; i <= 120; ++i) {
-    const float x = xs[i - 1];
-    const auto j = static_cast<std::size_t>(i - 1);
-    for (int k = 0; k < np; ++k) {
-      const TLiveOn p = Pattern(k);
-      const auto c = static_cast<std::size_t>(PatternCase(p));
-      auto& run = fRun[p];
-      Take(MaxSFspan[p], run[rSFspan], shears[c][j], x);
-      Take(MaxSFspanU[p], run[rSFspanU], shears[c][j], x);
-      Take(MaxBMspan[p], run[rBMspan], atStations[c][j], x);
-      Take(MaxBMspanU[p], run[rBMspanU], atStations[c][j], x);
+  // Each array is scanned once; a record and its twin that stand alike take the same.
+  auto scan = [&xs](const std::array<float, kStations>& v, TValPos& rec, float& running) {
+    int at = -1;
+    float top = running;
+    for (int j = 0; j < 120; ++j) {
+      const float a = std::fabs(v[static_cast<std::size_t>(j)]);
+      if (a > top) top = a, at = j;
     }
+    if (at < 0) return;
+    rec = TValPos{v[static_cast<std::size_t>(at)], xs[at]};
+    running = top;
+  };
+  auto scanTwins = [&scan](const std::array<float, kStations>& v, TValPos& rec, float& running, TValPos& twin,
+                           float& twinRunning) {
+    const bool alike = running == twinRunning && rec.value == twin.value && rec.pos == twin.pos;
+    scan(v, rec, running);
+    if (alike) {
+      twin = rec;
+      twinRunning = running;
+    } else {
+      scan(v, twin, twinRunning);
+    }
+  };
+  for (int k = 0; k < np; ++k) {
+    const TLiveOn p = Pattern(k);
+    const auto c = static_cast<std::size_t>(PatternCase(p));
+    auto& run = fRun[p];
+    scanTwins(shears[c], MaxSFspan[p], run[rSFspan], MaxSFspanU[p], run[rSFspanU]);
+    scanTwins(atStations[c], MaxBMspan[p], run[rBMspan], MaxBMspanU[p], run[rBMspanU]);
   }
   // 3. Refinement to the nearest 0.01 m; the running maxima stay as sampled. The walk
   // stays on the span: a span maximum never moves onto a cantilever.
@@ -465,7 +483,7 @@ void TBeamAnalysis::SpanMaxima() {
       MomentsAt(pos, one, m);
       return m[c];
     };
-    for (TValPos* rec : {&MaxBMspan[p], &MaxBMspanU[p]}) {
+    auto refine = [&](TValPos* rec) {
       float pos = static_cast<float>(DelphiRound(static_cast<double>(rec->pos) * 100)) / 100;
       pos = std::clamp(pos, 0.0f, fSpan);
       float value = at(pos);
@@ -485,7 +503,14 @@ void TBeamAnalysis::SpanMaxima() {
       }
       rec->pos = pos;
       rec->value = value;
-    }
+    };
+    // The walk depends on the starting position alone: twins that start alike end alike.
+    const bool alike = MaxBMspanU[p].pos == MaxBMspan[p].pos;
+    refine(&MaxBMspan[p]);
+    if (alike)
+      MaxBMspanU[p] = MaxBMspan[p];
+    else
+      refine(&MaxBMspanU[p]);
   }
   // 4. Concentrated loading: the largest moment exceeds 1.8 times that of the same total
   // load spread uniformly.

@@ -4,24 +4,27 @@
 // load's ends, so they are decided once for each stretch of stations between those points
 // and each stretch runs a straight loop.
 #include <algorithm>
+#include <utility>
 #include <type_traits>
 
 #include "beam/Load.h"
 
 namespace {
 
-// The first of the ascending stations xs[0..n) with x > t, or x >= t when orEqual.
+// The first of the ascending stations xs[0..n) with x > t, or x >= t when orEqual. The
+// stations are about evenly spaced: start where t would lie on even spacing and step.
 int FirstPast(const float* xs, int n, double t, bool orEqual) {
-  int lo = 0, hi = n;
-  while (lo < hi) {
-    const int mid = (lo + hi) / 2;
-    const double x = xs[mid];
-    if (orEqual ? x >= t : x > t)
-      hi = mid;
-    else
-      lo = mid + 1;
-  }
-  return lo;
+  if (n == 0) return 0;
+  auto past = [t, orEqual](float xf) {
+    const double x = xf;
+    return orEqual ? x >= t : x > t;
+  };
+  const double x0 = xs[0], x1 = xs[n - 1];
+  int i = 0;
+  if (x1 > x0 && t > x0) i = t >= x1 ? n - 1 : static_cast<int>((t - x0) / (x1 - x0) * (n - 1));
+  while (i > 0 && past(xs[i - 1])) --i;
+  while (i < n && !past(xs[i])) ++i;
+  return i;
 }
 
 // What a form takes off its reactions' part in a stretch.
@@ -151,7 +154,8 @@ int Along(const float* xs, int n, int iR1, int iR2, std::initializer_list<int> c
   at[m++] = iR2;
   for (int cut : cuts) at[m++] = cut;
   at[m++] = n;
-  std::sort(at, at + m);
+  for (int j = 1; j < m; ++j)
+    for (int k = j; k > 0 && at[k - 1] > at[k]; --k) std::swap(at[k - 1], at[k]);
   int first = n;
   for (int j = 0; j + 1 < m; ++j) {
     const int p = at[j], q = at[j + 1];
