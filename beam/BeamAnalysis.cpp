@@ -349,13 +349,18 @@ void TBeamAnalysis::SupportMaxima() {
 
   PrepareRunLoads();
   const unsigned patterns = PatternCases();
-  TCaseValues m0{}, mMid{}, vIn1{}, vIn2{}, mC1{}, vC1{}, mC2{}, vC2{};
-  ShearsAt(kNearSupport, patterns, vIn1);
-  ShearsAt(fSpan - kNearSupport, patterns, vIn2);
-  MomentsAt(0, patterns, m0);
-  MomentsAt(fSpan / 2, patterns, mMid);
-  if (IsR1Cant) MomentsAndShearsAt(-kNearSupport, patterns, mC1, vC1);
-  if (IsR2Cant) MomentsAndShearsAt(fSpan + kNearSupport, patterns, mC2, vC2);
+  // The moments and shears at the four points of the span and beside each cantilever's
+  // support, all at once.
+  float at[6] = {kNearSupport, fSpan - kNearSupport, 0, fSpan / 2};
+  int n = 4;
+  const int iC1 = IsR1Cant ? n++ : 0;
+  if (IsR1Cant) at[iC1] = -kNearSupport;
+  const int iC2 = IsR2Cant ? n++ : 0;
+  if (IsR2Cant) at[iC2] = fSpan + kNearSupport;
+  TCaseValues m[6]{}, v[6]{};
+  ValuesAtPoints(at, n, patterns, patterns, m, v);
+  const TCaseValues &vIn1 = v[0], &vIn2 = v[1], &m0 = m[2], &mMid = m[3];
+  const TCaseValues &mC1 = m[iC1], &vC1 = v[iC1], &mC2 = m[iC2], &vC2 = v[iC2];
   for (int k = 0; k < PatternCount(); ++k) {
     const TLiveOn p = Pattern(k);
     const auto c = static_cast<std::size_t>(PatternCase(p));
@@ -516,35 +521,46 @@ void TBeamAnalysis::SpanMaxima() {
   // load spread uniformly.
   const double total = static_cast<double>(React(1, all, eqNoFactor)) + React(2, all, eqNoFactor);
   ConcenLoad = std::fabs(MaxBMspan[loAll].value) > std::fabs(1.8 * total * fSpan / 8);
-  // 5. Span deflections.
+  // 5. Span deflections, and the support rotations the cantilever tips take.
   SpanDeflections();
+  if (IsR1Cant || IsR2Cant) SupportRotations();
 }
 
 void TBeamAnalysis::PointLoadMaxima() {
   const unsigned patterns = PatternCases();
-  TCaseValues M{}, V{}, Vplus{};
-  for (int i = First.pl; i <= Last.pl && i < static_cast<int>(Loads.size()); ++i) {
-    const float x = Loads[static_cast<std::size_t>(i)]->From();
-    MomentsAndShearsAt(x, patterns, M, V);
-    ShearsAt(x + kNearSupport, patterns, Vplus);
-    for (int k = 0; k < PatternCount(); ++k) {
-      const TLiveOn p = Pattern(k);
-      const auto c = static_cast<std::size_t>(PatternCase(p));
-      auto& run = fRun[p];
-      TEnvelope* bm;
-      TEnvelope* sf;
-      float* runBM;
-      float* runSF;
-      if (x >= 0 && x < fSpan) {
-        bm = &MaxBMspan, sf = &MaxSFspan, runBM = &run[rBMspan], runSF = &run[rSFspan];
-      } else if (x < 0) {
-        bm = &MaxBMcantR1, sf = &MaxSFcantR1, runBM = &run[rBMcantR1], runSF = &run[rSFcantR1];
-      } else {
-        bm = &MaxBMcantR2, sf = &MaxSFcantR2, runBM = &run[rBMcantR2], runSF = &run[rSFcantR2];
+  const int last = std::min(Last.pl, static_cast<int>(Loads.size()) - 1);
+  // The moments and shears at the point loads, at most 121 loads at once.
+  static thread_local TCaseValues M[kStations], V[kStations], Vplus[kStations];
+  for (int from = First.pl; from <= last; from += kStations) {
+    const int n = std::min(kStations, last - from + 1);
+    float xs[kStations], plus[kStations];
+    for (int j = 0; j < n; ++j) {
+      xs[j] = Loads[static_cast<std::size_t>(from + j)]->From();
+      plus[j] = xs[j] + kNearSupport;
+    }
+    ValuesAtPoints(xs, n, patterns, patterns, M, V);
+    ValuesAtPoints(plus, n, 0, patterns, Vplus, Vplus);
+    for (int j = 0; j < n; ++j) {
+      const float x = xs[j];
+      for (int k = 0; k < PatternCount(); ++k) {
+        const TLiveOn p = Pattern(k);
+        const auto c = static_cast<std::size_t>(PatternCase(p));
+        auto& run = fRun[p];
+        TEnvelope* bm;
+        TEnvelope* sf;
+        float* runBM;
+        float* runSF;
+        if (x >= 0 && x < fSpan) {
+          bm = &MaxBMspan, sf = &MaxSFspan, runBM = &run[rBMspan], runSF = &run[rSFspan];
+        } else if (x < 0) {
+          bm = &MaxBMcantR1, sf = &MaxSFcantR1, runBM = &run[rBMcantR1], runSF = &run[rSFcantR1];
+        } else {
+          bm = &MaxBMcantR2, sf = &MaxSFcantR2, runBM = &run[rBMcantR2], runSF = &run[rSFcantR2];
+        }
+        Take((*bm)[p], *runBM, M[j][c], x);
+        Take((*sf)[p], *runSF, V[j][c], x);
+        Take((*sf)[p], *runSF, Vplus[j][c], x + kNearSupport);
       }
-      Take((*bm)[p], *runBM, M[c], x);
-      Take((*sf)[p], *runSF, V[c], x);
-      Take((*sf)[p], *runSF, Vplus[c], x + kNearSupport);
     }
   }
 }

@@ -160,6 +160,7 @@ class TBeamAnalysis : public TBaseBeam {
     const TLoad* load = nullptr;
     unsigned classes = 0;                                  // the classes it is added into
     std::array<TLoad::TPart, kClassCount> part{};          // its form in each of them
+    unsigned wholeIn = 0, spanIn = 0;  // the classes that take its whole form, its span part
     bool leftOfR1 = false;  // it starts on the left cantilever: left of R1 only such loads act
   };
   // The classes of the cases in cases, of those some load is in.
@@ -178,6 +179,8 @@ class TBeamAnalysis : public TBaseBeam {
   using TClassSums = std::array<std::array<double, kStations>, kClassCount>;
   void ValuesAtStations(const float* xs, int n, unsigned mCases, unsigned vCases, TStationValues& m,
                         TStationValues& v);
+  // The same at n <= 121 positions in any order: m[i] and v[i] for xs[i].
+  void ValuesAtPoints(const float* xs, int n, unsigned mCases, unsigned vCases, TCaseValues* m, TCaseValues* v);
   // The class sums of one quantity (moment or shear) at the stations, and the cases formed
   // from them.
   void ClassSumsAt(const float* xs, int n, unsigned classes, bool shear, TClassSums& sums) const;
@@ -189,12 +192,16 @@ class TBeamAnalysis : public TBaseBeam {
   void SpanMomentsOf(TWhichLoads LdTypes, TLiveOn LLon, std::array<float, 121>& m);
   // The tip deflection of a cantilever from the span and cantilever moments of a case.
   float TipDeflection(bool left, float c, int cs) const;
+  // EI times the rotation of each support from the span moments of the tip cases (the
+  // moment-area of the span about the far support, over L), for TipDeflection.
+  void SupportRotations();
 
   std::vector<TRunLoad> fRunLoads;
   unsigned fPresent = 0;  // the classes some load of the run is in
   bool fDirect = false;   // the run's loads are evaluated and settled
   std::array<std::array<float, 121>, cCount> fSpanM{};  // at the deflection strips
   std::array<TStationValues, 2> fCantM{};              // along the left and right cantilevers
+  std::array<std::array<double, cCount>, 2> fTheta{};  // at R1 and R2 (SupportRotations)
   // Working space of one pass, shared by every beam: the span stations' moments (at the
   // stations and at the strips that are not stations) and shears, and the class sums.
   static inline thread_local std::array<TStationValues, 2> fStationM{}, fStationV{};

@@ -93,6 +93,8 @@ void TBeamAnalysis::PrepareRunLoads() {
       if (part == TPart::kNone) return;
       r.classes |= 1u << k;
       r.part[static_cast<std::size_t>(k)] = part;
+      if (part != TPart::kSpan) r.wholeIn |= 1u << k;
+      if (part != TPart::kWhole) r.spanIn |= 1u << k;
     };
     const TWhichLoads own{ld->Dur};
     switch (ld->Dur) {
@@ -123,16 +125,6 @@ inline float FormCase(const double* sums, unsigned classes) {
   return static_cast<float>(t);
 }
 
-// Adds a load's value in one form to a sum.
-inline void AddPart(TPart part, float whole, float span, double& sum) {
-  switch (part) {
-    case TPart::kWhole: sum += whole; break;
-    case TPart::kSpan: sum += span; break;
-    case TPart::kWholeLessSpan: sum += whole - span; break;
-    case TPart::kNone: break;
-  }
-}
-
 }  // namespace
 
 void TBeamAnalysis::ValuesAt(float x, unsigned mCases, unsigned vCases, TCaseValues& m, TCaseValues& v) {
@@ -155,21 +147,24 @@ void TBeamAnalysis::ValuesAt(float x, unsigned mCases, unsigned vCases, TCaseVal
   for (const TRunLoad& r : fRunLoads) {
     if (left && !r.leftOfR1) continue;
     const TLoad& ld = *r.load;
-    for (const bool shear : {false, true}) {
-      const unsigned classes = r.classes & (shear ? vClasses : mClasses);
-      if (classes == 0) continue;
-      bool needWhole = false, needSpan = false;
-      for (unsigned bits = classes; bits != 0; bits &= bits - 1) {
-        const TPart part = r.part[static_cast<std::size_t>(LowestBit(bits))];
-        needWhole = needWhole || part != TPart::kSpan;
-        needSpan = needSpan || part != TPart::kWhole;
-      }
-      const float whole = needWhole ? (shear ? ld.WholeSF(x) : ld.WholeBM(x)) : 0.0f;
-      const float span = needSpan ? (shear ? ld.SpanPartSF(x) : ld.SpanPartBM(x)) : 0.0f;
-      double* sums = shear ? sv : sm;
-      for (unsigned bits = classes; bits != 0; bits &= bits - 1) {
+    // vals: 0, the whole form, the span part and the whole less the span part (in float),
+    // picked for each class by the load's form in it.
+    if (const unsigned mine = r.classes & mClasses; mine != 0) {
+      const float whole = (mine & r.wholeIn) != 0 ? ld.WholeBM(x) : 0.0f;
+      const float span = (mine & r.spanIn) != 0 ? ld.SpanPartBM(x) : 0.0f;
+      const float vals[4] = {0.0f, whole, span, whole - span};
+      for (unsigned bits = mine; bits != 0; bits &= bits - 1) {
         const int k = LowestBit(bits);
-        AddPart(r.part[static_cast<std::size_t>(k)], whole, span, sums[k]);
+        sm[k] += vals[static_cast<unsigned char>(r.part[static_cast<std::size_t>(k)])];
+      }
+    }
+    if (const unsigned mine = r.classes & vClasses; mine != 0) {
+      const float whole = (mine & r.wholeIn) != 0 ? ld.WholeSF(x) : 0.0f;
+      const float span = (mine & r.spanIn) != 0 ? ld.SpanPartSF(x) : 0.0f;
+      const float vals[4] = {0.0f, whole, span, whole - span};
+      for (unsigned bits = mine; bits != 0; bits &= bits - 1) {
+        const int k = LowestBit(bits);
+        sv[k] += vals[static_cast<unsigned char>(r.part[static_cast<std::size_t>(k)])];
       }
     }
   }
@@ -189,12 +184,7 @@ void TBeamAnalysis::ClassSumsAt(const float* xs, int n, unsigned classes, bool s
   for (const TRunLoad& r : fRunLoads) {
     const unsigned mine = r.classes & classes;
     if (mine == 0) continue;
-    bool needWhole = false, needSpan = false;
-    for (unsigned bits = mine; bits != 0; bits &= bits - 1) {
-      const TPart part = r.part[static_cast<std::size_t>(LowestBit(bits))];
-      needWhole = needWhole || part != TPart::kSpan;
-      needSpan = needSpan || part != TPart::kWhole;
-    }
+    const bool needWhole = (mine & r.wholeIn) != 0, needSpan = (mine & r.spanIn) != 0;
     const TLoad& ld = *r.load;
     // Each form is exactly 0 before its first station.
     int fromWhole = n, fromSpan = n;
@@ -275,6 +265,38 @@ void TBeamAnalysis::ValuesAtStations(const float* xs, int n, unsigned mCases, un
   if (vCases != 0) {
     ClassSumsAt(xs, n, ClassesOf(vCases), true, fSums);
     CasesFrom(fSums, n, vCases, v);
+  }
+}
+
+void TBeamAnalysis::ValuesAtPoints(const float* xs, int n, unsigned mCases, unsigned vCases, TCaseValues* m,
+                                   TCaseValues* v) {
+  // A few points cost less one by one than as a row of stations.
+  if (n < 8) {
+    for (int i = 0; i < n; ++i) ValuesAt(xs[i], mCases, vCases, m[i], v[i]);
+    return;
+  }
+  // The positions in ascending order.
+  int order[kStations];
+  float sorted[kStations];
+  for (int i = 0; i < n; ++i) {
+    int j = i;
+    for (; j > 0 && xs[order[j - 1]] > xs[i]; --j) order[j] = order[j - 1];
+    order[j] = i;
+  }
+  for (int j = 0; j < n; ++j) sorted[j] = xs[order[j]];
+  TStationValues& ms = fStationM[1];
+  TStationValues& vs = fStationV[1];
+  ValuesAtStations(sorted, n, mCases, vCases, ms, vs);
+  for (int j = 0; j < n; ++j) {
+    const auto k = static_cast<std::size_t>(j);
+    for (unsigned bits = mCases; bits != 0; bits &= bits - 1) {
+      const auto c = static_cast<std::size_t>(LowestBit(bits));
+      m[order[j]][c] = ms[c][k];
+    }
+    for (unsigned bits = vCases; bits != 0; bits &= bits - 1) {
+      const auto c = static_cast<std::size_t>(LowestBit(bits));
+      v[order[j]][c] = vs[c][k];
+    }
   }
 }
 
