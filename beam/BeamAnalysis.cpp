@@ -44,23 +44,24 @@ void TBeamAnalysis::SetUnreadableSpan(const std::string& text) {
 }
 
 std::string TBeamAnalysis::FindGeometryFault() {
-  const std::string limit = FloatToStrMaxDec(0, false, MaxBeamLength);
+  auto limit = [] { return FloatToStrMaxDec(0, false, MaxBeamLength); };
   if (!fUnreadableSpan.empty())
     return "The span \"" + fUnreadableSpan + "\" is not a length in metres: enter the span (0 for a cantilever)";
   if (fSpan < 0)
     return "The span of " + FloatToStr3Dec(fSpan) + " m. is below 0: enter the span (0 for a cantilever)";
   if (fSpan > MaxBeamLength)
-    return "The span of " + FloatToStr3Dec(fSpan) + " m. is beyond the longest span analysed (" + limit + " m.)";
+    return "The span of " + FloatToStr3Dec(fSpan) + " m. is beyond the longest span analysed (" + limit() + " m.)";
   for (std::size_t i = 0; i < Loads.size(); ++i) {
     TLoad* ld = Loads[i];
     const float a = ld->From(), b = ld->Thru();
     const bool bad = !std::isfinite(a) || !std::isfinite(b) || a < -MaxBeamLength || b < -MaxBeamLength ||
                      a > fSpan + MaxBeamLength || b > fSpan + MaxBeamLength;
-    const std::string name = ld->Typed().LdName;
+    const bool badValue = !std::isfinite(ld->LdW1()) || !std::isfinite(ld->LdW2());
+    if (!bad && !badValue) continue;
+    const std::string& name = ld->Typed().LdName;
     const std::string which = "Load " + std::to_string(i + 1) + (name.empty() ? "" : " (" + name + ")");
-    if (bad) return which + " lies more than " + limit + " m. beyond a support: check its position";
-    if (!std::isfinite(ld->LdW1()) || !std::isfinite(ld->LdW2()))
-      return which + " has a value beyond any load: check it";
+    if (bad) return which + " lies more than " + limit() + " m. beyond a support: check its position";
+    return which + " has a value beyond any load: check it";
   }
   return {};
 }
@@ -348,13 +349,18 @@ void TBeamAnalysis::SupportMaxima() {
 
   PrepareRunLoads();
   const unsigned patterns = PatternCases();
-  TCaseValues m0{}, mMid{}, vIn1{}, vIn2{}, mC1{}, vC1{}, mC2{}, vC2{};
-  ShearsAt(kNearSupport, patterns, vIn1);
-  ShearsAt(fSpan - kNearSupport, patterns, vIn2);
-  MomentsAt(0, patterns, m0);
-  MomentsAt(fSpan / 2, patterns, mMid);
-  if (IsR1Cant) MomentsAndShearsAt(-kNearSupport, patterns, mC1, vC1);
-  if (IsR2Cant) MomentsAndShearsAt(fSpan + kNearSupport, patterns, mC2, vC2);
+  // The moments and shears at the four points of the span and beside each cantilever's
+  // support, all at once.
+  float at[6] = {kNearSupport, fSpan - kNearSupport, 0, fSpan / 2};
+  int n = 4;
+  const int iC1 = IsR1Cant ? n++ : 0;
+  if (IsR1Cant) at[iC1] = -kNearSupport;
+  const int iC2 = IsR2Cant ? n++ : 0;
+  if (IsR2Cant) at[iC2] = fSpan + kNearSupport;
+  TCaseValues m[6]{}, v[6]{};
+  ValuesAtPoints(at, n, patterns, patterns, m, v);
+  const TCaseValues &vIn1 = v[0], &vIn2 = v[1], &m0 = m[2], &mMid = m[3];
+  const TCaseValues &mC1 = m[iC1], &vC1 = v[iC1], &mC2 = m[iC2], &vC2 = v[iC2];
   for (int k = 0; k < PatternCount(); ++k) {
     const TLiveOn p = Pattern(k);
     const auto c = static_cast<std::size_t>(PatternCase(p));
@@ -441,18 +447,35 @@ void TBeamAnalysis::SpanMaxima() {
     for (int k = 0; k < nStrips; ++k)
       fSpanM[c][static_cast<std::size_t>(stripAt[k])] = atStrips[c][static_cast<std::size_t>(k)];
   }
-  for (int i = 1; i <= 120; ++i) {
-    const float x = xs[i - 1];
-    const auto j = static_cast<std::size_t>(i - 1);
-    for (int k = 0; k < np; ++k) {
-      const TLiveOn p = Pattern(k);
-      const auto c = static_cast<std::size_t>(PatternCase(p));
-      auto& run = fRun[p];
-      Take(MaxSFspan[p], run[rSFspan], shears[c][j], x);
-      Take(MaxSFspanU[p], run[rSFspanU], shears[c][j], x);
-      Take(MaxBMspan[p], run[rBMspan], atStations[c][j], x);
-      Take(MaxBMspanU[p], run[rBMspanU], atStations[c][j], x);
+  // Each array is scanned once; a record and its twin that stand alike take the same.
+  auto scan = [&xs](const std::array<float, kStations>& v, TValPos& rec, float& running) {
+    int at = -1;
+    float top = running;
+    for (int j = 0; j < 120; ++j) {
+      const float a = std::fabs(v[static_cast<std::size_t>(j)]);
+      if (a > top) top = a, at = j;
     }
+    if (at < 0) return;
+    rec = TValPos{v[static_cast<std::size_t>(at)], xs[at]};
+    running = top;
+  };
+  auto scanTwins = [&scan](const std::array<float, kStations>& v, TValPos& rec, float& running, TValPos& twin,
+                           float& twinRunning) {
+    const bool alike = running == twinRunning && rec.value == twin.value && rec.pos == twin.pos;
+    scan(v, rec, running);
+    if (alike) {
+      twin = rec;
+      twinRunning = running;
+    } else {
+      scan(v, twin, twinRunning);
+    }
+  };
+  for (int k = 0; k < np; ++k) {
+    const TLiveOn p = Pattern(k);
+    const auto c = static_cast<std::size_t>(PatternCase(p));
+    auto& run = fRun[p];
+    scanTwins(shears[c], MaxSFspan[p], run[rSFspan], MaxSFspanU[p], run[rSFspanU]);
+    scanTwins(atStations[c], MaxBMspan[p], run[rBMspan], MaxBMspanU[p], run[rBMspanU]);
   }
   // 3. Refinement to the nearest 0.01 m; the running maxima stay as sampled. The walk
   // stays on the span: a span maximum never moves onto a cantilever.
@@ -465,7 +488,7 @@ void TBeamAnalysis::SpanMaxima() {
       MomentsAt(pos, one, m);
       return m[c];
     };
-    for (TValPos* rec : {&MaxBMspan[p], &MaxBMspanU[p]}) {
+    auto refine = [&](TValPos* rec) {
       float pos = static_cast<float>(DelphiRound(static_cast<double>(rec->pos) * 100)) / 100;
       pos = std::clamp(pos, 0.0f, fSpan);
       float value = at(pos);
@@ -485,41 +508,59 @@ void TBeamAnalysis::SpanMaxima() {
       }
       rec->pos = pos;
       rec->value = value;
-    }
+    };
+    // The walk depends on the starting position alone: twins that start alike end alike.
+    const bool alike = MaxBMspanU[p].pos == MaxBMspan[p].pos;
+    refine(&MaxBMspan[p]);
+    if (alike)
+      MaxBMspanU[p] = MaxBMspan[p];
+    else
+      refine(&MaxBMspanU[p]);
   }
   // 4. Concentrated loading: the largest moment exceeds 1.8 times that of the same total
   // load spread uniformly.
   const double total = static_cast<double>(React(1, all, eqNoFactor)) + React(2, all, eqNoFactor);
   ConcenLoad = std::fabs(MaxBMspan[loAll].value) > std::fabs(1.8 * total * fSpan / 8);
-  // 5. Span deflections.
+  // 5. Span deflections, and the support rotations the cantilever tips take.
   SpanDeflections();
+  if (IsR1Cant || IsR2Cant) SupportRotations();
 }
 
 void TBeamAnalysis::PointLoadMaxima() {
   const unsigned patterns = PatternCases();
-  TCaseValues M{}, V{}, Vplus{};
-  for (int i = First.pl; i <= Last.pl && i < static_cast<int>(Loads.size()); ++i) {
-    const float x = Loads[static_cast<std::size_t>(i)]->From();
-    MomentsAndShearsAt(x, patterns, M, V);
-    ShearsAt(x + kNearSupport, patterns, Vplus);
-    for (int k = 0; k < PatternCount(); ++k) {
-      const TLiveOn p = Pattern(k);
-      const auto c = static_cast<std::size_t>(PatternCase(p));
-      auto& run = fRun[p];
-      TEnvelope* bm;
-      TEnvelope* sf;
-      float* runBM;
-      float* runSF;
-      if (x >= 0 && x < fSpan) {
-        bm = &MaxBMspan, sf = &MaxSFspan, runBM = &run[rBMspan], runSF = &run[rSFspan];
-      } else if (x < 0) {
-        bm = &MaxBMcantR1, sf = &MaxSFcantR1, runBM = &run[rBMcantR1], runSF = &run[rSFcantR1];
-      } else {
-        bm = &MaxBMcantR2, sf = &MaxSFcantR2, runBM = &run[rBMcantR2], runSF = &run[rSFcantR2];
+  const int last = std::min(Last.pl, static_cast<int>(Loads.size()) - 1);
+  // The moments and shears at the point loads, at most 121 loads at once.
+  static thread_local TCaseValues M[kStations], V[kStations], Vplus[kStations];
+  for (int from = First.pl; from <= last; from += kStations) {
+    const int n = std::min(kStations, last - from + 1);
+    float xs[kStations], plus[kStations];
+    for (int j = 0; j < n; ++j) {
+      xs[j] = Loads[static_cast<std::size_t>(from + j)]->From();
+      plus[j] = xs[j] + kNearSupport;
+    }
+    ValuesAtPoints(xs, n, patterns, patterns, M, V);
+    ValuesAtPoints(plus, n, 0, patterns, Vplus, Vplus);
+    for (int j = 0; j < n; ++j) {
+      const float x = xs[j];
+      for (int k = 0; k < PatternCount(); ++k) {
+        const TLiveOn p = Pattern(k);
+        const auto c = static_cast<std::size_t>(PatternCase(p));
+        auto& run = fRun[p];
+        TEnvelope* bm;
+        TEnvelope* sf;
+        float* runBM;
+        float* runSF;
+        if (x >= 0 && x < fSpan) {
+          bm = &MaxBMspan, sf = &MaxSFspan, runBM = &run[rBMspan], runSF = &run[rSFspan];
+        } else if (x < 0) {
+          bm = &MaxBMcantR1, sf = &MaxSFcantR1, runBM = &run[rBMcantR1], runSF = &run[rSFcantR1];
+        } else {
+          bm = &MaxBMcantR2, sf = &MaxSFcantR2, runBM = &run[rBMcantR2], runSF = &run[rSFcantR2];
+        }
+        Take((*bm)[p], *runBM, M[j][c], x);
+        Take((*sf)[p], *runSF, V[j][c], x);
+        Take((*sf)[p], *runSF, Vplus[j][c], x + kNearSupport);
       }
-      Take((*bm)[p], *runBM, M[c], x);
-      Take((*sf)[p], *runSF, V[c], x);
-      Take((*sf)[p], *runSF, Vplus[c], x + kNearSupport);
     }
   }
 }

@@ -141,35 +141,50 @@ class TBeamAnalysis : public TBaseBeam {
   using TCaseValues = std::array<float, cCount>;
   static TWhichLoads CaseLoads(int c);
   static TLiveOn CaseOn(int c);
+  // The classes (below) a case adds up, in the order it adds them.
+  static unsigned CaseClasses(int c);
   static int PatternCase(TLiveOn p) { return p - loSpanOnly; }
   // The cases of the live-load patterns, the span deflections and the cantilever tips in
   // the beam's mode.
   unsigned PatternCases() const;
   unsigned SpanDeflectionCases() const;
   unsigned TipCases() const;
-  // Each load's form in each case, worked out once a run after the loads are evaluated;
-  // the sums below then read the loads' closed forms directly. With a load that still
-  // asks to be evaluated again they go through BMat and SFat instead.
+  // Every case is a sum of a few classes of loads: the dead loads whole, and the live loads
+  // (and the loads of total mode) each whole, in the form the span pattern takes and in the
+  // form the cantilever pattern takes. A load is added into its classes once, in load order,
+  // and each case is formed from its classes; worked out once a run after the loads are
+  // evaluated. With a load that still asks to be evaluated again the sums go through BMat
+  // and SFat instead.
+  enum TClass { kDeadWhole, kLiveWhole, kLiveSpan, kLiveCant, kTotWhole, kTotSpan, kTotCant, kClassCount };
   struct TRunLoad {
     const TLoad* load = nullptr;
-    std::array<TLoad::TPart, cCount> part{};
-    unsigned whole = 0;  // cases that take the whole load
-    unsigned span = 0;   // cases that take its span part
+    unsigned classes = 0;                                  // the classes it is added into
+    std::array<TLoad::TPart, kClassCount> part{};          // its form in each of them
+    unsigned wholeIn = 0, spanIn = 0;  // the classes that take its whole form, its span part
     bool leftOfR1 = false;  // it starts on the left cantilever: left of R1 only such loads act
   };
+  // The classes of the cases in cases, of those some load is in.
+  unsigned ClassesOf(unsigned cases) const;
   void PrepareRunLoads();
   // The beam's moment at x in each case of mCases and its shear in each of vCases, as
-  // BMat and SFat give them: the loads' values added in double in load order, then
-  // rounded to float.
+  // BMat and SFat give them (the loads' values added in double, then rounded to float).
   void ValuesAt(float x, unsigned mCases, unsigned vCases, TCaseValues& m, TCaseValues& v);
   void MomentsAt(float x, unsigned cases, TCaseValues& m) { ValuesAt(x, cases, 0, m, m); }
   void ShearsAt(float x, unsigned cases, TCaseValues& v) { ValuesAt(x, 0, cases, v, v); }
   void MomentsAndShearsAt(float x, unsigned cases, TCaseValues& m, TCaseValues& v) { ValuesAt(x, cases, cases, m, v); }
-  // The same at n <= 121 positions at once: m[case][i] and v[case][i] for xs[i].
+  // The same at n <= 121 positions in ascending order at once: m[case][i] and v[case][i]
+  // for xs[i].
   static constexpr int kStations = 121;
   using TStationValues = std::array<std::array<float, kStations>, cCount>;
+  using TClassSums = std::array<std::array<double, kStations>, kClassCount>;
   void ValuesAtStations(const float* xs, int n, unsigned mCases, unsigned vCases, TStationValues& m,
                         TStationValues& v);
+  // The same at n <= 121 positions in any order: m[i] and v[i] for xs[i].
+  void ValuesAtPoints(const float* xs, int n, unsigned mCases, unsigned vCases, TCaseValues* m, TCaseValues* v);
+  // The class sums of one quantity (moment or shear) at the stations, and the cases formed
+  // from them.
+  void ClassSumsAt(const float* xs, int n, unsigned classes, bool shear, TClassSums& sums) const;
+  void CasesFrom(const TClassSums& sums, int n, unsigned cases, TStationValues& out) const;
   // The moments along a cantilever from its support to its tip at i c/120, i = 0..120,
   // for the cases given.
   void FillCantileverMoments(bool left, float c, unsigned cases);
@@ -177,15 +192,20 @@ class TBeamAnalysis : public TBaseBeam {
   void SpanMomentsOf(TWhichLoads LdTypes, TLiveOn LLon, std::array<float, 121>& m);
   // The tip deflection of a cantilever from the span and cantilever moments of a case.
   float TipDeflection(bool left, float c, int cs) const;
+  // EI times the rotation of each support from the span moments of the tip cases (the
+  // moment-area of the span about the far support, over L), for TipDeflection.
+  void SupportRotations();
 
   std::vector<TRunLoad> fRunLoads;
-  bool fDirect = false;  // the run's loads are evaluated and settled
+  unsigned fPresent = 0;  // the classes some load of the run is in
+  bool fDirect = false;   // the run's loads are evaluated and settled
   std::array<std::array<float, 121>, cCount> fSpanM{};  // at the deflection strips
   std::array<TStationValues, 2> fCantM{};              // along the left and right cantilevers
+  std::array<std::array<double, cCount>, 2> fTheta{};  // at R1 and R2 (SupportRotations)
   // Working space of one pass, shared by every beam: the span stations' moments (at the
-  // stations and at the strips that are not stations) and shears, and the sums.
+  // stations and at the strips that are not stations) and shears, and the class sums.
   static inline thread_local std::array<TStationValues, 2> fStationM{}, fStationV{};
-  static inline thread_local std::array<std::array<std::array<double, kStations>, cCount>, 2> fSums{};
+  static inline thread_local TClassSums fSums{};
   std::string AnalysisTableRow(int r, const ABlock& cb, const TArray20Single& dead, const TArray20Single& live,
                                const TArray20Single& all, const int (&dec)[4]);
 };

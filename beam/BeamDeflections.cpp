@@ -120,26 +120,34 @@ TValPos TBeamAnalysis::MaxSpanDeflection(TWhichLoads LdTypes, TLiveOn LLon) {
   return r;
 }
 
-// EI times the tip deflection of a cantilever of length c: the rotation of its support
-// from the span moments (the moment-area of the span about the far support, over L) and
-// the moment-area of the cantilever about its tip.
-float TBeamAnalysis::TipDeflection(bool left, float c, int cs) const {
-  const auto k = static_cast<std::size_t>(cs);
-  double theta = 0;
+// EI times the rotation of each support from the span moments: the moment-area of the span
+// about the other support (strip centres at (2i - 1) L/240 from R1), over L. Both supports
+// at once: the strips' areas are the same.
+void TBeamAnalysis::SupportRotations() {
   const double L = fSpan;
-  if (L > 0) {
+  const double hs = L / 240;
+  for (unsigned bits = TipCases(); bits != 0; bits &= bits - 1) {
+    const auto k = static_cast<std::size_t>(__builtin_ctz(bits));
     const auto& span = fSpanM[k];
-    const double hs = L / 240;
-    double A = 0;
+    double A1 = 0, A2 = 0;
     double Mprev = span[0];
     for (int i = 1; i <= kStrips; ++i) {
       const double M = span[static_cast<std::size_t>(i)];
-      const double arm = left ? (241 - 2 * i) * hs : (2 * i - 1) * hs;
-      A += hs * (Mprev + M) * arm;
+      const double area = hs * (Mprev + M);
+      A1 += area * ((241 - 2 * i) * hs);
+      A2 += area * ((2 * i - 1) * hs);
       Mprev = M;
     }
-    theta = A / L;
+    fTheta[0][k] = A1 / L;
+    fTheta[1][k] = A2 / L;
   }
+}
+
+// EI times the tip deflection of a cantilever of length c: the rotation of its support
+// from the span moments and the moment-area of the cantilever about its tip.
+float TBeamAnalysis::TipDeflection(bool left, float c, int cs) const {
+  const auto k = static_cast<std::size_t>(cs);
+  const double theta = fSpan > 0 ? fTheta[left ? 0 : 1][k] : 0.0;
   const auto& cant = fCantM[left ? 0 : 1][k];
   const double hs = static_cast<double>(c) / 240;
   double A2 = 0;

@@ -55,8 +55,28 @@ unsigned TBeamAnalysis::TipCases() const {
   return 1u << cDead | 1u << cLiveCant | 1u << cLiveSpan | 1u << cAll;
 }
 
+unsigned TBeamAnalysis::CaseClasses(int c) {
+  switch (c) {
+    case cSpanOnly: return 1u << kDeadWhole | 1u << kLiveSpan | 1u << kTotSpan;
+    case cCantOnly: return 1u << kDeadWhole | 1u << kLiveCant | 1u << kTotCant;
+    case cAll: return 1u << kDeadWhole | 1u << kLiveWhole | 1u << kTotWhole;
+    case cDead: return 1u << kDeadWhole;
+    case cLiveSpan: return 1u << kLiveSpan;
+    case cLiveCant: return 1u << kLiveCant;
+    case cDeadLive: return 1u << kDeadWhole | 1u << kLiveWhole;
+    default: return 0;
+  }
+}
+
+unsigned TBeamAnalysis::ClassesOf(unsigned cases) const {
+  unsigned classes = 0;
+  for (unsigned bits = cases; bits != 0; bits &= bits - 1) classes |= CaseClasses(LowestBit(bits));
+  return classes & fPresent;
+}
+
 void TBeamAnalysis::PrepareRunLoads() {
   fRunLoads.clear();
+  fPresent = 0;
   // The first BMat or SFat of the run would evaluate every edited load, in load order.
   fDirect = true;
   for (TLoad* ld : Loads) {
@@ -69,32 +89,40 @@ void TBeamAnalysis::PrepareRunLoads() {
     TRunLoad r;
     r.load = ld;
     r.leftOfR1 = ld->From() < 0;
-    for (int c = 0; c < cCount; ++c) {
-      const TPart part = ld->PartOf(CaseLoads(c), CaseOn(c));
-      r.part[static_cast<std::size_t>(c)] = part;
-      if (part == TPart::kWhole || part == TPart::kWholeLessSpan) r.whole |= 1u << c;
-      if (part == TPart::kSpan || part == TPart::kWholeLessSpan) r.span |= 1u << c;
+    auto put = [&r](int k, TPart part) {
+      if (part == TPart::kNone) return;
+      r.classes |= 1u << k;
+      r.part[static_cast<std::size_t>(k)] = part;
+      if (part != TPart::kSpan) r.wholeIn |= 1u << k;
+      if (part != TPart::kWhole) r.spanIn |= 1u << k;
+    };
+    const TWhichLoads own{ld->Dur};
+    switch (ld->Dur) {
+      case duDead: put(kDeadWhole, ld->PartOf(own, loAll)); break;
+      case duLive:
+        put(kLiveWhole, ld->PartOf(own, loAll));
+        put(kLiveSpan, ld->PartOf(own, loSpanOnly));
+        put(kLiveCant, ld->PartOf(own, loCantOnly));
+        break;
+      case duNA:
+        put(kTotWhole, ld->PartOf(own, loAll));
+        put(kTotSpan, ld->PartOf(own, loSpanOnly));
+        put(kTotCant, ld->PartOf(own, loCantOnly));
+        break;
     }
-    if ((r.whole | r.span) != 0) fRunLoads.push_back(r);
+    fPresent |= r.classes;
+    if (r.classes != 0) fRunLoads.push_back(r);
   }
 }
 
 namespace {
 
-// Adds a load's value to the sum of every case: vals holds 0, the whole load, its span
-// part and the whole less the span part, and part picks one of them for each case. A
-// case the caller did not ask for adds whatever it picks and is not read; adding 0 leaves
-// a sum as it was.
-inline void AddParts(const std::array<TPart, 7>& part, float whole, float span, double* sum) {
-  const float vals[4] = {0.0f, whole, span, whole - span};
-  auto at = [&](std::size_t c) { return vals[static_cast<unsigned char>(part[c])]; };
-  sum[0] += at(0);
-  sum[1] += at(1);
-  sum[2] += at(2);
-  sum[3] += at(3);
-  sum[4] += at(4);
-  sum[5] += at(5);
-  sum[6] += at(6);
+// A case from the sums of its classes (those given, in class order), rounded to float.
+inline float FormCase(const double* sums, unsigned classes) {
+  if (classes == 0) return 0.0f;
+  double t = sums[LowestBit(classes)];
+  for (unsigned bits = classes & (classes - 1); bits != 0; bits &= bits - 1) t += sums[LowestBit(bits)];
+  return static_cast<float>(t);
 }
 
 }  // namespace
@@ -112,24 +140,103 @@ void TBeamAnalysis::ValuesAt(float x, unsigned mCases, unsigned vCases, TCaseVal
     }
     return;
   }
-  double sm[cCount] = {}, sv[cCount] = {};
+  const unsigned mClasses = ClassesOf(mCases), vClasses = ClassesOf(vCases);
+  double sm[kClassCount] = {}, sv[kClassCount] = {};
   // Left of R1 a load that starts at or right of R1 has no moment or shear: exactly 0.
   const bool left = x < 0;
   for (const TRunLoad& r : fRunLoads) {
     if (left && !r.leftOfR1) continue;
     const TLoad& ld = *r.load;
-    if (const unsigned w = r.whole & mCases, s = r.span & mCases; (w | s) != 0)
-      AddParts(r.part, w != 0 ? ld.WholeBM(x) : 0.0f, s != 0 ? ld.SpanPartBM(x) : 0.0f, sm);
-    if (const unsigned w = r.whole & vCases, s = r.span & vCases; (w | s) != 0)
-      AddParts(r.part, w != 0 ? ld.WholeSF(x) : 0.0f, s != 0 ? ld.SpanPartSF(x) : 0.0f, sv);
+    // vals: 0, the whole form, the span part and the whole less the span part (in float),
+    // picked for each class by the load's form in it.
+    if (const unsigned mine = r.classes & mClasses; mine != 0) {
+      const float whole = (mine & r.wholeIn) != 0 ? ld.WholeBM(x) : 0.0f;
+      const float span = (mine & r.spanIn) != 0 ? ld.SpanPartBM(x) : 0.0f;
+      const float vals[4] = {0.0f, whole, span, whole - span};
+      for (unsigned bits = mine; bits != 0; bits &= bits - 1) {
+        const int k = LowestBit(bits);
+        sm[k] += vals[static_cast<unsigned char>(r.part[static_cast<std::size_t>(k)])];
+      }
+    }
+    if (const unsigned mine = r.classes & vClasses; mine != 0) {
+      const float whole = (mine & r.wholeIn) != 0 ? ld.WholeSF(x) : 0.0f;
+      const float span = (mine & r.spanIn) != 0 ? ld.SpanPartSF(x) : 0.0f;
+      const float vals[4] = {0.0f, whole, span, whole - span};
+      for (unsigned bits = mine; bits != 0; bits &= bits - 1) {
+        const int k = LowestBit(bits);
+        sv[k] += vals[static_cast<unsigned char>(r.part[static_cast<std::size_t>(k)])];
+      }
+    }
   }
   for (unsigned bits = mCases; bits != 0; bits &= bits - 1) {
     const int c = LowestBit(bits);
-    m[static_cast<std::size_t>(c)] = static_cast<float>(sm[c]);
+    m[static_cast<std::size_t>(c)] = FormCase(sm, CaseClasses(c) & fPresent);
   }
   for (unsigned bits = vCases; bits != 0; bits &= bits - 1) {
     const int c = LowestBit(bits);
-    v[static_cast<std::size_t>(c)] = static_cast<float>(sv[c]);
+    v[static_cast<std::size_t>(c)] = FormCase(sv, CaseClasses(c) & fPresent);
+  }
+}
+
+void TBeamAnalysis::ClassSumsAt(const float* xs, int n, unsigned classes, bool shear, TClassSums& sums) const {
+  for (unsigned bits = classes; bits != 0; bits &= bits - 1) std::fill_n(sums[static_cast<std::size_t>(LowestBit(bits))].begin(), n, 0.0);
+  float whole[kStations], span[kStations];
+  for (const TRunLoad& r : fRunLoads) {
+    const unsigned mine = r.classes & classes;
+    if (mine == 0) continue;
+    const bool needWhole = (mine & r.wholeIn) != 0, needSpan = (mine & r.spanIn) != 0;
+    const TLoad& ld = *r.load;
+    // Each form is exactly 0 before its first station.
+    int fromWhole = n, fromSpan = n;
+    if (needWhole) fromWhole = shear ? ld.WholeSFAlong(xs, n, whole) : ld.WholeBMAlong(xs, n, whole);
+    if (needSpan) fromSpan = shear ? ld.SpanPartSFAlong(xs, n, span) : ld.SpanPartBMAlong(xs, n, span);
+    for (unsigned bits = mine; bits != 0; bits &= bits - 1) {
+      const int k = LowestBit(bits);
+      double* sum = sums[static_cast<std::size_t>(k)].data();
+      switch (r.part[static_cast<std::size_t>(k)]) {
+        case TPart::kWhole:
+          for (int i = fromWhole; i < n; ++i) sum[i] += whole[i];
+          break;
+        case TPart::kSpan:
+          for (int i = fromSpan; i < n; ++i) sum[i] += span[i];
+          break;
+        case TPart::kWholeLessSpan: {
+          const int from = std::min(fromWhole, fromSpan);
+          std::fill(whole + from, whole + fromWhole, 0.0f);
+          std::fill(span + from, span + fromSpan, 0.0f);
+          fromWhole = fromSpan = from;
+          for (int i = from; i < n; ++i) sum[i] += whole[i] - span[i];
+          break;
+        }
+        case TPart::kNone:
+          break;
+      }
+    }
+  }
+}
+
+void TBeamAnalysis::CasesFrom(const TClassSums& sums, int n, unsigned cases, TStationValues& out) const {
+  for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
+    const int c = LowestBit(bits);
+    float* o = out[static_cast<std::size_t>(c)].data();
+    const unsigned classes = CaseClasses(c) & fPresent;
+    int k[3] = {0, 0, 0}, nk = 0;
+    for (unsigned cl = classes; cl != 0 && nk < 3; cl &= cl - 1) k[nk++] = LowestBit(cl);
+    const double* s0 = sums[static_cast<std::size_t>(k[0])].data();
+    const double* s1 = sums[static_cast<std::size_t>(k[1])].data();
+    const double* s2 = sums[static_cast<std::size_t>(k[2])].data();
+    switch (nk) {
+      case 0: std::fill_n(o, n, 0.0f); break;
+      case 1:
+        for (int i = 0; i < n; ++i) o[i] = static_cast<float>(s0[i]);
+        break;
+      case 2:
+        for (int i = 0; i < n; ++i) o[i] = static_cast<float>(s0[i] + s1[i]);
+        break;
+      default:
+        for (int i = 0; i < n; ++i) o[i] = static_cast<float>(s0[i] + s1[i] + s2[i]);
+        break;
+    }
   }
 }
 
@@ -151,69 +258,65 @@ void TBeamAnalysis::ValuesAtStations(const float* xs, int n, unsigned mCases, un
     }
     return;
   }
-  // Load by load, every station at once: each station's sums still take the loads in load
-  // order, so every sum is the one ValuesAt makes.
-  auto& sm = fSums[0];
-  auto& sv = fSums[1];
-  for (unsigned bits = mCases; bits != 0; bits &= bits - 1) std::fill_n(sm[static_cast<std::size_t>(LowestBit(bits))].begin(), n, 0.0);
-  for (unsigned bits = vCases; bits != 0; bits &= bits - 1) std::fill_n(sv[static_cast<std::size_t>(LowestBit(bits))].begin(), n, 0.0);
-  // Left of R1 a load that starts at or right of R1 has no moment or shear: exactly 0.
-  bool allLeft = n > 0;
-  for (int i = 0; i < n; ++i) allLeft = allLeft && xs[i] < 0;
-  float whole[kStations], span[kStations];
-  auto add = [n, &whole, &span](const TRunLoad& r, unsigned cases, std::array<std::array<double, kStations>, cCount>& sums) {
-    for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
-      const int c = LowestBit(bits);
-      double* sum = sums[static_cast<std::size_t>(c)].data();
-      switch (r.part[static_cast<std::size_t>(c)]) {
-        case TPart::kWhole:
-          for (int i = 0; i < n; ++i) sum[i] += whole[i];
-          break;
-        case TPart::kSpan:
-          for (int i = 0; i < n; ++i) sum[i] += span[i];
-          break;
-        case TPart::kWholeLessSpan:
-          for (int i = 0; i < n; ++i) sum[i] += whole[i] - span[i];
-          break;
-        case TPart::kNone:
-          break;
-      }
-    }
-  };
-  for (const TRunLoad& r : fRunLoads) {
-    if (allLeft && !r.leftOfR1) continue;
-    const TLoad& ld = *r.load;
-    if (const unsigned w = r.whole & mCases, s = r.span & mCases; (w | s) != 0) {
-      if (w != 0)
-        for (int i = 0; i < n; ++i) whole[i] = ld.WholeBM(xs[i]);
-      if (s != 0)
-        for (int i = 0; i < n; ++i) span[i] = ld.SpanPartBM(xs[i]);
-      add(r, w | s, sm);
-    }
-    if (const unsigned w = r.whole & vCases, s = r.span & vCases; (w | s) != 0) {
-      if (w != 0)
-        for (int i = 0; i < n; ++i) whole[i] = ld.WholeSF(xs[i]);
-      if (s != 0)
-        for (int i = 0; i < n; ++i) span[i] = ld.SpanPartSF(xs[i]);
-      add(r, w | s, sv);
-    }
+  if (mCases != 0) {
+    ClassSumsAt(xs, n, ClassesOf(mCases), false, fSums);
+    CasesFrom(fSums, n, mCases, m);
   }
-  for (unsigned bits = mCases; bits != 0; bits &= bits - 1) {
-    const auto c = static_cast<std::size_t>(LowestBit(bits));
-    for (int i = 0; i < n; ++i) m[c][static_cast<std::size_t>(i)] = static_cast<float>(sm[c][static_cast<std::size_t>(i)]);
+  if (vCases != 0) {
+    ClassSumsAt(xs, n, ClassesOf(vCases), true, fSums);
+    CasesFrom(fSums, n, vCases, v);
   }
-  for (unsigned bits = vCases; bits != 0; bits &= bits - 1) {
-    const auto c = static_cast<std::size_t>(LowestBit(bits));
-    for (int i = 0; i < n; ++i) v[c][static_cast<std::size_t>(i)] = static_cast<float>(sv[c][static_cast<std::size_t>(i)]);
+}
+
+void TBeamAnalysis::ValuesAtPoints(const float* xs, int n, unsigned mCases, unsigned vCases, TCaseValues* m,
+                                   TCaseValues* v) {
+  // A few points cost less one by one than as a row of stations.
+  if (n < 8) {
+    for (int i = 0; i < n; ++i) ValuesAt(xs[i], mCases, vCases, m[i], v[i]);
+    return;
+  }
+  // The positions in ascending order.
+  int order[kStations];
+  float sorted[kStations];
+  for (int i = 0; i < n; ++i) {
+    int j = i;
+    for (; j > 0 && xs[order[j - 1]] > xs[i]; --j) order[j] = order[j - 1];
+    order[j] = i;
+  }
+  for (int j = 0; j < n; ++j) sorted[j] = xs[order[j]];
+  TStationValues& ms = fStationM[1];
+  TStationValues& vs = fStationV[1];
+  ValuesAtStations(sorted, n, mCases, vCases, ms, vs);
+  for (int j = 0; j < n; ++j) {
+    const auto k = static_cast<std::size_t>(j);
+    for (unsigned bits = mCases; bits != 0; bits &= bits - 1) {
+      const auto c = static_cast<std::size_t>(LowestBit(bits));
+      m[order[j]][c] = ms[c][k];
+    }
+    for (unsigned bits = vCases; bits != 0; bits &= bits - 1) {
+      const auto c = static_cast<std::size_t>(LowestBit(bits));
+      v[order[j]][c] = vs[c][k];
+    }
   }
 }
 
 void TBeamAnalysis::FillCantileverMoments(bool left, float c, unsigned cases) {
   const double h = static_cast<double>(c) / 120;
+  // The stations in ascending order: the left cantilever's from its tip to R1.
   float xs[kStations];
   for (int i = 0; i < kStations; ++i)
-    xs[i] = left ? static_cast<float>(-i * h) : static_cast<float>(fSpan + i * h);
-  ValuesAtStations(xs, kStations, cases, 0, fCantM[left ? 0 : 1], fCantM[left ? 0 : 1]);
+    xs[i] = left ? static_cast<float>(-(kStations - 1 - i) * h) : static_cast<float>(fSpan + i * h);
+  if (!left) {
+    ValuesAtStations(xs, kStations, cases, 0, fCantM[1], fCantM[1]);
+    return;
+  }
+  TStationValues& tipFirst = fStationM[1];
+  ValuesAtStations(xs, kStations, cases, 0, tipFirst, tipFirst);
+  for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
+    const auto k = static_cast<std::size_t>(LowestBit(bits));
+    for (int i = 0; i < kStations; ++i)
+      fCantM[0][k][static_cast<std::size_t>(i)] = tipFirst[k][static_cast<std::size_t>(kStations - 1 - i)];
+  }
 }
 
 void TBeamAnalysis::SpanMomentsOf(TWhichLoads LdTypes, TLiveOn LLon, std::array<float, 121>& m) {

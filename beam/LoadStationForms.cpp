@@ -1,0 +1,283 @@
+// TLoad: the closed forms of LoadForms.h along a row of stations at once. Every value is the
+// one the single-point form gives at that station, worked by the very same expression in
+// the same order: the branches of a form depend only on where x lies against R1, R2 and the
+// load's ends, so they are decided once for each stretch of stations between those points
+// and each stretch runs a straight loop.
+#include <algorithm>
+#include <utility>
+#include <type_traits>
+
+#include "beam/Load.h"
+
+namespace {
+
+// The first of the ascending stations xs[0..n) with x > t, or x >= t when orEqual. The
+// stations are about evenly spaced: start where t would lie on even spacing and step.
+int FirstPast(const float* xs, int n, double t, bool orEqual) {
+  if (n == 0) return 0;
+  auto past = [t, orEqual](float xf) {
+    const double x = xf;
+    return orEqual ? x >= t : x > t;
+  };
+  const double x0 = xs[0], x1 = xs[n - 1];
+  int i = 0;
+  if (x1 > x0 && t > x0) i = t >= x1 ? n - 1 : static_cast<int>((t - x0) / (x1 - x0) * (n - 1));
+  while (i > 0 && past(xs[i - 1])) --i;
+  while (i < n && !past(xs[i])) ++i;
+  return i;
+}
+
+// What a form takes off its reactions' part in a stretch.
+enum class TTerm {
+  kNone,
+  kTotalM,      // W (x - c): the whole load left of x
+  kUdlM,        // w1 x (x / 2)
+  kRlM,         // w1 (x - a) (x - (x + a) / 2)
+  kVlFullM,     // the whole varying load as two triangles (also the whole span part of one)
+  kVlM,         // the varying load from a to x
+  kPlM,         // w1 (x - a)
+  kSpanRlM,     // the span part of a part UDL from s to x
+  kSpanRlFullM, // the whole span part of a part UDL: F (x - g)
+  kSpanVlM,     // the span part of a varying load from s to x
+  kTotalV,      // a constant: the whole load, or the whole span part
+  kUdlV,        // w1 x
+  kRlV,         // w1 (x - a)
+  kVlV,         // the varying load from a to x
+  kSpanRlV,     // w1 (x - s)
+  kSpanVlV,     // the span part of a varying load from s to x
+};
+
+// The load's values the terms take, as the single-point forms take them.
+struct TTermValues {
+  double a, w1, r, W, c;
+  double F1, F2, c1, c2;  // the two triangles of the whole varying load, or of its span part
+  double s, p1, F, g;     // the span part
+};
+
+struct TNoTerm {};
+
+// v := 0 (+ the R1 part when r1) (+ the R2 part when r2) (- term), stations [p, q).
+template <bool Shear, bool R1on, bool R2on, class Term>
+void Loop(const float* xs, int p, int q, double R1, double R2, double L, const Term& term, float* out) {
+  for (int i = p; i < q; ++i) {
+    const double x = xs[i];
+    double v = 0;
+    if constexpr (R1on) {
+      if constexpr (Shear)
+        v += R1;
+      else
+        v += R1 * x;
+    }
+    if constexpr (R2on) {
+      if constexpr (Shear)
+        v += R2;
+      else
+        v += R2 * (x - L);
+    }
+    if constexpr (!std::is_same_v<Term, TNoTerm>) v -= term(x);
+    out[i] = static_cast<float>(v);
+  }
+}
+
+template <bool Shear, class Term>
+void Stretch(const float* xs, int p, int q, bool r1, bool r2, double R1, double R2, double L, const Term& term,
+             float* out) {
+  if (r1 && r2)
+    Loop<Shear, true, true>(xs, p, q, R1, R2, L, term, out);
+  else if (r1)
+    Loop<Shear, true, false>(xs, p, q, R1, R2, L, term, out);
+  else if (r2)
+    Loop<Shear, false, true>(xs, p, q, R1, R2, L, term, out);
+  else
+    Loop<Shear, false, false>(xs, p, q, R1, R2, L, term, out);
+}
+
+template <bool Shear>
+void StretchOf(TTerm t, const TTermValues& k, const float* xs, int p, int q, bool r1, bool r2, double R1, double R2,
+               double L, float* out) {
+  auto run = [&](const auto& term) { Stretch<Shear>(xs, p, q, r1, r2, R1, R2, L, term, out); };
+  const double a = k.a, w1 = k.w1, r = k.r, W = k.W, c = k.c;
+  const double F1 = k.F1, F2 = k.F2, c1 = k.c1, c2 = k.c2, s = k.s, p1 = k.p1, F = k.F, g = k.g;
+  switch (t) {
+    case TTerm::kNone: run(TNoTerm{}); break;
+    case TTerm::kTotalM: run([=](double x) { return W * (x - c); }); break;
+    case TTerm::kUdlM: run([=](double x) { return w1 * x * (x / 2); }); break;
+    case TTerm::kRlM: run([=](double x) { return w1 * (x - a) * (x - (x + a) / 2); }); break;
+    case TTerm::kVlFullM: run([=](double x) { return F1 * (x - c1) + F2 * (x - c2); }); break;
+    case TTerm::kSpanRlFullM: run([=](double x) { return F * (x - g); }); break;
+    case TTerm::kVlM:
+      run([=](double x) {
+        const double d = x - a;
+        const double p2 = w1 + (x - a) * r;
+        const double G1 = w1 * d / 2, G2 = p2 * d / 2;
+        return G1 * (x - (a + d / 3)) + G2 * (x - (a + 2 * d / 3));
+      });
+      break;
+    case TTerm::kPlM: run([=](double x) { return w1 * (x - a); }); break;
+    case TTerm::kSpanRlM: run([=](double x) { return (x - (s + x) / 2) * w1 * (x - s); }); break;
+    case TTerm::kSpanVlM:
+      run([=](double x) {
+        const double dd = x - s;
+        return (x - (s + dd / 3)) * (p1 * dd / 2) + (x - (s + 2 * dd / 3)) * (dd * (p1 + r * dd) / 2);
+      });
+      break;
+    case TTerm::kTotalV: run([=](double) { return W; }); break;
+    case TTerm::kUdlV: run([=](double x) { return w1 * x; }); break;
+    case TTerm::kRlV: run([=](double x) { return w1 * (x - a); }); break;
+    case TTerm::kVlV:
+      run([=](double x) {
+        const double u = x - a;
+        return u * (w1 + (w1 + u * r)) / 2;
+      });
+      break;
+    case TTerm::kSpanRlV: run([=](double x) { return w1 * (x - s); }); break;
+    case TTerm::kSpanVlV:
+      run([=](double x) {
+        const double u = x - s;
+        return u * (p1 + (p1 + u * r)) / 2;
+      });
+      break;
+  }
+}
+
+// The stations cut where the reactions' parts start (iR1, iR2) and at the load's own
+// points (cuts); each stretch between two cuts takes the term pick(first station) chooses.
+// Returns the first station whose value is not exactly 0: every stretch before it has
+// neither a reaction part nor a term, and is left unwritten.
+template <bool Shear, class Pick>
+int Along(const float* xs, int n, int iR1, int iR2, std::initializer_list<int> cuts, const Pick& pick,
+          const TTermValues& k, double R1, double R2, double L, float* out) {
+  int at[8];
+  int m = 0;
+  at[m++] = 0;
+  at[m++] = iR1;
+  at[m++] = iR2;
+  for (int cut : cuts) at[m++] = cut;
+  at[m++] = n;
+  for (int j = 1; j < m; ++j)
+    for (int k = j; k > 0 && at[k - 1] > at[k]; --k) std::swap(at[k - 1], at[k]);
+  int first = n;
+  for (int j = 0; j + 1 < m; ++j) {
+    const int p = at[j], q = at[j + 1];
+    if (p >= q) continue;
+    const TTerm t = pick(p);
+    const bool r1 = p >= iR1, r2 = p >= iR2;
+    if (!r1 && !r2 && t == TTerm::kNone) continue;
+    first = std::min(first, p);
+    StretchOf<Shear>(t, k, xs, p, q, r1, r2, R1, R2, L, out);
+  }
+  return first;
+}
+
+}  // namespace
+
+int TLoad::WholeBMAlong(const float* xs, int n, float* out) const {
+  const TForms& f = fForms;
+  if (f.L == 0 || Typ == Undefined) {
+    for (int i = 0; i < n; ++i) out[i] = WholeBM(xs[i]);
+    return 0;
+  }
+  TTermValues k{};
+  k.a = f.a, k.w1 = f.w1, k.r = f.r, k.W = f.W, k.c = f.c;
+  if (Typ == aVL) {
+    const double s = f.a, d = f.b - f.a;
+    k.F1 = f.w1 * d / 2, k.F2 = f.w2 * d / 2, k.c1 = s + d / 3, k.c2 = s + 2 * d / 3;
+  }
+  const int iR1 = FirstPast(xs, n, 0, false), iR2 = FirstPast(xs, n, f.L, false);
+  const int ia = FirstPast(xs, n, f.a, false), ib = FirstPast(xs, n, f.b, false);
+  switch (Typ) {
+    case aUDL:
+      return Along<false>(
+          xs, n, iR1, iR2, {}, [&](int p) { return p >= iR2 ? TTerm::kTotalM : p >= iR1 ? TTerm::kUdlM : TTerm::kNone; },
+          k, f.R1, f.R2, f.L, out);
+    case aRL:
+      return Along<false>(
+          xs, n, iR1, iR2, {ia, ib}, [&](int p) { return p >= ib ? TTerm::kTotalM : p >= ia ? TTerm::kRlM : TTerm::kNone; },
+          k, f.R1, f.R2, f.L, out);
+    case aVL:
+      return Along<false>(
+          xs, n, iR1, iR2, {ia, ib},
+          [&](int p) { return p >= ia ? (p >= ib ? TTerm::kVlFullM : TTerm::kVlM) : TTerm::kNone; }, k, f.R1, f.R2,
+          f.L, out);
+    case aPL:
+      return Along<false>(
+          xs, n, iR1, iR2, {ia}, [&](int p) { return p >= ia ? TTerm::kPlM : TTerm::kNone; }, k, f.R1, f.R2, f.L, out);
+    case Undefined: break;
+  }
+  return n;
+}
+
+int TLoad::WholeSFAlong(const float* xs, int n, float* out) const {
+  const TForms& f = fForms;
+  if (Typ == Undefined) {
+    for (int i = 0; i < n; ++i) out[i] = WholeSF(xs[i]);
+    return 0;
+  }
+  TTermValues k{};
+  k.a = f.a, k.w1 = f.w1, k.r = f.r, k.W = f.W, k.c = f.c;
+  const int iR1 = FirstPast(xs, n, 0, true), iR2 = FirstPast(xs, n, f.L, false);
+  const int ia = FirstPast(xs, n, f.a, false), ib = FirstPast(xs, n, f.b, false);
+  const int i0 = FirstPast(xs, n, 0, false);
+  switch (Typ) {
+    case aUDL:
+      return Along<true>(
+          xs, n, iR1, iR2, {i0}, [&](int p) { return p >= iR2 ? TTerm::kTotalV : p >= i0 ? TTerm::kUdlV : TTerm::kNone; },
+          k, f.R1, f.R2, f.L, out);
+    case aRL:
+      return Along<true>(
+          xs, n, iR1, iR2, {ia, ib}, [&](int p) { return p >= ib ? TTerm::kTotalV : p >= ia ? TTerm::kRlV : TTerm::kNone; },
+          k, f.R1, f.R2, f.L, out);
+    case aVL:
+      return Along<true>(
+          xs, n, iR1, iR2, {ia, ib}, [&](int p) { return p >= ib ? TTerm::kTotalV : p >= ia ? TTerm::kVlV : TTerm::kNone; },
+          k, f.R1, f.R2, f.L, out);
+    case aPL:
+      return Along<true>(
+          xs, n, iR1, iR2, {ia}, [&](int p) { return p >= ia ? TTerm::kTotalV : TTerm::kNone; }, k, f.R1, f.R2, f.L, out);
+    case Undefined: break;
+  }
+  return n;
+}
+
+int TLoad::SpanPartBMAlong(const float* xs, int n, float* out) const {
+  if (OnSpanOnly()) return WholeBMAlong(xs, n, out);
+  const TForms& f = fForms;
+  if (Typ == aPL) return n;  // a point load off the span has no span part
+  if (f.L == 0 || (Typ != aRL && Typ != aVL)) {
+    for (int i = 0; i < n; ++i) out[i] = SpanPartBM(xs[i]);
+    return 0;
+  }
+  TTermValues k{};
+  k.w1 = f.w1, k.r = f.r, k.s = f.s, k.p1 = f.p1, k.F = f.F, k.g = f.g;
+  if (Typ == aVL) k.F1 = f.F1, k.F2 = f.F2, k.c1 = f.c1, k.c2 = f.c2;
+  const int iR1 = FirstPast(xs, n, 0, false), iR2 = FirstPast(xs, n, f.L, false);
+  const int is = FirstPast(xs, n, f.s, false);
+  // A part UDL takes all of its span part from x > e on, a varying load from x >= e on.
+  const int ie = FirstPast(xs, n, f.e, Typ == aVL);
+  const TTerm in = Typ == aRL ? TTerm::kSpanRlM : TTerm::kSpanVlM;
+  const TTerm full = Typ == aRL ? TTerm::kSpanRlFullM : TTerm::kVlFullM;
+  return Along<false>(
+      xs, n, iR1, iR2, {is, ie}, [&](int p) { return p >= ie ? full : p >= is ? in : TTerm::kNone; }, k,
+      f.R1span, f.R2span, f.L, out);
+}
+
+int TLoad::SpanPartSFAlong(const float* xs, int n, float* out) const {
+  if (OnSpanOnly() || Typ == aUDL) return WholeSFAlong(xs, n, out);
+  const TForms& f = fForms;
+  if (Typ == aPL) return n;
+  if (Typ != aRL && Typ != aVL) {
+    for (int i = 0; i < n; ++i) out[i] = SpanPartSF(xs[i]);
+    return 0;
+  }
+  TTermValues k{};
+  k.w1 = f.w1, k.r = f.r, k.s = f.s, k.p1 = f.p1;
+  k.W = Typ == aRL ? f.F : f.F12;
+  const int iR1 = FirstPast(xs, n, 0, true), iR2 = FirstPast(xs, n, f.L, false);
+  const int is = FirstPast(xs, n, f.s, false);
+  const int ie = FirstPast(xs, n, f.e, Typ == aVL);
+  const TTerm in = Typ == aRL ? TTerm::kSpanRlV : TTerm::kSpanVlV;
+  const double R1 = Typ == aRL ? f.R1span : f.R1spanSF, R2 = Typ == aRL ? f.R2span : f.R2spanSF;
+  return Along<true>(
+      xs, n, iR1, iR2, {is, ie}, [&](int p) { return p >= ie ? TTerm::kTotalV : p >= is ? in : TTerm::kNone; }, k, R1,
+      R2, f.L, out);
+}
