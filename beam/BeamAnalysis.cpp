@@ -484,7 +484,10 @@ void TBeamAnalysis::SpanMaxima() {
     const TLiveOn p = Pattern(k);
     const unsigned one = 1u << PatternCase(p);
     const auto c = static_cast<std::size_t>(PatternCase(p));
+    // A position that is a station has its moment sampled already (the same sum).
     auto at = [&](float pos) {
+      const int j = static_cast<int>(pos / h + 0.5f) - 1;
+      if (j >= 0 && j < 120 && xs[j] == pos) return atStations[c][static_cast<std::size_t>(j)];
       MomentsAt(pos, one, m);
       return m[c];
     };

@@ -39,12 +39,19 @@ struct SpanStrips {
   template <class MomentAt>
   SpanStrips(double L, MomentAt&& momentAt) {
     const double h = L / N, hs = h / 2;
+    // The strip centres depend on the span alone: kept from the last span worked.
+    static thread_local double lastL = 0;
+    static thread_local double centres[N + 1] = {};
+    if (L != lastL) {
+      for (int i = 1; i <= N; ++i) centres[i] = i * h - hs;
+      lastL = L;
+    }
     double Mprev = 0;
     double T = 0, S = 0, S2 = 0;
     for (int i = 1; i <= N; ++i) {
       const double M = momentAt(i);
       a[i] = (Mprev + M) * hs;
-      c[i] = i * h - hs;
+      c[i] = centres[i];
       Mprev = M;
       T += a[i];
       S += a[i] * c[i];
