@@ -443,7 +443,7 @@ void TBeamAnalysis::SpanMaxima() {
   if (nStrips > 0) ValuesAtStations(strips, nStrips, tables, 0, atStrips, atStrips);
   for (unsigned bits = tables; bits != 0; bits &= bits - 1) {
     const auto c = static_cast<std::size_t>(__builtin_ctz(bits));
-    for (int i = 1; i <= 120; ++i) fSpanM[c][static_cast<std::size_t>(i)] = atStations[c][static_cast<std::size_t>(i - 1)];
+    std::copy_n(atStations[c].begin(), 120, fSpanM[c].begin() + 1);
     for (int k = 0; k < nStrips; ++k)
       fSpanM[c][static_cast<std::size_t>(stripAt[k])] = atStrips[c][static_cast<std::size_t>(k)];
   }
@@ -484,7 +484,10 @@ void TBeamAnalysis::SpanMaxima() {
     const TLiveOn p = Pattern(k);
     const unsigned one = 1u << PatternCase(p);
     const auto c = static_cast<std::size_t>(PatternCase(p));
+    // A position that is a station has its moment sampled already (the same sum).
     auto at = [&](float pos) {
+      const int j = static_cast<int>(pos / h + 0.5f) - 1;
+      if (j >= 0 && j < 120 && xs[j] == pos) return atStations[c][static_cast<std::size_t>(j)];
       MomentsAt(pos, one, m);
       return m[c];
     };

@@ -10,6 +10,20 @@ namespace {
 constexpr int kStrips = 120;
 constexpr int kFineStrips = 600;
 
+// The arms of the strips in half strips: strip i's centre lies 241 - 2i half strips from
+// the far end of a cantilever or span (and 2i - 1 from its near end), i = 1..120.
+struct TStripArms {
+  double far[kStrips + 1] = {};
+  double near[kStrips + 1] = {};
+  constexpr TStripArms() {
+    for (int i = 1; i <= kStrips; ++i) {
+      far[i] = 241 - 2 * i;
+      near[i] = 2 * i - 1;
+    }
+  }
+};
+constexpr TStripArms kArms;
+
 // The span cut into N strips for the moment-area integration: a[i] is the area of the
 // moment diagram over strip i (trapezium rule, the moment at R1 taken as zero), c[i] the
 // strip's middle measured from R1; theta is EI times the slope at R1 that brings the span
@@ -25,15 +39,20 @@ struct SpanStrips {
   template <class MomentAt>
   SpanStrips(double L, MomentAt&& momentAt) {
     const double h = L / N, hs = h / 2;
+    // The strip centres depend on the span alone: kept from the last span worked.
+    static thread_local double lastL = 0;
+    static thread_local double centres[N + 1] = {};
+    if (L != lastL) {
+      for (int i = 1; i <= N; ++i) centres[i] = i * h - hs;
+      lastL = L;
+    }
     double Mprev = 0;
+    double T = 0, S = 0, S2 = 0;
     for (int i = 1; i <= N; ++i) {
       const double M = momentAt(i);
       a[i] = (Mprev + M) * hs;
-      c[i] = i * h - hs;
+      c[i] = centres[i];
       Mprev = M;
-    }
-    double T = 0, S = 0, S2 = 0;
-    for (int i = 1; i <= N; ++i) {
       T += a[i];
       S += a[i] * c[i];
       S2 += (L - c[i]) * a[i];
@@ -126,16 +145,21 @@ TValPos TBeamAnalysis::MaxSpanDeflection(TWhichLoads LdTypes, TLiveOn LLon) {
 void TBeamAnalysis::SupportRotations() {
   const double L = fSpan;
   const double hs = L / 240;
+  double toR2[kStrips + 1], toR1[kStrips + 1];  // strip centres' distances from R2 and R1
+  for (int i = 1; i <= kStrips; ++i) {
+    toR2[i] = kArms.far[i] * hs;
+    toR1[i] = kArms.near[i] * hs;
+  }
   for (unsigned bits = TipCases(); bits != 0; bits &= bits - 1) {
     const auto k = static_cast<std::size_t>(__builtin_ctz(bits));
-    const auto& span = fSpanM[k];
+    const float* span = fSpanM[k].data();
     double A1 = 0, A2 = 0;
     double Mprev = span[0];
     for (int i = 1; i <= kStrips; ++i) {
-      const double M = span[static_cast<std::size_t>(i)];
+      const double M = span[i];
       const double area = hs * (Mprev + M);
-      A1 += area * ((241 - 2 * i) * hs);
-      A2 += area * ((2 * i - 1) * hs);
+      A1 += area * toR2[i];
+      A2 += area * toR1[i];
       Mprev = M;
     }
     fTheta[0][k] = A1 / L;
@@ -148,13 +172,13 @@ void TBeamAnalysis::SupportRotations() {
 float TBeamAnalysis::TipDeflection(bool left, float c, int cs) const {
   const auto k = static_cast<std::size_t>(cs);
   const double theta = fSpan > 0 ? fTheta[left ? 0 : 1][k] : 0.0;
-  const auto& cant = fCantM[left ? 0 : 1][k];
+  const float* cant = fCantM[left ? 0 : 1][k].data();
   const double hs = static_cast<double>(c) / 240;
   double A2 = 0;
   double Mprev = cant[0];
   for (int i = 1; i <= kStrips; ++i) {
-    const double M = cant[static_cast<std::size_t>(i)];
-    A2 += hs * (Mprev + M) * (241 - 2 * i) * hs;
+    const double M = cant[i];
+    A2 += hs * (Mprev + M) * kArms.far[i] * hs;
     Mprev = M;
   }
   return static_cast<float>(-A2 - c * theta);

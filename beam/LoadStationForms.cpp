@@ -22,9 +22,24 @@ int FirstPast(const float* xs, int n, double t, bool orEqual) {
   const double x0 = xs[0], x1 = xs[n - 1];
   int i = 0;
   if (x1 > x0 && t > x0) i = t >= x1 ? n - 1 : static_cast<int>((t - x0) / (x1 - x0) * (n - 1));
-  while (i > 0 && past(xs[i - 1])) --i;
-  while (i < n && !past(xs[i])) ++i;
-  return i;
+  // The answer lies in [lo, hi]: a step or two from the guess on even spacing, else a
+  // binary search of the side it lies on.
+  int lo = 0, hi = n;
+  if (past(xs[i])) {
+    if (i == 0 || !past(xs[i - 1])) return i;
+    hi = i - 1;
+  } else {
+    if (i + 1 == n || past(xs[i + 1])) return i + 1;
+    lo = i + 2;
+  }
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (past(xs[mid]))
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  return lo;
 }
 
 // What a form takes off its reactions' part in a stretch.

@@ -43,37 +43,62 @@ bool TakeScientific(const char* p, const char* stop, DecimalRec& r) {
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// "00" to "99": the digits of a whole number are written two at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // The digits of a whole number m (1 <= m < 10^15) as 0.Digits x 10^(exponent), less k
 // decimals, into r.
 void TakeWhole(std::uint64_t m, int k, DecimalRec& r) {
+  // The number's trailing zeros count in its length but are no digits of the text: taken
+  // off eight, four, two and one at a time.
+  int zeros = 0;
+  if (m % 100000000 == 0) m /= 100000000, zeros += 8;
+  if (m % 10000 == 0) m /= 10000, zeros += 4;
+  if (m % 100 == 0) m /= 100, zeros += 2;
+  if (m % 10 == 0) m /= 10, zeros += 1;
   char digits[20];
-  int n = 0;
-  while (m > 0) {
-    digits[n++] = static_cast<char>('0' + m % 10);
-    m /= 10;
+  char* p = digits + sizeof digits;
+  while (m >= 100) {
+    const auto pair = static_cast<std::size_t>(m % 100) * 2;
+    m /= 100;
+    *--p = kDigitPairs[pair + 1];
+    *--p = kDigitPairs[pair];
   }
-  r.Exponent = n - k;
-  int first = 0;
-  while (first < n && digits[first] == '0') ++first;  // trailing zeros of the number
-  r.Digits.resize(static_cast<std::size_t>(n - first));
-  for (int i = n - 1, j = 0; i >= first; --i, ++j) r.Digits[static_cast<std::size_t>(j)] = digits[i];
+  if (m >= 10) {
+    const auto pair = static_cast<std::size_t>(m) * 2;
+    *--p = kDigitPairs[pair + 1];
+    *--p = kDigitPairs[pair];
+  } else {
+    *--p = static_cast<char>('0' + m);
+  }
+  const auto n = static_cast<int>(digits + sizeof digits - p);
+  r.Exponent = n + zeros - k;
+  r.Digits.append(p, static_cast<std::size_t>(n));  // r.Digits is empty: one copy
 }
 
 // The values a sheet shows are mostly short decimals (12.5, 0.375, 4797): a = m / 10^k for a
 // whole m below 10^15. When m / 10^k reads back as a exactly (the division of two exact
 // doubles is correctly rounded), that decimal is the shortest text of a and so its
 // 15-digit form. False when a is no such decimal.
+//
+// Only the largest k with a 10^k below 10^15 is tried: when some smaller k0 gives such an m0,
+// a 10^k lies within 0.2 of m0 10^(k - k0) (a is within half an ulp of m0 / 10^k0, and the
+// product is below 10^15), so the nearest whole number is m0 10^(k - k0), which reads back
+// as a too and has the same digits; when none does, neither does this k.
 bool TakeShortDecimal(double a, DecimalRec& r) {
   if (a >= 1e15 || a < 1e-7) return false;
-  for (int k = 0; k <= 15; ++k) {
-    const double scaled = a * kPow10[k];
-    if (scaled >= 1e15) return false;
-    // The nearest whole number (any candidate is proved by the division below).
-    const double m = static_cast<double>(static_cast<std::int64_t>(scaled + 0.5));
-    if (m >= 1 && m / kPow10[k] == a) {
-      TakeWhole(static_cast<std::uint64_t>(m), k, r);
-      return true;
-    }
+  int k = 15;
+  while (k > 0 && !(a * kPow10[k] < 1e15)) --k;
+  if (!(a * kPow10[k] < 1e15)) return false;
+  const double scaled = a * kPow10[k];
+  // The nearest whole number (any candidate is proved by the division below).
+  const double m = static_cast<double>(static_cast<std::int64_t>(scaled + 0.5));
+  if (m >= 1 && m / kPow10[k] == a) {
+    TakeWhole(static_cast<std::uint64_t>(m), k, r);
+    return true;
   }
   return false;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/text/CheckedMath.h"
 #include "core/text/DecimalDigits.h"
@@ -44,8 +45,11 @@ class TTextBuf {
   void Put(char c) {
     if (n_ < kCap) c_[n_++] = c;
   }
-  void Put(const std::string& s) {
-    for (char c : s) Put(c);
+  void Put(const std::string& s) { Put(s.data(), static_cast<int>(s.size())); }
+  void Put(const char* p, int n) {
+    const int k = std::min(n, kCap - n_);
+    std::memcpy(c_ + n_, p, static_cast<std::size_t>(k));
+    n_ += k;
   }
   std::string Str() const { return std::string(c_, static_cast<std::size_t>(n_)); }
 
@@ -63,6 +67,13 @@ void IntegerPart(TTextBuf& s, const DecimalRec& r, bool thousands) {
     return;
   }
   const char sep = thousands ? UserNumberFormat().ThousandSeparator : '\0';
+  if (sep == '\0') {
+    // The digits there are, then the zeros of the places beyond them.
+    const int have = std::min(n, static_cast<int>(r.Digits.size()));
+    s.Put(r.Digits.data(), have);
+    for (int i = have; i < n; ++i) s.Put('0');
+    return;
+  }
   for (int i = 0; i < n; ++i) {
     s.Put(DigitAt(r, i));
     const int left = n - 1 - i;
@@ -84,7 +95,7 @@ std::string FormatGeneral(const DecimalRec& r, int precision, int expDigits) {
     s.Put(r.Digits[0]);
     if (nd > 1) {
       s.Put(dec);
-      for (int i = 1; i < nd; ++i) s.Put(r.Digits[static_cast<std::size_t>(i)]);
+      s.Put(r.Digits.data() + 1, nd - 1);
     }
     s.Put('E');
     s.Put(ExponentText(r.Exponent - 1, expDigits, false));
@@ -100,7 +111,7 @@ std::string FormatGeneral(const DecimalRec& r, int precision, int expDigits) {
   IntegerPart(s, r, false);
   if (nd > r.Exponent) {
     s.Put(dec);
-    for (int i = r.Exponent; i < nd; ++i) s.Put(r.Digits[static_cast<std::size_t>(i)]);
+    s.Put(r.Digits.data() + r.Exponent, nd - r.Exponent);
   }
   return s.Str();
 }
