@@ -5,6 +5,8 @@
 // beam are still worked out and the project is marked changed; a beam that cannot be read
 // when the dialog is switched to it leaves the dialog on the beam it showed. The failures
 // are made by a main-window answer that raises an error, as a calculation error would.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -31,6 +33,17 @@ class ItemRecalculationFailure : public PageEditorSession {
     PageEditorSession::TearDown();
   }
 
+  // Types text over what the field holds, as keys.
+  static void TypeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    for (QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+      QApplication::sendEvent(edit, &press);
+    }
+    txtest::Settle();
+  }
+
   TLoadEditDlg* EditItem(int n) {
     EXPECT_NE(ActivateSheet(n), nullptr) << "item " << n;
     Trigger("acEdit");
@@ -47,8 +60,7 @@ TEST_F(ItemRecalculationFailure, AnItemThatFailsWhileItsSourceIsAppliedKeepsTheF
   TLoadEditDlg* dlg = EditItem(1);
   ASSERT_NE(dlg, nullptr);
   ASSERT_EQ(dlg->ItemId(), 1);
-  dlg->SpanEdit()->setText(QStringLiteral("6"));
-  txtest::Settle();
+  TypeInto(dlg->SpanEdit(), QStringLiteral("6"));
   ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
 
   bool failed = false;
@@ -127,8 +139,7 @@ TEST_F(ItemRecalculationFailure, ABeamThatCannotBeReadLeavesTheDialogOnItsBeam) 
   InstallBeamDataMessages(*MainWindow());
 
   // An edit applied now goes to the roof beam, never to the floor beam.
-  dlg->LocationEdit()->setText(QStringLiteral("Roof beam A"));
-  txtest::Settle();
+  TypeInto(dlg->LocationEdit(), QStringLiteral("Roof beam A"));
   dlg->ApplyButton()->click();
   ASSERT_TRUE(txtest::SpinUntil(Idle));
   txtest::Settle();

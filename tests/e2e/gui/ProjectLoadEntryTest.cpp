@@ -94,9 +94,16 @@ class ProjectLoadEntry : public PageEditorSession {
  protected:
   fs::path Folder() const { return fs::path(SampleFile()).parent_path(); }
 
+  std::string AllMessages() {
+    std::string out;
+    for (const RecordedMessage& m : Messages().Log()) out += m.AllText() + "\n";
+    return out;
+  }
+
   void Open(const fs::path& file, int items) {
     Win().OpenFile(file.string());
-    ASSERT_TRUE(txtest::SpinUntil([items] { return Idle() && ItemCount() == items; })) << file;
+    ASSERT_TRUE(txtest::SpinUntil([items] { return Idle() && ItemCount() == items; }))
+        << file << " items " << ItemCount() << " idle " << Idle() << "\n" << AllMessages();
     txtest::Settle();
   }
 
