@@ -5,6 +5,7 @@
 
 #include "core/UserMessages.h"
 #include "core/items/ItemList.h"
+#include "core/items/Recalculation.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/AbstractStlBeam.h"
 #include "core/model/BaseCalcItem.h"
@@ -38,17 +39,6 @@ void ExpandDesign(TBaseItem* item, bool steel, const TRect& area) {
   }
 }
 
-// The designs turn their own calculation errors into their failures; whatever error is
-// left is told here, so that none reaches the event loop and ends the program.
-template <class F>
-void GuardedCalculation(int id, F work) {
-  try {
-    work();
-  } catch (const std::exception& e) {
-    WarningBox("Item " + std::to_string(id) + ": calculation error", e.what());
-  }
-}
-
 }  // namespace
 
 std::intptr_t ItemApplied(txp::MessageDispatcher& main, std::intptr_t itemNo, std::intptr_t view) {
@@ -62,9 +52,11 @@ std::intptr_t ItemApplied(txp::MessageDispatcher& main, std::intptr_t itemNo, st
   TBusyScope busy;
   item->SetEdited(true);
   main.Send(wmRedisplayItem, id, view);
-  GuardedCalculation(id, [id] {
-    if (ItemList != nullptr) ItemList->NoteLoadChange(id);
-  });
+  // Each item that brings this one's results forward is worked out in its turn, a failure
+  // kept on the item that failed (core/items/Recalculation.h).
+  if (ItemList != nullptr) ItemList->NoteLoadChange(id);
+  // What the editor wrote is the project's data now.
+  main.Send(wmProjectChanged, 0, 0);
   return 0;
 }
 
@@ -72,7 +64,7 @@ void ItemRedisplay(std::intptr_t itemNo, std::intptr_t view) {
   if (MainWindowOps().ChangingForm()) return;
   TBaseItem* item = ItemNumbered(itemNo);
   if (item == nullptr) return;
-  GuardedCalculation(item->Id(), [item, view] {
+  WorkOut(*item, [item, view] {
     auto* calc = dynamic_cast<TBaseCalcItem*>(item);
     if (SteelView(view) && calc != nullptr)
       calc->StlDisp(doDefault);

@@ -55,6 +55,10 @@ void TLineDispatcher::OpenFile(std::string fn) {
     WarningDlg(fn + " CANNOT BE READ BY TORVEX");
     return;
   }
+  if (exists && !IsProjectFile(fn)) {
+    WarningDlg(fn + " holds no project: it is not a Torvex project file and was not opened. The open project is kept as it was.");
+    return;
+  }
 
   // A missing file is offered for creation before the open project is cleared: answered
   // No, the open project stays as it was.

@@ -5,6 +5,7 @@
 
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
+#include "core/items/Recalculation.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/DesignTexts.h"
 #include "core/text/TextHelpers.h"
@@ -63,10 +64,12 @@ bool TStlBeam::Calc(bool CheckAll) {
 }
 
 void TStlBeam::CalcError(const std::string& what, bool tell) {
-  ShowCalculationError(what);
+  // A run for a sheet: the error is the member's failure, told as every calculation error
+  // is; a trial run (choosing a section) only keeps it.
   if (tell)
-    WarningBox("Item " + std::to_string(Id()) + ": steel beam calculation error", what,
-               Loads != nullptr ? Loads->Location : std::string());
+    RecordCalculationError(*this, what);
+  else
+    ShowCalculationError(what);
 }
 
 bool TStlBeam::CheckRun(bool CheckAll) {

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "core/UserMessages.h"
+#include "core/items/Recalculation.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/DesignTexts.h"
 #include "core/text/CheckedMath.h"
@@ -328,11 +329,10 @@ bool TFlitchBeam::Calc(bool WriteLines) {
     return MemberOK();
   } catch (const std::exception& e) {
     // The error is the member's failure: nothing of the interrupted run stays on the sheet.
-    ShowCalculationError(e.what());
-    if (WriteLines) {
-      const std::string where = Loads != nullptr ? Loads->Location : std::string();
-      WarningBox("Timber beam calc error", std::string("Error: ") + e.what(), std::to_string(Id()) + ": " + where);
-    }
+    if (WriteLines)
+      RecordCalculationError(*this, e.what());
+    else
+      ShowCalculationError(e.what());
     return false;
   }
 }

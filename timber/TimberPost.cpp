@@ -223,6 +223,21 @@ void TBasePost::SetDeadLive(bool dl) {
   SetEdited(true);
 }
 
+void TBasePost::TakeLoadEntryAsRead(bool dl) { SetDeadLive(dl); }
+
+void TBasePost::FoldLiveLoadsRead() {
+  if (FDeadLive || !Data) return;
+  bool live = false;
+  for (const auto& l : Data->LoadList) live = live || !l->fData.LiveXP.empty();
+  if (!live) return;
+  // Live parts read while the project takes total loads (a file whose live lines do not
+  // match its load entry): they are folded into the totals as a change of load entry folds
+  // them, so that nothing read is lost when the post is written back as totals.
+  FDeadLive = true;
+  Data->DeadLive = true;
+  SetDeadLive(false);
+}
+
 void TBasePost::Disp(bool BTF) {
   if (Edited()) AutoSelect();
   TLines lines = Data->ShowDetails ? PrintLines : DispLines;
@@ -256,9 +271,7 @@ TTimbPost::TTimbPost(TItemTypes Wht, int IdNo, int wn, TWinOps wco) : TBasePost(
 }
 
 std::string TTimbPost::GetCaption() const {
-  std::string s;
-  if (Fails()) s += "!!! ";
-  if (MemberFlagged()) s += "??? ";
+  const std::string s = Fails() ? "!!! " : (MemberFlagged() ? "??? " : "");
   return s + std::to_string(Id()) + ": TIMBER POST/STUD";
 }
 

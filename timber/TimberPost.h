@@ -29,6 +29,8 @@ class TBasePost : public TBaseCalcItem, public IReadFinished {
   void ResetPrtOps() override;
   // Converts the loads between total and dead + live entry (marks the item edited).
   void SetDeadLive(bool dl) override;
+  // A load-entry line read after the post: its loads are converted as SetDeadLive does.
+  void TakeLoadEntryAsRead(bool dl) override;
   std::string GetCaption() const override;
   TLines GetPrintLines(int PrintWhat) override;
   std::string ItemName() const override;
@@ -80,6 +82,8 @@ class TBasePost : public TBaseCalcItem, public IReadFinished {
 
  private:
   void ProcessLine(std::string& lcm);
+  // Reading in total-load entry: the live parts read are folded into the totals.
+  void FoldLiveLoadsRead();
   // Reading a project: lines of the post were read since it was last worked out.
   bool fReadSinceCalc = false;
 };

@@ -100,6 +100,7 @@ void TBasePost::Process(std::string& lcm) {
 }
 
 void TBasePost::ReadFinished() {
+  FoldLiveLoadsRead();
   // A post whose lines end without the line that works it out (an older or hand-written
   // file) is worked out now, as it would be when the project is read again.
   if (!fReadSinceCalc) return;
@@ -196,6 +197,7 @@ void TBasePost::ProcessLine(std::string& lcm) {
       break;
     case '!':
       lcm.clear();
+      FoldLiveLoadsRead();
       SetEdited(true);
       AutoSelect();
       return;

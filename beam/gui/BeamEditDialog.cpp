@@ -325,13 +325,23 @@ bool TLoadEditDlg::SetItemId(int Value) {
         !Settle({bpLoads, bpTimber, bpTimberBearings, bpSteel, bpSteelBearings}, false))
       return false;
     ProcessPending();
+    const int left = FItemId;
     FItemId = Value;
+    if (!ReadLoads()) {
+      // The beam could not be read: the dialog stays on the item it showed, read again as
+      // that item now is (edits answered No are gone), so that nothing of one beam is ever
+      // applied to another.
+      FItemId = left;
+      if (left > 0 && ReadLoads()) ReadDesignPages();
+      UpdateButtons();
+      UpdateCaption();
+      return false;
+    }
     // The design data of the item left behind is dropped with it.
     StlData = nullptr;
     TimData = nullptr;
     StlBearData = nullptr;
     TimBearData = nullptr;
-    ReadLoads();
     ReadDesignPages();
     SetLoadsChanged(false);
     // A page of a design the new beam does not have gives way to the loads page.
@@ -427,7 +437,7 @@ void TLoadEditDlg::ReadPage(int page) {
   UpdateApplyUndo();
 }
 
-void TLoadEditDlg::ReadLoads() {
+bool TLoadEditDlg::ReadLoads() {
   loading_ = true;
   TLoadPageData d;
   bool found = true;
@@ -437,7 +447,7 @@ void TLoadEditDlg::ReadLoads() {
     } catch (const std::exception& e) {
       loading_ = false;
       WarningBox("Error", "Beam edit LoadGather error: " + std::string(e.what()));
-      return;
+      return false;
     }
   }
   edSpan->setText(QString::fromStdString(FItemId != 0 ? d.Span : std::string()));
@@ -456,9 +466,10 @@ void TLoadEditDlg::ReadLoads() {
   if (!found) {
     WarningDlg("Cannot find beam load buffer [" + std::to_string(FItemId) + "]");
     QTimer::singleShot(0, this, [this] { close(); });
-    return;
+    return true;
   }
   if (grid_->rowCount() > 0) grid_->setCurrentCell(0, lcType);
+  return true;
 }
 
 bool TLoadEditDlg::WriteLoads() {
@@ -1063,7 +1074,9 @@ void EditLoads(int ItemId, int Page, QWidget* owner) {
     SendToMain(wmCloseTextEditor);
     ProcessPending();
     TLoadEditDlg* dlg = TLoadEditDlg::Open();
-    if (dlg != nullptr && dlg->ItemId() != ItemId && !dlg->SetItemId(0)) {
+    // Switching settles the beam shown first; a switch the user cancelled, or a beam that
+    // could not be read, leaves the dialog on the beam it showed.
+    if (dlg != nullptr && dlg->ItemId() != ItemId && !dlg->SetItemId(ItemId)) {
       dlg->show();
       dlg->raise();
       return;

@@ -124,7 +124,8 @@ class TLoadEditDlg : public QDialog {
 
  private:
   void BuildLoadsPage(QWidget* page);
-  void ReadLoads();
+  // Reads the beam's loads page; false (the page left as it was) when reading failed.
+  bool ReadLoads();
   bool WriteLoads();
   // Asks about the unapplied changes of the pages, in the order given: "Apply changes" writes
   // the page, "Abandon changes" drops its changes (and reads it again when reread is set),

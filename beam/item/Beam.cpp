@@ -240,11 +240,13 @@ std::string TBeam::PrjMgrLine() const {
     std::string s = StrFixed(Id(), 3, 0) + ": Beam: " + Location + " [" + FloatToStr3Dec(fSpan);
     if (fR2CantLen > 0) s += "+" + FloatToStr3Dec(fR2CantLen);
     s += " m.]";
-    auto mark = [&s](const TBaseCalcItem& design) {
-      if (design.MemberFails())
-        s = "!!! " + s;
-      else if (design.MemberFlagged())
-        s = "? " + s;
+    // One flag for the beam, the worse of its designs': a beam designed in steel and in
+    // timber that fails both is marked once.
+    bool fails = MemberFails();  // the analysis itself stopped with an error
+    bool flagged = false;
+    auto mark = [&fails, &flagged](const TBaseCalcItem& design) {
+      fails = fails || design.MemberFails();
+      flagged = flagged || design.MemberFlagged();
     };
     if ((What() == StlBeam || What() == ABeam) && fStl) {
       s += " ";
@@ -258,6 +260,8 @@ std::string TBeam::PrjMgrLine() const {
       mark(*fTim);
     }
     if (What() == LoadsOnly && !ScriptPrjMgrLine.empty()) s += " " + ScriptPrjMgrLine;
+    if (fails) return "!!! " + s;
+    if (flagged) return "? " + s;
     return s;
   } catch (const std::exception& e) {
     WarningBox("Error", "Item " + std::to_string(Id()) + ": Error encountered while getting Project Manager line",

@@ -57,6 +57,8 @@ class TBeam : public TBeamAnalysis, public IReadFinished {
   void Process(std::string& lcm) override;
   void ReadFinished() override;
   void Refresh() override;
+  // The beam and each of its designs are not designed, their sheets naming the error.
+  void CalculationFailed(const std::string& what) override;
   void RetagWin(int NewTag) override;
   void SetScripterVars(IScriptSeam* Scripter) override;
   void StlDisp(TDispOps TDO) override;

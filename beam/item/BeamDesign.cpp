@@ -6,7 +6,7 @@
 #include "beam/item/Beam.h"
 #include "core/model/AbstractStlBeam.h"
 #include "core/model/RectSection.h"
-#include "core/UserMessages.h"
+#include "core/items/Recalculation.h"
 #include "platform/channel/MainChannel.h"
 
 TAbstractStlBeam* TBeam::Stl() {
@@ -25,22 +25,11 @@ TBaseTimBeam* TBeam::Tim() {
   return fTim.get();
 }
 
-namespace {
-
-// The designs turn their own calculation errors into their failures; an error raised
-// around them still leaves the design failed, with the error's message, and never reaches
-// the event loop.
-template <class F>
-void Guarded(TBaseCalcItem& design, const char* kind, int id, F run) {
-  try {
-    run();
-  } catch (const std::exception& e) {
-    design.ShowCalculationError(e.what());
-    WarningBox("Item " + std::to_string(id) + ": " + kind + " calculation error", e.what());
-  }
+void TBeam::CalculationFailed(const std::string& what) {
+  TBeamAnalysis::CalculationFailed(what);
+  if (fStl) fStl->CalculationFailed(what);
+  if (fTim) fTim->CalculationFailed(what);
 }
-
-}  // namespace
 
 std::string TBeam::StlFailMessage() { return fStl ? fStl->FailMsg() : std::string(); }
 
@@ -59,21 +48,27 @@ void TBeam::LoadsChanged() {
   // the beam is worked out again under the raised load, so that the sheet shows the design
   // the saved project gives when it is read again. The load only rises, a twentieth of a
   // kN/m at a time, to the member's weight: a few passes settle it.
-  for (int pass = 0; pass < 10; ++pass) {
-    RedoAll();
-    if (What() == StlBeam || What() == ABeam) {
-      if (TAbstractStlBeam* stl = Stl()) {
-        if (ConcenLoad)
-          stl->SetTable4();
-        else
-          stl->SetTable3();
-        Guarded(*stl, "steel beam", Id(), [stl] { stl->AutoSelect(); });
+  // An error of the analysis is the beam's failure (and so its designs'); an error of one
+  // design is that design's. Either way the beam's data changed: the project is marked
+  // changed and the beam shown again.
+  ClearFailModes();
+  WorkOut(*this, [this] {
+    for (int pass = 0; pass < 10; ++pass) {
+      RedoAll();
+      if (What() == StlBeam || What() == ABeam) {
+        if (TAbstractStlBeam* stl = Stl()) {
+          if (ConcenLoad)
+            stl->SetTable4();
+          else
+            stl->SetTable3();
+          WorkOut(*stl, [stl] { stl->AutoSelect(); });
+        }
       }
+      if (What() == TimBeam || What() == ABeam)
+        if (TBaseTimBeam* tim = Tim()) WorkOut(*tim, [tim] { tim->AutoSelect(); });
+      if (!OwnWeightRaisedByDesign()) break;
     }
-    if (What() == TimBeam || What() == ABeam)
-      if (TBaseTimBeam* tim = Tim()) Guarded(*tim, "timber beam", Id(), [tim] { tim->AutoSelect(); });
-    if (!OwnWeightRaisedByDesign()) break;
-  }
+  });
   SendToMain(wmProjectChanged);
   Refresh();
   PostToMain(wmPrjMgrUpdate);

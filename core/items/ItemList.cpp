@@ -12,6 +12,7 @@
 #include "core/items/ItemFactory.h"
 #include "core/items/ItemListHooks.h"
 #include "core/items/ItemRenumbering.h"
+#include "core/items/Recalculation.h"
 #include "core/model/DesignData.h"
 #include "core/project/ProjectContext.h"
 #include "core/queue/LineQueue.h"
@@ -31,10 +32,11 @@ bool IsTextPage(const TBaseItem& item) { return item.What() == UTP || item.What(
 
 std::string BareMgrLine(const std::string& line) {
   std::size_t i = 0;
-  while (i < line.size() && line[i] == '!') ++i;
-  while (i < line.size() && line[i] == '?') ++i;
-  while (i < line.size() && line[i] == ' ') ++i;
-  return line.substr(i);
+  while (i < line.size() && (line[i] == '!' || line[i] == '?' || line[i] == ' ')) ++i;
+  std::string s = line.substr(i);
+  // The unsaved marker an object page shows after its description.
+  if (s.size() >= 2 && s.compare(s.size() - 2, 2, " *") == 0) s.erase(s.size() - 2);
+  return s;
 }
 
 // ---- Life of the list ------------------------------------------------------------------------
@@ -233,8 +235,14 @@ void TItemList::NoteLoadChange(int FromId) {
     }
     work.erase(j);
   }
-  for (const int i : refresh) items_[static_cast<std::size_t>(i)]->Refresh();
-  items_[static_cast<std::size_t>(from)]->Refresh();
+  // Each item worked out on its own: one that fails keeps its failure, and the items after
+  // it, and the applied item's own refresh, still run.
+  for (const int i : refresh) {
+    TBaseItem& user = *items_[static_cast<std::size_t>(i)];
+    WorkOut(user, [&user] { user.Refresh(); });
+  }
+  TBaseItem& applied = *items_[static_cast<std::size_t>(from)];
+  WorkOut(applied, [&applied] { applied.Refresh(); });
 }
 
 void TItemList::Renumber() {

@@ -115,8 +115,8 @@ void SaveOLEItems();
 void ProcessOldFormatLine(std::string& line);
 // Appends the names of the timber strength classes.
 void ListTimberSpecies(std::vector<std::string>& list);
-// The project-manager line as the lists show it: leading "!" characters, then leading "?"
-// characters, then leading blanks removed.
+// The project-manager line as the lists and the saved texts show it: the flags in front
+// ("!!!", "?" and the blanks between them) and an unsaved marker " *" at the end removed.
 std::string BareMgrLine(const std::string& line);
 // Re-entrancy guard of TItemList::Renumber.
 extern bool RenumberBusy;

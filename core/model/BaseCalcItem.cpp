@@ -85,6 +85,19 @@ void TBaseCalcItem::ShowCalculationError(const std::string& what) {
   ShowNotDesigned("the calculation stopped with the error \"" + what + "\"");
 }
 
+void TBaseCalcItem::CalculationFailed(const std::string& what) {
+  ShowCalculationError(what);
+  // An open sheet says so at once, in place; the item stays to be worked out again, so that
+  // nothing brings forward a figure of the run that failed.
+  if (ViewHost().FindWindowWithTag(WinNo) == 0) return;
+  TSheetShowRequest request;
+  request.Tag = WinNo;
+  request.Caption = GetCaption();
+  request.Lines = &DispLines;
+  request.CloseOp = WinCloseOp;
+  ViewHost().ShowSheet(request);
+}
+
 std::string TBaseCalcItem::FlagMsg(int FlagPC) const {
   if (FlagModes.Empty()) return {};
   std::string s = FailModeList(FlagModes);

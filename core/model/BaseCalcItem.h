@@ -30,6 +30,8 @@ class TBaseCalcItem : public TBaseItem {
   virtual void StlDesign();
   virtual void TimDisp(TDispOps TDO);
   virtual void TimDesign();
+  // The member is not designed, its sheet naming the error.
+  void CalculationFailed(const std::string& what) override;
 
   // ---- Failure and flag modes ----
   // Clears the modes and the reason the member could not be designed.

@@ -154,6 +154,8 @@ void TBaseItem::PrintDiag(int) {}
 void TBaseItem::Process(std::string&) { SetEdited(true); }
 void TBaseItem::ReadUTP(const std::string&) {}
 
+void TBaseItem::CalculationFailed(const std::string&) {}
+
 void TBaseItem::Refresh() {
   if (SendToMain(wmFindWindowWithTag, 0, WinNo) != 0) Disp(false);
 }

@@ -76,6 +76,9 @@ class TBaseItem {
   virtual void Process(std::string& lcm);
   virtual void ReadUTP(const std::string& fn);
   virtual void Refresh();
+  // A calculation of the item raised the error what (core/items/Recalculation.h): the item
+  // keeps it as its failure. Nothing for an item without a calculation.
+  virtual void CalculationFailed(const std::string& what);
   virtual void RetagWin(int NewTag);
   // Registers the item's script constants and variables; nothing without an engine.
   virtual void SetScripterVars(IScriptSeam* Scripter);

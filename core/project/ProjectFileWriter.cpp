@@ -56,10 +56,7 @@ int ProjectFileVerCh(const TItemList& list) {
 std::string FrameFieldText(const std::string& s) { return ReplaceAll(";", "¬", NoLineBreaks(s)); }
 
 std::string ItemCommentText(const std::string& prjMgrLine) {
-  std::size_t i = 0;
-  while (i < prjMgrLine.size() && prjMgrLine[i] == '!') ++i;
-  while (i < prjMgrLine.size() && prjMgrLine[i] == '?') ++i;
-  std::string s = TrimChar(' ', NoLineBreaks(prjMgrLine.substr(i)));
+  std::string s = TrimChar(' ', NoLineBreaks(BareMgrLine(prjMgrLine)));
   for (char& c : s)
     if (c == ';') c = '`';
   return s;

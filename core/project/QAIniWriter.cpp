@@ -31,8 +31,9 @@ std::string QAIniFileName(const std::string& projectFile) {
 }
 
 std::string QAItemDesc(const std::string& prjMgrLine) {
-  const auto colon = prjMgrLine.find(':');
-  std::string s = colon == std::string::npos ? prjMgrLine : prjMgrLine.substr(colon + 1);
+  const std::string line = BareMgrLine(prjMgrLine);
+  const auto colon = line.find(':');
+  std::string s = colon == std::string::npos ? line : line.substr(colon + 1);
   for (char& c : s)
     if (c == '\r' || c == '\n') c = ' ';
   s = TrimChar(' ', FirstChars(s, 255));

@@ -83,6 +83,28 @@ int FileVerCh(const std::string& fileName) {
   return VerChOfFirstLine(txp::DecodeWin1252(first));
 }
 
+bool IsProjectFile(const std::string& fileName) {
+  if (!IsProjectVersionCode(FileVerCh(fileName))) return false;
+  std::ifstream in(fileName, std::ios::binary);
+  std::string line;
+  bool first = true;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string text = txp::DecodeWin1252(line);
+    if (first) {
+      first = false;
+      if (text.find("project file") != std::string::npos) return true;
+      continue;
+    }
+    std::size_t at = 0;
+    while (at < text.size() && static_cast<unsigned char>(text[at]) <= ' ') ++at;
+    const std::string s = text.substr(at);
+    for (const char* start : {"Item ", "ITEM ", "{Version", "- END OF FILE", "\xC3\xA0", "\xC3\xA1", "jl", "jt", "js"})
+      if (s.rfind(start, 0) == 0) return true;
+  }
+  return false;
+}
+
 TVerProduct VerChProduct(int code) {
   const VerInfo* v = Find(code);
   return v ? v->product : TVerProduct::vpNone;

@@ -16,6 +16,10 @@ bool IsProjectVersionCode(int code);
 // The version code of a project file; 0 when the name is empty, the file is missing or
 // its first line is empty.
 int FileVerCh(const std::string& fileName);
+// Whether the file opens as a project: a version code and, after it, a line of a project
+// (its heading's "project file", an item header, a project option, its version, start or
+// end line). A file of a few stray bytes that happens to begin with a version code is not.
+bool IsProjectFile(const std::string& fileName);
 // The same, from the decoded first line of a file.
 int VerChOfFirstLine(const std::string& firstLine);
 TVerProduct VerChProduct(int code);

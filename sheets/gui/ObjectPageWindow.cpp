@@ -340,7 +340,7 @@ bool TObjectPageWindow::SaveChanges() {
 void TObjectPageWindow::ChangeDescription() {
   TObjectPage* p = Page();
   if (p == nullptr) return;
-  std::string text = p->GetObjDesc();
+  std::string text = p->ObjDescText();
   if (!InputQuery("OLE Object description", "Desc:", text)) return;
   p->SetObjDesc(text);
   PostToMain(wmRedisplayItem, p->Id());

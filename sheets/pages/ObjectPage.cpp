@@ -15,6 +15,7 @@
 #include "core/queue/LineQueue.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
+#include "platform/registry/AtomicWrite.h"
 #include "sheets/pages/ObjectStore.h"
 
 namespace fs = std::filesystem;
@@ -214,10 +215,16 @@ bool TObjectPage::SaveToStore() {
 }
 
 std::string TObjectPage::GetObjDesc() const {
+  std::string s = ObjDescText();
+  // The unsaved marker is shown, never stored: see ObjDescText.
+  if (fObjDesc.empty() && HasObject() && modified_) s += " *";
+  return s;
+}
+
+std::string TObjectPage::ObjDescText() const {
   if (!fObjDesc.empty() || !HasObject()) return fObjDesc;
   std::string s = content_.className;
   if (Linked) s += " (" + FileNameOnly(SourceFile) + ")";
-  if (modified_) s += " *";
   return s;
 }
 
@@ -273,7 +280,7 @@ void TObjectPage::AddSummaryLines(TLines& ts) {
 void TObjectPage::AddSaveLines(TLines& ts) {
   ts.push_back("Item " + std::to_string(Id()) + "=X (OLE object)");
   ts.push_back("x# [Unique ID]=" + std::to_string(UniqueId()));
-  if (const std::string d = GetObjDesc(); !d.empty()) ts.push_back("xj [description]=" + d);
+  if (const std::string d = ObjDescText(); !d.empty()) ts.push_back("xj [description]=" + d);
   if (Linked) ts.push_back("xf [linked file]=" + SourceFile);
   if (HasObject() || dataUnread_)
     ts.push_back("xn [stored object number]=" + std::to_string(OLEId));
@@ -294,7 +301,7 @@ void TObjectPage::AddCopyLines(TLines& ts) {
 
 void TObjectPage::AddXMLSaveLines(TXmlNode& Node) {
   Node.AddAttribute("ItemType", "OLE page");
-  Node.AddAttribute("ObjectDesc", GetObjDesc());
+  Node.AddAttribute("ObjectDesc", ObjDescText());
   if (Linked) {
     Node.AddAttribute("Data", "Linked");
     Node.AddAttribute("LinkedFile", SourceFile);
@@ -403,6 +410,9 @@ void RegisterObjectPageItems() {
     return page == nullptr || page->SaveToStore();
   };
   hooks.BeginOLESave = [](const std::string& projectFile) {
+    // What a killed write of the data file left beside it goes with the next project save,
+    // whether or not an object is written this time.
+    if (!projectFile.empty()) txp::RemoveLeftoverTemps(ObjectDataFileName(projectFile));
     // Saved under another name, the project takes its data file along: every stream, also
     // those of pages whose objects could not be read, goes with it.
     const std::string current = projectFileOf();

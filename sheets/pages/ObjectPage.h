@@ -64,7 +64,10 @@ class TObjectPage : public TBaseItem {
   // has no file).
   std::string DataFile() const;
 
+  // The description as shown: with " *" while the object has changes not yet stored.
   std::string GetObjDesc() const;
+  // The description as kept (saved, exported, offered for editing): never a marker.
+  std::string ObjDescText() const;
   void SetObjDesc(const std::string& text);
 
   // ---- Item operations ----

@@ -414,8 +414,16 @@ void TProjectManager::UpdatePrjInfoHint() {
     fields.emplace_back(caption, value);
   }
   const std::string hint = PrjInfoHint(fields);
+  const QString before = btPrjInfo_->statusTip();
+  const QString now = Q(hint.substr(hint.find('|') + 1));
   btPrjInfo_->setToolTip(TipOf(hint));
-  btPrjInfo_->setStatusTip(Q(hint.substr(hint.find('|') + 1)));
+  btPrjInfo_->setStatusTip(now);
+  // The status bar's hint panel keeps the last hint shown: when that is this project's
+  // fields, it follows them (a new or other project shows its own, or none).
+  if (before == now || before.isEmpty()) return;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* panel = top->findChild<QLabel*>(QStringLiteral("StatusPanel0")); panel != nullptr && panel->text() == before)
+      panel->setText(now);
 }
 
 QString TProjectManager::LineHint(const QPoint& pos) const {

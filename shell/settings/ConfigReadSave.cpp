@@ -250,7 +250,7 @@ void ReadHeading(TFamilyIniFile& ini) {
 void CheckReloadFile() {
   TAppSettings& s = S();
   if (s.ReloadFile.empty()) return;
-  if (!FileExists(s.ReloadFile) || !IsProjectVersionCode(FileVerCh(s.ReloadFile))) {
+  if (!FileExists(s.ReloadFile) || !IsProjectFile(s.ReloadFile)) {
     HistoryDelete(s.ReloadFile);
     s.ReloadFile.clear();
   }

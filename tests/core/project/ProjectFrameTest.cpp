@@ -266,14 +266,18 @@ TEST_F(ProjectFrameTest, ProjectFieldCaptionsAndValues) {
 }
 
 TEST_F(ProjectFrameTest, CommentListOfItems) {
-  // Leading "!" characters, then leading "?" characters, go; the rest is trimmed.
+  // The flags in front ("!" and "?" in any order, with the blanks between them) go, and so
+  // does an unsaved marker " *" at the end; the rest is trimmed. No flag shown on screen is
+  // written into the file.
   struct Case {
     const char* mgr;
     const char* comment;
   };
   const Case cases[] = {
       {"!!??3: Beam A", "{3: Beam A}"},
-      {"?!3: B", "{!3: B}"},  // "!" after "?" is not leading any more when "!" is taken
+      {"?!3: B", "{3: B}"},
+      {"!!! !!!   6: E", "{6: E}"},
+      {"  9: Package *", "{9: Package}"},
       {"!?  4: C  ", "{4: C}"},
       {"5: D", "{5: D}"},
   };

@@ -505,3 +505,43 @@ TEST_F(FileKeeping, TheQAFileFollowsOnlyASuccessfulSaveAndOnlyWhenAskedFor) {
   AppSettings.QAINIFile = false;
   Win().Options().PrjDetailsAnswer = {};
 }
+
+// A picture embedded in the object page and File Save: the page shows "Package *" while its
+// object is not yet stored, but the description saved, the file's list of items and the QA
+// file never hold the marker; after the save the page shows "Package", and the project
+// opened again reads "Package".
+TEST_F(FileKeeping, TheUnsavedObjectMarkerNeverGoesIntoTheProjectFile) {
+  AppSettings.QAINIFile = true;
+  Embed(9, PictureFile("Marker.png", Qt::darkGreen));
+  auto* page = dynamic_cast<TObjectPage*>(ProjectItemWithId(9));
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->GetObjDesc(), "Package *") << "the marker is shown before the save";
+  EXPECT_EQ(page->ObjDescText(), "Package");
+
+  Trigger("acFileSave");
+  const std::string saved = Bytes(SampleFile());
+  EXPECT_NE(saved.find("xj [description]=Package\r\n"), std::string::npos);
+  EXPECT_EQ(saved.find("Package *"), std::string::npos);
+  EXPECT_NE(saved.find("{9: Package}"), std::string::npos);
+  EXPECT_EQ(Bytes(QAIniFileName(SampleFile())).find("Package *"), std::string::npos);
+  EXPECT_EQ(page->GetObjDesc(), "Package") << "stored, the page has no unsaved marker";
+
+  Win().OpenFile(SampleFile());
+  ASSERT_TRUE(txtest::SpinUntil([] { return Idle() && ItemCount() == 9; }));
+  page = dynamic_cast<TObjectPage*>(ProjectItemWithId(9));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetObjDesc(), "Package");
+}
+
+// What a killed write of the object data file left beside it is removed by the next File
+// Save, also when no object changed since (nothing of the data file needs writing).
+TEST_F(FileKeeping, AProjectSaveRemovesTheObjectDataFilesLeftoversWithNoObjectChanged) {
+  const fs::path data = ObjectDataFileName(SampleFile());
+  const fs::path leftover = data.parent_path() / ("." + data.filename().string() + ".tmp-Zr81aQ");
+  std::ofstream(leftover, std::ios::binary) << "half a data file";
+  ASSERT_TRUE(fs::exists(leftover));
+  Win().SetPrjNotSaved(true);
+  Trigger("acFileSave");
+  EXPECT_FALSE(Win().PrjNotSaved());
+  EXPECT_FALSE(fs::exists(leftover));
+}

@@ -40,12 +40,20 @@ TEST_F(ItemDisplayMessagesTest, AnAppliedItemIsShownAndItsUsersWorkedOutAgainInL
 TEST_F(ItemDisplayMessagesTest, AFailureInsideAHandlerLeavesBusyClearForTheLineDispatcher) {
   Add(LoadsOnly);
   Add(LoadsOnly, {1})->ThrowOnRefresh = true;
+  Add(LoadsOnly, {1});
   int cleared = 0;
   SetBusyClearedListener([&] { ++cleared; });
-  // An error of the items worked out again is told in a box, never thrown on into the
-  // event loop, which would end the program.
+  // An error of the items worked out again is told in a box naming the item that failed,
+  // never thrown on into the event loop, which would end the program; the failure is that
+  // item's, and the items after it and the applied item's own refresh still run.
   EXPECT_EQ(Send(wmItemApplied, 1, 0), 0);
-  EXPECT_TRUE(messages.Contains("Item 1: calculation error"));
+  EXPECT_TRUE(messages.Contains("Item 2: calculation error"));
+  EXPECT_FALSE(messages.Contains("Item 1: calculation error"));
+  EXPECT_TRUE(Item(1)->MemberFails());
+  EXPECT_NE(Item(1)->FailMsg().find("refresh failed"), std::string::npos) << Item(1)->FailMsg();
+  EXPECT_FALSE(Item(0)->MemberFails());
+  EXPECT_FALSE(Item(2)->MemberFails());
+  EXPECT_EQ(ItemEvents(), (std::vector<std::string>{"Disp 1", "Refresh 3", "Refresh 1"}));
   EXPECT_FALSE(Busy());
   EXPECT_EQ(cleared, 1) << "the idle dispatcher is told it may run again";
 
