@@ -282,7 +282,8 @@ void TSheetRenderer::DrawSegment(State& s, std::u32string_view seg) {
   }
   int left = s.align == TAlign::Right ? s.penX - w : s.align == TAlign::Centre ? s.penX - w / 2 : s.penX;
   if (!seg.empty() && s.atStop && !s.ink.empty()) {
-    const int gap = canvas_.TextWidth(U" ");
+    // on paper two blanks, so that table columns do not read as the words of one heading
+    const int gap = canvas_.TextWidth(U" ") * (params_.foldLongLines ? 2 : 1);
     const bool runsIn = std::any_of(s.ink.begin(), s.ink.end(), [&](const std::pair<int, int>& span) {
       return left < span.second + gap && left + w > span.first - gap;
     });

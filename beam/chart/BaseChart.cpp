@@ -281,17 +281,19 @@ TChartPixel TBaseChart::FreeShift(const TTextBox& box, bool up) const {
   const int h = std::max(TextHtLegend, 1);
   const int w = std::max(box.right - box.left, 1);
   const int steps = std::max((y2 - y1) / h, 1);
-  // nearest first: a step up or down, then a step sideways with each of those
-  for (int k = 1; k <= steps; ++k) {
-    for (int dir : {up ? -1 : 1, up ? 1 : -1})
-      if (BoxIsFree(box.Moved(0, dir * k * h))) return {0, dir * k * h};
+  // straight up (or down) first, so that a label stays over its arrow; then the nearest
+  // step sideways, with steps the same way; the other way last
+  const int away = up ? -1 : 1;
+  for (int k = 1; k <= steps; ++k)
+    if (BoxIsFree(box.Moved(0, away * k * h))) return {0, away * k * h};
+  for (int k = 1; k <= steps; ++k)
     for (int side : {-1, 1})
-      for (int j = 0; j <= k; ++j)
-        for (int dir : {up ? -1 : 1, up ? 1 : -1}) {
-          const TChartPixel d{side * (w / 2 + 2) * ((k + 1) / 2), dir * j * h};
-          if (BoxIsFree(box.Moved(d.x, d.y))) return d;
-        }
-  }
+      for (int j = 0; j <= k; ++j) {
+        const TChartPixel d{side * (w / 2 + 2) * ((k + 1) / 2), away * j * h};
+        if (BoxIsFree(box.Moved(d.x, d.y))) return d;
+      }
+  for (int k = 1; k <= steps; ++k)
+    if (BoxIsFree(box.Moved(0, -away * k * h))) return {0, -away * k * h};
   return {0, 0};
 }
 

@@ -96,8 +96,12 @@ std::vector<TPageSlice> PlanPageExtents(const std::vector<int>& tops, const std:
     const bool pageHasLines = i > page.first;
     const int blockLow = lowest(i, i + block);
     const bool blockFits = blockLow - tops[i] <= bodyHeight;
+    // a line taller than a page that can end this page between two of its rows starts here
+    const bool goesOn = block == 1 && !blockFits && i < rowCuts.size() &&
+                        std::any_of(rowCuts[i].begin(), rowCuts[i].end(),
+                                    [&](int c) { return c > page.top && c - page.top <= bodyHeight; });
     // a block that fits on a page is never split; one line taller than a page stands alone
-    if (pageHasLines && (blockFits || block == 1) && blockLow - page.top > bodyHeight) {
+    if (pageHasLines && !goesOn && (blockFits || block == 1) && blockLow - page.top > bodyHeight) {
       // headings go with what follows them, unless they would leave their page empty
       std::size_t cut = i;
       for (std::size_t head = lastPrinting(cut); head != n && unitStart[head] && IsHeadingLine(lines[head]);

@@ -353,7 +353,7 @@ TEST_F(SamplePrintTest, TheProbesPdfsUseTheSheetFonts) {
   const std::string fonts = ::Run("pdffonts '" + (Out() / "project.pdf").string() + "' 2>/dev/null");
   EXPECT_NE(fonts.find("LiberationSans-Bold"), std::string::npos) << fonts;
   EXPECT_NE(fonts.find("LiberationSans-Italic"), std::string::npos) << fonts;
-  EXPECT_NE(fonts.find("LiberationSans-Regular"), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("\nLiberationSans "), std::string::npos) << fonts;  // the plain face
 }
 
 // An HTML text page prints rendered under the page heading, in its item's print and in

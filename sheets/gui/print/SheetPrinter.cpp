@@ -318,7 +318,7 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
   params.leftMargin = 0;
   params.formColour = 0xFFFFFF;
   params.windowColour = 0xFFFFFF;
-  params.foldLongLines = true;  // nothing runs off the paper
+  params.foldLongLines = true;  // paper: nothing runs off it, table columns stand apart
   TArrayTabs tabs{};
   const TSheetLayout layout = LayoutSheet(metrics, lines32, params, tabs);
 

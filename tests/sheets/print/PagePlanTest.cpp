@@ -89,17 +89,17 @@ TEST(PagePlanTest, ALineTallerThanAPageGoesOnBetweenItsRows) {
   for (int y = 20; y <= 120; y += 10) cuts[1].push_back(y);
   const std::vector<std::string> lines{"a", "<@>long note", "c"};
   const auto pages = PlanPageExtents(tops, bottoms, lines, 50, cuts);
-  EXPECT_EQ(Ranges(pages), (std::vector<std::pair<std::size_t, std::size_t>>{{0, 1}, {1, 2}, {1, 2}, {1, 3}}));
-  ASSERT_EQ(pages.size(), 4u);
-  EXPECT_FALSE(pages[0].cut);
+  // it starts below "a" and goes on twice: page 1 ends at 50, page 2 at 100
+  EXPECT_EQ(Ranges(pages), (std::vector<std::pair<std::size_t, std::size_t>>{{0, 2}, {1, 2}, {1, 3}}));
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_TRUE(pages[0].cut);
+  EXPECT_EQ(pages[0].top, 0);
+  EXPECT_EQ(pages[0].bottom, 50);
   EXPECT_TRUE(pages[1].cut);
-  EXPECT_EQ(pages[1].top, 10);
-  EXPECT_EQ(pages[1].bottom, 60);
-  EXPECT_TRUE(pages[2].cut);
-  EXPECT_EQ(pages[2].top, 60);
-  EXPECT_EQ(pages[2].bottom, 110);
-  EXPECT_FALSE(pages[3].cut);
-  EXPECT_EQ(pages[3].top, 110);
+  EXPECT_EQ(pages[1].top, 50);
+  EXPECT_EQ(pages[1].bottom, 100);
+  EXPECT_FALSE(pages[2].cut);
+  EXPECT_EQ(pages[2].top, 100);
   for (const TPageSlice& p : pages) EXPECT_LE(p.bottom - p.top, 50);
   // without places to cut, the line stands alone as before
   EXPECT_EQ(Ranges(PlanPageExtents(tops, bottoms, lines, 50)),

@@ -94,7 +94,7 @@ TEST_F(PrintedTextTest, ALineWiderThanThePageGoesOnOnTheNextRow) {
   // every word of the wide line, in order, and the end of it with its verdict
   std::size_t at = 0;
   for (const std::string& part : {std::string("Combined:"), std::string("1.467"), std::string("term5"),
-                                  std::string("(>1.25"), std::string("FAIL)"), std::string("after")}) {
+                                  std::string("(&gt;1.25"), std::string("FAIL)"), std::string("after")}) {
     const std::size_t found = text.find(part, at);
     ASSERT_NE(found, std::string::npos) << part << " in " << text;
     at = found + part.size();
@@ -144,6 +144,10 @@ TEST_F(PrintedTextTest, AParagraphTallerThanAPageGoesOnOnTheNextPage) {
     }
   }
   ASSERT_EQ(seen.size(), static_cast<std::size_t>(kWords));
+  // the note starts under its heading on the first page: the heading is not left alone
+  bool firstPage = false;
+  for (const TWord& w : PageWords(pdf, 1)) firstPage = firstPage || w.text == "w0";
+  EXPECT_TRUE(firstPage);
   for (int i = 0; i < kWords; ++i) ASSERT_EQ(seen[static_cast<std::size_t>(i)], "w" + std::to_string(i));
   EXPECT_NE(txtest::CommandOutput("pdftotext -f " + std::to_string(pages) + " -l " + std::to_string(pages) + " '" +
                                   pdf.toStdString() + "' - 2>/dev/null")
@@ -229,4 +233,28 @@ TEST_F(PrintedTextTest, SymbolLettersPrintInTheFaceOfTheirText) {
   EXPECT_NE(text.find("\u03b2 and K"), std::string::npos) << text;
   EXPECT_NE(text.find("taken as 1.0"), std::string::npos) << text;
   EXPECT_NE(text.find("\u03bbyy = 120"), std::string::npos) << text;
+}
+
+// The load table's column headings in italics, each at its stop: a heading that would run
+// into the one before it stands two blanks clear of it on paper, wider than the blank
+// between the words of one heading, so "End x2", "R1comp" and "R2comp" read as columns.
+TEST_F(PrintedTextTest, TableHeadingsStandClearOfEachOther) {
+  int pages = 0;
+  const QString pdf = Print("load_table_headings.pdf",
+                            {{"!2,4,16,27,35,46,-61,-69",
+                              "<I><!><!>Load name<!>Loading w1<!>Start x1<!>Loading w2<!>End x2<!>R1comp<!>R2comp",
+                              "<!>U<!>D<!>floor dead<!>4<!>0<!>L<!>8.00<!>8.00"}},
+                            &pages);
+  ASSERT_EQ(pages, 1);
+  std::vector<TWord> row;
+  for (const TWord& w : PageWords(pdf, 1))
+    if (w.text == "Load" || (!row.empty() && std::abs(w.yMin - row.front().yMin) < 1)) row.push_back(w);
+  std::vector<std::string> texts;
+  for (const TWord& w : row) texts.push_back(w.text);
+  ASSERT_EQ(texts, (std::vector<std::string>{"Load", "name", "Loading", "w1", "Start", "x1", "Loading", "w2", "End", "x2",
+                                             "R1comp", "R2comp"}));
+  // the blank inside a heading ("Load name"), and the gaps between headings
+  const double blank = row[1].xMin - row[0].xMax;
+  for (std::size_t k : {2u, 4u, 6u, 8u, 10u, 11u})
+    EXPECT_GT(row[k].xMin - row[k - 1].xMax, 1.5 * blank) << row[k - 1].text << " / " << row[k].text;
 }
