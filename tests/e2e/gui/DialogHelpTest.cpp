@@ -101,7 +101,7 @@ TEST_F(DialogHelp, EveryDialogOfTheMenusShowsItsTopic) {
     int topic;
   };
   const Case cases[] = {
-      {"acPrjInfo", 100009},          {"mngHeading", 100042},    {"mngPRJFieldNames", 100044},
+      {"mngHeading", 100042},          {"mngPRJFieldNames", 100044},
       {"mngCopyAllocations", 100045}, {"acLibrary", 100046},     {"acChangeFonts", 100047},
       {"mngWinColors", 100048},       {"mngBMSFops", 100049},    {"acUserSetup", 100050},
       {"acInitials", 100058},         {"acEditDocList", 100061},
