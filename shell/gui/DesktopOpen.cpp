@@ -26,11 +26,14 @@ QString PageCaption(THtmlPageViewer& v) {
   return title.isEmpty() ? QFileInfo(QString::fromStdString(v.FileShown())).fileName() : title;
 }
 
-// The dialog the user is in: the modal one, else the active window when it is a dialog.
+// The dialog the user is in: the modal one (it would block the main window's page window),
+// else the dialog that is active or holds the focus (an item editor, which a page window in
+// the main window would put behind or close).
 QWidget* DialogInUse() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  QWidget* active = QApplication::activeWindow();
-  if (active != nullptr && qobject_cast<QDialog*>(active) != nullptr) return active;
+  for (QWidget* w : {QApplication::activeWindow(),
+                     QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->window() : nullptr})
+    if (w != nullptr && qobject_cast<QDialog*>(w) != nullptr) return w;
   return nullptr;
 }
 

@@ -21,8 +21,8 @@ bool OpenShippedPage(QMdiArea* area, const std::string& file);
 
 // Shows help topic helpContext (its page in the help folder) as the Help menu shows its
 // pages: by the desktop when it can, else in the program's page window. Asked from a
-// dialog (modal or not), the page opens in a window of its own beside that dialog, so that
-// it can be read and scrolled while the dialog stays up. A topic with no page gets a notice.
+// modal dialog, the page opens in a window of its own beside that dialog, so that it can be
+// read and scrolled while the dialog stays up. A topic with no page gets a notice.
 void OpenHelpPage(QMdiArea* area, int helpContext);
 
 // Hands target (a file, folder or web address) to the desktop; when that fails, the warning

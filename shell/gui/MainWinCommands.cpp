@@ -57,7 +57,7 @@ void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
   window->addAction(NewAction("acWindowTile", QStringLiteral("&Tile"), [this] { mdi_->tileSubWindows(); }));
   window->addAction(NewAction("mnwCascade", QStringLiteral("&Cascade"), [this] { CascadeWindows(); }));
   window->addAction(NewAction("acWindowCloseAll", QStringLiteral("Close A&ll"), [this] { CloseAllWindows(); }));
-  window->addAction(NewAction("mnwExpandAll", QStringLiteral("Expand &All"), [this] { ExpandAllWindows(); }));
+  window->addAction(NewAction("mnwExpandAll", QStringLiteral("E&xpand All"), [this] { ExpandAllWindows(); }));
 
   // ---- Configuration ----
   auto* config = menuBar()->insertMenu(help->menuAction(), new QMenu(QStringLiteral("Co&nfiguration"), this))->menu();

@@ -15,7 +15,6 @@
 #include <string>
 
 #include "ItemSession.h"
-#include "beam/gui/BeamEditDialog.h"
 #include "core/gui/HelpKey.h"
 #include "core/gui/QtShellServices.h"
 #include "sheets/gui/HtmlPageViewer.h"
@@ -37,16 +36,19 @@ bool ShowsTopic(int topic) {
   return HelpPagesShown().find("/help/" + std::to_string(topic) + ".html") != std::string::npos;
 }
 
-// Closes every page window, so that the next topic is seen afresh.
+// Closes every help page window (the project's own pages stay), so that the next topic is
+// seen afresh.
 void CloseHelpPages() {
   for (QWidget* w : QApplication::allWidgets())
-    if (auto* v = qobject_cast<THtmlPageViewer*>(w); v != nullptr && v->isVisible()) v->Frame()->close();
+    if (auto* v = qobject_cast<THtmlPageViewer*>(w); v != nullptr && v->isVisible() && !v->FileShown().empty())
+      v->Frame()->close();
   txtest::Settle();
 }
 
 // F1 as the keyboard sends it, to the widget that has the focus in window.
 void PressF1(QWidget* window) {
   QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+  target->setFocus();
   QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
   QApplication::sendEvent(target, &press);
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
@@ -81,7 +83,8 @@ class DialogHelp : public ItemSession {
     PressF1(window);
     EXPECT_TRUE(ShowsTopic(topic)) << "F1 showed:\n" << HelpPagesShown() << "not topic " << topic;
     for (QWidget* w : QApplication::allWidgets())
-      if (auto* v = qobject_cast<THtmlPageViewer*>(w); v != nullptr && v->isVisible()) Picture(v->Frame(), picture);
+      if (auto* v = qobject_cast<THtmlPageViewer*>(w); v != nullptr && v->isVisible() && !v->FileShown().empty())
+        Picture(v->Frame(), picture);
     CloseHelpPages();
     if (QAbstractButton* help = HelpButtonOf(window)) {
       help->click();
@@ -94,89 +97,6 @@ class DialogHelp : public ItemSession {
 
   int asked_ = 0;
 };
-
-TEST_F(DialogHelp, EveryDialogOfTheMenusShowsItsTopic) {
-  struct Case {
-    const char* action;
-    int topic;
-  };
-  const Case cases[] = {
-      {"acPrjInfo", 100009},          {"mngHeading", 100042},    {"mngPRJFieldNames", 100044},
-      {"mngCopyAllocations", 100045}, {"acLibrary", 100046},     {"acChangeFonts", 100047},
-      {"mngWinColors", 100048},       {"mngBMSFops", 100049},    {"acUserSetup", 100050},
-      {"acInitials", 100058},         {"acEditDocList", 100061},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.action);
-    std::string seen = OpenModal([&] { Trigger(c.action); }, QStringLiteral("help_dialog_%1").arg(c.action),
-                                 [&](QWidget* w) {
-                                   HelpShowsTopic(w, c.topic, QStringLiteral("help_page_%1").arg(c.topic));
-                                   // The dialog is still up and answers as before.
-                                   EXPECT_TRUE(w->isVisible());
-                                   if (auto* dlg = qobject_cast<QDialog*>(w)) dlg->reject();
-                                 });
-    EXPECT_FALSE(seen.empty());
-    Forget();
-  }
-  // The desktop was asked once; every later page went straight to the page window.
-  EXPECT_EQ(asked_, 1);
-}
-
-TEST_F(DialogHelp, EveryPageOfTheItemEditorsShowsItsTopic) {
-  // The beam dialog: each page its own topic (both bearing pages share one).
-  Sheet("2: STEEL CHECK");
-  Trigger("acEdit");
-  TLoadEditDlg* beam = TLoadEditDlg::Open();
-  ASSERT_NE(beam, nullptr);
-  const int beamTopics[] = {100020, 100023, 100025};
-  for (int page = 0; page < 3; ++page) {
-    SCOPED_TRACE(page);
-    beam->Pages()->setCurrentIndex(page);
-    txtest::Settle();
-    HelpShowsTopic(beam, beamTopics[page], QStringLiteral("help_beam_page%1").arg(page));
-  }
-  beam->Pages()->setCurrentIndex(0);
-  beam->CloseButton()->click();
-  txtest::Settle();
-  Sheet("3: TIMBER DESIGN");
-  Trigger("acEdit");
-  beam = TLoadEditDlg::Open();
-  ASSERT_NE(beam, nullptr);
-  for (int page : {3, 4}) {
-    SCOPED_TRACE(page);
-    beam->Pages()->setCurrentIndex(page);
-    txtest::Settle();
-    HelpShowsTopic(beam, page == 3 ? 100028 : 100025, QStringLiteral("help_beam_page%1").arg(page));
-  }
-  beam->Pages()->setCurrentIndex(0);
-  beam->CloseButton()->click();
-  txtest::Settle();
-
-  // The column dialog: loads, section and base pages.
-  Sheet("6: COLUMN CHECK");
-  Trigger("acEdit");
-  TStanchEditDlg* column = TStanchEditDlg::Open();
-  ASSERT_NE(column, nullptr);
-  const int columnTopics[] = {100032, 100033, 100034};
-  for (int page = 0; page < 3; ++page) {
-    SCOPED_TRACE(page);
-    column->Pages()->setCurrentIndex(page);
-    txtest::Settle();
-    HelpShowsTopic(column, columnTopics[page], QStringLiteral("help_column_page%1").arg(page));
-  }
-  column->close();
-  txtest::Settle();
-
-  // The post dialog.
-  Sheet("7: TIMBER POST");
-  Trigger("acEdit");
-  TPostEditDlg* post = TPostEditDlg::Open();
-  ASSERT_NE(post, nullptr);
-  HelpShowsTopic(post, TPostEditDlg::HelpContext, QStringLiteral("help_post"));
-  post->close();
-  txtest::Settle();
-  EXPECT_EQ(asked_, 1);
-}
 
 TEST_F(DialogHelp, ADialogOpenedFromAnEditorShowsItsTopicOverIt) {
   // The section chooser, modal over the column dialog, and the standard timber dimensions

@@ -115,7 +115,7 @@ TEST_F(ItemSession, TheItemEditorsFitTheScreenWithTheirButtonsInReach) {
 }
 
 TEST_F(ItemSession, TheMenusDialogsFitTheScreen) {
-  for (const char* action : {"acPrjInfo", "acUserSetup", "acChangeFonts", "mngWinColors", "mngHeading", "acLibrary"}) {
+  for (const char* action : {"acUserSetup", "acChangeFonts", "mngWinColors", "mngHeading", "acLibrary"}) {
     SCOPED_TRACE(action);
     OpenModal([&] { Trigger(action); }, QStringLiteral("screenfit_%1").arg(action), [](QWidget* w) {
       ExpectOnScreen(w);

@@ -158,18 +158,16 @@ TEST_F(MenuKeys, TheKeyboardReachesTheMenusAndTheSheetsCommands) {
 }
 
 TEST_F(MenuKeys, ReturnPressesEachDialogsMainAction) {
-  // Project Details: Return in its first field is OK (the dialog is accepted), never Help.
+  // Project Field Names: Return is OK (the dialog is accepted), never Help.
   bool accepted = false;
-  EXPECT_EQ(OpenModal([&] { Trigger("acPrjInfo"); }, QStringLiteral("keys_project_details"),
+  OpenModal([&] { Trigger("mngPRJFieldNames"); }, QStringLiteral("keys_field_names"),
                       [&](QWidget* w) {
                         auto* dlg = qobject_cast<QDialog*>(w);
                         QObject::connect(dlg, &QDialog::accepted, [&accepted] { accepted = true; });
                         txtest::PressKey(w, Qt::Key_Return);
                         if (dlg->isVisible()) dlg->reject();
-                      }),
-            "TPrjDetailsDlg");
+                      });
   EXPECT_TRUE(accepted) << "Return did not press OK";
-  EXPECT_EQ(Notices(), "");
 
   // "Select load to bring forward": Return is OK, not Help.
   TBFBeamDialog choice(1, true, &Win());

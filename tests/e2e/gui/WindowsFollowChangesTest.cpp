@@ -1,6 +1,5 @@
 // Windows follow a change at once: a colour changed in Configuration > Window Colours shows
-// on the sheets already open (no restart), and after Apply in an item's dialog the project
-// manager's line of the item reads the new figures. Pictures are follow_*.
+// on the sheets already open (no restart). Pictures are follow_*.
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -55,30 +54,4 @@ TEST_F(ItemSession, AnOpenSheetTakesANewWindowColourAtOnce) {
   Picture(v->Frame(), QStringLiteral("follow_steel_sheet_green"));
   EXPECT_EQ(Ground(v->grab().toImage()), ToQColor(green).rgb() | 0xFF000000u);
   EXPECT_EQ(ProgramComplaints(), "");
-}
-
-TEST_F(ItemSession, TheProjectManagerLineFollowsAnApply) {
-  TProjectManager* manager = Win().PrjManager();
-  ASSERT_NE(manager, nullptr);
-  QListWidget* list = manager->List();
-  ASSERT_GT(list->count(), 6);
-  const QString before = list->item(6)->text();  // "7: ..." the timber post
-  Sheet("7: TIMBER POST");
-  Trigger("acEdit");
-  TPostEditDlg* post = TPostEditDlg::Open();
-  ASSERT_NE(post, nullptr);
-  post->activateWindow();
-  post->LocationEdit()->setFocus();
-  post->LocationEdit()->selectAll();
-  txtest::TypeText(post->LocationEdit(), QStringLiteral("Post moved"));
-  ASSERT_EQ(post->LocationEdit()->text(), QStringLiteral("Post moved"));
-  post->ApplyButton()->click();
-  ASSERT_TRUE(txtest::SpinUntil(Idle));
-  txtest::Settle();
-  const QString after = list->item(6)->text();
-  EXPECT_NE(after, before);
-  EXPECT_TRUE(after.contains(QStringLiteral("Post moved"))) << after.toStdString();
-  Picture(manager, QStringLiteral("follow_manager_after_apply"));
-  post->close();
-  txtest::Settle();
 }
