@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTabWidget>
 
 void TEditingGrid::CommitOpenEditor() {
   if (state() != QAbstractItemView::EditingState) return;
@@ -31,8 +32,7 @@ bool TEditingGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
   return QTableWidget::edit(index, trigger, event);
 }
 
-QModelIndex TEditingGrid::TabTarget(bool forward) const {
-  const QModelIndex at = currentIndex();
+QModelIndex TEditingGrid::TabTarget(const QModelIndex& at, bool forward) const {
   if (!at.isValid()) return {};
   // The visible columns in order; the highlight steps through them row by row.
   int first = -1, last = -1;
@@ -63,6 +63,18 @@ QModelIndex TEditingGrid::TabTarget(bool forward) const {
   }
 }
 
+bool TEditingGrid::StepTab(bool forward) {
+  const QModelIndex from = currentIndex();
+  QModelIndex probe = from;
+  for (;;) {
+    const QModelIndex to = TabTarget(probe, forward);
+    if (!to.isValid()) return false;
+    setCurrentIndex(to);
+    if (currentIndex() != from) return true;
+    probe = to;  // refused (the highlight stayed): the cell after it is tried
+  }
+}
+
 void TEditingGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
   if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) {
     QTableWidget::closeEditor(editor, hint);
@@ -72,26 +84,43 @@ void TEditingGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
   // table; no editor is opened behind the owner's caret rules, which may send the
   // highlight elsewhere.
   QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
-  const QModelIndex to = TabTarget(hint == QAbstractItemDelegate::EditNextItem);
-  if (to.isValid()) setCurrentIndex(to);
   setFocus(Qt::TabFocusReason);
+  StepTab(hint == QAbstractItemDelegate::EditNextItem);
 }
 
 void TEditingGrid::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
-  if (ctrl && (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_PageDown || key == Qt::Key_PageUp)) {
-    event->ignore();  // the dialog's pages change
+  if (ctrl && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+    event->ignore();  // the dialog's pages change (the tab widget takes Ctrl+Tab)
+    return;
+  }
+  if (ctrl && (key == Qt::Key_PageDown || key == Qt::Key_PageUp)) {
+    // Ctrl+PgDn and Ctrl+PgUp: the next or previous page of the pages the table is on.
+    QTabWidget* pages = nullptr;
+    for (QWidget* w = parentWidget(); w != nullptr && pages == nullptr; w = w->parentWidget())
+      pages = qobject_cast<QTabWidget*>(w);
+    if (pages == nullptr) {
+      event->ignore();
+      return;
+    }
+    const int step = key == Qt::Key_PageDown ? 1 : -1;
+    for (int i = 1; i < pages->count(); ++i) {
+      const int to = (pages->currentIndex() + step * i + pages->count()) % pages->count();
+      if (pages->isTabEnabled(to)) {
+        pages->setCurrentIndex(to);
+        break;
+      }
+    }
+    event->accept();
     return;
   }
   if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
     const bool forward = key == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
-    const QModelIndex to = TabTarget(forward);
-    if (!to.isValid()) {
+    if (!StepTab(forward)) {
       event->ignore();  // past the last (first) cell: the focus leaves the table
       return;
     }
-    setCurrentIndex(to);
     event->accept();
     return;
   }

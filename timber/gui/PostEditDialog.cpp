@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -601,7 +602,12 @@ bool TPostEditDlg::eventFilter(QObject* watched, QEvent* event) {
   }
   if (GridMouse(watched, event)) return true;
   if (event->type() == QEvent::FocusOut && !refusing_ && !loading_ && isVisible()) {
-    // Sizes and effective lengths are checked where they are typed.
+    // Sizes and effective lengths are checked where they are typed, when the keyboard or the
+    // mouse leaves them for another control of the dialog; not when another window (a box,
+    // the main window) or the drop-down list takes the focus for a while.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+      return QDialog::eventFilter(watched, event);
     for (QComboBox* box : {coWidth, coDepth, coEffLy, coEffLx})
       if (watched == box || watched == box->lineEdit()) QTimer::singleShot(0, this, [this, box] { CheckLeftField(box); });
   }

@@ -98,6 +98,7 @@ class TPostEditDlg : public QDialog {
   QListWidget* SpeciesList() const { return lbTimSpecies; }
   QPushButton* ApplyButton() const { return btApply; }
   QPushButton* UndoButton() const { return btUndo; }
+  QPushButton* CloseButton() const { return btClose; }
   QPushButton* StdDimsButton() const { return btStdTimDims; }
   QComboBox* StdNotesList() const { return coStdNotes; }
   QPushButton* UseNoteButton() const { return sbUseNote; }
