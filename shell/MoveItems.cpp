@@ -11,7 +11,9 @@ namespace {
 
 // Exchanges the pair (upper at i, lower at i + 1) unless the lower one uses the upper one.
 std::intptr_t MovePair(int upperIndex, bool down) {
-  MainWindowOps().CloseEditors();
+  // An editor kept open (Cancel on its "... data has changed") stops the move: its edits
+  // and the order of the items stay as they were.
+  if (!MainWindowOps().EditorsClosed()) return 0;
   if (ItemList == nullptr) return 0;
   TBaseItem* upper = ItemList->ItemAt(upperIndex);
   TBaseItem* lower = ItemList->ItemAt(upperIndex + 1);

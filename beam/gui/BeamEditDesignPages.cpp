@@ -61,7 +61,7 @@ void TLoadEditDlg::BuildDesignPages() {
   timPage_ = new TTimberDesignPage(pages_);
   timBearPage_ = new TBearingPage(false, pages_);
   const std::pair<QWidget*, const char*> pages[pgCount] = {
-      {stlPage_, "Steel"}, {stlBearPage_, "Bearings"}, {timPage_, "Timber"}, {timBearPage_, "Bearings"}};
+      {stlPage_, "&Steel"}, {stlBearPage_, "&Bearings"}, {timPage_, "&Timber"}, {timBearPage_, "Bea&rings"}};
   for (int p = 0; p < pgCount; ++p) {
     pageWidgets_[p] = pages[p].first;
     pages_->addTab(ScrollingPage(pages[p].first), pages[p].second);

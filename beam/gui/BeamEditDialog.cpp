@@ -43,10 +43,10 @@
 #include "core/gui/EditingGrid.h"
 #include "core/UserMessages.h"
 #include "core/ViewHost.h"
-#include "core/gui/ConfirmChangesDialog.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/GridHelpers.h"
 #include "core/gui/HelpTopics.h"
+#include "core/gui/ItemEditorChanges.h"
 #include "core/gui/KeptPlace.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
@@ -148,7 +148,7 @@ TLoadEditDlg::TLoadEditDlg(QWidget* owner) : QDialog(owner) {
   auto* loads = new QWidget(pages_);
   BuildLoadsPage(loads);
   // Every page scrolls on a screen too small for it, keeping the buttons in reach.
-  pages_->addTab(ScrollingPage(loads), "Loads");
+  pages_->addTab(ScrollingPage(loads), "&Loads");
   BuildDesignPages();
   top->addWidget(pages_, 1);
 
@@ -167,6 +167,7 @@ TLoadEditDlg::TLoadEditDlg(QWidget* owner) : QDialog(owner) {
   connect(btClose, &QPushButton::clicked, this, [this] { close(); });
   connect(btHelp, &QPushButton::clicked, this, [this] { OpenHelpTopic(HelpContextNow()); });
   connect(pages_, &QTabWidget::currentChanged, this, [this](int to) { PageChangeRequested(to); });
+  changes_ = std::make_unique<TItemEditorChanges>(this, static_cast<TEditingGrid*>(grid_), btApply, btUndo);
 
   // Enter in a field must not press a button (a copied load, an Apply the user did not ask for).
   for (QPushButton* b : findChildren<QPushButton*>()) {
@@ -175,6 +176,7 @@ TLoadEditDlg::TLoadEditDlg(QWidget* owner) : QDialog(owner) {
   }
   SetLoadsChanged(false);
   PlaceFromSettings(owner);
+  KeepPlaceOnHide(this, [this](const QRect& kept) { KeepPlace(kept); });
   InstallMessages();
   RefreshGrid();
   UpdateCaption();
@@ -252,6 +254,11 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
   grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
   grid_->setItemDelegate(new LoadCellDelegate(this));
+  // A cell the row's type does not use never opens an editor.
+  static_cast<TEditingGrid*>(grid_)->SetCellTakesEdit([this](int r, int c) {
+    if (c == lcNumber || r < 0 || r >= table_.RowCount()) return false;
+    return c <= lcName || c == lcW1 || table_.CellUsed(table_.Row(r + 1).TypChar, c);
+  });
   grid_->setDragDropMode(QAbstractItemView::NoDragDrop);
   SetGridFont(grid_);
   SetGridFixedFont(grid_);
@@ -320,7 +327,7 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
 bool TLoadEditDlg::SetItemId(int Value) {
   if (Value == FItemId) return true;
   try {
-    static_cast<TEditingGrid*>(grid_)->CommitOpenEditor();
+    CommitCell();
     if (FItemId > 0 && AnyChanged() &&
         !Settle({bpLoads, bpTimber, bpTimberBearings, bpSteel, bpSteelBearings}, false))
       return false;
@@ -368,7 +375,7 @@ void TLoadEditDlg::FollowItem(int Value, const TRenumbering* moved) {
   }
   FItemId = Value;
   if (moved != nullptr) {
-    static_cast<TEditingGrid*>(grid_)->CommitOpenEditor();
+    CommitCell();
     for (int r = 1; r <= table_.RowCount(); ++r) {
       BmDataRec& row = table_.Row(r);
       for (std::string* xp : {&row.Ld1XP, &row.FromXP, &row.Ld2XP, &row.ThruXP}) *xp = RenumberReferences(*xp, *moved);
@@ -389,6 +396,10 @@ void TLoadEditDlg::FollowItem(int Value, const TRenumbering* moved) {
   UpdateCaption();
 }
 
+void TLoadEditDlg::CommitCell() {
+  if (changes_) changes_->CommitCell();
+}
+
 bool& TLoadEditDlg::ChangedFlag(int page) {
   return page == bpLoads ? fLoadsChanged : fPageChanged[std::clamp(page, 1, int(pgCount)) - 1];
 }
@@ -398,8 +409,7 @@ bool TLoadEditDlg::Settle(std::initializer_list<int> order, bool reread) {
   bool written = false;
   for (int page : order) {
     if (!ChangedFlag(page)) continue;
-    const int answer = ConfirmChanges(QString("Item %1").arg(FItemId), BeamEditPageInfo(page).ChangedText,
-                                      HelpContextNow(), parentWidget());
+    const int answer = changes_->Ask(QString("Item %1").arg(FItemId), BeamEditPageInfo(page).ChangedText, HelpContextNow());
     if (answer == mrCancel) {
       goOn = false;  // the changes stay; the other pages are still asked about
       continue;
@@ -475,7 +485,7 @@ bool TLoadEditDlg::ReadLoads() {
 bool TLoadEditDlg::WriteLoads() {
   if (FItemId == 0) return true;
   // An open cell editor gives its text to the table first.
-  static_cast<TEditingGrid*>(grid_)->CommitOpenEditor();
+  CommitCell();
   std::string span = edSpan->text().toStdString();
   if (!CheckNumberText(span, -1, 0, 1e6)) {
     WarningDlg("Invalid span entered");
@@ -548,14 +558,15 @@ void TLoadEditDlg::Undo() {
   if (bearingsToo) ReadPage(bpTimberBearings);
 }
 
+void TLoadEditDlg::reject() { close(); }
+
 void TLoadEditDlg::closeEvent(QCloseEvent* event) {
-  static_cast<TEditingGrid*>(grid_)->CommitOpenEditor();
+  CommitCell();
   if (FItemId > 0 && AnyChanged() &&
       !Settle({bpSteel, bpSteelBearings, bpTimber, bpTimberBearings, bpLoads}, false)) {
     event->ignore();
     return;
   }
-  KeepPlace();
   ResetTabColourFlags();
   SendToMain(wmBringMainToFront);
   PostToMain(wmEditorClosed);
@@ -577,8 +588,7 @@ void TLoadEditDlg::SetPageChanged(TDesignPage page, bool changed) {
 void TLoadEditDlg::UpdateApplyUndo() {
   bool shown = ChangedFlag(FPage);
   if (FPage == bpTimber) shown = shown || ChangedFlag(bpTimberBearings);
-  btApply->setEnabled(shown);
-  btUndo->setEnabled(shown);
+  if (changes_) changes_->ShowButtons(shown);
 }
 
 bool TLoadEditDlg::AnyChanged() const {
@@ -613,9 +623,12 @@ void TLoadEditDlg::ShowTab(int page) {
 void TLoadEditDlg::PageChangeRequested(int to) {
   if (pageMoving_ || to == FPage || to < 0) return;
   const int from = FPage;
+  // The page left stays shown, with its caption and buttons, while it is checked and asked
+  // about; the new page shows only once the answer lets it.
+  ShowTab(from);
   try {
     // A cell still being edited counts as a change of the loads.
-    static_cast<TEditingGrid*>(grid_)->CommitOpenEditor();
+    CommitCell();
     std::string span = edSpan->text().toStdString();
     bool refused = FItemId != 0 && !CheckNumberText(span, -1, 0, 1e6);
     if (refused) WarningDlg("Invalid span entered");
@@ -861,10 +874,6 @@ void TLoadEditDlg::GoToCell(int row, int col) {
 void TLoadEditDlg::CellChanged(int row, int col, int prevRow, int prevCol) {
   if (moving_ || row < 0) return;
   const int r = row + 1;
-  if (prevRow >= 0 && prevRow != row) {
-    table_.LeaveRow(prevRow + 1);
-    RefreshRow(prevRow + 1);
-  }
   const auto [tr, tc] = table_.MoveTarget(r, prevRow == row ? prevCol : col, col);
   if (tr != r || tc != col) {
     moving_ = true;
@@ -874,7 +883,13 @@ void TLoadEditDlg::CellChanged(int row, int col, int prevRow, int prevCol) {
       grid_->setCurrentCell(tr - 1, tc);
     moving_ = false;
   }
+  // The row left is tidied, also when the caret rules sent the caret on from a cell of the
+  // same row (Tab past a U load's load goes to the next row).
   const int cr = CurrentRow();
+  if (prevRow >= 0 && prevRow + 1 != cr) {
+    table_.LeaveRow(prevRow + 1);
+    RefreshRow(prevRow + 1);
+  }
   if (cr >= 1) {
     lbHint->setText(QString::fromStdString(TLoadTable::Hint(grid_->currentColumn(), table_.Row(cr).TypChar)));
     RefreshRow(cr);
@@ -1010,10 +1025,9 @@ void TLoadEditDlg::PlaceSplitter() {
   pendingSplit_ = -1;
 }
 
-void TLoadEditDlg::KeepPlace() {
+void TLoadEditDlg::KeepPlace(const QRect& kept) {
   TableFocused(false);  // the table height is kept without the panel
   TBeamEditPlaces& places = BeamEditPlaces();
-  const QRect kept = KeptGeometry(this);
   places.Left = kept.x();
   places.Top = kept.y();
   places.Height = BeamEditHeightKept(kept.height());
@@ -1068,11 +1082,12 @@ void TLoadEditDlg::EditGridCell(int row, int col) {
 
 void EditLoads(int ItemId, int Page, QWidget* owner) {
   try {
-    SendToMain(wmClosePostEditor);
-    SendToMain(wmCloseColumnEditor);
-    SendToMain(wmCloseSteelCheck);
-    SendToMain(wmCloseTextEditor);
-    ProcessPending();
+    // An editor kept open with its edits (Cancel on its question) stops the opening.
+    if (!OtherEditorsClosed({{wmClosePostEditor, wmFindPostEditor},
+                             {wmCloseColumnEditor, wmFindColumnEditor},
+                             {wmCloseSteelCheck, wmFindSteelCheck},
+                             {wmCloseTextEditor, wmFindTextEditor}}))
+      return;
     TLoadEditDlg* dlg = TLoadEditDlg::Open();
     // Switching settles the beam shown first; a switch the user cancelled, or a beam that
     // could not be read, leaves the dialog on the beam it showed.

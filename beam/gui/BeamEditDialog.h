@@ -9,6 +9,7 @@
 // leaving a page with unapplied changes asks about them first.
 #include <QDialog>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "beam/LoadTable.h"
@@ -16,6 +17,7 @@
 #include "platform/channel/MessageDispatcher.h"
 
 class TBearings;
+class TItemEditorChanges;
 class TBearingPage;
 class TSteelDesignPage;
 class TStlData;
@@ -116,6 +118,10 @@ class TLoadEditDlg : public QDialog {
   QPushButton* BFButton() const { return btBF; }
   QWidget* ButtonPanel() const { return panel_; }
 
+ public slots:
+  // Escape closes the dialog as Close does: unapplied edits are asked about first.
+  void reject() override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -124,6 +130,8 @@ class TLoadEditDlg : public QDialog {
 
  private:
   void BuildLoadsPage(QWidget* page);
+  // A cell still being typed goes to the table (and counts as a change of the loads).
+  void CommitCell();
   // Reads the beam's loads page; false (the page left as it was) when reading failed.
   bool ReadLoads();
   bool WriteLoads();
@@ -174,11 +182,13 @@ class TLoadEditDlg : public QDialog {
   int CurrentRow() const;
 
   void PlaceFromSettings(QWidget* owner);
-  void KeepPlace();
+  // The place, height and table height kept for the next opening (at every hiding).
+  void KeepPlace(const QRect& kept);
   void PlaceSplitter();
   void InstallMessages();
 
   txp::MessageDispatcher messages_;
+  std::unique_ptr<TItemEditorChanges> changes_;
   int pendingSplit_ = -1;
   int FItemId = 0;
   int FWhat = 0;

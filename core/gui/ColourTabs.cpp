@@ -33,7 +33,7 @@ void DrawColourTab(QPainter& painter, int index, const QRect& rect, const QStrin
   const QFontMetrics fm(font);
   const int top = rect.top() + (rect.height() - fm.height()) / 2;
   const QRect textRect(rect.left(), top, rect.width(), fm.height());
-  painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop, caption);
+  painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, caption);
   painter.restore();
 }
 

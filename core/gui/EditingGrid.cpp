@@ -1,9 +1,128 @@
 #include "core/gui/EditingGrid.h"
 
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+
 void TEditingGrid::CommitOpenEditor() {
   if (state() != QAbstractItemView::EditingState) return;
   QWidget* editor = indexWidget(currentIndex());
   if (editor == nullptr) return;
   commitData(editor);
   closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+bool TEditingGrid::EditorPending() const {
+  if (state() != QAbstractItemView::EditingState) return false;
+  QWidget* editor = indexWidget(currentIndex());
+  if (editor == nullptr) return false;
+  QString text;
+  if (auto* combo = qobject_cast<QComboBox*>(editor))
+    text = combo->currentText();
+  else if (auto* line = qobject_cast<QLineEdit*>(editor))
+    text = line->text();
+  else
+    return true;  // an editor of another kind: taken as holding an edit
+  return text != currentIndex().data(Qt::EditRole).toString();
+}
+
+bool TEditingGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (index.isValid() && takesEdit_ && !takesEdit_(index.row(), index.column())) return false;
+  return QTableWidget::edit(index, trigger, event);
+}
+
+QModelIndex TEditingGrid::TabTarget(const QModelIndex& at, bool forward) const {
+  if (!at.isValid()) return {};
+  // The visible columns in order; the highlight steps through them row by row.
+  int first = -1, last = -1;
+  for (int c = 0; c < columnCount(); ++c) {
+    if (isColumnHidden(c) || columnWidth(c) == 0) continue;
+    if (first < 0) first = c;
+    last = c;
+  }
+  if (first < 0) return {};
+  int row = at.row();
+  int col = at.column();
+  for (;;) {
+    if (forward) {
+      do ++col; while (col <= last && (isColumnHidden(col) || columnWidth(col) == 0));
+      if (col > last) {
+        if (++row >= rowCount()) return {};
+        col = first;
+      }
+    } else {
+      do --col; while (col >= first && (isColumnHidden(col) || columnWidth(col) == 0));
+      if (col < first) {
+        if (--row < 0) return {};
+        col = last;
+      }
+    }
+    const QModelIndex to = model()->index(row, col, rootIndex());
+    if (to.isValid() && (to.flags() & Qt::ItemIsSelectable)) return to;
+  }
+}
+
+bool TEditingGrid::StepTab(bool forward) {
+  const QModelIndex from = currentIndex();
+  QModelIndex probe = from;
+  for (;;) {
+    const QModelIndex to = TabTarget(probe, forward);
+    if (!to.isValid()) return false;
+    setCurrentIndex(to);
+    if (currentIndex() != from) return true;
+    probe = to;  // refused (the highlight stayed): the cell after it is tried
+  }
+}
+
+void TEditingGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) {
+    QTableWidget::closeEditor(editor, hint);
+    return;
+  }
+  // Tab in an editor: the editor closes and the highlight moves as Tab moves it on the
+  // table; no editor is opened behind the owner's caret rules, which may send the
+  // highlight elsewhere.
+  QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+  setFocus(Qt::TabFocusReason);
+  StepTab(hint == QAbstractItemDelegate::EditNextItem);
+}
+
+void TEditingGrid::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
+  if (ctrl && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+    event->ignore();  // the dialog's pages change (the tab widget takes Ctrl+Tab)
+    return;
+  }
+  if (ctrl && (key == Qt::Key_PageDown || key == Qt::Key_PageUp)) {
+    // Ctrl+PgDn and Ctrl+PgUp: the next or previous page of the pages the table is on.
+    QTabWidget* pages = nullptr;
+    for (QWidget* w = parentWidget(); w != nullptr && pages == nullptr; w = w->parentWidget())
+      pages = qobject_cast<QTabWidget*>(w);
+    if (pages == nullptr) {
+      event->ignore();
+      return;
+    }
+    const int step = key == Qt::Key_PageDown ? 1 : -1;
+    for (int i = 1; i < pages->count(); ++i) {
+      const int to = (pages->currentIndex() + step * i + pages->count()) % pages->count();
+      if (pages->isTabEnabled(to)) {
+        pages->setCurrentIndex(to);
+        break;
+      }
+    }
+    event->accept();
+    return;
+  }
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    const bool forward = key == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+    if (!StepTab(forward)) {
+      event->ignore();  // past the last (first) cell: the focus leaves the table
+      return;
+    }
+    event->accept();
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
 }

@@ -30,9 +30,10 @@
 #include "core/colours/TabColours.h"
 #include "core/gui/ColourTabs.h"
 #include "core/ViewHost.h"
-#include "core/gui/ConfirmChangesDialog.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/HelpTopics.h"
+#include "core/gui/ItemEditorChanges.h"
+#include "core/gui/EditingGrid.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
@@ -97,6 +98,7 @@ TStanchEditDlg::TStanchEditDlg(QWidget* owner) : QDialog(owner) {
   btUndo = buttons.Undo;
   btClose = buttons.Close;
   top->addLayout(buttons.Row);
+  changes_ = std::make_unique<TItemEditorChanges>(this, static_cast<TEditingGrid*>(Grid1), btApply, btUndo);
   // Enter in a field must not press a button (an Apply the user did not ask for).
   for (QPushButton* b : findChildren<QPushButton*>()) {
     b->setAutoDefault(false);
@@ -141,11 +143,11 @@ void TStanchEditDlg::Place() {
   setMaximumHeight(std::max(minimum, screenRect.height() - kept.Top - 70));
   PlaceAtKept(this, QRect(kept.Left, kept.Top, width, height),
               parentWidget() != nullptr ? parentWidget()->window() : nullptr);
+  KeepPlaceOnHide(this, &TStanchEditDlg::KeepPlace);
 }
 
-void TStanchEditDlg::KeepPlace() {
+void TStanchEditDlg::KeepPlace(const QRect& g) {
   TColumnEditPlaces& kept = ColumnEditPlaces();
-  const QRect g = KeptGeometry(this);
   kept.Left = g.x();
   kept.Top = g.y();
   kept.Height = g.height();
@@ -212,16 +214,17 @@ void TStanchEditDlg::Connect() {
 }
 
 void TStanchEditDlg::SetChanged(bool changed) {
-  FChanged = changed;
-  btApply->setEnabled(changed);
-  btUndo->setEnabled(changed);
+  if (changes_) changes_->SetChanged(changed);
 }
+
+bool TStanchEditDlg::Changed() const { return changes_ && changes_->Changed(); }
 
 // ---- Item ----
 
 bool TStanchEditDlg::SetItemId(int Value) {
   if (Value == FItemId) return true;
-  if (FChanged && FItemId > 0) {
+  CommitEditor();
+  if (Changed() && FItemId > 0) {
     if (ConfirmDlg("Item " + std::to_string(FItemId) + " has changed: commit changes?") == mrYes) {
       // Changes that cannot be written keep the dialog on their item: Scatter has said
       // what is wrong, and switching now would throw the user's edits away.
@@ -254,7 +257,7 @@ void TStanchEditDlg::FollowItem(int Value, const TRenumbering* moved) {
   if (Value == FItemId && moved == nullptr) return;
   // Not a renumbering (a switch to another item), or nothing to keep: SetItemId asks about
   // the edits, or the column is read under its new number.
-  if (moved == nullptr || FItemId <= 0 || Value <= 0 || !FChanged) {
+  if (moved == nullptr || FItemId <= 0 || Value <= 0 || !Changed()) {
     SetItemId(Value);
     return;
   }
@@ -336,7 +339,7 @@ void TStanchEditDlg::ShowSectionFacts() {
 
 void TStanchEditDlg::SteelCheckDone() {
   if (Data == nullptr) return;
-  if (!FChanged) {
+  if (!Changed()) {
     Gather();
     return;
   }
@@ -434,7 +437,7 @@ void TStanchEditDlg::AboveClicked() {
 }
 
 void TStanchEditDlg::SectionButtonClicked() {
-  if (FChanged && FItemId > 0 && !SettleChanges(QString("Item %1").arg(FItemId))) return;
+  if (FItemId > 0 && !SettleChanges(QString("Item %1").arg(FItemId))) return;
   rbStlCheck->setChecked(true);
   if (!Scatter()) return;
   TColumnSectionHolder holder(FItemId);
@@ -458,16 +461,14 @@ void TStanchEditDlg::BaseEdited() {
 }
 
 bool TStanchEditDlg::SettleChanges(const QString& caption) {
-  const int answer = ConfirmChanges(caption, "Column data has changed", HelpLoads + pages_->currentIndex(), parentWidget());
-  if (answer == mrCancel) return false;
-  if (answer == mrYes) {
-    if (!Scatter()) return false;
-    SendToMain(wmItemApplied, FItemId, 0);
-  } else {
-    Gather();
-  }
-  SetChanged(false);
-  return true;
+  return changes_->Settle(
+      caption, "Column data has changed", HelpLoads + pages_->currentIndex(),
+      [this] {
+        if (!Scatter()) return false;
+        SendToMain(wmItemApplied, FItemId, 0);
+        return true;
+      },
+      [this] { Gather(); });
 }
 
 // ---- Pages, caption, activation, closing ----
@@ -497,7 +498,7 @@ void TStanchEditDlg::UpdateCaption() {
 // not yet applied stay until the user applies or undoes them.
 void TStanchEditDlg::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FChanged && Data != nullptr) Gather();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !Changed() && Data != nullptr) Gather();
 }
 
 // Shown, the table's columns are fitted to the width the table now has.
@@ -507,9 +508,10 @@ void TStanchEditDlg::showEvent(QShowEvent* event) {
   FitColumns();
 }
 
+void TStanchEditDlg::reject() { close(); }
+
 void TStanchEditDlg::closeEvent(QCloseEvent* event) {
-  KeepPlace();
-  if (FChanged && FItemId > 0 && Data != nullptr && !SettleChanges(windowTitle())) {
+  if (FItemId > 0 && Data != nullptr && !SettleChanges(windowTitle())) {
     event->ignore();
     return;
   }
@@ -605,8 +607,12 @@ void TStanchEditDlg::FocusControl(txp::TMsgParam control) {
 // ---- Opening ----
 
 TStanchEditDlg* EditColumn(int ItemId, QWidget* owner) {
-  for (TMessageId m : {wmCloseBeamEditor, wmClosePostEditor, wmCloseSteelCheck, wmCloseTextEditor}) SendToMain(m);
-  ProcessPending();
+  // An editor kept open with its edits (Cancel on its question) stops the opening.
+  if (!OtherEditorsClosed({{wmCloseBeamEditor, wmFindBeamEditor},
+                           {wmClosePostEditor, wmFindPostEditor},
+                           {wmCloseSteelCheck, wmFindSteelCheck},
+                           {wmCloseTextEditor, wmFindTextEditor}}))
+    return nullptr;
   TStanchEditDlg* dlg = TStanchEditDlg::Open();
   if (dlg == nullptr) dlg = new TStanchEditDlg(owner);
   dlg->SetItemId(ItemId);

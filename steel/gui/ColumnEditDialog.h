@@ -8,6 +8,7 @@
 // (the three pages), ColumnEditGrid.cpp (the load table and its buttons).
 #include <QDialog>
 #include <QPointer>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class TItemEditorChanges;
 class TSectionSketch;
 class TStanchData;
 
@@ -47,7 +49,8 @@ class TStanchEditDlg : public QDialog {
   // in the dialog for that item, their brought-forward references following the
   // renumbering; nothing is written into the item that now holds the old number.
   void FollowItem(int Value, const TRenumbering* moved);
-  bool Changed() const { return FChanged; }
+  // Edits not yet applied (a cell still being typed counts).
+  bool Changed() const;
   const TColumnLoadGrid& Table() const { return page_.Loads; }
 
   // Data into the dialog, and the dialog into the data (false when nothing was written).
@@ -107,6 +110,10 @@ class TStanchEditDlg : public QDialog {
   QPlainTextEdit* NotesMemo() const { return Memo1; }
   QGroupBox* FamiliesGroup() const { return gbSections; }
 
+ public slots:
+  // Escape closes the dialog as Close does: unapplied edits are asked about first.
+  void reject() override;
+
  protected:
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -120,7 +127,8 @@ class TStanchEditDlg : public QDialog {
   void BuildGrid(QWidget* page);
   void Connect();
   void Place();
-  void KeepPlace();
+  // The place and height kept for the next opening (at every hiding).
+  static void KeepPlace(const QRect& kept);
   void InstallMessages();
   // Focus to one of the dialog's controls through wmFocusEditControl, posted.
   void PostFocus(QWidget* control);
@@ -141,7 +149,7 @@ class TStanchEditDlg : public QDialog {
   void PercentEdited(bool dead);
   void BaseEdited();
   void RefreshGrid();
-  // An open cell editor hands its text to the table.
+  // An open cell editor hands its text to the table (a text it changed marks the dialog changed).
   void CommitEditor();
   void RefreshRow(int row);
   void FitColumns();
@@ -161,7 +169,7 @@ class TStanchEditDlg : public QDialog {
   int FItemId = -1;
   int dragFrom_ = 0;  // the row whose number is held down, 0 when none
   bool DeadLive = true;
-  bool FChanged = false;
+  std::unique_ptr<TItemEditorChanges> changes_;  // the flag of edits not yet applied
   bool loading_ = false;
   std::string DlgShowList;
   TColumnPage page_;

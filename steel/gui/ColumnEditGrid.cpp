@@ -17,6 +17,7 @@
 #include "core/UserMessages.h"
 #include "core/colours/Colours.h"
 #include "core/gui/GridHelpers.h"
+#include "core/gui/ItemEditorChanges.h"
 #include "core/gui/QtConvert.h"
 #include "core/model/DesignData.h"
 #include "sheets/ViewerGlobals.h"
@@ -93,7 +94,9 @@ class ColumnCellDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-void TStanchEditDlg::CommitEditor() { static_cast<TEditingGrid*>(Grid1)->CommitOpenEditor(); }
+void TStanchEditDlg::CommitEditor() {
+  if (changes_) changes_->CommitCell();
+}
 
 void TStanchEditDlg::BuildGrid(QWidget* page) {
   Grid1 = new TEditingGrid(ColumnGridRows, kColumns, page);
@@ -104,6 +107,11 @@ void TStanchEditDlg::BuildGrid(QWidget* page) {
   Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
   Grid1->setItemDelegate(new ColumnCellDelegate(this));
+  // A cell that does not apply to its row (the live load of a total, the offset of an axial
+  // load) never opens an editor.
+  static_cast<TEditingGrid*>(Grid1)->SetCellTakesEdit([this](int r, int c) {
+    return c != cgNumber && r >= 0 && r < page_.Loads.RowCount() && !page_.Loads.NotApplicable(r + 1, c);
+  });
   Grid1->setMinimumHeight(116);
   Grid1->installEventFilter(this);
   Grid1->viewport()->installEventFilter(this);

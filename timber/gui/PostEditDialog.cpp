@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -33,12 +34,12 @@
 #include "core/expr/Evaluate.h"
 #include "core/colours/TabColours.h"
 #include "core/gui/ColourTabs.h"
-#include "core/gui/ConfirmChangesDialog.h"
 #include "beam/BeamNotesRules.h"
 #include "core/gui/KeptPlace.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/EditingGrid.h"
 #include "core/gui/HelpTopics.h"
+#include "core/gui/ItemEditorChanges.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 #include "sheets/gui/TextEditor.h"
@@ -121,16 +122,17 @@ TPostEditDlg::TPostEditDlg(QWidget* owner) : QDialog(owner) {
     b->setAutoDefault(false);
     b->setDefault(false);
   }
-  SetChanged(true);
+  changes_ = std::make_unique<TItemEditorChanges>(this, static_cast<TEditingGrid*>(Grid1), btApply, btUndo);
   SetChanged(false);
   RefreshGrid();
   GridFocused(false);
   UpdateCaption();
   PlaceWindow();
+  // The first keys typed go to the first field.
+  edLocation->setFocus();
 }
 
 TPostEditDlg::~TPostEditDlg() {
-  KeepPlace();
   if (OpenDialog == this) OpenDialog = nullptr;
 }
 
@@ -143,11 +145,11 @@ void TPostEditDlg::PlaceWindow() {
   setMinimumHeight(need.height());
   PlaceAtKept(this, QRect(place.Left, place.Top, width(), std::max(place.Height, need.height())),
               parentWidget() != nullptr ? parentWidget()->window() : nullptr);
+  KeepPlaceOnHide(this, &TPostEditDlg::KeepPlace);
 }
 
-void TPostEditDlg::KeepPlace() {
+void TPostEditDlg::KeepPlace(const QRect& g) {
   TPostEditPlace& place = PostEditPlace();
-  const QRect g = KeptGeometry(this);
   place.Left = g.x();
   place.Top = g.y();
   place.Height = g.height();
@@ -406,7 +408,8 @@ bool TPostEditDlg::SetItemId(int Value) {
   if (isVisible()) activateWindow();
   if (Value == FItemId) return true;
   try {
-    if (FChanged && FItemId > 0) {
+    CommitOpenEditor();
+    if (Changed() && FItemId > 0) {
       const int answer = ConfirmDlg("Item " + std::to_string(FItemId) + " has changed: commit changes?");
       if (answer == mrYes) {
         if (!LoadScatter()) return false;
@@ -432,7 +435,7 @@ void TPostEditDlg::FollowItem(int Value, const TRenumbering* moved) {
   if (Value == FItemId && moved == nullptr) return;
   // Not a renumbering (a switch to another item), or nothing to keep: SetItemId asks about
   // the edits, or the post is read under its new number.
-  if (moved == nullptr || FItemId <= 0 || Value <= 0 || !FChanged) {
+  if (moved == nullptr || FItemId <= 0 || Value <= 0 || !Changed()) {
     SetItemId(Value);
     return;
   }
@@ -476,7 +479,6 @@ void TPostEditDlg::LoadGather() {
     RefreshGrid();
     FitGridColumns();
     UpdateSize();
-    SetChanged(true);
     SetChanged(false);
   } catch (const std::exception& e) {
     loading_ = false;
@@ -490,7 +492,7 @@ bool TPostEditDlg::SizeOk(QComboBox* box, const std::string& what) {
   refusing_ = true;
   WarningDlg(problem);
   Tabs_->setCurrentIndex(0);
-  box->setFocus();
+  ReturnFocusTo(box);
   refusing_ = false;
   return false;
 }
@@ -505,12 +507,14 @@ bool TPostEditDlg::EffLengthOk(QComboBox* box) {
   refusing_ = true;
   WarningDlg("Invalid effective length entered");
   Tabs_->setCurrentIndex(0);
-  box->setFocus();
+  ReturnFocusTo(box);
   refusing_ = false;
   return false;
 }
 
-void TPostEditDlg::CommitOpenEditor() { static_cast<TEditingGrid*>(Grid1)->CommitOpenEditor(); }
+void TPostEditDlg::CommitOpenEditor() {
+  if (changes_) changes_->CommitCell();
+}
 
 bool TPostEditDlg::LoadScatter() {
   CommitOpenEditor();
@@ -562,25 +566,26 @@ bool TPostEditDlg::Apply() {
 
 void TPostEditDlg::Undo() { LoadGather(); }
 
+void TPostEditDlg::reject() { close(); }
+
 void TPostEditDlg::closeEvent(QCloseEvent* event) {
-  if (FChanged && FItemId > 0 && PostData() != nullptr) {
-    const int answer =
-        ConfirmChanges(windowTitle(), "Post/stud design data has changed", HelpContext, parentWidget());
-    if (answer == mrCancel) {
-      SendToMain(wmBringMainToFront);
-      event->ignore();
-      return;
-    }
-    if (answer == mrYes) {
-      if (!LoadScatter()) {
-        event->ignore();
-        return;
-      }
+  bool goOn = true;
+  if (FItemId > 0 && PostData() != nullptr) {
+    // One question at a time: the check of a field just left waits until it is answered.
+    closing_ = true;
+    goOn = changes_->Settle(windowTitle(), "Post/stud design data has changed", HelpContext, [this] {
+      if (!LoadScatter()) return false;
       SendToMain(wmItemApplied, FItemId, 0);
-    }
+      return true;
+    }, {});
+    closing_ = false;
+  }
+  SendToMain(wmBringMainToFront);
+  if (!goOn) {
+    event->ignore();
+    return;
   }
   ResetTabColourFlags();
-  SendToMain(wmBringMainToFront);
   PostToMain(wmEditorClosed);
   event->accept();
 }
@@ -598,34 +603,36 @@ bool TPostEditDlg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && GridKey(static_cast<QKeyEvent*>(event))) return true;
   }
   if (GridMouse(watched, event)) return true;
-  if (event->type() == QEvent::FocusOut && !refusing_ && !loading_) {
-    // Sizes and effective lengths are checked where they are typed.
-    for (QComboBox* box : {coWidth, coDepth}) {
-      if ((watched == box || watched == box->lineEdit()) && isVisible()) {
-        const std::string what = box == coWidth ? "width" : "depth";
-        QTimer::singleShot(0, this, [this, box, what] {
-          if (!refusing_ && Open() == this) SizeOk(box, what);
-        });
-      }
-    }
-    for (QComboBox* box : {coEffLy, coEffLx}) {
-      if ((watched == box || watched == box->lineEdit()) && isVisible())
-        QTimer::singleShot(0, this, [this, box] {
-          if (!refusing_ && Open() == this) EffLengthOk(box);
-        });
-    }
+  if (event->type() == QEvent::FocusOut && !refusing_ && !loading_ && isVisible()) {
+    // Sizes and effective lengths are checked where they are typed, when the keyboard or the
+    // mouse leaves them for another control of the dialog; not when another window (a box,
+    // the main window) or the drop-down list takes the focus for a while.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+      return QDialog::eventFilter(watched, event);
+    for (QComboBox* box : {coWidth, coDepth, coEffLy, coEffLx})
+      if (watched == box || watched == box->lineEdit()) QTimer::singleShot(0, this, [this, box] { CheckLeftField(box); });
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void TPostEditDlg::CheckLeftField(QComboBox* box) {
+  // Not while another question is up (the close question, a warning): one at a time. A
+  // focus that left for another window comes back to the field first.
+  if (refusing_ || closing_ || Open() != this || QApplication::activeModalWidget() != nullptr) return;
+  if (box == coWidth || box == coDepth)
+    SizeOk(box, box == coWidth ? "width" : "depth");
+  else
+    EffLengthOk(box);
 }
 
 // ---- Changes ----
 
 void TPostEditDlg::SetChanged(bool Value) {
-  if (Value == FChanged && btApply->isEnabled() == Value) return;
-  FChanged = Value;
-  btApply->setEnabled(Value);
-  btUndo->setEnabled(Value);
+  if (changes_) changes_->SetChanged(Value);
 }
+
+bool TPostEditDlg::Changed() const { return changes_ && changes_->Changed(); }
 
 void TPostEditDlg::SetChangedFlag() {
   if (loading_) return;
@@ -650,11 +657,12 @@ void TPostEditDlg::UpdateCaption() {
 
 TPostEditDlg* EditPost(int ItemId, QWidget* owner) {
   try {
-    SendToMain(wmCloseBeamEditor);
-    SendToMain(wmCloseColumnEditor);
-    SendToMain(wmCloseSteelCheck);
-    SendToMain(wmCloseTextEditor);
-    ProcessPending();
+    // An editor kept open with its edits (Cancel on its question) stops the opening.
+    if (!OtherEditorsClosed({{wmCloseBeamEditor, wmFindBeamEditor},
+                             {wmCloseColumnEditor, wmFindColumnEditor},
+                             {wmCloseSteelCheck, wmFindSteelCheck},
+                             {wmCloseTextEditor, wmFindTextEditor}}))
+      return nullptr;
     TPostEditDlg* dlg = TPostEditDlg::Open();
     if (dlg == nullptr) dlg = new TPostEditDlg(owner);
     dlg->show();

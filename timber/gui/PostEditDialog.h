@@ -9,6 +9,7 @@
 // The load grid's part of the dialog (cell editors, caret rules, colours, row dragging and
 // column fitting) is in PostEditGrid.cpp.
 #include <QDialog>
+#include <memory>
 #include <string>
 
 #include "timber/PostLoadGrid.h"
@@ -27,6 +28,7 @@ class QTabWidget;
 class QTableWidget;
 class QListWidget;
 class QToolButton;
+class TItemEditorChanges;
 class TPostData;
 class TPostSectionPicture;
 
@@ -48,7 +50,8 @@ class TPostEditDlg : public QDialog {
   // in the dialog for that item, their brought-forward references following the
   // renumbering; nothing is written into the item that now holds the old number.
   void FollowItem(int Value, const TRenumbering* moved);
-  bool Changed() const { return FChanged; }
+  // Edits not yet applied (a cell still being typed counts).
+  bool Changed() const;
 
   // Apply: writes the dialog to the post and reads it back; false when nothing was written
   // (a size that cannot be used, or the post is gone).
@@ -95,6 +98,7 @@ class TPostEditDlg : public QDialog {
   QListWidget* SpeciesList() const { return lbTimSpecies; }
   QPushButton* ApplyButton() const { return btApply; }
   QPushButton* UndoButton() const { return btUndo; }
+  QPushButton* CloseButton() const { return btClose; }
   QPushButton* StdDimsButton() const { return btStdTimDims; }
   QComboBox* StdNotesList() const { return coStdNotes; }
   QPushButton* UseNoteButton() const { return sbUseNote; }
@@ -105,6 +109,10 @@ class TPostEditDlg : public QDialog {
   QPushButton* DeleteButton() const { return sbCutLoad; }
   QLabel* LoadHint() const { return lLoadHint; }
   QPushButton* PositionButton(char key) const;
+
+ public slots:
+  // Escape closes the dialog as Close does: unapplied edits are asked about first.
+  void reject() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -117,12 +125,15 @@ class TPostEditDlg : public QDialog {
   void FillSizeLists();
   void FillStdNotes();
   void PlaceWindow();
-  void KeepPlace();
+  // The place and height kept for the next opening (at every hiding).
+  static void KeepPlace(const QRect& kept);
   void EnableLoadPosButtons(bool enable);
   void GridFocused(bool focused);
   void CellMoved(int r, int c, int pr, int pc);
   bool GridKey(QKeyEvent* key);
   bool GridMouse(QObject* watched, QEvent* event);
+  // The deferred check of a size or effective length left by the keyboard or the mouse.
+  void CheckLeftField(QComboBox* box);
   // The post's data as the main window has it now (nullptr when the item is gone).
   TPostData* PostData() const;
   void LoadGather();
@@ -141,7 +152,8 @@ class TPostEditDlg : public QDialog {
 
   bool DeadLive = true;
   int FItemId = -1;
-  bool FChanged = false;
+  std::unique_ptr<TItemEditorChanges> changes_;  // the flag of edits not yet applied
+  bool closing_ = false;  // the close question is up: no warning is stacked over it
   bool loading_ = false;
   bool refusing_ = false;
   int dragFrom_ = 0;

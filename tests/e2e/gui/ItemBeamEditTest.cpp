@@ -40,8 +40,8 @@ const BeamCase kBeams[] = {
 
 QString TabName(const QTabWidget* pages, int i) {
   // Both bearing pages read "Bearings": the page before says whose they are.
-  QString name = pages->tabText(i).toLower();
-  if (name == "bearings") name = (pages->tabText(i - 1).toLower()) + "_bearings";
+  QString name = pages->tabText(i).remove('&').toLower();
+  if (name == "bearings") name = (pages->tabText(i - 1).remove('&').toLower()) + "_bearings";
   return name;
 }
 
@@ -89,7 +89,7 @@ TEST_F(ItemBeamEdit, EveryPageOfEachBeamIsShownAndClosingChangesNothing) {
       if (!dlg->PageEnabled(i)) continue;
       pages->setCurrentIndex(i);
       txtest::Settle();
-      shown << pages->tabText(i);
+      shown << pages->tabText(i).remove('&');  // as the user reads it, without its access key's mark
       Picture(dlg, "item_" + QString(c.name) + "_" + TabName(pages, i));
     }
     QStringList expected{"Loads"};

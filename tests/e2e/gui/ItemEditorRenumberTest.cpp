@@ -1,9 +1,9 @@
 // The post and column dialogs holding edits not yet applied while the project manager moves
-// their item: the user keeps the dialog open (Cancel to its "has changed" question), the item
-// takes another number, and the edits stay with the item they were made for: Apply writes
-// them into it, never into the item that now holds the old number. The project has the
-// sample's two first beams (items 1 and 2), two posts (3 and 4) that take the roof beam's
-// first reaction, and two columns (5 and 6), all taken from the sample.
+// their item: Cancel to the "has changed" question keeps the dialog, its edits and the order
+// of the items; "Apply changes" writes the edits into the item they were made for, and only
+// then the item moves and takes its new number. The project has the sample's two first
+// beams (items 1 and 2), two posts (3 and 4) that take the roof beam's first reaction, and
+// two columns (5 and 6), all taken from the sample.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -99,15 +99,15 @@ class ItemEditorRenumber : public ItemSession {
   }
 
   // Moves the item at list index up with the project manager's button; the dialog asks
-  // "has changed" first and is kept open (Cancel). A "commit changes?" box would be answered
-  // Yes, as in the fault.
-  void MoveUpKeepingTheDialog(int index, const QString& picture) {
+  // "has changed" first and the question is answered with the button answer picks. A
+  // "commit changes?" box would be answered Yes.
+  void MoveUpAnswering(int index, const QString& picture, QPushButton* (ConfirmChangesDialog::*answer)() const) {
     TProjectManager* manager = Win().PrjManagerIfAny();
     manager->List()->setCurrentRow(index);
     ASSERT_TRUE(txtest::SpinUntil(Idle));
     Messages().QueueAnswers({mrYes});
     EXPECT_EQ(OpenModal([&] { manager->MoveUpButton()->click(); }, picture,
-                        [](QWidget* d) { static_cast<ConfirmChangesDialog*>(d)->cancelButton()->click(); }),
+                        [answer](QWidget* d) { (static_cast<ConfirmChangesDialog*>(d)->*answer)()->click(); }),
               "ConfirmChangesDialog");
     ASSERT_TRUE(txtest::SpinUntil(Idle));
     txtest::Settle();
@@ -116,7 +116,9 @@ class ItemEditorRenumber : public ItemSession {
   fs::path file_;
 };
 
-TEST_F(ItemEditorRenumber, PostEditsFollowTheirPostWhenItMovesUp) {
+// Cancel keeps the dialog, its edits and the order of the items; "Apply changes" writes the
+// edits into the post they were made for, and then the post moves up.
+TEST_F(ItemEditorRenumber, CancelKeepsThePostAndItsEditsWhereTheyAreApplyWritesThemBeforeTheMove) {
   ASSERT_NE(Sheet("4: TIMBER POST"), nullptr);
   Trigger("acEdit");
   TPostEditDlg* dlg = TPostEditDlg::Open();
@@ -125,22 +127,23 @@ TEST_F(ItemEditorRenumber, PostEditsFollowTheirPostWhenItMovesUp) {
   TypeAtEnd(dlg->LocationEdit(), " edited");
   ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
 
-  MoveUpKeepingTheDialog(3, "item_renumber_post_kept");
-  ASSERT_EQ(PostLocation(3), "Post B") << "the move did not happen";
+  MoveUpAnswering(3, "item_renumber_post_kept", &ConfirmChangesDialog::cancelButton);
+  EXPECT_EQ(PostLocation(3), "Post A") << "the move was made although the question was cancelled";
+  EXPECT_EQ(PostLocation(4), "Post B");
   EXPECT_FALSE(Messages().Contains("has changed: commit changes?"));
   ASSERT_EQ(TPostEditDlg::Open(), dlg);
-  EXPECT_EQ(dlg->ItemId(), 3);
-  EXPECT_EQ(dlg->windowTitle(), "ITEM 3 TIMBER POST/STUD");
+  EXPECT_TRUE(dlg->isVisible());
+  EXPECT_EQ(dlg->ItemId(), 4);
+  EXPECT_EQ(dlg->windowTitle(), "ITEM 4 TIMBER POST/STUD");
   EXPECT_EQ(dlg->LocationEdit()->text(), "Post B edited") << "the edits were dropped";
+  EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
   Messages().Clear();
 
-  dlg->ApplyButton()->click();
-  ASSERT_TRUE(txtest::SpinUntil(Idle));
-  EXPECT_EQ(PostLocation(3), "Post B edited");
-  EXPECT_EQ(PostLocation(4), "Post A") << "the edits went into the post that took the old number";
   QPointer<TPostEditDlg> guard(dlg);
-  dlg->close();
+  MoveUpAnswering(3, "item_renumber_post_applied", &ConfirmChangesDialog::applyButton);
   ASSERT_TRUE(txtest::SpinUntil([guard] { return guard.isNull() || !guard->isVisible(); }));
+  EXPECT_EQ(PostLocation(3), "Post B edited") << "the edits or the move went astray";
+  EXPECT_EQ(PostLocation(4), "Post A");
   Trigger("acFileSave");
   const std::string saved = txtest::ReadFileBytes(file_);
   EXPECT_NE(saved.find("tj [location]=Post B edited"), std::string::npos) << saved;
@@ -148,7 +151,7 @@ TEST_F(ItemEditorRenumber, PostEditsFollowTheirPostWhenItMovesUp) {
   EXPECT_EQ(ProgramComplaints(), "");
 }
 
-TEST_F(ItemEditorRenumber, ColumnEditsFollowTheirColumnWhenItMovesUp) {
+TEST_F(ItemEditorRenumber, CancelKeepsTheColumnAndItsEditsWhereTheyAreApplyWritesThemBeforeTheMove) {
   ASSERT_NE(Sheet("6: COLUMN CHECK"), nullptr);
   Trigger("acEdit");
   TStanchEditDlg* dlg = TStanchEditDlg::Open();
@@ -157,31 +160,30 @@ TEST_F(ItemEditorRenumber, ColumnEditsFollowTheirColumnWhenItMovesUp) {
   TypeAtEnd(dlg->LocationEdit(), " edited");
   ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
 
-  MoveUpKeepingTheDialog(5, "item_renumber_column_kept");
-  ASSERT_EQ(ColumnLocation(5), "Column B") << "the move did not happen";
+  MoveUpAnswering(5, "item_renumber_column_kept", &ConfirmChangesDialog::cancelButton);
+  EXPECT_EQ(ColumnLocation(5), "Column A") << "the move was made although the question was cancelled";
+  EXPECT_EQ(ColumnLocation(6), "Column B");
   EXPECT_FALSE(Messages().Contains("has changed: commit changes?"));
   ASSERT_EQ(TStanchEditDlg::Open(), dlg);
-  EXPECT_EQ(dlg->ItemId(), 5);
-  EXPECT_TRUE(dlg->windowTitle().startsWith("ITEM 5: ")) << dlg->windowTitle().toStdString();
+  EXPECT_TRUE(dlg->isVisible());
+  EXPECT_EQ(dlg->ItemId(), 6);
   EXPECT_EQ(dlg->LocationEdit()->text(), "Column B edited") << "the edits were dropped";
   Messages().Clear();
 
-  dlg->ApplyButton()->click();
-  ASSERT_TRUE(txtest::SpinUntil(Idle));
-  EXPECT_EQ(ColumnLocation(5), "Column B edited");
-  EXPECT_EQ(ColumnLocation(6), "Column A") << "the edits went into the column that took the old number";
   QPointer<TStanchEditDlg> guard(dlg);
-  if (dlg->isVisible()) dlg->close();
+  MoveUpAnswering(5, "item_renumber_column_applied", &ConfirmChangesDialog::applyButton);
   ASSERT_TRUE(txtest::SpinUntil([guard] { return guard.isNull() || !guard->isVisible(); }));
+  EXPECT_EQ(ColumnLocation(5), "Column B edited");
+  EXPECT_EQ(ColumnLocation(6), "Column A");
   Trigger("acFileSave");
   const std::string saved = txtest::ReadFileBytes(file_);
   EXPECT_NE(saved.find("aj [location]=Column B edited"), std::string::npos) << saved;
   EXPECT_EQ(ProgramComplaints(), "");
 }
 
-// Post B keeps its number while the roof beam it takes a reaction from goes below the floor
-// beam: the reference in its unapplied load row follows the roof beam.
-TEST_F(ItemEditorRenumber, ReferencesInUnappliedPostLoadsFollowTheBeam) {
+// Post B's edits are applied before the roof beam it takes a reaction from goes below the
+// floor beam: its load's reference follows the roof beam to its new number.
+TEST_F(ItemEditorRenumber, ReferencesInAppliedPostLoadsFollowTheBeam) {
   ASSERT_NE(Sheet("4: TIMBER POST"), nullptr);
   Trigger("acEdit");
   TPostEditDlg* dlg = TPostEditDlg::Open();
@@ -189,17 +191,15 @@ TEST_F(ItemEditorRenumber, ReferencesInUnappliedPostLoadsFollowTheBeam) {
   ASSERT_EQ(dlg->Loads().Row(1).DeadXP, "#1R1D");
   TypeAtEnd(dlg->LocationEdit(), " edited");
 
-  MoveUpKeepingTheDialog(1, "item_renumber_post_reference");  // the floor beam above the roof beam
-  ASSERT_EQ(ItemList->ItemAt(0)->Id(), 1);
-  ASSERT_NE(ItemList->ItemAt(1)->PrjMgrLine().find("Roof beam"), std::string::npos) << "the move did not happen";
+  MoveUpAnswering(1, "item_renumber_post_reference_kept", &ConfirmChangesDialog::cancelButton);
+  ASSERT_NE(ItemList->ItemAt(0)->PrjMgrLine().find("Roof beam"), std::string::npos) << "the move was made";
   EXPECT_EQ(dlg->ItemId(), 4);
-  EXPECT_EQ(dlg->Loads().Row(1).DeadXP, "#2R1D");
-  EXPECT_EQ(dlg->Loads().Row(1).LiveXP, "#2R1L");
-  dlg->ApplyButton()->click();
-  ASSERT_TRUE(txtest::SpinUntil(Idle));
+  EXPECT_EQ(dlg->Loads().Row(1).DeadXP, "#1R1D");
+
   QPointer<TPostEditDlg> guard(dlg);
-  dlg->close();
+  MoveUpAnswering(1, "item_renumber_post_reference", &ConfirmChangesDialog::applyButton);
   ASSERT_TRUE(txtest::SpinUntil([guard] { return guard.isNull() || !guard->isVisible(); }));
+  ASSERT_NE(ItemList->ItemAt(1)->PrjMgrLine().find("Roof beam"), std::string::npos) << "the move did not happen";
   Trigger("acFileSave");
   const std::string saved = txtest::ReadFileBytes(file_);
   const std::size_t postB = saved.find("tj [location]=Post B edited");

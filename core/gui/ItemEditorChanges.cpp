@@ -1,0 +1,79 @@
+#include "core/gui/ItemEditorChanges.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QWidget>
+
+#include "core/UserMessages.h"
+#include "core/ViewHost.h"
+#include "core/gui/ConfirmChangesDialog.h"
+#include "core/gui/EditingGrid.h"
+#include "platform/channel/MainChannel.h"
+
+TItemEditorChanges::TItemEditorChanges(QWidget* dialog, TEditingGrid* grid, QPushButton* apply, QPushButton* undo)
+    : dialog_(dialog), grid_(grid), apply_(apply), undo_(undo) {}
+
+bool TItemEditorChanges::CommitCell() {
+  if (grid_ == nullptr || !grid_->EditorPending()) {
+    if (grid_ != nullptr) grid_->CommitOpenEditor();
+    return false;
+  }
+  grid_->CommitOpenEditor();
+  SetChanged(true);
+  return true;
+}
+
+bool TItemEditorChanges::Changed() const { return changed_ || (grid_ != nullptr && grid_->EditorPending()); }
+
+void TItemEditorChanges::SetChanged(bool changed) {
+  changed_ = changed;
+  ShowButtons(changed);
+}
+
+void TItemEditorChanges::ShowButtons(bool enabled) {
+  if (apply_ != nullptr) apply_->setEnabled(enabled);
+  if (undo_ != nullptr) undo_->setEnabled(enabled);
+}
+
+int TItemEditorChanges::Ask(const QString& caption, const QString& message, int helpContext) const {
+  QWidget* main = dialog_ != nullptr ? dialog_->parentWidget() : nullptr;
+  return ConfirmChanges(caption, message, helpContext, main);
+}
+
+bool TItemEditorChanges::Settle(const QString& caption, const QString& message, int helpContext,
+                                const std::function<bool()>& write, const std::function<void()>& abandon) {
+  CommitCell();
+  if (!changed_) return true;
+  const int answer = Ask(caption, message, helpContext);
+  if (answer == mrCancel) return false;
+  if (answer == mrYes) {
+    if (write && !write()) return false;
+  } else if (abandon) {
+    abandon();
+  }
+  SetChanged(false);
+  return true;
+}
+
+bool OtherEditorsClosed(std::initializer_list<std::pair<TMessageId, TMessageId>> closeAndFind) {
+  for (const auto& [close, find] : closeAndFind) SendToMain(close);
+  ViewHost().ProcessPendingMessages();
+  for (const auto& [close, find] : closeAndFind) {
+    const TViewHandle kept = SendToMain(find);
+    if (kept == 0) continue;
+    // Only a window of this program is raised: the handle is looked for, never followed blindly.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (reinterpret_cast<TViewHandle>(w) == kept && w->isVisible()) {
+        w->raise();
+        w->activateWindow();
+      }
+    return false;
+  }
+  return true;
+}
+
+void ReturnFocusTo(QWidget* field) {
+  if (field == nullptr) return;
+  if (QWidget* w = field->window(); w != nullptr && w->isVisible()) w->activateWindow();
+  field->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// What the beam, column and post edit dialogs share about edits not yet applied:
+//  - a text still being typed in a load-table cell is an edit: it is handed to the table
+//    (and marks the dialog changed) before anything is asked or written;
+//  - Apply and Undo are enabled exactly while there are edits;
+//  - one question settles them, "... data has changed": "Apply changes" writes them,
+//    "Abandon changes" drops them, "Cancel" keeps them and stops the command that asked
+//    (the dialog's close, a page change, another item, a move in the project manager).
+//
+//   TItemEditorChanges changes_(this, grid, btApply, btUndo);
+//   if (!changes_.Settle(windowTitle(), "Column data has changed", help, write, abandon)) return;
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+#include "platform/channel/MessageIds.h"
+
+class QPushButton;
+class QWidget;
+class TEditingGrid;
+
+class TItemEditorChanges {
+ public:
+  TItemEditorChanges(QWidget* dialog, TEditingGrid* grid, QPushButton* apply, QPushButton* undo);
+
+  // The open cell editor's text handed to the table; a text that differs from the cell's
+  // marks the dialog changed. True when it did.
+  bool CommitCell();
+  // Whether there are edits not yet applied; a cell still being typed counts.
+  bool Changed() const;
+  // Apply and Undo follow.
+  void SetChanged(bool changed);
+  // Apply and Undo enabled or not without touching the flag (a dialog whose pages keep
+  // their own flags shows the page's).
+  void ShowButtons(bool enabled);
+
+  // The open cell committed; with edits, the question with the caption and message:
+  // "Apply changes" runs write (false: not written, the edits stay), "Abandon changes" runs
+  // abandon (may be empty) and clears the flag, "Cancel" keeps everything. True when the
+  // caller may go on. Without edits nothing is asked.
+  bool Settle(const QString& caption, const QString& message, int helpContext, const std::function<bool()>& write,
+              const std::function<void()>& abandon);
+  // The question alone, for a dialog that keeps a flag per page: mrYes, mrNo or mrCancel.
+  int Ask(const QString& caption, const QString& message, int helpContext) const;
+
+ private:
+  QWidget* dialog_;
+  TEditingGrid* grid_;
+  QPushButton* apply_;
+  QPushButton* undo_;
+  bool changed_ = false;
+};
+
+// Before an item editor opens, the main window closes the other editors (close messages
+// paired with the find message of the same editor). An editor the user kept open (Cancel on
+// its question) stops the opening: it is brought to the front and false is returned.
+bool OtherEditorsClosed(std::initializer_list<std::pair<TMessageId, TMessageId>> closeAndFind);
+
+// After a warning about a field: the field's dialog is the active window again and the
+// field has the keyboard (a box closing hands the activation to the main window).
+void ReturnFocusTo(QWidget* field);
