@@ -566,3 +566,19 @@ TEST(EdgeCasesRoundTrip, ARefusedReferenceStaysOnTheColumnSheet) {
            {{"item1.txt", "roof beam"}, {"item1.txt", "?#?R1D = 0.00"}, {"qa", "DeadLoad=100.0"}, {"qa", "LiveLoad=50.00"}},
            {}});
 }
+
+// A column base plate under a load no plate can spread (1e30 kN, a mistyped exponent): its
+// sizes stop at the longest size worked with, 999 999 mm (not rounded on to 1 000 000), and
+// the plate fails on its own, as 999 999^2 = 1.0e12 mm2 is far below the area the concrete
+// needs, 1.4e30 x 1000/(0.6 x 20) = 1.2e32 mm2.
+TEST(EdgeCasesRoundTrip, ABasePlateHeldAtTheLongestSizeFails) {
+  RunCase({"base plate at its limit", true,
+           {"Item 1=A column: Grid C3", "az", "a# [Unique ID]=3001", "aj [location]=Grid C3",
+            "au [use section types]=C", "ag [steel grade]=43", "aln [load name]=floor", "ald [dead]=1e30",
+            "all [live]=0", "alo [offset]=N/A", "alp [position]=A", "alb [length]=4.000",
+            "aex [eff length x]=1.0L", "aey [eff length y]=1.0L", "aq [show details]=Y", "ao [check]=0",
+            "an [user size]=203x203x46 UC", "ab [base]=1", "af [conc fcu]=20.0", "at [plate thick]=5",
+            "ax [base dim1]=250", "ay [base dim2]=250", "a/=", "a? [flag %]=99", "ac [recalc now]"},
+           {{"item1.txt", "Use 999999 x 999999 x 999999mm base plate FAIL (less than the area required)"}},
+           {{"item1.txt", "1000000"}, {"saved", "1000000"}}});
+}
