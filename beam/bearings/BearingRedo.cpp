@@ -305,8 +305,10 @@ void TBearings::Redo(const TBearingInputs& In) {
 std::string TBearings::MasonryVerdict(int i, float f) {
   // A length held at the longest size leaves the load on too small an area: the masonry
   // is crushed, which the sheet says at that end.
+  // A length sized to the strength gives at most the strength, give or take the last bit
+  // of a float: only a stress beyond that fails.
   const float strength = DesignStress(i);
-  if (f <= strength) return {};
+  if (f <= strength * 1.0001f) return {};
   fOK = false;
   return " > " + SigFig3Str(strength) + " N/mm<2> <e>FAIL<->";
 }
