@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <tuple>
 
+#include "core/items/BroughtForwardRefs.h"
 #include "core/items/ItemFactory.h"
 #include "core/model/BaseItem.h"
 #include "core/queue/LineQueue.h"
@@ -55,23 +55,6 @@ std::size_t LinkMark(const std::string& line) {
   else if (StartsWith(line, kNoLink))
     n = kNoLink.size();
   return n > 0 && AllDigits(line.substr(n)) ? n : 0;
-}
-
-// Calls f(start, length, number) for every brought-forward reference "#n R" ("#+nR" too)
-// in the value of a line: start and length cover the number with its optional "+".
-template <class F>
-void EachReference(const std::string& line, F f) {
-  if (line.empty() || line[0] == '"') return;
-  const std::size_t eq = line.find('=');
-  if (eq == std::string::npos) return;
-  for (std::size_t at = line.find('#', eq + 1); at != std::string::npos; at = line.find('#', at + 1)) {
-    std::size_t i = at + 1;
-    if (i < line.size() && line[i] == '+') ++i;
-    const std::size_t digits = i;
-    while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) ++i;
-    if (i == digits || i >= line.size() || line[i] != 'R' || i - digits > 9) continue;
-    f(at + 1, i - at - 1, std::stoi(line.substr(digits, i - digits)));
-  }
 }
 
 }  // namespace
@@ -264,16 +247,12 @@ std::vector<std::string> TImportSession::LinesToAdd(const std::vector<int>& tick
           continue;
         }
       }
-      // From the end, so that earlier positions stay valid.
-      std::vector<std::tuple<std::size_t, std::size_t, int>> refs;
-      EachReference(line, [&](std::size_t at, std::size_t len, int from) { refs.emplace_back(at, len, from); });
-      for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
-        const auto [at, len, from] = *it;
+      ReplaceReferences(line, [&](int from) {
         const int to = item->Uses.count(from) ? AddedAs(from) : 0;
         // A reference to no earlier item of the file stays broken, never pointing at an
         // item of the open project.
-        line.replace(at, len, to > 0 ? std::to_string(to) : std::string("?"));
-      }
+        return to > 0 ? std::to_string(to) : std::string("?");
+      });
       out.push_back(std::move(line));
     }
   }

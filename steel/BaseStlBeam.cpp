@@ -58,18 +58,25 @@ std::string TBaseStlBeam::CountPrefix() {
   return n >= 2 ? std::to_string(n) + MultiSectionWord() + " " : std::string();
 }
 
+const TStlSection* TBaseStlBeam::NamedSection() const {
+  if (!NotDesigned().empty() && Data->SSort != soCheck) return nullptr;
+  return ThisStl;
+}
+
 std::string TBaseStlBeam::ExtName() const {
-  if (ThisStl == nullptr) return "SECTION NOT FOUND";
+  const TStlSection* s = NamedSection();
+  if (s == nullptr) return NotDesigned().empty() ? "SECTION NOT FOUND" : "NOT DESIGNED";
   const int n = Data->Multi + 1;
   const std::string prefix = n >= 2 ? std::to_string(n) + MultiSectionWord() + " " : std::string();
-  return prefix + ThisStl->GetExtendedName(Data->Grade);
+  return prefix + s->GetExtendedName(Data->Grade);
 }
 
 std::string TBaseStlBeam::ExtSectName() { return ExtName(); }
 
 std::string TBaseStlBeam::ShortSectName() {
-  if (ThisStl == nullptr) return "SECTION NOT FOUND";
-  return CountPrefix() + ThisStl->Name();
+  const TStlSection* s = NamedSection();
+  if (s == nullptr) return NotDesigned().empty() ? "SECTION NOT FOUND" : "NOT DESIGNED";
+  return CountPrefix() + s->Name();
 }
 
 int TBaseStlBeam::NoOfSecs() { return Data->Multi + 1; }

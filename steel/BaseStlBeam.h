@@ -61,6 +61,9 @@ class TBaseStlBeam : public TAbstractStlBeam {
   bool HasLength() const;
   // ExtSectName for const callers.
   std::string ExtName() const;
+  // The section the sheet and the files name: none for a member that is not designed,
+  // unless the user gave the section to check.
+  const TStlSection* NamedSection() const;
 
  private:
   bool fNoSectionWarned = false;

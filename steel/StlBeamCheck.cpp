@@ -2,7 +2,9 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <vector>
 
+#include "beam/Load.h"
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
 #include "core/items/Recalculation.h"
@@ -345,31 +347,61 @@ void TStlBeam::ShearCheck(TRun& run, float V) {
 void TStlBeam::CombinedCheck(TRun& run) {
   double r = 0, ra = 0, rb = 0, rx = 0;
   const TWhichLoads all{duNA, duDead, duLive};
-  auto sample = [&](float x, double momentCap) {
-    const double a = Loads->BMat(x, all, loAll, eqNoFactor) / momentCap;
-    const double b = Loads->SFat(x, all, loAll, eqNoFactor) / run.ShearCap;
+  // The moment at xm with the shear at xv: at a point load or the end of a partial load the
+  // shear jumps, so the moment there is taken with the shear just left and just right of it.
+  auto sample = [&](float xm, float xv, double momentCap) {
+    const double a = Loads->BMat(xm, all, loAll, eqNoFactor) / momentCap;
+    const double b = Loads->SFat(xv, all, loAll, eqNoFactor) / run.ShearCap;
     if (a * a + b * b > r) {
       r = a * a + b * b;
       ra = a;
       rb = b;
-      rx = x;
+      rx = xm;
     }
   };
   const float span = Loads->Span();
+  const float left = Loads->IsR1Cant ? -Loads->R1CantLen() : 0.0f;
+  const float right = span + (Loads->IsR2Cant ? Loads->R2CantLen() : 0.0f);
+  // Where the stations may miss the largest value: the supports, every point load and both
+  // ends of every load.
+  std::vector<float> places = {0.0f, span};
+  for (TLoad* ld : Loads->Loads) {
+    if (ld == nullptr) continue;
+    ld->WhereActs();  // evaluates an edited load
+    if (ld->Typ == Undefined) continue;
+    places.push_back(ld->From());
+    if (ld->Typ != aPL) places.push_back(ld->Thru());
+  }
+  // Region of a shear position: 0 the span, 1 the left and 2 the right cantilever.
+  constexpr float eps = 0.0001f;
+  auto region = [&](float x) { return x < 0 ? 1 : (x > span ? 2 : 0); };
+  auto places_in = [&](int reg, double momentCap) {
+    for (float p : places) {
+      if (p < left || p > right) continue;
+      for (float xv : {p - eps, p + eps})
+        if (xv >= left && xv <= right && region(xv) == reg) sample(p, xv, momentCap);
+    }
+  };
   auto qa = [&](const char* key) {
     if (run.CheckAll) QALines.push_back(std::string(key) + LocalToDotNumber(SigFig3Str(r)));
   };
   if (span > 0 && run.SpanMomentCap > 0 && run.ShearCap > 0) {
-    for (int i = 0; i <= 50; ++i) sample(static_cast<float>(span * i / 50.0), run.SpanMomentCap);
+    for (int i = 0; i <= 50; ++i) {
+      const float x = static_cast<float>(span * i / 50.0);
+      sample(x, x, run.SpanMomentCap);
+    }
+    places_in(0, run.SpanMomentCap);
     qa("Steel span MaxRatio=");
   }
   // Both cantilevers are looked at, each with its own moment capacity.
   if (Loads->IsR1Cant && run.CantMomentCap[0] > 0 && run.ShearCap > 0) {
-    sample(-0.0001f, run.CantMomentCap[0]);
+    sample(-eps, -eps, run.CantMomentCap[0]);
+    places_in(1, run.CantMomentCap[0]);
     qa("Steel R1 cant MaxRatio=");
   }
   if (Loads->IsR2Cant && run.CantMomentCap[1] > 0 && run.ShearCap > 0) {
-    sample(span + 0.0001f, run.CantMomentCap[1]);
+    sample(span + eps, span + eps, run.CantMomentCap[1]);
+    places_in(2, run.CantMomentCap[1]);
     qa("Steel cant MaxRatio=");
   }
   if (r > 1.25) AddFailMode(fmBendShear);

@@ -246,7 +246,8 @@ void TStlBeam::AddXMLSaveLines(TXmlNode& Node) {
   Node.AddAttribute("EndRestraint2", "E");
   static const char* const orders[] = {"Check", "Weight", "Depth", "Table"};
   Node.AddAttribute("CheckOrder", orders[Data->SSort]);
-  Node.AddAttribute("Section", ThisStl != nullptr ? ThisStl->Name() : std::string());
+  const TStlSection* named = NamedSection();
+  Node.AddAttribute("Section", named != nullptr ? named->Name() : std::string());
   Node.AddAttribute("ConsiderSecTypes", Data->UseWhat);
   Node.AddAttribute("ShowDetails", Data->ShowDetails ? "Y" : "N");
   Node.AddAttribute("PrtPrjOps", PrtPrjOps);

@@ -63,6 +63,7 @@ float TFlitchBeam::OAWidth() { return b + fp->b; }
 void TFlitchBeam::CreatePDF(const std::string&) {}
 
 std::string TFlitchBeam::Name() {
+  if (!NotDesigned().empty()) return EnteredName();
   std::string s;
   const std::string& w = Data->bXP;
   if (!w.empty() && w != "0")
@@ -79,6 +80,24 @@ std::string TFlitchBeam::Name() {
     if (Gr != nullptr) s += " " + Gr->Spec;
     if (Data->Flitched) s += " + " + fp->Name() + " flitch plate";
   }
+  return s;
+}
+
+std::string TFlitchBeam::EnteredName() const {
+  // A size still to be designed has no value yet: its text is shown as "?", never as 0.
+  auto size = [](const std::string& xp) {
+    const std::string t = TrimBlanks(TrimCharLeft('?', xp));
+    return t.empty() ? std::string("?") : t;
+  };
+  std::string s = size(Data->bXP) + " x " + size(Data->dXP);
+  if (Data->IsGlulam) {
+    const int g = Data->GlulamGrade;
+    if (g >= 0 && g < GlulamGradeCount) s += std::string(" ") + GlulamGradeNames[g] + " Glulam";
+    return s;
+  }
+  const int count = TimberSpeciesCount();
+  if (Data->GradeNo >= 0 && Data->GradeNo < count) s += " " + TimberList->Items(Data->GradeNo)->Spec;
+  if (Data->Flitched) s += " + " + size(Data->fbXP) + " x " + size(Data->fdXP) + " flitch plate";
   return s;
 }
 
@@ -236,9 +255,17 @@ bool TFlitchBeam::Calc(bool WriteLines) {
     // 12. Glulam factors.
     KGluComp = 1.0f;
     K15 = K18 = K19 = K20 = 1.0f;
+    fLaminationNote.clear();
     if (Data->IsGlulam) {
-      if (Data->GlulamLamCt < 3) Data->GlulamLamCt = 3;
       if (Data->GlulamLamThk < 1) Data->GlulamLamThk = 33;
+      // The laminations are those of the depth under check, in a search as in a check: K15
+      // is the factor of the member on the sheet, not of a count stored for another depth.
+      const int inDepth = GlulamLaminations(D, Data->GlulamLamThk);
+      Data->GlulamLamCt = std::max(3, inDepth);
+      if (static_cast<double>(Data->GlulamLamCt) * Data->GlulamLamThk != std::round(static_cast<double>(D)))
+        fLaminationNote = "<n>Note: the depth " + Dec(0, D) + " mm is not a whole number of " +
+                          std::to_string(Data->GlulamLamThk) + " mm laminations: K<\\>15</> is taken for " +
+                          std::to_string(Data->GlulamLamCt) + " laminations";
       const TGlulamFactors g = GlulamFactors(Data->GlulamGrade, Data->GlulamLamCt);
       K15 = g.K15;
       K18 = g.K18;
@@ -272,6 +299,7 @@ bool TFlitchBeam::Calc(bool WriteLines) {
         PrintLines.push_back("<e>Number of members " + std::to_string(NoOfMembers) +
                              " is not 0 to 4: checked as a single member<->");
       if (!fGradeNote.empty()) PrintLines.push_back(fGradeNote);
+      if (!fLaminationNote.empty()) PrintLines.push_back(fLaminationNote);
       if (Data->Wet) {
         PrintLines.emplace_back();
         PrintLines.push_back("K<\\>2</> (service class 3 [wet] factors):  Bending: " + Dec(1, K2Bending) +
@@ -288,7 +316,7 @@ bool TFlitchBeam::Calc(bool WriteLines) {
         PrintLines.emplace_back();
         PrintLines.push_back("Additional glulam factors (Table 24):");
         PrintLines.emplace_back();
-        PrintLines.push_back("K<\\>15 </>(bending factor) = " + Dec(2, K15) + "    K<\\>19 </>(shear factor) = " +
+        PrintLines.push_back("K<\\>15 </>(bending factor) = " + FactorText(K15) + "    K<\\>19 </>(shear factor) = " +
                              Dec(2, K19) + "    K<\\>20 </>(E-value modification factor) = " + Dec(2, K20));
         if (KGluComp != 1.0f)
           PrintLines.push_back(
@@ -300,6 +328,7 @@ bool TFlitchBeam::Calc(bool WriteLines) {
         DispLines.push_back("<e>Number of members " + std::to_string(NoOfMembers) +
                             " is not 0 to 4: checked as a single member<->");
       if (!fGradeNote.empty()) DispLines.push_back(fGradeNote);
+      if (!fLaminationNote.empty()) DispLines.push_back(fLaminationNote);
     }
     // 14. The check.
     if (flitched) {
@@ -322,8 +351,13 @@ bool TFlitchBeam::Calc(bool WriteLines) {
       BothLinesAdd("<e>" + FailMsg());
     }
     if (WriteLines) BothLinesAddNotes(Data->Notes);
-    // 17. The bearing lines.
+    // 17. The bearing lines. Solid timber and glulam are checked across the grain only at
+    // bearings the user gives: with none, the sheet says the check was not made.
     if (WriteLines) Bearings->AppendLinesTo(DispLines, PrintLines);
+    if (WriteLines && !flitched && !Bearings->AnyBearing()) {
+      PrintLines.emplace_back();
+      PrintLines.push_back("<n>Bearing (compression perpendicular to the grain) not checked: no end bearings given");
+    }
     // 18. This design's data becomes the default.
     Data->MakeDefault();
     return MemberOK();

@@ -59,6 +59,9 @@ class TFlitchBeam : public TTimSection {
   float OAWidth() override;
   void SetE(int xE) override;
   std::string Name() override;
+  // The member as the user entered it (sizes, grade, plate), for a member that is not
+  // designed: no size of 0 and no grade the run did not read.
+  std::string EnteredName() const;
   float ShearDef() override;
   // The design run: true when the member passes. WriteLines false is the silent run of
   // the size search.
@@ -134,6 +137,9 @@ class TFlitchBeam : public TTimSection {
   bool Guarded(const char* prefix, const std::function<void()>& section);
   // Sheet lines for sizes given that are not in the standard lists.
   void NonStandardSizeNotes();
+  // A glulam depth given with a stored lamination count that does not make it: the user
+  // is told that the count of the depth is checked instead.
+  void LaminationCountMessage();
 
   // What the span deflection takes from the beam for one live-load pattern: EI times the
   // largest deflection (kN m3) and the mid-span moment (kNm). They do not depend on the
@@ -152,6 +158,7 @@ class TFlitchBeam : public TTimSection {
   int fBusy = 0;           // a design run is under way (a refresh asks for no other)
   std::string fK7Formula;  // the working of K7 for the sheet heading
   std::string fGradeNote;  // a note of the grade actually used when the data's was unusable
+  std::string fLaminationNote;  // a glulam depth that is no whole number of laminations
 };
 
 // Whether members counts outside 0..4 (which the edit page never offers) are held.

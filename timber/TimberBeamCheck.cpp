@@ -127,9 +127,18 @@ void TFlitchBeam::BendingCheck(bool WriteLines, bool& OK) {
   p += glulam ? ".K<\\>15</>" : ".K<\\>8</>";
   p += " = " + Dec(1, Gr->pb);
   if (K2Bending != 1.0f) p += " x " + Dec(1, K2Bending);
-  p += " x " + Dec(2, K3) + " x " + Dec(2, K7) + " x ";
+  // The factors are written to as many places as make the working give the result shown:
+  // K15 as the table gives it, K7 to 2, 3 or 4 places.
+  const double others = std::round(static_cast<double>(Gr->pb) * 10) / 10 * K2Bending * K3 *
+                        (glulam ? static_cast<double>(K15) * KGluComp : static_cast<double>(K8));
+  int k7Places = 2;
+  for (; k7Places < 4; ++k7Places) {
+    const double scale = std::pow(10.0, k7Places);
+    if (Dec(2, others * std::round(K7 * scale) / scale) == Dec(2, Pbc)) break;
+  }
+  p += " x " + Dec(2, K3) + " x " + FactorText(K7, k7Places) + " x ";
   if (glulam) {
-    p += Dec(2, K15);
+    p += FactorText(K15);
     if (KGluComp != 1.0f) p += " x " + Dec(2, KGluComp);
   } else {
     p += Dec(1, K8);

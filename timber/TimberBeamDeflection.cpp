@@ -168,10 +168,14 @@ void TFlitchBeam::CantDeflectionCheck(bool WriteLines, bool& OK, bool left) {
     DispLines.emplace_back();
     DispLines.push_back(label + std::string(tip.pattern) + tail);
     std::string d = label;
-    if (deadLive)
-      d += std::string(tip.pattern) + " = (" + Dec(3, dead) + "+" + Dec(3, tip.live) + ")";
-    else
+    if (deadLive) {
+      // A negative live term is written "- 2.025", not "+-2.025".
+      const std::string live = Dec(3, tip.live);
+      d += std::string(tip.pattern) + " = (" + Dec(3, dead) +
+           (live.rfind('-', 0) == 0 ? " - " + live.substr(1) : "+" + live) + ")";
+    } else {
       d += Dec(3, all);
+    }
     d += " x 10<8>/(" + Whole(fE) + " x " + Whole(I()) + ")" + tail;
     PrintLines.emplace_back();
     PrintLines.push_back(d);

@@ -19,7 +19,7 @@ float TimberK7(std::string& FormulaText, float h) {
   FormulaText.clear();
   const auto n = static_cast<std::int64_t>(std::trunc(static_cast<double>(h)));
   const std::string hText = FloatToStrDec(0, false, h);
-  if (n >= 73 && n < 300) FormulaText = " = (300/" + hText + ")^</>0.11<\\>";
+  if (n >= 73 && n < 300) FormulaText = " = (300/" + hText + ")</>0.11<\\>";
   if (n > 300) FormulaText = " = 0.81 x ((" + hText + "<2>+92,300)/(" + hText + "<2>+56,800))";
   return TimberK7(h);
 }
@@ -33,6 +33,22 @@ float GlulamK15(bool rowA, int n) {
   if (n <= 3 || n >= 100) return 1.0f;
   const int i = n >= 20 ? 16 : n - 4;
   return rowA ? kRowA[i] : kRowB[i];
+}
+
+std::string FactorText(double k, int decimals) {
+  std::string s = FloatToStrDec(decimals, false, k);
+  std::size_t sep = s.size();
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (!(s[i] >= '0' && s[i] <= '9') && s[i] != '-') sep = i;
+  while (sep < s.size() && s.size() - sep - 1 > 2 && s.back() == '0') s.pop_back();
+  return s;
+}
+
+int GlulamLaminations(float D, int thk) {
+  if (thk <= 0 || !(D > 0)) return 0;
+  // A depth a hair short of a whole count (a text such as 224.999) still holds it.
+  const double n = std::floor(static_cast<double>(D) / thk + 1e-6);
+  return n > 1e6 ? 1000000 : static_cast<int>(n);
 }
 
 TGlulamFactors GlulamFactors(int grade, int n) {

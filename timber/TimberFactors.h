@@ -15,6 +15,14 @@ float TimberK7(float h);
 // of the lamination table; 1.0 for 3 laminations or fewer and for 100 or more.
 float GlulamK15(bool rowA, int n);
 
+// The whole laminations of thickness thk (mm) that a glulam depth D (mm) holds; 0 when thk
+// is not above 0.
+int GlulamLaminations(float D, int thk);
+
+// A factor as the sheet writes it: at most decimals places, trailing zeros removed down to
+// two places (K15 1.4167 stays 1.4167, 1.34 stays 1.34, 1.0 is 1.00).
+std::string FactorText(double k, int decimals = 4);
+
 struct TGlulamFactors {
   float K15 = 1.0f;       // bending
   float K18 = 1.0f;       // compression perpendicular to grain

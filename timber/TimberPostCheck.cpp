@@ -34,7 +34,7 @@ std::int64_t Trunc64(double x) { return static_cast<std::int64_t>(std::trunc(x))
 // The working of K7 printed beside its value.
 std::string K7Text(float h) {
   const std::int64_t n = Trunc64(h);
-  if (n >= 73 && n < 300) return " = (300/" + F0(h) + ")^</>0.11<\\>";
+  if (n >= 73 && n < 300) return " = (300/" + F0(h) + ")</>0.11<\\>";
   if (n > 300) return " = 0.81 x ((" + F0(h) + "<2>+92300)/(" + F0(h) + "<2>+56800))";
   return {};
 }

@@ -1,5 +1,6 @@
 // TFlitchBeam: reading the sizes and deflection limits, and sizing an open width or depth
 // from the standard lists.
+#include <algorithm>
 #include <deque>
 
 #include "core/UserMessages.h"
@@ -8,6 +9,7 @@
 #include "core/text/TextHelpers.h"
 #include "timber/StdDims.h"
 #include "timber/TimberBeam.h"
+#include "timber/TimberFactors.h"
 
 namespace {
 
@@ -138,6 +140,7 @@ void TFlitchBeam::AutoSelect() {
     }
     fp->D = static_cast<float>(v);
   };
+  if (D > 0) LaminationCountMessage();
   if (b > 0 && D > 0) {
     plateDepth(d.dXP);
     Calc(true);
@@ -241,6 +244,18 @@ void TFlitchBeam::DesignDepth() {
   }
   Calc(true);
   d.dXP = "? " + Dec0(D);
+}
+
+void TFlitchBeam::LaminationCountMessage() {
+  const TTimData& d = *Data;
+  if (!d.IsGlulam || d.GlulamLamThk < 1) return;
+  const int inDepth = std::max(3, GlulamLaminations(D, d.GlulamLamThk));
+  if (d.GlulamLamCt == inDepth) return;
+  WarningBox("Item " + std::to_string(Id()) + " glulam laminations",
+             std::to_string(d.GlulamLamCt) + " laminations of " + std::to_string(d.GlulamLamThk) +
+                 " mm do not make the depth of " + Dec0(D) + " mm: the member is checked with " +
+                 std::to_string(inDepth) + " laminations",
+             Loads != nullptr ? Loads->Location : std::string());
 }
 
 void TFlitchBeam::NonStandardSizeNotes() {

@@ -1,4 +1,5 @@
 // TBearings::Redo: sizing and checking both ends and writing the "Bearings" block.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -151,6 +152,7 @@ void TBearings::Redo(const TBearingInputs& In) {
     const int end = i + 1;
     const float T = fTotal[i];
     ReqdLen[i] = 0;
+    ReqdThk[i] = 0;
 
     // Sizing.
     if (BTyp[i] == brNone) Details[i].clear();
@@ -191,10 +193,10 @@ void TBearings::Redo(const TBearingInputs& In) {
       case brNone: desc = "None"; break;
       case brUser: desc = "User-entered"; break;
       case brPadstone:
-        if (UnreinfPS[i] && static_cast<float>(BearHt[i]) < p) {
-          ReqdThk[i] = p;
-          BearHt[i] = 25 * CeilToInt(p / 25.0f);
-        }
+        // The height an unreinforced padstone needs, whether or not the one given is taller:
+        // a reopened project, whose padstone was raised on the first run, reports the same.
+        if (UnreinfPS[i]) ReqdThk[i] = std::max(0.0f, p);
+        if (UnreinfPS[i] && static_cast<float>(BearHt[i]) < p) BearHt[i] = 25 * CeilToInt(p / 25.0f);
         desc = Int(BearLen[i]) + " x " + Int(BearWid[i]) + (BearHt[i] > 0 ? " x " + Int(BearHt[i]) + "h" : "") +
                " mm padstone";
         break;
@@ -281,10 +283,11 @@ void TBearings::Redo(const TBearingInputs& In) {
       SummaryLine[i] = desc;
       if (!SameStress) AddMasonryLines(i, PrintLines);
       const float f = T * 1000.0f / (static_cast<float>(BearLen[i]) * static_cast<float>(BearWid[i]));
-      DispLines.push_back("Factored stress under padstone = " + Dp2(f) + " N/mm<2>");
+      const std::string verdict = MasonryVerdict(i, f);
+      DispLines.push_back("Factored stress under padstone = " + Dp2(f) + " N/mm<2>" + verdict);
       PrintLines.push_back("");
       PrintLines.push_back("Factored stress under padstone = " + Dp2(T) + " x 1000/" + Int(BearLen[i]) + " x " +
-                           Int(BearWid[i]) + " = " + Dp2(f) + " N/mm<2>");
+                           Int(BearWid[i]) + " = " + Dp2(f) + " N/mm<2>" + verdict);
       PrintLines.push_back("");
       MergeNotes(Details[i], PrintLines, false, true);
       MergeNotes(Details[i], DispLines, false, true);
@@ -297,6 +300,17 @@ void TBearings::Redo(const TBearingInputs& In) {
   if (R2SameAsR1()) SummaryLine[1] = "As R1";
   if (BTyp[0] == brNone && BTyp[1] != brNone) SummaryLine[0] = "Not specified";
   if (BTyp[1] == brNone && BTyp[0] != brNone) SummaryLine[1] = "Not specified";
+}
+
+std::string TBearings::MasonryVerdict(int i, float f) {
+  // A length held at the longest size leaves the load on too small an area: the masonry
+  // is crushed, which the sheet says at that end.
+  // A length sized to the strength gives at most the strength, give or take the last bit
+  // of a float: only a stress beyond that fails.
+  const float strength = DesignStress(i);
+  if (f <= strength * 1.0001f) return {};
+  fOK = false;
+  return " > " + SigFig3Str(strength) + " N/mm<2> <e>FAIL<->";
 }
 
 void TBearings::AddPlateLines(int i, float p, float b1) {
@@ -333,9 +347,10 @@ void TBearings::AddPlateLines(int i, float p, float b1) {
   else
     PrintLines.push_back("Bearing plate projection beyond stiff bearing length = (" + Dp0(BearLen[i]) + "-" +
                          Dp1Trim(b1) + ")/2 = " + Dp1Trim(p) + "mm");
-  DispLines.push_back("Factored stress under plate = " + Dp2(f) + " N/mm<2>");
+  const std::string verdict = MasonryVerdict(i, f);
+  DispLines.push_back("Factored stress under plate = " + Dp2(f) + " N/mm<2>" + verdict);
   PrintLines.push_back(KeepTogether(3) + "Factored stress under plate = " + Dp2(T) + " x 1000/" + Int(BearLen[i]) +
-                       " x " + Int(BearWid[i]) + " = " + Dp2(f) + " N/mm<2>");
+                       " x " + Int(BearWid[i]) + " = " + Dp2(f) + " N/mm<2>" + verdict);
   std::string thk = "Required plate thickness = <`>(3x" + Dp2(f) + "x" + SigFig3Str(p) + "x" + SigFig3Str(p) + "/" +
                     Dp0(py0) + ") = " + SigFig3Str(ReqdThk[i]) + " mm";
   if (static_cast<float>(BearHt[i]) != ReqdThk[i]) thk += ": use " + Int(BearHt[i]) + "mm";

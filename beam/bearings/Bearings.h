@@ -146,6 +146,9 @@ class TBearings {
   void WorkOutLoads(int i, bool DeadLive);
   void AddMasonryLines(int i, TLines& ts) const;
   void AddPlateLines(int i, float p, float b1);
+  // The end i's verdict on a factored stress f (N/mm2) under its padstone or plate: empty
+  // when the masonry carries it, else the strength and FAIL (the bearings then fail).
+  std::string MasonryVerdict(int i, float f);
 
   bool fOK = true;
   // Factored additional load and total factored load on each end, kN.

@@ -1,5 +1,6 @@
 #include "beam/bearings/PlateSizes.h"
 
+#include <algorithm>
 #include <cmath>
 
 int CeilSize(double x) {
@@ -9,9 +10,10 @@ int CeilSize(double x) {
 }
 
 int RoundUpPlateSize(int Size) {
-  if (Size % 25 == 0) return Size;
+  if (Size % 25 == 0 || Size >= LongestSize) return Size;
   if (Size < 230) return (Size / 25) * 25 + 25;
-  return (Size / 50) * 50 + 50;
+  // Rounding never takes a size past the longest one.
+  return std::min(LongestSize, (Size / 50) * 50 + 50);
 }
 
 int StdPlateThickness(float T) {

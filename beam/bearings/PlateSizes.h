@@ -12,7 +12,7 @@ inline constexpr int LongestSize = 999999;
 int CeilSize(double x);
 
 // Plate sizes: a multiple of 25 stays; below 230 up to the next multiple of 25, from 230 on
-// up to the next multiple of 50.
+// up to the next multiple of 50; never past LongestSize.
 int RoundUpPlateSize(int Size);
 // The first standard plate thickness (5, 6, 8, 10, 15, 20, 25, 30, 40, 50 mm) not less than
 // T; above 50 mm T rounded up to a whole millimetre (CeilSize).

@@ -3,6 +3,14 @@
 std::vector<std::string>* ItemClipboard = nullptr;
 std::string ItemClipboardDesc;
 TItemTypes ItemClipboardKind = Nul;
+int ItemClipboardProject = 0;
+
+namespace {
+int gProjectSerial = 1;
+}  // namespace
+
+int OpenProjectSerial() { return gProjectSerial; }
+void NextProjectSerial() { ++gProjectSerial; }
 
 void CreateItemClipboard() {
   if (!ItemClipboard) ItemClipboard = new std::vector<std::string>();

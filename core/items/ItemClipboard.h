@@ -9,6 +9,13 @@
 extern std::vector<std::string>* ItemClipboard;
 extern std::string ItemClipboardDesc;
 extern TItemTypes ItemClipboardKind;
+// The project the clipboard's item was copied from (OpenProjectSerial at the copy).
+extern int ItemClipboardProject;
+
+// A number for the project open now: a new one each time a project's items are cleared
+// away (File New, Open, Close), so that a paste can tell another project from its own.
+int OpenProjectSerial();
+void NextProjectSerial();
 
 // An empty clipboard with an empty description.
 void CreateItemClipboard();

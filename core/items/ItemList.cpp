@@ -8,6 +8,7 @@
 
 #include "core/UserMessages.h"
 #include "core/ViewHost.h"
+#include "core/items/BroughtForwardRefs.h"
 #include "core/items/ItemClipboard.h"
 #include "core/items/ItemFactory.h"
 #include "core/items/ItemListHooks.h"
@@ -156,6 +157,7 @@ void TItemList::CopyItem(int Index) {
   const auto colon = desc.find(':');
   ItemClipboardDesc = colon == std::string::npos ? desc : desc.substr(colon + 1);
   ItemClipboardKind = item->What();
+  ItemClipboardProject = OpenProjectSerial();
 }
 
 bool TItemList::CutItem(int Index) {
@@ -201,7 +203,19 @@ bool TItemList::CutItem(int Index) {
 }
 
 void TItemList::PasteItem() {
-  for (const auto& line : ItemClipboardLines()) QueueLine(line);
+  // Pasted into another project, the item's loads brought forward from items of the
+  // project it came from are marked refused, as adding items from another project marks
+  // them: item numbers there say nothing about the items here.
+  const bool elsewhere = ItemClipboardProject != OpenProjectSerial();
+  int refused = 0;
+  for (std::string line : ItemClipboardLines()) {
+    if (elsewhere) refused += ReplaceReferences(line, [](int) { return std::string("?"); });
+    QueueLine(line);
+  }
+  if (refused > 0)
+    WarningBox("Item pasted from another project",
+               "Its loads brought forward from items of the project it was copied from are marked refused (#?R): "
+               "bring them forward again from the items of this project");
   if (ItemClipboardKind == OLE) {
     auto& hooks = ItemListHooks();
     const int storeId = hooks.NextOLEStoreId ? hooks.NextOLEStoreId() : 0;
@@ -366,6 +380,7 @@ bool StoreOLEItems() {
 void SaveOLEItems() { StoreOLEItems(); }
 
 void TItemList::ZapItems() {
+  NextProjectSerial();
   CloseOLEWindows();
   for (int i = Count() - 1; i >= 0; --i) {
     try {

@@ -117,9 +117,14 @@ void TBaseStanchion::BasePlateCalc() {
     if (d.BaseB < d.MinBaseB) d.BaseB = RoundUpPlateSize(d.MinBaseB);
     if (d.BaseD < d.MinBaseD) d.BaseD = RoundUpPlateSize(d.MinBaseD);
     if (d.BaseT < d.MinBaseT || d.BaseT < 1) d.BaseT = StdPlateThickness(static_cast<float>(d.MinBaseT));
-    // 10.
+    // 10. Sizes are held at the longest size worked with: a plate held there may not give
+    // the concrete the area it needs, and then the base plate fails on its own.
+    const double area = static_cast<double>(std::max(d.MinBaseD, d.BaseD)) * std::max(d.MinBaseB, d.BaseB);
+    const bool crushed = !(area >= A);
+    if (crushed) AddFailMode(fmCompression);
     const std::string U = "Use " + MaxIntStr(d.MinBaseD, d.BaseD) + " x " + MaxIntStr(d.MinBaseB, d.BaseB) + " x " +
-                          MaxIntStr(CeilSize(d.MinBaseT), d.BaseT) + "mm base plate";
+                          MaxIntStr(CeilSize(d.MinBaseT), d.BaseT) + "mm base plate" +
+                          (crushed ? " <e>FAIL<-> (less than the area required)" : "");
     PrintLines.push_back("");
     PrintLines.push_back(U);
     DispLines.push_back("");

@@ -284,7 +284,7 @@ void TBaseStanchion::AddXMLSaveLines(TXmlNode& Node) {
                                   : d.SSort == soWeight ? "Weight"
                                   : d.SSort == soDepth  ? "Depth"
                                                         : "Table");
-  Node.AddAttribute("Section", d.Sect ? d.Sect->Name() : std::string());
+  Node.AddAttribute("Section", NamedSection() ? NamedSection()->Name() : std::string());
   Node.AddAttribute("PrintPrjOps", PrtPrjOps);
   Node.AddAttribute("Flag", d.FlagIf);
   Node.AddAttribute("Base", d.Base ? "1" : "0");

@@ -24,10 +24,13 @@ std::string MomentCell(const std::string& xp, double value, int decimals, bool t
 
 void TBaseStanchion::AddColumnDataLines() {
   const TStanchData& d = *Data;
-  // Loads that carry nothing at present are kept in the data but not listed.
+  // Loads that carry nothing at present are kept in the data but not listed, except a
+  // reference that was refused (marked "?"): its row stays, marked, so that the sheet shows
+  // a load is missing from the totals.
   std::vector<const TStnLoad*> loads;
   for (const auto& l : d.LoadList)
-    if (l->TotalFact != 0) loads.push_back(l.get());
+    if (l->TotalFact != 0 || FirstChar(l->fData.DeadXP) == '?' || FirstChar(l->fData.LiveXP) == '?')
+      loads.push_back(l.get());
   const bool dl = DeadLive();
   const bool userMoments = d.AddMomentX != 0 || d.AddMomentY != 0;
 

@@ -55,6 +55,9 @@ class TBaseStanchion : public TBaseCalcItem {
   // Loads in the order of their keys in "A1234" (other keys first); equal keys keep order.
   void SortLoads();
   std::string GradeName() const;
+  // The section the caption, the project manager and the files name: none for a column
+  // that is not designed, unless the user gave the section to check.
+  const TStlSection* NamedSection() const;
   // The walk over the catalogue in design mode, then the writing check (the recalculation).
   void AutoSelect();
   // The hint of the sheet window.

@@ -68,9 +68,15 @@ std::string TBaseStanchion::GradeName() const { return GradeText(GetGrade()); }
 
 std::string TBaseStanchion::ItemName() const { return "Column: " + Data->Location; }
 
+const TStlSection* TBaseStanchion::NamedSection() const {
+  if (!NotDesigned().empty() && Data->SSort != soCheck) return nullptr;
+  return Data->Sect;
+}
+
 std::string TBaseStanchion::GetCaption() const {
+  const TStlSection* named = NamedSection();
   std::string s = std::to_string(Id()) + ": COLUMN " + (Data->SSort == soCheck ? "CHECK" : "DESIGN") + " [" +
-                  (Data->Sect ? Data->Sect->LongName() : std::string()) + " " + GradeName() + "]";
+                  (named ? named->LongName() + " " + GradeName() : std::string("NOT DESIGNED")) + "]";
   if (MemberFails()) return "!!! " + s;
   if (MemberFlagged()) return "??? " + s;
   return s;
@@ -78,7 +84,7 @@ std::string TBaseStanchion::GetCaption() const {
 
 std::string TBaseStanchion::PrjMgrLine() const {
   std::string s = StrFixed(Id(), 3, 0) + ": Column: " + Data->Location + " [" + FloatToStr3Dec(Data->LengthBelow) +
-                  " m." + "] " + (Data->Sect ? Data->Sect->LongName() : std::string());
+                  " m." + "] " + (NamedSection() ? NamedSection()->LongName() : std::string());
   if (SumStress > 1 || MemberFails()) return "!!! " + s;
   if (MemberFlagged()) return "? " + s;
   return s;
@@ -112,7 +118,7 @@ void TBaseStanchion::UpdateFlag() {
 
 std::string TBaseStanchion::HintText() {
   std::string h = Data->Location + "\nUse " +
-                  std::string(NoteLineDisplay(std::string_view(Data->Sect ? Data->Sect->GetExtendedName(GetGrade()) : "")));
+                  std::string(NoteLineDisplay(std::string_view(NamedSection() ? NamedSection()->GetExtendedName(GetGrade()) : "")));
   if (Data->Base)
     h += "\non " + MaxIntStr(Data->MinBaseD, Data->BaseD) + " x " + MaxIntStr(Data->MinBaseB, Data->BaseB) + " x " +
          MaxIntStr(CeilSize(Data->MinBaseT), Data->BaseT) + "mm base plate";

@@ -85,7 +85,8 @@ std::vector<std::pair<std::string, std::string>> Sheets(const fs::path& out) {
   return sheets;
 }
 
-void RunCase(const TCase& c) {
+// reopened: texts that must be there after the project is saved and opened again.
+void RunCase(const TCase& c, const std::vector<TExpect>& reopened = {}) {
   SCOPED_TRACE(c.name);
   const fs::path dir = txtest::MakeTempDir("edge");
   WriteProject(dir / "Edge.txv", Project(c));
@@ -100,6 +101,9 @@ void RunCase(const TCase& c) {
   fs::create_directories(again);
   fs::copy_file(first.out / "Edge.txv", again / "Edge.txv");
   const TRun second = Probe(again / "Edge.txv", again / "out");
+  for (const TExpect& e : reopened)
+    EXPECT_TRUE(Has(Where(second, e.where), e.text)) << "reopened " << e.where << ": " << e.text << "\n"
+                                                     << Where(second, e.where);
   const auto before = Sheets(first.out);
   const auto after = Sheets(second.out);
   ASSERT_EQ(before.size(), after.size());
@@ -205,9 +209,9 @@ TEST(EdgeCasesRoundTrip, TimberCantileverTipLiftIsChecked) {
            Join({BeamHead("Timber beam", "3.600"), UDL(1, 'D', "0.5", "0", "4.5"), UDL(2, 'L', "1.5", "0", "4.5"),
                  kBeamTail, TimberLines("47", "225", "C24", 1, false, 0), kRecalc}),
            {{"item1.timber.txt", "RH cantilever deflection (LL on span only) = -6.72 mm  (-0.0075 L) FAIL"},
-            {"item1.timber.print.txt", "(LL on span only) = (-0.615+-2.624)"},
+            {"item1.timber.print.txt", "(LL on span only) = (-0.615 - 2.624)"},
             {"qa", "Timber cant def=-6.72"}},
-           {{"item1.timber.txt", "(LL on cantilevers only)"}}});
+           {{"item1.timber.txt", "(LL on cantilevers only)"}, {"item1.timber.print.txt", "+-"}}});
 }
 
 // A steel cantilever whose largest live movement is an uplift shows its ratio and way.
@@ -359,4 +363,222 @@ TEST(EdgeCasesRoundTrip, WetFlitchBeamIsDesignedDry) {
             {"item1.timber.print.txt", "Timber carries 964/(964+1367) = 0.414 of total load (in worst case)"},
             {"saved", "tw [wet]=0"}},
            {{"item1.timber.print.txt", "service class 3"}}});
+}
+
+namespace {
+
+std::vector<std::string> PointLoad(int n, char dur, const std::string& w, const std::string& at) {
+  const std::string k = "ld" + std::to_string(n);
+  return {k + "P" + dur + " [new load]", k + "de [load desc]=load " + std::to_string(n), k + "w1 [load]=" + w,
+          k + "x1 [start pos]=" + at};
+}
+
+// The steel data of a beam in S275 with no lateral buckling (Le 0): the section checked, or
+// with an empty name the lightest UB that passes, by weight.
+std::vector<std::string> SteelS275(const std::string& section) {
+  std::vector<std::string> l = {"bg [steel grade]=43",     "b1 [members]=1",          "bu [sections]=B",
+                                "bò [min width]=0",        "bó [max width]=500",      "be [span eff len]=0",
+                                "bl [span mex def]=L/360", "bo [check order]=" + std::string(section.empty() ? "1" : "0"),
+                                "b? [flag %]=99",          "bq [show details]=1"};
+  if (!section.empty()) l.push_back("bn [check section]=" + section);
+  return l;
+}
+
+}  // namespace
+
+// The combined bending and shear check (BS 449-2 clause 14c) at a point load that falls
+// between the 51 evenly spaced stations: the moment there with the shear just beside it.
+//   178x102x19 UB S275 (Zxx 153 cm3, D 177.8, t 4.8), span 3 m, Le 0: pbc 180 (Table 3a,
+//   first row), moment capacity 180 x 153/1000 = 27.54 kNm; shear capacity 110 x 177.8 x
+//   4.8/1000 = 93.878 kN. 92.4 kN dead at 0.239 m: R1 = 92.4 x 2.761/3 = 85.039 kN,
+//   M = 85.039 x 0.239 = 20.324 kNm; (20.324/27.54)^2 = 0.5446, (85.039/93.878)^2 = 0.8205,
+//   sum 1.3652 > 1.25: FAIL (the stations either side, 0.18 and 0.24 m, give 1.129 and a
+//   shear already past the load).
+TEST(EdgeCasesRoundTrip, CombinedCheckAtAPointLoadBetweenStations) {
+  RunCase({"point load between stations", true,
+           Join({BeamHead("Steel beam", "3.000"), PointLoad(1, 'D', "92.4", "0.239"), kBeamTail,
+                 SteelS275("178x102x19 UB"), kRecalc}),
+           {{"item1.steel.print.txt", "= 0.545 + 0.821 = 1.365 at 0.24 m. (>1.25 FAIL)"},
+            {"qa", "Steel span MaxRatio=1.37"}},
+           {{"item1.steel.print.txt", "(<=1.25 OK)"}}});
+}
+
+// The selection takes the same check: a section that fails it at a point load is passed
+// over. 1 m span, 80 kN dead at 0.25 and 0.75 m: R = 80 kN, M = 80 x 0.25 = 20 kNm.
+//   Zreq = 20 000/180 = 111 cm3: 127x76x13 (74.6) and 152x89x16 (109) are not tried.
+//   178x102x19 UB: (20/27.54)^2 + (80/93.878)^2 = 0.5274 + 0.7262 = 1.254 > 1.25: fails.
+//   The next by weight, 254x102x22 UB (Zxx 224, D 254, t 5.7): capacities 180 x 224/1000 =
+//   40.32 kNm and 110 x 254 x 5.7/1000 = 159.26 kN; (20/40.32)^2 + (80/159.26)^2 = 0.246 +
+//   0.252 = 0.498; fbc = 20 000/224 = 89.3 <= 180, fs = 80 000/1 447.8 = 55.3 <= 110: chosen.
+TEST(EdgeCasesRoundTrip, SelectionPassesOverASectionFailingTheCombinedCheckAtALoad) {
+  RunCase({"selection at point loads", true,
+           Join({BeamHead("Steel beam", "1.000"), PointLoad(1, 'D', "80", "0.25"), PointLoad(2, 'D', "80", "0.75"),
+                 kBeamTail, SteelS275(""), kRecalc}),
+           {{"item1.steel.txt", "Use 254 x 102 x 22 UB S275"},
+            {"item1.steel.txt", "fbc = 89.3 N/mm² OK"},
+            {"qa", "Steel section=254x102x22 UB"},
+            {"qa", "Steel span MaxRatio=0.498"}},
+           {{"qa", "178x102x19"}, {"item1.steel.txt", "FAIL"}}});
+}
+
+// The glulam depth search counts the laminations of each depth it tries (depth/thickness,
+// whole laminations), whatever count the file held; K15 from BS 5268-2 Table 24, row B (C24
+// laminations). GL24h 90 wide, 45 mm laminations, stored as 20; span 3.0 m, dead 3.0 + live
+// 4.5 kN/m: M = 7.5 x 9/8 = 8.4375 kNm, V = 11.25 kN; sigma m,g 7.5, K3 1.
+//   220 mm: 4 laminations, K15 1.26, K7 = (300/220)^0.11 = 1.0347: 7.5 x 1.0347 x 1.26 = 9.78
+//     < 8 437 500/(90 x 220^2/6 = 726 000) = 11.62: fails.
+//   225 mm: 5 laminations, K15 1.34, K7 = (300/225)^0.11 = 1.0322: 7.5 x 1.0322 x 1.34 =
+//     10.37 < 8 437 500/759 375 = 11.11: fails (with the stored 20, K15 1.52 gave 11.77).
+//   300 mm: 300/45 = 6.67, so 6 whole laminations, K15 1.365, K7 1.00: 7.5 x 1.365 = 10.24
+//     >= 8 437 500/1 350 000 = 6.25 OK; shear 0.71 x 2.34 = 1.66 >= 3 x 11 250/(2 x 90 x 300)
+//     = 0.63 OK; E = 10 800 x 1.07 = 11 556, EI = 11 556 x 20 250 x 1e-5 = 2 340.1 kNm2,
+//     bending 5 x 7.5 x 81/384/2 340.1 = 3.38 mm + shear 1.92e7 x 8.4375/(90 x 300 x 11 556)
+//     = 0.52 mm = 3.90 <= 0.003 x 3 000 = 9 mm OK.
+TEST(EdgeCasesRoundTrip, GlulamDepthSearchCountsTheLaminationsOfEachDepth) {
+  RunCase({"glulam depth search", true,
+           Join({BeamHead("Timber beam", "3.000"), UDL(1, 'D', "3"), UDL(2, 'L', "4.5"), kBeamTail,
+                 TimberLines("90", "?", "GL24h", 32, false, 1),
+                 {"tul [Glulam]=1", "tug [Grade]=GL24h", "tuct [Lam count]=20", "tuthk [Lam thickness]=45"},
+                 kRecalc}),
+           {{"item1.timber.txt", "Use 90 x 300 GL24h Glulam (6 x 90 x 45 mm C24 laminations)"},
+            {"item1.timber.print.txt", "(bending factor) = 1.365"},
+            {"item1.timber.print.txt", "= 7.5 x 1.00 x 1.00 x 1.365 = 10.24 N/mm\u00B2"},
+            {"item1.timber.print.txt", "the depth 300 mm is not a whole number of 45 mm laminations"},
+            {"saved", "tuct [Lam count]=6"}},
+           {{"item1.timber.txt", "90 x 225"}, {"item1.timber.print.txt", "1.52"}, {"item1.timber.txt", "FAIL"}}});
+}
+
+// A glulam given as 225 deep with "20 x 45 mm" laminations (900 mm): the count of the
+// depth is checked, 225/45 = 5, and the user is told. Same beam as above at 225 mm:
+//   K7 = (300/225)^0.11 = 1.03215 (to 2 places 1.03 would give 7.5 x 1.03 x 1.34 = 10.35, so
+//   the working shows 1.032: 7.5 x 1.032 x 1.34 = 10.37); 10.37 < 11.11: FAIL.
+TEST(EdgeCasesRoundTrip, GlulamCountThatDisagreesWithItsDepthIsToldAndFollowsTheDepth) {
+  RunCase({"glulam count against depth", true,
+           Join({BeamHead("Timber beam", "3.000"), UDL(1, 'D', "3"), UDL(2, 'L', "4.5"), kBeamTail,
+                 TimberLines("90", "225", "GL24h", 32, false, 1),
+                 {"tul [Glulam]=1", "tug [Grade]=GL24h", "tuct [Lam count]=20", "tuthk [Lam thickness]=45"},
+                 kRecalc}),
+           {{"box", "20 laminations of 45 mm do not make the depth of 225 mm: the member is checked with 5"},
+            {"item1.timber.txt", "Use 90 x 225 GL24h Glulam (5 x 90 x 45 mm C24 laminations)"},
+            {"item1.timber.print.txt", "= 7.5 x 1.00 x 1.032 x 1.34 = 10.37 N/mm\u00B2"},
+            {"item1.timber.print.txt", "= 11.11 N/mm\u00B2 FAIL"},
+            {"saved", "tuct [Lam count]=5"}},
+           {{"item1.timber.print.txt", "1.52"}, {"item1.timber.print.txt", "not a whole number"}}});
+}
+
+// Glulam of 9 laminations: K15 = 1.4167 (Table 24, row B, between 8 at 1.4033 and 10 at
+// 1.43) is written as used, so that the working multiplies out.
+//   GL24h 90 x 405 (9 x 45): K7 = 0.81 x (405^2 + 92 300)/(405^2 + 56 800) = 0.81 x 256 325/
+//   220 825 = 0.94022; 7.5 x 0.94 x 1.4167 = 9.988 and 7.5 x 0.94022 x 1.4167 = 9.990: both
+//   9.99 (written with K15 as 1.42 it read 7.5 x 0.94 x 1.42 = 10.01).
+TEST(EdgeCasesRoundTrip, GlulamK15IsWrittenAsUsed) {
+  RunCase({"glulam K15 places", true,
+           Join({BeamHead("Timber beam", "3.000"), UDL(1, 'D', "3"), UDL(2, 'L', "4.5"), kBeamTail,
+                 TimberLines("90", "405", "GL24h", 32, false, 1),
+                 {"tul [Glulam]=1", "tug [Grade]=GL24h", "tuct [Lam count]=9", "tuthk [Lam thickness]=45"},
+                 kRecalc}),
+           {{"item1.timber.print.txt", "(bending factor) = 1.4167"},
+            {"item1.timber.print.txt", "= 7.5 x 1.00 x 0.94 x 1.4167 = 9.99 N/mm\u00B2"}},
+           {{"item1.timber.print.txt", "x 1.42 ="}, {"box", "laminations"}}});
+}
+
+// A padstone's QA values: the fourth field is the height an unreinforced padstone needs,
+// on the first open (when the 150 mm given is raised) and after reopening (225 stored).
+//   203x133x25 UB: b1 = t + 1.6r + 2T = 5.7 + 12.16 + 15.6 = 33.46 mm; projection
+//   (440 - 33.46)/2 = 203.27 mm -> 203.3; height 25 x ceil(203.27/25) = 225 mm.
+TEST(EdgeCasesRoundTrip, PadstoneHeightNeededIsReportedOnEveryOpen) {
+  RunCase({"padstone QA", true,
+           Join({BeamHead("Steel beam", "4.000"), UDL(1, 'D', "4"), UDL(2, 'L', "6"), kBeamTail,
+                 SteelS275("203x133x25 UB"),
+                 {"bb1t [bearing type]=2 [padstone]", "bb1m [masonry desc]=", "bb1s [masonry strength]=0.5",
+                  "bb1w [width]=215", "bb1l [length]=440", "bb1p [pad ht]=150", "bb1u [unreinf]=1",
+                  "bb1f [load factor]=1.55", "bb1/="},
+                 kRecalc}),
+           {{"qa", "Bearing 1=2,440,215,203.3,225"}, {"saved", "bb1p [pad ht]=225"}},
+           {}},
+          {{"qa", "Bearing 1=2,440,215,203.3,225"}});
+}
+
+// Bearings at their limits: a load no masonry length can spread. 203x133x25 UB on 4 m with
+// 1 250 000 kN/m dead: R = 2 500 000 kN, factored 1.4 x 2 500 000 = 3 500 000 kN. On 0.7
+// N/mm2 and 100 mm wide a padstone would need 3.5e9/(100 x 0.7) = 5e10 mm: held at the
+// longest size, 999 999 mm (not rounded on to 1 000 000), it leaves 3.5e9/(999 999 x 100) =
+// 35.00 N/mm2 > 0.7: FAIL at R1; the bearing plate at R2 likewise.
+TEST(EdgeCasesRoundTrip, BearingsHeldAtTheLongestSizeFailOnTheMasonry) {
+  RunCase({"bearings at their limits", true,
+           Join({BeamHead("Steel beam", "4.000"), UDL(1, 'D', "1250000"), kBeamTail, SteelS275("203x133x25 UB"),
+                 {"bb1t [bearing type]=2 [padstone]", "bb1m [masonry desc]=", "bb1s [masonry strength]=0.7",
+                  "bb1w [width]=100", "bb1l [length]=0", "bb1p [pad ht]=0", "bb1u [unreinf]=0",
+                  "bb1f [load factor]=1.55", "bb1/=", "bb2t [bearing type]=3 [bearing plate]",
+                  "bb2m [masonry desc]=", "bb2s [masonry strength]=0.7", "bb2w [width]=100", "bb2l [length]=0",
+                  "bb2p [plate thickness]=0", "bb2f [load factor]=1.55", "bb2/="},
+                 kRecalc}),
+           {{"item1.steel.print.txt",
+             "Factored stress under padstone = 3500000.00 x 1000/999999 x 100 = 35.00 N/mm\u00B2 > 0.700 N/mm\u00B2 FAIL"},
+            {"item1.steel.print.txt",
+             "Factored stress under plate = 3500000.00 x 1000/999999 x 100 = 35.00 N/mm\u00B2 > 0.700 N/mm\u00B2 FAIL"},
+            {"item1.steel.txt", "Factored stress under padstone = 35.00 N/mm\u00B2 > 0.700 N/mm\u00B2 FAIL"},
+            {"qa", "Bearing 1=2,999999,100,"},
+            {"qa", "Bearing 2=3,999999,100,"}},
+           {{"item1.steel.print.txt", "1000000"}, {"qa", "1000000"}}});
+}
+
+// A beam that is not analysed names no section the program made up: the steel selection's
+// first catalogue section is not shown, nor a timber size of 0 or a grade the file does not
+// give.
+TEST(EdgeCasesRoundTrip, AMemberNotDesignedNamesOnlyWhatTheUserEntered) {
+  RunCase({"steel selection not analysed", true,
+           Join({BeamHead("Steel beam", "abc"), UDL(1, 'D', "3"), kBeamTail, SteelS275(""), kRecalc}),
+           {{"qa", "NOT DESIGNED"}},
+           {{"qa", "127 x 76 x 13"}, {"Edge.pvb", "127x76x13"}}});
+  RunCase({"steel check not analysed", true,
+           Join({BeamHead("Steel beam", "abc"), UDL(1, 'D', "3"), kBeamTail, SteelS275("203x133x25 UB"), kRecalc}),
+           {{"qa", "203 x 133 x 25 UB S275"}, {"Edge.pvb", "Section=\"203x133x25 UB\""}},
+           {{"qa", "127 x 76 x 13"}}});
+  RunCase({"timber not analysed", true,
+           Join({BeamHead("Timber beam", "abc"), UDL(1, 'D', "3"), kBeamTail,
+                 TimberLines("47", "195", "C24", 1, false, 1), kRecalc}),
+           {{"qa", "47 x 195 C24"}},
+           {{"qa", "x 0 "}, {"qa", "C16"}}});
+  // A column to be selected whose length is negative is refused: no section of the
+  // catalogue's end (the heaviest UC, the walk's last candidate) is named.
+  RunCase({"column selection refused", true,
+           {"Item 1=A column: Grid C3", "az", "a# [Unique ID]=3001", "aj [location]=Grid C3",
+            "au [use section types]=C", "ag [steel grade]=43", "aln [load name]=floor", "ald [dead]=100",
+            "all [live]=50", "alo [offset]=N/A", "alp [position]=A", "alb [length]=-4.000",
+            "aex [eff length x]=1.0L", "aey [eff length y]=1.0L", "aq [show details]=Y", "ao [check]=1", "a/=",
+            "a? [flag %]=99", "ac [recalc now]"},
+           {{"box", "is negative"}},
+           {{"qa", "356"}, {"Edge.pvb", "356"}}});
+}
+
+// A column whose reference was refused when it was added from another project: the load
+// stays on the sheet, marked "?", and counts for nothing; the totals are those of the floor
+// load alone, 100 kN dead and 50 kN live.
+TEST(EdgeCasesRoundTrip, ARefusedReferenceStaysOnTheColumnSheet) {
+  RunCase({"column refused reference", true,
+           {"Item 1=A column: Grid C3", "az", "a# [Unique ID]=3001", "aj [location]=Grid C3",
+            "au [use section types]=C", "ag [steel grade]=43", "aln [load name]=roof beam", "ald [dead]=?#?R1D",
+            "all [live]=?#?R1L", "alo [offset]=N/A", "alp [position]=A", "aln [load name]=floor", "ald [dead]=100",
+            "all [live]=50", "alo [offset]=N/A", "alp [position]=A", "alb [length]=4.000",
+            "aex [eff length x]=1.0L", "aey [eff length y]=1.0L", "aq [show details]=Y", "ao [check]=0",
+            "an [user size]=203x203x46 UC", "a/=", "a? [flag %]=99", "ac [recalc now]"},
+           {{"item1.txt", "roof beam"}, {"item1.txt", "?#?R1D = 0.00"}, {"qa", "DeadLoad=100.0"}, {"qa", "LiveLoad=50.00"}},
+           {}});
+}
+
+// A column base plate under a load no plate can spread (1e30 kN, a mistyped exponent): its
+// sizes stop at the longest size worked with, 999 999 mm (not rounded on to 1 000 000), and
+// the plate fails on its own, as 999 999^2 = 1.0e12 mm2 is far below the area the concrete
+// needs, 1.4e30 x 1000/(0.6 x 20) = 1.2e32 mm2.
+TEST(EdgeCasesRoundTrip, ABasePlateHeldAtTheLongestSizeFails) {
+  RunCase({"base plate at its limit", true,
+           {"Item 1=A column: Grid C3", "az", "a# [Unique ID]=3001", "aj [location]=Grid C3",
+            "au [use section types]=C", "ag [steel grade]=43", "aln [load name]=floor", "ald [dead]=1e30",
+            "all [live]=0", "alo [offset]=N/A", "alp [position]=A", "alb [length]=4.000",
+            "aex [eff length x]=1.0L", "aey [eff length y]=1.0L", "aq [show details]=Y", "ao [check]=0",
+            "an [user size]=203x203x46 UC", "ab [base]=1", "af [conc fcu]=20.0", "at [plate thick]=5",
+            "ax [base dim1]=250", "ay [base dim2]=250", "a/=", "a? [flag %]=99", "ac [recalc now]"},
+           {{"item1.txt", "Use 999999 x 999999 x 999999mm base plate FAIL (less than the area required)"}},
+           {{"item1.txt", "1000000"}, {"saved", "1000000"}}});
 }

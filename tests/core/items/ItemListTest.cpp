@@ -103,6 +103,27 @@ TEST_F(ItemClipboardTest, PasteQueuesTheLinesWithASemicolonKeptInsideTheLocation
   EXPECT_EQ(QueuedLines(), (std::vector<std::string>{"Item 1=B Level 2  grid B", "lj [location]=Level 2` grid B"}));
 }
 
+// An item copied in one project and pasted into another: its loads brought forward from
+// items of the first project are marked refused ("#?R"), with a box, as adding it from that
+// project does; pasted into its own project they stay as they were.
+TEST_F(ItemClipboardTest, PastedIntoAnotherProjectItsBroughtForwardLoadsAreRefused) {
+  MakeItems(2, {"Roof beam", "Post"});
+  ItemList->CopyItem(1);
+  // What a post carrying item 1's reaction (and half of item 12's) writes among its lines.
+  ItemClipboardLines().push_back("tld [dead]=#1R1D + 0.5 x #12R1D");
+  ItemList->PasteItem();
+  EXPECT_EQ(QueuedLines().back(), "tld [dead]=#1R1D + 0.5 x #12R1D");
+  EXPECT_TRUE(messages.TaskBoxes().empty());
+
+  QueueClear();
+  ItemList->ZapItems();  // another project opened
+  MakeItems(1, {"Other"});
+  ItemList->PasteItem();
+  EXPECT_EQ(QueuedLines(), (std::vector<std::string>{"Item 2=B Post", "lj [location]=Post", "tld [dead]=#?R1D + 0.5 x #?R1D"}));
+  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
+  EXPECT_EQ(messages.TaskBoxes()[0].instruction, "Item pasted from another project");
+}
+
 TEST_F(ItemClipboardTest, PastedOlePageGetsItsOwnStorage) {
   ItemClipboardLines() = {"Item 1=X"};
   ItemClipboardKind = OLE;

@@ -34,35 +34,7 @@ const OutOfRange kCases[] = {
 
 }  // namespace
 
-class ItemBeamOutOfRange : public ItemSession {
- protected:
-  // Types text over what the field holds, as keys.
-  static void TypeInto(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    for (QChar c : text) {
-      QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-      QApplication::sendEvent(edit, &press);
-    }
-    txtest::Settle();
-  }
-
-  void TypeInCell(TLoadEditDlg* d, int row, int col, const QString& text) {
-    QTableWidget* g = d->Grid();
-    g->setFocus();
-    g->setCurrentCell(row - 1, col);
-    g->editItem(g->item(row - 1, col));
-    txtest::Settle();
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
-      if (e->isVisible()) editor = e;
-    ASSERT_NE(editor, nullptr) << "no editor in " << row << "/" << col;
-    editor->setText(text);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(editor, &press);
-    txtest::Settle();
-  }
-};
+class ItemBeamOutOfRange : public ItemSession {};
 
 TEST_F(ItemBeamOutOfRange, ABeamBeyondTheAnalysisIsNotDesignedAndTheProgramGoesOn) {
   for (const OutOfRange& c : kCases) {

@@ -5,6 +5,8 @@
 // changed nothing, and a double click on a line of the project manager.
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,11 +14,13 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QTableWidget>
 
 #include <string>
 #include <vector>
 
 #include "SampleSession.h"
+#include "beam/gui/BeamEditDialog.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/ProjectManager.h"
 
@@ -90,6 +94,44 @@ class ItemSession : public SampleSession {
     if (v != nullptr)
       for (const std::string& line : v->TextLines()) out += line + "\n";
     return out;
+  }
+
+  // Types text over what the field holds, as keys.
+  static void TypeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    for (QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+      QApplication::sendEvent(edit, &press);
+    }
+    txtest::Settle();
+  }
+
+  // Types text in a cell of the edit dialog's load table through the cell's own editor,
+  // confirmed with Enter (row from 1).
+  static void TypeInCell(TLoadEditDlg* d, int row, int col, const QString& text) {
+    QTableWidget* g = d->Grid();
+    g->setFocus();
+    g->setCurrentCell(row - 1, col);
+    g->editItem(g->item(row - 1, col));
+    txtest::Settle();
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
+      if (e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr) << "no editor in " << row << "/" << col;
+    editor->setText(text);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &press);
+    txtest::Settle();
+  }
+
+  // A letter typed on the load table with no editor open (the type and duration columns).
+  static void TypeLetter(TLoadEditDlg* d, int row, int col, char letter) {
+    d->Grid()->setFocus();
+    d->Grid()->setCurrentCell(row - 1, col);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (letter - 'A'), Qt::NoModifier, QString(QChar(letter)));
+    QApplication::sendEvent(d->Grid(), &press);
+    txtest::Settle();
   }
 
   // A double click on line index of the project manager's list.

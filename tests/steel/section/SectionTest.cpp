@@ -322,7 +322,10 @@ TEST_F(SectionTest, PbcOfASection) {
 
 TEST_F(SectionTest, PlateSizes) {
   const int sizes[][2] = {{229, 250}, {230, 250}, {260, 300}, {275, 275}, {240, 250},
-                          {251, 300}, {210, 225}, {225, 225}, {1, 25},    {300, 300}};
+                          {251, 300}, {210, 225}, {225, 225}, {1, 25},    {300, 300},
+                          // The longest size stays the longest: 999 999 is not rounded on to
+                          // 1 000 000, and 999 960 goes up to it, not to 1 000 000 either.
+                          {999999, 999999}, {999960, 999999}, {999930, 999950}};
   for (const auto& s : sizes) EXPECT_EQ(RoundUpPlateSize(s[0]), s[1]) << s[0];
   const struct {
     float t;

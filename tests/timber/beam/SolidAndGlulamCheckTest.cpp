@@ -112,11 +112,13 @@ TEST_F(TimberBeamTest, SheetLinesOfASingleC24Member) {
   EXPECT_TRUE(HasLine(p, "z = 313.3 cm<3>    I = 3,133 cm<4>"));
   EXPECT_TRUE(HasLine(p, "Timber grade: C24        Single member: No load sharing"));
   EXPECT_TRUE(HasLine(p, "K<\\>3 </>(loading duration factor) = 1.00 (long term)"));
-  EXPECT_TRUE(HasLine(p, "K<\\>7 </>(depth factor) = (300/200)^</>0.11<\\> = 1.05<r> [§2.10.6]<->"
+  EXPECT_TRUE(HasLine(p, "K<\\>7 </>(depth factor) = (300/200)</>0.11<\\> = 1.05<r> [§2.10.6]<->"
                          "    K<\\>8 </>(load sharing factor) = 1.0 <r>[§2.9,2.10]"));
   EXPECT_TRUE(HasLine(p, "E = 7,200 N/mm<2> (E<\\>min</>)"));
+  // K7 = (300/200)^0.11 = 1.045611: written 1.05 the working would give 7.5 x 1.05 = 7.88,
+  // not the 7.84 used; written to 4 places 7.5 x 1.0456 = 7.842 gives it.
   EXPECT_TRUE(HasLine(p, "Permissible bending stress, <*>s<-><\\>m,adm</> = <*>s<-><\\>m,g</>.K<\\>3</>.K<\\>7</>.K<\\>8</>"
-                         " = 7.5 x 1.00 x 1.05 x 1.0 = 7.84 N/mm<2>"));
+                         " = 7.5 x 1.00 x 1.0456 x 1.0 = 7.84 N/mm<2>"));
   EXPECT_TRUE(HasLine(p, "Applied bending stress, <*>s<-><\\>m,a</> = 1.69 x 1000/313 = 5.39 N/mm<2> OK"));
   EXPECT_TRUE(HasLine(p, "Applied shear stress, <*>t<-><\\>a</> = 2.25 x 1000 x 3/(2 x 47 x 200) = 0.36 N/mm<2> OK"));
   EXPECT_TRUE(HasLine(p, "Mid-span shear deflection = 1.2 x 1.69 x 10<6>/((E/16) x 47 x 200) = 0.48 mm"));
@@ -170,8 +172,10 @@ TEST_F(TimberBeamTest, GlulamSheetNamesItsFactors) {
                          "K<\\>20 </>(E-value modification factor) = 1.07"));
   EXPECT_TRUE(HasLine(p, "For combined grades glulam beam factor bending and axial compression strength by 0.95 <r>[§3.2]"));
   EXPECT_TRUE(HasLine(p, "K<\\>7 </>(depth factor) = 0.81 x ((450<2>+92,300)/(450<2>+56,800)) = 0.92<r> [§2.10.6]<->"));
+  // K7 = 0.81 x 294 800/259 300 = 0.920895; 7.5 x 0.92 x 1.43 x 0.95 = 9.374 would not give
+  // the 9.383 used, 7.5 x 0.921 x 1.43 x 0.95 = 9.384 does.
   EXPECT_TRUE(HasLine(p, "Permissible bending stress, <*>s<-><\\>m,adm</> = <*>s<-><\\>m,g</>.K<\\>3</>.K<\\>7</>.K<\\>15</>"
-                         " = 7.5 x 1.00 x 0.92 x 1.43 x 0.95 = 9.38 N/mm<2>"));
+                         " = 7.5 x 1.00 x 0.921 x 1.43 x 0.95 = 9.38 N/mm<2>"));
   EXPECT_NEAR(t.K18, 1.55f, 1e-6);
   // PComp = 2.4 x 1.55 = 3.72 N/mm2 (compression perpendicular to grain, glulam).
   EXPECT_NEAR(t.PComp(), 3.72, 1e-4);

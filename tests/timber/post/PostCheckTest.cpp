@@ -337,7 +337,7 @@ TEST_F(PostTest, DepthFactorAtThe300mmBoundary) {
     const char* d;
     const char* working;
   } cases[] = {
-      {"299.9", "K<\\>7</> (depth factor) = (300/300)^</>0.11<\\> = 1.000"},
+      {"299.9", "K<\\>7</> (depth factor) = (300/300)</>0.11<\\> = 1.000"},
       {"300.5", "K<\\>7</> (depth factor) = 1.000"},
       {"301", "K<\\>7</> (depth factor) = 0.81 x ((301<2>+92300)/(301<2>+56800)) = 1.005"},
   };
