@@ -43,6 +43,7 @@ class TBasePost : public TBaseCalcItem, public IReadFinished {
   void Disp(bool BTF) override;
   void Edit() override;
   void Process(std::string& lcm) override;
+  void ReadStarted() override { fReadSinceCalc = true; }
   void ReadFinished() override;
   float React(int ReactNo, TWhichLoads LdTypes, TFactored Factored) override;
   void TimDisp(TDispOps TDO) override;
@@ -80,7 +81,8 @@ class TBasePost : public TBaseCalcItem, public IReadFinished {
 
  private:
   void ProcessLine(std::string& lcm);
-  // Reading a project: lines of the post were read since it was last worked out.
+  // Reading a project: lines of the post were read (or the post was made by its header) since
+  // it was last worked out.
   bool fReadSinceCalc = false;
 };
 
