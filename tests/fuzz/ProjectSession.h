@@ -82,14 +82,17 @@ inline void OpenProject(const std::filesystem::path& file) {
   txp::PumpPostedMessages();
 }
 
-// Closes the project and resets what closing the main window resets (the project record and
-// the project options), so that no input depends on the one before it. The item list and
+// Closes the project and resets what closing the main window resets (the project record, the
+// project options and the design defaults), so that no input depends on the one before it. The item list and
 // the steel catalogue stay, as they do between projects in the program.
 inline void CloseProject() {
   QueueClear();
   ItemList->ZapItems();
   ProjectInfo = TPRJInfo{};
   ProjectOptions() = TProjectOptions{};
+  // The defaults new members start from follow the last member designed; they go with the
+  // main window too.
+  CreateDefaultData();
   txp::PumpPostedMessages();
 }
 
