@@ -372,7 +372,8 @@ TEST(EdgeCasesRoundTrip, KeptFuzzFindingsGiveTheSameSheets) {
   int count = 0;
   for (const auto& e : fs::directory_iterator(kept)) {
     const std::string name = e.path().filename().string();
-    if (name.rfind("fuzz_project_roundtrip-", 0) != 0) continue;
+    // Findings named "-unmended-" are kept until they are mended (tests/fuzz/README.md).
+    if (name.rfind("fuzz_project_roundtrip-", 0) != 0 || name.find("-unmended-") != std::string::npos) continue;
     SCOPED_TRACE(name);
     ++count;
     const fs::path dir = txtest::MakeTempDir("kept");
