@@ -165,6 +165,7 @@ void TLineDispatcher::ProcessQueuedLine() {
             kept->Keep(line, s);
           else
             last->Process(s);
+          readItemLines_ = true;
         }
       }
       if (!s.empty()) DispatchRest(s);
@@ -173,6 +174,7 @@ void TLineDispatcher::ProcessQueuedLine() {
     if (QueueSkipBlanks() == 0) {
       includedFiles_.clear();
       if (ReadingProject) FinishIncompleteProject();
+      if (readItemLines_) FinishReadItems();
     }
   } catch (const std::exception& e) {
     WarningBox("Processing error", "An error occurred while processing an internal message", line, e.what());
@@ -185,6 +187,16 @@ void TLineDispatcher::ProcessQueuedLine() {
 void TLineDispatcher::FinishItemRead() {
   if (ItemList == nullptr) return;
   if (auto* last = dynamic_cast<IReadFinished*>(ItemList->LastItem())) last->ReadFinished();
+}
+
+void TLineDispatcher::FinishReadItems() {
+  // Lines may reach an item after the next header or the end line (a damaged or hand-edited
+  // file): every item, in list order, works out what it read since it was last worked out,
+  // so that what is shown and saved is what the lines give.
+  readItemLines_ = false;
+  if (ItemList == nullptr) return;
+  for (const auto& item : ItemList->Items())
+    if (auto* read = dynamic_cast<IReadFinished*>(item.get())) read->ReadFinished();
 }
 
 void TLineDispatcher::DispatchItemHeader(std::string& s, const std::string& line) {
@@ -208,6 +220,8 @@ void TLineDispatcher::DispatchItemHeader(std::string& s, const std::string& line
   }
   TBaseItem* made = (ItemList != nullptr && kind != Nul) ? ItemList->CreateItem(kind) : nullptr;
   if (made != nullptr) {
+    if (auto* read = dynamic_cast<IReadFinished*>(made)) read->ReadStarted();
+    readItemLines_ = true;
     CurrentItemIndex = ItemList->Count() - 1;
     skippingItemLines_ = false;
     s.clear();
@@ -331,7 +345,7 @@ void TLineDispatcher::ReportKeptItems() {
 }
 
 void TLineDispatcher::EndLine() {
-  FinishItemRead();
+  FinishReadItems();
   MarkReading(ReadingProject, false);
   ReportKeptItems();
   skippingItemLines_ = false;
@@ -358,7 +372,7 @@ void TLineDispatcher::EndLine() {
 void TLineDispatcher::FinishIncompleteProject() {
   // The queue ran dry inside a project: the file was cut short. What was read stays, the
   // user is told, and the lines that were skipped are shown as after a whole file.
-  FinishItemRead();
+  FinishReadItems();
   MarkReading(ReadingProject, false);
   const std::string name = host_.PrjFileName();
   // As after the end line: a file of the sibling product loses its name, so that saving

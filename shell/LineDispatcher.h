@@ -42,6 +42,8 @@ class TLineDispatcher {
   void DispatchItemHeader(std::string& s, const std::string& line);
   // Tells the item read last that its lines have ended.
   void FinishItemRead();
+  // Tells every item that the lines read have ended (the end line, or the queue ran dry).
+  void FinishReadItems();
   // Tells the user which items were kept as read, once the file has been read.
   void ReportKeptItems();
   void DispatchRest(std::string& s);
@@ -61,6 +63,8 @@ class TLineDispatcher {
   // Set by an item header that made no item (an unknown kind, or a kind this program
   // cannot make): the lines of that item are reported, never given to the item before it.
   bool skippingItemLines_ = false;
+  // Lines were given to items (or an item was made by its header) since FinishReadItems.
+  bool readItemLines_ = false;
   // The version character of the project being read (its code).
   int fileVerCh_ = 0;
   // The items of this read that were kept as read, by their project-manager lines.

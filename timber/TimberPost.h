@@ -45,6 +45,7 @@ class TBasePost : public TBaseCalcItem, public IReadFinished {
   void Disp(bool BTF) override;
   void Edit() override;
   void Process(std::string& lcm) override;
+  void ReadStarted() override { fReadSinceCalc = true; }
   void ReadFinished() override;
   float React(int ReactNo, TWhichLoads LdTypes, TFactored Factored) override;
   void TimDisp(TDispOps TDO) override;
@@ -84,7 +85,8 @@ class TBasePost : public TBaseCalcItem, public IReadFinished {
   void ProcessLine(std::string& lcm);
   // Reading in total-load entry: the live parts read are folded into the totals.
   void FoldLiveLoadsRead();
-  // Reading a project: lines of the post were read since it was last worked out.
+  // Reading a project: lines of the post were read (or the post was made by its header) since
+  // it was last worked out.
   bool fReadSinceCalc = false;
 };
 

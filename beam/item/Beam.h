@@ -55,6 +55,7 @@ class TBeam : public TBeamAnalysis, public IReadFinished {
   void Edit() override;
   void PrintDiag(int DiagNo) override;
   void Process(std::string& lcm) override;
+  void ReadStarted() override { fReadSinceRecalc = true; }
   void ReadFinished() override;
   void Refresh() override;
   // The beam and each of its designs are not designed, their sheets naming the error.
@@ -148,8 +149,8 @@ class TBeam : public TBeamAnalysis, public IReadFinished {
   // kept as read and written back in their place, steel lines and timber lines apart.
   TLines fKeptStlLines;
   TLines fKeptTimLines;
-  // Reading a project: a recalculation line was read, and lines of the beam after it.
-  bool fReadRecalc = false;
+  // Reading a project: lines of the beam were read (or the beam was made by its header) since
+  // it was last worked out.
   bool fReadSinceRecalc = false;
 
   // The table tab line of the sheet, made by HeadingLines.

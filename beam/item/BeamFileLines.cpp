@@ -27,6 +27,12 @@ std::string LeftChars(const std::string& s, std::size_t n) {
   return s.substr(0, pos);
 }
 
+// A load value or position of at most n characters as read: a text marked "?" (refused or
+// corrected when the load was worked out) holds the mark in front of them, and keeps them all.
+std::string LoadText(const std::string& value, std::size_t n) {
+  return LeftChars(value, !value.empty() && value[0] == '?' ? n + 1 : n);
+}
+
 // The text after the first "=", as written (a note keeps its leading blanks).
 std::string AfterEquals(const std::string& line) {
   const auto eq = line.find('=');
@@ -103,21 +109,16 @@ void TBeam::Process(std::string& lcm) {
   const bool recalc = lcm.size() >= 2 && lcm[0] == 'l' && (lcm[1] == 'v' || lcm[1] == 'c');
   const bool had = !lcm.empty();
   ProcessReadLine(lcm);
-  if (!had || !lcm.empty()) return;
-  if (recalc) {
-    fReadRecalc = true;
-    fReadSinceRecalc = false;
-  } else {
-    fReadSinceRecalc = fReadRecalc;
-  }
+  if (had && lcm.empty()) fReadSinceRecalc = !recalc;
 }
 
 void TBeam::ReadFinished() {
-  // Notes, a script or data after the recalculation line reach the sheet now, as they would
-  // after saving and reading the project again.
-  const bool again = fReadSinceRecalc;
-  fReadRecalc = fReadSinceRecalc = false;
-  if (again) LoadsChanged();
+  // A beam whose lines end without the recalculation line (an older, damaged or hand-written
+  // file, or one made by its header alone), or with notes, a script or data after it, is
+  // worked out now, as it would be after saving and reading the project again.
+  if (!fReadSinceRecalc) return;
+  fReadSinceRecalc = false;
+  LoadsChanged();
 }
 
 void TBeam::ProcessReadLine(std::string& lcm) {
@@ -188,7 +189,6 @@ void TBeam::ProcessReadLine(std::string& lcm) {
           LoadsChanged();
           break;
         case 'z':
-          fReadRecalc = fReadSinceRecalc = false;
           FreeLoads();
           Notes.clear();
           fKeptStlLines.clear();
@@ -278,12 +278,12 @@ void TBeam::ProcessLoadLine(const std::string& line) {
       ld->SetDurChar(DeadLive() ? read.DurChar : 'T');
       break;
     case 'W':
-      if (eqPos >= 3 && second == '1') ld->SetLd1XP(read.Ld1XP = CheckLoadExpression(LeftChars(value, 24)));
-      if (eqPos >= 3 && second == '2') ld->SetLd2XP(read.Ld2XP = CheckLoadExpression(LeftChars(value, 24)));
+      if (eqPos >= 3 && second == '1') ld->SetLd1XP(read.Ld1XP = CheckLoadExpression(LoadText(value, 24)));
+      if (eqPos >= 3 && second == '2') ld->SetLd2XP(read.Ld2XP = CheckLoadExpression(LoadText(value, 24)));
       break;
     case 'X':
-      if (eqPos >= 3 && second == '1') ld->SetFromXP(read.FromXP = CheckLoadExpression(LeftChars(value, 14)));
-      if (eqPos >= 3 && second == '2') ld->SetThruXP(read.ThruXP = CheckLoadExpression(LeftChars(value, 14)));
+      if (eqPos >= 3 && second == '1') ld->SetFromXP(read.FromXP = CheckLoadExpression(LoadText(value, 14)));
+      if (eqPos >= 3 && second == '2') ld->SetThruXP(read.ThruXP = CheckLoadExpression(LoadText(value, 14)));
       break;
     default:
       break;

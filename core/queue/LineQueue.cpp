@@ -1,6 +1,7 @@
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectReading.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/UserMessages.h"
@@ -106,7 +107,15 @@ bool QueueFile(const std::string& fileName, const std::string& what) {
   }
   KillNotices();
   FlashNotice("Reading " + what, fileName);
-  for (const auto& line : txp::SplitTextLines(txp::DecodeWin1252(bytes))) QueueLine(line);
+  // A NUL byte is no character of a text (a damaged file holds runs of them): it is left
+  // out, so that no text read holds one, nor the file written next.
+  std::string text = txp::DecodeWin1252(bytes);
+  const auto nul = std::remove(text.begin(), text.end(), '\0');
+  if (nul != text.end()) {
+    text.erase(nul, text.end());
+    WarningDlg(fileName + " holds NUL bytes (the file may be damaged): they were left out");
+  }
+  for (const auto& line : txp::SplitTextLines(text)) QueueLine(line);
   LastQueuedFile = fileName;
   return true;
 }

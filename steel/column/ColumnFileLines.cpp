@@ -194,7 +194,13 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
           return true;
         }
         case 'o': LastLoad()->fData.OffsetXP = checked; return true;
-        case 'p': LastLoad()->fData.ActsAt = FirstChar(value); return true;
+        case 'p': {
+          // No position given: the column axis, which a blank or control character would
+          // otherwise stand for in the file written next.
+          const char k = FirstChar(value);
+          LastLoad()->fData.ActsAt = static_cast<unsigned char>(k) <= ' ' ? 'A' : k;
+          return true;
+        }
         case '\0': return true;
         default: break;
       }

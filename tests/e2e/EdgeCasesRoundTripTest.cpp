@@ -85,6 +85,24 @@ std::vector<std::pair<std::string, std::string>> Sheets(const fs::path& out) {
   return sheets;
 }
 
+// The project the probe saved after its first open, opened again: the same sheets, line
+// for line. first: the folder of the first open; name: the project file's name. Returns the
+// second run.
+TRun ExpectSameSheetsAfterReopen(const fs::path& first, const std::string& name, const fs::path& dir) {
+  const fs::path again = dir / "again";
+  fs::create_directories(again);
+  fs::copy_file(first / name, again / name, fs::copy_options::overwrite_existing);
+  const TRun second = Probe(again / name, again / "out");
+  const auto before = Sheets(first);
+  const auto after = Sheets(second.out);
+  EXPECT_EQ(before.size(), after.size());
+  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
+    EXPECT_EQ(before[i].first, after[i].first);
+    EXPECT_EQ(before[i].second, after[i].second) << before[i].first;
+  }
+  return second;
+}
+
 // reopened: texts that must be there after the project is saved and opened again.
 void RunCase(const TCase& c, const std::vector<TExpect>& reopened = {}) {
   SCOPED_TRACE(c.name);
@@ -97,20 +115,10 @@ void RunCase(const TCase& c, const std::vector<TExpect>& reopened = {}) {
     EXPECT_FALSE(Has(Where(first, e.where), e.text)) << e.where << ": " << e.text << "\n" << Where(first, e.where);
 
   // Saved and opened again: the same sheets, line for line.
-  const fs::path again = dir / "again";
-  fs::create_directories(again);
-  fs::copy_file(first.out / "Edge.txv", again / "Edge.txv");
-  const TRun second = Probe(again / "Edge.txv", again / "out");
+  const TRun second = ExpectSameSheetsAfterReopen(first.out, "Edge.txv", dir);
   for (const TExpect& e : reopened)
     EXPECT_TRUE(Has(Where(second, e.where), e.text)) << "reopened " << e.where << ": " << e.text << "\n"
                                                      << Where(second, e.where);
-  const auto before = Sheets(first.out);
-  const auto after = Sheets(second.out);
-  ASSERT_EQ(before.size(), after.size());
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    EXPECT_EQ(before[i].first, after[i].first);
-    EXPECT_EQ(before[i].second, after[i].second) << before[i].first;
-  }
 }
 
 // The timber lines of a member: width, depth, E, grade and service class, then the rest as
@@ -581,4 +589,66 @@ TEST(EdgeCasesRoundTrip, ABasePlateHeldAtTheLongestSizeFails) {
             "ax [base dim1]=250", "ay [base dim2]=250", "a/=", "a? [flag %]=99", "ac [recalc now]"},
            {{"item1.txt", "Use 999999 x 999999 x 999999mm base plate FAIL (less than the area required)"}},
            {{"item1.txt", "1000000"}, {"saved", "1000000"}}});
+}
+
+// The inputs that made the round-trip fuzz target fail, kept beside it: each opened, saved
+// and opened again shows the same sheets.
+TEST(EdgeCasesRoundTrip, KeptFuzzFindingsGiveTheSameSheets) {
+  const fs::path kept = fs::path(TX_SOURCE_DIR) / "tests" / "fuzz" / "reproducers";
+  int count = 0;
+  for (const auto& e : fs::directory_iterator(kept)) {
+    const std::string name = e.path().filename().string();
+    // Findings named "-unmended-" are kept until they are mended (tests/fuzz/README.md).
+    if (name.rfind("fuzz_project_roundtrip-", 0) != 0 || name.find("-unmended-") != std::string::npos) continue;
+    SCOPED_TRACE(name);
+    ++count;
+    const fs::path dir = txtest::MakeTempDir("kept");
+    fs::copy_file(e.path(), dir / "Kept.txv");
+    RunProbe(dir / "Kept.txv", dir / "first");
+    ExpectSameSheetsAfterReopen(dir / "first", "Kept.txv", dir);
+  }
+  EXPECT_GT(count, 0) << "no kept findings in " << kept;
+}
+
+// Damaged, older or hand-edited files: every item is worked out once its lines have been
+// read, so the first open shows (and saves) what opening the saved file again shows.
+//   A timber beam whose lines end without the recalculation line: C24 47 x 175, 3.0 m,
+//   1.5 kN/m total: M = 1.5 x 3^2/8 = 1.6875 kNm; Z = 47 x 175^2/6 = 239 896 mm3;
+//   fbc = 1 687 500/239 896 = 7.03 N/mm2.
+TEST(EdgeCasesRoundTrip, ItemsAreWorkedOutOnceRead) {
+  RunCase({"no recalculation line", false,
+           Join({BeamHead("Timber beam", "3.000"), UDL(1, 'T', "1.5"), kBeamTail,
+                 TimberLines("47", "175", "C24", 1, false, 1)}),
+           {{"qa", "Timber fbc=7.03"}, {"item1.timber.txt", "47 x 175 C24"}},
+           {{"saved", "te [E-value]=0\r"}, {"saved", "47 x 0"}}});
+  // An item made by its header alone is worked out like any other: the post's sheet names
+  // its location (and says why it cannot be checked).
+  RunCase({"post header alone", true, {"Item 1=Post or stud"}, {{"item1.txt", "Location: "}}, {}});
+  // Lines after the end line reach their item: the second location is the one shown and
+  // saved, and the beam is worked out under the load read there.
+  //   4.0 m, 3 + 2 kN/m total: R = 5 x 4/2 = 10.00 kN at each end.
+  RunCase({"lines after the end line", false,
+           Join({BeamHead("Loads only beam", "4.000"), UDL(1, 'T', "3"), kBeamTail, kRecalc,
+                 {"- END OF FILE -", "lj [location]=Second place"}, UDL(2, 'T', "2")}),
+           {{"item1.txt", "Second place"}, {"item1.txt", "10.00"}, {"saved", "lj [location]=Second place"}},
+           {{"saved", "lj [location]=Edge"}}});
+}
+
+// A load value marked "?" (refused when the load was worked out) keeps every character: a
+// brought-forward reference is only for a point load, so on a UDL the 24 characters of
+// "#1R1D+111111111111111111" are marked, and the 25 characters read back whole.
+TEST(EdgeCasesRoundTrip, MarkedLoadValueKeepsItsLastCharacter) {
+  RunCase({"marked reference", false,
+           Join({BeamHead("Loads only beam", "4.000"), UDL(1, 'T', "#1R1D+111111111111111111"), kBeamTail, kRecalc}),
+           {{"saved", "ld1w1 [load]=?#1R1D+111111111111111111\r"}},
+           {}});
+}
+
+// NUL bytes in a project file are no text: left out, with a word, and never written.
+TEST(EdgeCasesRoundTrip, NulBytesAreLeftOut) {
+  RunCase({"NUL in a note", false,
+           Join({BeamHead("Loads only beam", "4.000"), UDL(1, 'T', "3"), kBeamTail, {"l/=Fire" + std::string(3, '\0') + "proof"},
+                 kRecalc}),
+           {{"item1.txt", "Fireproof"}, {"saved", "l/=Fireproof"}, {"box", "holds NUL bytes"}},
+           {{"saved", std::string(1, '\0')}}});
 }

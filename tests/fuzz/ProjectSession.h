@@ -3,6 +3,8 @@
 // up, a project file opened through the line queue and the shell's dispatcher with the
 // program's own items, and the sheets the items then show.
 #include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "shell/ProjectOptions.h"
 #include "shell/ShellHost.h"
 #include "shell/gui/SharedStateSetup.h"
+#include "steel/SteelFileReader.h"
 
 namespace txfuzz {
 
@@ -37,7 +40,10 @@ class FuzzHost : public IShellHost {
 };
 
 // Once, from LLVMFuzzerInitialize: offscreen Qt, quiet messages, the main window's answers
-// the items need and the program's model services.
+// the items need, the program's model services, then what the main window makes when it is
+// created and first shown: the line queue, the item list and the steel catalogue the
+// program ships (so that steel beams and columns are selected and designed). These live
+// for the whole run, as they live for the whole life of the main window.
 inline void SetUpProgram(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QCoreApplication app(*argc, *argv);
@@ -51,12 +57,17 @@ inline void SetUpProgram(int* argc, char*** argv) {
   InstallProgramModel();
   SetVersionInfo();
   CreateDefaultData();
-}
-
-// Opens file into a new item list (CloseProject frees it) and lets every item analyse.
-inline void OpenProject(const std::filesystem::path& file) {
   CreateQueue();
   CreateItemList();
+  std::string steel = TX_SOURCE_DIR "/data/UKSteel.dta";
+  if (!ReadSteelFile(steel)) {
+    std::fprintf(stderr, "the steel catalogue %s could not be read\n", steel.c_str());
+    std::abort();
+  }
+}
+
+// Opens file as the program opens a project, and lets every item analyse.
+inline void OpenProject(const std::filesystem::path& file) {
   FuzzHost host;
   TLineDispatcher dispatcher(host);
   TLinePump pump([&dispatcher] { dispatcher.ProcessQueuedLine(); });
@@ -71,9 +82,18 @@ inline void OpenProject(const std::filesystem::path& file) {
   txp::PumpPostedMessages();
 }
 
+// Closes the project and resets what closing the main window resets (the project record, the
+// project options and the design defaults), so that no input depends on the one before it. The item list and
+// the steel catalogue stay, as they do between projects in the program.
 inline void CloseProject() {
-  FreeItemList();
-  FreeQueue();
+  QueueClear();
+  ItemList->ZapItems();
+  ProjectInfo = TPRJInfo{};
+  ProjectOptions() = TProjectOptions{};
+  // The defaults new members start from follow the last member designed; they go with the
+  // main window too.
+  CreateDefaultData();
+  txp::PumpPostedMessages();
 }
 
 // Saves the open project as saved (any older file there goes first); whether it was written.
