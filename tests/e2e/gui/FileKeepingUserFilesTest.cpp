@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -249,28 +250,32 @@ TEST_F(UserFileKeeping, AFailedAutoSaveWarnsOnceAndWaitsUntilASaveSucceeds) {
 // its own button for saving itself).
 TEST_F(UserFileKeeping, CtrlSFromTheCatalogueWindowSavesTheProject) {
   const std::string fn = SampleFile();
-  const std::string before = Bytes(fn);
   Trigger("acCatalogue");
   TCatViewer* cat = Newest<TCatViewer>();
   ASSERT_NE(cat, nullptr);
-  Win().MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(cat->parentWidget()));
-  Win().activateWindow();
-  cat->Browser()->setFocus();
-  txtest::SpinUntil(Idle);
-  txtest::Settle();
-  ASSERT_EQ(Win().MdiArea()->activeSubWindow(), cat->parentWidget());
-  Win().SetPrjNotSaved(true);
-  Forget();
-  QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : cat->Browser();
-  EXPECT_TRUE(qt_sendShortcutOverrideEvent(focus, 0, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13")))
-      << "Ctrl+S did nothing";
-  txtest::SpinUntil(Idle);
-  txtest::Settle();
-  EXPECT_FALSE(Win().PrjNotSaved());
-  EXPECT_EQ(MessagesWith("SAVE CANCELLED"), 0);
-  EXPECT_EQ(Bytes(BackupFileName(fn)), before) << "the project was not saved";
-  EXPECT_EQ(ItemsInFile(Bytes(fn)), 9);
-  EXPECT_EQ(ProgramComplaints(), "");
+  // With the page or the find box holding the keyboard.
+  for (QWidget* focus : {static_cast<QWidget*>(cat->Browser()), static_cast<QWidget*>(cat->FindEdit())}) {
+    SCOPED_TRACE(focus->metaObject()->className());
+    fs::remove(BackupFileName(fn));
+    const std::string before = Bytes(fn);
+    Win().MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(cat->parentWidget()));
+    Win().activateWindow();
+    focus->setFocus();
+    txtest::SpinUntil(Idle);
+    txtest::Settle();
+    ASSERT_EQ(Win().MdiArea()->activeSubWindow(), cat->parentWidget());
+    Win().SetPrjNotSaved(true);
+    Forget();
+    EXPECT_TRUE(qt_sendShortcutOverrideEvent(focus, 0, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13")))
+        << "Ctrl+S did nothing";
+    txtest::SpinUntil(Idle);
+    txtest::Settle();
+    EXPECT_FALSE(Win().PrjNotSaved());
+    EXPECT_EQ(MessagesWith("SAVE CANCELLED"), 0);
+    EXPECT_EQ(Bytes(BackupFileName(fn)), before) << "the project was not saved";
+    EXPECT_EQ(ItemsInFile(Bytes(fn)), 9);
+    EXPECT_EQ(ProgramComplaints(), "");
+  }
 }
 
 // User Setup's steel choices (grade names, Advance names, the section families) and "Make
