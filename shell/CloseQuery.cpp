@@ -33,9 +33,8 @@ bool MainCloseQuery(IShellHost& host) {
     return true;
   }
 
-  if (host.AutoSaveMinutes() > 0 && host.PrjNotSaved() && !host.PrjFileName().empty() &&
-      AutoSaveMayRunNow(host.PrjFileName(), false))
-    Guarded("Close error 1: ", [&] { host.FileSave(); });
+  if (host.AutoSaveMinutes() > 0 && !host.PrjFileName().empty())
+    Guarded("Close error 1: ", [&] { RunAutoSave(host, false); });
 
   bool canClose = false;
   if (host.HistoryInsert(host.PrjFileName())) host.RebuildReopenMenu();

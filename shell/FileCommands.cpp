@@ -32,6 +32,15 @@ class TAutoSavePause {
   int minutes_;
 };
 
+// Before the project's own file is replaced: when another program (another copy of this
+// one) has changed it since it was read or last written here, the user decides. No writes
+// nothing.
+bool MayReplaceChangedFile(const std::string& fn) {
+  if (!PrjFileChangedOnDisk(fn)) return true;
+  return WarningBox(ChangedOnDiskHeading, FilePart(fn) + ChangedOnDiskText, "File: " + fn, "", 0, cbYes | cbNo) ==
+         mrYes;
+}
+
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) { return UpperCaseAscii(a) == UpperCaseAscii(b); }
 
 // The file name with its extension replaced by ext (with its ".").
@@ -104,6 +113,7 @@ bool TFileCommands::Save() {
     WarningDlg(SaveCancelledText);
     return false;
   }
+  if (!MayReplaceChangedFile(name)) return false;
   TAutoSavePause pause;
   bool written = false;
   try {
@@ -111,7 +121,7 @@ bool TFileCommands::Save() {
     // The writer keeps the old file as its backup and names the cause of any failure.
     written = files_.SaveProject(name);
     if (!written) return false;
-    PrjFileOnDisk() = name;
+    NotePrjFileOnDisk(name);
     host_.SetLastSavedNow();
     host_.RebuildReopenMenu();
     host_.SetPrjNotSaved(false);
@@ -133,7 +143,7 @@ bool TFileCommands::SaveAs() {
   if (fn.empty()) return false;
   fn = AddDefaultExt(fn, host_.DefaultPrjExt());
   // Until the project is written the project keeps its old name.
-  if (!files_.OkToOverwrite(fn)) {
+  if (!MayReplaceChangedFile(fn) || !files_.OkToOverwrite(fn)) {
     WarningDlg(SaveCancelledText);
     return false;
   }
@@ -142,7 +152,7 @@ bool TFileCommands::SaveAs() {
   if (!files_.SaveProject(fn)) return false;
   if (SameNameIgnoringCase(fn, old) || ShuttingDown || DontQueryNameChange) {
     host_.SetPrjFileName(fn);
-    PrjFileOnDisk() = fn;
+    NotePrjFileOnDisk(fn);
     host_.SetLastSavedNow();
     host_.SetPrjNotSaved(false);
     return true;
@@ -151,7 +161,7 @@ bool TFileCommands::SaveAs() {
   host_.SetLastSavedNow();
   // The caption, the project folder, the catalogue mask and the history follow the name.
   host_.SetPrjFileName(fn);
-  PrjFileOnDisk() = fn;
+  NotePrjFileOnDisk(fn);
   host_.RebuildReopenMenu();
   host_.SetPrjNotSaved(false);
   return true;

@@ -326,7 +326,7 @@ void TLineDispatcher::VersionLine(int code, std::string& s) {
   }
   ProjectInfo.LoadEntry = leTotal;
   host_.SetPrjFileName(LastQueuedFile);
-  PrjFileOnDisk() = LastQueuedFile;
+  NotePrjFileOnDisk(LastQueuedFile);
   host_.RebuildReopenMenu();
   MarkReading(ReadingProject, true);
 }
@@ -496,7 +496,7 @@ void TLineDispatcher::DoInternalCommand(std::string& s) {
       }
       break;
     case 's':
-      if (host_.PrjNotSaved() && AutoSaveMayRunNow(host_.PrjFileName(), true)) host_.FileSave();
+      RunAutoSave(host_, true);
       break;
     case 't':
       host_.TileItemWindows();

@@ -80,7 +80,7 @@ void TLineDispatcher::OpenFile(std::string fn) {
     if (host_.SaveProjectTo(fn)) {
       host_.SetLastSavedNow();
       host_.SetPrjFileName(fn);
-      PrjFileOnDisk() = fn;
+      NotePrjFileOnDisk(fn);
       host_.SetPrjNotSaved(false);
       host_.SetMainCaption(MainCaption(fn, AppSettings.FullPath, false));
       host_.RebuildReopenMenu();

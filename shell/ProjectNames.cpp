@@ -3,7 +3,10 @@
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <system_error>
+
+#include "platform/files/AtomicWrite.h"
 
 bool NeedsSaveAs(const std::string& fileName) {
   if (fileName.empty()) return true;
@@ -43,6 +46,47 @@ std::string SameFileKey(const std::string& name) {
 std::string& PrjFileOnDisk() {
   static std::string name;
   return name;
+}
+
+namespace {
+// What the project's file held when it was last read or written: its canonical name, size
+// and a digest of its bytes.
+struct TNotedContents {
+  std::string key;
+  std::size_t size = 0;
+  std::size_t digest = 0;
+};
+
+TNotedContents& Noted() {
+  static TNotedContents noted;
+  return noted;
+}
+
+bool ContentsOf(const std::string& fileName, TNotedContents& out) {
+  std::string bytes;
+  if (!txp::ReadWholeFile(fileName, bytes)) return false;
+  out.key = SameFileKey(fileName);
+  out.size = bytes.size();
+  out.digest = std::hash<std::string>{}(bytes);
+  return true;
+}
+}  // namespace
+
+void NotePrjFileOnDisk(const std::string& fileName) {
+  PrjFileOnDisk() = fileName;
+  Noted() = {};
+  if (!fileName.empty()) ContentsOf(fileName, Noted());
+}
+
+bool PrjFileChangedOnDisk(const std::string& fileName) {
+  std::error_code ec;
+  if (fileName.empty() || !std::filesystem::is_regular_file(fileName, ec)) return false;
+  const std::string key = SameFileKey(fileName);
+  if (key != SameFileKey(PrjFileOnDisk()) || key != Noted().key) return false;
+  TNotedContents now;
+  // A file that cannot be read now will not be written either; the save says why.
+  if (!ContentsOf(fileName, now)) return false;
+  return now.size != Noted().size || now.digest != Noted().digest;
 }
 
 bool SaveReplacesAnotherFile(const std::string& fileName) {

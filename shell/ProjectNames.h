@@ -17,6 +17,13 @@ std::string SameFileKey(const std::string& name);
 
 // The file the open project was read from or last saved to; "" for a new or closed project.
 std::string& PrjFileOnDisk();
+// PrjFileOnDisk() becomes fileName, and what the file holds now is noted: called just after
+// the project was read from it or written to it.
+void NotePrjFileOnDisk(const std::string& fileName);
+// Whether fileName is the open project's own file and another program has changed it since
+// this program read it or last wrote it (its contents differ from those noted). A file that
+// is gone, or that is not the project's own, counts as unchanged.
+bool PrjFileChangedOnDisk(const std::string& fileName);
 // Whether saving the open project under fileName would replace a file that is not its
 // own: the file exists and the project was neither read from nor saved to it.
 bool SaveReplacesAnotherFile(const std::string& fileName);

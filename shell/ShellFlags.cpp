@@ -1,6 +1,7 @@
 #include "shell/ShellFlags.h"
 
 #include "shell/ProjectNames.h"
+#include "shell/TimerJobs.h"
 
 #include <utility>
 
@@ -44,4 +45,5 @@ void ResetShellFlags() {
   RefitToolbarCaptions = false;
   ChangingTheme = false;
   PrjFileOnDisk().clear();
+  SetAutoSaveHeld(false);
 }

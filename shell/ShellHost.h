@@ -60,6 +60,9 @@ class IShellHost {
   // File Save and Save As; true when the project was written.
   virtual bool FileSave() { return false; }
   virtual bool FileSaveAs() { return false; }
+  // Whether a modal dialog or message box is up (nothing started by the timer or at idle
+  // time may put a box over it).
+  virtual bool ModalDialogShown() const { return false; }
   // The project option line ("j" lines); empties s when it took the line.
   virtual void ReadPrjOptionLine(std::string& /*s*/) {}
   // The "Exit?" prompt; mrYes, mrNo ... askFlag is cleared when the user asks not to be

@@ -6,6 +6,7 @@
 #include "core/queue/ProjectReading.h"
 #include "shell/ProjectNames.h"
 #include "shell/ShellFlags.h"
+#include "shell/ShellHost.h"
 
 std::string TileHint(const TTileState& state, int itemCount, int tileCount, std::int64_t now) {
   if (itemCount <= 0) return TileAllHint;
@@ -24,7 +25,24 @@ bool AutoSaveDue(const TAutoSaveCheck& c) {
   return c.Now - c.LastSaved > static_cast<std::int64_t>(c.AutoSaveMinutes) * 60 * 100;
 }
 
+namespace {
+bool g_autoSaveHeld = false;
+}  // namespace
+
+bool AutoSaveHeld() { return g_autoSaveHeld; }
+void SetAutoSaveHeld(bool held) { g_autoSaveHeld = held; }
+
+bool RunAutoSave(IShellHost& host, bool inQueuedLine) {
+  if (!host.PrjNotSaved()) return false;
+  // A box of the save over a dialog the user is answering would stand in its way.
+  if (host.ModalDialogShown() || !AutoSaveMayRunNow(host.PrjFileName(), inQueuedLine)) return false;
+  const bool saved = host.FileSave();
+  if (!saved) SetAutoSaveHeld(true);
+  return saved;
+}
+
 bool AutoSaveMayRunNow(const std::string& prjFileName, bool inQueuedLine) {
+  if (AutoSaveHeld()) return false;
   // A half-read project written over its file would lose the rest of it for good.
   if (ProjectBeingRead() || QueueHoldsProjectLines()) return false;
   if (!inQueuedLine && Busy()) return false;

@@ -32,8 +32,20 @@ struct TAutoSaveCheck {
 bool AutoSaveDue(const TAutoSaveCheck& c);
 
 // Whether an automatic save (the timer's "$s", leaving the program, closing with auto-save
-// on) may write the project now: no project is being read, no project or item lines wait
-// in the queue, the main window is not busy, and saving under prjFileName would not replace
-// a file that is not the project's own. inQueuedLine: the caller is the queued "$s" line,
-// whose own dispatch holds Busy.
+// on) may write the project now: automatic saving is not held after a failure, no project
+// is being read, no project or item lines wait in the queue, the main window is not busy,
+// and saving under prjFileName would not replace a file that is not the project's own.
+// inQueuedLine: the caller is the queued "$s" line, whose own dispatch holds Busy.
 bool AutoSaveMayRunNow(const std::string& prjFileName, bool inQueuedLine);
+
+// Set when an automatic save did not save (its own box told the user why): no automatic
+// save is tried again until a save succeeds (the last-saved time moves), so the warning
+// comes once and never stands in the way of Save As or of leaving the program.
+bool AutoSaveHeld();
+void SetAutoSaveHeld(bool held);
+
+class IShellHost;
+// The automatic save of a project with changes, when it may run now
+// (AutoSaveMayRunNow) and no modal dialog is up; a save that does not save holds automatic
+// saving. True when the project was written.
+bool RunAutoSave(IShellHost& host, bool inQueuedLine);

@@ -6,7 +6,9 @@
 #include <system_error>
 
 #include "core/UserMessages.h"
+#include "core/files/UserFileSave.h"
 #include "core/settings/FamilyIniFile.h"
+#include "platform/files/AtomicWrite.h"
 #include "shell/settings/SettingsVars.h"
 
 namespace fs = std::filesystem;
@@ -26,21 +28,29 @@ void Call(const F& f) {
   if (f) f();
 }
 
-// Copies source to target when the source exists and the target does not; a failure is
-// told under title and leaves both files as they were.
-void CopyIfMissing(const std::string& source, const std::string& target, const std::string& title) {
-  if (!Exists(source) || Exists(target)) return;
-  std::error_code ec;
-  fs::copy_file(source, target, ec);
-  if (ec) WarningBox(title, "Could not copy " + source + " to " + target, ec.message());
+std::string CopyFailedText(const std::string& source, const std::string& target) {
+  return "Could not copy " + source + " to " + target;
 }
 
-// Copies source over target (the old handled-scripts list over the new one).
+// Copies source to target when the source exists and the target does not; a failure is
+// told under title and leaves both files as they were. The copy is whole or absent, so a
+// failed one is never taken for a copy made.
+void CopyIfMissing(const std::string& source, const std::string& target, const std::string& title) {
+  if (!Exists(source) || Exists(target)) return;
+  std::string error;
+  if (!CopyFileWhole(source, target, &error)) WarningBox(title, CopyFailedText(source, target), error);
+}
+
+// Copies source over target (the old handled-scripts list over the new one), as every file
+// the user owns is saved: target's backup first, and target whole until the copy replaces it.
 void CopyOver(const std::string& source, const std::string& target, const std::string& title) {
   if (!Exists(source)) return;
-  std::error_code ec;
-  fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
-  if (ec) WarningBox(title, "Could not copy " + source + " to " + target, ec.message());
+  std::string bytes;
+  if (!txp::ReadWholeFile(source, bytes)) {
+    WarningBox(title, CopyFailedText(source, target), "The file " + source + " could not be read");
+    return;
+  }
+  SaveUserFile(target, bytes, {title, CopyFailedText(source, target)});
 }
 
 void FollowStdNotes(const TUserSetupServices& s, const std::string& oldName) {
@@ -86,11 +96,10 @@ void FollowSteelFile(const TUserSetupServices& s, const std::string& oldName) {
   }
   // The data go to the new name as a copy: the old file stays for anyone (another user of
   // the shared settings) who still reads it there.
-  std::error_code ec;
-  if (Exists(oldName)) fs::copy_file(oldName, newName, ec);
-  if (ec || !Exists(newName)) {
+  std::string error;
+  if (!Exists(oldName) || !CopyFileWhole(oldName, newName, &error)) {
     WarningBox("Steel data file", "Could not copy the steel data to " + newName,
-               "The steel data stay in " + oldName + (ec ? "\n" + ec.message() : std::string()));
+               "The steel data stay in " + oldName + (error.empty() ? std::string() : "\n" + error));
     AppSettings.SteelDataFile = oldName;
   }
 }

@@ -7,6 +7,7 @@
 #include "core/model/DesignData.h"
 #include "core/files/FileNames.h"
 #include "core/settings/FamilyIni.h"
+#include "core/settings/SettingsClients.h"
 #include "core/text/TextHelpers.h"
 #include "platform/registry/MemIniFile.h"
 #include "shell/settings/SettingsVars.h"
@@ -77,6 +78,11 @@ void ScatterUserSetup(const TUserSetupValues& v) {
   s.TileCount = StrToIntLoose(v.TileCountText);
   s.SteelSecs = v.SteelSecs;
   s.DefStlGrade = v.DefStlGrade == 1 ? 1 : 0;
+  // Every part of the program takes the choices at once (the steel design's grade names,
+  // section families and Advance option, "Make backups", Enter/Esc, Apply closes): the
+  // settings save that follows collects its values from those parts, and would otherwise
+  // write the old ones back over the choices.
+  ApplySettingsClients();
 }
 
 const std::vector<int>& TileCountChoices() {

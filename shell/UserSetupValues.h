@@ -43,7 +43,9 @@ TUserSetupValues GatherUserSetup();
 // Writes the values back into the settings. The settings-file names get ".ini" when they
 // have none and are moved through ChangeMasterIniFile / ChangeUserIniFile when they differ
 // from the current paths; a move that fails keeps the old path and everything else is
-// applied all the same. The tile count is read loosely ("16 items" is 16, "" is 0).
+// applied all the same. The tile count is read loosely ("16 items" is 16, "" is 0). Then
+// the settings clients apply them (core/settings/SettingsClients.h): every choice is in
+// force at once.
 void ScatterUserSetup(const TUserSetupValues& v);
 
 // The tile counts offered.

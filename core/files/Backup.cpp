@@ -12,6 +12,7 @@
 
 #include "core/UserMessages.h"
 #include "core/files/FileNames.h"
+#include "core/project/SafeFileWrite.h"
 #include "platform/codec/Win1252.h"
 #include "platform/folders/Trash.h"
 
@@ -109,20 +110,15 @@ bool ConfirmReadOnlyOverwrite(const std::string& fileName) {
 
 bool BackupOldFile(const std::string& fileName) {
   if (!Exists(fileName)) return true;
-  if (!MakeBackups) return RecycleFile(fileName);
   const std::string path = FullPath(fileName);
-  if (IsReadOnly(path)) {
-    if (!AskOverwriteReadOnly(path) || !ClearReadOnly(path)) return false;
-  }
-  const std::string backup = BackupFileName(path);
-  if (!DeleteFileForce(backup)) return false;
-  std::error_code ec;
-  fs::rename(path, backup, ec);
-  if (ec) {
-    WarningBox("Delete file error", "An attempt to back up the file below failed: " + ec.message(), fileName);
-    return false;
-  }
-  return true;
+  // A read-only file is replaced only with the user's consent, and then may be written.
+  if (IsReadOnly(path) && (!AskOverwriteReadOnly(path) || !ClearReadOnly(path))) return false;
+  // The file itself stays whole under its name until its replacement is complete: only a
+  // copy goes to the backup name (or to the trash).
+  std::string error;
+  if (MakeBackups ? CopyToBackup(path, &error) : CopyToTrashBeforeReplacing(path, &error)) return true;
+  WarningBox("Delete file error", "An attempt to back up the file below failed: " + error, fileName);
+  return false;
 }
 
 bool OkToOverwrite(const std::string& fileName) {

@@ -12,7 +12,12 @@ extern bool MakeBackups;
 // that is the file's own name, one more "~".
 std::string BackupFileName(const std::string& fileName);
 
-// Prepares an existing file for being replaced; true when the path is free.
+// Prepares an existing file for being replaced in place: a read-only file needs the
+// read-only question (Yes makes it writable); then, with "Make backups" on, a copy of it
+// becomes its backup (the previous backup stays whole until the new copy is), off, a copy
+// goes to the trash. The file itself stays where it is, whole, until its replacement is
+// renamed over it (core/files/UserFileSave.h). True when the file may now be replaced (also
+// when there is none); false after a No, and after a warning box when no copy was made.
 bool BackupOldFile(const std::string& fileName);
 // The question before a read-only file (full path) is replaced; true for Yes.
 bool AskOverwriteReadOnly(const std::string& path);

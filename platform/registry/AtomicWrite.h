@@ -1,35 +1,4 @@
 #pragma once
-// Writing a whole file so that a reader never sees half of it: the bytes go to a temporary
-// file beside the target, which is then renamed over it. A failure leaves the old file as
-// it was and says why.
-#include <filesystem>
-#include <string>
-#include <string_view>
-
-namespace txp {
-
-struct AtomicWriteOptions {
-  // An existing target without the owner's write permission is refused unless this is set;
-  // when set, the new file gets the old permissions plus the owner's write permission.
-  bool clearReadOnly = false;
-  // When set (and clearReadOnly is not), an existing target without the owner's write
-  // permission is replaced as it stands and the new file keeps the old, read-only permissions.
-  bool replaceReadOnly = false;
-};
-
-// Writes bytes to path. Returns false and sets *error (when given) on any failure.
-// A symbolic link is followed: the file it names is replaced, the link stays. The temporary
-// files that an earlier write of the same file left when it was killed before its rename
-// are removed first.
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
-                     const AtomicWriteOptions& options = {});
-
-// Removes the temporary files beside target that writes of target left when they were
-// killed before their rename ("." + target's name + ".tmp-" + six characters). The number
-// removed; nothing else is touched.
-int RemoveLeftoverTemps(const std::filesystem::path& target);
-
-// Whole file as bytes; false when it cannot be read.
-bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
-
-}  // namespace txp
+// The whole-file writer moved to platform/files/AtomicWrite.h (it keeps every file the user
+// owns, not only the settings); this name stays for code that still includes it here.
+#include "platform/files/AtomicWrite.h"

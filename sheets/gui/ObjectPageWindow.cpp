@@ -20,6 +20,7 @@
 #include <cstdlib>
 
 #include "core/UserMessages.h"
+#include "core/files/UserFileSave.h"
 #include "core/gui/QtShellServices.h"
 #include "core/items/ItemList.h"
 #include "platform/channel/MainChannel.h"
@@ -303,13 +304,7 @@ void TObjectPageWindow::AskTakeBack() {
 bool TObjectPageWindow::SaveCopyAs(const QString& path) {
   const TObjectPage* p = Page();
   if (p == nullptr || p->Content().kind != TObjectKind::File) return false;
-  QFile f(path);
-  const std::string& data = p->Content().data;
-  if (!f.open(QIODevice::WriteOnly) || f.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size())) {
-    WarningBox("Object error", "The copy cannot be written", "File: " + path.toStdString());
-    return false;
-  }
-  return true;
+  return SaveUserFile(path.toStdString(), p->Content().data, {"Object error", "The copy cannot be written"});
 }
 
 void TObjectPageWindow::ClearObject() {

@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 #include "core/UserMessages.h"
-#include "core/files/Backup.h"
+#include "core/files/UserFileSave.h"
 #include "core/fonts/StandardFonts.h"
 #include "core/gui/ConfirmChangesDialog.h"
 #include "core/gui/DialogHelpers.h"
@@ -391,20 +391,18 @@ void TScriptEditor::SaveToDisk() {
   dlg.setDefaultSuffix(QStringLiteral("arspas"));
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
   const std::string file = dlg.selectedFiles().first().toStdString();
-  if (!BackupOldFile(file)) return;
   const std::vector<std::string> lines = ScriptLines();
-  std::string error;
-  if (!txp::WriteFileAtomic(file, txp::EncodeTextLines(lines, txp::TTextEncoding::Ansi), &error)) {
-    WarningBox("File write error", "The script could not be written: " + error, "File: " + file);
+  if (!SaveUserFile(file, txp::EncodeTextLines(lines, txp::TTextEncoding::Ansi),
+                    {"File write error", "The script could not be written"}))
     return;
-  }
   try {
     const std::string list = HandledScriptsFileName();
     std::vector<std::string> handled = ReadHandledList(list);
     std::string upper = QString::fromStdString(file).toUpper().toStdString();
     if (std::find(handled.begin(), handled.end(), upper) == handled.end()) handled.push_back(upper);
     std::sort(handled.begin(), handled.end());
-    if (BackupOldFile(list)) WriteHandledList(list, handled);
+    SaveUserFile(list, txp::EncodeTextLines(handled, txp::TTextEncoding::Ansi),
+                 {"Error", "The handled scripts list could not be updated"});
   } catch (const std::exception& e) {
     WarningBox("Error", std::string("The handled scripts list could not be updated: ") + e.what());
   }

@@ -12,6 +12,7 @@
 #include "core/dates/DateTexts.h"
 #include "core/expr/Evaluate.h"
 #include "core/files/Backup.h"
+#include "core/files/UserFileSave.h"
 #include "core/files/FileNames.h"
 #include "core/items/ItemFactory.h"
 #include "core/project/XmlNode.h"
@@ -382,14 +383,8 @@ bool TTextPage::SaveText() {
     if (!OkToOverwrite(name)) return false;
     SourceFile = name;
   }
-  if (!BackupOldFile(SourceFile)) return false;
-  std::string error;
-  if (!txp::WriteFileAtomic(SourceFile, txp::EncodeTextLines(CoreText, fileEncoding_), &error)) {
-    WarningBox("File write error", "The text page could not be written to the file whose name is shown below",
-               SourceFile, error);
-    return false;
-  }
-  return true;
+  return SaveUserFile(SourceFile, txp::EncodeTextLines(CoreText, fileEncoding_),
+                      {"File write error", "The text page could not be written to the file whose name is shown below"});
 }
 
 void TTextPage::SaveTextAs() {

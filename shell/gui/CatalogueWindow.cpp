@@ -18,11 +18,10 @@
 #include <algorithm>
 
 #include "core/UserMessages.h"
-#include "core/files/Backup.h"
+#include "core/files/UserFileSave.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/HelpTopics.h"
 #include "core/gui/QtConvert.h"
-#include "core/project/SafeFileWrite.h"
 #include "core/queue/LineQueue.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
@@ -139,13 +138,8 @@ bool TCatViewer::FindNext(bool backwards) {
 
 bool TCatViewer::SaveTo(const std::string& fileName) {
   if (fileName.empty()) return false;
-  if (!BackupOldFile(fileName)) return false;
-  std::string error;
   const std::string bytes = txp::EncodeWin1252(txp::JoinTextLines(lines_));
-  if (!WriteFileReplacing(fileName, bytes, &error)) {
-    WarningBox("Catalogue not saved", "Could not write the file", fileName, error);
-    return false;
-  }
+  if (!SaveUserFile(fileName, bytes, {"Catalogue not saved", "Could not write the file"})) return false;
   FlashNotice("This catalogue has been saved as", fileName);
   return true;
 }

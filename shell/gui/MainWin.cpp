@@ -237,8 +237,7 @@ void TMainWin::InstallMessageHandlers() {
 void TMainWin::ApplicationStateChanged(Qt::ApplicationState state) {
   // Leaving the program saves a named project with changes when auto-save is on.
   if (state == Qt::ApplicationActive || ShuttingDown) return;
-  if (AutoSaveMinutes() > 0 && PrjNotSaved() && !PrjFileName().empty() && AutoSaveMayRunNow(PrjFileName(), false))
-    FileSave();
+  if (AutoSaveMinutes() > 0 && !PrjFileName().empty()) RunAutoSave(*this, false);
 }
 
 bool TMainWin::eventFilter(QObject* watched, QEvent* event) {
@@ -385,7 +384,13 @@ void TMainWin::ShowLoadEntry(TLoadEntry mode) {
   panels_[1]->setText(mode == leDeadLive ? QStringLiteral(" D+L") : QStringLiteral(" Tot"));
 }
 
-void TMainWin::SetLastSavedNow() { lastSaved_ = Now(); }
+void TMainWin::SetLastSavedNow() {
+  lastSaved_ = Now();
+  // Saved (or read) now: automatic saving held after a failure counts again from here.
+  SetAutoSaveHeld(false);
+}
+
+bool TMainWin::ModalDialogShown() const { return QApplication::activeModalWidget() != nullptr; }
 
 void TMainWin::ShowUnsavedPanel() {
   // A filled box 2 pixels inside the panel: red while there are unsaved changes.
@@ -407,8 +412,8 @@ void TMainWin::TimerTick() {
   save.SheetWindowActive = MainWindowOps().ActiveChildKind() == TChildKind::Sheet;
   save.EditorOpen = MainWindowOps().EditorOpen();
   save.Closing = closed_;
-  if (AutoSaveDue(save) && AutoSaveMayRunNow(projectFileName_, false) && CmdQueue != nullptr &&
-      !QueueHasPrefix("$s"))
+  if (AutoSaveDue(save) && !ModalDialogShown() && AutoSaveMayRunNow(projectFileName_, false) &&
+      CmdQueue != nullptr && !QueueHasPrefix("$s"))
     QueueAdd("$s");
   const int items = ItemList != nullptr ? ItemList->Count() : 0;
   const QString hint = Q(TileHint(tileState_, items, AppSettings.TileCount, Now()));

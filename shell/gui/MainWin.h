@@ -180,6 +180,7 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   void SetLastSavedNow() override;
   void StopTimer() override;
   bool FileSave() override;
+  bool ModalDialogShown() const override;
   bool FileSaveAs() override;
   int AskExit(const std::string& caption, bool& askFlag) override;
   std::string AskOpenFileName(const std::string& folder, const std::string& title,

@@ -11,6 +11,7 @@
 
 #include "TestEnvironment.h"
 #include "fakes/RecordingUserMessages.h"
+#include "support/ScopedFileSizeLimit.h"
 #include "shell/UserSetupFollowUp.h"
 #include "shell/settings/SettingsVars.h"
 
@@ -266,4 +267,41 @@ TEST_F(UserSetupFollowUp, SettingsFilesHeadingAndFullPath) {
   RunUserSetupCommand(services_);
   EXPECT_TRUE(Called("heading Site"));
   EXPECT_FALSE(Called("read settings"));
+}
+
+// A copy to a new name that cannot be finished (a file-size limit stands in for a full
+// disk): the user is told, no part of a file stands under the new name, and the next User
+// Setup copies again instead of taking half a copy for the file.
+TEST_F(UserSetupFollowUp, AFailedCopyLeavesNoPartOfAFileToBeTakenAsPresent) {
+  const std::string oldNotes = File("old.txkm", std::string(20000, 'n'));
+  const std::string newNotes = (dir_ / "new.txkm").string();
+  const std::string oldSteel = File("UKSteel.dta", std::string(20000, 's'));
+  const std::string newSteel = (dir_ / "Mine.dta").string();
+  AppSettings.StdNotesFile = oldNotes;
+  AppSettings.SteelDataFile = oldSteel;
+  dialog_ = [&] {
+    AppSettings.StdNotesFile = newNotes;
+    AppSettings.SteelDataFile = newSteel;
+  };
+  {
+    txtest::ScopedFileSizeLimit limit(4096);
+    RunUserSetupCommand(services_);
+  }
+  EXPECT_FALSE(fs::exists(newNotes)) << "half a notes library was left";
+  EXPECT_FALSE(fs::exists(newSteel)) << "half a steel data file was left";
+  EXPECT_TRUE(messages_.Contains("Could not copy " + oldNotes + " to " + newNotes));
+  EXPECT_TRUE(messages_.Contains("Could not copy the steel data to " + newSteel));
+  EXPECT_EQ(AppSettings.SteelDataFile, oldSteel) << "the steel data stay where they are";
+  EXPECT_EQ(txtest::ReadFileBytes(oldNotes), std::string(20000, 'n'));
+  EXPECT_EQ(txtest::ReadFileBytes(oldSteel), std::string(20000, 's'));
+  for (const auto& e : fs::directory_iterator(dir_))
+    EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+
+  // With room again, the same choices copy the files whole.
+  messages_.Clear();
+  AppSettings.StdNotesFile = oldNotes;
+  RunUserSetupCommand(services_);
+  EXPECT_EQ(txtest::ReadFileBytes(newNotes), std::string(20000, 'n'));
+  EXPECT_EQ(txtest::ReadFileBytes(newSteel), std::string(20000, 's'));
+  EXPECT_EQ(AppSettings.SteelDataFile, newSteel);
 }

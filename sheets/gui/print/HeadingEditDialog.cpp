@@ -22,7 +22,7 @@
 
 #include "core/UserMessages.h"
 #include "core/dates/DateTexts.h"
-#include "core/files/Backup.h"
+#include "core/files/UserFileSave.h"
 #include "core/gui/HelpTopics.h"
 #include "core/gui/QtConvert.h"
 #include "core/settings/FamilyIniFile.h"
@@ -426,12 +426,12 @@ bool THeadingEditDlg::ImportFile(const std::string& file) {
 }
 
 bool THeadingEditDlg::ExportFile(const std::string& file) {
-  if (!BackupOldFile(file)) return false;
-  std::error_code ec;
-  std::filesystem::remove(file, ec);
-  TFamilyIniFile ini(file);
+  // The export holds the heading alone, whatever a file of that name held before.
+  txp::TMemIniFile ini{std::filesystem::path()};
   WriteHeadingExport(ini, name_->text().toStdString(), Template(), TodayStr() + " " + TimeAmPm());
-  if (!ini.WriteBack()) return false;
+  if (!SaveUserFile(file, txp::EncodeIniText(ini.GetText(), txp::IniEncoding::Win1252),
+                    {"Heading not exported", "Could not write the file"}))
+    return false;
   FlashNotice("Heading template exported as", file);
   return true;
 }

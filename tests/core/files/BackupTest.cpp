@@ -37,7 +37,9 @@ TEST(BackupName, FirstCharacterOfExtensionBecomesTilde) {
   for (const auto& c : cases) EXPECT_EQ(BackupFileName(c.name), c.expected) << c.name;
 }
 
-TEST(BackupOldFile, MovesTheFileToItsBackupReplacingAnOldBackup) {
+// The file stays whole under its own name: only a copy goes to the backup name, so a
+// write that fails afterwards still leaves the user's file.
+TEST(BackupOldFile, CopiesTheFileToItsBackupReplacingAnOldBackup) {
   FolderSandbox box("backup");
   const fs::path file = box.Root() / "job.txv";
   const fs::path backup = box.Root() / "job.~xv";
@@ -45,10 +47,10 @@ TEST(BackupOldFile, MovesTheFileToItsBackupReplacingAnOldBackup) {
   txtest::WriteFileBytes(backup, "old backup");
   RecordingUserMessages messages;
   EXPECT_TRUE(BackupOldFile(file.string()));
-  EXPECT_FALSE(fs::exists(file));
+  EXPECT_EQ(txtest::ReadFileBytes(file), "new");
   EXPECT_EQ(txtest::ReadFileBytes(backup), "new");
   EXPECT_EQ(messages.BoxCount(), 0u);
-  EXPECT_TRUE(BackupOldFile(file.string()));  // missing file: the path is free
+  EXPECT_TRUE(BackupOldFile((box.Root() / "absent.txv").string()));  // missing file: the path is free
 }
 
 TEST(BackupOldFile, ReadOnlyFileNeedsConsent) {
@@ -68,17 +70,18 @@ TEST(BackupOldFile, ReadOnlyFileNeedsConsent) {
   RecordingUserMessages messages;
   messages.QueueAnswer(mrYes);
   EXPECT_TRUE(BackupOldFile(file.string()));
-  EXPECT_FALSE(fs::exists(file));
+  EXPECT_EQ(txtest::ReadFileBytes(file), "data");
+  EXPECT_TRUE(OwnerCanWrite(file)) << "Yes lets the file be replaced";
   EXPECT_TRUE(OwnerCanWrite(box.Root() / "job.~xv"));
 }
 
-TEST(BackupOldFile, WithoutBackupsTheFileGoesToTheTrash) {
+TEST(BackupOldFile, WithoutBackupsACopyGoesToTheTrash) {
   FolderSandbox box("backup-off");
   MakeBackups = false;
   const fs::path file = box.Root() / "job.txv";
   txtest::WriteFileBytes(file, "data");
   EXPECT_TRUE(BackupOldFile(file.string()));
-  EXPECT_FALSE(fs::exists(file));
+  EXPECT_EQ(txtest::ReadFileBytes(file), "data");
   EXPECT_FALSE(fs::exists(box.Root() / "job.~xv"));
   EXPECT_EQ(txtest::ReadFileBytes(box.DataHome() / "Trash/files/job.txv"), "data");
   EXPECT_TRUE(fs::exists(box.DataHome() / "Trash/info/job.txv.trashinfo"));

@@ -81,5 +81,5 @@ TEST(KeepCopyOfOldFile, FullDiskKeepsThePreviousBackupWhole) {
   }
   EXPECT_EQ(txtest::ReadFileBytes(backup), "previous backup");
   EXPECT_EQ(txtest::ReadFileBytes(file), std::string(4096, 'x'));
-  EXPECT_TRUE(messages.Contains("could not be kept"));
+  EXPECT_TRUE(messages.Contains("An attempt to back up the file below failed"));
 }

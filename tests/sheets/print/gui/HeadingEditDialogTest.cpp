@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TestEnvironment.h"
 #include "fakes/RecordingUserMessages.h"
 #include "sheets/gui/print/HeadingEditDialog.h"
 #include "support/PictureFolder.h"
+#include "support/ScopedFileSizeLimit.h"
 
 namespace {
 
@@ -119,6 +121,32 @@ TEST_F(HeadingEditDialogTest, ExportedHeadingsImportBack) {
   { std::ofstream(empty) << "[Headings]\n"; }
   EXPECT_FALSE(other.ImportFile(empty));
   EXPECT_TRUE(messages_.Contains("No heading data found in this file"));
+}
+
+// Exporting over a file when the write cannot be finished (a file-size limit stands in for
+// a full disk): the file is there whole under its name, its backup holds it too, the user
+// is told, and no temporary file is left.
+TEST_F(HeadingEditDialogTest, AFailedExportLeavesTheOldFileWhole) {
+  const std::filesystem::path dir = txtest::MakeTempDir("heading_export_full");
+  const std::filesystem::path file = dir / "Mine.ARHeading";
+  const std::string old = "[Headings]\r\nExported=old\r\n";
+  txtest::WriteFileBytes(file, old);
+  THeadingEditDlg dlg(Named("Mine"), Context());
+  {
+    txtest::ScopedFileSizeLimit limit(old.size() + 8);
+    EXPECT_FALSE(dlg.ExportFile(file.string()));
+  }
+  EXPECT_EQ(txtest::ReadFileBytes(file), old);
+  EXPECT_EQ(txtest::ReadFileBytes(dir / "Mine.~RHeading"), old);
+  EXPECT_TRUE(messages_.Contains("Heading not exported")) << messages_.TaskBoxes().size();
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;
+  EXPECT_EQ(entries, 2) << "a temporary file was left";
+  // With room again the export replaces the file, which imports back.
+  ASSERT_TRUE(dlg.ExportFile(file.string()));
+  THeadingEditDlg other(Named("Other"), Context());
+  ASSERT_TRUE(other.ImportFile(file.string()));
+  EXPECT_EQ(other.Template().Name, "Mine");
 }
 
 TEST_F(HeadingEditDialogTest, PictureOfTheDialog) {

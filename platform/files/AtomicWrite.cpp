@@ -1,4 +1,4 @@
-#include "platform/registry/AtomicWrite.h"
+#include "platform/files/AtomicWrite.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -37,6 +37,16 @@ bool IsTempNameOf(const std::string& name, const std::string& targetName) {
 }
 
 }  // namespace
+
+bool SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync a folder
+  const int err = errno;
+  ::close(fd);
+  errno = err;
+  return synced;
+}
 
 int RemoveLeftoverTemps(const std::filesystem::path& target) {
   namespace fs = std::filesystem;
@@ -121,6 +131,9 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     ::unlink(tmpl.c_str());
     return Fail(error, ErrnoText(err));
   }
+  // The rename itself is only on disk once the folder is: a power cut before that could
+  // bring back the old name's entry (or none).
+  if (!SyncFolder(folder)) return Fail(error, "The folder could not be synced: " + ErrnoText(errno));
   return true;
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+// The one way every file the user owns is saved (text page files, scripts, catalogue pages,
+// exported headings, object copies, settings files copied to a new place): the old file's
+// read-only question and its copy (BackupOldFile), then the new bytes written to a
+// temporary file in the same folder, flushed and synced, renamed over the old one and the
+// folder synced (platform/files/AtomicWrite.h). A full disk, a file-size limit or an I/O
+// error at any moment leaves the old file whole under its name, and the user is told.
+#include <string>
+#include <string_view>
+
+// What a failed save tells the user: the warning box's heading and text; the file name and
+// the cause follow below them.
+struct TSaveFailureText {
+  std::string heading;
+  std::string text;
+};
+
+// Saves bytes as fileName. True when written; false after the user refused the read-only
+// question, and after a warning box (failure's heading and text, the file name and the
+// cause) when the old file could not be kept or the new one not written.
+bool SaveUserFile(const std::string& fileName, std::string_view bytes, const TSaveFailureText& failure);
+
+// Copies source to target whole: the copy is written beside target and renamed over it
+// only when complete, so a failed copy leaves no file, or the old target, under its name.
+// False with *error (when given) set when source cannot be read or target not written.
+bool CopyFileWhole(const std::string& source, const std::string& target, std::string* error = nullptr);

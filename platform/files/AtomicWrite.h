@@ -1,0 +1,40 @@
+#pragma once
+// Writing a whole file so that a reader never sees half of it: the bytes go to a temporary
+// file beside the target, flushed and synced, which is then renamed over it, and the folder
+// is synced after the rename. A failure leaves the old file as it was and says why. Every
+// file the program keeps for the user goes through here (core/files/UserFileSave.h).
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace txp {
+
+struct AtomicWriteOptions {
+  // An existing target without the owner's write permission is refused unless this is set;
+  // when set, the new file gets the old permissions plus the owner's write permission.
+  bool clearReadOnly = false;
+  // When set (and clearReadOnly is not), an existing target without the owner's write
+  // permission is replaced as it stands and the new file keeps the old, read-only permissions.
+  bool replaceReadOnly = false;
+};
+
+// Writes bytes to path. Returns false and sets *error (when given) on any failure.
+// A symbolic link is followed: the file it names is replaced, the link stays. The temporary
+// files that an earlier write of the same file left when it was killed before its rename
+// are removed first.
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
+                     const AtomicWriteOptions& options = {});
+
+// Removes the temporary files beside target that writes of target left when they were
+// killed before their rename ("." + target's name + ".tmp-" + six characters). The number
+// removed; nothing else is touched.
+int RemoveLeftoverTemps(const std::filesystem::path& target);
+
+// Syncs a folder's entries to disk (after a rename in it); false with errno set when the
+// folder cannot be opened or synced.
+bool SyncFolder(const std::filesystem::path& folder);
+
+// Whole file as bytes; false when it cannot be read.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
+
+}  // namespace txp
