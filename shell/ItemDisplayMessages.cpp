@@ -139,11 +139,9 @@ void InstallItemDisplayMessages(txp::MessageDispatcher& main) {
     return TMsgResult{0};
   });
   main.SetHandler(wmPrjMgrUpdate, [](TMsgParam, TMsgParam) {
-    if (ShuttingDown) return TMsgResult{0};
+    if (Busy() || ShuttingDown) return TMsgResult{0};
     // While lines wait (a project being read, pasted or imported) every item asks again:
-    // one refill serves them all once the queue has run dry. An item being worked out (an
-    // Apply) still has its refill: it reaches the manager after the work, from the event
-    // loop, so that the line reads the new figures.
+    // one refill serves them all once the queue has run dry.
     if (CmdQueue != nullptr && QueueSkipBlanks() > 0)
       prjMgrUpdateDeferred = true;
     else

@@ -7,17 +7,20 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "ItemSession.h"
 #include "core/gui/HelpKey.h"
 #include "core/gui/QtShellServices.h"
 #include "sheets/gui/HtmlPageViewer.h"
+#include "beam/gui/BeamEditDialog.h"
 #include "steel/gui/ColumnEditDialog.h"
 #include "timber/gui/PostEditDialog.h"
 
@@ -128,4 +131,40 @@ TEST_F(DialogHelp, ADialogOpenedFromAnEditorShowsItsTopicOverIt) {
             "TStdTimDimDlg");
   post->close();
   txtest::Settle();
+}
+
+TEST_F(DialogHelp, TheItemEditorsShowTheirTopicAndStayOpen) {
+  // F1 in the beam, column and post dialogs shows a help page beside the dialog, and the
+  // dialog stays open with what the user typed (the page is not a sheet that takes the edit
+  // elsewhere).
+  struct TCase {
+    const char* sheet;
+    std::function<QDialog*()> open;
+    int topic;  // 0: any page of the dialog's topics
+  };
+  const TCase cases[] = {
+      {"2: STEEL CHECK", [] { return static_cast<QDialog*>(TLoadEditDlg::Open()); }, TLoadEditDlg::HelpContext},
+      {"6: COLUMN CHECK", [] { return static_cast<QDialog*>(TStanchEditDlg::Open()); }, 0},
+      {"7: TIMBER POST", [] { return static_cast<QDialog*>(TPostEditDlg::Open()); }, TPostEditDlg::HelpContext},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    Sheet(c.sheet);
+    Trigger("acEdit");
+    QPointer<QDialog> dialog = c.open();
+    ASSERT_FALSE(dialog.isNull());
+    CloseHelpPages();
+    PressF1(dialog);
+    if (c.topic != 0)
+      EXPECT_TRUE(ShowsTopic(c.topic)) << HelpPagesShown();
+    else
+      EXPECT_FALSE(HelpPagesShown().empty());
+    ASSERT_FALSE(dialog.isNull()) << "the editor was closed by its help";
+    EXPECT_TRUE(dialog->isVisible());
+    CloseHelpPages();
+    ASSERT_FALSE(dialog.isNull());
+    dialog->close();
+    txtest::Settle();
+  }
+  EXPECT_EQ(ProgramComplaints(), "");
 }

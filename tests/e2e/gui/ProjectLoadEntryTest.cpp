@@ -160,10 +160,11 @@ TEST_F(ProjectLoadEntry, APostsLiveLoadsInAProjectOfTotalsAreKeptThroughSaveAndO
 }
 
 // The sample's post (item 7: the roof beam's left reaction, 6 kN dead and 3 kN live, and 2 kN
-// dead of its own) copied in the project manager and pasted into a project of total loads
-// whose item 1 is the same roof beam: it is designed for 9 + 2 = 11 kN, and saved and opened
-// again it still is.
-TEST_F(ProjectLoadEntry, APostPastedFromADeadAndLiveProjectIntoATotalOneKeepsItsLiveLoad) {
+// dead of its own) copied in the project manager and pasted into another project, of total
+// loads, whose item 1 is a roof beam: the reference to the other project's beam is refused
+// (marked, carrying nothing) rather than silently taking this project's item 1, and the
+// post's own 2 kN is read into the total; saved and opened again it is the same.
+TEST_F(ProjectLoadEntry, APostPastedIntoAProjectOfTotalsRefusesItsReferenceAndKeepsItsOwnLoad) {
   Trigger("mnbPrjManager");
   TProjectManager* manager = Win().PrjManagerIfAny();
   ASSERT_NE(manager, nullptr);
@@ -185,10 +186,10 @@ TEST_F(ProjectLoadEntry, APostPastedFromADeadAndLiveProjectIntoATotalOneKeepsIts
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* d = qobject_cast<QDialog*>(w); d != nullptr && d->isVisible()) d->reject();
   txtest::Settle();
-  EXPECT_FLOAT_EQ(PostLoad(2), 11.0f) << "as pasted";
+  EXPECT_FLOAT_EQ(PostLoad(2), 2.0f) << "as pasted";
   EXPECT_TRUE(Win().PrjNotSaved()) << "a pasted item is a change";
   Trigger("acFileSave");
-  EXPECT_EQ(LoadLinesOf(Bytes(file), 2), "tld [total]=#1R1\ntld [total]=2\n");
+  EXPECT_EQ(LoadLinesOf(Bytes(file), 2), "tld [total]=?#?R1\ntld [total]=2\n");
   Open(file, 2);
-  EXPECT_FLOAT_EQ(PostLoad(2), 11.0f) << "opened again";
+  EXPECT_FLOAT_EQ(PostLoad(2), 2.0f) << "opened again";
 }

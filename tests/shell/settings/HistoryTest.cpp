@@ -94,7 +94,7 @@ TEST_F(SettingsTest, AReloadFileMustBeAProjectFile) {
   const std::string notProject = (sandbox_.Root() / "plain.txv").string();
   txtest::WriteFileBytes(notProject, "hello\r\n");
   const std::string project = (sandbox_.Root() / "job.txv").string();
-  txtest::WriteFileBytes(project, std::string(1, static_cast<char>(kVerChCurrent)) + "rest\r\n");
+  txtest::WriteFileBytes(project, std::string(1, static_cast<char>(kVerChCurrent)) + " Torvex 7 project file created\r\n");
   for (const std::string& file : {notProject, project}) {
     ResetAllSettingVariables();
     const std::string path = WriteIni("r.ini", "[Torvex 7]\r\nInitials=AB\r\nUser status=1\r\nReload_AB=" + file + "\r\n");

@@ -147,7 +147,7 @@ TEST_F(SettingsOneOffKeys, HistoryIsSavedWithEmptyEntriesAfterIt) {
 
 TEST_F(SettingsOneOffKeys, ReloadEntry) {
   const std::string job = (sandbox_.Root() / "job.txv").string();
-  txtest::WriteFileBytes(job, std::string(1, static_cast<char>(kVerChCurrent)) + "rest\r\n");
+  txtest::WriteFileBytes(job, std::string(1, static_cast<char>(kVerChCurrent)) + " Torvex 7 project file created\r\n");
   // Per user, from the per-user file; that file's entry is then cleared (KillReload).
   // (The initials of the per-user file count: "User Initials" / "Initials" default to empty.)
   const std::string master = WriteIni("m.ini", "[Torvex 7]\r\nInitials=ZZ\r\nReload_AB=/master.txv\r\n");

@@ -8,12 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "sheets/SymbolFont.h"
 #include "sheets/gui/QtSheetCanvas.h"
 
 namespace {
 
-int Measured(const TFontSpec& font, const QPaintDevice* device, std::u32string_view text) {
-  const QFont qf = SheetQFont(font);
+// Symbol letters are measured, as they are drawn, in the face of the text font set before.
+int Measured(const TFontSpec& font, const std::string& textFace, const QPaintDevice* device,
+             std::u32string_view text) {
+  TFontSpec drawn = font;
+  if (font.name == SymbolFaceName) drawn.name = textFace;
+  const QFont qf = SheetQFont(drawn);
   return QFontMetrics(qf, device).horizontalAdvance(SheetDrawnText(font.name, text));
 }
 
@@ -28,7 +33,7 @@ TEST(CachedTextWidth, EveryMeasureIsTheWidthQtGives) {
   TFontSpec big = plain;
   big.size = 14;
   TFontSpec symbol = plain;
-  symbol.name = "Symbol";
+  symbol.name = SymbolFaceName;
   const std::vector<std::u32string> texts = {U"M", U"Maximum B.M. = 31.8 kNm", U"Maximum", U"Max", U"", U"  ",
                                              U"s", U"fbc = 86.96 N/mm\u00B2", U"W"};
   for (int pass = 0; pass < 2; ++pass) {
@@ -37,7 +42,7 @@ TEST(CachedTextWidth, EveryMeasureIsTheWidthQtGives) {
       for (const TFontSpec& font : {plain, bold, big, symbol}) {
         metrics.SetFont(font);
         for (const std::u32string& t : texts)
-          EXPECT_EQ(metrics.TextWidth(t), Measured(font, device, t))
+          EXPECT_EQ(metrics.TextWidth(t), Measured(font, plain.name, device, t))
               << "pass " << pass << " size " << font.size << " bold " << font.bold << " " << font.name;
       }
     }
