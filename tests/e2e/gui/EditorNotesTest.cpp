@@ -132,6 +132,15 @@ class EditorNotes : public PageEditorSession {
   }
 };
 
+namespace {
+// The tab that shows page (a tab's widget may be a scroll area holding the page).
+int TabOf(QTabWidget* tabs, QWidget* page) {
+  for (int i = 0; i < tabs->count(); ++i)
+    if (tabs->widget(i) == page || tabs->widget(i)->isAncestorOf(page)) return i;
+  return -1;
+}
+}  // namespace
+
 TEST_F(EditorNotes, ALibraryNoteGoesIntoTheFloorBeamsNotesOnEachPage) {
   AddNoteInLibrary();
   EXPECT_EQ(ProgramComplaints(), "");
@@ -155,10 +164,10 @@ TEST_F(EditorNotes, ALibraryNoteGoesIntoTheFloorBeamsNotesOnEachPage) {
   auto* steel = d->findChild<TSteelDesignPage*>();
   ASSERT_NE(steel, nullptr);
   // Leaving the loads page asks about the notes taken there first: they are abandoned.
-  EXPECT_EQ(Abandoning([&] { d->Pages()->setCurrentIndex(d->Pages()->indexOf(steel)); },
+  EXPECT_EQ(Abandoning([&] { d->Pages()->setCurrentIndex(TabOf(d->Pages(), steel)); },
                        "editor_beam_leave_loads_confirm"),
             1);
-  EXPECT_EQ(d->Page(), d->Pages()->indexOf(steel));
+  EXPECT_EQ(d->Page(), TabOf(d->Pages(), steel));
   EXPECT_FALSE(d->LoadsChanged());
   TStdNotesBar* bar = steel->StdNotes();
   ASSERT_NE(bar, nullptr);
@@ -174,9 +183,9 @@ TEST_F(EditorNotes, ALibraryNoteGoesIntoTheFloorBeamsNotesOnEachPage) {
   // the steel page asks about its notes first.
   TBearingPage* bearing = nullptr;
   for (TBearingPage* page : d->findChildren<TBearingPage*>())
-    if (d->PageEnabled(d->Pages()->indexOf(page))) bearing = page;
+    if (d->PageEnabled(TabOf(d->Pages(), page))) bearing = page;
   ASSERT_NE(bearing, nullptr);
-  EXPECT_EQ(Abandoning([&] { d->Pages()->setCurrentIndex(d->Pages()->indexOf(bearing)); },
+  EXPECT_EQ(Abandoning([&] { d->Pages()->setCurrentIndex(TabOf(d->Pages(), bearing)); },
                        "editor_beam_leave_steel_confirm"),
             1);
   // The page is the floor beam's: 4.0 m, dead 4 and live 6 kN/m over the span, factored at
