@@ -13,6 +13,7 @@
 
 #include <stdexcept>
 
+#include "TypeKeys.h"
 #include "PageEditorSession.h"
 #include "beam/gui/BeamEditDialog.h"
 #include "core/model/AbstractBeam.h"
@@ -34,15 +35,7 @@ class ItemRecalculationFailure : public PageEditorSession {
   }
 
   // Types text over what the field holds, as keys.
-  static void TypeInto(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    for (QChar c : text) {
-      QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-      QApplication::sendEvent(edit, &press);
-    }
-    txtest::Settle();
-  }
+  static void TypeInto(QLineEdit* edit, const QString& text) { txtest::TypeInto(edit, text); }
 
   TLoadEditDlg* EditItem(int n) {
     EXPECT_NE(ActivateSheet(n), nullptr) << "item " << n;

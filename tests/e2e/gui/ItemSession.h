@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "SampleSession.h"
+#include "TypeKeys.h"
 #include "beam/gui/BeamEditDialog.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/ProjectManager.h"
@@ -97,15 +98,7 @@ class ItemSession : public SampleSession {
   }
 
   // Types text over what the field holds, as keys.
-  static void TypeInto(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    for (QChar c : text) {
-      QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-      QApplication::sendEvent(edit, &press);
-    }
-    txtest::Settle();
-  }
+  static void TypeInto(QLineEdit* edit, const QString& text) { txtest::TypeInto(edit, text); }
 
   // Types text in a cell of the edit dialog's load table through the cell's own editor,
   // confirmed with Enter (row from 1).
