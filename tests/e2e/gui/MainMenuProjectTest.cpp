@@ -91,15 +91,15 @@ TEST_F(MainMenuSession, ProjectMenuDetailsSummarySourceAndTile) {
   // Tile All lays the item windows out side by side: none lies over another.
   Trigger("acTileAll");
   Picture(&Win(), QStringLiteral("menu_project_tile_all"));
-  std::vector<QRect> items;
+  std::vector<QRect> tiles;
   for (QMdiSubWindow* sub : Win().MdiArea()->subWindowList())
     if (sub->isVisible() && !sub->isMinimized() && ViewerIn(sub) != nullptr &&
         sub->windowTitle().contains(QStringLiteral(": ")))
-      items.push_back(sub->geometry());
-  EXPECT_GE(items.size(), 8u);
-  for (std::size_t i = 0; i < items.size(); ++i)
-    for (std::size_t j = i + 1; j < items.size(); ++j)
-      EXPECT_FALSE(items[i].intersects(items[j])) << i << " and " << j << " overlap";
+      tiles.push_back(sub->geometry());
+  EXPECT_GE(tiles.size(), 8u);
+  for (std::size_t i = 0; i < tiles.size(); ++i)
+    for (std::size_t j = i + 1; j < tiles.size(); ++j)
+      EXPECT_FALSE(tiles[i].intersects(tiles[j])) << i << " and " << j << " overlap";
   EXPECT_EQ(ProgramComplaints(), "");
 }
 
