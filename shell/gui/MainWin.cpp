@@ -131,6 +131,9 @@ TMainWin::TMainWin(TMainWinOptions options)
   });
   InstallMessageHandlers();
   idle_ = new IdlePump(pump_, [this] { AfterIdlePass(); }, this);
+  // An unattended run closes once the project named at start-up has been read and shown; the
+  // close waits for the loop, never runs inside its idle signal.
+  if (options_.AutoClose) connect(this, &TMainWin::StartupShown, this, &QWidget::close, Qt::QueuedConnection);
   connect(&timer_, &QTimer::timeout, this, &TMainWin::TimerTick);
   connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { ActiveFormChanged(); });
   splitterTimer_.setSingleShot(true);

@@ -43,7 +43,7 @@ struct TMainWinOptions {
   // The command-line arguments after the program's name.
   QStringList Arguments;
   // Unattended run (checks and demonstrations): the start-up dialogs take their default
-  // answers, nothing modal is shown, and the window closes once the queue is empty.
+  // answers, nothing modal is shown, and the window closes at StartupShown.
   bool AutoClose = false;
   // When set, answers the disclaimer in place of the about box (1 accept, 2 quit).
   std::function<int()> DisclaimerAnswer;
@@ -158,7 +158,18 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   const TStartupFileChoice& LoadChoice() const { return loadChoice_; }
   // The application title: "TX7:" + the project's file part, or "Torvex 7".
   const std::string& ApplicationTitle() const { return appTitle_; }
+  // Whether StartupShown has come.
+  bool StartupHasShown() const { return startupShown_; }
   std::string LoadFile;
+
+ signals:
+  // Once, at the first pass of the event loop with nothing left to do after the first
+  // activation: the lines queued at start-up (the project named on the command line or
+  // reloaded, read, designed and its windows shown) have all run and the window has been
+  // painted. An unattended run closes here.
+  void StartupShown();
+
+ public:
 
   // ---- IShellHost ----
   std::string PrjFileName() const override { return projectFileName_; }
@@ -240,7 +251,8 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   void EnableFileMenus();
   void ReadDataFiles();
   void AfterIdlePass();
-  void CheckAutoClose();
+  // Sends StartupShown when no line is waiting or running (the event loop is about to wait).
+  void CheckStartupShown();
   void ApplicationStateChanged(Qt::ApplicationState state);
   // Copies the window's rectangle, maximised state and project-manager width into the
   // settings (before they are saved).
@@ -284,7 +296,9 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   int frameLastTag_ = 0;
   QLabel* panels_[5] = {};
   QTimer timer_;
-  QTimer autoCloseTimer_;
+  // The watch of the event loop's idle passes, from the first activation to StartupShown.
+  QMetaObject::Connection startupWatch_;
+  bool startupShown_ = false;
   // Runs PrjMgrSplitterMoved once the project manager's panel has stopped changing width.
   QTimer splitterTimer_;
 

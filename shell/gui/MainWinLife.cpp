@@ -1,5 +1,6 @@
 // The life of the main window: creation, first showing, activation, the close query,
 // closing and destruction.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -225,10 +226,11 @@ void TMainWin::FormActivate() {
     return;
   }
   Group("Activate error 3: ", [&] { RebuildReopenMenu(); });
-  if (options_.AutoClose && !autoCloseTimer_.isActive()) {
-    connect(&autoCloseTimer_, &QTimer::timeout, this, &TMainWin::CheckAutoClose, Qt::UniqueConnection);
-    autoCloseTimer_.start(100);
-  }
+  // The start-up lines are queued: StartupShown follows once they have run and the loop has
+  // nothing left to do (the windows they showed have been painted).
+  if (!startupShown_ && !startupWatch_)
+    if (auto* loop = QAbstractEventDispatcher::instance())
+      startupWatch_ = connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, &TMainWin::CheckStartupShown);
 }
 
 void TMainWin::FormFirstActivate() {
@@ -295,10 +297,12 @@ void TMainWin::FormFirstActivate() {
   Group("Initialization error 5: ", [&] { pnPrjMgr_->show(); });
 }
 
-void TMainWin::CheckAutoClose() {
-  if (Busy() || pump_.Running() || QueueSkipBlanks() > 0) return;
-  autoCloseTimer_.stop();
-  close();
+void TMainWin::CheckStartupShown() {
+  if (Busy() || pump_.Running() || (CmdQueue != nullptr && QueueSkipBlanks() > 0)) return;
+  disconnect(startupWatch_);
+  startupWatch_ = {};
+  startupShown_ = true;
+  emit StartupShown();
 }
 
 void TMainWin::closeEvent(QCloseEvent* event) {
@@ -320,7 +324,10 @@ void TMainWin::FormClose() {
   closed_ = true;
   // Nothing queued runs after the window has closed.
   if (CmdQueue != nullptr) QueueClear();
-  autoCloseTimer_.stop();
+  if (startupWatch_) {
+    disconnect(startupWatch_);
+    startupWatch_ = {};
+  }
   timer_.stop();
   Group("Close error 8: ", [&] { KillNotices(); });
   Group("Close error 10: ", [&] { ReleaseViewers(); });

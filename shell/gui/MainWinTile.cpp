@@ -56,6 +56,8 @@ void TMainWin::TileItemWindows() {
     QAction* button;
     ~TRestore() {
       SetBusy(false);
+      // The windows paint once, where Tile All has put them.
+      win->MdiArea()->viewport()->setUpdatesEnabled(true);
       win->MdiArea()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       win->MdiArea()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       if (button != nullptr) button->setEnabled(true);
@@ -94,6 +96,10 @@ void TMainWin::TileItemWindows() {
     const int H = std::max(100, mdi_->viewport()->height());
     step = 10;
     SetBusy(false);
+    // The item windows are made, filled and placed one after the other below (an item may
+    // let pending events run while it shows itself): nothing in the item area is painted
+    // until every window stands in its place.
+    mdi_->viewport()->setUpdatesEnabled(false);
     for (int j = page.Count - 1; j >= 0; --j) {
       TBaseItem* item = ItemList->ItemAt(page.First + j);
       const TRect r = TileRect(j, page.Count, columns, rows, W, H);

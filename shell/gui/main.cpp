@@ -73,10 +73,11 @@ int main(int argc, char** argv) {
   {
     TMainWin win(options);
     QObject::connect(&instance, &SingleInstance::FrontRequested, &win, &TMainWin::BringToFront);
-    auto* splash = new SplashScreen;
-    splash->setAttribute(Qt::WA_DeleteOnClose);
-    SetTheSplash(splash);
+    // An unattended run shows no splash, so none is made.
     if (!options.AutoClose) {
+      auto* splash = new SplashScreen;
+      splash->setAttribute(Qt::WA_DeleteOnClose);
+      SetTheSplash(splash);
       splash->show();
       splash->repaint();
     }

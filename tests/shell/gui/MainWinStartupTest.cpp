@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "fakes/RecordingUserMessages.h"
 #include "shell/TestItem.h"
 #include "core/items/ItemFactory.h"
+#include "core/items/ItemList.h"
 #include "core/model/DesignData.h"
 #include "shell/ShellFlags.h"
 #include "shell/gui/MainWin.h"
@@ -65,6 +67,52 @@ TEST(MainWinStartup, AProjectNamedOnTheCommandLineIsReadThroughTheQueueAndTheWin
   ClearItemKinds();
   ResetShellFlags();
 }
+// The unattended run closes on the event that the project named at start-up has been read
+// and shown, not on a clock: when StartupShown comes the sample's nine items are read and
+// their windows stand in the item area, and the close it posts runs as soon as the events
+// already posted are delivered, with no time let pass.
+TEST(MainWinStartup, AnUnattendedRunClosesOnTheEventThatTheProjectWasReadAndShown) {
+  ResetShellFlags();
+  RecordingUserMessages messages;
+  ClearItemKinds();
+  const std::string file = TX_SOURCE_DIR "/data/Sample.txv";
+  {
+    TMainWinOptions options;
+    options.Arguments << QString::fromStdString(file);
+    options.AutoClose = true;
+    TMainWin win(options);
+    win.resize(1100, 760);
+    int events = 0, items = -1, windowsShown = 0;
+    bool visible = false;
+    std::string fileRead;
+    QEventLoop wait;
+    QObject::connect(&win, &TMainWin::StartupShown, &wait, [&] {
+      ++events;
+      visible = win.isVisible();
+      items = ItemList != nullptr ? ItemList->Count() : -1;
+      fileRead = win.PrjFileName();
+      for (QMdiSubWindow* sub : win.MdiArea()->subWindowList()) windowsShown += sub->isVisible() ? 1 : 0;
+      wait.quit();
+    });
+    // Only keeps a broken run from hanging: the loop ends on the event.
+    QTimer::singleShot(60000, &wait, &QEventLoop::quit);
+    win.show();
+    wait.exec();
+    ASSERT_EQ(events, 1) << "the event that the project was read never came";
+    EXPECT_TRUE(win.StartupHasShown());
+    EXPECT_TRUE(visible) << "the event comes while the window still shows";
+    EXPECT_EQ(fileRead, file);
+    EXPECT_EQ(items, 9);
+    EXPECT_EQ(windowsShown, 9) << "eight sheets and the object page's window";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(win.isVisible()) << "the close follows the event, without waiting for a timer";
+    EXPECT_EQ(events, 1);
+    EXPECT_FALSE(messages.Contains("Processing error"));
+  }
+  ClearItemKinds();
+  ResetShellFlags();
+}
+
 TEST(MainWinStartup, DecliningTheDisclaimerClosesWithoutReadingOrAsking) {
   ResetShellFlags();
   RecordingUserMessages messages;
