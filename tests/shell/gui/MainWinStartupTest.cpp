@@ -5,7 +5,10 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMdiArea>
+#include <QImage>
 #include <QMdiSubWindow>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -70,7 +73,8 @@ TEST(MainWinStartup, AProjectNamedOnTheCommandLineIsReadThroughTheQueueAndTheWin
 // The unattended run closes on the event that the project named at start-up has been read
 // and shown, not on a clock: when StartupShown comes the sample's nine items are read and
 // their windows stand in the item area, and the close it posts runs as soon as the events
-// already posted are delivered, with no time let pass.
+// already posted are delivered, with no time let pass. The frame the platform shows at the
+// event is the finished window, every item window painted in its place.
 TEST(MainWinStartup, AnUnattendedRunClosesOnTheEventThatTheProjectWasReadAndShown) {
   ResetShellFlags();
   RecordingUserMessages messages;
@@ -85,6 +89,7 @@ TEST(MainWinStartup, AnUnattendedRunClosesOnTheEventThatTheProjectWasReadAndShow
     int events = 0, items = -1, windowsShown = 0;
     bool visible = false;
     std::string fileRead;
+    QImage shown, rendered;
     QEventLoop wait;
     QObject::connect(&win, &TMainWin::StartupShown, &wait, [&] {
       ++events;
@@ -92,6 +97,9 @@ TEST(MainWinStartup, AnUnattendedRunClosesOnTheEventThatTheProjectWasReadAndShow
       items = ItemList != nullptr ? ItemList->Count() : -1;
       fileRead = win.PrjFileName();
       for (QMdiSubWindow* sub : win.MdiArea()->subWindowList()) windowsShown += sub->isVisible() ? 1 : 0;
+      // What the platform shows of the window, against the window rendered afresh.
+      shown = win.screen()->grabWindow(win.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+      rendered = win.grab().toImage().convertToFormat(QImage::Format_RGB32);
       wait.quit();
     });
     // Only keeps a broken run from hanging: the loop ends on the event.
@@ -104,6 +112,9 @@ TEST(MainWinStartup, AnUnattendedRunClosesOnTheEventThatTheProjectWasReadAndShow
     EXPECT_EQ(fileRead, file);
     EXPECT_EQ(items, 9);
     EXPECT_EQ(windowsShown, 9) << "eight sheets and the object page's window";
+    ASSERT_FALSE(rendered.isNull());
+    EXPECT_EQ(shown.size(), rendered.size());
+    EXPECT_TRUE(shown == rendered) << "the frame on show at the event is the finished window";
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(win.isVisible()) << "the close follows the event, without waiting for a timer";
     EXPECT_EQ(events, 1);
