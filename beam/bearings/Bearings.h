@@ -75,8 +75,6 @@ class TBearings {
   // Recalculates both ends and rebuilds DispLines, PrintLines and SummaryLine.
   void Redo(const TBearingInputs& In);
   bool OK() const { return fOK; }
-  // End i (0 = R1, 1 = R2) failed its checks at the last Redo.
-  bool EndFailed(int i) const { return fEndFailed[i]; }
   // Either end has a bearing (its lines then belong on the owner's sheet).
   bool AnyBearing() const { return BTyp[0] != brNone || BTyp[1] != brNone; }
   // Appends the lines of the last Redo to the owner's display and print lines (nothing
@@ -156,6 +154,7 @@ class TBearings {
   void Fail(int i);
 
   bool fOK = true;
+  // Each end's own verdict at the last Redo (R2 shown "as R1" shares R1's).
   std::array<bool, 2> fEndFailed{};
   // Factored additional load and total factored load on each end, kN.
   std::array<float, 2> fAddFact{};

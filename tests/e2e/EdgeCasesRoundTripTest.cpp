@@ -403,6 +403,18 @@ std::vector<std::string> SteelS275(const std::string& section) {
   return l;
 }
 
+// A column 4 m long with one axial load (dead and live kN), checked as the section given,
+// on a base plate 250 x 250 x 5 mm on concrete of fcu 20.
+std::vector<std::string> ColumnWithBasePlate(const std::string& section, const std::string& dead,
+                                             const std::string& live) {
+  return {"Item 1=A column: Grid C3", "az", "a# [Unique ID]=3001", "aj [location]=Grid C3",
+          "au [use section types]=C", "ag [steel grade]=43", "aln [load name]=floor", "ald [dead]=" + dead,
+          "all [live]=" + live, "alo [offset]=N/A", "alp [position]=A", "alb [length]=4.000",
+          "aex [eff length x]=1.0L", "aey [eff length y]=1.0L", "aq [show details]=Y", "ao [check]=0",
+          "an [user size]=" + section, "ab [base]=1", "af [conc fcu]=20.0", "at [plate thick]=5",
+          "ax [base dim1]=250", "ay [base dim2]=250", "a/=", "a? [flag %]=99", "ac [recalc now]"};
+}
+
 }  // namespace
 
 // The combined bending and shear check (BS 449-2 clause 14c) at a point load that falls
@@ -569,6 +581,28 @@ TEST(EdgeCasesRoundTrip, ABearingPlateThickerThanAnyWithADesignStrengthFails) {
            {{"item1.steel.txt", "> 0.600"}}});
 }
 
+// A steel beam sound in itself whose bearing plate would have to be over 150 mm thick: the
+// bearing fails on the sheet and in the QA values, and the member fails with it.
+//   406x178x60 UB (Zx 1 060 cm3, t 7.9, T 12.8, r 10.2), 4 m, Le 0, 80 kN/m dead:
+//   M = 80 x 16/8 = 160 kNm, fbc = 160e6/1.06e6 = 150.9 <= 180; R = 160 kN.
+//   Plate 100 wide on 0.5 N/mm2: 1.4 x 160 = 224 kN; 224 000/(100 x 0.5) = 4 480 -> 4 500 mm;
+//   f = 224 000/(4 500 x 100) = 0.4978 N/mm2. b1 = 7.9 + 1.6 x 10.2 + 2 x 12.8 = 49.82 mm;
+//   p = (4 500 - 49.82)/2 = 2 225.09 mm. t = p sqrt(3f/py): 164.0 with 275, so 225 (over
+//   150): 2 225.09 x sqrt(1.4933/225) = 181.27 -> 182 mm: QA "3,4500,100,181.3,182,FAIL".
+TEST(EdgeCasesRoundTrip, ASoundSteelBeamFailsWithItsBearing) {
+  RunCase({"steel beam failing at its bearing", true,
+           Join({BeamHead("Steel beam", "4.000"), UDL(1, 'D', "80"), kBeamTail, SteelS275("406x178x60 UB"),
+                 {"bb1t [bearing type]=3 [bearing plate]", "bb1m [masonry desc]=", "bb1s [masonry strength]=0.5",
+                  "bb1w [width]=100", "bb1l [length]=0", "bb1p [plate thickness]=0", "bb1u [unreinf]=0",
+                  "bb1f [load factor]=1.55", "bb1/="},
+                 kRecalc}),
+           {{"item1.steel.txt", "182 mm m.s. bearing plate, size 4500 x 100 mm"},
+            {"item1.steel.txt", "FAIL (needs a plate over 150 mm thick)"},
+            {"item1.steel.txt", "Member fails in compression"},
+            {"qa:Bearing 1=", "3,4500,100,181.3,182,FAIL\n"}},
+           {{"item1.steel.txt", "Member fails in bending"}}});
+}
+
 // A beam that is not analysed names no section the program made up: the steel selection's
 // first catalogue section is not shown, nor a timber size of 0 or a grade the file does not
 // give.
@@ -619,12 +653,7 @@ TEST(EdgeCasesRoundTrip, ARefusedReferenceStaysOnTheColumnSheet) {
 // needs, 1.4e30 x 1000/(0.6 x 20) = 1.2e32 mm2.
 TEST(EdgeCasesRoundTrip, ABasePlateHeldAtTheLongestSizeFails) {
   RunCase({"base plate at its limit", true,
-           {"Item 1=A column: Grid C3", "az", "a# [Unique ID]=3001", "aj [location]=Grid C3",
-            "au [use section types]=C", "ag [steel grade]=43", "aln [load name]=floor", "ald [dead]=1e30",
-            "all [live]=0", "alo [offset]=N/A", "alp [position]=A", "alb [length]=4.000",
-            "aex [eff length x]=1.0L", "aey [eff length y]=1.0L", "aq [show details]=Y", "ao [check]=0",
-            "an [user size]=203x203x46 UC", "ab [base]=1", "af [conc fcu]=20.0", "at [plate thick]=5",
-            "ax [base dim1]=250", "ay [base dim2]=250", "a/=", "a? [flag %]=99", "ac [recalc now]"},
+           ColumnWithBasePlate("203x203x46 UC", "1e30", "0"),
            {{"item1.txt", "Use 999999 x 999999 x 999999mm base plate FAIL (less than the area required)"},
             {"qa:BasePlate=", "999999,999999,999999,FAIL\n"}},
            {{"item1.txt", "1000000"}, {"saved", "1000000"}}});
@@ -641,12 +670,7 @@ TEST(EdgeCasesRoundTrip, ABasePlateHeldAtTheLongestSizeFails) {
 //   643 mm, past 150 mm.
 TEST(EdgeCasesRoundTrip, ABasePlateThickerThanAnyWithADesignStrengthFails) {
   RunCase({"base plate too thick", true,
-           {"Item 1=A column: Grid C3", "az", "a# [Unique ID]=3001", "aj [location]=Grid C3",
-            "au [use section types]=C", "ag [steel grade]=43", "aln [load name]=floor", "ald [dead]=100000",
-            "all [live]=0", "alo [offset]=N/A", "alp [position]=A", "alb [length]=4.000",
-            "aex [eff length x]=1.0L", "aey [eff length y]=1.0L", "aq [show details]=Y", "ao [check]=0",
-            "an [user size]=203x203x46 UC", "ab [base]=1", "af [conc fcu]=20.0", "at [plate thick]=5",
-            "ax [base dim1]=250", "ay [base dim2]=250", "a/=", "a? [flag %]=99", "ac [recalc now]"},
+           ColumnWithBasePlate("203x203x46 UC", "100000", "0"),
            {{"saved", "at [plate thick]=643"},
             {"item1.txt", "Use 3450 x 3450 x 643mm base plate FAIL (needs a plate over 150 mm thick)"},
             {"qa:BasePlate=", "3450,3450,643,FAIL\n"}},
@@ -666,12 +690,7 @@ TEST(EdgeCasesRoundTrip, ABasePlateThickerThanAnyWithADesignStrengthFails) {
 //   well within pc (about 140 N/mm2).
 TEST(EdgeCasesRoundTrip, ABasePlateOver80mmTakesTheStrengthOfItsBand) {
   RunCase({"base plate 80 to 100 mm", true,
-           {"Item 1=A column: Grid C3", "az", "a# [Unique ID]=3001", "aj [location]=Grid C3",
-            "au [use section types]=C", "ag [steel grade]=43", "aln [load name]=floor", "ald [dead]=4000",
-            "all [live]=2400", "alo [offset]=N/A", "alp [position]=A", "alb [length]=4.000",
-            "aex [eff length x]=1.0L", "aey [eff length y]=1.0L", "aq [show details]=Y", "ao [check]=0",
-            "an [user size]=356x406x634 UC", "ab [base]=1", "af [conc fcu]=20.0", "at [plate thick]=5",
-            "ax [base dim1]=250", "ay [base dim2]=250", "a/=", "a? [flag %]=99", "ac [recalc now]"},
+           ColumnWithBasePlate("356x406x634 UC", "4000", "2400"),
            {{"saved", "at [plate thick]=86"}, {"item1.txt", "Use 950 x 900 x 86mm base plate"}},
            {{"item1.txt", "FAIL"}, {"qa", "BasePlate="}}});
 }

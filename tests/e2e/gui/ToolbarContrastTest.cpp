@@ -8,27 +8,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "SampleSession.h"
+#include "shell/ColourContrast.h"
 #include "shell/Themes.h"
 
 namespace {
 
-// WCAG relative luminance and contrast ratio, worked here from the pixels' own values.
-double Luminance(QRgb c) {
-  auto channel = [](int v) {
-    const double x = v / 255.0;
-    return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
-double Contrast(QRgb a, QRgb b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+// The WCAG contrast ratio of two pixels (its working is checked against known pairs in the
+// shell's tests).
+double Contrast(QRgb a, QRgb b) { return ContrastRatio(a & 0xFFFFFF, b & 0xFFFFFF); }
 
 // The commonest colour of the pixels of img in r that pass keep.
 template <class Keep>
