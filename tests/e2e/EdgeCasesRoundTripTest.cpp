@@ -403,6 +403,14 @@ std::vector<std::string> SteelS275(const std::string& section) {
   return l;
 }
 
+// A bearing plate at R1 100 mm wide, its length and thickness to be found, on masonry of the
+// strength given (N/mm2); R2 without a bearing.
+std::vector<std::string> PlateAtR1(const std::string& strength) {
+  return {"bb1t [bearing type]=3 [bearing plate]", "bb1m [masonry desc]=", "bb1s [masonry strength]=" + strength,
+          "bb1w [width]=100", "bb1l [length]=0", "bb1p [plate thickness]=0", "bb1u [unreinf]=0",
+          "bb1f [load factor]=1.55", "bb1/="};
+}
+
 // A column 4 m long with one axial load (dead and live kN), checked as the section given,
 // on a base plate 250 x 250 x 5 mm on concrete of fcu 20.
 std::vector<std::string> ColumnWithBasePlate(const std::string& section, const std::string& dead,
@@ -570,9 +578,7 @@ TEST(EdgeCasesRoundTrip, BearingsHeldAtTheLongestSizeFailOnTheMasonry) {
 TEST(EdgeCasesRoundTrip, ABearingPlateThickerThanAnyWithADesignStrengthFails) {
   RunCase({"bearing plate too thick", true,
            Join({BeamHead("Steel beam", "4.000"), UDL(1, 'D', "1000"), kBeamTail, SteelS275("203x133x25 UB"),
-                 {"bb1t [bearing type]=3 [bearing plate]", "bb1m [masonry desc]=", "bb1s [masonry strength]=0.6",
-                  "bb1w [width]=100", "bb1l [length]=0", "bb1p [plate thickness]=0", "bb1u [unreinf]=0",
-                  "bb1f [load factor]=1.55", "bb1/="},
+                 PlateAtR1("0.6"),
                  kRecalc}),
            {{"item1.steel.txt", "2087 mm m.s. bearing plate, size 46700 x 100 mm"},
             {"item1.steel.txt", "Factored stress under plate = 0.60 N/mm\u00B2"},
@@ -592,9 +598,7 @@ TEST(EdgeCasesRoundTrip, ABearingPlateThickerThanAnyWithADesignStrengthFails) {
 TEST(EdgeCasesRoundTrip, ASoundSteelBeamFailsWithItsBearing) {
   RunCase({"steel beam failing at its bearing", true,
            Join({BeamHead("Steel beam", "4.000"), UDL(1, 'D', "80"), kBeamTail, SteelS275("406x178x60 UB"),
-                 {"bb1t [bearing type]=3 [bearing plate]", "bb1m [masonry desc]=", "bb1s [masonry strength]=0.5",
-                  "bb1w [width]=100", "bb1l [length]=0", "bb1p [plate thickness]=0", "bb1u [unreinf]=0",
-                  "bb1f [load factor]=1.55", "bb1/="},
+                 PlateAtR1("0.5"),
                  kRecalc}),
            {{"item1.steel.txt", "182 mm m.s. bearing plate, size 4500 x 100 mm"},
             {"item1.steel.txt", "FAIL (needs a plate over 150 mm thick)"},
