@@ -154,6 +154,10 @@ bool TStlBeam::CheckRun(bool CheckAll) {
     RedoBearings();
     Bearings->AppendLinesTo(DispLines, PrintLines);
     if (CheckAll) Bearings->AddQALines(QALines);
+    // A bearing that fails on the sheet fails the member, so that the caption and the
+    // summary do not show it as sound (the section itself is not to blame: a selection's
+    // silent runs leave this alone).
+    if (CheckAll && Bearings->AnyBearing() && !Bearings->OK()) AddFailMode(fmCompression);
   }
   if (CheckAll && MemberFails()) {
     BothLinesBlankAdd("<e>" + FailMsg());

@@ -199,6 +199,9 @@ void TBearings::AddQALines(TLines& ts) const {
   std::string two = "Bearing 2=" + std::to_string(static_cast<int>(BTyp[1]));
   if (SizedOnMasonry(BTyp[1])) two += sizes(1);
   two += thickness(1);
+  // The verdict goes last, so that the fields before it keep their places.
+  if (fEndFailed[0]) one += ",FAIL";
+  if (fEndFailed[1]) two += ",FAIL";
   ts.push_back(one);
   ts.push_back(two);
 }

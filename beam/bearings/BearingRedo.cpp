@@ -72,6 +72,7 @@ void TBearings::Redo(const TBearingInputs& In) {
   PrintLines.clear();
   DispLines.clear();
   fOK = true;
+  fEndFailed = {false, false};
   std::array<float, 2> dead{}, live{};
 
   // Reactions and additional loads.
@@ -182,7 +183,7 @@ void TBearings::Redo(const TBearingInputs& In) {
                    Int(BearWid[i]) + ") = " + SigFig3Str(TimStressAct) + " N/mm<2>";
       pc = In.TimPComp;
       // An end without a bearing shows no check, so it cannot fail one.
-      if (BTyp[i] != brNone && TimStressAct > pc) fOK = false;
+      if (BTyp[i] != brNone && TimStressAct > pc) Fail(i);
     } else {
       TimStressAct = 0.0f;
     }
@@ -207,6 +208,7 @@ void TBearings::Redo(const TBearingInputs& In) {
       PrintLines.push_back("");
       PrintLines.push_back("<e>R2 as R1");
       DispLines.push_back("<e>R2 as R1");
+      fEndFailed[1] = fEndFailed[1] || fEndFailed[0];
       break;
     }
 
@@ -275,7 +277,7 @@ void TBearings::Redo(const TBearingInputs& In) {
         ts->push_back("");
         ts->push_back(fault);
       }
-      fOK = false;
+      Fail(i);
       continue;
     }
 
@@ -302,6 +304,11 @@ void TBearings::Redo(const TBearingInputs& In) {
   if (BTyp[1] == brNone && BTyp[0] != brNone) SummaryLine[1] = "Not specified";
 }
 
+void TBearings::Fail(int i) {
+  fOK = false;
+  fEndFailed[i] = true;
+}
+
 std::string TBearings::MasonryVerdict(int i, float f) {
   // A length held at the longest size leaves the load on too small an area: the masonry
   // is crushed, which the sheet says at that end.
@@ -309,7 +316,7 @@ std::string TBearings::MasonryVerdict(int i, float f) {
   // of a float: only a stress beyond that fails.
   const float strength = DesignStress(i);
   if (f <= strength * 1.0001f) return {};
-  fOK = false;
+  Fail(i);
   return " > " + SigFig3Str(strength) + " N/mm<2> <e>FAIL<->";
 }
 
@@ -334,7 +341,9 @@ void TBearings::AddPlateLines(int i, float p, float b1) {
   const double fb = 6.0 * M / (static_cast<double>(BearHt[i]) * BearHt[i]);
   // Only a plate thicker than any (LongestSize) leaves the stress above the strength.
   const bool overstressed = !(fb <= py0);
-  if (overstressed) fOK = false;
+  // A plate that needs more than the thickest with a design strength is not one to build.
+  const bool tooThick = PlateTooThick(ReqdThk[i]);
+  if (overstressed || tooThick) Fail(i);
 
   SummaryLine[i] = Int(BearHt[i]) + " mm m.s. bearing plate, size " + Int(BearLen[i]) + " x " + Int(BearWid[i]) + " mm";
   PrintLines.push_back("");
@@ -358,7 +367,7 @@ void TBearings::AddPlateLines(int i, float p, float b1) {
   const std::string bending = "Factored bending stress in plate = " + Dp2(f) + "x" + SigFig3Str(p) + "x(" +
                               SigFig3Str(p) + "/2)/(" + Int(BearHt[i]) + "x" + Int(BearHt[i]) + "/6) = " +
                               FloatToStrDec(1, false, fb) + " N/mm<2>" + " (p<\\>y</>=" + Dp0(py0) + " N/mm<2>" + ")" +
-                              (overstressed ? " <e>FAIL<->" : "");
+                              (overstressed || tooThick ? " <e>FAIL<->" : "") + (tooThick ? TooThickNote() : "");
   PrintLines.push_back(bending);
   DispLines.push_back(bending);
   MergeNotes(Details[i], PrintLines, false, true);

@@ -95,7 +95,8 @@ class TBearings {
   bool ProcessLine(const std::string& Line, const std::string& Prefix, int MaxHeight);
   // "BEARING_R1" and "BEARING_R2" elements under Node.
   void SaveToXML(TXmlNode& Node) const;
-  // The QA lines "Bearing 1=" and "Bearing 2=".
+  // The QA lines "Bearing 1=" and "Bearing 2=", each followed by ",FAIL" when that end
+  // failed (the fields before it stay as they were).
   void AddQALines(TLines& ts) const;
   // The steel beam's summary lines "<!>Bearing R1: " ... and "<!>Bearing R2: " ..., each
   // with the end's notes when the project's summaries include notes.
@@ -149,8 +150,12 @@ class TBearings {
   // The end i's verdict on a factored stress f (N/mm2) under its padstone or plate: empty
   // when the masonry carries it, else the strength and FAIL (the bearings then fail).
   std::string MasonryVerdict(int i, float f);
+  // End i fails: the bearings fail with it.
+  void Fail(int i);
 
   bool fOK = true;
+  // Each end's own verdict at the last Redo (R2 shown "as R1" shares R1's).
+  std::array<bool, 2> fEndFailed{};
   // Factored additional load and total factored load on each end, kN.
   std::array<float, 2> fAddFact{};
   std::array<float, 2> fTotal{};

@@ -24,6 +24,8 @@ int StdPlateThickness(float T) {
   return CeilSize(T);
 }
 
+std::string TooThickNote() { return " (needs a plate over " + std::to_string(ThickestPlate) + " mm thick)"; }
+
 double DesignStrengthPy(TStlGrade Gr, double T) {
   struct Band {
     double upTo;

@@ -35,6 +35,7 @@
 #include "shell/gui/MdiMainWindowOps.h"
 #include "shell/gui/SheetCommands.h"
 #include "shell/gui/ThemePalette.h"
+#include "shell/gui/ToolbarBadges.h"
 #include "shell/settings/SettingsVars.h"
 
 int TMainWin::ActiveContent() const { return WindowContent(mdi_->activeSubWindow()); }
@@ -119,6 +120,8 @@ void TMainWin::SetTheme(int index) {
   // and showing them again would lose their places and the object pages, and ask a user
   // text page without a file for one). The hint windows keep the user's hint colours.
   ApplyHintColours();
+  // The toolbar's badges are drawn for the new ground.
+  RepaintBadges(toolbar_);
   RedisplayAfterTheme();
   if (PrjManagerExists()) PostToPrjManager(wmPrjMgrUpdate);
   ActiveFormChanged();

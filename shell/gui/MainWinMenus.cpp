@@ -20,6 +20,7 @@
 #include "shell/Themes.h"
 #include "shell/gui/MainWin.h"
 #include "shell/gui/SheetCommands.h"
+#include "shell/gui/ToolbarBadges.h"
 #include "shell/gui/ToolbarFitting.h"
 #include "shell/gui/UserDocsDlg.h"
 #include "shell/settings/SettingsVars.h"
@@ -54,7 +55,6 @@ QAction* TMainWin::NewAction(const char* name, const QString& text, std::functio
 QAction* TMainWin::Action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
 
 void TMainWin::BuildMenus() {
-  QStyle* st = style();
   // The program's own picture on its windows (the item windows' title bars would show the
   // toolkit's logo otherwise).
   if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(LetterIcon(QStringLiteral("T"), QColor(0x2E, 0x5A, 0x8A)));
@@ -63,10 +63,10 @@ void TMainWin::BuildMenus() {
   acNew_ = NewAction("acFileNew", QStringLiteral("&New"), [this] { FileNew(); });
   acNew_->setShortcut(QKeySequence::New);
   acOpen_ = NewAction("acFileOpen", QStringLiteral("&Open ..."), [this] { OpenFile(""); });
-  acOpen_->setIcon(st->standardIcon(QStyle::SP_DialogOpenButton));
+  SetBadge(acOpen_, QStringLiteral("O"), QColor(0xA0, 0x74, 0x20));
   acOpen_->setShortcut(QKeySequence::Open);
   acSave_ = NewAction("acFileSave", QStringLiteral("&Save"), [this] { FileSave(); });
-  acSave_->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
+  SetBadge(acSave_, QStringLiteral("S"), QColor(0x2E, 0x5A, 0x9A));
   acSave_->setShortcut(QKeySequence::Save);
   acSaveAs_ = NewAction("acFileSaveAs", QStringLiteral("Save &As ..."), [this] { FileSaveAs(); });
   acExportXml_ = NewAction("acExportXML", QStringLiteral("&Export to Polvane XML file ..."), [this] { ExportXml(); });
@@ -91,13 +91,13 @@ void TMainWin::BuildMenus() {
   projectMenu_->addAction(
       NewAction("mnbPrjManager", QStringLiteral("Project &Manager"), [this] { ShowProjectManager(); }));
   QAction* summary = NewAction("mnpSummary", QStringLiteral("Project &Summary"), [this] { ShowSummary(); });
-  summary->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
+  SetBadge(summary, QStringLiteral("\u03A3"), QColor(0x3A, 0x7A, 0x6A));
   summary->setToolTip(QStringLiteral("Project summary"));
   summary->setIconText(QStringLiteral("Summary"));
   projectMenu_->addAction(summary);
   QAction* prtPrj = NewAction("acPrtPrj", QStringLiteral("&Print Project"), [this] { PrintProject(); });
   prtPrj->setIconText(QStringLiteral("PrtPrj"));
-  prtPrj->setIcon(st->standardIcon(QStyle::SP_FileDialogListView));
+  SetBadge(prtPrj, QStringLiteral("PP"), QColor(0x2A, 0x5A, 0x7A));
   projectMenu_->addAction(prtPrj);
   projectMenu_->addSeparator();
   // The Add Beam action adds a loads-only beam; its enabled state is the beam commands' busy mark.
@@ -112,20 +112,20 @@ void TMainWin::BuildMenus() {
   acAddColumn_->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
   acAddColumn_->setToolTip(QStringLiteral("Add column (Ctrl+L)"));
   acAddColumn_->setIconText(QStringLiteral("Column"));
-  acAddColumn_->setIcon(LetterIcon(QStringLiteral("C"), QColor(0x3A, 0x6E, 0xA5)));
+  SetBadge(acAddColumn_, QStringLiteral("C"), QColor(0x3A, 0x6E, 0xA5));
   QAction* post = NewAction("acAddPost", QStringLiteral("... P&ost"), [this] { AddItem(TPost); });
   post->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
   post->setToolTip(QStringLiteral("Add timber post/stud (Ctrl+D)"));
   post->setIconText(QStringLiteral("Post"));
-  post->setIcon(LetterIcon(QStringLiteral("P"), QColor(0x9A, 0x6A, 0x32)));
+  SetBadge(post, QStringLiteral("P"), QColor(0x9A, 0x6A, 0x32));
   QAction* text = NewAction("acAddText", QStringLiteral("... &Text"), [this] { AddItem(PTP); });
   text->setToolTip(QStringLiteral("Add Project Text page"));
   text->setIconText(QStringLiteral("Text"));
-  text->setIcon(LetterIcon(QStringLiteral("T"), QColor(0x4E, 0x8A, 0x4E)));
+  SetBadge(text, QStringLiteral("T"), QColor(0x4E, 0x8A, 0x4E));
   QAction* utp = NewAction("acAddUTP", QStringLiteral("... &UTP"), [this] { AddItem(UTP); });
   utp->setToolTip(QStringLiteral("Add User Text Page (text from external file)"));
   utp->setIconText(QStringLiteral("UTP"));
-  utp->setIcon(LetterIcon(QStringLiteral("U"), QColor(0x6A, 0x6A, 0x6A)));
+  SetBadge(utp, QStringLiteral("U"), QColor(0x6A, 0x5A, 0x7A));
   projectMenu_->addAction(acAddColumn_);
   projectMenu_->addAction(post);
   projectMenu_->addAction(text);
@@ -144,7 +144,6 @@ void TMainWin::BuildMenus() {
     return [this, code] { RunSheetCommand(code, mdi_, sheetCommands_); };
   };
   QAction* edit = NewAction("acEdit", QStringLiteral("&Edit"), sheetCommand(wmEditActiveItem));
-  edit->setIcon(LetterIcon(QStringLiteral("E"), QColor(0x7A, 0x4E, 0x9A)));
   edit->setShortcut(QKeySequence(QStringLiteral("F2")));
   view->addAction(edit);
   view->addAction(NewAction("acShowLoads", QStringLiteral("Show &Loads"), sheetCommand(wmShowBeamLoads)));
@@ -157,7 +156,6 @@ void TMainWin::BuildMenus() {
 
   // The toolbar's Print: the active window's contents, as its own Print line prints them.
   QAction* print = NewAction("acPrint", QStringLiteral("Print"), sheetCommand(wmPrintActiveWindow));
-  print->setIcon(LetterIcon(QStringLiteral("P"), QColor(0x3A, 0x3A, 0x3A)));
   print->setEnabled(false);
   connect(mdi_, &QMdiArea::subWindowActivated, print, [print](QMdiSubWindow* sub) { print->setEnabled(sub != nullptr); });
 
@@ -187,7 +185,7 @@ void TMainWin::BuildMenus() {
   beamButton->setPopupMode(QToolButton::InstantPopup);
   beamButton->setText(QStringLiteral("Beam"));
   beamButton->setToolTip(QStringLiteral("Add beam"));
-  beamButton->setIcon(LetterIcon(QStringLiteral("B"), QColor(0xB0, 0x3A, 0x2E)));
+  SetBadge(beamButton, QStringLiteral("B"), QColor(0xB0, 0x3A, 0x2E));
   beamButton->setToolButtonStyle(toolbar_->toolButtonStyle());
   connect(toolbar_, &QToolBar::toolButtonStyleChanged, beamButton, &QToolButton::setToolButtonStyle);
   toolbar_->addWidget(beamButton);
@@ -213,7 +211,7 @@ void TMainWin::BuildMenus() {
       {"acBMSFDiag", "BM/SF", "Bending Moment and Shear Force diagram", "M", QColor(0x8A, 0x3A, 0x4A)},
       {"acEdit", "Edit", "Edit current item data", "E", QColor(0x7A, 0x4E, 0x9A)},
       {"acTileAll", "All", "Tile all item windows", "A", QColor(0x4A, 0x6A, 0x6A)},
-      {"acPrint", "Print", "Print current window contents", "", QColor()},
+      {"acPrint", "Print", "Print current window contents", "P", QColor(0x2A, 0x6A, 0x9A)},
       {"acCalculator", "Calc", "Calculator (F11)", "=", QColor(0x5A, 0x5A, 0x7A)},
   };
   for (const auto& b : buttons) {
@@ -221,7 +219,7 @@ void TMainWin::BuildMenus() {
     a->setIconText(QString::fromLatin1(b.caption));
     a->setToolTip(QString::fromLatin1(b.hint));
     a->setStatusTip(QString::fromLatin1(b.hint));
-    if (a->icon().isNull()) a->setIcon(LetterIcon(QString::fromLatin1(b.letter), b.colour));
+    SetBadge(a, QString::fromLatin1(b.letter), b.colour);
     toolbar_->addAction(a);
   }
   // The theme colours: a drop-down of the twenty themes.
@@ -232,7 +230,7 @@ void TMainWin::BuildMenus() {
   themeButton->setText(QStringLiteral("RGB"));
   themeButton->setToolTip(QStringLiteral("Change theme colours"));
   themeButton->setStatusTip(QStringLiteral("Change theme colours"));
-  themeButton->setIcon(LetterIcon(QStringLiteral("R"), QColor(0x9A, 0x6A, 0x2A)));
+  SetBadge(themeButton, QStringLiteral("R"), QColor(0x9A, 0x6A, 0x2A));
   themeButton->setToolButtonStyle(toolbar_->toolButtonStyle());
   connect(toolbar_, &QToolBar::toolButtonStyleChanged, themeButton, &QToolButton::setToolButtonStyle);
   toolbar_->addWidget(themeButton);

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "shell/ColourContrast.h"
 #include "shell/Themes.h"
 
 namespace {
@@ -38,14 +39,28 @@ QPalette PaletteOf(const TThemeColours& t) {
   p.setColor(QPalette::Mid, button.darker(130));
   p.setColor(QPalette::Dark, button.darker(200));
   p.setColor(QPalette::Shadow, QColor(Qt::black));
-  // Disabled text half-way to its ground, so it reads as disabled in light and dark themes.
-  const auto half = [](const QColor& a, const QColor& b) {
-    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
-  };
-  p.setColor(QPalette::Disabled, QPalette::WindowText, half(Rgb(t.WindowText), window));
-  p.setColor(QPalette::Disabled, QPalette::Text, half(text, Rgb(t.Base)));
-  p.setColor(QPalette::Disabled, QPalette::ButtonText, half(Rgb(t.ButtonText), button));
   return p;
+}
+
+unsigned Packed(const QColor& c) { return c.rgb() & 0xFFFFFFu; }
+
+// Disabled text reads as disabled (nearer its ground than the text) yet stays legible: at
+// least 3 : 1 on screen against the grounds it is drawn on. Buttons stand on their own colour and,
+// on toolbars, on the window's.
+void LegibleGreyedText(QPalette& p) {
+  const unsigned window = Packed(p.color(QPalette::Active, QPalette::Window));
+  const unsigned base = Packed(p.color(QPalette::Active, QPalette::Base));
+  const unsigned button = Packed(p.color(QPalette::Active, QPalette::Button));
+  const unsigned onWindow[] = {window};
+  const unsigned onBase[] = {base};
+  const unsigned onButton[] = {button, window};
+  const auto greyed = [&p](QPalette::ColorRole role, const unsigned* grounds, int count) {
+    p.setColor(QPalette::Disabled, role,
+               Rgb(GreyedOn(Packed(p.color(QPalette::Active, role)), grounds, count, kGreyedTextContrast)));
+  };
+  greyed(QPalette::WindowText, onWindow, 1);
+  greyed(QPalette::Text, onBase, 1);
+  greyed(QPalette::ButtonText, onButton, 2);
 }
 }  // namespace
 
@@ -57,6 +72,8 @@ bool ApplyThemePalette(int index) {
   QStyle* style = QStyleFactory::create(styleName);
   if (style == nullptr) return false;
   QApplication::setStyle(style);
-  QApplication::setPalette(colours != nullptr ? PaletteOf(*colours) : style->standardPalette());
+  QPalette palette = colours != nullptr ? PaletteOf(*colours) : style->standardPalette();
+  LegibleGreyedText(palette);
+  QApplication::setPalette(palette);
   return true;
 }

@@ -98,21 +98,24 @@ void TBaseStanchion::BasePlateCalc() {
     PrintLines.push_back("");
     PrintLines.push_back("K (min reqd proj) = " + SigFig3Str(K) + "mm    Minimum base plate size = " +
                          std::to_string(d.MinBaseD) + " x " + std::to_string(d.MinBaseB) + "mm");
-    // 7. Thickness, with the design strength of the plate for its thickness.
-    double pyp = 275;
+    // 7. Thickness, with the design strength of the plate for its thickness: the strength
+    // falls band by band as the plate thickens (275 to 16 mm, 265 to 40, 255 to 63, 245 to
+    // 80, 235 to 100, 225 to 150), each band taken on the thickness last worked out. The
+    // thickness only grows as the strength falls, so this ends within the bands.
+    double pyp = DesignStrengthPy(S275, 0);
     d.MinBaseT = K * std::sqrt(1.8 * d.fcu / pyp);
-    for (const auto& [above, py] : {std::pair{16.0, 265.0}, std::pair{40.0, 255.0}, std::pair{63.0, 245.0}}) {
-      if (d.MinBaseT > above) {
-        pyp = py;
-        d.MinBaseT = K * std::sqrt(1.8 * d.fcu / pyp);
-      }
+    for (double py = DesignStrengthPy(S275, d.MinBaseT); py < pyp; py = DesignStrengthPy(S275, d.MinBaseT)) {
+      pyp = py;
+      d.MinBaseT = K * std::sqrt(1.8 * d.fcu / pyp);
     }
     // 8.
     PrintLines.push_back("");
     PrintLines.push_back(std::string("\x1F\x03") + "Minimum thickness = K" + "<`>" +
                          "(3 x 0.6.f<\\>cu</>/p<\\>yp</>) = " + SigFig3Str(d.MinBaseT) + "mm    (p<\\>yp</> = " +
                          FloatToStrDec(0, false, pyp) + "N/mm<2>)");
-    // 9. The plate to use.
+    // 9. The plate to use. A plate that must be thicker than any with a design strength is
+    // not one to build: it fails on its own.
+    const bool tooThick = PlateTooThick(d.MinBaseT);
     d.MinBaseT = std::ceil(d.MinBaseT);
     if (d.BaseB < d.MinBaseB) d.BaseB = RoundUpPlateSize(d.MinBaseB);
     if (d.BaseD < d.MinBaseD) d.BaseD = RoundUpPlateSize(d.MinBaseD);
@@ -121,14 +124,20 @@ void TBaseStanchion::BasePlateCalc() {
     // the concrete the area it needs, and then the base plate fails on its own.
     const double area = static_cast<double>(std::max(d.MinBaseD, d.BaseD)) * std::max(d.MinBaseB, d.BaseB);
     const bool crushed = !(area >= A);
-    if (crushed) AddFailMode(fmCompression);
-    const std::string U = "Use " + MaxIntStr(d.MinBaseD, d.BaseD) + " x " + MaxIntStr(d.MinBaseB, d.BaseB) + " x " +
-                          MaxIntStr(CeilSize(d.MinBaseT), d.BaseT) + "mm base plate" +
-                          (crushed ? " <e>FAIL<-> (less than the area required)" : "");
+    if (crushed || tooThick) AddFailMode(fmCompression);
+    const std::string useD = MaxIntStr(d.MinBaseD, d.BaseD), useB = MaxIntStr(d.MinBaseB, d.BaseB),
+                      useT = MaxIntStr(CeilSize(d.MinBaseT), d.BaseT);
+    const std::string U = "Use " + useD + " x " + useB + " x " + useT + "mm base plate" +
+                          (crushed    ? " <e>FAIL<-> (less than the area required)"
+                           : tooThick ? " <e>FAIL<->" + TooThickNote()
+                                      : "");
     PrintLines.push_back("");
     PrintLines.push_back(U);
     DispLines.push_back("");
     DispLines.push_back(U);
+    // A failing plate is named in the checking values too (a sound one adds no line, so the
+    // values of sound columns stay as they were).
+    if (crushed || tooThick) QALines.push_back("BasePlate=" + useD + "," + useB + "," + useT + ",FAIL");
   } catch (const std::exception& e) {
     WarningBox("Error", "Item " + std::to_string(Id()) + " Add column base plate error: " + e.what());
   }

@@ -65,8 +65,19 @@ TRun Probe(const fs::path& project, const fs::path& out) {
   return {out, ReadText(fs::path(out.string() + ".stderr"))};
 }
 
+// "qa:" + key: the QA ini line of that key alone, without its key, ending in "\n" (so that
+// a text ending in "\n" must end the line).
+std::string QALine(const std::string& qa, const std::string& key) {
+  const std::size_t at = qa.find(key);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + key.size();
+  const std::size_t end = qa.find_first_of("\r\n", from);
+  return qa.substr(from, end == std::string::npos ? std::string::npos : end - from) + "\n";
+}
+
 std::string Where(const TRun& r, const std::string& where) {
   if (where == "box") return r.box;
+  if (where.rfind("qa:", 0) == 0) return QALine(Where(r, "qa"), where.substr(3));
   if (where == "saved") return txp::DecodeWin1252(ReadText(r.out / "Edge.txv"));
   if (where == "qa") {
     for (const auto& e : fs::directory_iterator(r.out))
@@ -392,6 +403,26 @@ std::vector<std::string> SteelS275(const std::string& section) {
   return l;
 }
 
+// A bearing plate at R1 100 mm wide, its length and thickness to be found, on masonry of the
+// strength given (N/mm2); R2 without a bearing.
+std::vector<std::string> PlateAtR1(const std::string& strength) {
+  return {"bb1t [bearing type]=3 [bearing plate]", "bb1m [masonry desc]=", "bb1s [masonry strength]=" + strength,
+          "bb1w [width]=100", "bb1l [length]=0", "bb1p [plate thickness]=0", "bb1u [unreinf]=0",
+          "bb1f [load factor]=1.55", "bb1/="};
+}
+
+// A column 4 m long with one axial load (dead and live kN), checked as the section given,
+// on a base plate 250 x 250 x 5 mm on concrete of fcu 20.
+std::vector<std::string> ColumnWithBasePlate(const std::string& section, const std::string& dead,
+                                             const std::string& live) {
+  return {"Item 1=A column: Grid C3", "az", "a# [Unique ID]=3001", "aj [location]=Grid C3",
+          "au [use section types]=C", "ag [steel grade]=43", "aln [load name]=floor", "ald [dead]=" + dead,
+          "all [live]=" + live, "alo [offset]=N/A", "alp [position]=A", "alb [length]=4.000",
+          "aex [eff length x]=1.0L", "aey [eff length y]=1.0L", "aq [show details]=Y", "ao [check]=0",
+          "an [user size]=" + section, "ab [base]=1", "af [conc fcu]=20.0", "at [plate thick]=5",
+          "ax [base dim1]=250", "ay [base dim2]=250", "a/=", "a? [flag %]=99", "ac [recalc now]"};
+}
+
 }  // namespace
 
 // The combined bending and shear check (BS 449-2 clause 14c) at a point load that falls
@@ -503,7 +534,7 @@ TEST(EdgeCasesRoundTrip, PadstoneHeightNeededIsReportedOnEveryOpen) {
                   "bb1f [load factor]=1.55", "bb1/="},
                  kRecalc}),
            {{"qa", "Bearing 1=2,440,215,203.3,225"}, {"saved", "bb1p [pad ht]=225"}},
-           {}},
+           {{"qa", "FAIL"}}},
           {{"qa", "Bearing 1=2,440,215,203.3,225"}});
 }
 
@@ -511,7 +542,9 @@ TEST(EdgeCasesRoundTrip, PadstoneHeightNeededIsReportedOnEveryOpen) {
 // 1 250 000 kN/m dead: R = 2 500 000 kN, factored 1.4 x 2 500 000 = 3 500 000 kN. On 0.7
 // N/mm2 and 100 mm wide a padstone would need 3.5e9/(100 x 0.7) = 5e10 mm: held at the
 // longest size, 999 999 mm (not rounded on to 1 000 000), it leaves 3.5e9/(999 999 x 100) =
-// 35.00 N/mm2 > 0.7: FAIL at R1; the bearing plate at R2 likewise.
+// 35.00 N/mm2 > 0.7: FAIL at R1; the bearing plate at R2 likewise. The QA values say so at
+// both ends after the fields they had: R1 a reinforced padstone (no height needed, none
+// given), "2,999999,100,0.000,0,FAIL"; R2 the plate (its thickness fields, then FAIL).
 TEST(EdgeCasesRoundTrip, BearingsHeldAtTheLongestSizeFailOnTheMasonry) {
   RunCase({"bearings at their limits", true,
            Join({BeamHead("Steel beam", "4.000"), UDL(1, 'D', "1250000"), kBeamTail, SteelS275("203x133x25 UB"),
@@ -527,8 +560,51 @@ TEST(EdgeCasesRoundTrip, BearingsHeldAtTheLongestSizeFailOnTheMasonry) {
              "Factored stress under plate = 3500000.00 x 1000/999999 x 100 = 35.00 N/mm\u00B2 > 0.700 N/mm\u00B2 FAIL"},
             {"item1.steel.txt", "Factored stress under padstone = 35.00 N/mm\u00B2 > 0.700 N/mm\u00B2 FAIL"},
             {"qa", "Bearing 1=2,999999,100,"},
-            {"qa", "Bearing 2=3,999999,100,"}},
+            {"qa", "Bearing 2=3,999999,100,"},
+            {"qa:Bearing 1=", "2,999999,100,0.000,0,FAIL\n"},
+            {"qa:Bearing 2=", ",FAIL\n"}},
            {{"item1.steel.print.txt", "1000000"}, {"qa", "1000000"}}});
+}
+
+// A bearing plate that the masonry carries but that would have to be thicker than the
+// thickest plate with a design strength (150 mm, BS 5950-1 Table 9) fails on its own.
+//   203x133x25 UB, 4 m, 1000 kN/m dead: R = 2000 kN, factored 1.4 x 2000 = 2800 kN.
+//   Plate 100 mm wide on 0.6 N/mm2: 2.8e6/(100 x 0.6) = 46 666.7 -> 46 667 -> 46 700 mm.
+//   f = 2.8e6/(46 700 x 100) = 0.5996 N/mm2 <= 0.6 (the masonry carries it).
+//   b1 = 5.7 + 1.6 x 7.6 + 2 x 7.8 = 33.46 mm; p = (46 700 - 33.46)/2 = 23 333.27 mm.
+//   t = p sqrt(3f/py): with py 275, 1 887 mm; so py 225 (over 100 mm), t = 23 333.27 x
+//   sqrt(3 x 0.5996/225) = 2 086.2 mm, used 2 087 mm: far past 150 mm, FAIL.
+//   QA: "3,46700,100,2086,2087,FAIL".
+TEST(EdgeCasesRoundTrip, ABearingPlateThickerThanAnyWithADesignStrengthFails) {
+  RunCase({"bearing plate too thick", true,
+           Join({BeamHead("Steel beam", "4.000"), UDL(1, 'D', "1000"), kBeamTail, SteelS275("203x133x25 UB"),
+                 PlateAtR1("0.6"),
+                 kRecalc}),
+           {{"item1.steel.txt", "2087 mm m.s. bearing plate, size 46700 x 100 mm"},
+            {"item1.steel.txt", "Factored stress under plate = 0.60 N/mm\u00B2"},
+            {"item1.steel.txt", "FAIL (needs a plate over 150 mm thick)"},
+            {"qa:Bearing 1=", "3,46700,100,2086,2087,FAIL\n"}},
+           {{"item1.steel.txt", "> 0.600"}}});
+}
+
+// A steel beam sound in itself whose bearing plate would have to be over 150 mm thick: the
+// bearing fails on the sheet and in the QA values, and the member fails with it.
+//   406x178x60 UB (Zx 1 060 cm3, t 7.9, T 12.8, r 10.2), 4 m, Le 0, 80 kN/m dead:
+//   M = 80 x 16/8 = 160 kNm, fbc = 160e6/1.06e6 = 150.9 <= 180; R = 160 kN.
+//   Plate 100 wide on 0.5 N/mm2: 1.4 x 160 = 224 kN; 224 000/(100 x 0.5) = 4 480 -> 4 500 mm;
+//   f = 224 000/(4 500 x 100) = 0.4978 N/mm2. b1 = 7.9 + 1.6 x 10.2 + 2 x 12.8 = 49.82 mm;
+//   p = (4 500 - 49.82)/2 = 2 225.09 mm. t = p sqrt(3f/py): 164.0 with 275, so 225 (over
+//   150): 2 225.09 x sqrt(1.4933/225) = 181.27 -> 182 mm: QA "3,4500,100,181.3,182,FAIL".
+TEST(EdgeCasesRoundTrip, ASoundSteelBeamFailsWithItsBearing) {
+  RunCase({"steel beam failing at its bearing", true,
+           Join({BeamHead("Steel beam", "4.000"), UDL(1, 'D', "80"), kBeamTail, SteelS275("406x178x60 UB"),
+                 PlateAtR1("0.5"),
+                 kRecalc}),
+           {{"item1.steel.txt", "182 mm m.s. bearing plate, size 4500 x 100 mm"},
+            {"item1.steel.txt", "FAIL (needs a plate over 150 mm thick)"},
+            {"item1.steel.txt", "Member fails in compression"},
+            {"qa:Bearing 1=", "3,4500,100,181.3,182,FAIL\n"}},
+           {{"item1.steel.txt", "Member fails in bending"}}});
 }
 
 // A beam that is not analysed names no section the program made up: the steel selection's
@@ -581,14 +657,46 @@ TEST(EdgeCasesRoundTrip, ARefusedReferenceStaysOnTheColumnSheet) {
 // needs, 1.4e30 x 1000/(0.6 x 20) = 1.2e32 mm2.
 TEST(EdgeCasesRoundTrip, ABasePlateHeldAtTheLongestSizeFails) {
   RunCase({"base plate at its limit", true,
-           {"Item 1=A column: Grid C3", "az", "a# [Unique ID]=3001", "aj [location]=Grid C3",
-            "au [use section types]=C", "ag [steel grade]=43", "aln [load name]=floor", "ald [dead]=1e30",
-            "all [live]=0", "alo [offset]=N/A", "alp [position]=A", "alb [length]=4.000",
-            "aex [eff length x]=1.0L", "aey [eff length y]=1.0L", "aq [show details]=Y", "ao [check]=0",
-            "an [user size]=203x203x46 UC", "ab [base]=1", "af [conc fcu]=20.0", "at [plate thick]=5",
-            "ax [base dim1]=250", "ay [base dim2]=250", "a/=", "a? [flag %]=99", "ac [recalc now]"},
-           {{"item1.txt", "Use 999999 x 999999 x 999999mm base plate FAIL (less than the area required)"}},
+           ColumnWithBasePlate("203x203x46 UC", "1e30", "0"),
+           {{"item1.txt", "Use 999999 x 999999 x 999999mm base plate FAIL (less than the area required)"},
+            {"qa:BasePlate=", "999999,999999,999999,FAIL\n"}},
            {{"item1.txt", "1000000"}, {"saved", "1000000"}}});
+}
+
+// A column base plate whose thickness goes past the thickest plate with a design strength
+// (150 mm, BS 5950-1 Table 9) is not one to build: it fails on its own line and in the QA
+// values, though the concrete has its area.
+//   203x203x46 UC (D 203.2, B 203.6), 100 000 kN dead: F = 140 000 kN; A = 1.4e8/(0.6 x
+//   20) = 11 666 667 mm2. The projections from the flanges meet, so (B + 2K)(D + 2K) = A:
+//   K = 1 606.1 mm; minimum plate 2K + D = 3 415.5 -> 3 416, 2K + B = 3 415.9 -> 3 416,
+//   rounded up to 3 450 x 3 450 (3 450^2 = 11.9e6 mm2 >= A).
+//   Thickness K sqrt(1.8 x 20/py): 581 mm with 275, so py 225: 1 606.1 x 0.4 = 642.45 ->
+//   643 mm, past 150 mm.
+TEST(EdgeCasesRoundTrip, ABasePlateThickerThanAnyWithADesignStrengthFails) {
+  RunCase({"base plate too thick", true,
+           ColumnWithBasePlate("203x203x46 UC", "100000", "0"),
+           {{"saved", "at [plate thick]=643"},
+            {"item1.txt", "Use 3450 x 3450 x 643mm base plate FAIL (needs a plate over 150 mm thick)"},
+            {"qa:BasePlate=", "3450,3450,643,FAIL\n"}},
+           {{"item1.txt", "less than the area"}}});
+}
+
+// A base plate between 80 and 100 mm thick takes py = 235 N/mm2 (BS 5950-1 Table 9), not
+// the 245 of the 63 to 80 mm band. A sound plate adds no QA line.
+//   356x406x634 UC (D 474.6, B 424, t 47.6, T 77), 4 m, 4 000 kN dead + 2 400 kN live:
+//   F = 1.4 x 4 000 + 1.6 x 2 400 = 9 440 kN; A = 9.44e6/12 = 786 667 mm2. Flanges and
+//   web: b = 2D + 4B - 2t = 2 550, c = 2BT + Dt - 2Tt - A = -706 110, K = (sqrt(b^2 - 16c)
+//   - b)/8 = 208.6; 2K > D - 2T = 320.6, so (B + 2K)(D + 2K) = A: K = 219.0 mm.
+//   Minimum plate 2K + D = 912.6 -> 913 -> 950, 2K + B = 862.0 -> 863 -> 900.
+//   Thickness 219.0 sqrt(36/py): 275 gives 79.2 (band to 80: 245); 245 gives 83.9 (band to
+//   100: 235); 235 gives 85.7 mm, within its band -> 86 mm. (With 245 it read 83.9 -> 84.)
+//   The column: ry 11.0 cm, slenderness 4000/110 = 36.4; 6 400 kN on 808 cm2 is 79 N/mm2,
+//   well within pc (about 140 N/mm2).
+TEST(EdgeCasesRoundTrip, ABasePlateOver80mmTakesTheStrengthOfItsBand) {
+  RunCase({"base plate 80 to 100 mm", true,
+           ColumnWithBasePlate("356x406x634 UC", "4000", "2400"),
+           {{"saved", "at [plate thick]=86"}, {"item1.txt", "Use 950 x 900 x 86mm base plate"}},
+           {{"item1.txt", "FAIL"}, {"qa", "BasePlate="}}});
 }
 
 // The inputs that made the round-trip fuzz target fail, kept beside it: each opened, saved

@@ -44,6 +44,41 @@ TEST_F(ColumnTest, BasePlateOfAnAxiallyLoadedUC) {
   EXPECT_TRUE(HasLine(c->DispLines, "Use 300 x 300 x 15mm base plate"));
 }
 
+// The design strength of the plate falls band by band as it thickens (BS 5950-1 Table 9:
+// 275 to 16 mm, 265 to 40, 255 to 63, 245 to 80, 235 to 100, 225 to 150); a plate that must
+// be thicker than 150 mm has no design strength and fails on its own, in the QA values too.
+//   356x406x634 UC (D 474.6, B 424, t 47.6, T 77), 4 000 dead + 2 400 live: F = 9 440 kN,
+//   A = 786 667 mm2; the projections from the flanges meet (2 x 208.6 > D - 2T = 320.6),
+//   so (B + 2K)(D + 2K) = A: K = 219.0 mm. 219.0 sqrt(36/py): 79.2 with 275 (band 245),
+//   83.9 with 245 (band 235), 85.7 with 235 -> 86 mm. Plate 913 x 863 -> 950 x 900.
+//   203x203x46 UC, 100 000 dead: F = 140 000, A = 11 666 667 mm2, K = 1 606.1 mm; 581 mm
+//   with 275, so 225: 642.45 -> 643 mm; plate 3 416 x 3 416 -> 3 450 x 3 450.
+TEST_F(ColumnTest, BasePlateThicknessTakesTheStrengthOfItsBandAndFailsPast150mm) {
+  auto c = Column("356x406x634 UC", 4.0f, true);
+  AddLoad(*c, 'A', "4000", "2400");
+  c->Calc(true);
+  EXPECT_DOUBLE_EQ(c->Data->MinBaseT, 86.0);
+  EXPECT_EQ(c->Data->BaseT, 86);
+  EXPECT_TRUE(HasLine(c->PrintLines, "\x1F\x03Minimum thickness = K<`>(3 x 0.6.f<\\>cu</>/p<\\>yp</>) = 85.7mm    "
+                                     "(p<\\>yp</> = 235N/mm<2>)"))
+      << Joined(c->PrintLines);
+  EXPECT_TRUE(HasLine(c->DispLines, "Use 950 x 900 x 86mm base plate")) << Joined(c->DispLines);
+  EXPECT_TRUE(c->MemberOK());
+  EXPECT_FALSE(HasPart(c->QALines, "BasePlate=")) << Joined(c->QALines);
+
+  auto big = Column("203x203x46 UC", 4.0f, true);
+  AddLoad(*big, 'A', "100000", "0");
+  big->Calc(true);
+  EXPECT_TRUE(HasLine(big->PrintLines, "\x1F\x03Minimum thickness = K<`>(3 x 0.6.f<\\>cu</>/p<\\>yp</>) = 642mm    "
+                                       "(p<\\>yp</> = 225N/mm<2>)"))
+      << Joined(big->PrintLines);
+  const std::string use = "Use 3450 x 3450 x 643mm base plate <e>FAIL<-> (needs a plate over 150 mm thick)";
+  EXPECT_TRUE(HasLine(big->PrintLines, use)) << Joined(big->PrintLines);
+  EXPECT_TRUE(HasLine(big->DispLines, use)) << Joined(big->DispLines);
+  EXPECT_TRUE(HasLine(big->QALines, "BasePlate=3450,3450,643,FAIL")) << Joined(big->QALines);
+  EXPECT_FALSE(big->MemberOK());
+}
+
 // The factored load line by size of load, and in total-load mode with the user's factor
 // (clamped to 1.4 ... 1.6).
 //   100 + 50: F = 140 + 80 = 220 (one decimal); A = 220 000/12 = 18 333 mm2
