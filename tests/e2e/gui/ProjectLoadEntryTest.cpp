@@ -24,13 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // A project file of the given item lines (Windows-1252 bytes, CR LF); jl is the load-entry
 // line, or "" for a file of an older version that has none.
 void WriteProject(const fs::path& file, const std::string& jl, const std::vector<std::string>& items) {
@@ -149,7 +142,7 @@ TEST_F(ProjectLoadEntry, APostsLiveLoadsInAProjectOfTotalsAreKeptThroughSaveAndO
     Open(file, c.post);
     EXPECT_FLOAT_EQ(PostLoad(c.post), c.total) << "as first opened";
     Trigger("acFileSave");
-    const std::string saved = Bytes(file);
+    const std::string saved = txtest::ReadFileBytes(file);
     EXPECT_NE(saved.find("jl [load entry]=total"), std::string::npos);
     EXPECT_EQ(LoadLinesOf(saved, c.post), c.saved);
     Open(file, c.post);
@@ -189,7 +182,7 @@ TEST_F(ProjectLoadEntry, APostPastedIntoAProjectOfTotalsRefusesItsReferenceAndKe
   EXPECT_FLOAT_EQ(PostLoad(2), 2.0f) << "as pasted";
   EXPECT_TRUE(Win().PrjNotSaved()) << "a pasted item is a change";
   Trigger("acFileSave");
-  EXPECT_EQ(LoadLinesOf(Bytes(file), 2), "tld [total]=?#?R1\ntld [total]=2\n");
+  EXPECT_EQ(LoadLinesOf(txtest::ReadFileBytes(file), 2), "tld [total]=?#?R1\ntld [total]=2\n");
   Open(file, 2);
   EXPECT_FLOAT_EQ(PostLoad(2), 2.0f) << "opened again";
 }
