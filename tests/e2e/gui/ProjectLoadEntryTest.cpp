@@ -152,6 +152,31 @@ TEST_F(ProjectLoadEntry, APostsLiveLoadsInAProjectOfTotalsAreKeptThroughSaveAndO
   EXPECT_EQ(ProgramComplaints(), "");
 }
 
+// A file whose "jl" line of dead + live loads comes after a post (hand-edited, or lines moved):
+// the post was read in total entry and its live parts folded, but the line governs the whole
+// file, so the post takes back its loads as read, dead and live apart: 8 + 2 = 10 kN dead and
+// 6 kN live, 16 kN in all, and the same split is saved and opened again.
+TEST_F(ProjectLoadEntry, ALoadEntryOfDeadAndLiveReadAfterAPostKeepsItsLoadsApart) {
+  const fs::path file = Folder() / "LateEntryPost.txv";
+  WriteProject(file, "", Join({Post(1, Join({Load("floor", "8", "6"), Load("wall", "2", "")})),
+                               {"jl [load entry]=dead/live", ""}}));
+  for (const char* when : {"as first opened", "opened again"}) {
+    SCOPED_TRACE(when);
+    Open(file, 1);
+    EXPECT_FLOAT_EQ(PostLoad(1), 16.0f);
+    auto* post = dynamic_cast<TBasePost*>(ProjectItemWithId(1));
+    ASSERT_NE(post, nullptr);
+    EXPECT_FLOAT_EQ(post->TotLive, 6.0f);
+    EXPECT_FLOAT_EQ(post->TotDead, 10.0f);
+    Trigger("acFileSave");
+    const std::string saved = txtest::ReadFileBytes(file);
+    EXPECT_NE(saved.find("jl [load entry]=dead/live"), std::string::npos);
+    EXPECT_EQ(LoadLinesOf(saved, 1), "tld [dead]=8\ntll [live]=6\ntld [dead]=2\ntll [live]=\n");
+  }
+  EXPECT_FALSE(Win().PrjNotSaved());
+  EXPECT_EQ(ProgramComplaints(), "");
+}
+
 // The sample's post (item 7: the roof beam's left reaction, 6 kN dead and 3 kN live, and 2 kN
 // dead of its own) copied in the project manager and pasted into another project, of total
 // loads, whose item 1 is a roof beam: the reference to the other project's beam is refused
