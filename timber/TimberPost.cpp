@@ -2,6 +2,8 @@
 // conversion between total and dead + live entry, and the sheet window.
 #include "timber/TimberPost.h"
 
+#include <algorithm>
+
 #include <utility>
 #include <exception>
 
@@ -212,8 +214,9 @@ void TBasePost::SetDeadLive(bool dl) {
           } else {
             r.DeadXP = FloatToStrDec(3, false, dv + lv);
           }
-          r.LiveXP.clear();
         }
+        // A live part of nothing adds nothing to the total and is not kept.
+        r.LiveXP.clear();
       }
       out.push_back(std::move(l));
       if (split) out.push_back(std::move(split));
@@ -223,7 +226,43 @@ void TBasePost::SetDeadLive(bool dl) {
   SetEdited(true);
 }
 
-void TBasePost::TakeLoadEntryAsRead(bool dl) { SetDeadLive(dl); }
+namespace {
+
+std::vector<TColDataRec> LoadRecords(const TPostData& data) {
+  std::vector<TColDataRec> out;
+  for (const auto& l : data.LoadList) out.push_back(l->fData);
+  return out;
+}
+
+bool SameLoads(const std::vector<TColDataRec>& a, const std::vector<TColDataRec>& b) {
+  const auto same = [](const TColDataRec& x, const TColDataRec& y) {
+    return x.ActsAt == y.ActsAt && x.LdName == y.LdName && x.DeadXP == y.DeadXP && x.LiveXP == y.LiveXP &&
+           x.OffsetXP == y.OffsetXP;
+  };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
+}
+
+}  // namespace
+
+void TBasePost::TakeLoadEntryAsRead(bool dl) {
+  if (dl && Data && !FDeadLive && !readBeforeFold_.empty() && SameLoads(LoadRecords(*Data), foldedLoads_)) {
+    // Folded earlier in this file for a load entry that the file has now changed: the loads
+    // as read are taken back whole, dead and live parts apart.
+    Data->LoadList.clear();
+    for (const TColDataRec& r : readBeforeFold_) {
+      auto l = std::make_unique<TPostLoad>(Data.get());
+      l->fData = r;
+      Data->LoadList.push_back(std::move(l));
+    }
+    readBeforeFold_.clear();
+    foldedLoads_.clear();
+    FDeadLive = true;
+    Data->DeadLive = true;
+    SetEdited(true);
+    return;
+  }
+  SetDeadLive(dl);
+}
 
 void TBasePost::FoldLiveLoadsRead() {
   if (FDeadLive || !Data) return;
@@ -233,9 +272,11 @@ void TBasePost::FoldLiveLoadsRead() {
   // Live parts read while the project takes total loads (a file whose live lines do not
   // match its load entry): they are folded into the totals as a change of load entry folds
   // them, so that nothing read is lost when the post is written back as totals.
+  readBeforeFold_ = LoadRecords(*Data);
   FDeadLive = true;
   Data->DeadLive = true;
   SetDeadLive(false);
+  foldedLoads_ = LoadRecords(*Data);
 }
 
 void TBasePost::Disp(bool BTF) {

@@ -85,6 +85,9 @@ class TBasePost : public TBaseCalcItem, public IReadFinished {
   void ProcessLine(std::string& lcm);
   // Reading in total-load entry: the live parts read are folded into the totals.
   void FoldLiveLoadsRead();
+  // The loads as read before that fold and as folded: a load-entry line of dead + live read
+  // later in the same file gives back what was read rather than splitting the folded totals.
+  std::vector<TColDataRec> readBeforeFold_, foldedLoads_;
   // Reading a project: lines of the post were read (or the post was made by its header) since
   // it was last worked out.
   bool fReadSinceCalc = false;

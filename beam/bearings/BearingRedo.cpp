@@ -315,7 +315,7 @@ std::string TBearings::MasonryVerdict(int i, float f) {
   // A length sized to the strength gives at most the strength, give or take the last bit
   // of a float: only a stress beyond that fails.
   const float strength = DesignStress(i);
-  if (f <= strength * 1.0001f) return {};
+  if (f <= strength * (1.0f + 8.0f * std::numeric_limits<float>::epsilon())) return {};
   Fail(i);
   return " > " + SigFig3Str(strength) + " N/mm<2> <e>FAIL<->";
 }

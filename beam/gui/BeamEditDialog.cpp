@@ -184,6 +184,9 @@ TLoadEditDlg::TLoadEditDlg(QWidget* owner) : QDialog(owner) {
 }
 
 TLoadEditDlg::~TLoadEditDlg() {
+  // Hidden while the dialog is whole: the place is kept by this dialog's own members, which
+  // are gone by the time the base class hides the window.
+  hide();
   if (OpenDialog == this) OpenDialog = nullptr;
 }
 

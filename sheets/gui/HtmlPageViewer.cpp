@@ -18,11 +18,11 @@
 #include "core/UserMessages.h"
 #include "core/gui/QtShellServices.h"
 #include "core/files/Backup.h"
+#include "core/files/UserFileSave.h"
 #include "core/items/ItemList.h"
 #include "core/model/BaseItem.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
-#include "platform/registry/AtomicWrite.h"
 #include "platform/text/TextEncoding.h"
 #include "sheets/gui/HtmlPageDocument.h"
 #include "sheets/pages/LinkTargets.h"
@@ -197,9 +197,8 @@ std::function<std::string(QWidget*)>& THtmlPageViewer::HtmlSaveAsker() {
 void THtmlPageViewer::SaveAsHtml() {
   const std::string file = HtmlSaveAsker()(this);
   if (file.empty() || !OkToOverwrite(file)) return;
-  std::string error;
-  if (!txp::WriteFileAtomic(file, txp::EncodeTextLines(lines_, txp::TTextEncoding::Ansi), &error))
-    WarningBox("File write error", "The page could not be written to the file below", "File: " + file, error);
+  SaveUserFile(file, txp::EncodeTextLines(lines_, txp::TTextEncoding::Ansi),
+               {"File write error", "The page could not be written to the file below"});
 }
 
 void THtmlPageViewer::KeepPlace() {

@@ -21,6 +21,7 @@
 #include "core/files/Backup.h"
 #include "core/files/FileNames.h"
 #include "core/files/Folders.h"
+#include "core/files/UserFileSave.h"
 #include "core/gui/ColourTabs.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/HelpTopics.h"
@@ -31,7 +32,7 @@
 #include "core/project/ProjectContext.h"
 #include "core/text/TextHelpers.h"
 #include "platform/compound/CompoundFile.h"
-#include "platform/registry/AtomicWrite.h"
+#include "platform/files/AtomicWrite.h"
 #include "sheets/gui/ScriptEditor.h"
 #include "sheets/gui/TextEditor.h"
 #include "sheets/notes/EditorTexts.h"
@@ -385,12 +386,9 @@ void TNoteEditDlg::ExportNote() {
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
   const std::string file = dlg.selectedFiles().first().toStdString();
   if (!OkToOverwrite(file)) return;
-  std::string error;
-  if (!txp::WriteFileAtomic(file, txp::EncodeTextLines(lines, StdNotes()->Note(i).encoding), &error)) {
-    WarningBox("File write error", "The " + std::string(script ? "script" : "note text") + " could not be written: " + error,
-               "File: " + file);
+  if (!SaveUserFile(file, txp::EncodeTextLines(lines, StdNotes()->Note(i).encoding),
+                    {"File write error", "The " + std::string(script ? "script" : "note text") + " could not be written"}))
     return;
-  }
   InfoBox("Export OK", "The " + std::string(script ? "script" : "note text") + " has been exported to the file below",
           file);
 }

@@ -314,15 +314,16 @@ void TViewer::FixedPopupItems() {
 
 void TViewer::RebuildMenu() {
   QList<QAction*> items = viewMenu_->actions();
-  for (int i = 5; i < items.size(); ++i) {
-    viewMenu_->removeAction(items[i]);
-    items[i]->deleteLater();
-  }
+  // A line taken out leaves the window's keys too at once: its key is free for the new line
+  // that takes it before the old action is deleted.
+  const auto drop = [this](QAction* a) {
+    viewMenu_->removeAction(a);
+    removeAction(a);
+    a->deleteLater();
+  };
+  for (int i = 5; i < items.size(); ++i) drop(items[i]);
   if (std::min<qsizetype>(items.size(), 5) < 5) {
-    for (int i = 0; i < std::min<int>(static_cast<int>(items.size()), 5); ++i) {
-      viewMenu_->removeAction(items[i]);
-      items[i]->deleteLater();
-    }
+    for (int i = 0; i < std::min<int>(static_cast<int>(items.size()), 5); ++i) drop(items[i]);
     FixedMenuItems();
   }
   const int keep = CanCopySource ? 5 : 4;

@@ -79,6 +79,12 @@ std::string ReadFileBytes(const std::filesystem::path& p) {
   return ss.str();
 }
 
+std::string ReadFileBytesOrNone(const std::filesystem::path& p) {
+  std::error_code ec;
+  if (!std::filesystem::exists(p, ec)) return "<no file>";
+  return ReadFileBytes(p);
+}
+
 void WriteFileBytes(const std::filesystem::path& p, const std::string& bytes) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out << bytes;

@@ -24,6 +24,8 @@ std::filesystem::path MakeTempDir(const std::string& stem);
 
 // Whole file as bytes; whole file written from bytes.
 std::string ReadFileBytes(const std::filesystem::path& p);
+// The same, or "<no file>" where there is none (so a comparison says the file went missing).
+std::string ReadFileBytesOrNone(const std::filesystem::path& p);
 void WriteFileBytes(const std::filesystem::path& p, const std::string& bytes);
 
 }  // namespace txtest

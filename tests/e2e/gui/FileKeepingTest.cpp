@@ -35,22 +35,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Bytes(const fs::path& file) {
-  std::error_code ec;
-  if (!fs::exists(file, ec)) return "<no file>";
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // What the disk holds of one project: its file, its backup and its object data file.
 struct TOnDisk {
   std::string project, backup, data;
 };
 
 TOnDisk OnDisk(const std::string& projectFile) {
-  return {Bytes(projectFile), Bytes(BackupFileName(projectFile)), Bytes(ObjectDataFileName(projectFile))};
+  return {txtest::ReadFileBytesOrNone(projectFile), txtest::ReadFileBytesOrNone(BackupFileName(projectFile)),
+          txtest::ReadFileBytesOrNone(ObjectDataFileName(projectFile))};
 }
 
 // The number of items a project file says it holds ("{ITEM DATA [n items] }").
@@ -182,8 +174,8 @@ TEST_F(FileKeeping, LeavingTheProgramWhileAProjectIsReadWritesNothing) {
   emit qApp->applicationStateChanged(Qt::ApplicationInactive);
   ASSERT_TRUE(txtest::SpinUntil(Idle));
   EXPECT_FALSE(Win().PrjNotSaved());
-  EXPECT_EQ(Bytes(BackupFileName(fn)), before.project);
-  EXPECT_EQ(ItemsInFile(Bytes(fn)), 9);
+  EXPECT_EQ(txtest::ReadFileBytesOrNone(BackupFileName(fn)), before.project);
+  EXPECT_EQ(ItemsInFile(txtest::ReadFileBytesOrNone(fn)), 9);
   EXPECT_EQ(ProgramComplaints(), "");
 }
 
@@ -233,8 +225,8 @@ TEST_F(FileKeeping, ASaveUnderANameTypedInProjectDetailsAsksBeforeReplacingAnoth
   Messages().QueueAnswers({mrYes});
   Trigger("acFileSave");
   EXPECT_FALSE(Win().PrjNotSaved());
-  EXPECT_EQ(ItemsInFile(Bytes(fn)), 0);
-  EXPECT_EQ(Bytes(BackupFileName(fn)), before.project);
+  EXPECT_EQ(ItemsInFile(txtest::ReadFileBytesOrNone(fn)), 0);
+  EXPECT_EQ(txtest::ReadFileBytesOrNone(BackupFileName(fn)), before.project);
   Forget();
   Win().SetPrjNotSaved(true);
   Trigger("acFileSave");
@@ -262,7 +254,7 @@ TEST_F(FileKeeping, SaveAsTakesTheEmbeddedObjectsToTheNewName) {
     Messages().QueueAnswers({answer});  // "Change project name to ..."
     Trigger("acFileSaveAs");
     EXPECT_EQ(Win().PrjFileName(), answer == mrYes ? other : current);
-    EXPECT_EQ(ItemsInFile(Bytes(other)), 9);
+    EXPECT_EQ(ItemsInFile(txtest::ReadFileBytesOrNone(other)), 9);
     EXPECT_EQ(StoredObjectName(other, id), "Section.png");
     // The old project's data file still holds its object.
     EXPECT_EQ(StoredObjectName(SampleFile(), id), "Section.png");
@@ -302,7 +294,7 @@ TEST_F(FileKeeping, AnObjectInsertedBeforeTheFirstSaveIsStoredWithIt) {
   Trigger("acFileSaveAs");  // Save is offered only once the project has a name
   ASSERT_EQ(Win().PrjFileName(), fn);
   EXPECT_FALSE(Win().PrjNotSaved());
-  EXPECT_EQ(ItemsInFile(Bytes(fn)), 1);
+  EXPECT_EQ(ItemsInFile(txtest::ReadFileBytesOrNone(fn)), 1);
   EXPECT_EQ(StoredObjectName(fn, page->OLEId), "Detail.png");
   EXPECT_FALSE(page->Modified());
 
@@ -342,7 +334,7 @@ TEST_F(FileKeeping, OpeningAProjectWritesNothing) {
   ASSERT_TRUE(WriteStoredObjects(ObjectDataFileName(fn),
                                  {{1, WriteObjectStream(1, first)}, {2, WriteObjectStream(1, second)}}, problem))
       << problem;
-  std::string text = Bytes(SampleFile());
+  std::string text = txtest::ReadFileBytesOrNone(SampleFile());
   const std::string eol = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
   const std::string linked = "xf [linked file]=SampleSketch.txt" + eol + "xn [stored object number]=1";
   ASSERT_NE(text.find(linked), std::string::npos);
@@ -421,7 +413,7 @@ TEST_F(FileKeeping, TheNextSaveRemovesWhatAKilledSaveLeft) {
 // the old file kept as the backup; a cancelled name keeps the project open.
 TEST_F(FileKeeping, TheSaveQuestionOfCloseAndNewWritesOnlyWhenAnsweredYes) {
   const std::string fn = SampleFile();
-  const std::string original = Bytes(fn);
+  const std::string original = txtest::ReadFileBytesOrNone(fn);
   struct Case {
     const char* what;
     const char* command;
@@ -476,7 +468,7 @@ TEST_F(FileKeeping, TheQAFileFollowsOnlyASuccessfulSaveAndOnlyWhenAskedFor) {
   AppSettings.QAINIFile = true;
   Win().SetPrjNotSaved(true);
   Trigger("acFileSave");
-  const std::string text = Bytes(qa);
+  const std::string text = txtest::ReadFileBytesOrNone(qa);
   EXPECT_EQ(text.rfind("[General]\r\n", 0), 0u) << text.substr(0, 60);
   EXPECT_NE(text.find("\r\nDesc=Beam: Roof beam [4.0 m.]\r\n"), std::string::npos) << text.substr(0, 200);
 
@@ -484,7 +476,7 @@ TEST_F(FileKeeping, TheQAFileFollowsOnlyASuccessfulSaveAndOnlyWhenAskedFor) {
   txtest::WriteFileBytes(qa, "[General]\r\nchecked=by hand\r\n");
   Win().SetPrjNotSaved(true);
   Trigger("acFileSave");
-  EXPECT_EQ(Bytes(qa), "[General]\r\nchecked=by hand\r\n");
+  EXPECT_EQ(txtest::ReadFileBytesOrNone(qa), "[General]\r\nchecked=by hand\r\n");
 
   // A project that cannot be written (its folder is gone) gets no QA file.
   Trigger("acFileClose");
@@ -519,11 +511,11 @@ TEST_F(FileKeeping, TheUnsavedObjectMarkerNeverGoesIntoTheProjectFile) {
   EXPECT_EQ(page->ObjDescText(), "Package");
 
   Trigger("acFileSave");
-  const std::string saved = Bytes(SampleFile());
+  const std::string saved = txtest::ReadFileBytesOrNone(SampleFile());
   EXPECT_NE(saved.find("xj [description]=Package\r\n"), std::string::npos);
   EXPECT_EQ(saved.find("Package *"), std::string::npos);
   EXPECT_NE(saved.find("{9: Package}"), std::string::npos);
-  EXPECT_EQ(Bytes(QAIniFileName(SampleFile())).find("Package *"), std::string::npos);
+  EXPECT_EQ(txtest::ReadFileBytesOrNone(QAIniFileName(SampleFile())).find("Package *"), std::string::npos);
   EXPECT_EQ(page->GetObjDesc(), "Package") << "stored, the page has no unsaved marker";
 
   Win().OpenFile(SampleFile());

@@ -50,15 +50,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Bytes(const fs::path& file) {
-  std::error_code ec;
-  if (!fs::exists(file, ec)) return "<no file>";
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The temporary files of an unfinished write left in folder.
 std::string TemporaryFiles(const fs::path& folder) {
   std::string found;
@@ -172,8 +163,8 @@ TEST_F(UserFileKeeping, AFailedSaveLeavesTheUsersFileWholeAndSaysSo) {
       txtest::SpinUntil(Idle);
       txtest::Settle();
     }
-    EXPECT_EQ(Bytes(file), old) << "the user's file was lost or cut";
-    EXPECT_EQ(Bytes(BackupFileName(file.string())), old);
+    EXPECT_EQ(txtest::ReadFileBytesOrNone(file), old) << "the user's file was lost or cut";
+    EXPECT_EQ(txtest::ReadFileBytesOrNone(BackupFileName(file.string())), old);
     EXPECT_EQ(TemporaryFiles(Folder()), "");
     EXPECT_EQ(MessagesWith(c.heading), 1) << ProgramComplaints();
     EXPECT_EQ(MessagesWith("File too large"), 1) << "the cause is not told: " << ProgramComplaints();
@@ -183,8 +174,8 @@ TEST_F(UserFileKeeping, AFailedSaveLeavesTheUsersFileWholeAndSaysSo) {
     c.save();
     txtest::SpinUntil(Idle);
     txtest::Settle();
-    EXPECT_GT(Bytes(file).size(), 32u);
-    EXPECT_EQ(Bytes(BackupFileName(file.string())), old);
+    EXPECT_GT(txtest::ReadFileBytesOrNone(file).size(), 32u);
+    EXPECT_EQ(txtest::ReadFileBytesOrNone(BackupFileName(file.string())), old);
     EXPECT_EQ(TemporaryFiles(Folder()), "");
     EXPECT_EQ(ProgramComplaints(), "");
   }
@@ -195,7 +186,7 @@ TEST_F(UserFileKeeping, AFailedSaveLeavesTheUsersFileWholeAndSaysSo) {
 // over the exit question. The timer is driven through the main window's clock.
 TEST_F(UserFileKeeping, AFailedAutoSaveWarnsOnceAndWaitsUntilASaveSucceeds) {
   const std::string fn = SampleFile();
-  const std::string before = Bytes(fn);
+  const std::string before = txtest::ReadFileBytesOrNone(fn);
   fs::create_directories(fs::path(BackupFileName(fn)) / "in the way");
   AppSettings.AutoSaveMinutes = 1;
   ASSERT_NE(ActivateSheet(1), nullptr);
@@ -227,7 +218,7 @@ TEST_F(UserFileKeeping, AFailedAutoSaveWarnsOnceAndWaitsUntilASaveSucceeds) {
   EXPECT_FALSE(QueueHasPrefix("$s"));
   EXPECT_TRUE(AutoSaveHeld());
   EXPECT_TRUE(Win().PrjNotSaved());
-  EXPECT_EQ(Bytes(fn), before);
+  EXPECT_EQ(txtest::ReadFileBytesOrNone(fn), before);
 
   // Save As elsewhere works: auto-save counts again, now for the new name.
   const std::string elsewhere = (Folder() / "Elsewhere.txv").string();
@@ -241,9 +232,10 @@ TEST_F(UserFileKeeping, AFailedAutoSaveWarnsOnceAndWaitsUntilASaveSucceeds) {
   Forget();
   TickLater(2);
   EXPECT_FALSE(Win().PrjNotSaved()) << "auto-save did not run again after a save that worked";
-  EXPECT_EQ(ItemsInFile(Bytes(BackupFileName(elsewhere))), 9) << "the auto-save did not write the file again";
+  EXPECT_EQ(ItemsInFile(txtest::ReadFileBytesOrNone(BackupFileName(elsewhere))), 9)
+      << "the auto-save did not write the file again";
   EXPECT_EQ(ProgramComplaints(), "");
-  EXPECT_EQ(Bytes(fn), before);
+  EXPECT_EQ(txtest::ReadFileBytesOrNone(fn), before);
 }
 
 // Ctrl+S with the Project File Catalogue window active saves the project (the catalogue has
@@ -257,7 +249,7 @@ TEST_F(UserFileKeeping, CtrlSFromTheCatalogueWindowSavesTheProject) {
   for (QWidget* focus : {static_cast<QWidget*>(cat->Browser()), static_cast<QWidget*>(cat->FindEdit())}) {
     SCOPED_TRACE(focus->metaObject()->className());
     fs::remove(BackupFileName(fn));
-    const std::string before = Bytes(fn);
+    const std::string before = txtest::ReadFileBytesOrNone(fn);
     Win().MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(cat->parentWidget()));
     Win().activateWindow();
     focus->setFocus();
@@ -272,8 +264,8 @@ TEST_F(UserFileKeeping, CtrlSFromTheCatalogueWindowSavesTheProject) {
     txtest::Settle();
     EXPECT_FALSE(Win().PrjNotSaved());
     EXPECT_EQ(MessagesWith("SAVE CANCELLED"), 0);
-    EXPECT_EQ(Bytes(BackupFileName(fn)), before) << "the project was not saved";
-    EXPECT_EQ(ItemsInFile(Bytes(fn)), 9);
+    EXPECT_EQ(txtest::ReadFileBytesOrNone(BackupFileName(fn)), before) << "the project was not saved";
+    EXPECT_EQ(ItemsInFile(txtest::ReadFileBytesOrNone(fn)), 9);
     EXPECT_EQ(ProgramComplaints(), "");
   }
 }
@@ -307,7 +299,8 @@ TEST_F(UserFileKeeping, UserSetupChoicesHoldAtOnceAndAfterARestart) {
   EXPECT_EQ(SteelSettingVars.SteelSecs, families);
   EXPECT_FALSE(MakeBackups);
   // Written to the settings.
-  const std::string written = Bytes(MasterIniFileName()) + Bytes(UserIniFileName());
+  const std::string written =
+      txtest::ReadFileBytesOrNone(MasterIniFileName()) + txtest::ReadFileBytesOrNone(UserIniFileName());
   EXPECT_NE(written.find("StlGradeNamePref=1"), std::string::npos);
   EXPECT_EQ(written.find("StlGradeNamePref=0"), std::string::npos);
   // Shown again by the dialog.
@@ -344,7 +337,7 @@ TEST_F(UserFileKeeping, UserSetupChoicesHoldAtOnceAndAfterARestart) {
 // wrote it asks nothing.
 TEST_F(UserFileKeeping, ASaveAsksBeforeReplacingAFileAnotherProgramChanged) {
   const std::string fn = SampleFile();
-  std::string theirs = Bytes(fn);
+  std::string theirs = txtest::ReadFileBytesOrNone(fn);
   const std::string job = "Roof beam";
   ASSERT_NE(theirs.find(job), std::string::npos);
   theirs.replace(theirs.find(job), job.size(), "Roof beam as the other copy saved it");
@@ -356,8 +349,8 @@ TEST_F(UserFileKeeping, ASaveAsksBeforeReplacingAFileAnotherProgramChanged) {
   Messages().QueueAnswers({mrNo});
   Trigger("acFileSave");
   EXPECT_EQ(MessagesWith(question), 1) << ProgramComplaints();
-  EXPECT_EQ(Bytes(fn), theirs);
-  EXPECT_EQ(Bytes(BackupFileName(fn)), "<no file>");
+  EXPECT_EQ(txtest::ReadFileBytesOrNone(fn), theirs);
+  EXPECT_EQ(txtest::ReadFileBytesOrNone(BackupFileName(fn)), "<no file>");
   EXPECT_TRUE(Win().PrjNotSaved());
 
   Forget();
@@ -365,9 +358,9 @@ TEST_F(UserFileKeeping, ASaveAsksBeforeReplacingAFileAnotherProgramChanged) {
   Trigger("acFileSave");
   EXPECT_EQ(MessagesWith(question), 1);
   EXPECT_FALSE(Win().PrjNotSaved());
-  EXPECT_EQ(ItemsInFile(Bytes(fn)), 9);
-  EXPECT_EQ(Bytes(fn).find("as the other copy saved it"), std::string::npos);
-  EXPECT_EQ(Bytes(BackupFileName(fn)), theirs);
+  EXPECT_EQ(ItemsInFile(txtest::ReadFileBytesOrNone(fn)), 9);
+  EXPECT_EQ(txtest::ReadFileBytesOrNone(fn).find("as the other copy saved it"), std::string::npos);
+  EXPECT_EQ(txtest::ReadFileBytesOrNone(BackupFileName(fn)), theirs);
 
   // The file as this program wrote it: saved again without a question.
   Forget();

@@ -24,13 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // A project file of the given item lines (Windows-1252 bytes, CR LF); jl is the load-entry
 // line, or "" for a file of an older version that has none.
 void WriteProject(const fs::path& file, const std::string& jl, const std::vector<std::string>& items) {
@@ -149,13 +142,38 @@ TEST_F(ProjectLoadEntry, APostsLiveLoadsInAProjectOfTotalsAreKeptThroughSaveAndO
     Open(file, c.post);
     EXPECT_FLOAT_EQ(PostLoad(c.post), c.total) << "as first opened";
     Trigger("acFileSave");
-    const std::string saved = Bytes(file);
+    const std::string saved = txtest::ReadFileBytes(file);
     EXPECT_NE(saved.find("jl [load entry]=total"), std::string::npos);
     EXPECT_EQ(LoadLinesOf(saved, c.post), c.saved);
     Open(file, c.post);
     EXPECT_FLOAT_EQ(PostLoad(c.post), c.total) << "opened again";
     EXPECT_FALSE(Win().PrjNotSaved());
   }
+  EXPECT_EQ(ProgramComplaints(), "");
+}
+
+// A file whose "jl" line of dead + live loads comes after a post (hand-edited, or lines moved):
+// the post was read in total entry and its live parts folded, but the line governs the whole
+// file, so the post takes back its loads as read, dead and live apart: 8 + 2 = 10 kN dead and
+// 6 kN live, 16 kN in all, and the same split is saved and opened again.
+TEST_F(ProjectLoadEntry, ALoadEntryOfDeadAndLiveReadAfterAPostKeepsItsLoadsApart) {
+  const fs::path file = Folder() / "LateEntryPost.txv";
+  WriteProject(file, "", Join({Post(1, Join({Load("floor", "8", "6"), Load("wall", "2", "")})),
+                               {"jl [load entry]=dead/live", ""}}));
+  for (const char* when : {"as first opened", "opened again"}) {
+    SCOPED_TRACE(when);
+    Open(file, 1);
+    EXPECT_FLOAT_EQ(PostLoad(1), 16.0f);
+    auto* post = dynamic_cast<TBasePost*>(ProjectItemWithId(1));
+    ASSERT_NE(post, nullptr);
+    EXPECT_FLOAT_EQ(post->TotLive, 6.0f);
+    EXPECT_FLOAT_EQ(post->TotDead, 10.0f);
+    Trigger("acFileSave");
+    const std::string saved = txtest::ReadFileBytes(file);
+    EXPECT_NE(saved.find("jl [load entry]=dead/live"), std::string::npos);
+    EXPECT_EQ(LoadLinesOf(saved, 1), "tld [dead]=8\ntll [live]=6\ntld [dead]=2\ntll [live]=\n");
+  }
+  EXPECT_FALSE(Win().PrjNotSaved());
   EXPECT_EQ(ProgramComplaints(), "");
 }
 
@@ -189,7 +207,7 @@ TEST_F(ProjectLoadEntry, APostPastedIntoAProjectOfTotalsRefusesItsReferenceAndKe
   EXPECT_FLOAT_EQ(PostLoad(2), 2.0f) << "as pasted";
   EXPECT_TRUE(Win().PrjNotSaved()) << "a pasted item is a change";
   Trigger("acFileSave");
-  EXPECT_EQ(LoadLinesOf(Bytes(file), 2), "tld [total]=?#?R1\ntld [total]=2\n");
+  EXPECT_EQ(LoadLinesOf(txtest::ReadFileBytes(file), 2), "tld [total]=?#?R1\ntld [total]=2\n");
   Open(file, 2);
   EXPECT_FLOAT_EQ(PostLoad(2), 2.0f) << "opened again";
 }

@@ -30,16 +30,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The sample's text with from replaced by to (which must be there once).
 std::string SampleWith(const std::string& sample, const std::string& from, const std::string& to) {
-  std::string text = Bytes(sample);
+  std::string text = txtest::ReadFileBytes(sample);
   const std::size_t at = text.find(from);
   EXPECT_NE(at, std::string::npos) << from;
   if (at != std::string::npos) text.replace(at, from.size(), to);
@@ -129,7 +122,7 @@ TEST_F(ProjectOpenState, ABeamFailingInSteelAndTimberIsFlaggedOnceAndTheFileHold
   Picture(Win().PrjMgrDock(), QStringLiteral("open_state_both_fail_prjmgr"));
 
   Trigger("acFileSave");
-  const std::string saved = Bytes(file);
+  const std::string saved = txtest::ReadFileBytes(file);
   const std::size_t items = saved.find("{ ITEMS }");
   const std::size_t data = saved.find("{ITEM DATA");
   ASSERT_TRUE(items != std::string::npos && data != std::string::npos);

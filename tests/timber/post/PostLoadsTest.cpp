@@ -106,7 +106,8 @@ TEST_F(PostTest, ConversionBetweenTotalAndDeadPlusLive) {
 }
 
 // To total loads, cases the simple sum would get wrong:
-//   dead "2", live "0": both kept;
+//   dead "2", live "0": the dead part kept as typed, the live part of nothing dropped (so
+//   that a later fold finds no live part left to fold again);
 //   dead "#3R1D" with an independent live "5": the reference stays and 5 kN becomes a load
 //   of its own (not dropped);
 //   dead "2" with live "#4R1L": the live part follows item 4 as a load of its own ("#4R1"),
@@ -119,7 +120,6 @@ TEST_F(PostTest, ConversionToTotalKeepsEveryLoad) {
   const auto& L = post_->Data->LoadList;
   ASSERT_EQ(L.size(), 5u);
   EXPECT_EQ(L[0]->fData.DeadXP, "2");
-  EXPECT_EQ(L[0]->fData.LiveXP, "0");
   EXPECT_EQ(L[1]->fData.DeadXP, "#3R1");
   EXPECT_EQ(L[2]->fData.DeadXP, "5");
   EXPECT_EQ(L[2]->fData.ActsAt, '1');
@@ -127,10 +127,7 @@ TEST_F(PostTest, ConversionToTotalKeepsEveryLoad) {
   EXPECT_EQ(L[3]->fData.DeadXP, "2");
   EXPECT_EQ(L[3]->fData.LiveXP, "");
   EXPECT_EQ(L[4]->fData.DeadXP, "#4R1");
-  for (const auto& l : L)
-    if (l.get() != L[0].get()) {
-      EXPECT_EQ(l->fData.LiveXP, "");
-    }
+  for (const auto& l : L) EXPECT_EQ(l->fData.LiveXP, "");
 }
 
 // The reaction a later item brings forward: dead, live or both; renumbering and uses.

@@ -14,6 +14,7 @@
 
 #include "PictureFolder.h"
 #include "TestEnvironment.h"
+#include "core/files/Backup.h"
 #include "core/ViewHost.h"
 #include "core/items/ItemFactory.h"
 #include "core/items/ItemList.h"
@@ -165,5 +166,19 @@ TEST_F(TextPageWindows, SaveAsHtmlWritesThePageAfterTheUserNamesAFile) {
   answer.clear();  // cancelled: nothing written, nothing said
   v.SaveAsHtml();
   EXPECT_TRUE(messages.Log().empty());
+  // Saved again over the same file after Yes to replacing it: the old page is kept as its
+  // backup, as every file of the user's is.
+  const bool backups = MakeBackups;
+  MakeBackups = true;
+  answer = (dir / "page.htm").string();
+  v.SetPageLines({"<p>Lintel 2/150x50</p>"});
+  messages.QueueAnswer(mrYes);
+  v.SaveAsHtml();
+  ASSERT_TRUE(txp::ReadWholeFile(answer, bytes));
+  EXPECT_EQ(bytes, "<p>Lintel 2/150x50</p>\r\n");
+  std::string old;
+  ASSERT_TRUE(txp::ReadWholeFile(BackupFileName(answer), old));
+  EXPECT_EQ(old, "<html><body>\r\n<p>Lintel 2/100x50</p>\r\n</body></html>\r\n");
+  MakeBackups = backups;
   THtmlPageViewer::HtmlSaveAsker() = keep;
 }

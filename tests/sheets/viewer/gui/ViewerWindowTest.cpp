@@ -2,6 +2,8 @@
 // menus, copy, colours and expanded mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -230,6 +232,12 @@ TEST_F(ViewerWindowTest, MenuLinesPostTheirCommands) {
   v.RebuildMenu();
   EXPECT_EQ(v.WindowMenu()->actions().size(), 5);
   EXPECT_EQ(v.PopupMenu()->actions().size(), 4);
+  // The line added again at once is the only one holding its key (two would make the key
+  // ambiguous and it would do nothing until the old line is deleted).
+  v.AddMenuLine("&Print ...", "Alt+P", "Print the sheet", 0, 2250, 17);
+  const QList<QAction*> keyed = v.actions();
+  EXPECT_EQ(std::count_if(keyed.begin(), keyed.end(), [](QAction* a) { return a->shortcut() == QKeySequence("Alt+P"); }),
+            1);
   v.CanCopySource = true;
   v.RebuildMenu();
   ASSERT_EQ(v.PopupMenu()->actions().size(), 5);
