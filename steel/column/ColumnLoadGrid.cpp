@@ -139,7 +139,9 @@ int TColumnLoadGrid::AddBroughtForward(int ItemId, int ReactionNo, const std::st
   const std::string ref = "#" + std::to_string(ItemId) + "R" + std::to_string(ReactionNo);
   rec.DeadXP = ref + "D";
   rec.LiveXP = ref + "L";
-  rec.OffsetXP = "100";
+  // An axial load has no offset, shown at once as the row will keep it; a face row takes
+  // the reaction 100 mm from the face.
+  rec.OffsetXP = rec.ActsAt == 'A' ? "N/A" : "100";
   return r;
 }
 
