@@ -24,18 +24,6 @@
 #include "core/model/DesignData.h"
 #include "steel/gui/ColumnEditDialog.h"
 
-namespace {
-
-template <class T>
-T* OpenDialog() {
-  T* found = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* d = qobject_cast<T*>(w); d != nullptr && d->isVisible()) found = d;
-  return found;
-}
-
-}  // namespace
-
 class WindowDetails : public ItemSession {
  protected:
   QLabel* HintPanel() { return Win().StatusPanel(0); }
@@ -86,7 +74,7 @@ TEST_F(WindowDetails, TheStatusBarNamesNoOtherItemThanTheActiveOne) {
 // (within ten letters' width).
 TEST_F(WindowDetails, TheBeamDialogsSpanArrowsAndNameColumn) {
   Trigger("acAddSteelBeam");
-  TLoadEditDlg* dlg = OpenDialog<TLoadEditDlg>();
+  TLoadEditDlg* dlg = Newest<TLoadEditDlg>();
   ASSERT_NE(dlg, nullptr);
   dlg->SpanEdit()->setFocus();
   txtest::Settle();
@@ -117,7 +105,7 @@ TEST_F(WindowDetails, TheBeamDialogsSpanArrowsAndNameColumn) {
 // The column load table keeps its place and size as it takes the focus and gives it up.
 TEST_F(WindowDetails, TheColumnLoadTableStaysPutAsItTakesTheFocus) {
   Trigger("acAddStanch");
-  TStanchEditDlg* dlg = OpenDialog<TStanchEditDlg>();
+  TStanchEditDlg* dlg = Newest<TStanchEditDlg>();
   ASSERT_NE(dlg, nullptr);
   dlg->LocationEdit()->setFocus();
   txtest::Settle();
@@ -139,7 +127,7 @@ TEST_F(WindowDetails, TheColumnLoadTableStaysPutAsItTakesTheFocus) {
 // "N/A" at once, as after Apply, never "100".
 TEST_F(WindowDetails, ABroughtForwardAxialColumnLoadReadsNoOffsetAtOnce) {
   Trigger("acAddStanch");
-  TStanchEditDlg* dlg = OpenDialog<TStanchEditDlg>();
+  TStanchEditDlg* dlg = Newest<TStanchEditDlg>();
   ASSERT_NE(dlg, nullptr);
   dlg->Grid()->setFocus();
   txtest::Settle();

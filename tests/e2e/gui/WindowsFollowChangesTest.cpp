@@ -59,19 +59,6 @@ TEST_F(ItemSession, AnOpenSheetTakesANewWindowColourAtOnce) {
   EXPECT_EQ(ProgramComplaints(), "");
 }
 
-namespace {
-
-// The visible edit dialog of class T (the one an Add command opened).
-template <class T>
-T* OpenEditor() {
-  T* found = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* d = qobject_cast<T*>(w); d != nullptr && d->isVisible()) found = d;
-  return found;
-}
-
-}  // namespace
-
 // An item is added (its edit dialog opens), its length typed and Apply pressed: the project
 // manager's line of the item shows the new length at once, with the dialog still open.
 TEST_F(ItemSession, TheProjectManagersLineFollowsAnApplyAtOnce) {
@@ -92,15 +79,15 @@ TEST_F(ItemSession, TheProjectManagersLineFollowsAnApplyAtOnce) {
     Trigger(c.action);
     const int index = ItemCount() - 1;
     QWidget* dialog = nullptr;
-    if (auto* beam = OpenEditor<TLoadEditDlg>(); beam != nullptr && std::string(c.action) == "acAddSteelBeam") {
+    if (auto* beam = Newest<TLoadEditDlg>(); beam != nullptr && std::string(c.action) == "acAddSteelBeam") {
       dialog = beam;
       TypeInto(beam->SpanEdit(), QStringLiteral("4.5"));
       beam->ApplyButton()->click();
-    } else if (auto* column = OpenEditor<TStanchEditDlg>(); column != nullptr) {
+    } else if (auto* column = Newest<TStanchEditDlg>(); column != nullptr) {
       dialog = column;
       TypeInto(column->LengthEdit(), QStringLiteral("4.5"));
       column->ApplyButton()->click();
-    } else if (auto* post = OpenEditor<TPostEditDlg>(); post != nullptr) {
+    } else if (auto* post = Newest<TPostEditDlg>(); post != nullptr) {
       dialog = post;
       post->LengthEdit()->setFocus();
       post->LengthEdit()->selectAll();

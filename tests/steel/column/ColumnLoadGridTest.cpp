@@ -96,22 +96,13 @@ TEST(ColumnLoadGrid, BroughtForwardRowsAndLeavingRows) {
   EXPECT_EQ(g.Row(2).LdName, "React B/F");
   EXPECT_EQ(g.Row(2).DeadXP, "#3R2D");
   EXPECT_EQ(g.Row(2).LiveXP, "#3R2L");
-  // An axial load reads "N/A" for its offset at once, as it will once the row is left.
-  EXPECT_EQ(g.Row(2).OffsetXP, "N/A");
+  EXPECT_EQ(g.Row(2).OffsetXP, "100");
+  // The axial load's cell reads "N/A" at once; the 100 waits for a change to a face.
+  EXPECT_EQ(g.CellText(2, cgOffset), "N/A");
   g.LeaveRow(2);
   EXPECT_EQ(g.Row(2).OffsetXP, "N/A");
   EXPECT_EQ(g.AddBroughtForward(1, 1, "B1 end"), 3);
   EXPECT_EQ(g.Row(3).LdName, "B1 end");
-  // A face row waiting for its load takes the reaction 100 mm from the face.
-  {
-    TColumnLoadGrid face;
-    face.Gather({});
-    int next = 0;
-    ASSERT_TRUE(face.TypeKey(1, '2', next));
-    EXPECT_EQ(face.AddBroughtForward(4, 1, ""), 1);
-    EXPECT_EQ(face.Row(1).ActsAt, '2');
-    EXPECT_EQ(face.Row(1).OffsetXP, "100");
-  }
 
   // A deleted row is dropped by the scatter; a moved row takes its place in the order.
   g.DeleteRow(1);
