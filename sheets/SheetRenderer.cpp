@@ -609,14 +609,12 @@ void TSheetRenderer::ApplyTag(State& s, char32_t tag) {
       const int h = canvas_.TextHeight();
       const int x = s.penX;
       const int y = s.y;
-      const int pts[5][2] = {{x, y},
-                             {x + h / 10, y - h / 4},
-                             {x + h / 5, y},
-                             {x + h / 2, y - 3 * h / 4},
-                             {x + 5 * h / 8, y - 3 * h / 4}};
-      for (int i = 0; i < 4; ++i) canvas_.DrawLine(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1]);
-      s.radicalX = pts[4][0];
-      s.radicalY = pts[4][1];
+      // The sign: a short stroke down to the baseline, the long stroke up to the bar's
+      // height, and the start of the bar; no tick rises from the baseline before it.
+      const int pts[4][2] = {{x, y - h / 4}, {x + h / 5, y}, {x + h / 2, y - 3 * h / 4}, {x + 5 * h / 8, y - 3 * h / 4}};
+      for (int i = 0; i < 3; ++i) canvas_.DrawLine(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1]);
+      s.radicalX = pts[3][0];
+      s.radicalY = pts[3][1];
       s.penX += 5 * h / 9;
       return;
     }

@@ -47,16 +47,21 @@ std::intptr_t ItemApplied(txp::MessageDispatcher& main, std::intptr_t itemNo, st
   TBaseItem* item = ItemNumbered(itemNo);
   if (item == nullptr) return 1;
   const int id = item->Id();
-  // Busy keeps the line dispatcher out while the item and its users are worked out again;
-  // the scope clears it however the work ends.
-  TBusyScope busy;
-  item->SetEdited(true);
-  main.Send(wmRedisplayItem, id, view);
-  // Each item that brings this one's results forward is worked out in its turn, a failure
-  // kept on the item that failed (core/items/Recalculation.h).
-  if (ItemList != nullptr) ItemList->NoteLoadChange(id);
-  // What the editor wrote is the project's data now.
-  main.Send(wmProjectChanged, 0, 0);
+  {
+    // Busy keeps the line dispatcher out while the item and its users are worked out again;
+    // the scope clears it however the work ends.
+    TBusyScope busy;
+    item->SetEdited(true);
+    main.Send(wmRedisplayItem, id, view);
+    // Each item that brings this one's results forward is worked out in its turn, a failure
+    // kept on the item that failed (core/items/Recalculation.h).
+    if (ItemList != nullptr) ItemList->NoteLoadChange(id);
+    // What the editor wrote is the project's data now.
+    main.Send(wmProjectChanged, 0, 0);
+  }
+  // The project manager's lines read the new figures: a refill asked while the work ran
+  // (the editor's own, delivered while busy) waited; this one follows the work.
+  main.Send(wmPrjMgrUpdate, 0, 0);
   return 0;
 }
 
@@ -139,10 +144,11 @@ void InstallItemDisplayMessages(txp::MessageDispatcher& main) {
     return TMsgResult{0};
   });
   main.SetHandler(wmPrjMgrUpdate, [](TMsgParam, TMsgParam) {
-    if (Busy() || ShuttingDown) return TMsgResult{0};
+    if (ShuttingDown) return TMsgResult{0};
     // While lines wait (a project being read, pasted or imported) every item asks again:
-    // one refill serves them all once the queue has run dry.
-    if (CmdQueue != nullptr && QueueSkipBlanks() > 0)
+    // one refill serves them all once the queue has run dry. A refill asked while busy
+    // waits the same way rather than being lost.
+    if (Busy() || (CmdQueue != nullptr && QueueSkipBlanks() > 0))
       prjMgrUpdateDeferred = true;
     else
       MainWindowOps().PostToPrjManager(wmPrjMgrUpdate);
@@ -151,7 +157,7 @@ void InstallItemDisplayMessages(txp::MessageDispatcher& main) {
 }
 
 bool FlushDeferredPrjMgrUpdate() {
-  if (!prjMgrUpdateDeferred || ShuttingDown || (CmdQueue != nullptr && QueueSkipBlanks() > 0)) return false;
+  if (!prjMgrUpdateDeferred || ShuttingDown || Busy() || (CmdQueue != nullptr && QueueSkipBlanks() > 0)) return false;
   prjMgrUpdateDeferred = false;
   MainWindowOps().PostToPrjManager(wmPrjMgrUpdate);
   return true;

@@ -2,7 +2,7 @@
 // The main window's handling of the messages by which editors, the project manager and
 // the item windows show items and tell it that an item changed: wmItemApplied,
 // wmRedisplayItem, wmDisplayItemAt, wmSetItemKind, wmEditorClosed and the relay of
-// wmPrjMgrUpdate to the project manager (put off while lines wait in the queue). They act on the open project's item list and
+// wmPrjMgrUpdate to the project manager (put off while lines wait in the queue or while busy). They act on the open project's item list and
 // reach the windows through MainWindowOps().
 #include <cstdint>
 
@@ -22,6 +22,6 @@ void DisplayItemAt(std::intptr_t index, std::intptr_t view);
 std::intptr_t SetItemKind(std::intptr_t itemNo, std::intptr_t kind);
 
 void InstallItemDisplayMessages(txp::MessageDispatcher& main);
-// Posts the project-manager refill that was put off while lines waited in the queue, once
-// the queue is empty; whether it posted one.
+// Posts the project-manager refill that was put off while lines waited in the queue or while
+// busy, once the queue is empty and nothing is busy; whether it posted one.
 bool FlushDeferredPrjMgrUpdate();

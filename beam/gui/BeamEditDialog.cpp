@@ -218,6 +218,10 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
   btSpanDown = new QToolButton(page);
   btSpanDown->setArrowType(Qt::DownArrow);
   btSpanDown->setFixedSize(16, 11);
+  // The arrows are for the mouse (the field takes Up and Down itself): Tab goes from field
+  // to field past them.
+  btSpanUp->setFocusPolicy(Qt::NoFocus);
+  btSpanDown->setFocusPolicy(Qt::NoFocus);
   spin->addWidget(btSpanUp);
   spin->addWidget(btSpanDown);
   spanBox->addLayout(spin);
@@ -771,8 +775,9 @@ void TLoadEditDlg::RefreshRow(int row) {
 }
 
 // With u the width of "X" and 4 pixels: the letter columns get u + 4; the name and the
-// expressions need at least 2u and their widest text; spare room goes to the four
-// expression columns alike, and a grid too narrow shrinks those four in proportion.
+// expressions need at least 2u and their widest text (the name column the widest standard
+// name); spare room goes to those five columns alike, and a grid too narrow shrinks the four
+// expression columns in proportion.
 void TLoadEditDlg::FitColumns() {
   const QFontMetrics fm = grid_->fontMetrics();
   const int u = fm.horizontalAdvance('X') + 4;
@@ -786,6 +791,9 @@ void TLoadEditDlg::FitColumns() {
       if (const QTableWidgetItem* item = grid_->item(r, c))
         need[c] = std::max(need[c], fm.horizontalAdvance(item->text()) + 10);
   }
+  // The name column reads the standard names its list offers, even while the rows are empty.
+  for (int i = 0; i < StdLoadDescCount; ++i)
+    need[lcName] = std::max(need[lcName], fm.horizontalAdvance(QString::fromStdString(LoadDescName(i))) + 10);
   int fixed = 0;
   for (int c = lcNumber; c <= lcDur; ++c) fixed += grid_->isColumnHidden(c) ? 0 : grid_->columnWidth(c);
   const int room = grid_->viewport()->width() - fixed;
@@ -794,7 +802,8 @@ void TLoadEditDlg::FitColumns() {
   for (int c = lcW1; c <= lcEnd; ++c) exprs += need[c];
   const int spare = room - need[lcName] - exprs;
   if (spare >= 0) {
-    for (int c = lcW1; c <= lcEnd; ++c) need[c] += spare / 4;
+    // Spare room in fifths: one to the name column, one to each expression column.
+    for (int c = lcName; c <= lcEnd; ++c) need[c] += spare / 5;
   } else if (exprs > 0) {
     const double scale = std::max(0.3, double(room - need[lcName]) / exprs);
     for (int c = lcW1; c <= lcEnd; ++c) need[c] = static_cast<int>(std::lround(need[c] * scale));

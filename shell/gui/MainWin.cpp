@@ -192,9 +192,9 @@ void TMainWin::BuildFrame() {
   }
   panels_[2]->setToolTip(QStringLiteral("Red when the project has changes not yet saved"));
   panels_[4]->setStyleSheet(QStringLiteral("QLabel { color: #FFFFFF; background: #000080; padding: 0 2px; }"));
-  connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& hint) {
-    if (!hint.isEmpty()) panels_[0]->setText(hint);
-  });
+  // The hint panel shows the current hint and goes blank with it (a menu closed, the pointer
+  // gone from the control that gave it).
+  connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& hint) { panels_[0]->setText(hint); });
 }
 
 void TMainWin::InstallMessageHandlers() {

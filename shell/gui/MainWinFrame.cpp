@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QFontDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -75,6 +76,8 @@ void TMainWin::ActiveFormChanged() {
   const int tag = sheet ? MdiViewHost::TagOf(active) : 0;
   if (!sheet || tag != frameLastTag_) {
     frameLastTag_ = tag;
+    // A hint left from another item's window names that item, not the one now active.
+    if (panels_[0] != nullptr) panels_[0]->clear();
     if (PrjManagerExists() && ItemList != nullptr) PostToPrjManager(wmPrjMgrSelectItem, ItemList->PosId(item->Id()));
     if (MainWindowOps().EditorOpen() && AppSettings.EditFollows) {
       if (!sheet)

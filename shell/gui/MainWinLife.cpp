@@ -41,6 +41,7 @@
 #include "shell/gui/ToolbarFitting.h"
 #include "shell/gui/SharedStateSetup.h"
 #include "shell/gui/SplashScreen.h"
+#include "shell/settings/WindowUnits.h"
 #include "shell/InitialsFilter.h"
 #include "shell/gui/StartupDialogs.h"
 #include "shell/settings/ConfigReadSave.h"
@@ -79,6 +80,8 @@ void TMainWin::FormCreate() {
       ScreenInfo.Width = screen->geometry().width();
       ScreenInfo.Height = screen->geometry().height();
       ScreenInfo.WorkArea = TRect{work.left(), work.top(), work.right() + 1, work.bottom() + 1};
+      // The settings keep window places in the screen's pixels (shell/settings/WindowUnits.h).
+      SetWindowPixelRatio(screen->devicePixelRatio());
     }
     InstallProgramModel();
     InstallProgramWindows([] { return static_cast<QWidget*>(MainWin()); }, options_.AutoClose);

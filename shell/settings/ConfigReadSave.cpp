@@ -27,6 +27,7 @@
 #include "core/settings/SettingsClients.h"
 #include "shell/settings/SettingsKeyTable.h"
 #include "shell/settings/SettingsVars.h"
+#include "shell/settings/WindowUnits.h"
 
 namespace {
 
@@ -379,10 +380,15 @@ void ReadPrinterData(TFamilyIniFile& ini) {
 
 void ReadWindowSizePos(TFamilyIniFile& ini) {
   TAppSettings& s = S();
-  int left = ini.ReadInteger(P, "Left", s.MainRect.Left);
-  int width = ini.ReadInteger(P, "Width", s.MainRect.Width());
-  int top = ini.ReadInteger(P, "Top", s.MainRect.Top);
-  int height = ini.ReadInteger(P, "Height", s.MainRect.Height());
+  // Places kept in screen pixels come back in this session's logical pixels (a file of an
+  // earlier version holds logical pixels); a key the file lacks keeps the current value.
+  const bool screenPixels = ini.ReadString(P, WindowUnitsKey, "") == WindowUnitsScreenPixels;
+  const TWindowUnits units(screenPixels ? WindowPixelRatio() : 1.0);
+  const TRect kept = units.ToStored(s.MainRect);
+  int left = units.FromStored(ini.ReadInteger(P, "Left", kept.Left));
+  int width = units.FromStored(ini.ReadInteger(P, "Width", kept.Width()));
+  int top = units.FromStored(ini.ReadInteger(P, "Top", kept.Top));
+  int height = units.FromStored(ini.ReadInteger(P, "Height", kept.Height()));
   left = std::max(left, 0);
   top = std::max(top, 0);
   if (ScreenInfo.Width < left + width) {
@@ -394,7 +400,9 @@ void ReadWindowSizePos(TFamilyIniFile& ini) {
     height = ScreenInfo.WorkArea.Height();
   }
   s.MainRect = TRect::FromBounds(left, top, width, height);
+  units.ToStored(s.Places);
   ReadKeyGroup(ini, TKeyGroup::kgWindow);
+  units.FromStored(s.Places);
   ini.DeleteKey(P, "StlChk Width");
   TWindowPlaces& p = s.Places;
   if (p.CalcTop + p.CalcHeight > s.MainRect.Height()) p.CalcTop = s.MainRect.Height() - p.CalcHeight;
@@ -529,13 +537,25 @@ void SavePrinterData(TFamilyIniFile& ini) {
 
 void SaveWindowSizePos(TFamilyIniFile& ini) {
   TAppSettings& s = S();
+  // Written in screen pixels, so that a session at another scale factor reads the same
+  // sizes on the same screen.
+  const TWindowUnits units(WindowPixelRatio());
   if (!s.Maximized) {
-    ini.SaveInteger(P, "Left", std::max(s.MainRect.Left, 0));
-    ini.SaveInteger(P, "Top", std::max(s.MainRect.Top, 0));
-    ini.SaveInteger(P, "Width", s.MainRect.Width());
-    ini.SaveInteger(P, "Height", s.MainRect.Height());
+    const TRect r = units.ToStored(s.MainRect);
+    ini.SaveInteger(P, "Left", std::max(r.Left, 0));
+    ini.SaveInteger(P, "Top", std::max(r.Top, 0));
+    ini.SaveInteger(P, "Width", r.Width());
+    ini.SaveInteger(P, "Height", r.Height());
+  } else if (ini.ReadString(P, WindowUnitsKey, "") != WindowUnitsScreenPixels) {
+    // The rectangle a maximised window returns to stays as stored, now in screen pixels.
+    for (const char* key : {"Left", "Top", "Width", "Height"})
+      if (ini.KeyPresent(P, key)) ini.SaveInteger(P, key, units.ToStored(ini.ReadInteger(P, key, 0)));
   }
+  const TWindowPlaces places = s.Places;
+  units.ToStored(s.Places);
   WriteKeyGroup(ini, TKeyGroup::kgWindow);
+  s.Places = places;
+  ini.SaveString(P, WindowUnitsKey, WindowUnitsScreenPixels);
 }
 
 // ---------------------------------------------------------------- passes

@@ -64,7 +64,9 @@ std::string TColumnLoadGrid::CellText(int r, int col) const {
     case cgName: return deleted ? std::string() : rec.LdName;
     case cgDead: return deleted ? std::string() : rec.DeadXP;
     case cgLive: return deleted ? std::string() : rec.LiveXP;
-    case cgOffset: return deleted ? std::string() : rec.OffsetXP;
+    // An axial load has no offset: its cell reads "N/A" from the start, as the row will
+    // keep once it is left, whatever offset waits there for a change to a face.
+    case cgOffset: return deleted ? std::string() : rec.ActsAt == 'A' ? std::string("N/A") : rec.OffsetXP;
     default: return {};
   }
 }

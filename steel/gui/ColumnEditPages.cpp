@@ -83,6 +83,11 @@ void TStanchEditDlg::BuildLoadsPage(QWidget* page) {
   pnHint = new QWidget(page);
   pnHint->setAutoFillBackground(true);
   pnHint->setFixedHeight(32);
+  // Hidden, the panel keeps its room: the table stays where it is as it takes or loses the
+  // focus instead of jumping by the panel's height.
+  QSizePolicy keep = pnHint->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  pnHint->setSizePolicy(keep);
   auto* hint = new QHBoxLayout(pnHint);
   hint->setContentsMargins(4, 2, 4, 2);
   lLoadHint = new QLabel(pnHint);

@@ -207,8 +207,9 @@ TEST(SheetRendererRules, SymbolFace) {
 }
 
 TEST(SheetRendererRules, RadicalAndRule) {
-  // H = 16: (5,18) (6,14) (8,18) (13,6) (15,6); the pen moves 5 x 16 div 9 = 8
-  const Calls radical{"line 5,18-6,14", "line 6,14-8,18", "line 8,18-13,6", "line 13,6-15,6",
+  // H = 16, baseline 18: (5,14) (8,18) (13,6) (15,6), no tick up from the baseline first;
+  // the pen moves 5 x 16 div 9 = 8
+  const Calls radical{"line 5,14-8,18", "line 8,18-13,6", "line 13,6-15,6",
                       "text 13,18 'ab' Base 10", "line 15,6-27,6"};
   EXPECT_EQ(Paint({"<`>ab<'>"}), radical);
   EXPECT_EQ(Paint({"<\u00AC>ab<'>"}), radical);

@@ -105,11 +105,11 @@ TEST(SheetRendererTest, HighlightUntilBackToNormal) {
 }
 
 TEST(SheetRendererTest, RadicalSignAndBar) {
-  // H = 16: (5,18) (6,14) (8,18) (13,6) (15,6); pen x + 80 div 9 = 8
+  // H = 16, baseline 18: (5,14) (8,18) (13,6) (15,6); pen x + 80 div 9 = 8
   const Calls c = PaintOne("<`>x<'>");
-  EXPECT_EQ(c, (Calls{"line 5,18-6,14", "line 6,14-8,18", "line 8,18-13,6", "line 13,6-15,6",
-                      "text 13,18 'x' Arial 10", "line 15,6-20,6"}));
-  EXPECT_EQ(PaintOne("<\u00ac>y")[4], "text 13,18 'y' Arial 10");
+  EXPECT_EQ(c, (Calls{"line 5,14-8,18", "line 8,18-13,6", "line 13,6-15,6", "text 13,18 'x' Arial 10",
+                      "line 15,6-20,6"}));
+  EXPECT_EQ(PaintOne("<\u00ac>y")[3], "text 13,18 'y' Arial 10");
 }
 
 TEST(SheetRendererTest, DoubleRuleMovesTheRestDown) {

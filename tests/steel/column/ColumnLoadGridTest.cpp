@@ -97,6 +97,8 @@ TEST(ColumnLoadGrid, BroughtForwardRowsAndLeavingRows) {
   EXPECT_EQ(g.Row(2).DeadXP, "#3R2D");
   EXPECT_EQ(g.Row(2).LiveXP, "#3R2L");
   EXPECT_EQ(g.Row(2).OffsetXP, "100");
+  // The axial load's cell reads "N/A" at once; the 100 waits for a change to a face.
+  EXPECT_EQ(g.CellText(2, cgOffset), "N/A");
   g.LeaveRow(2);
   EXPECT_EQ(g.Row(2).OffsetXP, "N/A");
   EXPECT_EQ(g.AddBroughtForward(1, 1, "B1 end"), 3);

@@ -19,6 +19,7 @@
 #include <QWheelEvent>
 
 #include "core/fonts/StandardFonts.h"
+#include "PictureFolder.h"
 #include "fakes/FakeMainWindow.h"
 #include "fakes/RecordingUserMessages.h"
 #include "platform/channel/MessageDispatcher.h"
@@ -125,6 +126,47 @@ TEST_F(ViewerWindowTest, CopyKeepsEverySymbol) {
   Press(&v, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
             "ryy = \u221aIyy/A = \u221a100/12 = 2.89 mm\r\n\u03bbyy = Le/ryy = 91.4\r\n\u03c3c,g = 104.3 N/mm\u00b2\r\n");
+}
+
+// The root sign as a sheet draws it: its left end stands above the baseline (a short stroke
+// down to the sign's foot, the long one up to the bar), with no tick rising from the baseline
+// to the left of the foot.
+TEST_F(ViewerWindowTest, TheRootSignHasNoTickBeforeItsFoot) {
+  TViewer v;
+  const std::vector<std::string> lines = {"<`>100/12<'>"};
+  v.SetLines(&lines);
+  Show(v, 300, 120);
+  const QImage image = v.grab().toImage();
+  ASSERT_TRUE(image.save(txtest::PictureFolder(QStringLiteral("e2e_pictures")) + "/sheet_root_sign.png"));
+  const QRgb ground = image.pixel(image.width() - 30, image.height() - 30);
+  // The sheet below the window's menu bar.
+  const int top = v.MenuBar() != nullptr && v.MenuBar()->isVisible() ? v.MenuBar()->geometry().bottom() + 2 : 0;
+  const auto ink = [&](int x, int y) { return y >= top && image.pixel(x, y) != ground; };
+  // The sign is the first ink from the left; its foot is its lowest point within the first
+  // third of a line's height.
+  int left = -1;
+  for (int x = 0; x < image.width() / 2 && left < 0; ++x)
+    for (int y = top; y < image.height() / 2; ++y)
+      if (ink(x, y)) {
+        left = x;
+        break;
+      }
+  ASSERT_GE(left, 0) << "no ink";
+  const int h = v.Layout().lineSpacePix;
+  int foot = -1, footX = -1;
+  for (int x = left; x < left + h / 3; ++x)
+    for (int y = 0; y < image.height() / 2; ++y)
+      if (ink(x, y) && y > foot) {
+        foot = y;
+        footX = x;
+      }
+  ASSERT_GE(foot, 0);
+  // The foot lies to the right of the left end, and the left end's ink stays well above it.
+  EXPECT_GT(footX, left);
+  int lowestAtLeft = -1;
+  for (int y = 0; y < image.height() / 2; ++y)
+    if (ink(left, y)) lowestAtLeft = y;
+  EXPECT_LT(lowestAtLeft, foot - h / 8) << "a tick reaches down to the baseline at the sign's left end";
 }
 
 TEST_F(ViewerWindowTest, KeysScrollTheSheet) {
