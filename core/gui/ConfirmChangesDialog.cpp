@@ -1,10 +1,12 @@
 #include "core/gui/ConfirmChangesDialog.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -110,6 +112,12 @@ int ConfirmChanges(const QString& caption, const QString& message, int helpConte
     const QRect m = mainWindow->frameGeometry();
     dlg.move(m.center().x() - dlg.width() / 2, m.center().y() - dlg.height() / 2);
   }
+  // The window the user was in when asked (an editor whose page or item is changing) has the
+  // keyboard again once the question is answered, with its focus where it was.
+  const QPointer<QWidget> askedFrom(QApplication::activeWindow());
   const int r = dlg.exec();
+  QWidget* modal = QApplication::activeModalWidget();
+  if (askedFrom != nullptr && askedFrom->isVisible() && (modal == nullptr || modal == askedFrom))
+    askedFrom->activateWindow();
   return r == mrYes || r == mrNo ? r : mrCancel;
 }
