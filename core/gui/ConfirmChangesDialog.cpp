@@ -1,12 +1,10 @@
 #include "core/gui/ConfirmChangesDialog.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,6 +12,7 @@
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/DlgGlyphs.h"
 #include "core/gui/HelpTopics.h"
+#include "core/gui/ModalKeyboard.h"
 #include "core/gui/QtConvert.h"
 #include "core/text/NumberFormat.h"
 
@@ -113,11 +112,7 @@ int ConfirmChanges(const QString& caption, const QString& message, int helpConte
     dlg.move(m.center().x() - dlg.width() / 2, m.center().y() - dlg.height() / 2);
   }
   // The window the user was in when asked (an editor whose page or item is changing) has the
-  // keyboard again once the question is answered, with its focus where it was.
-  const QPointer<QWidget> askedFrom(QApplication::activeWindow());
-  const int r = dlg.exec();
-  QWidget* modal = QApplication::activeModalWidget();
-  if (askedFrom != nullptr && askedFrom->isVisible() && (modal == nullptr || modal == askedFrom))
-    askedFrom->activateWindow();
+  // keyboard again once the question is answered.
+  const int r = ExecReturningKeyboard(dlg);
   return r == mrYes || r == mrNo ? r : mrCancel;
 }
