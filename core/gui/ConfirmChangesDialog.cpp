@@ -12,6 +12,7 @@
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/DlgGlyphs.h"
 #include "core/gui/HelpTopics.h"
+#include "core/gui/ModalKeyboard.h"
 #include "core/gui/QtConvert.h"
 #include "core/text/NumberFormat.h"
 
@@ -110,6 +111,8 @@ int ConfirmChanges(const QString& caption, const QString& message, int helpConte
     const QRect m = mainWindow->frameGeometry();
     dlg.move(m.center().x() - dlg.width() / 2, m.center().y() - dlg.height() / 2);
   }
-  const int r = dlg.exec();
+  // The window the user was in when asked (an editor whose page or item is changing) has the
+  // keyboard again once the question is answered.
+  const int r = ExecReturningKeyboard(dlg);
   return r == mrYes || r == mrNo ? r : mrCancel;
 }

@@ -1,8 +1,8 @@
 #include "shell/gui/ProjectDetailsDlg.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +18,7 @@
 #include "core/files/FileNames.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/HelpTopics.h"
+#include "core/gui/ModalKeyboard.h"
 #include "core/gui/QtConvert.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
@@ -155,17 +156,28 @@ TPrjDetailsDlg::TPrjDetailsDlg(const TPRJInfo& info, const TPrjDetailsExtra& ext
   }
   top->addWidget(fileGroup);
 
-  auto* buttons = new QDialogButtonBox(this);
-  auto* help = buttons->addButton(QStringLiteral("&Help"), QDialogButtonBox::HelpRole);
+  // Help at the left, OK and Cancel at the right, reached by Tab in that order after the
+  // file name and before the first field again.
+  auto* buttons = new QHBoxLayout;
+  auto* help = new QPushButton(QStringLiteral("&Help"), this);
   help->setObjectName(QStringLiteral("btHelp"));
-  auto* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
   ok->setObjectName(QStringLiteral("btOK"));
-  auto* cancel = buttons->addButton(QStringLiteral("Ca&ncel"), QDialogButtonBox::RejectRole);
+  auto* cancel = new QPushButton(QStringLiteral("Ca&ncel"), this);
   cancel->setObjectName(QStringLiteral("btCancel"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  buttons->addWidget(help);
+  buttons->addStretch(1);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, [] { OpenHelpTopic(kHelpContext); });
-  top->addWidget(buttons);
+  top->addLayout(buttons);
+  // Return is OK wherever the keyboard is (Help, first of the row, would take it otherwise).
+  ok->setDefault(true);
+  // Each choice is one Tab stop, its ticked button.
+  TabToTickedChoice(loadEntry);
+  TabToTickedChoice(advance);
   ApplyEnterEscSetting(this);
 }
 
@@ -206,7 +218,8 @@ bool EditPrjDetails(TPRJInfo& info, std::string& fileName, const TPrjDetailsSett
   try {
     TPrjDetailsExtra extra{ProjectStartedText, ProjectOptions().Advance, fileName};
     TPrjDetailsDlg dlg(info, extra, setting);
-    if ((run ? run(dlg) : dlg.exec()) != QDialog::Accepted) return false;
+    // The window the command came from has the keyboard again afterwards.
+    if (RunReturningKeyboard([&] { return run ? run(dlg) : dlg.exec(); }) != QDialog::Accepted) return false;
     const int oldAdvance = ProjectOptions().Advance;
     dlg.Collect(info, extra);
     fileName = extra.FileName;

@@ -10,17 +10,20 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QStringList>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "ItemEditorCases.h"
 #include "ItemSession.h"
 #include "core/gui/HelpKey.h"
 #include "core/gui/QtShellServices.h"
 #include "sheets/gui/HtmlPageViewer.h"
-#include "beam/gui/BeamEditDialog.h"
+#include "shell/gui/MainWin.h"
+#include "shell/gui/ProjectDetailsDlg.h"
 #include "steel/gui/ColumnEditDialog.h"
 #include "timber/gui/PostEditDialog.h"
 
@@ -137,19 +140,9 @@ TEST_F(DialogHelp, TheItemEditorsShowTheirTopicAndStayOpen) {
   // F1 in the beam, column and post dialogs shows a help page beside the dialog, and the
   // dialog stays open with what the user typed (the page is not a sheet that takes the edit
   // elsewhere).
-  struct TCase {
-    const char* sheet;
-    std::function<QDialog*()> open;
-    int topic;  // 0: any page of the dialog's topics
-  };
-  const TCase cases[] = {
-      {"2: STEEL CHECK", [] { return static_cast<QDialog*>(TLoadEditDlg::Open()); }, TLoadEditDlg::HelpContext},
-      {"6: COLUMN CHECK", [] { return static_cast<QDialog*>(TStanchEditDlg::Open()); }, 0},
-      {"7: TIMBER POST", [] { return static_cast<QDialog*>(TPostEditDlg::Open()); }, TPostEditDlg::HelpContext},
-  };
-  for (const TCase& c : cases) {
+  for (const TItemEditorCase& c : ItemEditorCases()) {
     SCOPED_TRACE(c.sheet);
-    Sheet(c.sheet);
+    ASSERT_NE(Sheet(c.sheet), nullptr);
     Trigger("acEdit");
     QPointer<QDialog> dialog = c.open();
     ASSERT_FALSE(dialog.isNull());
@@ -167,4 +160,51 @@ TEST_F(DialogHelp, TheItemEditorsShowTheirTopicAndStayOpen) {
     txtest::Settle();
   }
   EXPECT_EQ(ProgramComplaints(), "");
+}
+
+// Every dialog of the menus that has a help topic, opened by its menu line: F1 and its Help
+// button show the topic in the program's own page window, and Return presses its main action
+// (its default button is never Help).
+TEST_F(DialogHelp, EveryMenuDialogShowsItsTopicAndReturnIsItsMainAction) {
+  Win().Options().PrjDetailsAnswer = [](TPrjDetailsDlg& dlg) { return dlg.exec(); };
+  struct TCase {
+    const char* action;
+    int topic;
+  };
+  const TCase cases[] = {
+      {"acPrjInfo", 100009},        {"mnpImport", 100013},     {"mngPRJFieldNames", 100044},
+      {"mngCopyAllocations", 100045}, {"acLibrary", 100046},     {"acChangeFonts", 100047},
+      {"mngWinColors", 100048},     {"acUserSetup", 100050},   {"acInitials", 100058},
+      {"acEditDocList", 100061},    {"mngHeading", 100042},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.action);
+    QStringList defaults, autoDefaults;
+    EXPECT_NE(OpenModal([&] { Trigger(c.action); }, QStringLiteral("help_menu_%1").arg(QString::fromLatin1(c.action)),
+                        [&](QWidget* w) {
+                          HelpShowsTopic(w, c.topic, QStringLiteral("help_menu_page_%1").arg(c.topic));
+                          for (QPushButton* b : w->findChildren<QPushButton*>()) {
+                            if (!b->isVisibleTo(w) || b->window() != w) continue;
+                            if (b->isDefault()) defaults << Plain(b->text());
+                            if (b->autoDefault()) autoDefaults << Plain(b->text());
+                          }
+                          qobject_cast<QDialog*>(w)->reject();
+                          // A dialog that must be answered (the user's initials) is closed with OK.
+                          if (w->isVisible())
+                            for (QPushButton* b : w->findChildren<QPushButton*>())
+                              if (b->isDefault() && w->isVisible()) b->click();
+                        }),
+              "");
+    txtest::SpinUntil(Idle);
+    // Return presses the default button; a dialog without one leaves Return to its fields
+    // only when no button would take it instead (the first one in reach, as Help often is).
+    EXPECT_LE(defaults.size(), 1) << defaults.join(" | ").toStdString();
+    EXPECT_FALSE(defaults.contains(QStringLiteral("Help"))) << "Return presses Help";
+    if (defaults.isEmpty()) {
+      EXPECT_TRUE(autoDefaults.isEmpty()) << "Return presses whichever of these has the keyboard: "
+                                          << autoDefaults.join(" | ").toStdString();
+    }
+    Forget();
+  }
+  EXPECT_LE(asked_, 1) << "the desktop was asked again after it said it has no opener";
 }

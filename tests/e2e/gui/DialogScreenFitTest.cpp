@@ -14,13 +14,11 @@
 
 #include <string>
 
+#include "ItemEditorCases.h"
 #include "ItemSession.h"
 #include "beam/BeamEditPlaces.h"
-#include "beam/gui/BeamEditDialog.h"
 #include "core/gui/ScreenFit.h"
-#include "steel/gui/ColumnEditDialog.h"
 #include "sheets/gui/Viewer.h"
-#include "timber/gui/PostEditDialog.h"
 
 namespace {
 
@@ -66,51 +64,24 @@ TEST(ScreenRoom, TheRoomIsTheFreeAreaLessTheFrame) {
 TEST_F(ItemSession, TheItemEditorsFitTheScreenWithTheirButtonsInReach) {
   BeamEditPlaces().Height = BeamEditMaxHeight;
   BeamEditPlaces().Top = 400;
-  Sheet("2: STEEL CHECK");
-  Trigger("acEdit");
-  TLoadEditDlg* beam = TLoadEditDlg::Open();
-  ASSERT_NE(beam, nullptr);
-  for (int page = 0; page < 3; ++page) {
-    SCOPED_TRACE(page);
-    beam->Pages()->setCurrentIndex(page);
+  for (const TItemEditorCase& c : ItemEditorCases()) {
+    SCOPED_TRACE(c.sheet);
+    ASSERT_NE(Sheet(c.sheet), nullptr);
+    Trigger("acEdit");
+    QDialog* dlg = c.open();
+    ASSERT_NE(dlg, nullptr);
+    for (int page = 0; page < c.pageCount; ++page) {
+      SCOPED_TRACE(page);
+      c.pages(dlg)->setCurrentIndex(page);
+      txtest::Settle();
+      ExpectOnScreen(dlg);
+      Picture(dlg, QStringLiteral("screenfit_%1_page%2").arg(QString::fromLatin1(c.name)).arg(page));
+    }
+    c.pages(dlg)->setCurrentIndex(0);
     txtest::Settle();
-    ExpectOnScreen(beam);
-    Picture(beam, QStringLiteral("screenfit_beam_page%1").arg(page));
-  }
-  beam->Pages()->setCurrentIndex(0);
-  txtest::Settle();
-  beam->CloseButton()->click();
-  txtest::Settle();
-
-  Sheet("6: COLUMN CHECK");
-  Trigger("acEdit");
-  TStanchEditDlg* column = TStanchEditDlg::Open();
-  ASSERT_NE(column, nullptr);
-  for (int page = 0; page < 3; ++page) {
-    SCOPED_TRACE(page);
-    column->Pages()->setCurrentIndex(page);
+    dlg->close();
     txtest::Settle();
-    ExpectOnScreen(column);
-    Picture(column, QStringLiteral("screenfit_column_page%1").arg(page));
   }
-  column->Pages()->setCurrentIndex(0);
-  column->close();
-  txtest::Settle();
-
-  Sheet("7: TIMBER POST");
-  Trigger("acEdit");
-  TPostEditDlg* post = TPostEditDlg::Open();
-  ASSERT_NE(post, nullptr);
-  for (int page = 0; page < 2; ++page) {
-    SCOPED_TRACE(page);
-    post->Tabs()->setCurrentIndex(page);
-    txtest::Settle();
-    ExpectOnScreen(post);
-    Picture(post, QStringLiteral("screenfit_post_page%1").arg(page));
-  }
-  post->Tabs()->setCurrentIndex(0);
-  post->close();
-  txtest::Settle();
   EXPECT_EQ(ProgramComplaints(), "");
 }
 

@@ -68,9 +68,13 @@ bool Holds(const std::string& block, const std::string& line) { return block.fin
 
 // Keys typed one by one into whatever has the keyboard.
 void TypeKeys(const QString& text) {
-  for (QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+  for (QChar c : text) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << "no window has the keyboard";
+    QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+  }
 }
 void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  ASSERT_NE(QApplication::focusWidget(), nullptr) << "no window has the keyboard";
   QTest::keyClick(QApplication::focusWidget(), key, mods);
   txtest::Settle();
 }
@@ -346,10 +350,9 @@ TEST_F(ItemEditDialogsKeepWork, CancelKeepsTheColumnDialogWhenAnotherSheetIsClic
 // start and end of a U load do not take the keyboard); then a point load. Each figure lands
 // in its own cell, no editor is left open behind the highlight, and the U load reads "0" and
 // "L". Tab leaves the table after its last cell; Ctrl+Tab asks about the loads while the
-// loads page stays shown; the pages' access keys reach the steel and bearing pages.
-// Not run yet: in the offscreen session it stops at its first keys and has still to be
-// looked into (the same keys on the table alone are tested in tests/core/gui).
-TEST_F(ItemEditDialogsKeepWork, DISABLED_LoadsTypedKeyByKeyLandInTheirCellsAndTheKeyboardLeavesTheTable) {
+// loads page stays shown, and once answered the keyboard is back in the dialog, where the
+// pages' access keys reach the steel and bearing pages.
+TEST_F(ItemEditDialogsKeepWork, LoadsTypedKeyByKeyLandInTheirCellsAndTheKeyboardLeavesTheTable) {
   AppSettings.EditFollows = false;
   ASSERT_NE(Sheet("2: STEEL CHECK"), nullptr);
   Trigger("acEdit");

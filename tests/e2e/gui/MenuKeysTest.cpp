@@ -3,6 +3,7 @@
 // a key with any sheet window active (the menu bar's access keys against the sheet menus'
 // Alt keys). Alt+M then L opens the latest information; Alt+C on a steel beam's sheet is its
 // Check, not the Configuration menu, and Qt reports no ambiguous key.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMap>
@@ -11,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ItemSession.h"
@@ -20,6 +22,9 @@
 #include "core/gui/HelpTopics.h"
 #include "sheets/gui/Viewer.h"
 #include "steel/gui/SectionChooser.h"
+#include "core/model/DesignData.h"
+#include "shell/gui/MainWin.h"
+#include "shell/gui/ProjectDetailsDlg.h"
 
 namespace {
 
@@ -177,5 +182,81 @@ TEST_F(MenuKeys, ReturnPressesEachDialogsMainAction) {
   txtest::PressKey(&choice, Qt::Key_Return);
   EXPECT_FALSE(choice.isVisible());
   EXPECT_EQ(choice.result(), static_cast<int>(mrOk));
+  EXPECT_EQ(HelpPagesOpened(), 0);
+}
+
+// Project Details of a project not yet named, reached from the menu: Tab goes round every
+// control and back to the first field (the "..." buttons, the ticked load entry and Advance
+// choices, the file name, Help, OK and Cancel on the way), Shift+Tab goes round the other
+// way; the unticked choices are left out of the round and the arrow keys move the tick;
+// Return is OK.
+TEST_F(MenuKeys, TabGoesRoundEveryControlOfProjectDetails) {
+  Messages().QueueAnswers({mrNo});  // nothing of the sample is saved
+  Trigger("acFileClose");
+  ASSERT_EQ(ItemCount(), 0);
+  Win().Options().PrjDetailsAnswer = [](TPrjDetailsDlg& dlg) { return dlg.exec(); };
+  ProjectInfo.LoadEntry = leDeadLive;
+  bool accepted = false;
+  EXPECT_EQ(OpenModal([&] { Trigger("acPrjInfo"); }, QStringLiteral("keys_project_details_tab"), [&](QWidget* w) {
+              auto* dlg = qobject_cast<TPrjDetailsDlg*>(w);
+              ASSERT_NE(dlg, nullptr);
+              QObject::connect(dlg, &QDialog::accepted, [&accepted] { accepted = true; });
+              QWidget* first = dlg->FieldEdit(1);
+              ASSERT_EQ(QApplication::focusWidget(), first);
+              // The names of the controls one round of key reaches, from the first field.
+              const auto round = [&](Qt::Key key, Qt::KeyboardModifiers mods) {
+                QStringList names;
+                for (int i = 0; i < 60; ++i) {
+                  txtest::PressKey(dlg, key, mods);
+                  QWidget* f = QApplication::focusWidget();
+                  if (f == nullptr || f->window() != dlg) {
+                    names << QStringLiteral("(left the dialog)");
+                    break;
+                  }
+                  if (f == first) break;
+                  names << (f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className()) : f->objectName());
+                }
+                EXPECT_EQ(QApplication::focusWidget(), first) << "the round did not come back: " << names.join(' ').toStdString();
+                return names;
+              };
+              const QStringList forward = round(Qt::Key_Tab, Qt::NoModifier);
+              for (const char* name : {"btField1", "edField2", "btField2", "edField3", "btField3", "edField4", "btField4",
+                                       "edStarted", "cbSummaryNotes", "cbPPincSummary", "cbPrintLoadDiagram",
+                                       "cbPrintBMSFDiagram", "cbAutoOW", "rbDeadLive", "adeFolder", "aeFileName",
+                                       "btHelp", "btOK", "btCancel"})
+                EXPECT_EQ(forward.count(QString::fromLatin1(name)), 1) << name << " in " << forward.join(' ').toStdString();
+              EXPECT_FALSE(forward.contains(QStringLiteral("rbTotal"))) << "the unticked load entry takes a Tab stop";
+              // Reading order: the fields, the options, the file name, then the buttons.
+              EXPECT_LT(forward.indexOf("edStarted"), forward.indexOf("cbSummaryNotes"));
+              EXPECT_LT(forward.indexOf("cbAutoOW"), forward.indexOf("rbDeadLive"));
+              EXPECT_LT(forward.indexOf("aeFileName"), forward.indexOf("btHelp"));
+              const QStringList backward = round(Qt::Key_Backtab, Qt::ShiftModifier);
+              QStringList reversed = forward;
+              std::reverse(reversed.begin(), reversed.end());
+              EXPECT_EQ(backward, reversed);
+
+              // Into Load entry: the ticked choice has the keyboard; Up ticks the other.
+              auto* loadEntry = dlg->findChild<QWidget*>(QStringLiteral("rbDeadLive"));
+              ASSERT_NE(loadEntry, nullptr);
+              dlg->findChild<QWidget*>(QStringLiteral("cbAutoOW"))->setFocus(Qt::TabFocusReason);
+              txtest::PressKey(dlg, Qt::Key_Tab);
+              EXPECT_EQ(QApplication::focusWidget(), loadEntry);
+              txtest::PressKey(dlg, Qt::Key_Up);
+              auto* total = qobject_cast<QAbstractButton*>(dlg->findChild<QWidget*>(QStringLiteral("rbTotal")));
+              ASSERT_NE(total, nullptr);
+              EXPECT_TRUE(total->isChecked()) << "Up did not move the tick";
+              // Round again from the options: now the ticked "Total loads" is the stop.
+              dlg->findChild<QWidget*>(QStringLiteral("cbAutoOW"))->setFocus(Qt::TabFocusReason);
+              txtest::PressKey(dlg, Qt::Key_Tab);
+              EXPECT_EQ(QApplication::focusWidget(), total);
+              Picture(dlg, QStringLiteral("keys_project_details_load_entry"));
+
+              first->setFocus(Qt::TabFocusReason);
+              txtest::PressKey(dlg, Qt::Key_Return);
+              if (dlg->isVisible()) dlg->reject();
+            }),
+            "TPrjDetailsDlg");
+  EXPECT_TRUE(accepted) << "Return did not press OK";
+  EXPECT_EQ(ProjectInfo.LoadEntry, leTotal);
   EXPECT_EQ(HelpPagesOpened(), 0);
 }

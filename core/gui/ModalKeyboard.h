@@ -1,0 +1,21 @@
+#pragma once
+// Modal windows and the keyboard: the window the user was in has the keyboard again once a
+// modal dialog opened over it is closed, with its focus where it was (a dialog without an
+// owner would otherwise leave the program with no active window), and a choice of radio
+// buttons is one Tab stop, its ticked button.
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// Runs run (which shows a modal dialog and answers its result); afterwards the window that
+// was active before it is made active again when it is still shown and no other modal
+// window is up. What run answered.
+int RunReturningKeyboard(const std::function<int()>& run);
+// The same for dlg.exec().
+int ExecReturningKeyboard(QDialog& dlg);
+
+// Makes the ticked radio button among the auto-exclusive buttons that are children of
+// group the only one Tab reaches, now and whenever the tick moves (the arrow keys still
+// move the tick among them).
+void TabToTickedChoice(QWidget* group);
