@@ -223,7 +223,12 @@ void TBasePost::SetDeadLive(bool dl) {
   SetEdited(true);
 }
 
-void TBasePost::TakeLoadEntryAsRead(bool dl) { SetDeadLive(dl); }
+void TBasePost::TakeLoadEntryAsRead(bool dl) {
+  if (dl == FDeadLive) return;
+  SetDeadLive(dl);
+  // Worked out again once the file is read, under the mode taken.
+  fReadSinceCalc = true;
+}
 
 void TBasePost::FoldLiveLoadsRead() {
   if (FDeadLive || !Data) return;

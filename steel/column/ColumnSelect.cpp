@@ -89,6 +89,14 @@ void TStanchion::AddSummaryLines(TLines& ts) {
   ts[C] = std::string("\x1F") + static_cast<char>(ts.size() - C) + ts[C];
 }
 
+void TStanchion::TakeLoadEntryAsRead(bool dl) {
+  if (!Data) return;
+  // The item's mode and its loads' mode are one: the sheet's load rows follow the data's.
+  FDeadLive = dl;
+  Data->DeadLive = dl;
+  SetEdited(true);
+}
+
 void TStanchion::SetDeadLive(bool dl) {
   if (!Data || dl == DeadLive()) return;
   FDeadLive = dl;

@@ -97,6 +97,9 @@ class TStanchion : public TBaseStanchion {
   using TBaseStanchion::TBaseStanchion;
 
   void SetDeadLive(bool dl) override;
+  // The load entry of a file read after the column's lines: the column and its loads take it
+  // as if it had come first, their texts as read.
+  void TakeLoadEntryAsRead(bool dl) override;
   void AddSummaryLines(TLines& ts) override;
   void AddSectionLines() override;
   bool Calc(bool WriteSheet) override;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ProbeRun.h"
+#include "ReopenedSheets.h"
 #include "TestEnvironment.h"
 #include "platform/codec/Win1252.h"
 
@@ -85,20 +86,60 @@ std::vector<std::pair<std::string, std::string>> Sheets(const fs::path& out) {
   return sheets;
 }
 
+// The texts of the boxes and dialogs the probe reported while it read a project.
+std::vector<std::string> ShownTexts(const std::string& report) {
+  std::vector<std::string> shown;
+  std::size_t at = 0;
+  while (at < report.size()) {
+    std::size_t end = report.find('\n', at);
+    if (end == std::string::npos) end = report.size();
+    const std::string line = report.substr(at, end - at);
+    at = end + 1;
+    const std::string box = "project_probe: Box: ", dialog = "project_probe: Dialog: ";
+    if (line.rfind(box, 0) == 0) {
+      // "instruction | content | footer | expanded": the content is the message.
+      const std::string rest = line.substr(box.size());
+      const auto a = rest.find(" | ");
+      if (a == std::string::npos) continue;
+      const auto b = rest.find(" | ", a + 3);
+      shown.push_back(rest.substr(a + 3, b == std::string::npos ? std::string::npos : b - a - 3));
+    } else if (line.rfind(dialog, 0) == 0) {
+      shown.push_back(line.substr(dialog.size()));
+    }
+  }
+  return shown;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
 // The project the probe saved after its first open, opened again: the same sheets, line
-// for line. first: the folder of the first open; name: the project file's name. Returns the
-// second run.
+// for line, but for a warning about what the first reading changed, which only the first
+// open may show. first: the folder of the first open; name: the project file's name.
+// Returns the second run.
 TRun ExpectSameSheetsAfterReopen(const fs::path& first, const std::string& name, const fs::path& dir) {
   const fs::path again = dir / "again";
   fs::create_directories(again);
   fs::copy_file(first / name, again / name, fs::copy_options::overwrite_existing);
   const TRun second = Probe(again / name, again / "out");
+  const std::vector<std::string> warnings = ShownTexts(ReadText(fs::path(first.string() + ".stderr")));
   const auto before = Sheets(first);
   const auto after = Sheets(second.out);
   EXPECT_EQ(before.size(), after.size());
   for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
     EXPECT_EQ(before[i].first, after[i].first);
-    EXPECT_EQ(before[i].second, after[i].second) << before[i].first;
+    const txtest::TSheetDifference d =
+        txtest::CompareReopenedSheets(SplitLines(before[i].second), SplitLines(after[i].second), warnings);
+    EXPECT_TRUE(d.same) << before[i].first << " line " << d.line << "\n first: " << d.first << "\n again: " << d.again;
   }
   return second;
 }
@@ -651,4 +692,51 @@ TEST(EdgeCasesRoundTrip, NulBytesAreLeftOut) {
                  kRecalc}),
            {{"item1.txt", "Fireproof"}, {"saved", "l/=Fireproof"}, {"box", "holds NUL bytes"}},
            {{"saved", std::string(1, '\0')}}});
+}
+
+// The load-entry line governs every item of the file, also the items read before it (a
+// hand-edited or damaged file): each is worked out under the mode the line gives before it
+// is shown, saved or brought forward, so that opening the saved file again shows the same.
+TEST(EdgeCasesRoundTrip, ALoadEntryReadAfterItsItemsGovernsThem) {
+  // A steel beam to be selected, read as dead + live, then "total": its loads become totals
+  // and it is selected under them. 4.0 m, 4 + 6 kN/m: R = 10 x 4/2 = 20.00 kN at each end.
+  RunCase({"total after a dead + live beam", true,
+           Join({BeamHead("Steel beam", "4.000"), UDL(1, 'D', "4"), UDL(2, 'L', "6"), kBeamTail, SteelS275(""),
+                 kRecalc, {"", "jl [load entry]=total"}}),
+           {{"item1.txt", "20.00"}, {"saved", "ld1UT [new load]"}, {"saved", "ld2UT [new load]"}},
+           {{"saved", "ld2UL"}}});
+  // A column read in a total project, then "dead/live", then a column that brings its
+  // totals forward: the first keeps its 100 dead + 50 live; the second carries them and its
+  // own 100 + 50: 200 kN dead, 100 kN live, 300 kN in all (never the first column's totals
+  // of before the line, 0).
+  const auto column = [](int n, const std::vector<std::pair<std::string, std::string>>& loads, bool recalc) {
+    std::vector<std::string> l = {"Item " + std::to_string(n) + "=A column: C" + std::to_string(n), "az",
+                                  "a# [Unique ID]=" + std::to_string(3000 + n), "aj [location]=C" + std::to_string(n),
+                                  "au [use section types]=C", "ag [steel grade]=43"};
+    for (const auto& [dead, live] : loads)
+      l.insert(l.end(), {"aln [load name]=load", "ald [dead]=" + dead, "all [live]=" + live, "alo [offset]=N/A",
+                         "alp [position]=A"});
+    l.insert(l.end(), {"alb [length]=4.000", "aex [eff length x]=1.0L", "aey [eff length y]=1.0L",
+                       "ao [sel min weight]=1", "a/=", "a? [flag %]=99"});
+    if (recalc) l.push_back("ac [recalc now]");
+    return l;
+  };
+  RunCase({"dead/live after a column", false,
+           Join({column(1, {{"100", "50"}}, false), {"", "jl [load entry]=dead/live", ""},
+                 column(2, {{"#1R2D", "#1R2L"}, {"100", "50"}}, true)}),
+           {{"item1.txt", "Total load 100.00 50.00 150.00"}, {"item2.txt", "Total load 200.00 100.00 300.00"}},
+           {}});
+}
+
+// A steel line refused when read is said on the sheet of the first opening: the saved file
+// holds what reading made of it, so the reopened sheet does without the warning, and that is
+// the one difference the two openings may show.
+TEST(EdgeCasesRoundTrip, AWarningOfReadingShowsOnTheFirstOpeningOnly) {
+  std::vector<std::string> steel = SteelS275("203x133x25 UB");
+  for (std::string& l : steel)
+    if (l.rfind("bo ", 0) == 0) l = "bo [check order]=first";
+  RunCase({"unknown section order", false,
+           Join({BeamHead("Steel beam", "4.000"), UDL(1, 'T', "10"), kBeamTail, steel, kRecalc}),
+           {{"item1.steel.txt", "The section order \"first\" is not known: the sections are tried by weight"}},
+           {}});
 }
