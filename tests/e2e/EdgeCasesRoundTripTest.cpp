@@ -740,3 +740,13 @@ TEST(EdgeCasesRoundTrip, AWarningOfReadingShowsOnTheFirstOpeningOnly) {
            {{"item1.steel.txt", "The section order \"first\" is not known: the sections are tried by weight"}},
            {}});
 }
+
+// An end load read for a UDL (a hand-edited file) has no meaning for it: it is neither
+// shown in the load table nor saved, as for a part UDL or a point load, so that the first
+// opening's table is the reopened one. 4.0 m, 3 kN/m: R = 3 x 4/2 = 6.00 kN at each end.
+TEST(EdgeCasesRoundTrip, AnEndLoadOfAUdlIsNeitherShownNorSaved) {
+  RunCase({"UDL with an end load", false,
+           Join({BeamHead("Loads only beam", "4.000"), UDL(1, 'T', "3"), {"ld1w2 [end load]=2.75"}, kBeamTail, kRecalc}),
+           {{"item1.txt", "6.00"}},
+           {{"item1.txt", "2.75"}, {"saved", "ld1w2"}}});
+}
