@@ -29,6 +29,16 @@ TStnLoad::TStnLoad(TStanchData* ParentData) : Owner(ParentData) {
 
 float TStnLoad::EvaluatePart(std::string& xp, bool live) {
   if (FirstChar(xp) == '#') ValidateColumnBFRef(xp);
+  // A load is brought forward from an item before the column: one that names the column
+  // itself or a later item (a damaged or hand-edited file) would have the column worked out
+  // inside its own working out.
+  if (FirstChar(xp) == '#' && Owner->ItemNo > 0) {
+    const std::size_t r = xp.find('R');
+    if (r != std::string::npos && StrToIntOrZero(xp.substr(1, r - 1)) >= Owner->ItemNo) {
+      WarningBox("B/F load error", ItemText(Owner) + " can only bring forward a load from an item before it", xp);
+      xp = Utf8Left("?" + xp, 20);
+    }
+  }
   if (xp.empty() || FirstChar(xp) == '?') return 0.0f;
   if (FirstChar(xp) == '#') {
     const float v = LinkedReaction(xp);

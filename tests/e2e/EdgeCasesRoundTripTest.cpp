@@ -86,16 +86,23 @@ std::vector<std::pair<std::string, std::string>> Sheets(const fs::path& out) {
   return sheets;
 }
 
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
 // The texts of the boxes and dialogs the probe reported while it read a project.
 std::vector<std::string> ShownTexts(const std::string& report) {
   std::vector<std::string> shown;
-  std::size_t at = 0;
-  while (at < report.size()) {
-    std::size_t end = report.find('\n', at);
-    if (end == std::string::npos) end = report.size();
-    const std::string line = report.substr(at, end - at);
-    at = end + 1;
-    const std::string box = "project_probe: Box: ", dialog = "project_probe: Dialog: ";
+  const std::string box = "project_probe: Box: ", dialog = "project_probe: Dialog: ";
+  for (const std::string& line : SplitLines(report)) {
     if (line.rfind(box, 0) == 0) {
       // "instruction | content | footer | expanded": the content is the message.
       const std::string rest = line.substr(box.size());
@@ -108,18 +115,6 @@ std::vector<std::string> ShownTexts(const std::string& report) {
     }
   }
   return shown;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
-  return lines;
 }
 
 // The project the probe saved after its first open, opened again: the same sheets, line
@@ -694,6 +689,24 @@ TEST(EdgeCasesRoundTrip, NulBytesAreLeftOut) {
            {{"saved", std::string(1, '\0')}}});
 }
 
+namespace {
+
+// Column n's lines with loads of (dead, live) texts, with or without its recalculation line.
+std::vector<std::string> ColumnLines(int n, const std::vector<std::pair<std::string, std::string>>& loads, bool recalc) {
+  const std::string c = std::to_string(n);
+  std::vector<std::string> l = {"Item " + c + "=A column: C" + c, "az", "a# [Unique ID]=" + std::to_string(3000 + n),
+                                "aj [location]=C" + c, "au [use section types]=C", "ag [steel grade]=43"};
+  for (const auto& [dead, live] : loads)
+    l.insert(l.end(), {"aln [load name]=load", "ald [dead]=" + dead, "all [live]=" + live, "alo [offset]=N/A",
+                       "alp [position]=A"});
+  l.insert(l.end(), {"alb [length]=4.000", "aex [eff length x]=1.0L", "aey [eff length y]=1.0L", "ao [sel min weight]=1",
+                     "a/=", "a? [flag %]=99"});
+  if (recalc) l.push_back("ac [recalc now]");
+  return l;
+}
+
+}  // namespace
+
 // The load-entry line governs every item of the file, also the items read before it (a
 // hand-edited or damaged file): each is worked out under the mode the line gives before it
 // is shown, saved or brought forward, so that opening the saved file again shows the same.
@@ -709,21 +722,9 @@ TEST(EdgeCasesRoundTrip, ALoadEntryReadAfterItsItemsGovernsThem) {
   // totals forward: the first keeps its 100 dead + 50 live; the second carries them and its
   // own 100 + 50: 200 kN dead, 100 kN live, 300 kN in all (never the first column's totals
   // of before the line, 0).
-  const auto column = [](int n, const std::vector<std::pair<std::string, std::string>>& loads, bool recalc) {
-    std::vector<std::string> l = {"Item " + std::to_string(n) + "=A column: C" + std::to_string(n), "az",
-                                  "a# [Unique ID]=" + std::to_string(3000 + n), "aj [location]=C" + std::to_string(n),
-                                  "au [use section types]=C", "ag [steel grade]=43"};
-    for (const auto& [dead, live] : loads)
-      l.insert(l.end(), {"aln [load name]=load", "ald [dead]=" + dead, "all [live]=" + live, "alo [offset]=N/A",
-                         "alp [position]=A"});
-    l.insert(l.end(), {"alb [length]=4.000", "aex [eff length x]=1.0L", "aey [eff length y]=1.0L",
-                       "ao [sel min weight]=1", "a/=", "a? [flag %]=99"});
-    if (recalc) l.push_back("ac [recalc now]");
-    return l;
-  };
   RunCase({"dead/live after a column", false,
-           Join({column(1, {{"100", "50"}}, false), {"", "jl [load entry]=dead/live", ""},
-                 column(2, {{"#1R2D", "#1R2L"}, {"100", "50"}}, true)}),
+           Join({ColumnLines(1, {{"100", "50"}}, false), {"", "jl [load entry]=dead/live", ""},
+                 ColumnLines(2, {{"#1R2D", "#1R2L"}, {"100", "50"}}, true)}),
            {{"item1.txt", "Total load 100.00 50.00 150.00"}, {"item2.txt", "Total load 200.00 100.00 300.00"}},
            {}});
 }
@@ -749,4 +750,13 @@ TEST(EdgeCasesRoundTrip, AnEndLoadOfAUdlIsNeitherShownNorSaved) {
            Join({BeamHead("Loads only beam", "4.000"), UDL(1, 'T', "3"), {"ld1w2 [end load]=2.75"}, kBeamTail, kRecalc}),
            {{"item1.txt", "6.00"}},
            {{"item1.txt", "2.75"}, {"saved", "ld1w2"}}});
+}
+
+// A column's load brought forward from the column itself (a damaged file) is refused,
+// marked "?", and counts for nothing: the column carries its other load alone, 100 kN dead
+// and 50 kN live, on the first opening as after reopening.
+TEST(EdgeCasesRoundTrip, AColumnBringsNothingForwardFromItself) {
+  RunCase({"column naming itself", true, ColumnLines(1, {{"#1R2D", "#1R2L"}, {"100", "50"}}, true),
+           {{"item1.txt", "Total load 100.00 50.00 150.00"}, {"saved", "ald [dead]=?#1R2D"}, {"box", "before it"}},
+           {}});
 }
