@@ -14,6 +14,14 @@
 #include "steel/column/Stanchion.h"
 
 void TBaseStanchion::AutoSelect() {
+  // Never worked out inside its own working out (a load naming, through other items, the
+  // column again): the inner request takes the column as it stands.
+  if (fSelecting) return;
+  fSelecting = true;
+  struct Done {
+    bool& selecting;
+    ~Done() { selecting = false; }
+  } done{fSelecting};
   TStanchData& d = *Data;
   std::string note;
   if (d.SSort != soCheck) {

@@ -86,6 +86,7 @@ class TBaseStanchion : public TBaseCalcItem {
  private:
   // Applies one column line; false for a line the column does not know.
   bool ProcessLine(const std::string& line);
+  bool fSelecting = false;  // AutoSelect is running
 };
 
 // The projection K, mm, of a base plate around the section's profile whose effective area

@@ -29,13 +29,12 @@ TStnLoad::TStnLoad(TStanchData* ParentData) : Owner(ParentData) {
 
 float TStnLoad::EvaluatePart(std::string& xp, bool live) {
   if (FirstChar(xp) == '#') ValidateColumnBFRef(xp);
-  // A load is brought forward from an item before the column: one that names the column
-  // itself or a later item (a damaged or hand-edited file) would have the column worked out
-  // inside its own working out.
+  // A load cannot be brought forward from the column itself (a damaged or hand-edited file):
+  // its value would be the column's own total of before.
   if (FirstChar(xp) == '#' && Owner->ItemNo > 0) {
     const std::size_t r = xp.find('R');
-    if (r != std::string::npos && StrToIntOrZero(xp.substr(1, r - 1)) >= Owner->ItemNo) {
-      WarningBox("B/F load error", ItemText(Owner) + " can only bring forward a load from an item before it", xp);
+    if (r != std::string::npos && StrToIntOrZero(xp.substr(1, r - 1)) == Owner->ItemNo) {
+      WarningBox("B/F load error", ItemText(Owner) + " cannot bring forward a load from itself", xp);
       xp = Utf8Left("?" + xp, 20);
     }
   }

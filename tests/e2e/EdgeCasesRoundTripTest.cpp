@@ -757,6 +757,28 @@ TEST(EdgeCasesRoundTrip, AnEndLoadOfAUdlIsNeitherShownNorSaved) {
 // and 50 kN live, on the first opening as after reopening.
 TEST(EdgeCasesRoundTrip, AColumnBringsNothingForwardFromItself) {
   RunCase({"column naming itself", true, ColumnLines(1, {{"#1R2D", "#1R2L"}, {"100", "50"}}, true),
-           {{"item1.txt", "Total load 100.00 50.00 150.00"}, {"saved", "ald [dead]=?#1R2D"}, {"box", "before it"}},
+           {{"item1.txt", "Total load 100.00 50.00 150.00"}, {"saved", "ald [dead]=?#1R2D"}, {"box", "cannot bring forward a load from itself"}},
+           {}});
+}
+
+// Lines read after a member was worked out (a damaged file) that change what it is: the
+// first opening works it out from what it ends with, as the reopened file does.
+TEST(EdgeCasesRoundTrip, LinesAfterADesignDecideIt) {
+  // A timber beam designed, whose span then reads 0: it has nothing to design, and no
+  // earlier design stays on its printed sheet.
+  RunCase({"timber span cleared", false,
+           Join({BeamHead("Timber beam", "3.000"), UDL(1, 'T', "1.5"), kBeamTail, TimberLines("47", "175", "C24", 1, false, 1),
+                 kRecalc, {"L: [span]=0.000", "lv [recalculate]"}}),
+           {{"item1.timber.txt", "NO BEAM LOAD ENTERED"}},
+           {{"item1.timber.print.txt", "47 x 175"}}});
+  // A steel beam selected under 10 kN/m, then given a section that is not in the catalogue
+  // before its order line "check", then 1 kN/m: the section is selected again, as its
+  // warning says, never the one of before checked. 4.0 m, 1 kN/m: M = 1 x 4^2/8 = 2.0 kNm;
+  // the lightest UB, 127 x 76 x 13 (Zx 74.6 cm3, Ix 473 cm4), fbc = 2 000/74.6 = 26.8 N/mm2
+  // <= 180; deflection 5 x 1 x 4^4 x 1e12/(384 x 205 000 x 473e4) = 3.4 mm <= 4 000/360.
+  RunCase({"missing section before the order line", false,
+           Join({BeamHead("Steel beam", "4.000"), UDL(1, 'T', "10"), kBeamTail, SteelS275(""), kRecalc,
+                 {"bn [check section]=999x999x1 UB", "bo [check order]=0", "lz"}, UDL(1, 'T', "1"), {"lv [recalculate]"}}),
+           {{"item1.steel.txt", "Use 127 x 76 x 13 UB S275"}},
            {}});
 }
