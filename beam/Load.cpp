@@ -315,6 +315,9 @@ void TLoad::Evaluate() {
     case aUDL:
       fData.FromXP = "0";
       fData.ThruXP = "L";
+      // An end load has no meaning for a UDL: it is neither shown nor saved (as for a part
+      // UDL or a point load).
+      fData.Ld2XP.clear();
       break;
     case aRL:
     case aVL: {

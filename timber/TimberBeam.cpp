@@ -114,6 +114,8 @@ std::string TFlitchBeam::GetCaption() const {
 
 void TFlitchBeam::EditMessage() {
   DispLines.clear();
+  // No design of before stays on the printed sheet.
+  PrintLines.clear();
   DispLines.push_back(std::to_string(Id()) + " TIMBER CALCULATION");
   DispLines.emplace_back();
   DispLines.push_back("NO BEAM LOAD ENTERED");

@@ -245,7 +245,10 @@ bool SameLoads(const std::vector<TColDataRec>& a, const std::vector<TColDataRec>
 }  // namespace
 
 void TBasePost::TakeLoadEntryAsRead(bool dl) {
-  if (dl && Data && !FDeadLive && !readBeforeFold_.empty() && SameLoads(LoadRecords(*Data), foldedLoads_)) {
+  if (dl == FDeadLive) return;
+  // Worked out again once the file is read, under the mode taken.
+  fReadSinceCalc = true;
+  if (dl && Data && !readBeforeFold_.empty() && SameLoads(LoadRecords(*Data), foldedLoads_)) {
     // Folded earlier in this file for a load entry that the file has now changed: the loads
     // as read are taken back whole, dead and live parts apart.
     Data->LoadList.clear();

@@ -63,6 +63,9 @@ void TBeam::SetDeadLive(bool dl) {
 
 void TBeam::TakeLoadEntryAsRead(bool dl) {
   if (dl == DeadLive()) return;
+  // Worked out again once the file is read, under the loads of the mode taken: what was
+  // worked out under the other mode is neither shown nor saved.
+  fReadSinceRecalc = true;
   TBeamAnalysis::SetDeadLive(dl);
   for (TLoad* ld : Loads) {
     if (!ld->HasReadData) continue;

@@ -158,17 +158,17 @@ std::string LocalToDotNumber(std::string_view S) {
   const char th = ThousandSeparator();
   std::string out;
   out.reserve(S.size());
-  // The decimal separator is parked as #1 first so that it never mixes with the
-  // thousands separator.
+  // One pass, character by character, so that the decimal separator never mixes with the
+  // thousands separator and every other character (a stray control character of a damaged
+  // file too) is written as it stands.
   for (char c : S) {
     if (c == dec)
-      out.push_back('\x01');
+      out.push_back('.');
     else if (th != '\0' && c == th)
       continue;
     else
       out.push_back(c);
   }
-  std::replace(out.begin(), out.end(), '\x01', '.');
   return out;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/gui/DesignDataHooksSetup.h"
 
+#include <set>
 #include <string>
 
 #include "beam/gui/DesignPageHooks.h"
@@ -74,8 +75,23 @@ void InstallDesignDataHooks() {
     return nullptr;
   };
   h.ItemTotal = [](TBaseItem& item, bool dead) {
-    if (auto* column = dynamic_cast<TBaseStanchion*>(&item)) return dead ? column->TotDead : column->TotLive;
-    if (auto* post = dynamic_cast<TBasePost*>(&item)) return dead ? post->TotDead : post->TotLive;
+    // A column or post changed since it was last worked out (read from a file before the
+    // file's load entry, say) is worked out first, as it is before it gives its reactions,
+    // so that a later item never brings forward its old totals. Asked again while it is
+    // being worked out (a load of its own that names it), it answers what it holds.
+    static std::set<const TBaseItem*> working;
+    auto current = [&](auto& design) {
+      if (design.Edited() && working.insert(&item).second) {
+        struct Done {
+          const TBaseItem* item;
+          ~Done() { working.erase(item); }
+        } done{&item};
+        design.AutoSelect();
+      }
+      return dead ? design.TotDead : design.TotLive;
+    };
+    if (auto* column = dynamic_cast<TBaseStanchion*>(&item)) return current(*column);
+    if (auto* post = dynamic_cast<TBasePost*>(&item)) return current(*post);
     return 0.0f;
   };
   h.ColumnStressRatio = [](TBaseItem& item) {

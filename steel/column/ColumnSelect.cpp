@@ -14,6 +14,14 @@
 #include "steel/column/Stanchion.h"
 
 void TBaseStanchion::AutoSelect() {
+  // Never worked out inside its own working out (a load naming, through other items, the
+  // column again): the inner request takes the column as it stands.
+  if (fSelecting) return;
+  fSelecting = true;
+  struct Done {
+    bool& selecting;
+    ~Done() { selecting = false; }
+  } done{fSelecting};
   TStanchData& d = *Data;
   std::string note;
   if (d.SSort != soCheck) {
@@ -87,6 +95,14 @@ void TStanchion::AddSummaryLines(TLines& ts) {
     ts.push_back("<!>Sum of stress ratios = " + FloatToStrDec(3, false, SumStress) + OKFailText[SumStress <= 1 ? 1 : 0]);
   if (ProjectInfo.SummaryNotes && !d.Notes.empty()) MergeNotes(d.Notes, ts, false, false);
   ts[C] = std::string("\x1F") + static_cast<char>(ts.size() - C) + ts[C];
+}
+
+void TStanchion::TakeLoadEntryAsRead(bool dl) {
+  if (!Data) return;
+  // The item's mode and its loads' mode are one: the sheet's load rows follow the data's.
+  FDeadLive = dl;
+  Data->DeadLive = dl;
+  SetEdited(true);
 }
 
 void TStanchion::SetDeadLive(bool dl) {

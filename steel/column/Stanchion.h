@@ -86,6 +86,7 @@ class TBaseStanchion : public TBaseCalcItem {
  private:
   // Applies one column line; false for a line the column does not know.
   bool ProcessLine(const std::string& line);
+  bool fSelecting = false;  // AutoSelect is running
 };
 
 // The projection K, mm, of a base plate around the section's profile whose effective area
@@ -97,6 +98,9 @@ class TStanchion : public TBaseStanchion {
   using TBaseStanchion::TBaseStanchion;
 
   void SetDeadLive(bool dl) override;
+  // The load entry of a file read after the column's lines: the column and its loads take it
+  // as if it had come first, their texts as read.
+  void TakeLoadEntryAsRead(bool dl) override;
   void AddSummaryLines(TLines& ts) override;
   void AddSectionLines() override;
   bool Calc(bool WriteSheet) override;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ProbeRun.h"
+#include "ReopenedSheets.h"
 #include "TestEnvironment.h"
 #include "platform/codec/Win1252.h"
 
@@ -96,20 +97,55 @@ std::vector<std::pair<std::string, std::string>> Sheets(const fs::path& out) {
   return sheets;
 }
 
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
+// The texts of the boxes and dialogs the probe reported while it read a project.
+std::vector<std::string> ShownTexts(const std::string& report) {
+  std::vector<std::string> shown;
+  const std::string box = "project_probe: Box: ", dialog = "project_probe: Dialog: ";
+  for (const std::string& line : SplitLines(report)) {
+    if (line.rfind(box, 0) == 0) {
+      // "instruction | content | footer | expanded": the content is the message.
+      const std::string rest = line.substr(box.size());
+      const auto a = rest.find(" | ");
+      if (a == std::string::npos) continue;
+      const auto b = rest.find(" | ", a + 3);
+      shown.push_back(rest.substr(a + 3, b == std::string::npos ? std::string::npos : b - a - 3));
+    } else if (line.rfind(dialog, 0) == 0) {
+      shown.push_back(line.substr(dialog.size()));
+    }
+  }
+  return shown;
+}
+
 // The project the probe saved after its first open, opened again: the same sheets, line
-// for line. first: the folder of the first open; name: the project file's name. Returns the
-// second run.
+// for line, but for a warning about what the first reading changed, which only the first
+// open may show. first: the folder of the first open; name: the project file's name.
+// Returns the second run.
 TRun ExpectSameSheetsAfterReopen(const fs::path& first, const std::string& name, const fs::path& dir) {
   const fs::path again = dir / "again";
   fs::create_directories(again);
   fs::copy_file(first / name, again / name, fs::copy_options::overwrite_existing);
   const TRun second = Probe(again / name, again / "out");
+  const std::vector<std::string> warnings = ShownTexts(ReadText(fs::path(first.string() + ".stderr")));
   const auto before = Sheets(first);
   const auto after = Sheets(second.out);
   EXPECT_EQ(before.size(), after.size());
   for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
     EXPECT_EQ(before[i].first, after[i].first);
-    EXPECT_EQ(before[i].second, after[i].second) << before[i].first;
+    const txtest::TSheetDifference d =
+        txtest::CompareReopenedSheets(SplitLines(before[i].second), SplitLines(after[i].second), warnings);
+    EXPECT_TRUE(d.same) << before[i].first << " line " << d.line << "\n first: " << d.first << "\n again: " << d.again;
   }
   return second;
 }
@@ -759,4 +795,98 @@ TEST(EdgeCasesRoundTrip, NulBytesAreLeftOut) {
                  kRecalc}),
            {{"item1.txt", "Fireproof"}, {"saved", "l/=Fireproof"}, {"box", "holds NUL bytes"}},
            {{"saved", std::string(1, '\0')}}});
+}
+
+namespace {
+
+// Column n's lines with loads of (dead, live) texts, with or without its recalculation line.
+std::vector<std::string> ColumnLines(int n, const std::vector<std::pair<std::string, std::string>>& loads, bool recalc) {
+  const std::string c = std::to_string(n);
+  std::vector<std::string> l = {"Item " + c + "=A column: C" + c, "az", "a# [Unique ID]=" + std::to_string(3000 + n),
+                                "aj [location]=C" + c, "au [use section types]=C", "ag [steel grade]=43"};
+  for (const auto& [dead, live] : loads)
+    l.insert(l.end(), {"aln [load name]=load", "ald [dead]=" + dead, "all [live]=" + live, "alo [offset]=N/A",
+                       "alp [position]=A"});
+  l.insert(l.end(), {"alb [length]=4.000", "aex [eff length x]=1.0L", "aey [eff length y]=1.0L", "ao [sel min weight]=1",
+                     "a/=", "a? [flag %]=99"});
+  if (recalc) l.push_back("ac [recalc now]");
+  return l;
+}
+
+}  // namespace
+
+// The load-entry line governs every item of the file, also the items read before it (a
+// hand-edited or damaged file): each is worked out under the mode the line gives before it
+// is shown, saved or brought forward, so that opening the saved file again shows the same.
+TEST(EdgeCasesRoundTrip, ALoadEntryReadAfterItsItemsGovernsThem) {
+  // A steel beam to be selected, read as dead + live, then "total": its loads become totals
+  // and it is selected under them. 4.0 m, 4 + 6 kN/m: R = 10 x 4/2 = 20.00 kN at each end.
+  RunCase({"total after a dead + live beam", true,
+           Join({BeamHead("Steel beam", "4.000"), UDL(1, 'D', "4"), UDL(2, 'L', "6"), kBeamTail, SteelS275(""),
+                 kRecalc, {"", "jl [load entry]=total"}}),
+           {{"item1.txt", "20.00"}, {"saved", "ld1UT [new load]"}, {"saved", "ld2UT [new load]"}},
+           {{"saved", "ld2UL"}}});
+  // A column read in a total project, then "dead/live", then a column that brings its
+  // totals forward: the first keeps its 100 dead + 50 live; the second carries them and its
+  // own 100 + 50: 200 kN dead, 100 kN live, 300 kN in all (never the first column's totals
+  // of before the line, 0).
+  RunCase({"dead/live after a column", false,
+           Join({ColumnLines(1, {{"100", "50"}}, false), {"", "jl [load entry]=dead/live", ""},
+                 ColumnLines(2, {{"#1R2D", "#1R2L"}, {"100", "50"}}, true)}),
+           {{"item1.txt", "Total load 100.00 50.00 150.00"}, {"item2.txt", "Total load 200.00 100.00 300.00"}},
+           {}});
+}
+
+// A steel line refused when read is said on the sheet of the first opening: the saved file
+// holds what reading made of it, so the reopened sheet does without the warning, and that is
+// the one difference the two openings may show.
+TEST(EdgeCasesRoundTrip, AWarningOfReadingShowsOnTheFirstOpeningOnly) {
+  std::vector<std::string> steel = SteelS275("203x133x25 UB");
+  for (std::string& l : steel)
+    if (l.rfind("bo ", 0) == 0) l = "bo [check order]=first";
+  RunCase({"unknown section order", false,
+           Join({BeamHead("Steel beam", "4.000"), UDL(1, 'T', "10"), kBeamTail, steel, kRecalc}),
+           {{"item1.steel.txt", "The section order \"first\" is not known: the sections are tried by weight"}},
+           {}});
+}
+
+// An end load read for a UDL (a hand-edited file) has no meaning for it: it is neither
+// shown in the load table nor saved, as for a part UDL or a point load, so that the first
+// opening's table is the reopened one. 4.0 m, 3 kN/m: R = 3 x 4/2 = 6.00 kN at each end.
+TEST(EdgeCasesRoundTrip, AnEndLoadOfAUdlIsNeitherShownNorSaved) {
+  RunCase({"UDL with an end load", false,
+           Join({BeamHead("Loads only beam", "4.000"), UDL(1, 'T', "3"), {"ld1w2 [end load]=2.75"}, kBeamTail, kRecalc}),
+           {{"item1.txt", "6.00"}},
+           {{"item1.txt", "2.75"}, {"saved", "ld1w2"}}});
+}
+
+// A column's load brought forward from the column itself (a damaged file) is refused,
+// marked "?", and counts for nothing: the column carries its other load alone, 100 kN dead
+// and 50 kN live, on the first opening as after reopening.
+TEST(EdgeCasesRoundTrip, AColumnBringsNothingForwardFromItself) {
+  RunCase({"column naming itself", true, ColumnLines(1, {{"#1R2D", "#1R2L"}, {"100", "50"}}, true),
+           {{"item1.txt", "Total load 100.00 50.00 150.00"}, {"saved", "ald [dead]=?#1R2D"}, {"box", "cannot bring forward a load from itself"}},
+           {}});
+}
+
+// Lines read after a member was worked out (a damaged file) that change what it is: the
+// first opening works it out from what it ends with, as the reopened file does.
+TEST(EdgeCasesRoundTrip, LinesAfterADesignDecideIt) {
+  // A timber beam designed, whose span then reads 0: it has nothing to design, and no
+  // earlier design stays on its printed sheet.
+  RunCase({"timber span cleared", false,
+           Join({BeamHead("Timber beam", "3.000"), UDL(1, 'T', "1.5"), kBeamTail, TimberLines("47", "175", "C24", 1, false, 1),
+                 kRecalc, {"L: [span]=0.000", "lv [recalculate]"}}),
+           {{"item1.timber.txt", "NO BEAM LOAD ENTERED"}},
+           {{"item1.timber.print.txt", "47 x 175"}}});
+  // A steel beam selected under 10 kN/m, then given a section that is not in the catalogue
+  // before its order line "check", then 1 kN/m: the section is selected again, as its
+  // warning says, never the one of before checked. 4.0 m, 1 kN/m: M = 1 x 4^2/8 = 2.0 kNm;
+  // the lightest UB, 127 x 76 x 13 (Zx 74.6 cm3, Ix 473 cm4), fbc = 2 000/74.6 = 26.8 N/mm2
+  // <= 180; deflection 5 x 1 x 4^4 x 1e12/(384 x 205 000 x 473e4) = 3.4 mm <= 4 000/360.
+  RunCase({"missing section before the order line", false,
+           Join({BeamHead("Steel beam", "4.000"), UDL(1, 'T', "10"), kBeamTail, SteelS275(""), kRecalc,
+                 {"bn [check section]=999x999x1 UB", "bo [check order]=0", "lz"}, UDL(1, 'T', "1"), {"lv [recalculate]"}}),
+           {{"item1.steel.txt", "Use 127 x 76 x 13 UB S275"}},
+           {}});
 }

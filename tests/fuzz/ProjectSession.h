@@ -39,6 +39,27 @@ class FuzzHost : public IShellHost {
   std::string name_;
 };
 
+// The headless answers, noting the text of every box and dialog shown, as a user reads them:
+// the warnings of a reading are what a first opening may show on its sheets and a reopening
+// not (tests/support/ReopenedSheets.h).
+class NotedMessages : public HeadlessUserMessages {
+ public:
+  int TaskBox(const TaskBoxRequest& request) override {
+    shown.push_back(request.content);
+    return HeadlessUserMessages::TaskBox(request);
+  }
+  int MessageDialog(const MessageDialogRequest& request) override {
+    shown.push_back(request.message);
+    return HeadlessUserMessages::MessageDialog(request);
+  }
+  std::vector<std::string> shown;
+};
+
+inline NotedMessages& Messages() {
+  static NotedMessages noted;
+  return noted;
+}
+
 // Once, from LLVMFuzzerInitialize: offscreen Qt, quiet messages, the main window's answers
 // the items need, the program's model services, then what the main window makes when it is
 // created and first shown: the line queue, the item list and the steel catalogue the
@@ -47,8 +68,7 @@ class FuzzHost : public IShellHost {
 inline void SetUpProgram(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QCoreApplication app(*argc, *argv);
-  static HeadlessUserMessages quiet;
-  SetUserMessages(&quiet);
+  SetUserMessages(&Messages());
   static txp::MessageDispatcher main;
   SetMainWindow(&main);
   InstallItemDataAnswers(main);
@@ -68,6 +88,7 @@ inline void SetUpProgram(int* argc, char*** argv) {
 
 // Opens file as the program opens a project, and lets every item analyse.
 inline void OpenProject(const std::filesystem::path& file) {
+  Messages().shown.clear();
   FuzzHost host;
   TLineDispatcher dispatcher(host);
   TLinePump pump([&dispatcher] { dispatcher.ProcessQueuedLine(); });

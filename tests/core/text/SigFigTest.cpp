@@ -147,8 +147,12 @@ TEST_F(SigFigTest, LocalAndDotFormsUnderCommaDecimals) {
 TEST_F(SigFigTest, LocalToDotNumber) {
   EXPECT_EQ(LocalToDotNumber("1,234.5"), "1234.5");
   EXPECT_EQ(FloatToDotStr(3, false, 0.1), "0.100");
+  // A stray control character of a damaged file is written as it was read, never as a
+  // decimal point ("0.3\x01-1" once became "0.3.-1").
+  EXPECT_EQ(LocalToDotNumber("0.3\x01-1"), "0.3\x01-1");
   ScopedNumberFormat blank(',', ' ');
   EXPECT_EQ(LocalToDotNumber("1 234,5"), "1234.5");
+  EXPECT_EQ(LocalToDotNumber("0,3\x01-1"), "0.3\x01-1");
   EXPECT_EQ(FloatToDotStr(1, true, 12345.67), "12345.7");
 }
 
