@@ -348,6 +348,7 @@ void TBeamAnalysis::SupportMaxima() {
   CantR2DefDead = CantR2DefLLSpan = CantR2DefLLCant = CantR2DefAll = 0.0f;
 
   PrepareRunLoads();
+  fCantDone = {false, false};
   const unsigned patterns = PatternCases();
   // The moments and shears at the four points of the span and beside each cantilever's
   // support, all at once.
@@ -421,34 +422,76 @@ void TBeamAnalysis::SpanMaxima() {
   }
   // 2. Sampling at 120 stations; ties keep the earlier position. The deflection strips lie
   // at i L/120 worked in double, mostly the same points: a strip that is not a station
-  // gets its moments on its own.
-  float xs[120], strips[120];
-  int stripAt[120];
-  int nStrips = 0;
+  // gets its moments on its own. The moments are worked along one row that holds, in
+  // ascending order, the left cantilever's stations, the span's stations with those strips,
+  // and the right cantilever's stations; the shears along the span's stations alone.
+  float xs[120];
+  static thread_local float row[kRow];
+  int stationAt[120], stripAt[120], stripRow[120];
+  int nStrips = 0, n = 0;
+  const bool cants = IsR1Cant || IsR2Cant;
+  const int leftFrom = 0;
+  if (IsR1Cant) {
+    CantileverStations(true, fR1CantLen, row);
+    n = kStations;
+  }
   for (int i = 1; i <= 120; ++i) {
     // i x h can come out a hair beyond the span in single precision; the last station is
     // R2 itself, never a point on the right cantilever.
     const float x = std::min(static_cast<float>(i) * h, fSpan);
     const float strip = static_cast<float>(i * hd);
     xs[i - 1] = x;
-    if (strip != x) {
-      strips[nStrips] = strip;
-      stripAt[nStrips++] = i;
+    if (strip != x && strip < x) {
+      stripAt[nStrips] = i;
+      stripRow[nStrips++] = n;
+      row[n++] = strip;
+    }
+    stationAt[i - 1] = n;
+    row[n++] = x;
+    if (strip != x && strip > x) {
+      stripAt[nStrips] = i;
+      stripRow[nStrips++] = n;
+      row[n++] = strip;
     }
   }
+  const int rightFrom = n;
+  if (IsR2Cant) {
+    CantileverStations(false, fR2CantLen, row + n);
+    n += kStations;
+  }
+  TRowValues& moments = fStationM[1];
   auto& atStations = fStationM[0];
-  auto& atStrips = fStationM[1];
   auto& shears = fStationV[0];
-  ValuesAtStations(xs, 120, patterns | tables, patterns, atStations, shears);
-  if (nStrips > 0) ValuesAtStations(strips, nStrips, tables, 0, atStrips, atStrips);
+  const unsigned tips = cants ? TipCases() : 0u;
+  if (fDirect) {
+    // The class sums once along the row; the span's cases on the span, the tips' cases on
+    // the cantilevers.
+    ClassSumsAt(row, n, ClassesOf(patterns | tables), false, fSums);
+    CasesFrom(fSums, IsR1Cant ? kStations : 0, rightFrom, patterns | tables, moments);
+    if (IsR1Cant) CasesFrom(fSums, 0, kStations, tips, moments);
+    if (IsR2Cant) CasesFrom(fSums, rightFrom, n, tips, moments);
+  } else {
+    ValuesAtStations(row, n, patterns | tables, 0, moments, moments);
+  }
+  ValuesAtStations(xs, 120, 0, patterns, shears, shears);
+  for (unsigned bits = patterns; bits != 0; bits &= bits - 1) {
+    const auto c = static_cast<std::size_t>(__builtin_ctz(bits));
+    for (int j = 0; j < 120; ++j) atStations[c][static_cast<std::size_t>(j)] = moments[c][static_cast<std::size_t>(stationAt[j])];
+  }
   for (unsigned bits = tables; bits != 0; bits &= bits - 1) {
     const auto c = static_cast<std::size_t>(__builtin_ctz(bits));
-    std::copy_n(atStations[c].begin(), 120, fSpanM[c].begin() + 1);
-    for (int k = 0; k < nStrips; ++k)
-      fSpanM[c][static_cast<std::size_t>(stripAt[k])] = atStrips[c][static_cast<std::size_t>(k)];
+    float* span = fSpanM[c].data();
+    const float* m = moments[c].data();
+    for (int j = 0; j < 120; ++j) span[j + 1] = m[stationAt[j]];
+    for (int k = 0; k < nStrips; ++k) span[stripAt[k]] = m[stripRow[k]];
+  }
+  if (cants) {
+    if (IsR1Cant) TakeCantileverMoments(true, moments, leftFrom, tips);
+    if (IsR2Cant) TakeCantileverMoments(false, moments, rightFrom, tips);
+    fCantDone = {IsR1Cant, IsR2Cant};
   }
   // Each array is scanned once; a record and its twin that stand alike take the same.
-  auto scan = [&xs](const std::array<float, kStations>& v, TValPos& rec, float& running) {
+  auto scan = [&xs](const std::array<float, kRow>& v, TValPos& rec, float& running) {
     int at = -1;
     float top = running;
     for (int j = 0; j < 120; ++j) {
@@ -459,7 +502,7 @@ void TBeamAnalysis::SpanMaxima() {
     rec = TValPos{v[static_cast<std::size_t>(at)], xs[at]};
     running = top;
   };
-  auto scanTwins = [&scan](const std::array<float, kStations>& v, TValPos& rec, float& running, TValPos& twin,
+  auto scanTwins = [&scan](const std::array<float, kRow>& v, TValPos& rec, float& running, TValPos& twin,
                            float& twinRunning) {
     const bool alike = running == twinRunning && rec.value == twin.value && rec.pos == twin.pos;
     scan(v, rec, running);
@@ -532,17 +575,26 @@ void TBeamAnalysis::SpanMaxima() {
 void TBeamAnalysis::PointLoadMaxima() {
   const unsigned patterns = PatternCases();
   const int last = std::min(Last.pl, static_cast<int>(Loads.size()) - 1);
-  // The moments and shears at the point loads, at most 121 loads at once.
-  static thread_local TCaseValues M[kStations], V[kStations], Vplus[kStations];
-  for (int from = First.pl; from <= last; from += kStations) {
-    const int n = std::min(kStations, last - from + 1);
-    float xs[kStations], plus[kStations];
+  // The moments and shears at the point loads and the shears just right of them, at most
+  // kRow / 2 loads at once in one row.
+  constexpr int kAtOnce = kRow / 2;
+  static thread_local TCaseValues MV[2][kRow];
+  for (int from = First.pl; from <= last; from += kAtOnce) {
+    const int n = std::min(kAtOnce, last - from + 1);
+    float xs[kRow];
     for (int j = 0; j < n; ++j) {
       xs[j] = Loads[static_cast<std::size_t>(from + j)]->From();
-      plus[j] = xs[j] + kNearSupport;
+      xs[n + j] = xs[j] + kNearSupport;
     }
-    ValuesAtPoints(xs, n, patterns, patterns, M, V);
-    ValuesAtPoints(plus, n, 0, patterns, Vplus, Vplus);
+    if (2 * n >= 8) {
+      ValuesAtPoints(xs, 2 * n, patterns, patterns, MV[0], MV[1]);
+    } else {
+      ValuesAtPoints(xs, n, patterns, patterns, MV[0], MV[1]);
+      ValuesAtPoints(xs + n, n, 0, patterns, MV[1] + n, MV[1] + n);
+    }
+    const TCaseValues* M = MV[0];
+    const TCaseValues* V = MV[1];
+    const TCaseValues* Vplus = MV[1] + n;
     for (int j = 0; j < n; ++j) {
       const float x = xs[j];
       for (int k = 0; k < PatternCount(); ++k) {

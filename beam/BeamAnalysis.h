@@ -172,19 +172,27 @@ class TBeamAnalysis : public TBaseBeam {
   void MomentsAt(float x, unsigned cases, TCaseValues& m) { ValuesAt(x, cases, 0, m, m); }
   void ShearsAt(float x, unsigned cases, TCaseValues& v) { ValuesAt(x, 0, cases, v, v); }
   void MomentsAndShearsAt(float x, unsigned cases, TCaseValues& m, TCaseValues& v) { ValuesAt(x, cases, cases, m, v); }
-  // The same at n <= 121 positions in ascending order at once: m[case][i] and v[case][i]
-  // for xs[i].
+  // The same at n <= kRow positions in ascending order at once: m[case][i] and v[case][i]
+  // for xs[i]. A row holds the stations of both cantilevers and of the span with the
+  // deflection strips between them, so that each load is worked along it once.
   static constexpr int kStations = 121;
+  static constexpr int kRow = 4 * kStations;
   using TStationValues = std::array<std::array<float, kStations>, cCount>;
-  using TClassSums = std::array<std::array<double, kStations>, kClassCount>;
-  void ValuesAtStations(const float* xs, int n, unsigned mCases, unsigned vCases, TStationValues& m,
-                        TStationValues& v);
-  // The same at n <= 121 positions in any order: m[i] and v[i] for xs[i].
+  using TRowValues = std::array<std::array<float, kRow>, cCount>;
+  using TClassSums = std::array<std::array<double, kRow>, kClassCount>;
+  void ValuesAtStations(const float* xs, int n, unsigned mCases, unsigned vCases, TRowValues& m, TRowValues& v);
+  // The same at n <= kRow positions in any order: m[i] and v[i] for xs[i].
   void ValuesAtPoints(const float* xs, int n, unsigned mCases, unsigned vCases, TCaseValues* m, TCaseValues* v);
   // The class sums of one quantity (moment or shear) at the stations, and the cases formed
   // from them.
   void ClassSumsAt(const float* xs, int n, unsigned classes, bool shear, TClassSums& sums) const;
-  void CasesFrom(const TClassSums& sums, int n, unsigned cases, TStationValues& out) const;
+  // The cases at the stations [from, n).
+  void CasesFrom(const TClassSums& sums, int from, int n, unsigned cases, TRowValues& out) const;
+  // The stations along a cantilever in ascending order (the left one's from its tip to R1,
+  // the right one's from R2 to its tip), at i c/120, i = 0..120.
+  void CantileverStations(bool left, float c, float* xs) const;
+  // Takes a cantilever's moments from a row in which its stations start at row[from].
+  void TakeCantileverMoments(bool left, const TRowValues& row, int from, unsigned cases);
   // The moments along a cantilever from its support to its tip at i c/120, i = 0..120,
   // for the cases given.
   void FillCantileverMoments(bool left, float c, unsigned cases);
@@ -201,10 +209,11 @@ class TBeamAnalysis : public TBaseBeam {
   bool fDirect = false;   // the run's loads are evaluated and settled
   std::array<std::array<float, 121>, cCount> fSpanM{};  // at the deflection strips
   std::array<TStationValues, 2> fCantM{};              // along the left and right cantilevers
+  std::array<bool, 2> fCantDone{};  // fCantM filled by this run's span pass (left, right)
   std::array<std::array<double, cCount>, 2> fTheta{};  // at R1 and R2 (SupportRotations)
   // Working space of one pass, shared by every beam: the span stations' moments (at the
   // stations and at the strips that are not stations) and shears, and the class sums.
-  static inline thread_local std::array<TStationValues, 2> fStationM{}, fStationV{};
+  static inline thread_local std::array<TRowValues, 2> fStationM{}, fStationV{};
   static inline thread_local TClassSums fSums{};
   std::string AnalysisTableRow(int r, const ABlock& cb, const TArray20Single& dead, const TArray20Single& live,
                                const TArray20Single& all, const int (&dec)[4]);

@@ -185,7 +185,7 @@ float TBeamAnalysis::TipDeflection(bool left, float c, int cs) const {
 }
 
 void TBeamAnalysis::CantR1Deflections() {
-  FillCantileverMoments(true, fR1CantLen, TipCases());
+  if (!fCantDone[0]) FillCantileverMoments(true, fR1CantLen, TipCases());
   if (DeadLive()) {
     CantR1DefDead = TipDeflection(true, fR1CantLen, cDead);
     CantR1DefLLCant = TipDeflection(true, fR1CantLen, cLiveCant);
@@ -195,7 +195,7 @@ void TBeamAnalysis::CantR1Deflections() {
 }
 
 void TBeamAnalysis::CantR2Deflections() {
-  FillCantileverMoments(false, fR2CantLen, TipCases());
+  if (!fCantDone[1]) FillCantileverMoments(false, fR2CantLen, TipCases());
   if (DeadLive()) {
     CantR2DefDead = TipDeflection(false, fR2CantLen, cDead);
     CantR2DefLLCant = TipDeflection(false, fR2CantLen, cLiveCant);

@@ -180,7 +180,7 @@ void TBeamAnalysis::ValuesAt(float x, unsigned mCases, unsigned vCases, TCaseVal
 
 void TBeamAnalysis::ClassSumsAt(const float* xs, int n, unsigned classes, bool shear, TClassSums& sums) const {
   for (unsigned bits = classes; bits != 0; bits &= bits - 1) std::fill_n(sums[static_cast<std::size_t>(LowestBit(bits))].begin(), n, 0.0);
-  float whole[kStations], span[kStations];
+  float whole[kRow], span[kRow];
   for (const TRunLoad& r : fRunLoads) {
     const unsigned mine = r.classes & classes;
     if (mine == 0) continue;
@@ -215,7 +215,7 @@ void TBeamAnalysis::ClassSumsAt(const float* xs, int n, unsigned classes, bool s
   }
 }
 
-void TBeamAnalysis::CasesFrom(const TClassSums& sums, int n, unsigned cases, TStationValues& out) const {
+void TBeamAnalysis::CasesFrom(const TClassSums& sums, int from, int n, unsigned cases, TRowValues& out) const {
   for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
     const int c = LowestBit(bits);
     float* o = out[static_cast<std::size_t>(c)].data();
@@ -226,22 +226,22 @@ void TBeamAnalysis::CasesFrom(const TClassSums& sums, int n, unsigned cases, TSt
     const double* s1 = sums[static_cast<std::size_t>(k[1])].data();
     const double* s2 = sums[static_cast<std::size_t>(k[2])].data();
     switch (nk) {
-      case 0: std::fill_n(o, n, 0.0f); break;
+      case 0: std::fill(o + from, o + n, 0.0f); break;
       case 1:
-        for (int i = 0; i < n; ++i) o[i] = static_cast<float>(s0[i]);
+        for (int i = from; i < n; ++i) o[i] = static_cast<float>(s0[i]);
         break;
       case 2:
-        for (int i = 0; i < n; ++i) o[i] = static_cast<float>(s0[i] + s1[i]);
+        for (int i = from; i < n; ++i) o[i] = static_cast<float>(s0[i] + s1[i]);
         break;
       default:
-        for (int i = 0; i < n; ++i) o[i] = static_cast<float>(s0[i] + s1[i] + s2[i]);
+        for (int i = from; i < n; ++i) o[i] = static_cast<float>(s0[i] + s1[i] + s2[i]);
         break;
     }
   }
 }
 
-void TBeamAnalysis::ValuesAtStations(const float* xs, int n, unsigned mCases, unsigned vCases, TStationValues& m,
-                                     TStationValues& v) {
+void TBeamAnalysis::ValuesAtStations(const float* xs, int n, unsigned mCases, unsigned vCases, TRowValues& m,
+                                     TRowValues& v) {
   if (!fDirect) {
     TCaseValues mi{}, vi{};
     for (int i = 0; i < n; ++i) {
@@ -260,11 +260,11 @@ void TBeamAnalysis::ValuesAtStations(const float* xs, int n, unsigned mCases, un
   }
   if (mCases != 0) {
     ClassSumsAt(xs, n, ClassesOf(mCases), false, fSums);
-    CasesFrom(fSums, n, mCases, m);
+    CasesFrom(fSums, 0, n, mCases, m);
   }
   if (vCases != 0) {
     ClassSumsAt(xs, n, ClassesOf(vCases), true, fSums);
-    CasesFrom(fSums, n, vCases, v);
+    CasesFrom(fSums, 0, n, vCases, v);
   }
 }
 
@@ -276,16 +276,16 @@ void TBeamAnalysis::ValuesAtPoints(const float* xs, int n, unsigned mCases, unsi
     return;
   }
   // The positions in ascending order.
-  int order[kStations];
-  float sorted[kStations];
+  int order[kRow];
+  float sorted[kRow];
   for (int i = 0; i < n; ++i) {
     int j = i;
     for (; j > 0 && xs[order[j - 1]] > xs[i]; --j) order[j] = order[j - 1];
     order[j] = i;
   }
   for (int j = 0; j < n; ++j) sorted[j] = xs[order[j]];
-  TStationValues& ms = fStationM[1];
-  TStationValues& vs = fStationV[1];
+  TRowValues& ms = fStationM[1];
+  TRowValues& vs = fStationV[1];
   ValuesAtStations(sorted, n, mCases, vCases, ms, vs);
   for (int j = 0; j < n; ++j) {
     const auto k = static_cast<std::size_t>(j);
@@ -300,23 +300,31 @@ void TBeamAnalysis::ValuesAtPoints(const float* xs, int n, unsigned mCases, unsi
   }
 }
 
-void TBeamAnalysis::FillCantileverMoments(bool left, float c, unsigned cases) {
+void TBeamAnalysis::CantileverStations(bool left, float c, float* xs) const {
   const double h = static_cast<double>(c) / 120;
-  // The stations in ascending order: the left cantilever's from its tip to R1.
-  float xs[kStations];
   for (int i = 0; i < kStations; ++i)
     xs[i] = left ? static_cast<float>(-(kStations - 1 - i) * h) : static_cast<float>(fSpan + i * h);
-  if (!left) {
-    ValuesAtStations(xs, kStations, cases, 0, fCantM[1], fCantM[1]);
-    return;
-  }
-  TStationValues& tipFirst = fStationM[1];
-  ValuesAtStations(xs, kStations, cases, 0, tipFirst, tipFirst);
+}
+
+void TBeamAnalysis::TakeCantileverMoments(bool left, const TRowValues& row, int from, unsigned cases) {
+  auto& cant = fCantM[left ? 0 : 1];
   for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
     const auto k = static_cast<std::size_t>(LowestBit(bits));
-    for (int i = 0; i < kStations; ++i)
-      fCantM[0][k][static_cast<std::size_t>(i)] = tipFirst[k][static_cast<std::size_t>(kStations - 1 - i)];
+    const float* r = row[k].data() + from;
+    float* out = cant[k].data();
+    if (left)
+      for (int i = 0; i < kStations; ++i) out[i] = r[kStations - 1 - i];
+    else
+      std::copy_n(r, kStations, out);
   }
+}
+
+void TBeamAnalysis::FillCantileverMoments(bool left, float c, unsigned cases) {
+  float xs[kStations];
+  CantileverStations(left, c, xs);
+  TRowValues& row = fStationM[1];
+  ValuesAtStations(xs, kStations, cases, 0, row, row);
+  TakeCantileverMoments(left, row, 0, cases);
 }
 
 void TBeamAnalysis::SpanMomentsOf(TWhichLoads LdTypes, TLiveOn LLon, std::array<float, 121>& m) {
