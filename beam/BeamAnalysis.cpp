@@ -459,37 +459,47 @@ void TBeamAnalysis::SpanMaxima() {
     CantileverStations(false, fR2CantLen, row + n);
     n += kStations;
   }
-  TRowValues& moments = fStationM[1];
   auto& atStations = fStationM[0];
   auto& shears = fStationV[0];
   const unsigned tips = cants ? TipCases() : 0u;
+  static thread_local int leftAt[kStations], rightAt[kStations];
+  for (int i = 0; i < kStations; ++i) {
+    leftAt[i] = leftFrom + kStations - 1 - i;  // the left cantilever's stations from R1 to its tip
+    rightAt[i] = rightFrom + i;
+  }
+  // The cases at the stations, at the strips that are not stations and along the
+  // cantilevers, each taken from the row's class sums where it is wanted.
+  auto takeAll = [&](auto&& take) {
+    float* outs[cCount] = {};
+    for (unsigned bits = patterns; bits != 0; bits &= bits - 1) outs[__builtin_ctz(bits)] = atStations[static_cast<std::size_t>(__builtin_ctz(bits))].data();
+    take(stationAt, nullptr, 120, patterns, outs);
+    for (unsigned bits = tables; bits != 0; bits &= bits - 1) outs[__builtin_ctz(bits)] = fSpanM[static_cast<std::size_t>(__builtin_ctz(bits))].data() + 1;
+    take(stationAt, nullptr, 120, tables, outs);
+    for (unsigned bits = tables; bits != 0; bits &= bits - 1) outs[__builtin_ctz(bits)] = fSpanM[static_cast<std::size_t>(__builtin_ctz(bits))].data();
+    take(stripRow, stripAt, nStrips, tables, outs);
+    for (int side = 0; side < 2; ++side) {
+      if (!(side == 0 ? IsR1Cant : IsR2Cant)) continue;
+      for (unsigned bits = tips; bits != 0; bits &= bits - 1) outs[__builtin_ctz(bits)] = fCantM[static_cast<std::size_t>(side)][static_cast<std::size_t>(__builtin_ctz(bits))].data();
+      take(side == 0 ? leftAt : rightAt, nullptr, kStations, tips, outs);
+    }
+  };
   if (fDirect) {
-    // The class sums once along the row; the span's cases on the span, the tips' cases on
-    // the cantilevers.
     ClassSumsAt(row, n, ClassesOf(patterns | tables), false, fSums);
-    CasesFrom(fSums, IsR1Cant ? kStations : 0, rightFrom, patterns | tables, moments);
-    if (IsR1Cant) CasesFrom(fSums, 0, kStations, tips, moments);
-    if (IsR2Cant) CasesFrom(fSums, rightFrom, n, tips, moments);
+    takeAll([this](const int* src, const int* dst, int count, unsigned cases, float* const* outs) {
+      CasesAt(fSums, src, dst, count, cases, outs);
+    });
   } else {
+    TRowValues& moments = fStationM[1];
     ValuesAtStations(row, n, patterns | tables, 0, moments, moments);
+    takeAll([&moments](const int* src, const int* dst, int count, unsigned cases, float* const* outs) {
+      for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
+        const auto c = static_cast<std::size_t>(__builtin_ctz(bits));
+        for (int i = 0; i < count; ++i) outs[c][dst == nullptr ? i : dst[i]] = moments[c][static_cast<std::size_t>(src[i])];
+      }
+    });
   }
+  fCantDone = {IsR1Cant, IsR2Cant};
   ValuesAtStations(xs, 120, 0, patterns, shears, shears);
-  for (unsigned bits = patterns; bits != 0; bits &= bits - 1) {
-    const auto c = static_cast<std::size_t>(__builtin_ctz(bits));
-    for (int j = 0; j < 120; ++j) atStations[c][static_cast<std::size_t>(j)] = moments[c][static_cast<std::size_t>(stationAt[j])];
-  }
-  for (unsigned bits = tables; bits != 0; bits &= bits - 1) {
-    const auto c = static_cast<std::size_t>(__builtin_ctz(bits));
-    float* span = fSpanM[c].data();
-    const float* m = moments[c].data();
-    for (int j = 0; j < 120; ++j) span[j + 1] = m[stationAt[j]];
-    for (int k = 0; k < nStrips; ++k) span[stripAt[k]] = m[stripRow[k]];
-  }
-  if (cants) {
-    if (IsR1Cant) TakeCantileverMoments(true, moments, leftFrom, tips);
-    if (IsR2Cant) TakeCantileverMoments(false, moments, rightFrom, tips);
-    fCantDone = {IsR1Cant, IsR2Cant};
-  }
   // Each array is scanned once; a record and its twin that stand alike take the same.
   auto scan = [&xs](const std::array<float, kRow>& v, TValPos& rec, float& running) {
     int at = -1;

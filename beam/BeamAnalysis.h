@@ -111,6 +111,9 @@ class TBeamAnalysis : public TBaseBeam {
   void SpanDeflections();
   void CantR1Deflections();
   void CantR2Deflections();
+  // The tip values of one cantilever in the beam's mode (the three of dead + live mode only
+  // in that mode).
+  void CantDeflections(bool left, float c, float& dead, float& liveCant, float& liveSpan, float& all);
 
  private:
   // The geometry fault of the loads and span as they stand, empty when none.
@@ -165,6 +168,9 @@ class TBeamAnalysis : public TBaseBeam {
   };
   // The classes of the cases in cases, of those some load is in.
   unsigned ClassesOf(unsigned cases) const;
+  // A case of among whose values are those of case c to the bit (it adds up the same
+  // classes), or -1: a case worked already need not be worked again.
+  int TwinCase(int c, unsigned among) const;
   void PrepareRunLoads();
   // The beam's moment at x in each case of mCases and its shear in each of vCases, as
   // BMat and SFat give them (the loads' values added in double, then rounded to float).
@@ -188,6 +194,9 @@ class TBeamAnalysis : public TBaseBeam {
   void ClassSumsAt(const float* xs, int n, unsigned classes, bool shear, TClassSums& sums) const;
   // The cases at the stations [from, n).
   void CasesFrom(const TClassSums& sums, int from, int n, unsigned cases, TRowValues& out) const;
+  // The cases at the stations src[0..count): outs[case][dst[i]] (dst[i] = i without dst).
+  void CasesAt(const TClassSums& sums, const int* src, const int* dst, int count, unsigned cases,
+               float* const* outs) const;
   // The stations along a cantilever in ascending order (the left one's from its tip to R1,
   // the right one's from R2 to its tip), at i c/120, i = 0..120.
   void CantileverStations(bool left, float c, float* xs) const;

@@ -74,6 +74,16 @@ unsigned TBeamAnalysis::ClassesOf(unsigned cases) const {
   return classes & fPresent;
 }
 
+int TBeamAnalysis::TwinCase(int c, unsigned among) const {
+  if (!fDirect) return -1;
+  const unsigned mine = CaseClasses(c) & fPresent;
+  for (unsigned bits = among; bits != 0; bits &= bits - 1) {
+    const int t = LowestBit(bits);
+    if ((CaseClasses(t) & fPresent) == mine) return t;
+  }
+  return -1;
+}
+
 void TBeamAnalysis::PrepareRunLoads() {
   fRunLoads.clear();
   fPresent = 0;
@@ -236,6 +246,32 @@ void TBeamAnalysis::CasesFrom(const TClassSums& sums, int from, int n, unsigned 
       default:
         for (int i = from; i < n; ++i) o[i] = static_cast<float>(s0[i] + s1[i] + s2[i]);
         break;
+    }
+  }
+}
+
+void TBeamAnalysis::CasesAt(const TClassSums& sums, const int* src, const int* dst, int count, unsigned cases,
+                            float* const* outs) const {
+  for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
+    const int c = LowestBit(bits);
+    float* o = outs[c];
+    const unsigned classes = CaseClasses(c) & fPresent;
+    int k[3] = {0, 0, 0}, nk = 0;
+    for (unsigned cl = classes; cl != 0 && nk < 3; cl &= cl - 1) k[nk++] = LowestBit(cl);
+    const double* s0 = sums[static_cast<std::size_t>(k[0])].data();
+    const double* s1 = sums[static_cast<std::size_t>(k[1])].data();
+    const double* s2 = sums[static_cast<std::size_t>(k[2])].data();
+    auto put = [&](auto value) {
+      if (dst == nullptr)
+        for (int i = 0; i < count; ++i) o[i] = value(src[i]);
+      else
+        for (int i = 0; i < count; ++i) o[dst[i]] = value(src[i]);
+    };
+    switch (nk) {
+      case 0: put([](int) { return 0.0f; }); break;
+      case 1: put([&](int j) { return static_cast<float>(s0[j]); }); break;
+      case 2: put([&](int j) { return static_cast<float>(s0[j] + s1[j]); }); break;
+      default: put([&](int j) { return static_cast<float>(s0[j] + s1[j] + s2[j]); }); break;
     }
   }
 }
