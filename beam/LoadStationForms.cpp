@@ -42,6 +42,30 @@ int FirstPast(const float* xs, int n, double t, bool orEqual) {
   return lo;
 }
 
+// The cut of the stations at a support (t = 0 at R1, t = L at R2), the same for every load
+// along a row: remembered from the last load. A remembered cut is used only when the
+// stations around it still show it is the first one past t, so a row changed since is
+// searched again.
+int SupportCut(const float* xs, int n, double t, bool orEqual) {
+  struct TMemo {
+    const float* xs = nullptr;
+    double t = 0;
+    int n = -1;
+    int at = 0;
+  };
+  static thread_local TMemo memo[4];
+  TMemo& m = memo[(t == 0 ? 0 : 2) + (orEqual ? 1 : 0)];
+  if (m.xs == xs && m.n == n && m.t == t) {
+    const int i = m.at;
+    const bool atOrPast = i == n || (orEqual ? static_cast<double>(xs[i]) >= t : static_cast<double>(xs[i]) > t);
+    const bool beforeNot = i == 0 || !(orEqual ? static_cast<double>(xs[i - 1]) >= t : static_cast<double>(xs[i - 1]) > t);
+    if (atOrPast && beforeNot) return i;
+  }
+  const int i = FirstPast(xs, n, t, orEqual);
+  m = TMemo{xs, t, n, i};
+  return i;
+}
+
 // What a form takes off its reactions' part in a stretch.
 enum class TTerm {
   kNone,
@@ -198,7 +222,7 @@ int TLoad::WholeBMAlong(const float* xs, int n, float* out) const {
     const double s = f.a, d = f.b - f.a;
     k.F1 = f.w1 * d / 2, k.F2 = f.w2 * d / 2, k.c1 = s + d / 3, k.c2 = s + 2 * d / 3;
   }
-  const int iR1 = FirstPast(xs, n, 0, false), iR2 = FirstPast(xs, n, f.L, false);
+  const int iR1 = SupportCut(xs, n, 0, false), iR2 = SupportCut(xs, n, f.L, false);
   const int ia = FirstPast(xs, n, f.a, false), ib = FirstPast(xs, n, f.b, false);
   switch (Typ) {
     case aUDL:
@@ -230,9 +254,9 @@ int TLoad::WholeSFAlong(const float* xs, int n, float* out) const {
   }
   TTermValues k{};
   k.a = f.a, k.w1 = f.w1, k.r = f.r, k.W = f.W, k.c = f.c;
-  const int iR1 = FirstPast(xs, n, 0, true), iR2 = FirstPast(xs, n, f.L, false);
+  const int iR1 = SupportCut(xs, n, 0, true), iR2 = SupportCut(xs, n, f.L, false);
   const int ia = FirstPast(xs, n, f.a, false), ib = FirstPast(xs, n, f.b, false);
-  const int i0 = FirstPast(xs, n, 0, false);
+  const int i0 = SupportCut(xs, n, 0, false);
   switch (Typ) {
     case aUDL:
       return Along<true>(
@@ -265,7 +289,7 @@ int TLoad::SpanPartBMAlong(const float* xs, int n, float* out) const {
   TTermValues k{};
   k.w1 = f.w1, k.r = f.r, k.s = f.s, k.p1 = f.p1, k.F = f.F, k.g = f.g;
   if (Typ == aVL) k.F1 = f.F1, k.F2 = f.F2, k.c1 = f.c1, k.c2 = f.c2;
-  const int iR1 = FirstPast(xs, n, 0, false), iR2 = FirstPast(xs, n, f.L, false);
+  const int iR1 = SupportCut(xs, n, 0, false), iR2 = SupportCut(xs, n, f.L, false);
   const int is = FirstPast(xs, n, f.s, false);
   // A part UDL takes all of its span part from x > e on, a varying load from x >= e on.
   const int ie = FirstPast(xs, n, f.e, Typ == aVL);
@@ -287,7 +311,7 @@ int TLoad::SpanPartSFAlong(const float* xs, int n, float* out) const {
   TTermValues k{};
   k.w1 = f.w1, k.r = f.r, k.s = f.s, k.p1 = f.p1;
   k.W = Typ == aRL ? f.F : f.F12;
-  const int iR1 = FirstPast(xs, n, 0, true), iR2 = FirstPast(xs, n, f.L, false);
+  const int iR1 = SupportCut(xs, n, 0, true), iR2 = SupportCut(xs, n, f.L, false);
   const int is = FirstPast(xs, n, f.s, false);
   const int ie = FirstPast(xs, n, f.e, Typ == aVL);
   const TTerm in = Typ == aRL ? TTerm::kSpanRlV : TTerm::kSpanVlV;
