@@ -15,7 +15,6 @@
 namespace {
 
 constexpr char kOwnWeightName[] = "o.w.";
-constexpr float kNearSupport = 0.00001f;  // a point just inside or outside a support
 
 }  // namespace
 
@@ -350,18 +349,26 @@ void TBeamAnalysis::SupportMaxima() {
   PrepareRunLoads();
   fCantDone = {false, false};
   const unsigned patterns = PatternCases();
+  fPointLoadsDone = false;
   // The moments and shears at the four points of the span and beside each cantilever's
-  // support, all at once.
-  float at[6] = {kNearSupport, fSpan - kNearSupport, 0, fSpan / 2};
-  int n = 4;
-  const int iC1 = IsR1Cant ? n++ : 0;
-  if (IsR1Cant) at[iC1] = -kNearSupport;
-  const int iC2 = IsR2Cant ? n++ : 0;
-  if (IsR2Cant) at[iC2] = fSpan + kNearSupport;
-  TCaseValues m[6]{}, v[6]{};
-  ValuesAtPoints(at, n, patterns, patterns, m, v);
-  const TCaseValues &vIn1 = v[0], &vIn2 = v[1], &m0 = m[2], &mMid = m[3];
-  const TCaseValues &mC1 = m[iC1], &vC1 = v[iC1], &mC2 = m[iC2], &vC2 = v[iC2];
+  // support: with a span along the span rows, else all at once.
+  TSupportValues& sv = fAtSupports;
+  if (IsBeam && fSpan > 0) {
+    SpanRows();
+  } else {
+    float at[6] = {kNearSupport, fSpan - kNearSupport, 0, fSpan / 2};
+    int n = 4;
+    const int iC1 = IsR1Cant ? n++ : 0;
+    if (IsR1Cant) at[iC1] = -kNearSupport;
+    const int iC2 = IsR2Cant ? n++ : 0;
+    if (IsR2Cant) at[iC2] = fSpan + kNearSupport;
+    TCaseValues m[6]{}, v[6]{};
+    ValuesAtPoints(at, n, patterns, patterns, m, v);
+    sv.vIn1 = v[0], sv.vIn2 = v[1], sv.m0 = m[2], sv.mMid = m[3];
+    sv.mC1 = m[iC1], sv.vC1 = v[iC1], sv.mC2 = m[iC2], sv.vC2 = v[iC2];
+  }
+  const TCaseValues &vIn1 = sv.vIn1, &vIn2 = sv.vIn2, &m0 = sv.m0, &mMid = sv.mMid;
+  const TCaseValues &mC1 = sv.mC1, &vC1 = sv.vC1, &mC2 = sv.mC2, &vC2 = sv.vC2;
   for (int k = 0; k < PatternCount(); ++k) {
     const TLiveOn p = Pattern(k);
     const auto c = static_cast<std::size_t>(PatternCase(p));
@@ -396,112 +403,28 @@ void TBeamAnalysis::SupportMaxima() {
 void TBeamAnalysis::SpanMaxima() {
   const TWhichLoads all = AllLoads();
   const float h = fSpan / 120;
-  const double hd = static_cast<double>(fSpan) / 120;
   const int np = PatternCount();
-  const unsigned patterns = PatternCases();
-  // The span moments the deflections integrate: the span cases, and the cases of the
-  // cantilever tips when there is a cantilever.
-  const unsigned tables = SpanDeflectionCases() | (IsR1Cant || IsR2Cant ? TipCases() : 0u);
-  TCaseValues m{}, md{};
+  // The moments and shears along the span rows (SpanRows, run by SupportMaxima).
+  const TCaseValues& m0 = fAtSupports.m0;
+  const TCaseValues& md = fAtSupports.mMid;
+  TCaseValues m{};
+  const float* xs = fXs;
+  auto& atStations = fStationM[0];
+  auto& shears = fStationV[0];
   // 1. Both span moments start from the moment at R1 (station 0), replaced by the one at
   // mid-span when larger. The hogging at R1 under a loaded left cantilever may be the
   // largest moment of the span, and the stations below start at 1.
-  MomentsAt(0, patterns | tables, m);
-  for (unsigned bits = tables; bits != 0; bits &= bits - 1) {
-    const auto c = static_cast<std::size_t>(__builtin_ctz(bits));
-    fSpanM[c][0] = m[c];
-  }
-  MomentsAt(fSpan / 2, patterns, md);
   for (int k = 0; k < np; ++k) {
     const TLiveOn p = Pattern(k);
     const auto c = static_cast<std::size_t>(PatternCase(p));
-    TValPos seed{m[c], 0};
+    TValPos seed{m0[c], 0};
     if (std::fabs(md[c]) > std::fabs(seed.value)) seed = TValPos{md[c], fSpan / 2};
     MaxBMspan[p] = MaxBMspanU[p] = seed;
     fRun[p][rBMspan] = fRun[p][rBMspanU] = std::fabs(seed.value);
   }
-  // 2. Sampling at 120 stations; ties keep the earlier position. The deflection strips lie
-  // at i L/120 worked in double, mostly the same points: a strip that is not a station
-  // gets its moments on its own. The moments are worked along one row that holds, in
-  // ascending order, the left cantilever's stations, the span's stations with those strips,
-  // and the right cantilever's stations; the shears along the span's stations alone.
-  float xs[120];
-  static thread_local float row[kRow];
-  int stationAt[120], stripAt[120], stripRow[120];
-  int nStrips = 0, n = 0;
-  const bool cants = IsR1Cant || IsR2Cant;
-  const int leftFrom = 0;
-  if (IsR1Cant) {
-    CantileverStations(true, fR1CantLen, row);
-    n = kStations;
-  }
-  for (int i = 1; i <= 120; ++i) {
-    // i x h can come out a hair beyond the span in single precision; the last station is
-    // R2 itself, never a point on the right cantilever.
-    const float x = std::min(static_cast<float>(i) * h, fSpan);
-    const float strip = static_cast<float>(i * hd);
-    xs[i - 1] = x;
-    if (strip != x && strip < x) {
-      stripAt[nStrips] = i;
-      stripRow[nStrips++] = n;
-      row[n++] = strip;
-    }
-    stationAt[i - 1] = n;
-    row[n++] = x;
-    if (strip != x && strip > x) {
-      stripAt[nStrips] = i;
-      stripRow[nStrips++] = n;
-      row[n++] = strip;
-    }
-  }
-  const int rightFrom = n;
-  if (IsR2Cant) {
-    CantileverStations(false, fR2CantLen, row + n);
-    n += kStations;
-  }
-  auto& atStations = fStationM[0];
-  auto& shears = fStationV[0];
-  const unsigned tips = cants ? TipCases() : 0u;
-  static thread_local int leftAt[kStations], rightAt[kStations];
-  for (int i = 0; i < kStations; ++i) {
-    leftAt[i] = leftFrom + kStations - 1 - i;  // the left cantilever's stations from R1 to its tip
-    rightAt[i] = rightFrom + i;
-  }
-  // The cases at the stations, at the strips that are not stations and along the
-  // cantilevers, each taken from the row's class sums where it is wanted.
-  auto takeAll = [&](auto&& take) {
-    float* outs[cCount] = {};
-    for (unsigned bits = patterns; bits != 0; bits &= bits - 1) outs[__builtin_ctz(bits)] = atStations[static_cast<std::size_t>(__builtin_ctz(bits))].data();
-    take(stationAt, nullptr, 120, patterns, outs);
-    for (unsigned bits = tables; bits != 0; bits &= bits - 1) outs[__builtin_ctz(bits)] = fSpanM[static_cast<std::size_t>(__builtin_ctz(bits))].data() + 1;
-    take(stationAt, nullptr, 120, tables, outs);
-    for (unsigned bits = tables; bits != 0; bits &= bits - 1) outs[__builtin_ctz(bits)] = fSpanM[static_cast<std::size_t>(__builtin_ctz(bits))].data();
-    take(stripRow, stripAt, nStrips, tables, outs);
-    for (int side = 0; side < 2; ++side) {
-      if (!(side == 0 ? IsR1Cant : IsR2Cant)) continue;
-      for (unsigned bits = tips; bits != 0; bits &= bits - 1) outs[__builtin_ctz(bits)] = fCantM[static_cast<std::size_t>(side)][static_cast<std::size_t>(__builtin_ctz(bits))].data();
-      take(side == 0 ? leftAt : rightAt, nullptr, kStations, tips, outs);
-    }
-  };
-  if (fDirect) {
-    ClassSumsAt(row, n, ClassesOf(patterns | tables), false, fSums);
-    takeAll([this](const int* src, const int* dst, int count, unsigned cases, float* const* outs) {
-      CasesAt(fSums, src, dst, count, cases, outs);
-    });
-  } else {
-    TRowValues& moments = fStationM[1];
-    ValuesAtStations(row, n, patterns | tables, 0, moments, moments);
-    takeAll([&moments](const int* src, const int* dst, int count, unsigned cases, float* const* outs) {
-      for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
-        const auto c = static_cast<std::size_t>(__builtin_ctz(bits));
-        for (int i = 0; i < count; ++i) outs[c][dst == nullptr ? i : dst[i]] = moments[c][static_cast<std::size_t>(src[i])];
-      }
-    });
-  }
-  fCantDone = {IsR1Cant, IsR2Cant};
-  ValuesAtStations(xs, 120, 0, patterns, shears, shears);
+  // 2. Sampling at 120 stations; ties keep the earlier position.
   // Each array is scanned once; a record and its twin that stand alike take the same.
-  auto scan = [&xs](const std::array<float, kRow>& v, TValPos& rec, float& running) {
+  auto scan = [xs](const std::array<float, kRow>& v, TValPos& rec, float& running) {
     int at = -1;
     float top = running;
     for (int j = 0; j < 120; ++j) {
@@ -587,6 +510,7 @@ void TBeamAnalysis::PointLoadMaxima() {
   const int last = std::min(Last.pl, static_cast<int>(Loads.size()) - 1);
   // The moments and shears at the point loads and the shears just right of them, at most
   // kRow / 2 loads at once in one row.
+  // Worked along the span rows already when they are few.
   constexpr int kAtOnce = kRow / 2;
   static thread_local TCaseValues MV[2][kRow];
   for (int from = First.pl; from <= last; from += kAtOnce) {
@@ -596,15 +520,19 @@ void TBeamAnalysis::PointLoadMaxima() {
       xs[j] = Loads[static_cast<std::size_t>(from + j)]->From();
       xs[n + j] = xs[j] + kNearSupport;
     }
-    if (2 * n >= 8) {
+    const TCaseValues* M = MV[0];
+    const TCaseValues* V = MV[1];
+    const TCaseValues* Vplus = MV[1] + n;
+    if (fPointLoadsDone) {
+      M = fAtPointLoads[0].data();
+      V = fAtPointLoads[1].data();
+      Vplus = fAtPointLoads[2].data();
+    } else if (2 * n >= 8) {
       ValuesAtPoints(xs, 2 * n, patterns, patterns, MV[0], MV[1]);
     } else {
       ValuesAtPoints(xs, n, patterns, patterns, MV[0], MV[1]);
       ValuesAtPoints(xs + n, n, 0, patterns, MV[1] + n, MV[1] + n);
     }
-    const TCaseValues* M = MV[0];
-    const TCaseValues* V = MV[1];
-    const TCaseValues* Vplus = MV[1] + n;
     for (int j = 0; j < n; ++j) {
       const float x = xs[j];
       for (int k = 0; k < PatternCount(); ++k) {

@@ -182,7 +182,7 @@ class TBeamAnalysis : public TBaseBeam {
   // for xs[i]. A row holds the stations of both cantilevers and of the span with the
   // deflection strips between them, so that each load is worked along it once.
   static constexpr int kStations = 121;
-  static constexpr int kRow = 4 * kStations;
+  static constexpr int kRow = 5 * kStations;
   using TStationValues = std::array<std::array<float, kStations>, cCount>;
   using TRowValues = std::array<std::array<float, kRow>, cCount>;
   using TClassSums = std::array<std::array<double, kRow>, kClassCount>;
@@ -212,6 +212,26 @@ class TBeamAnalysis : public TBaseBeam {
   // EI times the rotation of each support from the span moments of the tip cases (the
   // moment-area of the span about the far support, over L), for TipDeflection.
   void SupportRotations();
+
+  // The moments along one row that holds every point of the span and cantilevers a run
+  // reads (both cantilevers' stations, the span's stations with the deflection strips that
+  // are not stations, R1, mid-span, the points beside the supports and the point loads),
+  // and the shears along another (the span's stations, the points beside the supports,
+  // and at and just right of the point loads); each load is worked along each row once.
+  // Fills fXs, fStationM[0] and fStationV[0] (the patterns at the span's stations),
+  // fSpanM, fCantM, fAtSupports and, for at most kRowPointLoads point loads, fAtPointLoads.
+  void SpanRows();
+  struct TSupportValues {
+    TCaseValues m0, mMid, mC1, mC2, vIn1, vIn2, vC1, vC2;
+  };
+  static constexpr int kRowPointLoads = 64;
+  static constexpr int kRowExtras = 4 + 2 * kRowPointLoads;  // the other points of a row
+  static constexpr float kNearSupport = 0.00001f;  // a point just inside or outside a support
+  static inline thread_local float fXs[120]{};
+  static inline thread_local TSupportValues fAtSupports{};
+  // At each point load: its moment, its shear and the shear just right of it.
+  static inline thread_local std::array<std::array<TCaseValues, kRowPointLoads>, 3> fAtPointLoads{};
+  bool fPointLoadsDone = false;
 
   std::vector<TRunLoad> fRunLoads;
   unsigned fPresent = 0;  // the classes some load of the run is in
