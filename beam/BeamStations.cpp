@@ -196,6 +196,22 @@ void TBeamAnalysis::ClassSumsAt(const float* xs, int n, unsigned classes, bool s
     if (mine == 0) continue;
     const bool needWhole = (mine & r.wholeIn) != 0, needSpan = (mine & r.spanIn) != 0;
     const TLoad& ld = *r.load;
+    // A load that one or two classes take in the same form is added straight into their
+    // sums.
+    if (const unsigned rest = mine & (mine - 1); (rest & (rest - 1)) == 0) {
+      const int k1 = LowestBit(mine);
+      const TPart part = r.part[static_cast<std::size_t>(k1)];
+      const int k2 = rest != 0 ? LowestBit(rest) : -1;
+      if ((part == TPart::kWhole || part == TPart::kSpan) && (k2 < 0 || r.part[static_cast<std::size_t>(k2)] == part)) {
+        TLoad::TSums add{sums[static_cast<std::size_t>(k1)].data(),
+                         k2 < 0 ? nullptr : sums[static_cast<std::size_t>(k2)].data()};
+        if (part == TPart::kWhole)
+          shear ? ld.WholeSFAlong(xs, n, whole, add) : ld.WholeBMAlong(xs, n, whole, add);
+        else
+          shear ? ld.SpanPartSFAlong(xs, n, span, add) : ld.SpanPartBMAlong(xs, n, span, add);
+        continue;
+      }
+    }
     // Each form is exactly 0 before its first station.
     int fromWhole = n, fromSpan = n;
     if (needWhole) fromWhole = shear ? ld.WholeSFAlong(xs, n, whole) : ld.WholeBMAlong(xs, n, whole);
