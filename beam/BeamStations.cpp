@@ -127,6 +127,22 @@ void TBeamAnalysis::PrepareRunLoads() {
 
 namespace {
 
+// The sums of the classes of a case (at most three, in class order) and how many there are.
+struct TCaseSums {
+  const double* s0;
+  const double* s1;
+  const double* s2;
+  int n;
+};
+
+template <class Sums>
+TCaseSums SumsOf(const Sums& sums, unsigned classes) {
+  int k[3] = {0, 0, 0}, nk = 0;
+  for (unsigned cl = classes; cl != 0 && nk < 3; cl &= cl - 1) k[nk++] = LowestBit(cl);
+  return TCaseSums{sums[static_cast<std::size_t>(k[0])].data(), sums[static_cast<std::size_t>(k[1])].data(),
+                   sums[static_cast<std::size_t>(k[2])].data(), nk};
+}
+
 // A case from the sums of its classes (those given, in class order), rounded to float.
 inline float FormCase(const double* sums, unsigned classes) {
   if (classes == 0) return 0.0f;
@@ -245,12 +261,9 @@ void TBeamAnalysis::CasesFrom(const TClassSums& sums, int from, int n, unsigned 
   for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
     const int c = LowestBit(bits);
     float* o = out[static_cast<std::size_t>(c)].data();
-    const unsigned classes = CaseClasses(c) & fPresent;
-    int k[3] = {0, 0, 0}, nk = 0;
-    for (unsigned cl = classes; cl != 0 && nk < 3; cl &= cl - 1) k[nk++] = LowestBit(cl);
-    const double* s0 = sums[static_cast<std::size_t>(k[0])].data();
-    const double* s1 = sums[static_cast<std::size_t>(k[1])].data();
-    const double* s2 = sums[static_cast<std::size_t>(k[2])].data();
+    const TCaseSums cs = SumsOf(sums, CaseClasses(c) & fPresent);
+    const double *s0 = cs.s0, *s1 = cs.s1, *s2 = cs.s2;
+    const int nk = cs.n;
     switch (nk) {
       case 0: std::fill(o + from, o + n, 0.0f); break;
       case 1:
@@ -271,12 +284,9 @@ void TBeamAnalysis::CasesAt(const TClassSums& sums, const int* src, const int* d
   for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
     const int c = LowestBit(bits);
     float* o = outs[c];
-    const unsigned classes = CaseClasses(c) & fPresent;
-    int k[3] = {0, 0, 0}, nk = 0;
-    for (unsigned cl = classes; cl != 0 && nk < 3; cl &= cl - 1) k[nk++] = LowestBit(cl);
-    const double* s0 = sums[static_cast<std::size_t>(k[0])].data();
-    const double* s1 = sums[static_cast<std::size_t>(k[1])].data();
-    const double* s2 = sums[static_cast<std::size_t>(k[2])].data();
+    const TCaseSums cs = SumsOf(sums, CaseClasses(c) & fPresent);
+    const double *s0 = cs.s0, *s1 = cs.s1, *s2 = cs.s2;
+    const int nk = cs.n;
     auto put = [&](auto value) {
       if (dst == nullptr)
         for (int i = 0; i < count; ++i) o[i] = value(src[i]);
