@@ -44,13 +44,21 @@ BeamSpec ShortCantilevers(char dead, char live) {
            {'P', live, "4", "5", ""}}};
 }
 
+// A position in mm as a text in m with three decimals, the same under any locale.
+std::string Metres(long mm) {
+  const long a = mm < 0 ? -mm : mm;
+  std::string frac = std::to_string(a % 1000);
+  frac.insert(0, 3 - frac.size(), '0');
+  return (mm < 0 ? "-" : "") + std::to_string(a / 1000) + "." + frac;
+}
+
 // Span 7 with n point loads from -1 to 8 (both cantilevers), alternately dead and live,
 // and a UDL.
 BeamSpec ManyPointLoads(int n, char dead, char live) {
   BeamSpec b{std::to_string(n) + " point loads", 7, {{'U', dead, "1.5", "", ""}}};
   for (int i = 0; i < n; ++i) {
-    const double x = -1.0 + 9.0 * i / (n - 1);
-    b.loads.push_back({'P', i % 2 == 0 ? dead : live, std::to_string(2 + i % 5), std::to_string(x), ""});
+    const long mm = -1000 + 9000L * i / (n - 1);
+    b.loads.push_back({'P', i % 2 == 0 ? dead : live, std::to_string(2 + i % 5), Metres(mm), ""});
   }
   return b;
 }
