@@ -15,7 +15,6 @@
 namespace {
 
 constexpr char kOwnWeightName[] = "o.w.";
-constexpr float kNearSupport = 0.00001f;  // a point just inside or outside a support
 
 }  // namespace
 
@@ -348,19 +347,28 @@ void TBeamAnalysis::SupportMaxima() {
   CantR2DefDead = CantR2DefLLSpan = CantR2DefLLCant = CantR2DefAll = 0.0f;
 
   PrepareRunLoads();
+  fCantDone = {false, false};
   const unsigned patterns = PatternCases();
+  fPointLoadsDone = false;
   // The moments and shears at the four points of the span and beside each cantilever's
-  // support, all at once.
-  float at[6] = {kNearSupport, fSpan - kNearSupport, 0, fSpan / 2};
-  int n = 4;
-  const int iC1 = IsR1Cant ? n++ : 0;
-  if (IsR1Cant) at[iC1] = -kNearSupport;
-  const int iC2 = IsR2Cant ? n++ : 0;
-  if (IsR2Cant) at[iC2] = fSpan + kNearSupport;
-  TCaseValues m[6]{}, v[6]{};
-  ValuesAtPoints(at, n, patterns, patterns, m, v);
-  const TCaseValues &vIn1 = v[0], &vIn2 = v[1], &m0 = m[2], &mMid = m[3];
-  const TCaseValues &mC1 = m[iC1], &vC1 = v[iC1], &mC2 = m[iC2], &vC2 = v[iC2];
+  // support: with a span along the span rows, else all at once.
+  TSupportValues& sv = fAtSupports;
+  if (IsBeam && fSpan > 0) {
+    SpanRows();
+  } else {
+    float at[6] = {kNearSupport, fSpan - kNearSupport, 0, fSpan / 2};
+    int n = 4;
+    const int iC1 = IsR1Cant ? n++ : 0;
+    if (IsR1Cant) at[iC1] = -kNearSupport;
+    const int iC2 = IsR2Cant ? n++ : 0;
+    if (IsR2Cant) at[iC2] = fSpan + kNearSupport;
+    TCaseValues m[6]{}, v[6]{};
+    ValuesAtPoints(at, n, patterns, patterns, m, v);
+    sv.vIn1 = v[0], sv.vIn2 = v[1], sv.m0 = m[2], sv.mMid = m[3];
+    sv.mC1 = m[iC1], sv.vC1 = v[iC1], sv.mC2 = m[iC2], sv.vC2 = v[iC2];
+  }
+  const TCaseValues &vIn1 = sv.vIn1, &vIn2 = sv.vIn2, &m0 = sv.m0, &mMid = sv.mMid;
+  const TCaseValues &mC1 = sv.mC1, &vC1 = sv.vC1, &mC2 = sv.mC2, &vC2 = sv.vC2;
   for (int k = 0; k < PatternCount(); ++k) {
     const TLiveOn p = Pattern(k);
     const auto c = static_cast<std::size_t>(PatternCase(p));
@@ -395,60 +403,28 @@ void TBeamAnalysis::SupportMaxima() {
 void TBeamAnalysis::SpanMaxima() {
   const TWhichLoads all = AllLoads();
   const float h = fSpan / 120;
-  const double hd = static_cast<double>(fSpan) / 120;
   const int np = PatternCount();
-  const unsigned patterns = PatternCases();
-  // The span moments the deflections integrate: the span cases, and the cases of the
-  // cantilever tips when there is a cantilever.
-  const unsigned tables = SpanDeflectionCases() | (IsR1Cant || IsR2Cant ? TipCases() : 0u);
-  TCaseValues m{}, md{};
+  // The moments and shears along the span rows (SpanRows, run by SupportMaxima).
+  const TCaseValues& m0 = fAtSupports.m0;
+  const TCaseValues& md = fAtSupports.mMid;
+  TCaseValues m{};
+  const float* xs = fXs;
+  auto& atStations = fStationM[0];
+  auto& shears = fStationV[0];
   // 1. Both span moments start from the moment at R1 (station 0), replaced by the one at
   // mid-span when larger. The hogging at R1 under a loaded left cantilever may be the
   // largest moment of the span, and the stations below start at 1.
-  MomentsAt(0, patterns | tables, m);
-  for (unsigned bits = tables; bits != 0; bits &= bits - 1) {
-    const auto c = static_cast<std::size_t>(__builtin_ctz(bits));
-    fSpanM[c][0] = m[c];
-  }
-  MomentsAt(fSpan / 2, patterns, md);
   for (int k = 0; k < np; ++k) {
     const TLiveOn p = Pattern(k);
     const auto c = static_cast<std::size_t>(PatternCase(p));
-    TValPos seed{m[c], 0};
+    TValPos seed{m0[c], 0};
     if (std::fabs(md[c]) > std::fabs(seed.value)) seed = TValPos{md[c], fSpan / 2};
     MaxBMspan[p] = MaxBMspanU[p] = seed;
     fRun[p][rBMspan] = fRun[p][rBMspanU] = std::fabs(seed.value);
   }
-  // 2. Sampling at 120 stations; ties keep the earlier position. The deflection strips lie
-  // at i L/120 worked in double, mostly the same points: a strip that is not a station
-  // gets its moments on its own.
-  float xs[120], strips[120];
-  int stripAt[120];
-  int nStrips = 0;
-  for (int i = 1; i <= 120; ++i) {
-    // i x h can come out a hair beyond the span in single precision; the last station is
-    // R2 itself, never a point on the right cantilever.
-    const float x = std::min(static_cast<float>(i) * h, fSpan);
-    const float strip = static_cast<float>(i * hd);
-    xs[i - 1] = x;
-    if (strip != x) {
-      strips[nStrips] = strip;
-      stripAt[nStrips++] = i;
-    }
-  }
-  auto& atStations = fStationM[0];
-  auto& atStrips = fStationM[1];
-  auto& shears = fStationV[0];
-  ValuesAtStations(xs, 120, patterns | tables, patterns, atStations, shears);
-  if (nStrips > 0) ValuesAtStations(strips, nStrips, tables, 0, atStrips, atStrips);
-  for (unsigned bits = tables; bits != 0; bits &= bits - 1) {
-    const auto c = static_cast<std::size_t>(__builtin_ctz(bits));
-    std::copy_n(atStations[c].begin(), 120, fSpanM[c].begin() + 1);
-    for (int k = 0; k < nStrips; ++k)
-      fSpanM[c][static_cast<std::size_t>(stripAt[k])] = atStrips[c][static_cast<std::size_t>(k)];
-  }
+  // 2. Sampling at 120 stations; ties keep the earlier position.
   // Each array is scanned once; a record and its twin that stand alike take the same.
-  auto scan = [&xs](const std::array<float, kStations>& v, TValPos& rec, float& running) {
+  auto scan = [xs](const std::array<float, kRow>& v, TValPos& rec, float& running) {
     int at = -1;
     float top = running;
     for (int j = 0; j < 120; ++j) {
@@ -459,7 +435,7 @@ void TBeamAnalysis::SpanMaxima() {
     rec = TValPos{v[static_cast<std::size_t>(at)], xs[at]};
     running = top;
   };
-  auto scanTwins = [&scan](const std::array<float, kStations>& v, TValPos& rec, float& running, TValPos& twin,
+  auto scanTwins = [&scan](const std::array<float, kRow>& v, TValPos& rec, float& running, TValPos& twin,
                            float& twinRunning) {
     const bool alike = running == twinRunning && rec.value == twin.value && rec.pos == twin.pos;
     scan(v, rec, running);
@@ -532,17 +508,31 @@ void TBeamAnalysis::SpanMaxima() {
 void TBeamAnalysis::PointLoadMaxima() {
   const unsigned patterns = PatternCases();
   const int last = std::min(Last.pl, static_cast<int>(Loads.size()) - 1);
-  // The moments and shears at the point loads, at most 121 loads at once.
-  static thread_local TCaseValues M[kStations], V[kStations], Vplus[kStations];
-  for (int from = First.pl; from <= last; from += kStations) {
-    const int n = std::min(kStations, last - from + 1);
-    float xs[kStations], plus[kStations];
+  // The moments and shears at the point loads and the shears just right of them, at most
+  // kRow / 2 loads at once in one row.
+  // Worked along the span rows already when they are few.
+  constexpr int kAtOnce = kRow / 2;
+  static thread_local TCaseValues MV[2][kRow];
+  for (int from = First.pl; from <= last; from += kAtOnce) {
+    const int n = std::min(kAtOnce, last - from + 1);
+    float xs[kRow];
     for (int j = 0; j < n; ++j) {
       xs[j] = Loads[static_cast<std::size_t>(from + j)]->From();
-      plus[j] = xs[j] + kNearSupport;
+      xs[n + j] = xs[j] + kNearSupport;
     }
-    ValuesAtPoints(xs, n, patterns, patterns, M, V);
-    ValuesAtPoints(plus, n, 0, patterns, Vplus, Vplus);
+    const TCaseValues* M = MV[0];
+    const TCaseValues* V = MV[1];
+    const TCaseValues* Vplus = MV[1] + n;
+    if (fPointLoadsDone) {
+      M = fAtPointLoads[0].data();
+      V = fAtPointLoads[1].data();
+      Vplus = fAtPointLoads[2].data();
+    } else if (2 * n >= 8) {
+      ValuesAtPoints(xs, 2 * n, patterns, patterns, MV[0], MV[1]);
+    } else {
+      ValuesAtPoints(xs, n, patterns, patterns, MV[0], MV[1]);
+      ValuesAtPoints(xs + n, n, 0, patterns, MV[1] + n, MV[1] + n);
+    }
     for (int j = 0; j < n; ++j) {
       const float x = xs[j];
       for (int k = 0; k < PatternCount(); ++k) {

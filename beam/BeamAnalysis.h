@@ -111,6 +111,9 @@ class TBeamAnalysis : public TBaseBeam {
   void SpanDeflections();
   void CantR1Deflections();
   void CantR2Deflections();
+  // The tip values of one cantilever in the beam's mode (the three of dead + live mode only
+  // in that mode).
+  void CantDeflections(bool left, float c, float& dead, float& liveCant, float& liveSpan, float& all);
 
  private:
   // The geometry fault of the loads and span as they stand, empty when none.
@@ -165,6 +168,9 @@ class TBeamAnalysis : public TBaseBeam {
   };
   // The classes of the cases in cases, of those some load is in.
   unsigned ClassesOf(unsigned cases) const;
+  // A case of among whose values are those of case c to the bit (it adds up the same
+  // classes), or -1: a case worked already need not be worked again.
+  int TwinCase(int c, unsigned among) const;
   void PrepareRunLoads();
   // The beam's moment at x in each case of mCases and its shear in each of vCases, as
   // BMat and SFat give them (the loads' values added in double, then rounded to float).
@@ -172,19 +178,30 @@ class TBeamAnalysis : public TBaseBeam {
   void MomentsAt(float x, unsigned cases, TCaseValues& m) { ValuesAt(x, cases, 0, m, m); }
   void ShearsAt(float x, unsigned cases, TCaseValues& v) { ValuesAt(x, 0, cases, v, v); }
   void MomentsAndShearsAt(float x, unsigned cases, TCaseValues& m, TCaseValues& v) { ValuesAt(x, cases, cases, m, v); }
-  // The same at n <= 121 positions in ascending order at once: m[case][i] and v[case][i]
-  // for xs[i].
+  // The same at n <= kRow positions in ascending order at once: m[case][i] and v[case][i]
+  // for xs[i]. A row holds the stations of both cantilevers and of the span with the
+  // deflection strips between them, so that each load is worked along it once.
   static constexpr int kStations = 121;
+  static constexpr int kRow = 5 * kStations;
   using TStationValues = std::array<std::array<float, kStations>, cCount>;
-  using TClassSums = std::array<std::array<double, kStations>, kClassCount>;
-  void ValuesAtStations(const float* xs, int n, unsigned mCases, unsigned vCases, TStationValues& m,
-                        TStationValues& v);
-  // The same at n <= 121 positions in any order: m[i] and v[i] for xs[i].
+  using TRowValues = std::array<std::array<float, kRow>, cCount>;
+  using TClassSums = std::array<std::array<double, kRow>, kClassCount>;
+  void ValuesAtStations(const float* xs, int n, unsigned mCases, unsigned vCases, TRowValues& m, TRowValues& v);
+  // The same at n <= kRow positions in any order: m[i] and v[i] for xs[i].
   void ValuesAtPoints(const float* xs, int n, unsigned mCases, unsigned vCases, TCaseValues* m, TCaseValues* v);
   // The class sums of one quantity (moment or shear) at the stations, and the cases formed
   // from them.
   void ClassSumsAt(const float* xs, int n, unsigned classes, bool shear, TClassSums& sums) const;
-  void CasesFrom(const TClassSums& sums, int n, unsigned cases, TStationValues& out) const;
+  // The cases at the stations [from, n).
+  void CasesFrom(const TClassSums& sums, int from, int n, unsigned cases, TRowValues& out) const;
+  // The cases at the stations src[0..count): outs[case][dst[i]] (dst[i] = i without dst).
+  void CasesAt(const TClassSums& sums, const int* src, const int* dst, int count, unsigned cases,
+               float* const* outs) const;
+  // The stations along a cantilever in ascending order (the left one's from its tip to R1,
+  // the right one's from R2 to its tip), at i c/120, i = 0..120.
+  void CantileverStations(bool left, float c, float* xs) const;
+  // Takes a cantilever's moments from a row in which its stations start at row[from].
+  void TakeCantileverMoments(bool left, const TRowValues& row, int from, unsigned cases);
   // The moments along a cantilever from its support to its tip at i c/120, i = 0..120,
   // for the cases given.
   void FillCantileverMoments(bool left, float c, unsigned cases);
@@ -196,15 +213,36 @@ class TBeamAnalysis : public TBaseBeam {
   // moment-area of the span about the far support, over L), for TipDeflection.
   void SupportRotations();
 
+  // The moments along one row that holds every point of the span and cantilevers a run
+  // reads (both cantilevers' stations, the span's stations with the deflection strips that
+  // are not stations, R1, mid-span, the points beside the supports and the point loads),
+  // and the shears along another (the span's stations, the points beside the supports,
+  // and at and just right of the point loads); each load is worked along each row once.
+  // Fills fXs, fStationM[0] and fStationV[0] (the patterns at the span's stations),
+  // fSpanM, fCantM, fAtSupports and, for at most kRowPointLoads point loads, fAtPointLoads.
+  void SpanRows();
+  struct TSupportValues {
+    TCaseValues m0, mMid, mC1, mC2, vIn1, vIn2, vC1, vC2;
+  };
+  static constexpr int kRowPointLoads = 64;
+  static constexpr int kRowExtras = 4 + 2 * kRowPointLoads;  // the other points of a row
+  static constexpr float kNearSupport = 0.00001f;  // a point just inside or outside a support
+  static inline thread_local float fXs[120]{};
+  static inline thread_local TSupportValues fAtSupports{};
+  // At each point load: its moment, its shear and the shear just right of it.
+  static inline thread_local std::array<std::array<TCaseValues, kRowPointLoads>, 3> fAtPointLoads{};
+  bool fPointLoadsDone = false;
+
   std::vector<TRunLoad> fRunLoads;
   unsigned fPresent = 0;  // the classes some load of the run is in
   bool fDirect = false;   // the run's loads are evaluated and settled
   std::array<std::array<float, 121>, cCount> fSpanM{};  // at the deflection strips
   std::array<TStationValues, 2> fCantM{};              // along the left and right cantilevers
+  std::array<bool, 2> fCantDone{};  // fCantM filled by this run's span pass (left, right)
   std::array<std::array<double, cCount>, 2> fTheta{};  // at R1 and R2 (SupportRotations)
   // Working space of one pass, shared by every beam: the span stations' moments (at the
   // stations and at the strips that are not stations) and shears, and the class sums.
-  static inline thread_local std::array<TStationValues, 2> fStationM{}, fStationV{};
+  static inline thread_local std::array<TRowValues, 2> fStationM{}, fStationV{};
   static inline thread_local TClassSums fSums{};
   std::string AnalysisTableRow(int r, const ABlock& cb, const TArray20Single& dead, const TArray20Single& live,
                                const TArray20Single& all, const int (&dec)[4]);

@@ -123,10 +123,20 @@ void TBeamAnalysis::SpanDeflections() {
   // In dead + live mode with a cantilever every case is read at mid-span.
   if (DeadLive()) {
     const bool atMid = fSpan > 0 && (IsR1Cant || IsR2Cant);
-    SpanDefDead = SpanDeflectionOf(fSpan, fSpanM[cDead], atMid);
-    SpanDefLLSpan = SpanDeflectionOf(fSpan, fSpanM[cLiveSpan], atMid);
-    SpanDefLLcant = SpanDeflectionOf(fSpan, fSpanM[cLiveCant], atMid);
-    SpanDefAll = SpanDeflectionOf(fSpan, fSpanM[cDeadLive], atMid);
+    // A case with the same loads as one worked already has its deflection.
+    std::array<TValPos, cCount> found{};
+    unsigned worked = 0;
+    auto of = [&](int c) {
+      const int twin = TwinCase(c, worked);
+      const auto k = static_cast<std::size_t>(c);
+      found[k] = twin >= 0 ? found[static_cast<std::size_t>(twin)] : SpanDeflectionOf(fSpan, fSpanM[k], atMid);
+      worked |= 1u << c;
+      return found[k];
+    };
+    SpanDefDead = of(cDead);
+    SpanDefLLSpan = of(cLiveSpan);
+    SpanDefLLcant = of(cLiveCant);
+    SpanDefAll = of(cDeadLive);
   } else {
     SpanDefAll = SpanDeflectionOf(fSpan, fSpanM[cAll], false);
   }
@@ -150,8 +160,16 @@ void TBeamAnalysis::SupportRotations() {
     toR2[i] = kArms.far[i] * hs;
     toR1[i] = kArms.near[i] * hs;
   }
+  unsigned worked = 0;
   for (unsigned bits = TipCases(); bits != 0; bits &= bits - 1) {
     const auto k = static_cast<std::size_t>(__builtin_ctz(bits));
+    // A case with the same loads as one worked already has its rotations.
+    if (const int twin = TwinCase(static_cast<int>(k), worked); twin >= 0) {
+      fTheta[0][k] = fTheta[0][static_cast<std::size_t>(twin)];
+      fTheta[1][k] = fTheta[1][static_cast<std::size_t>(twin)];
+      continue;
+    }
+    worked |= 1u << k;
     const float* span = fSpanM[k].data();
     double A1 = 0, A2 = 0;
     double Mprev = span[0];
@@ -184,24 +202,32 @@ float TBeamAnalysis::TipDeflection(bool left, float c, int cs) const {
   return static_cast<float>(-A2 - c * theta);
 }
 
-void TBeamAnalysis::CantR1Deflections() {
-  FillCantileverMoments(true, fR1CantLen, TipCases());
+void TBeamAnalysis::CantDeflections(bool left, float c, float& dead, float& liveCant, float& liveSpan, float& all) {
+  if (!fCantDone[left ? 0 : 1]) FillCantileverMoments(left, c, TipCases());
+  // A case with the same loads as one worked already has its tip value.
+  std::array<float, cCount> found{};
+  unsigned worked = 0;
+  auto of = [&](int cs) {
+    const int twin = TwinCase(cs, worked);
+    const auto k = static_cast<std::size_t>(cs);
+    found[k] = twin >= 0 ? found[static_cast<std::size_t>(twin)] : TipDeflection(left, c, cs);
+    worked |= 1u << cs;
+    return found[k];
+  };
   if (DeadLive()) {
-    CantR1DefDead = TipDeflection(true, fR1CantLen, cDead);
-    CantR1DefLLCant = TipDeflection(true, fR1CantLen, cLiveCant);
-    CantR1DefLLSpan = TipDeflection(true, fR1CantLen, cLiveSpan);
+    dead = of(cDead);
+    liveCant = of(cLiveCant);
+    liveSpan = of(cLiveSpan);
   }
-  CantR1DefAll = TipDeflection(true, fR1CantLen, cAll);
+  all = of(cAll);
+}
+
+void TBeamAnalysis::CantR1Deflections() {
+  CantDeflections(true, fR1CantLen, CantR1DefDead, CantR1DefLLCant, CantR1DefLLSpan, CantR1DefAll);
 }
 
 void TBeamAnalysis::CantR2Deflections() {
-  FillCantileverMoments(false, fR2CantLen, TipCases());
-  if (DeadLive()) {
-    CantR2DefDead = TipDeflection(false, fR2CantLen, cDead);
-    CantR2DefLLCant = TipDeflection(false, fR2CantLen, cLiveCant);
-    CantR2DefLLSpan = TipDeflection(false, fR2CantLen, cLiveSpan);
-  }
-  CantR2DefAll = TipDeflection(false, fR2CantLen, cAll);
+  CantDeflections(false, fR2CantLen, CantR2DefDead, CantR2DefLLCant, CantR2DefLLSpan, CantR2DefAll);
 }
 
 void TBeamAnalysis::GetSpanDef20(TWhichLoads LoadCase, TLiveOn LiveOn, TArray20Single& Defs) {

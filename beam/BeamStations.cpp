@@ -74,6 +74,16 @@ unsigned TBeamAnalysis::ClassesOf(unsigned cases) const {
   return classes & fPresent;
 }
 
+int TBeamAnalysis::TwinCase(int c, unsigned among) const {
+  if (!fDirect) return -1;
+  const unsigned mine = CaseClasses(c) & fPresent;
+  for (unsigned bits = among; bits != 0; bits &= bits - 1) {
+    const int t = LowestBit(bits);
+    if ((CaseClasses(t) & fPresent) == mine) return t;
+  }
+  return -1;
+}
+
 void TBeamAnalysis::PrepareRunLoads() {
   fRunLoads.clear();
   fPresent = 0;
@@ -116,6 +126,22 @@ void TBeamAnalysis::PrepareRunLoads() {
 }
 
 namespace {
+
+// The sums of the classes of a case (at most three, in class order) and how many there are.
+struct TCaseSums {
+  const double* s0;
+  const double* s1;
+  const double* s2;
+  int n;
+};
+
+template <class Sums>
+TCaseSums SumsOf(const Sums& sums, unsigned classes) {
+  int k[3] = {0, 0, 0}, nk = 0;
+  for (unsigned cl = classes; cl != 0 && nk < 3; cl &= cl - 1) k[nk++] = LowestBit(cl);
+  return TCaseSums{sums[static_cast<std::size_t>(k[0])].data(), sums[static_cast<std::size_t>(k[1])].data(),
+                   sums[static_cast<std::size_t>(k[2])].data(), nk};
+}
 
 // A case from the sums of its classes (those given, in class order), rounded to float.
 inline float FormCase(const double* sums, unsigned classes) {
@@ -180,12 +206,28 @@ void TBeamAnalysis::ValuesAt(float x, unsigned mCases, unsigned vCases, TCaseVal
 
 void TBeamAnalysis::ClassSumsAt(const float* xs, int n, unsigned classes, bool shear, TClassSums& sums) const {
   for (unsigned bits = classes; bits != 0; bits &= bits - 1) std::fill_n(sums[static_cast<std::size_t>(LowestBit(bits))].begin(), n, 0.0);
-  float whole[kStations], span[kStations];
+  float whole[kRow], span[kRow];
   for (const TRunLoad& r : fRunLoads) {
     const unsigned mine = r.classes & classes;
     if (mine == 0) continue;
     const bool needWhole = (mine & r.wholeIn) != 0, needSpan = (mine & r.spanIn) != 0;
     const TLoad& ld = *r.load;
+    // A load that one or two classes take in the same form is added straight into their
+    // sums.
+    if (const unsigned rest = mine & (mine - 1); (rest & (rest - 1)) == 0) {
+      const int k1 = LowestBit(mine);
+      const TPart part = r.part[static_cast<std::size_t>(k1)];
+      const int k2 = rest != 0 ? LowestBit(rest) : -1;
+      if ((part == TPart::kWhole || part == TPart::kSpan) && (k2 < 0 || r.part[static_cast<std::size_t>(k2)] == part)) {
+        TLoad::TSums add{sums[static_cast<std::size_t>(k1)].data(),
+                         k2 < 0 ? nullptr : sums[static_cast<std::size_t>(k2)].data()};
+        if (part == TPart::kWhole)
+          shear ? ld.WholeSFAlong(xs, n, whole, add) : ld.WholeBMAlong(xs, n, whole, add);
+        else
+          shear ? ld.SpanPartSFAlong(xs, n, span, add) : ld.SpanPartBMAlong(xs, n, span, add);
+        continue;
+      }
+    }
     // Each form is exactly 0 before its first station.
     int fromWhole = n, fromSpan = n;
     if (needWhole) fromWhole = shear ? ld.WholeSFAlong(xs, n, whole) : ld.WholeBMAlong(xs, n, whole);
@@ -215,33 +257,53 @@ void TBeamAnalysis::ClassSumsAt(const float* xs, int n, unsigned classes, bool s
   }
 }
 
-void TBeamAnalysis::CasesFrom(const TClassSums& sums, int n, unsigned cases, TStationValues& out) const {
+void TBeamAnalysis::CasesFrom(const TClassSums& sums, int from, int n, unsigned cases, TRowValues& out) const {
   for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
     const int c = LowestBit(bits);
     float* o = out[static_cast<std::size_t>(c)].data();
-    const unsigned classes = CaseClasses(c) & fPresent;
-    int k[3] = {0, 0, 0}, nk = 0;
-    for (unsigned cl = classes; cl != 0 && nk < 3; cl &= cl - 1) k[nk++] = LowestBit(cl);
-    const double* s0 = sums[static_cast<std::size_t>(k[0])].data();
-    const double* s1 = sums[static_cast<std::size_t>(k[1])].data();
-    const double* s2 = sums[static_cast<std::size_t>(k[2])].data();
+    const TCaseSums cs = SumsOf(sums, CaseClasses(c) & fPresent);
+    const double *s0 = cs.s0, *s1 = cs.s1, *s2 = cs.s2;
+    const int nk = cs.n;
     switch (nk) {
-      case 0: std::fill_n(o, n, 0.0f); break;
+      case 0: std::fill(o + from, o + n, 0.0f); break;
       case 1:
-        for (int i = 0; i < n; ++i) o[i] = static_cast<float>(s0[i]);
+        for (int i = from; i < n; ++i) o[i] = static_cast<float>(s0[i]);
         break;
       case 2:
-        for (int i = 0; i < n; ++i) o[i] = static_cast<float>(s0[i] + s1[i]);
+        for (int i = from; i < n; ++i) o[i] = static_cast<float>(s0[i] + s1[i]);
         break;
       default:
-        for (int i = 0; i < n; ++i) o[i] = static_cast<float>(s0[i] + s1[i] + s2[i]);
+        for (int i = from; i < n; ++i) o[i] = static_cast<float>(s0[i] + s1[i] + s2[i]);
         break;
     }
   }
 }
 
-void TBeamAnalysis::ValuesAtStations(const float* xs, int n, unsigned mCases, unsigned vCases, TStationValues& m,
-                                     TStationValues& v) {
+void TBeamAnalysis::CasesAt(const TClassSums& sums, const int* src, const int* dst, int count, unsigned cases,
+                            float* const* outs) const {
+  for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
+    const int c = LowestBit(bits);
+    float* o = outs[c];
+    const TCaseSums cs = SumsOf(sums, CaseClasses(c) & fPresent);
+    const double *s0 = cs.s0, *s1 = cs.s1, *s2 = cs.s2;
+    const int nk = cs.n;
+    auto put = [&](auto value) {
+      if (dst == nullptr)
+        for (int i = 0; i < count; ++i) o[i] = value(src[i]);
+      else
+        for (int i = 0; i < count; ++i) o[dst[i]] = value(src[i]);
+    };
+    switch (nk) {
+      case 0: put([](int) { return 0.0f; }); break;
+      case 1: put([&](int j) { return static_cast<float>(s0[j]); }); break;
+      case 2: put([&](int j) { return static_cast<float>(s0[j] + s1[j]); }); break;
+      default: put([&](int j) { return static_cast<float>(s0[j] + s1[j] + s2[j]); }); break;
+    }
+  }
+}
+
+void TBeamAnalysis::ValuesAtStations(const float* xs, int n, unsigned mCases, unsigned vCases, TRowValues& m,
+                                     TRowValues& v) {
   if (!fDirect) {
     TCaseValues mi{}, vi{};
     for (int i = 0; i < n; ++i) {
@@ -260,11 +322,11 @@ void TBeamAnalysis::ValuesAtStations(const float* xs, int n, unsigned mCases, un
   }
   if (mCases != 0) {
     ClassSumsAt(xs, n, ClassesOf(mCases), false, fSums);
-    CasesFrom(fSums, n, mCases, m);
+    CasesFrom(fSums, 0, n, mCases, m);
   }
   if (vCases != 0) {
     ClassSumsAt(xs, n, ClassesOf(vCases), true, fSums);
-    CasesFrom(fSums, n, vCases, v);
+    CasesFrom(fSums, 0, n, vCases, v);
   }
 }
 
@@ -276,16 +338,16 @@ void TBeamAnalysis::ValuesAtPoints(const float* xs, int n, unsigned mCases, unsi
     return;
   }
   // The positions in ascending order.
-  int order[kStations];
-  float sorted[kStations];
+  int order[kRow];
+  float sorted[kRow];
   for (int i = 0; i < n; ++i) {
     int j = i;
     for (; j > 0 && xs[order[j - 1]] > xs[i]; --j) order[j] = order[j - 1];
     order[j] = i;
   }
   for (int j = 0; j < n; ++j) sorted[j] = xs[order[j]];
-  TStationValues& ms = fStationM[1];
-  TStationValues& vs = fStationV[1];
+  TRowValues& ms = fStationM[1];
+  TRowValues& vs = fStationV[1];
   ValuesAtStations(sorted, n, mCases, vCases, ms, vs);
   for (int j = 0; j < n; ++j) {
     const auto k = static_cast<std::size_t>(j);
@@ -300,26 +362,236 @@ void TBeamAnalysis::ValuesAtPoints(const float* xs, int n, unsigned mCases, unsi
   }
 }
 
-void TBeamAnalysis::FillCantileverMoments(bool left, float c, unsigned cases) {
+void TBeamAnalysis::CantileverStations(bool left, float c, float* xs) const {
   const double h = static_cast<double>(c) / 120;
-  // The stations in ascending order: the left cantilever's from its tip to R1.
-  float xs[kStations];
   for (int i = 0; i < kStations; ++i)
     xs[i] = left ? static_cast<float>(-(kStations - 1 - i) * h) : static_cast<float>(fSpan + i * h);
-  if (!left) {
-    ValuesAtStations(xs, kStations, cases, 0, fCantM[1], fCantM[1]);
-    return;
-  }
-  TStationValues& tipFirst = fStationM[1];
-  ValuesAtStations(xs, kStations, cases, 0, tipFirst, tipFirst);
+}
+
+void TBeamAnalysis::TakeCantileverMoments(bool left, const TRowValues& row, int from, unsigned cases) {
+  auto& cant = fCantM[left ? 0 : 1];
   for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
     const auto k = static_cast<std::size_t>(LowestBit(bits));
-    for (int i = 0; i < kStations; ++i)
-      fCantM[0][k][static_cast<std::size_t>(i)] = tipFirst[k][static_cast<std::size_t>(kStations - 1 - i)];
+    const float* r = row[k].data() + from;
+    float* out = cant[k].data();
+    if (left)
+      for (int i = 0; i < kStations; ++i) out[i] = r[kStations - 1 - i];
+    else
+      std::copy_n(r, kStations, out);
   }
+}
+
+void TBeamAnalysis::FillCantileverMoments(bool left, float c, unsigned cases) {
+  float xs[kStations];
+  CantileverStations(left, c, xs);
+  TRowValues& row = fStationM[1];
+  ValuesAtStations(xs, kStations, cases, 0, row, row);
+  TakeCantileverMoments(left, row, 0, cases);
 }
 
 void TBeamAnalysis::SpanMomentsOf(TWhichLoads LdTypes, TLiveOn LLon, std::array<float, 121>& m) {
   const double h = static_cast<double>(fSpan) / 120;
   for (int i = 0; i <= 120; ++i) m[static_cast<std::size_t>(i)] = BMat(static_cast<float>(i * h), LdTypes, LLon, eqNoFactor);
+}
+
+namespace {
+
+// A row of positions in ascending order made of a long ascending base and a few other
+// points (sorted here), merged; each source position learns its place in the row.
+struct TRowMerge {
+  int n = 0;
+  // Merges base[0..nb) and extra[0..ne) into row; baseAt[i] and extraAt[k] receive the
+  // places (order: room for ne places).
+  void Merge(const float* base, int nb, const float* extra, int ne, float* row, int* baseAt, int* extraAt,
+             int* order) {
+    for (int k = 0; k < ne; ++k) {
+      int j = k;
+      for (; j > 0 && extra[order[j - 1]] > extra[k]; --j) order[j] = order[j - 1];
+      order[j] = k;
+    }
+    // The base up to each extra point in one run (a base point equal to it goes first).
+    int b = 0;
+    n = 0;
+    auto run = [&](int to) {
+      const int shift = n - b;
+      std::copy(base + b, base + to, row + n);
+      for (int i = b; i < to; ++i) baseAt[i] = i + shift;
+      n += to - b;
+      b = to;
+    };
+    for (int e = 0; e < ne; ++e) {
+      const float x = extra[order[e]];
+      run(static_cast<int>(std::upper_bound(base + b, base + nb, x) - base));
+      extraAt[order[e]] = n;
+      row[n++] = x;
+    }
+    run(nb);
+  }
+};
+
+}  // namespace
+
+void TBeamAnalysis::SpanRows() {
+  const float h = fSpan / 120;
+  const double hd = static_cast<double>(fSpan) / 120;
+  const unsigned patterns = PatternCases();
+  // The span moments the deflections integrate: the span cases, and the cases of the
+  // cantilever tips when there is a cantilever.
+  const bool cants = IsR1Cant || IsR2Cant;
+  const unsigned tips = cants ? TipCases() : 0u;
+  const unsigned tables = SpanDeflectionCases() | tips;
+
+  // The base of the moment row, ascending: the left cantilever's stations (tip to R1), the
+  // span's stations with the deflection strips (at i L/120 worked in double) that are not
+  // stations, the right cantilever's stations (R2 to tip).
+  static thread_local float base[kRow], row[kRow], extra[kRowExtras];
+  static thread_local int baseAt[kRow];
+  int stationBase[120], stripAt[120], stripBase[120];
+  int nStrips = 0, nb = 0;
+  if (IsR1Cant) {
+    CantileverStations(true, fR1CantLen, base);
+    nb = kStations;
+  }
+  for (int i = 1; i <= 120; ++i) {
+    // i x h can come out a hair beyond the span in single precision; the last station is
+    // R2 itself, never a point on the right cantilever.
+    const float x = std::min(static_cast<float>(i) * h, fSpan);
+    const float strip = static_cast<float>(i * hd);
+    fXs[i - 1] = x;
+    if (strip != x && strip < x) {
+      stripAt[nStrips] = i;
+      stripBase[nStrips++] = nb;
+      base[nb++] = strip;
+    }
+    stationBase[i - 1] = nb;
+    base[nb++] = x;
+    if (strip != x && strip > x) {
+      stripAt[nStrips] = i;
+      stripBase[nStrips++] = nb;
+      base[nb++] = strip;
+    }
+  }
+  const int rightBase = nb;
+  if (IsR2Cant) {
+    CantileverStations(false, fR2CantLen, base + nb);
+    nb += kStations;
+  }
+  // The point loads, when few enough.
+  const int firstPL = First.pl;
+  const int lastPL = std::min(Last.pl, static_cast<int>(Loads.size()) - 1);
+  const int nPL = lastPL - firstPL + 1;
+  fPointLoadsDone = nPL > 0 && nPL <= kRowPointLoads;
+  const int nP = fPointLoadsDone ? nPL : 0;
+  // The other points of the moment row: R1, mid-span, beside the supports on the
+  // cantilevers, the point loads.
+  enum { eR1, eMid, eC1, eC2, ePL };
+  extra[eR1] = 0;
+  extra[eMid] = fSpan / 2;
+  extra[eC1] = -kNearSupport;
+  extra[eC2] = fSpan + kNearSupport;
+  float plAt[kRowPointLoads];
+  for (int j = 0; j < nP; ++j) {
+    plAt[j] = Loads[static_cast<std::size_t>(firstPL + j)]->From();
+    extra[ePL + j] = plAt[j];
+  }
+  int extraAt[kRowExtras];
+  TRowMerge merge;
+  int order[kRowExtras];
+  merge.Merge(base, nb, extra, ePL + nP, row, baseAt, extraAt, order);
+  const int n = merge.n;
+  int stationAt[120], stripRow[120], leftAt[kStations], rightAt[kStations], plRow[kRowPointLoads];
+  for (int j = 0; j < 120; ++j) stationAt[j] = baseAt[stationBase[j]];
+  for (int k = 0; k < nStrips; ++k) stripRow[k] = baseAt[stripBase[k]];
+  for (int i = 0; i < kStations; ++i) {
+    leftAt[i] = IsR1Cant ? baseAt[kStations - 1 - i] : 0;  // from R1 to the tip
+    rightAt[i] = IsR2Cant ? baseAt[rightBase + i] : 0;
+  }
+  for (int j = 0; j < nP; ++j) plRow[j] = extraAt[ePL + j];
+  int plDst[kRowPointLoads];
+  for (int j = 0; j < nP; ++j) plDst[j] = j * cCount;
+
+  auto& atStations = fStationM[0];
+  auto& shears = fStationV[0];
+  TSupportValues& sv = fAtSupports;
+  // Each wanted case at each point, from the class sums of the row (or from the values
+  // along it when the loads go through BMat and SFat).
+  const TRowValues* values = nullptr;
+  auto take = [this, &values](const int* src, const int* dst, int count, unsigned cases, float* const* outs) {
+    if (values == nullptr) {
+      CasesAt(fSums, src, dst, count, cases, outs);
+      return;
+    }
+    for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
+      const auto c = static_cast<std::size_t>(LowestBit(bits));
+      for (int i = 0; i < count; ++i) outs[c][dst == nullptr ? i : dst[i]] = (*values)[c][static_cast<std::size_t>(src[i])];
+    }
+  };
+  float* outs[cCount] = {};
+  auto point = [&](int at, unsigned cases, TCaseValues& into) {
+    for (unsigned bits = cases; bits != 0; bits &= bits - 1) outs[LowestBit(bits)] = &into[static_cast<std::size_t>(LowestBit(bits))];
+    take(&at, nullptr, 1, cases, outs);
+  };
+  auto caseOuts = [&outs](unsigned cases, auto&& of) {
+    for (unsigned bits = cases; bits != 0; bits &= bits - 1) outs[LowestBit(bits)] = of(static_cast<std::size_t>(LowestBit(bits)));
+  };
+
+  // The moments.
+  const unsigned mCases = patterns | tables;
+  if (fDirect) {
+    ClassSumsAt(row, n, ClassesOf(mCases), false, fSums);
+  } else {
+    ValuesAtStations(row, n, mCases, 0, fStationM[1], fStationM[1]);
+    values = &fStationM[1];
+  }
+  caseOuts(patterns, [&](std::size_t c) { return atStations[c].data(); });
+  take(stationAt, nullptr, 120, patterns, outs);
+  caseOuts(tables, [&](std::size_t c) { return fSpanM[c].data() + 1; });
+  take(stationAt, nullptr, 120, tables, outs);
+  caseOuts(tables, [&](std::size_t c) { return fSpanM[c].data(); });
+  take(stripRow, stripAt, nStrips, tables, outs);
+  take(&extraAt[eR1], nullptr, 1, tables, outs);  // station 0
+  for (int side = 0; side < 2; ++side) {
+    if (!(side == 0 ? IsR1Cant : IsR2Cant)) continue;
+    caseOuts(tips, [&](std::size_t c) { return fCantM[static_cast<std::size_t>(side)][c].data(); });
+    take(side == 0 ? leftAt : rightAt, nullptr, kStations, tips, outs);
+  }
+  fCantDone = {IsR1Cant, IsR2Cant};
+  point(extraAt[eR1], patterns, sv.m0);
+  point(extraAt[eMid], patterns, sv.mMid);
+  if (IsR1Cant) point(extraAt[eC1], patterns, sv.mC1);
+  if (IsR2Cant) point(extraAt[eC2], patterns, sv.mC2);
+  caseOuts(patterns, [&](std::size_t c) { return &fAtPointLoads[0][0][c]; });
+  take(plRow, plDst, nP, patterns, outs);
+
+  // The shears: the span's stations with the points beside the supports and at and just
+  // right of the point loads.
+  enum { vIn1, vIn2, vC1, vC2, vPL };
+  extra[vIn1] = kNearSupport;
+  extra[vIn2] = fSpan - kNearSupport;
+  extra[vC1] = -kNearSupport;
+  extra[vC2] = fSpan + kNearSupport;
+  for (int j = 0; j < nP; ++j) {
+    extra[vPL + j] = plAt[j];
+    extra[vPL + nP + j] = plAt[j] + kNearSupport;
+  }
+  merge.Merge(fXs, 120, extra, vPL + 2 * nP, row, baseAt, extraAt, order);
+  const int nv = merge.n;
+  if (fDirect) {
+    ClassSumsAt(row, nv, ClassesOf(patterns), true, fSums);
+  } else {
+    ValuesAtStations(row, nv, 0, patterns, fStationV[1], fStationV[1]);
+    values = &fStationV[1];
+  }
+  caseOuts(patterns, [&](std::size_t c) { return shears[c].data(); });
+  take(baseAt, nullptr, 120, patterns, outs);
+  point(extraAt[vIn1], patterns, sv.vIn1);
+  point(extraAt[vIn2], patterns, sv.vIn2);
+  if (IsR1Cant) point(extraAt[vC1], patterns, sv.vC1);
+  if (IsR2Cant) point(extraAt[vC2], patterns, sv.vC2);
+  for (int j = 0; j < nP; ++j) plRow[j] = extraAt[vPL + j];
+  caseOuts(patterns, [&](std::size_t c) { return &fAtPointLoads[1][0][c]; });
+  take(plRow, plDst, nP, patterns, outs);
+  for (int j = 0; j < nP; ++j) plRow[j] = extraAt[vPL + nP + j];
+  caseOuts(patterns, [&](std::size_t c) { return &fAtPointLoads[2][0][c]; });
+  take(plRow, plDst, nP, patterns, outs);
 }

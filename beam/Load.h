@@ -57,11 +57,16 @@ class TLoad {
   inline float SpanPartSF(float x) const;
   // The same forms at the stations xs[0..n), in ascending order, into out: each value the
   // one the form gives at that station. Returns the first station whose value is not
-  // exactly 0; out is written from there on only.
-  int WholeBMAlong(const float* xs, int n, float* out) const;
-  int SpanPartBMAlong(const float* xs, int n, float* out) const;
-  int WholeSFAlong(const float* xs, int n, float* out) const;
-  int SpanPartSFAlong(const float* xs, int n, float* out) const;
+  // exactly 0; out is written from there on only. Given sums in add, each value is added
+  // (in double) into add.first[i] and, when given, add.second[i] instead.
+  struct TSums {
+    double* first;
+    double* second;
+  };
+  int WholeBMAlong(const float* xs, int n, float* out, TSums add = {}) const;
+  int SpanPartBMAlong(const float* xs, int n, float* out, TSums add = {}) const;
+  int WholeSFAlong(const float* xs, int n, float* out, TSums add = {}) const;
+  int SpanPartSFAlong(const float* xs, int n, float* out, TSums add = {}) const;
 
   // The load's reaction shares split at the supports into the part on the left cantilever
   // [0], the part on the span [1] and the part on the right cantilever [2] (kN, upward

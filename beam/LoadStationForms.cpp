@@ -42,6 +42,30 @@ int FirstPast(const float* xs, int n, double t, bool orEqual) {
   return lo;
 }
 
+// The cut of the stations at a support (t = 0 at R1, t = L at R2), the same for every load
+// along a row: remembered from the last load. A remembered cut is used only when the
+// stations around it still show it is the first one past t, so a row changed since is
+// searched again.
+int SupportCut(const float* xs, int n, double t, bool orEqual) {
+  struct TMemo {
+    const float* xs = nullptr;
+    double t = 0;
+    int n = -1;
+    int at = 0;
+  };
+  static thread_local TMemo memo[4];
+  TMemo& m = memo[(t == 0 ? 0 : 2) + (orEqual ? 1 : 0)];
+  if (m.xs == xs && m.n == n && m.t == t) {
+    const int i = m.at;
+    const bool atOrPast = i == n || (orEqual ? static_cast<double>(xs[i]) >= t : static_cast<double>(xs[i]) > t);
+    const bool beforeNot = i == 0 || !(orEqual ? static_cast<double>(xs[i - 1]) >= t : static_cast<double>(xs[i - 1]) > t);
+    if (atOrPast && beforeNot) return i;
+  }
+  const int i = FirstPast(xs, n, t, orEqual);
+  m = TMemo{xs, t, n, i};
+  return i;
+}
+
 // What a form takes off its reactions' part in a stretch.
 enum class TTerm {
   kNone,
@@ -71,9 +95,33 @@ struct TTermValues {
 
 struct TNoTerm {};
 
+// Where the values go: into out, or (sums 1 or 2) added in double into s1 and s2.
+struct TOut {
+  float* out;
+  double* s1;
+  double* s2;
+  int sums;
+};
+
+TOut OutOf(float* out, TLoad::TSums add) {
+  return TOut{out, add.first, add.second, add.first == nullptr ? 0 : (add.second == nullptr ? 1 : 2)};
+}
+
+inline void Emit(const TOut& o, int i, float f) {
+  if (o.sums == 0) {
+    o.out[i] = f;
+    return;
+  }
+  o.s1[i] += f;
+  if (o.sums == 2) o.s2[i] += f;
+}
+
 // v := 0 (+ the R1 part when r1) (+ the R2 part when r2) (- term), stations [p, q).
-template <bool Shear, bool R1on, bool R2on, class Term>
-void Loop(const float* xs, int p, int q, double R1, double R2, double L, const Term& term, float* out) {
+template <bool Shear, bool R1on, bool R2on, int Sums, class Term>
+void Loop(const float* xs, int p, int q, double R1, double R2, double L, const Term& term, const TOut& o) {
+  float* const out = o.out;
+  double* const s1 = o.s1;
+  double* const s2 = o.s2;
   for (int i = p; i < q; ++i) {
     const double x = xs[i];
     double v = 0;
@@ -90,27 +138,33 @@ void Loop(const float* xs, int p, int q, double R1, double R2, double L, const T
         v += R2 * (x - L);
     }
     if constexpr (!std::is_same_v<Term, TNoTerm>) v -= term(x);
-    out[i] = static_cast<float>(v);
+    const float f = static_cast<float>(v);
+    if constexpr (Sums == 0) {
+      out[i] = f;
+    } else {
+      s1[i] += f;
+      if constexpr (Sums == 2) s2[i] += f;
+    }
   }
 }
 
-template <bool Shear, class Term>
+template <bool Shear, int Sums, class Term>
 void Stretch(const float* xs, int p, int q, bool r1, bool r2, double R1, double R2, double L, const Term& term,
-             float* out) {
+             const TOut& out) {
   if (r1 && r2)
-    Loop<Shear, true, true>(xs, p, q, R1, R2, L, term, out);
+    Loop<Shear, true, true, Sums>(xs, p, q, R1, R2, L, term, out);
   else if (r1)
-    Loop<Shear, true, false>(xs, p, q, R1, R2, L, term, out);
+    Loop<Shear, true, false, Sums>(xs, p, q, R1, R2, L, term, out);
   else if (r2)
-    Loop<Shear, false, true>(xs, p, q, R1, R2, L, term, out);
+    Loop<Shear, false, true, Sums>(xs, p, q, R1, R2, L, term, out);
   else
-    Loop<Shear, false, false>(xs, p, q, R1, R2, L, term, out);
+    Loop<Shear, false, false, Sums>(xs, p, q, R1, R2, L, term, out);
 }
 
-template <bool Shear>
+template <bool Shear, int Sums>
 void StretchOf(TTerm t, const TTermValues& k, const float* xs, int p, int q, bool r1, bool r2, double R1, double R2,
-               double L, float* out) {
-  auto run = [&](const auto& term) { Stretch<Shear>(xs, p, q, r1, r2, R1, R2, L, term, out); };
+               double L, const TOut& out) {
+  auto run = [&](const auto& term) { Stretch<Shear, Sums>(xs, p, q, r1, r2, R1, R2, L, term, out); };
   const double a = k.a, w1 = k.w1, r = k.r, W = k.W, c = k.c;
   const double F1 = k.F1, F2 = k.F2, c1 = k.c1, c2 = k.c2, s = k.s, p1 = k.p1, F = k.F, g = k.g;
   switch (t) {
@@ -161,7 +215,7 @@ void StretchOf(TTerm t, const TTermValues& k, const float* xs, int p, int q, boo
 // neither a reaction part nor a term, and is left unwritten.
 template <bool Shear, class Pick>
 int Along(const float* xs, int n, int iR1, int iR2, std::initializer_list<int> cuts, const Pick& pick,
-          const TTermValues& k, double R1, double R2, double L, float* out) {
+          const TTermValues& k, double R1, double R2, double L, const TOut& out) {
   int at[8];
   int m = 0;
   at[m++] = 0;
@@ -179,17 +233,22 @@ int Along(const float* xs, int n, int iR1, int iR2, std::initializer_list<int> c
     const bool r1 = p >= iR1, r2 = p >= iR2;
     if (!r1 && !r2 && t == TTerm::kNone) continue;
     first = std::min(first, p);
-    StretchOf<Shear>(t, k, xs, p, q, r1, r2, R1, R2, L, out);
+    switch (out.sums) {
+      case 0: StretchOf<Shear, 0>(t, k, xs, p, q, r1, r2, R1, R2, L, out); break;
+      case 1: StretchOf<Shear, 1>(t, k, xs, p, q, r1, r2, R1, R2, L, out); break;
+      default: StretchOf<Shear, 2>(t, k, xs, p, q, r1, r2, R1, R2, L, out); break;
+    }
   }
   return first;
 }
 
 }  // namespace
 
-int TLoad::WholeBMAlong(const float* xs, int n, float* out) const {
+int TLoad::WholeBMAlong(const float* xs, int n, float* out, TSums add) const {
+  const TOut o = OutOf(out, add);
   const TForms& f = fForms;
   if (f.L == 0 || Typ == Undefined) {
-    for (int i = 0; i < n; ++i) out[i] = WholeBM(xs[i]);
+    for (int i = 0; i < n; ++i) Emit(o, i, WholeBM(xs[i]));
     return 0;
   }
   TTermValues k{};
@@ -198,74 +257,76 @@ int TLoad::WholeBMAlong(const float* xs, int n, float* out) const {
     const double s = f.a, d = f.b - f.a;
     k.F1 = f.w1 * d / 2, k.F2 = f.w2 * d / 2, k.c1 = s + d / 3, k.c2 = s + 2 * d / 3;
   }
-  const int iR1 = FirstPast(xs, n, 0, false), iR2 = FirstPast(xs, n, f.L, false);
+  const int iR1 = SupportCut(xs, n, 0, false), iR2 = SupportCut(xs, n, f.L, false);
   const int ia = FirstPast(xs, n, f.a, false), ib = FirstPast(xs, n, f.b, false);
   switch (Typ) {
     case aUDL:
       return Along<false>(
           xs, n, iR1, iR2, {}, [&](int p) { return p >= iR2 ? TTerm::kTotalM : p >= iR1 ? TTerm::kUdlM : TTerm::kNone; },
-          k, f.R1, f.R2, f.L, out);
+          k, f.R1, f.R2, f.L, o);
     case aRL:
       return Along<false>(
           xs, n, iR1, iR2, {ia, ib}, [&](int p) { return p >= ib ? TTerm::kTotalM : p >= ia ? TTerm::kRlM : TTerm::kNone; },
-          k, f.R1, f.R2, f.L, out);
+          k, f.R1, f.R2, f.L, o);
     case aVL:
       return Along<false>(
           xs, n, iR1, iR2, {ia, ib},
           [&](int p) { return p >= ia ? (p >= ib ? TTerm::kVlFullM : TTerm::kVlM) : TTerm::kNone; }, k, f.R1, f.R2,
-          f.L, out);
+          f.L, o);
     case aPL:
       return Along<false>(
-          xs, n, iR1, iR2, {ia}, [&](int p) { return p >= ia ? TTerm::kPlM : TTerm::kNone; }, k, f.R1, f.R2, f.L, out);
+          xs, n, iR1, iR2, {ia}, [&](int p) { return p >= ia ? TTerm::kPlM : TTerm::kNone; }, k, f.R1, f.R2, f.L, o);
     case Undefined: break;
   }
   return n;
 }
 
-int TLoad::WholeSFAlong(const float* xs, int n, float* out) const {
+int TLoad::WholeSFAlong(const float* xs, int n, float* out, TSums add) const {
+  const TOut o = OutOf(out, add);
   const TForms& f = fForms;
   if (Typ == Undefined) {
-    for (int i = 0; i < n; ++i) out[i] = WholeSF(xs[i]);
+    for (int i = 0; i < n; ++i) Emit(o, i, WholeSF(xs[i]));
     return 0;
   }
   TTermValues k{};
   k.a = f.a, k.w1 = f.w1, k.r = f.r, k.W = f.W, k.c = f.c;
-  const int iR1 = FirstPast(xs, n, 0, true), iR2 = FirstPast(xs, n, f.L, false);
+  const int iR1 = SupportCut(xs, n, 0, true), iR2 = SupportCut(xs, n, f.L, false);
   const int ia = FirstPast(xs, n, f.a, false), ib = FirstPast(xs, n, f.b, false);
-  const int i0 = FirstPast(xs, n, 0, false);
+  const int i0 = SupportCut(xs, n, 0, false);
   switch (Typ) {
     case aUDL:
       return Along<true>(
           xs, n, iR1, iR2, {i0}, [&](int p) { return p >= iR2 ? TTerm::kTotalV : p >= i0 ? TTerm::kUdlV : TTerm::kNone; },
-          k, f.R1, f.R2, f.L, out);
+          k, f.R1, f.R2, f.L, o);
     case aRL:
       return Along<true>(
           xs, n, iR1, iR2, {ia, ib}, [&](int p) { return p >= ib ? TTerm::kTotalV : p >= ia ? TTerm::kRlV : TTerm::kNone; },
-          k, f.R1, f.R2, f.L, out);
+          k, f.R1, f.R2, f.L, o);
     case aVL:
       return Along<true>(
           xs, n, iR1, iR2, {ia, ib}, [&](int p) { return p >= ib ? TTerm::kTotalV : p >= ia ? TTerm::kVlV : TTerm::kNone; },
-          k, f.R1, f.R2, f.L, out);
+          k, f.R1, f.R2, f.L, o);
     case aPL:
       return Along<true>(
-          xs, n, iR1, iR2, {ia}, [&](int p) { return p >= ia ? TTerm::kTotalV : TTerm::kNone; }, k, f.R1, f.R2, f.L, out);
+          xs, n, iR1, iR2, {ia}, [&](int p) { return p >= ia ? TTerm::kTotalV : TTerm::kNone; }, k, f.R1, f.R2, f.L, o);
     case Undefined: break;
   }
   return n;
 }
 
-int TLoad::SpanPartBMAlong(const float* xs, int n, float* out) const {
-  if (OnSpanOnly()) return WholeBMAlong(xs, n, out);
+int TLoad::SpanPartBMAlong(const float* xs, int n, float* out, TSums add) const {
+  const TOut o = OutOf(out, add);
+  if (OnSpanOnly()) return WholeBMAlong(xs, n, out, add);
   const TForms& f = fForms;
   if (Typ == aPL) return n;  // a point load off the span has no span part
   if (f.L == 0 || (Typ != aRL && Typ != aVL)) {
-    for (int i = 0; i < n; ++i) out[i] = SpanPartBM(xs[i]);
+    for (int i = 0; i < n; ++i) Emit(o, i, SpanPartBM(xs[i]));
     return 0;
   }
   TTermValues k{};
   k.w1 = f.w1, k.r = f.r, k.s = f.s, k.p1 = f.p1, k.F = f.F, k.g = f.g;
   if (Typ == aVL) k.F1 = f.F1, k.F2 = f.F2, k.c1 = f.c1, k.c2 = f.c2;
-  const int iR1 = FirstPast(xs, n, 0, false), iR2 = FirstPast(xs, n, f.L, false);
+  const int iR1 = SupportCut(xs, n, 0, false), iR2 = SupportCut(xs, n, f.L, false);
   const int is = FirstPast(xs, n, f.s, false);
   // A part UDL takes all of its span part from x > e on, a varying load from x >= e on.
   const int ie = FirstPast(xs, n, f.e, Typ == aVL);
@@ -273,26 +334,27 @@ int TLoad::SpanPartBMAlong(const float* xs, int n, float* out) const {
   const TTerm full = Typ == aRL ? TTerm::kSpanRlFullM : TTerm::kVlFullM;
   return Along<false>(
       xs, n, iR1, iR2, {is, ie}, [&](int p) { return p >= ie ? full : p >= is ? in : TTerm::kNone; }, k,
-      f.R1span, f.R2span, f.L, out);
+      f.R1span, f.R2span, f.L, o);
 }
 
-int TLoad::SpanPartSFAlong(const float* xs, int n, float* out) const {
-  if (OnSpanOnly() || Typ == aUDL) return WholeSFAlong(xs, n, out);
+int TLoad::SpanPartSFAlong(const float* xs, int n, float* out, TSums add) const {
+  const TOut o = OutOf(out, add);
+  if (OnSpanOnly() || Typ == aUDL) return WholeSFAlong(xs, n, out, add);
   const TForms& f = fForms;
   if (Typ == aPL) return n;
   if (Typ != aRL && Typ != aVL) {
-    for (int i = 0; i < n; ++i) out[i] = SpanPartSF(xs[i]);
+    for (int i = 0; i < n; ++i) Emit(o, i, SpanPartSF(xs[i]));
     return 0;
   }
   TTermValues k{};
   k.w1 = f.w1, k.r = f.r, k.s = f.s, k.p1 = f.p1;
   k.W = Typ == aRL ? f.F : f.F12;
-  const int iR1 = FirstPast(xs, n, 0, true), iR2 = FirstPast(xs, n, f.L, false);
+  const int iR1 = SupportCut(xs, n, 0, true), iR2 = SupportCut(xs, n, f.L, false);
   const int is = FirstPast(xs, n, f.s, false);
   const int ie = FirstPast(xs, n, f.e, Typ == aVL);
   const TTerm in = Typ == aRL ? TTerm::kSpanRlV : TTerm::kSpanVlV;
   const double R1 = Typ == aRL ? f.R1span : f.R1spanSF, R2 = Typ == aRL ? f.R2span : f.R2spanSF;
   return Along<true>(
       xs, n, iR1, iR2, {is, ie}, [&](int p) { return p >= ie ? TTerm::kTotalV : p >= is ? in : TTerm::kNone; }, k, R1,
-      R2, f.L, out);
+      R2, f.L, o);
 }
