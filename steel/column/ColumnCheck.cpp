@@ -86,7 +86,7 @@ bool TStanchion::Calc(bool WriteSheet) {
   // the list: it counts for nothing now and carries its value once the source has one.
   SortLoads();
   for (auto& l : d.LoadList) {
-    if (!d.DeadLive) l->fData.LiveXP.clear();
+    if (!d.DeadLive) FoldLoadIntoTotal(*l);
     l->Redo();
   }
   // 7. Totals.

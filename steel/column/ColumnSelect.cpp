@@ -105,39 +105,45 @@ void TStanchion::TakeLoadEntryAsRead(bool dl) {
   SetEdited(true);
 }
 
+void FoldLoadIntoTotal(TStnLoad& l) {
+  TColDataRec& r = l.fData;
+  const bool ref = FirstChar(r.DeadXP) == '#';
+  if (ref && LastChar(r.DeadXP) == 'D') {
+    r.DeadXP.pop_back();
+    r.LiveXP.clear();
+    return;
+  }
+  // Both parts are read as the load reads them, in the dead + live project they were typed
+  // in: "L" is the column length and a reference is the part of the reaction it names.
+  const TLoadEntry mode = ProjectInfo.LoadEntry;
+  ProjectInfo.LoadEntry = leDeadLive;
+  struct Restore {
+    TLoadEntry m;
+    ~Restore() { ProjectInfo.LoadEntry = m; }
+  } restore{mode};
+  std::string live = r.LiveXP;
+  const float liveValue = live.empty() ? 0.0f : l.EvaluatePart(live, true);
+  if (liveValue != 0) {
+    std::string dead = r.DeadXP;
+    const float deadValue = dead.empty() ? 0.0f : l.EvaluatePart(dead, false);
+    r.DeadXP = FloatToStrDec(3, false, static_cast<double>(deadValue) + liveValue);
+  }
+  r.LiveXP.clear();
+}
+
 void TStanchion::SetDeadLive(bool dl) {
   if (!Data || dl == DeadLive()) return;
   FDeadLive = dl;
   Data->DeadLive = dl;
   for (auto& l : Data->LoadList) {
     TColDataRec& r = l->fData;
-    const bool ref = FirstChar(r.DeadXP) == '#';
     if (dl) {
-      if (ref && std::isdigit(static_cast<unsigned char>(LastChar(r.DeadXP)))) {
+      if (FirstChar(r.DeadXP) == '#' && std::isdigit(static_cast<unsigned char>(LastChar(r.DeadXP)))) {
         r.LiveXP = r.DeadXP + "L";
         r.DeadXP += "D";
       }
-    } else if (ref && LastChar(r.DeadXP) == 'D') {
-      r.DeadXP.pop_back();
-      r.LiveXP.clear();
     } else {
-      // Both parts are read as the load reads them, in the dead + live project they were
-      // typed in: "L" is the column length and a reference is the part of the reaction it
-      // names.
-      const TLoadEntry mode = ProjectInfo.LoadEntry;
-      ProjectInfo.LoadEntry = leDeadLive;
-      struct Restore {
-        TLoadEntry m;
-        ~Restore() { ProjectInfo.LoadEntry = m; }
-      } restore{mode};
-      std::string live = r.LiveXP;
-      const float liveValue = live.empty() ? 0.0f : l->EvaluatePart(live, true);
-      if (liveValue != 0) {
-        std::string dead = r.DeadXP;
-        const float deadValue = dead.empty() ? 0.0f : l->EvaluatePart(dead, false);
-        r.DeadXP = FloatToStrDec(3, false, static_cast<double>(deadValue) + liveValue);
-        r.LiveXP.clear();
-      }
+      FoldLoadIntoTotal(*l);
     }
   }
   SetEdited(true);

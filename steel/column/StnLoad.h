@@ -45,6 +45,11 @@ class TStnLoad : public TBaseStnLoad {
   TStanchData* Owner;
 };
 
+// A load taken into a project of total loads: its live part is added into its dead part,
+// which becomes the total ("#nRmD" becomes "#nRm"), and the live part is cleared. A live
+// part read from a file of dead + live loads is never dropped.
+void FoldLoadIntoTotal(TStnLoad& l);
+
 class TStanchData : public TBaseData {
  public:
   TStanchData();

@@ -837,6 +837,19 @@ TEST(EdgeCasesRoundTrip, ALoadEntryReadAfterItsItemsGovernsThem) {
            {}});
 }
 
+// A column whose lines give dead and live loads, read in a project of total loads (an older
+// file with no load-entry line is read so): the live part is added into the total, never
+// dropped. 100 dead + 50 live = 150 kN on the first opening, saved as that total and the
+// same on reopening; a brought-forward reaction ("#1R2D" / "#1R2L") becomes the total
+// reference "#1R2". Both with and without the line that works the column out.
+TEST(EdgeCasesRoundTrip, AColumnsLiveLoadReadInAProjectOfTotalsIsAddedNotDropped) {
+  for (const bool recalc : {true, false}) {
+    RunCase({recalc ? "with its recalculation line" : "without it", false, ColumnLines(1, {{"100", "50"}}, recalc),
+             {{"item1.txt", "Total load 150.00"}, {"saved", "ald [dead]=150.000"}},
+             {{"item1.txt", "Total load 100.00"}}});
+  }
+}
+
 // A steel line refused when read is said on the sheet of the first opening: the saved file
 // holds what reading made of it, so the reopened sheet does without the warning, and that is
 // the one difference the two openings may show.

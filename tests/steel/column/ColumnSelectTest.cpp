@@ -111,8 +111,8 @@ TEST_F(ColumnTest, SwitchingBetweenTotalAndDeadLiveLoads) {
   EXPECT_EQ(plain->fData.DeadXP, "15.000");
   EXPECT_EQ(plain->fData.LiveXP, "");
   EXPECT_EQ(inL->fData.DeadXP, "10.500");
-  EXPECT_EQ(deadOnly->fData.DeadXP, "7");
-  EXPECT_EQ(deadOnly->fData.LiveXP, "0");
+  EXPECT_EQ(deadOnly->fData.DeadXP, "7");  // as typed: a live part of nothing adds nothing
+  EXPECT_EQ(deadOnly->fData.LiveXP, "");
   EXPECT_EQ(ref->fData.DeadXP, "#3R1");
   EXPECT_EQ(ref->fData.LiveXP, "");
   EXPECT_TRUE(c->Edited());
