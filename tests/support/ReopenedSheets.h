@@ -5,7 +5,10 @@
 // saved file holds what reading made of the line. A sheet line that repeats a warning shown
 // while the project was first read is therefore left out of both sides, with the blank line
 // that sets it apart; every other line must agree. A warning that appears only on reopening
-// is not a warning of the first reading and stays a difference.
+// is not a warning of the first reading and stays a difference. One such warning is put on
+// the sheet alone, with no box: a timber grade number that is not in the timber data ("Grade
+// number 350 is not in the timber data: C16 used"); the saved file names the grade used, so
+// that line too may show on the first opening only.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -28,6 +31,15 @@ inline std::string Trimmed(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
+// The sheet's own note of a grade number read that the timber data does not have.
+inline bool IsGradeNumberNote(std::string text) {
+  if (text.rfind("<e>", 0) == 0) text.erase(0, 3);
+  if (text.size() >= 3 && text.compare(text.size() - 3, 3, "<->") == 0) text.erase(text.size() - 3);
+  const std::string head = "Grade number ", middle = " is not in the timber data: ", tail = " used";
+  return text.rfind(head, 0) == 0 && text.find(middle) != std::string::npos && text.size() > tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 struct TKept {
   std::size_t index;  // 0-based in the sheet as given
   const std::string* text;
@@ -37,11 +49,12 @@ struct TKept {
 // a line's text without its markup (the identity for lines already plain).
 inline std::vector<TKept> WithoutReadWarnings(const std::vector<std::string>& lines,
                                               const std::vector<std::string>& warnings,
-                                              const std::function<std::string(const std::string&)>& plain) {
+                                              const std::function<std::string(const std::string&)>& plain,
+                                              bool firstOpening) {
   std::vector<TKept> kept;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string text = Trimmed(plain(lines[i]));
-    bool warning = false;
+    bool warning = firstOpening && IsGradeNumberNote(Trimmed(lines[i]));
     for (const std::string& w : warnings) warning = warning || (!text.empty() && text == Trimmed(w));
     if (!warning) {
       kept.push_back({i, &lines[i]});
@@ -60,8 +73,8 @@ inline TSheetDifference CompareReopenedSheets(
     const std::vector<std::string>& first, const std::vector<std::string>& again, const std::vector<std::string>& warnings,
     const std::function<std::string(const std::string&)>& plain = [](const std::string& s) { return s; }) {
   using namespace reopened_detail;
-  const std::vector<TKept> a = WithoutReadWarnings(first, warnings, plain);
-  const std::vector<TKept> b = WithoutReadWarnings(again, warnings, plain);
+  const std::vector<TKept> a = WithoutReadWarnings(first, warnings, plain, true);
+  const std::vector<TKept> b = WithoutReadWarnings(again, warnings, plain, false);
   for (std::size_t i = 0; i < a.size() || i < b.size(); ++i) {
     if (i < a.size() && i < b.size() && *a[i].text == *b[i].text) continue;
     TSheetDifference d;
