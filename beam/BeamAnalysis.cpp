@@ -427,6 +427,7 @@ void TBeamAnalysis::SpanMaxima() {
   auto scan = [xs](const std::array<float, kRow>& v, TValPos& rec, float& running) {
     int at = -1;
     float top = running;
+#pragma GCC unroll 4
     for (int j = 0; j < 120; ++j) {
       const float a = std::fabs(v[static_cast<std::size_t>(j)]);
       if (a > top) top = a, at = j;

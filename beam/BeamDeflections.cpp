@@ -30,8 +30,8 @@ constexpr TStripArms kArms;
 // back to zero at R2, closure what is left over at R2.
 template <int N>
 struct SpanStrips {
-  double a[N + 1] = {};
-  double c[N + 1] = {};
+  double a[N + 1];
+  const double* c = nullptr;  // the strip centres kept for the span (below)
   double theta = 0;
   double closure = 0;
 
@@ -46,12 +46,14 @@ struct SpanStrips {
       for (int i = 1; i <= N; ++i) centres[i] = i * h - hs;
       lastL = L;
     }
+    c = centres;
+    a[0] = 0;
     double Mprev = 0;
     double T = 0, S = 0, S2 = 0;
+#pragma GCC unroll 4
     for (int i = 1; i <= N; ++i) {
       const double M = momentAt(i);
       a[i] = (Mprev + M) * hs;
-      c[i] = centres[i];
       Mprev = M;
       T += a[i];
       S += a[i] * c[i];
@@ -75,6 +77,7 @@ TValPos SpanDeflectionOf(double L, const std::array<float, kStrips + 1>& m, bool
   auto deflectionAt = [&](int j) {
     const double pos = j * L / kStrips;
     double sum = 0;
+#pragma GCC unroll 4
     for (int k = 1; k <= j; ++k) sum += (pos - c[k]) * a[k];
     return -(theta * pos + sum) - j * (closure / kStrips) / kStrips;
   };
@@ -173,6 +176,7 @@ void TBeamAnalysis::SupportRotations() {
     const float* span = fSpanM[k].data();
     double A1 = 0, A2 = 0;
     double Mprev = span[0];
+#pragma GCC unroll 4
     for (int i = 1; i <= kStrips; ++i) {
       const double M = span[i];
       const double area = hs * (Mprev + M);
@@ -194,6 +198,7 @@ float TBeamAnalysis::TipDeflection(bool left, float c, int cs) const {
   const double hs = static_cast<double>(c) / 240;
   double A2 = 0;
   double Mprev = cant[0];
+#pragma GCC unroll 4
   for (int i = 1; i <= kStrips; ++i) {
     const double M = cant[i];
     A2 += hs * (Mprev + M) * kArms.far[i] * hs;

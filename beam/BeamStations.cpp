@@ -279,9 +279,101 @@ void TBeamAnalysis::CasesFrom(const TClassSums& sums, int from, int n, unsigned 
   }
 }
 
+namespace {
+
+// The cases of one CasesAt call in a single pass over the points: N1 cases of one class
+// and N2 of two. Each value is the same sum as case by case.
+struct TFusedCases {
+  const double* one[3];
+  float* oneOut[3];
+  const double* first[3];
+  const double* second[3];
+  float* twoOut[3];
+};
+
+template <int N1, int N2, bool Dst>
+void PutFused(const TFusedCases& f, const int* src, const int* dst, int count) {
+  std::array<const double*, N1 + 1> one{};
+  std::array<float*, N1 + 1> oneOut{};
+  std::array<const double*, N2 + 1> first{}, second{};
+  std::array<float*, N2 + 1> twoOut{};
+#pragma GCC unroll 8
+  for (int c = 0; c < N1; ++c) {
+    one[static_cast<std::size_t>(c)] = f.one[c];
+    oneOut[static_cast<std::size_t>(c)] = f.oneOut[c];
+  }
+#pragma GCC unroll 8
+  for (int c = 0; c < N2; ++c) {
+    first[static_cast<std::size_t>(c)] = f.first[c];
+    second[static_cast<std::size_t>(c)] = f.second[c];
+    twoOut[static_cast<std::size_t>(c)] = f.twoOut[c];
+  }
+  for (int i = 0; i < count; ++i) {
+    const int j = src[i];
+    const int d = Dst ? dst[i] : i;
+#pragma GCC unroll 8
+    for (int c = 0; c < N1; ++c) oneOut[static_cast<std::size_t>(c)][d] = static_cast<float>(one[static_cast<std::size_t>(c)][j]);
+#pragma GCC unroll 8
+    for (int c = 0; c < N2; ++c) {
+      const auto k = static_cast<std::size_t>(c);
+      twoOut[k][d] = static_cast<float>(first[k][j] + second[k][j]);
+    }
+  }
+}
+
+using TPutFused = void (*)(const TFusedCases&, const int*, const int*, int);
+
+template <int N1, int N2>
+constexpr std::array<TPutFused, 2> kPutFusedPair{&PutFused<N1, N2, false>, &PutFused<N1, N2, true>};
+
+template <int N1>
+constexpr std::array<std::array<TPutFused, 2>, 4> kPutFusedRow{kPutFusedPair<N1, 0>, kPutFusedPair<N1, 1>,
+                                                               kPutFusedPair<N1, 2>, kPutFusedPair<N1, 3>};
+
+// kPutFused[N1][N2][dst given].
+constexpr std::array<std::array<std::array<TPutFused, 2>, 4>, 4> kPutFused{kPutFusedRow<0>, kPutFusedRow<1>,
+                                                                           kPutFusedRow<2>, kPutFusedRow<3>};
+
+}  // namespace
+
 void TBeamAnalysis::CasesAt(const TClassSums& sums, const int* src, const int* dst, int count, unsigned cases,
                             float* const* outs) const {
+  // The cases of one or two classes in one pass; a case that adds the same classes as one
+  // before it takes that one's values; a case of three classes on its own.
+  TFusedCases f;
+  int n1 = 0, n2 = 0;
+  unsigned done[cCount];
+  int doneCase[cCount];
+  int nDone = 0;
+  unsigned twins = 0, three = 0;
+  int twinOf[cCount];
   for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
+    const int c = LowestBit(bits);
+    const unsigned classes = CaseClasses(c) & fPresent;
+    int same = -1;
+    for (int t = 0; t < nDone; ++t)
+      if (done[t] == classes) same = doneCase[t];
+    if (same >= 0) {
+      twins |= 1u << c;
+      twinOf[c] = same;
+      continue;
+    }
+    done[nDone] = classes;
+    doneCase[nDone++] = c;
+    const unsigned rest = classes & (classes - 1);
+    if (classes == 0 || (rest & (rest - 1)) != 0 || (rest == 0 ? n1 : n2) >= 3) {
+      three |= 1u << c;
+    } else if (rest == 0) {
+      f.one[n1] = sums[static_cast<std::size_t>(LowestBit(classes))].data();
+      f.oneOut[n1++] = outs[c];
+    } else {
+      f.first[n2] = sums[static_cast<std::size_t>(LowestBit(classes))].data();
+      f.second[n2] = sums[static_cast<std::size_t>(LowestBit(rest))].data();
+      f.twoOut[n2++] = outs[c];
+    }
+  }
+  if (n1 + n2 > 0) kPutFused[static_cast<std::size_t>(n1)][static_cast<std::size_t>(n2)][dst != nullptr](f, src, dst, count);
+  for (unsigned bits = three; bits != 0; bits &= bits - 1) {
     const int c = LowestBit(bits);
     float* o = outs[c];
     const TCaseSums cs = SumsOf(sums, CaseClasses(c) & fPresent);
@@ -299,6 +391,15 @@ void TBeamAnalysis::CasesAt(const TClassSums& sums, const int* src, const int* d
       case 2: put([&](int j) { return static_cast<float>(s0[j] + s1[j]); }); break;
       default: put([&](int j) { return static_cast<float>(s0[j] + s1[j] + s2[j]); }); break;
     }
+  }
+  for (unsigned bits = twins; bits != 0; bits &= bits - 1) {
+    const int c = LowestBit(bits);
+    float* o = outs[c];
+    const float* same = outs[twinOf[c]];
+    if (dst == nullptr)
+      std::copy_n(same, count, o);
+    else
+      for (int i = 0; i < count; ++i) o[dst[i]] = same[dst[i]];
   }
 }
 
