@@ -106,7 +106,10 @@ bool IsSpanNumber(const std::string& text) {
 
 
 void TBeam::Process(std::string& lcm) {
-  const bool recalc = lcm.size() >= 2 && lcm[0] == 'l' && (lcm[1] == 'v' || lcm[1] == 'c');
+  // "lc" works out the analysis alone, not the beam's steel and timber designs: a beam
+  // whose lines end with it is still worked out whole once read, as the saved file ("lv")
+  // works it out when it is read again.
+  const bool recalc = lcm.size() >= 2 && lcm[0] == 'l' && lcm[1] == 'v';
   const bool had = !lcm.empty();
   ProcessReadLine(lcm);
   if (had && lcm.empty()) fReadSinceRecalc = !recalc;
