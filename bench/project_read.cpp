@@ -129,4 +129,41 @@ void BM_ReadProjectThroughIdlePump(benchmark::State& state) {
   std::remove(file.c_str());
 }
 BENCHMARK(BM_ReadProjectThroughIdlePump)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// Opening a large project headless: the file read through the queue, then the numbering that
+// the project manager's refill and each writer (project file, QA, XML) run on the list. The
+// "per item" counter is the time an item; it stays flat from 2,000 to 10,000 items when
+// opening is linear in the items.
+void BM_OpenLargeProject(benchmark::State& state) {
+  const int items = static_cast<int>(state.range(0));
+  const std::string file = WriteProject(items);
+  HeadlessUserMessages quiet;
+  SetUserMessages(&quiet);
+  RegisterItemKind(LoadsOnly, [](TItemTypes kind, int id, int wn, TWinOps op) -> std::unique_ptr<TBaseItem> {
+    return std::make_unique<TBenchItem>(kind, id, wn, op);
+  });
+  CreateQueue();
+  CreateItemList();
+  IShellHost host;
+  TLineDispatcher dispatcher(host);
+  TLinePump pump([&] { dispatcher.ProcessQueuedLine(); });
+  for (auto _ : state) {
+    QueueFile(file, " project file");
+    pump.Pump(1 << 30);
+    for (int k = 0; k < 3; ++k) ItemList->Renumber();
+    if (ItemList->Count() != items) {
+      state.SkipWithError("not every item was read");
+      break;
+    }
+  }
+  state.counters["items"] = items;
+  state.counters["per item"] = benchmark::Counter(static_cast<double>(items),
+                                                  benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  FreeItemList();
+  FreeQueue();
+  ClearItemKinds();
+  SetUserMessages(nullptr);
+  std::remove(file.c_str());
+}
+BENCHMARK(BM_OpenLargeProject)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 }  // namespace

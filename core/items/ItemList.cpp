@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <set>
+#include <unordered_set>
 
 #include "core/UserMessages.h"
 #include "core/ViewHost.h"
@@ -264,14 +265,15 @@ void TItemList::Renumber() {
   if (items_.empty() || RenumberBusy) return;
   RenumberBusy = true;
   try {
-    // Unique ids: each distinct from those of the items before it.
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-      const int uid = items_[i]->UniqueId();
-      for (std::size_t j = 0; j < i; ++j) {
-        if (items_[j]->UniqueId() == uid) {
-          items_[i]->SetUniqueId(NextUniqueId());
-          break;
-        }
+    // Unique ids: each distinct from those of the items before it, looked up among the ids
+    // already seen, so a large project is checked in one pass. A fresh id lies above every
+    // id given or read, so it is new among the later items too.
+    std::unordered_set<int> seen;
+    seen.reserve(items_.size());
+    for (const auto& item : items_) {
+      if (!seen.insert(item->UniqueId()).second) {
+        item->SetUniqueId(NextUniqueId());
+        seen.insert(item->UniqueId());
       }
     }
     // The first item out of its place; every item before it holds its number already, so

@@ -193,6 +193,18 @@ TEST_F(RenumberTest, UniqueIdsAreMadeDistinct) {
   EXPECT_EQ(items[2]->UniqueId(), 10011);
 }
 
+// Every repeat of an id gets the next fresh one in list order, however far back the first
+// holder stands; an id that follows a repeated one keeps its own.
+TEST_F(RenumberTest, EveryRepeatOfAnIdGetsTheNextFreshOneInListOrder) {
+  auto items = MakeItems(6);
+  const int ids[] = {2005, 2001, 2005, 2001, 2005, 2002};
+  for (std::size_t i = 0; i < items.size(); ++i) items[i]->SetUniqueId(ids[i]);
+  const int next = UniqueIdCounter() + 1;
+  ItemList->Renumber();
+  const int want[] = {2005, 2001, next, next + 1, next + 2, 2002};
+  for (std::size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i]->UniqueId(), want[i]) << "item " << i + 1;
+}
+
 // ---- Recalculation of dependants -------------------------------------------------------------
 
 TEST_F(NoteLoadChangeTest, ChainIsRecalculatedInOrderThenTheChangedItem) {
