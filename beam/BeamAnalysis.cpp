@@ -472,15 +472,17 @@ void TBeamAnalysis::SpanMaxima() {
       float pos = static_cast<float>(DelphiRound(static_cast<double>(rec->pos) * 100)) / 100;
       pos = std::clamp(pos, 0.0f, fSpan);
       float value = at(pos);
+      float left = -1;  // the position the walk up came from, whose moment is smaller
       for (;;) {
         if (pos + 0.01f > top) break;
         const float up = at(pos + 0.01f);
         if (!(std::fabs(up) > std::fabs(value))) break;
+        left = pos;
         pos += 0.01f;
         value = up;
       }
       for (;;) {
-        if (pos - 0.01f < -0.0001f) break;
+        if (pos - 0.01f < -0.0001f || pos - 0.01f == left) break;
         const float down = at(pos - 0.01f);
         if (!(std::fabs(down) > std::fabs(value))) break;
         pos -= 0.01f;

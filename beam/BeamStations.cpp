@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include "beam/StationLoops.h"
+
 namespace {
 
 using TPart = TLoad::TPart;
@@ -204,8 +206,23 @@ void TBeamAnalysis::ValuesAt(float x, unsigned mCases, unsigned vCases, TCaseVal
   }
 }
 
+namespace {
+
+// sum[i] += form[i], i = from..n-1, or the whole form less the span part in float when the
+// span part is given.
+TX_STATION_LOOPS void AddForm(double* sum, const float* form, const float* span, int from, int n) {
+  if (span == nullptr)
+    for (int i = from; i < n; ++i) sum[i] += form[i];
+  else
+    for (int i = from; i < n; ++i) sum[i] += form[i] - span[i];
+}
+
+TX_STATION_LOOPS void ClearSum(double* sum, int n) { std::fill_n(sum, n, 0.0); }
+
+}  // namespace
+
 void TBeamAnalysis::ClassSumsAt(const float* xs, int n, unsigned classes, bool shear, TClassSums& sums) const {
-  for (unsigned bits = classes; bits != 0; bits &= bits - 1) std::fill_n(sums[static_cast<std::size_t>(LowestBit(bits))].begin(), n, 0.0);
+  for (unsigned bits = classes; bits != 0; bits &= bits - 1) ClearSum(sums[static_cast<std::size_t>(LowestBit(bits))].data(), n);
   float whole[kRow], span[kRow];
   for (const TRunLoad& r : fRunLoads) {
     const unsigned mine = r.classes & classes;
@@ -237,17 +254,17 @@ void TBeamAnalysis::ClassSumsAt(const float* xs, int n, unsigned classes, bool s
       double* sum = sums[static_cast<std::size_t>(k)].data();
       switch (r.part[static_cast<std::size_t>(k)]) {
         case TPart::kWhole:
-          for (int i = fromWhole; i < n; ++i) sum[i] += whole[i];
+          AddForm(sum, whole, nullptr, fromWhole, n);
           break;
         case TPart::kSpan:
-          for (int i = fromSpan; i < n; ++i) sum[i] += span[i];
+          AddForm(sum, span, nullptr, fromSpan, n);
           break;
         case TPart::kWholeLessSpan: {
           const int from = std::min(fromWhole, fromSpan);
           std::fill(whole + from, whole + fromWhole, 0.0f);
           std::fill(span + from, span + fromSpan, 0.0f);
           fromWhole = fromSpan = from;
-          for (int i = from; i < n; ++i) sum[i] += whole[i] - span[i];
+          AddForm(sum, whole, span, from, n);
           break;
         }
         case TPart::kNone:
@@ -292,7 +309,7 @@ struct TFusedCases {
 };
 
 template <int N1, int N2, bool Dst>
-void PutFused(const TFusedCases& f, const int* src, const int* dst, int count) {
+TX_STATION_LOOPS void PutFused(const TFusedCases& f, const int* src, const int* dst, int count) {
   std::array<const double*, N1 + 1> one{};
   std::array<float*, N1 + 1> oneOut{};
   std::array<const double*, N2 + 1> first{}, second{};
@@ -318,6 +335,24 @@ void PutFused(const TFusedCases& f, const int* src, const int* dst, int count) {
       const auto k = static_cast<std::size_t>(c);
       twoOut[k][d] = static_cast<float>(first[k][j] + second[k][j]);
     }
+  }
+}
+
+// One case from the sums of its classes: o[dst[i]] (o[i] without dst) from the sums at
+// src[i].
+TX_STATION_LOOPS void PutCase(const TCaseSums& cs, const int* src, const int* dst, int count, float* o) {
+  const double *s0 = cs.s0, *s1 = cs.s1, *s2 = cs.s2;
+  auto put = [&](auto value) {
+    if (dst == nullptr)
+      for (int i = 0; i < count; ++i) o[i] = value(src[i]);
+    else
+      for (int i = 0; i < count; ++i) o[dst[i]] = value(src[i]);
+  };
+  switch (cs.n) {
+    case 0: put([](int) { return 0.0f; }); break;
+    case 1: put([&](int j) { return static_cast<float>(s0[j]); }); break;
+    case 2: put([&](int j) { return static_cast<float>(s0[j] + s1[j]); }); break;
+    default: put([&](int j) { return static_cast<float>(s0[j] + s1[j] + s2[j]); }); break;
   }
 }
 
@@ -375,22 +410,7 @@ void TBeamAnalysis::CasesAt(const TClassSums& sums, const int* src, const int* d
   if (n1 + n2 > 0) kPutFused[static_cast<std::size_t>(n1)][static_cast<std::size_t>(n2)][dst != nullptr](f, src, dst, count);
   for (unsigned bits = three; bits != 0; bits &= bits - 1) {
     const int c = LowestBit(bits);
-    float* o = outs[c];
-    const TCaseSums cs = SumsOf(sums, CaseClasses(c) & fPresent);
-    const double *s0 = cs.s0, *s1 = cs.s1, *s2 = cs.s2;
-    const int nk = cs.n;
-    auto put = [&](auto value) {
-      if (dst == nullptr)
-        for (int i = 0; i < count; ++i) o[i] = value(src[i]);
-      else
-        for (int i = 0; i < count; ++i) o[dst[i]] = value(src[i]);
-    };
-    switch (nk) {
-      case 0: put([](int) { return 0.0f; }); break;
-      case 1: put([&](int j) { return static_cast<float>(s0[j]); }); break;
-      case 2: put([&](int j) { return static_cast<float>(s0[j] + s1[j]); }); break;
-      default: put([&](int j) { return static_cast<float>(s0[j] + s1[j] + s2[j]); }); break;
-    }
+    PutCase(SumsOf(sums, CaseClasses(c) & fPresent), src, dst, count, outs[c]);
   }
   for (unsigned bits = twins; bits != 0; bits &= bits - 1) {
     const int c = LowestBit(bits);

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "beam/Load.h"
+#include "beam/StationLoops.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ void Stretch(const float* xs, int p, int q, bool r1, bool r2, double R1, double 
 }
 
 template <bool Shear, int Sums>
-void StretchOf(TTerm t, const TTermValues& k, const float* xs, int p, int q, bool r1, bool r2, double R1, double R2,
+TX_STATION_LOOPS void StretchOf(TTerm t, const TTermValues& k, const float* xs, int p, int q, bool r1, bool r2, double R1, double R2,
                double L, const TOut& out) {
   auto run = [&](const auto& term) { Stretch<Shear, Sums>(xs, p, q, r1, r2, R1, R2, L, term, out); };
   const double a = k.a, w1 = k.w1, r = k.r, W = k.W, c = k.c;
