@@ -54,16 +54,37 @@ std::string WriteProject(int items) {
   return path.string();
 }
 
+// What a read needs around it, for the length of one benchmark: the project file of n items,
+// a quiet message sink, the bench item kind, the line queue and the item list.
+class ReadScope {
+ public:
+  explicit ReadScope(int items) : file(WriteProject(items)) {
+    SetUserMessages(&quiet_);
+    RegisterItemKind(LoadsOnly, [](TItemTypes kind, int id, int wn, TWinOps op) -> std::unique_ptr<TBaseItem> {
+      return std::make_unique<TBenchItem>(kind, id, wn, op);
+    });
+    CreateQueue();
+    CreateItemList();
+  }
+  ~ReadScope() {
+    FreeItemList();
+    FreeQueue();
+    ClearItemKinds();
+    SetUserMessages(nullptr);
+    std::remove(file.c_str());
+  }
+  ReadScope(const ReadScope&) = delete;
+  ReadScope& operator=(const ReadScope&) = delete;
+  const std::string file;
+
+ private:
+  HeadlessUserMessages quiet_;
+};
+
 void BM_ReadProjectThroughQueue(benchmark::State& state) {
   const int items = static_cast<int>(state.range(0));
-  const std::string file = WriteProject(items);
-  HeadlessUserMessages quiet;
-  SetUserMessages(&quiet);
-  RegisterItemKind(LoadsOnly, [](TItemTypes kind, int id, int wn, TWinOps op) -> std::unique_ptr<TBaseItem> {
-    return std::make_unique<TBenchItem>(kind, id, wn, op);
-  });
-  CreateQueue();
-  CreateItemList();
+  const ReadScope scope(items);
+  const std::string& file = scope.file;
   IShellHost host;
   TLineDispatcher dispatcher(host);
   TLinePump pump([&] { dispatcher.ProcessQueuedLine(); });
@@ -80,11 +101,6 @@ void BM_ReadProjectThroughQueue(benchmark::State& state) {
   state.counters["items"] = items;
   state.counters["lines"] = lines;
   state.counters["lines/s"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate);
-  FreeItemList();
-  FreeQueue();
-  ClearItemKinds();
-  SetUserMessages(nullptr);
-  std::remove(file.c_str());
 }
 BENCHMARK(BM_ReadProjectThroughQueue)->Arg(500)->Unit(benchmark::kMillisecond);
 
@@ -97,14 +113,8 @@ void BM_ReadProjectThroughIdlePump(benchmark::State& state) {
   static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
   (void)app;
   const int items = static_cast<int>(state.range(0));
-  const std::string file = WriteProject(items);
-  HeadlessUserMessages quiet;
-  SetUserMessages(&quiet);
-  RegisterItemKind(LoadsOnly, [](TItemTypes kind, int id, int wn, TWinOps op) -> std::unique_ptr<TBaseItem> {
-    return std::make_unique<TBenchItem>(kind, id, wn, op);
-  });
-  CreateQueue();
-  CreateItemList();
+  const ReadScope scope(items);
+  const std::string& file = scope.file;
   IShellHost host;
   TLineDispatcher dispatcher(host);
   TLinePump pump([&] { dispatcher.ProcessQueuedLine(); });
@@ -122,11 +132,6 @@ void BM_ReadProjectThroughIdlePump(benchmark::State& state) {
     }
   }
   state.counters["items"] = items;
-  FreeItemList();
-  FreeQueue();
-  ClearItemKinds();
-  SetUserMessages(nullptr);
-  std::remove(file.c_str());
 }
 BENCHMARK(BM_ReadProjectThroughIdlePump)->Arg(500)->Unit(benchmark::kMillisecond);
 
@@ -136,14 +141,8 @@ BENCHMARK(BM_ReadProjectThroughIdlePump)->Arg(500)->Unit(benchmark::kMillisecond
 // opening is linear in the items.
 void BM_OpenLargeProject(benchmark::State& state) {
   const int items = static_cast<int>(state.range(0));
-  const std::string file = WriteProject(items);
-  HeadlessUserMessages quiet;
-  SetUserMessages(&quiet);
-  RegisterItemKind(LoadsOnly, [](TItemTypes kind, int id, int wn, TWinOps op) -> std::unique_ptr<TBaseItem> {
-    return std::make_unique<TBenchItem>(kind, id, wn, op);
-  });
-  CreateQueue();
-  CreateItemList();
+  const ReadScope scope(items);
+  const std::string& file = scope.file;
   IShellHost host;
   TLineDispatcher dispatcher(host);
   TLinePump pump([&] { dispatcher.ProcessQueuedLine(); });
@@ -159,11 +158,6 @@ void BM_OpenLargeProject(benchmark::State& state) {
   state.counters["items"] = items;
   state.counters["per item"] = benchmark::Counter(static_cast<double>(items),
                                                   benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  FreeItemList();
-  FreeQueue();
-  ClearItemKinds();
-  SetUserMessages(nullptr);
-  std::remove(file.c_str());
 }
 BENCHMARK(BM_OpenLargeProject)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 }  // namespace
