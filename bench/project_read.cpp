@@ -55,11 +55,11 @@ std::string WriteProject(int items) {
 }
 
 // What a read needs around it, for the length of one benchmark: the project file of n items,
-// a quiet message sink, the bench item kind, the line queue and the item list.
-class ReadScope {
- public:
+// a quiet message sink, the bench item kind, the line queue, the item list and the
+// dispatcher fed by a pump.
+struct ReadScope {
   explicit ReadScope(int items) : file(WriteProject(items)) {
-    SetUserMessages(&quiet_);
+    SetUserMessages(&quiet);
     RegisterItemKind(LoadsOnly, [](TItemTypes kind, int id, int wn, TWinOps op) -> std::unique_ptr<TBaseItem> {
       return std::make_unique<TBenchItem>(kind, id, wn, op);
     });
@@ -75,19 +75,19 @@ class ReadScope {
   }
   ReadScope(const ReadScope&) = delete;
   ReadScope& operator=(const ReadScope&) = delete;
-  const std::string file;
 
- private:
-  HeadlessUserMessages quiet_;
+  const std::string file;
+  HeadlessUserMessages quiet;
+  IShellHost host;
+  TLineDispatcher dispatcher{host};
+  TLinePump pump{[this] { dispatcher.ProcessQueuedLine(); }};
 };
 
 void BM_ReadProjectThroughQueue(benchmark::State& state) {
   const int items = static_cast<int>(state.range(0));
-  const ReadScope scope(items);
+  ReadScope scope(items);
   const std::string& file = scope.file;
-  IShellHost host;
-  TLineDispatcher dispatcher(host);
-  TLinePump pump([&] { dispatcher.ProcessQueuedLine(); });
+  TLinePump& pump = scope.pump;
   int lines = 0;
   for (auto _ : state) {
     QueueFile(file, " project file");
@@ -113,11 +113,9 @@ void BM_ReadProjectThroughIdlePump(benchmark::State& state) {
   static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
   (void)app;
   const int items = static_cast<int>(state.range(0));
-  const ReadScope scope(items);
+  ReadScope scope(items);
   const std::string& file = scope.file;
-  IShellHost host;
-  TLineDispatcher dispatcher(host);
-  TLinePump pump([&] { dispatcher.ProcessQueuedLine(); });
+  TLinePump& pump = scope.pump;
   QEventLoop loop;
   IdlePump idle(pump, [&] {
     if (QueueSkipBlanks() == 0) loop.quit();
@@ -141,11 +139,9 @@ BENCHMARK(BM_ReadProjectThroughIdlePump)->Arg(500)->Unit(benchmark::kMillisecond
 // opening is linear in the items.
 void BM_OpenLargeProject(benchmark::State& state) {
   const int items = static_cast<int>(state.range(0));
-  const ReadScope scope(items);
+  ReadScope scope(items);
   const std::string& file = scope.file;
-  IShellHost host;
-  TLineDispatcher dispatcher(host);
-  TLinePump pump([&] { dispatcher.ProcessQueuedLine(); });
+  TLinePump& pump = scope.pump;
   for (auto _ : state) {
     QueueFile(file, " project file");
     pump.Pump(1 << 30);
