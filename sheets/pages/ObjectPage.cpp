@@ -15,6 +15,7 @@
 #include "core/queue/LineQueue.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
+#include "platform/files/ReadNamedFile.h"
 #include "platform/registry/AtomicWrite.h"
 #include "sheets/pages/ObjectStore.h"
 
@@ -33,12 +34,6 @@ std::string MainProjectFile() {
 std::string (*projectFileOf)() = MainProjectFile;
 void (*pageWindow)(int, bool) = nullptr;
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
-}
 
 std::string FileNameOnly(const std::string& path) {
   const std::size_t slash = path.find_last_of("/\\");
@@ -93,8 +88,9 @@ void TObjectPage::TakeStream(std::string bytes) {
 
 bool TObjectPage::InsertFile(const std::string& path, bool linked) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
-    WarningBox("Object error", "Create from file error: the file cannot be read", "File: " + path);
+  std::string why;
+  if (!txp::ReadNamedFile(path, bytes, &why)) {
+    WarningBox("Object error", "Create from file error: the file cannot be read", "File: " + path, why);
     return false;
   }
   fObjDesc.clear();
@@ -130,8 +126,9 @@ bool TObjectPage::InsertFile(const std::string& path, bool linked) {
 bool TObjectPage::TakeBackCopy(const std::string& path) {
   if (Linked || content_.kind != TObjectKind::File) return false;
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
-    WarningBox("Object error", "The edited copy cannot be read", "File: " + path);
+  std::string why;
+  if (!txp::ReadNamedFile(path, bytes, &why)) {
+    WarningBox("Object error", "The edited copy cannot be read", "File: " + path, why);
     return false;
   }
   std::string problem;
@@ -175,7 +172,11 @@ void TObjectPage::FindLinkedFile() {
   content_ = {};
   content_.className = "Package";
   content_.fileName = FileNameOnly(SourceFile);
-  if (!linkMissing_ && ReadWholeFile(linkFound_, content_.data)) content_.kind = TObjectKind::File;
+  if (linkMissing_) return;
+  if (txp::ReadNamedFile(linkFound_, content_.data, &content_.problem))
+    content_.kind = TObjectKind::File;
+  else
+    content_.problem = "The linked file " + linkFound_ + " is not read: " + content_.problem;
 }
 
 void TObjectPage::ReadFromStore() {
