@@ -178,6 +178,10 @@ pas::LibraryOptions ProgramScriptLibraryOptions(ScriptWriteTarget writeTarget) {
                           std::int64_t flags) {
     return ScriptMessageBox(text, caption, static_cast<long long>(flags));
   };
+  o.hooks.askStop = [](int shown) {
+    return QuestionBox("Stop the script?",
+                       "A script has shown " + std::to_string(shown) + " boxes in one run. Stop the script?") != mrNo;
+  };
   o.hooks.now = [] { return ClockDateTime(); };
   o.hooks.decimalSeparator = [] { return DecimalSeparator(); };
   o.hooks.realToText = [](double x) { return FloatToStr(x); };
