@@ -1,5 +1,8 @@
 #include "sheets/pages/ObjectPage.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +37,40 @@ std::string MainProjectFile() {
 std::string (*projectFileOf)() = MainProjectFile;
 void (*pageWindow)(int, bool) = nullptr;
 
+
+constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string Base64Encode(const std::string& bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+    std::uint32_t v = 0;
+    for (std::size_t k = 0; k < 3; ++k)
+      v = (v << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+    for (std::size_t k = 0; k < 4; ++k) out += k <= n ? kBase64[(v >> (18 - 6 * k)) & 63] : '=';
+  }
+  return out;
+}
+
+// False when text is no base64.
+bool Base64Decode(const std::string& text, std::string& bytes) {
+  bytes.clear();
+  std::uint32_t v = 0;
+  int bits = 0;
+  for (const char c : text) {
+    if (c == '=') break;
+    const char* at = std::strchr(kBase64, c);
+    if (c == '\0' || at == nullptr) return false;
+    v = (v << 6) | static_cast<std::uint32_t>(at - kBase64);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      bytes += static_cast<char>((v >> bits) & 0xFF);
+    }
+  }
+  return true;
+}
 
 std::string FileNameOnly(const std::string& path) {
   const std::size_t slash = path.find_last_of("/\\");
@@ -173,10 +210,12 @@ void TObjectPage::FindLinkedFile() {
   content_.className = "Package";
   content_.fileName = FileNameOnly(SourceFile);
   if (linkMissing_) return;
-  if (txp::ReadNamedFile(linkFound_, content_.data, &content_.problem))
+  if (txp::ReadNamedFile(linkFound_, content_.data, &content_.problem)) {
     content_.kind = TObjectKind::File;
-  else
+  } else {
+    content_.kind = TObjectKind::Unknown;
     content_.problem = "The linked file " + linkFound_ + " is not read: " + content_.problem;
+  }
 }
 
 void TObjectPage::ReadFromStore() {
@@ -297,7 +336,12 @@ void TObjectPage::AddSaveLines(TLines& ts) {
 
 void TObjectPage::AddCopyLines(TLines& ts) {
   AddSaveLines(ts);
-  if (!Linked && HasObject()) ts.push_back("xn [stored object number]=" + std::to_string(NextObjectStoreId()));
+  if (Linked) return;
+  // A store number means another object in another project: the embedded object's bytes go
+  // with the lines instead, and the paste stores them under a new number ("xr").
+  for (std::string& line : ts)
+    if (line.rfind("xn ", 0) == 0) line = "xm [no object]=" + std::to_string(OLEId);
+  if (!stream_.empty()) ts.push_back("xo [object data]=" + Base64Encode(stream_));
 }
 
 void TObjectPage::AddXMLSaveLines(TXmlNode& Node) {
@@ -339,7 +383,7 @@ void TObjectPage::Process(std::string& lcm) {
   if (lcm.size() < 2 || lcm[0] != 'x') return;
   const char key = lcm[1];
   const std::string line = lcm;
-  if (std::string("#fhjmnprs").find(key) == std::string::npos) return;
+  if (std::string("#fhjmnoprs").find(key) == std::string::npos) return;
   lcm.clear();
   try {
     switch (key) {
@@ -363,6 +407,20 @@ void TObjectPage::Process(std::string& lcm) {
         else
           NoteObjectStoreId(OLEId);
         if (!Linked) ReadFromStore();
+        break;
+      case 'o':
+        // The object's bytes from the item clipboard. A project file keeps its objects in
+        // its data file: read there, the line is left out.
+        if (ProjectBeingRead()) break;
+        if (std::string bytes; Base64Decode(ValueText(line), bytes)) {
+          Linked = false;
+          SourceFile.clear();
+          linkFound_.clear();
+          linkMissing_ = false;
+          dataUnread_ = false;
+          TakeStream(std::move(bytes));
+          modified_ = true;
+        }
         break;
       case 'p': Pref.PrintArea = ValueFirstChar(line) == 'P' ? TObjectPrintArea::Page : TObjectPrintArea::Client; break;
       case 'r':
