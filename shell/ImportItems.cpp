@@ -12,6 +12,7 @@
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
 #include "platform/codec/Win1252.h"
+#include "platform/files/ReadNamedFile.h"
 #include "platform/registry/AtomicWrite.h"
 #include "platform/text/TextLines.h"
 #include "shell/Catalogue.h"
@@ -39,6 +40,10 @@ bool FrameOnlyLine(const std::string& line) {
     case '$':  // an internal command
     case 'j':  // a project option line
       return true;
+    case 'x':  // the main window's close command, when it stands as a word of its own
+    case 'X':
+      if (line.size() == 1 || !std::isalnum(static_cast<unsigned char>(line[1]))) return true;
+      break;
     default:
       break;
   }
@@ -125,10 +130,10 @@ TImportFile ReadImportFile(const std::string& fileName) {
     result.Problem = "File " + fileName + " not found";
     return result;
   }
-  std::string bytes;
-  if (!txp::ReadWholeFile(fileName, bytes)) {
+  std::string bytes, why;
+  if (!txp::ReadNamedFile(fileName, bytes, &why)) {
     result.State = TImportFileState::Unreadable;
-    result.Problem = "Cannot access " + fileName;
+    result.Problem = "Cannot access " + fileName + ": " + why;
     return result;
   }
   const std::vector<std::string> lines = txp::SplitTextLines(txp::DecodeWin1252(bytes));

@@ -285,8 +285,9 @@ void TLineDispatcher::DispatchRest(std::string& s) {
       }
       return;
     case 'x':
-      s.clear();
-      host_.CloseMainWindow();
+      // Closing the main window is no line of a project: a file, a pasted or an imported
+      // item could otherwise end the program. The line stays and is reported as skipped;
+      // the program's own request to close is the internal command "$x".
       return;
     case kCodeStarted:
       ProjectStartedText = ValueText(s);
@@ -483,6 +484,9 @@ void TLineDispatcher::DoInternalCommand(std::string& s) {
       break;
     case 'm':
       host_.MaximiseMainWindow();
+      break;
+    case 'x':
+      host_.CloseMainWindow();
       break;
     case 'o':
       CatalogueLink(cmd.substr(2));

@@ -153,7 +153,9 @@ void TItemList::CopyItem(int Index) {
   if (!item) return;
   auto& lines = ItemClipboardLines();
   lines.clear();
-  item->AddSaveLines(lines);
+  // The copy lines: an item that keeps data beside the project file (an object page) puts
+  // its data among them, so that a paste into another project brings the item's own.
+  item->AddCopyLines(lines);
   const std::string desc = item->PrjMgrLine();
   const auto colon = desc.find(':');
   ItemClipboardDesc = colon == std::string::npos ? desc : desc.substr(colon + 1);
@@ -182,10 +184,6 @@ bool TItemList::CutItem(int Index) {
   bool cut = false;
   if (answer == mrYes) {
     CopyItem(Index);
-    auto& lines = ItemClipboardLines();
-    lines.clear();
-    item->AddSaveLines(lines);
-    ItemClipboardKind = item->What();
     SendToMain(wmProjectChanged);
     AtFree(Index);
     for (int i = Count() - 1; i >= 0; --i) {

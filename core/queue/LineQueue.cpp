@@ -8,6 +8,7 @@
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/codec/Win1252.h"
+#include "platform/files/ReadNamedFile.h"
 #include "platform/registry/AtomicWrite.h"
 #include "platform/text/TextLines.h"
 
@@ -100,9 +101,9 @@ bool QueueFile(const std::string& fileName, const std::string& what) {
     WarningDlg("File " + fileName + " not found");
     return false;
   }
-  std::string bytes;
-  if (!txp::ReadWholeFile(fileName, bytes)) {
-    WarningDlg("Cannot access " + fileName);
+  std::string bytes, why;
+  if (!txp::ReadNamedFile(fileName, bytes, &why)) {
+    WarningDlg("Cannot access " + fileName + ": " + why);
     return false;
   }
   KillNotices();

@@ -178,6 +178,12 @@ pas::LibraryOptions ProgramScriptLibraryOptions(ScriptWriteTarget writeTarget) {
                           std::int64_t flags) {
     return ScriptMessageBox(text, caption, static_cast<long long>(flags));
   };
+  o.hooks.askStop = [](int shown) {
+    // Only Yes lets it go on: a closed box, or no one to ask, stops it.
+    return QuestionBox("Let the script go on?", "A script has shown " + std::to_string(shown) +
+                                                    " boxes in one run. Let it go on showing boxes? No stops the script.") !=
+           mrYes;
+  };
   o.hooks.now = [] { return ClockDateTime(); };
   o.hooks.decimalSeparator = [] { return DecimalSeparator(); };
   o.hooks.realToText = [](double x) { return FloatToStr(x); };

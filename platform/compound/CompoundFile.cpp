@@ -1,4 +1,5 @@
 #include "platform/compound/CompoundFile.h"
+#include "platform/files/ReadNamedFile.h"
 
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
@@ -240,10 +241,11 @@ bool ParseCompound(std::string_view bytes, TCompoundFile& out, std::string* erro
 }
 
 bool LoadCompound(const std::string& path, TCompoundFile& out, std::string* error) {
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
+  // The object data file beside a project: an ordinary file, never a pipe or a device.
+  std::string bytes, why;
+  if (!ReadNamedFile(path, bytes, &why, MaxTotalBytes)) {
     out = TCompoundFile{};
-    SetError(error, "The file could not be read");
+    SetError(error, "The file could not be read: " + why);
     return false;
   }
   return ParseCompound(bytes, out, error);

@@ -49,5 +49,6 @@ inline constexpr const char* kDepthLimitText = "script recursion limit exceeded"
 inline constexpr const char* kOutputLimitText = "script output limit exceeded";
 inline constexpr const char* kStringLimitText = "script string length limit exceeded";
 inline constexpr const char* kMemoryLimitText = "script memory limit exceeded";
+inline constexpr const char* kBoxLimitText = "script stopped after showing too many boxes";
 
 }  // namespace pas

@@ -26,6 +26,9 @@ struct Limits {
   std::size_t maxMemory = 64u << 20;   // bytes of text a run holds at once: in variables
                                        // of all active calls, arguments being gathered
                                        // and operands waiting for the other side
+  int maxBoxes = 10;                   // boxes (ShowMessage, MessageBox, InputQuery) a run
+                                       // shows before the user is asked whether to stop
+                                       // it, and as many again after each answer of No
 };
 
 // What a native routine or a host object sees of the run that calls it.
@@ -41,6 +44,11 @@ class RunContext {
   // that a statement working on long texts costs more than one step; stops the run when
   // the budget is used up.
   virtual void ChargeWork(std::size_t bytes) { (void)bytes; }
+  // Counts a box the script puts up; the number of boxes of this run so far.
+  int CountBox() { return ++boxes_; }
+
+ private:
+  int boxes_ = 0;
 };
 
 // An IndexedProperty takes its index in brackets (`List.Strings[i]`); brackets after a

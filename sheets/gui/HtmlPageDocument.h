@@ -1,10 +1,33 @@
 #pragma once
-// The document of an HTML text page, as its window shows it and paper prints it: Times New
-// Roman by default, Courier New for preformatted text, white paper; only the page's own
-// markup (nothing is fetched or run).
+// The document of an HTML page, as its window shows it and paper prints it: Times New Roman
+// by default, Courier New for preformatted text, white paper. It fetches nothing a page
+// names: no local file, no device, no network. A picture held inside the page ("data:")
+// shows; any other picture leaves an empty space. Only a page shipped with the program,
+// shown from its folder, takes its pictures and style sheets from that folder (ordinary
+// files of a bounded size). Every HTML page that becomes a document goes through here.
+#include <QHash>
+#include <QString>
 #include <QTextDocument>
+#include <QVariant>
 #include <string>
 #include <vector>
 
-void SetUpHtmlPageDocument(QTextDocument& document);
-void SetHtmlPageLines(QTextDocument& document, const std::vector<std::string>& lines);
+class THtmlPageDocument : public QTextDocument {
+  Q_OBJECT
+ public:
+  explicit THtmlPageDocument(QObject* parent = nullptr);
+  // Pictures and style sheets in folder (or below it) may be read; "" (the start) allows none.
+  void AllowFilesIn(const QString& folder);
+
+ protected:
+  QVariant loadResource(int type, const QUrl& name) override;
+
+ private:
+  QString folder_;
+  QHash<QString, QVariant> fetched_;  // what loadResource gave, by type and name
+};
+
+void SetUpHtmlPageDocument(THtmlPageDocument& document);
+// The page's lines as the document's HTML, within what a page may ask of the layout
+// (sheets/print/HtmlPageLimits.h).
+void SetHtmlPageLines(THtmlPageDocument& document, const std::vector<std::string>& lines);

@@ -57,7 +57,10 @@ THtmlPageViewer::THtmlPageViewer(QWidget* parent)
   QPalette pal = browser_->palette();
   pal.setColor(QPalette::Base, Qt::white);
   browser_->setPalette(pal);
-  SetUpHtmlPageDocument(*browser_->document());
+  // The browser's own document would read any file a page names: the page document does not.
+  document_ = new THtmlPageDocument(browser_);
+  SetUpHtmlPageDocument(*document_);
+  browser_->setDocument(document_);
   browser_->viewport()->installEventFilter(this);
 
   // The Page menu: its keys work while the window or its page has the focus.
@@ -102,7 +105,9 @@ THtmlPageViewer::THtmlPageViewer(QWidget* parent)
 void THtmlPageViewer::SetPageLines(const std::vector<std::string>& lines) {
   lines_ = lines;
   // Only the page's own markup: nothing is fetched or run.
-  SetHtmlPageLines(*browser_->document(), lines);
+  file_.clear();
+  document_->AllowFilesIn(QString());
+  SetHtmlPageLines(*document_, lines);
 }
 
 void THtmlPageViewer::ShowFile(const std::string& path) {
@@ -115,6 +120,7 @@ void THtmlPageViewer::ShowFile(const std::string& path) {
     for (const QString& line : QString::fromUtf8(in.readAll()).split(QLatin1Char('\n')))
       lines_.push_back(line.toStdString());
   browser_->setSearchPaths({info.absolutePath()});
+  document_->AllowFilesIn(info.absolutePath());
   browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 

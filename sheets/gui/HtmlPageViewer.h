@@ -17,6 +17,7 @@ class QMenu;
 class QMenuBar;
 class QTextBrowser;
 class QUrl;
+class THtmlPageDocument;
 
 class THtmlPageViewer : public QWidget {
   Q_OBJECT
@@ -82,6 +83,7 @@ class THtmlPageViewer : public QWidget {
   void FollowLink(const QUrl& url);
 
   QTextBrowser* browser_;
+  THtmlPageDocument* document_ = nullptr;
   QMenuBar* menuBar_;
   QMenu* pageMenu_;
   QMenu* popup_;

@@ -26,6 +26,7 @@
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/WindowTags.h"
 #include "sheets/gui/ObjectPagePicture.h"
+#include "sheets/pages/LinkTargets.h"
 #include "sheets/pages/ObjectPage.h"
 
 namespace {
@@ -234,6 +235,17 @@ bool TObjectPageWindow::OpenObject() {
     InfoBox("Edit not possible", "The appropriate server program for this content could not be found");
     return false;
   }
+  // The one rule of text page links: no program or script, and any other file once the
+  // user agrees (a project received from someone else chose the file).
+  const std::string shown = p->Linked ? p->LinkedFileFound() : p->Content().fileName;
+  if (FileActionFor(p->Linked ? shown : "/" + shown) == TLinkAction::Refuse) {
+    WarningBox("Object not opened", "The object is a program or a script: it is not opened from a page",
+               "File: " + shown);
+    return false;
+  }
+  if (QuestionBox("Open file", "Hand the object's file to the program the desktop chooses for it?", "File: " + shown) !=
+      mrYes)
+    return false;
   QString path;
   if (p->Linked) {
     path = Q(p->LinkedFileFound());

@@ -1,5 +1,7 @@
 #include "sheets/pages/LinkTargets.h"
 
+#include <sys/stat.h>
+
 #include "core/text/TextHelpers.h"
 
 namespace {
@@ -29,4 +31,11 @@ TLinkAction LinkActionFor(const std::string& target) {
     return TLinkAction::OpenDirectly;
   if (StartsWithNoCase(t, "file:") && !IsProgramFile(t)) return TLinkAction::AskFirst;
   return TLinkAction::Refuse;
+}
+
+TLinkAction FileActionFor(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0)
+    return TLinkAction::Refuse;
+  return IsProgramFile(path) ? TLinkAction::Refuse : TLinkAction::AskFirst;
 }

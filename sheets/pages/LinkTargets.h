@@ -1,10 +1,15 @@
 #pragma once
-// What a click on a link of an HTML page may do with its target: web and mail links are
-// opened directly, a local file only once the user agrees, and anything else (a program,
-// a script, an unknown scheme) is never opened.
+// What a click on a link of an HTML page, or an object page's Open, may do with its target:
+// web and mail links are opened directly, a local file only once the user agrees, and
+// anything else (a program, a script, an unknown scheme) is never opened.
 #include <string>
 
 enum class TLinkAction { OpenDirectly, AskFirst, Refuse };
 
 // The action for a link target (a URL as written in the page).
 TLinkAction LinkActionFor(const std::string& target);
+
+// The action for a file of the computer handed to the desktop (an object page's file, or
+// the temporary copy of an embedded one): a program or script (by its name, or a file
+// anyone may run) is refused; any other file is opened once the user agrees.
+TLinkAction FileActionFor(const std::string& path);

@@ -1,5 +1,8 @@
 #include "sheets/pages/ObjectPage.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +18,7 @@
 #include "core/queue/LineQueue.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
+#include "platform/files/ReadNamedFile.h"
 #include "platform/registry/AtomicWrite.h"
 #include "sheets/pages/ObjectStore.h"
 
@@ -33,11 +37,39 @@ std::string MainProjectFile() {
 std::string (*projectFileOf)() = MainProjectFile;
 void (*pageWindow)(int, bool) = nullptr;
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
+
+constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string Base64Encode(const std::string& bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+    std::uint32_t v = 0;
+    for (std::size_t k = 0; k < 3; ++k)
+      v = (v << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+    for (std::size_t k = 0; k < 4; ++k) out += k <= n ? kBase64[(v >> (18 - 6 * k)) & 63] : '=';
+  }
+  return out;
+}
+
+// False when text is no base64.
+bool Base64Decode(const std::string& text, std::string& bytes) {
+  bytes.clear();
+  std::uint32_t v = 0;
+  int bits = 0;
+  for (const char c : text) {
+    if (c == '=') break;
+    const char* at = std::strchr(kBase64, c);
+    if (c == '\0' || at == nullptr) return false;
+    v = (v << 6) | static_cast<std::uint32_t>(at - kBase64);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      bytes += static_cast<char>((v >> bits) & 0xFF);
+    }
+  }
+  return true;
 }
 
 std::string FileNameOnly(const std::string& path) {
@@ -93,8 +125,9 @@ void TObjectPage::TakeStream(std::string bytes) {
 
 bool TObjectPage::InsertFile(const std::string& path, bool linked) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
-    WarningBox("Object error", "Create from file error: the file cannot be read", "File: " + path);
+  std::string why;
+  if (!txp::ReadNamedFile(path, bytes, &why)) {
+    WarningBox("Object error", "Create from file error: the file cannot be read", "File: " + path, why);
     return false;
   }
   fObjDesc.clear();
@@ -130,8 +163,9 @@ bool TObjectPage::InsertFile(const std::string& path, bool linked) {
 bool TObjectPage::TakeBackCopy(const std::string& path) {
   if (Linked || content_.kind != TObjectKind::File) return false;
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
-    WarningBox("Object error", "The edited copy cannot be read", "File: " + path);
+  std::string why;
+  if (!txp::ReadNamedFile(path, bytes, &why)) {
+    WarningBox("Object error", "The edited copy cannot be read", "File: " + path, why);
     return false;
   }
   std::string problem;
@@ -175,7 +209,13 @@ void TObjectPage::FindLinkedFile() {
   content_ = {};
   content_.className = "Package";
   content_.fileName = FileNameOnly(SourceFile);
-  if (!linkMissing_ && ReadWholeFile(linkFound_, content_.data)) content_.kind = TObjectKind::File;
+  if (linkMissing_) return;
+  if (txp::ReadNamedFile(linkFound_, content_.data, &content_.problem)) {
+    content_.kind = TObjectKind::File;
+  } else {
+    content_.kind = TObjectKind::Unknown;
+    content_.problem = "The linked file " + linkFound_ + " is not read: " + content_.problem;
+  }
 }
 
 void TObjectPage::ReadFromStore() {
@@ -296,7 +336,12 @@ void TObjectPage::AddSaveLines(TLines& ts) {
 
 void TObjectPage::AddCopyLines(TLines& ts) {
   AddSaveLines(ts);
-  if (!Linked && HasObject()) ts.push_back("xn [stored object number]=" + std::to_string(NextObjectStoreId()));
+  if (Linked) return;
+  // A store number means another object in another project: the embedded object's bytes go
+  // with the lines instead, and the paste stores them under a new number ("xr").
+  for (std::string& line : ts)
+    if (line.rfind("xn ", 0) == 0) line = "xm [no object]=" + std::to_string(OLEId);
+  if (!stream_.empty()) ts.push_back("xo [object data]=" + Base64Encode(stream_));
 }
 
 void TObjectPage::AddXMLSaveLines(TXmlNode& Node) {
@@ -338,7 +383,7 @@ void TObjectPage::Process(std::string& lcm) {
   if (lcm.size() < 2 || lcm[0] != 'x') return;
   const char key = lcm[1];
   const std::string line = lcm;
-  if (std::string("#fhjmnprs").find(key) == std::string::npos) return;
+  if (std::string("#fhjmnoprs").find(key) == std::string::npos) return;
   lcm.clear();
   try {
     switch (key) {
@@ -362,6 +407,20 @@ void TObjectPage::Process(std::string& lcm) {
         else
           NoteObjectStoreId(OLEId);
         if (!Linked) ReadFromStore();
+        break;
+      case 'o':
+        // The object's bytes from the item clipboard. A project file keeps its objects in
+        // its data file: read there, the line is left out.
+        if (ProjectBeingRead()) break;
+        if (std::string bytes; Base64Decode(ValueText(line), bytes)) {
+          Linked = false;
+          SourceFile.clear();
+          linkFound_.clear();
+          linkMissing_ = false;
+          dataUnread_ = false;
+          TakeStream(std::move(bytes));
+          modified_ = true;
+        }
         break;
       case 'p': Pref.PrintArea = ValueFirstChar(line) == 'P' ? TObjectPrintArea::Page : TObjectPrintArea::Client; break;
       case 'r':

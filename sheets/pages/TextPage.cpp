@@ -21,6 +21,7 @@
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageParams.h"
 #include "platform/codec/Win1252.h"
+#include "platform/files/ReadNamedFile.h"
 #include "platform/registry/AtomicWrite.h"
 #include "platform/text/TextEncoding.h"
 #include "platform/text/TextLines.h"
@@ -360,9 +361,11 @@ void TTextPage::ReadTextFile(const std::string& fn) {
   if (What() != UTP || fn.empty()) return;
   SourceFile = fn;
   TextPageFolder() = FileFolder(fn);
-  std::string bytes;
-  if (!txp::ReadWholeFile(fn, bytes)) {
-    WarningBox("File read error", "The user text page file whose name is shown below could not be read", fn);
+  // The name may come from a received project: only an ordinary file of a bounded size.
+  std::string bytes, why;
+  if (!txp::ReadNamedFile(fn, bytes, &why)) {
+    WarningBox("File read error", "The user text page file whose name is shown below could not be read: " + why + ".",
+               fn);
     return;
   }
   txp::TDecodedLines decoded = txp::DecodeTextLines(bytes);

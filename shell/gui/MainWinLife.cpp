@@ -278,7 +278,7 @@ void TMainWin::FormFirstActivate() {
     StartAbandoned = true;
     timer_.stop();
     ShuttingDown = true;
-    QueueAdd("x");
+    QueueAdd("$x");
     return;
   }
   Group("FormFirstActivate error 3: ", [&] {

@@ -91,7 +91,7 @@ TEST(ImportCutting, ItemLinesOfEveryKindMakeNumberedEntries) {
 TEST(ImportCutting, ThreeItemsAreCutAtTheirItemLinesAndFrameLinesAreLeftOut) {
   const auto items = CutIntoItems({"Item 1=L one", "kv=1", "Item 2=A stanchion/column: C", "kv=2",
                                    "*/tmp/other.txv", "\xc3\xbe/tmp/p.txv", "jl [load entry]=total", "#$s",
-                                   "$x", "\xc3\xb7 Torvex 7 project file", "Item 3=L three", "\"- quoted text\"",
+                                   "$x", "x", "X ", "x;", "\xc3\xb7 Torvex 7 project file", "Item 3=L three", "\"- quoted text\"",
                                    "kv=3"});
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0].Entry, "1: L one");

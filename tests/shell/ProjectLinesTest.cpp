@@ -303,13 +303,25 @@ TEST_F(ProjectLines, AnIncludedProjectFileTakesThePlaceOfTheProjectBeingRead) {
   EXPECT_FALSE(host.NotSaved);
 }
 
-TEST_F(ProjectLines, ALineBeginningWithXClosesTheMainWindow) {
+TEST_F(ProjectLines, OnlyTheProgramsOwnCommandClosesTheMainWindow) {
+  // A line beginning with "x" closes nothing, before an item or inside one (where the item
+  // does not know it), read from a file or queued; it is reported as skipped.
   QueueAdd("x");
   QueueAdd("Item 1=L");
-  QueueAdd("xq = 1");  // the item does not know it: it reaches the dispatcher
+  QueueAdd("xq = 1");
+  QueueAdd("x");
   Run();
-  EXPECT_EQ(host.CountOf("CloseMainWindow"), 2);
-  EXPECT_TRUE(d.BadCmdList.empty());
+  EXPECT_EQ(d.BadCmdList, (std::vector<std::string>{"x", "xq = 1", "x"}));
+  const std::string f = Write("closing.txv", "\xf7 Torvex 7 project file\r\nx\r\nItem 1=L\r\nx\r\nkv = 2\r\n-\r\nx\r\n");
+  ASSERT_TRUE(QueueFile(f, " project file"));
+  Run();
+  EXPECT_EQ(host.CountOf("CloseMainWindow"), 0);
+  ASSERT_EQ(ItemList->Count(), 1);
+  EXPECT_DOUBLE_EQ(Item(0)->Value, 2.0);
+  // The program's own request.
+  QueueAdd("$x");
+  Run();
+  EXPECT_EQ(host.CountOf("CloseMainWindow"), 1);
 }
 
 TEST_F(ProjectLines, IncludesOfMissingFiles) {

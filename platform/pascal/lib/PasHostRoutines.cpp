@@ -90,25 +90,36 @@ void AddHostRoutines(Engine& engine, const LibraryOptions& options) {
     engine.RegisterRoutine(name, Refused(name));
 
   const LibraryHooks& h = options.hooks;
+  // A script in a loop could put up boxes without end: after every maxBoxes boxes of a run
+  // the user is asked whether to stop it.
+  auto box = [askStop = h.askStop](RunContext& c) {
+    const int shown = c.CountBox() - 1;
+    const int every = c.RunLimits().maxBoxes;
+    if (every > 0 && shown > 0 && shown % every == 0 && (!askStop || askStop(shown)))
+      throw SemanticError(kBoxLimitText);
+  };
   auto show = h.showMessage;
-  engine.RegisterRoutine("ShowMessage", Proc(1, 1, [show](RunContext&, Args& a) {
+  engine.RegisterRoutine("ShowMessage", Proc(1, 1, [show, box](RunContext& c, Args& a) {
+    box(c);
     if (show) show(ToText(a[0]));
     return Value{};
   }));
   auto query = h.inputQuery;
-  engine.RegisterRoutine("InputQuery", Func(3, 3, [query](RunContext&, Args& a) {
+  engine.RegisterRoutine("InputQuery", Func(3, 3, [query, box](RunContext& c, Args& a) {
+    box(c);
     std::string value = ToText(a[2]);
     const bool ok = query && query(ToText(a[0]), ToText(a[1]), value);
     if (ok) a[2] = Value::Str(std::move(value));
     return Value::Bool(ok);
   }, {false, false, true}));
-  auto box = h.messageBox;
-  engine.RegisterRoutine("MessageBox", Func(4, 4, [box](RunContext&, Args& a) {
+  auto messageBox = h.messageBox;
+  engine.RegisterRoutine("MessageBox", Func(4, 4, [messageBox, box](RunContext& c, Args& a) {
+    box(c);
     // a[0] is the owner window's handle; a script has no window to give, so it is not used.
     const std::string text = ToText(a[1]);
     const std::string caption = ToText(a[2]);
     const std::int64_t flags = ToInt(a[3]);
-    return Value::Int(box ? box(text, caption, flags) : 7);
+    return Value::Int(messageBox ? messageBox(text, caption, flags) : 7);
   }));
   // PChar('...') as the Windows declaration of MessageBox is usually called with.
   engine.RegisterRoutine("PChar", Func(1, 1, [](RunContext&, Args& a) {

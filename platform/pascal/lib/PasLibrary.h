@@ -55,6 +55,9 @@ struct LibraryHooks {
   // modal result (mrOk 1 .. mrNo 7). Empty: mrNo (7).
   std::function<int(const std::string& text, const std::string& caption, std::int64_t flags)>
       messageBox;
+  // Asked before a box when the run has shown another Limits::maxBoxes boxes (shown: how
+  // many): True stops the script. Empty: the script is stopped.
+  std::function<bool(int shown)> askStop;
   // The current local date and time as a date-time number. Empty: the system clock.
   std::function<double()> now;
   // The user's decimal separator, read by StrToFloat. Empty: '.'.

@@ -232,7 +232,7 @@ int TSheetPrinter::PrintHtmlSheet(const std::vector<std::string>& lines, const s
   const int headH = HeadingHeight(painter_, setup_.heading);
   const int bodyTop = Px(p.TM) + headH + HeadingGap(headH);
   const int bodyH = std::max(device_.height() - bodyTop - Px(p.BM), 50);
-  QTextDocument document;
+  THtmlPageDocument document;
   SetUpHtmlPageDocument(document);
   document.documentLayout()->setPaintDevice(&device_);
   SetHtmlPageLines(document, lines);

@@ -118,7 +118,8 @@ TEST_F(PageObject, TheLinkedSketchOpensSavesACopyAndTakesEveryObjectMenuLine) {
   w->ObjectMenu()->close();
   txtest::Settle();
 
-  // Open: a linked file is handed over itself (to the recording opener).
+  // Open: a linked file is handed over itself (to the recording opener), once the user agrees.
+  Messages().QueueAnswer(mrYes);  // "Open file"
   Run(w, "Open");
   ASSERT_EQ(opened_.size(), 1u);
   EXPECT_EQ(fs::path(opened_[0]).filename(), "SampleSketch.txt");
@@ -195,6 +196,7 @@ TEST_F(PageObject, AnInsertedPictureShowsInEachSizeModeAndAnEditedCopyComesBack)
   }
 
   // Open hands over a temporary copy; once the copy is changed it can be taken back.
+  Messages().QueueAnswer(mrYes);  // "Open file"
   Run(w, "Open");
   ASSERT_EQ(opened_.size(), 1u);
   EXPECT_NE(fs::path(opened_[0]).parent_path(), Folder()) << "an embedded file opens as a copy";
@@ -251,6 +253,7 @@ TEST_F(PageObject, EditIsOfferedForTheObjectPageAndAnHtmlPage) {
   EXPECT_EQ(Win().ActiveContent(), vcOLE);
   ASSERT_TRUE(Win().Action("acEdit")->isEnabled()) << "Edit is disabled for the object page";
   // Edit opens the page's object (the linked sketch) in the desktop's program.
+  Messages().QueueAnswer(mrYes);  // "Open file"
   Trigger("acEdit");
   ASSERT_EQ(opened_.size(), 1u);
   EXPECT_EQ(fs::path(opened_[0]).filename(), "SampleSketch.txt");

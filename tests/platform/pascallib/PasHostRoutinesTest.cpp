@@ -105,6 +105,51 @@ TEST(DialogRoutines, HooksReceiveTheTextsAndGiveTheAnswers) {
                                             "box:Go on?/Check/15"}));
 }
 
+TEST(DialogRoutines, ALoopOfBoxesIsOfferedToStopAfterEveryTenOfARun) {
+  // ShowMessage, InputQuery and MessageBox count together; the user is asked before the
+  // 11th, 21st, ... box of one run; Yes (or no one to ask) stops the script, which try ...
+  // except cannot catch.
+  struct Case {
+    const char* name;
+    const char* script;
+    std::vector<bool> answers;  // what the user answers, in turn
+    int shownBoxes;
+  };
+  const std::vector<Case> cases = {
+      {"ShowMessage, stopped at once", "while True do ShowMessage('hi')", {true}, 10},
+      {"MessageBox, stopped at the second question", "while True do MessageBox(0, 'a', 'b', 0)", {false, true}, 20},
+      {"InputQuery and ShowMessage together", "var s: string; while True do begin InputQuery('a', 'b', s); "
+                                              "ShowMessage(s) end", {true}, 10},
+      {"caught by try ... except", "while True do try ShowMessage('x') except WriteLn('caught') end", {true}, 10},
+  };
+  for (const Case& c : cases) {
+    int shown = 0;
+    std::vector<int> asked;
+    pas::LibraryOptions o;
+    o.hooks.showMessage = [&](const std::string&) { ++shown; };
+    o.hooks.inputQuery = [&](const std::string&, const std::string&, std::string&) { return ++shown > 0; };
+    o.hooks.messageBox = [&](const std::string&, const std::string&, std::int64_t) { return ++shown; };
+    o.hooks.askStop = [&](int n) {
+      asked.push_back(n);
+      return c.answers.at(asked.size() - 1);
+    };
+    pastest::LibRunner run(o);
+    const std::string out = run.Run(c.script);
+    EXPECT_TRUE(out.rfind("ERROR: script stopped after showing too many boxes", 0) == 0) << c.name << ": " << out;
+    EXPECT_EQ(shown, c.shownBoxes) << c.name;
+    EXPECT_EQ(asked.size(), c.answers.size()) << c.name;
+  }
+  // With no one to ask, the 11th box stops the run; the count starts again with each run.
+  int shown = 0;
+  pas::LibraryOptions o;
+  o.hooks.showMessage = [&](const std::string&) { ++shown; };
+  pastest::LibRunner run(o);
+  EXPECT_EQ(run.Run("var i: Integer; for i := 1 to 10 do ShowMessage('a'); WriteLn('done')"), "done");
+  EXPECT_EQ(run.Run("var i: Integer; for i := 1 to 10 do ShowMessage('a'); WriteLn('done')"), "done");
+  EXPECT_NE(run.Run("var i: Integer; for i := 1 to 11 do ShowMessage('a')").find("too many boxes"), std::string::npos);
+  EXPECT_EQ(shown, 30);
+}
+
 TEST(DialogRoutines, TheWindowsDeclarationOfMessageBoxReachesTheHostRoutine) {
   pastest::LibRunner run;
   EXPECT_EQ(run.Run("function MessageBox(hWnd: Integer; lpText, lpCaption: PChar; uType: Cardinal): Integer;\n"

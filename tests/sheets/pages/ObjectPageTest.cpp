@@ -253,6 +253,51 @@ TEST_F(ObjectPageLines, EmbeddedFileReadAndWrittenBack) {
   EXPECT_EQ(node.Attribute("SizeMode"), "Middle");
 }
 
+// Copied, an embedded page carries its object's bytes in its lines ("xo") instead of a
+// store number, which in another project names another object: pasted where the data file
+// holds a different object under the same number, the page brings its own. In a project
+// being read the line is left out.
+TEST_F(ObjectPageLines, ACopiedPageCarriesItsObjectIntoAnotherProject) {
+  const std::string own = WriteObjectStream(1, FileImage("Plan.png", std::string("\x89PNG\0\x01;{}", 9)));
+  std::string problem;
+  ASSERT_TRUE(WriteStoredObjects(DataFile(), {{2, own}}, problem)) << problem;
+  Read({"Item 1=X (OLE object)", "xn [stored object number]=2"});
+  TLines copy;
+  Page(0)->AddCopyLines(copy);
+  EXPECT_EQ(std::count_if(copy.begin(), copy.end(), [](const std::string& l) { return l.rfind("xn ", 0) == 0; }), 0);
+  ASSERT_EQ(copy.back().rfind("xo [object data]=", 0), 0u);
+
+  // Another project whose data file holds another object under number 2.
+  projectFile = (dir / "Other.txv").string();
+  const std::string other = WriteObjectStream(1, FileImage("SampleSketch.txt", "someone else's"));
+  ASSERT_TRUE(WriteStoredObjects((dir / "Other.OLE").string(), {{2, other}}, problem)) << problem;
+  ItemList->ZapItems();
+  ResetObjectStoreIds();
+  NoteObjectStoreId(2);
+  for (const std::string& l : copy) QueueLine(l);
+  QueueLine("xr=" + std::to_string(NextObjectStoreId()));  // what a paste adds
+  Run();
+  ASSERT_NE(Page(0), nullptr);
+  EXPECT_EQ(Page(0)->Content().fileName, "Plan.png");
+  EXPECT_EQ(Page(0)->StreamBytes(), own);
+  EXPECT_EQ(Page(0)->OLEId, 3);
+  std::string stored;
+  ASSERT_TRUE(ReadStoredObject((dir / "Other.OLE").string(), 3, stored, problem)) << problem;
+  EXPECT_EQ(stored, own);
+  ASSERT_TRUE(ReadStoredObject((dir / "Other.OLE").string(), 2, stored, problem)) << problem;
+  EXPECT_EQ(stored, other) << "the other project's own object stays";
+  EXPECT_TRUE(messages.TaskBoxes().empty());
+
+  // Read from a project file, the line gives the page nothing.
+  ItemList->ZapItems();
+  QueueLine("\xC3\xB7 Torvex 7 project file");
+  for (const std::string& l : copy) QueueLine(l);
+  QueueLine("-");
+  Run();
+  ASSERT_NE(Page(0), nullptr);
+  EXPECT_FALSE(Page(0)->HasObject());
+}
+
 // "xm" (no object) and "xr" (a pasted page) raise the counter as "xn" does; a pasted page
 // keeps a copy of its object under its new id; "xn" of 0 takes a new id.
 TEST_F(ObjectPageLines, EveryStoredIdLineRaisesTheCounter) {

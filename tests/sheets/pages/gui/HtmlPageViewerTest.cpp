@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
+#include <sys/stat.h>
 #include <QTextBrowser>
 #include <QUrl>
 #include <string>
@@ -84,4 +88,85 @@ TEST_F(HtmlPageWindow, APageRendersAndItsLinksGoThroughTheSafeOpener) {
   EXPECT_EQ(opened.size(), 2u);
   ASSERT_FALSE(messages.TaskBoxes().empty());
   EXPECT_EQ(messages.TaskBoxes().back().instruction, "Link access error");
+}
+
+// A page fetches nothing it names: a device, a FIFO, the engineer's own picture (by its
+// path, as a file address or climbing out of a folder) and a style sheet of the machine stay
+// unread and leave empty spaces; a picture held in the page shows. A page shipped
+// with the program takes its pictures from its own folder, never from outside it.
+TEST_F(HtmlPageWindow, APageFetchesNothingItNamesButItsOwnPictures) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QDir(dir.path()).mkpath("help");
+  QDir(dir.path()).mkpath("home");
+  auto picture = [](const QString& file, int w, int h, QColor colour) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(file, "PNG"));
+  };
+  const QString own = dir.filePath("home/own.png");
+  picture(own, 120, 90, Qt::red);
+  picture(dir.filePath("help/shipped.png"), 60, 40, Qt::green);
+  const QString fifo = dir.filePath("home/pipe.png");
+  ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  QByteArray inline_;
+  {
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QBuffer buffer(&inline_);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+  }
+  auto redPixels = [](const QImage& shot) {
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) n += shot.pixelColor(x, y) == QColor(Qt::red);
+    return n;
+  };
+  THtmlPageViewer v;
+  v.resize(640, 480);
+  v.SetPageLines({"<html><head><link rel='stylesheet' href='/etc/passwd'>"
+                  "<style>body { background-image: url(" + own.toStdString() + ") }</style></head><body>",
+                  "<p>Received page</p><img src='/dev/zero'><img src='" + fifo.toStdString() + "'>",
+                  "<img src='" + own.toStdString() + "'><img src='" + QUrl::fromLocalFile(own).toString().toStdString() +
+                      "'><img src='../../../../.." + own.toStdString() + "'>",
+                  "<img src='data:image/png;base64," + inline_.toBase64().toStdString() + "'></body></html>"});
+  v.show();
+  QApplication::processEvents();
+  const QImage shot = v.grab().toImage();
+  ASSERT_TRUE(shot.save(OutputFolder() + "/html_page_fetches_nothing.png"));
+  EXPECT_TRUE(v.Browser()->toPlainText().contains("Received page"));
+  EXPECT_EQ(redPixels(shot), 0) << "the engineer's own picture was read";
+  int blue = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) blue += shot.pixelColor(x, y) == QColor(Qt::blue);
+  EXPECT_EQ(blue, 30 * 20) << "the picture held in the page shows";
+
+  // A shipped page: its own folder's picture shows, the one outside its folder does not.
+  const QString page = dir.filePath("help/page.htm");
+  {
+    QFile f(page);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("<html><body><p>Help</p><img src='shipped.png'><img src='../home/own.png'><img src='" +
+             own.toStdString() + "'><img src='" + fifo.toStdString() + "'></body></html>")
+                .c_str());
+  }
+  v.ShowFile(page.toStdString());
+  QApplication::processEvents();
+  const QImage help = v.grab().toImage();
+  ASSERT_TRUE(help.save(OutputFolder() + "/html_page_shipped_pictures.png"));
+  int green = 0;
+  for (int y = 0; y < help.height(); ++y)
+    for (int x = 0; x < help.width(); ++x) green += help.pixelColor(x, y) == QColor(Qt::green);
+  EXPECT_EQ(green, 60 * 40);
+  EXPECT_EQ(redPixels(help), 0);
+
+  // The project's page again: the shipped folder is no longer open to it.
+  v.SetPageLines({"<html><body><img src='" + dir.filePath("help/shipped.png").toStdString() + "'></body></html>"});
+  QApplication::processEvents();
+  const QImage again = v.grab().toImage();
+  green = 0;
+  for (int y = 0; y < again.height(); ++y)
+    for (int x = 0; x < again.width(); ++x) green += again.pixelColor(x, y) == QColor(Qt::green);
+  EXPECT_EQ(green, 0);
 }

@@ -114,6 +114,7 @@ TEST_F(ObjectPageWindowTest, OpenHandsOutACopyAndTakesItBack) {
   ASSERT_TRUE(page->InsertFile(Write("Schedule.csv", "a,b\n1,2\n").toStdString(), false));
   TObjectPageWindow w(page->Id());
   Save(w, "object-page-file.png");
+  messages_.QueueAnswer(mrYes);  // "Open file"
   ASSERT_TRUE(w.OpenObject());
   ASSERT_EQ(opened_.size(), 1u);
   EXPECT_TRUE(opened_[0].endsWith("/Schedule.csv"));
@@ -133,7 +134,8 @@ TEST_F(ObjectPageWindowTest, OpenHandsOutACopyAndTakesItBack) {
 
   // A copy changed in another window that is then closed: the user is asked, and Yes takes
   // it back.
-  messages_.QueueAnswer(mrYes);
+  messages_.QueueAnswer(mrYes);  // "Open file"
+  messages_.QueueAnswer(mrYes);  // take the changed copy back
   auto* closing = new TObjectPageWindow(page->Id());
   ASSERT_TRUE(closing->OpenObject());
   {
@@ -145,6 +147,42 @@ TEST_F(ObjectPageWindowTest, OpenHandsOutACopyAndTakesItBack) {
   txtest::Settle();
   EXPECT_TRUE(messages_.Contains("Take the changed copy back"));
   EXPECT_EQ(page->Content().data, "x,y\n");
+}
+
+TEST_F(ObjectPageWindowTest, OpenRefusesProgramsAndScriptsAndAsksBeforeOtherFiles) {
+  // The rule of a text page's links: a program or script, linked or embedded, by its name or
+  // because anyone may run it, is never handed to the desktop; any other file only once the
+  // user agrees.
+  struct Case {
+    const char* name;
+    bool linked;
+    bool runnable;
+    int answer;  // 0: not asked
+    bool opened;
+  };
+  const Case cases[] = {
+      {"run.sh", true, false, 0, false},     {"run.sh", false, false, 0, false},
+      {"Start.desktop", true, false, 0, false}, {"tool.jar", false, false, 0, false},
+      {"runnable.txt", true, true, 0, false}, {"notes.txt", true, false, mrNo, false},
+      {"notes.txt", true, false, mrYes, true}, {"sketch.csv", false, false, mrYes, true},
+  };
+  for (const Case& c : cases) {
+    opened_.clear();
+    messages_.Clear();
+    TObjectPage* page = NewPage();
+    ASSERT_NE(page, nullptr);
+    const QString file = Write(c.name, "echo hello\n");
+    if (c.runnable) QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::ExeOwner);
+    ASSERT_TRUE(page->InsertFile(file.toStdString(), c.linked)) << c.name;
+    TObjectPageWindow w(page->Id());
+    if (c.answer != 0) messages_.QueueAnswer(c.answer);
+    EXPECT_EQ(w.OpenObject(), c.opened) << c.name;
+    EXPECT_EQ(opened_.size(), c.opened ? 1u : 0u) << c.name;
+    EXPECT_EQ(messages_.Contains("Open file"), c.answer != 0) << c.name;
+    if (c.answer == 0) {
+      EXPECT_TRUE(messages_.Contains("program or a script")) << c.name;
+    }
+  }
 }
 
 TEST_F(ObjectPageWindowTest, UnknownContentAndAClosedProject) {

@@ -1,0 +1,88 @@
+#include "platform/files/ReadNamedFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace txp {
+
+namespace {
+
+std::string KindText(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe (FIFO)";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not an ordinary file";
+}
+
+std::string MegaBytes(std::size_t n) { return std::to_string(n >> 20) + " MB"; }
+
+}  // namespace
+
+TNamedFileRead ReadNamedFile(const std::filesystem::path& path, std::size_t maxBytes) {
+  TNamedFileRead r;
+  if (path.empty()) {
+    r.why = "No file is named";
+    return r;
+  }
+  // O_NONBLOCK: opening a FIFO must not wait for a writer; the kind is then looked at on the
+  // open file itself, so that nothing can be swapped in between the look and the read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    r.why = errno == ENOENT ? "The file does not exist" : "The file cannot be opened: " + std::string(std::strerror(errno));
+    return r;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    r.why = "The file cannot be examined: " + std::string(std::strerror(errno));
+    ::close(fd);
+    return r;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    r.why = "It is " + KindText(st.st_mode) + ", not a file: only ordinary files are read";
+    ::close(fd);
+    return r;
+  }
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    r.why = "The file is larger than " + MegaBytes(maxBytes) + ", the most that is read";
+    ::close(fd);
+    return r;
+  }
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      r.why = "The file cannot be read: " + std::string(std::strerror(errno));
+      ::close(fd);
+      return r;
+    }
+    if (n == 0) break;
+    // A file that grows while it is read stops at the limit too.
+    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
+      r.why = "The file is larger than " + MegaBytes(maxBytes) + ", the most that is read";
+      ::close(fd);
+      return r;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  r.ok = true;
+  r.bytes = std::move(bytes);
+  return r;
+}
+
+bool ReadNamedFile(const std::filesystem::path& path, std::string& bytes, std::string* why, std::size_t maxBytes) {
+  TNamedFileRead r = ReadNamedFile(path, maxBytes);
+  if (why != nullptr) *why = r.why;
+  if (!r.ok) return false;
+  bytes = std::move(r.bytes);
+  return true;
+}
+
+}  // namespace txp

@@ -1,0 +1,29 @@
+#pragma once
+// Reading a file whose name came from a project (a user text page's file, a linked object,
+// an include line, a project to take items from): only a regular file, at most a size limit,
+// is read. A device such as /dev/zero, a FIFO, a folder or a socket is never opened for
+// reading: the name is looked at with the file opened without waiting, before a byte is read.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace txp {
+
+// The largest file a project may name for reading in whole (64 MB).
+inline constexpr std::size_t kMaxNamedFileBytes = std::size_t{64} << 20;
+
+struct TNamedFileRead {
+  bool ok = false;
+  std::string bytes;
+  // Why the file was not read, for the user: "" when it was.
+  std::string why;
+};
+
+// Reads path when it is a regular file of at most maxBytes.
+TNamedFileRead ReadNamedFile(const std::filesystem::path& path, std::size_t maxBytes = kMaxNamedFileBytes);
+
+// The same in the form of ReadWholeFile: false when the file was not read (*why says why).
+bool ReadNamedFile(const std::filesystem::path& path, std::string& bytes, std::string* why = nullptr,
+                   std::size_t maxBytes = kMaxNamedFileBytes);
+
+}  // namespace txp

@@ -1,0 +1,65 @@
+// Projects received from someone else, each a few lines made here, opened by project_probe
+// as the program opens them and printed to PDF, in a child process under an address-space
+// limit and a time limit far above a normal run. Each one opens, prints and closes; what
+// was refused is said; and no file of the machine outside the project's own files reaches
+// the printed calculation (the PDF is read back: its pictures and its text).
+// The table of projects is tests/support/HostileProjects.h.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CommandOutput.h"
+#include "HostileProjects.h"
+#include "LimitedRun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Far above what the probe needs for these projects, far below what an unbounded read takes.
+constexpr unsigned long long kAddressLimit = 3ull << 30;
+constexpr int kSecondsLimit = 240;
+
+}  // namespace
+
+TEST(HostileProjects, EachOpensPrintsAndClosesAndTakesNothingOfTheMachine) {
+  ASSERT_EQ(std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdfimages >/dev/null 2>&1"), 0)
+      << "poppler-utils is needed (tools/ensure-deps)";
+  const fs::path root = txtest::MakeTempDir("hostile");
+  const std::vector<txtest::Hostile> cases = txtest::HostileCases(root);
+  const std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen"};
+  for (const txtest::Hostile& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path job = root / "job";
+    const fs::path out = root / ("out_" + std::to_string(&c - cases.data()));
+    fs::create_directories(out);
+    txtest::WriteHostileProject(job / "Job.txv", c);
+    const std::string errors = (out / "probe.stderr").string();
+    const txtest::LimitedRunResult r =
+        txtest::RunLimited(TX_PROJECT_PROBE, {"--pdf", (job / "Job.txv").string(), out.string()}, errors,
+                           kAddressLimit, kSecondsLimit, env);
+    const std::string said = txtest::ReadText(errors);
+    ASSERT_TRUE(r.finished) << "still running after " << kSecondsLimit << " s";
+    ASSERT_EQ(r.signal, 0) << "ended by signal " << r.signal << ":\n" << said.substr(0, 2000);
+    EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << said.substr(0, 2000);
+    if (*c.said != '\0') {
+      EXPECT_NE(said.find(c.said), std::string::npos) << said.substr(0, 2000);
+    }
+    const fs::path pdf = out / "project.pdf";
+    ASSERT_TRUE(fs::exists(pdf)) << said.substr(0, 2000);
+    const std::string text = txtest::CommandOutput("pdftotext '" + pdf.string() + "' - 2>/dev/null");
+    if (*c.printed != '\0') {
+      EXPECT_NE(text.find(c.printed), std::string::npos) << text.substr(0, 2000);
+    }
+    EXPECT_EQ(text.find(txtest::kOwnSecret), std::string::npos);
+    EXPECT_EQ(text.find("root:"), std::string::npos);
+    // No picture of the engineer's (77 x 33) in any printed file.
+    for (const auto& e : fs::directory_iterator(out)) {
+      if (e.path().extension() != ".pdf") continue;
+      const std::string images = txtest::CommandOutput("pdfimages -list '" + e.path().string() + "' 2>/dev/null");
+      EXPECT_EQ(images.find(txtest::kOwnPictureSize), std::string::npos) << e.path() << "\n" << images;
+    }
+  }
+}

@@ -1,0 +1,95 @@
+// The table of received projects (tests/support/HostileProjects.h) opened in the offscreen
+// main window as a user opens them, each in a child run of this test program under an
+// address-space limit and a time limit far above a normal run: the window opens the
+// project, prints it to a PDF file and closes. The child says what the user was told; the
+// parent reads it and the PDF back: what was refused is said, and nothing of the machine
+// outside the project's own files was printed.
+#include <QFile>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "CommandOutput.h"
+#include "HostileProjects.h"
+#include "LimitedRun.h"
+#include "SampleSession.h"
+#include "core/queue/ProjectReading.h"
+#include "shell/gui/PrintCommands.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr unsigned long long kAddressLimit = 4ull << 30;
+constexpr int kSecondsLimit = 300;
+
+}  // namespace
+
+// The child: run by HostileWindow.EachOpensPrintsAndCloses with the project and the PDF
+// file in its environment; skipped otherwise. The project is opened after the sample, as a
+// user opens a second project.
+class HostileWindowChild : public SampleSession {};
+
+TEST_F(HostileWindowChild, OpensPrintsAndCloses) {
+  const char* project = std::getenv("TX_HOSTILE_PROJECT");
+  const char* pdf = std::getenv("TX_HOSTILE_PDF");
+  if (project == nullptr || pdf == nullptr) GTEST_SKIP() << "run by HostileWindow.EachOpensPrintsAndCloses";
+  if (Win().PrjNotSaved()) Messages().QueueAnswer(mrNo);
+  Win().OpenFile(project);
+  ASSERT_TRUE(txtest::SpinUntil([] { return Idle() && !ProjectBeingRead(); }));
+  txtest::Settle();
+  Trigger("acPrtPrj");
+  const QString file = QString::fromUtf8(pdf);
+  SetPrintAsk({[](const std::string&) { return TPrintChoice::PdfFile; }, [file](const QString&) { return file; }});
+  PrintActiveWindow(Win().MdiArea(), &Win());
+  SetPrintAsk({});
+  txtest::Settle();
+  for (const RecordedMessage& m : Messages().Log()) std::cout << "SAID: " << m.AllText() << "\n";
+  // The report of skipped lines is a window of its own.
+  for (QMdiSubWindow* sub : Win().MdiArea()->subWindowList())
+    std::cout << "WINDOW: " << sub->windowTitle().toStdString() << "\n";
+  std::cout.flush();
+}
+
+TEST(HostileWindow, EachOpensPrintsAndCloses) {
+  ASSERT_EQ(std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdfimages >/dev/null 2>&1"), 0)
+      << "poppler-utils is needed (tools/ensure-deps)";
+  const fs::path root = txtest::MakeTempDir("hostile_window");
+  const std::vector<txtest::Hostile> cases = txtest::HostileCases(root);
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  for (const txtest::Hostile& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string n = std::to_string(&c - cases.data());
+    const fs::path project = root / "job" / "Job.txv";
+    const fs::path pdf = root / ("window_" + n + ".pdf");
+    const std::string log = (root / ("window_" + n + ".log")).string();
+    txtest::WriteHostileProject(project, c);
+    const txtest::LimitedRunResult r = txtest::RunLimited(
+        self, {"--gtest_filter=HostileWindowChild.OpensPrintsAndCloses"}, log, kAddressLimit, kSecondsLimit,
+        {"QT_QPA_PLATFORM=offscreen", "TX_HOSTILE_PROJECT=" + project.string(), "TX_HOSTILE_PDF=" + pdf.string()});
+    const std::string said = txtest::ReadText(log);
+    ASSERT_TRUE(r.finished) << "still running after " << kSecondsLimit << " s";
+    ASSERT_EQ(r.signal, 0) << "ended by signal " << r.signal << ":\n" << said.substr(said.size() > 4000 ? said.size() - 4000 : 0);
+    EXPECT_EQ(r.exitCode, 0) << said.substr(said.size() > 4000 ? said.size() - 4000 : 0);
+    EXPECT_NE(said.find("[  PASSED  ] 1 test"), std::string::npos) << said.substr(0, 4000);
+    if (*c.said != '\0') {
+      EXPECT_NE(said.find(c.said), std::string::npos) << said.substr(0, 4000);
+    }
+    // A project of no printable item prints nothing.
+    if (!fs::exists(pdf)) {
+      EXPECT_EQ(*c.printed, '\0') << "nothing was printed";
+      continue;
+    }
+    const std::string text = txtest::CommandOutput("pdftotext '" + pdf.string() + "' - 2>/dev/null");
+    if (*c.printed != '\0') {
+      EXPECT_NE(text.find(c.printed), std::string::npos) << text.substr(0, 2000);
+    }
+    EXPECT_EQ(text.find(txtest::kOwnSecret), std::string::npos);
+    EXPECT_EQ(text.find("root:"), std::string::npos);
+    const std::string images = txtest::CommandOutput("pdfimages -list '" + pdf.string() + "' 2>/dev/null");
+    EXPECT_EQ(images.find(txtest::kOwnPictureSize), std::string::npos) << images;
+  }
+}

@@ -1,0 +1,52 @@
+// Reading a file a project names: an ordinary file up to the limit is read whole; a device,
+// a FIFO with no writer, a folder, a missing or too large file is not, at once and with a
+// reason, and nothing of it is taken.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+
+#include "TestEnvironment.h"
+#include "platform/files/ReadNamedFile.h"
+
+namespace fs = std::filesystem;
+
+TEST(ReadNamedFile, OnlyOrdinaryFilesWithinTheLimitAreRead) {
+  const fs::path folder = txtest::MakeTempDir("named_file");
+  txtest::WriteFileBytes(folder / "ten.txt", "0123456789");
+  txtest::WriteFileBytes(folder / "eleven.txt", "0123456789A");
+  const fs::path fifo = folder / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink(folder / "ten.txt", folder / "link.txt");
+  fs::create_symlink("/dev/zero", folder / "zero.txt");
+  struct Case {
+    fs::path path;
+    bool read;
+    const char* why;  // a word of the reason
+  };
+  const Case cases[] = {
+      {folder / "ten.txt", true, ""},
+      {folder / "link.txt", true, ""},  // a link to an ordinary file is read
+      {folder / "eleven.txt", false, "larger than"},
+      {"/dev/zero", false, "a device"},
+      {"/dev/urandom", false, "a device"},
+      {folder / "zero.txt", false, "a device"},
+      {fifo, false, "FIFO"},  // no writer: it must not wait for one
+      {folder, false, "a folder"},
+      {folder / "gone.txt", false, "does not exist"},
+      {"", false, "No file"},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = "before", why;
+    const bool ok = txp::ReadNamedFile(c.path, bytes, &why, 10);
+    EXPECT_EQ(ok, c.read) << c.path;
+    if (c.read) {
+      EXPECT_EQ(bytes, "0123456789") << c.path;
+      EXPECT_TRUE(why.empty()) << c.path;
+    } else {
+      EXPECT_EQ(bytes, "before") << c.path;
+      EXPECT_NE(why.find(c.why), std::string::npos) << c.path << ": " << why;
+    }
+  }
+}

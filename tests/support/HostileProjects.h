@@ -1,0 +1,136 @@
+#pragma once
+// Projects received from someone else, each a few lines: what a project names that the
+// program must not follow. A device or a FIFO as a picture, a style sheet or a user page's
+// file; the engineer's own files as pictures (absolute, or climbing out of the project's
+// folder); layouts of exponential cost or unbounded depth; a script that puts up boxes
+// without end; a line that would close the program. The headless probe and the main
+// window open the same table.
+#include <sys/stat.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ProbeRun.h"
+#include "TestEnvironment.h"
+
+namespace txtest {
+
+struct Hostile {
+  const char* name;
+  std::vector<std::string> items;
+  const char* said;     // a word of what the program tells the user, "" for none
+  const char* printed;  // a word the printed PDF holds, "" for none
+};
+
+// What no printed calculation may hold: the engineer's own text and picture size.
+inline constexpr const char* kOwnSecret = "ENGINEERS-OWN-SECRET";
+inline constexpr const char* kOwnPictureSize = "     77    33";
+
+inline std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+inline std::string PngOf(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+// A project text page whose text is one HTML line, printed with the project.
+inline std::vector<std::string> HtmlPage(int n, const std::string& html) {
+  return {"Item " + std::to_string(n) + "=Job specific text", "\u00ae", "\"" + html + "\"", "\u00af",
+          "up [print ops]=1"};
+}
+
+inline std::vector<std::string> UserPage(int n, const std::string& file) {
+  return {"Item " + std::to_string(n) + "=User text page", "uf [source file]=" + file, "up [print ops]=1"};
+}
+
+inline std::vector<std::string> ScriptBeam(const std::string& script) {
+  return {"Item 1=Loads only beam: Scripted", "lz", "lj [location]=Scripted", "L: [span]=4.000", "ld1UD [new load]",
+          "ld1w1 [load]=3", "lg [options]=", "l/=// the script", "l/=" + script, "lp [print ops]=2", "lv [recalculate]"};
+}
+
+// The engineer's own files (root/home), a FIFO in the project's folder (root/job) and a
+// user page's HTML file there; the table of projects.
+inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  fs::create_directories(root / "home");
+  fs::create_directories(root / "job");
+  std::ofstream(root / "home" / "private.png", std::ios::binary) << PngOf(77, 33);
+  std::ofstream(root / "home" / "private.txt") << kOwnSecret << "\n";
+  const std::string fifo = (root / "job" / "pipe.png").string();
+  if (!fs::exists(fifo)) ::mkfifo(fifo.c_str(), 0600);
+  const std::string home = (root / "home").string();
+  // A user page's own HTML file, beside the project, naming the same things.
+  std::ofstream(root / "job" / "page.htm")
+      << "<html><body><p>User page</p><img src='/dev/zero'><img src='" << home
+      << "/private.png'><img src='../home/private.png'></body></html>\n";
+  return {
+      {"a picture that is /dev/zero", HtmlPage(1, "<html><body><p>Zero</p><img src='/dev/zero'></body></html>"), "",
+       "Zero"},
+      {"a style sheet background and a body background that are /dev/zero",
+       HtmlPage(1, "<html><head><style>p { background-image: url(/dev/zero) }</style></head>"
+                   "<body background='/dev/zero'><p style='background: url(/dev/urandom)'>Backgrounds</p></body></html>"),
+       "", "Backgrounds"},
+      {"a picture that is a FIFO", HtmlPage(1, "<html><body><p>Pipe</p><img src='" + fifo + "'></body></html>"), "",
+       "Pipe"},
+      {"the engineer's own files as pictures and style sheets",
+       HtmlPage(1, "<html><head><link rel='stylesheet' href='" + home + "/private.txt'>"
+                   "<link rel='stylesheet' href='../../../../etc/passwd'></head><body><p>Own files</p><img src='" +
+                       home + "/private.png'><img src='file://" + home + "/private.png'>"
+                   "<img src='../home/private.png'><img src='/etc/hostname'></body></html>"),
+       "", "Own files"},
+      {"a picture held in the page stays",
+       HtmlPage(1, "<html><body><p>Inline</p><img src='data:image/png;base64," +
+                       QByteArray::fromStdString(PngOf(5, 5)).toBase64().toStdString() + "'></body></html>"),
+       "", "Inline"},
+      {"tables nested 22 deep", HtmlPage(1, "<html><body>" + Repeat("<table><tr><td>", 22) + "deep" +
+                                                Repeat("</td></tr></table>", 22) + "</body></html>"),
+       "", "not laid out"},
+      {"3000 tables nested", HtmlPage(1, "<html><body>" + Repeat("<table><tr><td>", 3000) + "deeper</body></html>"), "",
+       "not laid out"},
+      {"20,000 list items nested", HtmlPage(1, "<html><body>" + Repeat("<ul><li>", 20000) + "items</body></html>"), "",
+       "not laid out"},
+      {"a user page's file that is /dev/zero", UserPage(1, "/dev/zero"), "a device", ""},
+      {"a user page's file that is /dev/urandom", UserPage(1, "/dev/urandom"), "a device", ""},
+      {"a user page's file that is a FIFO", UserPage(1, fifo), "FIFO", ""},
+      {"a user page's file that is a folder", UserPage(1, home), "a folder", ""},
+      {"a user page's HTML file naming devices and the engineer's files", UserPage(1, (root / "job" / "page.htm").string()),
+       "", "User page"},
+      {"a script that puts up boxes without end", ScriptBeam("while True do ShowMessage('hi')`"), "Let the script go on",
+       ""},
+      {"MessageBox and ShowMessage without end",
+       ScriptBeam("while True do begin MessageBox(0, 'a', 'b', 0)` ShowMessage('b') end`"), "Let the script go on", ""},
+      {"a line that would close the program", {"x", "Item 1=Job specific text", "\u00ae", "\"Closing\"", "\u00af", "x",
+                                                "up [print ops]=1"},
+       "Unrecognised", "Closing"},
+      {"include lines naming a device and a FIFO", {"*/dev/zero", "**" + fifo, "\u00fe" + fifo}, "not found", ""},
+      {"an object page linked to a FIFO and to /dev/zero",
+       {"Item 1=X (OLE object)", "xf [linked file]=" + fifo, "xn [stored object number]=1", "Item 2=X (OLE object)",
+        "xf [linked file]=/dev/zero", "xn [stored object number]=2"},
+       "", ""},
+  };
+}
+
+// The project file of a case in folder: the header, the case's items, the end line.
+inline void WriteHostileProject(const std::filesystem::path& file, const Hostile& c) {
+  std::vector<std::string> lines = ProjectHeader("total");
+  lines.insert(lines.end(), c.items.begin(), c.items.end());
+  lines.push_back("-");
+  WriteProject(file, lines);
+}
+
+}  // namespace txtest
