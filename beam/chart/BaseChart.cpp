@@ -469,20 +469,21 @@ void TBaseChart::DrawChartAxes() {
       at.x = x + ArrOffset / 3 + std::max(TXW / 2, 2);
       align = 3;
     }
-    // a figure a curve runs through (the shear's drop at a support) stands beside it
+    // a figure a curve runs through (the shear's drop at a support, a sloping line) stands
+    // just beside it or a little lower, always nearer its own tick than any other
     const TTextBox box = TextBoxAt(at, align, std::to_string(d));
     if (!BoxIsFree(box)) {
       const int w = box.right - box.left;
-      for (int shift = 2; shift <= 2 * w + 4 * TXW; shift += 2) {
-        if (BoxIsFree(box.Moved(-shift, 0))) {
-          at.x -= shift;
-          break;
-        }
-        if (BoxIsFree(box.Moved(shift, 0))) {
-          at.x += shift;
-          break;
-        }
-      }
+      const int reach = std::max(w / 2 + TXW, 2);
+      bool placed = false;
+      for (int dy = 0; dy <= 3 * h / 2 && !placed; dy += std::max(h / 2, 1))
+        for (int shift = 0; shift <= reach && !placed; shift += 2)
+          for (int side : {-1, 1})
+            if (!placed && BoxIsFree(box.Moved(side * shift, dy))) {
+              at.x += side * shift;
+              at.y += dy;
+              placed = true;
+            }
     }
     ChartTextOut(at, align, std::to_string(d));
   };
