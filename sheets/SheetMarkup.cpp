@@ -177,6 +177,8 @@ std::u32string NoteLineCopyText(std::u32string_view text) {
     if (kFontTags.find(c) != std::u32string::npos) symbol = false;
     if (c == U'`' || c == lcNotSign) {
       t += U'\u221A';
+    } else if (c == U'P') {
+      // a highlight's text is copied; only its marking goes
     } else {
       t += text.substr(tag, 3);
     }

@@ -35,6 +35,24 @@ bool TooManyStops(std::u32string_view t) { return std::count(t.begin(), t.end(),
 
 }  // namespace
 
+namespace {
+
+// The most leading characters of text whose width is at most room (0 when none fits).
+std::size_t FittingChars(ISheetMetrics& metrics, std::u32string_view text, int room) {
+  std::size_t lo = 0, hi = text.size();
+  while (lo < hi) {
+    const std::size_t mid = (lo + hi + 1) / 2;
+    if (metrics.TextWidth(text.substr(0, mid)) <= room) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return lo;
+}
+
+}  // namespace
+
 TPreparedLine PrepareSheetLine(std::u32string_view line) {
   TPreparedLine p;
   std::u32string t(line);
@@ -74,10 +92,19 @@ std::u32string CutRow(ISheetMetrics& metrics, std::u32string& text, int fitWidth
   const int words = WordCount(text);
   if (words == 0) return {};
   // The widths grow with the number of words, so the most words that fit are found by
-  // halving; one word always goes, even when it is too wide.
+  // halving. A first word wider than the row is broken at the last character that fits (at
+  // least one goes), as a line that is not wrapped is: nothing runs past the row's end.
   int best = 1;
   if (metrics.TextWidth(FirstWords(words, text)) <= fitWidth) {
     best = words;
+  } else if (const std::u32string first = FirstWords(1, text); metrics.TextWidth(first) > fitWidth) {
+    const std::size_t lead = first.find_first_not_of(U' ');
+    const std::size_t take = std::max(FittingChars(metrics, first, fitWidth), lead + 1);
+    std::u32string row = text.substr(0, take);
+    std::size_t rest = take;
+    while (rest < text.size() && text[rest] == U' ') ++rest;
+    text.erase(0, rest);
+    return row;
   } else {
     int lo = 2;
     int hi = words - 1;
@@ -311,24 +338,6 @@ void TSheetRenderer::DrawSegment(State& s, std::u32string_view seg) {
 }
 
 int TSheetRenderer::FoldRight(const State& s) const { return s.x0 + params_.clientWidth - params_.leftMargin; }
-
-namespace {
-
-// The most leading characters of text whose width is at most room (0 when none fits).
-std::size_t FittingChars(ISheetMetrics& metrics, std::u32string_view text, int room) {
-  std::size_t lo = 0, hi = text.size();
-  while (lo < hi) {
-    const std::size_t mid = (lo + hi + 1) / 2;
-    if (metrics.TextWidth(text.substr(0, mid)) <= room) {
-      lo = mid;
-    } else {
-      hi = mid - 1;
-    }
-  }
-  return lo;
-}
-
-}  // namespace
 
 // A segment that would run past the right edge: what fits is drawn, broken after the last
 // blank that fits; the rest goes on on the next rows at the fold indent. A word with no

@@ -189,8 +189,7 @@ void TBasePost::ProcessLine(std::string& lcm) {
     case 'y': D.LyEffXP = Prepared(Utf8Left(value, 12)); break;
     case 'q': D.ShowDetails = (!value.empty() && value[0] == '1') || (lcm.size() > 2 && lcm[2] == '+'); break;
     case 'p':
-      DefPrint = ValueInt(lcm);
-      PrtPrjOps = DefPrint;
+      TakePrintOptionsRead(ValueInt(lcm), 128);
       break;
     case '/':
       if (!(value.empty() && D.Notes.empty())) D.Notes.push_back(FromFile(value));

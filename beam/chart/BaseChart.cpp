@@ -158,11 +158,16 @@ void TBaseChart::ScaleChartY() {
   LayoutChartLegend();
 
   const int base = GetBase();
+  // Pixels per unit are never below 0.05 while the whole scale still fits between the peak
+  // and the base at that; a larger scale (a few thousand kNm on a small picture) takes what
+  // fits, however small, so that the curve and its figures stay inside the plot.
+  const double fitting = MinY < MaxY ? std::max(base - Peak, 1) / static_cast<double>(MaxY - MinY) : 0.05;
+  const double least = std::min(0.05, fitting);
   int t = Peak - 10;
   for (int guard = 0; guard < 100000; ++guard) {
     t += 10;
     PixY = MinY < MaxY ? (base - t) / static_cast<double>(MaxY - MinY) : static_cast<double>(base - t);
-    PixY = std::max(PixY, 0.05);
+    PixY = std::max(PixY, least);
     OrigY = base + RoundPixel(static_cast<double>(MinY) * PixY);
     if (t >= OrigY - 50) break;
     if (!ScaleHitsLegend()) break;
@@ -193,6 +198,8 @@ void TBaseChart::LayoutChartLegend() {
     }
   LegendTL = {x2 - (11 * h / 4 + MaxCaptionWidth), y1 + h / 3};
   LegendBR = {x2 - h / 2, LegendTL.y + 9 * h / 5 + 5 * h * (CaptionCount - 1) / 4};
+  // nothing to name (point loads only): no legend box at all
+  if (CaptionCount == 0) LegendBR = LegendTL;
   CaptionTL = {LegendTL.x + h / 2, LegendTL.y + 4 * h / 10};
 }
 
@@ -259,16 +266,23 @@ bool SegmentMeetsBox(TChartPixel a, TChartPixel b, int left, int top, int right,
 
 bool TBaseChart::BoxIsFree(const TTextBox& box) const {
   if (box.left < x1 + 1 || box.right > x2 - 1 || box.top < y1 || box.bottom > y2) return false;
+  // texts on one row keep a gap between them, so that neighbours never read as one figure
+  const int gap = std::max(2, TXW / 2);
   for (const TTextBox& t : drawnTexts_)
-    if (box.Meets(t)) return false;
+    if (box.Meets({t.left - gap, t.top, t.right + gap, t.bottom})) return false;
   if (LegendBR.x > LegendTL.x && box.Meets({LegendTL.x, LegendTL.y, LegendBR.x + 1, LegendBR.y + 1})) return false;
-  for (const TChartList& s : List) {
+  const TChartOptions& o = CurrentChartOptions;
+  for (std::size_t n = 0; n < List.size(); ++n) {
+    const TChartList& s = List[n];
     if (s.SeriesType != TSeriesType::stLine || s.Empty()) continue;
+    // a curve is drawn with a wide pen: the text keeps clear of all of its width
+    const int reach = std::max(n == 0 ? o.SFLineWidth : o.BMLineWidth, 1) / 2 + 1;
+    const TTextBox grown{box.left - reach, box.top - reach, box.right + reach, box.bottom + reach};
     bool first = true;
     TChartPixel last;
     for (const auto& [key, pt] : s.Points()) {
       const TChartPixel p{X(pt->Distance), Y(pt->Value)};
-      if (!first && SegmentMeetsBox(last, p, box.left, box.top, box.right, box.bottom)) return false;
+      if (!first && SegmentMeetsBox(last, p, grown.left, grown.top, grown.right, grown.bottom)) return false;
       last = p;
       first = false;
     }
@@ -295,6 +309,29 @@ TChartPixel TBaseChart::FreeShift(const TTextBox& box, bool up) const {
   for (int k = 1; k <= steps; ++k)
     if (BoxIsFree(box.Moved(0, -away * k * h))) return {0, -away * k * h};
   return {0, 0};
+}
+
+void TBaseChart::DrawLabelBlock(const std::vector<std::pair<TChartPixel, std::string>>& labels, int align, bool up,
+                                TChartPixel anchor) {
+  if (labels.empty() || Cnv == nullptr) return;
+  TTextBox block = TextBoxAt(labels.front().first, align, labels.front().second);
+  for (const auto& [at, text] : labels) {
+    const TTextBox b = TextBoxAt(at, align, text);
+    block = {std::min(block.left, b.left), std::min(block.top, b.top), std::max(block.right, b.right),
+             std::max(block.bottom, b.bottom)};
+  }
+  const TChartPixel shift = FreeShift(block, up);
+  for (const auto& [at, text] : labels) ChartTextOut({at.x + shift.x, at.y + shift.y}, align, text);
+  // a block moved away from its mark gets a thin leader back to it
+  const TTextBox moved = block.Moved(shift.x, shift.y);
+  const int h = std::max(TextHtLegend, 1);
+  const int nearX = std::clamp(anchor.x, moved.left, moved.right - 1);
+  const int nearY = std::clamp(anchor.y, moved.top, moved.bottom - 1);
+  if (std::abs(nearX - anchor.x) + std::abs(nearY - anchor.y) > h) {
+    Cnv->SetPen(clGray, 1, TChartPenStyle::Solid);
+    Cnv->Line(anchor.x, anchor.y, nearX, nearY);
+    Cnv->SetPen(clBlack, 1, TChartPenStyle::Solid);
+  }
 }
 
 TChartPixel TBaseChart::DrawArrowUp(TChartPixel p) {
@@ -432,20 +469,21 @@ void TBaseChart::DrawChartAxes() {
       at.x = x + ArrOffset / 3 + std::max(TXW / 2, 2);
       align = 3;
     }
-    // a figure a curve runs through (the shear's drop at a support) stands beside it
+    // a figure a curve runs through (the shear's drop at a support, a sloping line) stands
+    // just beside it or a little lower, always nearer its own tick than any other
     const TTextBox box = TextBoxAt(at, align, std::to_string(d));
     if (!BoxIsFree(box)) {
       const int w = box.right - box.left;
-      for (int shift = 2; shift <= w + 2 * TXW; shift += 2) {
-        if (BoxIsFree(box.Moved(-shift, 0))) {
-          at.x -= shift;
-          break;
-        }
-        if (BoxIsFree(box.Moved(shift, 0))) {
-          at.x += shift;
-          break;
-        }
-      }
+      const int reach = std::max(w / 2 + TXW, 2);
+      bool placed = false;
+      for (int dy = 0; dy <= 3 * h / 2 && !placed; dy += std::max(h / 2, 1))
+        for (int shift = 0; shift <= reach && !placed; shift += 2)
+          for (int side : {-1, 1})
+            if (!placed && BoxIsFree(box.Moved(side * shift, dy))) {
+              at.x += side * shift;
+              at.y += dy;
+              placed = true;
+            }
     }
     ChartTextOut(at, align, std::to_string(d));
   };
@@ -457,6 +495,7 @@ void TBaseChart::DrawChartAxes() {
 
 void TBaseChart::DrawChartLegend() {
   LayoutChartLegend();
+  if (CaptionCount == 0) return;
   const TChartOptions& o = CurrentChartOptions;
   const int h = TextHtLegend;
   Cnv->SetPen(clBlack, 1, TChartPenStyle::Solid);

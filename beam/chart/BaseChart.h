@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "beam/chart/ChartCanvas.h"
@@ -112,6 +113,11 @@ class TBaseChart {
   // unless given.
   void ChartTextOut(TChartPixel p, int align, const std::string& text, TColor colour = -1);
   int TextWidth(const std::string& text);
+  // Draws labels (each at its point by the alignment code) as one block, moved whole to the
+  // nearest free place (up: upward shifts first); a block moved away from the mark at
+  // anchor gets a thin leader line back to it.
+  void DrawLabelBlock(const std::vector<std::pair<TChartPixel, std::string>>& labels, int align, bool up,
+                      TChartPixel anchor);
   TChartPixel DrawArrowUp(TChartPixel p);
   TChartPixel DrawArrowDown(TChartPixel p);
 

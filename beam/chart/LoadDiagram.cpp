@@ -105,6 +105,7 @@ void TLoadDiag::DrawPointLoads() {
     const TChartPixel p{X(pl->Distance), Y(pl->DLTot)};
     const bool upward = pl->PLTot <= 0 && pl->PLDead + pl->PLLive <= 0;
     TChartPixel q = upward ? DrawArrowUp(p) : DrawArrowDown(p);
+    const TChartPixel q0 = q;
     // the load's labels, one above (or below) the other from the arrow's tail
     std::vector<std::pair<TChartPixel, std::string>> labels;
     if (pl->PLTot != 0) {
@@ -116,17 +117,9 @@ void TLoadDiag::DrawPointLoads() {
       q.y += pl->PLLive > 0 ? -h : h;
     }
     if (pl->PLDead != 0) labels.push_back({q, Dec2(pl->PLDead) + " (D)"});
-    if (labels.empty()) continue;
     // the block moves, whole, to the nearest place where it covers no other label, no
     // figure of the axes and not the legend
-    TTextBox block = TextBoxAt(labels.front().first, 0, labels.front().second);
-    for (const auto& [at, text] : labels) {
-      const TTextBox b = TextBoxAt(at, 0, text);
-      block = {std::min(block.left, b.left), std::min(block.top, b.top), std::max(block.right, b.right),
-               std::max(block.bottom, b.bottom)};
-    }
-    const TChartPixel shift = FreeShift(block, !upward);
-    for (const auto& [at, text] : labels) ChartTextOut({at.x + shift.x, at.y + shift.y}, 0, text);
+    DrawLabelBlock(labels, 0, !upward, q0);
   }
 }
 
@@ -139,39 +132,25 @@ void TLoadDiag::DrawReactions() {
   const int h = TextHtLegend;
   const TWhichLoads dead{duDead}, live{duLive}, all{duNA, duDead, duLive};
   auto react = [&](int n, const TWhichLoads& set) { return beam->React(n, set, eqNoFactor); };
-  if (DeadLive) {
-    for (int support = 1; support <= 2; ++support) {
-      if (support == 2 && !beam->IsBeam) break;
-      TChartPixel q = DrawArrowUp({support == 1 ? R1X : R2X, OrigY});
-      const std::string deadText = Dec2(react(support, dead)) + " (D)";
-      const std::string liveText = Dec2(react(support, live)) + " (L)";
-      if (support == 1) {
-        q.x += TextWidth(".99 (D)");
-        ChartTextOut(q, 6, deadText);
-        q.x += TextWidth("L") - TextWidth("D");
-        q.y += h;
-        ChartTextOut(q, 6, liveText);
-      } else {
-        q.x += TextWidth(".99 (D)");
-        const int limit = x2 - TextWidth("x");
-        while (q.x > limit) q.x -= 5;
-        ChartTextOut(q, 5, deadText);
-        q.x += TextWidth("L") - TextWidth("D");
-        q.y += h;
-        ChartTextOut(q, 5, liveText);
-      }
+  // Each reaction's figures stand beside its arrow's shaft, clear of the barbs: R1's to the
+  // right of it, R2's to the left (its distance figure stands to the right); moved whole
+  // when they would cover another figure.
+  const int clear = ArrOffset / 3 + std::max(TXW / 2, 2);
+  for (int support = 1; support <= 2; ++support) {
+    if (support == 2 && !beam->IsBeam) break;
+    const int x = support == 1 ? R1X : R2X;
+    const TChartPixel tail = DrawArrowUp({x, OrigY});
+    const bool right = support == 1;
+    const TChartPixel at{right ? x + clear : x - clear, tail.y};
+    const int align = right ? 3 : 5;
+    std::vector<std::pair<TChartPixel, std::string>> labels;
+    if (DeadLive) {
+      labels.push_back({at, Dec2(react(support, dead)) + " (D)"});
+      labels.push_back({{at.x, at.y + h}, Dec2(react(support, live)) + " (L)"});
+    } else {
+      labels.push_back({at, Dec2(react(support, all))});
     }
-    return;
-  }
-  TChartPixel q = DrawArrowUp({R1X, OrigY});
-  q.x += TextWidth(".99");
-  ChartTextOut(q, 5, Dec2(react(1, all)));
-  if (beam->IsBeam) {
-    q = DrawArrowUp({R2X, OrigY});
-    q.x += TextWidth(".99");
-    const int limit = x2 - TextWidth(".");
-    while (q.x > limit) q.x -= 5;
-    ChartTextOut(q, 5, Dec2(react(2, all)));
+    DrawLabelBlock(labels, align, false, tail);
   }
 }
 

@@ -185,7 +185,7 @@ void TBeam::ProcessReadLine(std::string& lcm) {
           QueueInsertFirst("s" + line.substr(1));
           break;
         case 'p':
-          DefPrint = PrtPrjOps = ValueInt(line);
+          TakePrintOptionsRead(ValueInt(line), BeamDefPrint(What()));
           break;
         case 'v':
           IsNew = false;

@@ -118,6 +118,28 @@ bool TBaseItem::UsesId(int IdNo) {
 }
 
 int TBaseItem::ValidPrtOps() const { return 0; }
+
+void TBaseItem::TakePrintOptionsRead(int value, int full) {
+  const int valid = ValidPrtOps();
+  const int foreign = valid != 0 ? value & ~valid : 0;
+  if (foreign != 0) {
+    auto names = [this](int bits) {
+      std::string s;
+      for (int k = 0; k < 31; ++k) {
+        if (!(bits & (1 << k))) continue;
+        std::string d = PrintDesc(1 << k);
+        if (d.empty() || d == "N/A") d = std::to_string(1 << k);
+        s += (s.empty() ? "\"" : ", \"") + d + "\"";
+      }
+      return s;
+    };
+    const std::string was = names(foreign);
+    value = (value & valid) | full;
+    FlashNotice("Item " + std::to_string(Id()) + ": the print option " + was + " is not one of this item's",
+                "It prints " + names(full) + " instead", 0);
+  }
+  DefPrint = PrtPrjOps = value;
+}
 void TBaseItem::AddCopyLines(TLines& ts) { AddSaveLines(ts); }
 void TBaseItem::AddQALines(TLines& ts) { ts.insert(ts.end(), QALines.begin(), QALines.end()); }
 void TBaseItem::AddSaveLines(TLines&) { ReportMissingOverride("TBaseItem.AddSaveLines"); }

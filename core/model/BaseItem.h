@@ -60,6 +60,10 @@ class TBaseItem {
   virtual bool Renumber(int OldId, int NewId);
   virtual bool UsesId(int IdNo);
   virtual int ValidPrtOps() const;
+  // A print-option value read from a file becomes DefPrint and PrtPrjOps. Options the item's
+  // kind has not got (a steel design named for a timber beam) never print less: they give
+  // way to `full`, the kind's full print, and a notice says so.
+  void TakePrintOptionsRead(int value, int full);
   virtual void AddCopyLines(TLines& ts);
   virtual void AddQALines(TLines& ts);
   virtual void AddSaveLines(TLines& ts);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/items/ItemList.h"
+#include "sheets/gui/QtSheetCanvas.h"
 #include "sheets/pages/ObjectPage.h"
 
 namespace {
@@ -51,7 +52,7 @@ void PaintObjectLabel(QPainter& painter, const QRect& area, const TObjectPage& p
   }
   painter.setPen(Qt::black);
   const QRect textRect(area.left() + 8, area.center().y(), area.width() - 16, area.bottom() - area.center().y());
-  painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, ObjectLabelLines(page).join('\n'));
+  DrawCentredWrappedText(painter, textRect, ObjectLabelLines(page).join('\n'));
 }
 
 TObjectPrint ObjectPagePrint(int itemId) {

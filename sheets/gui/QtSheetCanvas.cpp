@@ -1,6 +1,7 @@
 #include "sheets/gui/QtSheetCanvas.h"
 
 #include <QPen>
+#include <QTextOption>
 
 #include "core/gui/QtConvert.h"
 #include "sheets/SymbolFont.h"
@@ -30,6 +31,12 @@ QFont SheetQFont(const TFontSpec& font) {
   f.setUnderline(font.underline);
   f.setKerning(false);
   return f;
+}
+
+void DrawCentredWrappedText(QPainter& painter, const QRect& rect, const QString& text) {
+  QTextOption option(Qt::AlignHCenter | Qt::AlignTop);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  painter.drawText(QRectF(rect), text, option);
 }
 
 QString SheetDrawnText(const std::string& face, std::u32string_view text) {

@@ -21,6 +21,10 @@ QFont SheetQFont(const TFontSpec& font);
 // The characters as they are drawn in face (Symbol codes become Unicode).
 QString SheetDrawnText(const std::string& face, std::u32string_view text);
 
+// Lines of text centred across rect from its top, wrapped at blanks and, in a word wider
+// than the rect (a long file name), at a character: nothing runs past the rect's sides.
+void DrawCentredWrappedText(QPainter& painter, const QRect& rect, const QString& text);
+
 // Font metrics measured for a paint device (its resolution). Text widths are kept per font,
 // resolution and text for the life of the program, so that a paint measures each text once:
 // a window's repaint and the next layout find them measured.

@@ -209,7 +209,9 @@ TLines TTextPage::ShownLines() {
   return JoinedParagraphs(CoreText);
 }
 
-TLines TTextPage::GetPrintLines(int) {
+TLines TTextPage::GetPrintLines(int PrintWhat) {
+  // "Page heading only": the heading on a page of its own
+  if (PrintWhat == kPrintHeadingOnly) return {};
   try {
     // an HTML page prints its own text: linking and joining do not apply to it
     if (IsHTML()) return CoreText;
@@ -318,10 +320,7 @@ void TTextPage::Process(std::string& lcm) {
         }
         break;
       case 'l': LinkLines = (ValueFirstChar(line) == 'Y' || ValueFirstChar(line) == 'y'); break;
-      case 'p':
-        DefPrint = ValueInt(line);
-        PrtPrjOps = DefPrint;
-        break;
+      case 'p': TakePrintOptionsRead(ValueInt(line), kPrintTextPage); break;
       case 'r':
         if (What() == UTP) ReadTextFile(TrimBlanks(line.substr(2, 255)));
         break;

@@ -142,6 +142,9 @@ std::vector<TPageSlice> PlanPageExtents(const std::vector<int>& tops, const std:
     pageLow = std::max(pageLow, lowest(i, i + 1));
     ++i;
   }
+  // lines that print nothing at all (page breaks, blanks, tab lines) make no page: a sheet
+  // without lines is a page of its heading only, asked for as such
+  if (pages.empty() && n > 0 && !pageHasContent(n)) return pages;
   if (page.first < n || pages.empty()) {
     // lines after the last break that print nothing go with the page before
     if (!pages.empty() && !pageHasContent(n)) {

@@ -192,7 +192,12 @@ struct TLineWriter {
         case U'B': OpenBox(); break;
         case U'b': CloseBox(); break;
         case lcDiaeresis: doubleRule = true; break;
-        case U'`': case lcNotSign: body += "\\u8730?"; underBar = true; break;
+        case U'`': case lcNotSign:
+          // the bar runs to the tag that ends it, as the sheet draws it; without one the
+          // sign stands alone
+          body += "\\u8730?";
+          underBar = t.find(U"<'>", pos) != std::u32string::npos;
+          break;
         case U'\'': underBar = false; break;
         default:
           if (c >= U'2' && c <= U'9') {

@@ -42,6 +42,7 @@
 #include "sheets/gui/print/HeadingEditDialog.h"
 #include "sheets/gui/print/SharedPrinter.h"
 #include "sheets/print/HeadingTemplate.h"
+#include "sheets/print/HtmlSheet.h"
 #include "sheets/print/PageSettings.h"
 #include "shell/ProjectOptions.h"
 #include "shell/settings/SettingsVars.h"
@@ -85,6 +86,12 @@ TPrintWork WorkOf(QMdiSubWindow* sub) {
       if (lines.empty()) w.nothing = "The object page is empty";
       else w.sheets.push_back(std::move(lines));
     }
+    return w;
+  }
+  if (auto* html = qobject_cast<THtmlPageViewer*>(sub->widget())) {
+    // a text page written in HTML: its lines, under the page heading, as Print Project
+    // prints them
+    if (IsHtmlSheet(html->PageLines())) w.sheets.push_back(html->PageLines());
     return w;
   }
   auto* viewer = qobject_cast<TViewer*>(sub->widget());
@@ -296,8 +303,10 @@ TSheetPrintSetup PrintSetupFor(bool pdf) {
 void PrintActiveWindow(QMdiArea* area, QWidget* parent) {
   try {
     QMdiSubWindow* sub = area != nullptr ? area->activeSubWindow() : nullptr;
-    // A text page written in HTML prints the page as its window shows it.
-    if (auto* html = sub != nullptr ? qobject_cast<THtmlPageViewer*>(sub->widget()) : nullptr) {
+    // An HTML file shown in the page window (a page shipped with the program) prints as a
+    // document; a text page of the project written in HTML prints as every sheet does.
+    if (auto* html = sub != nullptr ? qobject_cast<THtmlPageViewer*>(sub->widget()) : nullptr;
+        html != nullptr && !IsHtmlSheet(html->PageLines())) {
       PrintTextDocument(*html->Browser()->document(), sub->windowTitle().toStdString(), parent);
       return;
     }

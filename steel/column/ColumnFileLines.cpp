@@ -231,7 +231,7 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
       if (FirstChar(value) == '1') d.SSort = soWeight;
       if (FirstChar(value) == '2') d.SSort = soDepth;
       return true;
-    case 'p': DefPrint = PrtPrjOps = ValueInt(line); return true;
+    case 'p': TakePrintOptionsRead(ValueInt(line), 64); return true;
     case 'q': d.ShowDetails = line.size() >= 3 && (k3 == '+' || FirstChar(value) == 'Y'); return true;
     case 'r':
       if (line.size() >= 6 && k3 >= '1' && k3 <= '4') {

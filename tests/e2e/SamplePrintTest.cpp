@@ -15,13 +15,16 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "CommandOutput.h"
+#include "PdfPages.h"
 #include "ProbeRun.h"
 #include "TestEnvironment.h"
+#include "sheets/SheetMarkup.h"
 
 namespace fs = std::filesystem;
 
@@ -48,8 +51,7 @@ std::string NoBlanks(const std::string& s) {
 // The text rows of a page, each without its blanks (the columns of tab stops may stand
 // close enough to run together in the text tool).
 std::vector<std::string> PageRows(const fs::path& pdf, int page) {
-  std::istringstream in(Run("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
-                            pdf.string() + "' - 2>/dev/null"));
+  std::istringstream in(txtest::PdfPageText(pdf, page, true));
   std::vector<std::string> rows;
   for (std::string row; std::getline(in, row);)
     if (const std::string t = NoBlanks(row); !t.empty()) rows.push_back(t);
@@ -78,8 +80,7 @@ struct TPixels {
 };
 
 TPixels RenderPage(const fs::path& pdf, int page, const fs::path& stem) {
-  Run("pdftoppm -r 72 -f " + std::to_string(page) + " -l " + std::to_string(page) + " -singlefile '" + pdf.string() +
-      "' '" + stem.string() + "'");
+  txtest::PdfPagePicture(pdf, page, stem, 72, false);
   TPixels px;
   std::ifstream f(stem.string() + ".ppm", std::ios::binary);
   std::string magic;
@@ -97,8 +98,7 @@ void KeepPicture(const fs::path& pdf, int page, const std::string& name) {
   // the build folder, above the programs' folder, as the window tests keep theirs
   const fs::path dir = fs::path(TX_PROJECT_PROBE).parent_path().parent_path() / "e2e_pictures";
   fs::create_directories(dir);
-  Run("pdftoppm -png -r 80 -f " + std::to_string(page) + " -l " + std::to_string(page) + " -singlefile '" +
-      pdf.string() + "' '" + (dir / name).string() + "'");
+  txtest::PdfPagePicture(pdf, page, dir / name, 80);
 }
 
 // The text a sheet line prints as one row, without blanks; empty for the lines whose text
@@ -347,6 +347,59 @@ TEST_F(SamplePrintTest, WithChartPrintOffTheTickedDiagramsStayOffThePaper) {
   EXPECT_GT(std::filesystem::file_size(Out() / "item1.pdf"), std::filesystem::file_size(pdf));
 }
 
+// Print Project prints every design of the sample in full: each line of the steel beam's and
+// of the three timber beams' design sheets (as their windows print them) is among the lines
+// Print Project prints (each of which stands on the paper: the test above), and so is the
+// project text (item 8) that the sample means to print.
+TEST_F(SamplePrintTest, PrintProjectHoldsEveryDesignInFull) {
+  std::multiset<std::string> printed;
+  for (const std::string& l : FileLines(Out() / "project.printed.txt")) printed.insert(NoteLineDisplay(std::string_view(l)));
+  for (const char* design : {"item2.steel.print.txt", "item3.timber.print.txt", "item4.timber.print.txt",
+                             "item5.timber.print.txt"}) {
+    SCOPED_TRACE(design);
+    int lines = 0;
+    for (const std::string& l : FileLines(Out() / design)) {
+      if (NoBlanks(l).empty()) continue;
+      ++lines;
+      EXPECT_TRUE(printed.count(l)) << l;
+    }
+    EXPECT_GT(lines, 5) << "the design sheet is nearly empty";
+  }
+  const std::vector<std::string> project = FileLines(Out() / "project.printed.txt");
+  EXPECT_TRUE(std::any_of(project.begin(), project.end(), [](const std::string& l) {
+    return l.find("The floor beam bears on the party wall") != std::string::npos;
+  }));
+  const auto copies = Copies(Out() / "project.pdf");
+  ASSERT_TRUE(copies.count("Filecopy"));
+  for (int p : copies.at("Filecopy")) KeepPicture(Out() / "project.pdf", p, "print_sample_project_p" + std::to_string(p));
+}
+
+// The project text linked to the floor beam (item 8, its loads shown) prints the beam's lines
+// before its own text, in the item's own print as in Print Project: the probe answers the
+// beam-data questions as the program does. No "#" variable is left unresolved.
+TEST_F(SamplePrintTest, ALinkedTextPagePrintsItsBeamsLines) {
+  const std::vector<std::string> own = FileLines(Out() / "item8.printed.txt");
+  ASSERT_GT(own.size(), 6u);
+  auto holds = [](const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  };
+  EXPECT_TRUE(holds(own, "floor dead")) << "the floor beam's load table is missing";
+  EXPECT_TRUE(holds(own, "party wall"));
+  for (const std::string& l : own) EXPECT_EQ(l.find("#R"), std::string::npos) << l;
+  // the floor beam's load lines come first, as the beam's sheet has them
+  const auto dead = std::find_if(own.begin(), own.end(), [](const std::string& l) { return l.find("floor dead") != std::string::npos; });
+  const auto wall = std::find_if(own.begin(), own.end(), [](const std::string& l) { return l.find("party wall") != std::string::npos; });
+  EXPECT_LT(dead - own.begin(), wall - own.begin());
+  // the item's PDF prints them, and Print Project holds the same lines in the same order
+  std::string text;
+  for (int p = 1; p <= PageCount(Out() / "item8.pdf"); ++p) text += NoBlanks(txtest::PdfPageText(Out() / "item8.pdf", p));
+  EXPECT_NE(text.find("floordead"), std::string::npos) << text;
+  EXPECT_NE(text.find("partywall"), std::string::npos) << text;
+  const std::vector<std::string> project = FileLines(Out() / "project.printed.txt");
+  EXPECT_NE(std::search(project.begin(), project.end(), own.begin(), own.end()), project.end())
+      << "Print Project prints other lines for the linked page";
+}
+
 // project_probe sets up the sheet fonts as the program does at start: its PDFs print the
 // bold heading lines and the italic notes in their own faces, not all in the plain face.
 TEST_F(SamplePrintTest, TheProbesPdfsUseTheSheetFonts) {
@@ -367,12 +420,10 @@ TEST_F(SamplePrintTest, AnHtmlTextPagePrintsAsHtml) {
     const fs::path pdf = out / name;
     int page = 0;
     for (int p = 1; p <= PageCount(pdf) && page == 0; ++p)
-      if (::Run("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf.string() + "' - 2>/dev/null")
-              .find("Floor beam bearings") != std::string::npos)
+      if (txtest::PdfPageText(pdf, p).find("Floor beam bearings") != std::string::npos)
         page = p;
     ASSERT_GT(page, 0) << "the HTML page was not printed";
-    const std::string text =
-        ::Run("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf.string() + "' - 2>/dev/null");
+    const std::string text = txtest::PdfPageText(pdf, page);
     EXPECT_NE(text.find("The beam bears on the party wall at R1."), std::string::npos) << text;
     EXPECT_NE(text.find("Builder to confirm."), std::string::npos) << text;
     EXPECT_NE(text.find("Sample.txv"), std::string::npos) << "no page heading: " << text;

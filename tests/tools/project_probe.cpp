@@ -17,9 +17,10 @@
 // The steel section catalogue is read from UKSteel.dta beside the probe when it is there.
 // Any message box, unrecognised line or failure is printed and the exit code is 1.
 //
-// The main window's answers that the items need while a project is read (item kinds,
-// brought-forward reactions, the project option lines) and the model's services (beam
-// items, sheet markup, the script engine) are the program's own.
+// The main window's answers that the items need while a project is read and printed (item
+// kinds, brought-forward reactions, the project option lines, the beam data a linked text
+// page asks for) and the model's services (beam items, sheet markup, the script engine) are
+// the program's own.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +47,7 @@
 #include "shell/LineDispatcher.h"
 #include "shell/LinePump.h"
 #include "shell/ItemDataAnswers.h"
+#include "shell/ItemDataMessages.h"
 #include "shell/ProjectOptions.h"
 #include "shell/ShellHost.h"
 #include "shell/gui/PrintCommands.h"
@@ -164,6 +166,9 @@ int main(int argc, char** argv) {
   txp::MessageDispatcher mainWindow;
   SetMainWindow(&mainWindow);
   InstallItemDataAnswers(mainWindow);
+  // The beam-data questions (a linked text page asks its beam for the "#" values and its load
+  // lines), answered as the program's main window answers them.
+  InstallBeamDataMessages(mainWindow);
   InstallWindowAreaAnswers(mainWindow);
   // The program's own model services: the beam items, the sheet markup, the script engine,
   // the project option lines and the providers of the project writers.

@@ -15,6 +15,18 @@ QFont CellFont(QPainter& painter, const THeadingTemplate& t, const THeadingCell&
   return q;
 }
 
+// The cell's font, made smaller when the text is wider than the room: a long job title
+// prints whole inside its cell instead of being cut at its edge.
+QFont FittedFont(QPainter& painter, QFont font, int room, const std::string& text) {
+  const QString q = QString::fromStdString(text);
+  for (int pass = 0; pass < 8 && room > 0; ++pass) {
+    const double wide = QFontMetricsF(font, painter.device()).horizontalAdvance(q);
+    if (wide <= room || font.pointSizeF() <= 1.0) break;
+    font.setPointSizeF(std::max(1.0, font.pointSizeF() * room / wide * 0.98));
+  }
+  return font;
+}
+
 int RowHeight(QPainter& painter, const THeadingTemplate& t, int row) {
   int h = 0;
   for (int c = 0; c < HeadingCols; ++c) {
@@ -68,7 +80,7 @@ void PaintHeading(QPainter& painter, const QRect& area, const THeadingTemplate& 
       const QRect box(left, y, right - left, h);
       const std::string text = ExpandHeadingText(cell.Text, values);
       if (!text.empty()) {
-        painter.setFont(CellFont(painter, t, cell));
+        painter.setFont(FittedFont(painter, CellFont(painter, t, cell), box.width() - 2 * pad, text));
         painter.setPen(Qt::black);
         int align = Qt::AlignVCenter | Qt::TextSingleLine;
         switch (extended ? TCellAlign::txCentre : cell.Align()) {

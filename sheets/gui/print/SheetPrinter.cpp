@@ -7,7 +7,10 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 
@@ -236,15 +239,33 @@ int TSheetPrinter::PrintHtmlSheet(const std::vector<std::string>& lines, const s
   SetUpHtmlPageDocument(document);
   document.documentLayout()->setPaintDevice(&device_);
   SetHtmlPageLines(document, lines);
-  // pages of the room below the heading: the layout moves a text line that would cross a
-  // page's foot to the next page
+  // On paper nothing is lost past the margin: preformatted lines wrap (a word wider than
+  // the row at a character), and what still cannot be narrower (a wide table or picture)
+  // prints smaller, the whole width of it on the page.
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    if (block.blockFormat().nonBreakableLines()) {
+      QTextBlockFormat format = block.blockFormat();
+      format.setNonBreakableLines(false);
+      QTextCursor(block).setBlockFormat(format);
+    }
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  document.setDefaultTextOption(option);
   document.setPageSize(QSizeF(bodyW, bodyH));
+  const double wide = document.documentLayout()->documentSize().width();
+  const double scale = wide > bodyW + 0.5 ? bodyW / wide : 1.0;
+  // pages of the room below the heading (at the scale): the layout moves a text line that
+  // would cross a page's foot to the next page
+  const double pageW = bodyW / scale, pageH = bodyH / scale;
+  if (scale < 1.0) document.setPageSize(QSizeF(pageW, pageH));
   const int count = std::max(document.pageCount(), 1);
   for (int k = 0; k < count; ++k) {
     StartHeadedPage(allocation);
     painter_.save();
-    painter_.translate(left, bodyTop - k * bodyH);
-    const QRectF page(0, k * bodyH, bodyW, bodyH);
+    painter_.translate(left, bodyTop);
+    painter_.scale(scale, scale);
+    painter_.translate(0, -k * pageH);
+    const QRectF page(0, k * pageH, pageW, pageH);
     painter_.setClipRect(page);
     document.drawContents(&painter_, page);
     painter_.restore();
@@ -399,8 +420,9 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
           painter_.drawImage(QRect(a.center().x() - icon / 2, 0, icon, icon), placed.images.front());
         painter_.setFont(SheetQFont(setup_.fonts[0]));
         painter_.setPen(Qt::black);
-        painter_.drawText(QRect(a.left(), icon + icon / 5, a.width(), std::max(a.height() - icon - icon / 5, 1)),
-                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, placed.label.join('\n'));
+        DrawCentredWrappedText(painter_,
+                               QRect(a.left(), icon + icon / 5, a.width(), std::max(a.height() - icon - icon / 5, 1)),
+                               placed.label.join('\n'));
       }
       painter_.restore();
     }

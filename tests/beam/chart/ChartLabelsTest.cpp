@@ -11,6 +11,7 @@
 #include "ChartTestBeams.h"
 #include "beam/chart/BMSFDiagram.h"
 #include "beam/chart/LoadDiagram.h"
+#include "core/text/TextHelpers.h"
 
 namespace {
 
@@ -120,4 +121,89 @@ TEST_F(ChartLabels, NoCurveRunsThroughAFigure) {
       }
       EXPECT_TRUE(spanFigure);
     }
+}
+
+namespace {
+
+// Boxes that touch or stand closer than two pixels on a row read as one figure.
+void ExpectApart(const std::vector<Box>& boxes) {
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box& a = boxes[i];
+      const Box& b = boxes[j];
+      const bool sameRows = a.top < b.bottom && b.top < a.bottom;
+      const int gap = std::max(a.left, b.left) - std::min(a.right, b.right);
+      if (sameRows) {
+        EXPECT_GE(gap, 2) << "\"" << a.text << "\" and \"" << b.text << "\" touch at " << a.top;
+      }
+    }
+}
+
+}  // namespace
+
+// The marks of a diagram stay off its figures, one case a row: forty point loads (each with
+// a dead and a live part) get labels that neither cover nor touch each other, and an empty
+// legend box is not drawn; a reaction's figures stand beside its arrow's shaft, never across
+// it; the shear's wide line keeps clear of the span's figure by all of its width.
+TEST_F(ChartLabels, MarksStayOffTheFigures) {
+  std::vector<Typed> many;
+  for (int i = 0; i < 40; ++i) {
+    const std::string x = FloatToStrDec(2, false, 0.15 * (i + 0.5));
+    many.push_back({'P', 'D', FloatToStrDec(2, false, 10 + i % 7 * 1.2), x});
+    many.push_back({'P', 'L', FloatToStrDec(2, false, 8 + i % 5 * 1.1), x});
+  }
+  Add(MakeChartBeam(11, 6, true, many));
+  // the sample's roof beam: dead + live, 4 m, a UDL of each
+  Add(MakeChartBeam(12, 4, true, {{'U', 'D', "3"}, {'U', 'L', "1.5"}}));
+  for (const TChartRect& r : kSizes) {
+    SCOPED_TRACE(r.right);
+    {
+      canvas_.texts.clear();
+      TLoadDiag chart(11, r, &canvas_);
+      chart.FillSeries();
+      chart.Draw();
+      const std::vector<Box> boxes = Boxes(canvas_);
+      ExpectNoOverlaps(boxes);
+      ExpectApart(boxes);
+      int labels = 0;
+      for (const Box& b : boxes) labels += b.text.find(" (D)") != std::string::npos ? 1 : 0;
+      EXPECT_EQ(labels, 40 + 2);  // a dead figure for each load and each reaction
+      EXPECT_EQ(chart.CaptionCount, 0);
+      EXPECT_EQ(chart.LegendBR.y, chart.LegendTL.y) << "a legend box with nothing in it";
+    }
+    {
+      canvas_.texts.clear();
+      TLoadDiag chart(12, r, &canvas_);
+      chart.FillSeries();
+      chart.Draw();
+      const std::vector<Box> boxes = Boxes(canvas_);
+      ExpectNoOverlaps(boxes);
+      int reactions = 0;
+      for (const Box& b : boxes) {
+        if (b.text.find(" (D)") == std::string::npos && b.text.find(" (L)") == std::string::npos) continue;
+        ++reactions;
+        // 3 x 4 / 2 = 6.00 (D) and 1.5 x 4 / 2 = 3.00 (L) at each support
+        EXPECT_TRUE(b.text == "6.00 (D)" || b.text == "3.00 (L)") << b.text;
+        for (int shaft : {chart.R1X, chart.R2X})
+          EXPECT_FALSE(b.left <= shaft + chart.ArrOffset / 3 && shaft - chart.ArrOffset / 3 < b.right)
+              << "\"" << b.text << "\" runs into the arrow at " << shaft;
+      }
+      EXPECT_EQ(reactions, 4);
+    }
+    {
+      canvas_.texts.clear();
+      canvas_.polylines.clear();
+      TBMSFDiag chart(12, r, &canvas_);
+      chart.FillSeries();
+      chart.Draw();
+      const int reach = std::max(CurrentChartOptions.SFLineWidth, 1) / 2 + 1;
+      for (const Box& b : Boxes(canvas_)) {
+        if (b.text != "4") continue;
+        const Box grown{b.left - reach, b.top - reach, b.right + reach, b.bottom + reach, b.text};
+        for (const auto& line : canvas_.polylines)
+          for (std::size_t k = 1; k < line.size(); ++k)
+            EXPECT_FALSE(Crosses(line[k - 1], line[k], grown)) << "a curve's pen covers the span's figure";
+      }
+    }
+  }
 }

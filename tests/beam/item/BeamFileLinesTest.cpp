@@ -198,10 +198,43 @@ TEST_F(BeamFileLines, OptionsNotesAndRequeuedLines) {
   b.Process(other);
   EXPECT_EQ(other, "xr=3");
 
-  std::string lp = "lp=51";
+  std::string lp = "lp=3";
   b.Process(lp);
-  EXPECT_EQ(b.DefPrint, 51);
-  EXPECT_EQ(b.PrtPrjOps, 51);
+  EXPECT_EQ(b.DefPrint, 3);
+  EXPECT_EQ(b.PrtPrjOps, 3);
+}
+
+// A print option read from a file that the beam's kind has not got (a steel design named for
+// a timber beam, as an older sample did) never prints less: it gives way to the kind's full
+// print, the options the kind has are kept, and a notice names what was changed.
+TEST_F(BeamFileLines, PrintOptionsTheKindHasNotGotGiveWayToItsFullPrint) {
+  struct Case {
+    TItemTypes kind;
+    int read, kept;
+    bool notice;
+  };
+  const Case cases[] = {
+      {LoadsOnly, 3, 3, false}, {LoadsOnly, 51, 3, true},  // 51 = 1 + 2 + 16 + 32: loads only has 1 and 2
+      {StlBeam, 2, 2, false},   {StlBeam, 12, 12, false},  {StlBeam, 16, 4, true},
+      {TimBeam, 16, 16, false}, {TimBeam, 4, 16, true},    {TimBeam, 5, 17, true},  // 1 kept, 4 becomes 16
+      {ABeam, 20, 20, false},   {ABeam, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    TBeam b(c.kind, 3, 130, woLoads);
+    const std::size_t before = messages.Notices().size();
+    std::string lp = "lp [print ops]=" + std::to_string(c.read);
+    b.Process(lp);
+    EXPECT_EQ(b.PrtPrjOps, c.kept) << c.kind << " " << c.read;
+    EXPECT_EQ(b.DefPrint, c.kept) << c.kind << " " << c.read;
+    const std::vector<RecordedMessage> notices = messages.Notices();
+    ASSERT_EQ(notices.size(), before + (c.notice ? 1 : 0)) << c.kind << " " << c.read;
+    if (c.notice) {
+      EXPECT_NE(notices.back().line1.find("Item 3"), std::string::npos) << notices.back().line1;
+      EXPECT_NE(notices.back().line2.find(b.PrintDesc(c.kind == TimBeam ? 16 : c.kind == StlBeam ? 4 : 2)),
+                std::string::npos)
+          << notices.back().line2;
+    }
+  }
 }
 
 TEST_F(BeamFileLines, XmlElement) {

@@ -48,12 +48,13 @@ const TLines kSteelLines = {"bg [steel grade]=50",       "b1 [members]=1",   "bm
 const TLines kTimberLines = {"tb [width]=75", "td [depth]=200", "tllclass [psi]=A", "tf [is flitch beam]",
                              "fb [plate width]=10", "t/="};
 
+// (print option 2, the loads, is one every beam kind has)
 TLines BeamLines(const std::string& kindText, const TLines& design) {
   TLines lines = {"Item 1=" + kindText + "Roof", "lz", "l# [Unique ID]=1001", "lj [location]=Roof",
                   "L: [span]=4.000", "", "{*** LOADS ***}", "", "ld1UT [new load]", "ld1de [load desc]=roof",
                   "ld1w1 [load]=2", "", "lg [options]="};
   lines.insert(lines.end(), design.begin(), design.end());
-  lines.insert(lines.end(), {"{load notes}", "", "lp [print ops]=4", "lv [recalculate]"});
+  lines.insert(lines.end(), {"{load notes}", "", "lp [print ops]=2", "lv [recalculate]"});
   return lines;
 }
 

@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "CommandOutput.h"
+#include "PdfPages.h"
 #include "SampleSession.h"
 #include "core/model/DesignData.h"
 #include "sheets/gui/ObjectPageWindow.h"
@@ -91,12 +92,11 @@ TEST_F(ObjectPageSession, TheSampleObjectPagePrintsItsIconAndName) {
   // and the heading (with the project file's name) is above
   const std::string images = Shell("pdfimages -list '" + pdf.toStdString() + "' 2>/dev/null");
   EXPECT_NE(images.find("   1     0 image"), std::string::npos) << images;
-  const std::string text = Shell("pdftotext '" + pdf.toStdString() + "' - 2>/dev/null");
+  const std::string text = txtest::PdfText(pdf.toStdString());
   EXPECT_NE(text.find("Sample.txv"), std::string::npos) << text;
   EXPECT_NE(text.find("SampleSketch.txt\nlinked file"), std::string::npos) << text;
   const std::string png = (txtest::PictureFolder(QStringLiteral("e2e_pictures")) + "/objprint_sample_page").toStdString();
-  Shell("pdftoppm -r 60 -png -singlefile '" + pdf.toStdString() + "' '" + png + "'");
-  EXPECT_TRUE(fs::exists(png + ".png"));
+  EXPECT_TRUE(txtest::PdfPagePicture(pdf.toStdString(), 1, png, 60));
 
   SetPrintAsk({[](const std::string&) { return TPrintChoice::Preview; }, {}});
   EXPECT_EQ(OpenModal([&] { PrintActiveWindow(Win().MdiArea(), &Win()); }, "objprint_sample_preview"),
@@ -110,7 +110,7 @@ TEST_F(ObjectPageSession, TheSampleObjectPagePrintsItsIconAndName) {
   QFile::remove(own);
   SetPrintAsk({[](const std::string&) { return TPrintChoice::PdfFile; }, [own](const QString&) { return own; }});
   PrintActiveWindow(Win().MdiArea(), &Win());
-  const std::string ownText = Shell("pdftotext '" + own.toStdString() + "' - 2>/dev/null");
+  const std::string ownText = txtest::PdfText(own.toStdString());
   EXPECT_NE(ownText.find("SampleSketch.txt\nlinked file"), std::string::npos) << ownText;
   EXPECT_EQ(ProgramComplaints(), "");
 }
@@ -188,7 +188,7 @@ TEST_F(ObjectPageSession, AnEmbeddedPageComesInFromAnotherProjectAndPrints) {
   const std::string images = Shell("pdfimages -list '" + pdf.toStdString() + "' 2>/dev/null");
   EXPECT_NE(images.find("   1     0 image      64    40"), std::string::npos) << images;
   const std::string png = (txtest::PictureFolder(QStringLiteral("e2e_pictures")) + "/objprint_imported_page_print").toStdString();
-  Shell("pdftoppm -r 60 -png -singlefile '" + pdf.toStdString() + "' '" + png + "'");
+  EXPECT_TRUE(txtest::PdfPagePicture(pdf.toStdString(), 1, png, 60));
   EXPECT_EQ(ProgramComplaints(), "");
 }
 // An object page added as a tenth item and the windows tiled (as adding items does): the

@@ -94,7 +94,7 @@ TEST(SheetMarkupTest, PlainTextForm) {
 }
 
 // The copy text keeps every symbol the sheet shows: the Symbol face's letters as the Greek
-// letters and signs they are, the radical as its sign.
+// letters and signs they are, the radical as its sign; and all the text, highlighted or not.
 TEST(SheetMarkupTest, CopyTextKeepsTheSymbols) {
   struct Case {
     std::string in;
@@ -111,6 +111,10 @@ TEST(SheetMarkupTest, CopyTextKeepsTheSymbols) {
       {"<\u00ac>x", "\u221ax"},
       {"plain text", "plain text"},
       {"\x1f\x03Kept <*>p<-> line", "Kept \u03c0 line"},
+      // a highlight's text is copied, only its marking goes
+      {"<P>Highlighted note text<n> then normal", "Highlighted note text then normal"},
+      {"Before <P>marked<n> after", "Before marked after"},
+      {"<P>marked to the end", "marked to the end"},
   };
   for (const Case& c : cases) EXPECT_EQ(NoteLineCopyText(std::string_view(c.in)), c.out) << c.in;
   EXPECT_EQ(SheetCopyText({"a", "<*>m<->m"}), "a\r\n\u03bcm\r\n");

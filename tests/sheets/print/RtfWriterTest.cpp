@@ -158,7 +158,8 @@ TEST(RtfWriterTest, TheDocumentIsAsciiWithTheFontsWidthAndTabStops) {
 // The marks the sheet draws go into the RTF in their nearest forms: the overline over a load
 // table's totals as the paragraph's top border, a box as a character border round its text,
 // the double rule as a double bottom border, the radical's bar as a combining overline on
-// every character under it; and the font table holds the six sheet fonts.
+// every character under it up to the tag that ends it; and the font table holds the six
+// sheet fonts.
 TEST(RtfWriterTest, DrawnMarksAndTheSheetFontsGoIntoTheRtf) {
   TRtfSheetParams p;
   p.fonts = {TFontSpec{"Arial", 9}, TFontSpec{"Arial", 9, false, true}, TFontSpec{"Arial", 9, true},
@@ -185,6 +186,11 @@ TEST(RtfWriterTest, DrawnMarksAndTheSheetFontsGoIntoTheRtf) {
   // the root sign, then 1, 0, 0, /, 1, 2 each with U+0305 (773) after it
   EXPECT_NE(para[3].find("\\u8730?1\\u773?0\\u773?0\\u773?/\\u773?1\\u773?2\\u773? = 2.89"), std::string::npos)
       << para[3];
+  // a root whose bar no tag ends shows the sign alone, as the sheet draws it: the rest of the
+  // line is never barred
+  const std::string open = SheetToRtf({"d = <`>(3x9.81x265) = 15.7 mm", "<`>a<'> = <`>b"}, p);
+  EXPECT_NE(open.find("\\u8730?(3x9.81x265) = 15.7 mm"), std::string::npos) << open;
+  EXPECT_NE(open.find("\\u8730?a\\u773? = \\u8730?b"), std::string::npos) << open;
   // the font table: \f0 to \f5, the sheet fonts by face and family
   const std::string table = rtf.substr(0, rtf.find("}\n"));
   for (const char* entry : {"{\\f0\\fswiss\\fcharset0 Arial;}", "{\\f1\\fswiss\\fcharset0 Arial;}",

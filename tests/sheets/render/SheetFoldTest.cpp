@@ -62,3 +62,53 @@ TEST(SheetFold, AWindowKeepsTheLineOnOneRow) {
   const Folded f = Paint({"aaaa bbbb cccc dddd eeee", "end"}, false);
   EXPECT_EQ(f.texts, (std::vector<std::string>{"text 0,18 'aaaa bbbb cccc dddd eeee'", "text 0,34 'end'"}));
 }
+
+// A word wider than a row inside a wrapped paragraph ("<@>") is broken at the last character
+// that fits, as an unwrapped line's is: on paper, in a sheet window and in the preview pane,
+// every row stands within the width, and all the letters are drawn, in order.
+TEST(SheetFold, AWordWiderThanARowInAWrappedParagraphBreaksAtACharacter) {
+  struct Case {
+    const char* what;
+    TSheetDialect dialect;
+    bool fold;
+  };
+  const Case cases[] = {{"paper", TSheetDialect::Sheet, true},
+                        {"sheet window", TSheetDialect::Sheet, false},
+                        {"preview pane", TSheetDialect::Pane, false}};
+  const std::string url = "https://docs.example.co.uk/GA-101-first-floor-steelwork-revision-C.pdf";
+  const std::string rule(40, '-');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingCanvas canvas;
+    TSheetLayoutParams params;
+    params.clientWidth = 105;
+    params.leftMargin = 0;
+    params.blankLinePC = 50;
+    params.foldLongLines = c.fold;
+    params.dialect = c.dialect;
+    const std::vector<std::u32string> lines = {ToU32("<@>Steel as shown on " + url + " and checked."),
+                                               ToU32("<@>" + rule)};
+    TArrayTabs tabs{};
+    const TSheetLayout layout = LayoutSheet(canvas, lines, params, tabs);
+    TSheetRenderer renderer(canvas, params, layout, tabs);
+    renderer.Paint(lines, 10000, 0, 0);
+    std::string drawn;
+    int rows = 0;
+    for (const std::string& call : canvas.Texts()) {
+      // "text X,Y 'Text' Face Size"
+      const std::size_t open = call.find('\''), close = call.rfind('\'');
+      const std::string text = call.substr(open + 1, close - open - 1);
+      const int x = std::stoi(call.substr(5, call.find(',') - 5));
+      EXPECT_LE(x + 7 * static_cast<int>(ToU32(text).size()), params.clientWidth) << call;
+      drawn += text;
+      ++rows;
+    }
+    std::string squeezed;
+    for (char ch : drawn)
+      if (ch != ' ') squeezed += ch;
+    EXPECT_EQ(squeezed, "Steelasshownon" + url + "andchecked." + rule);
+    // the layout gave the rows their room: the rule's line starts below the paragraph's rows
+    ASSERT_EQ(layout.baselines.size(), 2u);
+    EXPECT_GE(layout.baselines[1] - layout.baselines[0], 6 * 16) << rows;
+  }
+}

@@ -117,8 +117,9 @@ TEST(SheetLayoutRules, WrapRows) {
       {{"<@><s>" + Words(21)}, 3 * 16, "section font"},
       // indent: "<]>" with stop 0 at 20 characters: fit 400 - (5 + 140) = 255 -> 7 a row
       {{"!20", "<]><@>" + Words(20)}, 3 * 16, "indent"},
-      // one word wider than the window still takes a row
-      {{"<@>" + std::string(80, 'w')}, 16, "long word"},
+      // one word wider than the window is broken at a character: 56 letters fit a row
+      // (56 x 7 = 392 <= 395), the other 24 take the next
+      {{"<@>" + std::string(80, 'w')}, 2 * 16, "long word"},
       // carriage returns end paragraphs
       {{"<@>first para\r\nsecond"}, 2 * 16, "paragraphs"},
       // "<@>" alone: empty plain text, a blank line

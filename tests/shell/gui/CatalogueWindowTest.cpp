@@ -19,6 +19,7 @@
 #include <fstream>
 #include <string>
 
+#include "PdfPages.h"
 #include "PictureFolder.h"
 #include "TestEnvironment.h"
 #include "core/queue/LineQueue.h"
@@ -92,13 +93,7 @@ TEST_F(CatalogueWindow, PrintWritesTheCatalogueToAPdfFile) {
   v->findChild<QPushButton*>(QStringLiteral("btPrint"))->click();
   SetPrintAsk({});
   EXPECT_EQ(asked, "Project File Catalogue");
-  std::string text;
-  if (FILE* f = popen(("pdftotext '" + pdf.toStdString() + "' - 2>/dev/null").c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    pclose(f);
-  }
+  const std::string text = txtest::PdfText(pdf.toStdString());
   EXPECT_NE(text.find("house.txv"), std::string::npos) << text;
   EXPECT_NE(text.find("Shop <front>"), std::string::npos) << text;
 }

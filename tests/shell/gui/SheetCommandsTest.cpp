@@ -41,7 +41,9 @@
 #include "core/dates/DateTexts.h"
 #include "core/settings/FamilyIni.h"
 #include "core/settings/FamilyIniFile.h"
+#include "sheets/gui/HtmlPageViewer.h"
 #include "shell/gui/PrintCommands.h"
+#include "support/PdfPages.h"
 #include "shell/gui/PrintSelectionDlg.h"
 #include "shell/gui/SheetCommands.h"
 #include "steel/gui/SectionChooser.h"
@@ -599,18 +601,50 @@ TEST_F(SheetCommandsTest, PrintingToAPdfFileWritesTheSheetUnderTheHeading) {
   ClickMenu(loads, "&Print ...");
   SetPrintAsk({});
   ASSERT_TRUE(QFile::exists(pdf));
-  std::string text;
-  if (FILE* f = popen(("pdftotext -layout '" + pdf.toStdString() + "' - 2>/dev/null").c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    pclose(f);
-  }
+  const std::string text = txtest::PdfText(pdf.toStdString(), true);
   EXPECT_NE(text.find("Your name goes here"), std::string::npos) << text;  // the built-in heading
   EXPECT_NE(text.find("Page 1"), std::string::npos) << text;
   // 10 kN/m over a 5 m span: each reaction is 10 x 5 / 2 = 25 kN
   EXPECT_NE(text.find("25.00"), std::string::npos) << text;
   EXPECT_EQ(messages_.BoxCount(), 0u);
+}
+
+// An HTML text page's own window prints as Print Project prints the page: under the page
+// heading (its page number in the heading, at the top), in the page's faces, and a
+// preformatted line of 150 characters whole within the margins (the reader checks every
+// page for words outside the printable area).
+TEST_F(SheetCommandsTest, AnHtmlPageWindowPrintsUnderTheHeadingWithNothingLost) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils is not installed";
+  std::string pre;
+  for (int i = 0; i < 15; ++i) pre += "row" + std::to_string(i) + "=25.00|";
+  auto* viewer = new THtmlPageViewer;
+  viewer->SetPageLines({"<HTML><body>", "<h1>Bearing notes</h1>", "<pre>" + pre + "</pre>", "</body></html>"});
+  QMdiSubWindow* sub = viewer->ShowInArea(&area_);
+  ASSERT_NE(sub, nullptr);
+  area_.setActiveSubWindow(sub);
+  Settle();
+  const QString pdf = QDir(RenderFolder()).filePath("print_html_window.pdf");
+  QFile::remove(pdf);
+  SetPrintAsk({[](const std::string&) { return TPrintChoice::PdfFile; }, [pdf](const QString&) { return pdf; }});
+  PrintActiveWindow(&area_, &area_);
+  SetPrintAsk({});
+  ASSERT_TRUE(QFile::exists(pdf));
+  ASSERT_EQ(txtest::PdfPageCount(pdf.toStdString()), 1);
+  const std::vector<txtest::PdfWord> words = txtest::PdfPageWords(pdf.toStdString(), 1);
+  double headingY = -1, pageY = -1, titleY = -1;
+  std::string squeezed;
+  for (const txtest::PdfWord& w : words) {
+    if (w.text == "Your") headingY = w.yMin;
+    if (w.text == "Page") pageY = w.yMin;
+    if (w.text == "Bearing") titleY = w.yMin;
+    squeezed += w.text;
+  }
+  EXPECT_GE(headingY, 0) << "no page heading";
+  EXPECT_GE(pageY, 0);
+  EXPECT_LT(pageY, titleY) << "the page number stands below the page's text";
+  EXPECT_GT(titleY, headingY);
+  EXPECT_NE(squeezed.find(pre), std::string::npos) << squeezed;
+  sub->close();
 }
 
 // The heading-template index of the master settings file is checked, and rebuilt when it has

@@ -200,3 +200,64 @@ TEST_F(DiagramPixelsTest, LabelsStandWhereTheyAreRead) {
   EXPECT_FALSE(Ink(picture, QRect(QPoint(chart->R2X + 2, top), QPoint(chart->R2X + 4 * chart->TXW, bottom))).isEmpty())
       << "the label at R2 is missing";
 }
+
+// Beams whose moments run to thousands of kNm and more. The axes take the values the beam has:
+// the B.M. curve's peak stands inside the plot, at its value's place on the value axis, and the
+// top tick covers it; the shear curve's ends stay in the picture; the value figures stand at
+// least two text heights apart. So on a printed picture (80 x 60 mm) and in a window.
+TEST_F(DiagramPixelsTest, LargeMomentsAndShearsDrawWhole) {
+  struct Case {
+    const char* what;
+    float span;
+    std::vector<Typed> loads;
+    double moment, shear;  // by hand
+  };
+  const Case cases[] = {
+      // M = w L^2 / 8 = 250 x 10^2 / 8 = 3,125 kNm; V = w L / 2 = 1,250 kN
+      {"10 m at 250 kN/m", 10, {{'U', 'T', "250"}}, 3125, 1250},
+      // M = 2,000 x 4^2 / 8 = 4,000 kNm; V = 2,000 x 4 / 2 = 4,000 kN
+      {"4 m at 2,000 kN/m", 4, {{'U', 'T', "2000"}}, 4000, 4000},
+      // M = P L / 4 = 3,000 x 6 / 4 = 4,500 kNm; V = P / 2 = 1,500 kN
+      {"6 m with 3,000 kN at mid-span", 6, {{'P', 'T', "3000", "3"}}, 4500, 1500},
+      // M = 1,250,000 x 5^2 / 8 = 3,906,250 kNm; V = 1,250,000 x 5 / 2 = 3,125,000 kN
+      {"5 m at 1,250,000 kN/m", 5, {{'U', 'T', "1250000"}}, 3906250, 3125000},
+  };
+  int id = 20;
+  for (const Case& c : cases) {
+    Add(MakeChartBeam(id, c.span, false, c.loads));
+    for (const QSize size : {QSize(302, 227), QSize(900, 500)}) {
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(size.width()) + " x " + std::to_string(size.height()));
+      const QImage picture = RenderDiagramPicture(TDiagramKind::BMSF, id, size.width(), size.height(), ScreenChartOptions);
+      EXPECT_TRUE(picture.save(
+          QDir(DiagramPictureFolder()).filePath(QString("large-bmsf-%1-%2.png").arg(id).arg(size.width()))));
+      const Layout chart = LayoutOf(TDiagramKind::BMSF, id, size.width(), size.height());
+      const double m = std::max(std::abs(chart->List[1].MaxV), std::abs(chart->List[1].MinV));
+      const double v = std::max(std::abs(chart->List[0].MaxV), std::abs(chart->List[0].MinV));
+      EXPECT_NEAR(m, c.moment, c.moment * 0.005);
+      EXPECT_NEAR(v, c.shear, c.shear * 0.005);
+      // the scale covers both curves, and its figures stand apart
+      EXPECT_GE(static_cast<double>(chart->MaxY), chart->List[1].MaxV);
+      EXPECT_LE(static_cast<double>(chart->MinY), chart->List[0].MinV);
+      EXPECT_GE(static_cast<double>(chart->YStep) * chart->PixY, 2.0 * chart->TextHtLegend - 1);
+      // the curves inside the plot
+      for (const TChartList* s : {&chart->List[0], &chart->List[1]}) {
+        EXPECT_GE(chart->Y(s->MaxV), chart->y1 + 1);
+        EXPECT_LE(chart->Y(s->MinV), chart->GetBase() + 1);
+      }
+      // the B.M. line drawn, its highest pixel where the peak's value stands (the legend's
+      // sample line and caption, in the same colour, left out)
+      int top = picture.height(), count = 0;
+      const int peakY = chart->Y(chart->List[1].MaxV);
+      const QRect legend(QPoint(chart->LegendTL.x - 1, chart->LegendTL.y - 1), QPoint(chart->LegendBR.x + 1, chart->LegendBR.y + 1));
+      for (int y = 0; y < picture.height(); ++y)
+        for (int x = chart->R1X + 2; x < chart->R2X - 2; ++x)
+          if (!legend.contains(x, y) && Is(picture, x, y, ScreenChartOptions.BMLineColour)) {
+            top = std::min(top, y);
+            ++count;
+          }
+      EXPECT_GT(count, 20);
+      EXPECT_NEAR(top, peakY, 3);
+    }
+    ++id;
+  }
+}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CommandOutput.h"
+#include "PdfPages.h"
 #include "sheets/gui/print/SheetPrinter.h"
 #include "support/PictureFolder.h"
 
@@ -133,11 +134,11 @@ TEST(ObjectPicturePdf, PicturesPrintedAndTheHeadingFollowsThePage) {
                                {}, s, error, &pages))
       << error;
   EXPECT_EQ(pages, 3);
-  const std::string page1 = Shell("pdftotext -f 1 -l 1 '" + pdf.toStdString() + "' - 2>/dev/null");
-  const std::string page2 = Shell("pdftotext -f 2 -l 2 '" + pdf.toStdString() + "' - 2>/dev/null");
+  const std::string page1 = txtest::PdfPageText(pdf.toStdString(), 1);
+  const std::string page2 = txtest::PdfPageText(pdf.toStdString(), 2);
   EXPECT_NE(page1.find("Smith Engineers"), std::string::npos) << page1;
   EXPECT_EQ(page2.find("Smith Engineers"), std::string::npos) << page2;
-  const std::string page3 = Shell("pdftotext -f 3 -l 3 '" + pdf.toStdString() + "' - 2>/dev/null");
+  const std::string page3 = txtest::PdfPageText(pdf.toStdString(), 3);
   EXPECT_NE(page3.find("Smith Engineers"), std::string::npos) << page3;
   EXPECT_NE(page3.find("Unknown content\nthe stream is cut short"), std::string::npos) << page3;
   const std::string images = Shell("pdfimages -list '" + pdf.toStdString() + "' 2>/dev/null");
@@ -145,4 +146,32 @@ TEST(ObjectPicturePdf, PicturesPrintedAndTheHeadingFollowsThePage) {
   EXPECT_NE(images.find("   1     0 image     120    60"), std::string::npos) << images;
   EXPECT_NE(images.find("   2     1 image      50    70"), std::string::npos) << images;
   EXPECT_NE(images.find("   3     2 image      16    16"), std::string::npos) << images;
+}
+
+// An object page whose linked file has a long name without blanks prints its label within
+// the page: the name wraps at a character, every letter of it is printed, and no word lies
+// outside the printable area (the reader's check).
+TEST(ObjectPicturePdf, ALongFileNameWrapsWithinThePage) {
+  ASSERT_EQ(std::system("command -v pdftotext >/dev/null 2>&1"), 0) << "poppler-utils is needed (tools/ensure-deps)";
+  std::string name = "structural_calculations_";
+  while (name.size() < 150) name += "appendix_drawing_schedule_";
+  name += ".pdf";
+  TSheetPrintSetup s;
+  for (auto& f : s.fonts) f = TFontSpec{"Arial", 10, false, false, false, 0};
+  s.heading = THeadingTemplate{};
+  s.object = [&name](int) {
+    TObjectPrint o;
+    o.icon = Filled(16, 16, Qt::yellow);
+    o.label << QString::fromStdString(name) << "linked file";
+    return o;
+  };
+  const QString pdf = txtest::PictureFolder(QStringLiteral("print_pictures")) + "/object_long_name.pdf";
+  std::string error;
+  int pages = 0;
+  ASSERT_TRUE(PrintSheetsToPdf(pdf, {{std::string("\x0E") + "1"}}, {}, s, error, &pages)) << error;
+  EXPECT_EQ(pages, 1);
+  std::string text;
+  for (char c : txtest::PdfPageText(pdf.toStdString(), 1))
+    if (c != '\n' && c != ' ' && c != '\f') text += c;
+  EXPECT_NE(text.find(name), std::string::npos) << text;
 }

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "CommandOutput.h"
+#include "PdfPages.h"
 #include "TestPrintSetup.h"
 #include "sheets/gui/print/SheetPrinter.h"
 #include "support/PictureFolder.h"
@@ -149,9 +149,7 @@ TEST_F(PrintedTextTest, AParagraphTallerThanAPageGoesOnOnTheNextPage) {
   for (const TWord& w : PageWords(pdf, 1)) firstPage = firstPage || w.text == "w0";
   EXPECT_TRUE(firstPage);
   for (int i = 0; i < kWords; ++i) ASSERT_EQ(seen[static_cast<std::size_t>(i)], "w" + std::to_string(i));
-  EXPECT_NE(txtest::CommandOutput("pdftotext -f " + std::to_string(pages) + " -l " + std::to_string(pages) + " '" +
-                                  pdf.toStdString() + "' - 2>/dev/null")
-                .find("End of notes"),
+  EXPECT_NE(txtest::PdfPageText(pdf.toStdString(), pages).find("End of notes"),
             std::string::npos);
 }
 
@@ -177,8 +175,7 @@ TEST_F(PrintedTextTest, PageBreaksMakeNoEmptyPages) {
     ASSERT_EQ(pages, static_cast<int>(c.pages.size()));
     EXPECT_EQ(txtest::PdfPageCount(pdf.toStdString()), pages);
     for (int p = 1; p <= pages; ++p) {
-      const std::string text = txtest::CommandOutput("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) +
-                                                     " '" + pdf.toStdString() + "' - 2>/dev/null");
+      const std::string text = txtest::PdfPageText(pdf.toStdString(), p);
       EXPECT_NE(text.find(c.pages[static_cast<std::size_t>(p - 1)]), std::string::npos) << "page " << p << ": " << text;
     }
   }
@@ -193,8 +190,7 @@ TEST_F(PrintedTextTest, AnHtmlPagePrintsAsHtmlUnderTheHeading) {
   int pages = 0;
   const QString pdf = Print("html_page.pdf", {{"before"}, page}, &pages);
   ASSERT_EQ(pages, 2);
-  const std::string text =
-      txtest::CommandOutput("pdftotext -f 2 -l 2 '" + pdf.toStdString() + "' - 2>/dev/null");
+  const std::string text = txtest::PdfPageText(pdf.toStdString(), 2);
   for (const char* shown : {"Smith Engineers", "Site notes", "The first paragraph of the notes.", "A second bold paragraph."})
     EXPECT_NE(text.find(shown), std::string::npos) << shown << " in " << text;
   for (const char* tag : {"<", "HTML", "body", "<P>", "</p>"}) EXPECT_EQ(text.find(tag), std::string::npos) << tag;
@@ -207,7 +203,7 @@ TEST_F(PrintedTextTest, AnHtmlPagePrintsAsHtmlUnderTheHeading) {
   EXPECT_GT(textY, headY);
   // no navy or aqua anywhere on the page
   const QString png = PdfPath("html_page");
-  txtest::CommandOutput("pdftoppm -r 50 -f 2 -l 2 -png -singlefile '" + pdf.toStdString() + "' '" + png.toStdString() + "'");
+  txtest::PdfPagePicture(pdf.toStdString(), 2, png.toStdString(), 50);
   QImage image(png + ".png");
   ASSERT_FALSE(image.isNull());
   int coloured = 0;
@@ -229,7 +225,7 @@ TEST_F(PrintedTextTest, SymbolLettersPrintInTheFaceOfTheirText) {
   const std::string fonts = txtest::CommandOutput("pdffonts '" + pdf.toStdString() + "' 2>/dev/null");
   EXPECT_NE(fonts.find("LiberationSans"), std::string::npos) << fonts;
   EXPECT_EQ(fonts.find("Serif"), std::string::npos) << fonts;
-  const std::string text = txtest::CommandOutput("pdftotext '" + pdf.toStdString() + "' - 2>/dev/null");
+  const std::string text = txtest::PdfText(pdf.toStdString());
   EXPECT_NE(text.find("\u03b2 and K"), std::string::npos) << text;
   EXPECT_NE(text.find("taken as 1.0"), std::string::npos) << text;
   EXPECT_NE(text.find("\u03bbyy = 120"), std::string::npos) << text;
@@ -257,4 +253,72 @@ TEST_F(PrintedTextTest, TableHeadingsStandClearOfEachOther) {
   const double blank = row[1].xMin - row[0].xMax;
   for (std::size_t k : {2u, 4u, 6u, 8u, 10u, 11u})
     EXPECT_GT(row[k].xMin - row[k - 1].xMax, 1.5 * blank) << row[k - 1].text << " / " << row[k].text;
+}
+
+namespace {
+
+std::string Squeezed(const std::string& s) {
+  std::string t;
+  for (char c : s)
+    if (!std::isspace(static_cast<unsigned char>(c))) t += c;
+  return t;
+}
+
+}  // namespace
+
+// Text that has to stand whole on paper, one case a row: each prints on the pages it should,
+// every one of its characters is found in the page's text (the breaks the printing makes
+// taken out), and the reader's own check fails any word outside the printable area or over
+// another on every page read.
+TEST_F(PrintedTextTest, LongTextPrintsWholeWithinThePage) {
+  const std::string url =
+      "https://docs.example.co.uk/projects/2026/GA-101-first-floor-steelwork-revision-C-issued-for-construction.pdf";
+  std::string letters;
+  for (int i = 0; i < 500; ++i) letters += static_cast<char>('a' + i % 26);
+  const std::string dashes(160, '-');
+  std::string preLine;
+  for (int i = 0; i < 15; ++i) preLine += "col" + std::to_string(i) + "=12.5|";  // 150 characters
+  const std::string title = "Refurbishment and extension of the existing three storey office building at 12 High "
+                            "Street, phase two structural alterations";
+  const std::string brk = "\x1F\xC3\xBE";
+  struct Case {
+    const char* what;
+    std::vector<std::vector<std::string>> sheets;
+    std::string jobTitle;  // the heading's job field ("%2")
+    int pages;
+    std::vector<std::string> whole;  // found whole, blanks and line ends taken out
+  };
+  const Case cases[] = {
+      {"a link in a wrapped note",
+       {{"<@>Steel to be as shown on " + url + " and checked on site."}},
+       "",
+       1,
+       {url, "andcheckedonsite."}},
+      {"a 500-letter word in a wrapped note", {{"<@>Before " + letters + " after"}}, "", 1, {letters, "after"}},
+      {"a 160-dash rule in a wrapped note", {{"<@>" + dashes, "next"}}, "", 1, {dashes + "next"}},
+      {"a 500-letter word in an unwrapped line", {{letters}}, "", 1, {letters}},
+      {"a job title longer than its cell", {{"body"}}, title, 1, {Squeezed(title)}},
+      {"a preformatted HTML line of 150 characters",
+       {{"<HTML><body>", "<pre>" + preLine + "</pre>", "<p>after</p>", "</body></html>"}},
+       "",
+       1,
+       {preLine, "after"}},
+      {"a sheet that is only a page break", {{"alpha"}, {brk}}, "", 1, {"alpha"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TSheetPrintSetup setup = PrintSetup();
+    if (!c.jobTitle.empty()) setup.values.fields[1] = c.jobTitle;
+    const QString pdf = PdfPath("long_text.pdf");
+    std::string error;
+    int pages = 0;
+    ASSERT_TRUE(PrintSheetsToPdf(pdf, c.sheets, {}, setup, error, &pages)) << error;
+    EXPECT_EQ(pages, c.pages);
+    EXPECT_EQ(txtest::PdfPageCount(pdf.toStdString()), c.pages);
+    // the words as printed (the plain text tool would take a dash at a row's end for a hyphen)
+    std::string text;
+    for (int p = 1; p <= c.pages; ++p)
+      for (const TWord& w : PageWords(pdf, p)) text += w.text;
+    for (const std::string& w : c.whole) EXPECT_NE(text.find(w), std::string::npos) << w << "\nin " << text;
+  }
 }

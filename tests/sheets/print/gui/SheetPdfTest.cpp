@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "CommandOutput.h"
+#include "PdfPages.h"
 #include "beam/chart/ChartTestBeams.h"
 #include "TestPrintSetup.h"
 #include "sheets/gui/print/SheetPrinter.h"
@@ -16,8 +16,7 @@
 namespace {
 
 std::string PageText(const QString& pdf, int page) {
-  return txtest::CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
-                               pdf.toStdString() + "' - 2>/dev/null");
+  return txtest::PdfPageText(pdf.toStdString(), page, true);
 }
 
 int PageCount(const QString& pdf) { return txtest::PdfPageCount(pdf.toStdString()); }
