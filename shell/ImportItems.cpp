@@ -11,7 +11,7 @@
 #include "core/queue/ProjectVersion.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
-#include "platform/codec/Win1252.h"
+#include "platform/codec/AnsiOrUtf8.h"
 #include "platform/files/ReadNamedFile.h"
 #include "platform/registry/AtomicWrite.h"
 #include "platform/text/TextLines.h"
@@ -136,7 +136,7 @@ TImportFile ReadImportFile(const std::string& fileName) {
     result.Problem = "Cannot access " + fileName + ": " + why;
     return result;
   }
-  const std::vector<std::string> lines = txp::SplitTextLines(txp::DecodeWin1252(bytes));
+  const std::vector<std::string> lines = txp::SplitTextLines(txp::DecodeAnsiOrUtf8(bytes).text);
   if (lines.empty() || !IsProjectVersionCode(FirstCharCode(lines[0]))) {
     result.State = TImportFileState::NotProjectFile;
     result.Problem = "Cannot import from this file";

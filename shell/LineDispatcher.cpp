@@ -431,7 +431,7 @@ void TLineDispatcher::IncludeFile(const std::string& rawName, const std::string&
   // Only project files are read in: any other file's lines would be taken as commands
   // and shown in the report.
   if (!IsProjectVersionCode(FileVerCh(name))) {
-    WarningDlg(name + " CANNOT BE READ BY TORVEX");
+    WarningDlg(name + " CANNOT BE READ BY TORVEX: " + ProjectRefusalReason(name));
     return;
   }
   // A file that includes itself, directly or through others, would be read for ever: a

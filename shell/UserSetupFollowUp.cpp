@@ -44,13 +44,7 @@ void CopyIfMissing(const std::string& source, const std::string& target, const s
 // Copies source over target (the old handled-scripts list over the new one), as every file
 // the user owns is saved: target's backup first, and target whole until the copy replaces it.
 void CopyOver(const std::string& source, const std::string& target, const std::string& title) {
-  if (!Exists(source)) return;
-  std::string bytes;
-  if (!txp::ReadWholeFile(source, bytes)) {
-    WarningBox(title, CopyFailedText(source, target), "The file " + source + " could not be read");
-    return;
-  }
-  SaveUserFile(target, bytes, {title, CopyFailedText(source, target)});
+  if (Exists(source)) CopyUserFile(source, target, {title, CopyFailedText(source, target)});
 }
 
 void FollowStdNotes(const TUserSetupServices& s, const std::string& oldName) {

@@ -224,32 +224,24 @@ bool TTimberList::SaveTo(const std::string& Name) {
     WarningDlg("Timber data cannot be saved to \n" + full + " as this file already exists");
     return false;
   }
-  // "x": created here or not at all, so a file that appears meanwhile is never overwritten.
-  std::FILE* f = std::fopen(full.c_str(), "wbx");
-  if (!f) {
-    WarningDlg("CANNOT SAVE TIMBER DATA TO " + full);
+  // Written whole beside the name and given the name only when complete and when no file
+  // has it (one made meanwhile is never overwritten): a failed or killed save leaves no
+  // half file under the name.
+  std::size_t unmappable = 0;
+  const std::string bytes = txp::EncodeWin1252(txp::JoinTextLines(TimberFileLines(*this)), &unmappable);
+  txp::AtomicWriteOptions options;
+  options.createOnly = true;
+  std::string error;
+  if (!txp::WriteFileAtomic(fs::path(full), bytes, &error, options)) {
+    WarningDlg("CANNOT SAVE TIMBER DATA TO " + full + "\n" + error);
     return false;
   }
-  try {
-    std::size_t unmappable = 0;
-    const std::string bytes = txp::EncodeWin1252(txp::JoinTextLines(TimberFileLines(*this)), &unmappable);
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool closed = std::fclose(f) == 0;
-    f = nullptr;
-    if (!ok || !closed) throw std::runtime_error("Write error");
-    if (unmappable > 0)
-      WarningBox("Timber data saved with changes",
-                 std::to_string(unmappable) + " character" + PluralS(static_cast<int>(unmappable)) +
-                     " with no place in the file's character set " + (unmappable == 1 ? "was" : "were") +
-                     " written as \"?\"",
-                 "File: " + full);
-    FlashNotice("Timber data saved as", full);
-    return true;
-  } catch (const std::exception& e) {
-    if (f) std::fclose(f);
-    // The file was created above and is incomplete: take it away again.
-    fs::remove(fs::path(full), ec);
-    WarningBox("Error", std::string("Error saving timber data file: ") + e.what(), "File: " + full);
-    return false;
-  }
+  if (unmappable > 0)
+    WarningBox("Timber data saved with changes",
+               std::to_string(unmappable) + " character" + PluralS(static_cast<int>(unmappable)) +
+                   " with no place in the file's character set " + (unmappable == 1 ? "was" : "were") +
+                   " written as \"?\"",
+               "File: " + full);
+  FlashNotice("Timber data saved as", full);
+  return true;
 }

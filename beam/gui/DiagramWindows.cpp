@@ -1,6 +1,7 @@
 #include "beam/gui/DiagramWindows.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -23,6 +24,7 @@
 #include "beam/chart/LoadDiagram.h"
 #include "beam/gui/QtChartCanvas.h"
 #include "core/UserMessages.h"
+#include "core/files/UserFileSave.h"
 #include "core/items/ItemList.h"
 #include "core/model/BaseItem.h"
 #include "platform/channel/MainChannel.h"
@@ -109,14 +111,30 @@ TPictureSaveResult SaveDiagramPicture(const QImage& picture, const QString& file
     result.error = "The folder " + QDir::toNativeSeparators(info.absolutePath()).toStdString() + " does not exist";
     return result;
   }
-  QImageWriter writer(file, format);
+  // Encoded in memory, then saved as every file of the user is: a backup copy of an old
+  // file, the new one written beside it and renamed over it, so a failed write (a full
+  // disk) leaves the old picture whole.
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
   if (std::string(format) == "JPG") writer.setQuality(90);
   if (!writer.write(picture)) {
     result.error = writer.errorString().toStdString();
     if (result.error.empty()) result.error = "The picture could not be written";
     return result;
   }
-  result.ok = true;
+  const QByteArray& bytes = buffer.data();
+  switch (WriteUserFile(file.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                        &result.error)) {
+    case TUserFileWrite::Written:
+      result.ok = true;
+      break;
+    case TUserFileWrite::Refused:
+      result.refused = true;
+      break;
+    case TUserFileWrite::Failed:
+      break;
+  }
   return result;
 }
 
@@ -304,9 +322,20 @@ TPictureSaveResult TChartForm::SavePictureAs(const QString& file, const char* fo
   const std::string name = QDir::toNativeSeparators(file).toStdString();
   if (result.ok)
     FlashNotice("Diagram saved", name);
-  else
+  else if (!result.refused)
     WarningBox("Error saving diagram", "The diagram was not saved to " + name, result.error);
   return result;
+}
+
+namespace {
+std::function<QString(QWidget*, const QString&, const QString&)>& PictureFileAsker() {
+  static std::function<QString(QWidget*, const QString&, const QString&)> ask;
+  return ask;
+}
+}  // namespace
+
+void TChartForm::SetPictureFileAsker(std::function<QString(QWidget*, const QString&, const QString&)> ask) {
+  PictureFileAsker() = std::move(ask);
 }
 
 void TChartForm::SaveWithDialog(const char* format) {
@@ -321,7 +350,8 @@ void TChartForm::SaveWithDialog(const char* format) {
     start = info.absoluteDir().filePath(info.completeBaseName() + "." + ext);
   }
   const QString filter = jpeg ? "JPEG files (*.jpg *.jpeg);;All files (*)" : "PNG files (*.png);;All files (*)";
-  QString file = QFileDialog::getSaveFileName(this, "Save " + windowTitle(), start, filter);
+  QString file = PictureFileAsker() ? PictureFileAsker()(this, start, filter)
+                                    : QFileDialog::getSaveFileName(this, "Save " + windowTitle(), start, filter);
   if (file.isEmpty()) return;
   if (QFileInfo(file).suffix().isEmpty()) file += "." + ext;
   SavePictureAs(file, format);

@@ -44,11 +44,14 @@ void DrawDiagramOn(TBaseChart& chart, IChartCanvas& canvas);
 // The result of saving a picture: ok, or the reason it failed.
 struct TPictureSaveResult {
   bool ok = false;
+  bool refused = false;  // the user said No to replacing a read-only file
   std::string error;
 };
 
-// Writes the picture to the file, as JPEG or PNG by format ("JPG" or "PNG"); fails with a
-// reason when the folder is missing, the file cannot be written or the writer refuses.
+// Saves the picture as the file, as JPEG or PNG by format ("JPG" or "PNG"), as every file
+// of the user is saved (core/files/UserFileSave.h: an old file's backup copy, then the new
+// one renamed over it when whole); fails with a reason when the folder is missing, the
+// file cannot be written or the encoder refuses, and the old file is then as it was.
 TPictureSaveResult SaveDiagramPicture(const QImage& picture, const QString& file, const char* format);
 
 class TChartForm : public QWidget {
@@ -85,6 +88,9 @@ class TChartForm : public QWidget {
 
   void CopyToClipboard();
   void SaveWithDialog(const char* format);
+  // What SaveWithDialog asks the file name with (the save-file dialog, from the proposed
+  // name and the filter; empty: cancelled); an empty function restores the dialog.
+  static void SetPictureFileAsker(std::function<QString(QWidget* parent, const QString& start, const QString& filter)> ask);
   void TogglePrint(bool fromPopup);
 
  protected:

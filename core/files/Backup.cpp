@@ -108,16 +108,37 @@ bool ConfirmReadOnlyOverwrite(const std::string& fileName) {
   return AskOverwriteReadOnly(FullPath(fileName)) && ClearReadOnly(fileName);
 }
 
-bool BackupOldFile(const std::string& fileName) {
-  if (!Exists(fileName)) return true;
+TKeepOutcome KeepOldFileCopy(const std::string& fileName, std::string* error) {
+  if (!Exists(fileName)) return TKeepOutcome::Kept;
   const std::string path = FullPath(fileName);
   // A read-only file is replaced only with the user's consent, and then may be written.
-  if (IsReadOnly(path) && (!AskOverwriteReadOnly(path) || !ClearReadOnly(path))) return false;
+  if (IsReadOnly(path) && !AskOverwriteReadOnly(path)) return TKeepOutcome::Refused;
+  if (IsReadOnly(path) && !ClearReadOnly(path)) {
+    if (error) *error = std::string("The file's read-only setting could not be cleared: ") + std::strerror(errno);
+    return TKeepOutcome::Failed;
+  }
   // The file itself stays whole under its name until its replacement is complete: only a
   // copy goes to the backup name (or to the trash).
+  std::string cause;
+  if (MakeBackups ? CopyToBackup(path, &cause) : CopyToTrashBeforeReplacing(path, &cause)) return TKeepOutcome::Kept;
+  if (error)
+    *error = (MakeBackups ? "Its backup copy " + BackupFileName(path) + " could not be written: "
+                          : std::string("Its copy could not be put in the trash: ")) +
+             cause;
+  return TKeepOutcome::Failed;
+}
+
+bool BackupOldFile(const std::string& fileName) {
   std::string error;
-  if (MakeBackups ? CopyToBackup(path, &error) : CopyToTrashBeforeReplacing(path, &error)) return true;
-  WarningBox("Delete file error", "An attempt to back up the file below failed: " + error, fileName);
+  switch (KeepOldFileCopy(fileName, &error)) {
+    case TKeepOutcome::Kept:
+      return true;
+    case TKeepOutcome::Refused:
+      return false;
+    case TKeepOutcome::Failed:
+      break;
+  }
+  WarningBox("File not saved", "The file below was not saved and is as it was. " + error, fileName);
   return false;
 }
 

@@ -17,8 +17,13 @@ std::string BackupFileName(const std::string& fileName);
 // becomes its backup (the previous backup stays whole until the new copy is), off, a copy
 // goes to the trash. The file itself stays where it is, whole, until its replacement is
 // renamed over it (core/files/UserFileSave.h). True when the file may now be replaced (also
-// when there is none); false after a No, and after a warning box when no copy was made.
+// when there is none); false after a No, and after the warning box "File not saved" (with
+// the cause) when no copy was made.
 bool BackupOldFile(const std::string& fileName);
+// The same without a box: Refused after the user's No to the read-only question, Failed
+// with *error saying why (the backup copy, or the trash copy, could not be made).
+enum class TKeepOutcome { Kept, Refused, Failed };
+TKeepOutcome KeepOldFileCopy(const std::string& fileName, std::string* error);
 // The question before a read-only file (full path) is replaced; true for Yes.
 bool AskOverwriteReadOnly(const std::string& path);
 // Asks before a file is overwritten; true to go on.

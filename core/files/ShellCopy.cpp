@@ -1,8 +1,12 @@
 #include "core/files/ShellCopy.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "core/UserMessages.h"
+#include "core/files/UserFileSave.h"
+#include "platform/files/AtomicWrite.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -41,19 +45,17 @@ bool ShellCopy(const std::string& source, const std::string& dest, const std::st
   fs::path target = dest;
   if (fs::is_directory(target, ec)) target /= fs::path(source).filename();
   if (SameFile(source, target.string())) return true;
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  if (!ec) {
-    if (fs::is_directory(source, ec))
-      fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-    else
-      fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
-  }
-  if (ec) {
-    WarningBox("File copy error", "The file below could not be copied to " + target.string() + ": " + ec.message(),
-               source);
-    return false;
-  }
-  return true;
+  std::string error;
+  if (fs::is_directory(source, ec))
+    error = "it is a folder; files only are copied";
+  else if (target.has_parent_path() && (fs::create_directories(target.parent_path(), ec), ec))
+    error = ec.message();
+  // The copy is written beside the target and takes its name only when whole: a copy cut
+  // short (a full disk) leaves nothing under the name to be taken for the file later.
+  else if (CopyFileWhole(source, target.string(), &error))
+    return true;
+  WarningBox("File copy error", "The file below could not be copied to " + target.string() + ": " + error, source);
+  return false;
 }
 
 bool CopyIfMissing(const std::string& title, const std::string& source, const std::string& dest) {
@@ -66,17 +68,18 @@ bool ShellMove(const std::string& source, const std::string& dest) {
   if (!Exists(source) || dest.empty()) return false;
   std::error_code ec;
   fs::path target = fs::path(dest);
+  std::string error;
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
   target = FreeName(target);
-  if (!ec) fs::rename(source, target, ec);
-  if (ec == std::errc::cross_device_link) {
-    ec.clear();
-    fs::copy(source, target, fs::copy_options::recursive, ec);
-    if (!ec) fs::remove_all(source, ec);
+  bool moved = !ec && txp::RenameFile(source, target, &error);
+  if (ec) error = ec.message();
+  // Across file systems a file is copied whole, then the source removed.
+  if (!moved && !ec && error == std::strerror(EXDEV) && fs::is_regular_file(source, ec)) {
+    moved = CopyFileWhole(source, target.string(), &error) && fs::remove(source, ec);
+    if (ec) error = ec.message();
   }
-  if (ec) {
-    WarningBox("File move error", "The file below could not be moved to " + target.string() + ": " + ec.message(),
-               source);
+  if (!moved) {
+    WarningBox("File move error", "The file below could not be moved to " + target.string() + ": " + error, source);
     return false;
   }
   return true;

@@ -4,16 +4,19 @@
 // file (the file system tells "a.txv" from "A.txv").
 #include <string>
 
-// Copies source to dest (into dest when dest is a folder), making missing folders and
-// replacing an existing dest. False when a name is empty, source is missing or the copy
-// fails (after a warning box); true without copying when both name the same file.
+// Copies the file source to dest (into dest when dest is a folder), making missing folders
+// and replacing an existing dest; the copy takes dest's name only when whole
+// (CopyFileWhole, core/files/UserFileSave.h). False when a name is empty, source is missing
+// or the copy fails (after a warning box; a folder is not copied); true without copying
+// when both name the same file.
 // The progress title is kept for a desktop that shows one.
 bool ShellCopy(const std::string& source, const std::string& dest, const std::string& progressTitle,
                unsigned flags = 0);
 // Copies only when the names differ, source exists and dest does not; whether a copy was made.
 bool CopyIfMissing(const std::string& title, const std::string& source, const std::string& dest);
 // Moves source to dest, making missing folders; a taken dest gets " (2)", " (3)" ...
-// Nothing when both name the same file. True when moved (or nothing to do).
+// A rename (never over a file); across file systems a file is copied whole and then
+// removed. Nothing when both name the same file. True when moved (or nothing to do).
 bool ShellMove(const std::string& source, const std::string& dest);
 
 // Whether two names are one file: exactly equal, or both existing and the same file.

@@ -20,6 +20,18 @@ struct TSaveFailureText {
 // cause) when the old file could not be kept or the new one not written.
 bool SaveUserFile(const std::string& fileName, std::string_view bytes, const TSaveFailureText& failure);
 
+// What SaveUserFile does, without the failure box, for callers that tell the failure their
+// own way: Written, Refused (the user's No to the read-only question) or Failed with
+// *error saying why (the backup copy or the new file); on Failed the old file is whole.
+enum class TUserFileWrite { Written, Refused, Failed };
+TUserFileWrite WriteUserFile(const std::string& fileName, std::string_view bytes, std::string* error);
+
+// Copies source over target as SaveUserFile saves it (target's backup copy first, target
+// whole until the copy replaces it). True when copied; false after a warning box (failure's
+// heading and text, and the cause) when source cannot be read or target not written, or
+// after the user's No to replacing a read-only target.
+bool CopyUserFile(const std::string& source, const std::string& target, const TSaveFailureText& failure);
+
 // Copies source to target whole: the copy is written beside target and renamed over it
 // only when complete, so a failed copy leaves no file, or the old target, under its name.
 // False with *error (when given) set when source cannot be read or target not written.

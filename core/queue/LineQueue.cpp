@@ -7,7 +7,7 @@
 #include "core/UserMessages.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
-#include "platform/codec/Win1252.h"
+#include "platform/codec/AnsiOrUtf8.h"
 #include "platform/files/ReadNamedFile.h"
 #include "platform/registry/AtomicWrite.h"
 #include "platform/text/TextLines.h"
@@ -110,7 +110,9 @@ bool QueueFile(const std::string& fileName, const std::string& what) {
   FlashNotice("Reading " + what, fileName);
   // A NUL byte is no character of a text (a damaged file holds runs of them): it is left
   // out, so that no text read holds one, nor the file written next.
-  std::string text = txp::DecodeWin1252(bytes);
+  // Windows-1252, the program's own encoding, or UTF-8 as another editor may have saved
+  // it (core/queue/ProjectVersion.h refuses UTF-16 before a project gets here).
+  std::string text = txp::DecodeAnsiOrUtf8(bytes).text;
   const auto nul = std::remove(text.begin(), text.end(), '\0');
   if (nul != text.end()) {
     text.erase(nul, text.end());

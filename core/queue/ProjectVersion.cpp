@@ -1,8 +1,9 @@
 #include "core/queue/ProjectVersion.h"
 
-#include <fstream>
-
+#include "platform/codec/AnsiOrUtf8.h"
 #include "platform/codec/Win1252.h"
+#include "platform/files/AtomicWrite.h"
+#include "platform/text/TextLines.h"
 
 namespace {
 struct VerInfo {
@@ -73,24 +74,50 @@ int VerChOfFirstLine(const std::string& firstLine) {
   return code;
 }
 
+namespace {
+// The file's text as the line queue reads it (core/queue/LineQueue.h); false when it
+// cannot be read.
+bool FileText(const std::string& fileName, txp::TFileText& text) {
+  std::string bytes;
+  if (fileName.empty() || !txp::ReadWholeFile(fileName, bytes)) return false;
+  text = txp::DecodeAnsiOrUtf8(bytes);
+  return true;
+}
+
+std::string FirstLineOf(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
+}  // namespace
+
 int FileVerCh(const std::string& fileName) {
-  if (fileName.empty()) return 0;
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return 0;
-  std::string first;
-  char c;
-  while (in.get(c) && c != '\r' && c != '\n') first += c;
-  return VerChOfFirstLine(txp::DecodeWin1252(first));
+  txp::TFileText text;
+  if (!FileText(fileName, text)) return 0;
+  if (text.form == txp::TFileTextForm::Utf16) return '?';
+  return VerChOfFirstLine(FirstLineOf(text.text));
+}
+
+std::string ProjectRefusalReason(const std::string& fileName) {
+  txp::TFileText text;
+  if (!FileText(fileName, text)) return "the file cannot be read";
+  if (text.form == txp::TFileTextForm::Utf16)
+    return "it is UTF-16 text; a project file is Windows-1252 or UTF-8 text (save it as one of those)";
+  const std::string first = FirstLineOf(text.text);
+  if (text.text.empty()) return "it is empty";
+  if (first.empty()) return "its first line is empty, where a project file names its program and version";
+  std::string shown;
+  std::size_t pos = 0;
+  for (int n = 0; n < 40 && pos < first.size(); ++n) {
+    const char32_t c = txp::NextUtf8(first, pos);
+    txp::AppendUtf8(shown, c < 0x20 ? U'?' : c);
+  }
+  return "its first line does not begin with a project file's version character (it reads \"" + shown +
+         (pos < first.size() ? "...\")" : "\")");
 }
 
 bool IsProjectFile(const std::string& fileName) {
   if (!IsProjectVersionCode(FileVerCh(fileName))) return false;
-  std::ifstream in(fileName, std::ios::binary);
-  std::string line;
+  txp::TFileText file;
+  if (!FileText(fileName, file)) return false;
   bool first = true;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string text = txp::DecodeWin1252(line);
+  for (const std::string& text : txp::SplitTextLines(file.text)) {
     if (first) {
       first = false;
       if (text.find("project file") != std::string::npos) return true;

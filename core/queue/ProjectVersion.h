@@ -13,9 +13,13 @@ inline constexpr int kVerChCurrent = 247;
 inline constexpr int kVerChNewer = 250;
 
 bool IsProjectVersionCode(int code);
-// The version code of a project file; 0 when the name is empty, the file is missing or
-// its first line is empty.
+// The version code of a project file, read as the line queue reads it (Windows-1252 or
+// UTF-8); 0 when the name is empty, the file is missing or its first line is empty; '?'
+// for a UTF-16 file.
 int FileVerCh(const std::string& fileName);
+// Why a file whose FileVerCh is no project version code is refused, for the user: the file
+// cannot be read, is UTF-16, is empty, or does not begin as a project file does.
+std::string ProjectRefusalReason(const std::string& fileName);
 // Whether the file opens as a project: a version code and, after it, a line of a project
 // (its heading's "project file", an item header, a project option, its version, start or
 // end line). A file of a few stray bytes that happens to begin with a version code is not.

@@ -1,11 +1,8 @@
 #include "core/script/StringListx2.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include "core/UserMessages.h"
-#include "platform/codec/Win1252.h"
-#include "platform/text/TextLines.h"
 
 namespace {
 // More entries than any use of the list could want: an index beyond is a fault, not a
@@ -28,20 +25,6 @@ std::vector<std::string>* TStringListx2::GetSubList(int x) {
     WarningBox("Error", std::string("TStringListx2.GetSubList error: ") + e.what());
     return nullptr;
   }
-}
-
-bool TStringListx2::SaveExpandedFile(const std::string& fn) const {
-  std::vector<std::string> lines;
-  for (const auto& entry : entries_) {
-    lines.push_back(std::string(80, '-'));
-    lines.push_back(entry->text);
-    lines.emplace_back();
-    lines.insert(lines.end(), entry->sub.begin(), entry->sub.end());
-  }
-  std::ofstream out(fn, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out << txp::EncodeWin1252(txp::JoinTextLines(lines));
-  return static_cast<bool>(out.flush());
 }
 
 void TStringListx2::Assign(const TStringListx2& source) {

@@ -16,10 +16,6 @@ class TStringListx2 {
   // gives nullptr.
   std::vector<std::string>* GetSubList(int x);
 
-  // Writes a text file: for every entry a line of 80 "-", the entry, an empty line and the
-  // lines of its sub-list. False when the file cannot be written.
-  bool SaveExpandedFile(const std::string& fn) const;
-
   // Clears, then copies every entry with a copy of its sub-list.
   void Assign(const TStringListx2& source);
   // Clears, then takes the lines as entries with empty sub-lists.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -32,11 +33,51 @@ mode_t CurrentUmask() {
 
 // Whether name is the name of a temporary file of this writer for targetName.
 bool IsTempNameOf(const std::string& name, const std::string& targetName) {
-  const std::string prefix = "." + targetName + ".tmp-";
+  const std::string prefix = TempNamePrefix(targetName);
   return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
 }
 
+constexpr std::size_t kNameMax = 255;  // bytes of one name on the file systems in use
+
+// FNV-1a, 32 bits, as eight hexadecimal digits.
+std::string NameHash(const std::string& s) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : s) h = (h ^ c) * 16777619u;
+  char out[9];
+  std::snprintf(out, sizeof out, "%08x", static_cast<unsigned>(h));
+  return out;
+}
+
+// Links the complete temporary file to target, failing when target exists, then removes
+// the temporary name.
+int LinkNoReplace(const char* tmp, const char* target) {
+  if (::link(tmp, target) != 0) return errno;
+  ::unlink(tmp);
+  return 0;
+}
+
 }  // namespace
+
+std::string TempNamePrefix(const std::string& targetName) {
+  const std::string plain = "." + targetName + ".tmp-";
+  if (plain.size() + 6 <= kNameMax) return plain;
+  // "." + head + "~" + 8 hex digits + ".tmp-" + 6 characters = 255 bytes at most.
+  std::size_t keep = kNameMax - 6 - 5 - 8 - 1 - 1;
+  // A UTF-8 character is not cut: the head ends before a continuation byte.
+  while (keep > 0 && (static_cast<unsigned char>(targetName[keep]) & 0xC0) == 0x80) --keep;
+  return "." + targetName.substr(0, keep) + "~" + NameHash(targetName) + ".tmp-";
+}
+
+bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error,
+                bool createOnly) {
+  const int err = createOnly ? LinkNoReplace(from.c_str(), to.c_str())
+                             : (std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno);
+  if (err != 0) return Fail(error, ErrnoText(err));
+  std::filesystem::path toFolder = to.parent_path(), fromFolder = from.parent_path();
+  if (!SyncFolder(toFolder) || (fromFolder != toFolder && !SyncFolder(fromFolder)))
+    return Fail(error, "The folder could not be synced: " + ErrnoText(errno));
+  return true;
+}
 
 bool SyncFolder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -79,6 +120,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
   bool existed = false;
   if (::stat(target.c_str(), &st) == 0) {
     existed = true;
+    if (options.createOnly) return Fail(error, "A file of that name exists");
     if (S_ISDIR(st.st_mode)) return Fail(error, "Is a directory");
     if (!S_ISREG(st.st_mode)) return Fail(error, "Not a regular file");
     mode = st.st_mode & 07777;
@@ -95,7 +137,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
   if (folder.empty()) folder = ".";
   // What a killed write of this file left goes before a new one is made.
   RemoveLeftoverTemps(target);
-  std::string tmpl = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+  std::string tmpl = (folder / (TempNamePrefix(target.filename().string()) + "XXXXXX")).string();
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return Fail(error, ErrnoText(errno));
   auto abandon = [&](int err) {
@@ -126,10 +168,11 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     ::unlink(tmpl.c_str());
     return Fail(error, ErrnoText(err));
   }
-  if (std::rename(tmpl.c_str(), target.c_str()) != 0) {
-    int err = errno;
+  const int renamed = options.createOnly ? LinkNoReplace(tmpl.c_str(), target.c_str())
+                                         : (std::rename(tmpl.c_str(), target.c_str()) == 0 ? 0 : errno);
+  if (renamed != 0) {
     ::unlink(tmpl.c_str());
-    return Fail(error, ErrnoText(err));
+    return Fail(error, renamed == EEXIST ? "A file of that name exists" : ErrnoText(renamed));
   }
   // The rename itself is only on disk once the folder is: a power cut before that could
   // bring back the old name's entry (or none).

@@ -16,6 +16,9 @@ struct AtomicWriteOptions {
   // When set (and clearReadOnly is not), an existing target without the owner's write
   // permission is replaced as it stands and the new file keeps the old, read-only permissions.
   bool replaceReadOnly = false;
+  // When set, an existing target is never replaced: the complete new file takes the name
+  // only when no file has it (one made meanwhile included), else the write fails.
+  bool createOnly = false;
 };
 
 // Writes bytes to path. Returns false and sets *error (when given) on any failure.
@@ -26,9 +29,20 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
                      const AtomicWriteOptions& options = {});
 
 // Removes the temporary files beside target that writes of target left when they were
-// killed before their rename ("." + target's name + ".tmp-" + six characters). The number
+// killed before their rename (TempNamePrefix(target's name) + six characters). The number
 // removed; nothing else is touched.
 int RemoveLeftoverTemps(const std::filesystem::path& target);
+
+// The start of the temporary names of writes of a file named targetName: "." + the name +
+// ".tmp-". A name too long for that to fit the file system's limit of 255 bytes keeps its
+// first bytes (whole characters) and a hash of the whole name instead, so that a file whose
+// own name fits can always be written.
+std::string TempNamePrefix(const std::string& targetName);
+
+// Renames from to to (replacing a file there unless createOnly) and syncs the folders: a
+// whole file changes its name, nothing is written. False with *error set on failure.
+bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error = nullptr,
+                bool createOnly = false);
 
 // Syncs a folder's entries to disk (after a rename in it); false with errno set when the
 // folder cannot be opened or synced.

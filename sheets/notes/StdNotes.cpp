@@ -7,8 +7,9 @@
 
 #include "core/UserMessages.h"
 #include "core/files/Folders.h"
+#include "core/files/UserFileSave.h"
+#include "platform/files/AtomicWrite.h"
 #include "platform/compound/CompoundFile.h"
-#include "platform/registry/AtomicWrite.h"
 #include "sheets/notes/HandledScripts.h"
 
 namespace fs = std::filesystem;
@@ -31,12 +32,27 @@ std::string TrimRightControls(std::string s) {
   return s;
 }
 
+// Whether the file holds a note stream ("0", "1", ...) at or past count: a note that no
+// title names.
+bool HasNotesPast(const txp::TCompoundFile& file, std::size_t count) {
+  for (const txp::TCompoundElement& e : file.root.children) {
+    if (e.storage || e.name.empty() || e.name.size() > 9) continue;
+    if (e.name.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (e.name.size() > 1 && e.name[0] == '0') continue;
+    if (std::stoul(e.name) >= count) return true;
+  }
+  return false;
+}
+
 // Reads the titles and their notes; the titles whose note stream is not in the file are
-// added to missing.
-void ReadLibrary(const txp::TCompoundFile& file, TNotesLibrary& lib, std::vector<std::string>& missing) {
+// added to missing. True when the titles are whole; false when notes are in the file with
+// no titles to name them (the titles stream missing, not a stream, or empty), which a save
+// by this program never leaves: the file is damaged and its notes would be lost.
+bool ReadLibrary(const txp::TCompoundFile& file, TNotesLibrary& lib, std::vector<std::string>& missing) {
   const txp::TCompoundElement* titles = file.root.Find("Titles");
-  if (titles == nullptr || titles->storage) return;
+  if (titles == nullptr || titles->storage) return !HasNotesPast(file, 0);
   const txp::TDecodedLines t = txp::DecodeTextLines(titles->bytes);
+  if (t.lines.empty()) return !HasNotesPast(file, 0);
   lib.titlesEncoding = t.encoding;
   for (std::size_t i = 0; i < t.lines.size(); ++i) {
     TNoteText note;
@@ -51,6 +67,7 @@ void ReadLibrary(const txp::TCompoundFile& file, TNotesLibrary& lib, std::vector
     }
     lib.Append(t.lines[i], std::move(note));
   }
+  return true;
 }
 
 bool CreateEmptyFile(const std::string& path) {
@@ -127,8 +144,7 @@ std::string MoveFileAside(const std::string& path) {
     const std::string aside = path + ".unreadable" + (n > 1 ? "-" + std::to_string(n) : "");
     std::error_code ec;
     if (fs::exists(aside, ec)) continue;
-    fs::rename(path, aside, ec);
-    return ec ? std::string() : aside;
+    return txp::RenameFile(path, aside, nullptr, true) ? aside : std::string();
   }
   return {};
 }
@@ -156,12 +172,19 @@ void LoadStdNotes() {
     if (!CreateEmptyFile(path)) return;
   }
   std::vector<std::string> missing;
-  ReadLibrary(file, lib, missing);
+  const bool titlesWhole = ReadLibrary(file, lib, missing);
   if (readFailed) WarningBox("Error", "Error reading standard note file: " + error, "File: " + path);
-  // Every save writes a stream for every title: a title without one is a damaged file, whose
-  // notes may still be in it. It is said, and the file is kept aside before the next save.
+  // Every save writes a stream for every title and the titles of them all: a title without
+  // its note, or notes without titles, is a damaged file, whose notes may still be in it.
+  // It is said, and the file is kept aside before the next save.
   st.DamagedNotesFile.clear();
-  if (!missing.empty()) {
+  if (!titlesWhole) {
+    st.DamagedNotesFile = path;
+    WarningBox("File read error",
+               "The standard notes file is damaged: it holds notes but their titles are missing or damaged, so the "
+               "library shows none of them. The file will be kept under another name when the library is next saved",
+               "File: " + path);
+  } else if (!missing.empty()) {
     st.DamagedNotesFile = path;
     std::string titles;
     for (const std::string& t : missing) titles += (titles.empty() ? "" : ", ") + t;
@@ -197,8 +220,8 @@ void SaveStdNotes() {
       if (aside.empty()) throw std::runtime_error("The file " + path + " cannot be read and could not be renamed");
       st.DamagedNotesFile.clear();
       WarningBox("File read error",
-                 lacking     ? "The standard notes file lacked the notes of some titles. It has been renamed and a new "
-                               "one is written"
+                 lacking     ? "The standard notes file was damaged (notes without titles, or titles without notes). It "
+                               "has been renamed and a new one is written"
                  : compound ? "The standard notes file is damaged (" + error + "). It has been renamed and a new one is written"
                             : "The file at the standard notes path is not a standard notes file. It has been renamed and "
                               "a new one is written",
@@ -212,6 +235,10 @@ void SaveStdNotes() {
   file.root.Stream("Titles").bytes = txp::EncodeTextLines(titles, lib.titlesEncoding);
   for (int i = 0; i < lib.Count(); ++i)
     file.root.Stream(std::to_string(i)).bytes = txp::EncodeTextLines(lib.Note(i).lines, lib.Note(i).encoding);
-  std::string error;
-  if (!txp::SaveCompound(path, file, &error)) throw std::runtime_error(error);
+  std::string bytes, error;
+  if (!txp::BuildCompound(file, bytes, &error)) throw std::runtime_error(error);
+  // Saved as every file of the user is: a backup copy of the old library first, then the
+  // new one written beside it and renamed over it.
+  if (WriteUserFile(path, bytes, &error) != TUserFileWrite::Written)
+    throw std::runtime_error(error.empty() ? "The standard notes file is read-only and was not replaced" : error);
 }

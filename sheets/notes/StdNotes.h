@@ -16,8 +16,9 @@ struct TStdNotesState {
   std::string ScriptDir;
   // Where the supplied scripts are; empty: the program folder + "/Scripts".
   std::string SuppliedScriptsFolder;
-  // The notes file last read lacked the notes of some of its titles (a damaged directory):
-  // it is kept under another name before the library is written over it.
+  // The notes file last read lacked the notes of some of its titles, or held notes without
+  // their titles (a damaged file): it is kept under another name before the library is
+  // written over it.
   std::string DamagedNotesFile;
 };
 TStdNotesState& StdNotesState();
@@ -40,9 +41,10 @@ void ImportStdNoteFile(const std::string& title, const std::string& fileName);
 // in new supplied scripts when that is pending. Problems are told in warning boxes; what was
 // read stays. A file at the path that is no compound file is renamed aside, never lost.
 void LoadStdNotes();
-// Writes the library to the notes file through a temporary file: a failure (thrown as
-// std::runtime_error) leaves the old file as it was. Elements of the file that the library
-// does not use are kept.
+// Writes the library to the notes file as every file of the user is saved (a backup copy of
+// the old file, then the new one written beside it and renamed over it): a failure (thrown
+// as std::runtime_error) leaves the old file as it was. Elements of the file that the
+// library does not use are kept.
 void SaveStdNotes();
 
 // The handled-scripts list, made on first use; the path is fixed for the rest of the run.

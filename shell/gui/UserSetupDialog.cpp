@@ -31,6 +31,7 @@
 #include "core/files/Admin.h"
 #include "core/files/Associations.h"
 #include "core/files/Folders.h"
+#include "core/files/UserFileSave.h"
 #include "core/gui/HelpTopics.h"
 #include "core/settings/FamilyIni.h"
 #include "platform/channel/MessageIds.h"
@@ -525,17 +526,29 @@ void TSetupDlg::CheckFile(TSetupFileField f) {
   }
 }
 
+namespace {
+std::function<QString(QWidget*, const QString&)>& CopyTargetAsker() {
+  static std::function<QString(QWidget*, const QString&)> ask;
+  return ask;
+}
+}  // namespace
+
+void TSetupDlg::SetCopyTargetAsker(std::function<QString(QWidget*, const QString&)> ask) {
+  CopyTargetAsker() = std::move(ask);
+}
+
 void TSetupDlg::CopyFile(TSetupFileField f) {
   const std::string name = FieldFile(f);
   if (!FileExists(name)) {
     WarningBox("Copy failed", "File " + name + " not found");
     return;
   }
-  const QString target = QFileDialog::getSaveFileName(this, "Save file as", Q(name));
+  const QString target = CopyTargetAsker() ? CopyTargetAsker()(this, Q(name))
+                                           : QFileDialog::getSaveFileName(this, "Save file as", Q(name));
   if (target.isEmpty()) return;
-  std::error_code ec;
-  fs::copy_file(name, S(target), fs::copy_options::overwrite_existing, ec);
-  if (ec) WarningBox("Copy failed", "Could not copy " + name + " to " + S(target), ec.message());
+  // Saved as every file of the user is: the chosen file's backup copy first, and the file
+  // whole under its name until the complete copy replaces it.
+  CopyUserFile(name, S(target), {"Copy failed", "Could not copy " + name + " to " + S(target)});
 }
 
 void TSetupDlg::ViewFile(TSetupFileField f) {

@@ -2,6 +2,7 @@
 // Configuration, "User Setup": the two-page dialog of the user's preferences and the names
 // and places of the program's files. RunUserSetup fills it from the settings, shows it
 // modally and writes the values back when the user presses OK (shell/UserSetupValues).
+#include <functional>
 #include <QDialog>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ class TSetupDlg : public QDialog {
   void CheckFile(TSetupFileField f);
   void ViewFile(TSetupFileField f);
   void CopyFile(TSetupFileField f);
+  // What "Copy to file ..." asks the name with (the save-file dialog, from the proposed
+  // name; empty: cancelled); an empty function restores the dialog.
+  static void SetCopyTargetAsker(std::function<QString(QWidget* parent, const QString& proposed)> ask);
   // The other buttons.
   void MoveToDefaultPlaces();
   void DeleteHeading();

@@ -17,6 +17,7 @@
 #include "core/gui/QtConvert.h"
 #include "core/gui/QtShellServices.h"
 #include "core/gui/QtUserMessages.h"
+#include "platform/files/FileSizeSignal.h"
 #include "shell/gui/LoggingUserMessages.h"
 #include "shell/gui/MainWin.h"
 #include "shell/gui/ThemePalette.h"
@@ -40,6 +41,8 @@ void HandOverToRunningCopy(const SingleInstance& instance, bool quiet) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A save past a file-size limit fails and is reported, instead of ending the program.
+  txp::IgnoreFileSizeSignal();
   std::srand(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
   QApplication app(argc, argv);
   TakeDesktopNumberFormat();

@@ -218,7 +218,9 @@ TEST_F(ImportFile, FilesThatAreNoWholeProjectFilesAreRefused) {
   const Case cases[] = {
       {"empty", "", TImportFileState::NotProjectFile},
       {"a letter", "Dear Sir,\r\nItem 1=L\r\n- END\r\n", TImportFileState::NotProjectFile},
-      {"UTF-8 version character", "\xc3\xb7 Torvex\r\nItem 1=L\r\n- END\r\n", TImportFileState::NotProjectFile},
+      // Saved by another editor in UTF-8: read as UTF-8, the version character is the same.
+      {"UTF-8 version character", "\xc3\xb7 Torvex\r\nItem 1=L\r\n- END\r\n", TImportFileState::Ok},
+      {"UTF-16", std::string("\xff\xfe\xf7\x00\r\x00\n\x00", 8), TImportFileState::NotProjectFile},
       {"USA edition", "\xdb project file\r\nItem 1=L\r\n- END\r\n", TImportFileState::NotProjectFile},
       {"cut short", good.substr(0, good.find("kv=1")), TImportFileState::Damaged},
       {"end line counts other lines", good.substr(0, good.find("kv=1")) + "\r\n" + good.substr(good.find("kv=1")),

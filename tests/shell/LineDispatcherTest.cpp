@@ -253,7 +253,7 @@ TEST_F(LineDispatcherTest, AnIncludeOfAFileThatIsNoProjectFileIsRefused) {
   EXPECT_DOUBLE_EQ(Item(0)->Value, 1.0) << "the included file's lines never ran";
   EXPECT_EQ(host.CountOf("CloseMainWindow"), 0) << "its \"x\" line never ran";
   int refused = 0;
-  for (const auto& dlg : messages.Dialogs()) refused += dlg.message == notes + " CANNOT BE READ BY TORVEX";
+  for (const auto& dlg : messages.Dialogs()) refused += dlg.message.rfind(notes + " CANNOT BE READ BY TORVEX: ", 0) == 0;
   EXPECT_EQ(refused, 2);
 }
 

@@ -17,24 +17,38 @@ class OpenFile : public ShellLinesFixture {
 };
 
 TEST_F(OpenFile, AFileThatIsNoProjectFileIsRefusedAndTheOpenProjectKept) {
-  const std::pair<const char*, std::string> files[] = {
-      {"empty", ""},
-      {"text", "Dear Sir,\r\nItem 1=L\r\n-\r\n"},
-      {"binary", std::string("\x00\x01\x02\x03\xff\xfe\r\n\x00", 9)},
-      {"byte-order mark", "\xef\xbb\xbf\xf7 Torvex 7 project file\r\nItem 1=L\r\n-\r\n"},
-      {"UTF-8 text", "\xc3\xb7 Torvex 7 project file\r\n-\r\n"},
-      {"third product family", "\xb1 project file\r\n-\r\n"},
-      {"USA edition", "\xdb project file\r\n-\r\n"},
-      {"first line empty", "\r\n\xf7 Torvex 7 project file\r\n-\r\n"},
+  // Each refusal says why.
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string why;
   };
-  for (const auto& [what, bytes] : files) {
+  const Case files[] = {
+      {"empty", "", "it is empty"},
+      {"text", "Dear Sir,\r\nItem 1=L\r\n-\r\n",
+       "its first line does not begin with a project file's version character (it reads \"Dear Sir,\")"},
+      {"binary", std::string("\x00\x01\x02\x03\xff\xfe\r\n\x00", 9),
+       "its first line does not begin with a project file's version character (it reads \"????\xc3\xbf\xc3\xbe\")"},
+      {"byte-order mark before Windows-1252 text", "\xef\xbb\xbf\xf7 Torvex 7 project file\r\nItem 1=L\r\n-\r\n",
+       "its first line does not begin with a project file's version character (it reads \"\xc3\xaf\xc2\xbb\xc2\xbf\xc3\xb7 "
+       "Torvex 7 project file\")"},
+      {"UTF-16", std::string("\xff\xfe\xf7\x00 \x00T\x00\r\x00\n\x00", 12),
+       "it is UTF-16 text; a project file is Windows-1252 or UTF-8 text (save it as one of those)"},
+      {"third product family", "\xb1 project file\r\n-\r\n",
+       "its first line does not begin with a project file's version character (it reads \"\xc2\xb1 project file\")"},
+      {"USA edition", "\xdb project file\r\n-\r\n",
+       "its first line does not begin with a project file's version character (it reads \"\xc3\x9b project file\")"},
+      {"first line empty", "\r\n\xf7 Torvex 7 project file\r\n-\r\n",
+       "its first line is empty, where a project file names its program and version"},
+  };
+  for (const auto& [what, bytes, why] : files) {
     SCOPED_TRACE(what);
     OpenProjectWithOneItem(9.0);
     const std::string f = Write("odd.txv", bytes);
     d.OpenFile(f);
     Run();
     ASSERT_EQ(messages.Dialogs().size(), 1u);
-    EXPECT_EQ(messages.Dialogs()[0].message, f + " CANNOT BE READ BY TORVEX");
+    EXPECT_EQ(messages.Dialogs()[0].message, f + " CANNOT BE READ BY TORVEX: " + why);
     EXPECT_EQ(messages.Dialogs()[0].type, TMsgDlgType::mtWarning);
     ExpectOpenProjectKept();
   }

@@ -347,7 +347,12 @@ TEST_F(ProjectLines, AnIncludeOfSomethingElseIsRefusedAndTheRestIsRead) {
   for (const auto& f : {text, empty, binary, bom}) QueueAdd("*" + f);
   QueueAdd("kv = 4");
   Run();
-  for (const auto& f : {text, empty, binary, bom}) EXPECT_EQ(DialogsWith(f + " CANNOT BE READ BY TORVEX"), 1) << f;
+  // Each refusal says why (the reasons in full: OpenFileTest).
+  for (const auto& f : {text, empty, binary, bom}) {
+    int refused = 0;
+    for (const auto& dlg : messages.Dialogs()) refused += dlg.message.rfind(f + " CANNOT BE READ BY TORVEX: ", 0) == 0;
+    EXPECT_EQ(refused, 1) << f;
+  }
   ASSERT_EQ(ItemList->Count(), 1);
   EXPECT_DOUBLE_EQ(Item(0)->Value, 4.0);
   EXPECT_EQ(host.Name, "/p/open.txv");

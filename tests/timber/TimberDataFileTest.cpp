@@ -163,7 +163,7 @@ TEST_F(TimberDataFile, SavingWhereNoFileCanBeMade) {
   EXPECT_FALSE(list.SaveTo(Path(f)));
   EXPECT_FALSE(fs::exists(f));
   ASSERT_EQ(messages.Dialogs().size(), 1u);
-  EXPECT_EQ(messages.Dialogs()[0].message, "CANNOT SAVE TIMBER DATA TO " + Path(f));
+  EXPECT_EQ(messages.Dialogs()[0].message, "CANNOT SAVE TIMBER DATA TO " + Path(f) + "\nNo such file or directory");
 }
 
 TEST_F(TimberDataFile, SavingExpandsARelativeName) {

@@ -44,6 +44,7 @@
 #include "core/script/ScriptEngine.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageDispatcher.h"
+#include "platform/files/FileSizeSignal.h"
 #include "shell/LineDispatcher.h"
 #include "shell/LinePump.h"
 #include "shell/ItemDataAnswers.h"
@@ -146,6 +147,8 @@ void WritePdfs(const fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the program: a write past a file-size limit fails and is reported (exit code 1).
+  txp::IgnoreFileSizeSignal();
   std::vector<std::string> args(argv + 1, argv + argc);
   const bool pdfs = !args.empty() && args.front() == "--pdf";
   if (pdfs) args.erase(args.begin());

@@ -5,7 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QDir>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -21,6 +21,7 @@
 #include "sheets/SheetMarkup.h"
 #include "sheets/SheetRenderer.h"
 #include "sheets/U32Text.h"
+#include "core/files/UserFileSave.h"
 #include "core/text/TextHelpers.h"
 #include "sheets/gui/QtSheetCanvas.h"
 #include "sheets/gui/print/HeadingPainter.h"
@@ -455,29 +456,35 @@ bool PrintSheetsToPdf(const QString& file, const std::vector<std::vector<std::st
 bool WritePdfFile(const QString& file, const std::function<bool(QPagedPaintDevice&)>& paint, std::string& error,
                   const QMarginsF& margins) {
   const std::string name = QDir::toNativeSeparators(file).toStdString();
-  // written beside the file and put in its place only when whole: a failed print leaves
-  // any earlier file as it was
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) {
-    error = "Could not write the PDF file " + name + ": " + out.errorString().toStdString();
-    return false;
-  }
+  // Painted in memory, then saved as every file of the user is (an old file's backup copy,
+  // the new one written beside it and renamed over it when whole): a failed print or
+  // write leaves any earlier file as it was.
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
   bool painted = false;
   {
-    QPdfWriter writer(&out);
+    QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("Torvex 7"));
     writer.setResolution(600);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins));
     painted = paint(writer);
   }
   if (!painted) {
-    out.cancelWriting();
     error = "Could not write the PDF file " + name;
     return false;
   }
-  if (!out.commit()) {
-    error = "Could not write the PDF file " + name + ": " + out.errorString().toStdString();
-    return false;
+  const QByteArray& bytes = buffer.data();
+  std::string cause;
+  switch (WriteUserFile(file.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                        &cause)) {
+    case TUserFileWrite::Written:
+      return true;
+    case TUserFileWrite::Refused:
+      error = "The PDF file " + name + " is read-only and was not replaced";
+      return false;
+    case TUserFileWrite::Failed:
+      break;
   }
-  return true;
+  error = "Could not write the PDF file " + name + ": " + cause;
+  return false;
 }

@@ -152,7 +152,8 @@ bool PrintSheetsToPdf(const QString& file, const std::vector<std::vector<std::st
                       int* pages = nullptr);
 
 // Writes an A4 PDF file of 600 dots per inch with the page margins: paint draws on it and
-// answers whether it could. The file is written beside and takes the name only when it is
-// whole; false with a message when it could not be written (an earlier file stays).
+// answers whether it could. Saved as every file of the user is (core/files/UserFileSave.h:
+// an earlier file's backup copy, then the new one written beside it, taking the name only
+// when whole); false with a message when it could not be written (an earlier file stays).
 bool WritePdfFile(const QString& file, const std::function<bool(QPagedPaintDevice&)>& paint, std::string& error,
                   const QMarginsF& margins = QMarginsF(0, 0, 0, 0));

@@ -96,7 +96,11 @@ TEST(BackupOldFile, StopsWhenTheOldBackupCannotBeDeleted) {
   RecordingUserMessages messages;
   EXPECT_FALSE(BackupOldFile(file.string()));
   EXPECT_EQ(txtest::ReadFileBytes(file), "data");  // the file was not moved onto anything
-  EXPECT_TRUE(messages.Contains("Delete file error"));
+  // Not "Delete file error": the box says the file was not saved, and why.
+  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
+  EXPECT_EQ(messages.TaskBoxes()[0].instruction, "File not saved");
+  EXPECT_TRUE(messages.Contains("was not saved and is as it was"));
+  EXPECT_TRUE(messages.Contains("A folder stands where the backup"));
 }
 
 TEST(DeleteFileForce, ReportsFailureInsteadOfSuccess) {

@@ -81,5 +81,8 @@ TEST(KeepCopyOfOldFile, FullDiskKeepsThePreviousBackupWhole) {
   }
   EXPECT_EQ(txtest::ReadFileBytes(backup), "previous backup");
   EXPECT_EQ(txtest::ReadFileBytes(file), std::string(4096, 'x'));
-  EXPECT_TRUE(messages.Contains("An attempt to back up the file below failed"));
+  // The box says the file was not saved, and why.
+  EXPECT_TRUE(messages.Contains("File not saved"));
+  EXPECT_TRUE(messages.Contains("The file below was not saved and is as it was. Its backup copy " + backup.string() +
+                                " could not be written: File too large"));
 }

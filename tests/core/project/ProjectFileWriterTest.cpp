@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include "ScopedFileSizeLimit.h"
 #include "ProjectFixture.h"
 #include "core/project/ProjectFileWriter.h"
 #include "core/project/SafeFileWrite.h"
@@ -162,7 +163,9 @@ TEST_F(ProjectFileWriterTest, FailedWriteIsReportedAndLeavesTheOldFileIntact) {
     const char* instruction;
     std::string footer;
   };
-  const std::string fn = LongestPathOf(".txv");
+  // A file-size limit stands in for a full disk: no room for the backup's copy of the old
+  // file, nor for the new one.
+  const std::string fn = PathOf("Job.txv");
   const Case cases[] = {
       {"an old file: its backup cannot be made", true, "Save cancelled", "File name: " + fn},
       {"no old file: the new one cannot be made", false, "Project not saved", fn},
@@ -174,7 +177,10 @@ TEST_F(ProjectFileWriterTest, FailedWriteIsReportedAndLeavesTheOldFileIntact) {
     std::filesystem::remove(fn);
     if (c.oldFile) txtest::WriteFileBytes(fn, "old project");
     MakeBackups = true;
-    EXPECT_EQ(ItemList->SaveTo(fn), mrCancel);
+    {
+      txtest::ScopedFileSizeLimit full(4);
+      EXPECT_EQ(ItemList->SaveTo(fn), mrCancel);
+    }
     if (c.oldFile) {
       EXPECT_EQ(txtest::ReadFileBytes(fn), "old project");
       EXPECT_TRUE(OnlyTheseInFolder({fn}));

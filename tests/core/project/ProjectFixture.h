@@ -48,9 +48,6 @@ class ProjectFixture : public ItemListFixture {
     return txtest::ReadFileBytes(std::filesystem::path(TX_TEST_DATA_DIR) / name);
   }
   std::string PathOf(const std::string& name) const { return (dir / name).string(); }
-  // A file whose name is as long as a name may be (255 bytes): no temporary file beside it
-  // can be named, so writing it fails, even for root.
-  std::string LongestPathOf(const std::string& ext) const { return PathOf(std::string(255 - ext.size(), 'L') + ext); }
   // Whether anything besides the given names stands in the project folder (a temporary file
   // left behind, say).
   bool OnlyTheseInFolder(std::initializer_list<std::string> names) const {

@@ -1,3 +1,4 @@
+#include "ScopedFileSizeLimit.h"
 #include "ProjectFixture.h"
 #include "core/project/QAIniWriter.h"
 
@@ -34,7 +35,9 @@ TEST_F(QAIniWriterTest, Descriptions) {
 }
 
 TEST_F(QAIniWriterTest, FailureToWriteRaises) {
-  const std::string fn = LongestPathOf(".TX702.ini");
+  // A file-size limit stands in for a full disk.
+  const std::string fn = PathOf("Job.TX702.ini");
+  txtest::ScopedFileSizeLimit full(4);
   EXPECT_THROW(ItemList->MakeQAIniFile(fn), std::runtime_error);
   EXPECT_FALSE(std::filesystem::exists(fn));
 }

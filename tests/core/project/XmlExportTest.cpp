@@ -1,5 +1,6 @@
 #include <pugixml.hpp>
 
+#include "ScopedFileSizeLimit.h"
 #include "ProjectFixture.h"
 #include "core/project/ARXml.h"
 #include "core/project/SafeFileWrite.h"
@@ -79,9 +80,13 @@ TEST_F(XmlExportTest, UnwritableFileIsReportedAsFailure) {
     ++stored;
     return true;
   };
-  const std::string fn = LongestPathOf(".pvb");
+  // A file-size limit stands in for a full disk.
+  const std::string fn = PathOf("Job.pvb");
   txtest::WriteFileBytes(fn, "old export");
-  EXPECT_FALSE(ItemList->XMLSaveTo(fn));
+  {
+    txtest::ScopedFileSizeLimit full(4);
+    EXPECT_FALSE(ItemList->XMLSaveTo(fn));
+  }
   EXPECT_EQ(txtest::ReadFileBytes(fn), "old export");
   ASSERT_EQ(messages.TaskBoxes().size(), 1u);
   EXPECT_EQ(messages.TaskBoxes()[0].instruction, "File error");

@@ -49,18 +49,4 @@ TEST(StringListx2, AssignCopiesEntriesAndSubLists) {
   EXPECT_TRUE(b.GetSubList(1)->empty());
 }
 
-TEST(StringListx2, SaveExpandedFile) {
-  TStringListx2 list;
-  list.Add("First");
-  list.GetSubList(0)->assign({"a", "b"});
-  list.Add("Second \xC2\xA3");  // a pound sign: one Windows-1252 byte on disk
-  const auto dir = txtest::MakeTempDir("x2");
-  const std::string fn = (dir / "out.txt").string();
-  ASSERT_TRUE(list.SaveExpandedFile(fn));
-  const std::string rule(80, '-');
-  EXPECT_EQ(txtest::ReadFileBytes(fn),
-            rule + "\r\nFirst\r\n\r\na\r\nb\r\n" + rule + "\r\nSecond \xA3\r\n\r\n");
-  EXPECT_FALSE(list.SaveExpandedFile((dir / "missing" / "out.txt").string()));
-}
-
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "PageEditorSession.h"
+#include "beam/gui/DiagramWindows.h"
 #include "TestEnvironment.h"
 #include "core/files/Backup.h"
 #include "core/settings/FamilyIni.h"
@@ -56,6 +58,14 @@ std::string TemporaryFiles(const fs::path& folder) {
   for (const auto& e : fs::directory_iterator(folder))
     if (e.path().filename().string().find(".tmp-") != std::string::npos) found += e.path().filename().string() + " ";
   return found;
+}
+
+// The line of menu whose caption, access-key marks left out, is caption; nullptr when none.
+QAction* MenuLine(const QMenu* menu, const QString& caption) {
+  if (menu == nullptr) return nullptr;
+  for (QAction* a : menu->actions())
+    if (QString(a->text()).remove(QLatin1Char('&')) == caption) return a;
+  return nullptr;
 }
 
 int ItemsInFile(const std::string& text) {
@@ -111,9 +121,10 @@ class UserFileKeeping : public PageEditorSession {
 };
 
 // Saving over a file the user owns when the write cannot be finished: the text page's
-// export to its file, the object page's Save copy as and the catalogue's Save. Each used
-// to move the old file away before writing, so a failed write left nothing under the
-// user's name. Now the old file is there whole, its backup holds it too, the user is told
+// export to its file, the object page's Save copy as, the catalogue's Save, a diagram saved
+// as a picture. Each used to move the old file away, or
+// write straight onto it, so a failed write left nothing or a cut file under the user's
+// name. Now the old file is there whole, its backup holds it too, the user is told
 // and no temporary file is left; with room again the same command replaces the file.
 TEST_F(UserFileKeeping, AFailedSaveLeavesTheUsersFileWholeAndSaysSo) {
   struct Case {
@@ -147,6 +158,27 @@ TEST_F(UserFileKeeping, AFailedSaveLeavesTheUsersFileWholeAndSaysSo) {
          auto* save = cat->findChild<QPushButton*>(QStringLiteral("btSave"));
          ASSERT_NE(save, nullptr);
          save->click();
+       }},
+      {"diagram: Save as PNG file", "RoofBeam.png", "Error saving diagram",
+       [this] {
+         TViewer* v = ActivateSheet(1);
+         ASSERT_NE(v, nullptr);
+         QAction* open = MenuLine(v->WindowMenu(), "Loading diagram");
+         ASSERT_NE(open, nullptr);
+         open->trigger();
+         TChartForm* chart = nullptr;
+         txtest::SpinUntil([&] {
+           for (TChartForm* c : DiagramWindows(Win().MdiArea()))
+             if (c->Kind() == TDiagramKind::Loading) chart = c;
+           return chart != nullptr;
+         });
+         ASSERT_NE(chart, nullptr);
+         const QString name = QString::fromStdString(nextName_);
+         TChartForm::SetPictureFileAsker([name](QWidget*, const QString&, const QString&) { return name; });
+         QAction* save = MenuLine(chart->PopupMenu(), "Save as PNG file");
+         ASSERT_NE(save, nullptr);
+         save->trigger();
+         TChartForm::SetPictureFileAsker({});
        }},
   };
   const std::string old = "old\r\n";
@@ -371,3 +403,43 @@ TEST_F(UserFileKeeping, ASaveAsksBeforeReplacingAFileAnotherProgramChanged) {
   EXPECT_EQ(ProgramComplaints(), "");
 }
 
+
+// User Setup's "Copy to file ..." of a settings file onto a file the user keeps: it used to
+// copy straight over it, so a full disk left the head of the settings file under the
+// user's name, no backup and only "Copy failed". The chosen file is now saved as every
+// file of the user is: its backup copy first, and the file whole until the copy replaces it.
+TEST_F(UserFileKeeping, UserSetupCopyToFileKeepsTheChosenFileWhole) {
+  const fs::path keep = Folder() / "keep.ini";
+  const std::string old = "[mine]\r\nkept=1\r\n";
+  txtest::WriteFileBytes(keep, old);
+  const std::string source = UserIniFileName();
+  ASSERT_GT(txtest::ReadFileBytesOrNone(source).size(), old.size() + 8);
+  TSetupDlg::SetCopyTargetAsker([&keep](QWidget*, const QString&) { return QString::fromStdString(keep.string()); });
+  for (const bool full : {true, false}) {
+    SCOPED_TRACE(full ? "disk full" : "room again");
+    Forget();
+    OpenModal([&] { Trigger("acUserSetup"); }, QStringLiteral("user_setup_copy_to_file"), [&](QWidget* w) {
+      auto* dlg = dynamic_cast<TSetupDlg*>(w);
+      ASSERT_NE(dlg, nullptr);
+      if (full) {
+        // Room for the backup's copy of keep.ini, none for the settings file.
+        txtest::ScopedFileSizeLimit limit(old.size() + 4);
+        dlg->CopyFile(TSetupFileField::UserIni);
+      } else {
+        dlg->CopyFile(TSetupFileField::UserIni);
+      }
+      dlg->reject();
+    });
+    EXPECT_EQ(txtest::ReadFileBytesOrNone(BackupFileName(keep.string())), old);
+    EXPECT_EQ(TemporaryFiles(Folder()), "");
+    if (full) {
+      EXPECT_EQ(txtest::ReadFileBytesOrNone(keep), old) << "the user's file was lost or cut";
+      EXPECT_EQ(MessagesWith("Copy failed"), 1) << ProgramComplaints();
+      EXPECT_EQ(MessagesWith("File too large"), 1) << ProgramComplaints();
+    } else {
+      EXPECT_EQ(txtest::ReadFileBytesOrNone(keep), txtest::ReadFileBytesOrNone(source));
+      EXPECT_EQ(ProgramComplaints(), "");
+    }
+  }
+  TSetupDlg::SetCopyTargetAsker({});
+}

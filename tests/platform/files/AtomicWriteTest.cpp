@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "TestEnvironment.h"
 #include "platform/files/AtomicWrite.h"
@@ -48,4 +49,67 @@ TEST(WriteFileAtomic, ALinkKeepsNamingTheFileItReplaces) {
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(txtest::ReadFileBytes(file), "new");
   EXPECT_TRUE(txp::SyncFolder(folder));
+}
+
+// A file whose name is as long as the file system allows (255 bytes) or nearly so: the
+// temporary name used to be the name plus 12 characters, too long for names of 244 bytes
+// and more, so such a file could never be saved ("File name too long"). Each length is
+// written, replaced, and a leftover temporary file of a killed write is cleaned up.
+TEST(WriteFileAtomic, NamesUpToTheFileSystemsLimitCanBeWritten) {
+  const fs::path folder = txtest::MakeTempDir("atomic_long_names");
+  // A name of n bytes ending ".txv"; one with two-byte characters cut where a character
+  // would straddle the kept head.
+  const std::string twoByte = "\xC3\xA9";  // e-acute
+  const std::vector<std::string> names = {
+      std::string(239, 'a') + ".txv", std::string(240, 'b') + ".txv", std::string(247, 'c') + ".txv",
+      std::string(251, 'd') + ".txv", [&] {
+        std::string n = "x";
+        while (n.size() + 2 <= 251) n += twoByte;
+        return n + ".txv";
+      }()};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(std::to_string(name.size()) + " bytes");
+    ASSERT_LE(name.size(), 255u);
+    const fs::path file = folder / name;
+    std::string error;
+    ASSERT_TRUE(txp::WriteFileAtomic(file, "first", &error)) << error;
+    ASSERT_TRUE(txp::WriteFileAtomic(file, "second", &error)) << error;
+    EXPECT_EQ(txtest::ReadFileBytes(file), "second");
+    const std::string prefix = txp::TempNamePrefix(name);
+    EXPECT_LE(prefix.size() + 6, 255u);
+    // What a write killed before its rename leaves is found and removed, and only that.
+    txtest::WriteFileBytes(folder / (prefix + "AbC123"), "half");
+    EXPECT_EQ(txp::RemoveLeftoverTemps(file), 1);
+    EXPECT_EQ(txtest::ReadFileBytes(file), "second");
+    fs::remove(file);
+    EXPECT_EQ(Entries(folder), 0);
+  }
+  // Two long names that share their first 240 bytes have temporary names of their own.
+  EXPECT_NE(txp::TempNamePrefix(std::string(240, 'e') + "-one.txv"), txp::TempNamePrefix(std::string(240, 'e') + "-two.txv"));
+  EXPECT_EQ(txp::TempNamePrefix("job.txv"), ".job.txv.tmp-");
+}
+
+// createOnly: the complete file takes the name only when no file has it, so a file made
+// meanwhile is never overwritten and a failed write leaves no file at all.
+TEST(WriteFileAtomic, CreateOnlyNeverReplacesAndLeavesNothingOnFailure) {
+  const fs::path folder = txtest::MakeTempDir("atomic_create_only");
+  txp::AtomicWriteOptions createOnly;
+  createOnly.createOnly = true;
+  std::string error;
+  const fs::path taken = folder / "taken.dta";
+  txtest::WriteFileBytes(taken, "theirs");
+  EXPECT_FALSE(txp::WriteFileAtomic(taken, "ours", &error, createOnly));
+  EXPECT_EQ(error, "A file of that name exists");
+  EXPECT_EQ(txtest::ReadFileBytes(taken), "theirs");
+  const fs::path fresh = folder / "fresh.dta";
+  {
+    txtest::ScopedFileSizeLimit limit(1024);
+    EXPECT_FALSE(txp::WriteFileAtomic(fresh, std::string(8192, 'n'), &error, createOnly));
+  }
+  EXPECT_EQ(error, "File too large");
+  EXPECT_FALSE(fs::exists(fresh));
+  EXPECT_EQ(Entries(folder), 1);
+  EXPECT_TRUE(txp::WriteFileAtomic(fresh, "new", &error, createOnly)) << error;
+  EXPECT_EQ(txtest::ReadFileBytes(fresh), "new");
+  EXPECT_EQ(Entries(folder), 2);
 }

@@ -54,48 +54,76 @@ class StdNotesTest : public ::testing::Test {
 }  // namespace
 
 // A title whose note stream is missing (a damaged directory) shows an empty note, and the
-// user is told which: the file is kept aside before the library is next saved.
+// user is told which; notes whose titles are missing or damaged (no "Titles" stream, an
+// empty one, or a storage of that name) used to open as an empty library without a word,
+// and the next save wrote note "0" over the first of them. Both are damage: the user is
+// told, and the file is kept aside before the library is next saved.
 TEST_F(StdNotesTest, LoadsTitlesAndNotesAndToleratesMissingStreams) {
   struct Case {
     const char* what;
     std::vector<std::pair<std::string, std::string>> streams;
     Lines titles;
     std::vector<Lines> notes;
-    const char* lacking;  // the titles named in the message, or nullptr for no message
+    Lines told;  // what the box says (nothing: no box, the file is sound)
   };
+  const Lines noTitles = {"The standard notes file is damaged: it holds notes but their titles are missing or damaged"};
   const Case cases[] = {
-      {"no Titles stream", {{"0", "orphan\r\n"}}, {}, {}, nullptr},
+      {"no Titles stream, a note", {{"0", "orphan\r\n"}}, {}, {}, noTitles},
+      {"no Titles stream, notes 0 and 7", {{"0", "a\r\n"}, {"7", "b\r\n"}}, {}, {}, noTitles},
+      {"an empty Titles stream with notes", {{"Titles", ""}, {"0", "a\r\n"}, {"1", "b\r\n"}}, {}, {}, noTitles},
+      {"no Titles stream and no notes: an empty library", {{"Other", "x"}}, {}, {}, {}},
+      {"an empty Titles stream and no notes: an empty library", {{"Titles", ""}}, {}, {}, {}},
       {"three titles, streams 0 and 2",
        {{"Titles", "A\r\nB\r\nC\r\n"}, {"0", "a1\r\na2\r\n"}, {"2", "c1"}},
        {"A", "B", "C"},
        {{"a1", "a2"}, {}, {"c1"}},
-       "Titles: B"},
+       {"the notes of 1 title(s) could not be found", "Titles: B"}},
       {"stale streams past the titles are not read",
        {{"Titles", "A\r\n"}, {"0", "x\r\n"}, {"1", "stale\r\n"}},
        {"A"},
        {{"x"}},
-       nullptr},
+       {}},
       {"trailing blanks and controls go, leading ones stay",
        {{"Titles", "T\r\n"}, {"0", "  indented   \r\ntab\t\r\n"}},
        {"T"},
        {{"  indented", "tab"}},
-       nullptr},
+       {}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     messages.Clear();
+    fs::remove(Path());
     WriteFile(c.streams);
     LoadStdNotes();
-    EXPECT_EQ(Titles(), c.titles) << c.what;
-    for (std::size_t i = 0; i < c.notes.size(); ++i) EXPECT_EQ(StdNotes()->Note(int(i)).lines, c.notes[i]) << c.what;
-    if (c.lacking == nullptr) {
-      EXPECT_EQ(messages.BoxCount(), 0u) << c.what;
-      EXPECT_EQ(StdNotesState().DamagedNotesFile, "") << c.what;
+    EXPECT_EQ(Titles(), c.titles);
+    for (std::size_t i = 0; i < c.notes.size(); ++i) EXPECT_EQ(StdNotes()->Note(int(i)).lines, c.notes[i]);
+    if (c.told.empty()) {
+      EXPECT_EQ(messages.BoxCount(), 0u);
+      EXPECT_EQ(StdNotesState().DamagedNotesFile, "");
     } else {
-      EXPECT_TRUE(messages.Contains("the notes of 1 title(s) could not be found")) << c.what;
-      EXPECT_TRUE(messages.Contains(c.lacking)) << c.what;
-      EXPECT_EQ(StdNotesState().DamagedNotesFile, Path()) << c.what;
+      EXPECT_EQ(messages.BoxCount(), 1u);
+      for (const std::string& t : c.told) EXPECT_TRUE(messages.Contains(t)) << t;
+      EXPECT_EQ(StdNotesState().DamagedNotesFile, Path());
     }
   }
+}
+
+// Notes without their titles: the next save (a note added in the library) keeps the
+// damaged file whole under another name, so the notes in it are not written over.
+TEST_F(StdNotesTest, NotesWithoutTitlesAreKeptAsideBeforeTheNextSave) {
+  WriteFile({{"0", "first note\r\n"}, {"1", "second note\r\n"}});
+  const std::string before = txtest::ReadFileBytes(Path());
+  LoadStdNotes();
+  ASSERT_EQ(StdNotesState().DamagedNotesFile, Path());
+  messages.Clear();
+  SetStdNote(-1, "New", TNoteText{{"new note"}});
+  SaveStdNotes();
+  EXPECT_TRUE(messages.Contains("Renamed to: " + Path() + ".unreadable"));
+  EXPECT_EQ(txtest::ReadFileBytes(Path() + ".unreadable"), before);
+  const txp::TCompoundFile f = ReadFile();
+  ASSERT_NE(f.root.Find("0"), nullptr);
+  EXPECT_EQ(f.root.Find("0")->bytes, "new note\r\n");
+  EXPECT_EQ(f.root.Find("1"), nullptr);
 }
 
 // The damaged file is renamed, bytes and all, before the first save writes the library; the
@@ -216,6 +244,19 @@ TEST_F(StdNotesTest, ADamagedFileIsReportedAndKept) {
   EXPECT_EQ(txtest::ReadFileBytes(Path() + ".unreadable"), bytes);
   LoadStdNotes();
   EXPECT_EQ(Titles(), Lines{"New"});
+}
+
+// Each save keeps the library as it was before as its backup (StdNotes.~xkm), as every
+// file of the user is saved.
+TEST_F(StdNotesTest, ASaveKeepsTheOldLibraryAsItsBackup) {
+  SetStdNote(-1, "One", TNoteText{{"1"}});
+  SaveStdNotes();
+  const std::string first = txtest::ReadFileBytes(Path());
+  SetStdNote(-1, "Two", TNoteText{{"2"}});
+  SaveStdNotes();
+  EXPECT_EQ(txtest::ReadFileBytes((dir / "StdNotes.~xkm").string()), first);
+  EXPECT_NE(txtest::ReadFileBytes(Path()), first);
+  EXPECT_EQ(messages.BoxCount(), 0u);
 }
 
 // A save that cannot be written leaves the old file exactly as it was.

@@ -1,0 +1,9 @@
+#include "platform/files/FileSizeSignal.h"
+
+#include <csignal>
+
+namespace txp {
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+}  // namespace txp
