@@ -110,8 +110,11 @@ TEST_F(ItemEditorKeys, EveryPageOfEveryItemDialogIsWalkedWithTheKeyboardAlone) {
       const std::set<std::string> forward = WalkPage(dlg, Qt::Key_Tab, name + " (Tab)");
       const std::set<std::string> backward = WalkPage(dlg, Qt::Key_Backtab, name + " (Shift+Tab)");
       EXPECT_EQ(forward, backward) << name;
-      for (QPlainTextEdit* notes : pages->currentWidget()->findChildren<QPlainTextEdit*>())
-        if (notes->isVisible()) EXPECT_TRUE(notes->tabChangesFocus()) << name;
+      for (QPlainTextEdit* notes : pages->currentWidget()->findChildren<QPlainTextEdit*>()) {
+        if (notes->isVisible()) {
+          EXPECT_TRUE(notes->tabChangesFocus()) << name;
+        }
+      }
       EXPECT_FALSE(dlg->Changed()) << name << ": the walk changed the dialog";
       Picture(dlg, QString("item_keys_%1_page%2").arg(c.name).arg(page));
     }
