@@ -33,6 +33,12 @@ class TEditorRegistry {
   void Close(TEditorKind kind);
   // Any editor open; the one opened last (0 when none).
   bool AnyOpen() const { return !editors_.empty(); }
+  // Whether editor is registered.
+  bool Holds(TViewHandle editor) const {
+    for (const auto& e : editors_)
+      if (e.Handle == editor) return true;
+    return false;
+  }
   TViewHandle Last() const { return editors_.empty() ? 0 : editors_.back().Handle; }
   void Clear() { editors_.clear(); }
 

@@ -56,15 +56,15 @@ bool DeadLiveProject() { return SendToMain(wmIsDeadLive) != 0; }
 }  // namespace
 
 void TLoadEditDlg::BuildDesignPages() {
-  stlPage_ = new TSteelDesignPage(pages_);
-  stlBearPage_ = new TBearingPage(true, pages_);
-  timPage_ = new TTimberDesignPage(pages_);
-  timBearPage_ = new TBearingPage(false, pages_);
+  stlPage_ = new TSteelDesignPage(Pages());
+  stlBearPage_ = new TBearingPage(true, Pages());
+  timPage_ = new TTimberDesignPage(Pages());
+  timBearPage_ = new TBearingPage(false, Pages());
   const std::pair<QWidget*, const char*> pages[pgCount] = {
       {stlPage_, "&Steel"}, {stlBearPage_, "&Bearings"}, {timPage_, "&Timber"}, {timBearPage_, "Bea&rings"}};
   for (int p = 0; p < pgCount; ++p) {
     pageWidgets_[p] = pages[p].first;
-    pages_->addTab(ScrollingPage(pages[p].first), pages[p].second);
+    AddPage(pages[p].first, pages[p].second);
   }
   // Each page marks itself changed, never another: the steel bearings are not touched by
   // an edit on the timber bearing page, nor the other way round.
@@ -106,7 +106,7 @@ void TLoadEditDlg::BuildDesignPages() {
   stlPage_->SetAdvanceHint(AdvanceOptionHint(static_cast<int>(SendToMain(wmGetAdvanceOption))));
 }
 
-void TLoadEditDlg::ShowPage(TDesignPage page) { pages_->setCurrentIndex(page + 1); }
+void TLoadEditDlg::ShowPage(TDesignPage page) { Pages()->setCurrentIndex(page + 1); }
 
 void TLoadEditDlg::ReadDesignPages() {
   for (int p = 0; p < pgCount; ++p) fPageChanged[p] = false;
@@ -125,7 +125,7 @@ void TLoadEditDlg::EnableDesignPages() {
   // asks whether the beam should have that design.
   for (int p : {pgSteel, pgSteelBearings}) TabColourAsIs[static_cast<std::size_t>(1 + p)] = steel;
   for (int p : {pgTimber, pgTimberBearings}) TabColourAsIs[static_cast<std::size_t>(1 + p)] = timber;
-  pages_->tabBar()->update();
+  Pages()->tabBar()->update();
   if (!steel) {
     StlData = nullptr;
     StlBearData = nullptr;
@@ -267,7 +267,7 @@ void TLoadEditDlg::CheckModeClicked() {
 // in the section chooser; every choice it makes shows on the page at once.
 void TLoadEditDlg::CheckChosenSection() {
   if (FItemId == 0 || StlData == nullptr) return;
-  if (!Settle({bpSteel}, true)) return;
+  if (!SettlePages({bpSteel}, true)) return;
   stlPage_->CheckMode()->setChecked(true);
   stlPage_->ModeShown();
   SetPageChanged(pgSteel, true);

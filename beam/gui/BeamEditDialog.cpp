@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -47,6 +46,7 @@
 #include "core/gui/GridHelpers.h"
 #include "core/gui/HelpTopics.h"
 #include "core/gui/ItemEditorChanges.h"
+#include "core/gui/LoadCellDelegate.h"
 #include "core/gui/KeptPlace.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
@@ -61,119 +61,20 @@ const char* const kHeaders[kGridColumns] = {"#", "T", "D", "Desc", "W1", "Start"
 const QColor kMissing(255, 127, 255);       // magenta lightened by five tenths
 const QColor kCurrentInactive(182, 202, 234);
 
-void ProcessPending() { ViewHost().ProcessPendingMessages(); }
-
-// The cell editors of the load table: the standard load names as a drop-down list in the
-// name column, plain texts of the column's length elsewhere. A confirmed text goes to the
-// dialog, which keeps the table's rows.
-class LoadCellDelegate : public QStyledItemDelegate {
- public:
-  explicit LoadCellDelegate(TLoadEditDlg* dlg) : QStyledItemDelegate(dlg), dlg_(dlg) {}
-
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
-    if (index.column() == lcName) {
-      auto* combo = new QComboBox(parent);
-      combo->setEditable(true);
-      combo->setMaxVisibleItems(12);
-      combo->setInsertPolicy(QComboBox::NoInsert);
-      combo->lineEdit()->setMaxLength(LoadNameMax);
-      // A typed name stays as typed; only a line chosen from the list fills the row.
-      combo->setCompleter(nullptr);
-      combo->setProperty("picked", -1);
-      QObject::connect(combo, &QComboBox::activated, combo, [combo](int i) { combo->setProperty("picked", i); });
-      bool any = false;
-      for (int i = 0; i < StdLoadDescCount; ++i) {
-        const std::string name = LoadDescName(i);
-        if (name.empty()) continue;
-        combo->addItem(QString::fromStdString(name), QString::fromStdString(StdLoadDescs[static_cast<std::size_t>(i)]));
-        any = true;
-      }
-      if (!any) combo->addItem("o.w.", QString("o.w."));
-      return combo;
-    }
-    auto* edit = new QLineEdit(parent);
-    const int col = index.column();
-    edit->setMaxLength(col <= lcDur ? 1 : (col == lcStart || col == lcEnd) ? LoadPosMax : LoadValueMax);
-    return edit;
-  }
-
-  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    const QString text = index.data(Qt::EditRole).toString();
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-      combo->setCurrentIndex(-1);
-      combo->setEditText(text);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-      edit->setText(text);
-      const int bang = text.indexOf('!');
-      if (bang >= 0) edit->setSelection(bang, 1);
-    }
-    LightenCellEditor(editor, index);
-  }
-
-  void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
-    const int row = index.row() + 1;
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-      const int picked = combo->property("picked").toInt();
-      if (picked >= 0 && combo->currentText() == combo->itemText(picked))
-        dlg_->PickName(row, combo->itemData(picked).toString().toStdString());
-      else
-        dlg_->ConfirmCell(row, index.column(), combo->currentText().toStdString());
-    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-      dlg_->ConfirmCell(row, index.column(), edit->text().toStdString());
-    }
-  }
-
- private:
-  TLoadEditDlg* dlg_;
-};
-
 
 }  // namespace
 
-TLoadEditDlg::TLoadEditDlg(QWidget* owner) : QDialog(owner) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  SetDefFont(this);
+TLoadEditDlg::TLoadEditDlg(QWidget* owner) : TItemEditorDialog(owner, BeamEditPlaces().TabsUseTheme) {
   OpenDialog = this;
-  LiveDead = SendToMain(wmIsDeadLive) != 0;
-  table_ = TLoadTable(LiveDead);
-
-  auto* top = new QVBoxLayout(this);
-  pages_ = new QTabWidget(this);
-  // The page tabs in the tab colours, or drawn by the visual style when the settings say so.
-  ResetTabColourFlags();
-  UseColourTabs(pages_);
-  if (BeamEditPlaces().TabsUseTheme) PrepareColourTabs(pages_);
-  auto* loads = new QWidget(pages_);
+  FItemId = 0;
+  table_ = TLoadTable(DeadLive());
+  auto* loads = new QWidget(Pages());
   BuildLoadsPage(loads);
-  // Every page scrolls on a screen too small for it, keeping the buttons in reach.
-  pages_->addTab(ScrollingPage(loads), "&Loads");
+  AddPage(loads, "&Loads");
   BuildDesignPages();
-  top->addWidget(pages_, 1);
-
-  auto* buttons = new QHBoxLayout;
-  btUndo = new QPushButton("&Undo", this);
-  btUndo->setToolTip("Undoes any changes made since 'Apply' last pressed");
-  btClose = new QPushButton("Close", this);
-  btApply = new QPushButton("&Apply", this);
-  btApply->setToolTip("Commits changes without closing dialog");
-  btHelp = new QPushButton("Help", this);
-  buttons->addStretch(1);
-  for (QPushButton* b : {btUndo, btClose, btApply, btHelp}) buttons->addWidget(b);
-  top->addLayout(buttons);
-  connect(btUndo, &QPushButton::clicked, this, [this] { Undo(); });
-  connect(btApply, &QPushButton::clicked, this, [this] { Apply(); });
-  connect(btClose, &QPushButton::clicked, this, [this] { close(); });
-  connect(btHelp, &QPushButton::clicked, this, [this] { OpenHelpTopic(HelpContextNow()); });
-  connect(pages_, &QTabWidget::currentChanged, this, [this](int to) { PageChangeRequested(to); });
-  changes_ = std::make_unique<TItemEditorChanges>(this, static_cast<TEditingGrid*>(grid_), btApply, btUndo);
-
-  // Enter in a field must not press a button (a copied load, an Apply the user did not ask for).
-  for (QPushButton* b : findChildren<QPushButton*>()) {
-    b->setAutoDefault(false);
-    b->setDefault(false);
-  }
+  connect(Pages(), &QTabWidget::currentChanged, this, [this](int to) { PageChangeRequested(to); });
+  FinishSetup(static_cast<TEditingGrid*>(grid_));
+  UndoButton()->setToolTip("Undoes any changes made since 'Apply' last pressed");
   SetLoadsChanged(false);
   PlaceFromSettings(owner);
   KeepPlaceOnHide(this, [this](const QRect& kept) { KeepPlace(kept); });
@@ -260,7 +161,15 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
   grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
   grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
-  grid_->setItemDelegate(new LoadCellDelegate(this));
+  grid_->setItemDelegate(new TLoadCellDelegate(
+      this, lcName,
+      [](int col) { return col <= lcDur ? 1 : col == lcName ? LoadNameMax : (col == lcStart || col == lcEnd) ? LoadPosMax : LoadValueMax; },
+      [this](int row, int col, const std::string& text, const std::string& picked) {
+        if (!picked.empty())
+          PickName(row, picked);
+        else
+          ConfirmCell(row, col, text);
+      }));
   // A cell the row's type does not use never opens an editor.
   static_cast<TEditingGrid*>(grid_)->SetCellTakesEdit([this](int r, int c) {
     if (c == lcNumber || r < 0 || r >= table_.RowCount()) return false;
@@ -331,26 +240,9 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
 
 // ---- Item and page ----
 
-bool TLoadEditDlg::SetItemId(int Value) {
-  if (Value == FItemId) return true;
+bool TLoadEditDlg::TakeItem() {
   try {
-    CommitCell();
-    if (FItemId > 0 && AnyChanged() &&
-        !Settle({bpLoads, bpTimber, bpTimberBearings, bpSteel, bpSteelBearings}, false))
-      return false;
-    ProcessPending();
-    const int left = FItemId;
-    FItemId = Value;
-    if (!ReadLoads()) {
-      // The beam could not be read: the dialog stays on the item it showed, read again as
-      // that item now is (edits answered No are gone), so that nothing of one beam is ever
-      // applied to another.
-      FItemId = left;
-      if (left > 0 && ReadLoads()) ReadDesignPages();
-      UpdateButtons();
-      UpdateCaption();
-      return false;
-    }
+    if (!ReadLoads()) return false;
     // The design data of the item left behind is dropped with it.
     StlData = nullptr;
     TimData = nullptr;
@@ -361,62 +253,54 @@ bool TLoadEditDlg::SetItemId(int Value) {
     // A page of a design the new beam does not have gives way to the loads page.
     if (!PageEnabled(FPage)) ShowTab(bpLoads);
     UpdateButtons();
-    UpdateCaption();
   } catch (const std::exception& e) {
     WarningBox("Error", "Beam edit SetItemId error: " + std::string(e.what()),
-               "Trying to change ID to " + std::to_string(Value));
+               "Trying to change ID to " + std::to_string(FItemId));
   }
-  return FItemId == Value;
+  return true;
 }
 
-int TLoadEditDlg::Page() const { return pages_->currentIndex(); }
+int TLoadEditDlg::Page() const { return Pages()->currentIndex(); }
 
-// Settling the edits here would ask about them under the old number and write them into
-// whichever item holds that number now; the edits stay with the item they were made for.
-void TLoadEditDlg::FollowItem(int Value, const TRenumbering* moved) {
-  // The beam kept its number: the references in the edits may still have to follow.
-  if (Value == FItemId && moved == nullptr) return;
-  if (FItemId <= 0 || Value <= 0 || !AnyChanged()) {
-    SetItemId(Value);  // nothing to settle: the item is read under its new number
-    return;
+void TLoadEditDlg::RenumberEdits(const TRenumbering& moved) {
+  for (int r = 1; r <= table_.RowCount(); ++r) {
+    BmDataRec& row = table_.Row(r);
+    for (std::string* xp : {&row.Ld1XP, &row.FromXP, &row.Ld2XP, &row.ThruXP}) *xp = RenumberReferences(*xp, moved);
   }
-  FItemId = Value;
-  if (moved != nullptr) {
-    CommitCell();
-    for (int r = 1; r <= table_.RowCount(); ++r) {
-      BmDataRec& row = table_.Row(r);
-      for (std::string* xp : {&row.Ld1XP, &row.FromXP, &row.Ld2XP, &row.ThruXP}) *xp = RenumberReferences(*xp, *moved);
+  RefreshGrid();
+  for (auto [page, flag] : {std::pair{stlBearPage_, pgSteelBearings}, std::pair{timBearPage_, pgTimberBearings}}) {
+    if (!fPageChanged[flag]) continue;
+    TBearingPageFields f = page->Fields();
+    for (TBearingEndFields& end : f.End) {
+      end.AddDead = RenumberReferences(end.AddDead, moved);
+      end.AddLive = RenumberReferences(end.AddLive, moved);
     }
-    RefreshGrid();
-    for (auto [page, flag] : {std::pair{stlBearPage_, pgSteelBearings}, std::pair{timBearPage_, pgTimberBearings}}) {
-      if (!fPageChanged[flag]) continue;
-      TBearingPageFields f = page->Fields();
-      for (TBearingEndFields& end : f.End) {
-        end.AddDead = RenumberReferences(end.AddDead, *moved);
-        end.AddLive = RenumberReferences(end.AddLive, *moved);
-      }
-      page->Show(f, LiveDead);
-      fPageChanged[flag] = true;
-    }
+    page->Show(f, DeadLive());
+    fPageChanged[flag] = true;
   }
-  SetLoadsChanged(fLoadsChanged);
-  UpdateCaption();
-}
-
-void TLoadEditDlg::CommitCell() {
-  if (changes_) changes_->CommitCell();
+  UpdateApplyUndo();
 }
 
 bool& TLoadEditDlg::ChangedFlag(int page) {
   return page == bpLoads ? fLoadsChanged : fPageChanged[std::clamp(page, 1, int(pgCount)) - 1];
 }
 
-bool TLoadEditDlg::Settle(std::initializer_list<int> order, bool reread) {
+// The pages are asked about in the order the command gives: another beam, loads first and
+// the steel pages last; closing, the design pages first; a page change, loads, steel, timber.
+bool TLoadEditDlg::SettleEdits(const QString&, TSettle why) {
+  if (why == TSettle::Switch) return SettlePages({bpLoads, bpTimber, bpTimberBearings, bpSteel, bpSteelBearings}, false);
+  if (why == TSettle::Close) return SettlePages({bpSteel, bpSteelBearings, bpTimber, bpTimberBearings, bpLoads}, false);
+  return SettlePages({bpLoads, bpSteel, bpSteelBearings, bpTimber, bpTimberBearings}, true);
+}
+
+QString TLoadEditDlg::ChangedText() const { return QString::fromStdString(BeamEditPageInfo(FPage).ChangedText); }
+
+bool TLoadEditDlg::SettlePages(std::initializer_list<int> order, bool reread) {
   bool goOn = true;
   bool written = false;
   for (int page : order) {
     if (!ChangedFlag(page)) continue;
-    const int answer = changes_->Ask(QString("Item %1").arg(FItemId), BeamEditPageInfo(page).ChangedText, HelpContextNow());
+    const int answer = Changes().Ask(QString("Item %1").arg(FItemId), BeamEditPageInfo(page).ChangedText, HelpContextNow());
     if (answer == mrCancel) {
       goOn = false;  // the changes stay; the other pages are still asked about
       continue;
@@ -538,47 +422,30 @@ bool TLoadEditDlg::WriteLoads() {
   return true;
 }
 
-bool TLoadEditDlg::Apply() {
-  if (FItemId == 0) return false;
-  const int page = FPage;
-  // The flitch "Dead/live" fields on the timber page are the timber bearings' figure: Apply
-  // there writes that page too.
-  const bool bearingsToo = page == bpTimber && ChangedFlag(bpTimberBearings);
-  if (!WritePage(page)) return false;
-  if (bearingsToo && !WritePage(bpTimberBearings)) return false;
-  SendToMain(wmItemApplied, FItemId, page);
-  ProcessPending();
-  ReadPage(page);
-  if (page == bpSteel) ReadPage(bpSteelBearings);
-  if (bearingsToo) ReadPage(bpTimberBearings);
-  PostToMain(wmProjectChanged);
-  SendToMain(wmRedisplayItem, FItemId, page);
-  ProcessPending();
-  raise();
-  if (BeamEditApplyCloses) close();
-  return true;
+// Apply and Undo act on the page shown; on the timber page also on the flitch's share of
+// the timber bearings, which its "Dead/live" fields edit.
+bool TLoadEditDlg::WriteShown() {
+  bearingsToo_ = FPage == bpTimber && ChangedFlag(bpTimberBearings);
+  if (!WritePage(FPage)) return false;
+  return !bearingsToo_ || WritePage(bpTimberBearings);
 }
 
-void TLoadEditDlg::Undo() {
+void TLoadEditDlg::ReadShown() {
   const bool bearingsToo = FPage == bpTimber && ChangedFlag(bpTimberBearings);
   ReadPage(FPage);
   if (bearingsToo) ReadPage(bpTimberBearings);
 }
 
-void TLoadEditDlg::reject() { close(); }
-
-void TLoadEditDlg::closeEvent(QCloseEvent* event) {
-  CommitCell();
-  if (FItemId > 0 && AnyChanged() &&
-      !Settle({bpSteel, bpSteelBearings, bpTimber, bpTimberBearings, bpLoads}, false)) {
-    event->ignore();
-    return;
-  }
-  ResetTabColourFlags();
-  SendToMain(wmBringMainToFront);
-  PostToMain(wmEditorClosed);
-  event->accept();
+void TLoadEditDlg::AfterApply() {
+  // The steel page decides the bearings' section; the flitch's share was written with it.
+  if (FPage == bpSteel) ReadPage(bpSteelBearings);
+  if (bearingsToo_) ReadPage(bpTimberBearings);
+  bearingsToo_ = false;
+  SendToMain(wmRedisplayItem, FItemId, FPage);
+  ViewHost().ProcessPendingMessages();
 }
+
+bool TLoadEditDlg::ApplyCloses() const { return BeamEditApplyCloses; }
 
 void TLoadEditDlg::SetLoadsChanged(bool changed) {
   fLoadsChanged = changed;
@@ -595,8 +462,10 @@ void TLoadEditDlg::SetPageChanged(TDesignPage page, bool changed) {
 void TLoadEditDlg::UpdateApplyUndo() {
   bool shown = ChangedFlag(FPage);
   if (FPage == bpTimber) shown = shown || ChangedFlag(bpTimberBearings);
-  if (changes_) changes_->ShowButtons(shown);
+  Changes().ShowButtons(shown);
 }
+
+bool TLoadEditDlg::Changed() const { return AnyChanged() || TItemEditorDialog::Changed(); }
 
 bool TLoadEditDlg::AnyChanged() const {
   bool any = fLoadsChanged;
@@ -617,7 +486,7 @@ bool TLoadEditDlg::PageEnabled(int page) const {
 // Moves the tab strip without the page-change handling (which the caller does itself).
 void TLoadEditDlg::ShowTab(int page) {
   pageMoving_ = true;
-  pages_->setCurrentIndex(page);
+  Pages()->setCurrentIndex(page);
   pageMoving_ = false;
   FPage = page;
   UpdateApplyUndo();
@@ -639,8 +508,7 @@ void TLoadEditDlg::PageChangeRequested(int to) {
     std::string span = edSpan->text().toStdString();
     bool refused = FItemId != 0 && !CheckNumberText(span, -1, 0, 1e6);
     if (refused) WarningDlg("Invalid span entered");
-    if (!refused && FItemId > 0 && AnyChanged())
-      refused = !Settle({bpLoads, bpSteel, bpSteelBearings, bpTimber, bpTimberBearings}, true);
+    if (!refused && FItemId > 0) refused = !Settle(QString("Item %1").arg(FItemId), TSettle::Stay);
     if (refused) {
       ShowTab(from);
       if (FItemId != 0 && from == bpLoads && !CheckNumberText(span, -1, 0, 1e6)) edSpan->setFocus();
@@ -696,7 +564,7 @@ void TLoadEditDlg::KindClicked() {
     const auto answer = SendToMain(wmSetItemKind, FItemId, kind);
     FWhat = answer != 0 ? static_cast<int>(answer) : kind;
     activateWindow();
-    ProcessPending();
+    ViewHost().ProcessPendingMessages();
     EnableDesignPages();
   } catch (const std::exception& e) {
     WarningBox("Error", "Beam edit dialog SetItemId error: " + std::string(e.what()));
@@ -740,7 +608,7 @@ void TLoadEditDlg::RefreshGrid() {
   const bool blocked = grid_->blockSignals(true);
   grid_->setRowCount(table_.RowCount());
   for (int r = 1; r <= table_.RowCount(); ++r) RefreshRow(r);
-  grid_->setColumnHidden(lcDur, !LiveDead);
+  grid_->setColumnHidden(lcDur, !DeadLive());
   grid_->blockSignals(blocked);
   FitColumns();
   UpdateButtons();
@@ -957,7 +825,7 @@ void TLoadEditDlg::BroughtForward() {
     }
     SetLoadsChanged(true);
     RefreshGrid();
-    const int next = first + (LiveDead ? 2 : 1);
+    const int next = first + (DeadLive() ? 2 : 1);
     if (next <= table_.RowCount()) GoToCell(next, lcType);
     else grid_->setFocus();
   } catch (const std::exception& e) {
@@ -1049,13 +917,8 @@ void TLoadEditDlg::KeepPlace(const QRect& kept) {
 // ---- Messages to the dialog ----
 
 void TLoadEditDlg::InstallMessages() {
-  messages_.SetHandler(wmItemIdChanged, [this](txp::TMsgParam w, txp::TMsgParam l) -> txp::TMsgResult {
-    if (w < 0 || w > 0x7FFFFFFF) return 0;
-    FollowItem(static_cast<int>(w), reinterpret_cast<const TRenumbering*>(l));
-    return 0;
-  });
   // The steel-section check has finished: the steel pages show the design as it now is.
-  messages_.SetHandler(wmSteelCheckDone, [this](txp::TMsgParam, txp::TMsgParam) -> txp::TMsgResult {
+  Messages().SetHandler(wmSteelCheckDone, [this](txp::TMsgParam, txp::TMsgParam) -> txp::TMsgResult {
     if (FItemId > 0 && cbSteel->isChecked()) {
       ReadSteel();
       ReadSteelBearings();
@@ -1064,7 +927,7 @@ void TLoadEditDlg::InstallMessages() {
     }
     return 0;
   });
-  messages_.SetHandler(wmEditGridCell, [this](txp::TMsgParam w, txp::TMsgParam l) -> txp::TMsgResult {
+  Messages().SetHandler(wmEditGridCell, [this](txp::TMsgParam w, txp::TMsgParam l) -> txp::TMsgResult {
     EditGridCell(static_cast<int>(w), static_cast<int>(l));
     return 0;
   });

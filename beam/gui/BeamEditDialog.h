@@ -6,18 +6,16 @@
 // and everything that brings its reactions forward. Beside the loads page it has the steel
 // and timber design pages and the bearing pages of each design, open while the beam is of
 // that kind. Each page keeps its own change flag: Apply and Undo act on the page shown, and
-// leaving a page with unapplied changes asks about them first.
-#include <QDialog>
+// leaving a page with unapplied changes asks about them first. What every item editor does
+// with its item, its edits, Apply, Undo, the question and closing is TItemEditorDialog's.
 #include <initializer_list>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "beam/LoadTable.h"
-#include "core/items/ItemRenumbering.h"
-#include "platform/channel/MessageDispatcher.h"
+#include "core/gui/ItemEditorDialog.h"
 
 class TBearings;
-class TItemEditorChanges;
 class TBearingPage;
 class TSteelDesignPage;
 class TStlData;
@@ -35,7 +33,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 
-class TLoadEditDlg : public QDialog {
+class TLoadEditDlg : public TItemEditorDialog {
   Q_OBJECT
  public:
   static constexpr int HelpContext = 100020;
@@ -45,41 +43,26 @@ class TLoadEditDlg : public QDialog {
   // The dialog that is open, or nullptr.
   static TLoadEditDlg* Open();
 
-  int ItemId() const { return FItemId; }
-  // Switches to another item (0: none), settling the unapplied changes of the one shown
-  // first; false when the user kept the dialog on it (a question cancelled, or changes that
-  // could not be written).
-  bool SetItemId(int Value);
   int Page() const;
   // Whether the page (0 loads, 1 to 4 the design pages) belongs to a design the beam has.
   bool PageEnabled(int page) const;
   // The help topic of the page shown.
   int HelpContextNow() const;
-  // wmItemIdChanged: the item shown took number Value in a renumbering (moved: what the
-  // renumbering did, or nullptr). The dialog stays on its item: unapplied edits are kept
-  // for it, with their brought-forward references following the renumbering, and nothing
-  // is asked or written.
-  void FollowItem(int Value, const TRenumbering* moved);
-
   bool LoadsChanged() const { return fLoadsChanged; }
   // The pages, in tab order after the loads page.
   enum TDesignPage { pgSteel, pgSteelBearings, pgTimber, pgTimberBearings, pgCount };
   bool PageChanged(TDesignPage page) const { return fPageChanged[page]; }
   void SetPageChanged(TDesignPage page, bool changed);
   bool AnyChanged() const;
+  // Edits on any page (a cell still being typed counts).
+  bool Changed() const override;
   void ShowPage(TDesignPage page);
   TSteelDesignPage* SteelPage() const { return stlPage_; }
   TTimberDesignPage* TimberPage() const { return timPage_; }
   TBearingPage* SteelBearingPage() const { return stlBearPage_; }
   TBearingPage* TimberBearingPage() const { return timBearPage_; }
-  QTabWidget* Pages() const { return pages_; }
   const TLoadTable& Table() const { return table_; }
 
-  // Apply: writes the page shown to the beam and reads it back; false when nothing was
-  // written (an expression left unsound).
-  bool Apply();
-  // Undo: reads the page shown again from the beam.
-  void Undo();
   // Brings a reaction of an earlier item forward into the first free rows.
   void BroughtForward();
   void CopySelected();
@@ -95,9 +78,8 @@ class TLoadEditDlg : public QDialog {
   void GoToCell(int row, int col);
   // wmEditGridCell: the cell (row from 1) becomes current with the focus in the grid.
   void EditGridCell(int row, int col);
-  // The dialog's own messages: wmItemIdChanged (wParam: the item) and wmEditGridCell
-  // (wParam: row, lParam: column), which the dialog also posts to itself.
-  txp::MessageDispatcher& Messages() { return messages_; }
+  // The dialog's own messages (Messages()) besides wmItemIdChanged: wmSteelCheckDone and
+  // wmEditGridCell (wParam: row, lParam: column), which the dialog also posts to itself.
 
   QLineEdit* LocationEdit() const { return edLocation; }
   QLineEdit* SpanEdit() const { return edSpan; }
@@ -110,35 +92,37 @@ class TLoadEditDlg : public QDialog {
   QPlainTextEdit* NotesEdit() const { return meNotes; }
   TBeamNotesPart* NotesPart() const { return notes_; }
   QLabel* HintLabel() const { return lbHint; }
-  QPushButton* ApplyButton() const { return btApply; }
-  QPushButton* UndoButton() const { return btUndo; }
-  QPushButton* CloseButton() const { return btClose; }
   QPushButton* CopyButton() const { return btCopy; }
   QPushButton* DeleteButton() const { return btDelete; }
   QPushButton* BFButton() const { return btBF; }
   QWidget* ButtonPanel() const { return panel_; }
 
- public slots:
-  // Escape closes the dialog as Close does: unapplied edits are asked about first.
-  void reject() override;
-
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  bool TakeItem() override;
+  bool WriteShown() override;
+  void ReadShown() override;
+  int ShownView() const override { return FPage; }
+  void AfterApply() override;
+  bool ApplyCloses() const override;
+  QString ChangedText() const override;
+  int HelpNow() const override { return HelpContextNow(); }
+  void UpdateCaption() override;
+  void RenumberEdits(const TRenumbering& moved) override;
+  bool SettleEdits(const QString& caption, TSettle why) override;
+  void CellTyped() override { SetLoadsChanged(true); }
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildLoadsPage(QWidget* page);
-  // A cell still being typed goes to the table (and counts as a change of the loads).
-  void CommitCell();
   // Reads the beam's loads page; false (the page left as it was) when reading failed.
   bool ReadLoads();
   bool WriteLoads();
   // Asks about the unapplied changes of the pages, in the order given: "Apply changes" writes
   // the page, "Abandon changes" drops its changes (and reads it again when reread is set),
   // "Cancel" keeps them. True when the caller may go on (nothing cancelled or left unwritten).
-  bool Settle(std::initializer_list<int> order, bool reread);
+  bool SettlePages(std::initializer_list<int> order, bool reread);
   bool& ChangedFlag(int page);
   // Writes one page to the beam (no message sent); false when it could not be written.
   bool WritePage(int page);
@@ -171,7 +155,6 @@ class TLoadEditDlg : public QDialog {
   void RefreshRow(int row);
   void UpdateButtons();
   void TableFocused(bool focused);
-  void UpdateCaption();
   void KindClicked();
   void SpanLeft();
   void SpanKey(int key);
@@ -187,10 +170,8 @@ class TLoadEditDlg : public QDialog {
   void PlaceSplitter();
   void InstallMessages();
 
-  txp::MessageDispatcher messages_;
-  std::unique_ptr<TItemEditorChanges> changes_;
   int pendingSplit_ = -1;
-  int FItemId = 0;
+  bool bearingsToo_ = false;  // Apply on the timber page wrote the timber bearings too
   int FWhat = 0;
   int FPage = 0;
   bool pageMoving_ = false;
@@ -206,12 +187,10 @@ class TLoadEditDlg : public QDialog {
   TBearingPage* stlBearPage_ = nullptr;
   TBearingPage* timBearPage_ = nullptr;
   QWidget* pageWidgets_[pgCount] = {};
-  bool LiveDead = false;
   bool loading_ = false;
   bool moving_ = false;
   TLoadTable table_;
 
-  QTabWidget* pages_ = nullptr;
   QLineEdit* edLocation = nullptr;
   QLineEdit* edSpan = nullptr;
   QToolButton* btSpanUp = nullptr;
@@ -230,10 +209,6 @@ class TLoadEditDlg : public QDialog {
   QPlainTextEdit* meNotes = nullptr;
   TBeamNotesPart* notes_ = nullptr;
   QSplitter* split_ = nullptr;
-  QPushButton* btUndo = nullptr;
-  QPushButton* btClose = nullptr;
-  QPushButton* btApply = nullptr;
-  QPushButton* btHelp = nullptr;
 };
 
 // "Apply closes": Apply also closes the dialog (the settings keep it in step).

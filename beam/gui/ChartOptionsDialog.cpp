@@ -288,7 +288,7 @@ void TChartOpsDlg::BuildPage(int index) {
     pg.loadBack = selector("Background:", 11);
     ++row;
   }
-  section("BM && SF diagram");
+  section("BM & SF diagram");
   pg.sfLine = selector("S.F. line colour:", base + 4);
   if (!screen) {
     pg.sfWidth = WidthBox(pg.sheet);

@@ -20,7 +20,7 @@ std::vector<TBeamMenuLine> BeamLoadsMenuLines(TItemTypes kind) {
                                   {"&Edit ...", "Alt+E", Cmd(wmEditActiveItem), 15},
                                   {"&Print ...", "Alt+P", Cmd(wmPrintActiveWindow), 17},
                                   {"-", "", 0, -1},
-                                  {"Loading diagram", "", Cmd(wmShowLoadDiagram), -1},
+                                  {"Loading &diagram", "", Cmd(wmShowLoadDiagram), -1},
                                   {"BM && SF diagram", "Alt+G", Cmd(wmShowBMSFDiagram), 14}};
   AddDesignLines(v, kind, true);
   return v;
@@ -30,7 +30,7 @@ std::vector<TBeamMenuLine> BeamLoadsPopupLines(TItemTypes kind) {
   std::vector<TBeamMenuLine> v = {{"-", "", 0, -1},
                                   {"&Edit", "", Cmd(wmEditActiveItem), 15},
                                   {"-", "", 0, -1},
-                                  {"Loading diagram", "", Cmd(wmShowLoadDiagram), 13},
+                                  {"Loading &diagram", "", Cmd(wmShowLoadDiagram), 13},
                                   {"BM && SF diagram", "", Cmd(wmShowBMSFDiagram), -1}};
   AddDesignLines(v, kind, false);
   return v;
@@ -41,7 +41,7 @@ std::vector<TBeamMenuLine> BeamAnalysisMenuLines(TItemTypes kind) {
                                   {"&Print ...", "Alt+P", Cmd(wmPrintActiveWindow), 17},
                                   {"-", "", 0, -1},
                                   {"Show loads", "Alt+L", Cmd(wmShowBeamLoads), -1},
-                                  {"Loading diagram", "", Cmd(wmShowLoadDiagram), -1},
+                                  {"Loading &diagram", "", Cmd(wmShowLoadDiagram), -1},
                                   {"BM && SF diagram", "Alt+G", Cmd(wmShowBMSFDiagram), -1}};
   AddDesignLines(v, kind, true);
   return v;
@@ -51,7 +51,7 @@ std::vector<TBeamMenuLine> BeamAnalysisPopupLines(TItemTypes kind) {
   std::vector<TBeamMenuLine> v = {{"-", "", 0, -1},
                                   {"Show loads", "", Cmd(wmShowBeamLoads), -1},
                                   {"-", "", 0, -1},
-                                  {"Loading diagram", "", Cmd(wmShowLoadDiagram), 13},
+                                  {"Loading &diagram", "", Cmd(wmShowLoadDiagram), 13},
                                   {"BM && SF diagram", "", Cmd(wmShowBMSFDiagram), 14}};
   AddDesignLines(v, kind, false);
   return v;
@@ -77,7 +77,7 @@ void SteelBeamLines(TItemTypes kind, TSheetMenus& m) {
             kSep,
             {"Toggle details/summary", "Alt+V", Cmd(wmShowSteelSummary), -1},
             {"Show anal&ysis", "Alt+Y", Cmd(wmShowStlAnalysis), -1},
-            {"Loading diagram", "", Cmd(wmShowLoadDiagram), 13},
+            {"Loading &diagram", "", Cmd(wmShowLoadDiagram), 13},
             {"BM && SF diagram", "Alt+G", Cmd(wmShowBMSFDiagram), 14}};
   m.Popup = {kSep,
              {"&Edit", "", Cmd(wmEditActiveItem), 15},
@@ -87,7 +87,7 @@ void SteelBeamLines(TItemTypes kind, TSheetMenus& m) {
              kSep,
              {"Show anal&ysis", "", Cmd(wmShowStlAnalysis), -1},
              kSep,
-             {"Loading diagram", "", Cmd(wmShowLoadDiagram), 13},
+             {"Loading &diagram", "", Cmd(wmShowLoadDiagram), 13},
              {"BM && SF diagram", "", Cmd(wmShowBMSFDiagram), 14}};
   if (kind == ABeam) {
     m.Menu.push_back(kSep);
@@ -104,7 +104,7 @@ void TimberBeamLines(TItemTypes kind, bool showDetails, TSheetMenus& m) {
             kSep,
             TimberDetailLine(showDetails, true),
             {"Show anal&ysis", "Alt+Y", Cmd(wmShowTimAnalysis), -1},
-            {"Loading diagram", "", Cmd(wmShowLoadDiagram), 13},
+            {"Loading &diagram", "", Cmd(wmShowLoadDiagram), 13},
             {"BM && SF diagram", "Alt+G", Cmd(wmShowBMSFDiagram), 14}};
   m.Popup = {kSep,
              {"&Edit", "", Cmd(wmEditActiveItem), 15},
@@ -112,7 +112,7 @@ void TimberBeamLines(TItemTypes kind, bool showDetails, TSheetMenus& m) {
              TimberDetailLine(showDetails, false),
              kSep,
              {"Show analysis", "", Cmd(wmShowTimAnalysis), -1},
-             {"Loading diagram", "", Cmd(wmShowLoadDiagram), 13},
+             {"Loading &diagram", "", Cmd(wmShowLoadDiagram), 13},
              {"BM && SF diagram", "", Cmd(wmShowBMSFDiagram), 14}};
   if (kind == ABeam) {
     m.Menu.push_back({"Show steel", "Alt+S", Cmd(wmShowSteel), -1});

@@ -5,17 +5,30 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+QWidget* TEditingGrid::OpenEditor() const {
+  if (state() != QAbstractItemView::EditingState) return nullptr;
+  return indexWidget(currentIndex());
+}
+
 void TEditingGrid::CommitOpenEditor() {
-  if (state() != QAbstractItemView::EditingState) return;
-  QWidget* editor = indexWidget(currentIndex());
+  QWidget* editor = OpenEditor();
   if (editor == nullptr) return;
   commitData(editor);
   closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+void TEditingGrid::DropOpenEditor() {
+  if (QWidget* editor = OpenEditor()) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+void TEditingGrid::FinishEditor(QWidget* editor) {
+  if (editor == nullptr || editor != OpenEditor()) return;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 bool TEditingGrid::EditorPending() const {
-  if (state() != QAbstractItemView::EditingState) return false;
-  QWidget* editor = indexWidget(currentIndex());
+  QWidget* editor = OpenEditor();
   if (editor == nullptr) return false;
   QString text;
   if (auto* combo = qobject_cast<QComboBox*>(editor))
@@ -28,8 +41,28 @@ bool TEditingGrid::EditorPending() const {
 }
 
 bool TEditingGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (index.isValid() && index.column() < fixed_) return false;
   if (index.isValid() && takesEdit_ && !takesEdit_(index.row(), index.column())) return false;
-  return QTableWidget::edit(index, trigger, event);
+  if (!QTableWidget::edit(index, trigger, event)) return false;
+  // Every key typed in the editor is told, whatever the editor (a line, a drop-down list).
+  QWidget* editor = indexWidget(index);
+  QLineEdit* line = qobject_cast<QLineEdit*>(editor);
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) line = combo->lineEdit();
+  if (line != nullptr && !line->property("txTold").toBool()) {
+    line->setProperty("txTold", true);
+    connect(line, &QLineEdit::textEdited, this, &TEditingGrid::EditorTextEdited);
+  }
+  // An editor opened by a key already holds it.
+  if (EditorPending()) emit EditorTextEdited();
+  return true;
+}
+
+void TEditingGrid::focusInEvent(QFocusEvent* event) {
+  QTableWidget::focusInEvent(event);
+  // The keyboard arrives on a cell that takes it, never on a row number.
+  const QModelIndex at = currentIndex();
+  if (fixed_ > 0 && at.isValid() && at.column() < fixed_ && fixed_ < columnCount())
+    setCurrentIndex(model()->index(at.row(), fixed_, rootIndex()));
 }
 
 QModelIndex TEditingGrid::TabTarget(const QModelIndex& at, bool forward) const {
@@ -58,6 +91,7 @@ QModelIndex TEditingGrid::TabTarget(const QModelIndex& at, bool forward) const {
         col = last;
       }
     }
+    if (col < fixed_) continue;
     const QModelIndex to = model()->index(row, col, rootIndex());
     if (to.isValid() && (to.flags() & Qt::ItemIsSelectable)) return to;
   }

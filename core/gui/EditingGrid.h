@@ -5,7 +5,9 @@
 // (before its first) cell; a cell editor closed by Tab leaves the keyboard on the cell the
 // highlight moved to, with no editor left open behind it; Ctrl+Tab, Ctrl+Shift+Tab,
 // Ctrl+PgDn and Ctrl+PgUp change the page of the pages the table is on; a cell the owner
-// says takes no edit never opens an editor.
+// says takes no edit never opens an editor; the fixed columns (the row numbers) are no Tab
+// stop. Typing in an open cell editor is told at once (EditorTextEdited), so that the owner
+// counts a cell still being typed as an edit.
 #include <QTableWidget>
 #include <functional>
 
@@ -15,17 +17,30 @@ class TEditingGrid : public QTableWidget {
   using QTableWidget::QTableWidget;
   using QTableWidget::edit;
   void CommitOpenEditor();
+  // The open cell editor closed without handing its text over (Undo).
+  void DropOpenEditor();
+  // Editor, when it is still the open cell editor, hands its text over and closes (a line
+  // picked from a cell's drop-down list); nothing when it was closed meanwhile.
+  void FinishEditor(QWidget* editor);
   // Whether a cell editor is open.
   bool Editing() const { return state() == QAbstractItemView::EditingState; }
   // Whether a cell editor is open with a text other than its cell's.
   bool EditorPending() const;
   // Which cells may be edited (rows and columns from 0); every cell when not set.
   void SetCellTakesEdit(std::function<bool(int row, int col)> takes) { takesEdit_ = std::move(takes); }
+  // The first n columns (the row numbers) are no Tab stop and never the current cell the
+  // keyboard arrives at.
+  void SetFixedColumns(int n) { fixed_ = n; }
+
+ signals:
+  // Text typed in the open cell editor.
+  void EditorTextEdited();
 
  protected:
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   // The cell Tab (forward) or Shift+Tab reaches from cell at; invalid past the ends.
@@ -34,5 +49,8 @@ class TEditingGrid : public QTableWidget {
   // there is no cell left to go to.
   bool StepTab(bool forward);
 
+  QWidget* OpenEditor() const;
+
   std::function<bool(int, int)> takesEdit_;
+  int fixed_ = 0;
 };

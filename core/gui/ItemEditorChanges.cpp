@@ -11,7 +11,9 @@
 #include "platform/channel/MainChannel.h"
 
 TItemEditorChanges::TItemEditorChanges(QWidget* dialog, TEditingGrid* grid, QPushButton* apply, QPushButton* undo)
-    : dialog_(dialog), grid_(grid), apply_(apply), undo_(undo) {}
+    : dialog_(dialog), grid_(grid), apply_(apply), undo_(undo), typed_([this] { SetChanged(true); }) {
+  if (grid_ != nullptr) QObject::connect(grid_, &TEditingGrid::EditorTextEdited, dialog_, [this] { typed_(); });
+}
 
 bool TItemEditorChanges::CommitCell() {
   if (grid_ == nullptr || !grid_->EditorPending()) {
@@ -19,7 +21,7 @@ bool TItemEditorChanges::CommitCell() {
     return false;
   }
   grid_->CommitOpenEditor();
-  SetChanged(true);
+  typed_();
   return true;
 }
 

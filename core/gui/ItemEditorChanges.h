@@ -1,7 +1,7 @@
 #pragma once
 // What the beam, column and post edit dialogs share about edits not yet applied:
-//  - a text still being typed in a load-table cell is an edit: it is handed to the table
-//    (and marks the dialog changed) before anything is asked or written;
+//  - a text being typed in a load-table cell is an edit from its first key (Apply and Undo
+//    come on at once), and it is handed to the table before anything is asked or written;
 //  - Apply and Undo are enabled exactly while there are edits;
 //  - one question settles them, "... data has changed": "Apply changes" writes them,
 //    "Abandon changes" drops them, "Cancel" keeps them and stops the command that asked
@@ -26,6 +26,9 @@ class TItemEditorChanges {
   // The open cell editor's text handed to the table; a text that differs from the cell's
   // marks the dialog changed. True when it did.
   bool CommitCell();
+  // What a key typed in a cell editor (and a typed text handed over) marks changed: the
+  // flag by default; a dialog that keeps a flag per page marks its loads page.
+  void SetCellTyped(std::function<void()> typed) { typed_ = std::move(typed); }
   // Whether there are edits not yet applied; a cell still being typed counts.
   bool Changed() const;
   // Apply and Undo follow.
@@ -49,6 +52,7 @@ class TItemEditorChanges {
   QPushButton* apply_;
   QPushButton* undo_;
   bool changed_ = false;
+  std::function<void()> typed_;
 };
 
 // Before an item editor opens, the main window closes the other editors (close messages

@@ -2,7 +2,7 @@
 // Modal windows and the keyboard: the window the user was in has the keyboard again once a
 // modal dialog opened over it is closed, with its focus where it was (a dialog without an
 // owner would otherwise leave the program with no active window), and a choice of radio
-// buttons is one Tab stop, its ticked button.
+// buttons is one Tab stop, its ticked button; on a form, a notes box passes Tab on.
 #include <functional>
 
 class QDialog;
@@ -19,3 +19,8 @@ int ExecReturningKeyboard(QDialog& dlg);
 // group the only one Tab reaches, now and whenever the tick moves (the arrow keys still
 // move the tick among them).
 void TabToTickedChoice(QWidget* group);
+// The keyboard of a form (an item editor's pages): every choice of radio buttons (the
+// buttons of one parent, or of one button group) is one Tab stop at its ticked button, and
+// every multi-line text box passes Tab and Shift+Tab on to the next control instead of
+// taking them as characters.
+void UseFormKeyboard(QWidget* form);

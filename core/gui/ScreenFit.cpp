@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "core/gui/DialogHelpers.h"
@@ -37,6 +38,21 @@ class PageScroller : public QScrollArea {
 };
 
 class ScreenFitFilter : public QObject {
+  // A dialog's frame: a title and a close box, never a minimise or maximise button (a
+  // dialog minimised would take the program with it). Set as the dialog is shown, before
+  // the window system maps it: a window manager takes what it offers from the flags (a
+  // frame that names no button at all would be given every one).
+  static void FrameAsDialog(QDialog* dialog) {
+    const Qt::WindowFlags now = dialog->windowFlags();
+    const Qt::WindowFlags want = (now & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) |
+                                 Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                 Qt::WindowCloseButtonHint;
+    if (want == now) return;
+    dialog->overrideWindowFlags(want);
+    if (QWindow* w = dialog->windowHandle()) w->setFlags(want);
+  }
+
+
  public:
   using QObject::QObject;
 
@@ -45,6 +61,7 @@ class ScreenFitFilter : public QObject {
     if (event->type() == QEvent::Show) {
       auto* dialog = qobject_cast<QDialog*>(watched);
       if (dialog != nullptr && dialog->isWindow()) {
+        FrameAsDialog(dialog);
         QWidget* owner = dialog->parentWidget() != nullptr ? dialog->parentWidget()->window() : nullptr;
         FitToScreen(dialog, owner);
       }

@@ -18,7 +18,8 @@ QSize RoomOnScreen(const QSize& available, const QMargins& frame);
 // and keeps it on the screen (CheckPos, centred on mainWindow when it is moved).
 void FitToScreen(QWidget* form, const QWidget* mainWindow);
 
-// Fits every dialog as it is shown; installed once for the application.
+// Fits every dialog as it is shown, and frames it as a dialog (a title and a close box, no
+// minimise or maximise button); installed once for the application.
 void InstallScreenFit();
 
 // page inside a frameless scroll area that gives it all the room there is and scrolls it

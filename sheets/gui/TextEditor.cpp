@@ -56,21 +56,24 @@ TTextEditor::TTextEditor(QWidget* parent) : QDialog(parent) {
   SetDefFont(this);
   auto* top = new QVBoxLayout(this);
   auto* header = new QHBoxLayout;
-  auto* cut = new QPushButton(QStringLiteral("Cut"));
-  auto* copy = new QPushButton(QStringLiteral("Copy"));
-  auto* paste = new QPushButton(QStringLiteral("Paste"));
+  // Every button has its access key; Cut, Copy and Paste act on the text and leave the
+  // keyboard in it.
+  auto* cut = new QPushButton(QStringLiteral("Cu&t"));
+  auto* copy = new QPushButton(QStringLiteral("&Copy"));
+  auto* paste = new QPushButton(QStringLiteral("&Paste"));
+  for (QPushButton* b : {cut, copy, paste}) b->setFocusPolicy(Qt::NoFocus);
   header->addWidget(cut);
   header->addWidget(copy);
   header->addWidget(paste);
   header->addStretch(1);
-  link_ = new QCheckBox(QStringLiteral("Link lines"));
+  link_ = new QCheckBox(QStringLiteral("&Link lines"));
   link_->setToolTip(QStringLiteral("If checked consecutive untagged lines will be linked into paragraphs"));
   header->addWidget(link_);
   top->addLayout(header);
   auto* library = new QHBoxLayout;
   library->addWidget(new QLabel(QStringLiteral("Library")));
-  use_ = new QPushButton(QStringLiteral("Use this note"));
-  add_ = new QPushButton(QStringLiteral("Add this note"));
+  use_ = new QPushButton(QStringLiteral("U&se this note"));
+  add_ = new QPushButton(QStringLiteral("A&dd this note"));
   notes_ = new QComboBox;
   notes_->setMinimumContentsLength(24);
   notes_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -87,11 +90,11 @@ TTextEditor::TTextEditor(QWidget* parent) : QDialog(parent) {
   auto* footer = new QHBoxLayout;
   cursorPos_ = new QLabel(QStringLiteral(" 1:1 "));
   cursorPos_->setToolTip(QStringLiteral("Row/column"));
-  auto* font = new QPushButton(QStringLiteral("Change editor font"));
-  apply_ = new QPushButton(QStringLiteral("Apply"));
-  undo_ = new QPushButton(QStringLiteral("Undo"));
-  close_ = new QPushButton(QStringLiteral("Close"));
-  auto* help = new QPushButton(QStringLiteral("Help"));
+  auto* font = new QPushButton(QStringLiteral("Change editor &font"));
+  apply_ = new QPushButton(QStringLiteral("&Apply"));
+  undo_ = new QPushButton(QStringLiteral("&Undo"));
+  close_ = new QPushButton(QStringLiteral("Cl&ose"));
+  auto* help = new QPushButton(QStringLiteral("&Help"));
   footer->addWidget(cursorPos_);
   footer->addWidget(font);
   footer->addStretch(1);
@@ -124,6 +127,8 @@ TTextEditor::TTextEditor(QWidget* parent) : QDialog(parent) {
 
   PlaceAtKept(this, StoredBounds(), nullptr);
   SetTextChanged(false);
+  // The editor opens with the keyboard in the text: what the user types goes there.
+  memo_->setFocus();
 
   messages_.SetHandler(wmItemIdChanged, [this](txp::TMsgParam w, txp::TMsgParam) -> txp::TMsgResult {
     if (w >= 0 && w <= 0x7FFFFFFF) SetItemId(static_cast<int>(w));
@@ -242,7 +247,7 @@ int EditTextModal(QWidget* /*owner*/, const std::string& caption, std::string& t
   editor.LinkLines()->setEnabled(false);
   editor.LinkLines()->setChecked(true);
   editor.SetTextPtr(new std::vector<std::string>(txp::SplitTextLines(text)));
-  editor.ApplyButton()->setText(QStringLiteral("OK"));
+  editor.ApplyButton()->setText(QStringLiteral("&OK"));
   if (!caption.empty()) editor.setWindowTitle(Q("Editing " + caption));
   editor.Gather();
   editor.setResult(QDialog::Rejected);

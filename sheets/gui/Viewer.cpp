@@ -298,7 +298,7 @@ void TViewer::FixedMenuItems() {
     if (sub_ && (sub_->isMinimized() || sub_->isMaximized())) sub_->showNormal();
     SetExpanded(!expanded_);
   });
-  add("Copy as RTF", nullptr, [this] { CopySheetAsRtf(lines_); });
+  add("Copy as &RTF", nullptr, [this] { CopySheetAsRtf(lines_); });
   add(NextCaption, "F6", [this] { SendToMain(wmNextWindow, 1, tag_); });
   add(PreviousCaption, "F7", [this] { SendToMain(wmNextWindow, 0, tag_); });
 }
@@ -309,7 +309,7 @@ void TViewer::FixedPopupItems() {
   popup_->addAction(QStringLiteral("Print"), this, [this] { PostCommand(static_cast<int>(wmPrintActiveWindow)); });
   if (CanCopySource)
     popup_->addAction(QStringLiteral("Copy page source text"), this, [this] { SendToMain(wmCopyViewerText, 0, tag_); });
-  popup_->addAction(QStringLiteral("Copy as RTF"), this, [this] { CopySheetAsRtf(lines_); });
+  popup_->addAction(QStringLiteral("Copy as &RTF"), this, [this] { CopySheetAsRtf(lines_); });
 }
 
 void TViewer::RebuildMenu() {

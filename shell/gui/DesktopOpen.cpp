@@ -40,6 +40,17 @@ QWidget* DialogInUse() {
 // The tag of a help window beside a dialog (kept apart from the page window in the area).
 constexpr int kDialogHelpTag = -ShippedPageTag;
 
+// The frame a window has around its client area: its own once shown, else a title bar's
+// and border's allowance.
+QMargins FrameAllowance(const QWidget* w) {
+  const QRect frame = w->frameGeometry();
+  const QRect client = w->geometry();
+  if (w->isVisible() && frame != client)
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+  return {8, 32, 8, 8};
+}
+
 // Shows file in the help window owned by dialog (one per dialog, reused): a window of its
 // own, so that a modal dialog does not block it.
 void ShowBesideDialog(QWidget* dialog, const std::string& file) {
@@ -54,9 +65,14 @@ void ShowBesideDialog(QWidget* dialog, const std::string& file) {
     const QRect room = dialog->screen() != nullptr ? dialog->screen()->availableGeometry() : QRect(0, 0, 800, 600);
     const QSize size(std::min(720, room.width() * 3 / 4), std::min(640, room.height() * 3 / 4));
     v->resize(size);
-    // To the right of the dialog when there is room, else over its right half.
-    const int left = std::min(dialog->frameGeometry().right() + 8, room.right() - size.width());
-    v->move(std::max(room.left(), left), std::max(room.top(), dialog->frameGeometry().top()));
+    // To the right of the dialog when there is room, else over its right half; level with
+    // the dialog's top while the whole window (its frame too) stays on the screen.
+    // (A window is moved by its frame's corner.)
+    const QMargins frame = FrameAllowance(v);
+    const QSize outer = size.grownBy(frame);
+    const int left = std::min(dialog->frameGeometry().right() + 8, room.right() + 1 - outer.width());
+    const int top = std::min(dialog->frameGeometry().top(), room.bottom() + 1 - outer.height());
+    v->move(std::max(room.left(), left), std::max(room.top(), top));
     QObject::connect(v->Browser(), &QTextBrowser::sourceChanged, v, [v] { v->setWindowTitle(PageCaption(*v)); });
   }
   v->ShowFile(file);

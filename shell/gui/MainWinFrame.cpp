@@ -83,7 +83,7 @@ void TMainWin::ActiveFormChanged() {
       if (!sheet)
         CloseEditors();
       else
-        PostToMain(wmEditActiveItem);
+        PostToMain(wmEditActiveItem, 1);
     }
   }
 }

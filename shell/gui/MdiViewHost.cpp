@@ -173,17 +173,13 @@ void MdiViewHost::OpenItemEditor(TItemTypes kind, int itemId) {
   if (kind == TPost) {
     TPostEditDlg* dlg = EditPost(itemId, area_ ? area_->window() : nullptr);
     RegisterEditor(TEditorKind::PostEditor, dlg);
-    LinkEditor(dlg, [](TPostEditDlg* d, TMessageId msg, std::intptr_t w, std::intptr_t l) {
-      if (msg == wmItemIdChanged && w >= 0) d->FollowItem(static_cast<int>(w), reinterpret_cast<const TRenumbering*>(l));
-    });
+    LinkEditor(dlg, [](TPostEditDlg* d, TMessageId msg, std::intptr_t w, std::intptr_t l) { d->Messages().Send(msg, w, l); });
     return;
   }
   if (kind == Stanch) {
     TStanchEditDlg* dlg = EditColumn(itemId, area_ ? area_->window() : nullptr);
     RegisterEditor(TEditorKind::ColumnEditor, dlg);
-    LinkEditor(dlg, [](TStanchEditDlg* d, TMessageId msg, std::intptr_t w, std::intptr_t l) {
-      if (msg == wmItemIdChanged && w >= 0) d->Messages().Send(msg, w, l);
-    });
+    LinkEditor(dlg, [](TStanchEditDlg* d, TMessageId msg, std::intptr_t w, std::intptr_t l) { d->Messages().Send(msg, w, l); });
     return;
   }
   NotBuiltYet("The editor of this item is not built yet", "Item " + std::to_string(itemId) + " keeps its data as it is");

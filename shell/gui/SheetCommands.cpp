@@ -1,6 +1,8 @@
 #include "shell/gui/SheetCommands.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "platform/channel/MessageIds.h"
 #include "sheets/gui/SheetWindows.h"
 #include "sheets/gui/Viewer.h"
+#include "shell/EditorRegistry.h"
 #include "shell/gui/EditorRegistration.h"
 #include "shell/gui/MainWin.h"
 #include "shell/gui/MdiViewHost.h"
@@ -32,6 +35,17 @@
 #include "steel/BeamSectionHolder.h"
 #include "steel/ColumnSectionHolder.h"
 #include "steel/gui/SectionChooser.h"
+
+namespace {
+
+// Whether a registered item or text editor is shown.
+bool AnEditorShows() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && EditorRegistry().Holds(reinterpret_cast<TViewHandle>(w))) return true;
+  return false;
+}
+
+}  // namespace
 
 namespace {
 
@@ -296,7 +310,10 @@ void InstallSheetCommands(txp::MessageDispatcher& channel, QMdiArea* area, TShee
     if (mdi) ActivateNextWindow(mdi, w == 1, static_cast<int>(l));
     return TMsgResult{0};
   });
-  channel.SetHandler(wmEditActiveItem, [mdi, &state](TMsgParam, TMsgParam) {
+  // wParam 1: the editor follows the sheet made active (posted): only while an editor is
+  // still on the screen when it comes, never to open again the one that was just closed.
+  channel.SetHandler(wmEditActiveItem, [mdi, &state](TMsgParam w, TMsgParam) {
+    if (w == 1 && !AnEditorShows()) return TMsgResult{0};
     if (mdi) RunEdit(mdi, state);
     return TMsgResult{0};
   });

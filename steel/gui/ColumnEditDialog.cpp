@@ -56,7 +56,6 @@ namespace {
 
 QPointer<TStanchEditDlg> OpenDialog;
 
-void ProcessPending() { ViewHost().ProcessPendingMessages(); }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -64,48 +63,22 @@ int IntOf(const QLineEdit* e) { return static_cast<int>(StrToIntOrZero(e->text()
 
 }  // namespace
 
-TStanchEditDlg::TStanchEditDlg(QWidget* owner) : QDialog(owner) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  SetDefFont(this);
+TStanchEditDlg::TStanchEditDlg(QWidget* owner) : TItemEditorDialog(owner, ColumnEditPlaces().TabsUseTheme) {
   OpenDialog = this;
-  DeadLive = SendToMain(wmIsDeadLive) != 0;
-  page_.Loads = TColumnLoadGrid(DeadLive);
-
-  auto* top = new QVBoxLayout(this);
-  pages_ = new QTabWidget(this);
-  // The page tabs in the tab colours, or drawn by the visual style when the settings say so.
-  ResetTabColourFlags();
-  UseColourTabs(pages_);
-  if (ColumnEditPlaces().TabsUseTheme) PrepareColourTabs(pages_);
-  pages_->tabBar()->setStyleSheet("QTabBar::tab { width: 90px; height: 25px; }");
-  auto* loads = new QWidget(pages_);
-  auto* section = new QWidget(pages_);
-  auto* base = new QWidget(pages_);
+  page_.Loads = TColumnLoadGrid(DeadLive());
+  Pages()->tabBar()->setStyleSheet("QTabBar::tab { width: 90px; height: 25px; }");
+  auto* loads = new QWidget(Pages());
+  auto* section = new QWidget(Pages());
+  auto* base = new QWidget(Pages());
   BuildLoadsPage(loads);
   BuildSectionPage(section);
   BuildBasePage(base);
-  // Every page scrolls on a screen too small for it, keeping the buttons in reach.
-  pages_->addTab(ScrollingPage(loads), "Loads");
-  pages_->addTab(ScrollingPage(section), "Section");
-  pages_->addTab(ScrollingPage(base), "Base");
-  top->addWidget(pages_, 1);
+  AddPage(loads, "&Loads");
+  AddPage(section, "&Section");
+  AddPage(base, "&Base");
+  FinishSetup(static_cast<TEditingGrid*>(Grid1));
 
-  const TApplyUndoCloseRow buttons = ApplyUndoCloseRow(this);
-  btHelp = buttons.Help;
-  btApply = buttons.Apply;
-  btUndo = buttons.Undo;
-  btClose = buttons.Close;
-  top->addLayout(buttons.Row);
-  changes_ = std::make_unique<TItemEditorChanges>(this, static_cast<TEditingGrid*>(Grid1), btApply, btUndo);
-  // Enter in a field must not press a button (an Apply the user did not ask for).
-  for (QPushButton* b : findChildren<QPushButton*>()) {
-    b->setAutoDefault(false);
-    b->setDefault(false);
-  }
-
-  if (!DeadLive) {
+  if (!DeadLive()) {
     Grid1->horizontalHeaderItem(cgDead)->setText("Total kN");
     Grid1->setColumnHidden(cgLive, true);
   } else {
@@ -123,7 +96,7 @@ TStanchEditDlg::TStanchEditDlg(QWidget* owner) : QDialog(owner) {
   SetChanged(false);
   TableFocus(false);
   Place();
-  pages_->setCurrentIndex(0);
+  Pages()->setCurrentIndex(0);
   UpdateCaption();
   edLocation->setFocus();
 }
@@ -143,14 +116,8 @@ void TStanchEditDlg::Place() {
   setMaximumHeight(std::max(minimum, screenRect.height() - kept.Top - 70));
   PlaceAtKept(this, QRect(kept.Left, kept.Top, width, height),
               parentWidget() != nullptr ? parentWidget()->window() : nullptr);
-  KeepPlaceOnHide(this, &TStanchEditDlg::KeepPlace);
-}
-
-void TStanchEditDlg::KeepPlace(const QRect& g) {
-  TColumnEditPlaces& kept = ColumnEditPlaces();
-  kept.Left = g.x();
-  kept.Top = g.y();
-  kept.Height = g.height();
+  TColumnEditPlaces& keep = ColumnEditPlaces();
+  KeepPlaceIn(keep.Left, keep.Top, keep.Height);
 }
 
 TStanchEditDlg::~TStanchEditDlg() {
@@ -198,14 +165,7 @@ void TStanchEditDlg::Connect() {
     if (EditTextModal(this, windowTitle().toStdString() + " notes", text) == mrOk)
       Memo1->setPlainText(Q(text).replace("\r\n", "\n").trimmed());
   });
-  connect(pages_, &QTabWidget::currentChanged, this, [this] { ShowPage(); });
-  connect(btApply, &QPushButton::clicked, this, [this] { Apply(); });
-  connect(btUndo, &QPushButton::clicked, this, [this] { Undo(); });
-  connect(btClose, &QPushButton::clicked, this, [this] { close(); });
-  connect(btHelp, &QPushButton::clicked, this, [this] {
-    const int topics[] = {HelpLoads, HelpSection, HelpBase};
-    OpenHelpTopic(topics[std::clamp(pages_->currentIndex(), 0, 2)]);
-  });
+  connect(Pages(), &QTabWidget::currentChanged, this, [this] { ShowPage(); });
   connect(sbCopyLoad, &QToolButton::clicked, this, [this] { CopySelected(); });
   connect(sbCutLoad, &QToolButton::clicked, this, [this] { DeleteSelected(); });
   connect(sbBF, &QToolButton::clicked, this, [this] { BroughtForward(); });
@@ -213,63 +173,33 @@ void TStanchEditDlg::Connect() {
     connect(b, &QToolButton::clicked, this, [this, b] { PositionButton(b->text().toLatin1().at(0)); });
 }
 
-void TStanchEditDlg::SetChanged(bool changed) {
-  if (changes_) changes_->SetChanged(changed);
-}
-
-bool TStanchEditDlg::Changed() const { return changes_ && changes_->Changed(); }
-
 // ---- Item ----
 
-bool TStanchEditDlg::SetItemId(int Value) {
-  if (Value == FItemId) return true;
-  CommitEditor();
-  if (Changed() && FItemId > 0) {
-    if (ConfirmDlg("Item " + std::to_string(FItemId) + " has changed: commit changes?") == mrYes) {
-      // Changes that cannot be written keep the dialog on their item: Scatter has said
-      // what is wrong, and switching now would throw the user's edits away.
-      if (!Scatter()) return false;
-      SendToMain(wmItemApplied, FItemId, 0);
-    }
-    SetChanged(false);
-  }
+bool TStanchEditDlg::TakeItem() {
   try {
-    FItemId = Value;
     Data = nullptr;
-    if (Value >= 1) {
-      Data = txp::FromParam<TStanchData>(SendToMain(wmGetColumnData, Value));
+    if (FItemId >= 1) {
+      Data = txp::FromParam<TStanchData>(SendToMain(wmGetColumnData, FItemId));
       if (Data == nullptr) {
-        WarningDlg("Cannot find column load data [" + std::to_string(Value) + "]");
+        WarningDlg("Cannot find column load data [" + std::to_string(FItemId) + "]");
         QTimer::singleShot(0, this, [this] { close(); });
       }
     }
     Gather();
     SetSketchShapes();
   } catch (const std::exception& e) {
-    WarningBox("Edit error", "Error setting column Id to " + std::to_string(Value), "Error: " + std::string(e.what()));
+    WarningBox("Edit error", "Error setting column Id to " + std::to_string(FItemId), "Error: " + std::string(e.what()));
   }
-  UpdateCaption();
   return true;
 }
 
-void TStanchEditDlg::FollowItem(int Value, const TRenumbering* moved) {
-  // The item kept its number: the references in the edits may still have to follow.
-  if (Value == FItemId && moved == nullptr) return;
-  // Not a renumbering (a switch to another item), or nothing to keep: SetItemId asks about
-  // the edits, or the column is read under its new number.
-  if (moved == nullptr || FItemId <= 0 || Value <= 0 || !Changed()) {
-    SetItemId(Value);
-    return;
-  }
-  CommitEditor();
-  FItemId = Value;
-  page_.Loads.Renumber(*moved);
+void TStanchEditDlg::RenumberEdits(const TRenumbering& moved) {
+  page_.Loads.Renumber(moved);
   RefreshGrid();
   const bool was = loading_;
   loading_ = true;
-  for (QLineEdit* e : {aeMxxXP, aeMyyXP}) e->setText(Q(RenumberReferences(e->text().toStdString(), *moved)));
+  for (QLineEdit* e : {aeMxxXP, aeMyyXP}) e->setText(Q(RenumberReferences(e->text().toStdString(), moved)));
   loading_ = was;
-  UpdateCaption();
 }
 
 void TStanchEditDlg::Gather() {
@@ -279,7 +209,7 @@ void TStanchEditDlg::Gather() {
   }
   try {
     loading_ = true;
-    page_ = GatherColumnPage(*Data, DeadLive);
+    page_ = GatherColumnPage(*Data, DeadLive());
     ShowGatheredPage();
     ShowSectionFacts();
     loading_ = false;
@@ -389,7 +319,7 @@ void TStanchEditDlg::ReadFields() {
 bool TStanchEditDlg::Scatter() {
   if (Data == nullptr) return false;
   try {
-    CommitEditor();
+    CommitCell();
     ReadFields();
     std::string problem;
     if (!ScatterColumnPage(page_, *Data, problem)) {
@@ -405,18 +335,7 @@ bool TStanchEditDlg::Scatter() {
   }
 }
 
-bool TStanchEditDlg::Apply() {
-  if (!Scatter()) return false;
-  SendToMain(wmItemApplied, FItemId, 0);
-  ProcessPending();
-  Gather();
-  PostToMain(wmProjectChanged);
-  raise();
-  if (SteelSettingVars.ApplyCloses) close();
-  return true;
-}
-
-void TStanchEditDlg::Undo() { Gather(); }
+bool TStanchEditDlg::ApplyCloses() const { return SteelSettingVars.ApplyCloses; }
 
 // ---- Design choices ----
 
@@ -437,7 +356,7 @@ void TStanchEditDlg::AboveClicked() {
 }
 
 void TStanchEditDlg::SectionButtonClicked() {
-  if (FItemId > 0 && !SettleChanges(QString("Item %1").arg(FItemId))) return;
+  if (FItemId > 0 && !Settle(QString("Item %1").arg(FItemId), TSettle::Stay)) return;
   rbStlCheck->setChecked(true);
   if (!Scatter()) return;
   TColumnSectionHolder holder(FItemId);
@@ -460,21 +379,12 @@ void TStanchEditDlg::BaseEdited() {
   SetChanged(true);
 }
 
-bool TStanchEditDlg::SettleChanges(const QString& caption) {
-  return changes_->Settle(
-      caption, "Column data has changed", HelpLoads + pages_->currentIndex(),
-      [this] {
-        if (!Scatter()) return false;
-        SendToMain(wmItemApplied, FItemId, 0);
-        return true;
-      },
-      [this] { Gather(); });
-}
-
 // ---- Pages, caption, activation, closing ----
 
+int TStanchEditDlg::HelpNow() const { return HelpLoads + std::clamp(Pages()->currentIndex(), 0, 2); }
+
 void TStanchEditDlg::ShowPage() {
-  const int p = pages_->currentIndex();
+  const int p = Pages()->currentIndex();
   if (p == 0) SetSketchShapes();
   QWidget* focus = p == 0 ? static_cast<QWidget*>(edLocation) : p == 1 ? static_cast<QWidget*>(gbSections) : cbAddBase;
   PostFocus(focus);
@@ -491,7 +401,7 @@ void TStanchEditDlg::SetSketchShapes() {
 
 void TStanchEditDlg::UpdateCaption() {
   const char* names[] = {"COLUMN LOADING", "COLUMN DETAILS", "COLUMN BASEPLATE DETAILS"};
-  setWindowTitle(QString("ITEM %1: %2").arg(FItemId).arg(names[std::clamp(pages_->currentIndex(), 0, 2)]));
+  setWindowTitle(QString("ITEM %1: %2").arg(FItemId).arg(names[std::clamp(Pages()->currentIndex(), 0, 2)]));
 }
 
 // Coming back to the dialog reads the column again only while nothing is changed: edits
@@ -506,19 +416,6 @@ void TStanchEditDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   layout()->activate();
   FitColumns();
-}
-
-void TStanchEditDlg::reject() { close(); }
-
-void TStanchEditDlg::closeEvent(QCloseEvent* event) {
-  if (FItemId > 0 && Data != nullptr && !SettleChanges(windowTitle())) {
-    event->ignore();
-    return;
-  }
-  ResetTabColourFlags();
-  SendToMain(wmBringMainToFront);
-  PostToMain(wmEditorClosed);
-  event->accept();
 }
 
 bool TStanchEditDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -541,7 +438,6 @@ bool TStanchEditDlg::eventFilter(QObject* watched, QEvent* event) {
       TypeKey(CurrentRow(), static_cast<char>(text[0].toLatin1()));
       return true;
     }
-    if (text.size() == 1 && text[0].isPrint()) SetChanged(true);
   }
   if (watched == Grid1 && event->type() == QEvent::FocusIn) TableFocus(true);
   if (watched == Grid1 && event->type() == QEvent::FocusOut && QApplication::focusWidget() != sbBF &&
@@ -566,27 +462,22 @@ bool TStanchEditDlg::eventFilter(QObject* watched, QEvent* event) {
 // ---- Messages to the dialog ----
 
 void TStanchEditDlg::InstallMessages() {
-  messages_.SetHandler(wmItemIdChanged, [this](txp::TMsgParam w, txp::TMsgParam l) -> txp::TMsgResult {
-    if (w < 0) return 0;
-    FollowItem(static_cast<int>(w), reinterpret_cast<const TRenumbering*>(l));
-    return 0;
-  });
-  messages_.SetHandler(wmSteelCheckDone, [this](txp::TMsgParam, txp::TMsgParam) -> txp::TMsgResult {
+  Messages().SetHandler(wmSteelCheckDone, [this](txp::TMsgParam, txp::TMsgParam) -> txp::TMsgResult {
     SteelCheckDone();
     return 0;
   });
-  messages_.SetHandler(wmEditGridCell, [this](txp::TMsgParam w, txp::TMsgParam l) -> txp::TMsgResult {
+  Messages().SetHandler(wmEditGridCell, [this](txp::TMsgParam w, txp::TMsgParam l) -> txp::TMsgResult {
     EditGridCell(static_cast<int>(w), static_cast<int>(l));
     return 0;
   });
-  messages_.SetHandler(wmFocusEditControl, [this](txp::TMsgParam, txp::TMsgParam l) -> txp::TMsgResult {
+  Messages().SetHandler(wmFocusEditControl, [this](txp::TMsgParam, txp::TMsgParam l) -> txp::TMsgResult {
     FocusControl(l);
     return 0;
   });
 }
 
 void TStanchEditDlg::PostFocus(QWidget* control) {
-  messages_.Post(wmFocusEditControl, 0, static_cast<txp::TMsgParam>(reinterpret_cast<std::intptr_t>(control)));
+  Messages().Post(wmFocusEditControl, 0, static_cast<txp::TMsgParam>(reinterpret_cast<std::intptr_t>(control)));
 }
 
 // The control travels as a number: it is looked for among the dialog's own controls before
@@ -615,6 +506,7 @@ TStanchEditDlg* EditColumn(int ItemId, QWidget* owner) {
     return nullptr;
   TStanchEditDlg* dlg = TStanchEditDlg::Open();
   if (dlg == nullptr) dlg = new TStanchEditDlg(owner);
+  // A switch the user cancelled leaves the dialog on the column it showed.
   dlg->SetItemId(ItemId);
   dlg->show();
   dlg->raise();

@@ -2,17 +2,17 @@
 // The column edit dialog "COLUMN": the one modeless editor of steel columns. Three pages
 // (loads, section, base plate) show a working copy of one column's design data; Apply writes
 // it to the column and tells the main window (wmItemApplied), which works the column out
-// again. The dialog never calculates.
+// again. The dialog never calculates. What every item editor does with its item, its edits,
+// Apply, Undo, the question and closing is TItemEditorDialog's.
 //
 // Files: ColumnEditDialog.cpp (item, gather, scatter, buttons, closing), ColumnEditPages.cpp
 // (the three pages), ColumnEditGrid.cpp (the load table and its buttons).
-#include <QDialog>
 #include <QPointer>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/channel/MessageDispatcher.h"
+#include "core/gui/ItemEditorDialog.h"
 #include "steel/column/ColumnPage.h"
 
 class QCheckBox;
@@ -27,11 +27,10 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
-class TItemEditorChanges;
 class TSectionSketch;
 class TStanchData;
 
-class TStanchEditDlg : public QDialog {
+class TStanchEditDlg : public TItemEditorDialog {
   Q_OBJECT
  public:
   static constexpr int HelpLoads = 100032, HelpSection = 100033, HelpBase = 100034;
@@ -41,23 +40,11 @@ class TStanchEditDlg : public QDialog {
   // The dialog that is open, or nullptr.
   static TStanchEditDlg* Open();
 
-  int ItemId() const { return FItemId; }
-  // Switches to another item, asking first about unapplied changes of the one shown; false
-  // when those changes were to be committed but cannot be written (the dialog stays).
-  bool SetItemId(int Value);
-  // The items were renumbered and the item shown took number Value: edits not applied stay
-  // in the dialog for that item, their brought-forward references following the
-  // renumbering; nothing is written into the item that now holds the old number.
-  void FollowItem(int Value, const TRenumbering* moved);
-  // Edits not yet applied (a cell still being typed counts).
-  bool Changed() const;
   const TColumnLoadGrid& Table() const { return page_.Loads; }
 
   // Data into the dialog, and the dialog into the data (false when nothing was written).
   void Gather();
   bool Scatter();
-  bool Apply();
-  void Undo();
 
   // The load table's buttons.
   void PositionButton(char key);
@@ -71,16 +58,14 @@ class TStanchEditDlg : public QDialog {
   // The caret moved to (row, col), 1-based rows; the caret rules may send it elsewhere.
   void GoToCell(int row, int col);
 
-  // The dialog's own messages: wmItemIdChanged (wParam: the item, never negative),
-  // wmSteelCheckDone (the column read again), wmEditGridCell (wParam: row from 1, lParam:
-  // column) and wmFocusEditControl (lParam: one of the dialog's controls).
-  txp::MessageDispatcher& Messages() { return messages_; }
+  // The dialog's own messages (Messages()) besides wmItemIdChanged: wmSteelCheckDone (the
+  // column read again), wmEditGridCell (wParam: row from 1, lParam: column) and
+  // wmFocusEditControl (lParam: one of the dialog's controls).
   // The cell becomes current, the table takes the focus and the cell's editor opens (when
   // the table is shown).
   void EditGridCell(int row, int col);
 
   // Controls, for the tests.
-  QTabWidget* Pages() const { return pages_; }
   QLineEdit* LocationEdit() const { return edLocation; }
   QLineEdit* LengthEdit() const { return aseLength; }
   QComboBox* LexBox() const { return coLexXP; }
@@ -98,9 +83,6 @@ class TStanchEditDlg : public QDialog {
   QCheckBox* BaseBox() const { return cbAddBase; }
   QLineEdit* DeadPercentEdit() const { return enBearDead; }
   QLineEdit* LivePercentEdit() const { return enBearLive; }
-  QPushButton* ApplyButton() const { return btApply; }
-  QPushButton* UndoButton() const { return btUndo; }
-  QPushButton* CloseButton() const { return btClose; }
   QToolButton* BFButton() const { return sbBF; }
   QToolButton* KeyButton(char key) const;
   QWidget* HintPanel() const { return pnHint; }
@@ -110,15 +92,19 @@ class TStanchEditDlg : public QDialog {
   QPlainTextEdit* NotesMemo() const { return Memo1; }
   QGroupBox* FamiliesGroup() const { return gbSections; }
 
- public slots:
-  // Escape closes the dialog as Close does: unapplied edits are asked about first.
-  void reject() override;
-
  protected:
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool TakeItem() override;
+  bool WriteShown() override { return Scatter(); }
+  void ReadShown() override { Gather(); }
+  bool ApplyCloses() const override;
+  QString ChangedText() const override { return "Column data has changed"; }
+  int HelpNow() const override;
+  void UpdateCaption() override;
+  void RenumberEdits(const TRenumbering& moved) override;
+  bool ItemThere() const override { return Data != nullptr; }
 
  private:
   void BuildLoadsPage(QWidget* page);
@@ -127,8 +113,6 @@ class TStanchEditDlg : public QDialog {
   void BuildGrid(QWidget* page);
   void Connect();
   void Place();
-  // The place and height kept for the next opening (at every hiding).
-  static void KeepPlace(const QRect& kept);
   void InstallMessages();
   // Focus to one of the dialog's controls through wmFocusEditControl, posted.
   void PostFocus(QWidget* control);
@@ -137,9 +121,7 @@ class TStanchEditDlg : public QDialog {
   // not yet applied only what the check decides (section, result, minimum plate).
   void SteelCheckDone();
   void ShowSectionFacts();
-  void SetChanged(bool changed = true);
   void ShowPage();
-  void UpdateCaption();
   void ShowGatheredPage();
   void ReadFields();
   void ShowSumStress();
@@ -149,8 +131,6 @@ class TStanchEditDlg : public QDialog {
   void PercentEdited(bool dead);
   void BaseEdited();
   void RefreshGrid();
-  // An open cell editor hands its text to the table (a text it changed marks the dialog changed).
-  void CommitEditor();
   void RefreshRow(int row);
   void FitColumns();
   void EnablePositionButtons(bool on);
@@ -162,19 +142,13 @@ class TStanchEditDlg : public QDialog {
   void DragRow(int from, int to);
   void SetSketchShapes();
   int CurrentRow() const;
-  // Asks about unapplied changes: true when the caller may go on.
-  bool SettleChanges(const QString& caption);
 
   TStanchData* Data = nullptr;
-  int FItemId = -1;
   int dragFrom_ = 0;  // the row whose number is held down, 0 when none
-  bool DeadLive = true;
-  std::unique_ptr<TItemEditorChanges> changes_;  // the flag of edits not yet applied
   bool loading_ = false;
   std::string DlgShowList;
   TColumnPage page_;
 
-  QTabWidget* pages_ = nullptr;
   // Loads page
   QLineEdit* edLocation = nullptr;
   QLineEdit* aseLength = nullptr;
@@ -227,12 +201,6 @@ class TStanchEditDlg : public QDialog {
   QLabel* lMinBaseT = nullptr;
   QPushButton* btBaseReset = nullptr;
   TSectionSketch* BaseXSec = nullptr;
-  // Buttons
-  QPushButton* btHelp = nullptr;
-  QPushButton* btApply = nullptr;
-  QPushButton* btUndo = nullptr;
-  QPushButton* btClose = nullptr;
-  txp::MessageDispatcher messages_;
 };
 
 // Opens the dialog on column ItemId (the other editors closed first; an open column editor

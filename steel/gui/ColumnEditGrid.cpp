@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -17,7 +16,7 @@
 #include "core/UserMessages.h"
 #include "core/colours/Colours.h"
 #include "core/gui/GridHelpers.h"
-#include "core/gui/ItemEditorChanges.h"
+#include "core/gui/LoadCellDelegate.h"
 #include "core/gui/QtConvert.h"
 #include "core/model/DesignData.h"
 #include "sheets/ViewerGlobals.h"
@@ -33,70 +32,7 @@ const char* const kHeaders[kColumns] = {"#", "Pos", "Load", "Dead kN", "Live kN"
 const QColor kMissing(255, 127, 255);  // magenta lightened by five tenths
 const QColor kGridColour(255, 255, 255);
 
-// The cell editors: the standard load descriptions as a drop-down list in the description
-// column, plain texts of the column's length elsewhere.
-class ColumnCellDelegate : public QStyledItemDelegate {
- public:
-  explicit ColumnCellDelegate(TStanchEditDlg* dlg) : QStyledItemDelegate(dlg), dlg_(dlg) {}
-
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
-    if (index.column() == cgName) {
-      auto* combo = new QComboBox(parent);
-      combo->setEditable(true);
-      combo->setMaxVisibleItems(12);
-      combo->setInsertPolicy(QComboBox::NoInsert);
-      combo->setCompleter(nullptr);
-      combo->lineEdit()->setMaxLength(24);
-      combo->setProperty("picked", -1);
-      // A line picked from the list is taken at once: the caret goes on to the dead load.
-      auto* self = const_cast<ColumnCellDelegate*>(this);
-      QObject::connect(combo, &QComboBox::activated, combo, [self, combo](int i) {
-        combo->setProperty("picked", i);
-        QMetaObject::invokeMethod(
-            combo,
-            [self, combo] {
-              emit self->commitData(combo);
-              emit self->closeEditor(combo, QAbstractItemDelegate::NoHint);
-            },
-            Qt::QueuedConnection);
-      });
-      for (int i = 0; i < StdLoadDescCount; ++i)
-        if (const std::string name = LoadDescName(i); !name.empty()) combo->addItem(QString::fromStdString(name));
-      if (combo->count() == 0) combo->addItem("o.w.");
-      return combo;
-    }
-    auto* edit = new QLineEdit(parent);
-    const int col = index.column();
-    edit->setMaxLength(col == cgPos ? 1 : col == cgDead ? 24 : col == cgLive ? 20 : 4);
-    return edit;
-  }
-
-  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    SetCellEditorText(editor, index.data(Qt::EditRole).toString());
-    LightenCellEditor(editor, index);
-  }
-
-  void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
-    const int row = index.row() + 1;
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-      const int picked = combo->property("picked").toInt();
-      dlg_->ConfirmCell(row, cgName, combo->currentText().toStdString(),
-                        picked >= 0 && combo->currentText() == combo->itemText(picked));
-    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-      dlg_->ConfirmCell(row, index.column(), edit->text().toStdString());
-    }
-  }
-
- private:
-  TStanchEditDlg* dlg_;
-};
-
-
 }  // namespace
-
-void TStanchEditDlg::CommitEditor() {
-  if (changes_) changes_->CommitCell();
-}
 
 void TStanchEditDlg::BuildGrid(QWidget* page) {
   Grid1 = new TEditingGrid(ColumnGridRows, kColumns, page);
@@ -106,7 +42,11 @@ void TStanchEditDlg::BuildGrid(QWidget* page) {
   Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
   Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
-  Grid1->setItemDelegate(new ColumnCellDelegate(this));
+  Grid1->setItemDelegate(new TLoadCellDelegate(
+      this, cgName, [](int col) { return col == cgName ? 24 : col == cgPos ? 1 : col == cgDead ? 24 : col == cgLive ? 20 : 4; },
+      [this](int row, int col, const std::string& text, const std::string& picked) {
+        ConfirmCell(row, col, text, !picked.empty());
+      }));
   // A cell that does not apply to its row (the live load of a total, the offset of an axial
   // load) never opens an editor.
   static_cast<TEditingGrid*>(Grid1)->SetCellTakesEdit([this](int r, int c) {
@@ -199,7 +139,7 @@ void TStanchEditDlg::FitColumns() {
   for (int r = 1; r <= page_.Loads.RowCount(); ++r)
     for (int c = cgPos; c <= cgOffset; ++c)
       widest[c] = std::max(widest[c], fm.horizontalAdvance(QString::fromStdString(page_.Loads.CellText(r, c))) + kCellMargin);
-  const TColumnGridWidths fitted = FitColumnGridWidths(current, widest, fm.horizontalAdvance("X"), DeadLive);
+  const TColumnGridWidths fitted = FitColumnGridWidths(current, widest, fm.horizontalAdvance("X"), DeadLive());
   Grid1->setColumnWidth(cgNumber, fm.horizontalAdvance("99") + 10);
   for (int c : {cgPos, cgDead, cgLive, cgOffset})
     if (!Grid1->isColumnHidden(c)) Grid1->setColumnWidth(c, fitted[c]);
@@ -237,7 +177,7 @@ void TStanchEditDlg::TableFocus(bool focused) {
 
 void TStanchEditDlg::DragRow(int from, int to) {
   if (from == to || from < 1 || to < 1 || from > page_.Loads.RowCount() || to > page_.Loads.RowCount()) return;
-  CommitEditor();
+  CommitCell();
   page_.Loads.MoveRow(from, to);
   SetChanged(true);
   RefreshGrid();
@@ -308,7 +248,7 @@ void TStanchEditDlg::ConfirmCell(int row, int col, const std::string& text, bool
   page_.Loads.ConfirmCell(row, col, text, picked);
   SetChanged(true);
   RefreshRow(row);
-  if (col == cgName) messages_.Post(wmEditGridCell, row, cgDead);
+  if (col == cgName) Messages().Post(wmEditGridCell, row, cgDead);
 }
 
 void TStanchEditDlg::TypeKey(int row, char key) {
@@ -316,7 +256,7 @@ void TStanchEditDlg::TypeKey(int row, char key) {
   int next = 0;
   if (!page_.Loads.TypeKey(row, key, next)) return;
   RefreshRow(row);
-  if (next > 0) messages_.Post(wmEditGridCell, row, next);
+  if (next > 0) Messages().Post(wmEditGridCell, row, next);
 }
 
 void TStanchEditDlg::EditGridCell(int row, int col) {

@@ -56,7 +56,6 @@ namespace {
 
 QPointer<TPostEditDlg> OpenDialog;
 
-void ProcessPending() { ViewHost().ProcessPendingMessages(); }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
@@ -84,46 +83,16 @@ class LengthSpinBox : public QDoubleSpinBox {
 
 }  // namespace
 
-TPostEditDlg::TPostEditDlg(QWidget* owner) : QDialog(owner) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  SetDefFont(this);
+TPostEditDlg::TPostEditDlg(QWidget* owner) : TItemEditorDialog(owner, PostEditPlace().TabsUseTheme) {
   OpenDialog = this;
-  DeadLive = SendToMain(wmIsDeadLive) != 0;
-  grid_ = TPostLoadGrid(DeadLive);
-
-  auto* top = new QVBoxLayout(this);
-  Tabs_ = new QTabWidget(this);
-  // The page tabs in the tab colours, or drawn by the visual style when the settings say so.
-  ResetTabColourFlags();
-  UseColourTabs(Tabs_);
-  if (PostEditPlace().TabsUseTheme) PrepareColourTabs(Tabs_);
-  auto* loads = new QWidget(Tabs_);
+  grid_ = TPostLoadGrid(DeadLive());
+  auto* loads = new QWidget(Pages());
   BuildLoadsPage(loads);
-  // Every page scrolls on a screen too small for it, keeping the buttons in reach.
-  Tabs_->addTab(ScrollingPage(loads), "Loads");
-  auto* section = new QWidget(Tabs_);
+  AddPage(loads, "&Loads");
+  auto* section = new QWidget(Pages());
   BuildSectionPage(section);
-  Tabs_->addTab(ScrollingPage(section), "Section");
-  top->addWidget(Tabs_, 1);
-
-  const TApplyUndoCloseRow buttons = ApplyUndoCloseRow(this);
-  btHelp = buttons.Help;
-  btApply = buttons.Apply;
-  btUndo = buttons.Undo;
-  btClose = buttons.Close;
-  top->addLayout(buttons.Row);
-  connect(btHelp, &QPushButton::clicked, this, [] { OpenHelpTopic(HelpContext); });
-  connect(btApply, &QPushButton::clicked, this, [this] { Apply(); });
-  connect(btUndo, &QPushButton::clicked, this, [this] { Undo(); });
-  connect(btClose, &QPushButton::clicked, this, [this] { close(); });
-  for (QPushButton* b : findChildren<QPushButton*>()) {
-    b->setAutoDefault(false);
-    b->setDefault(false);
-  }
-  changes_ = std::make_unique<TItemEditorChanges>(this, static_cast<TEditingGrid*>(Grid1), btApply, btUndo);
-  SetChanged(false);
+  AddPage(section, "&Section");
+  FinishSetup(static_cast<TEditingGrid*>(Grid1));
   RefreshGrid();
   GridFocused(false);
   UpdateCaption();
@@ -145,14 +114,8 @@ void TPostEditDlg::PlaceWindow() {
   setMinimumHeight(need.height());
   PlaceAtKept(this, QRect(place.Left, place.Top, width(), std::max(place.Height, need.height())),
               parentWidget() != nullptr ? parentWidget()->window() : nullptr);
-  KeepPlaceOnHide(this, &TPostEditDlg::KeepPlace);
-}
-
-void TPostEditDlg::KeepPlace(const QRect& g) {
-  TPostEditPlace& place = PostEditPlace();
-  place.Left = g.x();
-  place.Top = g.y();
-  place.Height = g.height();
+  TPostEditPlace& keep = PostEditPlace();
+  KeepPlaceIn(keep.Left, keep.Top, keep.Height);
 }
 
 void TPostEditDlg::FillSizeLists() {
@@ -223,6 +186,13 @@ void TPostEditDlg::BuildLoadsPage(QWidget* page) {
   form->addWidget(new QLabel("Effective length (m.)", page), 3, 2);
   form->addWidget(coEffLx, 3, 3);
   v->addLayout(form);
+  // Tab goes through the fields row by row, as they stand: the width, its effective length,
+  // the depth, its effective length.
+  setTabOrder(edLocation, edLength);
+  setTabOrder(edLength, coWidth);
+  setTabOrder(coWidth, coEffLy);
+  setTabOrder(coEffLy, coDepth);
+  setTabOrder(coDepth, coEffLx);
 
   auto* stdDims = new QHBoxLayout;
   btStdTimDims = new QPushButton("Change std dims", page);
@@ -404,50 +374,27 @@ void TPostEditDlg::MissingPost() {
   QTimer::singleShot(0, this, [this] { close(); });
 }
 
-bool TPostEditDlg::SetItemId(int Value) {
-  if (isVisible()) activateWindow();
-  if (Value == FItemId) return true;
+bool TPostEditDlg::TakeItem() {
   try {
-    CommitOpenEditor();
-    if (Changed() && FItemId > 0) {
-      const int answer = ConfirmDlg("Item " + std::to_string(FItemId) + " has changed: commit changes?");
-      if (answer == mrYes) {
-        if (!LoadScatter()) return false;
-        SendToMain(wmItemApplied, FItemId, 0);
-      }
-      SetChanged(false);
-    }
-    FItemId = Value;
     UpdateCaption();
     if (PostData() == nullptr) {
       MissingPost();
-      return false;
+      return true;  // the dialog closes
     }
     LoadGather();
   } catch (const std::exception& e) {
     WarningBox("Error", "Post Edit SetItemId error: " + std::string(e.what()));
   }
-  return FItemId == Value;
+  return true;
 }
 
-void TPostEditDlg::FollowItem(int Value, const TRenumbering* moved) {
-  // The item kept its number: the references in the edits may still have to follow.
-  if (Value == FItemId && moved == nullptr) return;
-  // Not a renumbering (a switch to another item), or nothing to keep: SetItemId asks about
-  // the edits, or the post is read under its new number.
-  if (moved == nullptr || FItemId <= 0 || Value <= 0 || !Changed()) {
-    SetItemId(Value);
-    return;
-  }
-  CommitOpenEditor();
-  FItemId = Value;
-  grid_.Renumber(*moved);
+void TPostEditDlg::RenumberEdits(const TRenumbering& moved) {
+  grid_.Renumber(moved);
   RefreshGrid();
   const bool was = loading_;
   loading_ = true;
-  for (QLineEdit* e : {aeAddXmoment, aeAddYmoment}) e->setText(Q(RenumberReferences(e->text().toStdString(), *moved)));
+  for (QLineEdit* e : {aeAddXmoment, aeAddYmoment}) e->setText(Q(RenumberReferences(e->text().toStdString(), moved)));
   loading_ = was;
-  UpdateCaption();
 }
 
 void TPostEditDlg::LoadGather() {
@@ -491,7 +438,7 @@ bool TPostEditDlg::SizeOk(QComboBox* box, const std::string& what) {
   if (problem.empty()) return true;
   refusing_ = true;
   WarningDlg(problem);
-  Tabs_->setCurrentIndex(0);
+  Pages()->setCurrentIndex(0);
   ReturnFocusTo(box);
   refusing_ = false;
   return false;
@@ -506,18 +453,14 @@ bool TPostEditDlg::EffLengthOk(QComboBox* box) {
   if (ExprErrorFlags(t) == 0) return true;
   refusing_ = true;
   WarningDlg("Invalid effective length entered");
-  Tabs_->setCurrentIndex(0);
+  Pages()->setCurrentIndex(0);
   ReturnFocusTo(box);
   refusing_ = false;
   return false;
 }
 
-void TPostEditDlg::CommitOpenEditor() {
-  if (changes_) changes_->CommitCell();
-}
-
 bool TPostEditDlg::LoadScatter() {
-  CommitOpenEditor();
+  CommitCell();
   if (!SizeOk(coWidth, "width") || !SizeOk(coDepth, "depth") || !EffLengthOk(coEffLy) || !EffLengthOk(coEffLx))
     return false;
   try {
@@ -554,42 +497,6 @@ bool TPostEditDlg::LoadScatter() {
   }
 }
 
-bool TPostEditDlg::Apply() {
-  if (FItemId <= 0) return false;
-  if (!LoadScatter()) return false;
-  SendToMain(wmItemApplied, FItemId, 0);
-  ProcessPending();
-  LoadGather();
-  PostToMain(wmProjectChanged);
-  return true;
-}
-
-void TPostEditDlg::Undo() { LoadGather(); }
-
-void TPostEditDlg::reject() { close(); }
-
-void TPostEditDlg::closeEvent(QCloseEvent* event) {
-  bool goOn = true;
-  if (FItemId > 0 && PostData() != nullptr) {
-    // One question at a time: the check of a field just left waits until it is answered.
-    closing_ = true;
-    goOn = changes_->Settle(windowTitle(), "Post/stud design data has changed", HelpContext, [this] {
-      if (!LoadScatter()) return false;
-      SendToMain(wmItemApplied, FItemId, 0);
-      return true;
-    }, {});
-    closing_ = false;
-  }
-  SendToMain(wmBringMainToFront);
-  if (!goOn) {
-    event->ignore();
-    return;
-  }
-  ResetTabColourFlags();
-  PostToMain(wmEditorClosed);
-  event->accept();
-}
-
 bool TPostEditDlg::eventFilter(QObject* watched, QEvent* event) {
   // The columns are fitted to the room the grid really has.
   if (watched == Grid1->viewport() && event->type() == QEvent::Resize) FitGridColumns();
@@ -619,7 +526,10 @@ bool TPostEditDlg::eventFilter(QObject* watched, QEvent* event) {
 void TPostEditDlg::CheckLeftField(QComboBox* box) {
   // Not while another question is up (the close question, a warning): one at a time. A
   // focus that left for another window comes back to the field first.
-  if (refusing_ || closing_ || Open() != this || QApplication::activeModalWidget() != nullptr) return;
+  if (refusing_ || Asking() || Open() != this || QApplication::activeModalWidget() != nullptr) return;
+  // Only a field the keyboard has left is checked: the one it is in is still being typed.
+  QWidget* now = QApplication::focusWidget();
+  if (now == box || box->isAncestorOf(now)) return;
   if (box == coWidth || box == coDepth)
     SizeOk(box, box == coWidth ? "width" : "depth");
   else
@@ -627,12 +537,6 @@ void TPostEditDlg::CheckLeftField(QComboBox* box) {
 }
 
 // ---- Changes ----
-
-void TPostEditDlg::SetChanged(bool Value) {
-  if (changes_) changes_->SetChanged(Value);
-}
-
-bool TPostEditDlg::Changed() const { return changes_ && changes_->Changed(); }
 
 void TPostEditDlg::SetChangedFlag() {
   if (loading_) return;
@@ -667,6 +571,7 @@ TPostEditDlg* EditPost(int ItemId, QWidget* owner) {
     if (dlg == nullptr) dlg = new TPostEditDlg(owner);
     dlg->show();
     dlg->raise();
+    dlg->activateWindow();
     dlg->SetItemId(ItemId);
     return TPostEditDlg::Open();
   } catch (const std::exception& e) {

@@ -4,14 +4,14 @@
 // service class and notes. It never keeps the post's data: each read and each write asks
 // the main window for the data of the item it edits (wmGetPostData), so a post or project
 // closed while the dialog is open is found missing, never used. A written post is reported
-// with wmItemApplied so that the main window designs it again.
+// with wmItemApplied so that the main window designs it again. What every item editor does
+// with its item, its edits, Apply, Undo, the question and closing is TItemEditorDialog's.
 //
 // The load grid's part of the dialog (cell editors, caret rules, colours, row dragging and
 // column fitting) is in PostEditGrid.cpp.
-#include <QDialog>
-#include <memory>
 #include <string>
 
+#include "core/gui/ItemEditorDialog.h"
 #include "timber/PostLoadGrid.h"
 
 class QButtonGroup;
@@ -28,11 +28,10 @@ class QTabWidget;
 class QTableWidget;
 class QListWidget;
 class QToolButton;
-class TItemEditorChanges;
 class TPostData;
 class TPostSectionPicture;
 
-class TPostEditDlg : public QDialog {
+class TPostEditDlg : public TItemEditorDialog {
   Q_OBJECT
  public:
   static constexpr int HelpContext = 100035;
@@ -41,23 +40,6 @@ class TPostEditDlg : public QDialog {
 
   // The dialog that is open, or nullptr.
   static TPostEditDlg* Open();
-
-  int ItemId() const { return FItemId; }
-  // Switches to another post, asking first about unapplied changes of the one shown; false
-  // when the dialog stays on the post it had.
-  bool SetItemId(int Value);
-  // The items were renumbered and the item shown took number Value: edits not applied stay
-  // in the dialog for that item, their brought-forward references following the
-  // renumbering; nothing is written into the item that now holds the old number.
-  void FollowItem(int Value, const TRenumbering* moved);
-  // Edits not yet applied (a cell still being typed counts).
-  bool Changed() const;
-
-  // Apply: writes the dialog to the post and reads it back; false when nothing was written
-  // (a size that cannot be used, or the post is gone).
-  bool Apply();
-  // Undo: reads the post again.
-  void Undo();
 
   // The load buttons: a new row at a position key, a brought-forward reaction, a copy and a
   // deletion of the current row.
@@ -81,12 +63,10 @@ class TPostEditDlg : public QDialog {
   void OpenNotesEditor();
   // "Change std dims": the standard post sizes edited, then the size lists filled again.
   void ChangeStdDims();
-  // Text typed in an open cell editor.
-  void NoteEditing();
 
   const TPostLoadGrid& Loads() const { return grid_; }
   QTableWidget* Grid() const { return Grid1; }
-  QTabWidget* Tabs() const { return Tabs_; }
+  QTabWidget* Tabs() const { return Pages(); }
   TPostSectionPicture* SectionPicture() const { return XSec; }
   QButtonGroup* MembersGroup() const { return rgMembers; }
   QLineEdit* LocationEdit() const { return edLocation; }
@@ -96,9 +76,6 @@ class TPostEditDlg : public QDialog {
   QComboBox* EffLyBox() const { return coEffLy; }
   QComboBox* EffLxBox() const { return coEffLx; }
   QListWidget* SpeciesList() const { return lbTimSpecies; }
-  QPushButton* ApplyButton() const { return btApply; }
-  QPushButton* UndoButton() const { return btUndo; }
-  QPushButton* CloseButton() const { return btClose; }
   QPushButton* StdDimsButton() const { return btStdTimDims; }
   QComboBox* StdNotesList() const { return coStdNotes; }
   QPushButton* UseNoteButton() const { return sbUseNote; }
@@ -110,13 +87,18 @@ class TPostEditDlg : public QDialog {
   QLabel* LoadHint() const { return lLoadHint; }
   QPushButton* PositionButton(char key) const;
 
- public slots:
-  // Escape closes the dialog as Close does: unapplied edits are asked about first.
-  void reject() override;
-
  protected:
-  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool TakeItem() override;
+  bool WriteShown() override { return LoadScatter(); }
+  void ReadShown() override { LoadGather(); }
+  QString ChangedText() const override { return "Post/stud design data has changed"; }
+  int HelpNow() const override { return HelpContext; }
+  void UpdateCaption() override;
+  void RenumberEdits(const TRenumbering& moved) override;
+  bool ItemThere() const override { return PostData() != nullptr; }
+  // A key typed in a cell: changed, and the row counts as in use.
+  void CellTyped() override { SetChangedFlag(); }
 
  private:
   void BuildLoadsPage(QWidget* page);
@@ -125,8 +107,6 @@ class TPostEditDlg : public QDialog {
   void FillSizeLists();
   void FillStdNotes();
   void PlaceWindow();
-  // The place and height kept for the next opening (at every hiding).
-  static void KeepPlace(const QRect& kept);
   void EnableLoadPosButtons(bool enable);
   void GridFocused(bool focused);
   void CellMoved(int r, int c, int pr, int pc);
@@ -140,26 +120,18 @@ class TPostEditDlg : public QDialog {
   bool LoadScatter();
   bool SizeOk(QComboBox* box, const std::string& what);
   bool EffLengthOk(QComboBox* box);
-  void SetChanged(bool Value);
   void SetChangedFlag();
   void RefreshGrid();
   void UpdateSize();
-  void UpdateCaption();
   void GoToRow(int row, int col);
   void EditCellLater(int row, int col);
-  void CommitOpenEditor();
   void MissingPost();
 
-  bool DeadLive = true;
-  int FItemId = -1;
-  std::unique_ptr<TItemEditorChanges> changes_;  // the flag of edits not yet applied
-  bool closing_ = false;  // the close question is up: no warning is stacked over it
   bool loading_ = false;
   bool refusing_ = false;
   int dragFrom_ = 0;
   TPostLoadGrid grid_;
 
-  QTabWidget* Tabs_;
   QLineEdit* edLocation;
   QDoubleSpinBox* edLength;
   QComboBox* coWidth;
@@ -190,10 +162,6 @@ class TPostEditDlg : public QDialog {
   QPushButton* sbAddNote;
   QPushButton* sbFullEdit;
   QPlainTextEdit* Memo1;
-  QPushButton* btHelp;
-  QPushButton* btApply;
-  QPushButton* btUndo;
-  QPushButton* btClose;
 };
 
 // The post item's edit command: closes the other editors, opens the dialog (or reuses the

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
 
@@ -19,6 +18,7 @@
 #include "core/colours/Colours.h"
 #include "core/gui/EditingGrid.h"
 #include "core/gui/GridHelpers.h"
+#include "core/gui/LoadCellDelegate.h"
 #include "core/gui/QtConvert.h"
 #include "core/model/DesignData.h"
 #include "sheets/ViewerGlobals.h"
@@ -36,75 +36,13 @@ std::string NoRoom() {
   return "No room to append extra loads: the grid takes " + std::to_string(G::Limit) + " loads";
 }
 
-// The cell editors: the standard load descriptions as a drop-down list in the description
-// column, plain texts of the column's length elsewhere. Typing in an editor marks the dialog
-// changed at once.
-class PostCellDelegate : public QStyledItemDelegate {
- public:
-  explicit PostCellDelegate(TPostEditDlg* dlg) : QStyledItemDelegate(dlg), dlg_(dlg) {}
-
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
-    if (index.column() == G::gcName) {
-      auto* combo = new QComboBox(parent);
-      combo->setEditable(true);
-      combo->setMaxVisibleItems(12);
-      combo->setInsertPolicy(QComboBox::NoInsert);
-      combo->setCompleter(nullptr);
-      combo->lineEdit()->setMaxLength(24);
-      combo->view()->setMinimumWidth(120);
-      combo->setProperty("picked", -1);
-      for (int i = 0; i < StdLoadDescCount; ++i)
-        if (const std::string name = LoadDescName(i); !name.empty()) combo->addItem(Q(name));
-      if (combo->count() == 0) combo->addItem("o.w.");
-      const int row = index.row() + 1;
-      TPostEditDlg* dlg = dlg_;
-      // A description picked from the list ends the edit and goes on to the load.
-      QObject::connect(combo, &QComboBox::activated, combo, [combo, dlg, row](int i) {
-        combo->setProperty("picked", i);
-        if (combo->lineEdit()->cursorPosition() == 0 || combo->currentText() == combo->itemText(i))
-          dlg->ConfirmCell(row, G::gcName, combo->itemText(i).toStdString(), true);
-      });
-      QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, dlg, [dlg] { dlg->NoteEditing(); });
-      return combo;
-    }
-    auto* edit = new QLineEdit(parent);
-    const int col = index.column();
-    edit->setMaxLength(col == G::gcPos ? 1 : col == G::gcDead ? 24 : col == G::gcLive ? 20 : 4);
-    TPostEditDlg* dlg = dlg_;
-    QObject::connect(edit, &QLineEdit::textEdited, dlg, [dlg] { dlg->NoteEditing(); });
-    return edit;
-  }
-
-  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    SetCellEditorText(editor, index.data(Qt::EditRole).toString());
-    LightenCellEditor(editor, index);
-  }
-
-  void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
-    const int row = index.row() + 1;
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-      const int picked = combo->property("picked").toInt();
-      const std::string text = combo->currentText().toStdString();
-      // A pick already handed its text over.
-      if (picked >= 0 && combo->currentText() == combo->itemText(picked) && dlg_->Loads().Row(row).LdName == text)
-        return;
-      dlg_->ConfirmCell(row, G::gcName, text, picked >= 0 && combo->currentText() == combo->itemText(picked));
-    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-      dlg_->ConfirmCell(row, index.column(), edit->text().toStdString());
-    }
-  }
-
- private:
-  TPostEditDlg* dlg_;
-};
-
 }  // namespace
 
 void TPostEditDlg::BuildGrid(QWidget* page) {
   Grid1 = new TEditingGrid(G::Limit, kColumns, page);
   Grid1->setObjectName("Grid1");
   QStringList headers;
-  for (int c = 0; c < kColumns; ++c) headers << Q(G::Header(c, DeadLive));
+  for (int c = 0; c < kColumns; ++c) headers << Q(G::Header(c, DeadLive()));
   Grid1->setHorizontalHeaderLabels(headers);
   Grid1->verticalHeader()->hide();
   SetGridFont(Grid1);
@@ -113,12 +51,17 @@ void TPostEditDlg::BuildGrid(QWidget* page) {
   Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
   Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
-  Grid1->setItemDelegate(new PostCellDelegate(this));
+  Grid1->setItemDelegate(new TLoadCellDelegate(
+      this, G::gcName,
+      [](int col) { return col == G::gcPos ? 1 : col == G::gcName ? 24 : col == G::gcDead ? 24 : col == G::gcLive ? 20 : 4; },
+      [this](int row, int col, const std::string& text, const std::string& picked) {
+        ConfirmCell(row, col, text, !picked.empty());
+      }));
   Grid1->setColumnWidth(G::gcNo, Grid1->fontMetrics().horizontalAdvance("999") + 10);
   // Three rows at least stay in sight.
   Grid1->setMinimumHeight(Grid1->horizontalHeader()->sizeHint().height() +
                           3 * Grid1->verticalHeader()->defaultSectionSize() + 4);
-  if (!DeadLive) Grid1->setColumnHidden(G::gcLive, true);
+  if (!DeadLive()) Grid1->setColumnHidden(G::gcLive, true);
   Grid1->installEventFilter(this);
   Grid1->viewport()->installEventFilter(this);
   connect(Grid1, &QTableWidget::cellChanged, this, [this](int r, int c) {
@@ -135,8 +78,6 @@ QPushButton* TPostEditDlg::PositionButton(char key) const {
     if (kPositionKeys[i] == key) return posButtons_[i];
   return key == 'B' ? btBF : nullptr;
 }
-
-void TPostEditDlg::NoteEditing() { SetChangedFlag(); }
 
 void TPostEditDlg::CellMoved(int r, int c, int pr, int pc) {
   if (loading_ || r < 0) return;
@@ -206,11 +147,11 @@ void TPostEditDlg::FitGridColumns() {
   for (int c = G::gcPos; c <= G::gcOffset; ++c) {
     if (c == G::gcPos) continue;
     const QFontMetrics hm = Grid1->horizontalHeader()->fontMetrics();
-    text[c] = hm.horizontalAdvance(Q(G::Header(c, DeadLive))) + 8;
+    text[c] = hm.horizontalAdvance(Q(G::Header(c, DeadLive()))) + 8;
     for (int r = 1; r <= grid_.RowCount(); ++r)
       text[c] = std::max(text[c], fm.horizontalAdvance(Q(grid_.Cell(r, c))) + 8);
   }
-  const TPostGridWidths w = FitPostGridColumns(u, text, present, DeadLive);
+  const TPostGridWidths w = FitPostGridColumns(u, text, present, DeadLive());
   for (int c : {G::gcPos, G::gcDead, G::gcLive, G::gcOffset})
     if (!Grid1->isColumnHidden(c)) Grid1->setColumnWidth(c, w.col[c]);
   // The description column stretches over what is left.

@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include "BeamPageAnswers.h"
+#include "beam/BeamEditPlaces.h"
 #include "beam/gui/BeamEditDialog.h"
 #include "beam/gui/BroughtForwardChoice.h"
 #include "core/expr/ExprCorrector.h"
@@ -468,6 +469,9 @@ TEST_F(BeamEditDialogTest, ARenumberingKeepsTheDialogAndItsEditsOnItsBeam) {
 // and the table part grows by their height so that the rows keep their room; the focus
 // going to "B/F load" keeps them, going to the location field hides them.
 TEST_F(BeamEditDialogTest, ThePanelUnderTheTableComesAndGoesWithTheTablesFocus) {
+  // The table part at its first height (not what a dialog closed before left), so that the
+  // notes part has room to give.
+  BeamEditPlaces().LoadSplitter = TBeamEditPlaces{}.LoadSplitter;
   TLoadEditDlg* d = OpenOn(1);
   ASSERT_NE(d, nullptr);
   d->resize(640, 600);

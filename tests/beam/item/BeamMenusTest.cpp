@@ -17,9 +17,9 @@ std::string Describe(const std::vector<TBeamMenuLine>& lines) {
 TEST(BeamMenus, LoadsSheetLinesByKind) {
   EXPECT_EQ(Describe(BeamLoadsMenuLines(LoadsOnly)),
             "-||0|-1\n&Edit ...|Alt+E|2079|15\n&Print ...|Alt+P|2250|17\n-||0|-1\n"
-            "Loading diagram||2294|-1\nBM && SF diagram|Alt+G|2288|14\n");
+            "Loading &diagram||2294|-1\nBM && SF diagram|Alt+G|2288|14\n");
   EXPECT_EQ(Describe(BeamLoadsPopupLines(LoadsOnly)),
-            "-||0|-1\n&Edit||2079|15\n-||0|-1\nLoading diagram||2294|13\nBM && SF diagram||2288|-1\n");
+            "-||0|-1\n&Edit||2079|15\n-||0|-1\nLoading &diagram||2294|13\nBM && SF diagram||2288|-1\n");
   const std::string both = Describe(BeamLoadsMenuLines(ABeam));
   EXPECT_NE(both.find("Show steel|Alt+S|2299|-1\nShow timber|Alt+T|2306|-1\n"), std::string::npos);
   EXPECT_EQ(Describe(BeamLoadsMenuLines(StlBeam)).find("Show timber"), std::string::npos);
@@ -28,10 +28,10 @@ TEST(BeamMenus, LoadsSheetLinesByKind) {
 
 TEST(BeamMenus, AnalysisWindowLines) {
   EXPECT_EQ(Describe(BeamAnalysisMenuLines(StlBeam)),
-            "-||0|-1\n&Print ...|Alt+P|2250|17\n-||0|-1\nShow loads|Alt+L|2295|-1\nLoading diagram||2294|-1\n"
+            "-||0|-1\n&Print ...|Alt+P|2250|17\n-||0|-1\nShow loads|Alt+L|2295|-1\nLoading &diagram||2294|-1\n"
             "BM && SF diagram|Alt+G|2288|-1\nShow steel|Alt+S|2299|-1\n");
   EXPECT_EQ(Describe(BeamAnalysisPopupLines(LoadsOnly)),
-            "-||0|-1\nShow loads||2295|-1\n-||0|-1\nLoading diagram||2294|13\nBM && SF diagram||2288|14\n");
+            "-||0|-1\nShow loads||2295|-1\n-||0|-1\nLoading &diagram||2294|13\nBM && SF diagram||2288|14\n");
 }
 
 // The design sheets of steel and timber beams, steel columns and timber posts: each window's
@@ -54,28 +54,28 @@ TEST(BeamMenus, DesignSheetLinesByWindow) {
   const DesignMenuCase cases[] = {
       {"steel beam", woStlBm, StlBeam, true, "&Loads/Steel",
        "-||0|-1\n&Edit ...|Alt+E|2079|15\n&Check|Alt+C|2310|12\n&Print ...|Alt+P|2250|17\n-||0|-1\n"
-       "Toggle details/summary|Alt+V|2302|-1\nShow anal&ysis|Alt+Y|2300|-1\nLoading diagram||2294|13\n"
+       "Toggle details/summary|Alt+V|2302|-1\nShow anal&ysis|Alt+Y|2300|-1\nLoading &diagram||2294|13\n"
        "BM && SF diagram|Alt+G|2288|14\n",
        "-||0|-1\n&Edit||2079|15\n&Check||2310|12\n-||0|-1\nToggle details/summary||2302|-1\n-||0|-1\n"
-       "Show anal&ysis||2300|-1\n-||0|-1\nLoading diagram||2294|13\nBM && SF diagram||2288|14\n"},
+       "Show anal&ysis||2300|-1\n-||0|-1\nLoading &diagram||2294|13\nBM && SF diagram||2288|14\n"},
       {"steel side of a steel and timber beam", woStlBm, ABeam, false, "&Loads/Steel",
        "-||0|-1\n&Edit ...|Alt+E|2079|15\n&Check|Alt+C|2310|12\n&Print ...|Alt+P|2250|17\n-||0|-1\n"
-       "Toggle details/summary|Alt+V|2302|-1\nShow anal&ysis|Alt+Y|2300|-1\nLoading diagram||2294|13\n"
+       "Toggle details/summary|Alt+V|2302|-1\nShow anal&ysis|Alt+Y|2300|-1\nLoading &diagram||2294|13\n"
        "BM && SF diagram|Alt+G|2288|14\n-||0|-1\nShow timber|Alt+T|2306|-1\n",
        "-||0|-1\n&Edit||2079|15\n&Check||2310|12\n-||0|-1\nToggle details/summary||2302|-1\n-||0|-1\n"
-       "Show anal&ysis||2300|-1\n-||0|-1\nLoading diagram||2294|13\nBM && SF diagram||2288|14\n"
+       "Show anal&ysis||2300|-1\n-||0|-1\nLoading &diagram||2294|13\nBM && SF diagram||2288|14\n"
        "Show timber||2306|-1\n"},
       {"timber beam showing details", woTimBm, TimBeam, true, "Loads/Timber",
        "-||0|-1\n&Edit ...|Alt+E|2079|15\n&Print ...|Alt+P|2250|17\n-||0|-1\nShow summary only|Alt+V|2305|-1\n"
-       "Show anal&ysis|Alt+Y|2303|-1\nLoading diagram||2294|13\nBM && SF diagram|Alt+G|2288|14\n",
+       "Show anal&ysis|Alt+Y|2303|-1\nLoading &diagram||2294|13\nBM && SF diagram|Alt+G|2288|14\n",
        "-||0|-1\n&Edit||2079|15\n-||0|-1\nShow summary only||2305|-1\n-||0|-1\nShow analysis||2303|-1\n"
-       "Loading diagram||2294|13\nBM && SF diagram||2288|14\n"},
+       "Loading &diagram||2294|13\nBM && SF diagram||2288|14\n"},
       {"timber side of a steel and timber beam showing the summary", woTimBm, ABeam, false, "Loads/Timber",
        "-||0|-1\n&Edit ...|Alt+E|2079|15\n&Print ...|Alt+P|2250|17\n-||0|-1\n"
-       "Show detailed calculation|Alt+V|2304|-1\nShow anal&ysis|Alt+Y|2303|-1\nLoading diagram||2294|13\n"
+       "Show detailed calculation|Alt+V|2304|-1\nShow anal&ysis|Alt+Y|2303|-1\nLoading &diagram||2294|13\n"
        "BM && SF diagram|Alt+G|2288|14\nShow steel|Alt+S|2299|-1\n",
        "-||0|-1\n&Edit||2079|15\n-||0|-1\nShow detailed calculation||2304|-1\n-||0|-1\nShow analysis||2303|-1\n"
-       "Loading diagram||2294|13\nBM && SF diagram||2288|14\nShow steel||2299|-1\n"},
+       "Loading &diagram||2294|13\nBM && SF diagram||2288|14\nShow steel||2299|-1\n"},
       {"steel column", woStanch, Stanch, true, "Column",
        "-||0|-1\n&Edit ...|Alt+E|2079|15\n&Check ...|Alt+C|2310|12\n&Print ...|Alt+P|2250|17\n-||0|-1\n"
        "Toggle details/summary|Alt+V|2302|-1\n",

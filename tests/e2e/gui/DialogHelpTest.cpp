@@ -5,6 +5,7 @@
 // main window's menus and the items' sheet windows. Pictures are help_*.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
@@ -147,11 +148,23 @@ TEST_F(DialogHelp, TheItemEditorsShowTheirTopicAndStayOpen) {
     QPointer<QDialog> dialog = c.open();
     ASSERT_FALSE(dialog.isNull());
     CloseHelpPages();
+    // The dialog a third of the way down the screen: the page beside it stays whole on the
+    // screen (on a laptop's 768 pixels a window level with the dialog ran off the bottom).
+    const QRect screen = dialog->screen()->availableGeometry();
+    dialog->move(dialog->x(), screen.top() + screen.height() / 3);
+    txtest::Settle();
     PressF1(dialog);
     if (c.topic != 0)
       EXPECT_TRUE(ShowsTopic(c.topic)) << HelpPagesShown();
     else
       EXPECT_FALSE(HelpPagesShown().empty());
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<THtmlPageViewer*>(w) != nullptr && w->isVisible()) {
+        const QRect frame = w->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                            << frame.height() << " is not whole on the screen";
+        Picture(w, QString("help_beside_%1").arg(c.name));
+      }
     ASSERT_FALSE(dialog.isNull()) << "the editor was closed by its help";
     EXPECT_TRUE(dialog->isVisible());
     CloseHelpPages();

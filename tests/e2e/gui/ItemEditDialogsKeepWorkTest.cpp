@@ -32,6 +32,7 @@
 #include "beam/gui/BeamEditDialog.h"
 #include "core/gui/ConfirmChangesDialog.h"
 #include "core/gui/EditingGrid.h"
+#include "core/gui/ItemEditorDialog.h"
 #include "shell/settings/SettingsVars.h"
 #include "steel/column/ColumnLoadGrid.h"
 #include "steel/gui/ColumnEditDialog.h"
@@ -494,4 +495,138 @@ TEST_F(ItemEditDialogsKeepWork, ThePostDialogKeepsTheKeyboard) {
   width->setEditText("100");
   Answering([&] { dlg->close(); }, "item_post7_close_abandon", &ConfirmChangesDialog::abandonButton);
   EXPECT_TRUE(dlg.isNull() || !dlg->isVisible());
+}
+
+// In each dialog a load typed into its cell is an edit from its first key: Apply and Undo
+// come on while the cell is still being typed, and Apply takes the typed figure into the
+// item, which the saved project holds.
+TEST_F(ItemEditDialogsKeepWork, ATypedLoadTurnsApplyOnAndApplyTakesIt) {
+  AppSettings.EditFollows = false;
+  struct Case {
+    const char* window;
+    int item;
+    std::function<TItemEditorDialog*()> open;
+    std::function<QTableWidget*(TItemEditorDialog*)> grid;
+    int row, col;
+    const char* after;
+    const char* picture;
+  } cases[] = {
+      {"2: STEEL CHECK", 2, [] { return static_cast<TItemEditorDialog*>(TLoadEditDlg::Open()); },
+       [](TItemEditorDialog* d) { return static_cast<TLoadEditDlg*>(d)->Grid(); }, 1, lcW1, "ld1w1 [load]=75",
+       "item_beam2_typed_load_apply"},
+      {"6: COLUMN CHECK", 6, [] { return static_cast<TItemEditorDialog*>(TStanchEditDlg::Open()); },
+       [](TItemEditorDialog* d) { return static_cast<TStanchEditDlg*>(d)->Grid(); }, 2, cgDead, "ald [dead]=75",
+       "item_column6_typed_load_apply"},
+      {"7: TIMBER POST", 7, [] { return static_cast<TItemEditorDialog*>(TPostEditDlg::Open()); },
+       [](TItemEditorDialog* d) { return static_cast<TPostEditDlg*>(d)->Grid(); }, 2, TPostLoadGrid::gcDead,
+       "tld [dead]=75", "item_post7_typed_load_apply"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    ASSERT_NE(Sheet(c.window), nullptr);
+    Trigger("acEdit");
+    QPointer<TItemEditorDialog> dlg = c.open();
+    ASSERT_NE(dlg.data(), nullptr);
+    EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
+    QTableWidget* grid = c.grid(dlg);
+    grid->setFocus();
+    grid->setCurrentCell(c.row - 1, c.col);
+    txtest::Settle();
+    Press(Qt::Key_F2);
+    ASSERT_TRUE(Editing(grid));
+    Press(Qt::Key_A, Qt::ControlModifier);
+    TypeKeys("75");
+    txtest::Settle();
+    EXPECT_TRUE(dlg->ApplyButton()->isEnabled()) << "Apply stayed greyed while the load was typed";
+    EXPECT_TRUE(dlg->UndoButton()->isEnabled());
+    Picture(dlg, c.picture);
+    QTest::mouseClick(dlg->ApplyButton(), Qt::LeftButton);
+    ASSERT_TRUE(txtest::SpinUntil(Idle));
+    txtest::Settle();
+    EXPECT_FALSE(dlg->Changed());
+    EXPECT_EQ(grid->item(c.row - 1, c.col)->text(), "75");
+    Save();
+    EXPECT_TRUE(Holds(ItemBlock(SampleFile(), c.item), c.after)) << ItemBlock(SampleFile(), c.item);
+    dlg->close();
+    txtest::Settle();
+  }
+  EXPECT_EQ(ProgramComplaints(), "");
+}
+
+// A new column load typed key by key: the position key, a name from the list of standard
+// loads picked with the keyboard, the dead and live loads. Each lands in its cell and Qt
+// reports nothing about editors handed to the table after they had closed.
+TEST_F(ItemEditDialogsKeepWork, ANewColumnLoadTypedKeyByKeyLeavesNoStrayEditor) {
+  AppSettings.EditFollows = false;
+  static QStringList reported;
+  reported.clear();
+  const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+    reported << m;
+  });
+  ASSERT_NE(Sheet("6: COLUMN CHECK"), nullptr);
+  Trigger("acEdit");
+  TStanchEditDlg* dlg = TStanchEditDlg::Open();
+  ASSERT_NE(dlg, nullptr);
+  QTableWidget* grid = dlg->Grid();
+  int row = 1;
+  while (row <= dlg->Table().RowCount() && IsColumnLoadKey(dlg->Table().Row(row).ActsAt)) ++row;
+  grid->setFocus();
+  grid->setCurrentCell(row - 1, cgPos);
+  txtest::Settle();
+  TypeKeys("a");
+  txtest::Settle();
+  EXPECT_EQ(grid->currentColumn(), int(cgName));
+  // The list of standard loads: Down picks its first line, Return takes it.
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Return);
+  txtest::Settle();
+  TypeKeys("12");
+  Press(Qt::Key_Tab);
+  TypeKeys("5");
+  Press(Qt::Key_Tab);
+  txtest::Settle();
+  qInstallMessageHandler(before);
+  const TColDataRec& load = dlg->Table().Row(row);
+  EXPECT_EQ(load.ActsAt, 'A');
+  EXPECT_FALSE(load.LdName.empty());
+  EXPECT_EQ(load.DeadXP, "12");
+  EXPECT_EQ(load.LiveXP, "5");
+  EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
+  EXPECT_EQ(reported.filter("editor").join("\n").toStdString(), "");
+  Picture(dlg, "item_column6_new_load_keys");
+  Answering([&] { dlg->close(); }, "item_column6_new_load_abandon", &ConfirmChangesDialog::abandonButton);
+}
+
+// The post's sizes with the keyboard: Tab from the width goes to its effective length beside
+// it, then to the depth; an empty depth is told of when the depth is left, not before.
+TEST_F(ItemEditDialogsKeepWork, ThePostsFieldsAreToldOfWhenLeft) {
+  AppSettings.EditFollows = false;
+  ASSERT_NE(Sheet("7: TIMBER POST"), nullptr);
+  Trigger("acEdit");
+  QPointer<TPostEditDlg> dlg = TPostEditDlg::Open();
+  ASSERT_NE(dlg.data(), nullptr);
+  OwnerActivatingMessages boxes(Messages(), &Win());
+  dlg->DepthBox()->setEditText("");
+  dlg->WidthBox()->setFocus();
+  txtest::Settle();
+  Forget();
+  auto in = [](QComboBox* box) {
+    QWidget* f = QApplication::focusWidget();
+    return f == box || box->isAncestorOf(f);
+  };
+  Press(Qt::Key_Tab);
+  txtest::Settle();
+  EXPECT_TRUE(in(dlg->EffLyBox())) << "Tab from the width went elsewhere";
+  EXPECT_FALSE(Messages().Contains("Enter the depth of the post in mm")) << "told of the depth before it was reached";
+  Press(Qt::Key_Tab);
+  txtest::Settle();
+  EXPECT_TRUE(in(dlg->DepthBox()));
+  EXPECT_FALSE(Messages().Contains("Enter the depth of the post in mm"));
+  Press(Qt::Key_Tab);
+  ASSERT_TRUE(txtest::SpinUntil([this] { return Messages().Contains("Enter the depth of the post in mm"); }));
+  txtest::Settle();
+  EXPECT_TRUE(in(dlg->DepthBox())) << "the keyboard did not come back to the depth";
+  Picture(dlg, "item_post7_depth_told_when_left");
+  dlg->DepthBox()->setEditText("100");
+  Answering([&] { dlg->close(); }, "item_post7_sizes_abandon", &ConfirmChangesDialog::abandonButton);
 }

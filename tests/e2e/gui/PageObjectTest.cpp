@@ -242,6 +242,16 @@ TEST_F(PageObject, AddObjectPageInsertsTheChosenFileAtOnce) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Page(), page);
   Picture(Framed(w), "page_object_added");
+  // The project manager lists the new page by what it holds, not as an empty page.
+  Trigger("mnbPrjManager");
+  TProjectManager* manager = Win().PrjManagerIfAny();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_TRUE(txtest::SpinUntil([&] { return Idle() && manager->List()->count() == 10; }));
+  const std::string line = manager->List()->item(9)->text().toStdString();
+  EXPECT_EQ(line.find("[Empty]"), std::string::npos) << line;
+  EXPECT_EQ(line, page->PrjMgrLine());
+  EXPECT_NE(line.find(page->Content().className), std::string::npos) << line;
+  Picture(manager, "page_object_added_in_manager");
 }
 
 // The object page and an HTML text page take the main window's commands as sheet windows

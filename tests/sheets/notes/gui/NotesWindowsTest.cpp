@@ -169,7 +169,7 @@ TEST_F(NotesWindows, ModalTextEditorReturnsTheTextOnlyOnOk) {
     auto* ed = qobject_cast<TTextEditor*>(w);
     ASSERT_NE(ed, nullptr);
     EXPECT_EQ(ed->windowTitle(), "Editing Standard note");
-    EXPECT_EQ(ed->ApplyButton()->text(), "OK");
+    EXPECT_EQ(ed->ApplyButton()->text(), "&OK");
     EXPECT_FALSE(ed->LinkLines()->isEnabled());
     ed->Memo()->setPlainText("Changed   \nmore\n\n  \n");
     ASSERT_TRUE(ed->grab().toImage().save(OutputFolder() + "/text_editor.png"));

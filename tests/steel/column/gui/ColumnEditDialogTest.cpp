@@ -367,7 +367,7 @@ TEST_F(ColumnEditDialogTest, AColumnWithMoreLoadsThanTheTableKeepsThemAll) {
 }
 
 // Edits that cannot be written (a length that is no number, an offset typed with letters O
-// for noughts) are kept when the user answers Yes to committing them, on switching to
+// for noughts) are kept when the user answers "Apply changes" on switching to
 // another item and on closing: the dialog stays on its item, says what is wrong, and the
 // column keeps what it had.
 TEST_F(ColumnEditDialogTest, ChangesThatCannotBeWrittenKeepTheDialogOnItsItem) {
@@ -390,11 +390,17 @@ TEST_F(ColumnEditDialogTest, ChangesThatCannotBeWrittenKeepTheDialogOnItsItem) {
       TypeInCell(d, 1, cgOffset, "1OO");
     ASSERT_TRUE(d->Changed());
 
-    // Switching to item 3, Yes to "commit changes?".
-    messages_.QueueAnswer(mrYes);
+    // Switching to item 3, "Apply changes" to "Column data has changed".
+    std::string asked;
+    OnModal([&asked](QWidget* w) {
+      auto* c = qobject_cast<ConfirmChangesDialog*>(w);
+      ASSERT_NE(c, nullptr);
+      asked = c->messageLabel()->text().toStdString();
+      c->applyButton()->click();
+    });
     d->Messages().Send(wmItemIdChanged, 3);
     Settle();
-    EXPECT_TRUE(messages_.Contains("Item 2 has changed: commit changes?"));
+    EXPECT_EQ(asked, "Column data has changed");
     EXPECT_TRUE(messages_.Contains(c.problem));
     EXPECT_EQ(d->ItemId(), 2);
     EXPECT_EQ(d->windowTitle(), "ITEM 2: COLUMN LOADING");
@@ -414,8 +420,8 @@ TEST_F(ColumnEditDialogTest, ChangesThatCannotBeWrittenKeepTheDialogOnItsItem) {
     EXPECT_TRUE(d->Changed());
     EXPECT_FLOAT_EQ(column_->Data->LengthBelow, 3.0f);
 
-    // No to "commit changes?" discards them and shows item 3.
-    messages_.QueueAnswer(mrNo);
+    // "Abandon changes" discards them and shows item 3.
+    OnModal([](QWidget* w) { qobject_cast<ConfirmChangesDialog*>(w)->abandonButton()->click(); });
     d->Messages().Send(wmItemIdChanged, 3);
     Settle();
     EXPECT_EQ(d->ItemId(), 3);
