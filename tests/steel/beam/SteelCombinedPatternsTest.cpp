@@ -4,7 +4,9 @@
 // and live loads: the live load everywhere, on the span only, on the cantilevers only, and
 // the dead load alone) worked by superposition of the loads each pattern takes, on a fine
 // grid along each part of the beam and at both sides of every point load, load end and
-// support. The printed ratio is the worst to its printed precision, and its verdict agrees.
+// support. The printed ratio is the worst to its printed precision, and its verdict agrees;
+// the printed bending and shear stresses are those of the largest moment and shear found.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -125,25 +127,34 @@ Loading PatternLoads(const RandomBeam& b, int pattern) {
   return l;
 }
 
-// The worst (M/Mcap)^2 + (V/Vcap)^2 over the patterns, the grid and both sides of every jump.
-double Worst(const RandomBeam& b, double Mcap, double Vcap) {
+// The worst over the patterns, the grid and both sides of every jump: (M/Mcap)^2 +
+// (V/Vcap)^2, and the largest moment and shear by size in each part (span, left and right
+// cantilever).
+struct WorstFound {
+  double combined = 0;
+  std::array<double, 3> M{}, V{};
+};
+WorstFound Worst(const RandomBeam& b, double Mcap, double Vcap) {
   std::vector<double> jumps = {0.0, b.L};
   for (const Point& p : b.points) jumps.push_back(p.x);
   for (const Spread& s : b.spreads) {
     jumps.push_back(s.a);
     jumps.push_back(s.b);
   }
-  double worst = 0;
+  WorstFound w;
   for (int pattern = 0; pattern < (b.deadLive ? 4 : 1); ++pattern) {
     const Loading l = PatternLoads(b, pattern);
     const Statics st(l, b.L);
     // Each part with the sides of its ends that lie inside it.
-    auto part = [&](double lo, double hi) {
+    auto part = [&](int r, double lo, double hi) {
       if (hi - lo < 1e-9) return;
       auto at = [&](double x, int side) {
         if ((x == lo && side < 0) || (x == hi && side > 0)) return;
-        const double a = st.M(x) / Mcap, v = st.V(x, side) / Vcap;
-        worst = std::max(worst, a * a + v * v);
+        const double M = st.M(x), V = st.V(x, side);
+        const double a = M / Mcap, v = V / Vcap;
+        w.combined = std::max(w.combined, a * a + v * v);
+        w.M[r] = std::max(w.M[r], std::fabs(M));
+        w.V[r] = std::max(w.V[r], std::fabs(V));
       };
       constexpr int kGrid = 2000;
       for (int i = 0; i <= kGrid; ++i) {
@@ -157,11 +168,11 @@ double Worst(const RandomBeam& b, double Mcap, double Vcap) {
           at(j, +1);
         }
     };
-    part(-b.c1, 0);
-    part(0, b.L);
-    part(b.L, b.L + b.c2);
+    part(1, -b.c1, 0);
+    part(0, 0, b.L);
+    part(2, b.L, b.L + b.c2);
   }
-  return worst;
+  return w;
 }
 
 std::string Text(double v, int decimals) {
@@ -207,17 +218,20 @@ TEST_F(SteelBeamTest, CombinedCheckIsTheWorstOfEveryPatternOnRandomBeams) {
       double a = PlaceAwayFromSupports(g, b), e = PlaceAwayFromSupports(g, b);
       if (a > e) std::swap(a, e);
       if (e - a < 0.1) continue;
-      b.spreads.push_back({a, e, g.Uniform(1, 20), true});
+      // Now and then an upward live load (wind uplift), under which the dead load alone
+      // can be the worst.
+      b.spreads.push_back({a, e, g.Uniform(1, 20) * (g.Uniform(0, 1) < 0.25 ? -1 : 1), true});
     }
     const TStlSection& sec = *b.section;
     const double Mcap = 180.0 * sec.Zxx / 1000, Vcap = 110.0 * sec.Depth * sec.WebT / 1000;
     // Scaled so that the worst lies between 0.5 and 2 (the verdict goes both ways), then
     // rounded to the figures typed.
-    const double k = std::sqrt(g.Uniform(0.5, 2.0) / Worst(b, Mcap, Vcap));
+    const double k = std::sqrt(g.Uniform(0.5, 2.0) / Worst(b, Mcap, Vcap).combined);
     for (Point& p : b.points) p.P = std::stod(Text(p.P * k, 3));
     for (std::size_t i = 1; i < b.spreads.size(); ++i) b.spreads[i].w = std::stod(Text(b.spreads[i].w * k, 3));
     b.spreads[0].w = std::stod(Text(b.spreads[0].w * k, 3));
-    const double worst = Worst(b, Mcap, Vcap);
+    const WorstFound found = Worst(b, Mcap, Vcap);
+    const double worst = found.combined;
 
     std::vector<TypedLoad> typed;
     const char dead = b.deadLive ? 'D' : 'T', live = b.deadLive ? 'L' : 'T';
@@ -241,6 +255,17 @@ TEST_F(SteelBeamTest, CombinedCheckIsTheWorstOfEveryPatternOnRandomBeams) {
       EXPECT_EQ(line.find("(>1.25") != std::string::npos, worst > 1.25) << "worst by hand " << worst;
       EXPECT_EQ(s.FailModes.Has(fmBendShear), worst > 1.25);
     }
+    // Bending and shear of each part: the largest moment and shear found, to the printed
+    // four figures (fbc = M x 1000/Z, fs = V x 1000/(D t)).
+    const char* keys[] = {"Steel span fbc=", "Steel R1 cant fbc=", "Steel cant fbc="};
+    const bool parts[] = {true, b.c1 > 0, b.c2 > 0};
+    for (int r = 0; r < 3; ++r)
+      if (parts[r]) {
+        const double fbc = found.M[r] * 1000 / sec.Zxx;
+        EXPECT_NEAR(QAValue(s.QALines, keys[r]), fbc, 6e-4 * fbc + 1e-3) << keys[r];
+      }
+    const double fs = found.V[0] * 1000 / (sec.Depth * sec.WebT);
+    EXPECT_NEAR(QAValue(s.QALines, "Steel fs="), fs, 6e-4 * fs + 1e-3) << "span shear";
     (worst > 1.25 ? failing : passing)++;
     if (line.find(" m. (LL on") != std::string::npos || line.find(" m. (dead") != std::string::npos) ++notEverywhere;
   }
