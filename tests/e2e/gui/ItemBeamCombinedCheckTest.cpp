@@ -11,7 +11,23 @@
 #include "beam/gui/BeamEditDialog.h"
 #include "beam/gui/SteelDesignPage.h"
 
-class ItemBeamCombinedCheck : public ItemSession {};
+class ItemBeamCombinedCheck : public ItemSession {
+ protected:
+  // Apply pressed, and what it queued worked out.
+  static void Apply(TLoadEditDlg* dlg) {
+    ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
+    dlg->ApplyButton()->click();
+    ASSERT_TRUE(txtest::SpinUntil(Idle));
+    txtest::Settle();
+  }
+  // Close pressed, and the dialog gone.
+  static void Close(TLoadEditDlg* dlg) {
+    dlg->CloseButton()->click();
+    ASSERT_TRUE(txtest::SpinUntil([] { return TLoadEditDlg::Open() == nullptr || !TLoadEditDlg::Open()->isVisible(); }));
+    ASSERT_TRUE(txtest::SpinUntil(Idle));
+    txtest::Settle();
+  }
+};
 
 // The sample's floor beam (203x133x25 UB S275 checked, Le 0, 6 kN/m live over the span),
 // its span typed as 3 m and its first load made 92.4 kN dead at 0.239 m.
@@ -29,14 +45,8 @@ TEST_F(ItemBeamCombinedCheck, APointLoadBetweenStationsIsCheckedWhereItActs) {
   TypeLetter(dlg, 1, lcType, 'P');
   TypeInCell(dlg, 1, lcW1, "92.4");
   TypeInCell(dlg, 1, lcStart, "0.239");
-  ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
-  dlg->ApplyButton()->click();
-  ASSERT_TRUE(txtest::SpinUntil(Idle));
-  txtest::Settle();
-  dlg->CloseButton()->click();
-  ASSERT_TRUE(txtest::SpinUntil([] { return TLoadEditDlg::Open() == nullptr || !TLoadEditDlg::Open()->isVisible(); }));
-  ASSERT_TRUE(txtest::SpinUntil(Idle));
-  txtest::Settle();
+  ASSERT_NO_FATAL_FAILURE(Apply(dlg));
+  ASSERT_NO_FATAL_FAILURE(Close(dlg));
 
   TViewer* v = Sheet("2: STEEL CHECK");
   ASSERT_NE(v, nullptr);
@@ -75,10 +85,7 @@ TEST_F(ItemBeamCombinedCheck, TheLiveLoadOnTheSpanAloneIsCheckedAndSelectedFor) 
   TypeLetter(dlg, 3, lcDur, 'L');
   TypeInCell(dlg, 3, lcW1, "30");
   TypeInCell(dlg, 3, lcStart, "3.6");
-  ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
-  dlg->ApplyButton()->click();
-  ASSERT_TRUE(txtest::SpinUntil(Idle));
-  txtest::Settle();
+  ASSERT_NO_FATAL_FAILURE(Apply(dlg));
   {
     TViewer* v = Sheet("2: STEEL CHECK");
     ASSERT_NE(v, nullptr);
@@ -93,14 +100,8 @@ TEST_F(ItemBeamCombinedCheck, TheLiveLoadOnTheSpanAloneIsCheckedAndSelectedFor) 
   txtest::Settle();
   dlg->SteelPage()->WeightMode()->click();
   txtest::Settle();
-  ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
-  dlg->ApplyButton()->click();
-  ASSERT_TRUE(txtest::SpinUntil(Idle));
-  txtest::Settle();
-  dlg->CloseButton()->click();
-  ASSERT_TRUE(txtest::SpinUntil([] { return TLoadEditDlg::Open() == nullptr || !TLoadEditDlg::Open()->isVisible(); }));
-  ASSERT_TRUE(txtest::SpinUntil(Idle));
-  txtest::Settle();
+  ASSERT_NO_FATAL_FAILURE(Apply(dlg));
+  ASSERT_NO_FATAL_FAILURE(Close(dlg));
 
   TViewer* v = Sheet("2: STEEL DESIGN");
   ASSERT_NE(v, nullptr);

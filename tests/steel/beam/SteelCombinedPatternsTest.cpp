@@ -8,7 +8,7 @@
 // the printed bending and shear stresses are those of the largest moment and shear found.
 #include <array>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstdint>
 #include <regex>
 #include <string>
@@ -175,10 +175,16 @@ WorstFound Worst(const RandomBeam& b, double Mcap, double Vcap) {
   return w;
 }
 
+// Numbers typed and read with "." whatever the desktop's locale.
 std::string Text(double v, int decimals) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  return buf;
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  return std::string(buf, r.ptr);
+}
+double Number(const std::string& s) {
+  double v = 0;
+  std::from_chars(s.data(), s.data() + s.size(), v);
+  return v;
 }
 
 // A position at least 0.05 m from either support, on the beam.
@@ -227,9 +233,9 @@ TEST_F(SteelBeamTest, CombinedCheckIsTheWorstOfEveryPatternOnRandomBeams) {
     // Scaled so that the worst lies between 0.5 and 2 (the verdict goes both ways), then
     // rounded to the figures typed.
     const double k = std::sqrt(g.Uniform(0.5, 2.0) / Worst(b, Mcap, Vcap).combined);
-    for (Point& p : b.points) p.P = std::stod(Text(p.P * k, 3));
-    for (std::size_t i = 1; i < b.spreads.size(); ++i) b.spreads[i].w = std::stod(Text(b.spreads[i].w * k, 3));
-    b.spreads[0].w = std::stod(Text(b.spreads[0].w * k, 3));
+    for (Point& p : b.points) p.P = Number(Text(p.P * k, 3));
+    for (std::size_t i = 1; i < b.spreads.size(); ++i) b.spreads[i].w = Number(Text(b.spreads[i].w * k, 3));
+    b.spreads[0].w = Number(Text(b.spreads[0].w * k, 3));
     const WorstFound found = Worst(b, Mcap, Vcap);
     const double worst = found.combined;
 
@@ -247,7 +253,7 @@ TEST_F(SteelBeamTest, CombinedCheckIsTheWorstOfEveryPatternOnRandomBeams) {
     SCOPED_TRACE("beam " + std::to_string(n) + ": " + line + "\n" + Joined(s.Loads->PrintLines));
     std::smatch m;
     ASSERT_TRUE(std::regex_search(line, m, printed)) << Joined(s.PrintLines);
-    const double shown = std::stod(m[1]);
+    const double shown = Number(m[1].str());
     // To its printed precision: neither below the worst nor above it.
     EXPECT_GE(shown, worst - 0.0005 - 1e-6) << "worst by hand " << worst;
     EXPECT_LE(shown, worst + 0.0005 + 1e-4) << "worst by hand " << worst;
