@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/CheckPatterns.h"
 #include "steel/BaseStlBeam.h"
 
 class TStlBeam : public TBaseStlBeam {
@@ -46,6 +47,9 @@ class TStlBeam : public TBaseStlBeam {
     float CantR1LL = 0, CantR1TL = 0, CantR2LL = 0, CantR2TL = 0;
   };
   TDeflections BeamDeflections();
+  // The moments and shears of every load pattern along the beam, for the combined check;
+  // like the deflections they do not depend on the section.
+  const TPatternSamples& PatternSamples();
 
   bool Guarded(const TRun& run) const { return run.CheckAll || MemberOK(); }
   // Calc without its guard; Calc turns an error it raises into the member's failure with
@@ -70,6 +74,8 @@ class TStlBeam : public TBaseStlBeam {
 
   bool fDeflCached = false;
   TDeflections fDefl;
+  bool fSamplesCached = false;
+  TPatternSamples fSamples;
   // Deflection limits already worked out during a selection (text and length to mm).
   struct TLimit {
     std::string text;

@@ -112,34 +112,36 @@ bool TStlBeam::CheckRun(bool CheckAll) {
   CBV.IsTimber = false;
 
   const float span = Loads->Span();
+  // The worst moment and shear of each part over every load pattern the beam meets.
+  const std::array<TPartWorst, 3> worst = WorstActions(*Loads, fSamplesCached ? &fSamples : nullptr);
   const bool beam = Loads->IsBeam, c1 = Loads->IsR1Cant, c2 = Loads->IsR2Cant;
   if (beam && !c1 && !c2) {
-    BendingCheck(run, Data->SpanEffLXP, 0, span, Loads->MaxBMspan[loAll].value);
+    BendingCheck(run, Data->SpanEffLXP, 0, span, worst[brSpan].M.value);
     if (Guarded(run)) {
-      ShearCheck(run, Loads->MaxSFspan[loMax].value);
+      ShearCheck(run, worst[brSpan].V.value);
       WebCheck(run);
     }
     if (Guarded(run)) RegionDeflections(run, 0, "");
   } else if (beam) {
-    BendingCheck(run, Data->SpanEffLXP, 1, span, Loads->MaxBMspan[loMax].value);
-    if (Guarded(run)) ShearCheck(run, Loads->MaxSFspan[loMax].value);
+    BendingCheck(run, Data->SpanEffLXP, 1, span, worst[brSpan].M.value);
+    if (Guarded(run)) ShearCheck(run, worst[brSpan].V.value);
     if (Guarded(run)) RegionDeflections(run, 0, "Deflection:");
     if (c1) {
-      if (Guarded(run)) BendingCheck(run, Data->CantR1EffLXP, 2, Loads->R1CantLen(), Loads->MaxBMcantR1[loMax].value);
-      if (Guarded(run)) ShearCheck(run, Loads->MaxSFcantR1[loMax].value);
+      if (Guarded(run)) BendingCheck(run, Data->CantR1EffLXP, 2, Loads->R1CantLen(), worst[brLeftCant].M.value);
+      if (Guarded(run)) ShearCheck(run, worst[brLeftCant].V.value);
       RegionDeflections(run, 1, "Deflection:");
     }
     if (c2) {
-      if (Guarded(run)) BendingCheck(run, Data->CantR2EffLXP, 3, Loads->R2CantLen(), Loads->MaxBMcantR2[loMax].value);
-      if (Guarded(run)) ShearCheck(run, Loads->MaxSFcantR2[loMax].value);
+      if (Guarded(run)) BendingCheck(run, Data->CantR2EffLXP, 3, Loads->R2CantLen(), worst[brRightCant].M.value);
+      if (Guarded(run)) ShearCheck(run, worst[brRightCant].V.value);
       RegionDeflections(run, 2, "Deflection:");
     }
     WebCheck(run);
   } else {
     // A cantilever alone: its root shear is the larger of the two shears the analysis keeps.
-    if (Guarded(run)) BendingCheck(run, Data->CantR2EffLXP, 3, Loads->R2CantLen(), Loads->MaxBMcantR2[loMax].value);
+    if (Guarded(run)) BendingCheck(run, Data->CantR2EffLXP, 3, Loads->R2CantLen(), worst[brRightCant].M.value);
     if (Guarded(run)) {
-      const float vs = Loads->MaxSFspan[loMax].value, vc = Loads->MaxSFcantR2[loMax].value;
+      const float vs = worst[brSpan].V.value, vc = worst[brRightCant].V.value;
       ShearCheck(run, std::fabs(vs) >= std::fabs(vc) ? vs : vc);
       WebCheck(run);
     }
@@ -348,71 +350,56 @@ void TStlBeam::ShearCheck(TRun& run, float V) {
   }
 }
 
+const TPatternSamples& TStlBeam::PatternSamples() {
+  if (!fSamplesCached) fSamples = SamplePatterns(*Loads);
+  return fSamples;
+}
+
 void TStlBeam::CombinedCheck(TRun& run) {
+  // Every load pattern the beam meets, at the stations of each part and either side of
+  // every place where the shear jumps: the live load on the span alone can give a larger
+  // moment with a larger shear than the live load everywhere.
+  const TPatternSamples& S = PatternSamples();
   double r = 0, ra = 0, rb = 0, rx = 0;
-  const TWhichLoads all{duNA, duDead, duLive};
-  // The moment at xm with the shear at xv: at a point load or the end of a partial load the
-  // shear jumps, so the moment there is taken with the shear just left and just right of it.
-  auto sample = [&](float xm, float xv, double momentCap) {
-    const double a = Loads->BMat(xm, all, loAll, eqNoFactor) / momentCap;
-    const double b = Loads->SFat(xv, all, loAll, eqNoFactor) / run.ShearCap;
-    if (a * a + b * b > r) {
-      r = a * a + b * b;
-      ra = a;
-      rb = b;
-      rx = xm;
-    }
-  };
-  const float span = Loads->Span();
-  const float left = Loads->IsR1Cant ? -Loads->R1CantLen() : 0.0f;
-  const float right = span + (Loads->IsR2Cant ? Loads->R2CantLen() : 0.0f);
-  // Where the stations may miss the largest value: the supports, every point load and both
-  // ends of every load.
-  std::vector<float> places = {0.0f, span};
-  for (TLoad* ld : Loads->Loads) {
-    if (ld == nullptr) continue;
-    ld->WhereActs();  // evaluates an edited load
-    if (ld->Typ == Undefined) continue;
-    places.push_back(ld->From());
-    if (ld->Typ != aPL) places.push_back(ld->Thru());
-  }
-  // Region of a shear position: 0 the span, 1 the left and 2 the right cantilever.
-  constexpr float eps = 0.0001f;
-  auto region = [&](float x) { return x < 0 ? 1 : (x > span ? 2 : 0); };
-  auto places_in = [&](int reg, double momentCap) {
-    for (float p : places) {
-      if (p < left || p > right) continue;
-      for (float xv : {p - eps, p + eps})
-        if (xv >= left && xv <= right && region(xv) == reg) sample(p, xv, momentCap);
+  int rp = 0;
+  auto part = [&](TBeamRegion reg, double momentCap) {
+    for (const TPatternSample& s : S.region[reg]) {
+      const double a = s.M / momentCap, b = s.V / run.ShearCap;
+      if (a * a + b * b > r) {
+        r = a * a + b * b;
+        ra = a;
+        rb = b;
+        rx = s.xm;
+        rp = s.pattern;
+      }
     }
   };
   auto qa = [&](const char* key) {
     if (run.CheckAll) QALines.push_back(std::string(key) + LocalToDotNumber(SigFig3Str(r)));
   };
-  if (span > 0 && run.SpanMomentCap > 0 && run.ShearCap > 0) {
-    for (int i = 0; i <= 50; ++i) {
-      const float x = static_cast<float>(span * i / 50.0);
-      sample(x, x, run.SpanMomentCap);
-    }
-    places_in(0, run.SpanMomentCap);
+  if (Loads->Span() > 0 && run.SpanMomentCap > 0 && run.ShearCap > 0) {
+    part(brSpan, run.SpanMomentCap);
     qa("Steel span MaxRatio=");
   }
   // Both cantilevers are looked at, each with its own moment capacity.
   if (Loads->IsR1Cant && run.CantMomentCap[0] > 0 && run.ShearCap > 0) {
-    sample(-eps, -eps, run.CantMomentCap[0]);
-    places_in(1, run.CantMomentCap[0]);
+    part(brLeftCant, run.CantMomentCap[0]);
     qa("Steel R1 cant MaxRatio=");
   }
   if (Loads->IsR2Cant && run.CantMomentCap[1] > 0 && run.ShearCap > 0) {
-    sample(span + eps, span + eps, run.CantMomentCap[1]);
-    places_in(2, run.CantMomentCap[1]);
+    part(brRightCant, run.CantMomentCap[1]);
     qa("Steel cant MaxRatio=");
   }
   if (r > 1.25) AddFailMode(fmBendShear);
   if (r > 0 && run.CheckAll) {
     std::string s = "Combined bending and shear check (14.c): (f<\\>bc</>/p<\\>bc</>)<2> + (f<\\>s</>/p<\\>s</>)<2> = ";
     if (r > 1) s += Fixed(3, ra * ra) + " + " + Fixed(3, rb * rb) + " = ";
-    s += Fixed(3, r) + " at " + Fixed(2, std::fabs(rx) < 0.005 ? 0.0 : rx) + " m." + (r > 1.25 ? " (>1.25 <e>FAIL<->)" : " (<=1.25 OK)");
+    s += Fixed(3, r) + " at " + Fixed(2, std::fabs(rx) < 0.005 ? 0.0 : rx) + " m.";
+    // The pattern is named when it is not every load everywhere, so that the figures can be
+    // followed by hand.
+    const char* name = S.patterns[static_cast<std::size_t>(rp)].name;
+    if (*name != 0) s += std::string(" (") + name + ")";
+    s += r > 1.25 ? " (>1.25 <e>FAIL<->)" : " (<=1.25 OK)";
     PrintLines.push_back("");
     PrintLines.push_back(s);
   }

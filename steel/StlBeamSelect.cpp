@@ -28,6 +28,7 @@ void TStlBeam::AutoSelect() {
     Select();
   } catch (const std::exception& e) {
     fDeflCached = false;
+    fSamplesCached = false;
     fLimits.clear();
     CalcError(e.what(), true);
   }
@@ -64,6 +65,8 @@ void TStlBeam::Select() {
     TStlSection* accepted = nullptr;
     fDefl = BeamDeflections();
     fDeflCached = true;
+    fSamples = SamplePatterns(*Loads);
+    fSamplesCached = true;
     fLimits.clear();
     for (TStlSection* S = FirstSection[order]; S != nullptr && accepted == nullptr; S = S->Next[order]) {
       if (Data->UseWhat.find(S->SecCode()) == std::string::npos) continue;
@@ -85,6 +88,7 @@ void TStlBeam::Select() {
       accepted = S;
     }
     fDeflCached = false;
+    fSamplesCached = false;
     fLimits.clear();
     if (accepted != nullptr) {
       ThisStl = accepted;

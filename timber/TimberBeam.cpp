@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "beam/CheckPatterns.h"
 #include "core/UserMessages.h"
 #include "core/items/Recalculation.h"
 #include "core/model/AbstractBeam.h"
@@ -193,8 +194,12 @@ bool TFlitchBeam::Calc(bool WriteLines) {
     PrintLines.clear();
     DispLines.clear();
     if (WriteLines) QALines.clear();
-    // 4. The design moment and shear: the largest over the span and the cantilevers.
-    const TTimDesignActions act = TimberDesignActions(*Loads);
+    // 4. The design moment and shear: the largest over the span and the cantilevers, under
+    // every load pattern the beam meets.
+    const std::array<TPartWorst, 3> worst = WorstActions(*Loads);
+    const TTimDesignActions act = TimberDesignActions(
+        *Loads, {worst[brSpan].M.value, worst[brLeftCant].M.value, worst[brRightCant].M.value},
+        {worst[brSpan].V.value, worst[brLeftCant].V.value, worst[brRightCant].V.value});
     MaxBM = act.MaxBM;
     MaxBMOnSpan = act.MaxBMOnSpan;
     MaxSF = act.MaxSF;

@@ -33,21 +33,28 @@ float TBaseTimBeam::PComp() { return 0.0f; }
 std::string TBaseTimBeam::PCompLine() { return {}; }
 
 TTimDesignActions TimberDesignActions(const TAbstractBeam& beam) {
+  return TimberDesignActions(
+      beam, {beam.MaxBMspan[loMax].value, beam.MaxBMcantR1[loMax].value, beam.MaxBMcantR2[loMax].value},
+      {beam.MaxSFspan[loMax].value, beam.MaxSFcantR1[loMax].value, beam.MaxSFcantR2[loMax].value});
+}
+
+TTimDesignActions TimberDesignActions(const TAbstractBeam& beam, const std::array<float, 3>& M,
+                                      const std::array<float, 3>& V) {
   TTimDesignActions a;
-  a.MaxBM = std::fabs(beam.MaxBMspan[loMax].value);
-  a.MaxSF = std::fabs(beam.MaxSFspan[loMax].value);
-  auto cantilever = [&a](const TEnvelope& bm, const TEnvelope& sf) {
-    if (std::fabs(bm[loMax].value) > a.MaxBM) {
-      a.MaxBM = std::fabs(bm[loMax].value);
+  a.MaxBM = std::fabs(M[0]);
+  a.MaxSF = std::fabs(V[0]);
+  auto cantilever = [&a](float bm, float sf) {
+    if (std::fabs(bm) > a.MaxBM) {
+      a.MaxBM = std::fabs(bm);
       a.MaxBMOnSpan = false;
     }
-    if (std::fabs(sf[loMax].value) > a.MaxSF) {
-      a.MaxSF = std::fabs(sf[loMax].value);
+    if (std::fabs(sf) > a.MaxSF) {
+      a.MaxSF = std::fabs(sf);
       a.MaxSFOnSpan = false;
     }
   };
-  if (beam.IsR1Cant) cantilever(beam.MaxBMcantR1, beam.MaxSFcantR1);
-  if (beam.IsR2Cant) cantilever(beam.MaxBMcantR2, beam.MaxSFcantR2);
+  if (beam.IsR1Cant) cantilever(M[1], V[1]);
+  if (beam.IsR2Cant) cantilever(M[2], V[2]);
   // A lone cantilever has no span: its maxima are at the root.
   if (!beam.IsBeam) a.MaxBMOnSpan = a.MaxSFOnSpan = false;
   return a;

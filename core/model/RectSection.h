@@ -50,6 +50,10 @@ struct TTimDesignActions {
   bool MaxSFOnSpan = true;
 };
 TTimDesignActions TimberDesignActions(const TAbstractBeam& beam);
+// The same from given moments and shears of the span, the left and the right cantilever
+// (index 0, 1, 2), for a design that takes more load patterns than the envelope holds.
+TTimDesignActions TimberDesignActions(const TAbstractBeam& beam, const std::array<float, 3>& M,
+                                      const std::array<float, 3>& V);
 
 // One value per beam segment: span, left cantilever, right cantilever.
 using TTimSegValues = std::array<float, 3>;

@@ -346,3 +346,23 @@ TEST_F(SteelBeamTest, ADecimalCommaDesktopGivesTheSameCheck) {
       << Joined(s.PrintLines);
   SetUserNumberFormat('.', ',');
 }
+
+TEST_F(SteelBeamTest, AnUpwardLiveLoadLeavesTheDeadLoadAloneToGovern) {
+  // Dead + live, span 4 m with a 1 m right cantilever: dead 10 kN/m over the span, live
+  // -6 kN/m (uplift) over the span, live 20 kN at the tip; UB 203x133x25, Le 0 (pbc 180).
+  // Dead load alone: M = 10 x 4^2/8 = 20 kNm at mid-span, fbc = 20000/230 = 86.96 N/mm2.
+  // The three live-load patterns give less on the span: live on the span only (net 4 kN/m)
+  // 8 kNm; on the cantilever only R1 = (40 x 2 - 20 x 1)/4 = 15 kN, M = 15^2/(2 x 10) =
+  // 11.25 kNm; everywhere R1 = (16 x 2 - 20)/4 = 3 kN, M = 3^2/(2 x 4) = 1.125 kNm.
+  // Shear: live on the cantilever only still governs, 15 - 40 = -25 kN just left of R2
+  // (dead alone 20 kN): fs = 25000/1158.24 = 21.58 N/mm2.
+  // Combined at mid-span, dead alone: (20/41.4)^2 = 0.233; at R2 with the cantilever
+  // pattern: M = -20 kNm, V = -25 kN: (20/41.4)^2 + (25/127.41)^2 = 0.233 + 0.0385 = 0.272.
+  TStlBeam& s = Beam(4, {{'U', 'D', "10", "", "", ""}, {'U', 'L', "-6", "", "", ""}, {'P', 'L', "20", "5", "", ""}},
+                     Section('B', "203", "133", "25"), true);
+  ASSERT_TRUE(s.Loads->IsR2Cant);
+  s.Calc(true);
+  EXPECT_NEAR(QAValue(s.QALines, "Steel span fbc="), 86.96, 0.01) << Joined(s.QALines);
+  EXPECT_NEAR(QAValue(s.QALines, "Steel fs="), 21.58, 0.01);
+  EXPECT_NEAR(QAValue(s.QALines, "Steel span MaxRatio="), 0.272, 0.001);
+}

@@ -242,3 +242,78 @@ TEST(SteelProjectProbe, AHugeLoadGivesNumbersOnTheSheetNeverWrappedIntegers) {
   EXPECT_TRUE(Has(o.print, "999999 mm m.s. bearing plate")) << o.print;
   EXPECT_TRUE(Has(o.sheet, "FAIL")) << o.sheet;
 }
+
+// A dead + live beam whose live load on the span alone is worse in combined bending and shear
+// than the live load everywhere: 3.0 m span with a 0.6 m right cantilever, S275, Le 0, dead
+// 1 kN/m over 0-3.6 m, live 95 kN at 0.22 m and live 30 kN at the tip (no own weight).
+//   Live on the span only: R1 = 1 x 3.6 x 1.2/3 + 95 x 2.78/3 = 1.44 + 88.033 = 89.473 kN;
+//   at 0.22 m M = 89.473 x 0.22 - 1 x 0.22^2/2 = 19.660 kNm, shear just left of the load
+//   89.473 - 0.22 = 89.253 kN.
+//   Live everywhere: R1 less 30 x 0.6/3 = 6 kN: M = 18.340 kNm, V = 83.253 kN.
+//   178x102x19 UB: Z 153, Av = 177.8 x 4.8: Mcap = 180 x 153/1000 = 27.54 kNm, Vcap =
+//   110 x 853.44/1000 = 93.878 kN. Span only: (19.660/27.54)^2 + (89.253/93.878)^2 = 0.510 +
+//   0.904 = 1.4135 > 1.25: FAIL (live everywhere gives only 0.443 + 0.786 = 1.230).
+//   fbc = 19.66 x 1000/153 = 128.5, fs = 89.47 x 1000/853.4 = 104.8: both pass on their own.
+//   Chosen by weight: 152x89x16 fails in bending (19.66 x 1000/109 = 180.4 > 180), 178x102x19
+//   in the combined check; 254x102x22 UB: Z 224, Av = 254 x 5.7 = 1447.8: (19.660/40.32)^2 +
+//   (89.253/159.258)^2 = 0.238 + 0.314 = 0.552.
+std::vector<std::string> LiveOnSpanGovernsProject(const char* order) {
+  return {"\u00F7 Torvex 7 project file created 14 Dec 2026 063129 by  [TX4.4]",
+          "{Version 7.02}",
+          "",
+          "jl [load entry]=dead/live",
+          "",
+          "Item 1=Steel beam: Cantilevered beam",
+          "lz",
+          "l# [Unique ID]=1001",
+          "lj [location]=Cantilevered beam",
+          "L: [span]=3.000",
+          "ld1RD [new load]",
+          "ld1de [load desc]=dead",
+          "ld1w1 [load]=1",
+          "ld1x1 [start pos]=0",
+          "ld1x2 [end pos]=3.6",
+          "ld2PL [new load]",
+          "ld2de [load desc]=plant",
+          "ld2w1 [load]=95",
+          "ld2x1 [start pos]=0.22",
+          "ld3PL [new load]",
+          "ld3de [load desc]=tip",
+          "ld3w1 [load]=30",
+          "ld3x1 [start pos]=3.6",
+          "lg [options]=",
+          "bg [steel grade]=43",
+          "b1 [members]=1",
+          "bu [sections]=BC",
+          "bò [min width]=0",
+          "bó [max width]=500",
+          "be [span eff len]=0",
+          "bl [span mex def]=L/360",
+          "bf2 [cant eff len]=0",
+          "bm2 [cant max def]=L/90",
+          std::string("bo [check order]=") + order,
+          "bn [check section]=178x102x19 UB",
+          "lv [recalculate]",
+          "- END OF FILE -"};
+}
+
+TEST(SteelProjectProbe, TheCombinedCheckTakesTheLiveLoadOnTheSpanAlone) {
+  const ProbeOutput o = ProbeProject(LiveOnSpanGovernsProject("0"), "steelprobespanonly");
+  EXPECT_TRUE(Has(o.qa, "Steel section=178x102x19 UB")) << o.qa;
+  EXPECT_TRUE(Has(o.qa, "Steel span fbc=128.5")) << o.qa;
+  EXPECT_TRUE(Has(o.qa, "Steel span MaxRatio=1.41")) << o.qa;
+  EXPECT_TRUE(Has(o.print, "= 0.510 + 0.904 = 1.41")) << o.print;
+  EXPECT_TRUE(Has(o.print, " at 0.22 m. (LL on span only) (>1.25 FAIL)")) << o.print;
+  EXPECT_FALSE(Has(o.print, "1.230")) << o.print;
+  EXPECT_TRUE(Has(o.sheet, "combined bending and shear")) << o.sheet;
+}
+
+TEST(SteelProjectProbe, TheSelectionTakesTheLiveLoadOnTheSpanAlone) {
+  std::vector<std::string> lines = LiveOnSpanGovernsProject("1");
+  lines.erase(std::find(lines.begin(), lines.end(), "bn [check section]=178x102x19 UB"));
+  const ProbeOutput o = ProbeProject(lines, "steelprobespanonlyselect");
+  EXPECT_TRUE(Has(o.qa, "Steel section=254x102x22 UB")) << o.qa;
+  EXPECT_TRUE(Has(o.qa, "Steel span MaxRatio=0.552")) << o.qa;
+  EXPECT_TRUE(Has(o.print, "= 0.552 at 0.22 m. (LL on span only) (<=1.25 OK)")) << o.print;
+  EXPECT_FALSE(Has(o.sheet, "FAIL")) << o.sheet;
+}

@@ -180,3 +180,20 @@ TEST_F(TimberBeamTest, GlulamSheetNamesItsFactors) {
   // PComp = 2.4 x 1.55 = 3.72 N/mm2 (compression perpendicular to grain, glulam).
   EXPECT_NEAR(t.PComp(), 3.72, 1e-4);
 }
+
+TEST_F(TimberBeamTest, AnUpwardLiveLoadLeavesTheDeadLoadAloneToGovern) {
+  // Dead + live, span 4 m with a 1 m right cantilever: dead 10 kN/m over the span, live
+  // -6 kN/m (uplift) over the span, live 20 kN at the tip; 75 x 225 C24.
+  // Dead load alone: M = 10 x 4^2/8 = 20 kNm; Z = 75 x 225^2/6 = 632812.5 mm3:
+  // fbc = 20e6/632812.5 = 31.6 N/mm2. The three live-load patterns give at most 11.25 kNm on
+  // the span (live on the cantilever only: R1 = 15 kN, 15^2/20) and -20 kNm at the
+  // cantilever root; shear at most 25 kN (just left of R2, live on the cantilever only):
+  // fs = 25000 x 3/(2 x 75 x 225) = 2.22 N/mm2.
+  MakeBeam(4, {{'U', 'D', "10", "", "", ""}, {'U', 'L', "-6", "", "", ""}, {'P', 'L', "20", "5", "", ""}},
+           Member{"75", "225"}, true);
+  TFlitchBeam& t = Design();
+  EXPECT_NEAR(t.MaxBM, 20.0, 1e-3);
+  EXPECT_TRUE(t.MaxBMOnSpan);
+  EXPECT_NEAR(QA(t.QALines, "Timber fbc"), 31.6, 0.05) << Joined(t.QALines);
+  EXPECT_NEAR(QA(t.QALines, "Timber fs"), 2.22, 0.005);
+}

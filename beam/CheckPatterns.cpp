@@ -1,0 +1,100 @@
+#include "beam/CheckPatterns.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "beam/Load.h"
+
+std::vector<TCheckPattern> CheckPatterns(const TAbstractBeam& beam) {
+  const TWhichLoads all{duNA, duDead, duLive};
+  if (!beam.DeadLive()) return {{all, loAll, ""}};
+  return {{all, loAll, ""},
+          {all, loSpanOnly, "LL on span only"},
+          {all, loCantOnly, "LL on cantilevers only"},
+          {TWhichLoads{duNA, duDead}, loAll, "dead load only"}};
+}
+
+TPatternSamples SamplePatterns(TAbstractBeam& beam, int stations) {
+  TPatternSamples out;
+  out.patterns = CheckPatterns(beam);
+  const float span = beam.Span();
+  const bool left = beam.IsR1Cant, right = beam.IsR2Cant;
+  const float lo = left ? -beam.R1CantLen() : 0.0f;
+  const float hi = span + (right ? beam.R2CantLen() : 0.0f);
+  constexpr float eps = 0.0001f;
+  // Where the shear jumps: the supports and both ends of every load.
+  std::vector<float> places = {0.0f, span};
+  for (TLoad* ld : beam.Loads) {
+    if (ld == nullptr) continue;
+    ld->WhereActs();  // evaluates an edited load
+    if (ld->Typ == Undefined) continue;
+    places.push_back(ld->From());
+    if (ld->Typ != aPL) places.push_back(ld->Thru());
+  }
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  auto regionOf = [&](float x) { return x < 0 ? brLeftCant : (x > span ? brRightCant : brSpan); };
+  // The (moment, shear) positions of each part, every pattern taking the same ones.
+  std::array<std::vector<std::pair<float, float>>, 3> at;
+  auto stationsOf = [&](TBeamRegion r, float a, float b) {
+    for (int i = 0; i <= stations; ++i) {
+      const float x = static_cast<float>(a + (static_cast<double>(b) - a) * i / stations);
+      // The shear at either end of the part is taken just inside it.
+      const float xv = i == 0 ? a + eps : (i == stations ? b - eps : x);
+      at[r].emplace_back(x, xv);
+    }
+  };
+  if (beam.IsBeam && span > 0) stationsOf(brSpan, 0.0f, span);
+  if (left) stationsOf(brLeftCant, lo, 0.0f);
+  if (right) stationsOf(brRightCant, span, hi);
+  for (float p : places) {
+    if (p < lo || p > hi) continue;
+    for (float xv : {p - eps, p + eps}) {
+      if (xv < lo || xv > hi) continue;
+      const TBeamRegion r = regionOf(xv);
+      if (r == brSpan && !(beam.IsBeam && span > 0)) continue;
+      at[r].emplace_back(p, xv);
+    }
+  }
+  for (int r = 0; r < 3; ++r) {
+    out.region[r].reserve(at[r].size() * out.patterns.size());
+    for (std::size_t k = 0; k < out.patterns.size(); ++k) {
+      const TCheckPattern& p = out.patterns[k];
+      for (const auto& [xm, xv] : at[r]) {
+        TPatternSample s;
+        s.pattern = static_cast<int>(k);
+        s.xm = xm;
+        s.M = beam.BMat(xm, p.loads, p.on, eqNoFactor);
+        s.V = beam.SFat(xv, p.loads, p.on, eqNoFactor);
+        out.region[r].push_back(s);
+      }
+    }
+  }
+  return out;
+}
+
+bool AnyUpwardLoad(TAbstractBeam& beam) {
+  for (TLoad* ld : beam.Loads) {
+    if (ld == nullptr) continue;
+    ld->WhereActs();  // evaluates an edited load
+    if (ld->Typ == Undefined) continue;
+    if (ld->LdW1() < 0 || (ld->Typ == aVL && ld->LdW2() < 0)) return true;
+  }
+  return false;
+}
+
+std::array<TPartWorst, 3> WorstActions(TAbstractBeam& beam, const TPatternSamples* samples) {
+  std::array<TPartWorst, 3> w;
+  w[brSpan] = {beam.MaxBMspan[loMax], beam.MaxSFspan[loMax]};
+  w[brLeftCant] = {beam.MaxBMcantR1[loMax], beam.MaxSFcantR1[loMax]};
+  w[brRightCant] = {beam.MaxBMcantR2[loMax], beam.MaxSFcantR2[loMax]};
+  if (!AnyUpwardLoad(beam)) return w;
+  const TPatternSamples own = samples == nullptr ? SamplePatterns(beam) : TPatternSamples{};
+  const TPatternSamples& s = samples == nullptr ? own : *samples;
+  for (int r = 0; r < 3; ++r)
+    for (const TPatternSample& p : s.region[r]) {
+      if (std::fabs(p.M) > std::fabs(w[r].M.value)) w[r].M = {static_cast<float>(p.M), p.xm};
+      if (std::fabs(p.V) > std::fabs(w[r].V.value)) w[r].V = {static_cast<float>(p.V), p.xm};
+    }
+  return w;
+}

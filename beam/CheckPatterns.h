@@ -1,0 +1,60 @@
+#pragma once
+// The load patterns a member check takes, and the moments and shears of each pattern at the
+// places along the beam where a check looks: one piece that the steel and timber checks
+// read when they look for the worst a member meets.
+//
+// A beam of total loads has one pattern: every load everywhere. A beam of dead and live
+// loads meets four: the live load everywhere, on the span only, on the cantilevers only
+// (the three the analysis forms its maxima from), and the dead load alone, which governs
+// where a live load acts upward.
+#include <array>
+#include <vector>
+
+#include "core/model/AbstractBeam.h"
+#include "core/model/Enums.h"
+
+struct TCheckPattern {
+  TWhichLoads loads;  // the durations it takes
+  TLiveOn on;         // where the live loads it takes lie
+  const char* name;   // the sheet's words for it ("" for every load everywhere)
+};
+
+// The patterns of the beam's load entry, every load everywhere first.
+std::vector<TCheckPattern> CheckPatterns(const TAbstractBeam& beam);
+
+// The parts of a beam: the span, the left-hand and the right-hand cantilever.
+enum TBeamRegion { brSpan, brLeftCant, brRightCant };
+
+// The moment at xm and the shear at xv of one pattern. Where the shear jumps (at a point
+// load, at either end of a distributed load, at a support) it is taken just either side of
+// the place, each side within its own part of the beam.
+struct TPatternSample {
+  int pattern = 0;  // index into the beam's CheckPatterns
+  float xm = 0;
+  double M = 0;  // kNm, sagging positive
+  double V = 0;  // kN
+};
+
+// The samples of every pattern along each part of the beam: evenly spaced stations
+// (stations per part), the supports and every place where a load starts, ends or acts.
+// They do not depend on a section, so a selection works them out once.
+struct TPatternSamples {
+  std::vector<TCheckPattern> patterns;
+  std::array<std::vector<TPatternSample>, 3> region;
+};
+TPatternSamples SamplePatterns(TAbstractBeam& beam, int stations = 240);
+
+// The largest moment and shear (by size, with the value's sign and position) of each part
+// of the beam over every pattern. They are the analysis's envelope, unless some load acts
+// upward: with every load downward the live load adds to the dead load's moment and shear
+// where each is largest (on the span, on the cantilevers, or on both), so one of the
+// analysis's three patterns is never below the dead load alone; an upward load can make the
+// dead load alone (or a place the analysis does not sample) the worst, and then the samples
+// of every pattern are taken as well.
+struct TPartWorst {
+  TValPos M, V;
+};
+// The samples are worked out here unless given.
+std::array<TPartWorst, 3> WorstActions(TAbstractBeam& beam, const TPatternSamples* samples = nullptr);
+// Whether some load of the beam acts upward (a negative intensity or point load).
+bool AnyUpwardLoad(TAbstractBeam& beam);

@@ -1,0 +1,283 @@
+// The combined bending and shear check (BS 449-2 clause 14.c) of random steel beams with
+// cantilevers, point loads and partial loads, against the worst value found by the test's
+// own statics: every load pattern the beam meets (total loads: every load everywhere; dead
+// and live loads: the live load everywhere, on the span only, on the cantilevers only, and
+// the dead load alone) worked by superposition of the loads each pattern takes, on a fine
+// grid along each part of the beam and at both sides of every point load, load end and
+// support. The printed ratio is the worst to its printed precision, and its verdict agrees;
+// the printed bending and shear stresses are those of the largest moment and shear found.
+#include <array>
+#include <cmath>
+#include <charconv>
+#include <cstdint>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "SteelBeamFixture.h"
+
+using namespace steeltest;
+
+namespace {
+
+// A small generator of its own, so that the table is the same on every library.
+class Lcg {
+ public:
+  explicit Lcg(std::uint64_t seed) : s_(seed) {}
+  double Uniform(double lo, double hi) {
+    s_ = s_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return lo + (hi - lo) * static_cast<double>(s_ >> 11) / 9007199254740992.0;
+  }
+  int Int(int lo, int hi) { return std::min(hi, lo + static_cast<int>(Uniform(0, hi - lo + 1))); }
+
+ private:
+  std::uint64_t s_;
+};
+
+struct Point {
+  double x, P;
+  bool live;
+};
+struct Spread {
+  double a, b, w;
+  bool live;
+};
+
+// The loads of one pattern, each a point force or a uniform load over [a, b] (downward
+// positive), on supports at 0 and L.
+struct Loading {
+  std::vector<Point> points;
+  std::vector<Spread> spreads;
+};
+
+// Statics of a beam on two supports: reactions by moments about R1, then the moment and the
+// shear at x from everything left of x (side -1: just left of x; +1: just right of it).
+struct Statics {
+  const Loading& l;
+  double L;
+  double R1 = 0, R2 = 0;
+  Statics(const Loading& ld, double span) : l(ld), L(span) {
+    double F = 0, Mo = 0;
+    for (const Point& p : l.points) {
+      F += p.P;
+      Mo += p.P * p.x;
+    }
+    for (const Spread& s : l.spreads) {
+      F += s.w * (s.b - s.a);
+      Mo += s.w * (s.b - s.a) * (s.a + s.b) / 2;
+    }
+    R2 = Mo / L;
+    R1 = F - R2;
+  }
+  double M(double x) const {
+    double m = 0;
+    if (x > 0) m += R1 * x;
+    if (x > L) m += R2 * (x - L);
+    for (const Point& p : l.points)
+      if (p.x < x) m -= p.P * (x - p.x);
+    for (const Spread& s : l.spreads)
+      if (x > s.a) {
+        const double e = std::min(s.b, x);
+        m -= s.w * (e - s.a) * (x - (s.a + e) / 2);
+      }
+    return m;
+  }
+  double V(double x, int side) const {
+    auto left = [&](double at) { return at < x || (at == x && side > 0); };
+    double v = 0;
+    if (left(0)) v += R1;
+    if (left(L)) v += R2;
+    for (const Point& p : l.points)
+      if (left(p.x)) v -= p.P;
+    for (const Spread& s : l.spreads)
+      if (x > s.a) v -= s.w * (std::min(s.b, x) - s.a);
+    return v;
+  }
+};
+
+struct RandomBeam {
+  double L = 0, c1 = 0, c2 = 0;
+  bool deadLive = true;
+  std::vector<Point> points;
+  std::vector<Spread> spreads;
+  TStlSection* section = nullptr;
+};
+
+// The loads a pattern takes: 0 everything, 1 the live load on the span only, 2 on the
+// cantilevers only, 3 the dead load alone (a live load that straddles a support is split
+// there into its span and cantilever parts).
+Loading PatternLoads(const RandomBeam& b, int pattern) {
+  Loading l;
+  for (const Point& p : b.points) {
+    const bool onSpan = p.x >= 0 && p.x < b.L;
+    if (!p.live || pattern == 0 || (pattern == 1 && onSpan) || (pattern == 2 && !onSpan)) l.points.push_back(p);
+  }
+  for (const Spread& s : b.spreads) {
+    if (!s.live || pattern == 0) {
+      l.spreads.push_back(s);
+      continue;
+    }
+    const double a = std::max(s.a, 0.0), e = std::min(s.b, b.L);
+    if (pattern == 1 && e > a) l.spreads.push_back({a, e, s.w, true});
+    if (pattern == 2) {
+      if (s.a < 0) l.spreads.push_back({s.a, std::min(s.b, 0.0), s.w, true});
+      if (s.b > b.L) l.spreads.push_back({std::max(s.a, b.L), s.b, s.w, true});
+    }
+  }
+  return l;
+}
+
+// The worst over the patterns, the grid and both sides of every jump: (M/Mcap)^2 +
+// (V/Vcap)^2, and the largest moment and shear by size in each part (span, left and right
+// cantilever).
+struct WorstFound {
+  double combined = 0;
+  std::array<double, 3> M{}, V{};
+};
+WorstFound Worst(const RandomBeam& b, double Mcap, double Vcap) {
+  std::vector<double> jumps = {0.0, b.L};
+  for (const Point& p : b.points) jumps.push_back(p.x);
+  for (const Spread& s : b.spreads) {
+    jumps.push_back(s.a);
+    jumps.push_back(s.b);
+  }
+  WorstFound w;
+  for (int pattern = 0; pattern < (b.deadLive ? 4 : 1); ++pattern) {
+    const Loading l = PatternLoads(b, pattern);
+    const Statics st(l, b.L);
+    // Each part with the sides of its ends that lie inside it.
+    auto part = [&](int r, double lo, double hi) {
+      if (hi - lo < 1e-9) return;
+      auto at = [&](double x, int side) {
+        if ((x == lo && side < 0) || (x == hi && side > 0)) return;
+        const double M = st.M(x), V = st.V(x, side);
+        const double a = M / Mcap, v = V / Vcap;
+        w.combined = std::max(w.combined, a * a + v * v);
+        w.M[r] = std::max(w.M[r], std::fabs(M));
+        w.V[r] = std::max(w.V[r], std::fabs(V));
+      };
+      constexpr int kGrid = 2000;
+      for (int i = 0; i <= kGrid; ++i) {
+        const double x = lo + (hi - lo) * i / kGrid;
+        at(x, -1);
+        at(x, +1);
+      }
+      for (double j : jumps)
+        if (j >= lo && j <= hi) {
+          at(j, -1);
+          at(j, +1);
+        }
+    };
+    part(1, -b.c1, 0);
+    part(0, 0, b.L);
+    part(2, b.L, b.L + b.c2);
+  }
+  return w;
+}
+
+// Numbers typed and read with "." whatever the desktop's locale.
+std::string Text(double v, int decimals) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  return std::string(buf, r.ptr);
+}
+double Number(const std::string& s) {
+  double v = 0;
+  std::from_chars(s.data(), s.data() + s.size(), v);
+  return v;
+}
+
+// A position at least 0.05 m from either support, on the beam.
+double PlaceAwayFromSupports(Lcg& g, const RandomBeam& b) {
+  for (;;) {
+    const double x = std::round(g.Uniform(-b.c1, b.L + b.c2) * 100) / 100;
+    if (std::fabs(x) >= 0.05 && std::fabs(x - b.L) >= 0.05 && x >= -b.c1 && x <= b.L + b.c2) return x;
+  }
+}
+
+}  // namespace
+
+TEST_F(SteelBeamTest, CombinedCheckIsTheWorstOfEveryPatternOnRandomBeams) {
+  // UB sections with flanges under 40 mm and Le 0: pbc 180 (S275, first row of Table 3a),
+  // ps 110; moment capacity 180 x Zx/1000 kNm, shear capacity 110 x D x t/1000 kN.
+  const std::vector<TStlSection*> sections = {Section('B', "178", "102", "19"), Section('B', "203", "133", "25"),
+                                              Section('B', "254", "102", "22"), Section('B', "305", "165", "40"),
+                                              Section('B', "356", "171", "51")};
+  for (TStlSection* s : sections) ASSERT_NE(s, nullptr);
+  Lcg g(20261215);
+  const std::regex printed(R"(= ([0-9]+\.[0-9]{3}) at )");
+  int failing = 0, passing = 0, notEverywhere = 0;
+  for (int n = 0; n < 300; ++n) {
+    RandomBeam b;
+    b.L = std::round(g.Uniform(2, 8) * 100) / 100;
+    const int shape = g.Int(0, 2);  // left, right or both cantilevers
+    if (shape != 1) b.c1 = std::round(g.Uniform(0.3, 2.0) * 100) / 100;
+    if (shape != 0) b.c2 = std::round(g.Uniform(0.3, 2.0) * 100) / 100;
+    b.deadLive = g.Uniform(0, 1) < 0.8;
+    b.section = sections[static_cast<std::size_t>(g.Int(0, static_cast<int>(sections.size()) - 1))];
+    // The dead load over the whole beam (which gives the cantilevers their lengths), point
+    // loads anywhere and partial live loads.
+    b.spreads.push_back({-b.c1, b.L + b.c2, std::round(g.Uniform(0.5, 8) * 10) / 10, false});
+    for (int i = g.Int(1, 4); i > 0; --i)
+      b.points.push_back({PlaceAwayFromSupports(g, b), g.Uniform(5, 120), g.Uniform(0, 1) < 0.7});
+    for (int i = g.Int(0, 2); i > 0; --i) {
+      double a = PlaceAwayFromSupports(g, b), e = PlaceAwayFromSupports(g, b);
+      if (a > e) std::swap(a, e);
+      if (e - a < 0.1) continue;
+      // Now and then an upward live load (wind uplift), under which the dead load alone
+      // can be the worst.
+      b.spreads.push_back({a, e, g.Uniform(1, 20) * (g.Uniform(0, 1) < 0.25 ? -1 : 1), true});
+    }
+    const TStlSection& sec = *b.section;
+    const double Mcap = 180.0 * sec.Zxx / 1000, Vcap = 110.0 * sec.Depth * sec.WebT / 1000;
+    // Scaled so that the worst lies between 0.5 and 2 (the verdict goes both ways), then
+    // rounded to the figures typed.
+    const double k = std::sqrt(g.Uniform(0.5, 2.0) / Worst(b, Mcap, Vcap).combined);
+    for (Point& p : b.points) p.P = Number(Text(p.P * k, 3));
+    for (std::size_t i = 1; i < b.spreads.size(); ++i) b.spreads[i].w = Number(Text(b.spreads[i].w * k, 3));
+    b.spreads[0].w = Number(Text(b.spreads[0].w * k, 3));
+    const WorstFound found = Worst(b, Mcap, Vcap);
+    const double worst = found.combined;
+
+    std::vector<TypedLoad> typed;
+    const char dead = b.deadLive ? 'D' : 'T', live = b.deadLive ? 'L' : 'T';
+    for (const Spread& s : b.spreads)
+      typed.push_back({'R', s.live ? live : dead, Text(s.w, 3), Text(s.a, 2), "", Text(s.b, 2)});
+    for (const Point& p : b.points) typed.push_back({'P', p.live ? live : dead, Text(p.P, 3), Text(p.x, 2), "", ""});
+    TStlBeam& s = Beam(static_cast<float>(b.L), typed, b.section, b.deadLive);
+    s.Calc(true);
+
+    std::string line;
+    for (const std::string& l : s.PrintLines)
+      if (l.find("Combined bending and shear check") != std::string::npos) line = l;
+    SCOPED_TRACE("beam " + std::to_string(n) + ": " + line + "\n" + Joined(s.Loads->PrintLines));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(line, m, printed)) << Joined(s.PrintLines);
+    const double shown = Number(m[1].str());
+    // To its printed precision: neither below the worst nor above it.
+    EXPECT_GE(shown, worst - 0.0005 - 1e-6) << "worst by hand " << worst;
+    EXPECT_LE(shown, worst + 0.0005 + 1e-4) << "worst by hand " << worst;
+    if (std::fabs(worst - 1.25) > 0.002) {
+      EXPECT_EQ(line.find("(>1.25") != std::string::npos, worst > 1.25) << "worst by hand " << worst;
+      EXPECT_EQ(s.FailModes.Has(fmBendShear), worst > 1.25);
+    }
+    // Bending and shear of each part: the largest moment and shear found, to the printed
+    // four figures (fbc = M x 1000/Z, fs = V x 1000/(D t)).
+    const char* keys[] = {"Steel span fbc=", "Steel R1 cant fbc=", "Steel cant fbc="};
+    const bool parts[] = {true, b.c1 > 0, b.c2 > 0};
+    for (int r = 0; r < 3; ++r)
+      if (parts[r]) {
+        const double fbc = found.M[r] * 1000 / sec.Zxx;
+        EXPECT_NEAR(QAValue(s.QALines, keys[r]), fbc, 6e-4 * fbc + 1e-3) << keys[r];
+      }
+    const double fs = found.V[0] * 1000 / (sec.Depth * sec.WebT);
+    EXPECT_NEAR(QAValue(s.QALines, "Steel fs="), fs, 6e-4 * fs + 1e-3) << "span shear";
+    (worst > 1.25 ? failing : passing)++;
+    if (line.find(" m. (LL on") != std::string::npos || line.find(" m. (dead") != std::string::npos) ++notEverywhere;
+  }
+  // The table holds both verdicts, and beams where a pattern other than every load
+  // everywhere governs.
+  EXPECT_GT(failing, 30);
+  EXPECT_GT(passing, 30);
+  EXPECT_GT(notEverywhere, 10);
+}
