@@ -58,6 +58,29 @@ void RemoveHighlights(std::u32string& t) {
   }
 }
 
+// A run raised from the line ("</>" up, "<\>" back down, as in a power) reads with the
+// power prefix before it; a run lowered and raised back (a subscript) does not.
+void MarkPowers(std::u32string& t, std::u32string_view prefix) {
+  std::u32string out;
+  out.reserve(t.size());
+  int level = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (i + 2 < t.size() && t[i] == U'<' && t[i + 2] == U'>' && (t[i + 1] == U'/' || t[i + 1] == U'\\')) {
+      if (t[i + 1] == U'/') {
+        if (level == 0) out.append(prefix);
+        ++level;
+      } else {
+        --level;
+      }
+      out.append(t, i, 3);
+      i += 2;
+    } else {
+      out.push_back(t[i]);
+    }
+  }
+  t.swap(out);
+}
+
 void ReplaceAllU32(std::u32string& t, std::u32string_view find, std::u32string_view repl) {
   std::size_t p = 0;
   while ((p = t.find(find, p)) != std::u32string::npos) {
@@ -78,7 +101,8 @@ bool IsBlank(char32_t c) { return c == U' '; }
 
 // A note or pane line as shown: a line that keeps its text (lcKeep, and for a pane also
 // lcFormFeed) loses its two-character marker, a compact-tabs or tab-definition line shows
-// nothing; digit tags are replaced (ReplaceDigitTags with digitPrefix), highlights and
+// nothing; digit tags are replaced (ReplaceDigitTags with digitPrefix), a raised run takes
+// the same prefix (MarkPowers, where there is one), highlights and
 // "<!>" go, and the line's trailing tags (isTag) are removed.
 template <typename IsTag>
 std::u32string LineDisplay(std::u32string_view text, bool formFeedKeeps, std::u32string_view digitPrefix,
@@ -91,6 +115,7 @@ std::u32string LineDisplay(std::u32string_view text, bool formFeedKeeps, std::u3
   }
   if (t.size() <= 2) return t;
   ReplaceDigitTags(t, digitPrefix);
+  if (!digitPrefix.empty()) MarkPowers(t, digitPrefix);
   RemoveHighlights(t);
   ReplaceAllU32(t, U"<!>", U" ");
   RemoveTagsFromEnd(t, isTag);

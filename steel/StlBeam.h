@@ -63,6 +63,8 @@ class TStlBeam : public TBaseStlBeam {
   void ShearCheck(TRun& run, float V);
   void CombinedCheck(TRun& run);
   void WebCheck(TRun& run);
+  // Whether a point load (not 0) stands anywhere but over a support.
+  bool PointLoadOffSupports() const;
   // Mode 0 total (total entry), 1 live (dead + live entry), 2 total shown only.
   void DeflectionCheck(TRun& run, std::string& X, int mode, const std::string& title, float L, float Def,
                        const std::string& where);

@@ -11,6 +11,7 @@
 #include "core/model/AbstractBeam.h"
 #include "core/model/DesignTexts.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/WorkingFigures.h"
 #include "steel/AllowableStresses.h"
 #include "steel/CheckVerdict.h"
 #include "steel/SectionFamilies.h"
@@ -286,7 +287,7 @@ void TStlBeam::BendingCheck(TRun& run, std::string& E, int region, float L, floa
   BothLinesAdd("!12");
   PrintLines.push_back("");
   PrintLines.push_back("Bending:<!>" + effText + "L<\\>E</>/r<\\>y</> = " + SigFig3Str(Le) + " x 100/" +
-                       Fixed(2, ThisStl->Ryy) + " = " + Fixed(0, slender) + "     D/T = " + Fixed(1, ThisStl->DT));
+                       Fixed(2, ThisStl->Ryy) + " = " + FixedAbove(slender, 300, 0) + "     D/T = " + Fixed(1, ThisStl->DT));
   if (outside) {
     const std::string msg = "<e>D/T = " + Fixed(1, ThisStl->DT) +
                             " lies outside BS 449-2 Tables 3 and 4: bending not checked<->";
@@ -302,7 +303,10 @@ void TStlBeam::BendingCheck(TRun& run, std::string& E, int region, float L, floa
   PrintLines.push_back("");
   PrintLines.push_back("<!>Permissible bending stress, p<\\>bc</> = " + pbcText + " N/mm<2> (" + TableName() + ")");
   PrintLines.push_back("");
-  PrintLines.push_back("<!>Actual bending stress, f<\\>bc</> = " + SigFig34Str(absM) + " x 1000/" + Ztext + " = " +
+  const double zUsed = CBV.Z;
+  const int mPlaces = WorkingDecimals({{absM, SigFig34Decimals(absM)}},
+                                      [zUsed](const std::vector<double>& v) { return v[0] * 1000 / zUsed; }, fbc, 1)[0];
+  PrintLines.push_back("<!>Actual bending stress, f<\\>bc</> = " + FloatToStrDec(mPlaces, true, absM) + " x 1000/" + Ztext + " = " +
                        Fixed(1, fbc) + " N/mm<2>" + OKFail(fbc, pbc));
   const char* const keys[] = {"Steel ", "Steel span ", "Steel R1 cant ", "Steel cant "};
   QALines.push_back(std::string(keys[region]) + "fbc=" + LocalToDotNumber(SigFig4Str(fbc)));
@@ -336,7 +340,10 @@ void TStlBeam::ShearCheck(TRun& run, float V) {
       DispLines.push_back("Shear: <!>f<\\>s</> = " + Fixed(1, fs) + " N/mm<2>" + psPart);
     } else {
       PrintLines.push_back("");
-      PrintLines.push_back("Shear:<!>Maximum shear in web, f<\\>s</> = " + SigFig34Str(absV) + " x 1000/(" + times +
+      const double sa = CBV.SA;
+      const int vPlaces = WorkingDecimals({{absV, SigFig34Decimals(absV)}},
+                                          [sa](const std::vector<double>& v) { return v[0] * 1000 / sa; }, fs, 1)[0];
+      PrintLines.push_back("Shear:<!>Maximum shear in web, f<\\>s</> = " + FloatToStrDec(vPlaces, true, absV) + " x 1000/(" + times +
                            ThisStl->ShearAreaXP() + ") = " + Fixed(1, fs) + " N/mm<2>" + OKFail(fs, ps));
       DispLines.push_back("!12");
       DispLines.push_back("");

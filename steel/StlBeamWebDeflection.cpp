@@ -6,6 +6,8 @@
 #include <string>
 
 #include "beam/BeamAnalysis.h"
+#include "beam/CheckedSpanDeflections.h"
+#include "beam/Load.h"
 #include "beam/bearings/PlateSizes.h"
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
@@ -13,6 +15,7 @@
 #include "core/model/DesignTexts.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/WorkingFigures.h"
 #include "steel/AllowableStresses.h"
 #include "steel/CheckVerdict.h"
 #include "steel/StlBeam.h"
@@ -35,7 +38,13 @@ int LengthNeeded(double R, double C1, double C2) {
   return CeilSize((R - C1) / C2);
 }
 
-TValPos Larger(TValPos a, TValPos b) { return std::fabs(b.value) > std::fabs(a.value) ? b : a; }
+// "C1 + Lb x C2 = " of a web capacity P, C1 and C2 to the places that give P as printed.
+std::string CapacityWorking(double C1, int Lb, double C2, double P) {
+  const std::vector<int> d = WorkingDecimals({{C1, DecimalsFor(C1)}, {C2, DecimalsFor(C2)}},
+                                             [Lb](const std::vector<double>& v) { return v[0] + Lb * v[1]; }, P,
+                                             DecimalsFor(P));
+  return FloatToStrDec(d[0], true, C1) + " + " + Fixed(0, Lb) + " x " + FloatToStrDec(d[1], true, C2) + " = ";
+}
 
 }  // namespace
 
@@ -108,11 +117,11 @@ void TStlBeam::WebCheck(TRun& run) {
     PrintLines.push_back("");
     PrintLines.push_back(head + "Minimum required stiff bearing length, L<\\>b</> = " + Fixed(0, s.Lb) + "mm");
     std::string w = "<!>Bearing capacity, P<\\>w</> = C1 + L<\\>b</>.C2 = ";
-    if (s.Lb > 0) w += SigFig3Str(s.C1) + " + " + Fixed(0, s.Lb) + " x " + SigFig3Str(C2) + " = ";
+    if (s.Lb > 0) w += CapacityWorking(s.C1, s.Lb, C2, s.Pw);
     w += SigFig3Str(s.Pw) + "kN" + (s.Pw <= s.Px ? " <<<" : "");
     PrintLines.push_back(w);
     std::string x = "<!>Buckling capacity, P<\\>x</>  = C1 + L<\\>b</>.C2 = ";
-    if (s.Lb > 0) x += SigFig3Str(s.C1b) + " + " + Fixed(0, s.Lb) + " x " + SigFig3Str(C2b) + " = ";
+    if (s.Lb > 0) x += CapacityWorking(s.C1b, s.Lb, C2b, s.Px);
     x += SigFig3Str(s.Px) + "kN" + (s.Px < s.Pw ? " <<<" : "");
     PrintLines.push_back(x);
   };
@@ -122,7 +131,27 @@ void TStlBeam::WebCheck(TRun& run) {
   } else {
     lines(s1, "<!>");
   }
+  // The capacities above are those over the supports; a point load between them bears on
+  // the flange as a reaction does, and its web is not checked here.
+  if (PointLoadOffSupports()) {
+    PrintLines.push_back("");
+    PrintLines.push_back("<!><n>Web buckling and crushing under point loads have not been checked:");
+    PrintLines.push_back("<!><n>stiff bearing or stiffeners to be provided under each point load");
+  }
   PrintLines.push_back("!12");
+}
+
+bool TStlBeam::PointLoadOffSupports() const {
+  const float span = Loads->Span();
+  constexpr float atSupport = 0.0005f;  // m: a load this close to a support is on it
+  for (TLoad* ld : Loads->Loads) {
+    if (ld == nullptr) continue;
+    ld->WhereActs();  // evaluates an edited load
+    if (ld->Typ != aPL || ld->LdW1() == 0) continue;
+    const float x = ld->From();
+    if (std::fabs(x) > atSupport && std::fabs(x - span) > atSupport) return true;
+  }
+  return false;
 }
 
 TStlBeam::TDeflections TStlBeam::BeamDeflections() {
@@ -153,17 +182,10 @@ TStlBeam::TDeflections TStlBeam::BeamDeflections() {
   }
   // With a cantilever the span's largest deflection need not be at mid-span, and a live
   // load on either part can give it: every pattern is looked at along the whole span.
-  auto* analysis = dynamic_cast<TBeamAnalysis*>(Loads);
-  if (analysis != nullptr && Loads->IsBeam && (Loads->IsR1Cant || Loads->IsR2Cant)) {
-    if (Loads->DeadLive()) {
-      d.SpanLL = Larger(analysis->MaxSpanDeflection({duLive}, loSpanOnly),
-                        analysis->MaxSpanDeflection({duLive}, loCantOnly));
-      TValPos tl = analysis->MaxSpanDeflection({duDead, duLive}, loAll);
-      tl = Larger(tl, analysis->MaxSpanDeflection({duDead, duLive}, loSpanOnly));
-      d.SpanTL = Larger(tl, analysis->MaxSpanDeflection({duDead, duLive}, loCantOnly));
-    } else {
-      d.SpanTL = analysis->MaxSpanDeflection(TBeamAnalysis::AllLoads(), loAll);
-    }
+  if (auto* analysis = dynamic_cast<TBeamAnalysis*>(Loads)) {
+    const TCheckedSpanDeflections s = CheckedSpanDeflections(*analysis);
+    d.SpanLL = s.live;
+    d.SpanTL = s.total;
   }
   return d;
 }
@@ -241,9 +263,13 @@ void TStlBeam::DeflectionCheck(TRun& run, std::string& X, int mode, const std::s
     DispLines.push_back("");
     DispLines.push_back(title + "<!>" + kind + " deflection = " + Fixed(1, defl) + tail);
     PrintLines.push_back("");
-    PrintLines.push_back(title + "<!>" + kind + " deflection = " + SigFig3Str(Def) + " x 1e8/(" +
+    // The factors to the places that make the working give the deflection printed.
+    const std::vector<int> d = WorkingDecimals(
+        {{Def, DecimalsFor(Def)}, {ThisStl->Ixx, 0}},
+        [n](const std::vector<double>& v) { return v[0] * 1e8 / (n * 205000.0 * v[1]); }, defl, 1);
+    PrintLines.push_back(title + "<!>" + kind + " deflection = " + FloatToStrDec(d[0], true, Def) + " x 1e8/(" +
                          (n > 1 ? std::to_string(n) + " x " : std::string()) + FloatToStrDec(0, true, 205000) + " x " +
-                         FloatToStrDec(0, true, ThisStl->Ixx) + ") = " + Fixed(1, defl) + tail);
+                         FloatToStrDec(d[1], true, ThisStl->Ixx) + ") = " + Fixed(1, defl) + tail);
     QALines.push_back(std::string(mode == 1 ? "Steel LL deflection=" : "Steel TL deflection=") +
                       LocalToDotNumber(SigFig3Str(defl)));
   }

@@ -10,6 +10,7 @@
 #include "core/model/DesignTexts.h"
 #include "core/text/CheckedMath.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/WorkingFigures.h"
 #include "timber/TimberBeam.h"
 #include "timber/StrengthClass.h"
 #include "timber/TimberFactors.h"
@@ -161,15 +162,28 @@ void TFlitchBeam::FlitchBending(TFlitchWork& w) {
   PrintLines.emplace_back();
   PrintLines.push_back("<e>Bending");
   PrintLines.emplace_back();
+  // The factors to the places that make the working give the stresses printed.
+  auto product = [](const std::vector<double>& v) {
+    double p = 1;
+    for (double x : v) p *= x;
+    return p;
+  };
+  const std::vector<int> pd =
+      WorkingDecimals({{Gr->pb, 1}, {K3, 2}, {K7, 2}, {w.K8A, 2}}, product, Pbc, 2);
   PrintLines.push_back("Permissible bending stress, <*>s<-><\\>m,adm</> = <*>s<-><\\>m,g</>" +
-                       std::string(".K<\\>3</>.K<\\>7</>.K<\\>8A</> = ") + Dec(1, Gr->pb) + " x " + Dec(2, K3) +
-                       " x " + Dec(2, K7) + " x " + Factor(w.K8A) + " = " + Dec(2, Pbc) + " N/mm<2>");
+                       std::string(".K<\\>3</>.K<\\>7</>.K<\\>8A</> = ") + Dec(pd[0], Gr->pb) + " x " + Dec(pd[1], K3) +
+                       " x " + Dec(pd[2], K7) + " x " + (pd[3] == 2 ? Factor(w.K8A) : Dec(pd[3], w.K8A)) + " = " +
+                       Dec(2, Pbc) + " N/mm<2>");
   PrintLines.emplace_back();
   DispLines.emplace_back();
   DispLines.push_back("Timber permissible bending stress, <*>s<-><\\>m,adm</>  = " + Dec(2, Pbc) + " N/mm<2>");
-  PrintLines.push_back("Applied bending stress, <*>s<-><\\>m,a</> = " + Dec(3, w.TimberShareMean) + " x " +
-                       SigFig34Str(MaxBM) + " x " + SigFig4Str(w.HoleFactorTimber) + " x 1000/" + Dec(1, z) + " = " +
-                       Dec(2, fbc) + " N/mm<2>" + verdict);
+  const double zt = z;
+  const std::vector<int> ad = WorkingDecimals(
+      {{w.TimberShareMean, 3}, {MaxBM, SigFig34Decimals(MaxBM)}, {w.HoleFactorTimber, SigFig4Places(w.HoleFactorTimber)}},
+      [zt](const std::vector<double>& v) { return v[0] * v[1] * v[2] * 1000 / zt; }, fbc, 2);
+  PrintLines.push_back("Applied bending stress, <*>s<-><\\>m,a</> = " + Dec(ad[0], w.TimberShareMean) + " x " +
+                       FloatToStrDec(ad[1], true, MaxBM) + " x " + FloatToStrDec(ad[2], true, w.HoleFactorTimber) +
+                       " x 1000/" + Dec(1, z) + " = " + Dec(2, fbc) + " N/mm<2>" + verdict);
   DispLines.push_back("Timber applied bending stress, <*>s<-><\\>m,a</> = " + Dec(2, fbc) + " N/mm<2>" + verdict);
   if (!MaxBMOnSpan) PrintLines.push_back("<I>(at root of cantilever)");
 }

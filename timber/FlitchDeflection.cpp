@@ -9,6 +9,7 @@
 #include "core/model/DesignTexts.h"
 #include "core/text/CheckedMath.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/WorkingFigures.h"
 #include "platform/channel/MainChannel.h"
 #include "timber/FlitchCheck.h"
 #include "timber/TimberBeam.h"
@@ -226,8 +227,12 @@ void TFlitchBeam::FlitchCreep(TFlitchWork& w) {
       "Defl<\\>live </>(1 + <*>y<-><\\>2</>.k<\\>def</>)) = E<\\>inst</> x " +
       SigFig34Str(q));
   PrintLines.emplace_back();
-  PrintLines.push_back("E<\\>min,fin </>= " + SigFig3Str(Gr->Emin) + " x " + SigFig3Str(Gr->K9fact[2]) + " x " +
-                       SigFig34Str(q) + " = " + SigFig3Str(Efin) + " N/mm<2>");
+  const std::vector<int> ed = WorkingDecimals(
+      {{static_cast<double>(Gr->Emin), DecimalsFor(Gr->Emin)}, {Gr->K9fact[2], DecimalsFor(Gr->K9fact[2])}, {q, SigFig34Decimals(q)}},
+      [](const std::vector<double>& v) { return v[0] * v[1] * v[2]; }, Efin, DecimalsFor(Efin));
+  PrintLines.push_back("E<\\>min,fin </>= " + FloatToStrDec(ed[0], true, Gr->Emin) + " x " +
+                       FloatToStrDec(ed[1], true, Gr->K9fact[2]) + " x " + FloatToStrDec(ed[2], true, q) + " = " +
+                       SigFig3Str(Efin) + " N/mm<2>");
   PrintLines.emplace_back();
   PrintLines.push_back("Timber E<\\>min,fin </>I = " + Whole(Efin) + " x " + Whole(I()) + " x 10<4> = " +
                        Whole(w.TimberEIFin) + " x 10<9> Nmm<2>");

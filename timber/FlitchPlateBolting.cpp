@@ -8,6 +8,7 @@
 #include "core/model/DesignTexts.h"
 #include "core/text/CheckedMath.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/WorkingFigures.h"
 #include "timber/FlitchCheck.h"
 #include "timber/TimberBeam.h"
 #include "timber/StrengthClass.h"
@@ -109,9 +110,13 @@ void TFlitchBeam::FlitchPlate(TFlitchWork& w) {
   if (!w.WriteLines) return;
   const std::string verdict = OKFailText[fp->fbc <= kPlateLimit ? 1 : 0];
   PrintLines.emplace_back();
-  PrintLines.push_back("Flitch plate f<\\>bc</> = " + Dec(3, w.PlateShareFinal) + " x " + Dec(2, MaxBM) + " x 1.10 x " +
-                       SigFig4Str(w.HoleFactorPlate) + " x 1000/" + Dec(1, zp) + " = " + SigFig34Str(fp->fbc) +
-                       " N/mm<2> " + verdict);
+  const std::vector<int> fd = WorkingDecimals(
+      {{w.PlateShareFinal, 3}, {MaxBM, 2}, {w.HoleFactorPlate, SigFig4Places(w.HoleFactorPlate)}, {zp, 1}},
+      [](const std::vector<double>& v) { return v[0] * v[1] * 1.10 * v[2] * 1000 / v[3]; }, fp->fbc,
+      SigFig34Decimals(fp->fbc));
+  PrintLines.push_back("Flitch plate f<\\>bc</> = " + Dec(fd[0], w.PlateShareFinal) + " x " + Dec(fd[1], MaxBM) +
+                       " x 1.10 x " + FloatToStrDec(fd[2], true, w.HoleFactorPlate) + " x 1000/" + Dec(fd[3], zp) + " = " +
+                       SigFig34Str(fp->fbc) + " N/mm<2> " + verdict);
   if (!MaxBMOnSpan) PrintLines.push_back("<I>(at root of cantilever)");
   DispLines.emplace_back();
   DispLines.push_back("Flitch plate f<\\>bc</> = " + SigFig34Str(fp->fbc) + " N/mm<2> " + verdict);

@@ -131,6 +131,8 @@ class TFlitchBeam : public TTimSection {
   void ReadSizesAndLimits();
   void DesignWidth();
   void DesignDepth();
+  // The depth search of a glulam member: whole numbers of laminations.
+  void DesignGlulamDepth();
   bool SilentTrial();
   // Runs one guarded section: an arithmetic fault shows the "Timber beam error" box with
   // the prefix and the fault's text; true when the section ran through.

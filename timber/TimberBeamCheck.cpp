@@ -7,6 +7,7 @@
 #include "core/model/DesignTexts.h"
 #include "core/text/CheckedMath.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/WorkingFigures.h"
 #include "timber/TimberBeam.h"
 #include "timber/TimberFactors.h"
 #include "timber/TimberList.h"
@@ -150,7 +151,10 @@ void TFlitchBeam::BendingCheck(bool WriteLines, bool& OK) {
   PrintLines.emplace_back();
   PrintLines.push_back(p);
   PrintLines.emplace_back();
-  PrintLines.push_back("Applied bending stress, <*>s<-><\\>m,a</> = " + SigFig34Str(MaxBM) + " x 1000/" + SigFig34Str(z) +
+  const std::vector<int> fd =
+      WorkingDecimals({{MaxBM, SigFig34Decimals(MaxBM)}, {z, SigFig34Decimals(z)}},
+                      [](const std::vector<double>& v) { return v[0] * 1000 / v[1]; }, fbc, 2);
+  PrintLines.push_back("Applied bending stress, <*>s<-><\\>m,a</> = " + FloatToStrDec(fd[0], true, MaxBM) + " x 1000/" + FloatToStrDec(fd[1], true, z) +
                        " = " + Dec(2, fbc) + " N/mm<2>" + OKFailText[ok ? 1 : 0]);
   if (!MaxBMOnSpan) PrintLines.push_back("<I>(at root of cantilever)");
   DispLines.emplace_back();
@@ -190,8 +194,12 @@ void TFlitchBeam::ShearCheck(bool WriteLines, bool& OK) {
   QALines.push_back("Timber fs=" + LocalToDotNumber(SigFig3Str(Av)));
   QALines.push_back("Timber ps=" + LocalToDotNumber(SigFig3Str(Pv)));
   PrintLines.emplace_back();
-  PrintLines.push_back("Applied shear stress, <*>t<-><\\>a</> = " + SigFig34Str(MaxSF) + " x 1000 x 3/(2 x " + Dec(0, b) +
-                       " x " + Dec(0, D) + ")" + " = " + Dec(2, Av) + " N/mm<2>" + OKFailText[ok ? 1 : 0]);
+  const double area2 = 2.0 * b * D;
+  const int vPlaces = WorkingDecimals({{MaxSF, SigFig34Decimals(MaxSF)}},
+                                      [area2](const std::vector<double>& v) { return v[0] * 3000 / area2; }, Av, 2)[0];
+  PrintLines.push_back("Applied shear stress, <*>t<-><\\>a</> = " + FloatToStrDec(vPlaces, true, MaxSF) +
+                       " x 1000 x 3/(2 x " + Dec(0, b) + " x " + Dec(0, D) + ")" + " = " + Dec(2, Av) + " N/mm<2>" +
+                       OKFailText[ok ? 1 : 0]);
   if (!MaxSFOnSpan) PrintLines.push_back("<I>(at root of cantilever)");
   DispLines.emplace_back();
   DispLines.push_back("Applied shear stress, <*>t<-><\\>a</> = " + Dec(2, Av) + " N/mm<2>" + OKFailText[ok ? 1 : 0]);

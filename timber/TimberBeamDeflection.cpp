@@ -7,6 +7,7 @@
 #include "core/model/DesignTexts.h"
 #include "core/text/CheckedMath.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/WorkingFigures.h"
 #include "timber/TimberBeam.h"
 #include "timber/TimberFactors.h"
 
@@ -93,7 +94,13 @@ void TFlitchBeam::SpanDeflectionCheck(bool WriteLines, bool& OK) {
       line += "(LL on cantilevers only) = ";
     else
       line += "= ";
-    line += SigFig34Str(worst.value) + " x 10<8>/(" + Whole(fE) + " x " + Whole(I()) + ") = " + Dec(2, B) + " mm";
+    // The factors to the places that make the working give the deflection printed.
+    const double e = fE, i = I();
+    const std::vector<int> d = WorkingDecimals(
+        {{worst.value, SigFig34Decimals(worst.value)}, {i, 0}},
+        [e](const std::vector<double>& v) { return v[0] * 1e8 / (e * v[1]); }, B, 2);
+    line += FloatToStrDec(d[0], true, worst.value) + " x 10<8>/(" + Whole(fE) + " x " + FloatToStrDec(d[1], true, i) +
+            ") = " + Dec(2, B) + " mm";
     PrintLines.emplace_back();
     PrintLines.push_back("<e>Deflection");
     PrintLines.emplace_back();
@@ -116,7 +123,9 @@ void TFlitchBeam::SpanDeflectionCheck(bool WriteLines, bool& OK) {
   }
   if (SpanDeflectionStop(WriteLines, OK) || !WriteLines) return;
   const bool ok = std::fabs(T) <= SpanDefLimit;
-  std::string total = "Total deflection = " + Dec(2, B) + " + " + Dec(2, fShearDef);
+  const std::vector<int> td = WorkingDecimals({{B, 2}, {fShearDef, 2}},
+                                              [](const std::vector<double>& v) { return v[0] + v[1]; }, T, 2);
+  std::string total = "Total deflection = " + Dec(td[0], B) + " + " + Dec(td[1], fShearDef);
   total += " = " + Dec(2, T) + " mm (" + Dec(4, R) + " L)  ";
   total += std::fabs(SpanDefLimit) >= std::fabs(T) ? "<= " : "> ";
   const std::string& xp = Data->SpanMaxDefXP;

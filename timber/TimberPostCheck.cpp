@@ -11,6 +11,7 @@
 #include "core/expr/Evaluate.h"
 #include "core/model/DesignTexts.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/WorkingFigures.h"
 #include "timber/StrengthClass.h"
 #include "timber/TimberFactors.h"
 #include "timber/TimberList.h"
@@ -405,7 +406,7 @@ void TTimbPost::WriteSheet(const TRun& w) {
   if (w.lambda > 180) {
     BothLinesAdd("");
     BothLinesAdd("Slenderness ratio, <*>l<-><\\>" + w.axis + "</> = " + D3(w.Le) + " x 1000/" + F1(w.r) + " = " +
-                 S3(w.lambda) + " >180: section size not acceptable");
+                 FixedAbove(w.lambda, 180, 0) + " >180: section size not acceptable");
   } else {
     P("");
     P("Slenderness is critical about the " + w.axis + " axis    r<\\>" + w.axis + "</> = " + F0(w.h) + "/<`>12 = " +

@@ -15,6 +15,8 @@ namespace {
 
 // Size texts are read with at most this many characters when corrected.
 constexpr int kSizeLen = 7;
+// The fewest laminations a glulam member has.
+constexpr int kMinLaminations = 3;
 
 double Value(std::string& xp) { return Evaluate(xp, kSizeLen); }
 
@@ -191,6 +193,9 @@ void TFlitchBeam::DesignWidth() {
         d.bXP = e;
         const double v = Value(d.bXP);
         if (v > 0) b = static_cast<float>(v);
+        // A glulam member is one piece: an entry of several members ("2no 47") is its
+        // whole width, so that the laminations named are as wide as the member.
+        if (d.IsGlulam) d.bXP = Dec0(b);
       }
     } else {
       b += 5;
@@ -209,6 +214,10 @@ void TFlitchBeam::DesignDepth() {
   TTimData& d = *Data;
   d.bXP = TrimBlanks(TrimCharLeft('?', d.bXP));
   if (d.bXP.empty()) d.bXP = flitched ? "2No 47" : "47";
+  if (d.IsGlulam) {
+    DesignGlulamDepth();
+    return;
+  }
   if (flitched) {
     fp->b = static_cast<float>(Value(d.fbXP));
     if (fp->b < 5) {
@@ -241,6 +250,30 @@ void TFlitchBeam::DesignDepth() {
     }
     if (SilentTrial()) break;
     if (e.empty()) break;
+  }
+  Calc(true);
+  d.dXP = "? " + Dec0(D);
+}
+
+void TFlitchBeam::DesignGlulamDepth() {
+  TTimData& d = *Data;
+  // A glulam member is made of whole laminations: the depths tried are whole counts of
+  // the lamination thickness, from the fewest a member has (3) up to the deepest standard
+  // depth, which bounds the search as it bounds the sawn one.
+  if (d.GlulamLamThk < 1) d.GlulamLamThk = 33;
+  const int thk = d.GlulamLamThk;
+  double deepest = 0;
+  for (std::string e : StdDimEntries(BeamStdDims.Depths)) {
+    e = TrimBlanks(e);
+    if (e.empty() || e[0] == '?') continue;
+    const TEvalOutcome o = TryEvaluate(e);
+    if (o.Ok()) deepest = std::max(deepest, o.value);
+  }
+  const int last = std::max(kMinLaminations, GlulamLaminations(static_cast<float>(deepest), thk));
+  for (int n = kMinLaminations; n <= last; ++n) {
+    D = static_cast<float>(n) * static_cast<float>(thk);
+    d.dXP = Dec0(D);
+    if (SilentTrial()) break;
   }
   Calc(true);
   d.dXP = "? " + Dec0(D);

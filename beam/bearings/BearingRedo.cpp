@@ -11,6 +11,7 @@
 #include "core/model/DesignData.h"
 #include "core/model/NotesMerge.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/WorkingFigures.h"
 
 namespace {
 
@@ -18,6 +19,28 @@ namespace {
 constexpr float kAssumedStress = kAssumedMasonryStress;
 constexpr float kLowestStress = kLowestMasonryStress;
 
+std::string Dp(int decimals, double x) { return FloatToStrDec(decimals, false, x); }
+
+// "dead x 1.4 + live x 1.6 = total" (or "unfactored x factor = total"), the loads printed as
+// text gives them, or to the places more that make the working give the total.
+template <typename Text>
+std::string FactoredWorkingOf(bool deadLive, double dead, double live, double unfactored, double factor, double total,
+                              Text text) {
+  const std::string shown = text(deadLive ? dead : unfactored);
+  const std::size_t dot = shown.find_first_of(".,");
+  const int own = dot == std::string::npos ? 0 : static_cast<int>(shown.size() - dot - 1);
+  if (deadLive) {
+    const std::string liveShown = text(live);
+    const std::size_t ldot = liveShown.find_first_of(".,");
+    const int lown = ldot == std::string::npos ? 0 : static_cast<int>(liveShown.size() - ldot - 1);
+    const std::vector<int> d = WorkingDecimals(
+        {{dead, own}, {live, lown}}, [](const std::vector<double>& v) { return 1.4 * v[0] + 1.6 * v[1]; }, total, 2);
+    return Dp(d[0], dead) + " x 1.4 + " + Dp(d[1], live) + " x 1.6 = " + Dp(2, total);
+  }
+  const std::vector<int> d = WorkingDecimals(
+      {{unfactored, own}, {factor, 2}}, [](const std::vector<double>& v) { return v[0] * v[1]; }, total, 2);
+  return Dp(d[0], unfactored) + " x " + Dp(d[1], factor) + " = " + Dp(2, total);
+}
 std::string Dp2(double x) { return FloatToStrDec(2, false, x); }
 std::string Dp1Trim(double x) { return FixedTrimStr(x, 1); }
 std::string Dp0(double x) { return FloatToStrDec(0, false, x); }
@@ -179,8 +202,11 @@ void TBearings::Redo(const TBearingInputs& In) {
     float pc = 0.0f;
     if (IsTimBeam) {
       TimStressAct = W > 0 && BearWid[i] >= 1 ? UFReact[i] * 1000.0f / (W * static_cast<float>(BearWid[i])) : 0.0f;
-      timberLine = "Stress on underside of timber at bearing = " + Dp2(UFReact[i]) + " x 1000/(" + Dp1Trim(W) + " x " +
-                   Int(BearWid[i]) + ") = " + SigFig3Str(TimStressAct) + " N/mm<2>";
+      const double area = static_cast<double>(W) * BearWid[i];
+      const int rPlaces = WorkingDecimals({{UFReact[i], 2}}, [area](const std::vector<double>& v) { return v[0] * 1000 / area; },
+                                          TimStressAct, DecimalsFor(TimStressAct))[0];
+      timberLine = "Stress on underside of timber at bearing = " + Dp(rPlaces, UFReact[i]) + " x 1000/(" + Dp1Trim(W) +
+                   " x " + Int(BearWid[i]) + ") = " + SigFig3Str(TimStressAct) + " N/mm<2>";
       pc = In.TimPComp;
       // An end without a bearing shows no check, so it cannot fail one.
       if (BTyp[i] != brNone && TimStressAct > pc) Fail(i);
@@ -232,10 +258,8 @@ void TBearings::Redo(const TBearingInputs& In) {
                            (pc >= TimStressAct ? " OK" : " <e>FAIL<->"));
     }
 
-    const std::string reaction =
-        In.DeadLive ? "Factored reaction = " + Dp2(dead[i]) + " x 1.4 + " + Dp2(live[i]) + " x 1.6 = " +
-                          Dp2(FactReact[i]) + " kN"
-                    : "Factored reaction = " + Dp2(UFReact[i]) + " x " + Dp2(Factor) + " = " + Dp2(FactReact[i]) + " kN";
+    const std::string reaction = "Factored reaction = " + FactoredWorkingOf(In.DeadLive, dead[i], live[i], UFReact[i], Factor,
+                                                                            FactReact[i], Dp2) + " kN";
     DispLines.push_back(reaction);
     PrintLines.push_back("");
     PrintLines.push_back(reaction);
@@ -247,15 +271,18 @@ void TBearings::Redo(const TBearingInputs& In) {
         add.push_back("Additional load on bearing: " + AddLoadDesc[i] + " :  Dead: " + ExprLabel(AddLoadDeadXP[i]) +
                       SigFig3Str(AddLoadDead[i]) + " kN" + "   Live: " + ExprLabel(AddLoadLiveXP[i]) +
                       SigFig3Str(AddLoadLive[i]) + " kN");
-        add.push_back("Factored additional load = " + SigFig3Str(AddLoadDead[i]) + " x 1.4 + " +
-                      SigFig3Str(AddLoadLive[i]) + " x 1.6 = " + Dp2(fAddFact[i]) + " kN");
+        add.push_back("Factored additional load = " +
+                      FactoredWorkingOf(true, AddLoadDead[i], AddLoadLive[i], 0, 0, fAddFact[i],
+                                        [](double x) { return SigFig3Str(x); }) + " kN");
       } else {
         add.push_back("Factored additional load on bearing: " + AddLoadDesc[i] + " : " + ExprLabel(AddLoadLiveXP[i]) +
                       SigFig3Str(AddLoadLive[i]) + " x " + SigFig3Str(Factor) + " = " + Dp2(fAddFact[i]) + " kN");
       }
       add.push_back("");
-      add.push_back("Total factored load on bearing = " + Dp2(FactReact[i]) + " + " + Dp2(fAddFact[i]) + " = " +
-                    Dp2(T) + " kN");
+      const std::vector<int> td = WorkingDecimals({{FactReact[i], 2}, {fAddFact[i], 2}},
+                                                  [](const std::vector<double>& v) { return v[0] + v[1]; }, T, 2);
+      add.push_back("Total factored load on bearing = " + Dp(td[0], FactReact[i]) + " + " + Dp(td[1], fAddFact[i]) +
+                    " = " + Dp2(T) + " kN");
       for (TLines* ts : {&PrintLines, &DispLines}) ts->insert(ts->end(), add.begin(), add.end());
     }
 
@@ -288,8 +315,7 @@ void TBearings::Redo(const TBearingInputs& In) {
       const std::string verdict = MasonryVerdict(i, f);
       DispLines.push_back("Factored stress under padstone = " + Dp2(f) + " N/mm<2>" + verdict);
       PrintLines.push_back("");
-      PrintLines.push_back("Factored stress under padstone = " + Dp2(T) + " x 1000/" + Int(BearLen[i]) + " x " +
-                           Int(BearWid[i]) + " = " + Dp2(f) + " N/mm<2>" + verdict);
+      PrintLines.push_back("Factored stress under padstone = " + StressWorking(i, T, f) + verdict);
       PrintLines.push_back("");
       MergeNotes(Details[i], PrintLines, false, true);
       MergeNotes(Details[i], DispLines, false, true);
@@ -302,6 +328,13 @@ void TBearings::Redo(const TBearingInputs& In) {
   if (R2SameAsR1()) SummaryLine[1] = "As R1";
   if (BTyp[0] == brNone && BTyp[1] != brNone) SummaryLine[0] = "Not specified";
   if (BTyp[1] == brNone && BTyp[0] != brNone) SummaryLine[1] = "Not specified";
+}
+
+std::string TBearings::StressWorking(int i, float T, float f) const {
+  const double area = static_cast<double>(BearLen[i]) * BearWid[i];
+  const std::vector<int> d =
+      WorkingDecimals({{T, 2}}, [area](const std::vector<double>& v) { return v[0] * 1000 / area; }, f, 2);
+  return Dp(d[0], T) + " x 1000/" + Int(BearLen[i]) + " x " + Int(BearWid[i]) + " = " + Dp2(f) + " N/mm<2>";
 }
 
 void TBearings::Fail(int i) {
@@ -358,14 +391,21 @@ void TBearings::AddPlateLines(int i, float p, float b1) {
                          Dp1Trim(b1) + ")/2 = " + Dp1Trim(p) + "mm");
   const std::string verdict = MasonryVerdict(i, f);
   DispLines.push_back("Factored stress under plate = " + Dp2(f) + " N/mm<2>" + verdict);
-  PrintLines.push_back(KeepTogether(3) + "Factored stress under plate = " + Dp2(T) + " x 1000/" + Int(BearLen[i]) +
-                       " x " + Int(BearWid[i]) + " = " + Dp2(f) + " N/mm<2>" + verdict);
-  std::string thk = "Required plate thickness = <`>(3x" + Dp2(f) + "x" + SigFig3Str(p) + "x" + SigFig3Str(p) + "/" +
+  PrintLines.push_back(KeepTogether(3) + "Factored stress under plate = " + StressWorking(i, T, f) + verdict);
+  // The factors are printed to the places that make each line multiply out as printed.
+  const double t = BearHt[i];
+  const std::vector<int> td = WorkingDecimals(
+      {{f, 2}, {p, DecimalsFor(p)}, {py0, 0}}, [](const std::vector<double>& v) { return std::sqrt(3 * v[0] * v[1] * v[1] / v[2]); },
+      ReqdThk[i], DecimalsFor(ReqdThk[i]));
+  std::string thk = "Required plate thickness = <`>(3x" + Dp(td[0], f) + "x" + Dp(td[1], p) + "x" + Dp(td[1], p) + "/" +
                     Dp0(py0) + ") = " + SigFig3Str(ReqdThk[i]) + " mm";
   if (static_cast<float>(BearHt[i]) != ReqdThk[i]) thk += ": use " + Int(BearHt[i]) + "mm";
   PrintLines.push_back(thk);
-  const std::string bending = "Factored bending stress in plate = " + Dp2(f) + "x" + SigFig3Str(p) + "x(" +
-                              SigFig3Str(p) + "/2)/(" + Int(BearHt[i]) + "x" + Int(BearHt[i]) + "/6) = " +
+  const std::vector<int> bd = WorkingDecimals(
+      {{f, 2}, {p, DecimalsFor(p)}}, [t](const std::vector<double>& v) { return v[0] * v[1] * (v[1] / 2) / (t * t / 6); },
+      fb, 1);
+  const std::string bending = "Factored bending stress in plate = " + Dp(bd[0], f) + "x" + Dp(bd[1], p) + "x(" +
+                              Dp(bd[1], p) + "/2)/(" + Int(BearHt[i]) + "x" + Int(BearHt[i]) + "/6) = " +
                               FloatToStrDec(1, false, fb) + " N/mm<2>" + " (p<\\>y</>=" + Dp0(py0) + " N/mm<2>" + ")" +
                               (overstressed || tooThick ? " <e>FAIL<->" : "") + (tooThick ? TooThickNote() : "");
   PrintLines.push_back(bending);

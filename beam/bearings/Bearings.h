@@ -150,6 +150,8 @@ class TBearings {
   // The end i's verdict on a factored stress f (N/mm2) under its padstone or plate: empty
   // when the masonry carries it, else the strength and FAIL (the bearings then fail).
   std::string MasonryVerdict(int i, float f);
+  // "T x 1000/L x W = f N/mm2" of end i, the load T printed to the places that give f.
+  std::string StressWorking(int i, float T, float f) const;
   // End i fails: the bearings fail with it.
   void Fail(int i);
 

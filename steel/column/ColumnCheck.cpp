@@ -7,6 +7,7 @@
 #include "core/expr/Evaluate.h"
 #include "core/model/DesignTexts.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/WorkingFigures.h"
 #include "steel/AllowableStresses.h"
 #include "steel/StlSection.h"
 #include "steel/column/ColumnLengthText.h"
@@ -138,7 +139,7 @@ bool TStanchion::Calc(bool WriteSheet) {
   // 13. Clause 33.
   if (SR > 180) {
     BothLinesBlankAdd("ERROR: " + s->LongName() + " cannot be used");
-    BothLinesBlankAdd("Column slenderness = " + Fixed(SR, 0));
+    BothLinesBlankAdd("Column slenderness = " + FixedAbove(SR, 180, 0));
     BothLinesBlankAdd("Maximum permissible value (clause 33) = 180");
     AddFailMode(fmSlenderness);
     return false;
@@ -246,7 +247,10 @@ bool TStanchion::Calc(bool WriteSheet) {
       BothLinesAdd("");
       BothLinesAdd("Axial load = " + SigFig4Str(TotLoad) + " kN");
       BothLinesAdd("");
-      BothLinesAdd("Compressive resistance = " + SigFig3Str(s->CSA) + " x 100 x " + Fixed(pc, 1) +
+      const std::vector<int> rd = WorkingDecimals(
+          {{s->CSA, DecimalsFor(s->CSA)}, {pc, 1}}, [](const std::vector<double>& v) { return v[0] * v[1] / 10; }, Pc,
+          SigFig4Places(Pc));
+      BothLinesAdd("Compressive resistance = " + FloatToStrDec(rd[0], true, s->CSA) + " x 100 x " + Fixed(pc, rd[1]) +
                    "/1000 = " + SigFig4Str(Pc) + " kN" + OKFailText[TotLoad <= Pc ? 1 : 0]);
       BothLinesAdd("");
       BothLinesAdd("");

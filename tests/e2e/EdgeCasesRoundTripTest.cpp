@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ProbeCase.h"
 #include "ProbeRun.h"
 #include "ReopenedSheets.h"
 #include "TestEnvironment.h"
@@ -22,198 +23,7 @@ using txtest::ReadText;
 using txtest::RunProbe;
 using txtest::WriteProject;
 
-namespace {
-
-// Where an expected text is looked for: a file the probe writes, "qa" for the QA ini file,
-// "saved" for the project saved again (decoded) or "box" for the probe's report of boxes.
-using TWhere = const char*;
-struct TExpect {
-  TWhere where;
-  std::string text;
-};
-
-struct TCase {
-  const char* name;
-  bool deadLive;
-  std::vector<std::string> item;    // the item's lines
-  std::vector<TExpect> present;     // texts that must be there
-  std::vector<TExpect> absent;      // texts that must not be there
-};
-
-std::vector<std::string> Project(const TCase& c) {
-  std::vector<std::string> lines = {"\u00F7 Torvex 7 project file created 14 Dec 2026 063129 by  [TX4.4]",
-                                    "{Version 7.02}",
-                                    "",
-                                    "{PROJECT DATA}",
-                                    "",
-                                    std::string("jl [load entry]=") + (c.deadLive ? "dead/live" : "total"),
-                                    "",
-                                    "{ITEM DATA [1 items] }",
-                                    ""};
-  lines.insert(lines.end(), c.item.begin(), c.item.end());
-  lines.push_back("");
-  lines.push_back("- END OF FILE -");
-  return lines;
-}
-
-struct TRun {
-  fs::path out;
-  std::string box;  // the probe's report: every box shown while reading
-};
-
-TRun Probe(const fs::path& project, const fs::path& out) {
-  RunProbe(project, out);
-  return {out, ReadText(fs::path(out.string() + ".stderr"))};
-}
-
-// "qa:" + key: the QA ini line of that key alone, without its key, ending in "\n" (so that
-// a text ending in "\n" must end the line).
-std::string QALine(const std::string& qa, const std::string& key) {
-  const std::size_t at = qa.find(key);
-  if (at == std::string::npos) return {};
-  const std::size_t from = at + key.size();
-  const std::size_t end = qa.find_first_of("\r\n", from);
-  return qa.substr(from, end == std::string::npos ? std::string::npos : end - from) + "\n";
-}
-
-std::string Where(const TRun& r, const std::string& where) {
-  if (where == "box") return r.box;
-  if (where.rfind("qa:", 0) == 0) return QALine(Where(r, "qa"), where.substr(3));
-  if (where == "saved") return txp::DecodeWin1252(ReadText(r.out / "Edge.txv"));
-  if (where == "qa") {
-    for (const auto& e : fs::directory_iterator(r.out))
-      if (e.path().extension() == ".ini") return ReadText(e.path());
-    return {};
-  }
-  return ReadText(r.out / where);
-}
-
-// The sheets the probe wrote: every item file, by name.
-std::vector<std::pair<std::string, std::string>> Sheets(const fs::path& out) {
-  std::vector<std::pair<std::string, std::string>> sheets;
-  for (const auto& e : fs::directory_iterator(out))
-    if (e.path().extension() == ".txt") sheets.emplace_back(e.path().filename().string(), ReadText(e.path()));
-  std::sort(sheets.begin(), sheets.end());
-  return sheets;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
-  return lines;
-}
-
-// The texts of the boxes and dialogs the probe reported while it read a project.
-std::vector<std::string> ShownTexts(const std::string& report) {
-  std::vector<std::string> shown;
-  const std::string box = "project_probe: Box: ", dialog = "project_probe: Dialog: ";
-  for (const std::string& line : SplitLines(report)) {
-    if (line.rfind(box, 0) == 0) {
-      // "instruction | content | footer | expanded": the content is the message.
-      const std::string rest = line.substr(box.size());
-      const auto a = rest.find(" | ");
-      if (a == std::string::npos) continue;
-      const auto b = rest.find(" | ", a + 3);
-      shown.push_back(rest.substr(a + 3, b == std::string::npos ? std::string::npos : b - a - 3));
-    } else if (line.rfind(dialog, 0) == 0) {
-      shown.push_back(line.substr(dialog.size()));
-    }
-  }
-  return shown;
-}
-
-// The project the probe saved after its first open, opened again: the same sheets, line
-// for line, but for a warning about what the first reading changed, which only the first
-// open may show. first: the folder of the first open; name: the project file's name.
-// Returns the second run.
-TRun ExpectSameSheetsAfterReopen(const fs::path& first, const std::string& name, const fs::path& dir) {
-  const fs::path again = dir / "again";
-  fs::create_directories(again);
-  fs::copy_file(first / name, again / name, fs::copy_options::overwrite_existing);
-  const TRun second = Probe(again / name, again / "out");
-  const std::vector<std::string> warnings = ShownTexts(ReadText(fs::path(first.string() + ".stderr")));
-  const auto before = Sheets(first);
-  const auto after = Sheets(second.out);
-  EXPECT_EQ(before.size(), after.size());
-  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
-    EXPECT_EQ(before[i].first, after[i].first);
-    const txtest::TSheetDifference d =
-        txtest::CompareReopenedSheets(SplitLines(before[i].second), SplitLines(after[i].second), warnings);
-    EXPECT_TRUE(d.same) << before[i].first << " line " << d.line << "\n first: " << d.first << "\n again: " << d.again;
-  }
-  return second;
-}
-
-// reopened: texts that must be there after the project is saved and opened again.
-void RunCase(const TCase& c, const std::vector<TExpect>& reopened = {}) {
-  SCOPED_TRACE(c.name);
-  const fs::path dir = txtest::MakeTempDir("edge");
-  WriteProject(dir / "Edge.txv", Project(c));
-  const TRun first = Probe(dir / "Edge.txv", dir / "first");
-  for (const TExpect& e : c.present)
-    EXPECT_TRUE(Has(Where(first, e.where), e.text)) << e.where << ": " << e.text << "\n" << Where(first, e.where);
-  for (const TExpect& e : c.absent)
-    EXPECT_FALSE(Has(Where(first, e.where), e.text)) << e.where << ": " << e.text << "\n" << Where(first, e.where);
-
-  // Saved and opened again: the same sheets, line for line.
-  const TRun second = ExpectSameSheetsAfterReopen(first.out, "Edge.txv", dir);
-  for (const TExpect& e : reopened)
-    EXPECT_TRUE(Has(Where(second, e.where), e.text)) << "reopened " << e.where << ": " << e.text << "\n"
-                                                     << Where(second, e.where);
-}
-
-// The timber lines of a member: width, depth, E, grade and service class, then the rest as
-// the program writes them.
-std::vector<std::string> TimberLines(const std::string& width, const std::string& depth, const std::string& grade,
-                                     int gradeNo, bool wet, int members) {
-  return {"tb [width]=" + width,
-          "td [depth]=" + depth,
-          "te [E-value]=0",
-          "tg [grade number]=" + std::to_string(gradeNo),
-          "tn [grade]=" + grade,
-          "tl [span max def]=0.003L",
-          "tm1 [cant max def]=0.006L",
-          "tm2 [cant max def]=0.006L",
-          "tk [k3 value]=1.00",
-          "tllclass [psi]=A",
-          std::string("tw [wet]=") + (wet ? "1" : "0"),
-          "tq [details]=1",
-          "t\u00F0 [number of members]=" + std::to_string(members),
-          "t? [flag %]=99"};
-}
-
-std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
-  std::vector<std::string> all;
-  for (auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
-
-std::vector<std::string> BeamHead(const std::string& kind, const std::string& span) {
-  return {"Item 1=" + kind + ": Edge", "lz", "l# [Unique ID]=3001", "lj [location]=Edge", "L: [span]=" + span, ""};
-}
-
-std::vector<std::string> UDL(int n, char dur, const std::string& w, const std::string& from = "",
-                             const std::string& thru = "") {
-  const std::string k = "ld" + std::to_string(n);
-  std::vector<std::string> l = {k + (from.empty() ? "U" : "R") + dur + " [new load]", k + "de [load desc]=load " + std::to_string(n),
-                                k + "w1 [load]=" + w};
-  if (!from.empty()) {
-    l.push_back(k + "x1 [from]=" + from);
-    l.push_back(k + "x2 [to]=" + thru);
-  }
-  return l;
-}
-
-const std::vector<std::string> kBeamTail = {"lg [options]=", ""};
-const std::vector<std::string> kRecalc = {"", "lp [print ops]=4", "lv [recalculate]"};
-
-}  // namespace
+using namespace txtest::probecase;
 
 // Wet glulam: K2 = 0.8 on E as on the stresses (BS 5268-2 clause 3.2, Table 16).
 //   GL28c 90 x 360, 8 laminations of 45, 5.0 m, 5 kN/m total, service class 3.
@@ -228,7 +38,7 @@ TEST(EdgeCasesRoundTrip, WetGlulamTakesK2OnE) {
                  TimberLines("90", "360", "GL28c", 33, true, 1),
                  {"tul [Glulam]=1", "tug [Grade]=GL28c", "tuct [Lam count]=8", "tuthk [Lam thickness]=45"}, kRecalc}),
            {{"item1.timber.print.txt", "12,300 x 0.8 x 1.03 = 10,135 N/mm\u00B2"},
-            {"item1.timber.print.txt", "Total deflection = 11.47 + 0.91 = 12.39 mm (0.0025 L)  <= 0.003L OK"},
+            {"item1.timber.print.txt", "Total deflection = 11.472 + 0.914 = 12.39 mm (0.0025 L)  <= 0.003L OK"},
             {"qa", "Timber span def=12.4"}},
            {{"item1.timber.print.txt", "12,669"}}});
 }
@@ -243,7 +53,7 @@ TEST(EdgeCasesRoundTrip, MemberCountOutOfRangeTakesEmin) {
            Join({BeamHead("Timber beam", "3.000"), UDL(1, 'T', "1.5"), kBeamTail,
                  TimberLines("47", "175", "C24", 1, false, 5), kRecalc}),
            {{"item1.timber.print.txt", "E = 7,200 N/mm\u00B2"},
-            {"item1.timber.print.txt", "Total deflection = 10.47 + 0.55 = 11.01 mm (0.0037 L)  > 0.003L FAIL"},
+            {"item1.timber.print.txt", "Total deflection = 10.467 + 0.547 = 11.01 mm (0.0037 L)  > 0.003L FAIL"},
             {"saved", "te [E-value]=7200"},
             {"box", "Number of members 5 is not 0 to 4"}},
            {{"item1.timber.print.txt", "10,800"}}});
@@ -422,12 +232,6 @@ TEST(EdgeCasesRoundTrip, WetFlitchBeamIsDesignedDry) {
 
 namespace {
 
-std::vector<std::string> PointLoad(int n, char dur, const std::string& w, const std::string& at) {
-  const std::string k = "ld" + std::to_string(n);
-  return {k + "P" + dur + " [new load]", k + "de [load desc]=load " + std::to_string(n), k + "w1 [load]=" + w,
-          k + "x1 [start pos]=" + at};
-}
-
 // The steel data of a beam in S275 with no lateral buckling (Le 0): the section checked, or
 // with an empty name the lightest UB that passes, by weight.
 std::vector<std::string> SteelS275(const std::string& section) {
@@ -496,31 +300,39 @@ TEST(EdgeCasesRoundTrip, SelectionPassesOverASectionFailingTheCombinedCheckAtALo
            {{"qa", "178x102x19"}, {"item1.steel.txt", "FAIL"}}});
 }
 
-// The glulam depth search counts the laminations of each depth it tries (depth/thickness,
-// whole laminations), whatever count the file held; K15 from BS 5268-2 Table 24, row B (C24
-// laminations). GL24h 90 wide, 45 mm laminations, stored as 20; span 3.0 m, dead 3.0 + live
-// 4.5 kN/m: M = 7.5 x 9/8 = 8.4375 kNm, V = 11.25 kN; sigma m,g 7.5, K3 1.
-//   220 mm: 4 laminations, K15 1.26, K7 = (300/220)^0.11 = 1.0347: 7.5 x 1.0347 x 1.26 = 9.78
-//     < 8 437 500/(90 x 220^2/6 = 726 000) = 11.62: fails.
+// The glulam depth search tries whole numbers of laminations (3, 4, 5 ... of the thickness,
+// up to the deepest standard depth), whatever count the file held; K15 from BS 5268-2
+// Table 24, row B (C24 laminations). GL24h 90 wide, 45 mm laminations, stored as 20; span
+// 3.0 m, dead 3.0 + live 4.5 kN/m: M = 7.5 x 9/8 = 8.4375 kNm, V = 11.25 kN; sigma m,g 7.5,
+// K3 1.
+//   180 mm: 4 laminations, K15 1.26, K7 = (300/180)^0.11 = 1.0578: 7.5 x 1.0578 x 1.26 =
+//     10.00 < 8 437 500/(90 x 180^2/6 = 486 000) = 17.36: fails.
 //   225 mm: 5 laminations, K15 1.34, K7 = (300/225)^0.11 = 1.0322: 7.5 x 1.0322 x 1.34 =
 //     10.37 < 8 437 500/759 375 = 11.11: fails (with the stored 20, K15 1.52 gave 11.77).
-//   300 mm: 300/45 = 6.67, so 6 whole laminations, K15 1.365, K7 1.00: 7.5 x 1.365 = 10.24
-//     >= 8 437 500/1 350 000 = 6.25 OK; shear 0.71 x 2.34 = 1.66 >= 3 x 11 250/(2 x 90 x 300)
-//     = 0.63 OK; E = 10 800 x 1.07 = 11 556, EI = 11 556 x 20 250 x 1e-5 = 2 340.1 kNm2,
-//     bending 5 x 7.5 x 81/384/2 340.1 = 3.38 mm + shear 1.92e7 x 8.4375/(90 x 300 x 11 556)
-//     = 0.52 mm = 3.90 <= 0.003 x 3 000 = 9 mm OK.
+//   270 mm: 6 laminations, K15 1.365, K7 = (300/270)^0.11 = 1.01166 (1.01 would give 10.34,
+//     so the working shows 1.012): 7.5 x 1.012 x 1.365 = 10.36 >= 8 437 500/(90 x 270^2/6 =
+//     1 093 500) = 7.72 OK; shear 0.71 x 2.34 = 1.66 >= 3 x 11 250/(2 x 90 x 270) = 0.69 OK;
+//     E = 10 800 x 1.07 = 11 556, I = 90 x 270^3/12 = 14 762 cm4, EI = 1 705.9 kNm2, bending
+//     5 x 7.5 x 81/384/1 705.9 = 4.64 mm + shear 1.92e7 x 8.4375/(90 x 270 x 11 556) = 0.58
+//     mm = 5.21 <= 0.003 x 3 000 = 9 mm OK.
+//   The search used to try the sawn depths and stop at 300 mm, which is no whole number of
+//   laminations: built as its 6 laminations that member is the 270 mm one.
 TEST(EdgeCasesRoundTrip, GlulamDepthSearchCountsTheLaminationsOfEachDepth) {
   RunCase({"glulam depth search", true,
            Join({BeamHead("Timber beam", "3.000"), UDL(1, 'D', "3"), UDL(2, 'L', "4.5"), kBeamTail,
                  TimberLines("90", "?", "GL24h", 32, false, 1),
                  {"tul [Glulam]=1", "tug [Grade]=GL24h", "tuct [Lam count]=20", "tuthk [Lam thickness]=45"},
                  kRecalc}),
-           {{"item1.timber.txt", "Use 90 x 300 GL24h Glulam (6 x 90 x 45 mm C24 laminations)"},
+           {{"item1.timber.txt", "Use 90 x 270 GL24h Glulam (6 x 90 x 45 mm C24 laminations)"},
             {"item1.timber.print.txt", "(bending factor) = 1.365"},
-            {"item1.timber.print.txt", "= 7.5 x 1.00 x 1.00 x 1.365 = 10.24 N/mm\u00B2"},
-            {"item1.timber.print.txt", "the depth 300 mm is not a whole number of 45 mm laminations"},
+            {"item1.timber.print.txt", "= 7.5 x 1.00 x 1.012 x 1.365 = 10.36 N/mm\u00B2"},
+            {"saved", "td [depth]=? 270"},
             {"saved", "tuct [Lam count]=6"}},
-           {{"item1.timber.txt", "90 x 225"}, {"item1.timber.print.txt", "1.52"}, {"item1.timber.txt", "FAIL"}}});
+           {{"item1.timber.txt", "90 x 225"},
+            {"item1.timber.txt", "90 x 300"},
+            {"item1.timber.print.txt", "not a whole number"},
+            {"item1.timber.print.txt", "1.52"},
+            {"item1.timber.txt", "FAIL"}}});
 }
 
 // A glulam given as 225 deep with "20 x 45 mm" laminations (900 mm): the count of the

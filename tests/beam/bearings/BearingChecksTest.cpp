@@ -112,8 +112,8 @@ std::vector<CheckCase> Cases() {
         "\x1F\x08<e>R1: 1100 x 100 mm bearing plate", "Factored reaction = 30.00 x 1.4 + 20.00 x 1.6 = 74.00 kN",
         "Local design strength of masonry (factored) = 0.700 N/mm<2> (User-entered value)",
         "Bearing plate projection beyond stiff bearing length = (1100-160)/2 = 470mm",
-        "Required plate thickness = <`>(3x0.67x470x470/255) = 41.8 mm: use 50mm",
-        "Factored bending stress in plate = 0.67x470x(470/2)/(50x50/6) = 178.3 N/mm<2> (p<\\>y</>=255 N/mm<2>)",
+        "Required plate thickness = <`>(3x0.673x470x470/255) = 41.8 mm: use 50mm",
+        "Factored bending stress in plate = 0.6727x470x(470/2)/(50x50/6) = 178.3 N/mm<2> (p<\\>y</>=255 N/mm<2>)",
         "<e>R2: None"}},
       // Timber, dead + live, R1: D 6, L 4. Under the 75 mm timber on a 120 wide plate:
       // 10000 / (75 x 120) = 1.11 <= 2.40. Factored 8.4 + 6.4 = 14.8 kN; 14800 / (120 x 0.7)
@@ -132,8 +132,8 @@ std::vector<CheckCase> Cases() {
         "Stress on underside of timber at bearing = 10.00 x 1000/(75 x 120) = 1.11 N/mm<2>",
         "Permissible stress = C24 2.4 x K3 1.0 = 2.40 N/mm<2> OK",
         "Factored reaction = 6.00 x 1.4 + 4.00 x 1.6 = 14.80 kN", "Bearing plate projection = 200/2 = 100mm",
-        "Required plate thickness = <`>(3x0.62x100x100/275) = 8.20 mm: use 10mm",
-        "Factored bending stress in plate = 0.62x100x(100/2)/(10x10/6) = 185.0 N/mm<2> (p<\\>y</>=275 N/mm<2>)"}},
+        "Required plate thickness = <`>(3x0.617x100x100/275) = 8.20 mm: use 10mm",
+        "Factored bending stress in plate = 0.6167x100x(100/2)/(10x10/6) = 185.0 N/mm<2> (p<\\>y</>=275 N/mm<2>)"}},
       // Timber, total loads, R2: 12 kN unfactored under 75 x 100: 12000 / 7500 = 1.60 >
       // 1.50, which fails. Factored 12 x 1.5 = 18 kN on 1.2 N/mm2: 18000 / 120 = 150.
       {"timber padstone R2 total, stress fails", btTimber, 1, brPadstone,
@@ -206,7 +206,7 @@ TEST(BearingChecks, DisplayLinesCarryTheResults) {
                            "",
                            "50 mm m.s. bearing plate, size 1100 x 100 mm",
                            "Factored stress under plate = 0.67 N/mm<2>",
-                           "Factored bending stress in plate = 0.67x470x(470/2)/(50x50/6) = 178.3 N/mm<2> "
+                           "Factored bending stress in plate = 0.6727x470x(470/2)/(50x50/6) = 178.3 N/mm<2> "
                            "(p<\\>y</>=255 N/mm<2>)",
                            "",
                            "<e>R2: None"};
@@ -218,9 +218,9 @@ TEST(BearingChecks, UserThicknessesOfAPlate) {
   // written; 4 mm is always replaced (by 10, the first standard size above 8.20); 30 mm
   // stays (py 265 from 16 mm up: sqrt(3 x 0.617 x 100^2 / 265) = 8.36 <= 30).
   const std::tuple<int, int, const char*> cases[] = {
-      {10, 10, "Required plate thickness = <`>(3x0.62x100x100/275) = 8.20 mm: use 10mm"},
-      {4, 10, "Required plate thickness = <`>(3x0.62x100x100/275) = 8.20 mm: use 10mm"},
-      {30, 30, "Required plate thickness = <`>(3x0.62x100x100/265) = 8.36 mm: use 30mm"},
+      {10, 10, "Required plate thickness = <`>(3x0.617x100x100/275) = 8.20 mm: use 10mm"},
+      {4, 10, "Required plate thickness = <`>(3x0.617x100x100/275) = 8.20 mm: use 10mm"},
+      {30, 30, "Required plate thickness = <`>(3x0.617x100x100/265) = 8.36 mm: use 30mm"},
   };
   for (const auto& [given, used, line] : cases) {
     TBearings b(btTimber);
@@ -250,4 +250,27 @@ TEST(BearingChecks, PadstoneHeightGivenIsKeptWhenEnough) {
     EXPECT_EQ(b.BearHt[0], used) << given;
     EXPECT_TRUE(HasLine(b.PrintLines, "<n>(minimum padstone height if unreinforced: 210 mm)"));
   }
+}
+
+TEST(BearingChecks, PadstoneSizedExactlyToTheStrengthPasses) {
+  // Total loads, factor 1.5, R1 87.548828125 kN on masonry of 2.62646484375 N/mm2 (5379/2048),
+  // a padstone 100 wide: T = 1.5 x 87.548828125 = 131.3232421875 kN; the length needed is
+  // 131 323.2421875/(100 x 2.62646484375) = 500 mm exactly, a plate size, so 500 x 100; the
+  // stress under it is 131 323.2421875/50 000 = 2.62646484375 N/mm2, the strength itself.
+  // Worked in single precision the quotient lands one float step above the strength: the
+  // padstone must still pass, and say no more than its stress.
+  TBearings b(btSteel);
+  b.BTyp[0] = brPadstone;
+  b.Factor = 1.5f;
+  b.Stress[0] = 2.62646484375f;
+  TBearingInputs in = SteelInputs(false);
+  in.Total = {87.548828125f, 0};
+  b.Redo(in);
+  EXPECT_EQ(b.ReqdLen[0], 500);
+  EXPECT_EQ(b.BearLen[0], 500);
+  const float f = 131.3232421875f * 1000.0f / (500.0f * 100.0f);
+  EXPECT_GT(f, b.Stress[0]) << "the case no longer meets the float step it is here for";
+  EXPECT_TRUE(b.OK()) << Joined(b.PrintLines);
+  EXPECT_EQ(CountContaining(b.PrintLines, "FAIL"), 0) << Joined(b.PrintLines);
+  EXPECT_TRUE(HasLine(b.DispLines, "Factored stress under padstone = 2.63 N/mm<2>")) << Joined(b.DispLines);
 }

@@ -108,6 +108,12 @@ TEST(SheetMarkupRules, PlainTextOfEveryTag) {
       {"<1>", "^1"},
       {"<e>Area<!>A<\\>s</> = 1500 mm<2>", "Area As = 1500 mm\u00B2"},
       {" x 10<8>/EI: E in N/mm<2>, I in cm<4>", " x 10^8/EI: E in N/mm\u00B2, I in cm^4"},
+      // a run raised from the line is a power and keeps its "^"; a subscript (lowered, then
+      // raised back) does not
+      {"K<\\>7 </>(depth factor) = (300/225)</>0.11<\\> = 1.03", "K7 (depth factor) = (300/225)^0.11 = 1.03"},
+      {"f<\\>bc</> = 12.3", "fbc = 12.3"},
+      {"a</>b<\\>c</>d<\\>", "a^bc^d"},
+      {"x</>2<\\> + y</>n<\\>", "x^2 + y^n"},
       // "<!>" is one blank
       {"<e>Word<!>Word", "Word Word"},
       {"Span<!>6.00 m", "Span 6.00 m"},

@@ -104,8 +104,9 @@ TEST(SheetMarkupTest, CopyTextKeepsTheSymbols) {
       {"r<\\>yy</> = <`>100/12<'> = 28.9 mm", "ryy = \u221a100/12 = 28.9 mm"},
       {"<*>l<-><\\>yy</> = 91.4", "\u03bbyy = 91.4"},
       {"<*>s<-><\\>c,g</> = 104.3 N/mm<2>", "\u03c3c,g = 104.3 N/mm\u00b2"},
-      // the face holds to the next font tag, across raised and lowered runs
-      {"<*>ab</>p<n>ab", "\u03b1\u03b2\u03c0ab"},
+      // the face holds to the next font tag, across raised and lowered runs (a run raised
+      // from the line reads as a power)
+      {"<*>ab</>p<n>ab", "\u03b1\u03b2^\u03c0ab"},
       {"<$>D<e> total", "\u0394 total"},
       {"K<\\>a</> and <*>b<-> taken as 1.0", "Ka and \u03b2 taken as 1.0"},
       {"<\u00ac>x", "\u221ax"},

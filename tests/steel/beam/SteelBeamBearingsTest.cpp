@@ -125,7 +125,7 @@ TEST_F(SteelBearingsTest, PadstoneAndPlateWorkedThroughTheBeam) {
       "Bearing plate projection beyond stiff bearing length = (350-33.5)/2 = 158.3mm",
       "\x1F\x03" "Factored stress under plate = 30.40 x 1000/350 x 100 = 0.87 N/mm<2>",
       "Required plate thickness = <`>(3x0.87x158x158/265) = 15.7 mm: use 20mm",
-      "Factored bending stress in plate = 0.87x158x(158/2)/(20x20/6) = 163.2 N/mm<2> (p<\\>y</>=265 N/mm<2>)",
+      "Factored bending stress in plate = 0.8686x158.3x(158.3/2)/(20x20/6) = 163.2 N/mm<2> (p<\\>y</>=265 N/mm<2>)",
   };
   EXPECT_EQ(print, expected) << Joined(print);
 

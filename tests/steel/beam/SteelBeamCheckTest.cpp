@@ -188,7 +188,7 @@ TEST_F(SteelBeamTest, WebBearingAndBucklingOverTheSupports) {
   EXPECT_TRUE(HasLine(p, "<!>Bearing:  p<\\>b</> = 210N/mm<2> (Table 9);   C1 = 31.9 kN;   C2 = 1.20 kN/mm"));
   EXPECT_TRUE(HasLine(p, "<!>Buckling:  p<\\>c</> = 142N/mm<2> (Table 17a);   C1 = 82.0 kN;   C2 = 0.807 kN/mm"));
   EXPECT_TRUE(HasLine(p, "<!>Minimum required stiff bearing length, L<\\>b</> = 99mm"));
-  EXPECT_TRUE(HasLine(p, "<!>Bearing capacity, P<\\>w</> = C1 + L<\\>b</>.C2 = 31.9 + 99 x 1.20 = 150kN <<<"));
+  EXPECT_TRUE(HasLine(p, "<!>Bearing capacity, P<\\>w</> = C1 + L<\\>b</>.C2 = 31.9 + 99 x 1.197 = 150kN <<<"));
   EXPECT_TRUE(HasLine(p, "<!>Buckling capacity, P<\\>x</>  = C1 + L<\\>b</>.C2 = 82.0 + 99 x 0.807 = 162kN"));
 
   // Reactions 20 kN (case 1): below both C1, no stiff bearing needed, no breakdown.

@@ -28,7 +28,7 @@ TEST_F(ColumnTest, AxialOnlyUCAgainstTable17) {
     EXPECT_TRUE(HasLine(*lines, "Member is axially loaded only:")) << Joined(*lines);
     EXPECT_TRUE(HasLine(*lines, "Compressive strength, p<\\>c</> = 112.1 N/mm<2>  (Table 17a)")) << Joined(*lines);
     EXPECT_TRUE(HasLine(*lines, "Axial load = 500.0 kN")) << Joined(*lines);
-    EXPECT_TRUE(HasLine(*lines, "Compressive resistance = 58.7 x 100 x 112.1/1000 = 657.8 kN OK")) << Joined(*lines);
+    EXPECT_TRUE(HasLine(*lines, "Compressive resistance = 58.7 x 100 x 112.055/1000 = 657.8 kN OK")) << Joined(*lines);
   }
   EXPECT_TRUE(HasPart(c->PrintLines, "Minor axis: L<\\>Ey</> = 1.0L = 4.00 m.  Slenderness")) << Joined(c->PrintLines);
   EXPECT_TRUE(HasPart(c->PrintLines, "= 78.0<*> \xC2\xAC")) << Joined(c->PrintLines);
@@ -196,7 +196,8 @@ TEST_F(ColumnTest, SlendernessAtAndAbove180) {
   EXPECT_FALSE(above->Calc(true));
   EXPECT_TRUE(above->FailModes.Has(fmSlenderness));
   EXPECT_TRUE(HasLine(above->DispLines, "ERROR: 610 x 305 x 149 UB cannot be used")) << Joined(above->DispLines);
-  EXPECT_TRUE(HasLine(above->DispLines, "Column slenderness = 180"));
+  // 12.61 x 100/7.00 = 180.14: refused, so it reads above 180, not as 180 itself.
+  EXPECT_TRUE(HasLine(above->DispLines, "Column slenderness = 180.1")) << Joined(above->DispLines);
   EXPECT_TRUE(HasLine(above->DispLines, "Maximum permissible value (clause 33) = 180"));
   EXPECT_FALSE(HasPart(above->PrintLines, "Baseplate")) << "no base plate for a column that cannot be used";
 }

@@ -93,7 +93,7 @@ TEST(ColumnProjectEndToEnd, BeamReactionBroughtForwardOntoAColumn) {
   const std::string sheet = ReadText(dir / "a" / "item3.txt");
   EXPECT_TRUE(Has(sheet, "[B/F] 6.00")) << sheet;
   EXPECT_TRUE(Has(sheet, "Axial load = 159.0 kN")) << sheet;
-  EXPECT_TRUE(Has(sheet, "Compressive resistance = 58.7 x 100 x 112.1/1000 = 657.8 kN OK")) << sheet;
+  EXPECT_TRUE(Has(sheet, "Compressive resistance = 58.7 x 100 x 112.055/1000 = 657.8 kN OK")) << sheet;
   EXPECT_TRUE(Has(sheet, "Use 250 x 250 x 5mm base plate")) << sheet;
   EXPECT_FALSE(Has(sheet, "later beam")) << "a load of 0 is not listed";
 

@@ -134,8 +134,8 @@ TEST(FlitchEndToEnd, HandWorkedBeamThroughToTheBolts) {
       "K8A = 1.04 (EIsteel  >= 0.2EItotal and EIsteel <= 0.8EItotal)",
       "M12 bolts, centres offset 50 mm from beam centre line: assume 13 mm holes",
       "To allow for holes factor bending stresses by 1.066 (timber) and 1.092 (steel)",
-      "= 7.5 x 1.00 x 1.03 x 1.04 = 8.05 N/mm",
-      "Applied bending stress, sm,a = 0.414 x 12.0 x 1.066 x 1000/793.1 = 6.67 N/mm",
+      "= 7.5 x 1.00 x 1.032 x 1.04 = 8.05 N/mm",
+      "Applied bending stress, sm,a = 0.4135 x 12.0 x 1.066 x 1000/793.1 = 6.67 N/mm",
       "Permissible shear stress, tadm = 0.71 x 1.04 = 0.74 N/mm",
       "Applied shear stress, ta = 0.414 x 12.000 x 1000 x 3/(2 x 94 x 225) = 0.35 N/mm",
       "Minimum bearing lengths: R1: 12.0 x 1000/(2.40 x 94) = 54mm",
@@ -180,7 +180,7 @@ TEST(FlitchEndToEnd, OverstressedPlateFailsTheMember) {
   ExpectAll(s.print, {"Applied bending stress, sm,a = 0.452 x 12.0 x 1.066 x 1000/793.1 = 7.29 N/mm",
                       "Total deflection = 10.53 + 0.51 = 11.04 mm  (0.0028 L)  OK",
                       "flitch plate carries 1,168/(570 + 1,168) = 0.672 of total load",
-                      "Flitch plate fbc = 0.672 x 12.00 x 1.10 x 1.066 x 1000/50.6 = 186.8 N/mm\xC2\xB2  FAIL"});
+                      "Flitch plate fbc = 0.672 x 12.00 x 1.10 x 1.066 x 1000/50.63 = 186.8 N/mm\xC2\xB2  FAIL"});
   ExpectAll(s.disp, {"Timber applied bending stress, sm,a = 7.29 N/mm\xC2\xB2 OK", "Flitch plate fbc = 186.8 N/mm",
                      "Member fails in flitch plate bending"});
 }
@@ -216,11 +216,11 @@ TEST(FlitchEndToEnd, CreepBeyondSpanOver200FailsTheMember) {
   ExpectAll(s.print, {"K8A = 1.0 (EIsteel  < 0.2EItotal)",
                       "To allow for holes factor bending stresses by 1.066 (timber) and 1.408 (steel)",
                       "N.B. Bolts are less than 2D from edge of flitch plate (12mm) - further check necessary",
-                      "= 7.5 x 1.25 x 1.03 x 1 = 9.68 N/mm", "= 0.71 x 1.25 x 1 = 0.89 N/mm",
+                      "= 7.5 x 1.25 x 1.032 x 1 = 9.68 N/mm", "= 0.71 x 1.25 x 1 = 0.89 N/mm",
                       "Total deflection = 22.46 + 0.49 = 22.95 mm  (0.0038 L)  OK",
                       "= 0.8 (storage)   Defldead = 8.44  Defllive = 25.31",
                       "Final deflection = 22.95 x 1.36 = 31.1 mm  (0.0052 L)  FAIL",
-                      "Flitch plate fbc = 0.301 x 9.00 x 1.10 x 1.408 x 1000/26.0 = 161.3 N/mm\xC2\xB2  OK",
+                      "Flitch plate fbc = 0.30124 x 9.00 x 1.10 x 1.408 x 1000/26.04 = 161.3 N/mm\xC2\xB2  OK",
                       "Load capacity per bolt in double shear = 6.35kN  (BS5268 eq. G.9 - limiting value)",
                       "Fd=1400;", "= 0.246 x 6.00/6.35 = 0.23  i.e. 1 bolt min.",
                       "For load transference a minimum of 1 bolt is also required across the span"});
@@ -246,7 +246,7 @@ TEST(FlitchEndToEnd, DeadAndLiveLoadsGiveTheCreepTheirOwnDeflections) {
   const Sheets s = RunFlitch(p, "flitch_deadlive");
   ExpectAll(s.print, {"Total deflection = 9.53 + 0.46 = 9.99 mm  (0.0025 L)  OK",
                       "(domestic)   Defldead = 6.67  Defllive = 13.33", "= Einst x 0.758",
-                      "Emin,fin = 7,200 x 1.14 x 0.758 = 6,218 N/mm",
+                      "Emin,fin = 7,200 x 1.14 x 0.7576 = 6,218 N/mm",
                       "Long term/instantaneous deflection = (732 + 1,367) / (555 + 1,367) = 1.09",
                       "Final deflection = 9.99 x 1.09 = 10.9 mm  (0.0027 L)  OK"});
   EXPECT_FALSE(Has(s.print, "Loads are assumed")) << s.print;

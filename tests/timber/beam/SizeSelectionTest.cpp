@@ -130,3 +130,33 @@ TEST_F(SizeSearch, BadSizesAreReportedAndNothingPassesUnchecked) {
   EXPECT_TRUE(g.Chk);
   for (const std::string& line : g.DispLines) EXPECT_EQ(line.find("not one of the standard"), std::string::npos) << line;
 }
+
+// A glulam depth is designed in whole laminations: 3, 4, 5 ... x 45 mm up to the deepest
+// standard depth (300: 6 x 45 = 270), each member checked at count x thickness. With a load
+// nothing carries (200 kN/m over 6 m) every count is tried and 270 is kept; the width search
+// of a glulam names the member's one width ("2no 47" is a 94 mm glulam).
+TEST_F(SizeSearch, GlulamDepthsAreWholeLaminations) {
+  MakeBeam(6.0f, {{'U', 'T', "200", "", "", ""}}, {"90", "?", "GL24h", 1, 0, false, ggGL24h, 3, 45});
+  WatchTrials();
+  TFlitchBeam& t = Design();
+  EXPECT_EQ(depths, (std::vector<float>{135, 180, 225, 270}));
+  EXPECT_EQ(t.D, 270.0f);
+  EXPECT_EQ(t.Data->dXP, "? 270");
+  EXPECT_EQ(t.Data->GlulamLamCt, 6);
+  EXPECT_TRUE(t.MemberFails());
+  // A thickness that does not divide the deepest standard depth: 33 mm, 3 .. 9 laminations.
+  depths.clear();
+  MakeBeam(6.0f, {{'U', 'T', "200", "", "", ""}}, {"90", "?", "GL24h", 1, 0, false, ggGL24h, 3, 33});
+  WatchTrials();
+  Design();
+  EXPECT_EQ(depths, (std::vector<float>{99, 132, 165, 198, 231, 264, 297}));
+
+  BeamStdDims.Widths = "?,2no 47";
+  widths.clear();
+  MakeBeam(3.0f, {{'U', 'T', "1.5", "", "", ""}}, {"?", "225", "GL24h", 1, 0, false, ggGL24h, 5, 45});
+  WatchTrials();
+  TFlitchBeam& g = Design();
+  EXPECT_EQ(widths.front(), 94.0f);
+  EXPECT_EQ(g.Data->bXP, "? 94");
+  EXPECT_EQ(g.Name().find("2no"), std::string::npos) << g.Name();
+}

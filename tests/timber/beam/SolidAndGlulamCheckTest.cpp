@@ -119,7 +119,7 @@ TEST_F(TimberBeamTest, SheetLinesOfASingleC24Member) {
   // not the 7.84 used; written to 4 places 7.5 x 1.0456 = 7.842 gives it.
   EXPECT_TRUE(HasLine(p, "Permissible bending stress, <*>s<-><\\>m,adm</> = <*>s<-><\\>m,g</>.K<\\>3</>.K<\\>7</>.K<\\>8</>"
                          " = 7.5 x 1.00 x 1.0456 x 1.0 = 7.84 N/mm<2>"));
-  EXPECT_TRUE(HasLine(p, "Applied bending stress, <*>s<-><\\>m,a</> = 1.69 x 1000/313 = 5.39 N/mm<2> OK"));
+  EXPECT_TRUE(HasLine(p, "Applied bending stress, <*>s<-><\\>m,a</> = 1.688 x 1000/313 = 5.39 N/mm<2> OK"));
   EXPECT_TRUE(HasLine(p, "Applied shear stress, <*>t<-><\\>a</> = 2.25 x 1000 x 3/(2 x 47 x 200) = 0.36 N/mm<2> OK"));
   EXPECT_TRUE(HasLine(p, "Mid-span shear deflection = 1.2 x 1.69 x 10<6>/((E/16) x 47 x 200) = 0.48 mm"));
   EXPECT_TRUE(HasLine(p, "Total deflection = 7.01 + 0.48 = 7.49 mm (0.0025 L)  <= 0.003L OK"));
