@@ -1,0 +1,31 @@
+#pragma once
+// The one rule by which a load typed as a dead and a live part becomes total loads, used by
+// every item that keeps its loads as dead and live texts (columns and posts) when the
+// project takes total loads: on a change of load entry and once a project has been read.
+//
+// - A brought-forward dead part ("#3R1D") becomes the total reaction ("#3R1"). Its live
+//   half ("#3R1L"), an empty live part or a typed live part of 0 adds nothing more.
+// - A live part that cannot be added into the dead part as a number (the dead part is a
+//   reference, or the live part is a reference or a text marked "?") is kept as a total
+//   load of its own just after the load: a reference as its total reaction, a typed text as
+//   it was typed. Nothing typed is dropped.
+// - Two typed parts become one total, dead + live, written with 3 decimals.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/model/DesignData.h"
+
+// The value of a typed (not brought-forward) part, as the item reads it in a project of dead
+// and live loads.
+using TPartValue = std::function<double(const std::string&)>;
+
+// The total loads that the load r becomes: itself (live part emptied) and, where the live
+// part is kept apart, a second load with r's position, name and offset.
+std::vector<TColDataRec> FoldIntoTotals(const TColDataRec& r, const TPartValue& value);
+
+// A brought-forward reference with its final dead or live letters removed: the total reaction.
+std::string TotalReference(const std::string& xp);
+
+// Whether a load still holds a live part that a project of total loads must fold.
+bool HasLivePart(const TColDataRec& r);
