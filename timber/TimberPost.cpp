@@ -182,19 +182,9 @@ void TBasePost::SetDeadLive(bool dl) {
 }
 
 void TBasePost::FoldLoadsIntoTotals() {
-  std::vector<std::unique_ptr<TPostLoad>> out;
-  const TPartValue value = [](const std::string& xp) { return LoadTextValue(xp); };
-  for (auto& l : Data->LoadList) {
-    const std::vector<TColDataRec> totals = FoldIntoTotals(l->fData, value);
-    l->fData = totals.front();
-    out.push_back(std::move(l));
-    for (std::size_t i = 1; i < totals.size(); ++i) {
-      auto part = std::make_unique<TPostLoad>(Data.get());
-      part->fData = totals[i];
-      out.push_back(std::move(part));
-    }
-  }
-  Data->LoadList = std::move(out);
+  FoldLoadList(
+      Data->LoadList, [](TPostLoad&) -> TPartValue { return [](const std::string& xp) { return LoadTextValue(xp); }; },
+      [this] { return std::make_unique<TPostLoad>(Data.get()); });
 }
 
 void TBasePost::TakeLoadEntryAsRead(bool dl) {

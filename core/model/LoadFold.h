@@ -10,7 +10,9 @@
 //   load of its own just after the load: a reference as its total reaction, a typed text as
 //   it was typed. Nothing typed is dropped.
 // - Two typed parts become one total, dead + live, written with 3 decimals.
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,3 +31,22 @@ std::string TotalReference(const std::string& xp);
 
 // Whether a load still holds a live part that a project of total loads must fold.
 bool HasLivePart(const TColDataRec& r);
+
+// Every load of a list folded by FoldIntoTotals: valueOf(load) gives the TPartValue of that
+// load's typed parts; make() a new load of the same owner for a part kept apart, which stands
+// just after its load.
+template <class TLoad, class TValueOf, class TMake>
+void FoldLoadList(std::vector<std::unique_ptr<TLoad>>& loads, TValueOf valueOf, TMake make) {
+  std::vector<std::unique_ptr<TLoad>> out;
+  for (auto& l : loads) {
+    const std::vector<TColDataRec> totals = FoldIntoTotals(l->fData, valueOf(*l));
+    l->fData = totals.front();
+    out.push_back(std::move(l));
+    for (std::size_t i = 1; i < totals.size(); ++i) {
+      std::unique_ptr<TLoad> part = make();
+      part->fData = totals[i];
+      out.push_back(std::move(part));
+    }
+  }
+  loads = std::move(out);
+}

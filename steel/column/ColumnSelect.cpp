@@ -124,22 +124,15 @@ void FoldColumnLoads(TStanchData& d) {
     TLoadEntry m;
     ~Restore() { ProjectInfo.LoadEntry = m; }
   } restore{mode};
-  std::vector<std::unique_ptr<TStnLoad>> out;
-  for (auto& l : d.LoadList) {
-    const TPartValue value = [&l](const std::string& xp) {
-      std::string copy = xp;
-      return copy.empty() ? 0.0 : static_cast<double>(l->EvaluatePart(copy, true));
-    };
-    const std::vector<TColDataRec> totals = FoldIntoTotals(l->fData, value);
-    l->fData = totals.front();
-    out.push_back(std::move(l));
-    for (std::size_t i = 1; i < totals.size(); ++i) {
-      auto part = std::make_unique<TStnLoad>(&d);
-      part->fData = totals[i];
-      out.push_back(std::move(part));
-    }
-  }
-  d.LoadList = std::move(out);
+  FoldLoadList(
+      d.LoadList,
+      [](TStnLoad& l) -> TPartValue {
+        return [&l](const std::string& xp) {
+          std::string copy = xp;
+          return copy.empty() ? 0.0 : static_cast<double>(l.EvaluatePart(copy, true));
+        };
+      },
+      [&d] { return std::make_unique<TStnLoad>(&d); });
 }
 
 void TStanchion::SetDeadLive(bool dl) {
