@@ -262,8 +262,7 @@ void TLoad::CheckBFReference(std::string& xp) {
     return;
   }
   const int item = StrToIntOrZero(xp.substr(1, static_cast<std::size_t>(k - 2)));
-  const bool earlier = fOwnerId <= 0 || item < fOwnerId;
-  if (item < 1 || item == fOwnerId || !earlier) {
+  if (item < 1 || !ReferenceOrderFault(xp, fOwnerId).empty()) {
     WarningDlg("Invalid load expression " + xp);
     xp = Left("?" + xp, kLoadTextMax);
   }

@@ -24,15 +24,15 @@ void TLoad::AddLoadSaveLines(int i, std::vector<std::string>& ts) {
   ts.emplace_back();
   ts.push_back(k + fData.TypChar + fData.DurChar + " [new load]");
   ts.push_back(k + "de [load desc]=" + ReplaceChar(';', '`', fData.LdName));
-  ts.push_back(k + (Typ == aVL ? "w1 [start load]=" : "w1 [load]=") + LocalToDotNumber(fData.Ld1XP));
-  if (Typ == aRL || Typ == aVL || Typ == aPL) ts.push_back(k + "x1 [start pos]=" + LocalToDotNumber(fData.FromXP));
-  if (Typ == aVL) ts.push_back(k + "w2 [end load]=" + LocalToDotNumber(fData.Ld2XP));
-  if (Typ == aRL || Typ == aVL) ts.push_back(k + "x2 [end pos]=" + LocalToDotNumber(fData.ThruXP));
+  ts.push_back(k + (Typ == aVL ? "w1 [start load]=" : "w1 [load]=") + TypedToFile(fData.Ld1XP));
+  if (Typ == aRL || Typ == aVL || Typ == aPL) ts.push_back(k + "x1 [start pos]=" + TypedToFile(fData.FromXP));
+  if (Typ == aVL) ts.push_back(k + "w2 [end load]=" + TypedToFile(fData.Ld2XP));
+  if (Typ == aRL || Typ == aVL) ts.push_back(k + "x2 [end pos]=" + TypedToFile(fData.ThruXP));
 }
 
 std::vector<std::pair<std::string, std::string>> TLoad::XMLLoadAttributes() {
   EvaluateIfEdited();
-  std::string w1 = LocalToDotNumber(fData.Ld1XP);
+  std::string w1 = TypedToFile(fData.Ld1XP);
   std::string type(1, fData.TypChar);
   if (!w1.empty() && w1[0] == '#') {
     if (w1.back() == 'L') {

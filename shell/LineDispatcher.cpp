@@ -185,7 +185,9 @@ void TLineDispatcher::ProcessQueuedLine() {
 }
 
 void TLineDispatcher::FinishItemRead() {
-  if (ItemList == nullptr) return;
+  // While a project is read nothing is worked out: a later line (the load entry, say) may
+  // still change what an item holds. Every item is worked out once the whole file is read.
+  if (ItemList == nullptr || ReadingProject) return;
   if (auto* last = dynamic_cast<IReadFinished*>(ItemList->LastItem())) last->ReadFinished();
 }
 

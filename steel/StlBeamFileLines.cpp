@@ -6,6 +6,7 @@
 #include "core/model/AbstractBeam.h"
 #include "core/project/XmlNode.h"
 #include "core/queue/LineQueue.h"
+#include "core/queue/ProjectReading.h"
 #include "core/text/TextHelpers.h"
 #include "steel/SteelCatalogue.h"
 #include "steel/SteelFileReader.h"
@@ -138,7 +139,11 @@ void TStlBeam::Process(std::string& lcm) {
     // A bearing line the bearings cannot read (too short to hold a key) is dropped all the same.
     Bearings->ProcessLine(line, "bb", 500);
   } else if (key == "c") {
-    AutoSelect();
+    // While a project is read the beam designs its steel once the whole file is read.
+    if (ProjectBeingRead())
+      SetEdited(true);
+    else
+      AutoSelect();
   } else if (key == "e") {
     Data->SpanEffLXP = Utf8Left(value, 14);
   } else if (key == "f") {
@@ -241,7 +246,7 @@ void TStlBeam::AddXMLSaveLines(TXmlNode& Node) {
     Node.AddAttribute("Restrained", "Unrestrained");
   } else {
     Node.AddAttribute("Restrained", "User-entered Leff");
-    Node.AddAttribute("Leff", LocalToDotNumber(Data->SpanEffLXP));
+    Node.AddAttribute("Leff", TypedToFile(Data->SpanEffLXP));
   }
   Node.AddAttribute("LeffCantR1", Data->CantR1EffLXP);
   Node.AddAttribute("LeffCantR2", Data->CantR2EffLXP);

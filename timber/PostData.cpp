@@ -27,6 +27,13 @@ float TPostLoad::LoadPart(std::string& xp, bool dead) {
     ValidateBFRef(copy);
     xp = copy;
   }
+  if (FirstChar(xp) == '#') {
+    const std::string fault = ReferenceOrderFault(xp, Owner->ItemNo);
+    if (!fault.empty()) {
+      WarningBox("B/F load error", fault, xp);
+      xp = Cut14("?" + xp);
+    }
+  }
   if (FirstChar(xp) == '?') return 0.0f;
   if (FirstChar(xp) == '#') {
     std::string copy = xp;

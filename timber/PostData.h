@@ -68,6 +68,9 @@ class TPostData : public TBaseData {
   int Members = 0;  // 0 load sharing, 1..4 members acting together
   bool Wet = false;
   bool DeadLive = false;
+  // The number of the item that owns the data (0 for the default data): a load brought
+  // forward names an earlier item.
+  int ItemNo = 0;
   std::string AddXMomentXP;
   std::string AddYMomentXP;
   std::string AddMomentDesc;

@@ -9,6 +9,7 @@
 #include "core/model/NotesMerge.h"
 #include "core/project/XmlNode.h"
 #include "core/queue/LineQueue.h"
+#include "core/queue/ProjectReading.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 #include "timber/TimberBeam.h"
@@ -41,17 +42,17 @@ void GradeError(int id, const std::string& value, const char* substitute) {
 void TFlitchBeam::AddSaveLines(TLines& ts) {
   TTimData& d = *Data;
   ts.emplace_back();
-  ts.push_back("tb [width]=" + LocalToDotNumber(d.bXP));
-  ts.push_back("td [depth]=" + LocalToDotNumber(d.dXP));
+  ts.push_back("tb [width]=" + TypedToFile(d.bXP));
+  ts.push_back("td [depth]=" + TypedToFile(d.dXP));
   ts.push_back("te [E-value]=" + std::to_string(d.ENet));
   // A grade number the list does not hold is written as the first grade, so that the grade
   // number and name lines agree.
   if (d.GradeNo < 0 || d.GradeNo >= TimberSpeciesCount()) d.GradeNo = 0;
   ts.push_back("tg [grade number]=" + std::to_string(d.GradeNo));
   ts.push_back("tn [grade]=" + GradeName(d));
-  ts.push_back("tl [span max def]=" + LocalToDotNumber(d.SpanMaxDefXP));
-  ts.push_back("tm1 [cant max def]=" + LocalToDotNumber(d.CantR1MaxDefXP));
-  ts.push_back("tm2 [cant max def]=" + LocalToDotNumber(d.CantR2MaxDefXP));
+  ts.push_back("tl [span max def]=" + TypedToFile(d.SpanMaxDefXP));
+  ts.push_back("tm1 [cant max def]=" + TypedToFile(d.CantR1MaxDefXP));
+  ts.push_back("tm2 [cant max def]=" + TypedToFile(d.CantR2MaxDefXP));
   ts.push_back("tk [k3 value]=" + K3Text(d.K3value));
   ts.push_back("tllclass [psi]=" + std::string(1, static_cast<char>('A' + static_cast<int>(d.LLClass))));
   ts.push_back("tw [wet]=" + std::string(d.Wet ? "1" : "0"));
@@ -116,7 +117,8 @@ void TFlitchBeam::Process(std::string& lcm) {
     case '!':
       lcm.clear();
       SetEdited(true);
-      AutoSelect();
+      // While a project is read the beam designs its timber once the whole file is read.
+      if (!ProjectBeingRead()) AutoSelect();
       return;
     case '(':
       d.Notes.clear();
@@ -223,9 +225,9 @@ void TFlitchBeam::AddXMLSaveLines(TXmlNode& Node) {
   Node.AddAttribute("Wet", yn(d.Wet));
   Node.AddAttribute("GradeNum", d.GradeNo);
   Node.AddAttribute("Grade", d.IsGlulam ? glulamName : GradeName(d));
-  Node.AddAttribute("MaxDefSpan", LocalToDotNumber(d.SpanMaxDefXP));
-  Node.AddAttribute("MaxDefCantR1", LocalToDotNumber(d.CantR1MaxDefXP));
-  Node.AddAttribute("MaxDefCantR2", LocalToDotNumber(d.CantR2MaxDefXP));
+  Node.AddAttribute("MaxDefSpan", TypedToFile(d.SpanMaxDefXP));
+  Node.AddAttribute("MaxDefCantR1", TypedToFile(d.CantR1MaxDefXP));
+  Node.AddAttribute("MaxDefCantR2", TypedToFile(d.CantR2MaxDefXP));
   Node.AddAttribute("K3", K3Text(d.K3value));
   Node.AddAttribute("Glulam", yn(d.IsGlulam));
   if (d.IsGlulam) {

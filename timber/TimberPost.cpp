@@ -12,6 +12,7 @@
 #include "core/expr/Evaluate.h"
 #include "core/items/ItemFactory.h"
 #include "core/model/LinkedReaction.h"
+#include "core/model/LoadFold.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 #include "timber/TimberList.h"
@@ -29,13 +30,6 @@ double LoadTextValue(const std::string& xp) {
   return Evaluate(copy, 14);
 }
 
-// A reference with its final dead or live letter removed: the total reaction.
-std::string TotalReference(const std::string& xp) {
-  std::string s = xp;
-  while (!s.empty() && (s.back() == 'D' || s.back() == 'L')) s.pop_back();
-  return s;
-}
-
 }  // namespace
 
 // ---- TBasePost -----------------------------------------------------------------------------
@@ -47,11 +41,17 @@ TBasePost::TBasePost(TItemTypes Wht, int IdNo, int wn, TWinOps wco) : TBaseCalcI
   Data->CopyDefaults();
   FDeadLive = ProjectInfo.LoadEntry == leDeadLive;
   Data->DeadLive = FDeadLive;
+  Data->ItemNo = IdNo;
   PrtPrjOps = 128;
   SetNoLoadsMessage();
 }
 
 TBasePost::~TBasePost() = default;
+
+void TBasePost::SetId(int value) {
+  TBaseCalcItem::SetId(value);
+  if (Data) Data->ItemNo = value;
+}
 
 TPostLoad* TBasePost::AddLoad() { return Data->AddLoad(); }
 
@@ -176,110 +176,28 @@ void TBasePost::SetDeadLive(bool dl) {
       }
     }
   } else {
-    // A load whose two parts cannot be folded into one number (one of them follows another
-    // item) keeps its dead part, and its live part becomes a load of its own just after it.
-    std::vector<std::unique_ptr<TPostLoad>> out;
-    for (auto& l : Data->LoadList) {
-      TColDataRec& r = l->fData;
-      std::unique_ptr<TPostLoad> split;
-      const bool deadRef = FirstChar(r.DeadXP) == '#';
-      const bool liveRef = FirstChar(r.LiveXP) == '#';
-      if (deadRef && LastChar(r.DeadXP) == 'D') {
-        const std::string base = TotalReference(r.DeadXP);
-        const bool matching = r.LiveXP.empty() || r.LiveXP == base + "L" || (!liveRef && LoadTextValue(r.LiveXP) == 0);
-        r.DeadXP = base;
-        if (!matching) {
-          split = std::make_unique<TPostLoad>(Data.get());
-          split->fData = r;
-          split->fData.DeadXP = liveRef ? TotalReference(r.LiveXP) : r.LiveXP;
-          split->fData.LiveXP.clear();
-        }
-        r.LiveXP.clear();
-      } else if (liveRef) {
-        split = std::make_unique<TPostLoad>(Data.get());
-        split->fData = r;
-        split->fData.DeadXP = TotalReference(r.LiveXP);
-        split->fData.LiveXP.clear();
-        r.LiveXP.clear();
-      } else if (!r.LiveXP.empty()) {
-        std::string live = r.LiveXP;
-        const double lv = Evaluate(live, 14);
-        if (lv != 0) {
-          const double dv = LoadTextValue(r.DeadXP);
-          if (deadRef) {
-            split = std::make_unique<TPostLoad>(Data.get());
-            split->fData = r;
-            split->fData.DeadXP = live;
-            split->fData.LiveXP.clear();
-          } else {
-            r.DeadXP = FloatToStrDec(3, false, dv + lv);
-          }
-        }
-        // A live part of nothing adds nothing to the total and is not kept.
-        r.LiveXP.clear();
-      }
-      out.push_back(std::move(l));
-      if (split) out.push_back(std::move(split));
-    }
-    Data->LoadList = std::move(out);
+    FoldLoadsIntoTotals();
   }
   SetEdited(true);
 }
 
-namespace {
-
-std::vector<TColDataRec> LoadRecords(const TPostData& data) {
-  std::vector<TColDataRec> out;
-  for (const auto& l : data.LoadList) out.push_back(l->fData);
-  return out;
+void TBasePost::FoldLoadsIntoTotals() {
+  FoldLoadList(
+      Data->LoadList, [](TPostLoad&) -> TPartValue { return [](const std::string& xp) { return LoadTextValue(xp); }; },
+      [this] { return std::make_unique<TPostLoad>(Data.get()); });
 }
-
-bool SameLoads(const std::vector<TColDataRec>& a, const std::vector<TColDataRec>& b) {
-  const auto same = [](const TColDataRec& x, const TColDataRec& y) {
-    return x.ActsAt == y.ActsAt && x.LdName == y.LdName && x.DeadXP == y.DeadXP && x.LiveXP == y.LiveXP &&
-           x.OffsetXP == y.OffsetXP;
-  };
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
-}
-
-}  // namespace
 
 void TBasePost::TakeLoadEntryAsRead(bool dl) {
   if (dl == FDeadLive) return;
-  // Worked out again once the file is read, under the mode taken.
-  fReadSinceCalc = true;
-  if (dl && Data && !readBeforeFold_.empty() && SameLoads(LoadRecords(*Data), foldedLoads_)) {
-    // Folded earlier in this file for a load entry that the file has now changed: the loads
-    // as read are taken back whole, dead and live parts apart.
-    Data->LoadList.clear();
-    for (const TColDataRec& r : readBeforeFold_) {
-      auto l = std::make_unique<TPostLoad>(Data.get());
-      l->fData = r;
-      Data->LoadList.push_back(std::move(l));
-    }
-    readBeforeFold_.clear();
-    foldedLoads_.clear();
-    FDeadLive = true;
-    Data->DeadLive = true;
-    SetEdited(true);
+  // A post worked out since it was read is converted as a change of load entry converts it.
+  if (!fReadSinceCalc) {
+    SetDeadLive(dl);
     return;
   }
-  SetDeadLive(dl);
-}
-
-void TBasePost::FoldLiveLoadsRead() {
-  if (FDeadLive || !Data) return;
-  bool live = false;
-  for (const auto& l : Data->LoadList) live = live || !l->fData.LiveXP.empty();
-  if (!live) return;
-  // Live parts read while the project takes total loads (a file whose live lines do not
-  // match its load entry): they are folded into the totals as a change of load entry folds
-  // them, so that nothing read is lost when the post is written back as totals.
-  readBeforeFold_ = LoadRecords(*Data);
-  FDeadLive = true;
-  Data->DeadLive = true;
-  SetDeadLive(false);
-  foldedLoads_ = LoadRecords(*Data);
+  // Not yet worked out: its loads are as read and take the mode as if it had come first.
+  FDeadLive = dl;
+  Data->DeadLive = dl;
+  SetEdited(true);
 }
 
 void TBasePost::Disp(bool BTF) {
@@ -287,6 +205,11 @@ void TBasePost::Disp(bool BTF) {
   TLines lines = Data->ShowDetails ? PrintLines : DispLines;
   ShowDesignSheet(std::move(lines), Data->FlagIf, BTF, woPost, Data->ShowDetails, 6,
                   DesignHint(HintLine(), Data->FlagIf, PrjMgrLine()));
+}
+
+void TBasePost::Refresh() {
+  if (Edited()) AutoSelect();
+  TBaseCalcItem::Refresh();
 }
 
 void TBasePost::TimDisp(TDispOps TDO) {

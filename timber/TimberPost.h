@@ -27,6 +27,7 @@ class TBasePost : public TBaseCalcItem, public IReadFinished {
 
   // ---- Item operations ----
   void ResetPrtOps() override;
+  void SetId(int value) override;
   // Converts the loads between total and dead + live entry (marks the item edited).
   void SetDeadLive(bool dl) override;
   // A load-entry line read after the post: its loads are converted as SetDeadLive does.
@@ -45,6 +46,9 @@ class TBasePost : public TBaseCalcItem, public IReadFinished {
   void Disp(bool BTF) override;
   void Edit() override;
   void Process(std::string& lcm) override;
+  // An edited post is worked out first, its window or not (a change of load entry refreshes
+  // every item, and the QA file and the saved project take what the post then holds).
+  void Refresh() override;
   void ReadStarted() override { fReadSinceCalc = true; }
   void ReadFinished() override;
   float React(int ReactNo, TWhichLoads LdTypes, TFactored Factored) override;
@@ -83,11 +87,8 @@ class TBasePost : public TBaseCalcItem, public IReadFinished {
 
  private:
   void ProcessLine(std::string& lcm);
-  // Reading in total-load entry: the live parts read are folded into the totals.
-  void FoldLiveLoadsRead();
-  // The loads as read before that fold and as folded: a load-entry line of dead + live read
-  // later in the same file gives back what was read rather than splitting the folded totals.
-  std::vector<TColDataRec> readBeforeFold_, foldedLoads_;
+  // The loads taken into total-load entry by the one fold rule (core/model/LoadFold.h).
+  void FoldLoadsIntoTotals();
   // Reading a project: lines of the post were read (or the post was made by its header) since
   // it was last worked out.
   bool fReadSinceCalc = false;

@@ -7,6 +7,7 @@
 #include "core/model/NotesMerge.h"
 #include "core/project/XmlNode.h"
 #include "core/queue/LineQueue.h"
+#include "core/queue/ProjectReading.h"
 #include "core/text/TextHelpers.h"
 #include "timber/StrengthClass.h"
 #include "timber/TimberList.h"
@@ -21,7 +22,7 @@ const std::string kMembersKey = "t\xC3\xB0";
 // accent.
 std::string ToFile(const std::string& v) { return ReplaceChar(';', '`', v); }
 std::string FromFile(const std::string& v) { return ReplaceChar('`', ';', v); }
-std::string Dot(const std::string& v) { return LocalToDotNumber(v); }
+std::string Dot(const std::string& v) { return TypedToFile(v); }
 std::string K3Text(int k3value) { return FloatToDotStr(2, false, 1 + 0.25 * k3value); }
 
 std::string GradeName(int g) {
@@ -89,7 +90,8 @@ void TBasePost::AddSaveLines(TLines& ts) {
 void TBasePost::Process(std::string& lcm) {
   if (lcm.size() <= 1 || lcm[0] != 't') return;
   const std::string line = lcm;
-  const bool calc = line[1] == '!';
+  // The calculation line works the post out at once, unless a project is being read.
+  const bool calc = line[1] == '!' && !ProjectBeingRead();
   try {
     ProcessLine(lcm);
   } catch (const std::exception&) {
@@ -100,11 +102,11 @@ void TBasePost::Process(std::string& lcm) {
 }
 
 void TBasePost::ReadFinished() {
-  FoldLiveLoadsRead();
   // A post whose lines end without the line that works it out (an older or hand-written
   // file) is worked out now, as it would be when the project is read again.
   if (!fReadSinceCalc) return;
   fReadSinceCalc = false;
+  if (!FDeadLive) FoldLoadsIntoTotals();
   SetEdited(true);
   AutoSelect();
 }
@@ -196,7 +198,8 @@ void TBasePost::ProcessLine(std::string& lcm) {
       break;
     case '!':
       lcm.clear();
-      FoldLiveLoadsRead();
+      if (ProjectBeingRead()) return;
+      if (!FDeadLive) FoldLoadsIntoTotals();
       SetEdited(true);
       AutoSelect();
       return;

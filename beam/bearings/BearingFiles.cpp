@@ -1,5 +1,6 @@
 // TBearings: project-file lines, XML elements, QA lines, summary lines and renumbering.
 #include "beam/bearings/Bearings.h"
+#include "beam/bearings/PlateSizes.h"
 #include "beam/masonry/MasonryReference.h"
 
 #include "core/UserMessages.h"
@@ -49,8 +50,8 @@ void TBearings::AddSaveLines(TLines& ts, const std::string& Prefix) const {
     if (IncAddLoad[i]) {
       ts.push_back(P + "+ [add desc]=" + ToFile(AddLoadDesc[i]));
       // Expressions carry their numbers with "." whatever the desktop uses.
-      ts.push_back(P + "+dead [add dead]=" + ToFile(LocalToDotNumber(AddLoadDeadXP[i])));
-      ts.push_back(P + "+live [add live]=" + ToFile(LocalToDotNumber(AddLoadLiveXP[i])));
+      ts.push_back(P + "+dead [add dead]=" + ToFile(TypedToFile(AddLoadDeadXP[i])));
+      ts.push_back(P + "+live [add live]=" + ToFile(TypedToFile(AddLoadLiveXP[i])));
     }
     if (SizedOnMasonry(BTyp[i])) {
       ts.push_back(P + "m [masonry desc]=" + ToFile(MasRef[i]));
@@ -63,8 +64,10 @@ void TBearings::AddSaveLines(TLines& ts, const std::string& Prefix) const {
       } else {
         ts.push_back(P + "p [plate thickness]=" + std::to_string(BearHt[i]));
       }
-      ts.push_back(P + "f [load factor]=" + FloatToDotStr(2, false, Factor));
     }
+    // Every end with a bearing shows its reaction factored by Factor in a project of total
+    // loads: the factor is kept with each, not only with the ends sized on masonry.
+    if (BTyp[i] != brNone) ts.push_back(P + "f [load factor]=" + FloatToDotStr(2, false, Factor));
     if (Details[i].empty()) {
       ts.push_back(P + "/=");
     } else {
@@ -112,13 +115,15 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix, 
         WarningDlg("Item " + std::to_string(Id) + " invalid load factor changed to 1.6");
         Factor = 1.6f;
       } else {
-        Factor = f;
+        // Taken as the file keeps it (2 decimals), so that the sheet is the same once saved.
+        Factor = LineNumber(FloatToDotStr(2, false, f));
       }
       break;
     }
     case 'l': {
       const int x = StrToIntLoose(v);
-      if (inRange(x, 5000)) BearLen[i] = x;
+      // Any length the sizing can give (up to LongestSize) is read back as written.
+      if (inRange(x, LongestSize)) BearLen[i] = x;
       break;
     }
     case 'm': MasRef[i] = FromFile(v); break;
@@ -137,7 +142,7 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix, 
     case 'u': UnreinfPS[i] = FirstChar(v) == '1'; break;
     case 'w': {
       const int x = StrToIntLoose(v);
-      if (inRange(x, 5000)) BearWid[i] = x;
+      if (inRange(x, LongestSize)) BearWid[i] = x;
       break;
     }
     default: break;

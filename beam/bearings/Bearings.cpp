@@ -5,6 +5,7 @@
 #include "core/expr/Evaluate.h"
 #include "core/model/BaseCalcItem.h"
 #include "core/model/LinkedReaction.h"
+#include "core/model/LoadFold.h"
 #include "core/text/TextHelpers.h"
 
 std::string BearingKindName(TBearingKind Kind) {
@@ -42,7 +43,7 @@ void CheckBearingBFReference(std::string& Ref, int OwnerId) {
     return;
   }
   const int item = StrToIntOrZero(DeleteChar(' ', Ref.substr(1, static_cast<std::size_t>(r) - 2)));
-  if (item < 1 || item >= OwnerId) {
+  if (item < 1 || !ReferenceOrderFault(Ref, OwnerId).empty()) {
     WarningDlg("Invalid load expression " + Ref);
     mark();
   }
@@ -80,6 +81,30 @@ float TBearings::EvaluateAddLoad(std::string& xp) const {
   return v;
 }
 
+void TBearings::FoldAddLoad(int i) {
+  // In a project of total loads the live field holds the whole additional load: a dead part
+  // is added into it by the one fold rule, never dropped. A dead part that cannot be joined
+  // with the live one into a single text (a reference beside a typed value) stays as it is.
+  const std::string& dead = AddLoadDeadXP[i];
+  if (FirstChar(dead) != '#') {
+    std::string copy = dead;
+    if (FirstChar(dead) != '?' && Evaluate(copy, 8) == 0) {
+      AddLoadDeadXP[i] = "0";
+      return;
+    }
+  }
+  TColDataRec r;
+  r.DeadXP = dead;
+  r.LiveXP = AddLoadLiveXP[i];
+  const std::vector<TColDataRec> totals = FoldIntoTotals(r, [](const std::string& xp) {
+    std::string copy = xp;
+    return Evaluate(copy, 8);
+  });
+  if (totals.size() != 1) return;
+  AddLoadLiveXP[i] = totals.front().DeadXP;
+  AddLoadDeadXP[i] = "0";
+}
+
 void TBearings::WorkOutLoads(int i, bool DeadLive) {
   if (IncAddLoad[i]) {
     if (AddLoadDeadXP[i].empty()) AddLoadDeadXP[i] = "0";
@@ -87,7 +112,7 @@ void TBearings::WorkOutLoads(int i, bool DeadLive) {
     if (DeadLive) {
       AddLoadDead[i] = EvaluateAddLoad(AddLoadDeadXP[i]);
     } else {
-      AddLoadDeadXP[i] = "0";
+      FoldAddLoad(i);
       AddLoadDead[i] = 0.0f;
     }
     AddLoadLive[i] = EvaluateAddLoad(AddLoadLiveXP[i]);

@@ -143,6 +143,8 @@ class TBearings {
 
  private:
   bool R2SameAsR1() const;
+  // A project of total loads: the dead additional load of end i folded into the live field.
+  void FoldAddLoad(int i);
   float EvaluateAddLoad(std::string& xp) const;
   void WorkOutLoads(int i, bool DeadLive);
   void AddMasonryLines(int i, TLines& ts) const;

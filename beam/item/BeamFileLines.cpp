@@ -12,6 +12,7 @@
 #include "core/model/RectSection.h"
 #include "core/project/XmlNode.h"
 #include "core/queue/LineQueue.h"
+#include "core/queue/ProjectReading.h"
 #include "core/text/TextHelpers.h"
 #include "platform/codec/Win1252.h"
 
@@ -109,7 +110,9 @@ void TBeam::Process(std::string& lcm) {
   // "lc" works out the analysis alone, not the beam's steel and timber designs: a beam
   // whose lines end with it is still worked out whole once read, as the saved file ("lv")
   // works it out when it is read again.
-  const bool recalc = lcm.size() >= 2 && lcm[0] == 'l' && lcm[1] == 'v';
+  // While a project is read nothing is worked out: the beam is worked out once the whole file
+  // is read.
+  const bool recalc = lcm.size() >= 2 && lcm[0] == 'l' && lcm[1] == 'v' && !ProjectBeingRead();
   const bool had = !lcm.empty();
   ProcessReadLine(lcm);
   if (had && lcm.empty()) fReadSinceRecalc = !recalc;
@@ -159,7 +162,7 @@ void TBeam::ProcessReadLine(std::string& lcm) {
           break;
         }
         case 'c':
-          RedoAll();
+          if (!ProjectBeingRead()) RedoAll();
           break;
         case 'd':
           ProcessLoadLine(line);
@@ -189,7 +192,7 @@ void TBeam::ProcessReadLine(std::string& lcm) {
           break;
         case 'v':
           IsNew = false;
-          LoadsChanged();
+          if (!ProjectBeingRead()) LoadsChanged();
           break;
         case 'z':
           FreeLoads();

@@ -79,3 +79,22 @@ float LinkedReaction(std::string& xp) {
   const std::intptr_t lParam = reactNo | (dead ? 1 << 8 : 0) | (live ? 1 << 16 : 0);
   return UnpackSingle(SendToMain(wmGetReaction, item, lParam));
 }
+
+int ReferencedItemNo(const std::string& xp) {
+  if (xp.empty() || xp[0] != '#') return -1;
+  const std::size_t r = xp.find('R');
+  if (r == std::string::npos || r == 1) return -1;
+  std::string digits;
+  for (char c : xp.substr(1, r - 1))
+    if (c != ' ') digits += c;
+  return ItemNumberOf(digits);
+}
+
+std::string ReferenceOrderFault(const std::string& xp, int ownerId) {
+  const int item = ReferencedItemNo(xp);
+  if (ownerId <= 0 || item < 0) return {};
+  const std::string who = "Item " + std::to_string(ownerId);
+  if (item == ownerId) return who + " cannot bring forward a load from itself";
+  if (item > ownerId) return who + " cannot bring forward a load from item " + std::to_string(item) + ", which comes after it";
+  return {};
+}

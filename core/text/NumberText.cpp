@@ -172,6 +172,15 @@ std::string LocalToDotNumber(std::string_view S) {
   return out;
 }
 
+std::string TypedToFile(std::string_view S) {
+  const char dec = DecimalSeparator();
+  std::string out(S);
+  if (dec != '.')
+    for (char& c : out)
+      if (c == dec) c = '.';
+  return out;
+}
+
 std::string PluralS(int N) { return N == 1 ? "" : "s"; }
 
 std::string MaxIntStr(int A, int B) { return std::to_string(std::max(A, B)); }

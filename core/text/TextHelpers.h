@@ -51,6 +51,11 @@ std::string StrFixed(double X, int Width, int Decimals);
 std::string StrFixedLocal(double X, int Width, int Decimals);
 // The user's decimal separator becomes "." and the user's thousands separators go.
 std::string LocalToDotNumber(std::string_view S);
+// A text the user typed (an expression, a reference, a size), for a project file: the user's
+// decimal separator becomes "." and nothing else changes. A thousands separator stays where
+// it was typed, so that a text the evaluator refuses ("12,5" where "," is no decimal
+// separator) is refused again when the file is read, never read as another number ("125").
+std::string TypedToFile(std::string_view S);
 // "" for 1, "s" otherwise.
 std::string PluralS(int N);
 // Decimal text of the larger of A and B.

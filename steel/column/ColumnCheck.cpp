@@ -85,11 +85,9 @@ bool TStanchion::Calc(bool WriteSheet) {
     return refuse("The effective length Ley = " + d.LeyXP + " = " + Fixed(Ley, 2) + " m. is negative");
   // 6. Loads. A load whose total is 0 (a reaction of a beam not loaded yet, say) stays in
   // the list: it counts for nothing now and carries its value once the source has one.
+  if (!d.DeadLive) FoldColumnLoads(d);
   SortLoads();
-  for (auto& l : d.LoadList) {
-    if (!d.DeadLive) FoldLoadIntoTotal(*l);
-    l->Redo();
-  }
+  for (auto& l : d.LoadList) l->Redo();
   // 7. Totals.
   TotDead = TotLive = 0;
   TotLoad = 0;

@@ -5,6 +5,7 @@
 #include "core/UserMessages.h"
 #include "core/project/XmlNode.h"
 #include "core/queue/LineQueue.h"
+#include "core/queue/ProjectReading.h"
 #include "core/text/TextHelpers.h"
 #include "steel/SteelCatalogue.h"
 #include "steel/column/Stanchion.h"
@@ -66,22 +67,22 @@ void TBaseStanchion::AddSaveLines(TLines& ts) {
     ts.push_back("");
     ts.push_back("{Load " + std::to_string(++i) + "}");
     ts.push_back("aln [load name]=" + Escaped(l->fData.LdName));
-    ts.push_back("ald [dead]=" + LocalToDotNumber(l->fData.DeadXP));
-    ts.push_back("all [live]=" + LocalToDotNumber(l->fData.LiveXP));
-    ts.push_back("alo [offset]=" + LocalToDotNumber(l->fData.OffsetXP));
+    ts.push_back("ald [dead]=" + TypedToFile(l->fData.DeadXP));
+    ts.push_back("all [live]=" + TypedToFile(l->fData.LiveXP));
+    ts.push_back("alo [offset]=" + TypedToFile(l->fData.OffsetXP));
     ts.push_back(std::string("alp [position]=") + l->fData.ActsAt);
   }
   ts.push_back("{------}");
   ts.push_back("");
   ts.push_back("alb [length]=" + Dot(3, d.LengthBelow));
-  ts.push_back("aex [eff length x]=" + LocalToDotNumber(d.LexXP));
-  ts.push_back("aey [eff length y]=" + LocalToDotNumber(d.LeyXP));
+  ts.push_back("aex [eff length x]=" + TypedToFile(d.LexXP));
+  ts.push_back("aey [eff length y]=" + TypedToFile(d.LeyXP));
   if (d.ExtendsAbove) ts.push_back("ala [length above]=" + Dot(3, d.LengthAbove));
   ts.push_back("amj [additional moment desc]=" + Escaped(d.AddMomentDesc));
   ts.push_back("amx [additional moments]=" + Dot(3, d.AddMomentX));
   ts.push_back("amy [additional moments]=" + Dot(3, d.AddMomentY));
-  ts.push_back("ampx [additional moments]=" + LocalToDotNumber(d.UserAddMxxXP));
-  ts.push_back("ampy [additional moments]=" + LocalToDotNumber(d.UserAddMyyXP));
+  ts.push_back("ampx [additional moments]=" + TypedToFile(d.UserAddMxxXP));
+  ts.push_back("ampy [additional moments]=" + TypedToFile(d.UserAddMyyXP));
   ts.push_back(std::string("aq [show details]=") + (d.ShowDetails ? "Y" : "N"));
   ts.push_back(d.SSort == soCheck   ? "ao [check]=0"
                : d.SSort == soDepth ? "ao [sel min depth]=2"
@@ -109,7 +110,21 @@ void TBaseStanchion::Process(std::string& lcm) {
   const std::string line = lcm;
   lcm.clear();
   SetEdited(true);
-  if (!ProcessLine(line)) lcm = line;
+  if (!ProcessLine(line)) {
+    lcm = line;
+    return;
+  }
+  // The recalculation line works the column out at once, unless a project is being read.
+  const bool calc = line.size() >= 2 && line[1] == 'c' && !(line.size() >= 4 && line[2] == 'b');
+  fReadSinceCalc = !calc || ProjectBeingRead();
+}
+
+void TBaseStanchion::ReadFinished() {
+  if (!fReadSinceCalc) return;
+  fReadSinceCalc = false;
+  if (!DeadLive()) FoldColumnLoads(*Data);
+  SetEdited(true);
+  AutoSelect();
 }
 
 bool TBaseStanchion::ProcessLine(const std::string& line) {
@@ -154,12 +169,14 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
     case 'c':
       if (line.size() >= 4 && k3 == 'b') return true;
       IsNew = false;
-      AutoSelect();
+      if (!ProjectBeingRead()) AutoSelect();
       return true;
     case 'e':
       if (k3 == 'b') d.LexXP = d.LeyXP = checked;
-      if (k3 == 'x') d.LexXP = UpperCaseAscii(checked);
-      if (k3 == 'y') d.LeyXP = UpperCaseAscii(checked);
+      // As written: only "l", the column length, is taken as "L" (a length the sheet wrote
+      // as "-6 m." is read back so, not as "-6 M.").
+      if (k3 == 'x') d.LexXP = ReplaceChar('l', 'L', checked);
+      if (k3 == 'y') d.LeyXP = ReplaceChar('l', 'L', checked);
       return true;
     case 'f': {
       const int f = static_cast<int>(ValueFloat(line));
@@ -279,12 +296,12 @@ void TBaseStanchion::AddXMLSaveLines(TXmlNode& Node) {
   Node.AddAttribute("Location", d.Location);
   Node.AddAttribute("Grade", d.Grade == S275 ? "S275" : "S355");
   Node.AddAttribute("Length", Dot(3, d.LengthBelow));
-  Node.AddAttribute("LeMajor", LocalToDotNumber(d.LexXP));
-  Node.AddAttribute("LeMinor", LocalToDotNumber(d.LeyXP));
+  Node.AddAttribute("LeMajor", TypedToFile(d.LexXP));
+  Node.AddAttribute("LeMinor", TypedToFile(d.LeyXP));
   Node.AddAttribute("LengthAbove", Dot(3, d.LengthAbove));
   Node.AddAttribute("AddMomDesc", d.AddMomentDesc);
-  Node.AddAttribute("AddMomMajor", LocalToDotNumber(d.UserAddMxxXP));
-  Node.AddAttribute("AddMomMinor", LocalToDotNumber(d.UserAddMyyXP));
+  Node.AddAttribute("AddMomMajor", TypedToFile(d.UserAddMxxXP));
+  Node.AddAttribute("AddMomMinor", TypedToFile(d.UserAddMyyXP));
   Node.AddAttribute("ShowDetails", d.ShowDetails ? "Y" : "N");
   Node.AddAttribute("CheckOrder", d.SSort == soCheck    ? "Check"
                                   : d.SSort == soWeight ? "Weight"
@@ -313,10 +330,10 @@ void TBaseStanchion::AddXMLSaveLines(TXmlNode& Node) {
       std::string xp = r.DeadXP;
       if (FirstChar(xp) == '#' && LastChar(xp) == 'D') xp.pop_back();
       if (FirstChar(xp) == '#' && LastChar(xp) == 'L') xp = "0.00";
-      entries.push_back({r.ActsAt, "G", r.LdName, LocalToDotNumber(xp), LocalToDotNumber(r.OffsetXP)});
+      entries.push_back({r.ActsAt, "G", r.LdName, TypedToFile(xp), TypedToFile(r.OffsetXP)});
     }
     if (l->Live != 0 && FirstChar(r.LiveXP) != '#')
-      entries.push_back({r.ActsAt, "QA", r.LdName, LocalToDotNumber(r.LiveXP), LocalToDotNumber(r.OffsetXP)});
+      entries.push_back({r.ActsAt, "QA", r.LdName, TypedToFile(r.LiveXP), TypedToFile(r.OffsetXP)});
   }
   Node.AddAttribute("Loads", static_cast<int>(entries.size()));
   int n = 0;

@@ -7,6 +7,7 @@
 #include "core/UserMessages.h"
 #include "core/dates/DateTexts.h"
 #include "core/model/DesignTexts.h"
+#include "core/model/LoadFold.h"
 #include "core/model/NotesMerge.h"
 #include "core/project/ProjectContext.h"
 #include "core/text/TextHelpers.h"
@@ -99,36 +100,39 @@ void TStanchion::AddSummaryLines(TLines& ts) {
 
 void TStanchion::TakeLoadEntryAsRead(bool dl) {
   if (!Data) return;
-  // The item's mode and its loads' mode are one: the sheet's load rows follow the data's.
+  // A column worked out since it was read is converted as a change of load entry converts it.
+  if (!fReadSinceCalc) {
+    SetDeadLive(dl);
+    return;
+  }
+  // Not yet worked out: its loads are as read, and take the mode as if it had come first
+  // (the item's mode and its loads' mode are one).
   FDeadLive = dl;
   Data->DeadLive = dl;
   SetEdited(true);
 }
 
-void FoldLoadIntoTotal(TStnLoad& l) {
-  TColDataRec& r = l.fData;
-  const bool ref = FirstChar(r.DeadXP) == '#';
-  if (ref && LastChar(r.DeadXP) == 'D') {
-    r.DeadXP.pop_back();
-    r.LiveXP.clear();
-    return;
-  }
-  // Both parts are read as the load reads them, in the dead + live project they were typed
-  // in: "L" is the column length and a reference is the part of the reaction it names.
+void FoldColumnLoads(TStanchData& d) {
+  bool live = false;
+  for (const auto& l : d.LoadList) live = live || HasLivePart(l->fData);
+  if (!live) return;
+  // Typed parts are read as the load reads them in the dead + live project they were typed
+  // in: "L" is the column length.
   const TLoadEntry mode = ProjectInfo.LoadEntry;
   ProjectInfo.LoadEntry = leDeadLive;
   struct Restore {
     TLoadEntry m;
     ~Restore() { ProjectInfo.LoadEntry = m; }
   } restore{mode};
-  std::string live = r.LiveXP;
-  const float liveValue = live.empty() ? 0.0f : l.EvaluatePart(live, true);
-  if (liveValue != 0) {
-    std::string dead = r.DeadXP;
-    const float deadValue = dead.empty() ? 0.0f : l.EvaluatePart(dead, false);
-    r.DeadXP = FloatToStrDec(3, false, static_cast<double>(deadValue) + liveValue);
-  }
-  r.LiveXP.clear();
+  FoldLoadList(
+      d.LoadList,
+      [](TStnLoad& l) -> TPartValue {
+        return [&l](const std::string& xp) {
+          std::string copy = xp;
+          return copy.empty() ? 0.0 : static_cast<double>(l.EvaluatePart(copy, true));
+        };
+      },
+      [&d] { return std::make_unique<TStnLoad>(&d); });
 }
 
 void TStanchion::SetDeadLive(bool dl) {
@@ -142,9 +146,8 @@ void TStanchion::SetDeadLive(bool dl) {
         r.LiveXP = r.DeadXP + "L";
         r.DeadXP += "D";
       }
-    } else {
-      FoldLoadIntoTotal(*l);
     }
   }
+  if (!dl) FoldColumnLoads(*Data);
   SetEdited(true);
 }

@@ -13,9 +13,10 @@
 #include <string>
 
 #include "core/model/BaseCalcItem.h"
+#include "core/model/ReadFinished.h"
 #include "steel/column/StnLoad.h"
 
-class TBaseStanchion : public TBaseCalcItem {
+class TBaseStanchion : public TBaseCalcItem, public IReadFinished {
  public:
   TBaseStanchion(TItemTypes Wht, int IdNo, int wn, TWinOps wco);
   ~TBaseStanchion() override;
@@ -36,6 +37,10 @@ class TBaseStanchion : public TBaseCalcItem {
   void Disp(bool BTF) override;
   void Edit() override;
   void Process(std::string& lcm) override;
+  // Reading a project: the column is worked out once the whole file is read, its loads
+  // folded into totals first when the project takes total loads.
+  void ReadStarted() override { fReadSinceCalc = true; }
+  void ReadFinished() override;
   void Refresh() override;
   void StlDisp(TDispOps TDO) override;
   TStlGrade GetGrade() const override;
@@ -87,6 +92,11 @@ class TBaseStanchion : public TBaseCalcItem {
   // Applies one column line; false for a line the column does not know.
   bool ProcessLine(const std::string& line);
   bool fSelecting = false;  // AutoSelect is running
+
+ protected:
+  // Lines of the column were read (or it was made by its header) since it was last worked
+  // out.
+  bool fReadSinceCalc = false;
 };
 
 // The projection K, mm, of a base plate around the section's profile whose effective area

@@ -29,12 +29,12 @@ TStnLoad::TStnLoad(TStanchData* ParentData) : Owner(ParentData) {
 
 float TStnLoad::EvaluatePart(std::string& xp, bool live) {
   if (FirstChar(xp) == '#') ValidateColumnBFRef(xp);
-  // A load cannot be brought forward from the column itself (a damaged or hand-edited file):
-  // its value would be the column's own total of before.
-  if (FirstChar(xp) == '#' && Owner->ItemNo > 0) {
-    const std::size_t r = xp.find('R');
-    if (r != std::string::npos && StrToIntOrZero(xp.substr(1, r - 1)) == Owner->ItemNo) {
-      WarningBox("B/F load error", ItemText(Owner) + " cannot bring forward a load from itself", xp);
+  // A load is brought forward only from an earlier item (a damaged or hand-edited file may
+  // name the column itself, whose value would be its own total of before).
+  if (FirstChar(xp) == '#') {
+    const std::string fault = ReferenceOrderFault(xp, Owner->ItemNo);
+    if (!fault.empty()) {
+      WarningBox("B/F load error", fault, xp);
       xp = Utf8Left("?" + xp, 20);
     }
   }

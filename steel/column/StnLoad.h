@@ -45,10 +45,11 @@ class TStnLoad : public TBaseStnLoad {
   TStanchData* Owner;
 };
 
-// A load taken into a project of total loads: its live part is added into its dead part,
-// which becomes the total ("#nRmD" becomes "#nRm"), and the live part is cleared. A live
-// part read from a file of dead + live loads is never dropped.
-void FoldLoadIntoTotal(TStnLoad& l);
+// The loads of a column taken into a project of total loads, by the one fold rule
+// (core/model/LoadFold.h): a live part is added into its dead part, or kept as a total load of
+// its own where it cannot be added ("#nRmD" with a typed live part), never dropped. Typed
+// parts are read as the column reads them in a dead + live project ("L" is its length).
+void FoldColumnLoads(TStanchData& d);
 
 class TStanchData : public TBaseData {
  public:

@@ -715,3 +715,57 @@ TEST(EdgeCasesRoundTrip, LinesAfterADesignDecideIt) {
            {{"item1.steel.txt", "Use 127 x 76 x 13 UB S275"}},
            {}});
 }
+
+// A post's load brought forward from the post itself or from a later item (a damaged or
+// hand-edited file) is refused and marked "?" as a column's is, and counts for nothing: the
+// post carries its own 2 dead + 1 live alone, 3.00 kN, on the first opening as after
+// reopening (it was once taken as 0.00 without a word).
+TEST(EdgeCasesRoundTrip, APostBringsNothingForwardFromItselfOrALaterItem) {
+  const std::vector<std::string> post = {
+      "Item 1=Post or stud", "t# [Unique ID]=3002", "tj [location]=Post", "tl [length]=3.000",
+      "tln [load name]=itself", "tld [dead]=#1R1D", "tll [live]=#1R1L", "tlo [offset]=", "tlp [position]=A",
+      "tln [load name]=later", "tld [dead]=#2R1D", "tll [live]=#2R1L", "tlo [offset]=", "tlp [position]=A",
+      "tln [load name]=own", "tld [dead]=2", "tll [live]=1", "tlo [offset]=", "tlp [position]=A",
+      "tb [width]=100", "td [depth]=100", "tw [wet]=0", "tg [grade number]=1", "tn [grade]=C24",
+      "tk [k3 value]=1.00", "t\u00f0 [members]=1", "tx [le xx]=1.0L", "ty [le yy]=1.0L", "tq [details]=1",
+      "t/=", "t!", ""};
+  RunCase({"post naming itself and a later item", true,
+           Join({post, BeamHead("Loads only beam", "4.000"), UDL(1, 'D', "3"), kBeamTail, kRecalc}),
+           {{"item1.txt", "Axial load = 3.00 kN"},
+            {"saved", "tld [dead]=?#1R1D"},
+            {"saved", "tld [dead]=?#2R1D"},
+            {"box", "Item 1 cannot bring forward a load from itself"},
+            {"box", "Item 1 cannot bring forward a load from item 2, which comes after it"}},
+           {}});
+}
+
+// A column's added moments are written as typed: "12,5" (a comma that is no decimal
+// separator here) is refused on every opening and never comes back as 125 kNm, nor "2x3, UC"
+// as 6 kNm. With no moment the column is axially loaded only: 100 + 50 = 150 kN.
+TEST(EdgeCasesRoundTrip, AColumnsMomentsAreWrittenAsTyped) {
+  RunCase({"moments with commas", true,
+           {"Item 1=A column: Grid C3", "az", "a# [Unique ID]=3001", "aj [location]=Grid C3",
+            "au [use section types]=C", "ag [steel grade]=43", "aln [load name]=floor", "ald [dead]=100",
+            "all [live]=50", "alo [offset]=N/A", "alp [position]=A", "alb [length]=4.000",
+            "aex [eff length x]=1.0L", "aey [eff length y]=1.0L", "amj [additional moment desc]=crane",
+            "ampx [additional moments]=2x3, UC", "ampy [additional moments]=12,5", "aq [show details]=Y",
+            "ao [check]=0", "an [user size]=203x203x46 UC", "ab [base]=0", "a/=", "a? [flag %]=99",
+            "ac [recalc now]"},
+           {{"saved", "ampx [additional moments]=2x3, UC\r"}, {"saved", "ampy [additional moments]=12,5\r"}},
+           {{"item1.txt", "125"}, {"saved", "=125"}, {"saved", "=2x3 UC"}}},
+          {{"saved", "ampy [additional moments]=12,5\r"}});
+}
+
+// A column's effective length the sheet writes as "-6 m." is read back so: the refusal reads
+// the same on every opening, never "-6 M.".
+TEST(EdgeCasesRoundTrip, AColumnsEffectiveLengthIsReadAsWritten) {
+  RunCase({"negative effective length", true,
+           {"Item 1=A column: Grid C3", "az", "a# [Unique ID]=3001", "aj [location]=Grid C3",
+            "au [use section types]=C", "ag [steel grade]=43", "aln [load name]=floor", "ald [dead]=100",
+            "all [live]=50", "alo [offset]=N/A", "alp [position]=A", "alb [length]=4.000",
+            "aex [eff length x]=-6", "aey [eff length y]=1.0l", "aq [show details]=Y", "ao [sel min weight]=1",
+            "ab [base]=0", "a/=", "a? [flag %]=99", "ac [recalc now]"},
+           {{"item1.txt", "-6 m."}, {"saved", "aex [eff length x]=-6 m.\r"}, {"saved", "aey [eff length y]=1.0L\r"}},
+           {{"saved", "M."}}},
+          {{"item1.txt", "-6 m."}});
+}

@@ -1,10 +1,11 @@
-// project_probe [--pdf] PROJECT_FILE OUTPUT_FOLDER
+// project_probe [--pdf] [--load-entry=total|dead/live] PROJECT_FILE OUTPUT_FOLDER
 //
 // Test driver: opens a project file the way the program does (the line queue, the shell's
 // line dispatcher and its idle pump, items made by the item factory), lets every item
 // analyse, then writes into OUTPUT_FOLDER
 //   - the QA ini file (named as the program names it),
 //   - item<N>.txt: the sheet lines of item N in their plain-text form, one file per item,
+//   - item<N>.print.txt: the print lines of a column or post item N (its full sheet),
 //   - item<N>.steel.txt and item<N>.timber.txt: the display lines of the item's steel and
 //     timber design objects, and item<N>.steel.print.txt, item<N>.timber.print.txt their
 //     print lines (only for items that have such a design),
@@ -14,6 +15,8 @@
 //     writes them to a PDF file (page heading, copies and all), with their markup lines in
 //     item<N>.printed.txt; project.pdf, the whole project as Print Project prints it with
 //     the copies the project asks for, with its markup lines in project.printed.txt.
+// With --load-entry, once the project is read, its load entry is changed as the Project Details
+// command changes it after the user's Yes (every item converted), before anything is written.
 // The steel section catalogue is read from UKSteel.dta beside the probe when it is there.
 // Any message box, unrecognised line or failure is printed and the exit code is 1.
 //
@@ -152,7 +155,14 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   const bool pdfs = !args.empty() && args.front() == "--pdf";
   if (pdfs) args.erase(args.begin());
-  if (args.size() != 2) return Fail("usage: project_probe [--pdf] PROJECT_FILE OUTPUT_FOLDER");
+  std::string loadEntry;
+  if (!args.empty() && args.front().rfind("--load-entry=", 0) == 0) {
+    loadEntry = args.front().substr(13);
+    args.erase(args.begin());
+    if (loadEntry != "total" && loadEntry != "dead/live") return Fail("--load-entry takes total or dead/live");
+  }
+  if (args.size() != 2)
+    return Fail("usage: project_probe [--pdf] [--load-entry=total|dead/live] PROJECT_FILE OUTPUT_FOLDER");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   // The sheet fonts of screen, printer, PDF and RTF copies, chosen from the installed faces
@@ -213,6 +223,12 @@ int main(int argc, char** argv) {
     if (QueueCount() > 0) gProblems.push_back("the line queue did not empty");
     if (ItemList->Count() == 0) gProblems.push_back("no items were read from " + projectFile);
 
+    if (!loadEntry.empty()) {
+      const bool dl = loadEntry == "dead/live";
+      ProjectInfo.LoadEntry = dl ? leDeadLive : leTotal;
+      ItemList->SetDeadLive(dl);
+      txp::PumpPostedMessages();
+    }
     for (const auto& item : ItemList->Items()) item->Refresh();
     txp::PumpPostedMessages();
 
@@ -222,6 +238,10 @@ int main(int argc, char** argv) {
     for (const auto& item : ItemList->Items()) {
       if (!WriteLines(out / ("item" + std::to_string(item->Id()) + ".txt"), PlainLines(item->DispLines)))
         gProblems.push_back("cannot write the sheet of item " + std::to_string(item->Id()));
+      // A column's or post's full sheet (its base plate, its working) is its print lines.
+      if (item->What() == Stanch || item->What() == TPost)
+        if (!WriteLines(out / ("item" + std::to_string(item->Id()) + ".print.txt"), PlainLines(item->PrintLines)))
+          gProblems.push_back("cannot write the printed sheet of item " + std::to_string(item->Id()));
       if (auto* beam = dynamic_cast<TBaseBeam*>(item.get())) {
         if (item->CanShowStl())
           if (const TAbstractStlBeam* stl = beam->Stl()) WriteDesignSheets(out, item->Id(), "steel", *stl);

@@ -154,12 +154,25 @@ TEST_F(BearingFiles, ReadingRules) {
        false},
       {"a height above the steel limit is ignored", {"bb1p [pad ht]=600"},
        [](const TBearings& b) { EXPECT_EQ(b.BearHt[0], 0); }, false},
-      {"lengths and widths beyond 5000 are ignored", {"bb2l [length]=5001", "bb2w [width]=-5"},
+      // The sizing lengthens a padstone or plate up to the longest size, 999 999 mm: any such
+      // length is read back as written (5600 was once ignored and the reopened padstone was
+      // sized anew at 5425).
+      {"lengths up to the longest size are taken", {"bb2l [length]=5600", "bb1l [length]=999999"},
+       [](const TBearings& b) {
+         EXPECT_EQ(b.BearLen[1], 5600);
+         EXPECT_EQ(b.BearLen[0], 999999);
+       },
+       false},
+      {"lengths and widths beyond the longest size or below 0 are ignored",
+       {"bb2l [length]=1000000", "bb2w [width]=-5"},
        [](const TBearings& b) {
          EXPECT_EQ(b.BearLen[1], 0);
          EXPECT_EQ(b.BearWid[1], 100);
        },
        false},
+      // The factor is taken as the file keeps it, to 2 decimals.
+      {"a factor of 3 decimals is taken to 2", {"bb1f [load factor]=1.546"},
+       [](const TBearings& b) { EXPECT_FLOAT_EQ(b.Factor, 1.55f); }, false},
       {"a note makes an end without a bearing user-defined", {"bb2/=On a steel beam"},
        [](const TBearings& b) {
          EXPECT_EQ(b.BTyp[1], brUser);
@@ -330,4 +343,21 @@ TEST_F(BearingFiles, XmlOfAReferenceTooShortToTakeApart) {
   EXPECT_EQ(r1.Attribute("PadstoneHt"), "0");
   EXPECT_EQ(timber.Child("BEARING_R2").Attribute("Type"), "None");
   EXPECT_EQ(timber.Child("BEARING_R2").AttributeCount(), 3);  // Type, AddLoad, NoteLines
+}
+
+// A user-described end shows its reaction factored by the project's factor too (total
+// loads): the factor is written with it, so that the reopened sheet factors by 1.60 again
+// and not by the default 1.55. An end without a bearing writes none.
+TEST_F(BearingFiles, EveryEndWithABearingKeepsTheLoadFactor) {
+  TBearings b(btSteel);
+  b.BTyp = {brUser, brNone};
+  b.Details[0] = {"on the party wall"};
+  b.Factor = 1.6f;
+  TLines ts;
+  b.AddSaveLines(ts, "bb");
+  EXPECT_TRUE(HasLine(ts, "bb1f [load factor]=1.60"));
+  for (const std::string& l : ts) EXPECT_NE(l.rfind("bb2f", 0), 0u) << l;
+  TBearings back(btSteel);
+  Read(back, ts, "bb", 500);
+  EXPECT_FLOAT_EQ(back.Factor, 1.6f);
 }

@@ -147,13 +147,16 @@ TEST(BearingRules, AdditionalLoadInATotalLoadProject) {
   TBearingInputs in = SteelInputs(false);
   in.Total = {0, 20};
   b.Redo(in);
-  // Only the live field counts, factored: 4 x 1.5 = 6; 20 x 1.5 + 6 = 36 kN.
+  // The live field holds the whole additional load: the dead 7 kN read beside it is added
+  // in by the fold rule of every load (it was once reset to 0 and lost), 7 + 4 = 11 kN,
+  // factored 11 x 1.5 = 16.5; 20 x 1.5 + 16.5 = 46.5 kN.
   EXPECT_EQ(b.AddLoadDeadXP[1], "0");
+  EXPECT_EQ(b.AddLoadLiveXP[1], "11.000");
   EXPECT_FLOAT_EQ(b.AddLoadDead[1], 0.0f);
-  EXPECT_TRUE(HasLine(b.PrintLines, "Factored additional load on bearing: tank : 4.00 x 1.50 = 6.00 kN"));
-  EXPECT_TRUE(HasLine(b.PrintLines, "Total factored load on bearing = 30.00 + 6.00 = 36.00 kN"));
-  // 36000 / 70 = 514.3 -> 515, size 550.
-  EXPECT_EQ(b.BearLen[1], 550);
+  EXPECT_TRUE(HasLine(b.PrintLines, "Factored additional load on bearing: tank : 11.0 x 1.50 = 16.50 kN"));
+  EXPECT_TRUE(HasLine(b.PrintLines, "Total factored load on bearing = 30.00 + 16.50 = 46.50 kN"));
+  // 46500 / 70 = 664.3 -> 665, size 700.
+  EXPECT_EQ(b.BearLen[1], 700);
 }
 
 TEST(BearingRules, WithoutAnAdditionalLoadItsFieldsAreCleared) {

@@ -124,22 +124,34 @@ TEST_F(ColumnTest, SwitchingBetweenTotalAndDeadLiveLoads) {
   EXPECT_EQ(plain->fData.DeadXP, "15.000");
 }
 
-// A live part brought forward from a beam is read with the beam's live reaction when the
-// project switches to total loads: 5 kN typed dead plus the live reaction of item 3 at R1,
-// 3 kN, makes 8 kN.
-TEST_F(ColumnTest, SwitchingToTotalsReadsBroughtForwardLiveParts) {
-  FakeMainWindow main;
-  main.Answer(wmGetItemKind, LoadsOnly);
-  main.SetHandler(wmGetReaction, [](txp::TMsgParam item, txp::TMsgParam l) -> txp::TMsgResult {
-    const bool dead = (l >> 8) & 1, live = (l >> 16) & 1;
-    return item == 3 && (l & 0xFF) == 1 ? PackSingle((dead ? 6.0f : 0.0f) + (live ? 3.0f : 0.0f)) : 0;
-  });
+// A live part brought forward from a beam stays brought forward when the project switches to
+// total loads, as a total load of its own just after the load: "5" and "#3R1L" become "5" and
+// "#3R1", the total reaction (in a project of total loads the beam has totals only), so that
+// the load keeps following the beam rather than being frozen at its value of the moment.
+TEST_F(ColumnTest, SwitchingToTotalsKeepsBroughtForwardLiveParts) {
   auto c = Column("203x203x46 UC", 3.0f);
-  TStnLoad* l = AddLoad(*c, 'A', "5", "#3R1L");
+  AddLoad(*c, '1', "5", "#3R1L", "50");
   ProjectInfo.LoadEntry = leTotal;
   c->SetDeadLive(false);
-  EXPECT_EQ(l->fData.DeadXP, "8.000");
-  EXPECT_EQ(l->fData.LiveXP, "");
+  ASSERT_EQ(c->Data->LoadList.size(), 2u);
+  EXPECT_EQ(c->Data->LoadList[0]->fData.DeadXP, "5");
+  EXPECT_EQ(c->Data->LoadList[0]->fData.LiveXP, "");
+  EXPECT_EQ(c->Data->LoadList[1]->fData.DeadXP, "#3R1");
+  EXPECT_EQ(c->Data->LoadList[1]->fData.ActsAt, '1');
+  EXPECT_EQ(c->Data->LoadList[1]->fData.OffsetXP, "50");
   EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
   EXPECT_EQ(ProjectInfo.LoadEntry, leTotal);
+}
+
+// A typed live part beside a brought-forward dead part is kept, never dropped: "#3R1D" and
+// "20" become "#3R1" and a load "20" of its own.
+TEST_F(ColumnTest, SwitchingToTotalsKeepsATypedLivePartBesideAReference) {
+  auto c = Column("203x203x46 UC", 3.0f);
+  AddLoad(*c, 'A', "#3R1D", "20");
+  ProjectInfo.LoadEntry = leTotal;
+  c->SetDeadLive(false);
+  ASSERT_EQ(c->Data->LoadList.size(), 2u);
+  EXPECT_EQ(c->Data->LoadList[0]->fData.DeadXP, "#3R1");
+  EXPECT_EQ(c->Data->LoadList[1]->fData.DeadXP, "20");
+  EXPECT_EQ(c->Data->LoadList[1]->fData.LiveXP, "");
 }

@@ -127,7 +127,7 @@ TEST_F(PostTest, XmlExport) {
   s.d = "150";
   s.k3 = 1;
   s.loads = {{'1', "ref", "#3R1D", "#3R1L", "10"}, {'A', "own", "2", "3", ""}, {'A', "none", "0", "", ""}};
-  MakePost(s, true);
+  MakePost(s, true, 5);
   main_.Answer(wmGetItemKind, TPost);
   main_.SetHandler(wmGetReaction, [](std::intptr_t, std::intptr_t) { return PackSingle(1.0f); });
   post_->Data->Notes = {"n1"};

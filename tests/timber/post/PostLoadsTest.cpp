@@ -134,7 +134,7 @@ TEST_F(PostTest, ConversionToTotalKeepsEveryLoad) {
 TEST_F(PostTest, ReactionRenumberingAndUses) {
   PostInput s;
   s.loads = {{'A', "a", "3", "4", ""}, {'A', "b", "#3R1D", "#13R1L", ""}};
-  MakePost(s, true, 5);
+  MakePost(s, true, 15);
   main_.SetHandler(wmGetReaction, [](std::intptr_t item, std::intptr_t) {
     return PackSingle(item == 3 ? 1.5f : item == 13 ? 2.5f : 0.0f);
   });
@@ -188,7 +188,7 @@ namespace {
 TEST_F(PostTest, UnresolvedReferenceKeepsItsLoad) {
   PostInput s;
   s.loads = {{'A', "", "#7R1", "", ""}, {'A', "", "2", "", ""}};
-  MakePost(s);
+  MakePost(s, false, 9);
   Design();
   ASSERT_EQ(post_->Data->LoadList.size(), 2u);
   EXPECT_EQ(post_->Data->LoadList[0]->fData.DeadXP, "?#7R1");
