@@ -175,6 +175,15 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
     if (c == lcNumber || r < 0 || r >= table_.RowCount()) return false;
     return c <= lcName || c == lcW1 || table_.CellUsed(table_.Row(r + 1).TypChar, c);
   });
+  // Tab follows the same caret rules as every other move of the highlight (CellChanged).
+  static_cast<TEditingGrid*>(grid_)->SetCaretRule([this](int fromRow, int fromCol, int& row, int& col) {
+    if (row < 0 || row >= table_.RowCount()) return true;
+    const auto [tr, tc] = table_.MoveTarget(row + 1, fromRow == row ? fromCol : col, col);
+    if (tr < 0) return false;
+    row = tr - 1;
+    col = tc;
+    return true;
+  });
   grid_->setDragDropMode(QAbstractItemView::NoDragDrop);
   SetGridFont(grid_);
   SetGridFixedFont(grid_);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <utility>
 
 QWidget* TEditingGrid::OpenEditor() const {
   if (state() != QAbstractItemView::EditingState) return nullptr;
@@ -97,15 +98,37 @@ QModelIndex TEditingGrid::TabTarget(const QModelIndex& at, bool forward) const {
   }
 }
 
+QModelIndex TEditingGrid::KeptByRules(const QModelIndex& from, const QModelIndex& to, bool forward) const {
+  if (!caretRule_) return to;
+  const auto onward = [&](int row, int col) {
+    return forward ? std::pair(row, col) > std::pair(from.row(), from.column())
+                   : std::pair(row, col) < std::pair(from.row(), from.column());
+  };
+  int row = to.row();
+  int col = to.column();
+  // A rule may send the caret on more than once; the cell kept is the one it leaves alone.
+  for (int hop = 0; hop < 8; ++hop) {
+    int r = row, c = col;
+    if (!caretRule_(from.row(), from.column(), r, c)) return {};
+    if (r == row && c == col) return model()->index(row, col, rootIndex());
+    if (r < 0 || r >= rowCount() || c < fixed_ || c >= columnCount() || !onward(r, c)) return {};
+    row = r;
+    col = c;
+  }
+  return {};
+}
+
 bool TEditingGrid::StepTab(bool forward) {
   const QModelIndex from = currentIndex();
   QModelIndex probe = from;
   for (;;) {
     const QModelIndex to = TabTarget(probe, forward);
     if (!to.isValid()) return false;
-    setCurrentIndex(to);
+    probe = to;
+    const QModelIndex kept = KeptByRules(from, to, forward);
+    if (!kept.isValid()) continue;  // refused by the caret rules: the cell after it is tried
+    setCurrentIndex(kept);
     if (currentIndex() != from) return true;
-    probe = to;  // refused (the highlight stayed): the cell after it is tried
   }
 }
 

@@ -31,6 +31,12 @@ class TEditingGrid : public QTableWidget {
   // The first n columns (the row numbers) are no Tab stop and never the current cell the
   // keyboard arrives at.
   void SetFixedColumns(int n) { fixed_ = n; }
+  // The owner's caret rules, rows and columns from 0: whether the caret may move from
+  // (fromRow, fromCol) to (row, col), which the rule may change to the cell the caret goes
+  // to instead. Tab asks them before it moves the highlight, so that it steps only onto a
+  // cell the rules keep and leaves the table when none is left.
+  using CaretRule = std::function<bool(int fromRow, int fromCol, int& row, int& col)>;
+  void SetCaretRule(CaretRule rule) { caretRule_ = std::move(rule); }
 
  signals:
   // Text typed in the open cell editor.
@@ -51,6 +57,11 @@ class TEditingGrid : public QTableWidget {
 
   QWidget* OpenEditor() const;
 
+  // The cell the caret rules keep for a Tab from from to to: to, the cell they send it to
+  // instead, or invalid when they refuse it or send it back (not on in the Tab's direction).
+  QModelIndex KeptByRules(const QModelIndex& from, const QModelIndex& to, bool forward) const;
+
   std::function<bool(int, int)> takesEdit_;
+  CaretRule caretRule_;
   int fixed_ = 0;
 };

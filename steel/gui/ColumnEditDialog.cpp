@@ -386,9 +386,20 @@ int TStanchEditDlg::HelpNow() const { return HelpLoads + std::clamp(Pages()->cur
 void TStanchEditDlg::ShowPage() {
   const int p = Pages()->currentIndex();
   if (p == 0) SetSketchShapes();
-  QWidget* focus = p == 0 ? static_cast<QWidget*>(edLocation) : p == 1 ? static_cast<QWidget*>(gbSections) : cbAddBase;
+  QWidget* focus = p == 0 ? static_cast<QWidget*>(edLocation) : p == 1 ? SectionPageStart() : cbAddBase;
   PostFocus(focus);
   UpdateCaption();
+}
+
+// The section page opens on its first family box that takes the keyboard; while "Check->"
+// is ticked the families are off, and it opens on the order choice's ticked button. The
+// keyboard never rests on the families' frame, which is no Tab stop.
+QWidget* TStanchEditDlg::SectionPageStart() const {
+  for (QCheckBox* c : cbStlUse)
+    if (c->isEnabled() && !c->isHidden()) return c;
+  for (QRadioButton* r : {rbStlCheck, rbMinWeight, rbMinDepth})
+    if (r->isChecked()) return r;
+  return rbStlCheck;
 }
 
 void TStanchEditDlg::SetSketchShapes() {

@@ -122,6 +122,7 @@ class TStanchEditDlg : public TItemEditorDialog {
   void SteelCheckDone();
   void ShowSectionFacts();
   void ShowPage();
+  QWidget* SectionPageStart() const;
   void ShowGatheredPage();
   void ReadFields();
   void ShowSumStress();

@@ -52,6 +52,14 @@ void TStanchEditDlg::BuildGrid(QWidget* page) {
   static_cast<TEditingGrid*>(Grid1)->SetCellTakesEdit([this](int r, int c) {
     return c != cgNumber && r >= 0 && r < page_.Loads.RowCount() && !page_.Loads.NotApplicable(r + 1, c);
   });
+  // Tab follows the same caret rules as every other move of the highlight.
+  static_cast<TEditingGrid*>(Grid1)->SetCaretRule([this](int, int fromCol, int& row, int& col) {
+    if (row < 0 || row >= page_.Loads.RowCount()) return true;
+    int r = row + 1;
+    const bool allowed = page_.Loads.AllowMove(fromCol, r, col);
+    row = r - 1;
+    return allowed;
+  });
   Grid1->setMinimumHeight(116);
   Grid1->installEventFilter(this);
   Grid1->viewport()->installEventFilter(this);

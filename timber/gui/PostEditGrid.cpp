@@ -62,6 +62,14 @@ void TPostEditDlg::BuildGrid(QWidget* page) {
   Grid1->setMinimumHeight(Grid1->horizontalHeader()->sizeHint().height() +
                           3 * Grid1->verticalHeader()->defaultSectionSize() + 4);
   if (!DeadLive()) Grid1->setColumnHidden(G::gcLive, true);
+  // Tab follows the same caret rules as every other move of the highlight (CellMoved): a
+  // refused cell with a cell named sends the caret there, without one keeps it.
+  static_cast<TEditingGrid*>(Grid1)->SetCaretRule([this](int, int fromCol, int& row, int& col) {
+    int r = row + 1;
+    if (grid_.AllowMove(fromCol, r, col)) return true;
+    row = r - 1;
+    return r > 0;
+  });
   Grid1->installEventFilter(this);
   Grid1->viewport()->installEventFilter(this);
   connect(Grid1, &QTableWidget::cellChanged, this, [this](int r, int c) {

@@ -3,7 +3,8 @@
 // (and Escape), nothing asked when there is nothing to settle, the dialog's place kept
 // whichever way it closes; and the load table's keys: Tab leaves the table after its last
 // cell, Ctrl+Tab and Ctrl+PgDn change page, a cell that takes no edit never opens an editor,
-// and Tab out of an editor leaves the keyboard where the highlight went.
+// Tab out of an editor leaves the keyboard where the highlight went, and Tab follows the
+// owner's caret rules without being trapped by them.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -16,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "ModalHelper.h"
 #include "PictureFolder.h"
@@ -269,4 +272,55 @@ TEST(EditingGridKeys, ACellThatTakesNoEditNeverOpensAndTabLeavesNoEditorBehind) 
   EXPECT_EQ(e.grid->currentRow(), 1);
   EXPECT_EQ(e.grid->currentColumn(), 0);
   EXPECT_EQ(e.grid->item(0, 1)->text(), "01");
+}
+
+// The owner's caret rules, which it also applies after the highlight moved (putting it
+// back later, as a deferred check does), are asked by Tab first: Tab passes over a cell they
+// refuse or send the caret back from, and leaves the table after its last cell that they
+// keep (Shift+Tab before its first) instead of being sent back into it for ever.
+TEST(EditingGridKeys, TabFollowsTheOwnersCaretRulesAndStillLeavesTheTable) {
+  SmallEditor e;
+  // Column 1 sends the caret on to the next row's first cell, and is refused on the last
+  // row; the last row's column 2 is refused.
+  const TEditingGrid::CaretRule rule = [](int, int, int& row, int& col) {
+    if (col == 1 && row + 1 < 3) {
+      ++row;
+      col = 0;
+      return true;
+    }
+    return !(row == 2 && col >= 1);
+  };
+  e.grid->SetCaretRule(rule);
+  QObject::connect(e.grid, &QTableWidget::currentCellChanged, e.grid, [&e, rule](int r, int c, int pr, int pc) {
+    if (r < 0 || pr < 0) return;
+    int row = r, col = c;
+    if (!rule(pr, pc, row, col))
+      QTimer::singleShot(0, e.grid, [&e, pr, pc] { e.grid->setCurrentCell(pr, pc); });
+    else if (row != r || col != c)
+      QTimer::singleShot(0, e.grid, [&e, row, col] { e.grid->setCurrentCell(row, col); });
+  });
+  struct Walk {
+    Qt::Key key;
+    std::pair<int, int> start;
+    std::vector<std::pair<int, int>> cells;  // the cells the highlight stops on, start included
+  };
+  for (const Walk& w : {Walk{Qt::Key_Tab, {0, 0}, {{0, 0}, {1, 0}, {2, 0}}},
+                        Walk{Qt::Key_Backtab, {2, 0}, {{2, 0}, {1, 2}, {1, 0}, {0, 2}, {0, 0}}}}) {
+    e.grid->setFocus();
+    e.grid->setCurrentCell(w.start.first, w.start.second);
+    txtest::Settle();
+    std::vector<std::pair<int, int>> cells;
+    for (int i = 0; i < 20 && QApplication::focusWidget() == e.grid; ++i) {
+      cells.emplace_back(e.grid->currentRow(), e.grid->currentColumn());
+      QTest::keyClick(e.grid, w.key, w.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      txtest::Settle();
+    }
+    EXPECT_EQ(cells, w.cells) << (w.key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+    if (w.key == Qt::Key_Tab) {
+      EXPECT_EQ(QApplication::focusWidget(), e.after);
+    } else {
+      EXPECT_FALSE(e.grid->isAncestorOf(QApplication::focusWidget()));
+      EXPECT_NE(QApplication::focusWidget(), e.grid);
+    }
+  }
 }

@@ -72,9 +72,10 @@ class ItemEditorKeys : public ItemSession {
   }
 };
 
-// Disabled until the column and post load tables let Tab leave them: the walk stays in
-// those tables (their caret rules send the highlight back), which this test found.
-TEST_F(ItemEditorKeys, DISABLED_EveryPageOfEveryItemDialogIsWalkedWithTheKeyboardAlone) {
+// The load tables are walked cell by cell and let Tab out after their last cell (Shift+Tab
+// before their first), whatever their caret rules refuse; a page opens on a Tab stop, so
+// Tab and Shift+Tab go round the same stops.
+TEST_F(ItemEditorKeys, EveryPageOfEveryItemDialogIsWalkedWithTheKeyboardAlone) {
   for (const TItemEditorCase& c : ItemEditorCases()) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(Sheet(c.sheet), nullptr);
