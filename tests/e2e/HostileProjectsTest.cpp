@@ -12,6 +12,7 @@
 
 #include "CommandOutput.h"
 #include "HostileProjects.h"
+#include "PdfPages.h"
 #include "LimitedRun.h"
 
 namespace fs = std::filesystem;
@@ -49,7 +50,7 @@ TEST(HostileProjects, EachOpensPrintsAndClosesAndTakesNothingOfTheMachine) {
     }
     const fs::path pdf = out / "project.pdf";
     ASSERT_TRUE(fs::exists(pdf)) << said.substr(0, 2000);
-    const std::string text = txtest::CommandOutput("pdftotext '" + pdf.string() + "' - 2>/dev/null");
+    const std::string text = txtest::PdfText(pdf);
     if (*c.printed != '\0') {
       EXPECT_NE(text.find(c.printed), std::string::npos) << text.substr(0, 2000);
     }

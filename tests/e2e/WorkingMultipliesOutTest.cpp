@@ -189,8 +189,19 @@ void CheckLine(const std::string& line, std::vector<TMismatch>& bad, int& checke
         const bool ceiling = places == 0 &&
                              (line.find("Minimum") != std::string::npos || line.find("support under bearing") != std::string::npos) &&
                              printed >= *w && printed - *w < 1;
+        // A divisor that is a bare number may stand under a root too ("ryy = 100/<`>12").
+        bool rootDivisor = false;
+        std::string bare = working;
+        while (!bare.empty() && bare.back() == ' ') bare.pop_back();
+        const std::size_t slash = bare.rfind('/');
+        if (slash != std::string::npos && slash + 1 < bare.size() && bare.find('/') == slash &&
+            bare.find_first_not_of("0123456789.", slash + 1) == std::string::npos) {
+          // w = top/under, so top/sqrt(under) = w sqrt(under).
+          const double under = std::stod(bare.substr(slash + 1));
+          rootDivisor = under > 0 && near(*w * std::sqrt(under));
+        }
         ++checked;
-        if (!near(*w) && !(bracketed && near(std::sqrt(*w))) && !ceiling) bad.push_back({line, *w, printed});
+        if (!near(*w) && !(bracketed && near(std::sqrt(*w))) && !rootDivisor && !ceiling) bad.push_back({line, *w, printed});
       }
     }
     eq = line.find('=', eq + 1);

@@ -51,11 +51,11 @@ inline std::string PngOf(int w, int h) {
 // A project text page whose text is one HTML line, printed with the project.
 inline std::vector<std::string> HtmlPage(int n, const std::string& html) {
   return {"Item " + std::to_string(n) + "=Job specific text", "\u00ae", "\"" + html + "\"", "\u00af",
-          "up [print ops]=1"};
+          "up [print ops]=256"};
 }
 
 inline std::vector<std::string> UserPage(int n, const std::string& file) {
-  return {"Item " + std::to_string(n) + "=User text page", "uf [source file]=" + file, "up [print ops]=1"};
+  return {"Item " + std::to_string(n) + "=User text page", "uf [source file]=" + file, "up [print ops]=256"};
 }
 
 inline std::vector<std::string> ScriptBeam(const std::string& script) {
@@ -115,7 +115,7 @@ inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
       {"MessageBox and ShowMessage without end",
        ScriptBeam("while True do begin MessageBox(0, 'a', 'b', 0)` ShowMessage('b') end`"), "Let the script go on", ""},
       {"a line that would close the program", {"x", "Item 1=Job specific text", "\u00ae", "\"Closing\"", "\u00af", "x",
-                                                "up [print ops]=1"},
+                                                "up [print ops]=256"},
        "Unrecognised", "Closing"},
       {"include lines naming a device and a FIFO", {"*/dev/zero", "**" + fifo, "\u00fe" + fifo}, "not found", ""},
       {"an object page linked to a FIFO and to /dev/zero",

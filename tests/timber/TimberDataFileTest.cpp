@@ -163,7 +163,11 @@ TEST_F(TimberDataFile, SavingWhereNoFileCanBeMade) {
   EXPECT_FALSE(list.SaveTo(Path(f)));
   EXPECT_FALSE(fs::exists(f));
   ASSERT_EQ(messages.Dialogs().size(), 1u);
-  EXPECT_EQ(messages.Dialogs()[0].message, "CANNOT SAVE TIMBER DATA TO " + Path(f) + "\nNo such file or directory");
+  // The second line is the system's own word for the cause, in the desktop's language.
+  const std::string said = messages.Dialogs()[0].message;
+  const std::string head = "CANNOT SAVE TIMBER DATA TO " + Path(f) + "\n";
+  EXPECT_EQ(said.rfind(head, 0), 0u) << said;
+  EXPECT_GT(said.size(), head.size()) << said;
 }
 
 TEST_F(TimberDataFile, SavingExpandsARelativeName) {

@@ -14,6 +14,7 @@
 
 #include "CommandOutput.h"
 #include "HostileProjects.h"
+#include "PdfPages.h"
 #include "LimitedRun.h"
 #include "SampleSession.h"
 #include "core/queue/ProjectReading.h"
@@ -83,7 +84,7 @@ TEST(HostileWindow, EachOpensPrintsAndCloses) {
       EXPECT_EQ(*c.printed, '\0') << "nothing was printed";
       continue;
     }
-    const std::string text = txtest::CommandOutput("pdftotext '" + pdf.string() + "' - 2>/dev/null");
+    const std::string text = txtest::PdfText(pdf);
     if (*c.printed != '\0') {
       EXPECT_NE(text.find(c.printed), std::string::npos) << text.substr(0, 2000);
     }

@@ -41,11 +41,11 @@ TEST_F(ItemSession, TheColumnDialogShowsItsPagesAndTheSectionChooser) {
     pages->setCurrentIndex(i);
     txtest::Settle();
     shown << pages->tabText(i);
-    Picture(dlg, "item_column6_" + pages->tabText(i).toLower());
+    Picture(dlg, "item_column6_" + pages->tabText(i).remove(QLatin1Char('&')).toLower());
     // The caption names the page.
     EXPECT_TRUE(dlg->windowTitle().startsWith("ITEM 6: ")) << dlg->windowTitle().toStdString();
   }
-  EXPECT_EQ(shown, QStringList({"Loads", "Section", "Base"}));
+  EXPECT_EQ(shown, QStringList({"&Loads", "&Section", "&Base"}));
 
   pages->setCurrentIndex(1);
   txtest::Settle();
@@ -73,9 +73,9 @@ TEST_F(ItemSession, ThePostDialogShowsItsPagesAndTheStandardDimensions) {
     pages->setCurrentIndex(i);
     txtest::Settle();
     shown << pages->tabText(i);
-    Picture(dlg, "item_post7_" + pages->tabText(i).toLower());
+    Picture(dlg, "item_post7_" + pages->tabText(i).remove(QLatin1Char('&')).toLower());
   }
-  EXPECT_EQ(shown, QStringList({"Loads", "Section"}));
+  EXPECT_EQ(shown, QStringList({"&Loads", "&Section"}));
 
   // "Change std dims" sits on the loads page, beside the post's sizes.
   pages->setCurrentIndex(0);

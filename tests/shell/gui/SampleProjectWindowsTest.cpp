@@ -107,7 +107,7 @@ TEST(SampleProjectWindows, EachBeamShowsItsLoadsSheetWithTheBroughtForwardReacti
     EXPECT_EQ(s1->Caption, "ITEM 1: BEAM LOADS");
     // The beam's loads menu: its own lines after the fixed ones.
     EXPECT_TRUE(Has(s1->Menu, "&Loads|Close|")) << s1->Menu;
-    EXPECT_TRUE(Has(s1->Menu, "Loading diagram")) << s1->Menu;
+    EXPECT_TRUE(Has(s1->Menu, "Loading &diagram")) << s1->Menu;
     EXPECT_TRUE(Has(s1->Menu, "BM && SF diagram")) << s1->Menu;
     EXPECT_TRUE(Has(s1->Text, "Total load: 18.00 kN")) << s1->Text;
     EXPECT_TRUE(Has(s2->Text, "6.00 [B/F]")) << s2->Text;

@@ -221,7 +221,7 @@ TEST_F(SheetCommandsTest, DiagramLinesOpenTheDiagramWindows) {
   TViewer* loads = TViewer::FindWithTag(110);
   ASSERT_NE(loads, nullptr);
   for (const auto& [caption, tag] : std::vector<std::pair<QString, int>>{
-           {"Loading diagram", 116}, {"BM && SF diagram", 117}, {"Loading diagram", 116}}) {
+           {"Loading &diagram", 116}, {"BM && SF diagram", 117}, {"Loading &diagram", 116}}) {
     SCOPED_TRACE(caption.toStdString());
     Activate(loads);
     ClickMenu(loads, caption);
@@ -521,7 +521,7 @@ TEST_F(SheetCommandsTest, TheSteelDesignSheetsMenuLinesRunOrSayWhatIsNotBuilt) {
   Activate(sheet);
   const QStringList captions = MenuCaptions(sheet);
   for (const char* c : {"&Edit ...", "&Check", "&Print ...", "Toggle details/summary", "Show anal&ysis",
-                        "Loading diagram", "BM && SF diagram"})
+                        "Loading &diagram", "BM && SF diagram"})
     EXPECT_TRUE(captions.contains(c)) << c;
   EXPECT_FALSE(captions.contains("Show timber")) << "a steel beam has no timber side";
 

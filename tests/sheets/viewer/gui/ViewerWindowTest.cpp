@@ -109,7 +109,7 @@ TEST_F(ViewerWindowTest, CopyPutsThePlainTextOnTheClipboard) {
   v.SetLines(&lines);
   Show(v, 400, 300);
   Press(&v, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "\r\nArea As = 1500 mm\u00b2\r\nBeam\r\n");
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "\r\nArea As = 1500 mm\u00b2\r\nFillBeam\r\n");  // highlighted text is kept, its marking goes
   EXPECT_EQ(v.SourceTextString(), "!10,-30\r\n<e>Area<!>A<\\>s</> = 1500 mm<2>\r\n<P>Fill<n>Beam");
 }
 
