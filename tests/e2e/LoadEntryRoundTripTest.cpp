@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "ProbeCase.h"
 #include "ProbeRun.h"
 #include "ReopenedSheets.h"
 #include "TestEnvironment.h"
@@ -76,17 +77,7 @@ std::vector<std::string> Joined(std::vector<std::vector<std::string>> parts) {
 const std::vector<std::string> kDeadLiveLine = {"jl [load entry]=dead/live", ""};
 const std::vector<std::string> kEnd = {"- END OF FILE -"};
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
-  return lines;
-}
+using txtest::probecase::SplitLines;
 
 std::string QA(const fs::path& out) {
   for (const auto& e : fs::directory_iterator(out))
