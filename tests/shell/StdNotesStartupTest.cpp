@@ -8,6 +8,7 @@
 #include "TestEnvironment.h"
 #include "fakes/RecordingUserMessages.h"
 #include "shell/StdNotesStartup.h"
+#include "support/ScopedFileSizeLimit.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -77,6 +78,31 @@ TEST_F(StdNotesStartupTest, AMissingNamedLibraryNeverOverwritesTheUsersCopy) {
   txtest::WriteFileBytes(Shipped(), "shipped");
   EXPECT_EQ(OpenStdNotesAtStart((root / "gone.txkm").string(), false, places), User());
   EXPECT_EQ(txtest::ReadFileBytes(User()), "my edited notes");
+  EXPECT_EQ(loaded, std::vector<std::string>{User()});
+}
+// The first copy cut short (here by a file-size limit standing in for a full disk) leaves
+// nothing under the user's name: the next start must not take a part of the library for the
+// whole of it, and copies it again.
+TEST_F(StdNotesStartupTest, ACopyCutShortLeavesNothingUnderTheUsersNameAndTheNextStartCopiesAgain) {
+  const std::string library(20000, 'n');
+  txtest::WriteFileBytes(Shipped(), library);
+  std::string first;
+  {
+    txtest::ScopedFileSizeLimit limit(4096);
+    first = OpenStdNotesAtStart("", false, places);
+  }
+  EXPECT_NE(first, User());
+  EXPECT_TRUE(loaded.empty()) << "no part of the library was loaded";
+  EXPECT_FALSE(fs::exists(User()));
+  std::vector<std::string> left;
+  if (fs::exists(places.UserDataFolder))
+    for (const auto& entry : fs::directory_iterator(places.UserDataFolder)) left.push_back(entry.path().string());
+  EXPECT_TRUE(left.empty()) << "left in the user's folder: " << (left.empty() ? "" : left.front());
+  EXPECT_TRUE(messages.Contains("could not be copied")) << "the user is told";
+  EXPECT_EQ(txtest::ReadFileBytes(Shipped()), library);
+
+  EXPECT_EQ(OpenStdNotesAtStart("", false, places), User());
+  EXPECT_EQ(txtest::ReadFileBytes(User()), library);
   EXPECT_EQ(loaded, std::vector<std::string>{User()});
 }
 }  // namespace
