@@ -44,6 +44,7 @@
 #include "sheets/gui/HtmlPageViewer.h"
 #include "shell/gui/PrintCommands.h"
 #include "support/PdfPages.h"
+#include "support/ScopedFileSizeLimit.h"
 #include "shell/gui/PrintSelectionDlg.h"
 #include "shell/gui/SheetCommands.h"
 #include "steel/gui/SectionChooser.h"
@@ -607,6 +608,52 @@ TEST_F(SheetCommandsTest, PrintingToAPdfFileWritesTheSheetUnderTheHeading) {
   // 10 kN/m over a 5 m span: each reaction is 10 x 5 / 2 = 25 kN
   EXPECT_NE(text.find("25.00"), std::string::npos) << text;
   EXPECT_EQ(messages_.BoxCount(), 0u);
+}
+
+// A PDF that cannot be written whole (a file-size limit standing in for a full disk) leaves
+// the earlier PDF of that name as it was, and the user is told why; no "Printed" notice and
+// no cut-short or temporary file. With room again the same print replaces it.
+TEST_F(SheetCommandsTest, AFailedPdfPrintLeavesTheEarlierPdfWholeAndSaysSo) {
+  AddBeam(1, LoadsOnly);
+  TViewer* loads = TViewer::FindWithTag(110);
+  ASSERT_NE(loads, nullptr);
+  Activate(loads);
+  QDir folder(QDir(RenderFolder()).filePath("pdf_kept"));
+  folder.removeRecursively();
+  ASSERT_TRUE(folder.mkpath("."));
+  const QString pdf = folder.filePath("print_kept.pdf");
+  const QByteArray earlier = "%PDF-1.4\n% the earlier print, kept whole\n%%EOF\n";
+  {
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(earlier), earlier.size());
+  }
+  const auto readPdf = [&pdf] {
+    QFile f(pdf);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  SetPrintAsk({[](const std::string&) { return TPrintChoice::PdfFile; }, [pdf](const QString&) { return pdf; }});
+  const std::size_t notices = messages_.Notices().size();
+  {
+    txtest::ScopedFileSizeLimit limit(4096);
+    ClickMenu(loads, "&Print ...");
+  }
+  EXPECT_EQ(readPdf(), earlier) << "the earlier PDF is whole";
+  ASSERT_EQ(messages_.TaskBoxes().size(), 1u);
+  const std::string told = messages_.Log().back().AllText();
+  EXPECT_NE(told.find("The PDF file was not written"), std::string::npos) << told;
+  EXPECT_NE(told.find(pdf.toStdString()), std::string::npos) << told;
+  EXPECT_NE(told.find("File too large"), std::string::npos) << told;
+  EXPECT_EQ(messages_.Notices().size(), notices) << "no \"Printed to PDF file\" notice";
+  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+    EXPECT_FALSE(name.contains(".tmp-")) << name.toStdString();
+
+  ClickMenu(loads, "&Print ...");
+  SetPrintAsk({});
+  const QByteArray written = readPdf();
+  EXPECT_TRUE(written.startsWith("%PDF-"));
+  EXPECT_GT(written.size(), 4096);
+  EXPECT_EQ(messages_.TaskBoxes().size(), 1u) << "the second print needs no box";
 }
 
 // An HTML text page's own window prints as Print Project prints the page: under the page
