@@ -80,6 +80,17 @@ void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   txtest::Settle();
 }
 
+// Opens a cell with F2 and types over its text, leaving the cell being edited (not confirmed).
+void TypeOverCell(QTableWidget* grid, int row, int col, const QString& text) {
+  grid->setFocus();
+  grid->setCurrentCell(row, col);
+  txtest::Settle();
+  Press(Qt::Key_F2);
+  ASSERT_TRUE(Editing(grid));
+  Press(Qt::Key_A, Qt::ControlModifier);
+  TypeKeys(text);
+}
+
 // The session's recorded messages, with what a real box does as it closes: the main window
 // (its owner) becomes the active window.
 class OwnerActivatingMessages : public IUserMessages {
@@ -263,13 +274,8 @@ TEST_F(ItemEditDialogsKeepWork, ATypedLoadIsAskedAboutAndCancelStopsTheMove) {
     QPointer<QDialog> dlg = c.open();
     ASSERT_NE(dlg.data(), nullptr);
     QTableWidget* grid = c.grid(dlg);
-    grid->setFocus();
-    grid->setCurrentCell(c.row - 1, c.col);
-    txtest::Settle();
-    Press(Qt::Key_F2);
-    ASSERT_TRUE(Editing(grid));
-    Press(Qt::Key_A, Qt::ControlModifier);
-    TypeKeys("75");
+    TypeOverCell(grid, c.row - 1, c.col, "75");
+    if (HasFatalFailure()) return;
     Picture(dlg, QString(c.picture) + "_typing");
     const std::string order = ManagerLines();
 
@@ -529,13 +535,8 @@ TEST_F(ItemEditDialogsKeepWork, ATypedLoadTurnsApplyOnAndApplyTakesIt) {
     ASSERT_NE(dlg.data(), nullptr);
     EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
     QTableWidget* grid = c.grid(dlg);
-    grid->setFocus();
-    grid->setCurrentCell(c.row - 1, c.col);
-    txtest::Settle();
-    Press(Qt::Key_F2);
-    ASSERT_TRUE(Editing(grid));
-    Press(Qt::Key_A, Qt::ControlModifier);
-    TypeKeys("75");
+    TypeOverCell(grid, c.row - 1, c.col, "75");
+    if (HasFatalFailure()) return;
     txtest::Settle();
     EXPECT_TRUE(dlg->ApplyButton()->isEnabled()) << "Apply stayed greyed while the load was typed";
     EXPECT_TRUE(dlg->UndoButton()->isEnabled());
