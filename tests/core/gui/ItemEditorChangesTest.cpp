@@ -132,19 +132,10 @@ TEST(ItemEditorChanges, NothingChangedAsksNothing) {
   ASSERT_NE(e.OpenCell(0, 1), nullptr);
   EXPECT_FALSE(e.changes.Changed());
   // A question that came up would be seen (and rejected) by this watch, which ends with the test.
-  bool asked = false;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      asked = true;
-      d->reject();
-    }
-  });
-  watch.start(10);
+  RejectingModalWatch watch;
   EXPECT_TRUE(e.changes.Settle("Item 3", "Post/stud design data has changed", 0, [] { return true; }, {}));
   txtest::Settle();
-  watch.stop();
-  EXPECT_FALSE(asked);
+  EXPECT_FALSE(watch.Asked());
 }
 
 // The three answers and Escape: Apply writes (and a write that fails keeps the edits and

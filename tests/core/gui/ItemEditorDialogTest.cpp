@@ -221,20 +221,13 @@ TEST(ItemEditorDialog, ARenumberingKeepsTheEditsForTheirItem) {
   o.TypeInCell();
   TRenumbering moved;
   const std::size_t before = o.items.log.size();
-  // A question that came up would be seen (and rejected) by this watch, which ends here.
-  bool asked = false;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      asked = true;
-      d->reject();
-    }
-  });
-  watch.start(10);
-  o.dlg->Messages().Send(wmItemIdChanged, 3, reinterpret_cast<std::intptr_t>(&moved));
-  txtest::Settle();
-  watch.stop();
-  EXPECT_FALSE(asked);
+  {
+    // A question that came up would be seen (and rejected) by this watch, which ends here.
+    RejectingModalWatch watch;
+    o.dlg->Messages().Send(wmItemIdChanged, 3, reinterpret_cast<std::intptr_t>(&moved));
+    txtest::Settle();
+    EXPECT_FALSE(watch.Asked());
+  }
   EXPECT_EQ(o.dlg->ItemId(), 3);
   EXPECT_EQ(o.dlg->renumbered, &moved);
   EXPECT_TRUE(o.dlg->Changed());

@@ -2,6 +2,7 @@
 // Acts on the next modal dialog once it is showing: the test's way of pressing buttons in
 // a dialog that runs its own event loop.
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -23,3 +24,23 @@ inline void OnModal(std::function<void(QWidget*)> act) {
   });
   timer->start(10);
 }
+
+// While it lives, rejects any dialog that comes up and records that one did: the test's way
+// of showing that a step asks nothing.
+class RejectingModalWatch {
+ public:
+  RejectingModalWatch() {
+    QObject::connect(&watch_, &QTimer::timeout, [this] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        asked_ = true;
+        d->reject();
+      }
+    });
+    watch_.start(10);
+  }
+  bool Asked() const { return asked_; }
+
+ private:
+  QTimer watch_;
+  bool asked_ = false;
+};

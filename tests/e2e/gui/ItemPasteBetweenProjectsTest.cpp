@@ -2,13 +2,12 @@
 // Paste do it, for every kind of item: a text page, a beam with its script, a post whose
 // loads come from another item, and an embedded object page. Each brings its own data;
 // an object page never takes the object the other project keeps under the same number.
-#include <QBuffer>
-#include <QImage>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "HostileProjects.h"
 #include "SampleSession.h"
 #include "core/queue/ProjectReading.h"
 #include "platform/channel/MainChannel.h"
@@ -21,16 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string PngBytes() {
-  QImage image(32, 20, QImage::Format_RGB32);
-  image.fill(Qt::darkBlue);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes.toStdString();
-}
 
 void Replace(std::string& text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
@@ -64,7 +53,7 @@ class ItemPaste : public SampleSession {
     a_ = folder / "A" / "Job.txv";
     b_ = folder / "B" / "Own.txv";
     sketch_ = txtest::ReadFileBytes(folder / "SampleSketch.txt");
-    WriteProject(a_, sample, "Plan.png", PngBytes(), [](std::string& p) {
+    WriteProject(a_, sample, "Plan.png", txtest::PngOf(32, 20), [](std::string& p) {
       Replace(p, "lj [location]=Roof beam\r\n", "lj [location]=Roof beam of A\r\n");
       Replace(p, "\"Floor beam\"", "\"Floor beam of A\"");
     });
@@ -136,7 +125,7 @@ TEST_F(ItemPaste, AnEmbeddedObjectPageBringsItsOwnObject) {
   ASSERT_NE(own, nullptr);
   EXPECT_FALSE(pasted->Linked);
   EXPECT_EQ(pasted->Content().fileName, "Plan.png") << "never B's object of the same number";
-  EXPECT_EQ(pasted->Content().data, PngBytes());
+  EXPECT_EQ(pasted->Content().data, txtest::PngOf(32, 20));
   EXPECT_NE(pasted->OLEId, own->OLEId);
   EXPECT_EQ(own->Content().fileName, "SampleSketch.txt");
   EXPECT_EQ(own->Content().data, sketch_);

@@ -99,7 +99,8 @@ TEST(SheetFold, AWordWiderThanARowInAWrappedParagraphBreaksAtACharacter) {
       const std::size_t open = call.find('\''), close = call.rfind('\'');
       const std::string text = call.substr(open + 1, close - open - 1);
       const int x = std::stoi(call.substr(5, call.find(',') - 5));
-      EXPECT_LE(x + 7 * static_cast<int>(ToU32(text).size()), params.clientWidth) << call;
+      const int rowWidth = params.clientWidth;
+      EXPECT_LE(x + 7 * static_cast<int>(ToU32(text).size()), rowWidth) << call;
       drawn += text;
       ++rows;
     }
