@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ColumnFixture.h"
+#include "LiveLoadArrangements.h"
 #include "steel/AllowableStresses.h"
 #include "steel/StlSection.h"
 
@@ -28,16 +29,6 @@ double PrintedSum(const TLines& lines) {
     }
   return std::nan("");
 }
-
-// A small generator of its own, so the cases are the same on every platform.
-struct Lcg {
-  std::uint64_t s;
-  double Next() {
-    s = s * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<double>(s >> 11) / 9007199254740992.0;
-  }
-  int Int(int lo, int hi) { return lo + static_cast<int>(Next() * (hi - lo + 1)); }
-};
 
 }  // namespace
 
@@ -108,30 +99,16 @@ TEST_F(ColumnTest, EveryLiveLoadPresentGovernsWithoutANote) {
 TEST_F(ColumnTest, TheSumIsTheWorstOfEveryLiveLoadArrangementOnRandomColumns) {
   const char* sections[] = {"152x152x23 UC", "203x203x46 UC", "254x254x73 UC", "203x133x25 UB", "305x165x40 UB",
                             "356x171x51 UB"};
-  Lcg rnd{20261215};
+  txtest::Lcg rnd{20261215};
   int cases = 0, notEveryLive = 0;
   for (int n = 0; n < 300; ++n) {
     const std::string name = sections[rnd.Int(0, 5)];
     const float length = static_cast<float>(rnd.Int(25, 50)) / 10;
     auto c = Column(name, length);
     const TStlSection& s = *c->Data->Sect;
-    struct L {
-      char key;
-      double dead, live, offset;
-    };
-    std::vector<L> loads;
-    const int count = rnd.Int(1, 7);
-    for (int i = 0; i < count; ++i) {
-      L l{"A1234"[rnd.Int(0, 4)], static_cast<double>(rnd.Int(0, 60)), static_cast<double>(rnd.Int(0, 150)),
-          static_cast<double>(rnd.Int(0, 20) * 10)};
-      if (rnd.Next() < 0.1) l.live = -std::floor(l.live / 3);
-      loads.push_back(l);
-    }
+    const std::vector<txtest::ArrangedLoad> loads = txtest::RandomLoads(rnd, rnd.Int(1, 7), 60, 0, 150, 20);
     // The check sorts the loads by key; the test's sums do not depend on the order.
-    for (const L& l : loads)
-      AddLoad(*c, l.key, std::to_string(static_cast<int>(l.dead)),
-              l.live < 0 ? "0-" + std::to_string(static_cast<int>(-l.live)) : std::to_string(static_cast<int>(l.live)),
-              l.key == 'A' ? "" : std::to_string(static_cast<int>(l.offset)));
+    for (const auto& l : loads) AddLoad(*c, l.key, l.DeadText(), l.LiveText(), l.OffsetText());
     const double ax = rnd.Next() < 0.3 ? rnd.Int(1, 30) : 0.0;
     const double ay = rnd.Next() < 0.2 ? rnd.Int(1, 5) : 0.0;
     if (ax != 0) c->Data->UserAddMxxXP = std::to_string(static_cast<int>(ax));
@@ -144,10 +121,7 @@ TEST_F(ColumnTest, TheSumIsTheWorstOfEveryLiveLoadArrangementOnRandomColumns) {
     const bool passes = c->Calc(true);
     if (c->SR > 180) continue;
     // The test's own working.
-    bool eccentric = false;
-    for (const L& l : loads)
-      if (l.key != 'A' && l.dead + l.live != 0) eccentric = true;
-    if (!eccentric) continue;
+    if (!txtest::AnyEccentric(loads)) continue;
     double share = 1;
     if (above) {
       share = c->Data->LengthAbove / (c->Data->LengthAbove + length);
@@ -165,19 +139,7 @@ TEST_F(ColumnTest, TheSumIsTheWorstOfEveryLiveLoadArrangementOnRandomColumns) {
     double worst = -1, everyLive = 0;
     const std::uint32_t all = (1U << loads.size()) - 1;
     for (std::uint32_t mask = 0; mask <= all; ++mask) {
-      double P = 0, Mx = 0, My = 0;
-      for (std::size_t i = 0; i < loads.size(); ++i) {
-        const L& l = loads[i];
-        const double w = l.dead + (((mask >> i) & 1U) != 0 ? l.live : 0.0);
-        P += w;
-        switch (l.key) {
-          case '1': Mx += w * (s.Depth / 2 + l.offset) / 1000; break;
-          case '2': Mx -= w * (s.Depth / 2 + l.offset) / 1000; break;
-          case '3': My += w * (s.WebT / 2 + l.offset) / 1000; break;
-          case '4': My -= w * (s.WebT / 2 + l.offset) / 1000; break;
-          default: break;
-        }
-      }
+      const auto [P, Mx, My] = txtest::TotalsOf(loads, mask, s.Depth / 2, s.WebT / 2);
       const double netX = (std::fabs(Mx) + ax) * share, netY = (std::fabs(My) + ay) * share;
       const double pbcx = ax >= 0.5 * netX ? p3 : p4;
       const double sum = P / Pc + netX * 1000 / (s.Zxx * pbcx) + netY * 1000 / (s.Zy() * py);

@@ -9,20 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "LiveLoadArrangements.h"
 #include "PostFixture.h"
 #include "timber/TimberList.h"
 
 namespace posttest {
 namespace {
-
-struct Lcg {
-  std::uint64_t s;
-  double Next() {
-    s = s * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<double>(s >> 11) / 9007199254740992.0;
-  }
-  int Int(int lo, int hi) { return lo + static_cast<int>(Next() * (hi - lo + 1)); }
-};
 
 bool Contains(const TLines& lines, const std::string& part) {
   for (const std::string& l : lines)
@@ -82,7 +74,7 @@ TEST_F(PostTest, TheCombinedRatioIsTheWorstOfEveryLiveLoadArrangementOnRandomPos
   const char* grades[] = {"C16", "C24"};
   const int widths[] = {47, 63, 75, 100, 150};
   const int depths[] = {100, 150, 200, 225};
-  Lcg rnd{1215};
+  txtest::Lcg rnd{1215};
   int cases = 0, notEveryLive = 0;
   for (int n = 0; n < 300; ++n) {
     PostInput s;
@@ -91,31 +83,16 @@ TEST_F(PostTest, TheCombinedRatioIsTheWorstOfEveryLiveLoadArrangementOnRandomPos
     s.b = std::to_string(b);
     s.d = std::to_string(d);
     s.length = static_cast<float>(rnd.Int(10, 30)) / 10;
-    struct L {
-      char key;
-      double dead, live, offset;
-    };
-    std::vector<L> loads;
-    const int count = rnd.Int(1, 7);
-    for (int i = 0; i < count; ++i) {
-      L l{"A1234"[rnd.Int(0, 4)], static_cast<double>(rnd.Int(0, 8)), static_cast<double>(rnd.Int(1, 15)),
-          static_cast<double>(rnd.Int(0, 10) * 10)};
-      if (rnd.Next() < 0.1) l.live = -std::floor(l.live / 3);
-      loads.push_back(l);
-      s.loads.push_back({l.key, "L" + std::to_string(i), std::to_string(static_cast<int>(l.dead)),
-                         l.live < 0 ? "0-" + std::to_string(static_cast<int>(-l.live))
-                                    : std::to_string(static_cast<int>(l.live)),
-                         l.key == 'A' ? "" : std::to_string(static_cast<int>(l.offset))});
-    }
+    const std::vector<txtest::ArrangedLoad> loads = txtest::RandomLoads(rnd, rnd.Int(1, 7), 8, 1, 15, 10);
+    for (std::size_t i = 0; i < loads.size(); ++i)
+      s.loads.push_back({loads[i].key, "L" + std::to_string(i), loads[i].DeadText(), loads[i].LiveText(),
+                         loads[i].OffsetText()});
     const int addKind = rnd.Int(0, 5);  // 0: W/100 about x-x, 1: 0.2 about y-y, else none
     if (addKind == 0) s.addX = "W/100";
     if (addKind == 1) s.addY = "0.2";
     MakePost(s, true);
     TTimbPost& p = Design();
-    bool eccentric = false;
-    for (const L& l : loads)
-      if (l.key != 'A' && l.dead + l.live != 0) eccentric = true;
-    if (!eccentric) continue;
+    if (!txtest::AnyEccentric(loads)) continue;
     // The test's own working.
     const TSpecies& g = *TimberList->Items(TimberList->IndexOf(s.grade));
     const bool xCritical = s.length / d > s.length / b;
@@ -134,19 +111,7 @@ TEST_F(PostTest, TheCombinedRatioIsTheWorstOfEveryLiveLoadArrangementOnRandomPos
     double worst = -1, everyLive = 0;
     const std::uint32_t all = (1U << loads.size()) - 1;
     for (std::uint32_t mask = 0; mask <= all; ++mask) {
-      double P = 0, Mx = 0, My = 0;
-      for (std::size_t i = 0; i < loads.size(); ++i) {
-        const L& l = loads[i];
-        const double w = l.dead + (((mask >> i) & 1U) != 0 ? l.live : 0.0);
-        P += w;
-        switch (l.key) {
-          case '1': Mx += w * (d / 2.0 + l.offset) / 1000; break;
-          case '2': Mx -= w * (d / 2.0 + l.offset) / 1000; break;
-          case '3': My += w * (b / 2.0 + l.offset) / 1000; break;
-          case '4': My -= w * (b / 2.0 + l.offset) / 1000; break;
-          default: break;
-        }
-      }
+      const auto [P, Mx, My] = txtest::TotalsOf(loads, mask, d / 2.0, b / 2.0);
       const double mx = std::fabs(Mx) + (addKind == 0 ? std::fabs(P / 100) : 0.0);
       const double my = std::fabs(My) + (addKind == 1 ? 0.2 : 0.0);
       const double sca = P * 1000 / (b * d);
