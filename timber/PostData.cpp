@@ -97,13 +97,24 @@ void TPostLoad::Redo(float Width, float Depth) {
     r.ActsAt = '-';
     r.LdName.clear();
   }
-  Mxx = 0;
-  Myy = 0;
+  Mxx = Myy = DeadMxx = DeadMyy = 0;
   switch (r.ActsAt) {
-    case '1': Mxx = Total * (d / 2 + Offset) / 1000; break;
-    case '2': Mxx = Total * -(d / 2 + Offset) / 1000; break;
-    case '3': Myy = Total * (b / 2 + Offset) / 1000; break;
-    case '4': Myy = Total * -(b / 2 + Offset) / 1000; break;
+    case '1':
+      Mxx = Total * (d / 2 + Offset) / 1000;
+      DeadMxx = Dead * (d / 2 + Offset) / 1000;
+      break;
+    case '2':
+      Mxx = Total * -(d / 2 + Offset) / 1000;
+      DeadMxx = Dead * -(d / 2 + Offset) / 1000;
+      break;
+    case '3':
+      Myy = Total * (b / 2 + Offset) / 1000;
+      DeadMyy = Dead * (b / 2 + Offset) / 1000;
+      break;
+    case '4':
+      Myy = Total * -(b / 2 + Offset) / 1000;
+      DeadMyy = Dead * -(b / 2 + Offset) / 1000;
+      break;
     default: break;
   }
   for (auto& t : ColText) t.clear();

@@ -32,6 +32,7 @@ class TPostLoad {
   float Offset = 0;  // mm from the face; -1 on the axis
   float Mxx = 0;     // kNm, signed
   float Myy = 0;     // kNm, signed
+  float DeadMxx = 0, DeadMyy = 0;  // kNm, signed: the moments of the dead part alone
   std::array<std::string, 9> ColText;  // 1..8
   std::array<int, 9> ColWid{};          // 1..8
   TPostData* Owner = nullptr;

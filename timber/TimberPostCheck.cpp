@@ -6,10 +6,14 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
 #include "core/model/DesignTexts.h"
+#include "core/model/LiveArrangements.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/WorkingFigures.h"
 #include "timber/StrengthClass.h"
@@ -66,6 +70,11 @@ struct TTimbPost::TRun {
   float pcAdm = 0, pcA = 0;
   float pmAdmX = 0, pmAX = 0, pmAdmY = 0, pmAY = 0;
   float F = 1, rc = 0, rx = 0, ry = 0;
+  // The bending and combined checks are those of the governing live-load arrangement: its
+  // applied compressive stress, and the note naming it (empty: every live load present).
+  float pcAc = 0, MxG = 0, MyG = 0;
+  bool bendX = false, bendY = false;  // a bending block about x-x, y-y
+  std::string note;
 };
 
 namespace {
@@ -237,23 +246,78 @@ bool TTimbPost::Calc(bool) {
     w.pcAdm = gr->Acomp * w.K2c * w.K3 * w.K12 * w.K8;
     w.pcA = TotLoad * 1000 / (b * d);
     Verdict(*this, fmCompression, w.pcA, w.pcAdm, D.FlagIf);
+    // 16. to 18. Bending and the combined check, under the live-load arrangement that
+    // governs.
+    //
+    // The interaction sc,a/sc,adm + sm,a,x/(sm,adm,x F) + sm,a,y/(sm,adm,y F), with
+    // F = 1 - 1.5 sc,a K12/se, is not largest with every live load present: a live load adds
+    // to sc,a (raising the first ratio and lowering F) but, on the face opposite to the net
+    // moment, relieves that moment. Each load carries its dead part always and its live part
+    // present or absent, and every such arrangement is scored (WorstLiveArrangement: every
+    // on/off of every eccentric live load). An axial live load, with the moments fixed, only
+    // raises the sum, so it is present when positive, unless an added moment depends on the
+    // axial load W (then it is switched too, and W is each arrangement's axial load). An
+    // arrangement with F <= 0 (at or above the Euler load) fails outright and governs. The
+    // compression check keeps every live load present (the largest axial load); a bending
+    // stress above its permissible value makes the combined sum exceed 1 as well. The sums
+    // are formed in the order of the totals above, so every live load present gives the
+    // figures of the load table to the bit.
+    const float pmAdmX = gr->pb * w.K2b * w.K3 * w.K7d * w.K8;
+    const float pmAdmY = gr->pb * w.K2b * w.K3 * w.K7b * w.K8;
+    const bool wLoad = CharInStr('W', D.AddXMomentXP) || CharInStr('W', D.AddYMomentXP);
+    auto addedAt = [&](const std::string& xp, float allLive, float P) {
+      if (!CharInStr('W', xp) || P == TotLoad) return allLive;
+      const TEvalOutcome o = TryEvaluate(ReplaceAll("W", SigFig4Str(P), xp));
+      return o.code == evNone ? static_cast<float>(o.value) : allLive;
+    };
+    auto interaction = [&](TRun& v, const TLivePresence& on) {
+      float liveSum = 0, sx = 0, sy = 0;
+      for (std::size_t i = D.LoadList.size(); i-- > 0;) {
+        const TPostLoad& l = *D.LoadList[i];
+        liveSum += on[i] != 0 ? l.Live : 0.0f;
+        sx += on[i] != 0 ? l.Mxx : l.DeadMxx;
+        sy += on[i] != 0 ? l.Myy : l.DeadMyy;
+      }
+      const float P = TotDead + liveSum;
+      v.MxG = std::fabs(sx) + std::fabs(addedAt(D.AddXMomentXP, AddMomentX, P));
+      v.MyG = std::fabs(sy) + std::fabs(addedAt(D.AddYMomentXP, AddMomentY, P));
+      v.pcAc = P * 1000 / (b * d);
+      // The blocks of each axis: where the moment with every live load present, or in this
+      // arrangement, is not 0.
+      v.bendX = v.Mx != 0 || v.MxG != 0;
+      v.bendY = v.My != 0 || v.MyG != 0;
+      if (v.bendX) {
+        v.pmAX = 1000 * v.MxG / v.Zxx;
+        v.pmAdmX = pmAdmX;
+      }
+      if (v.bendY) {
+        v.pmAY = 1000 * v.MyG / v.Zyy;
+        v.pmAdmY = pmAdmY;
+      }
+      if (v.bendX || v.bendY) {
+        v.F = v.sigmaE > 0 ? 1 - 1.5f * v.pcAc * v.K12 / v.sigmaE : 1.0f;
+        v.rc = v.pcAc / v.pcAdm;
+        v.rx = v.MxG != 0 ? v.pmAX / (v.pmAdmX * v.F) : 0.0f;
+        v.ry = v.MyG != 0 ? v.pmAY / (v.pmAdmY * v.F) : 0.0f;
+        if (v.F <= 0) return std::numeric_limits<double>::infinity();
+      }
+      return static_cast<double>(v.rc) + v.rx + v.ry;
+    };
+    std::vector<TArrangedLoad> arranged;
+    for (const auto& l : D.LoadList) arranged.push_back({l->fData.ActsAt, l->fData.LdName, l->Live});
+    TLivePresence gov(D.LoadList.size(), 1);
+    if (Reacts) {
+      TRun trial = w;
+      gov = WorstLiveArrangement(arranged, !wLoad, [&](const TLivePresence& on) { return interaction(trial, on); })
+                .Present;
+      w.note = LiveArrangementNote(arranged, gov);
+    }
+    interaction(w, gov);
     // 16. and 17. Bending.
-    if (w.Mx != 0) {
-      w.pmAX = 1000 * w.Mx / w.Zxx;
-      w.pmAdmX = gr->pb * w.K2b * w.K3 * w.K7d * w.K8;
-      Verdict(*this, fmBending, w.pmAX, w.pmAdmX, D.FlagIf);
-    }
-    if (w.My != 0) {
-      w.pmAY = 1000 * w.My / w.Zyy;
-      w.pmAdmY = gr->pb * w.K2b * w.K3 * w.K7b * w.K8;
-      Verdict(*this, fmBending, w.pmAY, w.pmAdmY, D.FlagIf);
-    }
+    if (w.bendX) Verdict(*this, fmBending, w.pmAX, w.pmAdmX, D.FlagIf);
+    if (w.bendY) Verdict(*this, fmBending, w.pmAY, w.pmAdmY, D.FlagIf);
     // 18. Combined compression and bending (2.11.6).
-    if (w.Mx != 0 || w.My != 0) {
-      w.F = w.sigmaE > 0 ? 1 - 1.5f * w.pcA * w.K12 / w.sigmaE : 1.0f;
-      w.rc = w.pcA / w.pcAdm;
-      w.rx = w.Mx != 0 ? w.pmAX / (w.pmAdmX * w.F) : 0.0f;
-      w.ry = w.My != 0 ? w.pmAY / (w.pmAdmY * w.F) : 0.0f;
+    if (w.bendX || w.bendY) {
       const double sum = static_cast<double>(w.rc) + w.rx + w.ry;
       // An interaction factor of 0 or less means the axial load reaches the Euler load: the
       // ratios would be infinite or negative, so the member fails outright.
@@ -387,7 +451,7 @@ void TTimbPost::WriteSheet(const TRun& w) {
   Q("D=" + D.dXP);
   P("");
   P("Cross sectional area = " + N0(b * d) + " mm<2>     Z<\\>xx</> = " + N1(w.Zxx) + " cm<3>" +
-    (w.My != 0 ? "     Z<\\>yy</> = " + N1(w.Zyy) + " cm<3>" : std::string()));
+    (w.bendY ? "     Z<\\>yy</> = " + N1(w.Zyy) + " cm<3>" : std::string()));
   if (D.Wet) {
     P("");
     P("K<\\>2</> (service class 3 [wet] factors):  Bending: " + F1(w.K2b) + "    Compression: " + F1(w.K2c) +
@@ -398,7 +462,7 @@ void TTimbPost::WriteSheet(const TRun& w) {
     ");   K<\\>8</> (load sharing factor) = " + F1(w.K8));
 
   // Compression.
-  if (w.Mx != 0) {
+  if (w.bendX) {
     P("");
     P("<e>Compression:");
   }
@@ -454,7 +518,7 @@ void TTimbPost::WriteSheet(const TRun& w) {
 
   // Bending.
   auto bending = [&](bool x) {
-    const float M = x ? w.Mx : w.My;
+    const float M = x ? w.MxG : w.MyG;
     const float K7 = x ? w.K7d : w.K7b;
     const float h = x ? d : b;
     const float Z = x ? w.Zxx : w.Zyy;
@@ -479,16 +543,16 @@ void TTimbPost::WriteSheet(const TRun& w) {
     QN((x ? "fbc=" : "fbcy="), S3(pa));
     QN((x ? "pbc=" : "pbcy="), S3(pp));
   };
-  if (w.Mx != 0) bending(true);
-  if (w.My != 0) bending(false);
+  if (w.bendX) bending(true);
+  if (w.bendY) bending(false);
 
   // Combined compression and bending.
-  if (w.Mx != 0 || w.My != 0) {
+  if (w.bendX || w.bendY) {
     const double total = static_cast<double>(w.rc) + w.rx + w.ry;
     P("");
     P(std::string(1, '\x1f') + std::string(1, w.rc <= 1 ? '\x06' : '\x03') + "<e>Combined compression and bending:");
     P("");
-    P("Ratios: <>>Compression: " + F2(w.pcA) + "/" + F2(w.pcAdm) + " = " + F3(w.rc));
+    P("Ratios: <>>Compression: " + F2(w.pcAc) + "/" + F2(w.pcAdm) + " = " + F3(w.rc));
     if (w.rc > 1) {
       P("");
       P("Member fails: no further check made");
@@ -502,11 +566,12 @@ void TTimbPost::WriteSheet(const TRun& w) {
         "<!>Bending and compression interaction adjustment factor = 1 - (1.5 <*>s<-><\\>c,a,||</> K<\\>12</>/<*>s<-><\\>e</>) = " +
         F3(w.F) + " (2.11.6)");
       P("<!>Bending x-x: " + F2(w.pmAX) + "/(" + F3(w.F) + " x " + F2(w.pmAdmX) + ") = " + F3(w.rx) +
-        (w.My != 0 ? "    Bending y-y: " + F2(w.pmAY) + "/(" + F3(w.F) + " x " + F2(w.pmAdmY) + ") = " + F3(w.ry)
+        (w.bendY ? "    Bending y-y: " + F2(w.pmAY) + "/(" + F3(w.F) + " x " + F2(w.pmAdmY) + ") = " + F3(w.ry)
                    : std::string()));
       BothLinesBlankAdd("Compression + bending stress ratio = " + F3(w.rc) + " + " + F3(w.rx) +
-                        (w.My != 0 ? " + " + F3(w.ry) : std::string()) + " = " + F3(total) +
-                        (total <= 1 ? " <= 1.0  OK" : " > 1.0  <e>FAIL<->"));
+                        (w.bendY ? " + " + F3(w.ry) : std::string()) + " = " + F3(total) +
+                        (total <= 1 ? " <= 1.0  OK" : " > 1.0  <e>FAIL<->") +
+                        (w.note.empty() ? std::string() : "  " + w.note));
     }
     QN("Ratio=", F3(total));
   }

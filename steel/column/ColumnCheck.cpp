@@ -1,11 +1,15 @@
 // TStanchion::Calc: the check of a column section to BS 449-2 under axial load and the
 // moments of eccentric loads and user moments, and the section property lines.
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
 #include "core/model/DesignTexts.h"
+#include "core/model/LiveArrangements.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/WorkingFigures.h"
 #include "steel/AllowableStresses.h"
@@ -114,7 +118,9 @@ bool TStanchion::Calc(bool WriteSheet) {
     if (l->TotalFact != 0 && CharInStr(l->fData.ActsAt, "1234")) Reacts = true;
   LenAbove = Reacts && d.ExtendsAbove ? d.LengthAbove : 0.0f;
   // 11. Moments shared with the length above (clause 34.b.2).
-  if (d.ExtendsAbove && LenAbove > 0) {
+  float share = 1;
+  const bool shared = d.ExtendsAbove && LenAbove > 0;
+  if (shared) {
     float k = LenAbove / (LenAbove + LenBelow);
     if (k >= 0.4f && k <= 0.6f) {
       k = 0.5f;
@@ -123,6 +129,7 @@ bool TStanchion::Calc(bool WriteSheet) {
       MomPropLine = "This section carries " + Fixed(LenAbove, 2) + "/(" + Fixed(LenBelow, 2) + "+" + Fixed(LenAbove, 2) +
                     ")  = " + FixedTrimStr(k, 3) + " of applied moment [34.b.2]";
     }
+    share = k;
     NetMomentX = MomentX * k;
     NetMomentY = MomentY * k;
   } else {
@@ -147,20 +154,19 @@ bool TStanchion::Calc(bool WriteSheet) {
   const TStlGrade g = GetGrade();
   const float pc = GetPc(g, SR);
   const double Pc = s->CSA * pc / 10.0;
-  // 16 - 18. Bending strengths (clause 19).
-  double pbcx = 0, pbcy = 0;
+  // 16 - 18. Bending strengths (clause 19). Table 3 or Table 4 about the major axis depends
+  // on the net moment, and so on the live-load arrangement: both are read here.
+  double pbcx3 = 0, pbcx4 = 0, pbcy = 0;
+  std::string name3, name4;
   if (s->IsHollow()) {
-    pbcx = pbcy = g == S355 ? 230 : 180;
-    PbcxTableName = PbcyTableName = "19.d, Table 2";
+    pbcx3 = pbcx4 = pbcy = g == S355 ? 230 : 180;
+    name3 = name4 = PbcyTableName = "19.d, Table 2";
   } else {
     try {
-      if (std::fabs(d.AddMomentX) >= 0.5f * std::fabs(NetMomentX)) {
-        pbcx = s->GetPbc(SRy, g, Table3);
-        PbcxTableName = std::string("19.a.2.A, Table 3") + TableLetter(g);
-      } else {
-        pbcx = s->GetPbc(SRy, g, Table4);
-        PbcxTableName = std::string("19.a.2.B, Table 4") + TableLetter(g);
-      }
+      pbcx3 = s->GetPbc(SRy, g, Table3);
+      name3 = std::string("19.a.2.A, Table 3") + TableLetter(g);
+      pbcx4 = s->GetPbc(SRy, g, Table4);
+      name4 = std::string("19.a.2.B, Table 4") + TableLetter(g);
       pbcy = s->GetPbc(0, g, Table3);
       PbcyTableName = "19.a.2.C, Table 2";
     } catch (const EPbcOutsideTable& e) {
@@ -173,20 +179,72 @@ bool TStanchion::Calc(bool WriteSheet) {
     const double cap = g == S275 ? 165 : 215;
     const double tLimit = g == S275 ? 40 : 63;
     if (s->FlangeT > tLimit) {
-      if (pbcx > cap) {
-        pbcx = cap;
-        PbcxTableName = "19.a.2. (Table 2)";
-      }
+      for (auto [p, name] : {std::pair{&pbcx3, &name3}, std::pair{&pbcx4, &name4}})
+        if (*p > cap) {
+          *p = cap;
+          *name = "19.a.2. (Table 2)";
+        }
       if (pbcy > cap) pbcy = cap;
     }
   }
-  // 19. Stress ratios.
-  StressRatio[1] = Pc > 0 ? static_cast<float>(TotLoad / Pc) : 999.0f;
-  const double fbcx = NetMomentX * 1000.0 / s->Zxx;
-  const double fbcy = NetMomentY * 1000.0 / s->Zy();
-  StressRatio[2] = static_cast<float>(fbcx / pbcx);
-  StressRatio[3] = static_cast<float>(fbcy / pbcy);
-  SumStress = StressRatio[1] + StressRatio[2] + StressRatio[3];
+  // 19. Stress ratios, under the live-load arrangement that governs.
+  //
+  // The sum F/Pc + |Mx,net|/(Zx.pbc,x) + |My,net|/(Zy.pbc,y) is not largest with every live
+  // load present: a live load adds to F but, on the face opposite to the net moment, relieves
+  // that moment. Each load therefore carries its dead part always and its live part present
+  // or absent, and every such arrangement is scored (WorstLiveArrangement: every on/off of
+  // every eccentric live load; an axial live load only adds to F, so it is present when
+  // positive). pbc,x follows each arrangement's net moment (Table 3 when the user moment is
+  // at least half of it), so the sum is not monotone in the moment and no arrangement is
+  // skipped on that ground. The sums are formed in the order of the totals above, so every
+  // live load present gives the figures of the load table to the bit.
+  struct TRatios {
+    double P = 0;
+    float netX = 0, netY = 0;
+    bool table3 = false;
+    double pbcx = 0, fbcx = 0, fbcy = 0;
+    std::array<float, 4> r{};
+    float sum = 0;
+  };
+  auto ratios = [&](const TLivePresence& on) {
+    TRatios q;
+    float mx = 0, my = 0;
+    for (std::size_t i = 0; i < d.LoadList.size(); ++i) {
+      const TStnLoad& l = *d.LoadList[i];
+      q.P += static_cast<double>(l.Dead) + (on[i] != 0 ? l.Live : 0.0f);
+      mx += on[i] != 0 ? l.Mxx : l.DeadMxx;
+      my += on[i] != 0 ? l.Myy : l.DeadMyy;
+    }
+    const float momentX = std::fabs(mx) + std::fabs(d.AddMomentX);
+    const float momentY = std::fabs(my) + std::fabs(d.AddMomentY);
+    q.netX = shared ? momentX * share : momentX;
+    q.netY = shared ? momentY * share : momentY;
+    q.table3 = std::fabs(d.AddMomentX) >= 0.5f * std::fabs(q.netX);
+    q.pbcx = q.table3 ? pbcx3 : pbcx4;
+    q.r[1] = Pc > 0 ? static_cast<float>(q.P / Pc) : 999.0f;
+    q.fbcx = q.netX * 1000.0 / s->Zxx;
+    q.fbcy = q.netY * 1000.0 / s->Zy();
+    q.r[2] = static_cast<float>(q.fbcx / q.pbcx);
+    q.r[3] = static_cast<float>(q.fbcy / pbcy);
+    q.sum = q.r[1] + q.r[2] + q.r[3];
+    return q;
+  };
+  std::vector<TArrangedLoad> arranged;
+  for (const auto& l : d.LoadList) arranged.push_back({l->fData.ActsAt, l->fData.LdName, l->Live});
+  TLivePresence gov(d.LoadList.size(), 1);
+  // A column with no eccentric load is checked under its whole axial load, as ever.
+  if (Reacts)
+    gov = WorstLiveArrangement(arranged, true, [&](const TLivePresence& on) { return ratios(on).sum; }).Present;
+  const TRatios q = ratios(gov);
+  GovNote = LiveArrangementNote(arranged, gov);
+  GovLoad = q.P;
+  GovNetMomentX = q.netX;
+  GovNetMomentY = q.netY;
+  const double pbcx = q.pbcx;
+  PbcxTableName = q.table3 ? name3 : name4;
+  const double fbcx = q.fbcx, fbcy = q.fbcy;
+  StressRatio = q.r;
+  SumStress = q.sum;
   // 20.
   if (StressRatio[1] > 1) AddFailMode(fmCompression);
   if (StressRatio[2] > 1 || StressRatio[3] > 1) AddFailMode(fmCompression);
@@ -204,7 +262,7 @@ bool TStanchion::Calc(bool WriteSheet) {
     BothLinesAdd("");
     const std::string tl = TableLetter(g);
     const bool ok = SumStress <= 1;
-    if (NetMomentX != 0 || NetMomentY != 0) {
+    if (NetMomentX != 0 || NetMomentY != 0 || GovNetMomentX != 0 || GovNetMomentY != 0) {
       TLines& P = PrintLines;
       P.push_back("!-45,-50,51,59");
       P.push_back("Allowable stresses:<!> =<\\>c</>Compressive strength, p<!> " + Fixed(pc, 1) +
@@ -220,24 +278,26 @@ bool TStanchion::Calc(bool WriteSheet) {
       P.push_back("Actual<!> = " + SigFig3Str(s->CSA) + " x 100 x " + SigFig34Str(pc) + "/1000 =" +
                   "<\\>c</>.p<\\>g</>Compressive resistance = A<!>" + SigFig34Str(Pc) + " kN");
       P.push_back("");
-      P.push_back("<!> = " + SigFig3Str(std::fabs(NetMomentX)) + " x 1000/" + Fixed(s->Zxx, 1) +
+      P.push_back("<!> = " + SigFig3Str(std::fabs(GovNetMomentX)) + " x 1000/" + Fixed(s->Zxx, 1) +
                   " =<\\>bc,x</>Major axis bending stress, F" + "<!>" + SigFig34Str(fbcx) + " N/mm<2>");
       P.push_back("");
-      P.push_back("<!> = " + SigFig3Str(std::fabs(NetMomentY)) + " x 1000/" + Fixed(s->Zy(), 1) +
+      P.push_back("<!> = " + SigFig3Str(std::fabs(GovNetMomentY)) + " x 1000/" + Fixed(s->Zy(), 1) +
                   " =<\\>bc,y</>Minor axis bending stress, F" + "<!>" + SigFig34Str(fbcy) + " N/mm<2>");
       P.push_back("");
       P.push_back("");
       P.push_back("!-57,-64,65");
-      P.push_back("Summary:<!> = " + SigFig34Str(TotLoad) + "/" + SigFig34Str(Pc) + " =" + "<\\>c</>.p<\\>g</>F/A" +
+      P.push_back("Summary:<!> = " + SigFig34Str(GovLoad) + "/" + SigFig34Str(Pc) + " =" + "<\\>c</>.p<\\>g</>F/A" +
                   "<!>" + Fixed(StressRatio[1], 3) + "<!>[1]");
       P.push_back("<!> = " + Fixed(fbcx, 1) + "/" + Fixed(pbcx, 1) + " =" + "<\\>bc,x</>/P<\\>bc,x</>F" + "<!>" +
                   Fixed(StressRatio[2], 3) + "<!>[2]");
       P.push_back("<!> = " + SigFig3Str(fbcy) + "/" + Fixed(pbcy, 1) + " =" + "<\\>bc,y</>/P<\\>bc,y</>F" + "<!>" +
                   Fixed(StressRatio[3], 3) + "<!>[3]");
       P.push_back("");
+      const std::string note = GovNote.empty() ? std::string() : "  " + GovNote;
       P.push_back("<!>Sum of stress ratios  [1] + [2] + [3] =<!><e><O>" + Fixed(SumStress, 3) + "<o><-><!>" +
-                  OKFailText[ok ? 1 : 0] + "<h> ");
-      DispLines.push_back("Sum of stress ratios = " + Fixed(SumStress, 3) + "<-> " + OKFailText[ok ? 1 : 0]);
+                  OKFailText[ok ? 1 : 0] + note + "<h> ");
+      DispLines.push_back("Sum of stress ratios = " + Fixed(SumStress, 3) + (GovNote.empty() ? "" : " " + GovNote) +
+                          "<-> " + OKFailText[ok ? 1 : 0]);
     } else {
       BothLinesAdd("Compressive strength, p<\\>c</> = " + Fixed(pc, 1) + " N/mm<2>  (Table 17" + tl + ")");
       BothLinesAdd("");

@@ -76,8 +76,13 @@ class TBaseStanchion : public TBaseCalcItem, public IReadFinished {
   float Lex = 0, Ley = 0;
   float SRx = 0, SRy = 0, SR = 0;
   bool Reacts = false;
+  // The ratios of the governing live-load arrangement (see ColumnCheck.cpp): its axial load
+  // and net moments, and the sheet's note naming it (empty: every live load present).
   std::array<float, 4> StressRatio{};  // [1] axial, [2] major bending, [3] minor bending
   float SumStress = 0;
+  double GovLoad = 0;
+  float GovNetMomentX = 0, GovNetMomentY = 0;
+  std::string GovNote;
   float TotDead = 0, TotLive = 0;
   double TotLoad = 0;
   int S275HollowWarnTime = 0;

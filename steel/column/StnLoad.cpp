@@ -113,9 +113,15 @@ void TStnLoad::Redo() {
     }
   }
   // 6. Moments.
-  Mxx = Myy = 0;
-  if (r.ActsAt == '1' || r.ActsAt == '2') Mxx = static_cast<float>(TotalFact * e);
-  if (r.ActsAt == '3' || r.ActsAt == '4') Myy = static_cast<float>(TotalFact * e);
+  Mxx = Myy = DeadMxx = DeadMyy = 0;
+  if (r.ActsAt == '1' || r.ActsAt == '2') {
+    Mxx = static_cast<float>(TotalFact * e);
+    DeadMxx = static_cast<float>(Dead * e);
+  }
+  if (r.ActsAt == '3' || r.ActsAt == '4') {
+    Myy = static_cast<float>(TotalFact * e);
+    DeadMyy = static_cast<float>(Dead * e);
+  }
   // 7. The cells of the sheet's load table.
   ColText[1] = std::string(1, r.ActsAt);
   ColText[2] = r.LdName;

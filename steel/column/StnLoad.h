@@ -28,6 +28,7 @@ class TBaseStnLoad {
   float Dead = 0, Live = 0, Total = 0, TotalFact = 0;
   float Offset = -1;  // mm for keys 1 to 4, -1 otherwise
   float Mxx = 0, Myy = 0;  // kNm, signed
+  float DeadMxx = 0, DeadMyy = 0;  // kNm, signed: the moments of the dead part alone
   std::array<std::string, 9> ColText;  // cells 1..8 (index 0 unused)
   std::array<int, 9> ColWid{};
 };

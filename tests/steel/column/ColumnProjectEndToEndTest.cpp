@@ -118,3 +118,63 @@ TEST(ColumnProjectEndToEnd, BeamReactionBroughtForwardOntoAColumn) {
       EXPECT_EQ(b[i], a[i]) << "line " << i + 1;
     }
 }
+
+// The column of ColumnArrangementTest (152x152x23 UC S275 checked, 3.0 m, face 1 "Beam A"
+// 30 + 100 kN, face 2 "Beam B" 30 + 80 kN, 150 mm off the flanges) through the probe: the
+// load table keeps every live load present (240 kN, Mx = 4.52 kNm); the check takes Beam B's
+// dead load alone: 160/315.1 = 0.508, 22.62 x 1000/164 = 137.9 N/mm2 over pbc,x 163.2 = 0.845,
+// sum 1.353: FAIL (every live load present gives 0.931 and passed). Designed by weight the
+// column takes 152x152x30 UC at 0.977 (worked in ItemColumnArrangementTest) where every live
+// load present would have kept 152x152x23.
+TEST(ColumnProjectEndToEnd, TheLiveLoadOnOneFaceAloneGovernsTheColumnAndItsSection) {
+  for (const bool design : {false, true}) {
+    const fs::path dir = txtest::MakeTempDir(design ? "columnfacedesign" : "columnface");
+    std::vector<std::string> lines = {"\u00f7 Torvex 7 project file created 14 Dec 2026 090000 by TX [TX4.4]",
+                                      "{Version 7.02}",
+                                      "",
+                                      "jl [load entry]=dead/live",
+                                      "",
+                                      "Item 1=A column: Grid E5",
+                                      "az",
+                                      "a# [Unique ID]=2001",
+                                      "aj [location]=Grid E5",
+                                      "au [use section types]=C",
+                                      "ag [steel grade]=43",
+                                      "aln [load name]=Beam A",
+                                      "ald [dead]=30",
+                                      "all [live]=100",
+                                      "alo [offset]=150",
+                                      "alp [position]=1",
+                                      "aln [load name]=Beam B",
+                                      "ald [dead]=30",
+                                      "all [live]=80",
+                                      "alo [offset]=150",
+                                      "alp [position]=2",
+                                      "alb [length]=3.000",
+                                      "aex [eff length x]=1.0L",
+                                      "aey [eff length y]=1.0L",
+                                      std::string("ao [check]=") + (design ? "1" : "0"),
+                                      "an [user size]=152x152x23 UC",
+                                      "ab [base]=0",
+                                      "a? [flag %]=99",
+                                      "ac [recalc now]",
+                                      "- END OF FILE -"};
+    if (design) lines.erase(std::find(lines.begin(), lines.end(), "an [user size]=152x152x23 UC"));
+    WriteProject(dir / "Column.txv", lines);
+    ASSERT_EQ(RunProbe(dir / "Column.txv", dir / "a"), 0) << ReadText(dir / "a.stderr");
+    const std::string sheet = ReadText(dir / "a" / "item1.txt");
+    const std::string print = ReadText(dir / "a" / "item1.print.txt");
+    const std::string qa = ReadText(dir / "a" / "Column.TX702.ini");
+    if (!design) {
+      EXPECT_TRUE(Has(qa, "MomentX=4.524")) << qa;  // (130 - 110) x 0.2262
+      EXPECT_TRUE(Has(qa, "Section=152x152x23 UC")) << qa;
+      EXPECT_TRUE(Has(sheet, "Sum of stress ratios = 1.353 (dead load only on face 2)  FAIL")) << sheet;
+      EXPECT_TRUE(Has(print, "= 160.0/315 =")) << print;
+      EXPECT_TRUE(Has(print, "= 22.6 x 1000/164.0 =")) << print;
+    } else {
+      EXPECT_TRUE(Has(qa, "Section=152x152x30 UC")) << qa;
+      EXPECT_TRUE(Has(qa, "MomentX=4.576")) << qa;  // (130 - 110) x (78.8 + 150)/1000
+      EXPECT_TRUE(Has(sheet, "Sum of stress ratios = 0.977 (dead load only on face 2)  OK")) << sheet;
+    }
+  }
+}

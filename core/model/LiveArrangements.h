@@ -1,0 +1,53 @@
+#pragma once
+// The live-load arrangements of the loads of a column or post: every load carries its dead
+// part always, and its live part may be present or absent. A live load adds to the axial
+// load, and, at a face, pushes the net moment about one axis or relieves it: loads on
+// opposite faces cancel, so a live load on one face only (its opposite face carrying dead
+// load only) can give a larger sum of stress ratios than every live load present.
+//
+// WorstLiveArrangement finds the arrangement whose score (the check's sum of ratios) is the
+// largest, by trying them:
+// - Every on/off arrangement of every load with a live part is scored when there are at
+//   most kMaxEnumeratedLiveLoads of them (2^20 arrangements; a column or post rarely has
+//   more than a handful, and each score is a few sums). Nothing is assumed of the score, so
+//   the worst found is the worst there is.
+// - When the caller's score rises with the axial load while the moments stay (both checks'
+//   do: the axial ratio F/Pc, and for the timber interaction also 1/(1 - 1.5 sc,a K12/se)),
+//   an axial load's live part (no moment) is present when positive and absent when
+//   negative in every worst arrangement, so only the loads at a face are switched.
+// - With more live loads at the faces than that, the loads of one face are switched
+//   together (the score is then the worst of those face groupings, not proved worst; the
+//   README says so).
+// Every live load present is tried first and is kept on a tie, so a member whose worst
+// arrangement is every live load present keeps its figures to the bit.
+#include <functional>
+#include <string>
+#include <vector>
+
+inline constexpr int kMaxEnumeratedLiveLoads = 20;
+
+// One load as the arrangements see it: its position key ('A' axial, '1'..'4' a face), its
+// description, and its live part (kN; 0: nothing to switch).
+struct TArrangedLoad {
+  char Key = 'A';
+  std::string Name;
+  float Live = 0;
+};
+
+// present[i] != 0: the live part of load i is present.
+using TLivePresence = std::vector<char>;
+using TArrangementScore = std::function<double(const TLivePresence& present)>;
+
+struct TWorstArrangement {
+  TLivePresence Present;
+  double Score = 0;
+  bool EveryLive = true;  // every live part present
+};
+
+TWorstArrangement WorstLiveArrangement(const std::vector<TArrangedLoad>& loads, bool scoreRisesWithAxialLoad,
+                                       const TArrangementScore& score);
+
+// The sheet's note naming an arrangement by the loads whose live part is absent, e.g.
+// "(dead load only on face 2)", "(dead load only on faces 2 and 4)", "(dead load only on face 1
+// \"Roof\")", "(dead load only)"; empty when every live part is present.
+std::string LiveArrangementNote(const std::vector<TArrangedLoad>& loads, const TLivePresence& present);

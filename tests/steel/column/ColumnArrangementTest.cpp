@@ -1,0 +1,168 @@
+// The column check under every live-load arrangement: each load carries its dead part, its
+// live part present or absent. A live load on one face only (the opposite face relieved of
+// its live load) can give a larger net moment and sum of stress ratios than every live load
+// present; the check takes the worst.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ColumnFixture.h"
+#include "LiveLoadArrangements.h"
+#include "steel/AllowableStresses.h"
+#include "steel/StlSection.h"
+
+namespace coltest {
+namespace {
+
+// The printed sum of stress ratios of the short sheet ("Sum of stress ratios = 0.931 ...").
+double PrintedSum(const TLines& lines) {
+  const std::string key = "Sum of stress ratios = ";
+  for (const std::string& l : lines)
+    if (l.rfind(key, 0) == 0) {
+      // Read in the "." form whatever the desktop's locale.
+      double v = std::nan("");
+      std::from_chars(l.data() + key.size(), l.data() + l.size(), v);
+      return v;
+    }
+  return std::nan("");
+}
+
+}  // namespace
+
+// 152x152x23 UC S275, 3.0 m, Le = 1.0L (A = 29.2 cm2, ry = 3.70 cm, Zx = 164 cm3,
+// D = 152.4 mm, T = 6.8 mm):
+//   face 1 "Beam A": dead 30 + live 100 kN at 150 mm; face 2 "Beam B": dead 30 + live 80 kN
+//   at 150 mm. Lever arm 76.2 + 150 = 226.2 mm either side.
+//   lambda_y = 300/3.70 = 81.08: pc = 108 - 0.08 x 1 = 107.92 (Table 17a, 81 -> 108,
+//     82 -> 107); Pc = 29.2 x 107.92/10 = 315.1 kN.
+//   pbc,x (no user moment: Table 4a) at L/ry 81.08, D/T = 152.4/6.8 = 22.41:
+//     L/ry 80: D/T 20 166, 25 162; L/ry 85: 162, 158.
+//     at 81.08: 166 - 4 x 0.216 = 165.14 and 162 - 0.86 = 161.14; D/T 22.41: 165.14 - 4 x
+//     0.482 = 163.21 N/mm2.
+//   Every live load present: F = 240 kN, Mx = (130 - 110) x 0.2262 = 4.524 kNm:
+//     240/315.1 = 0.762; 4524/164 = 27.59 N/mm2, 27.59/163.21 = 0.169; sum 0.931 OK.
+//   Beam B dead load only: F = 130 + 30 = 160 kN, Mx = (130 - 30) x 0.2262 = 22.62 kNm:
+//     160/315.1 = 0.508; 22620/164 = 137.9 N/mm2, 137.9/163.21 = 0.845; sum 1.353 FAIL.
+//   Beam A dead load only: F = 140, Mx = -18.10: 0.444 + 0.676 = 1.120. Dead only: 0.190.
+//   So the column fails, the worst with the live load of face 1 alone.
+TEST_F(ColumnTest, TheLiveLoadOnOneFaceAloneGoverns) {
+  auto c = Column("152x152x23 UC", 3.0f, true);
+  TStnLoad* a = AddLoad(*c, '1', "30", "100", "150");
+  a->fData.LdName = "Beam A";
+  TStnLoad* b = AddLoad(*c, '2', "30", "80", "150");
+  b->fData.LdName = "Beam B";
+  EXPECT_FALSE(c->Calc(true));
+  EXPECT_NEAR(c->MomentX, 4.524, 0.001);  // the load table: every live load present
+  EXPECT_DOUBLE_EQ(c->TotLoad, 240.0);
+  EXPECT_NEAR(c->GovLoad, 160.0, 1e-9);
+  EXPECT_NEAR(c->GovNetMomentX, 22.62, 0.001);
+  EXPECT_NEAR(c->StressRatio[1], 0.508, 0.0005);
+  EXPECT_NEAR(c->StressRatio[2], 0.845, 0.0005);
+  EXPECT_NEAR(c->SumStress, 1.353, 0.0005);
+  EXPECT_EQ(c->GovNote, "(dead load only on face 2)");
+  EXPECT_TRUE(HasLine(c->DispLines, "Sum of stress ratios = 1.353 (dead load only on face 2)<->  <e>FAIL<->"))
+      << Joined(c->DispLines);
+  EXPECT_TRUE(HasPart(c->PrintLines, "Summary:<!> = 160.0/315 =")) << Joined(c->PrintLines);
+  EXPECT_TRUE(HasPart(c->PrintLines, "<!> = 22.6 x 1000/164.0 =")) << Joined(c->PrintLines);
+  EXPECT_TRUE(HasPart(c->PrintLines, "<e>FAIL<->  (dead load only on face 2)<h> ")) << Joined(c->PrintLines);
+  EXPECT_TRUE(c->MemberFails());
+  // The base plate keeps the largest axial load: 1.4 x 60 + 1.6 x 180 = 372 kN.
+  EXPECT_TRUE(HasPart(c->PrintLines, "Factored load on base = 1.4 x 60.0 + 1.6 x 180.0 = 372.0 kN"))
+      << Joined(c->PrintLines);
+}
+
+// Where every live load present governs, nothing changes: no note, the totals of the table.
+// The loads of EccentricLoadsAboutBothAxes (100 kN on face 1, 200 axial, 40 on face 3, all
+// pushing one way) split into dead and live parts: 0.866 as worked there.
+TEST_F(ColumnTest, EveryLiveLoadPresentGovernsWithoutANote) {
+  auto c = Column("203x203x46 UC", 3.5f);
+  AddLoad(*c, '1', "60", "40", "100");
+  AddLoad(*c, 'A', "120", "80");
+  AddLoad(*c, '3', "25", "15", "100");
+  EXPECT_TRUE(c->Calc(true));
+  EXPECT_EQ(c->GovNote, "");
+  EXPECT_DOUBLE_EQ(c->GovLoad, c->TotLoad);
+  EXPECT_FLOAT_EQ(c->GovNetMomentX, c->NetMomentX);
+  EXPECT_TRUE(HasLine(c->DispLines, "Sum of stress ratios = 0.866<->  OK")) << Joined(c->DispLines);
+}
+
+// Seeded random columns: I sections, 1 to 7 loads at random places (axial, faces 1 to 4),
+// dead and live parts (a few live parts negative), offsets, user moments (Table 3 or 4 about
+// the major axis then depends on the arrangement) and moments shared with a length above.
+// The test works out every on/off arrangement of every live load by its own sums (lever arms
+// from the section's dimensions, the moments' sum, the share, the choice of table, the three
+// ratios), reading only pc and pbc from the tables. The printed sum is the worst found to
+// its printed precision, never below it, and the verdict agrees.
+TEST_F(ColumnTest, TheSumIsTheWorstOfEveryLiveLoadArrangementOnRandomColumns) {
+  const char* sections[] = {"152x152x23 UC", "203x203x46 UC", "254x254x73 UC", "203x133x25 UB", "305x165x40 UB",
+                            "356x171x51 UB"};
+  txtest::Lcg rnd{20261215};
+  int cases = 0, notEveryLive = 0;
+  for (int n = 0; n < 300; ++n) {
+    const std::string name = sections[rnd.Int(0, 5)];
+    const float length = static_cast<float>(rnd.Int(25, 50)) / 10;
+    auto c = Column(name, length);
+    const TStlSection& s = *c->Data->Sect;
+    const std::vector<txtest::ArrangedLoad> loads = txtest::RandomLoads(rnd, rnd.Int(1, 7), 60, 0, 150, 20);
+    // The check sorts the loads by key; the test's sums do not depend on the order.
+    for (const auto& l : loads) AddLoad(*c, l.key, l.DeadText(), l.LiveText(), l.OffsetText());
+    const double ax = rnd.Next() < 0.3 ? rnd.Int(1, 30) : 0.0;
+    const double ay = rnd.Next() < 0.2 ? rnd.Int(1, 5) : 0.0;
+    if (ax != 0) c->Data->UserAddMxxXP = std::to_string(static_cast<int>(ax));
+    if (ay != 0) c->Data->UserAddMyyXP = std::to_string(static_cast<int>(ay));
+    const bool above = rnd.Next() < 0.25;
+    if (above) {
+      c->Data->ExtendsAbove = true;
+      c->Data->LengthAbove = static_cast<float>(rnd.Int(10, 40)) / 10;
+    }
+    const bool passes = c->Calc(true);
+    if (c->SR > 180) continue;
+    // The test's own working.
+    if (!txtest::AnyEccentric(loads)) continue;
+    double share = 1;
+    if (above) {
+      share = c->Data->LengthAbove / (c->Data->LengthAbove + length);
+      if (share >= 0.4 && share <= 0.6) share = 0.5;
+    }
+    const double ry = 100.0 * length / s.Ryy;
+    const double rx = 100.0 * length / s.Rxx;
+    const double Pc = s.CSA * GetPc(S275, static_cast<float>(std::max(rx, ry))) / 10.0;
+    double p3 = s.GetPbc(ry, S275, Table3), p4 = s.GetPbc(ry, S275, Table4), py = s.GetPbc(0, S275, Table3);
+    if (s.FlangeT > 40) {
+      p3 = std::min(p3, 165.0);
+      p4 = std::min(p4, 165.0);
+      py = std::min(py, 165.0);
+    }
+    double worst = -1, everyLive = 0;
+    const std::uint32_t all = (1U << loads.size()) - 1;
+    for (std::uint32_t mask = 0; mask <= all; ++mask) {
+      const auto [P, Mx, My] = txtest::TotalsOf(loads, mask, s.Depth / 2, s.WebT / 2);
+      const double netX = (std::fabs(Mx) + ax) * share, netY = (std::fabs(My) + ay) * share;
+      const double pbcx = ax >= 0.5 * netX ? p3 : p4;
+      const double sum = P / Pc + netX * 1000 / (s.Zxx * pbcx) + netY * 1000 / (s.Zy() * py);
+      worst = std::max(worst, sum);
+      if (mask == all) everyLive = sum;
+    }
+    const bool worstIsEveryLive = everyLive >= worst - 1e-9;
+    ++cases;
+    if (!worstIsEveryLive) ++notEveryLive;
+    const double printed = PrintedSum(c->DispLines);
+    const std::string what = name + " case " + std::to_string(n) + "\n" + Joined(c->DispLines);
+    EXPECT_GE(printed, worst - 0.0006) << what;
+    EXPECT_LE(printed, worst + 0.0006) << what;
+    if (std::fabs(worst - 1) > 0.002) {
+      EXPECT_EQ(passes, worst <= 1) << what;
+    }
+    if (worst - everyLive > 1e-4 || worstIsEveryLive) {
+      EXPECT_EQ(c->GovNote.empty(), worstIsEveryLive) << what;
+    }
+  }
+  // The table must hold both kinds, or it proves nothing.
+  EXPECT_GT(cases, 150);
+  EXPECT_GT(notEveryLive, 30);
+}
+
+}  // namespace coltest
