@@ -150,6 +150,11 @@ TViewer::~TViewer() {
 QMdiSubWindow* TViewer::ShowInArea(QMdiArea* area) {
   if (DefaultViewerRect.Left < 0) DefaultViewerRect = TRect::FromBounds(0, DefaultViewerRect.Top, DefaultViewerRect.Width(), DefaultViewerRect.Height());
   if (DefaultViewerRect.Top < 0) DefaultViewerRect = TRect::FromBounds(DefaultViewerRect.Left, 0, DefaultViewerRect.Width(), DefaultViewerRect.Height());
+  // The frame is made, placed, shown and laid out before it takes a title: the frame works
+  // out its title bar again on each of these passes, and with a title that means eliding it
+  // anew each time. Nothing is painted before the title below is set, so the title shows as it
+  // would have.
+  setWindowTitle(QString());
   sub_ = area->addSubWindow(this);
   sub_->setAttribute(Qt::WA_DeleteOnClose);
   sub_->installEventFilter(this);
@@ -174,8 +179,12 @@ QMdiSubWindow* TViewer::ShowInArea(QMdiArea* area) {
   sub_->setGeometry(DefaultViewerRect.Left, DefaultViewerRect.Top, DefaultViewerRect.Width(), DefaultViewerRect.Height());
   sub_->show();
   applyingGeometry_ = false;
-  setWindowTitle(QStringLiteral("Please wait ."));
   CalcLayout();
+  // The layout passes that the frame and the sheet asked for while they were set up run
+  // now, untitled, instead of at the next pass of the event loop.
+  QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+  QCoreApplication::sendPostedEvents(sub_, QEvent::LayoutRequest);
+  setWindowTitle(QStringLiteral("Please wait ."));
   if (assocObj_ && !(sub_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) && !expanded_) RegSizePos();
   return sub_;
 }

@@ -1,6 +1,7 @@
 // The program's start and end on the offscreen platform: the main window is created, reads
 // a project named on the command line through the line queue and the dispatcher, shows the
-// unrecognised lines, and closes cleanly.
+// unrecognised lines, and closes cleanly; the frame it shows once the sample has started stays
+// as it was.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -9,10 +10,13 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "EventLoopWait.h"
+#include "PictureFolder.h"
 #include "fakes/RecordingUserMessages.h"
 #include "shell/TestItem.h"
 #include "core/items/ItemFactory.h"
@@ -70,6 +74,37 @@ TEST(MainWinStartup, AProjectNamedOnTheCommandLineIsReadThroughTheQueueAndTheWin
   ClearItemKinds();
   ResetShellFlags();
 }
+// Starts the program's main window on the sample project, unattended, and calls atEvent
+// when StartupShown comes; the loop ends there (or, in a broken run, after a minute). The
+// number of times the event came is returned.
+int RunSampleToStartupShown(const std::function<void(TMainWin&)>& atEvent) {
+  const std::string file = TX_SOURCE_DIR "/data/Sample.txv";
+  TMainWinOptions options;
+  options.Arguments << QString::fromStdString(file);
+  options.AutoClose = true;
+  TMainWin win(options);
+  win.resize(1100, 760);
+  int events = 0;
+  QEventLoop wait;
+  QObject::connect(&win, &TMainWin::StartupShown, &wait, [&] {
+    ++events;
+    atEvent(win);
+    wait.quit();
+  });
+  // Only keeps a broken run from hanging: the loop ends on the event.
+  QTimer::singleShot(60000, &wait, &QEventLoop::quit);
+  win.show();
+  wait.exec();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_FALSE(win.isVisible()) << "the close follows the event, without waiting for a timer";
+  return events;
+}
+
+// What the platform shows of the window.
+QImage ShownFrame(TMainWin& win) {
+  return win.screen()->grabWindow(win.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // The unattended run closes on the event that the project named at start-up has been read
 // and shown, not on a clock: when StartupShown comes the sample's nine items are read and
 // their windows stand in the item area, and the close it posts runs as soon as the events
@@ -81,33 +116,22 @@ TEST(MainWinStartup, AnUnattendedRunClosesOnTheEventThatTheProjectWasReadAndShow
   ClearItemKinds();
   const std::string file = TX_SOURCE_DIR "/data/Sample.txv";
   {
-    TMainWinOptions options;
-    options.Arguments << QString::fromStdString(file);
-    options.AutoClose = true;
-    TMainWin win(options);
-    win.resize(1100, 760);
-    int events = 0, items = -1, windowsShown = 0;
-    bool visible = false;
+    int items = -1, windowsShown = 0;
+    bool visible = false, hasShown = false;
     std::string fileRead;
     QImage shown, rendered;
-    QEventLoop wait;
-    QObject::connect(&win, &TMainWin::StartupShown, &wait, [&] {
-      ++events;
+    const int events = RunSampleToStartupShown([&](TMainWin& win) {
       visible = win.isVisible();
+      hasShown = win.StartupHasShown();
       items = ItemList != nullptr ? ItemList->Count() : -1;
       fileRead = win.PrjFileName();
       for (QMdiSubWindow* sub : win.MdiArea()->subWindowList()) windowsShown += sub->isVisible() ? 1 : 0;
       // What the platform shows of the window, against the window rendered afresh.
-      shown = win.screen()->grabWindow(win.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+      shown = ShownFrame(win);
       rendered = win.grab().toImage().convertToFormat(QImage::Format_RGB32);
-      wait.quit();
     });
-    // Only keeps a broken run from hanging: the loop ends on the event.
-    QTimer::singleShot(60000, &wait, &QEventLoop::quit);
-    win.show();
-    wait.exec();
     ASSERT_EQ(events, 1) << "the event that the project was read never came";
-    EXPECT_TRUE(win.StartupHasShown());
+    EXPECT_TRUE(hasShown);
     EXPECT_TRUE(visible) << "the event comes while the window still shows";
     EXPECT_EQ(fileRead, file);
     EXPECT_EQ(items, 9);
@@ -115,13 +139,45 @@ TEST(MainWinStartup, AnUnattendedRunClosesOnTheEventThatTheProjectWasReadAndShow
     ASSERT_FALSE(rendered.isNull());
     EXPECT_EQ(shown.size(), rendered.size());
     EXPECT_TRUE(shown == rendered) << "the frame on show at the event is the finished window";
-    QCoreApplication::sendPostedEvents();
-    EXPECT_FALSE(win.isVisible()) << "the close follows the event, without waiting for a timer";
-    EXPECT_EQ(events, 1);
     EXPECT_FALSE(messages.Contains("Processing error"));
   }
   ClearItemKinds();
   ResetShellFlags();
+}
+
+// The frame shown once the sample has started stays pixel for pixel the frame kept in
+// tests/shell/data/sample_start_frame.png, which the program rendered before its start-up
+// was made cheaper (the item windows' frames are set up untitled, with fewer title and
+// layout passes). The status bar is left out: it shows today's date and the time.
+// TX_WRITE_START_FRAME=1 writes the reference instead (only on purpose, when the look of
+// the start frame is meant to change).
+TEST(MainWinStartup, TheSampleStartsToTheSameFrameAsBefore) {
+  const QString reference = QStringLiteral(TX_SOURCE_DIR "/tests/shell/data/sample_start_frame.png");
+  ResetShellFlags();
+  RecordingUserMessages messages;
+  ClearItemKinds();
+  QImage frame;
+  const int events = RunSampleToStartupShown([&](TMainWin& win) {
+    const QImage whole = ShownFrame(win);
+    frame = whole.copy(0, 0, whole.width(), win.statusBar()->isVisible() ? win.statusBar()->geometry().top() : whole.height());
+  });
+  ClearItemKinds();
+  ResetShellFlags();
+  ASSERT_EQ(events, 1) << "the start-up was never shown";
+  frame.save(txtest::PictureFolder(QStringLiteral("e2e_pictures")) + "/sample_start_frame.png");
+  if (qEnvironmentVariableIntValue("TX_WRITE_START_FRAME") != 0) {
+    ASSERT_TRUE(frame.save(reference));
+    GTEST_SKIP() << "reference written";
+  }
+  const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(expected.isNull()) << reference.toStdString();
+  ASSERT_EQ(frame.size(), expected.size());
+  int differing = 0;
+  for (int y = 0; y < frame.height(); ++y)
+    for (int x = 0; x < frame.width(); ++x) differing += frame.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+  EXPECT_EQ(differing, 0) << "pixels that differ from the reference frame (this run's frame is in "
+                             "e2e_pictures/sample_start_frame.png)";
+  EXPECT_FALSE(messages.Contains("Processing error"));
 }
 
 TEST(MainWinStartup, DecliningTheDisclaimerClosesWithoutReadingOrAsking) {
