@@ -126,7 +126,9 @@ void TStlBeam::Process(std::string& lcm) {
   } else if (key == ")") {
     Data->Notes.push_back(FromFile(CharsFrom(line, 2, 255)));
   } else if (key == "/") {
-    if (!(value.empty() && Data->Notes.empty())) Data->Notes.push_back(FromFile(value));
+    // A note keeps its leading blanks.
+    const std::string note = ValueAsWritten(line);
+    if (!(note.empty() && Data->Notes.empty())) Data->Notes.push_back(FromFile(note));
   } else if (key == "1" || key == "2" || key == "3") {
     Data->Multi = key[0] - '1';
   } else if (key == "?") {

@@ -128,7 +128,9 @@ void TFlitchBeam::Process(std::string& lcm) {
       if (lcm.size() > 2) d.Notes.push_back(FromFile(Utf8Left(lcm.substr(2), 255)));
       break;
     case '/':
-      if (!(value.empty() && d.Notes.empty())) d.Notes.push_back(FromFile(value));
+      // A note keeps its leading blanks.
+      if (const std::string note = ValueAsWritten(lcm); !(note.empty() && d.Notes.empty()))
+        d.Notes.push_back(FromFile(note));
       break;
     case '?': d.FlagIf = StrToIntOrZero(value); break;
     case 'b':

@@ -194,7 +194,9 @@ void TBasePost::ProcessLine(std::string& lcm) {
       TakePrintOptionsRead(ValueInt(lcm), 128);
       break;
     case '/':
-      if (!(value.empty() && D.Notes.empty())) D.Notes.push_back(FromFile(value));
+      // A note keeps its leading blanks.
+      if (const std::string note = ValueAsWritten(lcm); !(note.empty() && D.Notes.empty()))
+        D.Notes.push_back(FromFile(note));
       break;
     case '!':
       lcm.clear();

@@ -25,12 +25,6 @@ const char* TypeLineValue(TBearingKind k) {
 std::string ToFile(const std::string& s) { return ReplaceChar(';', '`', s); }
 std::string FromFile(const std::string& s) { return ReplaceChar('`', ';', s); }
 
-// The text after the first "=", as written.
-std::string AfterEquals(const std::string& line) {
-  const auto eq = line.find('=');
-  return eq == std::string::npos ? std::string() : line.substr(eq + 1);
-}
-
 // A number of a bearing line written with "." (older files may hold the writer's decimal
 // comma; no bearing value reaches the thousands).
 float LineNumber(const std::string& v) { return static_cast<float>(DotStrToFloat(ReplaceChar(',', '.', v))); }
@@ -94,10 +88,10 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix, 
       else if (sub == 'l')
         AddLoadLiveXP[i] = CheckLoadExpression(FromFile(v));
       else
-        AddLoadDesc[i] = FromFile(AfterEquals(Line));
+        AddLoadDesc[i] = FromFile(ValueAsWritten(Line));
       break;
     case '/': {
-      const std::string note = FromFile(AfterEquals(Line));
+      const std::string note = FromFile(ValueAsWritten(Line));
       if (note.empty() && Details[i].empty()) break;
       if (BTyp[i] == brNone) BTyp[i] = brUser;
       Details[i].push_back(note);
@@ -105,7 +99,7 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix, 
     }
     case 'd': {
       Details[i].clear();
-      const std::string note = FromFile(AfterEquals(Line));
+      const std::string note = FromFile(ValueAsWritten(Line));
       if (!note.empty()) Details[i].push_back(note);
       break;
     }

@@ -168,6 +168,11 @@ std::string ValueText(const std::string& line) {
   return first == std::string::npos ? std::string() : line.substr(first);
 }
 
+std::string ValueAsWritten(const std::string& line) {
+  const auto eq = line.find('=');
+  return eq == std::string::npos ? std::string() : line.substr(eq + 1);
+}
+
 char ValueFirstChar(const std::string& line) {
   const std::string v = ValueText(line);
   if (v.empty()) return '\0';

@@ -16,11 +16,6 @@ namespace {
 std::string Escaped(const std::string& s) { return ReplaceChar(';', '`', s); }
 std::string Unescaped(const std::string& s) { return ReplaceChar('`', ';', s); }
 
-std::string AfterEquals(const std::string& line) {
-  const auto eq = line.find('=');
-  return eq == std::string::npos ? std::string() : line.substr(eq + 1);
-}
-
 std::string Dot(int decimals, double x) { return FloatToDotStr(decimals, false, x); }
 
 // Setting a dead expression empties the live one; an empty dead text is "0.00".
@@ -143,7 +138,7 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
       return true;
     case ')': note(line.substr(2)); return true;
     case '/': {
-      const std::string v = Unescaped(AfterEquals(line));
+      const std::string v = Unescaped(ValueAsWritten(line));
       if (!v.empty() || !d.Notes.empty()) d.Notes.push_back(v);
       return true;
     }

@@ -769,3 +769,82 @@ TEST(EdgeCasesRoundTrip, AColumnsEffectiveLengthIsReadAsWritten) {
            {{"saved", "M."}}},
           {{"item1.txt", "-6 m."}});
 }
+
+// A post with no member length takes it from an effective length given in metres, and an
+// effective length given in L then takes that length on the same working out, as every
+// later one does (it was refused as "not above 0" first and worked out once reopened).
+//   C24 100 x 100, LEx = 2 m, LEy = 1.0L: member length 2.0 m, LEy = 2.0 m; 20 kN dead.
+//   lambda = 2 000 x sqrt(12)/100 = 69.28; sigma_e = pi^2 x 7 200/69.28^2 = 14.804 N/mm2;
+//   X = 14.804/(3 x 7.9) = 0.6247; A = (1 + 0.005 x 69.28) x 0.6247 + 0.5 = 1.3411;
+//   K12 = 1.3411 - sqrt(1.3411^2 - 2 x 0.6247) = 0.600; 7.90 x 0.600 = 4.74 N/mm2;
+//   20 000/10 000 = 2.00 N/mm2 OK.
+TEST(EdgeCasesRoundTrip, APostsLengthTakenFromAnEffectiveLengthServesBothAxes) {
+  RunCase({"post length from LEx", true,
+           {"Item 1=Post or stud", "t# [Unique ID]=3002", "tj [location]=Post", "tln [load name]=floor",
+            "tld [dead]=20", "tll [live]=0", "tlo [offset]=", "tlp [position]=A", "tb [width]=100", "td [depth]=100",
+            "tw [wet]=0", "tg [grade number]=1", "tn [grade]=C24", "tk [k3 value]=1.00", "tx [le xx]=2",
+            "ty [le yy]=1.0L", "tq [details]=1", "t/=", "t!"},
+           {{"box", "Item 1 post/stud length has been taken as 2.00m"},
+            {"item1.txt", "Member length = 2.0m.   Effective lengths: LEx = 2.0 m.   LEy = 1.0L = 2.0 m."},
+            {"item1.txt", "K12 (compression modification factor) = 0.600"},
+            {"item1.txt", "sc,adm = 7.90 x 0.600 = 4.74 N/mm\u00B2"},
+            {"item1.txt", "sc,a = 20.00 x 1000/10,000 = 2.00 N/mm\u00B2 OK"},
+            {"saved", "tl [length]=2.000\r"}},
+           {{"item1.txt", "not above 0"}}});
+}
+
+// A note keeps its leading blanks through every item kind's writing and reading: an older
+// file's note line ("b(", "t(", "a(": the text right after the key) and a note typed with
+// them read back as they were, on the sheet and in the saved file.
+TEST(EdgeCasesRoundTrip, NotesKeepTheirLeadingBlanks) {
+  const std::string typed = "  two blanks first";
+  const std::string older = " [members]=1";
+  const std::vector<std::string> steel = {
+      "bg [steel grade]=43", "b1 [members]=1", "bu [sections]=BC", "be [span eff len]=0", "bl [span mex def]=L/360",
+      "bo [check order]=0", "b? [flag %]=99", "bq [show details]=1", "bn [check section]=203x133x25 UB"};
+  const std::vector<std::string> bearing = {"{bearing R1}", "bb1t [bearing type]=1 [user]", "bb1/=" + typed};
+  // The beam, its steel design and its bearing, typed notes.
+  RunCase({"steel beam", true,
+           Join({BeamHead("Steel beam", "4.000"), UDL(1, 'D', "4"), UDL(2, 'L', "6"), {"l/=" + typed}, kBeamTail, steel,
+                 {"b/=" + typed}, bearing, kRecalc}),
+           {{"saved", "\nl/=" + typed + "\r"}, {"saved", "\nb/=" + typed + "\r"}, {"saved", "\nbb1/=" + typed + "\r"},
+            {"item1.txt", "\n" + typed}, {"item1.steel.txt", "\n" + typed}},
+           {}},
+          {{"item1.steel.txt", "\n" + typed}});
+  // An older steel note line.
+  RunCase({"older steel note", true,
+           Join({BeamHead("Steel beam", "4.000"), UDL(1, 'D', "4"), UDL(2, 'L', "6"), kBeamTail, steel, {"b(" + older},
+                 kRecalc}),
+           {{"saved", "\nb/=" + older + "\r"}, {"item1.steel.txt", "\n" + older}},
+           {}},
+          {{"item1.steel.txt", "\n" + older}});
+  // A timber beam's notes, typed and older.
+  for (const std::string& line : {"t/=" + typed, "t(" + older}) {
+    const std::string note = line.substr(line[1] == '/' ? 3 : 2);
+    RunCase({line.c_str(), false,
+             Join({BeamHead("Timber beam", "3.000"), UDL(1, 'T', "1.5"), kBeamTail,
+                   TimberLines("47", "175", "C24", 1, false, 1), {line}, kRecalc}),
+             {{"saved", "\nt/=" + note + "\r"}, {"item1.timber.txt", "\n" + note}},
+             {}},
+            {{"item1.timber.txt", "\n" + note}});
+  }
+  // A post's and a column's notes, typed and older.
+  for (const std::string& line : {"t/=" + typed, "t(" + older}) {
+    const std::string note = line.substr(line[1] == '/' ? 3 : 2);
+    RunCase({line.c_str(), true,
+             {"Item 1=Post or stud", "t# [Unique ID]=3002", "tj [location]=Post", "tl [length]=3.000",
+              "tln [load name]=floor", "tld [dead]=20", "tll [live]=0", "tlo [offset]=", "tlp [position]=A",
+              "tb [width]=100", "td [depth]=100", "tg [grade number]=1", "tn [grade]=C24", "tx [le xx]=1.0L",
+              "ty [le yy]=1.0L", line, "t!"},
+             {{"saved", "\nt/=" + note + "\r"}, {"item1.txt", "\n" + note}},
+             {}},
+            {{"item1.txt", "\n" + note}});
+  }
+  for (const std::string& line : {"a/=" + typed, "a(" + older}) {
+    const std::string note = line.substr(line[1] == '/' ? 3 : 2);
+    std::vector<std::string> column = ColumnWithBasePlate("203x203x46 UC", "100", "50");
+    std::replace(column.begin(), column.end(), std::string("a/="), line);
+    RunCase({line.c_str(), true, column, {{"saved", "\na/=" + note + "\r"}, {"item1.txt", "\n" + note}}, {}},
+            {{"item1.txt", "\n" + note}});
+  }
+}
