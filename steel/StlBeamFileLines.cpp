@@ -139,7 +139,7 @@ void TStlBeam::Process(std::string& lcm) {
       Data->FlagIf = f;
   } else if (key == "b") {
     // A bearing line the bearings cannot read (too short to hold a key) is dropped all the same.
-    Bearings->ProcessLine(line, "bb", 500);
+    Bearings->ProcessLine(line, "bb");
   } else if (key == "c") {
     // While a project is read the beam designs its steel once the whole file is read.
     if (ProjectBeingRead())

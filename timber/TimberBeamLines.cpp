@@ -143,7 +143,7 @@ void TFlitchBeam::Process(std::string& lcm) {
         SetEdited(true);
       } else if (lcm.size() >= 5) {
         // A bearing line; one too short to hold its field is taken and ignored.
-        Bearings->ProcessLine(lcm, "tb", 999);
+        Bearings->ProcessLine(lcm, "tb");
       }
       break;
     case 'd': d.dXP = Expr7(value); break;

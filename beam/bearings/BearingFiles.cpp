@@ -71,7 +71,7 @@ void TBearings::AddSaveLines(TLines& ts, const std::string& Prefix) const {
   }
 }
 
-bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix, int MaxHeight) {
+bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix) {
   if (Line.size() < Prefix.size() + 2 || Line.compare(0, Prefix.size(), Prefix) != 0) return false;
   const int i = Line[Prefix.size()] == '2' ? 1 : 0;
   const char key = Line[Prefix.size() + 1];
@@ -123,7 +123,9 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix, 
     case 'm': MasRef[i] = FromFile(v); break;
     case 'p': {
       const int x = StrToIntLoose(v);
-      if (inRange(x, MaxHeight)) BearHt[i] = x;
+      // A padstone height or plate thickness the sizing raised (it may pass any typed one)
+      // is read back as written.
+      if (inRange(x, LongestSize)) BearHt[i] = x;
       break;
     }
     case 's': Stress[i] = LineNumber(v); break;

@@ -223,7 +223,7 @@ void TBearings::Redo(const TBearingInputs& In) {
         // The height an unreinforced padstone needs, whether or not the one given is taller:
         // a reopened project, whose padstone was raised on the first run, reports the same.
         if (UnreinfPS[i]) ReqdThk[i] = std::max(0.0f, p);
-        if (UnreinfPS[i] && static_cast<float>(BearHt[i]) < p) BearHt[i] = 25 * CeilToInt(p / 25.0f);
+        if (UnreinfPS[i] && static_cast<float>(BearHt[i]) < p) BearHt[i] = std::min(LongestSize, 25 * CeilToInt(p / 25.0f));
         desc = Int(BearLen[i]) + " x " + Int(BearWid[i]) + (BearHt[i] > 0 ? " x " + Int(BearHt[i]) + "h" : "") +
                " mm padstone";
         break;

@@ -881,3 +881,21 @@ TEST(EdgeCasesRoundTrip, NothingIsWorkedOutBeforeTheLinesHaveEnded) {
   EXPECT_FALSE(Has(Where(first, "item1.steel.txt"), "35450"));
   ExpectSameSheetsAfterReopen(first.out, "Edge.txv", dir);
 }
+
+// A bearing plate the sizing makes thicker than any plate typed is saved and read back as
+// it was sized: the reopened sheet keeps the 1711 mm plate (it once came back as 121 mm,
+// the reading having ignored any thickness above 500 mm).
+//   8.0 m, 400 kN/m total: R1 = 1 600 kN; factored 1.55 x 1 600 = 2 480 kN; on masonry of
+//   0.7 N/mm2, 100 mm wide: 2 480 000/(100 x 0.7) = 35 429 -> 35 450 mm; stress
+//   2 480 000/(35 450 x 100) = 0.6996 N/mm2; projection (35 450 - 33.5)/2 = 17 708.3 mm;
+//   t = 17 708.3 x sqrt(3 x 0.6996/225) = 1 710.4 -> 1711 mm (py 225 N/mm2 above 100 mm).
+TEST(EdgeCasesRoundTrip, ABearingSizedPastTheTypedLimitsReadsBackAsSized) {
+  RunCase({"plate thicker than 500 mm", false,
+           Join({BeamHead("Steel beam", "8.000"), UDL(1, 'T', "400"), kBeamTail, SteelS275("203x133x25 UB"),
+                 PlateAtR1("0.7"), kRecalc}),
+           {{"item1.steel.txt", "1711 mm m.s. bearing plate, size 35450 x 100 mm"},
+            {"saved", "bb1p [plate thickness]=1711\r"},
+            {"saved", "bb1l [length]=35450\r"}},
+           {}},
+          {{"item1.steel.txt", "1711 mm m.s. bearing plate, size 35450 x 100 mm"}});
+}
