@@ -191,9 +191,10 @@ void TStlBeam::Process(std::string& lcm) {
         warn("The section order \"" + value + "\" is not known: the sections are tried by weight");
       if (!(v == "0" || v == "1" || v == "2")) Data->SSort = soWeight;
     }
-    // A section to check that is not in the catalogue is replaced by a selection (as its
-    // warning says and the saved file reads), also when the order line follows its line.
-    if (Data->SSort == soCheck && !MissingSection.empty()) Data->SSort = soWeight;
+    // A section to check that is not in the catalogue, or a section line that named none,
+    // leaves no section to check: the beam selects one (as its warning says and the saved
+    // file reads), also when the order line follows the section line.
+    if (Data->SSort == soCheck && (!MissingSection.empty() || ThisStl == nullptr)) Data->SSort = soWeight;
     SetEdited(true);
   } else if (key == "q") {
     Data->ShowDetails = third == "+" || ValueInt(line) == 1;

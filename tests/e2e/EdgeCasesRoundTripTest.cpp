@@ -714,6 +714,21 @@ TEST(EdgeCasesRoundTrip, LinesAfterADesignDecideIt) {
                  {"bn [check section]=999x999x1 UB", "bo [check order]=0", "lz"}, UDL(1, 'T', "1"), {"lv [recalculate]"}}),
            {{"item1.steel.txt", "Use 127 x 76 x 13 UB S275"}},
            {}});
+  // A section line that names no section, then the order line "check": there is no section
+  // to check, so the beam selects one, and the saved file says so. 4.0 m, 4 + 6 kN/m:
+  // M = 10 x 4^2/8 = 20 kNm; Zreq = 20 000/180 = 111 cm3: 127x76x13 (74.6) and 152x89x16
+  // (109) fall short; 178x102x19 UB (Zx 153 cm3): fbc = 20 000/153 = 130.7 N/mm2 <= 180.
+  std::vector<std::string> steel = SteelS275("");
+  steel.erase(std::remove_if(steel.begin(), steel.end(), [](const std::string& l) { return l.rfind("bo ", 0) == 0; }),
+              steel.end());
+  RunCase({"section line naming nothing before the order line", true,
+           Join({BeamHead("Steel beam", "4.000"), UDL(1, 'D', "4"), UDL(2, 'L', "6"), kBeamTail, steel,
+                 {"bn [check section", "bo [check order]=0"}, kRecalc}),
+           {{"item1.steel.txt", "Use 178 x 102 x 19 UB S275"},
+            {"item1.steel.txt", "fbc = 130.7 N/mm\u00B2 OK"},
+            {"saved", "bo [check order]=1\r"}},
+           {{"saved", "bo [check order]=0"}}},
+          {{"item1.steel.txt", "Use 178 x 102 x 19 UB S275"}});
 }
 
 // A post's load brought forward from the post itself or from a later item (a damaged or
