@@ -71,12 +71,12 @@ void TStlBeam::AddSaveLines(TLines& ts) {
   ts.push_back("bu [sections]=" + Data->UseWhat);
   ts.push_back("bò [min width]=" + std::to_string(Data->MinW));
   ts.push_back("bó [max width]=" + std::to_string(Data->MaxW));
-  ts.push_back("be [span eff len]=" + Data->SpanEffLXP);
-  ts.push_back("bl [span mex def]=" + Data->SpanMaxDefXP);
-  ts.push_back("bf1 [cant eff len]=" + Data->CantR1EffLXP);
-  ts.push_back("bf2 [cant eff len]=" + Data->CantR2EffLXP);
-  ts.push_back("bm1 [cant max def]=" + Data->CantR1MaxDefXP);
-  ts.push_back("bm2 [cant max def]=" + Data->CantR2MaxDefXP);
+  ts.push_back("be [span eff len]=" + TypedToFile(Data->SpanEffLXP));
+  ts.push_back("bl [span mex def]=" + TypedToFile(Data->SpanMaxDefXP));
+  ts.push_back("bf1 [cant eff len]=" + TypedToFile(Data->CantR1EffLXP));
+  ts.push_back("bf2 [cant eff len]=" + TypedToFile(Data->CantR2EffLXP));
+  ts.push_back("bm1 [cant max def]=" + TypedToFile(Data->CantR1MaxDefXP));
+  ts.push_back("bm2 [cant max def]=" + TypedToFile(Data->CantR2MaxDefXP));
   const char* order = Data->SSort == soCheck ? "0" : Data->SSort == soWeight ? "1" : "2";
   if (!MissingSection.empty()) order = "0";
   ts.push_back(std::string("bo [check order]=") + order);
@@ -147,9 +147,9 @@ void TStlBeam::Process(std::string& lcm) {
     else
       AutoSelect();
   } else if (key == "e") {
-    Data->SpanEffLXP = Utf8Left(value, 14);
+    Data->SpanEffLXP = TypedFromFile(Utf8Left(value, 14));
   } else if (key == "f") {
-    (third == "1" ? Data->CantR1EffLXP : Data->CantR2EffLXP) = Utf8Left(value, 14);
+    (third == "1" ? Data->CantR1EffLXP : Data->CantR2EffLXP) = TypedFromFile(Utf8Left(value, 14));
   } else if (key == "g") {
     TStlGrade g = S275;
     if (!ReadGrade(value, g))
@@ -157,14 +157,14 @@ void TStlBeam::Process(std::string& lcm) {
     Data->Grade = g;
   } else if (key == "h") {
   } else if (key == "l") {
-    Data->SpanMaxDefXP = Utf8Left(value, 8);
+    Data->SpanMaxDefXP = TypedFromFile(Utf8Left(value, 8));
   } else if (key == "m") {
     if (third == "s")
       Data->AutoAddMultiSecNote = UpperCaseAscii(value.substr(0, 1)) == "Y";
     else if (third == "1")
-      Data->CantR1MaxDefXP = Utf8Left(value, 8);
+      Data->CantR1MaxDefXP = TypedFromFile(Utf8Left(value, 8));
     else
-      Data->CantR2MaxDefXP = Utf8Left(value, 8);
+      Data->CantR2MaxDefXP = TypedFromFile(Utf8Left(value, 8));
   } else if (key == "n") {
     ThisStl = SectionByName(value);
     if (ThisStl != nullptr) {
@@ -239,9 +239,9 @@ void TStlBeam::AddXMLSaveLines(TXmlNode& Node) {
   Node.AddAttribute("Sections", Data->Multi + 1);
   Node.AddAttribute("MinW", Data->MinW);
   Node.AddAttribute("MaxW", Data->MaxW);
-  Node.AddAttribute("MaxDefSpan", Data->SpanMaxDefXP);
-  Node.AddAttribute("MaxDefCantR1", Data->CantR1MaxDefXP);
-  Node.AddAttribute("MaxDefCantR2", Data->CantR2MaxDefXP);
+  Node.AddAttribute("MaxDefSpan", TypedToFile(Data->SpanMaxDefXP));
+  Node.AddAttribute("MaxDefCantR1", TypedToFile(Data->CantR1MaxDefXP));
+  Node.AddAttribute("MaxDefCantR2", TypedToFile(Data->CantR2MaxDefXP));
   Node.AddAttribute("Restraints", 0);
   if (StrToFloatLoose(Data->SpanEffLXP) == 0) {
     Node.AddAttribute("Restrained", "Full");
@@ -251,8 +251,8 @@ void TStlBeam::AddXMLSaveLines(TXmlNode& Node) {
     Node.AddAttribute("Restrained", "User-entered Leff");
     Node.AddAttribute("Leff", TypedToFile(Data->SpanEffLXP));
   }
-  Node.AddAttribute("LeffCantR1", Data->CantR1EffLXP);
-  Node.AddAttribute("LeffCantR2", Data->CantR2EffLXP);
+  Node.AddAttribute("LeffCantR1", TypedToFile(Data->CantR1EffLXP));
+  Node.AddAttribute("LeffCantR2", TypedToFile(Data->CantR2EffLXP));
   Node.AddAttribute("EndRestraint1", "E");
   Node.AddAttribute("EndRestraint2", "E");
   static const char* const orders[] = {"Check", "Weight", "Depth", "Table"};

@@ -69,8 +69,8 @@ void TFlitchBeam::AddSaveLines(TLines& ts) {
   if (d.Flitched) {
     ts.emplace_back();
     ts.push_back("tf [is flitch beam]");
-    ts.push_back("fb [plate width]=" + d.fbXP);
-    ts.push_back("fd [plate depth]=" + d.fdXP);
+    ts.push_back("fb [plate width]=" + TypedToFile(d.fbXP));
+    ts.push_back("fd [plate depth]=" + TypedToFile(d.fdXP));
     ts.push_back("fo [bolt diameter]=" + std::to_string(d.fBoltDiam));
     ts.push_back("fs [bolt offset]=" + std::to_string(d.fBoltOffset));
   }
@@ -93,10 +93,10 @@ void TFlitchBeam::Process(std::string& lcm) {
   if (lcm[0] == 'f') {
     switch (c1) {
       case 'b':
-        d.fbXP = Utf8Left(ValueText(ReplaceAll("V~", "D", lcm)), 7);
+        d.fbXP = TypedFromFile(Utf8Left(ValueText(ReplaceAll("V~", "D", lcm)), 7));
         d.Flitched = true;
         break;
-      case 'd': d.fdXP = Utf8Left(value, 7); break;
+      case 'd': d.fdXP = TypedFromFile(Utf8Left(value, 7)); break;
       case 'o': d.fBoltDiam = ValueInt(lcm); break;
       case 's': d.fBoltOffset = ValueInt(lcm); break;
       default: return;
@@ -222,8 +222,8 @@ void TFlitchBeam::AddXMLSaveLines(TXmlNode& Node) {
   const std::string glulamName = g >= 0 && g < GlulamGradeCount ? GlulamGradeNames[g] : "";
   auto yn = [](bool v) { return YesNoText[v ? 1 : 0]; };
   Node.AddAttribute("Members", d.Members);
-  Node.AddAttribute("Width", d.bXP);
-  Node.AddAttribute("Depth", d.dXP);
+  Node.AddAttribute("Width", TypedToFile(d.bXP));
+  Node.AddAttribute("Depth", TypedToFile(d.dXP));
   Node.AddAttribute("Wet", yn(d.Wet));
   Node.AddAttribute("GradeNum", d.GradeNo);
   Node.AddAttribute("Grade", d.IsGlulam ? glulamName : GradeName(d));
@@ -239,8 +239,8 @@ void TFlitchBeam::AddXMLSaveLines(TXmlNode& Node) {
   }
   Node.AddAttribute("Flitched", yn(d.Flitched));
   if (d.Flitched) {
-    Node.AddAttribute("FlitchPlateWidth", d.fbXP);
-    Node.AddAttribute("FlitchPlateDepth", d.fdXP);
+    Node.AddAttribute("FlitchPlateWidth", TypedToFile(d.fbXP));
+    Node.AddAttribute("FlitchPlateDepth", TypedToFile(d.fdXP));
     Node.AddAttribute("FlitchBoltDiam", d.fBoltDiam);
     Node.AddAttribute("FlitchBoltOffset", d.fBoltOffset);
   }

@@ -61,8 +61,8 @@ void TBasePost::AddSaveLines(TLines& ts) {
   ts.emplace_back();
   ts.push_back("    {end loads}");
   ts.emplace_back();
-  ts.push_back("tb [width]=" + D.bXP);
-  ts.push_back("td [depth]=" + D.dXP);
+  ts.push_back("tb [width]=" + Dot(D.bXP));
+  ts.push_back("td [depth]=" + Dot(D.dXP));
   ts.push_back(std::string("tw [wet]=") + (D.Wet ? "1" : "0"));
   ts.push_back("tg [grade number]=" + std::to_string(D.GradeNo));
   ts.push_back("tn [grade]=" + GradeName(D.GradeNo));
@@ -234,8 +234,8 @@ void TBasePost::AddXMLSaveLines(TXmlNode& Node) {
   Node.AddAttribute("Location", D.Location);
   Node.AddAttribute("Length", FloatToDotStr(3, false, D.ActLength));
   Node.AddAttribute("Members", D.Members);
-  Node.AddAttribute("Width", D.bXP);
-  Node.AddAttribute("Depth", D.dXP);
+  Node.AddAttribute("Width", Dot(D.bXP));
+  Node.AddAttribute("Depth", Dot(D.dXP));
   Node.AddAttribute("Wet", yn(D.Wet));
   Node.AddAttribute("GradeNum", D.GradeNo);
   Node.AddAttribute("Grade", GradeName(D.GradeNo));
