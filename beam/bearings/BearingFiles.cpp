@@ -132,6 +132,9 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix) 
     case 't': {
       const char c = FirstChar(v);
       BTyp[i] = c == '1' ? brUser : c == '2' ? brPadstone : c == '3' ? brPlate : brNone;
+      // Notes make an end without a bearing user-defined whichever line comes last, as the
+      // saved file (type line first, then the notes) reads.
+      if (BTyp[i] == brNone && !Details[i].empty()) BTyp[i] = brUser;
       IncAddLoad[i] = false;
       break;
     }

@@ -190,6 +190,9 @@ TEST_F(BearingFiles, ReadingRules) {
          EXPECT_EQ(b.Details[1], TLines{"On a steel beam"});
        },
        false},
+      {"notes read before a type line of none still make the end user-defined",
+       {"bb2/=On a steel beam", "bb2t [bearing type]=0 [none]"},
+       [](const TBearings& b) { EXPECT_EQ(b.BTyp[1], brUser); }, false},
       {"an empty first note is skipped", {"bb1/="},
        [](const TBearings& b) {
          EXPECT_EQ(b.BTyp[0], brNone);
