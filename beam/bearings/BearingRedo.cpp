@@ -274,6 +274,10 @@ void TBearings::Redo(const TBearingInputs& In) {
         add.push_back("Factored additional load = " +
                       FactoredWorkingOf(true, AddLoadDead[i], AddLoadLive[i], 0, 0, fAddFact[i],
                                         [](double x) { return SigFig3Str(x); }) + " kN");
+      } else if (TotalAddLoadInTwoParts(i)) {
+        add.push_back("Factored additional load on bearing: " + AddLoadDesc[i] + " : (" + ExprLabel(AddLoadDeadXP[i]) +
+                      SigFig3Str(AddLoadDead[i]) + " + " + ExprLabel(AddLoadLiveXP[i]) + SigFig3Str(AddLoadLive[i]) +
+                      ") x " + SigFig3Str(Factor) + " = " + Dp2(fAddFact[i]) + " kN");
       } else {
         add.push_back("Factored additional load on bearing: " + AddLoadDesc[i] + " : " + ExprLabel(AddLoadLiveXP[i]) +
                       SigFig3Str(AddLoadLive[i]) + " x " + SigFig3Str(Factor) + " = " + Dp2(fAddFact[i]) + " kN");

@@ -145,6 +145,9 @@ class TBearings {
   bool R2SameAsR1() const;
   // A project of total loads: the dead additional load of end i folded into the live field.
   void FoldAddLoad(int i);
+  // In a project of total loads: the additional load of end i is held in both fields (a part
+  // the fold rule kept apart stands in the live field), each counted.
+  bool TotalAddLoadInTwoParts(int i) const;
   float EvaluateAddLoad(std::string& xp) const;
   void WorkOutLoads(int i, bool DeadLive);
   void AddMasonryLines(int i, TLines& ts) const;

@@ -914,3 +914,26 @@ TEST(EdgeCasesRoundTrip, ABearingSizedPastTheTypedLimitsReadsBackAsSized) {
            {}},
           {{"item1.steel.txt", "1711 mm m.s. bearing plate, size 35450 x 100 mm"}});
 }
+
+// A bearing's additional load whose dead part is brought forward beside a typed live part,
+// in a project of total loads: the fold keeps both parts (the reference as its total
+// reaction) and counts both, on the first opening as after reopening.
+//   Roof beam 4.0 m, 3 kN/m: R1 = 6 kN. Steel beam 4.0 m, 10 kN/m: R1 = 20 kN, x 1.5 =
+//   30 kN. Additional load (6 + 20) x 1.5 = 39 kN (the 6 kN was once left out: 30 kN);
+//   total 30 + 39 = 69 kN.
+TEST(EdgeCasesRoundTrip, ABearingsBroughtForwardAndTypedAdditionalLoadsBothCount) {
+  std::vector<std::string> steel = SteelS275("203x133x25 UB");
+  RunCase({"additional load of a reference and a typed part", false,
+           Join({{"Item 1=Loads only beam: Roof", "lz", "l# [Unique ID]=3001", "lj [location]=Roof", "L: [span]=4.000"},
+                 UDL(1, 'T', "3"), kBeamTail, kRecalc, {""},
+                 {"Item 2=Steel beam: Edge", "lz", "l# [Unique ID]=3002", "lj [location]=Edge", "L: [span]=4.000"},
+                 UDL(1, 'T', "10"), kBeamTail, steel,
+                 {"bb1t [bearing type]=1 [user-defined]", "bb1+ [add desc]=wall", "bb1+dead [add dead]=#1R1D",
+                  "bb1+live [add live]=20", "bb1f [load factor]=1.50", "bb1/=on wall"},
+                 kRecalc}),
+           {{"item2.steel.print.txt", "Factored additional load on bearing: wall : (6.00 + 20.0) x 1.50 = 39.00 kN"},
+            {"item2.steel.print.txt", "Total factored load on bearing = 30.00 + 39.00 = 69.00 kN"},
+            {"saved", "bb1+dead [add dead]=#1R1\r"},
+            {"saved", "bb1+live [add live]=20\r"}},
+           {}});
+}
