@@ -55,24 +55,6 @@ std::string AfterFirstChar(const std::string& s) {
   return s.substr(pos);
 }
 
-// Marks lines as being read while one line is given to an item, when no project is being
-// read (items read from a file without a version line, say): the item then works nothing
-// out at its calculation line and is worked out once the lines have ended.
-class TItemLinesRead {
- public:
-  TItemLinesRead() : marked_(!ProjectBeingRead()) {
-    if (marked_) SetProjectBeingRead(true);
-  }
-  ~TItemLinesRead() {
-    if (marked_) SetProjectBeingRead(false);
-  }
-  TItemLinesRead(const TItemLinesRead&) = delete;
-  TItemLinesRead& operator=(const TItemLinesRead&) = delete;
-
- private:
-  bool marked_;
-};
-
 // The dispatcher's mark of a project being read and the program's (core/queue/ProjectReading.h,
 // which the automatic saves and the object pages test) move together.
 void MarkReading(bool& mark, bool reading) {
@@ -179,15 +161,10 @@ void TLineDispatcher::ProcessQueuedLine() {
       if (!s.empty() && ItemList != nullptr && !skippingItemLines_) {
         if (TBaseItem* last = ItemList->LastItem()) {
           // An item kept as read keeps the line as it was read, not as prepared here.
-          if (auto* kept = dynamic_cast<TKeptItem*>(last)) {
+          if (auto* kept = dynamic_cast<TKeptItem*>(last))
             kept->Keep(line, s);
-          } else {
-            // Lines read from any file, a project or not, work nothing out before they have
-            // ended: a later line may still change the item (the calculation lines only
-            // mark it, as while a project is read).
-            const TItemLinesRead reading;
+          else
             last->Process(s);
-          }
           readItemLines_ = true;
         }
       }
