@@ -55,6 +55,18 @@ std::string AfterFirstChar(const std::string& s) {
   return s.substr(pos);
 }
 
+// Marks an item's lines as being read while one line is given to the item (items read from
+// a file without a version line, or pasted): the item then works nothing out at its
+// calculation line and is worked out once the lines have ended, as a project's items are.
+// The project mark stays as it is: pasted object pages tell a paste from a project by it.
+class TItemLinesRead {
+ public:
+  TItemLinesRead() { SetItemLinesBeingRead(true); }
+  ~TItemLinesRead() { SetItemLinesBeingRead(false); }
+  TItemLinesRead(const TItemLinesRead&) = delete;
+  TItemLinesRead& operator=(const TItemLinesRead&) = delete;
+};
+
 // The dispatcher's mark of a project being read and the program's (core/queue/ProjectReading.h,
 // which the automatic saves and the object pages test) move together.
 void MarkReading(bool& mark, bool reading) {
@@ -161,10 +173,15 @@ void TLineDispatcher::ProcessQueuedLine() {
       if (!s.empty() && ItemList != nullptr && !skippingItemLines_) {
         if (TBaseItem* last = ItemList->LastItem()) {
           // An item kept as read keeps the line as it was read, not as prepared here.
-          if (auto* kept = dynamic_cast<TKeptItem*>(last))
+          if (auto* kept = dynamic_cast<TKeptItem*>(last)) {
             kept->Keep(line, s);
-          else
+          } else {
+            // Lines read from any file, a project or not, work nothing out before they have
+            // ended: a later line may still change the item (the calculation lines only
+            // mark it, as while a project is read).
+            const TItemLinesRead reading;
             last->Process(s);
+          }
           readItemLines_ = true;
         }
       }

@@ -141,8 +141,8 @@ void TStlBeam::Process(std::string& lcm) {
     // A bearing line the bearings cannot read (too short to hold a key) is dropped all the same.
     Bearings->ProcessLine(line, "bb");
   } else if (key == "c") {
-    // While a project is read the beam designs its steel once the whole file is read.
-    if (ProjectBeingRead())
+    // While lines are read the beam designs its steel once they have ended.
+    if (LinesBeingRead())
       SetEdited(true);
     else
       AutoSelect();

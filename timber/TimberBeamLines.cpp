@@ -117,8 +117,8 @@ void TFlitchBeam::Process(std::string& lcm) {
     case '!':
       lcm.clear();
       SetEdited(true);
-      // While a project is read the beam designs its timber once the whole file is read.
-      if (!ProjectBeingRead()) AutoSelect();
+      // While lines are read the beam designs its timber once they have ended.
+      if (!LinesBeingRead()) AutoSelect();
       return;
     case '(':
       d.Notes.clear();

@@ -90,8 +90,8 @@ void TBasePost::AddSaveLines(TLines& ts) {
 void TBasePost::Process(std::string& lcm) {
   if (lcm.size() <= 1 || lcm[0] != 't') return;
   const std::string line = lcm;
-  // The calculation line works the post out at once, unless a project is being read.
-  const bool calc = line[1] == '!' && !ProjectBeingRead();
+  // The calculation line works the post out at once, unless lines are being read (a project, or items read or pasted).
+  const bool calc = line[1] == '!' && !LinesBeingRead();
   try {
     ProcessLine(lcm);
   } catch (const std::exception&) {
@@ -200,7 +200,7 @@ void TBasePost::ProcessLine(std::string& lcm) {
       break;
     case '!':
       lcm.clear();
-      if (ProjectBeingRead()) return;
+      if (LinesBeingRead()) return;
       if (!FDeadLive) FoldLoadsIntoTotals();
       SetEdited(true);
       AutoSelect();

@@ -106,7 +106,7 @@ void TBeam::Process(std::string& lcm) {
   // works it out when it is read again.
   // While a project is read nothing is worked out: the beam is worked out once the whole file
   // is read.
-  const bool recalc = lcm.size() >= 2 && lcm[0] == 'l' && lcm[1] == 'v' && !ProjectBeingRead();
+  const bool recalc = lcm.size() >= 2 && lcm[0] == 'l' && lcm[1] == 'v' && !LinesBeingRead();
   const bool had = !lcm.empty();
   ProcessReadLine(lcm);
   if (had && lcm.empty()) fReadSinceRecalc = !recalc;
@@ -156,7 +156,7 @@ void TBeam::ProcessReadLine(std::string& lcm) {
           break;
         }
         case 'c':
-          if (!ProjectBeingRead()) RedoAll();
+          if (!LinesBeingRead()) RedoAll();
           break;
         case 'd':
           ProcessLoadLine(line);
@@ -186,7 +186,7 @@ void TBeam::ProcessReadLine(std::string& lcm) {
           break;
         case 'v':
           IsNew = false;
-          if (!ProjectBeingRead()) LoadsChanged();
+          if (!LinesBeingRead()) LoadsChanged();
           break;
         case 'z':
           FreeLoads();

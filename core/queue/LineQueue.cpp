@@ -43,20 +43,25 @@ bool IsCommand(const std::string& s) {
 
 namespace {
 bool projectBeingRead = false;
+bool itemLinesBeingRead = false;
 }  // namespace
 
 bool ProjectBeingRead() { return projectBeingRead; }
 void SetProjectBeingRead(bool reading) { projectBeingRead = reading; }
+bool LinesBeingRead() { return projectBeingRead || itemLinesBeingRead; }
+void SetItemLinesBeingRead(bool reading) { itemLinesBeingRead = reading; }
 
 void CreateQueue() {
   if (!CmdQueue) CmdQueue = new std::deque<std::string>();
   projectBeingRead = false;
+  itemLinesBeingRead = false;
 }
 
 void FreeQueue() {
   delete CmdQueue;
   CmdQueue = nullptr;
   projectBeingRead = false;
+  itemLinesBeingRead = false;
 }
 
 void QueueAdd(const std::string& s) {

@@ -109,9 +109,9 @@ void TBaseStanchion::Process(std::string& lcm) {
     lcm = line;
     return;
   }
-  // The recalculation line works the column out at once, unless a project is being read.
+  // The recalculation line works the column out at once, unless lines are being read (a project, or items read or pasted).
   const bool calc = line.size() >= 2 && line[1] == 'c' && !(line.size() >= 4 && line[2] == 'b');
-  fReadSinceCalc = !calc || ProjectBeingRead();
+  fReadSinceCalc = !calc || LinesBeingRead();
 }
 
 void TBaseStanchion::ReadFinished() {
@@ -164,7 +164,7 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
     case 'c':
       if (line.size() >= 4 && k3 == 'b') return true;
       IsNew = false;
-      if (!ProjectBeingRead()) AutoSelect();
+      if (!LinesBeingRead()) AutoSelect();
       return true;
     case 'e':
       if (k3 == 'b') d.LexXP = d.LeyXP = checked;

@@ -865,7 +865,9 @@ TEST(EdgeCasesRoundTrip, NotesKeepTheirLeadingBlanks) {
 }
 
 // Nothing is worked out before the lines read have ended: an item command line ("/r", "/s",
-// "/b" + the item number) in a project file runs once every item is worked out. A steel beam read under 400 kN/m, then the command lines, then a
+// "/b" + the item number) in a project file runs once every item is worked out, and items
+// read from a file without a version line (read as items, not as a project) wait for the
+// end as a project's do. A steel beam read under 400 kN/m, then the command lines, then a
 // load of 2 kN/m: its bearing plate is sized for the 2 kN/m alone (sizes only grow, so a
 // plate sized first for 400 kN/m stayed 35 450 mm long).
 //   8.0 m, 2 kN/m total: R1 = 2 x 8/2 = 8 kN; factored 1.55 x 8 = 12.4 kN; the shortest
@@ -878,6 +880,21 @@ TEST(EdgeCasesRoundTrip, NothingIsWorkedOutBeforeTheLinesHaveEnded) {
                                         {"item1.steel.txt", "Factored stress under plate = 0.62 N/mm\u00B2"},
                                         {"saved", "bb1l [length]=200\r"}};
   RunCase({"item commands in a project", false, beam, present, {{"item1.steel.txt", "35450"}}});
+  // The same lines in a file whose first line names the program but starts with no version
+  // character: it is opened, and its lines are read as items rather than as a project.
+  const fs::path dir = txtest::MakeTempDir("edge");
+  std::vector<std::string> lines = {"% Torvex 7 project file created 14 Dec 2026 090000 by TX [TX4.4]"};
+  lines.insert(lines.end(), beam.begin(), beam.end());
+  lines.insert(lines.end(), {"", "- END OF FILE -"});
+  WriteProject(dir / "Edge.txv", lines);
+  const TRun first = Probe(dir / "Edge.txv", dir / "first");
+  // Read into the program's own load entry, dead + live, where the total load counts as
+  // live: 1.6 x 8 = 12.8 kN; 12 800/(200 x 100) = 0.64 N/mm2.
+  EXPECT_TRUE(Has(Where(first, "item1.steel.txt"), "R1: 200 x 100 mm bearing plate"));
+  EXPECT_TRUE(Has(Where(first, "item1.steel.txt"), "Factored reaction = 0.00 x 1.4 + 8.00 x 1.6 = 12.80 kN"));
+  EXPECT_TRUE(Has(Where(first, "item1.steel.txt"), "Factored stress under plate = 0.64 N/mm\u00B2"));
+  EXPECT_FALSE(Has(Where(first, "item1.steel.txt"), "35450"));
+  ExpectSameSheetsAfterReopen(first.out, "Edge.txv", dir);
 }
 
 // A bearing plate the sizing makes thicker than any plate typed is saved and read back as
