@@ -55,6 +55,18 @@ std::string AfterFirstChar(const std::string& s) {
   return s.substr(pos);
 }
 
+// Marks an item's lines as being read while one line is given to the item (items read from
+// a file without a version line, or pasted): the item then works nothing out at its
+// calculation line and is worked out once the lines have ended, as a project's items are.
+// The project mark stays as it is: pasted object pages tell a paste from a project by it.
+class TItemLinesRead {
+ public:
+  TItemLinesRead() { SetItemLinesBeingRead(true); }
+  ~TItemLinesRead() { SetItemLinesBeingRead(false); }
+  TItemLinesRead(const TItemLinesRead&) = delete;
+  TItemLinesRead& operator=(const TItemLinesRead&) = delete;
+};
+
 // The dispatcher's mark of a project being read and the program's (core/queue/ProjectReading.h,
 // which the automatic saves and the object pages test) move together.
 void MarkReading(bool& mark, bool reading) {
@@ -161,10 +173,15 @@ void TLineDispatcher::ProcessQueuedLine() {
       if (!s.empty() && ItemList != nullptr && !skippingItemLines_) {
         if (TBaseItem* last = ItemList->LastItem()) {
           // An item kept as read keeps the line as it was read, not as prepared here.
-          if (auto* kept = dynamic_cast<TKeptItem*>(last))
+          if (auto* kept = dynamic_cast<TKeptItem*>(last)) {
             kept->Keep(line, s);
-          else
+          } else {
+            // Lines read from any file, a project or not, work nothing out before they have
+            // ended: a later line may still change the item (the calculation lines only
+            // mark it, as while a project is read).
+            const TItemLinesRead reading;
             last->Process(s);
+          }
           readItemLines_ = true;
         }
       }
@@ -175,6 +192,7 @@ void TLineDispatcher::ProcessQueuedLine() {
       includedFiles_.clear();
       if (ReadingProject) FinishIncompleteProject();
       if (readItemLines_) FinishReadItems();
+      RunKeptItemCommands();
     }
   } catch (const std::exception& e) {
     WarningBox("Processing error", "An error occurred while processing an internal message", line, e.what());
@@ -182,13 +200,6 @@ void TLineDispatcher::ProcessQueuedLine() {
     WarningBox("Processing error", "An error occurred while processing an internal message", line);
   }
   SetBusy(false);
-}
-
-void TLineDispatcher::FinishItemRead() {
-  // While a project is read nothing is worked out: a later line (the load entry, say) may
-  // still change what an item holds. Every item is worked out once the whole file is read.
-  if (ItemList == nullptr || ReadingProject) return;
-  if (auto* last = dynamic_cast<IReadFinished*>(ItemList->LastItem())) last->ReadFinished();
 }
 
 void TLineDispatcher::FinishReadItems() {
@@ -202,8 +213,8 @@ void TLineDispatcher::FinishReadItems() {
 }
 
 void TLineDispatcher::DispatchItemHeader(std::string& s, const std::string& line) {
-  // The item read before this header has all its lines.
-  FinishItemRead();
+  // The item read before this header is worked out once all the lines have been read, as
+  // every item is: a later line (the load entry, say) may still change what it holds.
   // "Item 3=T ...": the kind letter is the value's first character.
   const TItemTypes kind = ItemTypeFromLetter(ValueFirstChar(s));
   // A kind this build does not make: its lines are kept as read and saved back unchanged.
@@ -319,6 +330,7 @@ void TLineDispatcher::VersionLine(int code, std::string& s) {
   }
   ResetUniqueIdCounter();
   if (ItemList != nullptr) ItemList->ZapItems();
+  keptItemCommands_.clear();
   CurrentItemIndex = -1;
   fileVerCh_ = code;
   keptItems_.clear();
@@ -350,6 +362,7 @@ void TLineDispatcher::ReportKeptItems() {
 void TLineDispatcher::EndLine() {
   FinishReadItems();
   MarkReading(ReadingProject, false);
+  RunKeptItemCommands();
   ReportKeptItems();
   skippingItemLines_ = false;
   host_.ResetTileTime();
@@ -399,6 +412,24 @@ void TLineDispatcher::FinishIncompleteProject() {
 }
 
 void TLineDispatcher::ItemCommand(const std::string& s) {
+  // While lines are read (a project, or items read since they were last worked out), an
+  // item command would show and so work out an item that later lines may still change: it
+  // runs once the lines have ended and every item is worked out.
+  if (ReadingProject || readItemLines_) {
+    keptItemCommands_.push_back(s);
+    return;
+  }
+  RunItemCommand(s);
+}
+
+void TLineDispatcher::RunKeptItemCommands() {
+  if (ReadingProject || readItemLines_) return;
+  std::vector<std::string> commands;
+  commands.swap(keptItemCommands_);
+  for (const std::string& c : commands) RunItemCommand(c);
+}
+
+void TLineDispatcher::RunItemCommand(const std::string& s) {
   if (s.size() < 3 || ItemList == nullptr) return;
   const char letter = s[1];
   const std::string digits = DeleteChar(' ', s.substr(2, 3));

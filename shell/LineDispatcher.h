@@ -40,8 +40,6 @@ class TLineDispatcher {
   void Normalise(std::string& s);
   // line: the header as read (the kept item of a kind this build does not make keeps it).
   void DispatchItemHeader(std::string& s, const std::string& line);
-  // Tells the item read last that its lines have ended.
-  void FinishItemRead();
   // Tells every item that the lines read have ended (the end line, or the queue ran dry).
   void FinishReadItems();
   // Tells the user which items were kept as read, once the file has been read.
@@ -50,6 +48,11 @@ class TLineDispatcher {
   void VersionLine(int code, std::string& s);
   void EndLine();
   void ItemCommand(const std::string& s);
+  // Runs an item command line ("/b", "/e", "/r", "/s" + the item number).
+  void RunItemCommand(const std::string& s);
+  // Runs the item commands kept while lines were read, in their order, once every item read
+  // has been worked out.
+  void RunKeptItemCommands();
   // Reads an included file into the queue when it is a project file. mustExist: a
   // missing file is reported (else it is skipped).
   void IncludeFile(const std::string& name, const std::string& what, bool mustExist);
@@ -69,6 +72,8 @@ class TLineDispatcher {
   int fileVerCh_ = 0;
   // The items of this read that were kept as read, by their project-manager lines.
   std::vector<std::string> keptItems_;
+  // Item commands read while items were read and not yet worked out.
+  std::vector<std::string> keptItemCommands_;
 };
 
 // The caption of the unrecognised-lines report window.

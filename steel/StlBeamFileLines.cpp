@@ -71,12 +71,12 @@ void TStlBeam::AddSaveLines(TLines& ts) {
   ts.push_back("bu [sections]=" + Data->UseWhat);
   ts.push_back("bò [min width]=" + std::to_string(Data->MinW));
   ts.push_back("bó [max width]=" + std::to_string(Data->MaxW));
-  ts.push_back("be [span eff len]=" + Data->SpanEffLXP);
-  ts.push_back("bl [span mex def]=" + Data->SpanMaxDefXP);
-  ts.push_back("bf1 [cant eff len]=" + Data->CantR1EffLXP);
-  ts.push_back("bf2 [cant eff len]=" + Data->CantR2EffLXP);
-  ts.push_back("bm1 [cant max def]=" + Data->CantR1MaxDefXP);
-  ts.push_back("bm2 [cant max def]=" + Data->CantR2MaxDefXP);
+  ts.push_back("be [span eff len]=" + TypedToFile(Data->SpanEffLXP));
+  ts.push_back("bl [span mex def]=" + TypedToFile(Data->SpanMaxDefXP));
+  ts.push_back("bf1 [cant eff len]=" + TypedToFile(Data->CantR1EffLXP));
+  ts.push_back("bf2 [cant eff len]=" + TypedToFile(Data->CantR2EffLXP));
+  ts.push_back("bm1 [cant max def]=" + TypedToFile(Data->CantR1MaxDefXP));
+  ts.push_back("bm2 [cant max def]=" + TypedToFile(Data->CantR2MaxDefXP));
   const char* order = Data->SSort == soCheck ? "0" : Data->SSort == soWeight ? "1" : "2";
   if (!MissingSection.empty()) order = "0";
   ts.push_back(std::string("bo [check order]=") + order);
@@ -126,7 +126,9 @@ void TStlBeam::Process(std::string& lcm) {
   } else if (key == ")") {
     Data->Notes.push_back(FromFile(CharsFrom(line, 2, 255)));
   } else if (key == "/") {
-    if (!(value.empty() && Data->Notes.empty())) Data->Notes.push_back(FromFile(value));
+    // A note keeps its leading blanks.
+    const std::string note = ValueAsWritten(line);
+    if (!(note.empty() && Data->Notes.empty())) Data->Notes.push_back(FromFile(note));
   } else if (key == "1" || key == "2" || key == "3") {
     Data->Multi = key[0] - '1';
   } else if (key == "?") {
@@ -137,17 +139,17 @@ void TStlBeam::Process(std::string& lcm) {
       Data->FlagIf = f;
   } else if (key == "b") {
     // A bearing line the bearings cannot read (too short to hold a key) is dropped all the same.
-    Bearings->ProcessLine(line, "bb", 500);
+    Bearings->ProcessLine(line, "bb");
   } else if (key == "c") {
-    // While a project is read the beam designs its steel once the whole file is read.
-    if (ProjectBeingRead())
+    // While lines are read the beam designs its steel once they have ended.
+    if (LinesBeingRead())
       SetEdited(true);
     else
       AutoSelect();
   } else if (key == "e") {
-    Data->SpanEffLXP = Utf8Left(value, 14);
+    Data->SpanEffLXP = TypedFromFile(Utf8Left(value, 14));
   } else if (key == "f") {
-    (third == "1" ? Data->CantR1EffLXP : Data->CantR2EffLXP) = Utf8Left(value, 14);
+    (third == "1" ? Data->CantR1EffLXP : Data->CantR2EffLXP) = TypedFromFile(Utf8Left(value, 14));
   } else if (key == "g") {
     TStlGrade g = S275;
     if (!ReadGrade(value, g))
@@ -155,14 +157,14 @@ void TStlBeam::Process(std::string& lcm) {
     Data->Grade = g;
   } else if (key == "h") {
   } else if (key == "l") {
-    Data->SpanMaxDefXP = Utf8Left(value, 8);
+    Data->SpanMaxDefXP = TypedFromFile(Utf8Left(value, 8));
   } else if (key == "m") {
     if (third == "s")
       Data->AutoAddMultiSecNote = UpperCaseAscii(value.substr(0, 1)) == "Y";
     else if (third == "1")
-      Data->CantR1MaxDefXP = Utf8Left(value, 8);
+      Data->CantR1MaxDefXP = TypedFromFile(Utf8Left(value, 8));
     else
-      Data->CantR2MaxDefXP = Utf8Left(value, 8);
+      Data->CantR2MaxDefXP = TypedFromFile(Utf8Left(value, 8));
   } else if (key == "n") {
     ThisStl = SectionByName(value);
     if (ThisStl != nullptr) {
@@ -189,9 +191,10 @@ void TStlBeam::Process(std::string& lcm) {
         warn("The section order \"" + value + "\" is not known: the sections are tried by weight");
       if (!(v == "0" || v == "1" || v == "2")) Data->SSort = soWeight;
     }
-    // A section to check that is not in the catalogue is replaced by a selection (as its
-    // warning says and the saved file reads), also when the order line follows its line.
-    if (Data->SSort == soCheck && !MissingSection.empty()) Data->SSort = soWeight;
+    // A section to check that is not in the catalogue, or a section line that named none,
+    // leaves no section to check: the beam selects one (as its warning says and the saved
+    // file reads), also when the order line follows the section line.
+    if (Data->SSort == soCheck && (!MissingSection.empty() || ThisStl == nullptr)) Data->SSort = soWeight;
     SetEdited(true);
   } else if (key == "q") {
     Data->ShowDetails = third == "+" || ValueInt(line) == 1;
@@ -236,9 +239,9 @@ void TStlBeam::AddXMLSaveLines(TXmlNode& Node) {
   Node.AddAttribute("Sections", Data->Multi + 1);
   Node.AddAttribute("MinW", Data->MinW);
   Node.AddAttribute("MaxW", Data->MaxW);
-  Node.AddAttribute("MaxDefSpan", Data->SpanMaxDefXP);
-  Node.AddAttribute("MaxDefCantR1", Data->CantR1MaxDefXP);
-  Node.AddAttribute("MaxDefCantR2", Data->CantR2MaxDefXP);
+  Node.AddAttribute("MaxDefSpan", TypedToFile(Data->SpanMaxDefXP));
+  Node.AddAttribute("MaxDefCantR1", TypedToFile(Data->CantR1MaxDefXP));
+  Node.AddAttribute("MaxDefCantR2", TypedToFile(Data->CantR2MaxDefXP));
   Node.AddAttribute("Restraints", 0);
   if (StrToFloatLoose(Data->SpanEffLXP) == 0) {
     Node.AddAttribute("Restrained", "Full");
@@ -248,8 +251,8 @@ void TStlBeam::AddXMLSaveLines(TXmlNode& Node) {
     Node.AddAttribute("Restrained", "User-entered Leff");
     Node.AddAttribute("Leff", TypedToFile(Data->SpanEffLXP));
   }
-  Node.AddAttribute("LeffCantR1", Data->CantR1EffLXP);
-  Node.AddAttribute("LeffCantR2", Data->CantR2EffLXP);
+  Node.AddAttribute("LeffCantR1", TypedToFile(Data->CantR1EffLXP));
+  Node.AddAttribute("LeffCantR2", TypedToFile(Data->CantR2EffLXP));
   Node.AddAttribute("EndRestraint1", "E");
   Node.AddAttribute("EndRestraint2", "E");
   static const char* const orders[] = {"Check", "Weight", "Depth", "Table"};

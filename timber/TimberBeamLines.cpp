@@ -69,8 +69,8 @@ void TFlitchBeam::AddSaveLines(TLines& ts) {
   if (d.Flitched) {
     ts.emplace_back();
     ts.push_back("tf [is flitch beam]");
-    ts.push_back("fb [plate width]=" + d.fbXP);
-    ts.push_back("fd [plate depth]=" + d.fdXP);
+    ts.push_back("fb [plate width]=" + TypedToFile(d.fbXP));
+    ts.push_back("fd [plate depth]=" + TypedToFile(d.fdXP));
     ts.push_back("fo [bolt diameter]=" + std::to_string(d.fBoltDiam));
     ts.push_back("fs [bolt offset]=" + std::to_string(d.fBoltOffset));
   }
@@ -93,10 +93,10 @@ void TFlitchBeam::Process(std::string& lcm) {
   if (lcm[0] == 'f') {
     switch (c1) {
       case 'b':
-        d.fbXP = Utf8Left(ValueText(ReplaceAll("V~", "D", lcm)), 7);
+        d.fbXP = TypedFromFile(Utf8Left(ValueText(ReplaceAll("V~", "D", lcm)), 7));
         d.Flitched = true;
         break;
-      case 'd': d.fdXP = Utf8Left(value, 7); break;
+      case 'd': d.fdXP = TypedFromFile(Utf8Left(value, 7)); break;
       case 'o': d.fBoltDiam = ValueInt(lcm); break;
       case 's': d.fBoltOffset = ValueInt(lcm); break;
       default: return;
@@ -117,8 +117,8 @@ void TFlitchBeam::Process(std::string& lcm) {
     case '!':
       lcm.clear();
       SetEdited(true);
-      // While a project is read the beam designs its timber once the whole file is read.
-      if (!ProjectBeingRead()) AutoSelect();
+      // While lines are read the beam designs its timber once they have ended.
+      if (!LinesBeingRead()) AutoSelect();
       return;
     case '(':
       d.Notes.clear();
@@ -128,7 +128,9 @@ void TFlitchBeam::Process(std::string& lcm) {
       if (lcm.size() > 2) d.Notes.push_back(FromFile(Utf8Left(lcm.substr(2), 255)));
       break;
     case '/':
-      if (!(value.empty() && d.Notes.empty())) d.Notes.push_back(FromFile(value));
+      // A note keeps its leading blanks.
+      if (const std::string note = ValueAsWritten(lcm); !(note.empty() && d.Notes.empty()))
+        d.Notes.push_back(FromFile(note));
       break;
     case '?': d.FlagIf = StrToIntOrZero(value); break;
     case 'b':
@@ -141,7 +143,7 @@ void TFlitchBeam::Process(std::string& lcm) {
         SetEdited(true);
       } else if (lcm.size() >= 5) {
         // A bearing line; one too short to hold its field is taken and ignored.
-        Bearings->ProcessLine(lcm, "tb", 999);
+        Bearings->ProcessLine(lcm, "tb");
       }
       break;
     case 'd': d.dXP = Expr7(value); break;
@@ -220,8 +222,8 @@ void TFlitchBeam::AddXMLSaveLines(TXmlNode& Node) {
   const std::string glulamName = g >= 0 && g < GlulamGradeCount ? GlulamGradeNames[g] : "";
   auto yn = [](bool v) { return YesNoText[v ? 1 : 0]; };
   Node.AddAttribute("Members", d.Members);
-  Node.AddAttribute("Width", d.bXP);
-  Node.AddAttribute("Depth", d.dXP);
+  Node.AddAttribute("Width", TypedToFile(d.bXP));
+  Node.AddAttribute("Depth", TypedToFile(d.dXP));
   Node.AddAttribute("Wet", yn(d.Wet));
   Node.AddAttribute("GradeNum", d.GradeNo);
   Node.AddAttribute("Grade", d.IsGlulam ? glulamName : GradeName(d));
@@ -237,8 +239,8 @@ void TFlitchBeam::AddXMLSaveLines(TXmlNode& Node) {
   }
   Node.AddAttribute("Flitched", yn(d.Flitched));
   if (d.Flitched) {
-    Node.AddAttribute("FlitchPlateWidth", d.fbXP);
-    Node.AddAttribute("FlitchPlateDepth", d.fdXP);
+    Node.AddAttribute("FlitchPlateWidth", TypedToFile(d.fbXP));
+    Node.AddAttribute("FlitchPlateDepth", TypedToFile(d.fdXP));
     Node.AddAttribute("FlitchBoltDiam", d.fBoltDiam);
     Node.AddAttribute("FlitchBoltOffset", d.fBoltOffset);
   }

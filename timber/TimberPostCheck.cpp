@@ -174,8 +174,13 @@ bool TTimbPost::Calc(bool) {
   w.Ley = EffectiveLength(D.LyEffXP, D.ActLength);
   if (D.ActLength == 0) {
     D.ActLength = w.Lex > w.Ley ? w.Lex : w.Ley;
-    if (D.ActLength > 0)
+    if (D.ActLength > 0) {
       WarningDlg("Item " + std::to_string(Id()) + " post/stud length has been taken as " + SigFig3Str(D.ActLength) + "m");
+      // The length is kept with the post, so every later working out (and the saved file)
+      // takes an effective length given in L from it: this one does too.
+      w.Lex = EffectiveLength(D.LxEffXP, D.ActLength);
+      w.Ley = EffectiveLength(D.LyEffXP, D.ActLength);
+    }
   }
 
   // 6. Grade and factors.

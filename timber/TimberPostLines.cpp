@@ -61,8 +61,8 @@ void TBasePost::AddSaveLines(TLines& ts) {
   ts.emplace_back();
   ts.push_back("    {end loads}");
   ts.emplace_back();
-  ts.push_back("tb [width]=" + D.bXP);
-  ts.push_back("td [depth]=" + D.dXP);
+  ts.push_back("tb [width]=" + Dot(D.bXP));
+  ts.push_back("td [depth]=" + Dot(D.dXP));
   ts.push_back(std::string("tw [wet]=") + (D.Wet ? "1" : "0"));
   ts.push_back("tg [grade number]=" + std::to_string(D.GradeNo));
   ts.push_back("tn [grade]=" + GradeName(D.GradeNo));
@@ -90,8 +90,8 @@ void TBasePost::AddSaveLines(TLines& ts) {
 void TBasePost::Process(std::string& lcm) {
   if (lcm.size() <= 1 || lcm[0] != 't') return;
   const std::string line = lcm;
-  // The calculation line works the post out at once, unless a project is being read.
-  const bool calc = line[1] == '!' && !ProjectBeingRead();
+  // The calculation line works the post out at once, unless lines are being read (a project, or items read or pasted).
+  const bool calc = line[1] == '!' && !LinesBeingRead();
   try {
     ProcessLine(lcm);
   } catch (const std::exception&) {
@@ -194,11 +194,13 @@ void TBasePost::ProcessLine(std::string& lcm) {
       TakePrintOptionsRead(ValueInt(lcm), 128);
       break;
     case '/':
-      if (!(value.empty() && D.Notes.empty())) D.Notes.push_back(FromFile(value));
+      // A note keeps its leading blanks.
+      if (const std::string note = ValueAsWritten(lcm); !(note.empty() && D.Notes.empty()))
+        D.Notes.push_back(FromFile(note));
       break;
     case '!':
       lcm.clear();
-      if (ProjectBeingRead()) return;
+      if (LinesBeingRead()) return;
       if (!FDeadLive) FoldLoadsIntoTotals();
       SetEdited(true);
       AutoSelect();
@@ -232,8 +234,8 @@ void TBasePost::AddXMLSaveLines(TXmlNode& Node) {
   Node.AddAttribute("Location", D.Location);
   Node.AddAttribute("Length", FloatToDotStr(3, false, D.ActLength));
   Node.AddAttribute("Members", D.Members);
-  Node.AddAttribute("Width", D.bXP);
-  Node.AddAttribute("Depth", D.dXP);
+  Node.AddAttribute("Width", Dot(D.bXP));
+  Node.AddAttribute("Depth", Dot(D.dXP));
   Node.AddAttribute("Wet", yn(D.Wet));
   Node.AddAttribute("GradeNum", D.GradeNo);
   Node.AddAttribute("Grade", GradeName(D.GradeNo));

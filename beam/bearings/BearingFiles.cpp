@@ -25,12 +25,6 @@ const char* TypeLineValue(TBearingKind k) {
 std::string ToFile(const std::string& s) { return ReplaceChar(';', '`', s); }
 std::string FromFile(const std::string& s) { return ReplaceChar('`', ';', s); }
 
-// The text after the first "=", as written.
-std::string AfterEquals(const std::string& line) {
-  const auto eq = line.find('=');
-  return eq == std::string::npos ? std::string() : line.substr(eq + 1);
-}
-
 // A number of a bearing line written with "." (older files may hold the writer's decimal
 // comma; no bearing value reaches the thousands).
 float LineNumber(const std::string& v) { return static_cast<float>(DotStrToFloat(ReplaceChar(',', '.', v))); }
@@ -77,7 +71,7 @@ void TBearings::AddSaveLines(TLines& ts, const std::string& Prefix) const {
   }
 }
 
-bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix, int MaxHeight) {
+bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix) {
   if (Line.size() < Prefix.size() + 2 || Line.compare(0, Prefix.size(), Prefix) != 0) return false;
   const int i = Line[Prefix.size()] == '2' ? 1 : 0;
   const char key = Line[Prefix.size() + 1];
@@ -94,10 +88,10 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix, 
       else if (sub == 'l')
         AddLoadLiveXP[i] = CheckLoadExpression(FromFile(v));
       else
-        AddLoadDesc[i] = FromFile(AfterEquals(Line));
+        AddLoadDesc[i] = FromFile(ValueAsWritten(Line));
       break;
     case '/': {
-      const std::string note = FromFile(AfterEquals(Line));
+      const std::string note = FromFile(ValueAsWritten(Line));
       if (note.empty() && Details[i].empty()) break;
       if (BTyp[i] == brNone) BTyp[i] = brUser;
       Details[i].push_back(note);
@@ -105,7 +99,7 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix, 
     }
     case 'd': {
       Details[i].clear();
-      const std::string note = FromFile(AfterEquals(Line));
+      const std::string note = FromFile(ValueAsWritten(Line));
       if (!note.empty()) Details[i].push_back(note);
       break;
     }
@@ -129,13 +123,18 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix, 
     case 'm': MasRef[i] = FromFile(v); break;
     case 'p': {
       const int x = StrToIntLoose(v);
-      if (inRange(x, MaxHeight)) BearHt[i] = x;
+      // A padstone height or plate thickness the sizing raised (it may pass any typed one)
+      // is read back as written.
+      if (inRange(x, LongestSize)) BearHt[i] = x;
       break;
     }
     case 's': Stress[i] = LineNumber(v); break;
     case 't': {
       const char c = FirstChar(v);
       BTyp[i] = c == '1' ? brUser : c == '2' ? brPadstone : c == '3' ? brPlate : brNone;
+      // Notes make an end without a bearing user-defined whichever line comes last, as the
+      // saved file (type line first, then the notes) reads.
+      if (BTyp[i] == brNone && !Details[i].empty()) BTyp[i] = brUser;
       IncAddLoad[i] = false;
       break;
     }

@@ -223,7 +223,7 @@ void TBearings::Redo(const TBearingInputs& In) {
         // The height an unreinforced padstone needs, whether or not the one given is taller:
         // a reopened project, whose padstone was raised on the first run, reports the same.
         if (UnreinfPS[i]) ReqdThk[i] = std::max(0.0f, p);
-        if (UnreinfPS[i] && static_cast<float>(BearHt[i]) < p) BearHt[i] = 25 * CeilToInt(p / 25.0f);
+        if (UnreinfPS[i] && static_cast<float>(BearHt[i]) < p) BearHt[i] = std::min(LongestSize, 25 * CeilToInt(p / 25.0f));
         desc = Int(BearLen[i]) + " x " + Int(BearWid[i]) + (BearHt[i] > 0 ? " x " + Int(BearHt[i]) + "h" : "") +
                " mm padstone";
         break;
@@ -274,6 +274,10 @@ void TBearings::Redo(const TBearingInputs& In) {
         add.push_back("Factored additional load = " +
                       FactoredWorkingOf(true, AddLoadDead[i], AddLoadLive[i], 0, 0, fAddFact[i],
                                         [](double x) { return SigFig3Str(x); }) + " kN");
+      } else if (TotalAddLoadInTwoParts(i)) {
+        add.push_back("Factored additional load on bearing: " + AddLoadDesc[i] + " : (" + ExprLabel(AddLoadDeadXP[i]) +
+                      SigFig3Str(AddLoadDead[i]) + " + " + ExprLabel(AddLoadLiveXP[i]) + SigFig3Str(AddLoadLive[i]) +
+                      ") x " + SigFig3Str(Factor) + " = " + Dp2(fAddFact[i]) + " kN");
       } else {
         add.push_back("Factored additional load on bearing: " + AddLoadDesc[i] + " : " + ExprLabel(AddLoadLiveXP[i]) +
                       SigFig3Str(AddLoadLive[i]) + " x " + SigFig3Str(Factor) + " = " + Dp2(fAddFact[i]) + " kN");

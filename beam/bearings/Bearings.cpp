@@ -83,8 +83,9 @@ float TBearings::EvaluateAddLoad(std::string& xp) const {
 
 void TBearings::FoldAddLoad(int i) {
   // In a project of total loads the live field holds the whole additional load: a dead part
-  // is added into it by the one fold rule, never dropped. A dead part that cannot be joined
-  // with the live one into a single text (a reference beside a typed value) stays as it is.
+  // is added into it by the one fold rule, never dropped. Where the rule keeps a part apart
+  // (a reference beside a typed value), the dead field holds the first total (a reference
+  // as its total reaction) and the live field the part kept apart: both are counted.
   const std::string& dead = AddLoadDeadXP[i];
   if (FirstChar(dead) != '#') {
     std::string copy = dead;
@@ -100,9 +101,18 @@ void TBearings::FoldAddLoad(int i) {
     std::string copy = xp;
     return Evaluate(copy, 8);
   });
-  if (totals.size() != 1) return;
+  if (totals.size() == 2) {
+    AddLoadDeadXP[i] = totals[0].DeadXP;
+    AddLoadLiveXP[i] = totals[1].DeadXP;
+    return;
+  }
   AddLoadLiveXP[i] = totals.front().DeadXP;
   AddLoadDeadXP[i] = "0";
+}
+
+bool TBearings::TotalAddLoadInTwoParts(int i) const {
+  const std::string& dead = AddLoadDeadXP[i];
+  return !dead.empty() && dead != "0";
 }
 
 void TBearings::WorkOutLoads(int i, bool DeadLive) {
@@ -113,7 +123,7 @@ void TBearings::WorkOutLoads(int i, bool DeadLive) {
       AddLoadDead[i] = EvaluateAddLoad(AddLoadDeadXP[i]);
     } else {
       FoldAddLoad(i);
-      AddLoadDead[i] = 0.0f;
+      AddLoadDead[i] = TotalAddLoadInTwoParts(i) ? EvaluateAddLoad(AddLoadDeadXP[i]) : 0.0f;
     }
     AddLoadLive[i] = EvaluateAddLoad(AddLoadLiveXP[i]);
   } else {
@@ -128,7 +138,7 @@ void TBearings::WorkOutLoads(int i, bool DeadLive) {
   else if (DeadLive)
     fAddFact[i] = 1.4f * AddLoadDead[i] + 1.6f * AddLoadLive[i];
   else
-    fAddFact[i] = AddLoadLive[i] * Factor;
+    fAddFact[i] = (AddLoadDead[i] + AddLoadLive[i]) * Factor;
   fTotal[i] = FactReact[i] + fAddFact[i];
 }
 

@@ -90,9 +90,9 @@ class TBearings {
   void AddSaveLines(TLines& ts, const std::string& Prefix) const;
   // Reads one bearing line: Prefix + end + key + ... (end "2" is R2, any other R1). Returns
   // false, leaving the bearings alone, for a line that does not start with Prefix or is too
-  // short to hold a key. MaxHeight is the largest height or thickness taken (500 steel,
-  // 999 timber).
-  bool ProcessLine(const std::string& Line, const std::string& Prefix, int MaxHeight);
+  // short to hold a key. Lengths, widths and heights are taken up to the longest size the
+  // sizing gives (LongestSize), so that a bearing sized on one run reads back as it was.
+  bool ProcessLine(const std::string& Line, const std::string& Prefix);
   // "BEARING_R1" and "BEARING_R2" elements under Node.
   void SaveToXML(TXmlNode& Node) const;
   // The QA lines "Bearing 1=" and "Bearing 2=", each followed by ",FAIL" when that end
@@ -145,6 +145,9 @@ class TBearings {
   bool R2SameAsR1() const;
   // A project of total loads: the dead additional load of end i folded into the live field.
   void FoldAddLoad(int i);
+  // In a project of total loads: the additional load of end i is held in both fields (a part
+  // the fold rule kept apart stands in the live field), each counted.
+  bool TotalAddLoadInTwoParts(int i) const;
   float EvaluateAddLoad(std::string& xp) const;
   void WorkOutLoads(int i, bool DeadLive);
   void AddMasonryLines(int i, TLines& ts) const;

@@ -34,12 +34,6 @@ std::string LoadText(const std::string& value, std::size_t n) {
   return LeftChars(value, !value.empty() && value[0] == '?' ? n + 1 : n);
 }
 
-// The text after the first "=", as written (a note keeps its leading blanks).
-std::string AfterEquals(const std::string& line) {
-  const auto eq = line.find('=');
-  return eq == std::string::npos ? std::string() : line.substr(eq + 1);
-}
-
 std::string YN(bool b) { return b ? "Y" : "N"; }
 
 }  // namespace
@@ -112,7 +106,7 @@ void TBeam::Process(std::string& lcm) {
   // works it out when it is read again.
   // While a project is read nothing is worked out: the beam is worked out once the whole file
   // is read.
-  const bool recalc = lcm.size() >= 2 && lcm[0] == 'l' && lcm[1] == 'v' && !ProjectBeingRead();
+  const bool recalc = lcm.size() >= 2 && lcm[0] == 'l' && lcm[1] == 'v' && !LinesBeingRead();
   const bool had = !lcm.empty();
   ProcessReadLine(lcm);
   if (had && lcm.empty()) fReadSinceRecalc = !recalc;
@@ -141,14 +135,14 @@ void TBeam::ProcessReadLine(std::string& lcm) {
           SetUniqueId(ValueInt(line));
           break;
         case '/': {
-          const std::string note = ReplaceChar('`', ';', AfterEquals(line));
+          const std::string note = ReplaceChar('`', ';', ValueAsWritten(line));
           if (!(note.empty() && Notes.empty())) Notes.push_back(note);
           break;
         }
         case ':': {
           // A span that is no number a Single holds is kept out of the analysis: the beam
           // is then not analysed, and says why.
-          const std::string text = TrimBlanks(AfterEquals(line));
+          const std::string text = TrimBlanks(ValueAsWritten(line));
           const double v = DotStrToFloat(text);
           if (IsSpanNumber(text) && std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))
             SetSpan(static_cast<float>(v));
@@ -162,7 +156,7 @@ void TBeam::ProcessReadLine(std::string& lcm) {
           break;
         }
         case 'c':
-          if (!ProjectBeingRead()) RedoAll();
+          if (!LinesBeingRead()) RedoAll();
           break;
         case 'd':
           ProcessLoadLine(line);
@@ -192,7 +186,7 @@ void TBeam::ProcessReadLine(std::string& lcm) {
           break;
         case 'v':
           IsNew = false;
-          if (!ProjectBeingRead()) LoadsChanged();
+          if (!LinesBeingRead()) LoadsChanged();
           break;
         case 'z':
           FreeLoads();

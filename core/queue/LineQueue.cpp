@@ -43,20 +43,25 @@ bool IsCommand(const std::string& s) {
 
 namespace {
 bool projectBeingRead = false;
+bool itemLinesBeingRead = false;
 }  // namespace
 
 bool ProjectBeingRead() { return projectBeingRead; }
 void SetProjectBeingRead(bool reading) { projectBeingRead = reading; }
+bool LinesBeingRead() { return projectBeingRead || itemLinesBeingRead; }
+void SetItemLinesBeingRead(bool reading) { itemLinesBeingRead = reading; }
 
 void CreateQueue() {
   if (!CmdQueue) CmdQueue = new std::deque<std::string>();
   projectBeingRead = false;
+  itemLinesBeingRead = false;
 }
 
 void FreeQueue() {
   delete CmdQueue;
   CmdQueue = nullptr;
   projectBeingRead = false;
+  itemLinesBeingRead = false;
 }
 
 void QueueAdd(const std::string& s) {
@@ -166,6 +171,11 @@ std::string ValueText(const std::string& line) {
   if (eq == std::string::npos) return {};
   const auto first = line.find_first_not_of(' ', eq + 1);
   return first == std::string::npos ? std::string() : line.substr(first);
+}
+
+std::string ValueAsWritten(const std::string& line) {
+  const auto eq = line.find('=');
+  return eq == std::string::npos ? std::string() : line.substr(eq + 1);
 }
 
 char ValueFirstChar(const std::string& line) {

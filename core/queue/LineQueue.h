@@ -35,8 +35,12 @@ bool QueueHasPrefix(const std::string& s);
 void QueueClear();
 std::size_t QueueCount();
 
-// Readers of "key = value" lines.
+// Readers of "key = value" lines. ValueText leaves out the blanks after "=", for values a
+// hand-written "key = value" may space out.
 std::string ValueText(const std::string& line);
+// The text after the first "=", exactly as written: a text the program writes as typed (a
+// note, a location) keeps its leading blanks.
+std::string ValueAsWritten(const std::string& line);
 char ValueFirstChar(const std::string& line);
 int ValueInt(const std::string& line);
 double ValueFloat(const std::string& line);

@@ -7,6 +7,11 @@
 // end line, or the queue running dry inside it); cleared when the queue is made or freed.
 bool ProjectBeingRead();
 void SetProjectBeingRead(bool reading);
+// Whether an item's lines are being read, a project's or items' read from any file or pasted:
+// an item's calculation line then only marks it, and the item is worked out once the lines
+// have ended. Only the project mark tells a project read from a paste.
+bool LinesBeingRead();
+void SetItemLinesBeingRead(bool reading);
 // Whether lines of a project or of an item wait in the queue: any line but an internal
 // command, and an internal command that reads a file in ("$*", "$$$*" ...).
 bool QueueHoldsProjectLines();

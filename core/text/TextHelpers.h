@@ -56,6 +56,10 @@ std::string LocalToDotNumber(std::string_view S);
 // it was typed, so that a text the evaluator refuses ("12,5" where "," is no decimal
 // separator) is refused again when the file is read, never read as another number ("125").
 std::string TypedToFile(std::string_view S);
+// The other way, for a typed text read from a project file: a "." before a digit becomes the
+// user's decimal separator and nothing else changes (the "." of a unit such as "m." stays;
+// an older file written with the user's own separator reads as it was written).
+std::string TypedFromFile(std::string_view S);
 // "" for 1, "s" otherwise.
 std::string PluralS(int N);
 // Decimal text of the larger of A and B.

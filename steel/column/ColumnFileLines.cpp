@@ -16,11 +16,6 @@ namespace {
 std::string Escaped(const std::string& s) { return ReplaceChar(';', '`', s); }
 std::string Unescaped(const std::string& s) { return ReplaceChar('`', ';', s); }
 
-std::string AfterEquals(const std::string& line) {
-  const auto eq = line.find('=');
-  return eq == std::string::npos ? std::string() : line.substr(eq + 1);
-}
-
 std::string Dot(int decimals, double x) { return FloatToDotStr(decimals, false, x); }
 
 // Setting a dead expression empties the live one; an empty dead text is "0.00".
@@ -114,9 +109,9 @@ void TBaseStanchion::Process(std::string& lcm) {
     lcm = line;
     return;
   }
-  // The recalculation line works the column out at once, unless a project is being read.
+  // The recalculation line works the column out at once, unless lines are being read (a project, or items read or pasted).
   const bool calc = line.size() >= 2 && line[1] == 'c' && !(line.size() >= 4 && line[2] == 'b');
-  fReadSinceCalc = !calc || ProjectBeingRead();
+  fReadSinceCalc = !calc || LinesBeingRead();
 }
 
 void TBaseStanchion::ReadFinished() {
@@ -143,7 +138,7 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
       return true;
     case ')': note(line.substr(2)); return true;
     case '/': {
-      const std::string v = Unescaped(AfterEquals(line));
+      const std::string v = Unescaped(ValueAsWritten(line));
       if (!v.empty() || !d.Notes.empty()) d.Notes.push_back(v);
       return true;
     }
@@ -169,7 +164,7 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
     case 'c':
       if (line.size() >= 4 && k3 == 'b') return true;
       IsNew = false;
-      if (!ProjectBeingRead()) AutoSelect();
+      if (!LinesBeingRead()) AutoSelect();
       return true;
     case 'e':
       if (k3 == 'b') d.LexXP = d.LeyXP = checked;

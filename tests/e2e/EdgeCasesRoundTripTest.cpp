@@ -714,6 +714,21 @@ TEST(EdgeCasesRoundTrip, LinesAfterADesignDecideIt) {
                  {"bn [check section]=999x999x1 UB", "bo [check order]=0", "lz"}, UDL(1, 'T', "1"), {"lv [recalculate]"}}),
            {{"item1.steel.txt", "Use 127 x 76 x 13 UB S275"}},
            {}});
+  // A section line that names no section, then the order line "check": there is no section
+  // to check, so the beam selects one, and the saved file says so. 4.0 m, 4 + 6 kN/m:
+  // M = 10 x 4^2/8 = 20 kNm; Zreq = 20 000/180 = 111 cm3: 127x76x13 (74.6) and 152x89x16
+  // (109) fall short; 178x102x19 UB (Zx 153 cm3): fbc = 20 000/153 = 130.7 N/mm2 <= 180.
+  std::vector<std::string> steel = SteelS275("");
+  steel.erase(std::remove_if(steel.begin(), steel.end(), [](const std::string& l) { return l.rfind("bo ", 0) == 0; }),
+              steel.end());
+  RunCase({"section line naming nothing before the order line", true,
+           Join({BeamHead("Steel beam", "4.000"), UDL(1, 'D', "4"), UDL(2, 'L', "6"), kBeamTail, steel,
+                 {"bn [check section", "bo [check order]=0"}, kRecalc}),
+           {{"item1.steel.txt", "Use 178 x 102 x 19 UB S275"},
+            {"item1.steel.txt", "fbc = 130.7 N/mm\u00B2 OK"},
+            {"saved", "bo [check order]=1\r"}},
+           {{"saved", "bo [check order]=0"}}},
+          {{"item1.steel.txt", "Use 178 x 102 x 19 UB S275"}});
 }
 
 // A post's load brought forward from the post itself or from a later item (a damaged or
@@ -768,4 +783,157 @@ TEST(EdgeCasesRoundTrip, AColumnsEffectiveLengthIsReadAsWritten) {
            {{"item1.txt", "-6 m."}, {"saved", "aex [eff length x]=-6 m.\r"}, {"saved", "aey [eff length y]=1.0L\r"}},
            {{"saved", "M."}}},
           {{"item1.txt", "-6 m."}});
+}
+
+// A post with no member length takes it from an effective length given in metres, and an
+// effective length given in L then takes that length on the same working out, as every
+// later one does (it was refused as "not above 0" first and worked out once reopened).
+//   C24 100 x 100, LEx = 2 m, LEy = 1.0L: member length 2.0 m, LEy = 2.0 m; 20 kN dead.
+//   lambda = 2 000 x sqrt(12)/100 = 69.28; sigma_e = pi^2 x 7 200/69.28^2 = 14.804 N/mm2;
+//   X = 14.804/(3 x 7.9) = 0.6247; A = (1 + 0.005 x 69.28) x 0.6247 + 0.5 = 1.3411;
+//   K12 = 1.3411 - sqrt(1.3411^2 - 2 x 0.6247) = 0.600; 7.90 x 0.600 = 4.74 N/mm2;
+//   20 000/10 000 = 2.00 N/mm2 OK.
+TEST(EdgeCasesRoundTrip, APostsLengthTakenFromAnEffectiveLengthServesBothAxes) {
+  RunCase({"post length from LEx", true,
+           {"Item 1=Post or stud", "t# [Unique ID]=3002", "tj [location]=Post", "tln [load name]=floor",
+            "tld [dead]=20", "tll [live]=0", "tlo [offset]=", "tlp [position]=A", "tb [width]=100", "td [depth]=100",
+            "tw [wet]=0", "tg [grade number]=1", "tn [grade]=C24", "tk [k3 value]=1.00", "tx [le xx]=2",
+            "ty [le yy]=1.0L", "tq [details]=1", "t/=", "t!"},
+           {{"box", "Item 1 post/stud length has been taken as 2.00m"},
+            {"item1.txt", "Member length = 2.0m.   Effective lengths: LEx = 2.0 m.   LEy = 1.0L = 2.0 m."},
+            {"item1.txt", "K12 (compression modification factor) = 0.600"},
+            {"item1.txt", "sc,adm = 7.90 x 0.600 = 4.74 N/mm\u00B2"},
+            {"item1.txt", "sc,a = 20.00 x 1000/10,000 = 2.00 N/mm\u00B2 OK"},
+            {"saved", "tl [length]=2.000\r"}},
+           {{"item1.txt", "not above 0"}}});
+}
+
+// A note keeps its leading blanks through every item kind's writing and reading: an older
+// file's note line ("b(", "t(", "a(": the text right after the key) and a note typed with
+// them read back as they were, on the sheet and in the saved file.
+TEST(EdgeCasesRoundTrip, NotesKeepTheirLeadingBlanks) {
+  const std::string typed = "  two blanks first";
+  const std::string older = " [members]=1";
+  const std::vector<std::string> steel = {
+      "bg [steel grade]=43", "b1 [members]=1", "bu [sections]=BC", "be [span eff len]=0", "bl [span mex def]=L/360",
+      "bo [check order]=0", "b? [flag %]=99", "bq [show details]=1", "bn [check section]=203x133x25 UB"};
+  const std::vector<std::string> bearing = {"{bearing R1}", "bb1t [bearing type]=1 [user]", "bb1/=" + typed};
+  // The beam, its steel design and its bearing, typed notes.
+  RunCase({"steel beam", true,
+           Join({BeamHead("Steel beam", "4.000"), UDL(1, 'D', "4"), UDL(2, 'L', "6"), {"l/=" + typed}, kBeamTail, steel,
+                 {"b/=" + typed}, bearing, kRecalc}),
+           {{"saved", "\nl/=" + typed + "\r"}, {"saved", "\nb/=" + typed + "\r"}, {"saved", "\nbb1/=" + typed + "\r"},
+            {"item1.txt", "\n" + typed}, {"item1.steel.txt", "\n" + typed}},
+           {}},
+          {{"item1.steel.txt", "\n" + typed}});
+  // An older steel note line.
+  RunCase({"older steel note", true,
+           Join({BeamHead("Steel beam", "4.000"), UDL(1, 'D', "4"), UDL(2, 'L', "6"), kBeamTail, steel, {"b(" + older},
+                 kRecalc}),
+           {{"saved", "\nb/=" + older + "\r"}, {"item1.steel.txt", "\n" + older}},
+           {}},
+          {{"item1.steel.txt", "\n" + older}});
+  // A timber beam's notes, typed and older.
+  for (const std::string& line : {"t/=" + typed, "t(" + older}) {
+    const std::string note = line.substr(line[1] == '/' ? 3 : 2);
+    RunCase({line.c_str(), false,
+             Join({BeamHead("Timber beam", "3.000"), UDL(1, 'T', "1.5"), kBeamTail,
+                   TimberLines("47", "175", "C24", 1, false, 1), {line}, kRecalc}),
+             {{"saved", "\nt/=" + note + "\r"}, {"item1.timber.txt", "\n" + note}},
+             {}},
+            {{"item1.timber.txt", "\n" + note}});
+  }
+  // A post's and a column's notes, typed and older.
+  for (const std::string& line : {"t/=" + typed, "t(" + older}) {
+    const std::string note = line.substr(line[1] == '/' ? 3 : 2);
+    RunCase({line.c_str(), true,
+             {"Item 1=Post or stud", "t# [Unique ID]=3002", "tj [location]=Post", "tl [length]=3.000",
+              "tln [load name]=floor", "tld [dead]=20", "tll [live]=0", "tlo [offset]=", "tlp [position]=A",
+              "tb [width]=100", "td [depth]=100", "tg [grade number]=1", "tn [grade]=C24", "tx [le xx]=1.0L",
+              "ty [le yy]=1.0L", line, "t!"},
+             {{"saved", "\nt/=" + note + "\r"}, {"item1.txt", "\n" + note}},
+             {}},
+            {{"item1.txt", "\n" + note}});
+  }
+  for (const std::string& line : {"a/=" + typed, "a(" + older}) {
+    const std::string note = line.substr(line[1] == '/' ? 3 : 2);
+    std::vector<std::string> column = ColumnWithBasePlate("203x203x46 UC", "100", "50");
+    std::replace(column.begin(), column.end(), std::string("a/="), line);
+    RunCase({line.c_str(), true, column, {{"saved", "\na/=" + note + "\r"}, {"item1.txt", "\n" + note}}, {}},
+            {{"item1.txt", "\n" + note}});
+  }
+}
+
+// Nothing is worked out before the lines read have ended: an item command line ("/r", "/s",
+// "/b" + the item number) in a project file runs once every item is worked out, and items
+// read from a file without a version line (read as items, not as a project) wait for the
+// end as a project's do. A steel beam read under 400 kN/m, then the command lines, then a
+// load of 2 kN/m: its bearing plate is sized for the 2 kN/m alone (sizes only grow, so a
+// plate sized first for 400 kN/m stayed 35 450 mm long).
+//   8.0 m, 2 kN/m total: R1 = 2 x 8/2 = 8 kN; factored 1.55 x 8 = 12.4 kN; the shortest
+//   plate, 200 x 100 mm: 12 400/(200 x 100) = 0.62 N/mm2 <= 0.7.
+TEST(EdgeCasesRoundTrip, NothingIsWorkedOutBeforeTheLinesHaveEnded) {
+  const std::vector<std::string> beam =
+      Join({BeamHead("Steel beam", "8.000"), UDL(1, 'T', "400"), kBeamTail, SteelS275("203x133x25 UB"), PlateAtR1("0.7"),
+            {"bc"}, kRecalc, {"/r001", "/s001", "/b001", "ld1w1 [load]=2"}});
+  const std::vector<TExpect> present = {{"item1.steel.txt", "R1: 200 x 100 mm bearing plate"},
+                                        {"item1.steel.txt", "Factored stress under plate = 0.62 N/mm\u00B2"},
+                                        {"saved", "bb1l [length]=200\r"}};
+  RunCase({"item commands in a project", false, beam, present, {{"item1.steel.txt", "35450"}}});
+  // The same lines in a file whose first line names the program but starts with no version
+  // character: it is opened, and its lines are read as items rather than as a project.
+  const fs::path dir = txtest::MakeTempDir("edge");
+  std::vector<std::string> lines = {"% Torvex 7 project file created 14 Dec 2026 090000 by TX [TX4.4]"};
+  lines.insert(lines.end(), beam.begin(), beam.end());
+  lines.insert(lines.end(), {"", "- END OF FILE -"});
+  WriteProject(dir / "Edge.txv", lines);
+  const TRun first = Probe(dir / "Edge.txv", dir / "first");
+  // Read into the program's own load entry, dead + live, where the total load counts as
+  // live: 1.6 x 8 = 12.8 kN; 12 800/(200 x 100) = 0.64 N/mm2.
+  EXPECT_TRUE(Has(Where(first, "item1.steel.txt"), "R1: 200 x 100 mm bearing plate"));
+  EXPECT_TRUE(Has(Where(first, "item1.steel.txt"), "Factored reaction = 0.00 x 1.4 + 8.00 x 1.6 = 12.80 kN"));
+  EXPECT_TRUE(Has(Where(first, "item1.steel.txt"), "Factored stress under plate = 0.64 N/mm\u00B2"));
+  EXPECT_FALSE(Has(Where(first, "item1.steel.txt"), "35450"));
+  ExpectSameSheetsAfterReopen(first.out, "Edge.txv", dir);
+}
+
+// A bearing plate the sizing makes thicker than any plate typed is saved and read back as
+// it was sized: the reopened sheet keeps the 1711 mm plate (it once came back as 121 mm,
+// the reading having ignored any thickness above 500 mm).
+//   8.0 m, 400 kN/m total: R1 = 1 600 kN; factored 1.55 x 1 600 = 2 480 kN; on masonry of
+//   0.7 N/mm2, 100 mm wide: 2 480 000/(100 x 0.7) = 35 429 -> 35 450 mm; stress
+//   2 480 000/(35 450 x 100) = 0.6996 N/mm2; projection (35 450 - 33.5)/2 = 17 708.3 mm;
+//   t = 17 708.3 x sqrt(3 x 0.6996/225) = 1 710.4 -> 1711 mm (py 225 N/mm2 above 100 mm).
+TEST(EdgeCasesRoundTrip, ABearingSizedPastTheTypedLimitsReadsBackAsSized) {
+  RunCase({"plate thicker than 500 mm", false,
+           Join({BeamHead("Steel beam", "8.000"), UDL(1, 'T', "400"), kBeamTail, SteelS275("203x133x25 UB"),
+                 PlateAtR1("0.7"), kRecalc}),
+           {{"item1.steel.txt", "1711 mm m.s. bearing plate, size 35450 x 100 mm"},
+            {"saved", "bb1p [plate thickness]=1711\r"},
+            {"saved", "bb1l [length]=35450\r"}},
+           {}},
+          {{"item1.steel.txt", "1711 mm m.s. bearing plate, size 35450 x 100 mm"}});
+}
+
+// A bearing's additional load whose dead part is brought forward beside a typed live part,
+// in a project of total loads: the fold keeps both parts (the reference as its total
+// reaction) and counts both, on the first opening as after reopening.
+//   Roof beam 4.0 m, 3 kN/m: R1 = 6 kN. Steel beam 4.0 m, 10 kN/m: R1 = 20 kN, x 1.5 =
+//   30 kN. Additional load (6 + 20) x 1.5 = 39 kN (the 6 kN was once left out: 30 kN);
+//   total 30 + 39 = 69 kN.
+TEST(EdgeCasesRoundTrip, ABearingsBroughtForwardAndTypedAdditionalLoadsBothCount) {
+  std::vector<std::string> steel = SteelS275("203x133x25 UB");
+  RunCase({"additional load of a reference and a typed part", false,
+           Join({{"Item 1=Loads only beam: Roof", "lz", "l# [Unique ID]=3001", "lj [location]=Roof", "L: [span]=4.000"},
+                 UDL(1, 'T', "3"), kBeamTail, kRecalc, {""},
+                 {"Item 2=Steel beam: Edge", "lz", "l# [Unique ID]=3002", "lj [location]=Edge", "L: [span]=4.000"},
+                 UDL(1, 'T', "10"), kBeamTail, steel,
+                 {"bb1t [bearing type]=1 [user-defined]", "bb1+ [add desc]=wall", "bb1+dead [add dead]=#1R1D",
+                  "bb1+live [add live]=20", "bb1f [load factor]=1.50", "bb1/=on wall"},
+                 kRecalc}),
+           {{"item2.steel.print.txt", "Factored additional load on bearing: wall : (6.00 + 20.0) x 1.50 = 39.00 kN"},
+            {"item2.steel.print.txt", "Total factored load on bearing = 30.00 + 39.00 = 69.00 kN"},
+            {"saved", "bb1+dead [add dead]=#1R1\r"},
+            {"saved", "bb1+live [add live]=20\r"}},
+           {}});
 }

@@ -21,13 +21,13 @@ class BearingFiles : public ::testing::Test {
 
   // Each line goes through the line queue as a project file's line does (cut at ";",
   // comments dropped) and then to the bearings; returns the lines they did not take.
-  static TLines Read(TBearings& b, const TLines& lines, const std::string& prefix, int maxHeight) {
+  static TLines Read(TBearings& b, const TLines& lines, const std::string& prefix) {
     TLines left;
     for (const std::string& line : lines) {
       QueueLine(line);
       while (QueueCount() > 0) {
         const std::string s = QueuePop();
-        if (!s.empty() && !b.ProcessLine(s, prefix, maxHeight)) left.push_back(s);
+        if (!s.empty() && !b.ProcessLine(s, prefix)) left.push_back(s);
       }
     }
     return left;
@@ -108,14 +108,13 @@ TEST_F(BearingFiles, LinesOfBothEnds) {
 }
 
 TEST_F(BearingFiles, RoundTripForSteelAndTimber) {
-  for (const auto& [owner, prefix, maxHeight] :
-       {std::tuple{btSteel, "bb", 500}, std::tuple{btTimber, "tb", 999}}) {
+  for (const auto& [owner, prefix] : {std::tuple{btSteel, "bb"}, std::tuple{btTimber, "tb"}}) {
     TBearings b(owner);
     Fill(b);
     TLines ts;
     b.AddSaveLines(ts, prefix);
     TBearings back(owner);
-    EXPECT_TRUE(Read(back, ts, prefix, maxHeight).empty()) << prefix;
+    EXPECT_TRUE(Read(back, ts, prefix).empty()) << prefix;
     ExpectSameInputs(b, back);
   }
 }
@@ -133,7 +132,7 @@ TEST_F(BearingFiles, RoundTripUnderADecimalComma) {
   EXPECT_TRUE(HasLine(ts, "tb1s [masonry strength]=0.8171"));
   EXPECT_TRUE(HasLine(ts, "tb1f [load factor]=1.45"));
   TBearings back(btTimber);
-  Read(back, ts, "tb", 999);
+  Read(back, ts, "tb");
   ExpectSameInputs(b, back);
 }
 
@@ -152,8 +151,20 @@ TEST_F(BearingFiles, ReadingRules) {
        false},
       {"1.60 is taken", {"bb2f [load factor]=1.60"}, [](const TBearings& b) { EXPECT_FLOAT_EQ(b.Factor, 1.6f); },
        false},
-      {"a height above the steel limit is ignored", {"bb1p [pad ht]=600"},
-       [](const TBearings& b) { EXPECT_EQ(b.BearHt[0], 0); }, false},
+      // The sizing raises a padstone or plate past any height typed (a 1711 mm plate once
+      // came back as 121 mm): heights up to the longest size are read back as written.
+      {"heights up to the longest size are taken", {"bb1p [pad ht]=600", "bb2p [plate thickness]=999999"},
+       [](const TBearings& b) {
+         EXPECT_EQ(b.BearHt[0], 600);
+         EXPECT_EQ(b.BearHt[1], 999999);
+       },
+       false},
+      {"heights beyond the longest size or below 0 are ignored", {"bb1p [pad ht]=1000000", "bb2p [plate thickness]=-5"},
+       [](const TBearings& b) {
+         EXPECT_EQ(b.BearHt[0], 0);
+         EXPECT_EQ(b.BearHt[1], 0);
+       },
+       false},
       // The sizing lengthens a padstone or plate up to the longest size, 999 999 mm: any such
       // length is read back as written (5600 was once ignored and the reopened padstone was
       // sized anew at 5425).
@@ -179,6 +190,9 @@ TEST_F(BearingFiles, ReadingRules) {
          EXPECT_EQ(b.Details[1], TLines{"On a steel beam"});
        },
        false},
+      {"notes read before a type line of none still make the end user-defined",
+       {"bb2/=On a steel beam", "bb2t [bearing type]=0 [none]"},
+       [](const TBearings& b) { EXPECT_EQ(b.BTyp[1], brUser); }, false},
       {"an empty first note is skipped", {"bb1/="},
        [](const TBearings& b) {
          EXPECT_EQ(b.BTyp[0], brNone);
@@ -202,21 +216,21 @@ TEST_F(BearingFiles, ReadingRules) {
     messages.Clear();
     TBearings b(btSteel);
     b.Id = 7;
-    Read(b, c.lines, "bb", 500);
+    Read(b, c.lines, "bb");
     c.check(b);
     EXPECT_EQ(messages.Contains("Item 7 invalid load factor changed to 1.6"), c.warning) << c.what;
   }
-  // The timber limit of heights is 999.
+  // A timber beam's bearings read the same.
   TBearings t(btTimber);
-  Read(t, {"tb1p [pad ht]=600"}, "tb", 999);
-  EXPECT_EQ(t.BearHt[0], 600);
+  Read(t, {"tb1p [pad ht]=1200"}, "tb");
+  EXPECT_EQ(t.BearHt[0], 1200);
 }
 
 TEST_F(BearingFiles, OtherLinesAreLeftAlone) {
   TBearings b(btSteel);
-  EXPECT_FALSE(b.ProcessLine("bu [sections]=BC", "bb", 500));
-  EXPECT_FALSE(b.ProcessLine("bb", "bb", 500));
-  EXPECT_FALSE(b.ProcessLine("tb1t=2", "bb", 500));
+  EXPECT_FALSE(b.ProcessLine("bu [sections]=BC", "bb"));
+  EXPECT_FALSE(b.ProcessLine("bb", "bb"));
+  EXPECT_FALSE(b.ProcessLine("tb1t=2", "bb"));
   EXPECT_EQ(b.BTyp[0], brNone);
 }
 
@@ -298,7 +312,7 @@ TEST_F(BearingFiles, AFreeTextMasonryDescriptionIsKeptButNeverTakenApart) {
   // mortar, unit type and strength.
   TBearings b(btSteel);
   TLines left = Read(b, {"bb1t [bearing type]=2 [padstone]", "bb1m [masonry desc]=Concrete block",
-                         "bb1s [masonry strength]=0.9000"}, "bb", 500);
+                         "bb1s [masonry strength]=0.9000"}, "bb");
   EXPECT_TRUE(left.empty());
   EXPECT_EQ(b.MasRef[0], "Concrete block");
   pugi::xml_document doc;
@@ -358,6 +372,6 @@ TEST_F(BearingFiles, EveryEndWithABearingKeepsTheLoadFactor) {
   EXPECT_TRUE(HasLine(ts, "bb1f [load factor]=1.60"));
   for (const std::string& l : ts) EXPECT_NE(l.rfind("bb2f", 0), 0u) << l;
   TBearings back(btSteel);
-  Read(back, ts, "bb", 500);
+  Read(back, ts, "bb");
   EXPECT_FLOAT_EQ(back.Factor, 1.6f);
 }

@@ -128,6 +128,38 @@ TEST_F(SteelLinesTest, NumbersInLinesIgnoreTheDesktopSeparator) {
   EXPECT_FLOAT_EQ(b.Bearings->Factor, 1.5f);
 }
 
+// Effective lengths and deflection limits typed on a desktop with a decimal comma are
+// written in the file's "." form, as every typed text is, and read back as typed there;
+// the XML export holds the "." form too.
+TEST_F(SteelLinesTest, TypedLengthsAndLimitsAreWrittenInTheFilesForm) {
+  SetUserNumberFormat(',', '.');
+  TStlBeam& a = Designed();
+  a.Data->SpanEffLXP = "0,85L";
+  a.Data->CantR1EffLXP = "2,0L";
+  a.Data->CantR2EffLXP = "3,5 m.";
+  a.Data->SpanMaxDefXP = "L/362,5";
+  a.Data->CantR1MaxDefXP = "L/1,5E2";
+  a.Data->CantR2MaxDefXP = "L/120";
+  const TLines lines = Saved(a);
+  for (const char* line : {"be [span eff len]=0.85L", "bf1 [cant eff len]=2.0L", "bf2 [cant eff len]=3.5 m.",
+                           "bl [span mex def]=L/362.5", "bm1 [cant max def]=L/1.5E2", "bm2 [cant max def]=L/120"})
+    EXPECT_TRUE(HasLine(lines, line)) << line;
+  TStlBeam& b = Beam(4, {{'U', 'T', "10", "", "", ""}}, nullptr);
+  ReadInto(b, lines);
+  EXPECT_EQ(b.Data->SpanEffLXP, "0,85L");
+  EXPECT_EQ(b.Data->CantR1EffLXP, "2,0L");
+  EXPECT_EQ(b.Data->CantR2EffLXP, "3,5 m.");
+  EXPECT_EQ(b.Data->SpanMaxDefXP, "L/362,5");
+  EXPECT_EQ(b.Data->CantR1MaxDefXP, "L/1,5E2");
+  EXPECT_EQ(Saved(b), lines);
+  pugi::xml_document doc;
+  TXmlNode node(doc.append_child("STEEL").internal_object());
+  a.AddXMLSaveLines(node);
+  EXPECT_STREQ(doc.child("STEEL").attribute("Leff").value(), "0.85L");
+  EXPECT_STREQ(doc.child("STEEL").attribute("LeffCantR2").value(), "3.5 m.");
+  EXPECT_STREQ(doc.child("STEEL").attribute("MaxDefSpan").value(), "L/362.5");
+}
+
 TEST_F(SteelLinesTest, KeysReadAsTheyAreWritten) {
   struct Case {
     const char* line;
