@@ -417,6 +417,9 @@ TEST_F(UserFileKeeping, UserSetupCopyToFileKeepsTheChosenFileWhole) {
   TSetupDlg::SetCopyTargetAsker([&keep](QWidget*, const QString&) { return QString::fromStdString(keep.string()); });
   for (const bool full : {true, false}) {
     SCOPED_TRACE(full ? "disk full" : "room again");
+    // The settings file as the copy found it: closing the dialog saves the settings again,
+    // with the clock's time in them.
+    std::string copied;
     Forget();
     OpenModal([&] { Trigger("acUserSetup"); }, QStringLiteral("user_setup_copy_to_file"), [&](QWidget* w) {
       auto* dlg = dynamic_cast<TSetupDlg*>(w);
@@ -427,6 +430,7 @@ TEST_F(UserFileKeeping, UserSetupCopyToFileKeepsTheChosenFileWhole) {
         dlg->CopyFile(TSetupFileField::UserIni);
       } else {
         dlg->CopyFile(TSetupFileField::UserIni);
+        copied = txtest::ReadFileBytesOrNone(source);
       }
       dlg->reject();
     });
@@ -437,7 +441,7 @@ TEST_F(UserFileKeeping, UserSetupCopyToFileKeepsTheChosenFileWhole) {
       EXPECT_EQ(MessagesWith("Copy failed"), 1) << ProgramComplaints();
       EXPECT_EQ(MessagesWith("File too large"), 1) << ProgramComplaints();
     } else {
-      EXPECT_EQ(txtest::ReadFileBytesOrNone(keep), txtest::ReadFileBytesOrNone(source));
+      EXPECT_EQ(txtest::ReadFileBytesOrNone(keep), copied);
       EXPECT_EQ(ProgramComplaints(), "");
     }
   }
