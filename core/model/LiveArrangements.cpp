@@ -39,6 +39,13 @@ TWorstArrangement WorstLiveArrangement(const std::vector<TArrangedLoad>& loads, 
   if (switches.size() + face.size() <= static_cast<std::size_t>(kMaxEnumeratedLiveLoads)) {
     for (std::size_t i : face) switches.push_back({i});
   } else {
+    // Too many to try one by one: the axial live loads switch together, as the loads of each
+    // face do, so that at most five switches are tried (2^n arrangements of many switched
+    // axial loads would never end).
+    TSwitch axial;
+    for (const TSwitch& one : switches) axial.insert(axial.end(), one.begin(), one.end());
+    switches.clear();
+    if (!axial.empty()) switches.push_back(axial);
     for (char key : {'1', '2', '3', '4'}) {
       TSwitch group;
       for (std::size_t i : face)
@@ -47,7 +54,7 @@ TWorstArrangement WorstLiveArrangement(const std::vector<TArrangedLoad>& loads, 
     }
   }
   const std::size_t n = switches.size();
-  const std::uint64_t count = n >= 63 ? 0 : (std::uint64_t{1} << n);
+  const std::uint64_t count = std::uint64_t{1} << n;
   for (std::uint64_t mask = 0; mask < count; ++mask) {
     for (std::size_t k = 0; k < n; ++k)
       for (std::size_t i : switches[k]) present[i] = static_cast<char>((mask >> k) & 1U);

@@ -15,7 +15,7 @@
 //   do: the axial ratio F/Pc, and for the timber interaction also 1/(1 - 1.5 sc,a K12/se)),
 //   an axial load's live part (no moment) is present when positive and absent when
 //   negative in every worst arrangement, so only the loads at a face are switched.
-// - With more live loads at the faces than that, the loads of one face are switched
+// - With more live loads to switch than that, the loads of one face are switched
 //   together (the score is then the worst of those face groupings, not proved worst; the
 //   README says so).
 // Every live load present is tried first and is kept on a tie, so a member whose worst

@@ -43,6 +43,34 @@ TEST(LiveArrangements, TheWorstOfEveryArrangementIsFoundAndNamed) {
   }
 }
 
+// A post whose added moment is written in W switches its axial live loads too. With 40 axial
+// live loads and a live load on each of two opposite faces, trying every arrangement
+// (2^42) would never end: past the limit the axial loads switch together and each face's
+// loads together, so at most 2^3 arrangements and the one tried first are scored, and the
+// worst of them, face 2 with its dead load only, is still found (the score of Column:
+// every axial live part present, 40 x 5 = 200 kN, adds to the axial ratio).
+TEST(LiveArrangements, ManyLiveLoadsSwitchTogetherAndTheSearchEnds) {
+  Column c;
+  for (int i = 0; i < 40; ++i) {
+    c.loads.push_back({'A', "", 5});
+    c.dead.push_back(1);
+    c.arm.push_back(0);
+  }
+  c.loads.push_back({'1', "Beam A", 100});
+  c.loads.push_back({'2', "Beam B", 80});
+  c.dead.insert(c.dead.end(), {30, 30});
+  c.arm.insert(c.arm.end(), {0.2, -0.2});
+  int scored = 0;
+  const TWorstArrangement w = WorstLiveArrangement(c.loads, false, [&](const TLivePresence& on) {
+    ++scored;
+    return c.Score(on);
+  });
+  EXPECT_LE(scored, 1 + 8);
+  EXPECT_EQ(LiveArrangementNote(c.loads, w.Present), "(dead load only on face 2)");
+  // (40 + 200 + 130 + 30)/300 + (130 - 30) x 0.2/20
+  EXPECT_NEAR(w.Score, 400.0 / 300 + 1.0, 1e-9);
+}
+
 TEST(LiveArrangements, EveryLiveLoadPresentIsKeptOnATie) {
   Column c{{{'1', "A", 10}, {'1', "B", 0}}, {5, 5}, {0.1, 0.1}};
   const TWorstArrangement w = WorstLiveArrangement(c.loads, true, [](const TLivePresence&) { return 1.0; });
