@@ -166,6 +166,9 @@ class TFlitchBeam : public TTimSection {
   std::string fK7Formula;  // the working of K7 for the sheet heading
   std::string fGradeNote;  // a note of the grade actually used when the data's was unusable
   std::string fLaminationNote;  // a glulam depth that is no whole number of laminations
+  // The live loads' arrangements of the design moment and shear, where ones that no
+  // pattern is govern (empty otherwise), for the sheet.
+  std::string fArrangementM, fArrangementV;
 };
 
 // Whether members counts outside 0..4 (which the edit page never offers) are held.

@@ -35,6 +35,7 @@ TEST_F(TimberBeamTest, ShearTakesTheLiveLoadOnOneCantileverOnly) {
   EXPECT_NEAR(t.Av, 0.79, 0.005);
   EXPECT_TRUE(t.FailModes.Has(fmShear));
   EXPECT_NE(LineWith(t.PrintLines, "Applied shear stress").find("9.88"), std::string::npos);
+  EXPECT_NE(LineWith(t.PrintLines, "(LL on span and LH cantilever only)"), "");
 }
 
 // C24 single 75 x 200 (I = 5000 cm4, E min 7200), span 4.0 m; dead 1.4 kN/m and live
