@@ -56,6 +56,25 @@ TPatternSamples SamplePatterns(TAbstractBeam& beam, int stations) {
       at[r].emplace_back(p, xv);
     }
   }
+  if (beam.DeadLive()) {
+    auto pieces = std::make_shared<const TLivePieces>(beam);
+    if (pieces->Count() > 0) {
+      out.pieces = pieces;
+      double fm = 0, fv = 0;
+      std::vector<double> pm, pv;
+      for (int r = 0; r < 3; ++r)
+        for (const auto& [xm, xv] : at[r]) {
+          TArrangedPlace a;
+          a.xm = xm;
+          pieces->MomentsAt(xm, fm, pm);
+          pieces->ShearsAt(xv, fv, pv);
+          a.M = WorstArranged(fm, pm);
+          a.V = WorstArranged(fv, pv);
+          a.corners = CornerArrangements(fm, pm, fv, pv);
+          out.arranged[r].push_back(std::move(a));
+        }
+    }
+  }
   for (int r = 0; r < 3; ++r) {
     out.region[r].reserve(at[r].size() * out.patterns.size());
     for (std::size_t k = 0; k < out.patterns.size(); ++k) {
@@ -85,16 +104,33 @@ bool AnyUpwardLoad(TAbstractBeam& beam) {
 
 std::array<TPartWorst, 3> WorstActions(TAbstractBeam& beam, const TPatternSamples* samples) {
   std::array<TPartWorst, 3> w;
-  w[brSpan] = {beam.MaxBMspan[loMax], beam.MaxSFspan[loMax]};
-  w[brLeftCant] = {beam.MaxBMcantR1[loMax], beam.MaxSFcantR1[loMax]};
-  w[brRightCant] = {beam.MaxBMcantR2[loMax], beam.MaxSFcantR2[loMax]};
-  if (!AnyUpwardLoad(beam)) return w;
+  w[brSpan].M = beam.MaxBMspan[loMax], w[brSpan].V = beam.MaxSFspan[loMax];
+  w[brLeftCant].M = beam.MaxBMcantR1[loMax], w[brLeftCant].V = beam.MaxSFcantR1[loMax];
+  w[brRightCant].M = beam.MaxBMcantR2[loMax], w[brRightCant].V = beam.MaxSFcantR2[loMax];
+  if (!AnyUpwardLoad(beam) && !beam.DeadLive()) return w;
   const TPatternSamples own = samples == nullptr ? SamplePatterns(beam) : TPatternSamples{};
   const TPatternSamples& s = samples == nullptr ? own : *samples;
+  if (AnyUpwardLoad(beam))
+    for (int r = 0; r < 3; ++r)
+      for (const TPatternSample& p : s.region[r]) {
+        if (std::fabs(p.M) > std::fabs(w[r].M.value)) w[r].M = {static_cast<float>(p.M), p.xm};
+        if (std::fabs(p.V) > std::fabs(w[r].V.value)) w[r].V = {static_cast<float>(p.V), p.xm};
+      }
+  if (s.pieces == nullptr) return w;
+  // The analysis's patterns (and the dead load alone, where a load acts upward) stand as
+  // the analysis gives them; an arrangement that no pattern is replaces them when worse.
+  const unsigned patterns = TLivePieces::kEverywhere | TLivePieces::kSpanOnly | TLivePieces::kCantOnly |
+                            (AnyUpwardLoad(beam) ? TLivePieces::kNone : 0u);
   for (int r = 0; r < 3; ++r)
-    for (const TPatternSample& p : s.region[r]) {
-      if (std::fabs(p.M) > std::fabs(w[r].M.value)) w[r].M = {static_cast<float>(p.M), p.xm};
-      if (std::fabs(p.V) > std::fabs(w[r].V.value)) w[r].V = {static_cast<float>(p.V), p.xm};
+    for (const TArrangedPlace& p : s.arranged[r]) {
+      if (ArrangedWorse(p.M.value, w[r].M.value) && !s.pieces->IsPattern(p.M.on, patterns)) {
+        w[r].M = {static_cast<float>(p.M.value), p.xm};
+        w[r].nameM = s.pieces->Name(p.M.on);
+      }
+      if (ArrangedWorse(p.V.value, w[r].V.value) && !s.pieces->IsPattern(p.V.on, patterns)) {
+        w[r].V = {static_cast<float>(p.V.value), p.xm};
+        w[r].nameV = s.pieces->Name(p.V.on);
+      }
     }
   return w;
 }

@@ -8,7 +8,11 @@
 // (the three the analysis forms its maxima from), and the dead load alone, which governs
 // where a live load acts upward.
 #include <array>
+#include <memory>
+#include <string>
 #include <vector>
+
+#include "beam/LivePieces.h"
 
 #include "core/model/AbstractBeam.h"
 #include "core/model/Enums.h"
@@ -38,21 +42,32 @@ struct TPatternSample {
 // The samples of every pattern along each part of the beam: evenly spaced stations
 // (stations per part), the supports and every place where a load starts, ends or acts.
 // They do not depend on a section, so a selection works them out once.
+//
+// A dead + live beam's places are looked at under every arrangement of its live loads as
+// well (beam/LivePieces.h): at each place the worst moment, the worst shear and the
+// arrangements that can give the worst combination of the two.
+struct TArrangedPlace {
+  float xm = 0;
+  TArranged M, V;
+  std::vector<TArrangedPair> corners;  // a = M, b = V
+};
 struct TPatternSamples {
   std::vector<TCheckPattern> patterns;
   std::array<std::vector<TPatternSample>, 3> region;
+  std::shared_ptr<const TLivePieces> pieces;  // null without live loads to switch
+  std::array<std::vector<TArrangedPlace>, 3> arranged;
 };
 TPatternSamples SamplePatterns(TAbstractBeam& beam, int stations = 240);
 
 // The largest moment and shear (by size, with the value's sign and position) of each part
-// of the beam over every pattern. They are the analysis's envelope, unless some load acts
-// upward: with every load downward the live load adds to the dead load's moment and shear
-// where each is largest (on the span, on the cantilevers, or on both), so one of the
-// analysis's three patterns is never below the dead load alone; an upward load can make the
-// dead load alone (or a place the analysis does not sample) the worst, and then the samples
-// of every pattern are taken as well.
+// of the beam over every arrangement of the live loads. They are the analysis's envelope
+// unless an upward load makes the dead load alone or a place the analysis does not sample
+// worse (the samples of every pattern are then taken as well), or an arrangement that no
+// pattern is (a live load on one cantilever but not on the other, one live load present
+// and another not) is worse still; the arrangement is then named.
 struct TPartWorst {
   TValPos M, V;
+  std::string nameM, nameV;  // the arrangement, where one that no pattern is governs
 };
 // The samples are worked out here unless given.
 std::array<TPartWorst, 3> WorstActions(TAbstractBeam& beam, const TPatternSamples* samples = nullptr);

@@ -45,6 +45,9 @@ class TStlBeam : public TBaseStlBeam {
   struct TDeflections {
     TValPos SpanLL, SpanTL;
     float CantR1LL = 0, CantR1TL = 0, CantR2LL = 0, CantR2TL = 0;
+    // The live loads' arrangement of each, where one that no pattern is governs: span LL,
+    // span TL, R1 tip LL, R1 tip TL, R2 tip LL, R2 tip TL.
+    std::array<std::string, 6> names;
   };
   TDeflections BeamDeflections();
   // The moments and shears of every load pattern along the beam, for the combined check;
@@ -59,8 +62,9 @@ class TStlBeam : public TBaseStlBeam {
   void Select();
   void HeadingLines();
   // Region 0 span without cantilevers, 1 span with cantilevers, 2 left, 3 right cantilever.
-  void BendingCheck(TRun& run, std::string& E, int region, float L, float M);
-  void ShearCheck(TRun& run, float V);
+  // arrangement: the live loads' arrangement that gives M (or V), when no pattern does.
+  void BendingCheck(TRun& run, std::string& E, int region, float L, float M, const std::string& arrangement = "");
+  void ShearCheck(TRun& run, float V, const std::string& arrangement = "");
   void CombinedCheck(TRun& run);
   void WebCheck(TRun& run);
   // Whether a point load (not 0) stands anywhere but over a support.

@@ -117,33 +117,34 @@ bool TStlBeam::CheckRun(bool CheckAll) {
   const std::array<TPartWorst, 3> worst = WorstActions(*Loads, fSamplesCached ? &fSamples : nullptr);
   const bool beam = Loads->IsBeam, c1 = Loads->IsR1Cant, c2 = Loads->IsR2Cant;
   if (beam && !c1 && !c2) {
-    BendingCheck(run, Data->SpanEffLXP, 0, span, worst[brSpan].M.value);
+    BendingCheck(run, Data->SpanEffLXP, 0, span, worst[brSpan].M.value, worst[brSpan].nameM);
     if (Guarded(run)) {
-      ShearCheck(run, worst[brSpan].V.value);
+      ShearCheck(run, worst[brSpan].V.value, worst[brSpan].nameV);
       WebCheck(run);
     }
     if (Guarded(run)) RegionDeflections(run, 0, "");
   } else if (beam) {
-    BendingCheck(run, Data->SpanEffLXP, 1, span, worst[brSpan].M.value);
-    if (Guarded(run)) ShearCheck(run, worst[brSpan].V.value);
+    BendingCheck(run, Data->SpanEffLXP, 1, span, worst[brSpan].M.value, worst[brSpan].nameM);
+    if (Guarded(run)) ShearCheck(run, worst[brSpan].V.value, worst[brSpan].nameV);
     if (Guarded(run)) RegionDeflections(run, 0, "Deflection:");
     if (c1) {
-      if (Guarded(run)) BendingCheck(run, Data->CantR1EffLXP, 2, Loads->R1CantLen(), worst[brLeftCant].M.value);
-      if (Guarded(run)) ShearCheck(run, worst[brLeftCant].V.value);
+      if (Guarded(run)) BendingCheck(run, Data->CantR1EffLXP, 2, Loads->R1CantLen(), worst[brLeftCant].M.value, worst[brLeftCant].nameM);
+      if (Guarded(run)) ShearCheck(run, worst[brLeftCant].V.value, worst[brLeftCant].nameV);
       RegionDeflections(run, 1, "Deflection:");
     }
     if (c2) {
-      if (Guarded(run)) BendingCheck(run, Data->CantR2EffLXP, 3, Loads->R2CantLen(), worst[brRightCant].M.value);
-      if (Guarded(run)) ShearCheck(run, worst[brRightCant].V.value);
+      if (Guarded(run)) BendingCheck(run, Data->CantR2EffLXP, 3, Loads->R2CantLen(), worst[brRightCant].M.value, worst[brRightCant].nameM);
+      if (Guarded(run)) ShearCheck(run, worst[brRightCant].V.value, worst[brRightCant].nameV);
       RegionDeflections(run, 2, "Deflection:");
     }
     WebCheck(run);
   } else {
     // A cantilever alone: its root shear is the larger of the two shears the analysis keeps.
-    if (Guarded(run)) BendingCheck(run, Data->CantR2EffLXP, 3, Loads->R2CantLen(), worst[brRightCant].M.value);
+    if (Guarded(run)) BendingCheck(run, Data->CantR2EffLXP, 3, Loads->R2CantLen(), worst[brRightCant].M.value, worst[brRightCant].nameM);
     if (Guarded(run)) {
       const float vs = worst[brSpan].V.value, vc = worst[brRightCant].V.value;
-      ShearCheck(run, std::fabs(vs) >= std::fabs(vc) ? vs : vc);
+      const bool spanV = std::fabs(vs) >= std::fabs(vc);
+      ShearCheck(run, spanV ? vs : vc, spanV ? worst[brSpan].nameV : worst[brRightCant].nameV);
       WebCheck(run);
     }
     if (Guarded(run)) RegionDeflections(run, 2, "Deflection;");
@@ -227,7 +228,7 @@ bool TStlBeam::EffectiveLength(std::string& E, float L, double& Le, std::string&
   return true;
 }
 
-void TStlBeam::BendingCheck(TRun& run, std::string& E, int region, float L, float M) {
+void TStlBeam::BendingCheck(TRun& run, std::string& E, int region, float L, float M, const std::string& arrangement) {
   const double absM = std::fabs(M);
   double Le = 0;
   std::string effText;
@@ -308,12 +309,13 @@ void TStlBeam::BendingCheck(TRun& run, std::string& E, int region, float L, floa
                                       [zUsed](const std::vector<double>& v) { return v[0] * 1000 / zUsed; }, fbc, 1)[0];
   PrintLines.push_back("<!>Actual bending stress, f<\\>bc</> = " + FloatToStrDec(mPlaces, true, absM) + " x 1000/" + Ztext + " = " +
                        Fixed(1, fbc) + " N/mm<2>" + OKFail(fbc, pbc));
+  if (!arrangement.empty()) PrintLines.push_back("<!>(" + arrangement + ")");
   const char* const keys[] = {"Steel ", "Steel span ", "Steel R1 cant ", "Steel cant "};
   QALines.push_back(std::string(keys[region]) + "fbc=" + LocalToDotNumber(SigFig4Str(fbc)));
   QALines.push_back(std::string(keys[region]) + "pbc=" + LocalToDotNumber(SigFig4Str(pbc)));
 }
 
-void TStlBeam::ShearCheck(TRun& run, float V) {
+void TStlBeam::ShearCheck(TRun& run, float V, const std::string& arrangement) {
   const double absV = std::fabs(V);
   const double t = ThisStl->WebT;
   const double ps = Data->Grade == S275 ? (t <= 40 ? 110 : 100) : (t <= 63 ? 140 : 130);
@@ -349,6 +351,7 @@ void TStlBeam::ShearCheck(TRun& run, float V) {
       DispLines.push_back("");
       DispLines.push_back("Shear:<!>f<\\>s</> = " + Fixed(1, fs) + " N/mm<2>" + psPart);
     }
+    if (!arrangement.empty()) PrintLines.push_back("<!>(" + arrangement + ")");
   }
   // A silent run's lines never survive it, so they are not made.
   if (run.CheckAll) {
@@ -369,6 +372,9 @@ void TStlBeam::CombinedCheck(TRun& run) {
   const TPatternSamples& S = PatternSamples();
   double r = 0, ra = 0, rb = 0, rx = 0;
   int rp = 0;
+  std::string arrangement;  // the live loads' arrangement, where one that no pattern is governs
+  constexpr unsigned kEveryPattern =
+      TLivePieces::kEverywhere | TLivePieces::kSpanOnly | TLivePieces::kCantOnly | TLivePieces::kNone;
   auto part = [&](TBeamRegion reg, double momentCap) {
     for (const TPatternSample& s : S.region[reg]) {
       const double a = s.M / momentCap, b = s.V / run.ShearCap;
@@ -380,6 +386,20 @@ void TStlBeam::CombinedCheck(TRun& run) {
         rp = s.pattern;
       }
     }
+    // Every arrangement of the live loads that can give the largest sum at each place.
+    if (S.pieces != nullptr)
+      for (const TArrangedPlace& p : S.arranged[reg])
+        for (const TArrangedPair& c : p.corners) {
+          const double a = c.a / momentCap, b = c.b / run.ShearCap;
+          if (ArrangedWorse(a * a + b * b, r) && !S.pieces->IsPattern(c.on, kEveryPattern)) {
+            r = a * a + b * b;
+            ra = a;
+            rb = b;
+            rx = p.xm;
+            arrangement = S.pieces->Name(c.on);
+            rp = -1;
+          }
+        }
   };
   auto qa = [&](const char* key) {
     if (run.CheckAll) QALines.push_back(std::string(key) + LocalToDotNumber(SigFig3Str(r)));
@@ -404,8 +424,8 @@ void TStlBeam::CombinedCheck(TRun& run) {
     s += Fixed(3, r) + " at " + Fixed(2, std::fabs(rx) < 0.005 ? 0.0 : rx) + " m.";
     // The pattern is named when it is not every load everywhere, so that the figures can be
     // followed by hand.
-    const char* name = S.patterns[static_cast<std::size_t>(rp)].name;
-    if (*name != 0) s += std::string(" (") + name + ")";
+    const std::string name = rp >= 0 ? std::string(S.patterns[static_cast<std::size_t>(rp)].name) : arrangement;
+    if (!name.empty()) s += " (" + name + ")";
     s += r > 1.25 ? " (>1.25 <e>FAIL<->)" : " (<=1.25 OK)";
     PrintLines.push_back("");
     PrintLines.push_back(s);

@@ -7,6 +7,7 @@
 
 #include "beam/BeamAnalysis.h"
 #include "beam/CheckedSpanDeflections.h"
+#include "beam/LivePieces.h"
 #include "beam/Load.h"
 #include "beam/bearings/PlateSizes.h"
 #include "core/UserMessages.h"
@@ -187,6 +188,42 @@ TStlBeam::TDeflections TStlBeam::BeamDeflections() {
     d.SpanLL = s.live;
     d.SpanTL = s.total;
   }
+  // Every arrangement of the live loads: one live load present and another not, or a live
+  // load on one cantilever only, can move the span or a tip more than any pattern; the total
+  // takes only the live parts that add to the dead load's movement.
+  if (Loads->DeadLive()) {
+    const TLivePieces pieces(*Loads);
+    if (pieces.Count() > 0) {
+      // The patterns the figures above take: beside a cantilever the live load on the span
+      // only or on the cantilevers only, and with the dead load every live load present
+      // too; without one, every live load present.
+      auto take = [&](float& value, float* pos, std::size_t from, std::size_t to, bool withDead, std::string& name) {
+        const TLivePieces::TArrangedDeflection w = pieces.WorstDeflection(from, to, withDead);
+        const unsigned patterns =
+            Loads->IsR1Cant || Loads->IsR2Cant
+                ? TLivePieces::kSpanOnly | TLivePieces::kCantOnly | (withDead ? TLivePieces::kEverywhere : 0u)
+                : TLivePieces::kEverywhere;
+        if (!ArrangedWorse(w.value, value) || pieces.IsPattern(w.on, patterns)) return;
+        value = static_cast<float>(w.value);
+        if (pos != nullptr) *pos = static_cast<float>(w.x);
+        name = pieces.Name(w.on);
+      };
+      if (Loads->IsBeam) {
+        const auto [r1, r2] = pieces.SpanNodes();
+        take(d.SpanLL.value, &d.SpanLL.pos, r1, r2, false, d.names[0]);
+        take(d.SpanTL.value, &d.SpanTL.pos, r1, r2, true, d.names[1]);
+      }
+      const std::size_t tl = pieces.TipNode(true), tr = pieces.TipNode(false);
+      if (Loads->IsR1Cant) {
+        take(d.CantR1LL, nullptr, tl, tl, false, d.names[2]);
+        take(d.CantR1TL, nullptr, tl, tl, true, d.names[3]);
+      }
+      if (Loads->IsR2Cant) {
+        take(d.CantR2LL, nullptr, tr, tr, false, d.names[4]);
+        take(d.CantR2TL, nullptr, tr, tr, true, d.names[5]);
+      }
+    }
+  }
   return d;
 }
 
@@ -216,6 +253,10 @@ void TStlBeam::RegionDeflections(TRun& run, int region, const std::string& total
     tl = d.CantR2TL;
     X = &Data->CantR2MaxDefXP;
   }
+  const std::string& nameLL = d.names[static_cast<std::size_t>(2 * region)];
+  const std::string& nameTL = d.names[static_cast<std::size_t>(2 * region + 1)];
+  if (!nameLL.empty()) whereLL += " (" + nameLL + ")";
+  if (!nameTL.empty()) whereTL += " (" + nameTL + ")";
   if (dl) {
     DeflectionCheck(run, *X, 1, "Deflection:", L, ll, whereLL);
     DeflectionCheck(run, *X, 2, "", L, tl, whereTL);

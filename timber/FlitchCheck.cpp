@@ -186,6 +186,7 @@ void TFlitchBeam::FlitchBending(TFlitchWork& w) {
                        " x 1000/" + Dec(1, z) + " = " + Dec(2, fbc) + " N/mm<2>" + verdict);
   DispLines.push_back("Timber applied bending stress, <*>s<-><\\>m,a</> = " + Dec(2, fbc) + " N/mm<2>" + verdict);
   if (!MaxBMOnSpan) PrintLines.push_back("<I>(at root of cantilever)");
+  if (!fArrangementM.empty()) PrintLines.push_back("<I>(" + fArrangementM + ")");
 }
 
 void TFlitchBeam::FlitchShear(TFlitchWork& w) {
@@ -223,5 +224,6 @@ void TFlitchBeam::FlitchShear(TFlitchWork& w) {
                        " x 1000 x 3/(2 x " + Dec(0, b) + " x " + Dec(0, D) + ") = " + Dec(2, Av) + " N/mm<2>" +
                        verdict);
   if (!MaxSFOnSpan) PrintLines.push_back("<I>(at root of cantilever)");
+  if (!fArrangementV.empty()) PrintLines.push_back("<I>(" + fArrangementV + ")");
   DispLines.push_back("Timber applied shear stress, <*>t<-><\\>a</> = " + Dec(2, Av) + " N/mm<2>" + verdict);
 }

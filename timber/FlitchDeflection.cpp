@@ -92,9 +92,22 @@ void TFlitchBeam::FlitchSpanDeflection(TFlitchWork& w) {
     }
     first = false;
   }
+  std::string arrangement;
+  {
+    const double wD = CheckedDiv(w.TimberShareAvg * 1e8, ie);
+    const double wM = CheckedDiv(w.TimberShareAvg * 1.2 * 16 * 1000000.0, static_cast<double>(b) * D * fE);
+    TSpanPattern found;
+    if (ArrangedSpanDeflection(wD, wM, Db + Ds, found, arrangement)) {
+      worst = found;
+      Db = found.value * wD;
+      Ds = found.M0 * wM;
+    }
+  }
   if (w.WriteLines) {
     std::string pattern = "= ";
-    if (worst.pattern == loSpanOnly)
+    if (!arrangement.empty())
+      pattern = "(" + arrangement + ") = ";
+    else if (worst.pattern == loSpanOnly)
       pattern = "(LL on span only) = ";
     else if (worst.pattern == loCantOnly)
       pattern = "(LL on cantilevers only) = ";

@@ -204,6 +204,12 @@ bool TFlitchBeam::Calc(bool WriteLines) {
     MaxBMOnSpan = act.MaxBMOnSpan;
     MaxSF = act.MaxSF;
     MaxSFOnSpan = act.MaxSFOnSpan;
+    fArrangementM.clear();
+    fArrangementV.clear();
+    for (const TPartWorst& part : worst) {
+      if (fArrangementM.empty() && std::fabs(part.M.value) == std::fabs(MaxBM)) fArrangementM = part.nameM;
+      if (fArrangementV.empty() && std::fabs(part.V.value) == std::fabs(MaxSF)) fArrangementV = part.nameV;
+    }
     // 5. The grade; a grade number that is not in the list is reported on the sheet and C16
     // used, the number kept.
     fGradeNote.clear();

@@ -152,6 +152,11 @@ class TFlitchBeam : public TTimSection {
     double M0 = 0;
   };
   std::vector<TSpanPattern> SpanPatterns();
+  // The arrangement of the live loads that moves the span most, measured as wD x EI x
+  // deflection + wM x mid-span moment (the check's bending and shear deflections), when it
+  // is worse than measure (what the patterns give): its deflection and mid-span moment in
+  // found, and its name; false when the patterns govern.
+  bool ArrangedSpanDeflection(double wD, double wM, double measure, TSpanPattern& found, std::string& name);
   std::vector<TSpanPattern> fSpanPatterns;
   bool fKeepSpanPatterns = false;
   bool fSelecting = false;
@@ -161,6 +166,9 @@ class TFlitchBeam : public TTimSection {
   std::string fK7Formula;  // the working of K7 for the sheet heading
   std::string fGradeNote;  // a note of the grade actually used when the data's was unusable
   std::string fLaminationNote;  // a glulam depth that is no whole number of laminations
+  // The live loads' arrangements of the design moment and shear, where ones that no
+  // pattern is govern (empty otherwise), for the sheet.
+  std::string fArrangementM, fArrangementV;
 };
 
 // Whether members counts outside 0..4 (which the edit page never offers) are held.
@@ -169,11 +177,11 @@ inline bool MemberCountInRange(int members) { return members >= 0 && members <= 
 // positive): all loads in a total-load project; with dead and live loads the largest, either
 // way, of the live load on the cantilevers only, on the span only and everywhere.
 struct TTipDeflection {
-  const char* pattern;  // the sheet's name of the live-load arrangement ("" for all loads)
+  std::string pattern;  // the sheet's name of the live-load arrangement ("" for all loads)
   double live;          // the live load's share
   double value;         // dead and live together
 };
-TTipDeflection LargestTipDeflection(const TAbstractBeam& beam, bool left);
+TTipDeflection LargestTipDeflection(TAbstractBeam& beam, bool left);
 
 // The E of the grade for a member's count: a count outside 0..4 is checked as a single
 // member, so it takes the single member's E (E min), never the load-sharing E mean.

@@ -157,6 +157,7 @@ void TFlitchBeam::BendingCheck(bool WriteLines, bool& OK) {
   PrintLines.push_back("Applied bending stress, <*>s<-><\\>m,a</> = " + FloatToStrDec(fd[0], true, MaxBM) + " x 1000/" + FloatToStrDec(fd[1], true, z) +
                        " = " + Dec(2, fbc) + " N/mm<2>" + OKFailText[ok ? 1 : 0]);
   if (!MaxBMOnSpan) PrintLines.push_back("<I>(at root of cantilever)");
+  if (!fArrangementM.empty()) PrintLines.push_back("<I>(" + fArrangementM + ")");
   DispLines.emplace_back();
   DispLines.push_back("Applied bending stress, <*>s<-><\\>m,a</> = " + Dec(1, fbc) + " N/mm<2>" + OKFailText[ok ? 1 : 0] +
                       "  (<*>s<-><\\>m,adm</>=" + Dec(1, Pbc) + ")");
@@ -201,6 +202,7 @@ void TFlitchBeam::ShearCheck(bool WriteLines, bool& OK) {
                        " x 1000 x 3/(2 x " + Dec(0, b) + " x " + Dec(0, D) + ")" + " = " + Dec(2, Av) + " N/mm<2>" +
                        OKFailText[ok ? 1 : 0]);
   if (!MaxSFOnSpan) PrintLines.push_back("<I>(at root of cantilever)");
+  if (!fArrangementV.empty()) PrintLines.push_back("<I>(" + fArrangementV + ")");
   DispLines.emplace_back();
   DispLines.push_back("Applied shear stress, <*>t<-><\\>a</> = " + Dec(2, Av) + " N/mm<2>" + OKFailText[ok ? 1 : 0]);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "beam/BeamAnalysis.h"
+#include "beam/LivePieces.h"
 #include "core/model/DesignTexts.h"
 #include "core/text/CheckedMath.h"
 #include "core/text/TextHelpers.h"
@@ -67,6 +68,26 @@ std::vector<TFlitchBeam::TSpanPattern> TFlitchBeam::SpanPatterns() {
   return result;
 }
 
+bool TFlitchBeam::ArrangedSpanDeflection(double wD, double wM, double measure, TSpanPattern& found, std::string& name) {
+  TAbstractBeam& beam = *Loads;
+  if (!beam.DeadLive() || !beam.IsBeam) return false;
+  const TLivePieces pieces(beam);
+  if (pieces.Count() == 0) return false;
+  const auto [r1, r2] = pieces.SpanNodes();
+  const TLivePieces::TArrangedDeflection w = pieces.WorstDeflection(r1, r2, true, wD, wM);
+  // The patterns SpanPatterns takes stand as the analysis gives them.
+  const unsigned patterns = (beam.IsR1Cant || beam.IsR2Cant)
+                                ? TLivePieces::kEverywhere | TLivePieces::kSpanOnly | TLivePieces::kCantOnly
+                                : TLivePieces::kEverywhere;
+  if (!ArrangedWorse(w.value * wD + w.M0 * wM, measure) || pieces.IsPattern(w.on, patterns)) return false;
+  found.value = w.value;
+  found.M0 = w.M0;
+  name = pieces.Name(w.on);
+  // Every live load present is the pattern the sheet calls by no name.
+  if (name.empty()) name = "LL on span and cantilevers";
+  return true;
+}
+
 void TFlitchBeam::SpanDeflectionCheck(bool WriteLines, bool& OK) {
   TAbstractBeam& beam = *Loads;
   const double ei = EI();
@@ -84,11 +105,22 @@ void TFlitchBeam::SpanDeflectionCheck(bool WriteLines, bool& OK) {
     if (first || std::fabs(c.B + c.S) > std::fabs(worst.B + worst.S)) worst = c;
     first = false;
   }
+  std::string arrangement;
+  TSpanPattern found;
+  const double wD = CheckedDiv(1000.0, ei), wM = CheckedDiv(1.92e7, static_cast<double>(b) * D * fE);
+  if (ArrangedSpanDeflection(wD, wM, worst.B + worst.S, found, arrangement)) {
+    worst.value = found.value;
+    worst.M0 = found.M0;
+    worst.B = found.value * wD;
+    worst.S = found.M0 * wM;
+  }
   CBV.EI = static_cast<float>(ei);
   const double B = worst.B;
   if (WriteLines) {
     std::string line = "Bending deflection ";
-    if (worst.pattern == loSpanOnly)
+    if (!arrangement.empty())
+      line += "(" + arrangement + ") = ";
+    else if (worst.pattern == loSpanOnly)
       line += "(LL on span only) = ";
     else if (worst.pattern == loCantOnly)
       line += "(LL on cantilevers only) = ";
@@ -141,7 +173,7 @@ void TFlitchBeam::SpanDeflectionCheck(bool WriteLines, bool& OK) {
   QALines.push_back("Timber span shear def=" + LocalToDotNumber(SigFig3Str(fShearDef)));
 }
 
-TTipDeflection LargestTipDeflection(const TAbstractBeam& beam, bool left) {
+TTipDeflection LargestTipDeflection(TAbstractBeam& beam, bool left) {
   const double all = left ? beam.CantR1DefAll : beam.CantR2DefAll;
   if (!beam.DeadLive()) return {"", 0.0, all};
   // With dead and live loads the tip is taken under every arrangement of the live load: on
@@ -156,6 +188,19 @@ TTipDeflection LargestTipDeflection(const TAbstractBeam& beam, bool left) {
   TTipDeflection worst = cases[0];
   for (const TTipDeflection& c : cases)
     if (std::fabs(c.value) > std::fabs(worst.value)) worst = c;
+  // Every arrangement of the live loads: a live load on the other cantilever lifts this
+  // tip, and of two live loads on one part one may push and the other lift.
+  const TLivePieces pieces(beam);
+  if (pieces.Count() > 0) {
+    const std::size_t tip = pieces.TipNode(left);
+    const TLivePieces::TArrangedDeflection w = pieces.WorstDeflection(tip, tip, true);
+    constexpr unsigned patterns = TLivePieces::kEverywhere | TLivePieces::kSpanOnly | TLivePieces::kCantOnly;
+    if (ArrangedWorse(w.value, worst.value) && !pieces.IsPattern(w.on, patterns)) {
+      std::string name = pieces.Name(w.on);
+      if (name.empty()) name = "LL on span and cantilevers";
+      worst = {"(" + name + ")", w.value - dead, w.value};
+    }
+  }
   return worst;
 }
 
@@ -175,12 +220,12 @@ void TFlitchBeam::CantDeflectionCheck(bool WriteLines, bool& OK, bool left) {
     const bool ok = std::fabs(C) <= limit;
     const std::string tail = " = " + Dec(2, C) + " mm  (" + Dec(4, R) + " L)" + OKFailText[ok ? 1 : 0];
     DispLines.emplace_back();
-    DispLines.push_back(label + std::string(tip.pattern) + tail);
+    DispLines.push_back(label + tip.pattern + tail);
     std::string d = label;
     if (deadLive) {
       // A negative live term is written "- 2.025", not "+-2.025".
       const std::string live = Dec(3, tip.live);
-      d += std::string(tip.pattern) + " = (" + Dec(3, dead) +
+      d += tip.pattern + " = (" + Dec(3, dead) +
            (live.rfind('-', 0) == 0 ? " - " + live.substr(1) : "+" + live) + ")";
     } else {
       d += Dec(3, all);

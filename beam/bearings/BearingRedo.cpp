@@ -57,6 +57,10 @@ bool NotesEmpty(const TLines& notes) {
 
 int CeilToInt(double x) { return CeilSize(x); }
 
+// A stress worked out in float from a size sized to the strength is the strength give or
+// take the last bits of a float: the pass test and the sizing both allow that much.
+constexpr double kStressTolerance = 1.0 + 8.0 * std::numeric_limits<float>::epsilon();
+
 }  // namespace
 
 float TBearings::DesignStress(int i) const {
@@ -188,7 +192,10 @@ void TBearings::Redo(const TBearingInputs& In) {
     if (SizedOnMasonry(BTyp[i])) {
       BearWid[i] = std::max(BearWid[i], 50);
       BearLen[i] = std::max(BearLen[i], MinLen);
-      ReqdLen[i] = CeilToInt(static_cast<double>(T) * 1000.0 / (static_cast<double>(BearWid[i]) * DesignStress(i)));
+      // The length that the masonry's stress test passes: a load that needs exactly a
+      // whole length is not sized a step longer for the round-off of its division.
+      ReqdLen[i] = CeilToInt(static_cast<double>(T) * 1000.0 /
+                             (static_cast<double>(BearWid[i]) * DesignStress(i) * kStressTolerance));
       if (BearLen[i] < ReqdLen[i]) BearLen[i] = RoundUpPlateSize(ReqdLen[i]);
       p = (static_cast<float>(BearLen[i]) - b1) / 2.0f;
       if (p < 0) {
@@ -352,7 +359,7 @@ std::string TBearings::MasonryVerdict(int i, float f) {
   // A length sized to the strength gives at most the strength, give or take the last bit
   // of a float: only a stress beyond that fails.
   const float strength = DesignStress(i);
-  if (f <= strength * (1.0f + 8.0f * std::numeric_limits<float>::epsilon())) return {};
+  if (f <= static_cast<float>(strength * kStressTolerance)) return {};
   Fail(i);
   return " > " + SigFig3Str(strength) + " N/mm<2> <e>FAIL<->";
 }

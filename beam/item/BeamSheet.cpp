@@ -5,7 +5,6 @@
 #include <exception>
 #include <numeric>
 
-#include "beam/CheckedSpanDeflections.h"
 #include "beam/item/Beam.h"
 #include "core/UserMessages.h"
 #include "core/model/NotesMerge.h"
@@ -326,13 +325,12 @@ void TBeam::MakeQALines() {
   QALines.push_back("Span=" + LocalToDotNumber(FloatToStrDec(3, false, fSpan)));
   QALines.push_back("MaxBM span=" + LocalToDotNumber(SigFig4Str(MaxBMspan[loMax].value)));
   QALines.push_back("MaxSF span=" + LocalToDotNumber(SigFig4Str(MaxSFspan[loMax].value)));
-  // The live and total deflections are those the designs check: with a cantilever, the
-  // largest along the span, not the mid-span figures of the sheet's pattern table.
-  const TCheckedSpanDeflections checked = CheckedSpanDeflections(*this);
+  // The beam's own span deflections, as its sheet shows them (read at mid-span in a dead +
+  // live beam with a cantilever); what a design checks goes into the design's own keys.
   QALines.push_back("SpanDefDead=" + LocalToDotNumber(SigFig4Str(SpanDefDead.value)));
-  QALines.push_back("SpanDefLLSpan=" + LocalToDotNumber(SigFig4Str(checked.live.value)));
+  QALines.push_back("SpanDefLLSpan=" + LocalToDotNumber(SigFig4Str(SpanDefLLSpan.value)));
   QALines.push_back("SpanDefLLCant=" + LocalToDotNumber(SigFig4Str(SpanDefLLcant.value)));
-  QALines.push_back("SpanDefAll=" + LocalToDotNumber(SigFig4Str(checked.total.value)));
+  QALines.push_back("SpanDefAll=" + LocalToDotNumber(SigFig4Str(SpanDefAll.value)));
   if (IsR2Cant) {
     QALines.push_back("CSpan=" + LocalToDotNumber(FloatToStrDec(3, false, fR2CantLen)));
     QALines.push_back("MaxBM cant=" + LocalToDotNumber(SigFig4Str(MaxBMcantR2[loMax].value)));

@@ -111,8 +111,9 @@ TEST(MemberOutputsRoundTrip, ColumnSlendernessShowsTheDecimalThatRefusesIt) {
            {{"item1.txt", "Column slenderness = 180\n"}}});
 }
 
-// A dead and live beam with a cantilever: the QA values of the span deflection are those the
-// design checks, the largest along the span, not the mid-span figures.
+// A dead and live beam with a cantilever: the beam's QA values of the span deflection are its
+// own, read at mid-span as its sheet's table shows them, and the deflection the design
+// checks (the largest along the span) is in the design's own QA keys.
 //   Span 4 m, right cantilever 2 m; dead 4 and live 2 kN/m over 0 to 6 m. With w on the
 //   span and the cantilever moment Mc at R2, EI y(x) = w x (L^3 - 2 L x^2 + x^3)/24 -
 //   Mc x (L^2 - x^2)/(6 L).
@@ -122,12 +123,17 @@ TEST(MemberOutputsRoundTrip, ColumnSlendernessShowsTheDecimalThatRefusesIt) {
 //   (mid-span 8.00, which the QA file held); live on the cantilever only lifts the span.
 //   Live alone: on the span only 5 x 2 x 4^4/384 = 6.667 at mid-span; on the cantilever
 //   only it lifts by at most 4 x 2.309 x (16 - 5.333)/24 = 4.10.
-TEST(MemberOutputsRoundTrip, SpanDeflectionQAValuesAreThoseChecked) {
+//   (The analysis's strip integration reads the 8.00 at mid-span as 7.998.)
+//   The design: 203x133x25 UB, Ixx 2340 cm4: 12.11 x 1e8/(205000 x 2340) = 2.52 mm total,
+//   6.667 x 1e8/(205000 x 2340) = 1.39 mm live.
+TEST(MemberOutputsRoundTrip, SpanDeflectionQAValuesKeepTheirMeaning) {
   RunCase({"dead and live with a cantilever", true,
            Join({BeamHead("Steel beam", "4.000"), UDL(1, 'D', "4", "0", "6"), UDL(2, 'L', "2", "0", "6"), kBeamTail,
                  SteelChecked("203x133x25 UB", "43"), kRecalc}),
-           {{"qa:SpanDefAll=", "12.1"},
+           {{"qa:SpanDefAll=", "7.99"},
             {"qa:SpanDefLLSpan=", "6.66"},
+            {"qa:Steel TL deflection=", "2.52"},
+            {"qa:Steel LL deflection=", "1.39"},
             {"item1.steel.print.txt", "Total deflection = 12.1 x 1e8/"}},
-           {{"qa:SpanDefAll=", "8.0"}}});
+           {{"qa:SpanDefAll=", "12.1"}}});
 }

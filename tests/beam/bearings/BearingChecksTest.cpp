@@ -274,3 +274,36 @@ TEST(BearingChecks, PadstoneSizedExactlyToTheStrengthPasses) {
   EXPECT_EQ(CountContaining(b.PrintLines, "FAIL"), 0) << Joined(b.PrintLines);
   EXPECT_TRUE(HasLine(b.DispLines, "Factored stress under padstone = 2.63 N/mm<2>")) << Joined(b.DispLines);
 }
+
+// A load that needs exactly a whole length at a strength not exact in binary is sized to
+// that length, not a step longer: 1.5 x 28 = 42.00 kN on a bearing 200 wide.
+//   Padstone on 0.35 N/mm2: 42 000/(200 x 0.35) = 600 mm, a plate size; the stress under it
+//   42 000/(600 x 200) = 0.35 N/mm2 passes.
+//   Plate on 0.7 N/mm2: 42 000/(200 x 0.7) = 300 mm, likewise.
+struct ExactSizeCase {
+  const char* name;
+  TBearingKind kind;
+  float strength;
+  int length;
+};
+class BearingSizedExactly : public testing::TestWithParam<ExactSizeCase> {};
+
+TEST_P(BearingSizedExactly, TakesTheWholeLengthTheLoadNeeds) {
+  const ExactSizeCase& c = GetParam();
+  TBearings b(btSteel);
+  b.BTyp[0] = c.kind;
+  b.Factor = 1.5f;
+  b.Stress[0] = c.strength;
+  b.BearWid[0] = 200;
+  TBearingInputs in = SteelInputs(false);
+  in.Total = {28.0f, 0};
+  b.Redo(in);
+  EXPECT_EQ(b.ReqdLen[0], c.length) << Joined(b.PrintLines);
+  EXPECT_EQ(b.BearLen[0], c.length) << Joined(b.PrintLines);
+  EXPECT_TRUE(b.OK()) << Joined(b.PrintLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(BearingChecks, BearingSizedExactly,
+                         testing::Values(ExactSizeCase{"padstone", brPadstone, 0.35f, 600},
+                                         ExactSizeCase{"plate", brPlate, 0.7f, 300}),
+                         [](const testing::TestParamInfo<ExactSizeCase>& i) { return std::string(i.param.name); });

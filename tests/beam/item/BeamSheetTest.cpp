@@ -272,12 +272,8 @@ TEST_F(BeamSheet, TotalSpanWithCantilevers) {
 //     dead 14.67 / -10.17 / -12.00; LL span 6.67 / -5.33 / -5.33;
 //     LL cant -10.00 / 6.67 / 16.67; all 11.33 / -8.83 / -0.67.
 //   (Dead at mid-span: 5 w L^4 / 384 = 16.67 less the end moment 2 kNm: M L^2 / 16 = 2.)
-//   The QA file's live and total span deflections are those the designs check, the largest
-//   along the span: live on the cantilever alone lifts the span most, the 10 kNm at R2
-//   giving 10 x L/sqrt3 x (L^2 - L^2/3)/(6 L) = 10.26 up at 2.31 m (it lifts 10.00 at
-//   mid-span; live on the span gives 6.67 down); dead with live on the span gives
-//   [7 x (64 x - 8 x^3 + x^4) - 2 x (4 - x)(8 - x)]/24, largest 21.34 at 2.03 m (21.33 at
-//   mid-span; with live everywhere 11.33).
+//   The QA file's span deflections are the beam's own, those of the table at mid-span (the
+//   largest along the span, which a design checks, are the design's to record).
 TEST_F(BeamSheet, DeadLiveSpanWithCantilevers) {
   SetProjectMode(true);
   auto b = MakeBeam(5, "B5", 4,
@@ -328,9 +324,9 @@ TEST_F(BeamSheet, DeadLiveSpanWithCantilevers) {
                         {"MaxBM span", "13.02"},
                         {"MaxSF span", "-16.00"},
                         {"SpanDefDead", "14.666"},
-                        {"SpanDefLLSpan", "-10.26"},
+                        {"SpanDefLLSpan", "6.666"},
                         {"SpanDefLLCant", "-10.00"},
-                        {"SpanDefAll", "21.34"},
+                        {"SpanDefAll", "11.33"},
                         {"CSpan", "1.000"},
                         {"MaxBM cant", "-10.00"},
                         {"MaxSF cant", "10.00"},

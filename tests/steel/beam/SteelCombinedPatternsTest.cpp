@@ -1,12 +1,15 @@
-// The combined bending and shear check (BS 449-2 clause 14.c) of random steel beams with
-// cantilevers, point loads and partial loads, against the worst value found by the test's
-// own statics: every load pattern the beam meets (total loads: every load everywhere; dead
-// and live loads: the live load everywhere, on the span only, on the cantilevers only, and
-// the dead load alone) worked by superposition of the loads each pattern takes, on a fine
-// grid along each part of the beam and at both sides of every point load, load end and
-// support. The printed ratio is the worst to its printed precision, and its verdict agrees;
-// the printed bending and shear stresses are those of the largest moment and shear found.
+// The combined bending and shear check (BS 449-2 clause 14.c), bending and shear of random
+// steel beams with cantilevers, point loads and partial loads, some of them upward, against
+// the worst value found by the test's own statics: with dead and live loads, every on/off
+// arrangement of the live loads, each live load split at the supports into its parts on the
+// left cantilever, the span and the right cantilever (with total loads, every load
+// everywhere), worked by superposition on a fine grid along each part of the beam and at
+// both sides of every point load, load end and support. The printed ratio is the worst to
+// its printed precision, and its verdict agrees; the printed bending and shear stresses are
+// those of the largest moment and shear found.
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <charconv>
 #include <cstdint>
@@ -103,33 +106,43 @@ struct RandomBeam {
   TStlSection* section = nullptr;
 };
 
-// The loads a pattern takes: 0 everything, 1 the live load on the span only, 2 on the
-// cantilevers only, 3 the dead load alone (a live load that straddles a support is split
-// there into its span and cantilever parts).
-Loading PatternLoads(const RandomBeam& b, int pattern) {
-  Loading l;
-  for (const Point& p : b.points) {
-    const bool onSpan = p.x >= 0 && p.x < b.L;
-    if (!p.live || pattern == 0 || (pattern == 1 && onSpan) || (pattern == 2 && !onSpan)) l.points.push_back(p);
+// The live loads split at the supports into their parts, each a loading of its own; the
+// fixed loads (dead, or every load of a total-load beam) in one more.
+struct Parts {
+  Loading fixed;
+  std::vector<Loading> live;
+};
+Parts SplitLoads(const RandomBeam& b) {
+  Parts p;
+  for (const Point& q : b.points) {
+    if (!q.live || !b.deadLive) {
+      p.fixed.points.push_back(q);
+    } else {
+      Loading l;
+      l.points.push_back(q);
+      p.live.push_back(l);
+    }
   }
   for (const Spread& s : b.spreads) {
-    if (!s.live || pattern == 0) {
-      l.spreads.push_back(s);
+    if (!s.live || !b.deadLive) {
+      p.fixed.spreads.push_back(s);
       continue;
     }
-    const double a = std::max(s.a, 0.0), e = std::min(s.b, b.L);
-    if (pattern == 1 && e > a) l.spreads.push_back({a, e, s.w, true});
-    if (pattern == 2) {
-      if (s.a < 0) l.spreads.push_back({s.a, std::min(s.b, 0.0), s.w, true});
-      if (s.b > b.L) l.spreads.push_back({std::max(s.a, b.L), s.b, s.w, true});
-    }
+    const double cuts[4] = {s.a, std::clamp(0.0, s.a, s.b), std::clamp(b.L, s.a, s.b), s.b};
+    for (int k = 0; k < 3; ++k)
+      if (cuts[k + 1] > cuts[k]) {
+        Loading l;
+        l.spreads.push_back({cuts[k], cuts[k + 1], s.w, true});
+        p.live.push_back(l);
+      }
   }
-  return l;
+  return p;
 }
 
-// The worst over the patterns, the grid and both sides of every jump: (M/Mcap)^2 +
+// The worst over every arrangement, the grid and both sides of every jump: (M/Mcap)^2 +
 // (V/Vcap)^2, and the largest moment and shear by size in each part (span, left and right
-// cantilever).
+// cantilever). Each arrangement is the fixed loads' value plus those of the parts present,
+// every one of the 2^n tried.
 struct WorstFound {
   double combined = 0;
   std::array<double, 3> M{}, V{};
@@ -141,37 +154,49 @@ WorstFound Worst(const RandomBeam& b, double Mcap, double Vcap) {
     jumps.push_back(s.a);
     jumps.push_back(s.b);
   }
+  const Parts parts = SplitLoads(b);
+  const std::size_t n = parts.live.size();
+  std::vector<Statics> st;
+  st.emplace_back(parts.fixed, b.L);
+  for (const Loading& l : parts.live) st.emplace_back(l, b.L);
   WorstFound w;
-  for (int pattern = 0; pattern < (b.deadLive ? 4 : 1); ++pattern) {
-    const Loading l = PatternLoads(b, pattern);
-    const Statics st(l, b.L);
-    // Each part with the sides of its ends that lie inside it.
-    auto part = [&](int r, double lo, double hi) {
-      if (hi - lo < 1e-9) return;
-      auto at = [&](double x, int side) {
-        if ((x == lo && side < 0) || (x == hi && side > 0)) return;
-        const double M = st.M(x), V = st.V(x, side);
+  std::vector<double> Ms(n + 1), Vs(n + 1);
+  // Each part with the sides of its ends that lie inside it.
+  auto part = [&](int r, double lo, double hi) {
+    if (hi - lo < 1e-9) return;
+    auto at = [&](double x, int side) {
+      if ((x == lo && side < 0) || (x == hi && side > 0)) return;
+      for (std::size_t i = 0; i <= n; ++i) Ms[i] = st[i].M(x), Vs[i] = st[i].V(x, side);
+      // The arrangements in Gray-code order: each differs from the one before by one part.
+      double M = Ms[0], V = Vs[0];
+      for (std::uint32_t k = 0; k < (1u << n); ++k) {
+        if (k > 0) {
+          const int i = std::countr_zero(k);
+          const bool on = ((k ^ (k >> 1)) >> i) & 1u;
+          M += on ? Ms[static_cast<std::size_t>(i) + 1] : -Ms[static_cast<std::size_t>(i) + 1];
+          V += on ? Vs[static_cast<std::size_t>(i) + 1] : -Vs[static_cast<std::size_t>(i) + 1];
+        }
         const double a = M / Mcap, v = V / Vcap;
         w.combined = std::max(w.combined, a * a + v * v);
         w.M[r] = std::max(w.M[r], std::fabs(M));
         w.V[r] = std::max(w.V[r], std::fabs(V));
-      };
-      constexpr int kGrid = 2000;
-      for (int i = 0; i <= kGrid; ++i) {
-        const double x = lo + (hi - lo) * i / kGrid;
-        at(x, -1);
-        at(x, +1);
       }
-      for (double j : jumps)
-        if (j >= lo && j <= hi) {
-          at(j, -1);
-          at(j, +1);
-        }
     };
-    part(1, -b.c1, 0);
-    part(0, 0, b.L);
-    part(2, b.L, b.L + b.c2);
-  }
+    constexpr int kGrid = 600;
+    for (int i = 0; i <= kGrid; ++i) {
+      const double x = lo + (hi - lo) * i / kGrid;
+      at(x, -1);
+      at(x, +1);
+    }
+    for (double j : jumps)
+      if (j >= lo && j <= hi) {
+        at(j, -1);
+        at(j, +1);
+      }
+  };
+  part(1, -b.c1, 0);
+  part(0, 0, b.L);
+  part(2, b.L, b.L + b.c2);
   return w;
 }
 
@@ -197,7 +222,7 @@ double PlaceAwayFromSupports(Lcg& g, const RandomBeam& b) {
 
 }  // namespace
 
-TEST_F(SteelBeamTest, CombinedCheckIsTheWorstOfEveryPatternOnRandomBeams) {
+TEST_F(SteelBeamTest, CombinedCheckIsTheWorstOfEveryArrangementOnRandomBeams) {
   // UB sections with flanges under 40 mm and Le 0: pbc 180 (S275, first row of Table 3a),
   // ps 110; moment capacity 180 x Zx/1000 kNm, shear capacity 110 x D x t/1000 kN.
   const std::vector<TStlSection*> sections = {Section('B', "178", "102", "19"), Section('B', "203", "133", "25"),
@@ -219,7 +244,8 @@ TEST_F(SteelBeamTest, CombinedCheckIsTheWorstOfEveryPatternOnRandomBeams) {
     // loads anywhere and partial live loads.
     b.spreads.push_back({-b.c1, b.L + b.c2, std::round(g.Uniform(0.5, 8) * 10) / 10, false});
     for (int i = g.Int(1, 4); i > 0; --i)
-      b.points.push_back({PlaceAwayFromSupports(g, b), g.Uniform(5, 120), g.Uniform(0, 1) < 0.7});
+      b.points.push_back({PlaceAwayFromSupports(g, b), g.Uniform(5, 120) * (g.Uniform(0, 1) < 0.15 ? -1 : 1),
+                          g.Uniform(0, 1) < 0.7});
     for (int i = g.Int(0, 2); i > 0; --i) {
       double a = PlaceAwayFromSupports(g, b), e = PlaceAwayFromSupports(g, b);
       if (a > e) std::swap(a, e);
@@ -273,9 +299,9 @@ TEST_F(SteelBeamTest, CombinedCheckIsTheWorstOfEveryPatternOnRandomBeams) {
     const double fs = found.V[0] * 1000 / (sec.Depth * sec.WebT);
     EXPECT_NEAR(QAValue(s.QALines, "Steel fs="), fs, 6e-4 * fs + 1e-3) << "span shear";
     (worst > 1.25 ? failing : passing)++;
-    if (line.find(" m. (LL on") != std::string::npos || line.find(" m. (dead") != std::string::npos) ++notEverywhere;
+    if (line.find(" m. (") != std::string::npos) ++notEverywhere;
   }
-  // The table holds both verdicts, and beams where a pattern other than every load
+  // The table holds both verdicts, and beams where an arrangement other than every load
   // everywhere governs.
   EXPECT_GT(failing, 30);
   EXPECT_GT(passing, 30);

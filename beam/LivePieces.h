@@ -1,0 +1,128 @@
+#pragma once
+// The rule every check of a beam member takes its live loads by: live load may be absent,
+// wholly or in part, so each live load is split at the supports into its parts on the left
+// cantilever, the span and the right cantilever, and each part is taken on or off by itself
+// wherever that makes the checked value worse.
+//
+// A value linear in the loads at one place (a moment, a shear, a deflection) is worst with
+// each part on exactly when its share there has the sign of the worst: the fixed loads with
+// every part that pushes one way, or with every part that pushes the other way, whichever
+// is larger in size. That is exact for any number of parts. A convex function of two such
+// values (the combined check's sum of squared ratios) is largest at a corner of the set of
+// points the arrangements reach; those corners are the arrangements that take each part by
+// the sign of its share along some direction in the plane of the two values, and there are
+// at most twice as many of them as parts, so they are all looked at: exact for any count.
+//
+// The fixed loads are the dead loads of a dead + live beam and every load of a total-load
+// beam (which has no parts to switch). The values here are worked in double by the loads'
+// own statics; a check takes them where they exceed what the analysis's patterns give, so
+// that a member which a pattern already governs keeps the figures of that pattern.
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/model/AbstractBeam.h"
+
+class TLoad;
+
+class TLivePieces {
+ public:
+  // The parts of the beam's live loads; an edited beam is analysed first.
+  explicit TLivePieces(TAbstractBeam& beam);
+
+  // The part of the beam a piece lies on: 0 left cantilever, 1 span, 2 right cantilever.
+  struct TPiece {
+    const TLoad* load = nullptr;
+    int region = 1;
+    bool point = false;
+    double lo = 0, hi = 0;  // where it lies (a point load: lo = hi)
+    double P = 0;           // a point load (kN, down positive)
+    double alpha = 0, r = 0;  // a distributed one: w(s) = alpha + r s (kN/m)
+  };
+  int Count() const { return static_cast<int>(fPieces.size()); }
+  const TPiece& Piece(int i) const { return fPieces[static_cast<std::size_t>(i)]; }
+  double Span() const { return fL; }
+
+  // Moment (kNm, sagging positive) and shear (kN, the upward forces left of x less the loads
+  // left of x) at x: of the fixed loads when i is -1, else of piece i.
+  double M(int i, double x) const;
+  double V(int i, double x) const;
+  // The fixed loads' and every piece's values at x.
+  void MomentsAt(double x, double& fixed, std::vector<double>& pieces) const;
+  void ShearsAt(double x, double& fixed, std::vector<double>& pieces) const;
+
+  // EI times the deflection (kN m3, downward positive) at the nodes of a grid along the
+  // whole beam (the supports, mid-span, every load's ends and evenly spaced stations).
+  const std::vector<double>& Nodes() const { return fNodes; }
+  double Deflection(int i, std::size_t node) const { return fDefl[static_cast<std::size_t>(i + 1)][node]; }
+  std::size_t MidSpanNode() const { return fMid; }
+  std::size_t TipNode(bool left) const { return left ? fTipL : fTipR; }
+  // The nodes along the span, R1 to R2.
+  std::pair<std::size_t, std::size_t> SpanNodes() const { return {fR1, fR2}; }
+
+  // The worst deflection over the nodes from..to (both included) and every arrangement: of
+  // the live parts alone, or with the fixed loads. Where the check adds a term in the
+  // mid-span moment (a shear deflection), the measure is wD x deflection + wM x that
+  // moment, each linear in the loads; the deflection and the mid-span moment of the
+  // worst arrangement are given.
+  struct TArrangedDeflection {
+    double value = 0;  // EI x deflection, kN m3
+    double M0 = 0;     // the mid-span moment, kNm
+    double x = 0;      // where
+    std::vector<char> on;
+  };
+  TArrangedDeflection WorstDeflection(std::size_t from, std::size_t to, bool withFixed, double wD = 1,
+                                      double wM = 0) const;
+
+  // The beam's own patterns, as sets of arrangements: every live load present, on the span
+  // only, on the cantilevers only, none (the dead load alone).
+  enum : unsigned { kEverywhere = 1, kSpanOnly = 2, kCantOnly = 4, kNone = 8 };
+  // Whether the arrangement is one of the patterns given: a check that already takes those
+  // patterns from the analysis keeps the analysis's figures for them.
+  bool IsPattern(const std::vector<char>& on, unsigned patterns) const;
+
+  // The sheet's words for an arrangement (on[i] for piece i): "" for every live load
+  // present, the analysis's own names where they fit ("LL on span only", "LL on
+  // cantilevers only", "dead load only"), else the parts present or those left off.
+  std::string Name(const std::vector<char>& on) const;
+
+ private:
+  std::vector<TPiece> fPieces;
+  std::vector<TPiece> fFixed;
+  double fL = 0;
+  std::vector<double> fNodes;
+  std::vector<std::vector<double>> fDefl;  // [0] fixed loads, [i + 1] piece i
+  std::size_t fMid = 0, fR1 = 0, fR2 = 0, fTipL = 0, fTipR = 0;
+  double PieceM(const TPiece& p, double x) const;
+  double PieceV(const TPiece& p, double x) const;
+  void Deflections();
+};
+
+// The worst of a value linear in the loads: fixed is the fixed loads' value, pieces[i] the
+// share of piece i. The value of the worst arrangement (largest in size) and that
+// arrangement; a piece of no share is taken on.
+struct TArranged {
+  double value = 0;
+  std::vector<char> on;
+};
+TArranged WorstArranged(double fixed, const std::vector<double>& pieces);
+// The same with the sign asked for: the largest (sign +1) or the smallest (-1) value.
+TArranged ExtremeArranged(double fixed, const std::vector<double>& pieces, int sign);
+
+// The arrangements at the corners of the set the pair (a, b) reaches, with a = fa + sum of
+// the pieces' pa[i] present and b likewise: every convex function of (a, b) is largest at
+// one of them.
+struct TArrangedPair {
+  double a = 0, b = 0;
+  std::vector<char> on;
+};
+std::vector<TArrangedPair> CornerArrangements(double fa, const std::vector<double>& pa, double fb,
+                                              const std::vector<double>& pb);
+
+// Whether a value found by the arrangements is worse than the patterns' value beyond the
+// round-off between the two ways of working it.
+inline bool ArrangedWorse(double arranged, double pattern) {
+  const double a = arranged < 0 ? -arranged : arranged, p = pattern < 0 ? -pattern : pattern;
+  return a > p * (1 + 1e-5) + 1e-9;
+}
