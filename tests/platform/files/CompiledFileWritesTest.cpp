@@ -105,16 +105,6 @@ struct Call {
   std::string kind;
 };
 
-std::string CommandOutput(const std::string& command) {
-  std::string out;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-  if (!pipe) return out;
-  char buffer[1 << 16];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) out.append(buffer, n);
-  return out;
-}
-
 // Each line a command writes, handed to take as it comes.
 void EachLine(const std::string& command, const std::function<void(const std::string&)>& take) {
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
@@ -129,6 +119,13 @@ void EachLine(const std::string& command, const std::function<void(const std::st
     line.clear();
   }
   if (!line.empty()) take(line);
+}
+
+// Whether objdump (binutils) is there to read the objects.
+bool HaveObjdump() {
+  bool found = false;
+  EachLine("command -v objdump", [&found](const std::string& line) { found = found || !line.empty(); });
+  return found;
 }
 
 // The routine a relocation names, its addend gone: "QFile::open(...)-0x4" -> "QFile::open(...)".
@@ -239,7 +236,7 @@ const Scan& ProgramScan() {
 // The check sees the program: every library was read, and the file-keeping piece is seen
 // making the calls it exists to make (a scan that found nothing would pass any program).
 TEST(CompiledFileWrites, TheScanSeesTheProgramAndTheFileKeepingPiece) {
-  if (CommandOutput("command -v objdump").empty()) GTEST_SKIP() << "objdump (binutils) is not installed";
+  if (!HaveObjdump()) GTEST_SKIP() << "objdump (binutils) is not installed";
   const Scan& scan = ProgramScan();
   EXPECT_GT(scan.objects.size(), 300u) << "the program's objects were not all read";
   std::set<std::string> pieceRoutines;
@@ -252,7 +249,7 @@ TEST(CompiledFileWrites, TheScanSeesTheProgramAndTheFileKeepingPiece) {
 }
 
 TEST(CompiledFileWrites, OnlyTheFileKeepingPieceOpensOrChangesAFileByName) {
-  if (CommandOutput("command -v objdump").empty()) GTEST_SKIP() << "objdump (binutils) is not installed";
+  if (!HaveObjdump()) GTEST_SKIP() << "objdump (binutils) is not installed";
   std::map<std::string, std::set<std::string>> found;  // object and function -> routines
   for (const Call& c : ProgramScan().calls) {
     if (InFileKeepingPiece(c.object)) continue;
