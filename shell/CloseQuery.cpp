@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "core/UserMessages.h"
 #include "shell/ProjectNames.h"
@@ -23,7 +24,13 @@ bool Guarded(const char* prefix, F&& fn) {
   }
   return false;
 }
+std::function<bool()>& LibraryCheck() {
+  static std::function<bool()> check;
+  return check;
+}
 }  // namespace
+
+void SetCloseQueryLibraryCheck(std::function<bool()> check) { LibraryCheck() = std::move(check); }
 
 bool MainCloseQuery(IShellHost& host) {
   if (StartAbandoned) {
@@ -44,7 +51,13 @@ bool MainCloseQuery(IShellHost& host) {
 
   bool stay = false;
   Guarded("Close error 5: ", [&] {
-    host.FocusFirstChild();
+    {
+      // The program brings the first window forward, not the user: an open editor does not
+      // follow it to that window's item ("Edit follows"), which opened a post dialog by
+      // itself as a column or beam dialog closed.
+      const TBusyScope busy;
+      host.FocusFirstChild();
+    }
     if (host.ExitPrompt()) {
       bool ask = true;
       if (host.AskExit("Torvex 7", ask) != mrYes) {
@@ -60,6 +73,15 @@ bool MainCloseQuery(IShellHost& host) {
     ShuttingDown = true;
   });
   if (stay) return false;
+
+  // The editors are settled before the save question: what one applies now ("Apply
+  // changes") is a change of the project like any other, which the question then covers.
+  // An editor the user kept open (Cancel on its question) keeps the program open.
+  if (!host.EditorsClosed() || (LibraryCheck() && !LibraryCheck()())) {
+    ShuttingDown = false;
+    return false;
+  }
+  host.ProcessPendingMessages();
 
   Guarded("Close error 6: ", [&] {
     if (!host.PrjNotSaved()) {
@@ -80,8 +102,6 @@ bool MainCloseQuery(IShellHost& host) {
     }
   });
 
-  // An editor the user kept open (its changes not given up) keeps the program open.
-  if (canClose && !host.EditorsClosed()) canClose = false;
   ShuttingDown = canClose;
   if (canClose) {
     host.StopTimer();

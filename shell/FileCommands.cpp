@@ -126,7 +126,16 @@ bool TFileCommands::Save() {
     host_.RebuildReopenMenu();
     host_.SetPrjNotSaved(false);
     // The QA file follows only a project that was written: its values are the saved ones.
-    if (AppSettings.QAINIFile) files_.WriteQAIni(QAIniFileName(name));
+    // Its failure is its own: the project is saved all the same.
+    if (AppSettings.QAINIFile) {
+      const std::string qa = QAIniFileName(name);
+      try {
+        files_.WriteQAIni(qa);
+      } catch (const std::exception& e) {
+        WarningBox("QA file error", "The project was saved, but its QA file could not be written", "QA file: " + qa,
+                   e.what());
+      }
+    }
   } catch (const std::exception& e) {
     WarningBox("Error", "Error encountered when trying to save project", e.what());
   }

@@ -19,6 +19,7 @@
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectVersion.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/TypedNumberRead.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/codec/Win1252.h"
 #include "shell/ShellFlags.h"
@@ -193,6 +194,7 @@ void TLineDispatcher::ProcessQueuedLine() {
       if (ReadingProject) FinishIncompleteProject();
       if (readItemLines_) FinishReadItems();
       RunKeptItemCommands();
+      TellDecimalCommasRead();
     }
   } catch (const std::exception& e) {
     WarningBox("Processing error", "An error occurred while processing an internal message", line, e.what());
@@ -200,6 +202,14 @@ void TLineDispatcher::ProcessQueuedLine() {
     WarningBox("Processing error", "An error occurred while processing an internal message", line);
   }
   SetBusy(false);
+}
+
+void TLineDispatcher::TellDecimalCommasRead() {
+  const std::vector<std::string> read = TakeDecimalCommaReads();
+  if (read.empty()) return;
+  std::string values;
+  for (const std::string& r : read) values += (values.empty() ? "" : "\r\n") + r;
+  InfoBox(DecimalCommaNoteHeading, DecimalCommaNoteText, values);
 }
 
 void TLineDispatcher::FinishReadItems() {

@@ -44,6 +44,9 @@ class TLineDispatcher {
   void FinishReadItems();
   // Tells the user which items were kept as read, once the file has been read.
   void ReportKeptItems();
+  // Tells the user, once the lines have been read, which numbers an earlier version wrote
+  // with a decimal comma were read as the numbers they were written as.
+  void TellDecimalCommasRead();
   void DispatchRest(std::string& s);
   void VersionLine(int code, std::string& s);
   void EndLine();

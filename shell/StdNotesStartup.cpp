@@ -29,11 +29,18 @@ std::string OpenStdNotesAtStart(std::string setting, bool updateStdNotes, const 
                                 const std::function<void()>& closeSplash) {
   const std::string userCopy = Join(places.UserDataFolder, StdNotesFileName);
   const std::string shipped = Join(places.ProgramFolder, StdNotesFileName);
+  // A copy of the shipped library that failed (the user has been told) is not tried again
+  // below, which would tell the same failure twice.
+  bool copyFailed = false;
   if (setting.empty()) {
     if (Exists(userCopy))
       setting = userCopy;
-    else if (Exists(shipped) && ShellCopy(shipped, userCopy, "Copying standard notes file"))
-      setting = userCopy;
+    else if (Exists(shipped)) {
+      if (ShellCopy(shipped, userCopy, "Copying standard notes file"))
+        setting = userCopy;
+      else
+        copyFailed = true;
+    }
   }
   if (Exists(setting)) {
     if (updateStdNotes && closeSplash) closeSplash();
@@ -46,7 +53,7 @@ std::string OpenStdNotesAtStart(std::string setting, bool updateStdNotes, const 
     setting = userCopy;
     if (Hooks().Load) Hooks().Load(setting);
   } else if (Exists(shipped)) {
-    if (ShellCopy(shipped, userCopy, "Copying Standard Notes file")) setting = userCopy;
+    if (!copyFailed && ShellCopy(shipped, userCopy, "Copying Standard Notes file")) setting = userCopy;
   } else {
     setting = userCopy;
     if (Hooks().Save) Hooks().Save(setting);

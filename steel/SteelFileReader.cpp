@@ -1,5 +1,7 @@
 #include "steel/SteelFileReader.h"
 
+#include <sstream>
+#include <fstream>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -58,17 +60,13 @@ std::string FallbackFile(const TSteelFileFolders& f) {
 }
 
 std::vector<std::string> LoadLines(const std::string& name) {
-  std::FILE* f = std::fopen(name.c_str(), "rb");
-  if (f == nullptr) throw std::runtime_error(std::strerror(errno));
-  std::string bytes;
-  char buf[65536];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  const bool failed = std::ferror(f) != 0;
-  const int err = errno;
-  std::fclose(f);
-  if (failed) throw std::runtime_error(std::strerror(err));
-  return txp::SplitTextLines(txp::DecodeWin1252(bytes));
+  // Read-only by its type, whole or not at all.
+  std::ifstream in(name, std::ios::binary);
+  if (!in) throw std::runtime_error(std::strerror(errno));
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) throw std::runtime_error(std::strerror(errno));
+  return txp::SplitTextLines(txp::DecodeWin1252(bytes.str()));
 }
 
 // A designation read as an integer by its leading digits ("42.4" gives 42, "" or "x" 0).

@@ -11,6 +11,7 @@
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectReading.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/TypedNumberRead.h"
 #include "platform/channel/MainChannel.h"
 #include "timber/TimberBeam.h"
 #include "timber/TimberList.h"
@@ -22,7 +23,9 @@ const std::string kMembersKey = "t\xC3\xB0";
 
 std::string ToFile(const std::string& v) { return ReplaceChar(';', '`', v); }
 std::string FromFile(const std::string& v) { return ReplaceChar('`', ';', v); }
-std::string Expr7(const std::string& value) { return CheckLoadExpression(Utf8Left(value, 7)); }
+// A size or deflection limit: an earlier version's decimal comma reads as the number it was
+// written as.
+std::string Number7(const std::string& value) { return TypedNumberFromFile(Utf8Left(value, 7)); }
 std::string K3Text(int k3value) { return FloatToDotStr(2, false, 1 + 0.25 * k3value); }
 
 std::string GradeName(const TTimData& d) {
@@ -135,7 +138,7 @@ void TFlitchBeam::Process(std::string& lcm) {
     case '?': d.FlagIf = StrToIntOrZero(value); break;
     case 'b':
       if (c2 == ' ') {
-        d.bXP = Expr7(value);
+        d.bXP = Number7(value);
         d.fbXP.clear();
         d.fdXP.clear();
         d.Flitched = false;
@@ -146,7 +149,7 @@ void TFlitchBeam::Process(std::string& lcm) {
         Bearings->ProcessLine(lcm, "tb");
       }
       break;
-    case 'd': d.dXP = Expr7(value); break;
+    case 'd': d.dXP = Number7(value); break;
     case 'e': d.ENet = ValueInt(lcm); break;
     case 'f': d.Flitched = true; break;
     case 'g': d.GradeNo = StrToIntOrZero(value); break;
@@ -164,11 +167,11 @@ void TFlitchBeam::Process(std::string& lcm) {
         const int cls = value.empty() ? 0 : std::toupper(static_cast<unsigned char>(value[0])) - 'A';
         d.LLClass = static_cast<TLLClass>(cls >= 0 && cls <= llSnow ? cls : 0);
       } else if (lcm.size() > 2) {
-        d.SpanMaxDefXP = Expr7(value);
+        d.SpanMaxDefXP = Number7(value);
       }
       break;
     case 'm':
-      if (lcm.size() > 2) (c2 == '1' ? d.CantR1MaxDefXP : d.CantR2MaxDefXP) = Expr7(value);
+      if (lcm.size() > 2) (c2 == '1' ? d.CantR1MaxDefXP : d.CantR2MaxDefXP) = Number7(value);
       break;
     case 'n': {
       int i = TimberList != nullptr ? TimberList->IndexOf(value) : -1;

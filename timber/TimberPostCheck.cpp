@@ -452,8 +452,8 @@ void TTimbPost::WriteSheet(const TRun& w) {
   Dl(use);
   P("");
   P(use);
-  Q("B=" + D.bXP);
-  Q("D=" + D.dXP);
+  Q("B=" + TypedToFile(D.bXP));
+  Q("D=" + TypedToFile(D.dXP));
   P("");
   P("Cross sectional area = " + N0(b * d) + " mm<2>     Z<\\>xx</> = " + N1(w.Zxx) + " cm<3>" +
     (w.bendY ? "     Z<\\>yy</> = " + N1(w.Zyy) + " cm<3>" : std::string()));

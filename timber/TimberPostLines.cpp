@@ -9,6 +9,7 @@
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectReading.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/TypedNumberRead.h"
 #include "timber/StrengthClass.h"
 #include "timber/TimberList.h"
 #include "timber/TimberPost.h"
@@ -31,6 +32,9 @@ std::string GradeName(int g) {
 }
 
 std::string Prepared(const std::string& v) { return CheckLoadExpression(v); }
+// Sizes, offsets, moments and effective lengths: an earlier version's decimal comma reads as
+// the number it was written as.
+std::string Number(const std::string& v) { return TypedNumberFromFile(v); }
 
 }  // namespace
 
@@ -148,7 +152,7 @@ void TBasePost::ProcessLine(std::string& lcm) {
           l->fData.LiveXP = FloatToStrDec(2, false, 0);
           break;
         }
-        case 'o': LastLoad()->fData.OffsetXP = Prepared(value); break;
+        case 'o': LastLoad()->fData.OffsetXP = Number(value); break;
         case 'p': {
           char k = FirstChar(value);
           if (k >= 'a' && k <= 'z') k = static_cast<char>(k - 'a' + 'A');
@@ -162,10 +166,10 @@ void TBasePost::ProcessLine(std::string& lcm) {
       }
       break;
     case 'b':
-      D.bXP = Prepared(Utf8Left(DeleteChar(' ', value), 7));
+      D.bXP = Number(Utf8Left(DeleteChar(' ', value), 7));
       SetEdited(true);
       break;
-    case 'd': D.dXP = Prepared(Utf8Left(DeleteChar(' ', value), 7)); break;
+    case 'd': D.dXP = Number(Utf8Left(DeleteChar(' ', value), 7)); break;
     case 'w': D.Wet = (!value.empty() && value[0] == '1') || (lcm.size() > 2 && lcm[2] == '+'); break;
     case 'g': D.GradeNo = StrToIntOrZero(value); break;
     case 'n': {
@@ -183,12 +187,12 @@ void TBasePost::ProcessLine(std::string& lcm) {
     case 'm':
       switch (lcm.size() > 2 ? lcm[2] : '\0') {
         case 'j': D.AddMomentDesc = FromFile(Utf8Left(value, 40)); break;
-        case 'y': D.AddYMomentXP = Prepared(Utf8Left(value, 30)); break;
-        default: D.AddXMomentXP = Prepared(Utf8Left(value, 30)); break;
+        case 'y': D.AddYMomentXP = Number(Utf8Left(value, 30)); break;
+        default: D.AddXMomentXP = Number(Utf8Left(value, 30)); break;
       }
       break;
-    case 'x': D.LxEffXP = Prepared(Utf8Left(value, 12)); break;
-    case 'y': D.LyEffXP = Prepared(Utf8Left(value, 12)); break;
+    case 'x': D.LxEffXP = Number(Utf8Left(value, 12)); break;
+    case 'y': D.LyEffXP = Number(Utf8Left(value, 12)); break;
     case 'q': D.ShowDetails = (!value.empty() && value[0] == '1') || (lcm.size() > 2 && lcm[2] == '+'); break;
     case 'p':
       TakePrintOptionsRead(ValueInt(lcm), 128);

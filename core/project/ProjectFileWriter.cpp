@@ -151,6 +151,16 @@ int TItemList::SaveTo(const std::string& fn) {
     // The old file stays in place until the new one is complete: it is copied to its backup
     // (or, without backups, to the trash) and then replaced in one rename. A read-only file
     // is replaced only when the user agrees.
+    // Characters the file cannot hold are asked about before anything is replaced: the file
+    // and its backup still hold them until the user agrees to lose them.
+    if (unmappable > 0 &&
+        QuestionBox("Characters the file cannot hold",
+                    std::to_string(unmappable) + " character" + PluralS(static_cast<int>(unmappable)) +
+                        " with no Windows-1252 form would be written as \"?\". Save anyway?",
+                    fn, "", 0, cbYes | cbNo) != mrYes) {
+      WarningBox("Save cancelled", "The project was not saved: the file keeps what it held", fn);
+      return mrCancel;
+    }
     const bool mayReplace = ConfirmReadOnlyOverwrite(fn);
     const bool kept = mayReplace && (MakeBackups ? CopyToBackup(fn, &error) : CopyToTrashBeforeReplacing(fn, &error));
     if (!kept) {
@@ -162,10 +172,6 @@ int TItemList::SaveTo(const std::string& fn) {
     } else if (!WriteFileReplacing(fn, bytes, &error)) {
       WarningBox("Project not saved", "Could not create file", fn, error);
       result = mrCancel;
-    } else if (unmappable > 0) {
-      WarningBox("Project saved", std::to_string(unmappable) + " character" + PluralS(static_cast<int>(unmappable)) +
-                                      " with no Windows-1252 form written as \"?\"",
-                 fn);
     }
   } catch (const std::exception& e) {
     WarningBox("Project not saved", "Could not create file", fn, e.what());

@@ -79,7 +79,7 @@ bool TItemList::XMLSaveTo(const std::string& fn) {
     error = e.what();
   }
   if (!written) {
-    WarningBox("File error", "A error occurred when trying to create the file shown below. Error: " + error,
+    WarningBox("File error", "An error occurred when trying to create the file shown below. Error: " + error,
                "File: " + fn);
     return false;
   }

@@ -181,15 +181,6 @@ std::string TypedToFile(std::string_view S) {
   return out;
 }
 
-std::string TypedFromFile(std::string_view S) {
-  const char dec = DecimalSeparator();
-  std::string out(S);
-  if (dec != '.')
-    for (std::size_t i = 0; i + 1 < out.size(); ++i)
-      if (out[i] == '.' && IsDigit(out[i + 1])) out[i] = dec;
-  return out;
-}
-
 std::string PluralS(int N) { return N == 1 ? "" : "s"; }
 
 std::string MaxIntStr(int A, int B) { return std::to_string(std::max(A, B)); }

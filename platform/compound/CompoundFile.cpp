@@ -9,6 +9,7 @@
 #include <gsf/gsf-output-memory.h>
 #include <gsf/gsf-utils.h>
 
+#include <fstream>
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -204,12 +205,12 @@ bool HasCompoundSignature(std::string_view bytes) {
 }
 
 bool IsCompoundFile(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
+  // A stream that reads only, by its type.
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
   char head[sizeof Signature];
-  const std::size_t n = std::fread(head, 1, sizeof head, f);
-  std::fclose(f);
-  return HasCompoundSignature(std::string_view(head, n));
+  in.read(head, sizeof head);
+  return HasCompoundSignature(std::string_view(head, static_cast<std::size_t>(in.gcount())));
 }
 
 bool ParseCompound(std::string_view bytes, TCompoundFile& out, std::string* error) {

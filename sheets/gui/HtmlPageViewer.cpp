@@ -1,5 +1,7 @@
 #include "sheets/gui/HtmlPageViewer.h"
 
+#include <sstream>
+#include <fstream>
 #include <QAction>
 #include <QClipboard>
 #include <QEvent>
@@ -115,10 +117,15 @@ void THtmlPageViewer::ShowFile(const std::string& path) {
   file_ = info.absoluteFilePath().toStdString();
   // The page's lines are what Print and Save as HTML file take.
   lines_.clear();
-  QFile in(info.absoluteFilePath());
-  if (in.open(QIODevice::ReadOnly | QIODevice::Text))
-    for (const QString& line : QString::fromUtf8(in.readAll()).split(QLatin1Char('\n')))
-      lines_.push_back(line.toStdString());
+  // A stream that reads only, by its type.
+  std::ifstream in(info.absoluteFilePath().toStdString(), std::ios::binary);
+  if (in) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    QString all = QString::fromUtf8(text.str());
+    all.remove(QLatin1Char('\r'));
+    for (const QString& line : all.split(QLatin1Char('\n'))) lines_.push_back(line.toStdString());
+  }
   browser_->setSearchPaths({info.absolutePath()});
   document_->AllowFilesIn(info.absolutePath());
   browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));

@@ -167,9 +167,9 @@ void TTextEditor::Gather() {
   }
 }
 
-void TTextEditor::Scatter() {
+bool TTextEditor::Scatter() {
   try {
-    if (textPtr_ == nullptr) return;
+    if (textPtr_ == nullptr) return false;
     // The page's own lines are written only while the page is still in the project under
     // the editor's number: a page that went away takes nothing, and what was typed stays
     // in the memo.
@@ -177,18 +177,24 @@ void TTextEditor::Scatter() {
       textPtr_ = nullptr;
       WarningBox("Error", "Text editor scatter error: the page edited here is no longer in the project",
                  "Item " + std::to_string(itemId_) + ": the text was not stored");
-      return;
+      return false;
     }
     *textPtr_ = StoredEditorLines(MemoLines(memo_));
     if (link_->isEnabled()) SendToMain(wmSetLinkLines, itemId_, link_->isChecked() ? 1 : 0);
     SetTextChanged(false);
+    bool written = true;
     if (itemId_ > 0) {
       SendToMain(wmRedisplayItem, itemId_, 0);
-      SendToMain(wmSaveTextPage, itemId_);
+      // A page file that could not be written (the user was told why) keeps the edit
+      // pending, so that it is applied again or asked about before it can be lost.
+      written = SendToMain(wmSaveTextPage, itemId_) == 0;
+      if (!written) SetTextChanged(true);
     }
     PostToMain(wmPrjMgrUpdate);
+    return written;
   } catch (const std::exception& e) {
     WarningBox("Error", std::string("Text editor scatter error: ") + e.what());
+    return false;
   }
 }
 
@@ -201,7 +207,8 @@ void TTextEditor::SetItemId(int id) {
     itemId_ = id;
     return;
   }
-  if (changed_ && QuestionBox("Save changes?", "", "", "", 0, cbYes | cbNo) == mrYes) Scatter();
+  // An edit whose file could not be written keeps the editor on its page.
+  if (changed_ && QuestionBox("Save changes?", "", "", "", 0, cbYes | cbNo) == mrYes && !Scatter()) return;
   itemId_ = id;
   if (id >= 0) textPtr_ = lines;
   Gather();
@@ -212,7 +219,7 @@ void TTextEditor::UseNote(bool append) {
 }
 
 void TTextEditor::ApplyClicked() {
-  Scatter();
+  if (!Scatter()) return;
   if (itemId_ < 0 || NotesWindowPlaces().ApplyCloses) {
     setResult(QDialog::Accepted);
     if (itemId_ < 0) accept();
@@ -229,7 +236,11 @@ void TTextEditor::closeEvent(QCloseEvent* event) {
       return;
     }
     if (answer == mrYes) {
-      Scatter();
+      // An edit that could not be written keeps the editor open with it.
+      if (!Scatter()) {
+        event->ignore();
+        return;
+      }
       if (itemId_ < 0) setResult(QDialog::Accepted);
     }
   }

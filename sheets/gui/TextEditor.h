@@ -29,7 +29,9 @@ class TTextEditor : public QDialog {
   std::vector<std::string>* TextPtr() const { return textPtr_; }
 
   void Gather();   // memo from the lines
-  void Scatter();  // lines from the memo
+  // Lines from the memo; false when they were not stored or their file was not written (the
+  // edit then stays pending: Apply stays on and closing asks about it).
+  bool Scatter();
   bool TextChanged() const { return changed_; }
   void SetTextChanged(bool changed);
 

@@ -204,7 +204,26 @@ void LoadStdNotes() {
   }
 }
 
+bool StdNotesSavedOrGivenUp() {
+  while (StdNotesState().SavePending) {
+    const int answer = QuestionBox("Standard notes not saved",
+                                   "The last change to the standard notes library could not be saved. Try again?",
+                                   "File: " + StdNotesState().StdNotesFile, "", 0, cbYes | cbNo | cbCancel);
+    if (answer == mrNo) return true;
+    if (answer != mrYes) return false;
+    try {
+      SaveStdNotes();
+    } catch (const std::exception& e) {
+      WarningBox("File write error", std::string("The standard notes file could not be written: ") + e.what(),
+                 "File: " + StdNotesState().StdNotesFile);
+    }
+  }
+  return true;
+}
+
 void SaveStdNotes() {
+  // Pending until the library has been written whole.
+  StdNotesState().SavePending = true;
   const std::string path = StdNotesState().StdNotesFile;
   if (path.empty()) throw std::runtime_error("No standard notes file is set");
   txp::TCompoundFile file;
@@ -241,4 +260,5 @@ void SaveStdNotes() {
   // new one written beside it and renamed over it.
   if (WriteUserFile(path, bytes, &error) != TUserFileWrite::Written)
     throw std::runtime_error(error.empty() ? "The standard notes file is read-only and was not replaced" : error);
+  st.SavePending = false;
 }

@@ -20,8 +20,14 @@ struct TStdNotesState {
   // their titles (a damaged file): it is kept under another name before the library is
   // written over it.
   std::string DamagedNotesFile;
+  // The library was changed here and its last save failed: it is asked about before the
+  // program closes (StdNotesSavedOrGivenUp).
+  bool SavePending = false;
 };
 TStdNotesState& StdNotesState();
+// With a library save pending, asks whether to try it again (Yes, until it is written), to
+// give it up (No) or to stay (Cancel: false).
+bool StdNotesSavedOrGivenUp();
 
 void CreateStdNotes();
 void FreeStdNotes();

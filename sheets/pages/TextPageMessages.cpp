@@ -32,10 +32,12 @@ void InstallTextPageMessages(txp::MessageDispatcher& main) {
   });
   main.SetHandler(wmSaveTextPage, [](txp::TMsgParam w, txp::TMsgParam) -> txp::TMsgResult {
     // A user text page writes its file; the project holds a project text page's lines.
+    // 1 when the file could not be written (the user has been told why), so that the
+    // editor keeps the edit pending rather than dropping it.
     TTextPage* page = PageNumbered(w);
-    if (page != nullptr && page->What() == UTP && !page->SourceFile.empty()) page->SaveText();
+    const bool failed = page != nullptr && page->What() == UTP && !page->SourceFile.empty() && !page->SaveText();
     if (page != nullptr) page->SetEdited(true);
     SendToMain(wmProjectChanged);
-    return 0;
+    return failed ? 1 : 0;
   });
 }

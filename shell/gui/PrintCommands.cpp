@@ -152,6 +152,30 @@ bool WritePdf(const QString& file, const TPrintWork& work, std::string& error) {
       error);
 }
 
+using TPdfWrite = std::function<bool(const QString& file, std::string& error)>;
+
+// A PDF file written with toPdf: a failure is told with its cause, a success flashed.
+void WritePdfTelling(const QString& file, const TPdfWrite& toPdf) {
+  std::string error;
+  if (!toPdf(file, error)) {
+    WarningBox("Print Error", "The PDF file was not written", error);
+    return;
+  }
+  FlashNotice("Printed to PDF file", QDir::toNativeSeparators(file).toStdString());
+}
+
+// The printer dialog's "Print to File" and the preview's print button can send a print to
+// a file of the user's choosing, which Qt would write straight over the file it names. Such a
+// print is made as the PDF button makes it (whole in memory, then saved as every file of the
+// user is), and the printer goes back to paper. True when target was sent to a file.
+bool SentToPdfFile(QPrinter& target, const TPdfWrite& toPdf) {
+  if (target.outputFormat() != QPrinter::PdfFormat || target.outputFileName().isEmpty()) return false;
+  const QString file = target.outputFileName();
+  target.setOutputFileName(QString());
+  WritePdfTelling(file, toPdf);
+  return true;
+}
+
 TPrintAsk& Ask() {
   static TPrintAsk ask;
   return ask;
@@ -180,6 +204,15 @@ QString PdfFileName(const std::string& name) {
     if (std::string("/\\:*?\"<>|").find(c) != std::string::npos) c = '_';
   const QString dir = QString::fromStdString(AppSettings.PDFDir.empty() ? QDir::homePath().toStdString() : AppSettings.PDFDir);
   return QDir(dir).filePath(QString::fromStdString(base) + ".pdf");
+}
+
+// The PDF button: the file asked for (a test's answer first), then written.
+void PrintToPdfFile(const std::string& name, QWidget* parent, const TPdfWrite& toPdf) {
+  const QString proposed = PdfFileName(name);
+  const QString file = Ask().pdfFile ? Ask().pdfFile(proposed)
+                                     : QFileDialog::getSaveFileName(parent, QStringLiteral("Print to PDF file"),
+                                                                    proposed, QStringLiteral("PDF files (*.pdf)"));
+  if (!file.isEmpty()) WritePdfTelling(file, toPdf);
 }
 
 }  // namespace
@@ -315,30 +348,25 @@ void PrintActiveWindow(QMdiArea* area, QWidget* parent) {
       FlashNotice("Nothing to print", work.nothing.empty() ? "Open the window to print first" : work.nothing);
       return;
     }
+    const auto toPdf = [&work](const QString& file, std::string& error) { return WritePdf(file, work, error); };
     const TPrintChoice chosen = Ask().choice ? Ask().choice(work.name) : AskChoice(work.name, parent);
     if (chosen == TPrintChoice::PdfFile) {
-      const QString proposed = PdfFileName(work.name);
-      const QString file = Ask().pdfFile ? Ask().pdfFile(proposed)
-                                         : QFileDialog::getSaveFileName(parent, QStringLiteral("Print to PDF file"),
-                                                                        proposed, QStringLiteral("PDF files (*.pdf)"));
-      if (file.isEmpty()) return;
-      std::string error;
-      if (!WritePdf(file, work, error)) {
-        WarningBox("Print Error", "The PDF file was not written", error);
-        return;
-      }
-      FlashNotice("Printed to PDF file", QDir::toNativeSeparators(file).toStdString());
+      PrintToPdfFile(work.name, parent, toPdf);
     } else if (chosen == TPrintChoice::Printer) {
       QPrinter& p = SharedPrinter();
+      p.setOutputFileName(QString());
       QPrintDialog dialog(&p, parent);
       if (dialog.exec() != QDialog::Accepted) return;
+      if (SentToPdfFile(p, toPdf)) return;
       p.setFullPage(true);
       PrintWork(p, work, PrintSetupFor(false));
     } else if (chosen == TPrintChoice::Preview) {
       QPrinter& p = SharedPrinter();
+      p.setOutputFileName(QString());
       p.setFullPage(true);
       QPrintPreviewDialog dialog(&p, parent);
-      QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&work](QPrinter* target) {
+      QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&work, &toPdf](QPrinter* target) {
+        if (SentToPdfFile(*target, toPdf)) return;
         target->setFullPage(true);
         PrintWork(*target, work, PrintSetupFor(false));
       });
@@ -351,37 +379,35 @@ void PrintActiveWindow(QMdiArea* area, QWidget* parent) {
 
 void PrintTextDocument(const QTextDocument& document, const std::string& name, QWidget* parent) {
   try {
+    const auto toPdf = [&document](const QString& file, std::string& error) {
+      return WritePdfFile(
+          file,
+          [&document](QPagedPaintDevice& device) {
+            document.print(&device);
+            return true;
+          },
+          error, QMarginsF(15, 15, 15, 15));
+    };
     const TPrintChoice chosen = Ask().choice ? Ask().choice(name) : AskChoice(name, parent);
     if (chosen == TPrintChoice::PdfFile) {
-      const QString proposed = PdfFileName(name);
-      const QString file = Ask().pdfFile ? Ask().pdfFile(proposed)
-                                         : QFileDialog::getSaveFileName(parent, QStringLiteral("Print to PDF file"),
-                                                                        proposed, QStringLiteral("PDF files (*.pdf)"));
-      if (file.isEmpty()) return;
-      std::string error;
-      if (!WritePdfFile(
-              file,
-              [&document](QPagedPaintDevice& device) {
-                document.print(&device);
-                return true;
-              },
-              error, QMarginsF(15, 15, 15, 15))) {
-        WarningBox("Print Error", "The PDF file was not written", error);
-        return;
-      }
-      FlashNotice("Printed to PDF file", QDir::toNativeSeparators(file).toStdString());
+      PrintToPdfFile(name, parent, toPdf);
     } else if (chosen == TPrintChoice::Printer) {
       QPrinter& p = SharedPrinter();
+      p.setOutputFileName(QString());
       QPrintDialog dialog(&p, parent);
       if (dialog.exec() != QDialog::Accepted) return;
+      if (SentToPdfFile(p, toPdf)) return;
       p.setFullPage(false);
       document.print(&p);
     } else if (chosen == TPrintChoice::Preview) {
       QPrinter& p = SharedPrinter();
+      p.setOutputFileName(QString());
       p.setFullPage(false);
       QPrintPreviewDialog dialog(&p, parent);
-      QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                       [&document](QPrinter* target) { document.print(target); });
+      QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&document, &toPdf](QPrinter* target) {
+        if (SentToPdfFile(*target, toPdf)) return;
+        document.print(target);
+      });
       dialog.exec();
     }
   } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectReading.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/TypedNumberRead.h"
 #include "steel/SteelCatalogue.h"
 #include "steel/column/Stanchion.h"
 
@@ -117,6 +118,11 @@ void TBaseStanchion::Process(std::string& lcm) {
 void TBaseStanchion::ReadFinished() {
   if (!fReadSinceCalc) return;
   fReadSinceCalc = false;
+  // A live load a dead-load line emptied and no live line gave is saved as an empty live
+  // line, which reads as "0.00": it takes that form now, so that a second save writes what
+  // the first did.
+  for (auto& l : Data->LoadList)
+    if (l->fData.LiveXP.empty()) l->fData.LiveXP = FloatToStrDec(2, false, 0);
   if (!DeadLive()) FoldColumnLoads(*Data);
   SetEdited(true);
   AutoSelect();
@@ -128,7 +134,12 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
   const char k3 = line.size() > 2 ? line[2] : '\0';
   const char k4 = line.size() > 3 ? line[3] : '\0';
   const std::string value = ValueText(line);
-  const std::string checked = CheckLoadExpression(value);
+  // A load expression, prepared only for the lines that hold one (a "," elsewhere, in a
+  // note, is no irregular expression).
+  auto checked = [&value] { return CheckLoadExpression(value); };
+  // Effective lengths and offsets: an earlier version's decimal comma reads as the number it
+  // was written as.
+  auto number = [&value] { return TypedNumberFromFile(value); };
   auto note = [&](const std::string& text) { d.Notes.push_back(Unescaped(Utf8Left(text, 255))); };
   switch (k2) {
     case '#': SetUniqueId(ValueInt(line)); return true;
@@ -146,13 +157,13 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
     case 'a':
       switch (k3) {
         case 'd':
-        case 't': SetDead(NewAxialLoad(d, "Axial load"), checked); return true;
+        case 't': SetDead(NewAxialLoad(d, "Axial load"), checked()); return true;
         case 'f': {
           const double f = ValueFloat(line);
           d.BaseFactor = f < 1.399999 || f > 1.600001 ? 1.6f : static_cast<float>(f);
           return true;
         }
-        case 'l': LastLoad()->fData.LiveXP = checked; return true;
+        case 'l': LastLoad()->fData.LiveXP = checked(); return true;
         case 'o':
           if (ValueFloat(line) > 0) SetDead(NewAxialLoad(d, "o.w."), value + " x L");
           return true;
@@ -167,11 +178,11 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
       if (!LinesBeingRead()) AutoSelect();
       return true;
     case 'e':
-      if (k3 == 'b') d.LexXP = d.LeyXP = checked;
+      if (k3 == 'b') d.LexXP = d.LeyXP = number();
       // As written: only "l", the column length, is taken as "L" (a length the sheet wrote
       // as "-6 m." is read back so, not as "-6 M.").
-      if (k3 == 'x') d.LexXP = ReplaceChar('l', 'L', checked);
-      if (k3 == 'y') d.LeyXP = ReplaceChar('l', 'L', checked);
+      if (k3 == 'x') d.LexXP = ReplaceChar('l', 'L', number());
+      if (k3 == 'y') d.LeyXP = ReplaceChar('l', 'L', number());
       return true;
     case 'f': {
       const int f = static_cast<int>(ValueFloat(line));
@@ -198,14 +209,18 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
           d.ExtendsAbove = d.LengthAbove > 0;
           return true;
         case 'b': d.LengthBelow = static_cast<float>(ValueFloat(line)); return true;
-        case 'd': SetDead(*LastLoad(), checked); return true;
-        case 'l': LastLoad()->fData.LiveXP = checked.empty() ? FloatToStrDec(2, false, 0) : checked; return true;
+        case 'd': SetDead(*LastLoad(), checked()); return true;
+        case 'l': {
+          const std::string live = checked();
+          LastLoad()->fData.LiveXP = live.empty() ? FloatToStrDec(2, false, 0) : live;
+          return true;
+        }
         case 'n': {
           TStnLoad& l = NewAxialLoad(d, Unescaped(value));
           l.fData.DeadXP = l.fData.LiveXP = FloatToStrDec(2, false, 0);
           return true;
         }
-        case 'o': LastLoad()->fData.OffsetXP = checked; return true;
+        case 'o': LastLoad()->fData.OffsetXP = number(); return true;
         case 'p': {
           // No position given: the column axis, which a blank or control character would
           // otherwise stand for in the file written next.
@@ -261,7 +276,7 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
           return true;
         }
         if (k4 == 'X') {
-          LastLoad()->fData.OffsetXP = checked;
+          LastLoad()->fData.OffsetXP = number();
           return true;
         }
       }

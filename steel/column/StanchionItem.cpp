@@ -47,8 +47,13 @@ TStnLoad* TBaseStanchion::GetLoad(int Index) {
 TStnLoad* TBaseStanchion::NewLoad() { return Data->AddLoad(); }
 
 TStnLoad* TBaseStanchion::LastLoad() {
-  if (Data->LoadList.empty()) return Data->AddLoad();
-  return Data->LoadList.back().get();
+  if (!Data->LoadList.empty()) return Data->LoadList.back().get();
+  // A load line before any name line (a hand-edited file): the load starts as a name line
+  // starts one, on the column axis with no load, so that what is saved reads back the same.
+  TStnLoad* l = Data->AddLoad();
+  l->fData.ActsAt = 'A';
+  l->fData.DeadXP = l->fData.LiveXP = FloatToStrDec(2, false, 0);
+  return l;
 }
 
 void TBaseStanchion::SortLoads() {

@@ -72,10 +72,13 @@ TEST(ProjectEncoding, ACharacterWithNoPlaceInTheProgramsEncodingIsToldOnSave) {
   const std::string from = "Hilltown";
   utf8.replace(utf8.find(from), from.size(), "Hilltown \xE2\x86\x92 North");  // a RIGHTWARDS ARROW
   const fs::path dir = SampleWith("encoding_unmappable", utf8);
+  // The probe answers the question No: nothing is
+  // written, so the character is still in the only file that holds it.
   EXPECT_EQ(WEXITSTATUS(RunProbe(dir / "Sample.txv", dir / "out")), 1);
   const std::string told = Stderr(dir);
-  EXPECT_TRUE(Has(told, "1 character with no Windows-1252 form written as \"?\"")) << told;
-  EXPECT_TRUE(Has(ReadText(dir / "out" / "Sample.txv"), "12 Mill Lane\xAC Hilltown ? North"));
+  EXPECT_TRUE(Has(told, "1 character with no Windows-1252 form would be written as \"?\". Save anyway?")) << told;
+  EXPECT_TRUE(Has(told, "The project was not saved")) << told;
+  EXPECT_FALSE(fs::exists(dir / "out" / "Sample.txv"));
 }
 
 TEST(ProjectEncoding, AUtf16ProjectIsRefusedWithItsReason) {

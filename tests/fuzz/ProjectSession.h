@@ -124,8 +124,8 @@ inline bool SaveProjectAs(const std::filesystem::path& saved) {
   return ItemList->SaveTo(saved.string()) == mrOk;
 }
 
-// Every item's sheet lines and its steel and timber designs' display and print lines, each
-// block headed by the item's number and kind.
+// Every item's sheet lines, a column's or post's print lines, and a beam's steel and timber
+// designs' display and print lines, each block headed by the item's number and kind.
 inline std::vector<std::string> Sheets() {
   std::vector<std::string> out;
   auto add = [&out](const std::string& head, const TLines& lines) {
@@ -135,6 +135,8 @@ inline std::vector<std::string> Sheets() {
   for (const auto& item : ItemList->Items()) {
     const std::string id = std::to_string(item->Id()) + " kind " + std::to_string(item->What());
     add("item " + id, item->DispLines);
+    // What Print gives of a column or a post (a beam prints its design sheets, below).
+    if (!item->PrintLines.empty()) add("print " + id, item->PrintLines);
     if (auto* beam = dynamic_cast<TBaseBeam*>(item.get())) {
       if (item->CanShowStl())
         if (const TAbstractStlBeam* stl = beam->Stl()) {

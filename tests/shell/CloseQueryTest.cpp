@@ -65,7 +65,8 @@ TEST_F(CloseQueryTest, TheSaveQuestionTable) {
     EXPECT_EQ(box.buttons, cbYes | cbNo | cbCancel);
     EXPECT_EQ(h.Called("FileSave"), c.expectSaveCall && std::string(c.expectSaveCall) == "FileSave") << c.what;
     EXPECT_EQ(h.Called("FileSaveAs"), c.expectSaveCall && std::string(c.expectSaveCall) == "FileSaveAs") << c.what;
-    EXPECT_EQ(h.Called("CloseEditors"), c.expectClose) << c.what;
+    // The editors settle their edits before the save question, whatever its answer.
+    EXPECT_TRUE(h.Called("CloseEditors")) << c.what;
   }
 }
 

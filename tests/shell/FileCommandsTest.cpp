@@ -153,7 +153,10 @@ TEST_F(FileCommandsTest, SaveWritesTheNamedProjectThenItsQAFile) {
     EXPECT_EQ(commands.Save(), c.result);
     EXPECT_EQ(files.Calls, c.calls);
     EXPECT_EQ(host.NotSaved, c.unsavedAfter);
-    EXPECT_EQ(Boxed("Error encountered when trying to save project"), c.errorBox);
+    // A failed QA file is named as such: the project was saved.
+    EXPECT_FALSE(Boxed("Error encountered when trying to save project"));
+    EXPECT_EQ(Boxed("The project was saved, but its QA file could not be written"), c.errorBox);
+    EXPECT_EQ(Boxed(qa), c.errorBox);
     EXPECT_TRUE(dialogs.Log.empty());
     // The auto-save interval is back after the save, also after a failed one.
     EXPECT_EQ(AppSettings.AutoSaveMinutes, 7);

@@ -99,6 +99,9 @@ TEST_F(StdNotesStartupTest, ACopyCutShortLeavesNothingUnderTheUsersNameAndTheNex
     for (const auto& entry : fs::directory_iterator(places.UserDataFolder)) left.push_back(entry.path().string());
   EXPECT_TRUE(left.empty()) << "left in the user's folder: " << (left.empty() ? "" : left.front());
   EXPECT_TRUE(messages.Contains("could not be copied")) << "the user is told";
+  int told = 0;
+  for (const RecordedMessage& m : messages.Log()) told += m.AllText().find("could not be copied") != std::string::npos;
+  EXPECT_EQ(told, 1) << "the failed copy is told once";
   EXPECT_EQ(txtest::ReadFileBytes(Shipped()), library);
 
   EXPECT_EQ(OpenStdNotesAtStart("", false, places), User());

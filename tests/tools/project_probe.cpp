@@ -1,4 +1,4 @@
-// project_probe [--pdf] [--load-entry=total|dead/live] PROJECT_FILE OUTPUT_FOLDER
+// project_probe [--pdf] [--load-entry=total|dead/live] [--comma-desktop] PROJECT_FILE OUTPUT_FOLDER
 //
 // Test driver: opens a project file the way the program does (the line queue, the shell's
 // line dispatcher and its idle pump, items made by the item factory), lets every item
@@ -58,6 +58,7 @@
 #include "shell/gui/SharedStateSetup.h"
 #include "sheets/SheetMarkup.h"
 #include "steel/SteelFileReader.h"
+#include "core/text/NumberFormat.h"
 
 namespace fs = std::filesystem;
 
@@ -161,8 +162,13 @@ int main(int argc, char** argv) {
     args.erase(args.begin());
     if (loadEntry != "total" && loadEntry != "dead/live") return Fail("--load-entry takes total or dead/live");
   }
+  // A desktop whose numbers have a decimal comma (and a "." between thousands), as the
+  // program takes it from the desktop at start-up.
+  const bool commaDesktop = !args.empty() && args.front() == "--comma-desktop";
+  if (commaDesktop) args.erase(args.begin());
   if (args.size() != 2)
-    return Fail("usage: project_probe [--pdf] [--load-entry=total|dead/live] PROJECT_FILE OUTPUT_FOLDER");
+    return Fail(
+        "usage: project_probe [--pdf] [--load-entry=total|dead/live] [--comma-desktop] PROJECT_FILE OUTPUT_FOLDER");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   // The sheet fonts of screen, printer, PDF and RTF copies, chosen from the installed faces
@@ -174,6 +180,7 @@ int main(int argc, char** argv) {
   fs::create_directories(out, ec);
   if (!fs::is_directory(out)) return Fail("cannot make the output folder " + out.string());
 
+  if (commaDesktop) SetUserNumberFormat(',', '.');
   ProbeMessages messages;
   SetUserMessages(&messages);
   txp::MessageDispatcher mainWindow;

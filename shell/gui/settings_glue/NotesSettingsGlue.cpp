@@ -7,6 +7,7 @@
 #include "sheets/notes/NotesWindowPlaces.h"
 #include "sheets/notes/StdNotes.h"
 #include "sheets/pages/TextPageFiles.h"
+#include "shell/CloseQuery.h"
 #include "shell/StdNotesStartup.h"
 #include "shell/settings/SettingsVars.h"
 
@@ -77,4 +78,6 @@ void InstallStdNotesLibrary() {
     }
   };
   SetStdNotesLibraryHooks(std::move(hooks));
+  // A library change that could not be saved is asked about before the program closes.
+  SetCloseQueryLibraryCheck(StdNotesSavedOrGivenUp);
 }

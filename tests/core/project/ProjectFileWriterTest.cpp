@@ -309,14 +309,26 @@ TEST_F(ProjectFileWriterTest, WithoutBackupsTheOldFileGoesToTheTrash) {
 
 namespace {
 
-TEST_F(ProjectFileWriterTest, CharacterWithoutAWindows1252FormIsWrittenAsQuestionMarkAndReported) {
+// A character the file cannot hold is asked about before anything is replaced: No leaves the
+// file (and its backup) as they were; Yes writes it as "?".
+TEST_F(ProjectFileWriterTest, CharacterWithoutAWindows1252FormIsAskedAboutBeforeTheFileIsReplaced) {
   MakeItems(1, {"Tick ✓ €"});
   const std::string fn = PathOf("Tick.txv");
+  txtest::WriteFileBytes(fn, "old project");
+  messages.QueueAnswers({mrNo});
+  EXPECT_EQ(ItemList->SaveTo(fn), mrCancel);
+  EXPECT_EQ(txtest::ReadFileBytes(fn), "old project");
+  ASSERT_GE(messages.TaskBoxes().size(), 1u);
+  EXPECT_EQ(messages.TaskBoxes()[0].instruction, "Characters the file cannot hold");
+  EXPECT_NE(messages.TaskBoxes()[0].content.find("with no Windows-1252 form would be written as"), std::string::npos);
+
+  messages.Clear();
+  messages.QueueAnswers({mrYes});
   ASSERT_EQ(ItemList->SaveTo(fn), mrOk);
   const std::string text = txp::DecodeWin1252(txtest::ReadFileBytes(fn));
   EXPECT_NE(text.find("lj [location]=Tick ? €"), std::string::npos);
-  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
-  EXPECT_EQ(messages.TaskBoxes()[0].instruction, "Project saved");
+  ASSERT_EQ(messages.TaskBoxes().size(), 1u) << "nothing is told after the save";
+  EXPECT_EQ(messages.TaskBoxes()[0].instruction, "Characters the file cannot hold");
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(XmlExportTest, UnwritableFileIsReportedAsFailure) {
   ASSERT_EQ(messages.TaskBoxes().size(), 1u);
   EXPECT_EQ(messages.TaskBoxes()[0].instruction, "File error");
   EXPECT_EQ(messages.TaskBoxes()[0].content.rfind(
-                "A error occurred when trying to create the file shown below. Error: ", 0),
+                "An error occurred when trying to create the file shown below. Error: ", 0),
             0u);
   EXPECT_EQ(messages.TaskBoxes()[0].footer, "File: " + fn);
   EXPECT_EQ(stored, 0);

@@ -1,42 +1,17 @@
 // A text the user typed (every field named ...XP: loads, positions, offsets, effective
 // lengths, moments, sizes) is written to files as typed, by TypedToFile: LocalToDotNumber
 // also drops the thousands separators, which turned a refused "12,5" into 125 once saved.
-// This check goes over the sources and fails on the next typed text given to it, or written
-// to a file without it.
+// That every typed field goes through it is held by behaviour, by the round trip of every
+// item kind between a desktop with a decimal comma and one with a decimal point
+// (tests/e2e/TypedNumbersDesktopRoundTripTest.cpp); here the conversions themselves.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
-
-namespace fs = std::filesystem;
-
-TEST(TypedTextsWrittenAsTyped, NoTypedTextGoesThroughLocalToDotNumber) {
-  // Given to LocalToDotNumber, or written into a project line ("... [key]=" + text) or an
-  // XML attribute as it stands, in the user's number form (a decimal comma on such a
-  // desktop), rather than through TypedToFile.
-  const std::regex typed(R"re(LocalToDotNumber\([^;]*XP|(\]=" *\+|AddAttribute\("[^"]*",) *[A-Za-z_][A-Za-z0-9_>.-]*XP\))re");
-  int files = 0;
-  for (const char* folder : {"beam", "core", "shell", "sheets", "steel", "timber"}) {
-    for (const auto& e : fs::recursive_directory_iterator(fs::path(TX_SOURCE_DIR) / folder)) {
-      if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
-      ++files;
-      std::ifstream in(e.path());
-      std::string line;
-      int n = 0;
-      while (std::getline(in, line)) {
-        ++n;
-        EXPECT_FALSE(std::regex_search(line, typed)) << e.path() << ":" << n << ": " << line;
-      }
-    }
-  }
-  EXPECT_GT(files, 100);
-}
+#include "core/text/TypedNumberRead.h"
 
 // With "." as decimal separator a typed text is written as it stands, thousands separator
 // and all; the decimal separator alone becomes ".".
@@ -56,4 +31,27 @@ TEST(TypedTextsWrittenAsTyped, ReadBackInTheUsersForm) {
   EXPECT_EQ(TypedFromFile("L/362.5"), "L/362,5");
   EXPECT_EQ(TypedFromFile("0,85L"), "0,85L");
   EXPECT_EQ(TypedToFile(TypedFromFile("3.5 m.")), "3.5 m.");
+}
+
+// A typed number an earlier version wrote in the desktop's form ("97,5") reads as the number
+// written on either desktop, and is kept for the note; a "," that is no such decimal comma
+// is refused as before (marked "?").
+TEST(TypedTextsWrittenAsTyped, AnEarlierVersionsDecimalCommaReadsAsWrittenOnEitherDesktop) {
+  TakeDecimalCommaReads();
+  {
+    const ScopedNumberFormat point('.', ',');
+    EXPECT_EQ(TypedNumberFromFile("97,5"), "97.5");
+    EXPECT_EQ(TypedNumberFromFile("147.5"), "147.5");
+    EXPECT_EQ(TypedFromFile("0,85L"), "0.85L");
+    EXPECT_EQ(TypedNumberFromFile("1,2,3"), "123?");
+    EXPECT_EQ(TypedNumberFromFile("12, 5"), "12 5?");
+  }
+  {
+    const ScopedNumberFormat comma(',', '.');
+    EXPECT_EQ(TypedNumberFromFile("97,5"), "97,5");
+    EXPECT_EQ(TypedNumberFromFile("97.5"), "97,5");
+  }
+  EXPECT_EQ(TakeDecimalCommaReads(),
+            (std::vector<std::string>{"97,5 as 97.5", "0,85L as 0.85L", "97,5 as 97.5"}));
+  EXPECT_TRUE(TakeDecimalCommaReads().empty());
 }

@@ -28,6 +28,7 @@
 #include "sheets/pages/TextPage.h"
 #include "sheets/pages/TextPageFiles.h"
 #include "shell/gui/PrintCommands.h"
+#include "support/ScopedFileSizeLimit.h"
 
 namespace fs = std::filesystem;
 
@@ -323,6 +324,58 @@ TEST_F(PageText, ANewUserTextPageReadsItsFileAndItsEditorIsLeftWithoutSaving) {
   EXPECT_EQ(FileText(file), "Site notes\r\nPadstones 440 x 215 x 225 under the floor beam.\r\n")
       << "the file is not written";
   EXPECT_EQ(ProgramComplaints(), "");
+}
+
+// An edit of a user text page whose file cannot be written (a file-size limit stands in for
+// a full disk) stays pending: Apply stays on, the file keeps its text, closing the editor
+// asks and Cancel keeps it open with the edit; File > Exit asks about it too, and once
+// there is room "Apply changes" writes the file and the program asks to save the project.
+TEST_F(PageText, AUserTextPageEditThatCannotBeWrittenStaysPendingUntilItIs) {
+  const fs::path file = Folder() / "SiteNotes.txt";
+  const std::string before = "Site notes\r\nPadstones 440 x 215 x 225 under the floor beam.\r\n";
+  txtest::WriteFileBytes(file, before);
+  FileAnswers files;
+  files.Give(file.string());
+  Trigger("acAddUTP");
+  ASSERT_TRUE(txtest::SpinUntil([&] { return Idle() && ItemCount() == 10; }));
+  TViewer* v = ActivateSheet(10);
+  ASSERT_NE(v, nullptr);
+  Line(v->WindowMenu(), "&Edit ...")->trigger();
+  ASSERT_TRUE(txtest::SpinUntil([] { return OpenTextEditor() != nullptr && OpenTextEditor()->isVisible(); }));
+  TTextEditor* editor = OpenTextEditor();
+  editor->Memo()->appendPlainText("Temporary props by the builder.");
+  ASSERT_TRUE(editor->ApplyButton()->isEnabled());
+  Forget();
+  {
+    txtest::ScopedFileSizeLimit full(16);
+    editor->ApplyButton()->click();
+    txtest::SpinUntil(Idle);
+    txtest::Settle();
+  }
+  EXPECT_TRUE(Messages().Contains("The text page could not be written")) << "the failed write was not told";
+  EXPECT_EQ(FileText(file), before) << "the file was not kept whole";
+  ASSERT_EQ(OpenTextEditor(), editor);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_TRUE(editor->ApplyButton()->isEnabled()) << "the unwritten edit is no longer pending";
+
+  // Close: the question comes, and Cancel keeps the editor with its edit.
+  EXPECT_EQ(OpenModal([&] { editor->CloseButton()->click(); }, "page_unwritten_edit_close",
+                      [](QWidget* d) { static_cast<ConfirmChangesDialog*>(d)->cancelButton()->click(); }),
+            "ConfirmChangesDialog");
+  ASSERT_EQ(OpenTextEditor(), editor);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_NE(editor->Memo()->toPlainText().indexOf("Temporary props"), -1);
+
+  // File > Exit with room again: the editor's question, "Apply changes", the save question.
+  Messages().QueueAnswers({mrYes});
+  const std::shared_ptr<std::string> seen = WatchModal("page_unwritten_edit_exit", [](QWidget* d) {
+    if (auto* c = qobject_cast<ConfirmChangesDialog*>(d)) c->applyButton()->click();
+  });
+  Win().Action("mnfExit")->trigger();
+  txtest::SpinUntil([seen] { return !seen->empty(); });
+  EXPECT_EQ(*seen, "ConfirmChangesDialog") << "Exit did not ask about the unwritten edit";
+  EXPECT_TRUE(txtest::SpinUntil([&] { return !Win().isVisible(); })) << "the program did not exit";
+  EXPECT_EQ(FileText(file), before + "Temporary props by the builder.\r\n");
 }
 
 // Add UTP with the file dialog cancelled: no page is made, the project is not marked unsaved,

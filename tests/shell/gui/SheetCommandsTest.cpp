@@ -4,6 +4,10 @@
 // its loads or its steel sheet, the item keeps the window's rectangle, and a command whose
 // window is not built yet says so in a notice.
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -43,6 +47,7 @@
 #include "core/settings/FamilyIniFile.h"
 #include "sheets/gui/HtmlPageViewer.h"
 #include "shell/gui/PrintCommands.h"
+#include "sheets/gui/print/SharedPrinter.h"
 #include "support/PdfPages.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "shell/gui/PrintSelectionDlg.h"
@@ -610,6 +615,25 @@ TEST_F(SheetCommandsTest, PrintingToAPdfFileWritesTheSheetUnderTheHeading) {
   EXPECT_EQ(messages_.BoxCount(), 0u);
 }
 
+namespace {
+
+// An earlier PDF of the user's, alone in a folder of its own.
+const QByteArray kEarlierPdf = "%PDF-1.4\n% the earlier print, kept whole\n%%EOF\n";
+
+bool WriteEarlierPdf(const QString& pdf) {
+  QDir folder = QFileInfo(pdf).dir();
+  folder.removeRecursively();
+  QFile f(pdf);
+  return folder.mkpath(".") && f.open(QIODevice::WriteOnly) && f.write(kEarlierPdf) == kEarlierPdf.size();
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
 // A PDF that cannot be written whole (a file-size limit standing in for a full disk) leaves
 // the earlier PDF of that name as it was, and the user is told why; no "Printed" notice and
 // no cut-short or temporary file. With room again the same print replaces it.
@@ -619,19 +643,10 @@ TEST_F(SheetCommandsTest, AFailedPdfPrintLeavesTheEarlierPdfWholeAndSaysSo) {
   ASSERT_NE(loads, nullptr);
   Activate(loads);
   QDir folder(QDir(RenderFolder()).filePath("pdf_kept"));
-  folder.removeRecursively();
-  ASSERT_TRUE(folder.mkpath("."));
   const QString pdf = folder.filePath("print_kept.pdf");
-  const QByteArray earlier = "%PDF-1.4\n% the earlier print, kept whole\n%%EOF\n";
-  {
-    QFile f(pdf);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(earlier), earlier.size());
-  }
-  const auto readPdf = [&pdf] {
-    QFile f(pdf);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  };
+  ASSERT_TRUE(WriteEarlierPdf(pdf));
+  const QByteArray earlier = kEarlierPdf;
+  const auto readPdf = [&pdf] { return FileBytes(pdf); };
   SetPrintAsk({[](const std::string&) { return TPrintChoice::PdfFile; }, [pdf](const QString&) { return pdf; }});
   const std::size_t notices = messages_.Notices().size();
   {
@@ -654,6 +669,71 @@ TEST_F(SheetCommandsTest, AFailedPdfPrintLeavesTheEarlierPdfWholeAndSaysSo) {
   EXPECT_TRUE(written.startsWith("%PDF-"));
   EXPECT_GT(written.size(), 4096);
   EXPECT_EQ(messages_.TaskBoxes().size(), 1u) << "the second print needs no box";
+}
+
+// The printer dialog's own file output ("Print to File (PDF)", the file named in its field)
+// is written as the PDF button writes: with the disk full the earlier PDF stays whole and the
+// user is told; with room again the file is replaced by a whole PDF.
+TEST_F(SheetCommandsTest, ThePrinterDialogsFileOutputKeepsTheEarlierPdfWholeOnAFullDisk) {
+  AddBeam(1, LoadsOnly);
+  TViewer* loads = TViewer::FindWithTag(110);
+  ASSERT_NE(loads, nullptr);
+  Activate(loads);
+  const QString pdf = QDir(QDir(RenderFolder()).filePath("printer_to_file")).filePath("printer_file.pdf");
+  ASSERT_TRUE(WriteEarlierPdf(pdf));
+  const QByteArray earlier = kEarlierPdf;
+  const auto readPdf = [&pdf] { return FileBytes(pdf); };
+  // The printer dialog as the user fills it: the file output chosen in the printer list,
+  // the file's name typed in its field, then Print.
+  bool offered = false;
+  const auto printToFile = [&] {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, &pdf, &offered] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      timer->stop();
+      timer->deleteLater();
+      auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+      if (printers != nullptr && name != nullptr) {
+        const int file = printers->findText(QStringLiteral("Print to File (PDF)"));
+        offered = file >= 0;
+        if (offered) {
+          printers->setCurrentIndex(file);
+          name->setText(pdf);
+        }
+      }
+      if (offered)
+        dialog->accept();
+      else
+        dialog->reject();
+    });
+    timer->start(10);
+    ClickMenu(loads, "&Print ...");
+  };
+  SetPrintAsk({[](const std::string&) { return TPrintChoice::Printer; }, {}});
+  {
+    txtest::ScopedFileSizeLimit limit(4096);
+    printToFile();
+  }
+  if (!offered) {
+    SetPrintAsk({});
+    GTEST_SKIP() << "the printer dialog offers no file output here";
+  }
+  EXPECT_EQ(readPdf(), earlier) << "the printer dialog wrote over the earlier PDF";
+  ASSERT_EQ(messages_.TaskBoxes().size(), 1u);
+  const std::string told = messages_.Log().back().AllText();
+  EXPECT_NE(told.find("The PDF file was not written"), std::string::npos) << told;
+  EXPECT_NE(told.find("File too large"), std::string::npos) << told;
+
+  printToFile();
+  SetPrintAsk({});
+  const QByteArray written = readPdf();
+  EXPECT_TRUE(written.startsWith("%PDF-"));
+  EXPECT_TRUE(written.trimmed().endsWith("%%EOF")) << "the PDF is cut short";
+  EXPECT_GT(written.size(), 4096);
+  EXPECT_EQ(messages_.TaskBoxes().size(), 1u) << "the second print needs no box";
+  EXPECT_TRUE(SharedPrinter().outputFileName().isEmpty()) << "the printer was left printing to the file";
 }
 
 // An HTML text page's own window prints as Print Project prints the page: under the page

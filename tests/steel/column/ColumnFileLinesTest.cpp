@@ -2,6 +2,8 @@
 // XML element and the filter of old default lines.
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 #include "ColumnFixture.h"
 #include "core/project/XmlNode.h"
 #include "core/queue/LineQueue.h"
@@ -209,4 +211,33 @@ TEST_F(ColumnTest, MoreThan25LoadsAreReadAndWritten) {
   c->AddSaveLines(saved);
   EXPECT_TRUE(HasLine(saved, "{Load 30}"));
   EXPECT_TRUE(HasLine(saved, "aln [load name]=load 30"));
+}
+
+// Load lines before any name line (a hand-edited file): the load they make is saved as the
+// name line's load would be, so the saved lines read back the same and a second save writes
+// what the first did (an empty dead load and position became "0.00" and "A" only then).
+TEST_F(ColumnTest, ALoadWithoutANameLineSavesWhatItReadsBack) {
+  CreateQueue();
+  for (const TLines& given : {TLines{"all [live]=4"}, TLines{"alo [offset]=50"}, TLines{"ald [dead]=7"}}) {
+    SCOPED_TRACE(given.front());
+    auto c = Column("203x203x46 UC", 3.0f, true);
+    c->Data->LoadList.clear();
+    EXPECT_TRUE(ReadInto(*c, given).empty());
+    c->ReadFinished();
+    TLines first;
+    c->AddSaveLines(first);
+    auto again = std::make_unique<TStanchion>(Stanch, 1, 110, woStanch);
+    EXPECT_TRUE(ReadInto(*again, first).empty());
+    again->ReadFinished();
+    TLines second;
+    again->AddSaveLines(second);
+    // Both columns live side by side here, so the second keeps an id of its own.
+    const auto withoutId = [](TLines lines) {
+      lines.erase(std::remove_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("a# ", 0) == 0; }),
+                  lines.end());
+      return lines;
+    };
+    EXPECT_EQ(withoutId(second), withoutId(first));
+    EXPECT_TRUE(HasLine(first, "alp [position]=A"));
+  }
 }

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+
 #include "ProbeRun.h"
 #include "TestEnvironment.h"
 #include "platform/codec/Win1252.h"
@@ -198,4 +200,39 @@ TEST(PostEndToEnd, TheLiveLoadOnOneFaceAloneGovernsThePost) {
   EXPECT_TRUE(Has(qa, "Load=37.0")) << qa;
   EXPECT_TRUE(Has(qa, "BM=0.375")) << qa;
   EXPECT_TRUE(Has(qa, "Ratio=1.123")) << qa;
+}
+
+// A file saved by an earlier version on a desktop with a decimal comma holds the post's sizes
+// in that form ("97,5"). They read as the numbers written, on this desktop whatever its
+// separator (the suite runs again under de_DE), the user is told once in a note, and the
+// project saves them with a decimal point. A load expression holding "," is still refused.
+//
+// Hand working: the post of the first test at 97.5 x 147.5 mm carrying 12 kN:
+//   A = 97.5 x 147.5 = 14381.25 mm2; sigma_c,a = 12000/14381.25 = 0.834 N/mm2.
+TEST(PostEndToEnd, SizesAnEarlierVersionWroteWithADecimalCommaReadAsWritten) {
+  const fs::path dir = txtest::MakeTempDir("postcomma");
+  std::vector<std::string> lines = PostProjectLines();
+  for (std::string& l : lines) {
+    if (l == "tb [width]=100") l = "tb [width]=97,5";
+    if (l == "td [depth]=100") l = "td [depth]=147,5";
+  }
+  WriteProject(dir / "Comma.txv", lines);
+  EXPECT_EQ(WEXITSTATUS(RunProbe(dir / "Comma.txv", dir / "a")), 1) << "the note is the one box expected";
+  const std::string told = ReadText(dir / "a.stderr");
+  EXPECT_TRUE(Has(told, "Box: Numbers read with a decimal comma")) << told;
+  EXPECT_TRUE(Has(told, "97,5 as 97.5")) << told;
+  EXPECT_TRUE(Has(told, "147,5 as 147.5")) << told;
+  EXPECT_FALSE(Has(told, "Irregular load expression")) << told;
+  const std::string sheet = ReadText(dir / "a" / "item2.txt");
+  EXPECT_TRUE(Has(sheet, "Axial load = 12.00 kN")) << sheet;
+  EXPECT_TRUE(Has(sheet, "0.83 N/mm")) << sheet;
+  EXPECT_FALSE(Has(sheet, "975")) << sheet;
+  const std::vector<std::string> saved = ProjectLines(dir / "a" / "Comma.txv");
+  EXPECT_NE(std::find(saved.begin(), saved.end(), "tb [width]=97.5"), saved.end());
+  EXPECT_NE(std::find(saved.begin(), saved.end(), "td [depth]=147.5"), saved.end());
+
+  // Opened again: no note, the same sizes.
+  fs::copy_file(dir / "a" / "Comma.txv", dir / "Again.txv");
+  ASSERT_EQ(RunProbe(dir / "Again.txv", dir / "b"), 0) << ReadText(dir / "b.stderr");
+  EXPECT_EQ(ReadText(dir / "b" / "item2.txt"), sheet);
 }

@@ -99,18 +99,23 @@ TEST_F(PostTest, ReadingSingleLines) {
 
 TEST_F(PostTest, LoadLinesAndBadLines) {
   MakePost(PostInput{});
-  for (std::string l : {"tlp [position]=a", "tld [total]=4", "tln [load name]=second", "tlo [offset]=1,5"}) {
+  for (std::string l : {"tlp [position]=a", "tld [total]=4", "tln [load name]=second", "tlo [offset]=1,5",
+                        "tln [load name]=third", "tld [total]=4,5"}) {
     post_->Process(l);
     EXPECT_EQ(l, "");
   }
   const auto& L = post_->Data->LoadList;
-  ASSERT_EQ(L.size(), 2u);
+  ASSERT_EQ(L.size(), 3u);
   EXPECT_EQ(L[0]->fData.ActsAt, 'A');
   EXPECT_EQ(L[0]->fData.DeadXP, "4");
   EXPECT_EQ(L[1]->fData.LdName, "second");
   EXPECT_EQ(L[1]->fData.DeadXP, "0.00");
-  // A comma is reported and the value can no longer evaluate.
-  EXPECT_EQ(L[1]->fData.OffsetXP, "15?");
+  // An offset an earlier version wrote with a decimal comma reads as the number written.
+  EXPECT_EQ(L[1]->fData.OffsetXP, "1.5");
+  // A comma in a load expression is reported and the value can no longer evaluate.
+  EXPECT_EQ(L[2]->fData.DeadXP, "45?");
+  EXPECT_TRUE(messages_.Contains("Irregular load expression: 4,5"));
+  EXPECT_FALSE(messages_.Contains("Irregular load expression: 1,5"));
   // A line the post does not know is left for the reader; one it cannot process is reported.
   std::string other = "xq [other]=1";
   post_->Process(other);

@@ -1,0 +1,29 @@
+#pragma once
+// Typed numbers read from a project file. Earlier versions of this program wrote some typed
+// values (a post's sizes, offsets, moments and effective lengths among them) in the
+// desktop's own number form, so a file saved on a desktop with a decimal comma holds
+// "97,5" where "97.5" is meant. A "," between two digits of such a value is read as the
+// decimal point it was written as, on any desktop; each value so read is kept for the note
+// that tells the user once the file has been read. Load expressions are not read this way:
+// a "," in one is refused as it always was (CheckLoadExpression).
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A typed number (a size, an offset, a moment, an effective length, a deflection limit)
+// from a file: decimal commas between digits read as decimal points, then prepared as a
+// typed text is (CheckLoadExpression: a "," left over is refused with its warning; "."
+// becomes the user's decimal separator).
+std::string TypedNumberFromFile(std::string_view S);
+
+// The values read with a decimal comma since the list was last taken, as "97,5 as 97.5".
+// Taking the list empties it.
+std::vector<std::string> TakeDecimalCommaReads();
+
+// The note shown when a file has been read and such values were among it: its heading and
+// text, and the values, one a line.
+inline constexpr const char* DecimalCommaNoteHeading = "Numbers read with a decimal comma";
+inline constexpr const char* DecimalCommaNoteText =
+    "An earlier version of this program wrote these numbers in the desktop's own form, with a decimal comma. "
+    "They have been read as the numbers they were written as, and the project saves them with a decimal point. "
+    "Load expressions holding a comma are refused as before.";

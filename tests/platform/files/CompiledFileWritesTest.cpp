@@ -1,0 +1,264 @@
+// Every file the program writes, copies, renames, links, truncates or removes goes through the
+// file-keeping piece (platform/files: a temporary file beside the target, synced, renamed
+// over it, the folder synced; core/files/UserFileSave.h adds the backup and the questions),
+// and a file is opened by name only there too (the one reader, ReadNamedFile, beside the
+// writer). The rule is held on what the compiler made of the program, not on how the sources
+// are spelt: the code of every object the program is built from is disassembled with
+// its relocations (objdump -dr), and each call or address taken of a routine that opens a
+// file by name or changes one is found with the function that makes it. A stream opened
+// for reading only (std::ifstream) is read-only by its type and may be used anywhere.
+// Outside the file-keeping piece only the functions listed below may make such a call, each
+// with its reason.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Routines that open a file by name (for reading or writing: fopen and QFile::open serve
+// both), or write, copy, rename, link, truncate or remove one, or run another program.
+// Matched against the demangled name of the routine a relocation names.
+const std::vector<std::pair<const char*, std::regex>>& FileRoutines() {
+  static const std::vector<std::pair<const char*, std::regex>> routines = {
+      {"C library / POSIX",
+       std::regex(R"(^(fopen|fopen64|freopen|freopen64|fdopen|open|open64|__open_2|__open64_2|openat|openat64|)"
+                  R"(__openat_2|__openat64_2|creat|creat64|rename|renameat|renameat2|link|linkat|symlink|symlinkat|)"
+                  R"(truncate|truncate64|ftruncate|ftruncate64|unlink|unlinkat|remove|popen|system|mkstemp|)"
+                  R"(mkstemp64|mkostemp|mkostemp64|mkstemps|tmpfile|tmpfile64|copy_file_range|sendfile|sendfile64|)"
+                  R"(posix_spawn|posix_spawnp|execv|execve|execvp|execvpe|execl|execlp|execle|fork|vfork)$)")},
+      {"std::filebuf / ofstream / fstream",
+       std::regex(R"(^std::(__cxx11::)?basic_(filebuf|ofstream|fstream)<.*>::(open|basic_ofstream|basic_fstream)\()")},
+      {"std::filesystem change",
+       std::regex(R"(^std::filesystem::(__cxx11::)?(rename|copy|copy_file|copy_symlink|resize_file|create_hard_link|)"
+                  R"(create_symlink|create_directory_symlink|remove|remove_all)\()")},
+      {"Qt file", std::regex(R"(^(QFile::(open|rename|copy|link|remove|resize|moveToTrash)|QFileDevice::resize|)"
+                             R"(QSaveFile::|QTemporaryFile::|QDir::(rename|remove|removeRecursively)\b))")},
+      {"Qt writer to a named file",
+       std::regex(R"(^(Q(Image|Pixmap|Picture)::save\((QString|char)|QImageWriter::(QImageWriter\(QString|setFileName)|)"
+                  R"(QPdfWriter::QPdfWriter\(QString|QTextDocumentWriter::(QTextDocumentWriter\(QString|setFileName)|)"
+                  R"(QPrinter::setOutputFileName|QSettings::QSettings\())")},
+      {"another program", std::regex(R"(^QProcess::(start|startDetached|execute|startCommand)\b)")},
+      {"libgsf / glib / pugixml file output",
+       std::regex(R"(^(gsf_output_stdio_new\w*|g_file_set_contents\w*|g_rename|g_unlink|g_remove|g_creat|g_open|)"
+                  R"(g_fopen|g_spawn\w*|pugi::xml_document::save_file)\b)")},
+  };
+  return routines;
+}
+
+// Functions outside the file-keeping piece allowed to call such a routine (the start of the
+// demangled function name, up to its parameters; the start of the routine's name, "" for
+// any), and why. std::ifstream opens its file through std::basic_filebuf::open, which a
+// writing stream opened by hand would call too: the functions that read that way are
+// allowed that routine alone, each reading with std::ifstream only.
+struct Allowed {
+  const char* function;
+  const char* routine;
+  const char* why;
+};
+
+constexpr const char* kReadStream = "std::basic_filebuf<char, std::char_traits<char> >::open(";
+
+const Allowed kAllowed[] = {
+    {"txp::MoveToTrash", "", "the trash: a deleted file moved there, under a name of its own in the trash folder"},
+    {"txp::CopyToTrash", "",
+     "the trash: a file's copy made under a hidden name in the trash folder and renamed into place there"},
+    {"txp::(anonymous namespace)::ClaimTrashSlot", "",
+     "the trash: its .trashinfo file, created new (O_EXCL) under a name of its own"},
+    {"OkToOverwrite", "open",
+     "opens a file for writing without creating or truncating it, to see whether another program holds a lock "
+     "on it; writes nothing"},
+    {"DeleteFileForce", "std::filesystem::", "deletes the file a command names (no command of the program calls it)"},
+    {"ShellMove", "std::filesystem::", "moves a file: its whole copy first, then the source removed"},
+    {"TBaseItem::CreatePDF", "std::filesystem::", "removes a PDF file before it is made again"},
+    {"(anonymous namespace)::RunTool", "posix_spawnp",
+     "the desktop's database tools (update-mime-database, update-desktop-database), started with their output "
+     "sent to /dev/null"},
+    {"TObjectPageWindow::OpenObject", "QFile::open",
+     "a temporary copy of an object in a temporary folder of its own, handed to the desktop's application"},
+    {"PrintActiveWindow", "QPrinter::setOutputFileName",
+     "takes the printer off a file output (an empty name): a print to a file is written through the "
+     "file-keeping piece instead"},
+    {"PrintTextDocument", "QPrinter::setOutputFileName", "as PrintActiveWindow"},
+    {"(anonymous namespace)::SentToPdfFile", "QPrinter::setOutputFileName", "as PrintActiveWindow (where not inlined)"},
+    {"txp::IsCompoundFile", kReadStream, "reads a file's first bytes"},
+    {"txp::(anonymous namespace)::UserDir", kReadStream, "reads the desktop's user-dirs.dirs"},
+    {"(anonymous namespace)::LoadLines", kReadStream, "reads the steel section data file"},
+    {"TTimberList::ReadFile", kReadStream, "reads the timber data file"},
+    {"TARViewPane::ReadFromFile", kReadStream, "reads a text file into a sheet pane"},
+    {"TViewer::ReadFromFile", kReadStream, "reads a text file into a sheet window"},
+    {"TSetupDlg::ViewFile", kReadStream, "reads a settings file to show it"},
+    {"THtmlPageViewer::ShowFile", kReadStream, "reads an HTML page's lines for printing"},
+};
+
+struct Call {
+  std::string object;    // the object file
+  std::string function;  // the function making the call ("(data)" for a table of addresses)
+  std::string routine;   // what it calls
+  std::string kind;
+};
+
+// Each line a command writes, handed to take as it comes.
+void EachLine(const std::string& command, const std::function<void(const std::string&)>& take) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+  if (!pipe) return;
+  std::string line;
+  char buffer[1 << 16];
+  while (std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) {
+    line += buffer;
+    if (line.back() != '\n') continue;
+    line.pop_back();
+    take(line);
+    line.clear();
+  }
+  if (!line.empty()) take(line);
+}
+
+// Whether objdump (binutils) is there to read the objects.
+bool HaveObjdump() {
+  bool found = false;
+  EachLine("command -v objdump", [&found](const std::string& line) { found = found || !line.empty(); });
+  return found;
+}
+
+// The routine a relocation names, its addend gone: "QFile::open(...)-0x4" -> "QFile::open(...)".
+std::string WithoutAddend(std::string text) {
+  const auto sign = text.find_last_of("+-");
+  if (sign != std::string::npos && text.compare(sign + 1, 2, "0x") == 0 &&
+      text.find_first_not_of("0123456789abcdef", sign + 3) == std::string::npos)
+    text.erase(sign);
+  return text;
+}
+
+// The kind of file routine a routine is, or nullptr (each name looked up once).
+const char* KindOf(const std::string& routine) {
+  static std::map<std::string, const char*> known;
+  const auto found = known.find(routine);
+  if (found != known.end()) return found->second;
+  const char* kind = nullptr;
+  for (const auto& [name, pattern] : FileRoutines())
+    if (kind == nullptr && std::regex_search(routine, pattern)) kind = name;
+  known.emplace(routine, kind);
+  return kind;
+}
+
+// The object a line of objdump's output opens ("path/x.cpp.o:     file format elf64-x86-64").
+bool ObjectLine(const std::string& line, std::string& object) {
+  const auto at = line.find(":     file format ");
+  if (at == std::string::npos) return false;
+  object = line.substr(0, at);
+  return true;
+}
+
+// "   4: R_X86_64_PLT32  fopen-0x4" (in code) or "0000000000000010 R_X86_64_64  fopen" (a
+// table of relocations): the routine named, or "" for another line.
+std::string RelocationTarget(const std::string& line) {
+  const auto r = line.find("R_");
+  if (r == std::string::npos || (r > 0 && line[r - 1] != ' ' && line[r - 1] != '\t')) return {};
+  const auto gap = line.find_first_of(" \t", r);
+  if (gap == std::string::npos) return {};
+  const auto name = line.find_first_not_of(" \t", gap);
+  if (name == std::string::npos) return {};
+  return WithoutAddend(line.substr(name));
+}
+
+// The calls to file routines in the code and data of the objects listed in the file list.
+void ScanObjects(const std::string& list, std::vector<Call>& calls, std::set<std::string>& objects) {
+  // Code: each relocation under the function whose code holds it ("0000000000000000 <f(int)>:").
+  {
+    std::string object, function;
+    EachLine("xargs -a '" + list + "' objdump -dr -C --no-show-raw-insn 2>/dev/null", [&](const std::string& line) {
+      if (ObjectLine(line, object)) {
+        objects.insert(object);
+        function.clear();
+      } else if (line.size() > 3 && line.back() == ':' && line[line.size() - 2] == '>' &&
+                 line.find(" <") != std::string::npos && std::isxdigit(static_cast<unsigned char>(line[0]))) {
+        const auto open = line.find(" <");
+        function = line.substr(open + 2, line.size() - open - 4);
+      } else if (const std::string routine = RelocationTarget(line); !routine.empty()) {
+        if (const char* kind = KindOf(routine)) calls.push_back({object, function, routine, kind});
+      }
+    });
+  }
+  // Data: an address of such a routine kept in a table (one taken in code shows above).
+  {
+    std::string object, section;
+    const std::string records = "RELOCATION RECORDS FOR [";
+    EachLine("xargs -a '" + list + "' objdump -r -C 2>/dev/null", [&](const std::string& line) {
+      if (ObjectLine(line, object)) {
+        section.clear();
+      } else if (line.rfind(records, 0) == 0) {
+        section = line.substr(records.size(), line.find(']') - records.size());
+      } else if (!section.empty() && section.rfind(".text", 0) != 0 && section.rfind(".debug", 0) != 0 &&
+                 section != ".eh_frame") {
+        if (const std::string routine = RelocationTarget(line); !routine.empty())
+          if (const char* kind = KindOf(routine)) calls.push_back({object, "(data in " + section + ")", routine, kind});
+      }
+    });
+  }
+}
+
+bool InFileKeepingPiece(const std::string& object) { return object.find("/platform/files/") != std::string::npos; }
+
+const Allowed* AllowedFor(const std::string& function, const std::string& routine) {
+  for (const Allowed& a : kAllowed) {
+    const std::string name = a.function;
+    if (function.rfind(name, 0) == 0 && function.size() > name.size() && function[name.size()] == '(' &&
+        routine.rfind(a.routine, 0) == 0)
+      return &a;
+  }
+  return nullptr;
+}
+
+struct Scan {
+  std::vector<Call> calls;
+  std::set<std::string> objects;
+};
+
+const Scan& ProgramScan() {
+  static const Scan scan = [] {
+    Scan s;
+    ScanObjects(TX_PRODUCT_OBJECT_LIST, s.calls, s.objects);
+    return s;
+  }();
+  return scan;
+}
+
+}  // namespace
+
+// The check sees the program: every library was read, and the file-keeping piece is seen
+// making the calls it exists to make (a scan that found nothing would pass any program).
+TEST(CompiledFileWrites, TheScanSeesTheProgramAndTheFileKeepingPiece) {
+  if (!HaveObjdump()) GTEST_SKIP() << "objdump (binutils) is not installed";
+  const Scan& scan = ProgramScan();
+  EXPECT_GT(scan.objects.size(), 300u) << "the program's objects were not all read";
+  std::set<std::string> pieceRoutines;
+  for (const Call& c : scan.calls)
+    if (InFileKeepingPiece(c.object)) pieceRoutines.insert(c.routine);
+  EXPECT_TRUE(pieceRoutines.count("rename")) << "the file-keeping piece is not seen renaming a file";
+  bool opens = false;
+  for (const std::string& r : pieceRoutines) opens = opens || r.rfind("open", 0) == 0 || r.rfind("__open", 0) == 0;
+  EXPECT_TRUE(opens) << "the file-keeping piece is not seen opening a file";
+}
+
+TEST(CompiledFileWrites, OnlyTheFileKeepingPieceOpensOrChangesAFileByName) {
+  if (!HaveObjdump()) GTEST_SKIP() << "objdump (binutils) is not installed";
+  std::map<std::string, std::set<std::string>> found;  // object and function -> routines
+  for (const Call& c : ProgramScan().calls) {
+    if (InFileKeepingPiece(c.object)) continue;
+    if (AllowedFor(c.function, c.routine) != nullptr) continue;
+    found[c.object + ": " + c.function].insert(c.kind + ": " + c.routine);
+  }
+  for (const auto& [where, routines] : found) {
+    std::string list;
+    for (const std::string& r : routines) list += "\n    " + r;
+    ADD_FAILURE() << where << " opens or changes a file outside platform/files:" << list;
+  }
+}
