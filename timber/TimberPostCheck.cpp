@@ -73,6 +73,10 @@ struct TTimbPost::TRun {
   // The bending and combined checks are those of the governing live-load arrangement: its
   // applied compressive stress, and the note naming it (empty: every live load present).
   float pcAc = 0, MxG = 0, MyG = 0;
+  // The compression check's own worst arrangement: every live load that pushes down present,
+  // every upward one absent; its axial load and the note naming it.
+  float compLoad = 0;
+  std::string compNote;
   bool bendX = false, bendY = false;  // a bending block about x-x, y-y
   std::string note;
 };
@@ -249,7 +253,16 @@ bool TTimbPost::Calc(bool) {
     }
     // 15. Compression.
     w.pcAdm = gr->Acomp * w.K2c * w.K3 * w.K12 * w.K8;
-    w.pcA = TotLoad * 1000 / (b * d);
+    {
+      std::vector<TArrangedLoad> arranged;
+      for (const auto& l : D.LoadList) arranged.push_back({l->fData.ActsAt, l->fData.LdName, l->Live});
+      const TLivePresence on = PresentWherePositive(arranged);
+      float live = 0;
+      for (std::size_t i = D.LoadList.size(); i-- > 0;) live += on[i] != 0 ? D.LoadList[i]->Live : 0.0f;
+      w.compLoad = TotDead + live;
+      w.compNote = LiveArrangementNote(arranged, on);
+    }
+    w.pcA = w.compLoad * 1000 / (b * d);
     Verdict(*this, fmCompression, w.pcA, w.pcAdm, D.FlagIf);
     // 16. to 18. Bending and the combined check, under the live-load arrangement that
     // governs.
@@ -263,8 +276,9 @@ bool TTimbPost::Calc(bool) {
     // raises the sum, so it is present when positive, unless an added moment depends on the
     // axial load W (then it is switched too, and W is each arrangement's axial load). An
     // arrangement with F <= 0 (at or above the Euler load) fails outright and governs. The
-    // compression check keeps every live load present (the largest axial load); a bending
-    // stress above its permissible value makes the combined sum exceed 1 as well. The sums
+    // compression check takes its own worst (the largest axial load, above); a bending
+    // stress above its permissible value in any arrangement makes that arrangement's combined
+    // sum exceed 1 as well (F <= 1), so the member's verdict holds. The sums
     // are formed in the order of the totals above, so every live load present gives the
     // figures of the load table to the bit.
     const float pmAdmX = gr->pb * w.K2b * w.K3 * w.K7d * w.K8;
@@ -311,7 +325,7 @@ bool TTimbPost::Calc(bool) {
     std::vector<TArrangedLoad> arranged;
     for (const auto& l : D.LoadList) arranged.push_back({l->fData.ActsAt, l->fData.LdName, l->Live});
     TLivePresence gov(D.LoadList.size(), 1);
-    if (Reacts) {
+    {
       TRun trial = w;
       gov = WorstLiveArrangement(arranged, !wLoad, [&](const TLivePresence& on) { return interaction(trial, on); })
                 .Present;
@@ -360,7 +374,7 @@ void TTimbPost::WriteSheet(const TRun& w) {
   P("");
   P("<e>Location: " + D.Location);
   Dl("");
-  Dl("Axial load = " + F2(TotLoad) + " kN  " +
+  Dl("Axial load = " + F2(w.compLoad) + " kN  " + (w.compNote.empty() ? std::string() : w.compNote + "  ") +
      (w.Mx != 0 ? "Moment about major axis = " + S3(w.Mx) + " kNm" : std::string("   No bending moment")));
   Q("ItemType=Timber post");
 
@@ -513,8 +527,9 @@ void TTimbPost::WriteSheet(const TRun& w) {
   Dl(adm);
   P("");
   P(adm);
-  const std::string app = "Applied compressive stress, <*>s<-><\\>c,a</> = " + F2(TotLoad) + " x 1000/" + N0(b * d) +
-                          " = " + F2(w.pcA) + " N/mm<2>" + OKFailText[w.pcA <= w.pcAdm ? 1 : 0];
+  const std::string app = "Applied compressive stress, <*>s<-><\\>c,a</> = " + F2(w.compLoad) + " x 1000/" +
+                          N0(b * d) + " = " + F2(w.pcA) + " N/mm<2>" + OKFailText[w.pcA <= w.pcAdm ? 1 : 0] +
+                          (w.compNote.empty() ? std::string() : "  " + w.compNote);
   Dl(app);
   P("");
   P(app);

@@ -6,9 +6,12 @@
 #include <cmath>
 #include <exception>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "beam/bearings/PlateSizes.h"
 #include "core/UserMessages.h"
+#include "core/model/LiveArrangements.h"
 #include "core/text/TextHelpers.h"
 #include "steel/StlSection.h"
 #include "steel/column/Stanchion.h"
@@ -63,12 +66,23 @@ void TBaseStanchion::BasePlateCalc() {
     PrintLines.push_back("<h>Baseplate calculation <n> (considering axial load only)");
     PrintLines.push_back("");
     // 3. The factored load.
+    // The factored load grows with every live load, so its worst arrangement keeps each live
+    // load that pushes down and leaves out each that lifts; the line names it.
     double F = 0;
     if (DeadLive()) {
-      F = 1.4 * TotDead + 1.6 * TotLive;
+      std::vector<TArrangedLoad> arranged;
+      const auto& loads = CheckedLoads();
+      for (const auto& l : loads) arranged.push_back({l->fData.ActsAt, l->fData.LdName, l->Live});
+      const TLivePresence on = PresentWherePositive(arranged);
+      float live = 0;
+      for (std::size_t i = 0; i < loads.size(); ++i)
+        if (on[i] != 0) live += loads[i]->Live;
+      const std::string note = LiveArrangementNote(arranged, on);
+      F = 1.4 * TotDead + 1.6 * live;
       const int dec = F > 500 ? 0 : F > 100 ? 1 : 2;
       PrintLines.push_back("Factored load on base = 1.4 x " + FloatToStrDec(dec, false, TotDead) + " + 1.6 x " +
-                           FloatToStrDec(dec, false, TotLive) + " = " + FloatToStrDec(dec, false, F) + " kN");
+                           FloatToStrDec(dec, false, live) + " = " + FloatToStrDec(dec, false, F) + " kN" +
+                           (note.empty() ? "" : "  " + note));
     } else {
       if (d.BaseFactor < 1.4f) d.BaseFactor = 1.4f;
       if (d.BaseFactor > 1.6f) d.BaseFactor = 1.6f;

@@ -28,7 +28,7 @@ void TBaseStanchion::AddColumnDataLines() {
   // reference that was refused (marked "?"): its row stays, marked, so that the sheet shows
   // a load is missing from the totals.
   std::vector<const TStnLoad*> loads;
-  for (const auto& l : d.LoadList)
+  for (const auto& l : CheckedLoads())
     if (l->TotalFact != 0 || FirstChar(l->fData.DeadXP) == '?' || FirstChar(l->fData.LiveXP) == '?')
       loads.push_back(l.get());
   const bool dl = DeadLive();
@@ -120,8 +120,9 @@ void TBaseStanchion::AddColumnDataLines() {
     }
     BothLinesAdd("<!>" + label + "<!>" + MomentCell(d.UserAddMxxXP, d.AddMomentX, dec, true) + "<!>" +
                  MomentCell(d.UserAddMyyXP, d.AddMomentY, dec, true));
-    BothLinesAdd("<!>Net moments (kNm)<!><e><O>" + FloatToStrDec(dec, true, MomentX) + "<o><e><!><O>" +
-                 FloatToStrDec(dec, true, MomentY) + "<o>");
+    // The moments of the arrangement the check takes.
+    BothLinesAdd("<!>Net moments (kNm)<!><e><O>" + FloatToStrDec(dec, true, GovMomentX) + "<o><e><!><O>" +
+                 FloatToStrDec(dec, true, GovMomentY) + "<o>" + (GovNote.empty() ? "" : "  " + GovNote));
   }
   // 14.
   if (Reacts) {
@@ -142,14 +143,15 @@ void TBaseStanchion::AddColumnDataLines() {
     PrintLines.push_back("");
     PrintLines.push_back(A);
     PrintLines.push_back(MomPropLine);
-    PrintLines.push_back("Net moments: M<\\>x</> = " + Fixed2(NetMomentX) + " " + "kNm" + "   M<\\>y</> = " +
-                         Fixed2(NetMomentY) + " " + "kNm");
+    PrintLines.push_back("Net moments: M<\\>x</> = " + Fixed2(GovNetMomentX) + " " + "kNm" + "   M<\\>y</> = " +
+                         Fixed2(GovNetMomentY) + " " + "kNm" + (GovNote.empty() ? "" : "  " + GovNote));
   }
   // 17.
   DispLines.push_back("");
-  if (MomentX != 0 || MomentY != 0)
-    DispLines.push_back("Moments:  M<\\>x</> = " + SigFig34Str(MomentX) + " kNm    M<\\>y</> = " + SigFig34Str(MomentY) +
-                        " kNm");
+  // The moments of the arrangement the check takes.
+  if (MomentX != 0 || MomentY != 0 || GovMomentX != 0 || GovMomentY != 0)
+    DispLines.push_back("Moments:  M<\\>x</> = " + SigFig34Str(GovMomentX) + " kNm    M<\\>y</> = " +
+                        SigFig34Str(GovMomentY) + " kNm" + (GovNote.empty() ? "" : "  " + GovNote));
   else
     DispLines.push_back("Member is axially loaded only: M<\\>x</> = 0.0   M<\\>y</> = 0.0");
   // 18. The QA values in the file form: "." and no thousands separator.
