@@ -142,6 +142,23 @@ void TStanchion::TotalTheLoads() {
   }
 }
 
+// A user moment the column cannot read: one written in W, the axial load (a post's added
+// moment may be; a column's may not: the evaluator would drop the letter and read "0.02W" as
+// 0.02, "W" as 0), or one the evaluator refuses (read as 0 before). Empty when the text can be
+// read.
+std::string TStanchion::UnreadableUserMoment() const {
+  const TStanchData& d = *Data;
+  for (const auto& [xp, axis] : {std::pair{&d.UserAddMxxXP, "x-x"}, std::pair{&d.UserAddMyyXP, "y-y"}}) {
+    if (xp->empty()) continue;
+    const bool inW = xp->find_first_of("Ww") != std::string::npos;
+    const TEvalOutcome o = TryEvaluate(*xp);
+    if (inW || !o.Ok())
+      return std::string("The user moment about the ") + axis + " axis \"" + *xp + "\" cannot be read" +
+             (inW ? " (a column's moments are in kNm; W, the axial load, is not known to it)" : "");
+  }
+  return {};
+}
+
 void TStanchion::ReadUserMoments() {
   TStanchData& d = *Data;
   d.AddMomentX = d.UserAddMxxXP.empty() ? 0.0f : static_cast<float>(Evaluate(d.UserAddMxxXP, 14));
@@ -438,6 +455,8 @@ bool TStanchion::Calc(bool WriteSheet) {
     return Refuse("The column length of " + Fixed(d.LengthBelow, 2) + " m. is negative", WriteSheet);
   if (!WorkOutEffectiveLengths(WriteSheet)) return false;
   TotalTheLoads();
+  // A user moment that cannot be read is refused, its text kept as typed.
+  if (const std::string why = UnreadableUserMoment(); !why.empty()) return Refuse(why, WriteSheet);
   ReadUserMoments();
   ShareMomentsAbove(WriteSheet);
   if (!SlendernessAllowed()) return false;

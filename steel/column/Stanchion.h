@@ -141,6 +141,7 @@ class TStanchion : public TBaseStanchion {
   bool Refuse(const std::string& what, bool WriteSheet);
   bool WorkOutEffectiveLengths(bool WriteSheet);
   void TotalTheLoads();
+  std::string UnreadableUserMoment() const;
   void ReadUserMoments();
   void ShareMomentsAbove(bool WriteSheet);
   bool SlendernessAllowed();

@@ -147,6 +147,24 @@ TEST_F(ColumnTest, AnAxialColumnIsCheckedWithoutItsUplift) {
   EXPECT_TRUE(HasPart(c->DispLines, "<e>FAIL<->")) << Joined(c->DispLines);
 }
 
+// A user moment the column cannot read is refused with a message and kept as typed: "0.02W"
+// (W, the axial load, is a post's symbol; the letter would be dropped and 0.02 kNm taken) and
+// "3*" (read as 0 before, without a word).
+TEST_F(ColumnTest, AUserMomentThatCannotBeReadIsRefusedAndKept) {
+  for (const std::string typed : {"0.02W", "3*"}) {
+    auto c = Column("203x203x46 UC", 3.0f);
+    AddLoad(*c, 'A', "100", "50");
+    c->Data->UserAddMxxXP = typed;
+    messages.shown.clear();
+    EXPECT_FALSE(c->Calc(true)) << typed;
+    EXPECT_EQ(c->Data->UserAddMxxXP, typed);
+    EXPECT_TRUE(HasPart(c->DispLines, "The user moment about the x-x axis \"" + typed + "\" cannot be read"))
+        << Joined(c->DispLines);
+    ASSERT_FALSE(messages.shown.empty()) << typed;
+    EXPECT_NE(messages.shown.back().find("cannot be read"), std::string::npos) << messages.shown.back();
+  }
+}
+
 // Seeded random columns: I sections, 1 to 7 loads at random places (axial, faces 1 to 4),
 // dead and live parts (a few live parts negative, axial ones too), offsets, user moments (Table 3 or 4 about
 // the major axis then depends on the arrangement) and moments shared with a length above.
