@@ -133,7 +133,6 @@ void TStanchion::TotalTheLoads() {
   TotLoad = 0;
   MomentX = MomentY = 0;
   for (auto& l : CheckedLoads()) {
-    l->Redo();
     TotDead += l->Dead;
     TotLive += l->Live;
     TotLoad += static_cast<double>(l->Dead) + l->Live;
