@@ -114,6 +114,17 @@ class TTimbPost : public TBasePost {
 
  private:
   struct TRun;
+  // The steps of the run, in order.
+  void ResetRun();
+  bool Refuse(const std::string& why);
+  void TotalTheLoads(TRun& w);
+  void WorkOutLengths(TRun& w);
+  void ReadAddedMoments(TRun& w);
+  void SectionProperties(TRun& w);
+  void Slenderness(TRun& w);
+  void CompressionFactor(TRun& w);
+  void CheckCompression(TRun& w);
+  void CheckBendingAndCombined(TRun& w);
   void WriteSheet(const TRun& w);
 };
 

@@ -73,6 +73,10 @@ struct TTimbPost::TRun {
   // The bending and combined checks are those of the governing live-load arrangement: its
   // applied compressive stress, and the note naming it (empty: every live load present).
   float pcAc = 0, MxG = 0, MyG = 0;
+  // The compression check's own worst arrangement: every live load that pushes down present,
+  // every upward one absent; its axial load and the note naming it.
+  float compLoad = 0;
+  std::string compNote;
   bool bendX = false, bendY = false;  // a bending block about x-x, y-y
   std::string note;
 };
@@ -119,10 +123,58 @@ void Verdict(TTimbPost& post, TFailMode mode, double applied, double permissible
 
 }  // namespace
 
+// The run, step by step: reset, the section, the loads and their totals, the lengths, the
+// grade and factors, the added moments; then, unless the post has no load, the section's
+// properties, slenderness, K12, compression, bending and the combined check; then the sheet.
 bool TTimbPost::Calc(bool) {
   TPostData& D = *Data;
   TRun w;
-  // 1. Reset.
+  ResetRun();
+  // The section size.
+  b = SectionSize(D.bXP);
+  d = SectionSize(D.dXP);
+  for (const std::string& why : {SizeRefusal(D.bXP, b, "width"), SizeRefusal(D.dXP, d, "depth")})
+    if (!why.empty()) return Refuse(why);
+
+  TotalTheLoads(w);
+  WorkOutLengths(w);
+  if (D.GradeNo < 0 || D.GradeNo >= TimberSpeciesCount())
+    return Refuse("Timber grade number " + std::to_string(D.GradeNo) + " is not in the timber list (" +
+                  std::to_string(TimberSpeciesCount()) + " grades): choose a grade");
+  if (D.K3value < 0 || D.K3value > 3)
+    return Refuse("Load duration class " + std::to_string(D.K3value) + " is not 0 to 3: choose a load duration");
+  gr = TimberList->Items(D.GradeNo);
+  w.K3 = 1 + 0.25f * static_cast<float>(D.K3value);
+  w.K8 = D.Members == 1 ? 1.0f : 1.1f;
+
+  ReadAddedMoments(w);
+  // No load.
+  if (TotLoad == 0 && w.Mx == 0 && w.My == 0) {
+    SetNoLoadsMessage();
+    return false;
+  }
+
+  if (w.Lex <= 0 || w.Ley <= 0)
+    return Refuse("Effective length about the " + std::string(w.Lex <= 0 ? "x-x" : "y-y") +
+                  " axis is not above 0: enter the effective lengths (or the member length for multiples of L)");
+
+  try {
+    SectionProperties(w);
+    Slenderness(w);
+    CompressionFactor(w);
+    CheckCompression(w);
+    CheckBendingAndCombined(w);
+  } catch (const std::exception& e) {
+    ClearFailModes();
+    return Refuse(std::string("The post/stud could not be checked: ") + e.what());
+  }
+
+  WriteSheet(w);
+  Refresh();
+  return MemberOK();
+}
+
+void TTimbPost::ResetRun() {
   ClearFailModes();
   SetEdited(false);
   DispLines.clear();
@@ -132,28 +184,25 @@ bool TTimbPost::Calc(bool) {
   InputError.clear();
   TotDead = TotLive = TotLoad = 0;
   Reacts = false;
+}
 
-  // A run that cannot check the member says why on both sheets and counts as failing.
-  auto refuse = [&](const std::string& why) {
-    InputError = why;
-    DispLines.clear();
-    PrintLines.clear();
-    DispLines.push_back("Location: " + D.Location);
-    PrintLines.push_back("<e>Location: " + D.Location);
-    BothLinesBlankAdd("<e>" + why + "<->");
-    QALines.push_back("ItemType=Timber post");
-    BothLinesAddNotes(D.Notes);
-    Refresh();
-    return false;
-  };
+// A run that cannot check the member says why on both sheets and counts as failing.
+bool TTimbPost::Refuse(const std::string& why) {
+  TPostData& D = *Data;
+  InputError = why;
+  DispLines.clear();
+  PrintLines.clear();
+  DispLines.push_back("Location: " + D.Location);
+  PrintLines.push_back("<e>Location: " + D.Location);
+  BothLinesBlankAdd("<e>" + why + "<->");
+  QALines.push_back("ItemType=Timber post");
+  BothLinesAddNotes(D.Notes);
+  Refresh();
+  return false;
+}
 
-  // 2. Section size.
-  b = SectionSize(D.bXP);
-  d = SectionSize(D.dXP);
-  for (const std::string& why : {SizeRefusal(D.bXP, b, "width"), SizeRefusal(D.dXP, d, "depth")})
-    if (!why.empty()) return refuse(why);
-
-  // 3. Loads.
+void TTimbPost::TotalTheLoads(TRun& w) {
+  TPostData& D = *Data;
   for (auto& l : D.LoadList) l->Redo(b, d);
   for (std::size_t i = D.LoadList.size(); i-- > 0;) {
     TPostLoad& l = *D.LoadList[i];
@@ -168,8 +217,11 @@ bool TTimbPost::Calc(bool) {
     if (l.fData.ActsAt >= '1' && l.fData.ActsAt <= '4') Reacts = true;
   }
   TotLoad = TotDead + TotLive;
+}
 
-  // 4. and 5. Effective lengths and the member length.
+// The effective lengths, and the member length from them when none is given.
+void TTimbPost::WorkOutLengths(TRun& w) {
+  TPostData& D = *Data;
   w.Lex = EffectiveLength(D.LxEffXP, D.ActLength);
   w.Ley = EffectiveLength(D.LyEffXP, D.ActLength);
   if (D.ActLength == 0) {
@@ -182,163 +234,162 @@ bool TTimbPost::Calc(bool) {
       w.Ley = EffectiveLength(D.LyEffXP, D.ActLength);
     }
   }
+}
 
-  // 6. Grade and factors.
-  if (D.GradeNo < 0 || D.GradeNo >= TimberSpeciesCount())
-    return refuse("Timber grade number " + std::to_string(D.GradeNo) + " is not in the timber list (" +
-                  std::to_string(TimberSpeciesCount()) + " grades): choose a grade");
-  if (D.K3value < 0 || D.K3value > 3)
-    return refuse("Load duration class " + std::to_string(D.K3value) + " is not 0 to 3: choose a load duration");
-  gr = TimberList->Items(D.GradeNo);
-  w.K3 = 1 + 0.25f * static_cast<float>(D.K3value);
-  w.K8 = D.Members == 1 ? 1.0f : 1.1f;
-
-  // 7. and 8. Added moments and design moments.
+// The added moments and the design moments.
+void TTimbPost::ReadAddedMoments(TRun& w) {
+  TPostData& D = *Data;
   AddMomentX = AddedMoment(D.AddXMomentXP, TotLoad);
   D.MakeDefault();
   AddMomentY = AddedMoment(D.AddYMomentXP, TotLoad);
   w.Mx = std::fabs(w.SumMxx) + std::fabs(AddMomentX);
   w.My = std::fabs(w.SumMyy) + std::fabs(AddMomentY);
+}
 
-  // 9. No load.
-  if (TotLoad == 0 && w.Mx == 0 && w.My == 0) {
-    SetNoLoadsMessage();
-    return false;
+// Section moduli, depth factors, service class 3.
+void TTimbPost::SectionProperties(TRun& w) {
+  const TPostData& D = *Data;
+  w.Zxx = b * d * d / 6000;
+  w.Zyy = d * b * b / 6000;
+  w.K7b = TimberK7(b);
+  w.K7d = TimberK7(d);
+  if (D.Wet) {
+    w.K2b = 0.8f;
+    w.K2c = 0.6f;
+    w.K2E = 0.8f;
   }
+}
 
-  if (w.Lex <= 0 || w.Ley <= 0)
-    return refuse("Effective length about the " + std::string(w.Lex <= 0 ? "x-x" : "y-y") +
-                  " axis is not above 0: enter the effective lengths (or the member length for multiples of L)");
+// Slenderness about the critical axis (y-y when the two are equal).
+void TTimbPost::Slenderness(TRun& w) {
+  if (w.Lex / d > w.Ley / b) {
+    w.axis = "xx";
+    w.Le = w.Lex;
+    w.h = d;
+  } else {
+    w.axis = "yy";
+    w.Le = w.Ley;
+    w.h = b;
+  }
+  w.r = w.h / std::sqrt(12.0);
+  w.lambda = static_cast<float>(w.Le * 1000 / w.r);
+  if (w.lambda > 180) AddFailMode(fmSlenderness);
+}
 
-  try {
-    // 10. to 12. Section moduli, depth factors, service class 3.
-    w.Zxx = b * d * d / 6000;
-    w.Zyy = d * b * b / 6000;
-    w.K7b = TimberK7(b);
-    w.K7d = TimberK7(d);
-    if (D.Wet) {
-      w.K2b = 0.8f;
-      w.K2c = 0.6f;
-      w.K2E = 0.8f;
-    }
-    // 13. Slenderness about the critical axis (y-y when the two are equal).
-    if (w.Lex / d > w.Ley / b) {
-      w.axis = "xx";
-      w.Le = w.Lex;
-      w.h = d;
-    } else {
-      w.axis = "yy";
-      w.Le = w.Ley;
-      w.h = b;
-    }
-    w.r = w.h / std::sqrt(12.0);
-    w.lambda = static_cast<float>(w.Le * 1000 / w.r);
-    if (w.lambda > 180) AddFailMode(fmSlenderness);
-    // 14. K12 (Annex B).
-    const double pi2 = M_PI * M_PI;
-    w.n = D.Members >= 1 && D.Members <= 4 ? D.Members : 1;
-    if (w.lambda >= 5) {
-      E = static_cast<float>(gr->Emin) * gr->K9fact[w.n] * w.K2E;
-      const double lam2 = static_cast<double>(w.lambda) * w.lambda;
-      w.sigmaE = static_cast<float>(pi2 * E / lam2);
-      const double sigmaC = static_cast<double>(gr->Acomp) * w.K2c * w.K3;
-      if (sigmaC <= 0) throw std::runtime_error("the grade compression stress is 0");
-      const double X = pi2 * E / (3 * lam2 * sigmaC);
-      const double A = (1 + 0.005 * w.lambda) * X + 0.5;
-      w.K12 = static_cast<float>(A - std::sqrt(A * A - 2 * X));
-    }
-    // 15. Compression.
-    w.pcAdm = gr->Acomp * w.K2c * w.K3 * w.K12 * w.K8;
-    w.pcA = TotLoad * 1000 / (b * d);
-    Verdict(*this, fmCompression, w.pcA, w.pcAdm, D.FlagIf);
-    // 16. to 18. Bending and the combined check, under the live-load arrangement that
-    // governs.
-    //
-    // The interaction sc,a/sc,adm + sm,a,x/(sm,adm,x F) + sm,a,y/(sm,adm,y F), with
-    // F = 1 - 1.5 sc,a K12/se, is not largest with every live load present: a live load adds
-    // to sc,a (raising the first ratio and lowering F) but, on the face opposite to the net
-    // moment, relieves that moment. Each load carries its dead part always and its live part
-    // present or absent, and every such arrangement is scored (WorstLiveArrangement: every
-    // on/off of every eccentric live load). An axial live load, with the moments fixed, only
-    // raises the sum, so it is present when positive, unless an added moment depends on the
-    // axial load W (then it is switched too, and W is each arrangement's axial load). An
-    // arrangement with F <= 0 (at or above the Euler load) fails outright and governs. The
-    // compression check keeps every live load present (the largest axial load); a bending
-    // stress above its permissible value makes the combined sum exceed 1 as well. The sums
-    // are formed in the order of the totals above, so every live load present gives the
-    // figures of the load table to the bit.
-    const float pmAdmX = gr->pb * w.K2b * w.K3 * w.K7d * w.K8;
-    const float pmAdmY = gr->pb * w.K2b * w.K3 * w.K7b * w.K8;
-    const bool wLoad = CharInStr('W', D.AddXMomentXP) || CharInStr('W', D.AddYMomentXP);
-    auto addedAt = [&](const std::string& xp, float allLive, float P) {
-      if (!CharInStr('W', xp) || P == TotLoad) return allLive;
-      const TEvalOutcome o = TryEvaluate(ReplaceAll("W", SigFig4Str(P), xp));
-      return o.code == evNone ? static_cast<float>(o.value) : allLive;
-    };
-    auto interaction = [&](TRun& v, const TLivePresence& on) {
-      float liveSum = 0, sx = 0, sy = 0;
-      for (std::size_t i = D.LoadList.size(); i-- > 0;) {
-        const TPostLoad& l = *D.LoadList[i];
-        liveSum += on[i] != 0 ? l.Live : 0.0f;
-        sx += on[i] != 0 ? l.Mxx : l.DeadMxx;
-        sy += on[i] != 0 ? l.Myy : l.DeadMyy;
-      }
-      const float P = TotDead + liveSum;
-      v.MxG = std::fabs(sx) + std::fabs(addedAt(D.AddXMomentXP, AddMomentX, P));
-      v.MyG = std::fabs(sy) + std::fabs(addedAt(D.AddYMomentXP, AddMomentY, P));
-      v.pcAc = P * 1000 / (b * d);
-      // The blocks of each axis: where the moment with every live load present, or in this
-      // arrangement, is not 0.
-      v.bendX = v.Mx != 0 || v.MxG != 0;
-      v.bendY = v.My != 0 || v.MyG != 0;
-      if (v.bendX) {
-        v.pmAX = 1000 * v.MxG / v.Zxx;
-        v.pmAdmX = pmAdmX;
-      }
-      if (v.bendY) {
-        v.pmAY = 1000 * v.MyG / v.Zyy;
-        v.pmAdmY = pmAdmY;
-      }
-      if (v.bendX || v.bendY) {
-        v.F = v.sigmaE > 0 ? 1 - 1.5f * v.pcAc * v.K12 / v.sigmaE : 1.0f;
-        v.rc = v.pcAc / v.pcAdm;
-        v.rx = v.MxG != 0 ? v.pmAX / (v.pmAdmX * v.F) : 0.0f;
-        v.ry = v.MyG != 0 ? v.pmAY / (v.pmAdmY * v.F) : 0.0f;
-        if (v.F <= 0) return std::numeric_limits<double>::infinity();
-      }
-      return static_cast<double>(v.rc) + v.rx + v.ry;
-    };
+// K12, the compression modification factor (Annex B).
+void TTimbPost::CompressionFactor(TRun& w) {
+  const TPostData& D = *Data;
+  const double pi2 = M_PI * M_PI;
+  w.n = D.Members >= 1 && D.Members <= 4 ? D.Members : 1;
+  if (w.lambda >= 5) {
+    E = static_cast<float>(gr->Emin) * gr->K9fact[w.n] * w.K2E;
+    const double lam2 = static_cast<double>(w.lambda) * w.lambda;
+    w.sigmaE = static_cast<float>(pi2 * E / lam2);
+    const double sigmaC = static_cast<double>(gr->Acomp) * w.K2c * w.K3;
+    if (sigmaC <= 0) throw std::runtime_error("the grade compression stress is 0");
+    const double X = pi2 * E / (3 * lam2 * sigmaC);
+    const double A = (1 + 0.005 * w.lambda) * X + 0.5;
+    w.K12 = static_cast<float>(A - std::sqrt(A * A - 2 * X));
+  }
+}
+
+void TTimbPost::CheckCompression(TRun& w) {
+  const TPostData& D = *Data;
+  w.pcAdm = gr->Acomp * w.K2c * w.K3 * w.K12 * w.K8;
+  {
     std::vector<TArrangedLoad> arranged;
     for (const auto& l : D.LoadList) arranged.push_back({l->fData.ActsAt, l->fData.LdName, l->Live});
-    TLivePresence gov(D.LoadList.size(), 1);
-    if (Reacts) {
-      TRun trial = w;
-      gov = WorstLiveArrangement(arranged, !wLoad, [&](const TLivePresence& on) { return interaction(trial, on); })
-                .Present;
-      w.note = LiveArrangementNote(arranged, gov);
-    }
-    interaction(w, gov);
-    // 16. and 17. Bending.
-    if (w.bendX) Verdict(*this, fmBending, w.pmAX, w.pmAdmX, D.FlagIf);
-    if (w.bendY) Verdict(*this, fmBending, w.pmAY, w.pmAdmY, D.FlagIf);
-    // 18. Combined compression and bending (2.11.6).
-    if (w.bendX || w.bendY) {
-      const double sum = static_cast<double>(w.rc) + w.rx + w.ry;
-      // An interaction factor of 0 or less means the axial load reaches the Euler load: the
-      // ratios would be infinite or negative, so the member fails outright.
-      if (w.F <= 0 || sum > 1)
-        AddFailMode(fmCombined);
-      else if (D.FlagIf > 0 && Trunc64(100 * sum) > D.FlagIf)
-        AddFlagMode(fmCombined);
-    }
-  } catch (const std::exception& e) {
-    ClearFailModes();
-    return refuse(std::string("The post/stud could not be checked: ") + e.what());
+    const TLivePresence on = PresentWherePositive(arranged);
+    float live = 0;
+    for (std::size_t i = D.LoadList.size(); i-- > 0;) live += on[i] != 0 ? D.LoadList[i]->Live : 0.0f;
+    w.compLoad = TotDead + live;
+    w.compNote = LiveArrangementNote(arranged, on);
   }
+  w.pcA = w.compLoad * 1000 / (b * d);
+  Verdict(*this, fmCompression, w.pcA, w.pcAdm, D.FlagIf);
+}
 
-  WriteSheet(w);
-  Refresh();
-  return MemberOK();
+// Bending and the combined check, under the live-load arrangement that governs.
+void TTimbPost::CheckBendingAndCombined(TRun& w) {
+  const TPostData& D = *Data;
+  // The interaction sc,a/sc,adm + sm,a,x/(sm,adm,x F) + sm,a,y/(sm,adm,y F), with
+  // F = 1 - 1.5 sc,a K12/se, is not largest with every live load present: a live load adds
+  // to sc,a (raising the first ratio and lowering F) but, on the face opposite to the net
+  // moment, relieves that moment. Each load carries its dead part always and its live part
+  // present or absent, and every such arrangement is scored (WorstLiveArrangement: every
+  // on/off of every eccentric live load). An axial live load, with the moments fixed, only
+  // raises the sum, so it is present when positive, unless an added moment depends on the
+  // axial load W (then it is switched too, and W is each arrangement's axial load). An
+  // arrangement with F <= 0 (at or above the Euler load) fails outright and governs. The
+  // compression check takes its own worst (the largest axial load, above); a bending
+  // stress above its permissible value in any arrangement makes that arrangement's combined
+  // sum exceed 1 as well (F <= 1), so the member's verdict holds. The sums
+  // are formed in the order of the totals above, so every live load present gives the
+  // figures of the load table to the bit.
+  const float pmAdmX = gr->pb * w.K2b * w.K3 * w.K7d * w.K8;
+  const float pmAdmY = gr->pb * w.K2b * w.K3 * w.K7b * w.K8;
+  const bool wLoad = CharInStr('W', D.AddXMomentXP) || CharInStr('W', D.AddYMomentXP);
+  auto addedAt = [&](const std::string& xp, float allLive, float P) {
+    if (!CharInStr('W', xp) || P == TotLoad) return allLive;
+    const TEvalOutcome o = TryEvaluate(ReplaceAll("W", SigFig4Str(P), xp));
+    return o.code == evNone ? static_cast<float>(o.value) : allLive;
+  };
+  auto interaction = [&](TRun& v, const TLivePresence& on) {
+    float liveSum = 0, sx = 0, sy = 0;
+    for (std::size_t i = D.LoadList.size(); i-- > 0;) {
+      const TPostLoad& l = *D.LoadList[i];
+      liveSum += on[i] != 0 ? l.Live : 0.0f;
+      sx += on[i] != 0 ? l.Mxx : l.DeadMxx;
+      sy += on[i] != 0 ? l.Myy : l.DeadMyy;
+    }
+    const float P = TotDead + liveSum;
+    v.MxG = std::fabs(sx) + std::fabs(addedAt(D.AddXMomentXP, AddMomentX, P));
+    v.MyG = std::fabs(sy) + std::fabs(addedAt(D.AddYMomentXP, AddMomentY, P));
+    v.pcAc = P * 1000 / (b * d);
+    // The blocks of each axis: where the moment with every live load present, or in this
+    // arrangement, is not 0.
+    v.bendX = v.Mx != 0 || v.MxG != 0;
+    v.bendY = v.My != 0 || v.MyG != 0;
+    if (v.bendX) {
+      v.pmAX = 1000 * v.MxG / v.Zxx;
+      v.pmAdmX = pmAdmX;
+    }
+    if (v.bendY) {
+      v.pmAY = 1000 * v.MyG / v.Zyy;
+      v.pmAdmY = pmAdmY;
+    }
+    if (v.bendX || v.bendY) {
+      v.F = v.sigmaE > 0 ? 1 - 1.5f * v.pcAc * v.K12 / v.sigmaE : 1.0f;
+      v.rc = v.pcAc / v.pcAdm;
+      v.rx = v.MxG != 0 ? v.pmAX / (v.pmAdmX * v.F) : 0.0f;
+      v.ry = v.MyG != 0 ? v.pmAY / (v.pmAdmY * v.F) : 0.0f;
+      if (v.F <= 0) return std::numeric_limits<double>::infinity();
+    }
+    return static_cast<double>(v.rc) + v.rx + v.ry;
+  };
+  std::vector<TArrangedLoad> arranged;
+  for (const auto& l : D.LoadList) arranged.push_back({l->fData.ActsAt, l->fData.LdName, l->Live});
+  TLivePresence gov(D.LoadList.size(), 1);
+  {
+    TRun trial = w;
+    gov = WorstLiveArrangement(arranged, !wLoad, [&](const TLivePresence& on) { return interaction(trial, on); })
+              .Present;
+    w.note = LiveArrangementNote(arranged, gov);
+  }
+  interaction(w, gov);
+  // Bending about each axis.
+  if (w.bendX) Verdict(*this, fmBending, w.pmAX, w.pmAdmX, D.FlagIf);
+  if (w.bendY) Verdict(*this, fmBending, w.pmAY, w.pmAdmY, D.FlagIf);
+  // Combined compression and bending (2.11.6).
+  if (w.bendX || w.bendY) {
+    const double sum = static_cast<double>(w.rc) + w.rx + w.ry;
+    // An interaction factor of 0 or less means the axial load reaches the Euler load: the
+    // ratios would be infinite or negative, so the member fails outright.
+    if (w.F <= 0 || sum > 1)
+      AddFailMode(fmCombined);
+    else if (D.FlagIf > 0 && Trunc64(100 * sum) > D.FlagIf)
+      AddFlagMode(fmCombined);
+  }
 }
 
 void TTimbPost::WriteSheet(const TRun& w) {
@@ -360,7 +411,7 @@ void TTimbPost::WriteSheet(const TRun& w) {
   P("");
   P("<e>Location: " + D.Location);
   Dl("");
-  Dl("Axial load = " + F2(TotLoad) + " kN  " +
+  Dl("Axial load = " + F2(w.compLoad) + " kN  " + (w.compNote.empty() ? std::string() : w.compNote + "  ") +
      (w.Mx != 0 ? "Moment about major axis = " + S3(w.Mx) + " kNm" : std::string("   No bending moment")));
   Q("ItemType=Timber post");
 
@@ -513,8 +564,9 @@ void TTimbPost::WriteSheet(const TRun& w) {
   Dl(adm);
   P("");
   P(adm);
-  const std::string app = "Applied compressive stress, <*>s<-><\\>c,a</> = " + F2(TotLoad) + " x 1000/" + N0(b * d) +
-                          " = " + F2(w.pcA) + " N/mm<2>" + OKFailText[w.pcA <= w.pcAdm ? 1 : 0];
+  const std::string app = "Applied compressive stress, <*>s<-><\\>c,a</> = " + F2(w.compLoad) + " x 1000/" +
+                          N0(b * d) + " = " + F2(w.pcA) + " N/mm<2>" + OKFailText[w.pcA <= w.pcAdm ? 1 : 0] +
+                          (w.compNote.empty() ? std::string() : "  " + w.compNote);
   Dl(app);
   P("");
   P(app);

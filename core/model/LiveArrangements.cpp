@@ -1,8 +1,12 @@
 #include "core/model/LiveArrangements.h"
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <utility>
+#include <algorithm>
 
 namespace {
 
@@ -53,11 +57,17 @@ TWorstArrangement WorstLiveArrangement(const std::vector<TArrangedLoad>& loads, 
       if (!group.empty()) switches.push_back(group);
     }
   }
+  // Every arrangement of the switches, one switch changed a step (a Gray code): from all
+  // switches off, step k turns over the switch of k's lowest set bit.
   const std::size_t n = switches.size();
   const std::uint64_t count = std::uint64_t{1} << n;
-  for (std::uint64_t mask = 0; mask < count; ++mask) {
-    for (std::size_t k = 0; k < n; ++k)
-      for (std::size_t i : switches[k]) present[i] = static_cast<char>((mask >> k) & 1U);
+  for (const TSwitch& one : switches)
+    for (std::size_t i : one) present[i] = 0;
+  for (std::uint64_t step = 0; step < count; ++step) {
+    if (step != 0) {
+      const TSwitch& flip = switches[static_cast<std::size_t>(std::countr_zero(step))];
+      for (std::size_t i : flip) present[i] = static_cast<char>(present[i] == 0 ? 1 : 0);
+    }
     const double s = score(present);
     if (Worse(s, worst.Score)) {
       worst.Score = s;
@@ -67,6 +77,80 @@ TWorstArrangement WorstLiveArrangement(const std::vector<TArrangedLoad>& loads, 
   worst.EveryLive = true;
   for (char p : worst.Present)
     if (p == 0) worst.EveryLive = false;
+  return worst;
+}
+
+TLivePresence PresentWherePositive(const std::vector<TArrangedLoad>& loads) {
+  TLivePresence present(loads.size(), 1);
+  for (std::size_t i = 0; i < loads.size(); ++i)
+    if (loads[i].Live < 0) present[i] = 0;
+  return present;
+}
+
+TLinearWorst WorstLinearGroup(const TLinearGroup& g, std::size_t maxWalked) {
+  const std::size_t n = g.P.size();
+  TLinearWorst worst;
+  worst.Present.assign(n, 1);
+  auto sums = [&](const std::vector<char>& on) {
+    double p = 0, m = g.M0;
+    for (std::size_t i = 0; i < n; ++i)
+      if (on[i] != 0) {
+        p += g.P[i];
+        m += g.M[i];
+      }
+    return std::pair{p, m};
+  };
+  auto [p0, m0] = sums(worst.Present);
+  double best = g.Value(p0, m0);
+  // The linear worst of each line and sign of the moment.
+  double bound = -std::numeric_limits<double>::infinity();
+  std::vector<char> boundSet;
+  int boundLine = -1;
+  for (std::size_t j = 0; j < g.Lines.size(); ++j) {
+    for (double sign : {1.0, -1.0}) {
+      const TLinearLine& line = g.Lines[j];
+      std::vector<char> on(n, 0);
+      for (std::size_t i = 0; i < n; ++i) on[i] = g.P[i] + sign * line.k * g.M[i] > 0 ? 1 : 0;
+      const auto [p, m] = sums(on);
+      const double linear = p + line.c + sign * line.k * m;
+      if (linear > bound) {
+        bound = linear;
+        boundSet = on;
+        boundLine = static_cast<int>(j);
+      }
+      const double v = g.Value(p, m);
+      if (Worse(v, best)) {
+        best = v;
+        worst.Present = on;
+      }
+    }
+  }
+  // No arrangement can exceed the largest linear worst: when the best candidate reaches it
+  // (to the rounding of the sums), it is the worst there is.
+  if (g.Lines.empty() || best >= bound - 1e-12 * std::max(1.0, std::fabs(bound))) return worst;
+  if (n > maxWalked) {
+    worst.Present = boundSet;
+    worst.ForcedLine = boundLine;
+    return worst;
+  }
+  // Every arrangement, one part changed a step, on running sums.
+  std::vector<char> on(n, 0);
+  double p = 0, m = g.M0;
+  const std::uint64_t count = std::uint64_t{1} << n;
+  for (std::uint64_t step = 0; step < count; ++step) {
+    if (step != 0) {
+      const std::size_t i = static_cast<std::size_t>(std::countr_zero(step));
+      const double d = on[i] != 0 ? -1.0 : 1.0;
+      on[i] = on[i] != 0 ? 0 : 1;
+      p += d * g.P[i];
+      m += d * g.M[i];
+    }
+    const double v = g.Value(p, m);
+    if (Worse(v, best)) {
+      best = v;
+      worst.Present = on;
+    }
+  }
   return worst;
 }
 

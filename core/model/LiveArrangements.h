@@ -18,8 +18,13 @@
 // - With more live loads to switch than that, the loads of one face are switched
 //   together (the score is then the worst of those face groupings, not proved worst; the
 //   README says so).
-// Every live load present is tried first and is kept on a tie, so a member whose worst
-// arrangement is every live load present keeps its figures to the bit.
+// The arrangements are walked one load changed at a time (a Gray code), so each step sets one
+// flag only. Every live load present is tried first and is kept on a tie, so a member whose
+// worst arrangement is every live load present keeps its figures to the bit.
+//
+// WorstLinearGroup finds the worst arrangement of a group of loads without visiting each one
+// where the score allows it: see there.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,6 +51,38 @@ struct TWorstArrangement {
 
 TWorstArrangement WorstLiveArrangement(const std::vector<TArrangedLoad>& loads, bool scoreRisesWithAxialLoad,
                                        const TArrangementScore& score);
+
+// The live parts present where each makes a value that rises with the load worse: a positive
+// live part present, a negative (upward) one absent. For a check whose value grows with the
+// axial load alone (compression, a base plate).
+TLivePresence PresentWherePositive(const std::vector<TArrangedLoad>& loads);
+
+// One group of live parts whose score is
+//     the sum of P[i] over the present parts  +  f(M0 + the sum of M[i] over the present parts)
+// (P: what part i adds to the linear ratios, M: to one moment), with f known as a few straight
+// lines in |m|: at every m, f(m) is one of the lines c + k|m| (the line of the table the
+// check reads at that moment). For one line and one sign of the moment the score is linear,
+// so its worst keeps each part exactly where P[i] + sign.k.M[i] > 0; the best of these
+// candidates, scored by Value(sum of P, moment), is the worst there is when no line's linear
+// worst exceeds it (then no arrangement can). Otherwise the group's arrangements are walked
+// (at most maxWalked parts, one part changed a step, Value on the running sums), and past
+// that the candidate of the largest linear worst is taken with its line forced: its score on
+// that line bounds every arrangement from above, on the safe side.
+struct TLinearLine {
+  double c = 0, k = 0;
+};
+struct TLinearGroup {
+  std::vector<double> P, M;
+  double M0 = 0;
+  std::vector<TLinearLine> Lines;
+  // The true score of the group at the sums (the check's own working).
+  std::function<double(double sumP, double m)> Value;
+};
+struct TLinearWorst {
+  std::vector<char> Present;  // per part of the group
+  int ForcedLine = -1;        // -1: exact; else the line whose figures bound the score
+};
+TLinearWorst WorstLinearGroup(const TLinearGroup& g, std::size_t maxWalked = kMaxEnumeratedLiveLoads);
 
 // The sheet's note naming an arrangement by the loads whose live part is absent, e.g.
 // "(dead load only on face 2)", "(dead load only on faces 2 and 4)", "(dead load only on face 1

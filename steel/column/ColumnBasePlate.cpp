@@ -6,9 +6,12 @@
 #include <cmath>
 #include <exception>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "beam/bearings/PlateSizes.h"
 #include "core/UserMessages.h"
+#include "core/model/LiveArrangements.h"
 #include "core/text/TextHelpers.h"
 #include "steel/StlSection.h"
 #include "steel/column/Stanchion.h"
@@ -55,20 +58,31 @@ void TBaseStanchion::BasePlateCalc() {
   try {
     const TStlSection* s = d.Sect;
     if (s == nullptr) return;
-    // 1, 2.
+    // The section's outline is the smallest plate; the heading.
     d.MinBaseB = CeilSize(s->Width);
     d.MinBaseD = CeilSize(s->Depth);
     PrintLines.push_back("");
     PrintLines.push_back("");
     PrintLines.push_back("<h>Baseplate calculation <n> (considering axial load only)");
     PrintLines.push_back("");
-    // 3. The factored load.
+    // The factored load.
+    // The factored load grows with every live load, so its worst arrangement keeps each live
+    // load that pushes down and leaves out each that lifts; the line names it.
     double F = 0;
     if (DeadLive()) {
-      F = 1.4 * TotDead + 1.6 * TotLive;
+      std::vector<TArrangedLoad> arranged;
+      const auto& loads = CheckedLoads();
+      for (const auto& l : loads) arranged.push_back({l->fData.ActsAt, l->fData.LdName, l->Live});
+      const TLivePresence on = PresentWherePositive(arranged);
+      float live = 0;
+      for (std::size_t i = 0; i < loads.size(); ++i)
+        if (on[i] != 0) live += loads[i]->Live;
+      const std::string note = LiveArrangementNote(arranged, on);
+      F = 1.4 * TotDead + 1.6 * live;
       const int dec = F > 500 ? 0 : F > 100 ? 1 : 2;
       PrintLines.push_back("Factored load on base = 1.4 x " + FloatToStrDec(dec, false, TotDead) + " + 1.6 x " +
-                           FloatToStrDec(dec, false, TotLive) + " = " + FloatToStrDec(dec, false, F) + " kN");
+                           FloatToStrDec(dec, false, live) + " = " + FloatToStrDec(dec, false, F) + " kN" +
+                           (note.empty() ? "" : "  " + note));
     } else {
       if (d.BaseFactor < 1.4f) d.BaseFactor = 1.4f;
       if (d.BaseFactor > 1.6f) d.BaseFactor = 1.6f;
@@ -76,20 +90,20 @@ void TBaseStanchion::BasePlateCalc() {
       PrintLines.push_back("Factor load by " + FloatToStrDec(2, false, d.BaseFactor) + "  (user selected value):" +
                            "  factored load on base = " + SigFig34Str(F) + " kN");
     }
-    // 4. A concrete strength of 0 or less, or above 100, cannot be right.
+    // A concrete strength of 0 or less, or above 100, cannot be right.
     if (d.fcu <= 0 || d.fcu > 100) {
       WarningBox("Error", "Column " + std::to_string(Id()) + " baseplate concrete strength has been" +
                               " changed to 20N/mm\xC2\xB2");
       d.fcu = 20;
     }
-    // 5. The bearing area and the projection.
+    // The bearing area and the projection.
     const double A = F * 1000 / (0.6 * d.fcu);
     const double K = BaseProjection(*s, A);
     if (K > 0) {
       d.MinBaseB = CeilSize(2 * K + s->Width);
       d.MinBaseD = CeilSize(2 * K + s->Depth);
     }
-    // 6.
+    // The concrete, the area and the smallest plate on the sheet.
     PrintLines.push_back("");
     PrintLines.push_back("Concrete strength, f<\\>cu</> = " + FixedTrimStr(d.fcu, 1) + " N/mm<2>");
     PrintLines.push_back("");
@@ -98,7 +112,7 @@ void TBaseStanchion::BasePlateCalc() {
     PrintLines.push_back("");
     PrintLines.push_back("K (min reqd proj) = " + SigFig3Str(K) + "mm    Minimum base plate size = " +
                          std::to_string(d.MinBaseD) + " x " + std::to_string(d.MinBaseB) + "mm");
-    // 7. Thickness, with the design strength of the plate for its thickness: the strength
+    // Thickness, with the design strength of the plate for its thickness: the strength
     // falls band by band as the plate thickens (275 to 16 mm, 265 to 40, 255 to 63, 245 to
     // 80, 235 to 100, 225 to 150), each band taken on the thickness last worked out. The
     // thickness only grows as the strength falls, so this ends within the bands.
@@ -108,19 +122,19 @@ void TBaseStanchion::BasePlateCalc() {
       pyp = py;
       d.MinBaseT = K * std::sqrt(1.8 * d.fcu / pyp);
     }
-    // 8.
+    // The thickness on the sheet.
     PrintLines.push_back("");
     PrintLines.push_back(std::string("\x1F\x03") + "Minimum thickness = K" + "<`>" +
                          "(3 x 0.6.f<\\>cu</>/p<\\>yp</>) = " + SigFig3Str(d.MinBaseT) + "mm    (p<\\>yp</> = " +
                          FloatToStrDec(0, false, pyp) + "N/mm<2>)");
-    // 9. The plate to use. A plate that must be thicker than any with a design strength is
+    // The plate to use. A plate that must be thicker than any with a design strength is
     // not one to build: it fails on its own.
     const bool tooThick = PlateTooThick(d.MinBaseT);
     d.MinBaseT = std::ceil(d.MinBaseT);
     if (d.BaseB < d.MinBaseB) d.BaseB = RoundUpPlateSize(d.MinBaseB);
     if (d.BaseD < d.MinBaseD) d.BaseD = RoundUpPlateSize(d.MinBaseD);
     if (d.BaseT < d.MinBaseT || d.BaseT < 1) d.BaseT = StdPlateThickness(static_cast<float>(d.MinBaseT));
-    // 10. Sizes are held at the longest size worked with: a plate held there may not give
+    // Sizes are held at the longest size worked with: a plate held there may not give
     // the concrete the area it needs, and then the base plate fails on its own.
     const double area = static_cast<double>(std::max(d.MinBaseD, d.BaseD)) * std::max(d.MinBaseB, d.BaseB);
     const bool crushed = !(area >= A);

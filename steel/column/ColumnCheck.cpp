@@ -36,14 +36,38 @@ void TStanchion::AddSectionLines() {
                        " cm<3>");
 }
 
-bool TStanchion::Calc(bool WriteSheet) {
-  TStanchData& d = *Data;
-  d.ItemNo = Id();
-  // 1.
+// The strengths of the section under check: the compressive strength and resistance, and the
+// bending strengths about both axes (Table 3 and Table 4 about the major axis, which of them
+// applies follows each live-load arrangement's net moment).
+struct TStanchion::TStrengths {
+  float pc = 0;
+  double Pc = 0;
+  double pbcx3 = 0, pbcx4 = 0, pbcy = 0;
+  std::string name3, name4;
+};
+
+// The ratios of one live-load arrangement.
+struct TStanchion::TRatios {
+  double P = 0;
+  float momentX = 0, momentY = 0;  // |sum of the moments| + |user moment|
+  float netX = 0, netY = 0;        // the part this length carries
+  bool table3 = false;
+  double pbcx = 0, fbcx = 0, fbcy = 0;
+  std::array<float, 4> r{};
+  float sum = 0;
+};
+
+bool TStanchion::Refuse(const std::string& what, bool WriteSheet) {
+  BothLinesBlankAdd("<e>" + what + ": the column cannot be designed<->");
+  SetNotDesigned(what);
+  if (WriteSheet) WarningBox("Item " + std::to_string(Id()) + " steel column", what + ": the column cannot be designed");
+  return false;
+}
+
+void TStanchion::StartCheck(bool WriteSheet) {
   ClearFailModes();
   FlagModes.Clear();
-  LenBelow = d.LengthBelow;
-  // 2.
+  LenBelow = Data->LengthBelow;
   if (WriteSheet) {
     DispLines.clear();
     PrintLines.clear();
@@ -52,7 +76,10 @@ bool TStanchion::Calc(bool WriteSheet) {
     PrintLines.push_back("<n>Steel column calculation to BS449 Part 2 using " + GradeName() + " steel");
     PrintLines.push_back("");
   }
-  // 3. Data checks.
+}
+
+bool TStanchion::DataComplete() {
+  const TStanchData& d = *Data;
   bool complete = true;
   auto incomplete = [&](const std::string& text) {
     BothLinesAdd("");
@@ -64,18 +91,11 @@ bool TStanchion::Calc(bool WriteSheet) {
   if (d.LengthBelow == 0) incomplete("Data incomplete: Column length not entered");
   if (d.LexXP.empty()) incomplete("Data incomplete: Effective length L<\\>e,x</> not entered");
   if (d.LeyXP.empty()) incomplete("Data incomplete: Effective length L<\\>e,y</> not entered");
-  if (!complete) return false;
-  // A negative length would give a negative slenderness, and so the strength of a stocky
-  // column: the column is refused, as a beam with a negative span is.
-  auto refuse = [&](const std::string& what) {
-    BothLinesBlankAdd("<e>" + what + ": the column cannot be designed<->");
-    SetNotDesigned(what);
-    if (WriteSheet)
-      WarningBox("Item " + std::to_string(Id()) + " steel column", what + ": the column cannot be designed");
-    return false;
-  };
-  if (d.LengthBelow < 0) return refuse("The column length of " + Fixed(d.LengthBelow, 2) + " m. is negative");
-  // 4, 5. Effective lengths.
+  return complete;
+}
+
+bool TStanchion::WorkOutEffectiveLengths(bool WriteSheet) {
+  TStanchData& d = *Data;
   d.LexXP = EffectiveLengthText(d.LexXP);
   d.LeyXP = EffectiveLengthText(d.LeyXP);
   {
@@ -84,43 +104,85 @@ bool TStanchion::Calc(bool WriteSheet) {
     Ley = static_cast<float>(Evaluate(y, 15));
   }
   if (Lex < 0)
-    return refuse("The effective length Lex = " + d.LexXP + " = " + Fixed(Lex, 2) + " m. is negative");
+    return Refuse("The effective length Lex = " + d.LexXP + " = " + Fixed(Lex, 2) + " m. is negative", WriteSheet);
   if (Ley < 0)
-    return refuse("The effective length Ley = " + d.LeyXP + " = " + Fixed(Ley, 2) + " m. is negative");
-  // 6. Loads. A load whose total is 0 (a reaction of a beam not loaded yet, say) stays in
-  // the list: it counts for nothing now and carries its value once the source has one.
-  if (!d.DeadLive) FoldColumnLoads(d);
+    return Refuse("The effective length Ley = " + d.LeyXP + " = " + Fixed(Ley, 2) + " m. is negative", WriteSheet);
+  return true;
+}
+
+void TStanchion::TotalTheLoads() {
+  TStanchData& d = *Data;
+  // A load whose total is 0 (a reaction of a beam not loaded yet, say) stays in the list: it
+  // counts for nothing now and carries its value once the source has one.
   SortLoads();
   for (auto& l : d.LoadList) l->Redo();
-  // 7. Totals.
+  // In a project of total loads a live part still held is added into its load by the one fold
+  // rule, in a copy of the loads.
+  fFolded = false;
+  fFoldedLoads.clear();
+  if (!d.DeadLive && AnyLivePart(d)) {
+    for (const auto& l : d.LoadList) {
+      fFoldedLoads.push_back(std::make_unique<TStnLoad>(&d));
+      fFoldedLoads.back()->fData = l->fData;
+    }
+    FoldColumnLoadList(fFoldedLoads, d);
+    fFolded = true;
+    for (auto& l : fFoldedLoads) l->Redo();
+  }
   TotDead = TotLive = 0;
   TotLoad = 0;
   MomentX = MomentY = 0;
-  for (auto& l : d.LoadList) {
-    l->Redo();
+  for (auto& l : CheckedLoads()) {
     TotDead += l->Dead;
     TotLive += l->Live;
     TotLoad += static_cast<double>(l->Dead) + l->Live;
     MomentX += l->Mxx;
     MomentY += l->Myy;
   }
-  // 8. User moments.
+}
+
+// A user moment the column cannot read: one written in W, the axial load (a post's added
+// moment may be; a column's may not: the evaluator would drop the letter and read "0.02W" as
+// 0.02, "W" as 0), or one the evaluator refuses (read as 0 before). Empty when the text can be
+// read.
+std::string TStanchion::UnreadableUserMoment() const {
+  const TStanchData& d = *Data;
+  for (const auto& [xp, axis] : {std::pair{&d.UserAddMxxXP, "x-x"}, std::pair{&d.UserAddMyyXP, "y-y"}}) {
+    if (xp->empty()) continue;
+    const bool inW = xp->find_first_of("Ww") != std::string::npos;
+    const TEvalOutcome o = TryEvaluate(*xp);
+    if (inW || !o.Ok())
+      return std::string("The user moment about the ") + axis + " axis \"" + *xp + "\" cannot be read" +
+             (inW ? " (a column's moments are in kNm; W, the axial load, is not known to it)" : "");
+  }
+  return {};
+}
+
+void TStanchion::ReadUserMoments() {
+  TStanchData& d = *Data;
   d.AddMomentX = d.UserAddMxxXP.empty() ? 0.0f : static_cast<float>(Evaluate(d.UserAddMxxXP, 14));
   d.AddMomentY = d.UserAddMyyXP.empty() ? 0.0f : static_cast<float>(Evaluate(d.UserAddMyyXP, 14));
-  // 9.
   MomentX = std::fabs(MomentX) + std::fabs(d.AddMomentX);
   MomentY = std::fabs(MomentY) + std::fabs(d.AddMomentY);
-  // 10. Whether a load is eccentric is decided for this check alone: "continues above" and
-  // its length stay as the user entered them (an eccentric reaction brought forward may be
-  // 0 only until its beam is loaded).
+  // Until an arrangement is worked out (a check that stops early), every live load present.
+  GovMomentX = MomentX;
+  GovMomentY = MomentY;
+  GovNote.clear();
+}
+
+void TStanchion::ShareMomentsAbove(bool WriteSheet) {
+  const TStanchData& d = *Data;
+  // Whether a load is eccentric is decided for this check alone: "continues above" and its
+  // length stay as the user entered them (an eccentric reaction brought forward may be 0 only
+  // until its beam is loaded).
   Reacts = false;
-  for (const auto& l : d.LoadList)
+  for (const auto& l : CheckedLoads())
     if (l->TotalFact != 0 && CharInStr(l->fData.ActsAt, "1234")) Reacts = true;
   LenAbove = Reacts && d.ExtendsAbove ? d.LengthAbove : 0.0f;
-  // 11. Moments shared with the length above (clause 34.b.2).
-  float share = 1;
-  const bool shared = d.ExtendsAbove && LenAbove > 0;
-  if (shared) {
+  // Moments shared with the length above (clause 34.b.2).
+  fShare = 1;
+  fShared = d.ExtendsAbove && LenAbove > 0;
+  if (fShared) {
     float k = LenAbove / (LenAbove + LenBelow);
     if (k >= 0.4f && k <= 0.6f) {
       k = 0.5f;
@@ -129,7 +191,7 @@ bool TStanchion::Calc(bool WriteSheet) {
       MomPropLine = "This section carries " + Fixed(LenAbove, 2) + "/(" + Fixed(LenBelow, 2) + "+" + Fixed(LenAbove, 2) +
                     ")  = " + FixedTrimStr(k, 3) + " of applied moment [34.b.2]";
     }
-    share = k;
+    fShare = k;
     NetMomentX = MomentX * k;
     NetMomentY = MomentY * k;
   } else {
@@ -137,188 +199,276 @@ bool TStanchion::Calc(bool WriteSheet) {
     NetMomentY = MomentY;
     MomPropLine.clear();
   }
-  // 12. Slenderness.
+}
+
+bool TStanchion::SlendernessAllowed() {
+  const TStlSection* s = Data->Sect;
   SRx = Lex * 100 / s->Rxx;
   SRy = Ley * 100 / s->Ryy;
   SR = SRx > SRy ? SRx : SRy;
-  // 13. Clause 33.
-  if (SR > 180) {
+  // Clause 33.
+  if (SR <= 180) return true;
+  BothLinesBlankAdd("ERROR: " + s->LongName() + " cannot be used");
+  BothLinesBlankAdd("Column slenderness = " + FixedAbove(SR, 180, 0));
+  BothLinesBlankAdd("Maximum permissible value (clause 33) = 180");
+  AddFailMode(fmSlenderness);
+  return false;
+}
+
+bool TStanchion::ReadStrengths(TStrengths& st) {
+  const TStlSection* s = Data->Sect;
+  // Table 17.
+  const TStlGrade g = GetGrade();
+  st.pc = GetPc(g, SR);
+  st.Pc = s->CSA * st.pc / 10.0;
+  // Bending strengths (clause 19). Table 3 or Table 4 about the major axis depends on the net
+  // moment, and so on the live-load arrangement: both are read here.
+  if (s->IsHollow()) {
+    st.pbcx3 = st.pbcx4 = st.pbcy = g == S355 ? 230 : 180;
+    st.name3 = st.name4 = PbcyTableName = "19.d, Table 2";
+    return true;
+  }
+  try {
+    st.pbcx3 = s->GetPbc(SRy, g, Table3);
+    st.name3 = std::string("19.a.2.A, Table 3") + TableLetter(g);
+    st.pbcx4 = s->GetPbc(SRy, g, Table4);
+    st.name4 = std::string("19.a.2.B, Table 4") + TableLetter(g);
+    st.pbcy = s->GetPbc(0, g, Table3);
+    PbcyTableName = "19.a.2.C, Table 2";
+  } catch (const EPbcOutsideTable& e) {
+    // No bending strength can be read for this section: it cannot be used.
     BothLinesBlankAdd("ERROR: " + s->LongName() + " cannot be used");
-    BothLinesBlankAdd("Column slenderness = " + FixedAbove(SR, 180, 0));
-    BothLinesBlankAdd("Maximum permissible value (clause 33) = 180");
-    AddFailMode(fmSlenderness);
+    BothLinesBlankAdd("D/T = " + Fixed(e.DT(), 1) + " lies outside BS 449-2 Tables 3 and 4");
+    AddFailMode(fmCompression);
     return false;
   }
-  // 14. (LenAbove was settled with the eccentricity above.)
-  // 15. Table 17.
-  const TStlGrade g = GetGrade();
-  const float pc = GetPc(g, SR);
-  const double Pc = s->CSA * pc / 10.0;
-  // 16 - 18. Bending strengths (clause 19). Table 3 or Table 4 about the major axis depends
-  // on the net moment, and so on the live-load arrangement: both are read here.
-  double pbcx3 = 0, pbcx4 = 0, pbcy = 0;
-  std::string name3, name4;
-  if (s->IsHollow()) {
-    pbcx3 = pbcx4 = pbcy = g == S355 ? 230 : 180;
-    name3 = name4 = PbcyTableName = "19.d, Table 2";
-  } else {
-    try {
-      pbcx3 = s->GetPbc(SRy, g, Table3);
-      name3 = std::string("19.a.2.A, Table 3") + TableLetter(g);
-      pbcx4 = s->GetPbc(SRy, g, Table4);
-      name4 = std::string("19.a.2.B, Table 4") + TableLetter(g);
-      pbcy = s->GetPbc(0, g, Table3);
-      PbcyTableName = "19.a.2.C, Table 2";
-    } catch (const EPbcOutsideTable& e) {
-      // No bending strength can be read for this section: it cannot be used.
-      BothLinesBlankAdd("ERROR: " + s->LongName() + " cannot be used");
-      BothLinesBlankAdd("D/T = " + Fixed(e.DT(), 1) + " lies outside BS 449-2 Tables 3 and 4");
-      AddFailMode(fmCompression);
-      return false;
-    }
-    const double cap = g == S275 ? 165 : 215;
-    const double tLimit = g == S275 ? 40 : 63;
-    if (s->FlangeT > tLimit) {
-      for (auto [p, name] : {std::pair{&pbcx3, &name3}, std::pair{&pbcx4, &name4}})
-        if (*p > cap) {
-          *p = cap;
-          *name = "19.a.2. (Table 2)";
-        }
-      if (pbcy > cap) pbcy = cap;
-    }
+  // Thick flanges (clause 19.a.2, Table 2).
+  const double cap = g == S275 ? 165 : 215;
+  const double tLimit = g == S275 ? 40 : 63;
+  if (s->FlangeT > tLimit) {
+    for (auto [p, name] : {std::pair{&st.pbcx3, &st.name3}, std::pair{&st.pbcx4, &st.name4}})
+      if (*p > cap) {
+        *p = cap;
+        *name = "19.a.2. (Table 2)";
+      }
+    if (st.pbcy > cap) st.pbcy = cap;
   }
-  // 19. Stress ratios, under the live-load arrangement that governs.
-  //
-  // The sum F/Pc + |Mx,net|/(Zx.pbc,x) + |My,net|/(Zy.pbc,y) is not largest with every live
-  // load present: a live load adds to F but, on the face opposite to the net moment, relieves
-  // that moment. Each load therefore carries its dead part always and its live part present
-  // or absent, and every such arrangement is scored (WorstLiveArrangement: every on/off of
-  // every eccentric live load; an axial live load only adds to F, so it is present when
-  // positive). pbc,x follows each arrangement's net moment (Table 3 when the user moment is
-  // at least half of it), so the sum is not monotone in the moment and no arrangement is
-  // skipped on that ground. The sums are formed in the order of the totals above, so every
-  // live load present gives the figures of the load table to the bit.
-  struct TRatios {
-    double P = 0;
-    float netX = 0, netY = 0;
-    bool table3 = false;
-    double pbcx = 0, fbcx = 0, fbcy = 0;
-    std::array<float, 4> r{};
-    float sum = 0;
-  };
-  auto ratios = [&](const TLivePresence& on) {
-    TRatios q;
-    float mx = 0, my = 0;
-    for (std::size_t i = 0; i < d.LoadList.size(); ++i) {
-      const TStnLoad& l = *d.LoadList[i];
-      q.P += static_cast<double>(l.Dead) + (on[i] != 0 ? l.Live : 0.0f);
-      mx += on[i] != 0 ? l.Mxx : l.DeadMxx;
-      my += on[i] != 0 ? l.Myy : l.DeadMyy;
+  return true;
+}
+
+// The sums are formed in the order of the totals, so every live load present gives the
+// figures of the load table to the bit. forcedTable: 3 or 4 to take that table about the major
+// axis whatever the moment (a bound, see GoverningArrangement), 0 to follow the moment.
+TStanchion::TRatios TStanchion::RatiosOf(const TLivePresence& on, const TStrengths& st, int forcedTable) const {
+  const TStanchData& d = *Data;
+  const TStlSection* s = d.Sect;
+  TRatios q;
+  float mx = 0, my = 0;
+  for (std::size_t i = 0; i < CheckedLoads().size(); ++i) {
+    const TStnLoad& l = *CheckedLoads()[i];
+    q.P += static_cast<double>(l.Dead) + (on[i] != 0 ? l.Live : 0.0f);
+    mx += on[i] != 0 ? l.Mxx : l.DeadMxx;
+    my += on[i] != 0 ? l.Myy : l.DeadMyy;
+  }
+  q.momentX = std::fabs(mx) + std::fabs(d.AddMomentX);
+  q.momentY = std::fabs(my) + std::fabs(d.AddMomentY);
+  q.netX = fShared ? q.momentX * fShare : q.momentX;
+  q.netY = fShared ? q.momentY * fShare : q.momentY;
+  q.table3 = forcedTable != 0 ? forcedTable == 3 : std::fabs(d.AddMomentX) >= 0.5f * std::fabs(q.netX);
+  q.pbcx = q.table3 ? st.pbcx3 : st.pbcx4;
+  q.r[1] = st.Pc > 0 ? static_cast<float>(q.P / st.Pc) : 999.0f;
+  q.fbcx = q.netX * 1000.0 / s->Zxx;
+  q.fbcy = q.netY * 1000.0 / s->Zy();
+  q.r[2] = static_cast<float>(q.fbcx / q.pbcx);
+  q.r[3] = static_cast<float>(q.fbcy / st.pbcy);
+  q.sum = q.r[1] + q.r[2] + q.r[3];
+  return q;
+}
+
+// The sum F/Pc + |Mx,net|/(Zx.pbc,x) + |My,net|/(Zy.pbc,y) is not largest with every live load
+// present: a live load adds to F but, on the face opposite to the net moment, relieves that
+// moment; an upward live load relieves F. Each load carries its dead part always and its live
+// part present or absent. The sum is the axial ratio plus a term of the major-axis moment plus
+// a term of the minor-axis moment, so the loads of faces 1 and 2 (major axis), of faces 3 and 4
+// (minor axis) and the axial loads are three groups whose worst arrangements are found apart:
+// an axial live load is present when it adds to F; each face group by WorstLinearGroup, whose
+// lines are the bending ratio on Table 3 and on Table 4 (pbc,x follows the net moment: Table 3
+// when the user moment is at least half of it, so with no user moment Table 4 alone).
+TLivePresence TStanchion::GoverningArrangement(const TStrengths& st, int& forcedTable) const {
+  const TStanchData& d = *Data;
+  const TStlSection* s = d.Sect;
+  const auto& loads = CheckedLoads();
+  const std::size_t n = loads.size();
+  TLivePresence gov(n, 1);
+  forcedTable = 0;
+  const double pcInv = st.Pc > 0 ? 1 / st.Pc : 0.0;
+  const double share = fShared ? fShare : 1.0;
+  auto group = [&](const char* keys, bool major) {
+    const double add = std::fabs(major ? d.AddMomentX : d.AddMomentY);
+    const double z = major ? s->Zxx : s->Zy();
+    TLinearGroup g;
+    std::vector<std::size_t> index;
+    for (std::size_t i = 0; i < n; ++i) {
+      const TStnLoad& l = *loads[i];
+      const bool in = CharInStr(l.fData.ActsAt, keys) && l.Live != 0;
+      const double dead = major ? l.DeadMxx : l.DeadMyy, all = major ? l.Mxx : l.Myy;
+      if (!in) {
+        g.M0 += all;
+        continue;
+      }
+      g.M0 += dead;
+      g.P.push_back(l.Live * pcInv);
+      g.M.push_back(all - dead);
+      index.push_back(i);
     }
-    const float momentX = std::fabs(mx) + std::fabs(d.AddMomentX);
-    const float momentY = std::fabs(my) + std::fabs(d.AddMomentY);
-    q.netX = shared ? momentX * share : momentX;
-    q.netY = shared ? momentY * share : momentY;
-    q.table3 = std::fabs(d.AddMomentX) >= 0.5f * std::fabs(q.netX);
-    q.pbcx = q.table3 ? pbcx3 : pbcx4;
-    q.r[1] = Pc > 0 ? static_cast<float>(q.P / Pc) : 999.0f;
-    q.fbcx = q.netX * 1000.0 / s->Zxx;
-    q.fbcy = q.netY * 1000.0 / s->Zy();
-    q.r[2] = static_cast<float>(q.fbcx / q.pbcx);
-    q.r[3] = static_cast<float>(q.fbcy / pbcy);
-    q.sum = q.r[1] + q.r[2] + q.r[3];
-    return q;
+    if (index.empty()) return;
+    auto line = [&](double pbc) { return TLinearLine{add * share * 1000 / (z * pbc), share * 1000 / (z * pbc)}; };
+    if (!major)
+      g.Lines = {line(st.pbcy)};
+    else if (add == 0)
+      g.Lines = {line(st.pbcx4)};
+    else
+      g.Lines = {line(st.pbcx3), line(st.pbcx4)};
+    g.Value = [&](double p, double m) {
+      const double net = (std::fabs(m) + add) * share;
+      const double pbc = !major ? st.pbcy : add >= 0.5 * net ? st.pbcx3 : st.pbcx4;
+      return p + net * 1000 / (z * pbc);
+    };
+    const TLinearWorst w = WorstLinearGroup(g);
+    for (std::size_t k = 0; k < index.size(); ++k) gov[index[k]] = w.Present[k];
+    if (w.ForcedLine >= 0) forcedTable = g.Lines.size() == 1 ? 4 : w.ForcedLine == 0 ? 3 : 4;
   };
+  for (std::size_t i = 0; i < n; ++i) {
+    const TStnLoad& l = *loads[i];
+    if (!CharInStr(l.fData.ActsAt, "1234") && l.Live < 0) gov[i] = 0;
+  }
+  group("12", true);
+  group("34", false);
+  // Every live load present is kept unless the arrangement found is worse.
+  if (forcedTable == 0 && !(RatiosOf(gov, st, 0).sum > RatiosOf(TLivePresence(n, 1), st, 0).sum))
+    return TLivePresence(n, 1);
+  return gov;
+}
+
+void TStanchion::TakeGoverningArrangement(const TStrengths& st) {
+  int forcedTable = 0;
+  const TLivePresence gov = GoverningArrangement(st, forcedTable);
+  const TRatios q = RatiosOf(gov, st, forcedTable);
   std::vector<TArrangedLoad> arranged;
-  for (const auto& l : d.LoadList) arranged.push_back({l->fData.ActsAt, l->fData.LdName, l->Live});
-  TLivePresence gov(d.LoadList.size(), 1);
-  // A column with no eccentric load is checked under its whole axial load, as ever.
-  if (Reacts)
-    gov = WorstLiveArrangement(arranged, true, [&](const TLivePresence& on) { return ratios(on).sum; }).Present;
-  const TRatios q = ratios(gov);
+  for (const auto& l : CheckedLoads()) arranged.push_back({l->fData.ActsAt, l->fData.LdName, l->Live});
   GovNote = LiveArrangementNote(arranged, gov);
   GovLoad = q.P;
+  GovMomentX = q.momentX;
+  GovMomentY = q.momentY;
   GovNetMomentX = q.netX;
   GovNetMomentY = q.netY;
-  const double pbcx = q.pbcx;
-  PbcxTableName = q.table3 ? name3 : name4;
-  const double fbcx = q.fbcx, fbcy = q.fbcy;
+  fPbcx = q.pbcx;
+  PbcxTableName = q.table3 ? st.name3 : st.name4;
+  fFbcx = q.fbcx;
+  fFbcy = q.fbcy;
   StressRatio = q.r;
   SumStress = q.sum;
-  // 20.
+}
+
+void TStanchion::WriteCheckLines(const TStrengths& st) {
+  const TStanchData& d = *Data;
+  const TStlSection* s = d.Sect;
+  const TStlGrade g = GetGrade();
+  const float pc = st.pc;
+  const double Pc = st.Pc;
+  AddColumnDataLines();
+  PrintLines.push_back("");
+  PrintLines.push_back("Major axis: L<\\>Ex</> = " + (d.LexXP.find('L') != std::string::npos ? d.LexXP + " = " : "") +
+                       Fixed(Lex, 2) + " m.  Slenderness, <*>l<-><\\>x</> = " + SigFig3Str(Lex) + " x 100/" +
+                       SigFig3Str(s->Rxx) + " = " + SigFig3Str(SRx) + (SRx >= SRy ? "<*> \xC2\xAC" : ""));
+  PrintLines.push_back("Minor axis: L<\\>Ey</> = " + (d.LeyXP.find('L') != std::string::npos ? d.LeyXP + " = " : "") +
+                       Fixed(Ley, 2) + " m.  Slenderness, <*>l<-><\\>y</> = " + SigFig3Str(Ley) + " x 100/" +
+                       SigFig3Str(s->Ryy) + " = " + SigFig3Str(SRy) + (SRy > SRx ? "<*> \xC2\xAC" : ""));
+  BothLinesAdd("");
+  const std::string tl = TableLetter(g);
+  const bool ok = SumStress <= 1;
+  if (NetMomentX != 0 || NetMomentY != 0 || GovNetMomentX != 0 || GovNetMomentY != 0) {
+    const double pbcx = fPbcx, pbcy = st.pbcy, fbcx = fFbcx, fbcy = fFbcy;
+    TLines& P = PrintLines;
+    P.push_back("!-45,-50,51,59");
+    P.push_back("Allowable stresses:<!> =<\\>c</>Compressive strength, p<!> " + Fixed(pc, 1) +
+                "<!>N/mm<2><!>(Table 17" + tl + ")");
+    P.push_back("");
+    P.push_back("<!> =<\\>bc,x</>Major axis bending strength, p<!>" + Fixed(pbcx, 1) + "<!>N/mm<2><!>(" +
+                PbcxTableName + ")");
+    P.push_back("");
+    P.push_back("<!> =<\\>bc,y</>Minor axis bending strength, p<!>" + Fixed(pbcy, 1) + "<!>N/mm<2><!>(" +
+                PbcyTableName + ")");
+    P.push_back("");
+    P.push_back("!-66,67");
+    P.push_back("Actual<!> = " + SigFig3Str(s->CSA) + " x 100 x " + SigFig34Str(pc) + "/1000 =" +
+                "<\\>c</>.p<\\>g</>Compressive resistance = A<!>" + SigFig34Str(Pc) + " kN");
+    P.push_back("");
+    P.push_back("<!> = " + SigFig3Str(std::fabs(GovNetMomentX)) + " x 1000/" + Fixed(s->Zxx, 1) +
+                " =<\\>bc,x</>Major axis bending stress, F" + "<!>" + SigFig34Str(fbcx) + " N/mm<2>");
+    P.push_back("");
+    P.push_back("<!> = " + SigFig3Str(std::fabs(GovNetMomentY)) + " x 1000/" + Fixed(s->Zy(), 1) +
+                " =<\\>bc,y</>Minor axis bending stress, F" + "<!>" + SigFig34Str(fbcy) + " N/mm<2>");
+    P.push_back("");
+    P.push_back("");
+    P.push_back("!-57,-64,65");
+    P.push_back("Summary:<!> = " + SigFig34Str(GovLoad) + "/" + SigFig34Str(Pc) + " =" + "<\\>c</>.p<\\>g</>F/A" +
+                "<!>" + Fixed(StressRatio[1], 3) + "<!>[1]");
+    P.push_back("<!> = " + Fixed(fbcx, 1) + "/" + Fixed(pbcx, 1) + " =" + "<\\>bc,x</>/P<\\>bc,x</>F" + "<!>" +
+                Fixed(StressRatio[2], 3) + "<!>[2]");
+    P.push_back("<!> = " + SigFig3Str(fbcy) + "/" + Fixed(pbcy, 1) + " =" + "<\\>bc,y</>/P<\\>bc,y</>F" + "<!>" +
+                Fixed(StressRatio[3], 3) + "<!>[3]");
+    P.push_back("");
+    const std::string note = GovNote.empty() ? std::string() : "  " + GovNote;
+    P.push_back("<!>Sum of stress ratios  [1] + [2] + [3] =<!><e><O>" + Fixed(SumStress, 3) + "<o><-><!>" +
+                OKFailText[ok ? 1 : 0] + note + "<h> ");
+    DispLines.push_back("Sum of stress ratios = " + Fixed(SumStress, 3) + (GovNote.empty() ? "" : " " + GovNote) +
+                        "<-> " + OKFailText[ok ? 1 : 0]);
+  } else {
+    // Axially loaded only: the axial load of the governing arrangement (an upward live load
+    // absent).
+    BothLinesAdd("Compressive strength, p<\\>c</> = " + Fixed(pc, 1) + " N/mm<2>  (Table 17" + tl + ")");
+    BothLinesAdd("");
+    BothLinesAdd("Member is axially loaded only:");
+    BothLinesAdd("");
+    BothLinesAdd("Axial load = " + SigFig4Str(GovLoad) + " kN" + (GovNote.empty() ? "" : "  " + GovNote));
+    BothLinesAdd("");
+    const std::vector<int> rd = WorkingDecimals(
+        {{s->CSA, DecimalsFor(s->CSA)}, {pc, 1}}, [](const std::vector<double>& v) { return v[0] * v[1] / 10; }, Pc,
+        SigFig4Places(Pc));
+    BothLinesAdd("Compressive resistance = " + FloatToStrDec(rd[0], true, s->CSA) + " x 100 x " + Fixed(pc, rd[1]) +
+                 "/1000 = " + SigFig4Str(Pc) + " kN" + OKFailText[GovLoad <= Pc ? 1 : 0]);
+    BothLinesAdd("");
+    BothLinesAdd("");
+  }
+}
+
+bool TStanchion::Calc(bool WriteSheet) {
+  TStanchData& d = *Data;
+  d.ItemNo = Id();
+  StartCheck(WriteSheet);
+  if (!DataComplete()) return false;
+  // A negative length would give a negative slenderness, and so the strength of a stocky
+  // column: the column is refused, as a beam with a negative span is.
+  if (d.LengthBelow < 0)
+    return Refuse("The column length of " + Fixed(d.LengthBelow, 2) + " m. is negative", WriteSheet);
+  if (!WorkOutEffectiveLengths(WriteSheet)) return false;
+  TotalTheLoads();
+  // A user moment that cannot be read is refused, its text kept as typed.
+  if (const std::string why = UnreadableUserMoment(); !why.empty()) return Refuse(why, WriteSheet);
+  ReadUserMoments();
+  ShareMomentsAbove(WriteSheet);
+  if (!SlendernessAllowed()) return false;
+  TStrengths st;
+  if (!ReadStrengths(st)) return false;
+  TakeGoverningArrangement(st);
+  // A stress ratio above 1 fails in compression, the sum above 1 in combined.
   if (StressRatio[1] > 1) AddFailMode(fmCompression);
   if (StressRatio[2] > 1 || StressRatio[3] > 1) AddFailMode(fmCompression);
   if (SumStress > 1) AddFailMode(fmCombined);
-  // 21. The sheet.
-  if (WriteSheet) {
-    AddColumnDataLines();
-    PrintLines.push_back("");
-    PrintLines.push_back("Major axis: L<\\>Ex</> = " + (d.LexXP.find('L') != std::string::npos ? d.LexXP + " = " : "") +
-                         Fixed(Lex, 2) + " m.  Slenderness, <*>l<-><\\>x</> = " + SigFig3Str(Lex) + " x 100/" +
-                         SigFig3Str(s->Rxx) + " = " + SigFig3Str(SRx) + (SRx >= SRy ? "<*> \xC2\xAC" : ""));
-    PrintLines.push_back("Minor axis: L<\\>Ey</> = " + (d.LeyXP.find('L') != std::string::npos ? d.LeyXP + " = " : "") +
-                         Fixed(Ley, 2) + " m.  Slenderness, <*>l<-><\\>y</> = " + SigFig3Str(Ley) + " x 100/" +
-                         SigFig3Str(s->Ryy) + " = " + SigFig3Str(SRy) + (SRy > SRx ? "<*> \xC2\xAC" : ""));
-    BothLinesAdd("");
-    const std::string tl = TableLetter(g);
-    const bool ok = SumStress <= 1;
-    if (NetMomentX != 0 || NetMomentY != 0 || GovNetMomentX != 0 || GovNetMomentY != 0) {
-      TLines& P = PrintLines;
-      P.push_back("!-45,-50,51,59");
-      P.push_back("Allowable stresses:<!> =<\\>c</>Compressive strength, p<!> " + Fixed(pc, 1) +
-                  "<!>N/mm<2><!>(Table 17" + tl + ")");
-      P.push_back("");
-      P.push_back("<!> =<\\>bc,x</>Major axis bending strength, p<!>" + Fixed(pbcx, 1) + "<!>N/mm<2><!>(" +
-                  PbcxTableName + ")");
-      P.push_back("");
-      P.push_back("<!> =<\\>bc,y</>Minor axis bending strength, p<!>" + Fixed(pbcy, 1) + "<!>N/mm<2><!>(" +
-                  PbcyTableName + ")");
-      P.push_back("");
-      P.push_back("!-66,67");
-      P.push_back("Actual<!> = " + SigFig3Str(s->CSA) + " x 100 x " + SigFig34Str(pc) + "/1000 =" +
-                  "<\\>c</>.p<\\>g</>Compressive resistance = A<!>" + SigFig34Str(Pc) + " kN");
-      P.push_back("");
-      P.push_back("<!> = " + SigFig3Str(std::fabs(GovNetMomentX)) + " x 1000/" + Fixed(s->Zxx, 1) +
-                  " =<\\>bc,x</>Major axis bending stress, F" + "<!>" + SigFig34Str(fbcx) + " N/mm<2>");
-      P.push_back("");
-      P.push_back("<!> = " + SigFig3Str(std::fabs(GovNetMomentY)) + " x 1000/" + Fixed(s->Zy(), 1) +
-                  " =<\\>bc,y</>Minor axis bending stress, F" + "<!>" + SigFig34Str(fbcy) + " N/mm<2>");
-      P.push_back("");
-      P.push_back("");
-      P.push_back("!-57,-64,65");
-      P.push_back("Summary:<!> = " + SigFig34Str(GovLoad) + "/" + SigFig34Str(Pc) + " =" + "<\\>c</>.p<\\>g</>F/A" +
-                  "<!>" + Fixed(StressRatio[1], 3) + "<!>[1]");
-      P.push_back("<!> = " + Fixed(fbcx, 1) + "/" + Fixed(pbcx, 1) + " =" + "<\\>bc,x</>/P<\\>bc,x</>F" + "<!>" +
-                  Fixed(StressRatio[2], 3) + "<!>[2]");
-      P.push_back("<!> = " + SigFig3Str(fbcy) + "/" + Fixed(pbcy, 1) + " =" + "<\\>bc,y</>/P<\\>bc,y</>F" + "<!>" +
-                  Fixed(StressRatio[3], 3) + "<!>[3]");
-      P.push_back("");
-      const std::string note = GovNote.empty() ? std::string() : "  " + GovNote;
-      P.push_back("<!>Sum of stress ratios  [1] + [2] + [3] =<!><e><O>" + Fixed(SumStress, 3) + "<o><-><!>" +
-                  OKFailText[ok ? 1 : 0] + note + "<h> ");
-      DispLines.push_back("Sum of stress ratios = " + Fixed(SumStress, 3) + (GovNote.empty() ? "" : " " + GovNote) +
-                          "<-> " + OKFailText[ok ? 1 : 0]);
-    } else {
-      BothLinesAdd("Compressive strength, p<\\>c</> = " + Fixed(pc, 1) + " N/mm<2>  (Table 17" + tl + ")");
-      BothLinesAdd("");
-      BothLinesAdd("Member is axially loaded only:");
-      BothLinesAdd("");
-      BothLinesAdd("Axial load = " + SigFig4Str(TotLoad) + " kN");
-      BothLinesAdd("");
-      const std::vector<int> rd = WorkingDecimals(
-          {{s->CSA, DecimalsFor(s->CSA)}, {pc, 1}}, [](const std::vector<double>& v) { return v[0] * v[1] / 10; }, Pc,
-          SigFig4Places(Pc));
-      BothLinesAdd("Compressive resistance = " + FloatToStrDec(rd[0], true, s->CSA) + " x 100 x " + Fixed(pc, rd[1]) +
-                   "/1000 = " + SigFig4Str(Pc) + " kN" + OKFailText[TotLoad <= Pc ? 1 : 0]);
-      BothLinesAdd("");
-      BothLinesAdd("");
-    }
-  }
-  // 22. The base plate.
+  if (WriteSheet) WriteCheckLines(st);
   if (WriteSheet && d.Base) BasePlateCalc();
-  // 23.
   BothLinesAddNotes(d.Notes);
-  // 24.
   IsNew = false;
   if (WriteSheet) UpdateFlag();
   return SumStress <= 1;

@@ -78,12 +78,14 @@ void TStanchion::AddSummaryLines(TLines& ts) {
   const TStanchData& d = *Data;
   ts.push_back(StrFixed(Id(), 3, 0) + ":<!>Steel column: " + d.Location);
   ts.push_back("<!>Unfactored load = " + SigFig3Str(TotDead + TotLive) + "kN");
-  if (MomentX > 0 || MomentY != 0)
-    ts.push_back("<!>Moments due to load:  M<\\>x</> = " + SigFig3Str(MomentX) + " kNm   M<\\>y</> = " +
-                 SigFig3Str(MomentY) + "kNm");
+  // The moments of the arrangement the check takes.
+  const std::string note = GovNote.empty() ? std::string() : "  " + GovNote;
+  if (GovMomentX > 0 || GovMomentY != 0)
+    ts.push_back("<!>Moments due to load:  M<\\>x</> = " + SigFig3Str(GovMomentX) + " kNm   M<\\>y</> = " +
+                 SigFig3Str(GovMomentY) + "kNm" + note);
   if (d.AddMomentX != 0 || d.AddMomentY != 0)
-    ts.push_back("<!> including user entered moments:  M<\\>x</> = " + SigFig3Str(MomentX) + " kNm   M<\\>y</> = " +
-                 SigFig3Str(MomentY) + "kNm");
+    ts.push_back("<!> including user entered moments:  M<\\>x</> = " + SigFig3Str(GovMomentX) + " kNm   M<\\>y</> = " +
+                 SigFig3Str(GovMomentY) + "kNm");
   std::string base;
   if (d.Base)
     base = " on " + MaxIntStr(d.MinBaseD, d.BaseD) + " x " + MaxIntStr(d.MinBaseB, d.BaseB) + " x " +
@@ -112,20 +114,17 @@ void TStanchion::TakeLoadEntryAsRead(bool dl) {
   SetEdited(true);
 }
 
-void FoldColumnLoads(TStanchData& d) {
-  bool live = false;
-  for (const auto& l : d.LoadList) live = live || HasLivePart(l->fData);
-  if (!live) return;
-  // Typed parts are read as the load reads them in the dead + live project they were typed
-  // in: "L" is the column length.
-  const TLoadEntry mode = ProjectInfo.LoadEntry;
-  ProjectInfo.LoadEntry = leDeadLive;
-  struct Restore {
-    TLoadEntry m;
-    ~Restore() { ProjectInfo.LoadEntry = m; }
-  } restore{mode};
+bool AnyLivePart(const TStanchData& d) {
+  for (const auto& l : d.LoadList)
+    if (HasLivePart(l->fData)) return true;
+  return false;
+}
+
+void FoldColumnLoadList(std::vector<std::unique_ptr<TStnLoad>>& loads, TStanchData& d) {
+  // Typed parts are read as the load reads them ("L" is the column length); references are
+  // not evaluated by the fold.
   FoldLoadList(
-      d.LoadList,
+      loads,
       [](TStnLoad& l) -> TPartValue {
         return [&l](const std::string& xp) {
           std::string copy = xp;
@@ -133,6 +132,10 @@ void FoldColumnLoads(TStanchData& d) {
         };
       },
       [&d] { return std::make_unique<TStnLoad>(&d); });
+}
+
+void FoldColumnLoads(TStanchData& d) {
+  if (AnyLivePart(d)) FoldColumnLoadList(d.LoadList, d);
 }
 
 void TStanchion::SetDeadLive(bool dl) {

@@ -28,24 +28,24 @@ void TBaseStanchion::AddColumnDataLines() {
   // reference that was refused (marked "?"): its row stays, marked, so that the sheet shows
   // a load is missing from the totals.
   std::vector<const TStnLoad*> loads;
-  for (const auto& l : d.LoadList)
+  for (const auto& l : CheckedLoads())
     if (l->TotalFact != 0 || FirstChar(l->fData.DeadXP) == '?' || FirstChar(l->fData.LiveXP) == '?')
       loads.push_back(l.get());
   const bool dl = DeadLive();
   const bool userMoments = d.AddMomentX != 0 || d.AddMomentY != 0;
 
-  // 1.
+  // Location and length.
   BothLinesAdd("<e>Location: " + d.Location);
   BothLinesAdd("");
   BothLinesAdd("Length: " + FloatToStr3Dec(LenBelow) + " " + "m.");
-  // 2. The sketch of a column whose loads make moments.
+  // The sketch of a column whose loads make moments.
   if (MomentX != d.AddMomentX || MomentY != d.AddMomentY) PrintLines.push_back("\x15" + std::to_string(Id()));
-  // 3.
+  // The section heading of the short sheet, and its QA name.
   const std::string H = "<e>SECTION SIZE<-> : <s>" + (d.Sect ? d.Sect->GetExtendedName(GetGrade()) : std::string());
   DispLines.push_back("");
   DispLines.push_back(H);
   QALines.push_back("Section=" + (d.Sect ? d.Sect->Name() : std::string()));
-  // 4 - 6. Column widths of the load table.
+  // Column widths of the load table.
   std::array<int, 9> W = {0, 0, 5, 7, dl ? 8 : 0, dl ? 11 : 0, Reacts ? 8 : 2, 0, 0};
   if (Reacts || userMoments) {
     W[7] = 1 + Utf8Length(MomentCell(d.UserAddMxxXP, d.AddMomentX, 2, false));
@@ -58,7 +58,7 @@ void TBaseStanchion::AddColumnDataLines() {
     W[6] = std::max(W[6], 8);
     W[7] = std::max(W[7], 8);
   }
-  // 7. The tab line.
+  // The tab line.
   std::string T = "!4";
   int s = W[2] + 6;
   for (int k = 3; k <= 8; ++k) {
@@ -71,14 +71,14 @@ void TBaseStanchion::AddColumnDataLines() {
   }
   BothLinesAdd(T);
   BothLinesAdd("");
-  // 8. The header.
+  // The header.
   const std::string momentHeads = Reacts || userMoments ? "<!><\\>xx</>M<!><\\>yy</>M" : "";
   if (dl)
     BothLinesAdd("Pos<!> Load<!>Dead kN<!>Live kN<!>Total kN<!>" + std::string(Reacts ? "Offset" : "") + momentHeads);
   else
     BothLinesAdd("Pos<!> Load<!>Total kN<!><!><!>" + std::string(Reacts ? "Offset mm" : "") + momentHeads);
   BothLinesAdd("");
-  // 9. The rows.
+  // The rows.
   TLines rows;
   for (const TStnLoad* l : loads) {
     std::string row;
@@ -87,10 +87,10 @@ void TBaseStanchion::AddColumnDataLines() {
   }
   DispLines.insert(DispLines.end(), rows.begin(), rows.end());
   PrintLines.insert(PrintLines.end(), rows.begin(), rows.end());
-  // 10.
+  // The stops of the totals line.
   T = "!" + T.substr(3);
   BothLinesAdd(T);
-  // 11. The totals.
+  // The totals.
   const std::string S = Reacts && !userMoments
                             ? "<!><!><O>" + Fixed2(MomentX) + "<o><!><O>" + Fixed2(MomentY) + "<o>"
                             : std::string();
@@ -99,7 +99,7 @@ void TBaseStanchion::AddColumnDataLines() {
                  "<o>" + S);
   else
     BothLinesAdd("Total load<!><e><O>" + Load2(TotLoad) + "<o><!><!>" + S);
-  // 12. The stops for the lines below: the fourth to sixth right-aligned stops.
+  // The stops for the lines below: the fourth to sixth right-aligned stops.
   {
     std::string rest = T;
     for (int i = 0; i < 3; ++i) {
@@ -108,7 +108,7 @@ void TBaseStanchion::AddColumnDataLines() {
     }
     BothLinesAdd("!" + rest);
   }
-  // 13. Additional moments.
+  // Additional moments.
   if (userMoments) {
     const double ax = std::fabs(d.AddMomentX), ay = std::fabs(d.AddMomentY);
     const int dec = DecimalsFor(ax != 0 && ay != 0 ? std::min(ax, ay) : (ax != 0 ? ax : ay));
@@ -120,21 +120,21 @@ void TBaseStanchion::AddColumnDataLines() {
     }
     BothLinesAdd("<!>" + label + "<!>" + MomentCell(d.UserAddMxxXP, d.AddMomentX, dec, true) + "<!>" +
                  MomentCell(d.UserAddMyyXP, d.AddMomentY, dec, true));
-    BothLinesAdd("<!>Net moments (kNm)<!><e><O>" + FloatToStrDec(dec, true, MomentX) + "<o><e><!><O>" +
-                 FloatToStrDec(dec, true, MomentY) + "<o>");
+    // The moments of the arrangement the check takes.
+    BothLinesAdd("<!>Net moments (kNm)<!><e><O>" + FloatToStrDec(dec, true, GovMomentX) + "<o><e><!><O>" +
+                 FloatToStrDec(dec, true, GovMomentY) + "<o>" + (GovNote.empty() ? "" : "  " + GovNote));
   }
-  // 14.
+  // The note on load offsets.
   if (Reacts) {
     PrintLines.push_back("");
     PrintLines.push_back("<n><c>Load offsets are measured in mm. from faces of member; moments in kNm");
   }
-  // 15.
+  // The section heading and properties of the detailed sheet.
   PrintLines.push_back("");
   PrintLines.push_back(H);
   PrintLines.push_back("");
   AddSectionLines();
-  // 16.
-  // The length above that this check shared the moments with.
+  // The length above that this check shared the moments with, and the moments it carries.
   if (LenAbove > 0) {
     const std::string A = "Length above = " + Fixed2(LenAbove) + " " + "m." +
                           " <I>(member assumed to be effectively continuous above and below reactions)";
@@ -142,17 +142,18 @@ void TBaseStanchion::AddColumnDataLines() {
     PrintLines.push_back("");
     PrintLines.push_back(A);
     PrintLines.push_back(MomPropLine);
-    PrintLines.push_back("Net moments: M<\\>x</> = " + Fixed2(NetMomentX) + " " + "kNm" + "   M<\\>y</> = " +
-                         Fixed2(NetMomentY) + " " + "kNm");
+    PrintLines.push_back("Net moments: M<\\>x</> = " + Fixed2(GovNetMomentX) + " " + "kNm" + "   M<\\>y</> = " +
+                         Fixed2(GovNetMomentY) + " " + "kNm" + (GovNote.empty() ? "" : "  " + GovNote));
   }
-  // 17.
+  // The moments of the short sheet.
   DispLines.push_back("");
-  if (MomentX != 0 || MomentY != 0)
-    DispLines.push_back("Moments:  M<\\>x</> = " + SigFig34Str(MomentX) + " kNm    M<\\>y</> = " + SigFig34Str(MomentY) +
-                        " kNm");
+  // The moments of the arrangement the check takes.
+  if (MomentX != 0 || MomentY != 0 || GovMomentX != 0 || GovMomentY != 0)
+    DispLines.push_back("Moments:  M<\\>x</> = " + SigFig34Str(GovMomentX) + " kNm    M<\\>y</> = " +
+                        SigFig34Str(GovMomentY) + " kNm" + (GovNote.empty() ? "" : "  " + GovNote));
   else
     DispLines.push_back("Member is axially loaded only: M<\\>x</> = 0.0   M<\\>y</> = 0.0");
-  // 18. The QA values in the file form: "." and no thousands separator.
+  // The QA values in the file form: "." and no thousands separator.
   QALines.push_back("ItemType=Column");
   QALines.push_back("Length=" + LocalToDotNumber(FloatToStr3Dec(d.LengthBelow)));
   QALines.push_back("DeadLoad=" + LocalToDotNumber(SigFig4Str(TotDead)));

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/model/BaseCalcItem.h"
 #include "core/model/ReadFinished.h"
@@ -69,6 +70,12 @@ class TBaseStanchion : public TBaseCalcItem, public IReadFinished {
   std::string HintText();
 
   std::unique_ptr<TStanchData> Data;
+  // The loads the last check worked on: the data's own, or, in a project of total loads where
+  // a load still holds a live part, those loads folded into totals in a copy (a check never
+  // rewrites what the user entered).
+  const std::vector<std::unique_ptr<TStnLoad>>& CheckedLoads() const {
+    return fFolded ? fFoldedLoads : Data->LoadList;
+  }
   float MomentX = 0, MomentY = 0;
   float NetMomentX = 0, NetMomentY = 0;
   std::string MomPropLine;
@@ -81,6 +88,7 @@ class TBaseStanchion : public TBaseCalcItem, public IReadFinished {
   std::array<float, 4> StressRatio{};  // [1] axial, [2] major bending, [3] minor bending
   float SumStress = 0;
   double GovLoad = 0;
+  float GovMomentX = 0, GovMomentY = 0;  // before the share with the length above
   float GovNetMomentX = 0, GovNetMomentY = 0;
   std::string GovNote;
   float TotDead = 0, TotLive = 0;
@@ -102,6 +110,8 @@ class TBaseStanchion : public TBaseCalcItem, public IReadFinished {
   // Lines of the column were read (or it was made by its header) since it was last worked
   // out.
   bool fReadSinceCalc = false;
+  std::vector<std::unique_ptr<TStnLoad>> fFoldedLoads;
+  bool fFolded = false;
 };
 
 // The projection K, mm, of a base plate around the section's profile whose effective area
@@ -121,6 +131,29 @@ class TStanchion : public TBaseStanchion {
   bool Calc(bool WriteSheet) override;
 
   std::string PbcxTableName, PbcyTableName;
+
+ private:
+  struct TStrengths;
+  struct TRatios;
+  // The steps of the check, in order.
+  void StartCheck(bool WriteSheet);
+  bool DataComplete();
+  bool Refuse(const std::string& what, bool WriteSheet);
+  bool WorkOutEffectiveLengths(bool WriteSheet);
+  void TotalTheLoads();
+  std::string UnreadableUserMoment() const;
+  void ReadUserMoments();
+  void ShareMomentsAbove(bool WriteSheet);
+  bool SlendernessAllowed();
+  bool ReadStrengths(TStrengths& st);
+  TRatios RatiosOf(const std::vector<char>& on, const TStrengths& st, int forcedTable) const;
+  std::vector<char> GoverningArrangement(const TStrengths& st, int& forcedTable) const;
+  void TakeGoverningArrangement(const TStrengths& st);
+  void WriteCheckLines(const TStrengths& st);
+
+  float fShare = 1;
+  bool fShared = false;
+  double fPbcx = 0, fFbcx = 0, fFbcy = 0;
 };
 
 // The old column default lines of projects written before columns were items: the grade,

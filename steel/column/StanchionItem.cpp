@@ -170,14 +170,13 @@ void TBaseStanchion::Refresh() {
   TBaseCalcItem::Refresh();
 }
 
+// Opening the editor works nothing out: the column shows what its last working out gave, and
+// the editor's Apply works it out once. (The editor does not wait: anything done here after it
+// opens would run before the user has typed a thing.)
 void TBaseStanchion::Edit() {
   try {
-    SetEdited(true);
-    Calc(true);
     IsNew = false;
     ViewHost().OpenItemEditor(Stanch, Id());
-    SetEdited(true);
-    Disp(false);
   } catch (const std::exception& e) {
     WarningBox("Error", "Column edit error", e.what());
   }

@@ -60,7 +60,7 @@ float TStnLoad::EvaluatePart(std::string& xp, bool live) {
 
 void TStnLoad::Redo() {
   TColDataRec& r = fData;
-  // 1. The position key and the offset.
+  // The position key and the offset.
   switch (r.ActsAt) {
     case '-':
       r.DeadXP.clear();
@@ -90,13 +90,13 @@ void TStnLoad::Redo() {
       Offset = -1;
       break;
   }
-  // 2, 3. Dead and live parts.
+  // Dead and live parts.
   Dead = EvaluatePart(r.DeadXP, false);
   Live = EvaluatePart(r.LiveXP, true);
-  // 4.
+  // The total.
   Total = Dead + Live;
   TotalFact = Total;
-  // 5. Lever arm from the centroid, m.
+  // Lever arm from the centroid, m.
   double e = 0;
   if (const TStlSection* s = Owner->Sect; s != nullptr) {
     const double O = Offset, D = s->Depth, B = s->Width, t = s->WebT, cy = s->CentroidFmWeb;
@@ -112,7 +112,7 @@ void TStnLoad::Redo() {
       default: break;
     }
   }
-  // 6. Moments.
+  // Moments.
   Mxx = Myy = DeadMxx = DeadMyy = 0;
   if (r.ActsAt == '1' || r.ActsAt == '2') {
     Mxx = static_cast<float>(TotalFact * e);
@@ -122,7 +122,7 @@ void TStnLoad::Redo() {
     Myy = static_cast<float>(TotalFact * e);
     DeadMyy = static_cast<float>(Dead * e);
   }
-  // 7. The cells of the sheet's load table.
+  // The cells of the sheet's load table.
   ColText[1] = std::string(1, r.ActsAt);
   ColText[2] = r.LdName;
   ColText[3] = (FirstChar(r.DeadXP) == '#' ? std::string("[B/F] ") : ExprLabel(r.DeadXP)) + FloatToStrDec(2, true, Dead);

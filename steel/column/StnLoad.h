@@ -51,6 +51,10 @@ class TStnLoad : public TBaseStnLoad {
 // its own where it cannot be added ("#nRmD" with a typed live part), never dropped. Typed
 // parts are read as the column reads them in a dead + live project ("L" is its length).
 void FoldColumnLoads(TStanchData& d);
+// The same for a list of loads owned by d (a check's working copy).
+void FoldColumnLoadList(std::vector<std::unique_ptr<TStnLoad>>& loads, TStanchData& d);
+// Whether some load of d still holds a live part.
+bool AnyLivePart(const TStanchData& d);
 
 class TStanchData : public TBaseData {
  public:

@@ -1,7 +1,10 @@
 // The worst live-load arrangement of a column's or post's loads, and the note that names it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -92,4 +95,65 @@ TEST(LiveArrangements, NotesNameWholeFacesOrSingleLoads) {
                         Case{{0, 1, 1, 1, 1, 1}, "(dead load only on axial load \"Roof\")"},
                         Case{{0, 0, 0, 0, 0, 1}, "(dead load only)"}})
     EXPECT_EQ(LiveArrangementNote(loads, k.on), k.note);
+}
+
+// The worst of a group whose score is sum P + f(M0 + sum M), f two lines in |m| that switch
+// at a threshold (as a column's bending ratio switches between two tables): on random groups
+// of both signs, the arrangement found scores as the test's own brute force over every
+// arrangement, whether the linear candidates settle it or the arrangements are walked; with
+// the walk not allowed the score on the forced line is never below that worst.
+TEST(LiveArrangements, TheWorstOfALinearGroupIsTheWorstOfEveryArrangement) {
+  std::mt19937 rnd(1215);
+  std::uniform_real_distribution<double> u(-1, 1);
+  int walked = 0, settled = 0;
+  for (int n = 0; n < 400; ++n) {
+    TLinearGroup g;
+    const std::size_t count = 1 + rnd() % 9;
+    for (std::size_t i = 0; i < count; ++i) {
+      g.P.push_back(u(rnd) * (rnd() % 4 == 0 ? 1.0 : 0.1));
+      g.M.push_back(u(rnd));
+    }
+    g.M0 = u(rnd);
+    const double add = std::fabs(u(rnd)), k3 = 0.5 + std::fabs(u(rnd)), k4 = 0.5 + std::fabs(u(rnd));
+    const double tau = add;  // the first line up to |m| = add, the second beyond
+    g.Lines = {{add * k3, k3}, {add * k4, k4}};
+    auto f = [&](double m) { return std::fabs(m) <= tau ? add * k3 + k3 * std::fabs(m) : add * k4 + k4 * std::fabs(m); };
+    g.Value = [&](double p, double m) { return p + f(m); };
+    auto score = [&](const std::vector<char>& on) {
+      double p = 0, m = g.M0;
+      for (std::size_t i = 0; i < count; ++i)
+        if (on[i] != 0) {
+          p += g.P[i];
+          m += g.M[i];
+        }
+      return std::pair{p + f(m), p + g.Lines[1].c + g.Lines[1].k * std::fabs(m)};
+    };
+    double worst = -1e300;
+    for (std::uint32_t mask = 0; mask < (1U << count); ++mask) {
+      std::vector<char> on(count);
+      for (std::size_t i = 0; i < count; ++i) on[i] = static_cast<char>((mask >> i) & 1U);
+      worst = std::max(worst, score(on).first);
+    }
+    const TLinearWorst w = WorstLinearGroup(g);
+    EXPECT_EQ(w.ForcedLine, -1);
+    EXPECT_NEAR(score(w.Present).first, worst, 1e-9) << n;
+    const TLinearWorst bound = WorstLinearGroup(g, 0);
+    if (bound.ForcedLine < 0) {
+      ++settled;
+      EXPECT_NEAR(score(bound.Present).first, worst, 1e-9) << n;
+    } else {
+      ++walked;
+      double p = 0, m = g.M0;
+      for (std::size_t i = 0; i < count; ++i)
+        if (bound.Present[i] != 0) {
+          p += g.P[i];
+          m += g.M[i];
+        }
+      const TLinearLine& line = g.Lines[static_cast<std::size_t>(bound.ForcedLine)];
+      EXPECT_GE(p + line.c + line.k * std::fabs(m), worst - 1e-9) << n;
+    }
+  }
+  // Both ways must be met, or the table proves less than it says.
+  EXPECT_GT(walked, 20);
+  EXPECT_GT(settled, 20);
 }

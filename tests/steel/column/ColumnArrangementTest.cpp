@@ -30,6 +30,19 @@ double PrintedSum(const TLines& lines) {
   return std::nan("");
 }
 
+// The factored load of the base plate line ("Factored load on base = 1.4 x .. + 1.6 x .. = F kN").
+double PrintedBaseLoad(const TLines& lines) {
+  const std::string key = "Factored load on base = ";
+  for (const std::string& l : lines)
+    if (l.rfind(key, 0) == 0) {
+      const std::size_t eq = l.rfind(" = ");
+      double v = std::nan("");
+      std::from_chars(l.data() + eq + 3, l.data() + l.size(), v);
+      return v;
+    }
+  return std::nan("");
+}
+
 }  // namespace
 
 // 152x152x23 UC S275, 3.0 m, Le = 1.0L (A = 29.2 cm2, ry = 3.70 cm, Zx = 164 cm3,
@@ -89,22 +102,87 @@ TEST_F(ColumnTest, EveryLiveLoadPresentGovernsWithoutANote) {
   EXPECT_TRUE(HasLine(c->DispLines, "Sum of stress ratios = 0.866<->  OK")) << Joined(c->DispLines);
 }
 
+// An upward live load is left out wherever it relieves: 152x152x23 UC S275, 3.0 m (as above:
+// Pc = 315.1 kN, pbc,x = 163.21 N/mm2, Zx = 164 cm3), axial "Roof" dead 150 + live -60 kN (an
+// uplift), face 1 dead 20 + live 10 kN at 100 mm (lever arm 76.2 + 100 = 176.2 mm):
+//   check: the uplift absent, the face's live load present: F = 150 + 30 = 180 kN,
+//     Mx = 30 x 0.1762 = 5.286 kNm: 180/315.1 = 0.571; 5286/164 = 32.23 N/mm2, /163.21 = 0.197;
+//     sum 0.769 (every live load present: 120/315.1 + 0.197 = 0.578).
+//   base plate: 1.4 x 170 + 1.6 x 10 = 254 kN (every live load present would give 1.4 x 170 +
+//     1.6 x -50 = 158 kN). Area 254 000/(0.6 x 20) = 21 167 mm2. D 152.4, B 152.2, t 5.8,
+//     T 6.8: b = 2 x 152.4 + 4 x 152.2 - 2 x 5.8 = 902.0; c = 2 x 152.2 x 6.8 + 152.4 x 5.8
+//     - 2 x 6.8 x 5.8 - 21 167 = -18 292; r = sqrt(902.0^2 + 16 x 18 292) = 1051.8;
+//     K = (1051.8 - 902.0)/8 = 18.72 mm; minimum plate 152.4 + 37.45 = 189.85 -> 190 by
+//     152.2 + 37.45 = 189.65 -> 190; thickness 18.72 x sqrt(1.8 x 20/275) = 6.77 mm (py 275)
+//     -> 7 mm.
+TEST_F(ColumnTest, AnUpliftIsLeftOutOfTheCheckAndTheBasePlate) {
+  auto c = Column("152x152x23 UC", 3.0f, true);
+  TStnLoad* roof = AddLoad(*c, 'A', "150", "0-60");
+  roof->fData.LdName = "Roof";
+  AddLoad(*c, '1', "20", "10", "100");
+  EXPECT_TRUE(c->Calc(true));
+  EXPECT_NEAR(c->GovLoad, 180.0, 1e-6);
+  EXPECT_NEAR(c->GovNetMomentX, 5.286, 0.001);
+  EXPECT_NEAR(c->SumStress, 0.769, 0.0005);
+  EXPECT_EQ(c->GovNote, "(dead load only on axial load \"Roof\")");
+  EXPECT_TRUE(HasPart(c->PrintLines,
+                      "Factored load on base = 1.4 x 170.0 + 1.6 x 10.0 = 254.0 kN  (dead load only on axial load "
+                      "\"Roof\")"))
+      << Joined(c->PrintLines);
+  EXPECT_EQ(c->Data->MinBaseD, 190);
+  EXPECT_EQ(c->Data->MinBaseB, 190);
+  EXPECT_NEAR(c->Data->MinBaseT, 7.0, 1e-9);
+  // The moments the sheet shows are the arrangement's.
+  EXPECT_TRUE(HasPart(c->DispLines, "Moments:  M<\\>x</> = 5.29 kNm")) << Joined(c->DispLines);
+}
+
+// A column loaded on its axis alone takes the uplift out as well: 152x152x23 UC, 3.0 m,
+// dead 320 kN and live -20 kN: the dead load alone, 320 kN > Pc = 315.1 kN, fails (with the
+// uplift present, 300 kN would pass).
+TEST_F(ColumnTest, AnAxialColumnIsCheckedWithoutItsUplift) {
+  auto c = Column("152x152x23 UC", 3.0f);
+  AddLoad(*c, 'A', "320", "0-20");
+  EXPECT_FALSE(c->Calc(true));
+  EXPECT_TRUE(HasPart(c->DispLines, "Axial load = 320.0 kN  (dead load only)")) << Joined(c->DispLines);
+  EXPECT_TRUE(HasPart(c->DispLines, "<e>FAIL<->")) << Joined(c->DispLines);
+}
+
+// A user moment the column cannot read is refused with a message and kept as typed: "0.02W"
+// (W, the axial load, is a post's symbol; the letter would be dropped and 0.02 kNm taken) and
+// "3*" (read as 0 before, without a word).
+TEST_F(ColumnTest, AUserMomentThatCannotBeReadIsRefusedAndKept) {
+  for (const std::string typed : {"0.02W", "3*"}) {
+    auto c = Column("203x203x46 UC", 3.0f);
+    AddLoad(*c, 'A', "100", "50");
+    c->Data->UserAddMxxXP = typed;
+    messages.shown.clear();
+    EXPECT_FALSE(c->Calc(true)) << typed;
+    EXPECT_EQ(c->Data->UserAddMxxXP, typed);
+    EXPECT_TRUE(HasPart(c->DispLines, "The user moment about the x-x axis \"" + typed + "\" cannot be read"))
+        << Joined(c->DispLines);
+    ASSERT_FALSE(messages.shown.empty()) << typed;
+    EXPECT_NE(messages.shown.back().find("cannot be read"), std::string::npos) << messages.shown.back();
+  }
+}
+
 // Seeded random columns: I sections, 1 to 7 loads at random places (axial, faces 1 to 4),
-// dead and live parts (a few live parts negative), offsets, user moments (Table 3 or 4 about
+// dead and live parts (a few live parts negative, axial ones too), offsets, user moments (Table 3 or 4 about
 // the major axis then depends on the arrangement) and moments shared with a length above.
 // The test works out every on/off arrangement of every live load by its own sums (lever arms
 // from the section's dimensions, the moments' sum, the share, the choice of table, the three
 // ratios), reading only pc and pbc from the tables. The printed sum is the worst found to
-// its printed precision, never below it, and the verdict agrees.
+// its printed precision, never below it, and the verdict agrees; a column loaded on its axis
+// alone passes exactly when the largest axial load of any arrangement is within Pc; the base
+// plate is sized for the largest factored load of any arrangement.
 TEST_F(ColumnTest, TheSumIsTheWorstOfEveryLiveLoadArrangementOnRandomColumns) {
   const char* sections[] = {"152x152x23 UC", "203x203x46 UC", "254x254x73 UC", "203x133x25 UB", "305x165x40 UB",
                             "356x171x51 UB"};
   txtest::Lcg rnd{20261215};
-  int cases = 0, notEveryLive = 0;
+  int cases = 0, notEveryLive = 0, axialOnly = 0;
   for (int n = 0; n < 300; ++n) {
     const std::string name = sections[rnd.Int(0, 5)];
     const float length = static_cast<float>(rnd.Int(25, 50)) / 10;
-    auto c = Column(name, length);
+    auto c = Column(name, length, true);
     const TStlSection& s = *c->Data->Sect;
     const std::vector<txtest::ArrangedLoad> loads = txtest::RandomLoads(rnd, rnd.Int(1, 7), 60, 0, 150, 20);
     // The check sorts the loads by key; the test's sums do not depend on the order.
@@ -120,10 +198,35 @@ TEST_F(ColumnTest, TheSumIsTheWorstOfEveryLiveLoadArrangementOnRandomColumns) {
     }
     const bool passes = c->Calc(true);
     if (c->SR > 180) continue;
-    // The test's own working.
-    if (!txtest::AnyEccentric(loads)) continue;
+    // The test's own working. The base plate: the largest factored load of any arrangement.
+    const std::uint32_t all = (1U << loads.size()) - 1;
+    double plate = -1e300;
+    for (std::uint32_t mask = 0; mask <= all; ++mask) {
+      double dead = 0, live = 0;
+      for (std::size_t i = 0; i < loads.size(); ++i) {
+        dead += loads[i].dead;
+        if (((mask >> i) & 1U) != 0) live += loads[i].live;
+      }
+      plate = std::max(plate, 1.4 * dead + 1.6 * live);
+    }
+    if (plate > 0) {
+      const double printed = PrintedBaseLoad(c->PrintLines);
+      EXPECT_NEAR(printed, plate, plate > 500 ? 0.5 : 0.05) << name << " case " << n << "\n" << Joined(c->PrintLines);
+    }
+    const double ry0 = 100.0 * length / s.Ryy, rx0 = 100.0 * length / s.Rxx;
+    const double Pc0 = s.CSA * GetPc(S275, static_cast<float>(std::max(rx0, ry0))) / 10.0;
+    if (!txtest::AnyEccentric(loads) && ax == 0 && ay == 0) {
+      // Loaded on its axis: the largest axial load of any arrangement against Pc.
+      double P = -1e300;
+      for (std::uint32_t mask = 0; mask <= all; ++mask) P = std::max(P, txtest::TotalsOf(loads, mask, 0, 0).P);
+      if (std::fabs(P - Pc0) > 0.01 * Pc0) {
+        EXPECT_EQ(passes, P <= Pc0) << name << " case " << n;
+      }
+      ++axialOnly;
+      continue;
+    }
     double share = 1;
-    if (above) {
+    if (above && txtest::AnyEccentric(loads)) {
       share = c->Data->LengthAbove / (c->Data->LengthAbove + length);
       if (share >= 0.4 && share <= 0.6) share = 0.5;
     }
@@ -137,7 +240,6 @@ TEST_F(ColumnTest, TheSumIsTheWorstOfEveryLiveLoadArrangementOnRandomColumns) {
       py = std::min(py, 165.0);
     }
     double worst = -1, everyLive = 0;
-    const std::uint32_t all = (1U << loads.size()) - 1;
     for (std::uint32_t mask = 0; mask <= all; ++mask) {
       const auto [P, Mx, My] = txtest::TotalsOf(loads, mask, s.Depth / 2, s.WebT / 2);
       const double netX = (std::fabs(Mx) + ax) * share, netY = (std::fabs(My) + ay) * share;
@@ -163,6 +265,7 @@ TEST_F(ColumnTest, TheSumIsTheWorstOfEveryLiveLoadArrangementOnRandomColumns) {
   // The table must hold both kinds, or it proves nothing.
   EXPECT_GT(cases, 150);
   EXPECT_GT(notEveryLive, 30);
+  EXPECT_GT(axialOnly, 5);
 }
 
 }  // namespace coltest

@@ -63,13 +63,32 @@ TEST_F(PostTest, TheLiveLoadOnOneFaceAloneGoverns) {
   EXPECT_TRUE(p.MemberFails());
 }
 
+// An upward live load is left out of the compression check: C24 100 x 100, 2.4 m, Le = 1.0L,
+// one member, long term, axial dead 40 kN and live -15 kN (an uplift). As worked in
+// TheLiveLoadOnOneFaceAloneGoverns (b = 100 mm, so the same lambda): lambda = 83.14,
+// K12 = 0.5028, sigma_c,adm = 7.9 x 0.5028 = 3.97 N/mm2. The uplift absent:
+// sigma_c,a = 40 x 1000/(100 x 100) = 4.00 N/mm2 > 3.97: FAIL (with the uplift, 25 kN gives
+// 2.50 and would pass).
+TEST_F(PostTest, AnUpliftIsLeftOutOfTheCompressionCheck) {
+  PostInput s;
+  s.length = 2.4f;
+  s.loads = {{'A', "Roof", "40", "0-15", ""}};
+  MakePost(s, true);
+  TTimbPost& p = Design();
+  EXPECT_FALSE(p.MemberOK()) << Joined(p.PrintLines);
+  EXPECT_NEAR(QA(p.QALines, "fc"), 4.00, 0.005);
+  EXPECT_TRUE(Contains(p.PrintLines, "= 40.00 x 1000/10,000 = 4.00 N/mm<2> <e>FAIL<->  (dead load only)"))
+      << Joined(p.PrintLines);
+}
+
 // Seeded random posts: sections, lengths, grades, 1 to 7 loads (axial, faces 1 to 4) with
 // dead and live parts (a few live parts negative) and offsets, added moments (some in terms
 // of the axial load W). The test works every on/off arrangement of every live load by its
 // own sums and Annex B / clause 2.11.6 working (K12, sigma_e, K7, F, the three ratios, an
 // arrangement at or above the Euler load failing outright), reading only the grade stresses
 // from the timber list. The printed combined ratio is the worst found to its printed
-// precision, never below it, and the verdict agrees.
+// precision, never below it, and the verdict agrees; the applied compressive stress is the
+// largest of any arrangement (an upward live load absent).
 TEST_F(PostTest, TheCombinedRatioIsTheWorstOfEveryLiveLoadArrangementOnRandomPosts) {
   const char* grades[] = {"C16", "C24"};
   const int widths[] = {47, 63, 75, 100, 150};
@@ -92,9 +111,20 @@ TEST_F(PostTest, TheCombinedRatioIsTheWorstOfEveryLiveLoadArrangementOnRandomPos
     if (addKind == 1) s.addY = "0.2";
     MakePost(s, true);
     TTimbPost& p = Design();
-    if (!txtest::AnyEccentric(loads)) continue;
     // The test's own working.
     const TSpecies& g = *TimberList->Items(TimberList->IndexOf(s.grade));
+    const std::uint32_t all = (1U << loads.size()) - 1;
+    {
+      // Compression: the largest applied stress of any arrangement.
+      double P = -1e300;
+      for (std::uint32_t mask = 0; mask <= all; ++mask) P = std::max(P, txtest::TotalsOf(loads, mask, 0, 0).P);
+      const double fc = P * 1000 / (b * d);
+      const double fcPrinted = QA(p.QALines, "fc");
+      if (!std::isnan(fcPrinted)) {
+        EXPECT_NEAR(fcPrinted, fc, std::max(0.006, 0.006 * std::fabs(fc))) << "case " << n;
+      }
+    }
+    if (!txtest::AnyEccentric(loads)) continue;
     const bool xCritical = s.length / d > s.length / b;
     const double h = xCritical ? d : b;
     const double lambda = s.length * 1000 / (h / std::sqrt(12.0));
@@ -109,7 +139,6 @@ TEST_F(PostTest, TheCombinedRatioIsTheWorstOfEveryLiveLoadArrangementOnRandomPos
     const double pcAdm = g.Acomp * K12, pmx = g.pb * K7(d), pmy = g.pb * K7(b);
     const double Zx = b * d * d / 6000.0, Zy = d * b * b / 6000.0;
     double worst = -1, everyLive = 0;
-    const std::uint32_t all = (1U << loads.size()) - 1;
     for (std::uint32_t mask = 0; mask <= all; ++mask) {
       const auto [P, Mx, My] = txtest::TotalsOf(loads, mask, d / 2.0, b / 2.0);
       const double mx = std::fabs(Mx) + (addKind == 0 ? std::fabs(P / 100) : 0.0);
