@@ -242,6 +242,8 @@ class TRewriter {
       WriteStart(t);
       return true;
     }
+    // The parts of a table outside one mean nothing: left out, their text stays.
+    if (tables_.empty() && OneOf(t.name, {"tr", "td", "th", "thead", "tbody", "tfoot", "caption"})) return true;
     if (++elements_ > limits_.maxElements)
       return Over("it has more than " + std::to_string(limits_.maxElements) + " elements");
     CloseImplied(t.name);

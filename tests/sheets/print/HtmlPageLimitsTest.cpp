@@ -129,14 +129,14 @@ TEST(HtmlPageLimits, EveryNumberAnAttributeGivesIsBoundedAndWrittenAsTheNumberAl
 TEST(HtmlPageLimits, WhatTheStrictReaderDoesNotTakeIsTextOrLeftOut) {
   const std::string page = HtmlPageWithinLimits(
       "<p x'>a</p>< table>b<t&#97;ble>c<script>alert(1)</script><!-- <table> --><unknown z=1>d</unknown>"
-      "<p title='\"><table>'>e");
+      "<p title='\"><table>'>e<tr><td>f</td></tr>");
   EXPECT_EQ(page.find("<table"), std::string::npos) << page;
   EXPECT_EQ(page.find("script"), std::string::npos) << page;
   EXPECT_EQ(page.find("alert"), std::string::npos) << page;
   EXPECT_EQ(page.find("unknown"), std::string::npos) << page;
   EXPECT_NE(page.find("&lt; table&gt;b"), std::string::npos) << page;
   EXPECT_NE(page.find("title=\"&quot;&gt;&lt;table&gt;\""), std::string::npos) << page;
-  EXPECT_NE(page.find("e</p>"), std::string::npos) << page;
+  EXPECT_NE(page.find("ef</p>"), std::string::npos) << "the parts of a table outside one are left out: " << page;
 }
 
 TEST(HtmlPageLimits, ThePageOverALimitKeepsItsTextWithoutItsMarkup) {
