@@ -26,14 +26,7 @@ constexpr int kSecondsLimit = 240;
 }  // namespace
 
 // One case a row: a row that fails (or hangs) names itself and leaves the others to run.
-class HostileProjects : public ::testing::TestWithParam<txtest::Hostile> {
- protected:
-  static void SetUpTestSuite() { txtest::PrepareHostileFolder(txtest::HostileRoot()); }
-  static void TearDownTestSuite() {
-    std::error_code ec;
-    fs::remove_all(txtest::HostileRoot(), ec);
-  }
-};
+class HostileProjects : public txtest::HostileTable {};
 
 TEST_P(HostileProjects, OpensPrintsAndClosesAndTakesNothingOfTheMachine) {
   ASSERT_EQ(std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdfimages >/dev/null 2>&1"), 0)

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -193,5 +195,16 @@ inline void WriteHostileProject(const std::filesystem::path& file, const Hostile
   lines.push_back("-");
   WriteProject(file, lines);
 }
+
+// A test of the table, one case a row: the files the cases name are made once for the suite
+// and removed after it.
+class HostileTable : public ::testing::TestWithParam<Hostile> {
+ protected:
+  static void SetUpTestSuite() { PrepareHostileFolder(HostileRoot()); }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    std::filesystem::remove_all(HostileRoot(), ec);
+  }
+};
 
 }  // namespace txtest

@@ -56,14 +56,7 @@ TEST_F(HostileWindowChild, OpensPrintsAndCloses) {
 }
 
 // One case a row: a row that fails (or hangs) names itself and leaves the others to run.
-class HostileWindow : public ::testing::TestWithParam<txtest::Hostile> {
- protected:
-  static void SetUpTestSuite() { txtest::PrepareHostileFolder(txtest::HostileRoot()); }
-  static void TearDownTestSuite() {
-    std::error_code ec;
-    fs::remove_all(txtest::HostileRoot(), ec);
-  }
-};
+class HostileWindow : public txtest::HostileTable {};
 
 TEST_P(HostileWindow, OpensPrintsAndCloses) {
   ASSERT_EQ(std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdfimages >/dev/null 2>&1"), 0)
