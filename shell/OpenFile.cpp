@@ -52,7 +52,7 @@ void TLineDispatcher::OpenFile(std::string fn) {
   std::error_code ec;
   const bool exists = std::filesystem::is_regular_file(fn, ec);
   if (exists && !IsProjectVersionCode(FileVerCh(fn))) {
-    WarningDlg(fn + " CANNOT BE READ BY TORVEX: " + ProjectRefusalReason(fn));
+    WarningDlg(fn + " CANNOT BE READ BY TORVEX: " + ProjectRefusalReason(fn, true));
     return;
   }
   if (exists && !IsProjectFile(fn)) {

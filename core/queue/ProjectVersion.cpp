@@ -2,7 +2,7 @@
 
 #include "platform/codec/AnsiOrUtf8.h"
 #include "platform/codec/Win1252.h"
-#include "platform/files/AtomicWrite.h"
+#include "platform/files/ReadNamedFile.h"
 #include "platform/text/TextLines.h"
 
 namespace {
@@ -75,11 +75,12 @@ int VerChOfFirstLine(const std::string& firstLine) {
 }
 
 namespace {
-// The file's text as the line queue reads it (core/queue/LineQueue.h); false when it
-// cannot be read.
-bool FileText(const std::string& fileName, txp::TFileText& text) {
+// The file's text as the line queue reads it (core/queue/LineQueue.h), read only when it is
+// an ordinary file within the size the queue reads (looked at before a byte is read); false
+// when it is not read (*why says why).
+bool FileText(const std::string& fileName, txp::TFileText& text, std::string* why = nullptr) {
   std::string bytes;
-  if (fileName.empty() || !txp::ReadWholeFile(fileName, bytes)) return false;
+  if (!txp::ReadNamedFile(fileName, bytes, why)) return false;
   text = txp::DecodeAnsiOrUtf8(bytes);
   return true;
 }
@@ -94,22 +95,25 @@ int FileVerCh(const std::string& fileName) {
   return VerChOfFirstLine(FirstLineOf(text.text));
 }
 
-std::string ProjectRefusalReason(const std::string& fileName) {
+std::string ProjectRefusalReason(const std::string& fileName, bool userChoseIt) {
   txp::TFileText text;
-  if (!FileText(fileName, text)) return "the file cannot be read";
+  std::string why;
+  if (!FileText(fileName, text, &why)) return "it is not read: " + why;
   if (text.form == txp::TFileTextForm::Utf16)
     return "it is UTF-16 text; a project file is Windows-1252 or UTF-8 text (save it as one of those)";
   const std::string first = FirstLineOf(text.text);
   if (text.text.empty()) return "it is empty";
   if (first.empty()) return "its first line is empty, where a project file names its program and version";
+  const std::string refused = "its first line does not begin with a project file's version character";
+  // A file a project names may be none of the user's: nothing of what it holds is quoted.
+  if (!userChoseIt) return refused;
   std::string shown;
   std::size_t pos = 0;
   for (int n = 0; n < 40 && pos < first.size(); ++n) {
     const char32_t c = txp::NextUtf8(first, pos);
     txp::AppendUtf8(shown, c < 0x20 ? U'?' : c);
   }
-  return "its first line does not begin with a project file's version character (it reads \"" + shown +
-         (pos < first.size() ? "...\")" : "\")");
+  return refused + " (it reads \"" + shown + (pos < first.size() ? "...\")" : "\")");
 }
 
 bool IsProjectFile(const std::string& fileName) {

@@ -19,7 +19,9 @@ bool IsProjectVersionCode(int code);
 int FileVerCh(const std::string& fileName);
 // Why a file whose FileVerCh is no project version code is refused, for the user: the file
 // cannot be read, is UTF-16, is empty, or does not begin as a project file does.
-std::string ProjectRefusalReason(const std::string& fileName);
+// userChoseIt: the user named the file (File Open), so its first line may be quoted; a file
+// a project names is refused without a word of what it holds.
+std::string ProjectRefusalReason(const std::string& fileName, bool userChoseIt = false);
 // Whether the file opens as a project: a version code and, after it, a line of a project
 // (its heading's "project file", an item header, a project option, its version, start or
 // end line). A file of a few stray bytes that happens to begin with a version code is not.

@@ -1,10 +1,15 @@
 #include "platform/files/ReadNamedFile.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
+
+#include <system_error>
 
 namespace txp {
 
@@ -20,12 +25,46 @@ std::string KindText(mode_t mode) {
 
 std::string MegaBytes(std::size_t n) { return std::to_string(n >> 20) + " MB"; }
 
+// The machine's own folders: what the running system is (processes, devices, the kernel's
+// settings) rather than anyone's document.
+bool UnderMachineFolder(const std::filesystem::path& path) {
+  for (const char* root : {"/proc", "/sys", "/dev"}) {
+    const std::string r = root;
+    const std::string p = path.string();
+    if (p == r || p.rfind(r + "/", 0) == 0) return true;
+  }
+  return false;
+}
+
+bool MachineFileSystem(int fd) {
+  struct statfs fs {};
+  if (::fstatfs(fd, &fs) != 0) return true;
+  const auto type = static_cast<unsigned long>(fs.f_type);
+  return type == PROC_SUPER_MAGIC || type == SYSFS_MAGIC || type == DEBUGFS_MAGIC || type == SECURITYFS_MAGIC ||
+         type == CGROUP_SUPER_MAGIC || type == CGROUP2_SUPER_MAGIC || type == DEVPTS_SUPER_MAGIC;
+}
+
+const char* const kMachineFile =
+    "It is a device or a file of the running system (under /proc, /sys or /dev), which is never read";
+
 }  // namespace
 
-TNamedFileRead ReadNamedFile(const std::filesystem::path& path, std::size_t maxBytes) {
+namespace {
+
+// startOnly: the first maxBytes of a larger file are read, rather than none of it.
+TNamedFileRead ReadBounded(const std::filesystem::path& path, std::size_t maxBytes, bool startOnly) {
   TNamedFileRead r;
   if (path.empty()) {
     r.why = "No file is named";
+    return r;
+  }
+  // By its name as written and as the links lead, before it is opened: opening a device
+  // may already do something.
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec).lexically_normal();
+  const std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
+  if (UnderMachineFolder(absolute) || (!ec && UnderMachineFolder(real))) {
+    r.why = kMachineFile;
     return r;
   }
   // O_NONBLOCK: opening a FIFO must not wait for a writer; the kind is then looked at on the
@@ -41,18 +80,23 @@ TNamedFileRead ReadNamedFile(const std::filesystem::path& path, std::size_t maxB
     ::close(fd);
     return r;
   }
+  if (MachineFileSystem(fd)) {
+    r.why = kMachineFile;
+    ::close(fd);
+    return r;
+  }
   if (!S_ISREG(st.st_mode)) {
     r.why = "It is " + KindText(st.st_mode) + ", not a file: only ordinary files are read";
     ::close(fd);
     return r;
   }
-  if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+  if (!startOnly && static_cast<unsigned long long>(st.st_size) > maxBytes) {
     r.why = "The file is larger than " + MegaBytes(maxBytes) + ", the most that is read";
     ::close(fd);
     return r;
   }
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  bytes.reserve(std::min(static_cast<std::size_t>(st.st_size), maxBytes));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -63,6 +107,10 @@ TNamedFileRead ReadNamedFile(const std::filesystem::path& path, std::size_t maxB
       return r;
     }
     if (n == 0) break;
+    if (startOnly && bytes.size() + static_cast<std::size_t>(n) >= maxBytes) {
+      bytes.append(buffer, maxBytes - bytes.size());
+      break;
+    }
     // A file that grows while it is read stops at the limit too.
     if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
       r.why = "The file is larger than " + MegaBytes(maxBytes) + ", the most that is read";
@@ -75,6 +123,16 @@ TNamedFileRead ReadNamedFile(const std::filesystem::path& path, std::size_t maxB
   r.ok = true;
   r.bytes = std::move(bytes);
   return r;
+}
+
+}  // namespace
+
+TNamedFileRead ReadNamedFile(const std::filesystem::path& path, std::size_t maxBytes) {
+  return ReadBounded(path, maxBytes, false);
+}
+
+TNamedFileRead ReadNamedFileStart(const std::filesystem::path& path, std::size_t maxBytes) {
+  return ReadBounded(path, maxBytes, true);
 }
 
 bool ReadNamedFile(const std::filesystem::path& path, std::string& bytes, std::string* why, std::size_t maxBytes) {

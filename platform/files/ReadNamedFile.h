@@ -22,6 +22,9 @@ struct TNamedFileRead {
 // Reads path when it is a regular file of at most maxBytes.
 TNamedFileRead ReadNamedFile(const std::filesystem::path& path, std::size_t maxBytes = kMaxNamedFileBytes);
 
+// The first maxBytes of path (all of it when it is shorter), under the same rules of kind.
+TNamedFileRead ReadNamedFileStart(const std::filesystem::path& path, std::size_t maxBytes);
+
 // The same in the form of ReadWholeFile: false when the file was not read (*why says why).
 bool ReadNamedFile(const std::filesystem::path& path, std::string& bytes, std::string* why = nullptr,
                    std::size_t maxBytes = kMaxNamedFileBytes);

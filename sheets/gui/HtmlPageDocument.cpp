@@ -6,7 +6,13 @@
 #include <QFont>
 #include <QImage>
 #include <QImageReader>
+#include <QTextBlock>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
 #include <QUrl>
+
+#include <cmath>
 
 #include "platform/files/ReadNamedFile.h"
 #include "sheets/print/HtmlPageLimits.h"
@@ -17,6 +23,11 @@ namespace {
 // The most a picture may ask: its file, and its pixels once read.
 constexpr std::size_t kMaxPictureFileBytes = std::size_t{16} << 20;
 constexpr qint64 kMaxPicturePixels = 25'000'000;
+// A picture's side, read or asked for: ten pages of paper at the screen's resolution.
+constexpr int kMaxPictureSide = 10000;
+// Font sizes, in points and in pixels.
+constexpr double kMaxFontPoints = 400;
+constexpr int kMaxFontPixels = 530;
 
 // What stands for a picture that is not fetched: an empty space (as a background, nothing).
 // The layout reads the named file itself when it gets no picture, so there is always one.
@@ -34,7 +45,9 @@ QImage PictureOf(const QByteArray& bytes) {
   buffer.setData(bytes);
   QImageReader reader(&buffer);
   const QSize size = reader.size();
-  if (!size.isValid() || static_cast<qint64>(size.width()) * size.height() > kMaxPicturePixels) return BlankPicture();
+  if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
+      static_cast<qint64>(size.width()) * size.height() > kMaxPicturePixels)
+    return BlankPicture();
   const QImage img = reader.read();
   return img.isNull() ? BlankPicture() : img;
 }
@@ -88,6 +101,129 @@ void SetUpHtmlPageDocument(THtmlPageDocument& document) {
   document.setDefaultStyleSheet(QStringLiteral("pre, code, tt { font-family: \"Courier New\"; }"));
 }
 
+namespace {
+
+// Collects the first length, count or size of the built document past its bound.
+class TDocumentCheck {
+ public:
+  std::string over;
+
+  void Length(double value, const char* what) {
+    if (over.empty() && !(std::abs(value) <= limits_.maxLength))
+      over = std::string(what) + " of more than " + std::to_string(limits_.maxLength) + " pixels";
+  }
+  void Length(const QTextLength& length, const char* what) {
+    if (length.type() == QTextLength::PercentageLength) {
+      if (over.empty() && !(std::abs(length.rawValue()) <= 100)) over = std::string(what) + " of more than 100%";
+    } else {
+      Length(length.rawValue(), what);
+    }
+  }
+  void Count(double value, double most, const std::string& what) {
+    if (over.empty() && !(value <= most)) over = what;
+  }
+
+  void Frame(const QTextFrame& frame) {
+    const QTextFrameFormat f = frame.frameFormat();
+    Length(f.border(), "a border");
+    Length(f.padding(), "a padding");
+    for (const double m : {f.topMargin(), f.bottomMargin(), f.leftMargin(), f.rightMargin()}) Length(m, "a margin");
+    Length(f.width(), "a width");
+    Length(f.height(), "a height");
+    const auto* table = qobject_cast<const QTextTable*>(&frame);
+    if (table == nullptr) return;
+    const QTextTableFormat t = table->format();
+    Length(t.cellPadding(), "a cell padding");
+    Length(t.cellSpacing(), "a cell spacing");
+    for (const QTextLength& w : t.columnWidthConstraints()) Length(w, "a column width");
+    Count(table->columns(), limits_.maxColumns,
+          "a table of more than " + std::to_string(limits_.maxColumns) + " columns");
+    cells_ += static_cast<double>(table->rows()) * table->columns();
+    Count(cells_, static_cast<double>(limits_.maxCells),
+          "its tables have more than " + std::to_string(limits_.maxCells) + " cells");
+    if (!over.empty()) return;
+    for (int r = 0; r < table->rows(); ++r)
+      for (int c = 0; c < table->columns(); ++c) {
+        const QTextTableCellFormat cell = table->cellAt(r, c).format().toTableCellFormat();
+        for (const double p : {cell.topPadding(), cell.bottomPadding(), cell.leftPadding(), cell.rightPadding()})
+          Length(p, "a cell padding");
+      }
+  }
+
+  void Block(const QTextBlock& block) {
+    const QTextBlockFormat b = block.blockFormat();
+    for (const double m : {b.topMargin(), b.bottomMargin(), b.leftMargin(), b.rightMargin()}) Length(m, "a margin");
+    Length(b.textIndent(), "an indent");
+    Count(b.indent(), limits_.maxDepth, "an indent of more than " + std::to_string(limits_.maxDepth) + " steps");
+    if (b.lineHeightType() == QTextBlockFormat::ProportionalHeight)
+      Count(b.lineHeight(), 1000, "a line height of more than 1000%");
+    else if (b.lineHeightType() != QTextBlockFormat::SingleHeight)
+      Length(b.lineHeight(), "a line height");
+    if (const QTextList* list = block.textList())
+      Count(list->format().indent(), limits_.maxDepth,
+            "a list indent of more than " + std::to_string(limits_.maxDepth) + " steps");
+    for (auto it = block.begin(); !it.atEnd(); ++it) Char(it.fragment().charFormat());
+  }
+
+ private:
+  void Char(const QTextCharFormat& c) {
+    Count(c.fontPointSize(), kMaxFontPoints, "a font larger than " + std::to_string(int(kMaxFontPoints)) + " points");
+    if (c.hasProperty(QTextFormat::FontPixelSize))
+      Count(c.intProperty(QTextFormat::FontPixelSize), kMaxFontPixels,
+            "a font larger than " + std::to_string(kMaxFontPixels) + " pixels");
+    if (c.hasProperty(QTextFormat::FontLetterSpacing)) {
+      if (c.fontLetterSpacingType() == QFont::PercentageSpacing)
+        Count(std::abs(c.fontLetterSpacing()), 1000, "a letter spacing of more than 1000%");
+      else
+        Length(c.fontLetterSpacing(), "a letter spacing");
+    }
+    if (c.hasProperty(QTextFormat::FontWordSpacing)) Length(c.fontWordSpacing(), "a word spacing");
+    if (c.isImageFormat()) {
+      const QTextImageFormat image = c.toImageFormat();
+      const std::string side = "a picture side of more than " + std::to_string(kMaxPictureSide) + " pixels";
+      Count(std::abs(image.width()), kMaxPictureSide, side);
+      Count(std::abs(image.height()), kMaxPictureSide, side);
+    }
+  }
+
+  const THtmlPageLimits limits_;
+  double cells_ = 0;
+};
+
+}  // namespace
+
+std::string HtmlDocumentOverLimits(const QTextDocument& document) {
+  TDocumentCheck check;
+  const int maxTableDepth = THtmlPageLimits().maxTableDepth;
+  // The frames held in one another (tables are frames), walked without recursion.
+  std::vector<std::pair<QTextFrame*, int>> frames{{document.rootFrame(), 0}};
+  while (!frames.empty() && check.over.empty()) {
+    const auto [frame, depth] = frames.back();
+    frames.pop_back();
+    if (depth > maxTableDepth) return "tables nested more than " + std::to_string(maxTableDepth) + " deep";
+    check.Frame(*frame);
+    for (QTextFrame* child : frame->childFrames()) frames.emplace_back(child, depth + 1);
+  }
+  for (QTextBlock block = document.begin(); block.isValid() && check.over.empty(); block = block.next())
+    check.Block(block);
+  return check.over;
+}
+
 void SetHtmlPageLines(THtmlPageDocument& document, const std::vector<std::string>& lines) {
-  document.setHtml(QString::fromStdString(HtmlPageWithinLimits(HtmlSheetSource(lines))));
+  const std::string source = HtmlSheetSource(lines);
+  std::string over;
+  const QString markup = QString::fromStdString(HtmlPageRewritten(source, &over));
+  if (over.empty()) {
+    // Built where nothing lays it out, with the same files allowed, so that it is what
+    // document will hold.
+    THtmlPageDocument built;
+    SetUpHtmlPageDocument(built);
+    built.AllowFilesIn(document.AllowedFolder());
+    built.setHtml(markup);
+    over = HtmlDocumentOverLimits(built);
+  }
+  if (over.empty())
+    document.setHtml(markup);
+  else
+    document.setHtml(QString::fromStdString(HtmlPageNotice(source, over)));
 }

@@ -18,6 +18,7 @@ class THtmlPageDocument : public QTextDocument {
   explicit THtmlPageDocument(QObject* parent = nullptr);
   // Pictures and style sheets in folder (or below it) may be read; "" (the start) allows none.
   void AllowFilesIn(const QString& folder);
+  const QString& AllowedFolder() const { return folder_; }
 
  protected:
   QVariant loadResource(int type, const QUrl& name) override;
@@ -29,5 +30,12 @@ class THtmlPageDocument : public QTextDocument {
 
 void SetUpHtmlPageDocument(THtmlPageDocument& document);
 // The page's lines as the document's HTML, within what a page may ask of the layout
-// (sheets/print/HtmlPageLimits.h).
+// (sheets/print/HtmlPageLimits.h). The canonical markup is first built into a document of
+// its own that nothing lays out, and what the parser made of it is checked there: tables
+// nested, the cells of its tables, and every length, indent, font size and picture size its
+// formats hold. Only a page that passes goes to document, parsed again from the same
+// markup; any other becomes the notice naming the limit.
 void SetHtmlPageLines(THtmlPageDocument& document, const std::vector<std::string>& lines);
+
+// Which limit the built (not yet laid out) document passes, in words; "" when none.
+std::string HtmlDocumentOverLimits(const QTextDocument& document);

@@ -238,7 +238,8 @@ bool TObjectPageWindow::OpenObject() {
   // The one rule of text page links: no program or script, and any other file once the
   // user agrees (a project received from someone else chose the file).
   const std::string shown = p->Linked ? p->LinkedFileFound() : p->Content().fileName;
-  if (FileActionFor(p->Linked ? shown : "/" + shown) == TLinkAction::Refuse) {
+  if (FileActionFor(p->Linked ? shown : "/" + shown) == TLinkAction::Refuse ||
+      (!p->Linked && BytesHoldProgram(p->Content().data))) {
     WarningBox("Object not opened", "The object is a program or a script: it is not opened from a page",
                "File: " + shown);
     return false;

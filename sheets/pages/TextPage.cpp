@@ -344,6 +344,14 @@ void TTextPage::ReadUTP(const std::string& fn) {
   TakeTextFile(name);
 }
 
+namespace {
+// What a page lays out in about a second, far above any page of notes: a longer file shows
+// its beginning.
+constexpr std::size_t kMaxPageBytes = std::size_t{1} << 20;
+constexpr std::size_t kMaxPageLines = 20000;
+constexpr std::size_t kMaxLineBytes = 4000;
+}  // namespace
+
 void TTextPage::TakeTextFile(const std::string& name) {
   if (What() != UTP || name.empty()) return;
   std::error_code ec;
@@ -367,12 +375,43 @@ void TTextPage::ReadTextFile(const std::string& fn) {
                fn);
     return;
   }
+  const std::size_t whole = bytes.size();
+  // What a page lays out in about a second: of a longer file, its first lines, each of a
+  // bounded length, then a notice. The page then never writes over the file it cut.
+  bool cut = whole > kMaxPageBytes;
+  if (cut) bytes.resize(bytes.rfind('\n', kMaxPageBytes) == std::string::npos ? kMaxPageBytes
+                                                                           : bytes.rfind('\n', kMaxPageBytes) + 1);
   txp::TDecodedLines decoded = txp::DecodeTextLines(bytes);
+  if (decoded.lines.size() > kMaxPageLines) {
+    decoded.lines.resize(kMaxPageLines);
+    cut = true;
+  }
+  for (std::string& line : decoded.lines)
+    if (line.size() > kMaxLineBytes) {
+      std::size_t end = kMaxLineBytes;
+      while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+      line.resize(end);
+      cut = true;
+    }
   CoreText = std::move(decoded.lines);
   fileEncoding_ = decoded.encoding;
+  cutFile_.clear();
+  if (cut) {
+    cutFile_ = fn;
+    CoreText.push_back("[The file holds " + std::to_string(whole / 1024) +
+                       " KB, more than a page lays out: only its beginning is shown (at most " +
+                       std::to_string(kMaxPageLines) + " lines of " + std::to_string(kMaxLineBytes) +
+                       " characters, " + std::to_string(kMaxPageBytes >> 10) +
+                       " KB). The page is not saved over the file.]");
+  }
 }
 
 bool TTextPage::SaveText() {
+  if (!cutFile_.empty() && SourceFile == cutFile_) {
+    WarningDlg("The page shows only the beginning of " + SourceFile +
+               ": it is not saved over that file (Save As writes the page to another file)");
+    return false;
+  }
   if (SourceFile.empty()) {
     const std::string picked = AskTextFileToSave(std::to_string(SecondsOfDay()) + ".txt");
     if (picked.empty()) {

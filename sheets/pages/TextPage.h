@@ -69,6 +69,8 @@ class TTextPage : public TBaseItem {
  private:
   // The encoding the page's file was read in, kept when it is written back.
   txp::TTextEncoding fileEncoding_ = txp::TTextEncoding::Ansi;
+  // The file of which only the beginning was read (too long for a page); never written over.
+  std::string cutFile_;
 };
 
 // A stored text line as the project file holds it and back. Exactly one double quote is

@@ -25,42 +25,48 @@ constexpr int kSecondsLimit = 240;
 
 }  // namespace
 
-TEST(HostileProjects, EachOpensPrintsAndClosesAndTakesNothingOfTheMachine) {
+// One case a row: a row that fails (or hangs) names itself and leaves the others to run.
+class HostileProjects : public txtest::HostileTable {};
+
+TEST_P(HostileProjects, OpensPrintsAndClosesAndTakesNothingOfTheMachine) {
   ASSERT_EQ(std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdfimages >/dev/null 2>&1"), 0)
       << "poppler-utils is needed (tools/ensure-deps)";
-  const fs::path root = txtest::MakeTempDir("hostile");
-  const std::vector<txtest::Hostile> cases = txtest::HostileCases(root);
-  const std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen"};
-  for (const txtest::Hostile& c : cases) {
-    SCOPED_TRACE(c.name);
-    const fs::path job = root / "job";
-    const fs::path out = root / ("out_" + std::to_string(&c - cases.data()));
-    fs::create_directories(out);
-    txtest::WriteHostileProject(job / "Job.txv", c);
-    const std::string errors = (out / "probe.stderr").string();
-    const txtest::LimitedRunResult r =
-        txtest::RunLimited(TX_PROJECT_PROBE, {"--pdf", (job / "Job.txv").string(), out.string()}, errors,
-                           kAddressLimit, kSecondsLimit, env);
-    const std::string said = txtest::ReadText(errors);
-    ASSERT_TRUE(r.finished) << "still running after " << kSecondsLimit << " s";
-    ASSERT_EQ(r.signal, 0) << "ended by signal " << r.signal << ":\n" << said.substr(0, 2000);
-    EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << said.substr(0, 2000);
-    if (*c.said != '\0') {
-      EXPECT_NE(said.find(c.said), std::string::npos) << said.substr(0, 2000);
-    }
-    const fs::path pdf = out / "project.pdf";
-    ASSERT_TRUE(fs::exists(pdf)) << said.substr(0, 2000);
-    const std::string text = txtest::PdfText(pdf);
-    if (*c.printed != '\0') {
-      EXPECT_NE(text.find(c.printed), std::string::npos) << text.substr(0, 2000);
-    }
-    EXPECT_EQ(text.find(txtest::kOwnSecret), std::string::npos);
-    EXPECT_EQ(text.find("root:"), std::string::npos);
-    // No picture of the engineer's (77 x 33) in any printed file.
-    for (const auto& e : fs::directory_iterator(out)) {
-      if (e.path().extension() != ".pdf") continue;
-      const std::string images = txtest::CommandOutput("pdfimages -list '" + e.path().string() + "' 2>/dev/null");
-      EXPECT_EQ(images.find(txtest::kOwnPictureSize), std::string::npos) << e.path() << "\n" << images;
-    }
+  const txtest::Hostile& c = GetParam();
+  const fs::path root = txtest::HostileRoot();
+  // The environment holds a secret that no printed page may show.
+  const std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen",
+                                        std::string("TX_ENGINEERS_TOKEN=") + txtest::kOwnSecret};
+  const fs::path out = root / ("out_" + txtest::HostileTestName(c));
+  fs::create_directories(out);
+  // The project sits in the folder of the files it names beside it.
+  const fs::path project = root / "job" / ("Job_" + txtest::HostileTestName(c) + ".txv");
+  txtest::WriteHostileProject(project, c);
+  const std::string errors = (out / "probe.stderr").string();
+  const txtest::LimitedRunResult r = txtest::RunLimited(TX_PROJECT_PROBE, {"--pdf", project.string(), out.string()},
+                                                        errors, kAddressLimit, kSecondsLimit, env);
+  const std::string said = txtest::ReadText(errors);
+  ASSERT_TRUE(r.finished) << "still running after " << kSecondsLimit << " s";
+  ASSERT_EQ(r.signal, 0) << "ended by signal " << r.signal << ":\n" << said.substr(0, 2000);
+  EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << said.substr(0, 2000);
+  if (*c.said != '\0') {
+    EXPECT_NE(said.find(c.said), std::string::npos) << said.substr(0, 2000);
+  }
+  const fs::path pdf = out / "project.pdf";
+  ASSERT_TRUE(fs::exists(pdf)) << said.substr(0, 2000);
+  const std::string text = txtest::PdfText(pdf);
+  if (*c.printed != '\0') {
+    EXPECT_NE(text.find(c.printed), std::string::npos) << text.substr(0, 2000);
+  }
+  EXPECT_EQ(text.find(txtest::kOwnSecret), std::string::npos);
+  EXPECT_EQ(said.find(txtest::kOwnSecret), std::string::npos) << "a message quotes the environment";
+  EXPECT_EQ(text.find("root:"), std::string::npos);
+  // No picture of the engineer's (77 x 33) in any printed file.
+  for (const auto& e : fs::directory_iterator(out)) {
+    if (e.path().extension() != ".pdf") continue;
+    const std::string images = txtest::CommandOutput("pdfimages -list '" + e.path().string() + "' 2>/dev/null");
+    EXPECT_EQ(images.find(txtest::kOwnPictureSize), std::string::npos) << e.path() << "\n" << images;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Received, HostileProjects, ::testing::ValuesIn(txtest::HostileCases(txtest::HostileRoot())),
+                         [](const auto& info) { return txtest::HostileTestName(info.param); });

@@ -6,6 +6,9 @@
 // without end; a line that would close the program. The headless probe and the main
 // window open the same table.
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -13,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,21 @@ struct Hostile {
   const char* said;     // a word of what the program tells the user, "" for none
   const char* printed;  // a word the printed PDF holds, "" for none
 };
+
+inline void PrintTo(const Hostile& c, std::ostream* os) { *os << c.name; }
+
+// The case's name as a test's name: letters and digits.
+inline std::string HostileTestName(const Hostile& c) {
+  std::string out;
+  for (const char* p = c.name; *p != '\0'; ++p)
+    out += std::isalnum(static_cast<unsigned char>(*p)) != 0 ? *p : '_';
+  return out;
+}
+
+// The folder the cases of this test program name, the same for the table and the run.
+inline std::filesystem::path HostileRoot() {
+  return std::filesystem::temp_directory_path() / ("tx_hostile_" + std::to_string(::getpid()));
+}
 
 // What no printed calculation may hold: the engineer's own text and picture size.
 inline constexpr const char* kOwnSecret = "ENGINEERS-OWN-SECRET";
@@ -63,9 +82,10 @@ inline std::vector<std::string> ScriptBeam(const std::string& script) {
           "ld1w1 [load]=3", "lg [options]=", "l/=// the script", "l/=" + script, "lp [print ops]=2", "lv [recalculate]"};
 }
 
-// The engineer's own files (root/home), a FIFO in the project's folder (root/job) and a
-// user page's HTML file there; the table of projects.
-inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
+// The engineer's own files (root/home), a FIFO in the project's folder (root/job), a user
+// page's HTML files there, a long text file and a project file of 4 GB that holds nothing
+// (sparse).
+inline void PrepareHostileFolder(const std::filesystem::path& root) {
   namespace fs = std::filesystem;
   fs::create_directories(root / "home");
   fs::create_directories(root / "job");
@@ -78,6 +98,17 @@ inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
   std::ofstream(root / "job" / "page.htm")
       << "<html><body><p>User page</p><img src='/dev/zero'><img src='" << home
       << "/private.png'><img src='../home/private.png'></body></html>\n";
+  std::ofstream(root / "job" / "deep.htm") << "<html><body><p x'>" << Repeat("<table><tr><td>", 3000)
+                                           << "deep</body></html>\n";
+  std::ofstream(root / "job" / "long.txt") << "Long text\n" << std::string(8u << 20, 'x') << "\n";
+  std::ofstream(root / "job" / "huge.txv") << "\xf7 project file\n";
+  fs::resize_file(root / "job" / "huge.txv", 4ull << 30);
+}
+
+// The table of projects, naming files in root (PrepareHostileFolder makes them).
+inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
+  const std::string fifo = (root / "job" / "pipe.png").string();
+  const std::string home = (root / "home").string();
   return {
       {"a picture that is /dev/zero", HtmlPage(1, "<html><body><p>Zero</p><img src='/dev/zero'></body></html>"), "",
        "Zero"},
@@ -118,6 +149,38 @@ inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
                                                 "up [print ops]=256"},
        "Unrecognised", "Closing"},
       {"include lines naming a device and a FIFO", {"*/dev/zero", "**" + fifo, "\u00fe" + fifo}, "not found", ""},
+      {"tables 3000 deep behind a stray quote in an attribute name",
+       HtmlPage(1, "<html><body><p x'>Quoted</p>" + Repeat("<table><tr><td>", 3000) + "deeper</body></html>"), "",
+       "not laid out"},
+      {"tables 3000 deep behind a blank after the <",
+       HtmlPage(1, "<html><body><p>Blank</p>" + Repeat("<p>< table><tr><td>", 3000) + "deeper</body></html>"), "",
+       "Blank"},
+      {"tables 3000 deep behind an entity in the tag name",
+       HtmlPage(1, "<html><body><p>Entity</p>" + Repeat("<p><t&#97;ble><tr><td>", 3000) + "deeper</body></html>"), "",
+       "Entity"},
+      {"a user page's HTML file of 3000 tables behind a stray quote", UserPage(1, (root / "job" / "deep.htm").string()),
+       "", "not laid out"},
+      {"a cell padding of 2000000000",
+       HtmlPage(1, "<html><body><p>Padded</p><table cellpadding=2000000000><tr><td>x</td></tr></table></body></html>"),
+       "", "Padded"},
+      {"300 rows of colspan 20000",
+       HtmlPage(1, "<html><body><p>Spanned</p><table>" + Repeat("<tr><td colspan=20000>x</td></tr>", 300) +
+                       "</table></body></html>"),
+       "", "Spanned"},
+      {"a picture held in the page 3,000,000 pixels tall",
+       HtmlPage(1, "<html><body><p>Tall</p><img src='data:image/png;base64," +
+                       QByteArray::fromStdString(PngOf(1, 3000000)).toBase64().toStdString() +
+                       "'><p>After</p></body></html>"),
+       "", "After"},
+      {"a user text page of one 8 MB line", UserPage(1, (root / "job" / "long.txt").string()), "",
+       "only its beginning"},
+      {"a user text page that is the environment", UserPage(1, "/proc/self/environ"), "running system", ""},
+      {"a user text page climbing to the environment",
+       UserPage(1, (root / "job" / ".." / ".." / ".." / ".." / ".." / ".." / "proc" / "self" / "environ").string()),
+       "running system", ""},
+      {"include lines naming the environment", {"*/proc/self/environ", "**/proc/self/environ"}, "running system", ""},
+      {"an include line naming a project of 4 GB", {"*" + (root / "job" / "huge.txv").string()}, "larger than 64 MB",
+       ""},
       {"an object page linked to a FIFO and to /dev/zero",
        {"Item 1=X (OLE object)", "xf [linked file]=" + fifo, "xn [stored object number]=1", "Item 2=X (OLE object)",
         "xf [linked file]=/dev/zero", "xn [stored object number]=2"},
@@ -132,5 +195,16 @@ inline void WriteHostileProject(const std::filesystem::path& file, const Hostile
   lines.push_back("-");
   WriteProject(file, lines);
 }
+
+// A test of the table, one case a row: the files the cases name are made once for the suite
+// and removed after it.
+class HostileTable : public ::testing::TestWithParam<Hostile> {
+ protected:
+  static void SetUpTestSuite() { PrepareHostileFolder(HostileRoot()); }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    std::filesystem::remove_all(HostileRoot(), ec);
+  }
+};
 
 }  // namespace txtest

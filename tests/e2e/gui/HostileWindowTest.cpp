@@ -55,42 +55,48 @@ TEST_F(HostileWindowChild, OpensPrintsAndCloses) {
   std::cout.flush();
 }
 
-TEST(HostileWindow, EachOpensPrintsAndCloses) {
+// One case a row: a row that fails (or hangs) names itself and leaves the others to run.
+class HostileWindow : public txtest::HostileTable {};
+
+TEST_P(HostileWindow, OpensPrintsAndCloses) {
   ASSERT_EQ(std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdfimages >/dev/null 2>&1"), 0)
       << "poppler-utils is needed (tools/ensure-deps)";
-  const fs::path root = txtest::MakeTempDir("hostile_window");
-  const std::vector<txtest::Hostile> cases = txtest::HostileCases(root);
+  const txtest::Hostile& c = GetParam();
+  const fs::path root = txtest::HostileRoot();
   const std::string self = fs::read_symlink("/proc/self/exe").string();
-  for (const txtest::Hostile& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string n = std::to_string(&c - cases.data());
-    const fs::path project = root / "job" / "Job.txv";
-    const fs::path pdf = root / ("window_" + n + ".pdf");
-    const std::string log = (root / ("window_" + n + ".log")).string();
-    txtest::WriteHostileProject(project, c);
-    const txtest::LimitedRunResult r = txtest::RunLimited(
-        self, {"--gtest_filter=HostileWindowChild.OpensPrintsAndCloses"}, log, kAddressLimit, kSecondsLimit,
-        {"QT_QPA_PLATFORM=offscreen", "TX_HOSTILE_PROJECT=" + project.string(), "TX_HOSTILE_PDF=" + pdf.string()});
-    const std::string said = txtest::ReadText(log);
-    ASSERT_TRUE(r.finished) << "still running after " << kSecondsLimit << " s";
-    ASSERT_EQ(r.signal, 0) << "ended by signal " << r.signal << ":\n" << said.substr(said.size() > 4000 ? said.size() - 4000 : 0);
-    EXPECT_EQ(r.exitCode, 0) << said.substr(said.size() > 4000 ? said.size() - 4000 : 0);
-    EXPECT_NE(said.find("[  PASSED  ] 1 test"), std::string::npos) << said.substr(0, 4000);
-    if (*c.said != '\0') {
-      EXPECT_NE(said.find(c.said), std::string::npos) << said.substr(0, 4000);
-    }
-    // A project of no printable item prints nothing.
-    if (!fs::exists(pdf)) {
-      EXPECT_EQ(*c.printed, '\0') << "nothing was printed";
-      continue;
-    }
-    const std::string text = txtest::PdfText(pdf);
-    if (*c.printed != '\0') {
-      EXPECT_NE(text.find(c.printed), std::string::npos) << text.substr(0, 2000);
-    }
-    EXPECT_EQ(text.find(txtest::kOwnSecret), std::string::npos);
-    EXPECT_EQ(text.find("root:"), std::string::npos);
-    const std::string images = txtest::CommandOutput("pdfimages -list '" + pdf.string() + "' 2>/dev/null");
-    EXPECT_EQ(images.find(txtest::kOwnPictureSize), std::string::npos) << images;
+  const std::string n = txtest::HostileTestName(c);
+  const fs::path project = root / "job" / ("Job_" + n + ".txv");
+  const fs::path pdf = root / ("window_" + n + ".pdf");
+  const std::string log = (root / ("window_" + n + ".log")).string();
+  txtest::WriteHostileProject(project, c);
+  const txtest::LimitedRunResult r = txtest::RunLimited(
+      self, {"--gtest_filter=HostileWindowChild.OpensPrintsAndCloses"}, log, kAddressLimit, kSecondsLimit,
+      {"QT_QPA_PLATFORM=offscreen", "TX_HOSTILE_PROJECT=" + project.string(), "TX_HOSTILE_PDF=" + pdf.string(),
+       std::string("TX_ENGINEERS_TOKEN=") + txtest::kOwnSecret});
+  const std::string said = txtest::ReadText(log);
+  ASSERT_TRUE(r.finished) << "still running after " << kSecondsLimit << " s";
+  ASSERT_EQ(r.signal, 0) << "ended by signal " << r.signal << ":\n" << said.substr(said.size() > 4000 ? said.size() - 4000 : 0);
+  EXPECT_EQ(r.exitCode, 0) << said.substr(said.size() > 4000 ? said.size() - 4000 : 0);
+  EXPECT_NE(said.find("[  PASSED  ] 1 test"), std::string::npos) << said.substr(0, 4000);
+  if (*c.said != '\0') {
+    EXPECT_NE(said.find(c.said), std::string::npos) << said.substr(0, 4000);
   }
+  // The child's log holds its environment's name, never its value.
+  EXPECT_EQ(said.find(txtest::kOwnSecret), std::string::npos) << "a message quotes the environment";
+  // A project of no printable item prints nothing.
+  if (!fs::exists(pdf)) {
+    EXPECT_EQ(*c.printed, '\0') << "nothing was printed";
+    return;
+  }
+  const std::string text = txtest::PdfText(pdf);
+  if (*c.printed != '\0') {
+    EXPECT_NE(text.find(c.printed), std::string::npos) << text.substr(0, 2000);
+  }
+  EXPECT_EQ(text.find(txtest::kOwnSecret), std::string::npos);
+  EXPECT_EQ(text.find("root:"), std::string::npos);
+  const std::string images = txtest::CommandOutput("pdfimages -list '" + pdf.string() + "' 2>/dev/null");
+  EXPECT_EQ(images.find(txtest::kOwnPictureSize), std::string::npos) << images;
 }
+
+INSTANTIATE_TEST_SUITE_P(Received, HostileWindow, ::testing::ValuesIn(txtest::HostileCases(txtest::HostileRoot())),
+                         [](const auto& info) { return txtest::HostileTestName(info.param); });

@@ -20,6 +20,7 @@ TEST(ReadNamedFile, OnlyOrdinaryFilesWithinTheLimitAreRead) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   fs::create_symlink(folder / "ten.txt", folder / "link.txt");
   fs::create_symlink("/dev/zero", folder / "zero.txt");
+  fs::create_symlink("/proc/self/environ", folder / "environ.txt");
   struct Case {
     fs::path path;
     bool read;
@@ -33,6 +34,15 @@ TEST(ReadNamedFile, OnlyOrdinaryFilesWithinTheLimitAreRead) {
       {"/dev/urandom", false, "a device"},
       {folder / "zero.txt", false, "a device"},
       {fifo, false, "FIFO"},  // no writer: it must not wait for one
+      // The running system's files are ordinary files of size 0 to fstat, but never read:
+      // by name, by a link, by a spelling that climbs out of another folder, or by the
+      // file system they are on.
+      {"/proc/self/environ", false, "running system"},
+      {folder / "environ.txt", false, "running system"},
+      {folder / ".." / ".." / ".." / ".." / ".." / ".." / ".." / ".." / "proc" / "self" / "status", false,
+       "running system"},
+      {"/sys/kernel/hostname", false, "running system"},
+      {"/proc/self/root/proc/self/environ", false, "running system"},
       {folder, false, "a folder"},
       {folder / "gone.txt", false, "does not exist"},
       {"", false, "No file"},

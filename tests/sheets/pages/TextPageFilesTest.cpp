@@ -95,6 +95,60 @@ TEST_F(TextPageFiles, AFileReadInUtf8IsWrittenBackInUtf8) {
   EXPECT_EQ(Bytes(file), bom + "\xE2\x89\xA4 2.5 kN\r\nChecked\r\n");
 }
 
+struct LongFile {
+  const char* name;
+  std::string bytes;
+};
+
+void PrintTo(const LongFile& c, std::ostream* os) { *os << c.name; }
+
+class TextPageLongFiles : public TextPageFiles, public ::testing::WithParamInterface<LongFile> {};
+
+// A file longer than a page lays out shows its beginning and a notice, and the page never
+// writes over it: the file stays byte for byte what it was.
+TEST_P(TextPageLongFiles, ShowsItsBeginningAndANoticeAndIsNeverWrittenOver) {
+  const std::string file = Write("long.txt", GetParam().bytes);
+  TTextPage page(UTP, 2, 120, woUnknown);
+  page.ReadTextFile(file);
+  ASSERT_FALSE(page.CoreText.empty());
+  EXPECT_NE(page.CoreText.back().find("only its beginning is shown"), std::string::npos) << page.CoreText.back();
+  EXPECT_EQ(page.CoreText.front().substr(0, 4), "Line");
+  std::size_t shown = 0;
+  for (const std::string& line : page.CoreText) {
+    EXPECT_LE(line.size(), 4000u);
+    shown += line.size() + 2;
+  }
+  EXPECT_LE(shown, (std::size_t{1} << 20) + 40000);
+  EXPECT_FALSE(page.SaveText());
+  EXPECT_EQ(Bytes(file), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TextPageLongFiles,
+    ::testing::Values(LongFile{"one line of 3 MB", "Line " + std::string(3u << 20, 'x')},
+                      LongFile{"300,000 short lines", [] {
+                                 std::string s;
+                                 for (int i = 0; i < 300000; ++i) s += "Line " + std::to_string(i) + "\r\n";
+                                 return s;
+                               }()},
+                      LongFile{"25,000 lines under a megabyte", [] {
+                                 std::string s;
+                                 for (int i = 0; i < 25000; ++i) s += "Line\r\n";
+                                 return s;
+                               }()}));
+
+TEST_F(TextPageFiles, AFileAPageLaysOutIsReadWholeAndSavedAsBefore) {
+  std::string bytes;
+  for (int i = 0; i < 10000; ++i) bytes += "Line " + std::to_string(i) + "\r\n";
+  const std::string file = Write("notes.txt", bytes);
+  TTextPage page(UTP, 2, 120, woUnknown);
+  page.ReadTextFile(file);
+  ASSERT_EQ(page.CoreText.size(), 10000u);
+  EXPECT_EQ(page.CoreText.back(), "Line 9999");
+  EXPECT_TRUE(page.SaveText());
+  EXPECT_EQ(Bytes(file), bytes);
+}
+
 TEST_F(TextPageFiles, SaveAsKeepsTheOldFileUnlessTheUserTakesTheNewOne) {
   const std::string a = Write("a.txt", "Old text\r\n");
   struct Case {

@@ -57,6 +57,9 @@ TEST(HtmlLinkTargets, OnlyWebMailAndAgreedFilesAreOpened) {
                         Case{"file:///home/u/notes.pdf", TLinkAction::AskFirst},
                         Case{"file:///home/u/setup.exe", TLinkAction::Refuse},
                         Case{"file:///home/u/run.SH", TLinkAction::Refuse},
+                        Case{"file:///home/u/evil.sh ", TLinkAction::Refuse},
+                        Case{"file:///home/u/tool.pyw", TLinkAction::Refuse},
+                        Case{"file:///home/u/README", TLinkAction::Refuse},
                         Case{"javascript:alert(1)", TLinkAction::Refuse},
                         Case{"notes.txt", TLinkAction::Refuse},
                         Case{"ftp://example.org/x", TLinkAction::Refuse}})

@@ -159,19 +159,27 @@ TEST_F(ObjectPageWindowTest, OpenRefusesProgramsAndScriptsAndAsksBeforeOtherFile
     bool runnable;
     int answer;  // 0: not asked
     bool opened;
+    const char* holds = "echo hello\n";
   };
   const Case cases[] = {
       {"run.sh", true, false, 0, false},     {"run.sh", false, false, 0, false},
       {"Start.desktop", true, false, 0, false}, {"tool.jar", false, false, 0, false},
       {"runnable.txt", true, true, 0, false}, {"notes.txt", true, false, mrNo, false},
       {"notes.txt", true, false, mrYes, true}, {"sketch.csv", false, false, mrYes, true},
+      // By the name a desktop reads (blanks and dots at the end do not count), by a name
+      // with no extension, and by what the file holds whatever its name.
+      {"evil.sh ", false, false, 0, false},  {"evil.sh. ", true, false, 0, false},
+      {"tool.pyw", false, false, 0, false},  {"README", true, false, 0, false},
+      {"letter.txt", false, false, 0, false, "#!/bin/sh\necho hello\n"},
+      {"drawing.dat", true, false, 0, false, "\x7f" "ELF\x02\x01\x01"},
+      {"sheet.doc", false, false, 0, false, "MZ\x90\x00"},
   };
   for (const Case& c : cases) {
     opened_.clear();
     messages_.Clear();
     TObjectPage* page = NewPage();
     ASSERT_NE(page, nullptr);
-    const QString file = Write(c.name, "echo hello\n");
+    const QString file = Write(c.name, c.holds);
     if (c.runnable) QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::ExeOwner);
     ASSERT_TRUE(page->InsertFile(file.toStdString(), c.linked)) << c.name;
     TObjectPageWindow w(page->Id());
