@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "core/fonts/StandardFonts.h"
+#include "core/model/NotesMerge.h"
 #include "sheets/SheetLayout.h"
 #include "sheets/SheetRenderer.h"
+#include "sheets/SheetWidthCache.h"
 #include "sheets/U32Text.h"
 #include "sheets/gui/QtSheetCanvas.h"
 
@@ -133,5 +135,87 @@ void BM_SheetPaintWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SheetPaintWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A beam's notes of n typed lines of 60 characters with no blank line between them: one
+// paragraph that wraps over about n rows, as the beam's sheet shows it.
+std::vector<std::u32string> NotesSheet(int n) {
+  static const std::string kWords[] = {"the", "beam", "is", "restrained", "laterally", "by", "floor", "joists",
+                                       "at", "400", "mm", "centres,", "so", "compression", "flange", "taken",
+                                       "as", "fully", "and", "no", "reduction", "made."};
+  std::vector<std::string> notes;
+  std::size_t w = 0;
+  for (int i = 0; i < n; ++i) {
+    std::string line;
+    while (line.size() < 60) line += kWords[w++ % std::size(kWords)] + " ";
+    notes.push_back(line.substr(0, 60));
+  }
+  std::vector<std::string> sheet = {"<h>Beam 1: Steel beam check", ""};
+  MergeNotes(notes, sheet, false, true);
+  std::vector<std::u32string> out;
+  for (const auto& l : sheet) out.push_back(ToU32(l));
+  return out;
+}
+
+TSheetLayoutParams WindowParams() {
+  TSheetLayoutParams params;
+  for (std::size_t i = 0; i < 6; ++i) params.fonts[i] = SheetFonts[i];
+  params.clientWidth = 760;
+  params.lineSpacePC = 105;
+  params.blankLinePC = 30;
+  return params;
+}
+
+void UseInstalledFonts() {
+  App();
+  std::vector<std::string> families;
+  for (const QString& f : QFontDatabase::families()) families.push_back(f.toStdString());
+  CreateStdFonts(families);
+}
+
+// Laying out the notes for the first time (no width measured before), as opening a project
+// or printing does: the goal is 1,000 lines within 6 times 250.
+void BM_NotesLayout(benchmark::State& state) {
+  UseInstalledFonts();
+  const std::vector<std::u32string> lines = NotesSheet(static_cast<int>(state.range(0)));
+  const TSheetLayoutParams params = WindowParams();
+  QImage image(760, 600, QImage::Format_RGB32);
+  for (auto _ : state) {
+    state.PauseTiming();
+    SheetWidths().Clear();
+    state.ResumeTiming();
+    TArrayTabs tabs{};
+    QtSheetMetrics metrics(&image);
+    const TSheetLayout layout = LayoutSheet(metrics, lines, params, tabs);
+    benchmark::DoNotOptimize(layout.sheetHeight);
+  }
+}
+BENCHMARK(BM_NotesLayout)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// One window's height of the laid-out notes painted, scrolled to the middle of the
+// paragraph, as a window repaints while the user scrolls.
+void BM_NotesPaintWindow(benchmark::State& state) {
+  UseInstalledFonts();
+  const std::vector<std::u32string> lines = NotesSheet(static_cast<int>(state.range(0)));
+  const TSheetLayoutParams params = WindowParams();
+  QImage image(760, 600, QImage::Format_RGB32);
+  TArrayTabs tabs{};
+  QtSheetMetrics metrics(&image);
+  const TSheetLayout layout = LayoutSheet(metrics, lines, params, tabs);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), Qt::white);
+    painter.setClipRect(image.rect());
+    QtSheetCanvas canvas(painter);
+    TSheetRenderer renderer(canvas, params, layout, tabs);
+    renderer.Paint(lines, image.height(), 0, layout.sheetHeight / 2);
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_NotesPaintWindow)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

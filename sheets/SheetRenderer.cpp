@@ -37,12 +37,43 @@ bool TooManyStops(std::u32string_view t) { return std::count(t.begin(), t.end(),
 
 namespace {
 
-// The most leading characters of text whose width is at most room (0 when none fits).
-std::size_t FittingChars(ISheetMetrics& metrics, std::u32string_view text, int room) {
-  std::size_t lo = 0, hi = text.size();
+// The largest count k (0 when none) for which fits(k) holds, where fits grows false as k
+// grows and avail(k) is the smaller of k and the number of things there are, found by
+// looking no further than the k-th. The search starts at guess and steps away from it by
+// 1, 2, 4 ... before halving, so that it measures texts no more than about twice as long as
+// the answer however much text follows: a long paragraph costs in proportion to its length.
+template <class Avail, class Fits>
+std::size_t MostThatFit(std::size_t guess, Avail avail, Fits fits) {
+  std::size_t k = avail(std::max<std::size_t>(guess, 1));
+  if (k == 0) return 0;
+  std::size_t lo = 0;  // fits (or 0)
+  std::size_t hi = 0;  // the answer is at most hi
+  if (fits(k)) {
+    lo = k;
+    for (std::size_t step = 1;; step *= 2) {
+      const std::size_t next = avail(lo + step);
+      if (next == lo) return lo;  // everything fits
+      if (!fits(next)) {
+        hi = next - 1;
+        break;
+      }
+      lo = next;
+    }
+  } else {
+    std::size_t bad = k;
+    for (std::size_t step = 1;; step *= 2) {
+      const std::size_t next = bad > step ? bad - step : 0;
+      if (next == 0 || fits(next)) {
+        lo = next;
+        hi = bad - 1;
+        break;
+      }
+      bad = next;
+    }
+  }
   while (lo < hi) {
-    const std::size_t mid = (lo + hi + 1) / 2;
-    if (metrics.TextWidth(text.substr(0, mid)) <= room) {
+    const std::size_t mid = lo + (hi - lo + 1) / 2;
+    if (fits(mid)) {
       lo = mid;
     } else {
       hi = mid - 1;
@@ -50,6 +81,54 @@ std::size_t FittingChars(ISheetMetrics& metrics, std::u32string_view text, int r
   }
   return lo;
 }
+
+// The number of characters of width charWidth that room holds, as a first guess.
+std::size_t CharsInRoom(int room, double charWidth) {
+  if (room <= 0) return 1;
+  return charWidth >= 1.0 ? static_cast<std::size_t>(room / charWidth) : static_cast<std::size_t>(room);
+}
+
+// The most leading characters of text whose width is at most room (0 when none fits);
+// guess is where the search starts.
+std::size_t FittingChars(ISheetMetrics& metrics, std::u32string_view text, int room, std::size_t guess) {
+  return MostThatFit(
+      guess, [&](std::size_t k) { return std::min(k, text.size()); },
+      [&](std::size_t k) { return metrics.TextWidth(text.substr(0, k)) <= room; });
+}
+
+// The ends of the words of a text (leading blanks belong to the first word), found as far
+// as they are asked for.
+class TWordEnds {
+ public:
+  explicit TWordEnds(std::u32string_view text) : text_(text) {}
+  // The smaller of k and the number of words.
+  std::size_t Avail(std::size_t k) {
+    while (ends_.size() < k && Scan()) {
+    }
+    return std::min(k, ends_.size());
+  }
+  // The end of word k (1-based; k <= Avail(k)).
+  std::size_t End(std::size_t k) const { return ends_[k - 1]; }
+  // The number of words that end within the first chars characters (at least 1 when there
+  // is a word).
+  std::size_t WithinChars(std::size_t chars) {
+    std::size_t k = Avail(1);
+    while (k > 0 && Avail(k + 1) > k && End(k + 1) <= chars) ++k;
+    return k;
+  }
+
+ private:
+  bool Scan() {
+    while (scan_ < text_.size() && text_[scan_] == U' ') ++scan_;
+    if (scan_ == text_.size()) return false;
+    while (scan_ < text_.size() && text_[scan_] != U' ') ++scan_;
+    ends_.push_back(scan_);
+    return true;
+  }
+  std::u32string_view text_;
+  std::size_t scan_ = 0;
+  std::vector<std::size_t> ends_;
+};
 
 }  // namespace
 
@@ -88,37 +167,30 @@ TPreparedLine PreparePaneLine(std::u32string_view line) {
   return p;
 }
 
-std::u32string CutRow(ISheetMetrics& metrics, std::u32string& text, int fitWidth) {
-  const int words = WordCount(text);
-  if (words == 0) return {};
-  // The widths grow with the number of words, so the most words that fit are found by
-  // halving. A first word wider than the row is broken at the last character that fits (at
-  // least one goes), as a line that is not wrapped is: nothing runs past the row's end.
-  int best = 1;
-  if (metrics.TextWidth(FirstWords(words, text)) <= fitWidth) {
-    best = words;
-  } else if (const std::u32string first = FirstWords(1, text); metrics.TextWidth(first) > fitWidth) {
+std::u32string_view CutRow(ISheetMetrics& metrics, std::u32string_view text, std::size_t& pos, int fitWidth,
+                           double charWidth) {
+  const std::u32string_view rest = text.substr(std::min(pos, text.size()));
+  TWordEnds words(rest);
+  if (words.Avail(1) == 0) return {};
+  const std::size_t guessChars = CharsInRoom(fitWidth, charWidth);
+  // The widths grow with the number of words, so the most words that fit are searched for.
+  // A first word wider than the row is broken at the last character that fits (at least
+  // one goes), as a line that is not wrapped is: nothing runs past the row's end.
+  std::size_t take = 0;
+  if (metrics.TextWidth(rest.substr(0, words.End(1))) > fitWidth) {
+    const std::u32string_view first = rest.substr(0, words.End(1));
     const std::size_t lead = first.find_first_not_of(U' ');
-    const std::size_t take = std::max(FittingChars(metrics, first, fitWidth), lead + 1);
-    std::u32string row = text.substr(0, take);
-    std::size_t rest = take;
-    while (rest < text.size() && text[rest] == U' ') ++rest;
-    text.erase(0, rest);
-    return row;
+    take = std::max(FittingChars(metrics, first, fitWidth, guessChars), lead + 1);
   } else {
-    int lo = 2;
-    int hi = words - 1;
-    while (lo <= hi) {
-      const int mid = (lo + hi) / 2;
-      if (metrics.TextWidth(FirstWords(mid, text)) <= fitWidth) {
-        best = mid;
-        lo = mid + 1;
-      } else {
-        hi = mid - 1;
-      }
-    }
+    const std::size_t best = MostThatFit(
+        words.WithinChars(guessChars), [&](std::size_t k) { return words.Avail(k); },
+        [&](std::size_t k) { return k <= 1 || metrics.TextWidth(rest.substr(0, words.End(k))) <= fitWidth; });
+    take = words.End(std::max<std::size_t>(best, 1));
   }
-  return PopWords(best, text);
+  std::size_t next = take;
+  while (next < rest.size() && rest[next] == U' ') ++next;
+  pos += next;
+  return rest.substr(0, take);
 }
 
 enum class TAlign { Left, Right, Centre };
@@ -346,17 +418,16 @@ int TSheetRenderer::FoldRight(const State& s) const { return s.x0 + params_.clie
 void TSheetRenderer::FoldSegment(State& s, std::u32string_view seg, int left) {
   const int right = FoldRight(s);
   const int rowStart = s.x0 + Round(3 * static_cast<double>(layout_.charWidPix));
-  std::u32string rest(seg);
+  std::u32string_view rest = seg;
   // centred or right-aligned text wider than the row starts at the margin
   int x = std::max(left, s.x0);
   // text drawn from here on runs left to right
   s.align = TAlign::Left;
   while (!rest.empty()) {
-    std::size_t take = rest.size();
-    if (x + canvas_.TextWidth(rest) > right) {
-      take = FittingChars(canvas_, rest, right - x);
-      const std::size_t blank = take < rest.size() ? rest.rfind(U' ', take) : std::u32string::npos;
-      if (blank != std::u32string::npos) {
+    std::size_t take = FittingChars(canvas_, rest, right - x, CharsInRoom(right - x, layout_.charWidPix));
+    if (take < rest.size()) {
+      const std::size_t blank = rest.rfind(U' ', take);
+      if (blank != std::u32string_view::npos) {
         take = blank;
       } else if (x > rowStart) {
         take = 0;
@@ -365,7 +436,7 @@ void TSheetRenderer::FoldSegment(State& s, std::u32string_view seg, int left) {
       }
     }
     if (take > 0) {
-      const std::u32string_view piece = std::u32string_view(rest).substr(0, take);
+      const std::u32string_view piece = rest.substr(0, take);
       const int pw = canvas_.TextWidth(piece);
       canvas_.DrawText(x, s.y, piece);
       s.rows.open = true;
@@ -373,14 +444,14 @@ void TSheetRenderer::FoldSegment(State& s, std::u32string_view seg, int left) {
       s.inkRight = std::max(s.inkRight, x + pw);
       s.atStop = false;
       x += pw;
-      rest.erase(0, take);
+      rest.remove_prefix(take);
     }
     const std::size_t text = rest.find_first_not_of(U' ');
-    if (text == std::u32string::npos) {
+    if (text == std::u32string_view::npos) {
       x += canvas_.TextWidth(rest);
       break;
     }
-    rest.erase(0, text);
+    rest.remove_prefix(text);
     s.penX = x;
     FoldRow(s);
     x = rowStart;
@@ -414,15 +485,15 @@ void TSheetRenderer::FoldRow(State& s) {
 }
 
 void TSheetRenderer::WrapSegment(State& s, std::u32string_view seg, bool tail) {
-  std::u32string rest(seg);
   int fit = 0;
   if (Pane()) {
     fit = tail ? params_.clientWidth - params_.leftMargin - params_.rightMargin : params_.clientWidth;
   } else {
     fit = params_.clientWidth - (params_.leftMargin + s.indent);
   }
-  while (WordCount(rest) > 0) {
-    const std::u32string row = CutRow(canvas_, rest, fit);
+  std::size_t pos = 0;
+  while (seg.find_first_not_of(U' ', pos) != std::u32string_view::npos) {
+    const std::u32string_view row = CutRow(canvas_, seg, pos, fit, layout_.charWidPix);
     const int x = Pane() ? s.penX : s.penX + s.indent;
     canvas_.DrawText(x, s.y, row);
     s.y += layout_.lineSpacePix;

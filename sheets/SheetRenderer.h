@@ -38,9 +38,12 @@ struct TLineRows {
   int Count() const { return rows + (open ? 1 : 0); }
 };
 
-// Cuts the next row off text: the most words (at least one) whose width fits fitWidth;
-// text keeps the rest with its leading blanks removed. Layout and paint both cut rows here.
-std::u32string CutRow(ISheetMetrics& metrics, std::u32string& text, int fitWidth);
+// Cuts the next row off text from pos: the most words (at least one) whose width fits
+// fitWidth; pos moves past the row and the blanks after it. charWidth, the width of an
+// average character, only tells the search where to start: the row is the same whatever
+// it is. Layout and paint both cut rows here.
+std::u32string_view CutRow(ISheetMetrics& metrics, std::u32string_view text, std::size_t& pos, int fitWidth,
+                           double charWidth);
 
 class TSheetRenderer {
  public:

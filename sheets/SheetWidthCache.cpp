@@ -11,11 +11,13 @@ const int* TSheetWidthCache::Find(const TWidths& widths, std::u32string_view tex
   return it == widths.end() ? nullptr : &it->second;
 }
 
+void TSheetWidthCache::Clear() {
+  for (auto& [key, w] : fonts_) w->clear();
+  count_ = 0;
+}
+
 void TSheetWidthCache::Keep(TWidths& widths, std::u32string_view text, int width) {
-  if (count_ >= limit_) {
-    for (auto& [key, w] : fonts_) w->clear();
-    count_ = 0;
-  }
+  if (count_ >= limit_) Clear();
   if (widths.emplace(std::u32string(text), width).second) ++count_;
 }
 

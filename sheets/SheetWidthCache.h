@@ -29,6 +29,8 @@ class TSheetWidthCache {
   // Keeps a measured width; past the limit every font's widths are forgotten first.
   void Keep(TWidths& widths, std::u32string_view text, int width);
   std::size_t Count() const { return count_; }
+  // Forgets every width (a program starting afresh).
+  void Clear();
 
  private:
   std::unordered_map<std::string, std::unique_ptr<TWidths>> fonts_;

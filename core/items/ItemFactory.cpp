@@ -59,7 +59,6 @@ std::string ItemKindName(TItemTypes kind) {
 int NextItemNo() { return ++gItemNo; }
 int NextWinNo() { return gWinNo += 10; }
 int ItemNoCounter() { return gItemNo; }
-int WinNoCounter() { return gWinNo; }
 void SetItemNoCounter(int value) { gItemNo = value; }
 void ResetItemCounters() {
   gItemNo = 0;

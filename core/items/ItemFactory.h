@@ -31,7 +31,6 @@ std::string ItemKindName(TItemTypes kind);
 int NextItemNo();
 int NextWinNo();
 int ItemNoCounter();
-int WinNoCounter();
 void SetItemNoCounter(int value);
 void ResetItemCounters();
 

@@ -122,8 +122,6 @@ int CountKind(const std::vector<std::unique_ptr<TBaseItem>>& items, TItemTypes k
 }  // namespace
 
 int TItemList::StlBeamCount() const { return CountKind(items_, StlBeam); }
-int TItemList::StanchCount() const { return CountKind(items_, Stanch); }
-int TItemList::StudCount() const { return CountKind(items_, TPost); }
 int TItemList::OLEItemCount() const { return CountKind(items_, OLE); }
 
 std::vector<TBaseItem*> TItemList::OLEItems() const {

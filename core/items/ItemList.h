@@ -41,8 +41,6 @@ class TItemList {
   // when |wn| < 100 or none does.
   TBaseItem* ItemWithWinNo(int wn) const;
   int StlBeamCount() const;
-  int StanchCount() const;
-  int StudCount() const;
   int OLEItemCount() const;
 
   // ---- Changes ----

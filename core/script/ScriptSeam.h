@@ -1,6 +1,6 @@
 #pragma once
-// What an item needs of the script engine to register its constants and variables. The
-// engine installs itself here when it exists; with none installed, items register nothing.
+// What an item needs of the script engine to register its constants and variables; the
+// engine that runs a script hands itself to the items it asks to register.
 #include <string>
 
 class IScriptSeam {
@@ -12,7 +12,3 @@ class IScriptSeam {
   // A string variable the script reads and writes; target outlives the script run.
   virtual void AddStringVariable(const std::string& name, std::string* target) = 0;
 };
-
-// The engine items register with (nullptr: no engine). The caller keeps ownership.
-void SetScriptSeam(IScriptSeam* engine);
-IScriptSeam* ScriptSeam();

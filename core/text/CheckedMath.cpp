@@ -50,7 +50,6 @@ double CheckedDiv(double a, double b) {
 }
 
 double CheckedAdd(double a, double b) { return CheckedFinite(CheckedFinite(a) + CheckedFinite(b)); }
-double CheckedSub(double a, double b) { return CheckedFinite(CheckedFinite(a) - CheckedFinite(b)); }
 double CheckedMul(double a, double b) { return CheckedFinite(CheckedFinite(a) * CheckedFinite(b)); }
 
 double CheckedSqrt(double x) {

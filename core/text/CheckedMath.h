@@ -41,7 +41,6 @@ float CheckedSingle(double v);
 // an infinite quotient raises Overflow.
 double CheckedDiv(double a, double b);
 double CheckedAdd(double a, double b);
-double CheckedSub(double a, double b);
 double CheckedMul(double a, double b);
 // Square root: a negative argument raises InvalidOp.
 double CheckedSqrt(double x);

@@ -38,8 +38,6 @@ void MessageDispatcher::SetHandler(TMessageId msg, TMessageHandler handler) {
     handlers_.erase(msg);
 }
 
-bool MessageDispatcher::HasHandler(TMessageId msg) const { return handlers_.count(msg) != 0; }
-
 TMsgResult MessageDispatcher::Send(TMessageId msg, TMsgParam wParam, TMsgParam lParam) {
   Received(msg, wParam, lParam);
   auto it = handlers_.find(msg);

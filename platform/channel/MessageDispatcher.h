@@ -25,7 +25,6 @@ class MessageDispatcher {
 
   // Installs (or with an empty function removes) the handler of one number.
   void SetHandler(TMessageId msg, TMessageHandler handler);
-  bool HasHandler(TMessageId msg) const;
 
   // Runs the handler at once; 0 when there is none.
   TMsgResult Send(TMessageId msg, TMsgParam wParam = 0, TMsgParam lParam = 0);

@@ -61,18 +61,5 @@ TFileText DecodeAnsiOrUtf8(std::string_view bytes) {
   return out;
 }
 
-const char* FileTextFormName(TFileTextForm form) {
-  switch (form) {
-    case TFileTextForm::Win1252:
-      return "Windows-1252";
-    case TFileTextForm::Utf8:
-      return "UTF-8";
-    case TFileTextForm::Utf8Bom:
-      return "UTF-8 with a byte-order mark";
-    case TFileTextForm::Utf16:
-      return "UTF-16";
-  }
-  return "";
-}
 
 }  // namespace txp

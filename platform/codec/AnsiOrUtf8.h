@@ -25,7 +25,4 @@ bool IsWellFormedUtf8(std::string_view bytes);
 // ASCII character, is not); anything else is Windows-1252, mark and all, as ever.
 TFileText DecodeAnsiOrUtf8(std::string_view bytes);
 
-// "Windows-1252", "UTF-8", "UTF-8 with a byte-order mark" or "UTF-16".
-const char* FileTextFormName(TFileTextForm form);
-
 }  // namespace txp

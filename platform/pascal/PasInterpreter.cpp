@@ -72,8 +72,7 @@ void Interpreter::ChargeOutput(std::size_t bytes) {
 }
 
 void Interpreter::Run() {
-  char here = 0;
-  stackBase_ = reinterpret_cast<std::uintptr_t>(&here);
+  stackBase_ = StackHere();
   CheckNames(program_, bindings_);
   try {
     SetUpScope(global_, program_.scope);

@@ -17,10 +17,10 @@
 
 namespace pas {
 
-// An address on the machine stack where it is called.
+// An address on the machine stack where it is called: the frame of the function it is
+// inlined into (a number to measure depth by, never a pointer to use).
 [[gnu::always_inline]] inline std::uintptr_t StackHere() {
-  char here = 0;
-  return reinterpret_cast<std::uintptr_t>(&here);
+  return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
 }
 
 class Interpreter : public RunContext {
@@ -134,8 +134,7 @@ class Interpreter : public RunContext {
   void ChargeValue(const Node& n, const Value& v);
   // Stops the run when it has used more of the machine stack than its limit allows.
   void CheckStack(const Node& n) const {
-    char here = 0;
-    const auto at = reinterpret_cast<std::uintptr_t>(&here);
+    const std::uintptr_t at = StackHere();
     const std::uintptr_t used = stackBase_ > at ? stackBase_ - at : at - stackBase_;
     if (used > limits_.maxStack) StackExhausted(n);
   }

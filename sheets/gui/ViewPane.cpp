@@ -173,24 +173,6 @@ void TARViewPane::SetLMargin(int value) {
   Changed();
 }
 
-void TARViewPane::SetRMargin(int value) {
-  if (value == box_->RMargin) return;
-  box_->RMargin = value;
-  Changed();
-}
-
-void TARViewPane::SetLineSpacePC(int value) {
-  if (value == box_->LineSpacePC) return;
-  box_->LineSpacePC = value;
-  Changed();
-}
-
-void TARViewPane::SetBlankLinePC(int value) {
-  if (value == box_->BlankLinePC) return;
-  box_->BlankLinePC = value;
-  Changed();
-}
-
 void TARViewPane::SetBackground(TColor value) {
   if (value == box_->DefColor && value == background_) return;
   background_ = value;

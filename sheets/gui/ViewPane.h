@@ -76,11 +76,8 @@ class TARViewPane : public QScrollArea {
   int LMargin() const { return box_->LMargin; }
   void SetLMargin(int value);
   int RMargin() const { return box_->RMargin; }
-  void SetRMargin(int value);
   int LineSpacePC() const { return box_->LineSpacePC; }
-  void SetLineSpacePC(int value);
   int BlankLinePC() const { return box_->BlankLinePC; }
-  void SetBlankLinePC(int value);
   TColor Background() const { return background_; }
   void SetBackground(TColor value);
   void SetNoteFont(const QFont& font) { SetPaneFont(1, font); }

@@ -20,12 +20,6 @@ void TSectionSketch::SetBackground(const QColor& Colour) {
   update();
 }
 
-void TSectionSketch::SetSectionColor(const QColor& Colour) {
-  if (Colour == fSectionColor) return;
-  fSectionColor = Colour;
-  update();
-}
-
 void TSectionSketch::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PaintSectionSketch(painter, fShape, width(), height(), fBackground, fSectionColor);

@@ -18,7 +18,6 @@ class TSectionSketch : public QWidget {
   // Each repaints when the value changes.
   void SetShape(TSteelCrossSectionType Shape);
   void SetBackground(const QColor& Colour);
-  void SetSectionColor(const QColor& Colour);
 
   QSize sizeHint() const override { return {65, 65}; }
 
