@@ -26,7 +26,7 @@ TSheetPrintSetup PrintSetup() { return TestPrintSetup(); }
 class SheetPdfTest : public charttest::ChartFixture {};
 
 TEST_F(SheetPdfTest, TheReferenceBeamPrintsWithItsHeadingOnEveryPage) {
-  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils is not installed";
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) FAIL() << "poppler-utils is not installed (tools/ensure-deps installs it)";
   TBeam* beam = Add(charttest::ReferenceBeam(1));
   const std::vector<std::string> sheet = beam->GetPrintLines(2);
   ASSERT_FALSE(sheet.empty());
