@@ -13,7 +13,6 @@
 
 #include "PdfPages.h"
 #include "TestPrintSetup.h"
-#include "sheets/SheetMarkup.h"
 #include "sheets/gui/print/SheetPrinter.h"
 #include "support/PictureFolder.h"
 
@@ -115,10 +114,7 @@ TEST_P(TextOnPaper, EveryLineStandsWholeOnThePaper) {
   int pages = 0;
   ASSERT_TRUE(PrintSheetsToPdf(pdf, {c.sheet}, {}, CaseSetup(c), error, &pages)) << error;
   ASSERT_GT(pages, 0);
-  std::vector<std::string> expected = c.expected;
-  if (expected.empty())
-    for (const std::string& l : c.sheet)
-      if (!IsTabDefLine(std::string_view(l))) expected.push_back(NoteLineCopyText(std::string_view(l)));
+  const std::vector<std::string> expected = c.expected.empty() ? PrintedPlainLines(c.sheet) : c.expected;
   txtest::ExpectPdfPrintsLines(pdf.toStdString(), expected, BodyTop());
   for (int p = 1; p <= pages; ++p)
     txtest::PdfPagePicture(pdf.toStdString(), p,
