@@ -114,34 +114,39 @@ TEST_F(SheetPdfTest, AFileThatCannotBeWrittenIsReportedNotPrinted) {
 // load's reactions stand on its own row, and the totals' right edges stand under the
 // reactions above them (both right-aligned at the same stops).
 TEST_F(SheetPdfTest, ALongLocationAndLargeReactionsKeepTheLoadTableInItsColumns) {
-  auto made = charttest::MakeChartBeam(1, 5, true, {{'U', 'D', "400000"}, {'U', 'L', "200000"}});
-  made->Location = "Grid line C between 4 and 5, first floor, carrying the stair trimmer, the lift shaft wall "
-                   "above and the plant room slab over the north-east corner of the existing old houses.";
-  made->RedoAll();
-  ASSERT_EQ(made->Location.size(), 174u);
-  TBeam* beam = Add(std::move(made));
-  const std::vector<std::string> sheet = beam->GetPrintLines(2);
-  const QString pdf = QDir(txtest::PictureFolder("print")).filePath("LongLocationBeam.pdf");
-  std::string error;
-  int pages = 0;
-  ASSERT_TRUE(PrintSheetsToPdf(pdf, {sheet}, {}, PrintSetup(), error, &pages)) << error;
-  const std::vector<std::string> plain = PrintedPlainLines(sheet);
-  double bodyTop = 0;
-  for (const txtest::PdfWord& w : txtest::PdfPageWords(pdf.toStdString(), 1))
-    if (w.text == "Office.txv") bodyTop = std::max(bodyTop, w.yMax);
-  txtest::ExpectPdfPrintsLines(pdf.toStdString(), plain, bodyTop);
-  // the dead load's row: its load and its reactions on one row; the totals row below
-  const std::vector<txtest::PdfWord> words = txtest::PdfPageWords(pdf.toStdString(), 1);
-  double loadY = -1, reactionY = -1, reactionRight = -1, totalRight = -1;
-  for (const txtest::PdfWord& w : words) {
-    if (w.text == "400000" && loadY < 0) loadY = w.yMin;
-    if (w.text == "1000000.00" && reactionY < 0) reactionY = w.yMin, reactionRight = w.xMax;
-    if (w.text == "1500000.00" && totalRight < 0) totalRight = w.xMax;
+  const std::string longLocation =
+      "Grid line C between 4 and 5, first floor, carrying the stair trimmer, the lift shaft wall above and the plant "
+      "room slab over the north-east corner of the existing old houses.";
+  ASSERT_EQ(longLocation.size(), 174u);
+  int id = 0;
+  for (const std::string& location : {longLocation, std::string("Transfer beam")}) {
+    SCOPED_TRACE(location);
+    auto made = charttest::MakeChartBeam(++id, 5, true, {{'U', 'D', "400000"}, {'U', 'L', "200000"}});
+    made->Location = location;
+    made->RedoAll();
+    TBeam* beam = Add(std::move(made));
+    const std::vector<std::string> sheet = beam->GetPrintLines(2);
+    const std::string name = "LargeReactionsBeam" + std::to_string(id);
+    const QString pdf = QDir(txtest::PictureFolder("print")).filePath(QString::fromStdString(name + ".pdf"));
+    std::string error;
+    int pages = 0;
+    ASSERT_TRUE(PrintSheetsToPdf(pdf, {sheet}, {}, PrintSetup(), error, &pages)) << error;
+    double bodyTop = 0;
+    for (const txtest::PdfWord& w : txtest::PdfPageWords(pdf.toStdString(), 1))
+      if (w.text == "Office.txv") bodyTop = std::max(bodyTop, w.yMax);
+    txtest::ExpectPdfPrintsLines(pdf.toStdString(), PrintedPlainLines(sheet), bodyTop);
+    // the dead load's row: its load and its reactions on one row; the totals row below
+    double loadY = -1, reactionY = -1, reactionRight = -1, totalRight = -1;
+    for (const txtest::PdfWord& w : txtest::PdfPageWords(pdf.toStdString(), 1)) {
+      if (w.text == "400000" && loadY < 0) loadY = w.yMin;
+      if (w.text == "1000000.00" && reactionY < 0) reactionY = w.yMin, reactionRight = w.xMax;
+      if (w.text == "1500000.00" && totalRight < 0) totalRight = w.xMax;
+    }
+    ASSERT_GE(loadY, 0);
+    ASSERT_GE(reactionY, 0);
+    ASSERT_GE(totalRight, 0);
+    EXPECT_NEAR(reactionY, loadY, 1.0) << "the reactions went to a row of their own";
+    EXPECT_NEAR(totalRight, reactionRight, 1.5) << "the totals row stands out of line with the values above";
+    txtest::PdfPagePicture(pdf.toStdString(), 1, QDir(txtest::PictureFolder("print")).filePath(QString::fromStdString(name)).toStdString(), 70);
   }
-  ASSERT_GE(loadY, 0);
-  ASSERT_GE(reactionY, 0);
-  ASSERT_GE(totalRight, 0);
-  EXPECT_NEAR(reactionY, loadY, 1.0) << "the reactions went to a row of their own";
-  EXPECT_NEAR(totalRight, reactionRight, 1.5) << "the totals row stands out of line with the values above";
-  txtest::PdfPagePicture(pdf.toStdString(), 1, QDir(txtest::PictureFolder("print")).filePath("LongLocationBeam").toStdString(), 70);
 }
