@@ -295,14 +295,28 @@ std::vector<std::pair<double, double>> CutHtmlPages(QTextDocument& document, dou
     }
   }
   const double end = layout->documentSize().height();
+  // by their tops; the lowest bottom of all
+  std::sort(lines.begin(), lines.end());
+  double lowest = 0;
+  for (const auto& l : lines) lowest = std::max(lowest, l.second);
   std::vector<std::pair<double, double>> pages;
   double top = 0;
   pageH = std::max(pageH, 1.0);
   for (;;) {
+    // the page ends above the first line that starts on it (below its top line) and
+    // crosses its foot; moved up, the foot may cross another line beside it
     double cut = top + pageH;
-    for (const auto& [lineTop, lineBottom] : lines)
-      if (lineTop < cut && lineBottom > cut + 0.01 && lineTop > top + 0.5) cut = lineTop;
-    const bool more = std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.second > cut + 0.01; });
+    const auto first = std::upper_bound(lines.begin(), lines.end(), std::make_pair(top + 0.5, 1e300));
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (auto it = first; it != lines.end() && it->first < cut; ++it)
+        if (it->second > cut + 0.01) {
+          cut = it->first;
+          moved = true;
+          break;
+        }
+    }
+    const bool more = lowest > cut + 0.01;
     pages.emplace_back(top, more ? cut : std::max(top + 1, std::min(end, top + pageH)));
     if (!more) break;
     top = cut;
@@ -323,8 +337,10 @@ bool SplitBlocksAtPageTops(QTextDocument& document, const std::vector<std::pair<
     const double blockTop = layout->blockBoundingRect(block).top();
     for (int k = 1; k < text->lineCount(); ++k) {
       const double top = blockTop + text->lineAt(k).y();
-      for (std::size_t p = 1; p < pages.size(); ++p)
-        if (std::abs(pages[p].first - top) < 0.01) at.push_back(block.position() + text->lineAt(k).textStart());
+      // the pages' tops ascend: is this line's top one of them (the first page's excepted)?
+      const auto page = std::lower_bound(pages.begin() + 1, pages.end(), std::make_pair(top - 0.01, -1e300));
+      if (page != pages.end() && std::abs(page->first - top) < 0.01)
+        at.push_back(block.position() + text->lineAt(k).textStart());
     }
   }
   std::sort(at.rbegin(), at.rend());
