@@ -380,6 +380,16 @@ void TSheetRenderer::DrawSegment(State& s, std::u32string_view seg) {
     }
   }
   int left = s.align == TAlign::Right ? s.penX - w : s.align == TAlign::Centre ? s.penX - w / 2 : s.penX;
+  if (!seg.empty() && params_.foldLongLines && !Pane() && left < s.x0) {
+    // on paper a field aligned on a stop too far left for it starts at the margin, not
+    // off the paper
+    const int shift = s.x0 - left;
+    if (s.overX == s.penX) s.overX += shift;
+    if (s.underX == s.penX) s.underX += shift;
+    s.penX += shift;
+    left += shift;
+    s.atStop = true;
+  }
   if (!seg.empty() && s.atStop && !s.ink.empty()) {
     // on paper two blanks, so that table columns do not read as the words of one heading
     const int gap = canvas_.TextWidth(U" ") * (params_.foldLongLines ? 2 : 1);

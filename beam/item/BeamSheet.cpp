@@ -87,7 +87,10 @@ void TBeam::HeadingLines() {
     for (std::size_t i = 0; i < W.size(); ++i)
       if (ld->Txw[i] >= W[i]) W[i] = ld->Txw[i] + 1;
   const std::string H = Location + FloatToStrDec(3, false, fSpan) + " m.";
-  const int need = Utf8Length(H) + 14;
+  // the stops follow a long location only as far as a printed row reaches: past it the
+  // span goes after the location and the load table stays on the page
+  constexpr int kWidestTable = 100;
+  const int need = std::min(Utf8Length(H) + 14, kWidestTable);
   for (int k = 8; std::accumulate(W.begin(), W.end(), 0) < need; k = k == 0 ? 8 : k - 1) ++W[static_cast<std::size_t>(k)];
 
   std::string T = "!";
@@ -142,7 +145,10 @@ void TBeam::LoadTableLines() {
   const int fn = F.empty() ? 0 : F.back();
   const float r1 = AllReact(1), r2 = AllReact(2);
   if (DeadLive()) {
-    BothLinesAdd("!" + std::to_string(fn1 + 9) + "," + std::to_string(fn1) + "," + std::to_string(fn));
+    // room left of R1's stop for its total, however many figures it has (in the emphasis
+    // font), so that the totals stand under the values above them
+    const int room = std::max(9, Utf8Length(F2(r1)) + 4);
+    BothLinesAdd("!" + std::to_string(fn1 + room) + "," + std::to_string(fn1) + "," + std::to_string(fn));
     std::string tot = "<!>Total load: " + F2(static_cast<double>(r1) + r2) + " kN" + "<!><e><O>" + F2(r1) + "<o>";
     if (IsBeam) tot += "<!><e><O>" + F2(r2) + "<o>";
     BothLinesAdd(tot);

@@ -1,6 +1,8 @@
 #include "sheets/gui/QtSheetCanvas.h"
 
 #include <QPen>
+#include <QTextLayout>
+#include <cmath>
 #include <QTextOption>
 
 #include "core/gui/QtConvert.h"
@@ -33,10 +35,39 @@ QFont SheetQFont(const TFontSpec& font) {
   return f;
 }
 
-void DrawCentredWrappedText(QPainter& painter, const QRect& rect, const QString& text) {
+namespace {
+
+// Lays out the lines of text centred in width, each wrapped at blanks or, in a word wider
+// than the width, at a character; draws them from top when painter is given. The height
+// of all the rows.
+double LayOutCentredText(QPainter* painter, const QFont& font, const QPaintDevice* device, double width,
+                         QPointF top, const QString& text) {
   QTextOption option(Qt::AlignHCenter | Qt::AlignTop);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  painter.drawText(QRectF(rect), text, option);
+  double y = 0;
+  for (const QString& paragraph : text.split('\n')) {
+    QTextLayout layout(paragraph, font, device);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      line.setPosition(QPointF(0, y));
+      y += line.height();
+    }
+    layout.endLayout();
+    if (painter != nullptr) layout.draw(painter, top);
+  }
+  return y;
+}
+
+}  // namespace
+
+void DrawCentredWrappedText(QPainter& painter, const QRect& rect, const QString& text) {
+  LayOutCentredText(&painter, painter.font(), painter.device(), rect.width(), rect.topLeft(), text);
+}
+
+int CentredWrappedTextHeight(const QFont& font, const QPaintDevice* device, int width, const QString& text) {
+  return static_cast<int>(std::ceil(LayOutCentredText(nullptr, font, device, width, QPointF(), text)));
 }
 
 QString SheetDrawnText(const std::string& face, std::u32string_view text) {

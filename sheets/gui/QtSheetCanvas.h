@@ -24,6 +24,8 @@ QString SheetDrawnText(const std::string& face, std::u32string_view text);
 // Lines of text centred across rect from its top, wrapped at blanks and, in a word wider
 // than the rect (a long file name), at a character: nothing runs past the rect's sides.
 void DrawCentredWrappedText(QPainter& painter, const QRect& rect, const QString& text);
+// The height those lines take in width, in font on device: each wrapped row counted.
+int CentredWrappedTextHeight(const QFont& font, const QPaintDevice* device, int width, const QString& text);
 
 // Font metrics measured for a paint device (its resolution). Text widths are kept per font,
 // resolution and text for the life of the program, so that a paint measures each text once:

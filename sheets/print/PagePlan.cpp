@@ -38,7 +38,8 @@ bool IsHeadingLine(const std::string& line) {
   if (t.find(U"<!>") != std::u32string::npos || t.find(U'=') != std::u32string::npos) return false;
   std::u32string plain = NoteLineDisplay(std::u32string_view(t));
   while (!plain.empty() && (plain.back() == U' ' || plain.back() == U':')) plain.pop_back();
-  return !plain.empty() && plain.size() <= 48;
+  // a heading stands on one row; a longer line in the heading fonts is a statement
+  return !plain.empty() && plain.size() <= 120;
 }
 
 std::vector<TPageSlice> PlanPageExtents(const std::vector<int>& tops, const std::vector<int>& bottoms,

@@ -193,10 +193,15 @@ struct TLineWriter {
         case U'b': CloseBox(); break;
         case lcDiaeresis: doubleRule = true; break;
         case U'`': case lcNotSign:
-          // the bar runs to the tag that ends it, as the sheet draws it; without one the
-          // sign stands alone
+          // the bar runs to the tag that ends it, as the sheet draws it; without one, or
+          // with another sign before it (whose bar that tag ends), the sign stands alone
           body += "\\u8730?";
-          underBar = t.find(U"<'>", pos) != std::u32string::npos;
+          {
+            const std::size_t end = t.find(U"<'>", pos);
+            std::size_t next = t.find(U"<`>", pos);
+            next = std::min(next, t.find(std::u32string{U'<', lcNotSign, U'>'}, pos));
+            underBar = end != std::u32string::npos && end < next;
+          }
           break;
         case U'\'': underBar = false; break;
         default:

@@ -192,7 +192,7 @@ class SamplePrintTest : public ::testing::Test {
     dir_ = nullptr;
   }
   void SetUp() override {
-    if (!HaveTools()) GTEST_SKIP() << "poppler-utils is not installed";
+    if (!HaveTools()) FAIL() << "poppler-utils is not installed (tools/ensure-deps installs it)";
     ASSERT_EQ(rc_, 0) << txtest::ReadText(fs::path((*dir_ / "out").string() + ".stderr"));
   }
   static fs::path Out() { return *dir_ / "out"; }

@@ -11,9 +11,12 @@ class QPainter;
 
 // The rows drawn: up to the last row holding a cell that is not blank (none: no heading).
 int HeadingRowsUsed(const THeadingTemplate& t);
-// The height of the heading in the painter's device pixels, at width.
-int HeadingHeight(QPainter& painter, const THeadingTemplate& t);
+// The height of the heading in the painter's device pixels with the parameters taking
+// values across width: each row as tall as its tallest cell's font, or taller where a cell's
+// text too wide for its cell, once made smaller down to a readable size, wraps in the cell.
+int HeadingHeight(QPainter& painter, const THeadingTemplate& t, const THeadingValues& values, int width);
 // Paints the heading with its top left at area's top left, across area's width; the
-// parameters take values. Lines are penWidth device pixels wide.
+// parameters take values (the rows' heights those of sizing when given: the height the
+// page kept for its heading). Lines are penWidth device pixels wide.
 void PaintHeading(QPainter& painter, const QRect& area, const THeadingTemplate& t, const THeadingValues& values,
-                  int penWidth);
+                  int penWidth, const THeadingValues* sizing = nullptr);

@@ -11,6 +11,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QTextLayout>
+#include <QPixmap>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
@@ -33,8 +38,12 @@ TObjectPlace PlaceObjectPicture(const TObjectPrint& object, bool wholeWidth, con
   const int roomH = std::max(room.bodyH, 1);
   if (object.image.isNull()) {
     if (object.label.isEmpty()) return place;
-    // the icon half an inch square and a tenth of an inch gap, then a quarter inch each line
-    const int h = (room.dpiY * (12 + 5 * static_cast<int>(object.label.size()))) / 20;
+    // the icon half an inch square and a tenth of an inch gap, then the lines' rows (a
+    // quarter inch a line when they are not measured)
+    const int icon = room.dpiY / 2;
+    const int text = room.labelHeight ? room.labelHeight(object.label, areaW)
+                                      : room.dpiY * static_cast<int>(object.label.size()) / 4;
+    const int h = icon + icon / 5 + text;
     place.area = QRect(areaX, 0, areaW, std::min(h, roomH));
     place.target = place.area;
     return place;
@@ -156,17 +165,28 @@ void TSheetPrinter::StartPage() {
   firstPage_ = false;
 }
 
+THeadingValues TSheetPrinter::SizingValues(const std::string& allocation) const {
+  THeadingValues values = setup_.values;
+  values.allocation = allocation;
+  values.page = 88888;  // as wide as any page number: every page's heading keeps one height
+  return values;
+}
+
+int TSheetPrinter::HeadW() const { return std::max(device_.width() - Px(setup_.page.HLM) - Px(setup_.page.HRM), 50); }
+
+int TSheetPrinter::HeadH(const std::string& allocation, bool headed) {
+  return headed ? HeadingHeight(painter_, setup_.heading, SizingValues(allocation), HeadW()) : 0;
+}
+
 int TSheetPrinter::StartHeadedPage(const std::string& allocation, bool headed) {
   StartPage();
   const TPrinterPage& p = setup_.page;
-  const int headH = headed ? HeadingHeight(painter_, setup_.heading) : 0;
+  const int headH = HeadH(allocation, headed);
   THeadingValues values = setup_.values;
   values.allocation = allocation;
   values.page = pageNo_++;
-  const int headLeft = Px(p.HLM);
-  if (headH > 0)
-    PaintHeading(painter_, QRect(headLeft, Px(p.TM), std::max(device_.width() - headLeft - Px(p.HRM), 50), headH),
-                 setup_.heading, values, LinePen());
+  const THeadingValues sizing = SizingValues(allocation);
+  if (headH > 0) PaintHeading(painter_, QRect(Px(p.HLM), Px(p.TM), HeadW(), headH), setup_.heading, values, LinePen(), &sizing);
   return Px(p.TM) + headH + HeadingGap(headH);
 }
 
@@ -227,13 +247,131 @@ TInkReach InkReach(const TSheetFontSet& fonts, const QPaintDevice& device, int p
   return r;
 }
 
+// Pictures of an HTML page wider than the page's text are drawn at that width, their
+// proportions kept, so that one wide picture does not make the whole page print small.
+// maxWidth: in the document's picture units (pixels at 96 per inch).
+void FitHtmlPictures(QTextDocument& document, double maxWidth) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.isValid() || !fragment.charFormat().isImageFormat()) continue;
+      QTextImageFormat format = fragment.charFormat().toImageFormat();
+      QSizeF size(format.width(), format.height());
+      if (size.width() <= 0 || size.height() <= 0) {
+        const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(format.name()));
+        QSizeF natural;
+        if (resource.canConvert<QImage>()) natural = resource.value<QImage>().size();
+        if (natural.isEmpty() && resource.canConvert<QPixmap>()) natural = resource.value<QPixmap>().size();
+        if (natural.isEmpty()) continue;
+        if (size.width() <= 0 && size.height() <= 0) size = natural;
+        else if (size.width() <= 0) size.setWidth(natural.width() * size.height() / natural.height());
+        else size.setHeight(natural.height() * size.width() / natural.width());
+      }
+      if (size.width() <= maxWidth) continue;
+      format.setWidth(maxWidth);
+      format.setHeight(size.height() * maxWidth / size.width());
+      QTextCursor cursor(&document);
+      cursor.setPosition(fragment.position());
+      cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+      cursor.setCharFormat(format);
+    }
+}
+
+// The pages of an HTML document laid out as one long page: each page as tall as pageH at
+// most and ending above the first text line that would cross its foot (in a table's cells
+// too), so that every line prints whole on one page only. A line taller than a page is cut
+// where the page ends. The last page reaches down to the end of the document.
+std::vector<std::pair<double, double>> CutHtmlPages(QTextDocument& document, double pageH) {
+  std::vector<std::pair<double, double>> lines;
+  QAbstractTextDocumentLayout* layout = document.documentLayout();
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* text = block.layout();
+    if (text == nullptr) continue;
+    const QRectF rect = layout->blockBoundingRect(block);
+    for (int k = 0; k < text->lineCount(); ++k) {
+      const QTextLine line = text->lineAt(k);
+      const double top = rect.top() + line.y();
+      lines.emplace_back(top, top + line.height());
+    }
+  }
+  const double end = layout->documentSize().height();
+  // by their tops; the lowest bottom of all
+  std::sort(lines.begin(), lines.end());
+  double lowest = 0;
+  for (const auto& l : lines) lowest = std::max(lowest, l.second);
+  std::vector<std::pair<double, double>> pages;
+  double top = 0;
+  pageH = std::max(pageH, 1.0);
+  for (;;) {
+    // the page ends above the first line that starts on it (below its top line) and
+    // crosses its foot; moved up, the foot may cross another line beside it
+    double cut = top + pageH;
+    const auto first = std::upper_bound(lines.begin(), lines.end(), std::make_pair(top + 0.5, 1e300));
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (auto it = first; it != lines.end() && it->first < cut; ++it)
+        if (it->second > cut + 0.01) {
+          cut = it->first;
+          moved = true;
+          break;
+        }
+    }
+    const bool more = lowest > cut + 0.01;
+    pages.emplace_back(top, more ? cut : std::max(top + 1, std::min(end, top + pageH)));
+    if (!more) break;
+    top = cut;
+  }
+  return pages;
+}
+
+// A block that goes on from one page to the next is split in two where the page begins:
+// Qt's text layout draws the last line above a page's top again (hidden by the clip, but
+// found by a search and copied with the page's text). The two parts keep no margin between
+// them. Whether any block was split.
+bool SplitBlocksAtPageTops(QTextDocument& document, const std::vector<std::pair<double, double>>& pages) {
+  std::vector<int> at;
+  QAbstractTextDocumentLayout* layout = document.documentLayout();
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* text = block.layout();
+    if (text == nullptr) continue;
+    const double blockTop = layout->blockBoundingRect(block).top();
+    for (int k = 1; k < text->lineCount(); ++k) {
+      const double top = blockTop + text->lineAt(k).y();
+      // the pages' tops ascend: is this line's top one of them (the first page's excepted)?
+      const auto page = std::lower_bound(pages.begin() + 1, pages.end(), std::make_pair(top - 0.01, -1e300));
+      if (page != pages.end() && std::abs(page->first - top) < 0.01)
+        at.push_back(block.position() + text->lineAt(k).textStart());
+    }
+  }
+  std::sort(at.rbegin(), at.rend());
+  for (int pos : at) {
+    QTextCursor cursor(&document);
+    cursor.setPosition(pos);
+    // a line break before the new block's start goes, or it would leave an empty row
+    if (pos > 0 && document.characterAt(pos - 1) == QChar::LineSeparator) {
+      cursor.setPosition(pos - 1);
+      cursor.setPosition(pos, QTextCursor::KeepAnchor);
+      cursor.removeSelectedText();
+    }
+    cursor.insertBlock();
+    QTextBlockFormat format = cursor.blockFormat();
+    format.setTopMargin(0);
+    cursor.setBlockFormat(format);
+    QTextCursor before(cursor.block().previous());
+    format = before.blockFormat();
+    format.setBottomMargin(0);
+    before.setBlockFormat(format);
+  }
+  return !at.empty();
+}
+
 }  // namespace
 
 int TSheetPrinter::PrintHtmlSheet(const std::vector<std::string>& lines, const std::string& allocation) {
   const TPrinterPage& p = setup_.page;
   const int left = Px(p.LM);
   const int bodyW = std::max(device_.width() - left - Px(p.RM), 50);
-  const int headH = HeadingHeight(painter_, setup_.heading);
+  const int headH = HeadH(allocation, true);
   const int bodyTop = Px(p.TM) + headH + HeadingGap(headH);
   const int bodyH = std::max(device_.height() - bodyTop - Px(p.BM), 50);
   THtmlPageDocument document;
@@ -252,26 +390,29 @@ int TSheetPrinter::PrintHtmlSheet(const std::vector<std::string>& lines, const s
   QTextOption option = document.defaultTextOption();
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   document.setDefaultTextOption(option);
-  document.setPageSize(QSizeF(bodyW, bodyH));
+  // laid out as one long page: the pages are cut below between text lines
+  document.setPageSize(QSizeF(bodyW, -1));
+  FitHtmlPictures(document, bodyW * 96.0 / std::max(device_.logicalDpiY(), 1));
   const double wide = document.documentLayout()->documentSize().width();
   const double scale = wide > bodyW + 0.5 ? bodyW / wide : 1.0;
-  // pages of the room below the heading (at the scale): the layout moves a text line that
-  // would cross a page's foot to the next page
   const double pageW = bodyW / scale, pageH = bodyH / scale;
-  if (scale < 1.0) document.setPageSize(QSizeF(pageW, pageH));
-  const int count = std::max(document.pageCount(), 1);
-  for (int k = 0; k < count; ++k) {
+  if (scale < 1.0) document.setPageSize(QSizeF(pageW, -1));
+  std::vector<std::pair<double, double>> slices = CutHtmlPages(document, pageH);
+  for (int pass = 0; pass < 20 && SplitBlocksAtPageTops(document, slices); ++pass) slices = CutHtmlPages(document, pageH);
+  for (const auto& [top, bottom] : slices) {
     StartHeadedPage(allocation);
     painter_.save();
     painter_.translate(left, bodyTop);
     painter_.scale(scale, scale);
-    painter_.translate(0, -k * pageH);
-    const QRectF page(0, k * pageH, pageW, pageH);
+    painter_.translate(0, -top);
+    // the lines above and below the page only touch it: kept two pixels clear of its
+    // edges, they are not drawn at all (a clipped line would still be found by a search)
+    const QRectF page(0, top + 2, pageW, std::max(bottom - top - 4.0, 1.0));
     painter_.setClipRect(page);
     document.drawContents(&painter_, page);
     painter_.restore();
   }
-  return count;
+  return static_cast<int>(slices.size());
 }
 
 int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const std::string& allocation) {
@@ -289,7 +430,7 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
   const int pageH = device_.height();
   const int left = Px(p.LM);
   const int bodyW = std::max(pageW - left - Px(p.RM), 50);
-  const int headH = headed ? HeadingHeight(painter_, setup_.heading) : 0;
+  const int headH = HeadH(allocation, headed);
   const int bodyTop = Px(p.TM) + headH + HeadingGap(headH);
   const int bodyH = std::max(pageH - bodyTop - Px(p.BM), 50);
   const int pen = LinePen();
@@ -321,6 +462,9 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
   room.bodyH = roomH;
   room.dpiX = device_.logicalDpiX();
   room.dpiY = device_.logicalDpiY();
+  room.labelHeight = [this](const QStringList& label, int width) {
+    return CentredWrappedTextHeight(SheetQFont(setup_.fonts[0]), &device_, width, label.join('\n'));
+  };
   std::vector<TPlacedPicture> pictures;
   // a diagram stands a blank line below the text above it; the line after a picture
   // starts its ink below it

@@ -48,6 +48,9 @@ struct TObjectRoom {
   int bodyH = 0;
   int dpiX = 96;
   int dpiY = 96;
+  // The height of a label's lines in a width, each wrapped row counted (unset: a quarter
+  // inch a line).
+  std::function<int(const QStringList& label, int width)> labelHeight;
 };
 
 // Where an object picture goes: the area it takes (x from the left margin, y from its line's
@@ -55,7 +58,7 @@ struct TObjectRoom {
 // natural size and shrinks a picture too large for the room; Clip and Centre keep it and cut
 // what lies outside; Scale fits it to the width (or height) keeping its proportions; Stretch
 // fills the room. A label takes the area's width and the height of a half-inch icon and its
-// lines.
+// lines as they wrap in that width.
 struct TObjectPlace {
   QRect area;
   QRect target;
@@ -130,6 +133,11 @@ class TSheetPrinter {
   // Starts a page with its heading (unless headed is false); the top of the room below it.
   int StartHeadedPage(const std::string& allocation, bool headed = true);
   int HeadingGap(int headH) const;
+  // The heading's values for measuring it (the widest page number), its width and its
+  // height on the pages of a copy (0 when not headed).
+  THeadingValues SizingValues(const std::string& allocation) const;
+  int HeadW() const;
+  int HeadH(const std::string& allocation, bool headed);
   // The width of printed lines (rules, boxes, the heading's borders) in device pixels.
   int LinePen() const;
   // An HTML text page: rendered as HTML below the heading, over as many pages as it takes.

@@ -75,3 +75,25 @@ TEST(PdfReading, TheCheckFindsWordsOutsideTheAreaAndWordsOverEachOther) {
     EXPECT_EQ(txtest::PdfLayoutFaults(page).size(), c.faults) << c.what;
   }
 }
+
+// The line accounting, on page texts made up here (blanks left out, as the reader gives
+// them): the sheet's lines whole and in order pass; a line missing, cut short, printed twice
+// or out of order fails, and so does a stray row after the last line.
+TEST(PdfReading, TheLineAccountingFindsLostTwiceAndMisplacedLines) {
+  const std::vector<std::string> sheet = {"Total load 12.50 kN", "", "Reaction R1 = 6.25 kN", "Use 203 x 133 UB 25"};
+  struct Case {
+    const char* what;
+    std::string printed;
+    std::size_t faults;
+  };
+  const Case cases[] = {
+      {"whole and in order", "Totalload12.50kNReactionR1=6.25kNUse203x133UB25", 0},
+      {"a line missing", "Totalload12.50kNUse203x133UB25", 1},
+      {"a line cut short", "Totalload12.50kNReactionR1=6.2Use203x133UB25", 2},
+      {"a line printed twice", "Totalload12.50kNReactionR1=6.25kNReactionR1=6.25kNUse203x133UB25", 1},
+      {"two lines swapped", "Totalload12.50kNUse203x133UB25ReactionR1=6.25kN", 2},
+      {"a stray row at the end", "Totalload12.50kNReactionR1=6.25kNUse203x133UB25UB25", 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(txtest::PdfLineAccountFaults(c.printed, sheet).size(), c.faults) << c.what;
+}

@@ -136,6 +136,13 @@ TEST(PagePlanTest, AHeadingIsNeverTheLastLineOfAPage) {
       // "Bending" would end page 1 with its text on page 2: it goes to page 2
       {"heading moves", {"a", "b", "<e>Bending", "c", "d"}, {0, 10, 20, 30, 40}, {10, 20, 30, 40, 50}, 30,
        {{0, 2}, {2, 5}}},
+      // so does a heading longer than 48 characters
+      {"long heading moves",
+       {"a", "b", "<h>Baseplate calculation <n> (considering axial load only)", "c", "d"},
+       {0, 10, 20, 30, 40},
+       {10, 20, 30, 40, 50},
+       30,
+       {{0, 2}, {2, 5}}},
       // a tab line and a blank line after the heading move with it
       {"with its tab line", {"a", "<e>Shear", "", "!10,20", "c"}, {0, 10, 20, 24, 24}, {10, 20, 24, 24, 34}, 30,
        {{0, 1}, {1, 5}}},
@@ -154,10 +161,17 @@ TEST(PagePlanTest, AHeadingIsNeverTheLastLineOfAPage) {
 }
 
 TEST(PagePlanTest, HeadingLines) {
-  for (const char* heading : {"<e>Bending", "<h>Bearings<->  ", "<s>Steel beam check:", "\x1F\x05<e>Bolting"})
+  // headings of any length that stands on one row: a bearing's, a base plate's, a long
+  // section name's
+  for (const char* heading : {"<e>Bending", "<h>Bearings<->  ", "<s>Steel beam check:", "\x1F\x05<e>Bolting",
+                              "\x1F\x05<e>R1: 440 x 215 x 225h mm padstone",
+                              "<h>Baseplate calculation <n> (considering axial load only)",
+                              "<e>SECTION SIZE<-> : <s>533 x 210 x 122 UB S355 (Universal Beam, restrained)"})
     EXPECT_TRUE(IsHeadingLine(heading)) << heading;
-  for (const char* other : {"Bending", "<e>Span<!>5.00 m", "<e>fbc = 104.3", "<n>Note", "<e>", "",
-                            "<e>Member fails in bending and combined bending and shear and in deflection"})
+  for (const char* other :
+       {"Bending", "<e>Span<!>5.00 m", "<e>fbc = 104.3", "<n>Note", "<e>", "",
+        "<e>Member fails in bending and combined bending and shear and in deflection under the loads of the "
+        "roof, the floor above and the plant on the flat roof"})
     EXPECT_FALSE(IsHeadingLine(other)) << other;
 }
 

@@ -191,6 +191,10 @@ TEST(RtfWriterTest, DrawnMarksAndTheSheetFontsGoIntoTheRtf) {
   const std::string open = SheetToRtf({"d = <`>(3x9.81x265) = 15.7 mm", "<`>a<'> = <`>b"}, p);
   EXPECT_NE(open.find("\\u8730?(3x9.81x265) = 15.7 mm"), std::string::npos) << open;
   EXPECT_NE(open.find("\\u8730?a\\u773? = \\u8730?b"), std::string::npos) << open;
+  // two signs and one end tag: the sheet bars only what follows the second sign (the end
+  // tag draws the bar from the last sign), and so does the copy
+  const std::string two = SheetToRtf({"x = <`>a + <`>b<'>"}, p);
+  EXPECT_NE(two.find("x = \\u8730?a + \\u8730?b\\u773?"), std::string::npos) << two;
   // the font table: \f0 to \f5, the sheet fonts by face and family
   const std::string table = rtf.substr(0, rtf.find("}\n"));
   for (const char* entry : {"{\\f0\\fswiss\\fcharset0 Arial;}", "{\\f1\\fswiss\\fcharset0 Arial;}",

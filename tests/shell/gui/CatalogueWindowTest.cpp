@@ -81,7 +81,7 @@ TEST_F(CatalogueWindow, OpensAsWindowSixteenListingTheFolder) {
 }
 
 TEST_F(CatalogueWindow, PrintWritesTheCatalogueToAPdfFile) {
-  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils is not installed";
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) FAIL() << "poppler-utils is not installed (tools/ensure-deps installs it)";
   TCatViewer* v = Open();
   const QString pdf = QString::fromStdString((dir / "catalogue.pdf").string());
   std::string asked;

@@ -596,7 +596,7 @@ TEST_F(SheetCommandsTest, DesignCommandsOnAnItemWithoutThatDesignSaySo) {
 // Print to a PDF file: the beam's full sheet under the page heading, read back with a PDF
 // text tool.
 TEST_F(SheetCommandsTest, PrintingToAPdfFileWritesTheSheetUnderTheHeading) {
-  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils is not installed";
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) FAIL() << "poppler-utils is not installed (tools/ensure-deps installs it)";
   AddBeam(1, LoadsOnly);
   TViewer* loads = TViewer::FindWithTag(110);
   ASSERT_NE(loads, nullptr);
@@ -741,7 +741,7 @@ TEST_F(SheetCommandsTest, ThePrinterDialogsFileOutputKeepsTheEarlierPdfWholeOnAF
 // preformatted line of 150 characters whole within the margins (the reader checks every
 // page for words outside the printable area).
 TEST_F(SheetCommandsTest, AnHtmlPageWindowPrintsUnderTheHeadingWithNothingLost) {
-  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils is not installed";
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) FAIL() << "poppler-utils is not installed (tools/ensure-deps installs it)";
   std::string pre;
   for (int i = 0; i < 15; ++i) pre += "row" + std::to_string(i) + "=25.00|";
   auto* viewer = new THtmlPageViewer;

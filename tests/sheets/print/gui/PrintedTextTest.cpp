@@ -5,6 +5,8 @@
 // prints as the page its window shows.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QColor>
 #include <QDir>
 #include <QImage>
 #include <algorithm>
@@ -64,7 +66,7 @@ double HeadingFoot(const QString& pdf, int page) {
 class PrintedTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HaveTools()) GTEST_SKIP() << "poppler-utils is not installed";
+    if (!HaveTools()) FAIL() << "poppler-utils is not installed (tools/ensure-deps installs it)";
   }
 };
 
@@ -321,4 +323,91 @@ TEST_F(PrintedTextTest, LongTextPrintsWholeWithinThePage) {
       for (const TWord& w : PageWords(pdf, p)) text += w.text;
     for (const std::string& w : c.whole) EXPECT_NE(text.find(w), std::string::npos) << w << "\nin " << text;
   }
+}
+
+namespace {
+
+// A picture held in an HTML page: width by height pixels of one grey.
+std::string DataPicture(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(QColor(90, 90, 90));
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return "data:image/png;base64," + png.toBase64().toStdString();
+}
+
+// The height of a word's box on page 1 (0 when not printed).
+double WordHeight(const QString& pdf, int page, const std::string& word) {
+  for (const TWord& w : PageWords(pdf, page))
+    if (w.text == word) return w.yMax - w.yMin;
+  return 0;
+}
+
+}  // namespace
+
+// A picture wider than the page in an HTML page prints at the page's width: the page's text
+// keeps its size (as without the picture) and the picture stays within the margins.
+TEST_F(PrintedTextTest, AWidePictureInAnHtmlPageLeavesItsTextFullSize) {
+  const std::vector<std::string> plain = {"<HTML><body>", "<p>Bearing details of the beam</p>", "</body></html>"};
+  std::vector<std::string> pictured = plain;
+  pictured.insert(pictured.begin() + 2, "<p><img src=\"" + DataPicture(1600, 200) + "\"></p>");
+  const QString without = Print("html_no_picture.pdf", {plain});
+  const QString with = Print("html_wide_picture.pdf", {pictured});
+  const double full = WordHeight(without, 1, "Bearing");
+  ASSERT_GT(full, 0);
+  EXPECT_NEAR(WordHeight(with, 1, "Bearing"), full, 0.1 * full);
+  // the picture's grey spans the text's width, not past it: at 72 dpi a point a pixel
+  const QString png = PdfPath("html_wide_picture");
+  ASSERT_TRUE(txtest::PdfPagePicture(with.toStdString(), 1, png.toStdString(), 72));
+  const QImage image(png + ".png");
+  ASSERT_FALSE(image.isNull());
+  int leftmost = image.width(), rightmost = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == QColor(90, 90, 90)) leftmost = std::min(leftmost, x), rightmost = std::max(rightmost, x);
+  ASSERT_GE(rightmost, 0) << "the picture is not printed";
+  EXPECT_GE(leftmost, static_cast<int>(kMargin) - 1);
+  EXPECT_LE(rightmost, static_cast<int>(kPageW - kMargin) + 1);
+  EXPECT_GT(rightmost - leftmost, 0.9 * (kPageW - 2 * kMargin));
+}
+
+// Heading fields of 250 characters wrap in their cells at a readable size: every word of
+// the heading at least three quarters as high as the fields' font (10 points; the heading's
+// smallest font is 8), the fields printed whole, and the sheet below the heading.
+TEST_F(PrintedTextTest, LongHeadingFieldsWrapAtAReadableSize) {
+  std::string address = "Unit 4, ";
+  while (address.size() < 250) address += "Riverside Industrial Estate, Mill Lane, ";
+  address.resize(250);
+  std::string job = "Refurbishment ";
+  while (job.size() < 250) job += "and extension of the existing office building ";
+  job.resize(250);
+  TSheetPrintSetup setup = PrintSetup();
+  setup.values.fields[0] = address;
+  setup.values.fields[1] = job;
+  const QString pdf = PdfPath("long_heading_fields.pdf");
+  std::string error;
+  int pages = 0;
+  ASSERT_TRUE(PrintSheetsToPdf(pdf, {{"Body of the sheet"}}, {}, setup, error, &pages)) << error;
+  ASSERT_EQ(pages, 1);
+  const TSheetPrintSetup plainSetup = PrintSetup();
+  const QString plain = PdfPath("short_heading_fields.pdf");
+  ASSERT_TRUE(PrintSheetsToPdf(plain, {{"Body of the sheet"}}, {}, plainSetup, error)) << error;
+  const double normal = WordHeight(plain, 1, "Site:");  // the fields' cell font
+  ASSERT_GT(normal, 0);
+  std::string text;
+  double body = 0;
+  for (const TWord& w : PageWords(pdf, 1)) {
+    if (w.text == "Body") body = w.yMin;
+    text += w.text;
+  }
+  for (const TWord& w : PageWords(pdf, 1)) {
+    if (w.yMax < body) {
+      EXPECT_GE(w.yMax - w.yMin, 0.74 * normal) << w.text;
+    }
+  }
+  EXPECT_NE(text.find(Squeezed(address)), std::string::npos) << text;
+  EXPECT_NE(text.find(Squeezed(job)), std::string::npos) << text;
+  txtest::PdfPagePicture(pdf.toStdString(), 1, PdfPath("long_heading_fields").toStdString(), 80);
 }

@@ -26,7 +26,7 @@ TSheetPrintSetup PrintSetup() { return TestPrintSetup(); }
 class SheetPdfTest : public charttest::ChartFixture {};
 
 TEST_F(SheetPdfTest, TheReferenceBeamPrintsWithItsHeadingOnEveryPage) {
-  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils is not installed";
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) FAIL() << "poppler-utils is not installed (tools/ensure-deps installs it)";
   TBeam* beam = Add(charttest::ReferenceBeam(1));
   const std::vector<std::string> sheet = beam->GetPrintLines(2);
   ASSERT_FALSE(sheet.empty());
@@ -106,3 +106,47 @@ TEST_F(SheetPdfTest, AFileThatCannotBeWrittenIsReportedNotPrinted) {
 }
 
 }  // namespace
+
+// A beam read from a file may carry a location far longer than its dialog takes (174
+// characters here) and loads whose reactions run to seven figures. Dead 400000 kN/m and live
+// 200000 kN/m over a 5 m span: R1 = R2 = 600000 x 5 / 2 = 1500000 kN, of which dead
+// 1000000 and live 500000 at each end. Every line of the sheet prints whole and in order, a
+// load's reactions stand on its own row, and the totals' right edges stand under the
+// reactions above them (both right-aligned at the same stops).
+TEST_F(SheetPdfTest, ALongLocationAndLargeReactionsKeepTheLoadTableInItsColumns) {
+  const std::string longLocation =
+      "Grid line C between 4 and 5, first floor, carrying the stair trimmer, the lift shaft wall above and the plant "
+      "room slab over the north-east corner of the existing old houses.";
+  ASSERT_EQ(longLocation.size(), 174u);
+  int id = 0;
+  for (const std::string& location : {longLocation, std::string("Transfer beam")}) {
+    SCOPED_TRACE(location);
+    auto made = charttest::MakeChartBeam(++id, 5, true, {{'U', 'D', "400000"}, {'U', 'L', "200000"}});
+    made->Location = location;
+    made->RedoAll();
+    TBeam* beam = Add(std::move(made));
+    const std::vector<std::string> sheet = beam->GetPrintLines(2);
+    const std::string name = "LargeReactionsBeam" + std::to_string(id);
+    const QString pdf = QDir(txtest::PictureFolder("print")).filePath(QString::fromStdString(name + ".pdf"));
+    std::string error;
+    int pages = 0;
+    ASSERT_TRUE(PrintSheetsToPdf(pdf, {sheet}, {}, PrintSetup(), error, &pages)) << error;
+    double bodyTop = 0;
+    for (const txtest::PdfWord& w : txtest::PdfPageWords(pdf.toStdString(), 1))
+      if (w.text == "Office.txv") bodyTop = std::max(bodyTop, w.yMax);
+    txtest::ExpectPdfPrintsLines(pdf.toStdString(), PrintedPlainLines(sheet), bodyTop);
+    // the dead load's row: its load and its reactions on one row; the totals row below
+    double loadY = -1, reactionY = -1, reactionRight = -1, totalRight = -1;
+    for (const txtest::PdfWord& w : txtest::PdfPageWords(pdf.toStdString(), 1)) {
+      if (w.text == "400000" && loadY < 0) loadY = w.yMin;
+      if (w.text == "1000000.00" && reactionY < 0) reactionY = w.yMin, reactionRight = w.xMax;
+      if (w.text == "1500000.00" && totalRight < 0) totalRight = w.xMax;
+    }
+    ASSERT_GE(loadY, 0);
+    ASSERT_GE(reactionY, 0);
+    ASSERT_GE(totalRight, 0);
+    EXPECT_NEAR(reactionY, loadY, 1.0) << "the reactions went to a row of their own";
+    EXPECT_NEAR(totalRight, reactionRight, 1.5) << "the totals row stands out of line with the values above";
+    txtest::PdfPagePicture(pdf.toStdString(), 1, QDir(txtest::PictureFolder("print")).filePath(QString::fromStdString(name)).toStdString(), 70);
+  }
+}
