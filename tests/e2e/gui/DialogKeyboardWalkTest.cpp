@@ -233,6 +233,13 @@ void Away(QWidget* w) {
   if (auto* d = qobject_cast<QDialog*>(w))
     d->reject();
   if (w->isVisible()) w->close();
+  // A box that takes neither is answered with its last button (No or Cancel where it has one).
+  if (w->isVisible()) {
+    QAbstractButton* last = nullptr;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+      if (b->isVisible() && b->isEnabled() && b->text().remove('&').trimmed() != "Help") last = b;
+    if (last != nullptr) last->click();
+  }
   txtest::Settle();
 }
 
