@@ -279,7 +279,7 @@ void TBasePost::AddXMLSaveLines(TXmlNode& Node) {
 }
 
 void TTimbPost::AddSummaryLines(TLines& ts) {
-  ts.push_back(StrFixed(Id(), 3, 0) + "<!>Timber post/stud: " + Data->Location);
+  ts.push_back(StrFixed(Id(), 3, 0) + ":<!>Timber post/stud: " + Data->Location);
   ts.push_back("<!>Use " + Name());
   if (!FailMsg().empty()) ts.push_back("<e><!>" + FailMsg());
   if (!InputError.empty()) ts.push_back("<e><!>" + InputError);

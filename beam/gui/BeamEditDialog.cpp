@@ -891,6 +891,10 @@ bool TLoadEditDlg::eventFilter(QObject* watched, QEvent* event) {
 // the dialog on screen.
 void TLoadEditDlg::PlaceFromSettings(QWidget* owner) {
   const TBeamEditPlaces& places = BeamEditPlaces();
+  // The notes box shows at least two lines however small the screen: typing never goes
+  // into a box that cannot be seen.
+  QPlainTextEdit* notesBox = notes_->Edit();
+  notesBox->setMinimumHeight(notesBox->fontMetrics().lineSpacing() * 2 + 2 * notesBox->frameWidth() + 8);
   // Never below what the fullest page needs: a shorter dialog crushes its rows into each other.
   const int needed = layout() != nullptr ? layout()->minimumSize().height() : 0;
   const int least = std::min(std::max(BeamEditMinHeight, needed), BeamEditMaxHeight);
@@ -900,7 +904,8 @@ void TLoadEditDlg::PlaceFromSettings(QWidget* owner) {
               owner != nullptr ? owner->window() : nullptr);
   // The table part keeps room for its header strip, the notes part for its button strip.
   split_->widget(0)->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() * 5 / 2);
-  split_->widget(1)->setMinimumHeight(notes_->EditorButton()->sizeHint().height() * 5 / 2);
+  split_->widget(1)->setMinimumHeight(
+      std::max(notes_->EditorButton()->sizeHint().height() * 5 / 2, notes_->minimumSizeHint().height()));
   pendingSplit_ = places.LoadSplitter;
 }
 

@@ -179,7 +179,8 @@ TChartForm::TChartForm(TDiagramKind kind, int tag, int itemId, QWidget* parent)
 TChartForm::~TChartForm() = default;
 
 void TChartForm::BuildMenus() {
-  QMenu* graph = menuBar_->addMenu("Grap&h");
+  // Not Alt+H: that opens the main window's Help menu.
+  QMenu* graph = menuBar_->addMenu("G&raph");
   const bool loading = kind_ == TDiagramKind::Loading;
   const int otherCode = loading ? wmShowBMSFDiagram : wmShowLoadDiagram;
   const QString otherText = loading ? "BM && SF diagram" : "Loading diagram";

@@ -40,7 +40,11 @@ TSteelDesignPage::TSteelDesignPage(QWidget* parent) : QWidget(parent) {
   edSpanEff = new QLineEdit(gbEff);
   edCant1Eff = new QLineEdit(gbEff);
   edCant2Eff = new QLineEdit(gbEff);
-  for (QLineEdit* e : {edSpanEff, edCant1Eff, edCant2Eff}) e->setMaxLength(14);
+  for (QLineEdit* e : {edSpanEff, edCant1Eff, edCant2Eff}) {
+    e->setMaxLength(14);
+    // Room for a factor such as "2.5L" whole, however narrow the page.
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00.00L")) + 16);
+  }
   el->addWidget(new QLabel("Span:", gbEff), 0, 0);
   el->addWidget(edSpanEff, 0, 1, 1, 3);
   el->addWidget(new QLabel("Cant(s) R1/R2:", gbEff), 1, 0);
@@ -158,6 +162,9 @@ void TSteelDesignPage::SetFamilies(const std::vector<std::pair<char, std::string
   for (QCheckBox* b : boxes_) b->deleteLater();
   boxes_.clear();
   auto* grid = static_cast<QGridLayout*>(gbFamilies->layout());
+  // Tab goes through the boxes straight after the group's choices, not after the dialog's
+  // buttons (where boxes made later would go).
+  QWidget* before = rbDepth;
   int i = 0;
   for (const auto& [code, name] : families) {
     auto* box = new QCheckBox(QString::fromStdString(name), gbFamilies);
@@ -168,6 +175,8 @@ void TSteelDesignPage::SetFamilies(const std::vector<std::pair<char, std::string
       if (!loading_) emit Changed();
     });
     boxes_.push_back(box);
+    QWidget::setTabOrder(before, box);
+    before = box;
     ++i;
   }
 }

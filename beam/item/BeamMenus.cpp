@@ -97,7 +97,7 @@ void SteelBeamLines(TItemTypes kind, TSheetMenus& m) {
 }
 
 void TimberBeamLines(TItemTypes kind, bool showDetails, TSheetMenus& m) {
-  m.MenuName = "Loads/Timber";
+  m.MenuName = "&Loads/Timber";
   m.Menu = {kSep,
             {"&Edit ...", "Alt+E", Cmd(wmEditActiveItem), 15},
             {"&Print ...", "Alt+P", Cmd(wmPrintActiveWindow), 17},
@@ -121,7 +121,7 @@ void TimberBeamLines(TItemTypes kind, bool showDetails, TSheetMenus& m) {
 }
 
 void ColumnLines(TSheetMenus& m) {
-  m.MenuName = "Column";
+  m.MenuName = "C&olumn";
   m.Menu = {kSep,
             {"&Edit ...", "Alt+E", Cmd(wmEditActiveItem), 15},
             {"&Check ...", "Alt+C", Cmd(wmSteelCheckCmd), 12},

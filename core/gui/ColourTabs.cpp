@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabWidget>
 
 #include "core/colours/TabColours.h"
@@ -52,6 +54,17 @@ void ColourTabBar::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   for (int i = 0; i < count(); ++i)
     if (isTabVisible(i)) DrawColourTab(p, i, tabRect(i), tabText(i), i == currentIndex());
+  // The strip with the keyboard shows it on its current tab, as the style's tabs do.
+  if (hasFocus() && currentIndex() >= 0) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = tabRect(currentIndex()).adjusted(3, 3, -3, -3);
+    focus.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(focus.rect.adjusted(1, 1, -1, -1));
+  }
 }
 
 void PrepareColourTabs(QTabWidget* control) {

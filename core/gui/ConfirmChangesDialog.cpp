@@ -53,9 +53,9 @@ ConfirmChangesDialog::ConfirmChangesDialog(const QString& caption, const QString
   row_ = new QWidget(this);
   apply_ = new QPushButton("&Apply changes", row_);
   apply_->setObjectName("btApply");
-  abandon_ = new QPushButton("Abandon changes", row_);
+  abandon_ = new QPushButton("A&bandon changes", row_);
   abandon_->setObjectName("btAbandon");
-  cancel_ = new QPushButton("Cancel", row_);
+  cancel_ = new QPushButton("&Cancel", row_);
   cancel_->setObjectName("btCancel");
   cancel_->setToolTip("Close losing any changes");
   const int h = apply_->sizeHint().height();

@@ -5,6 +5,9 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QVariant>
+
+#include "core/gui/HelpTopics.h"
 
 namespace {
 
@@ -19,11 +22,17 @@ class HelpKeyFilter : public QObject {
     if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr) return false;
-    // Only dialogs: the main window's sheet windows keep F1 for their own topics.
-    if (qobject_cast<QDialog*>(widget->window()) == nullptr) return false;
-    QAbstractButton* help = HelpButtonOf(widget->window());
-    if (help == nullptr) return false;
-    help->click();
+    QWidget* window = widget->window();
+    // A window of its own that names its topic (one without a Help button) shows it.
+    const QVariant topic = window->property(kHelpTopicProperty);
+    // Otherwise only dialogs: the main window's sheet windows keep F1 for their own topics.
+    QAbstractButton* help = qobject_cast<QDialog*>(window) != nullptr ? HelpButtonOf(window) : nullptr;
+    if (help != nullptr) {
+      help->click();
+      return true;
+    }
+    if (!topic.isValid()) return false;
+    OpenHelpTopic(topic.toInt());
     return true;
   }
 };

@@ -6,6 +6,7 @@
 
 #include "core/UserMessages.h"
 #include "core/files/Folders.h"
+#include "core/gui/HelpKey.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ HelpOpener& Opener() {
 
 void DefaultOpen(int helpContext) {
   const QString page =
-      QString::fromStdString(ProgramFolder()) + "/help/" + QString::number(helpContext) + ".html";
+      QString::fromStdString(ProgramFolder()) + "/help/" +
+      (helpContext == HelpContentsTopic ? QStringLiteral("contents") : QString::number(helpContext)) + ".html";
   if (QFileInfo::exists(page)) {
     // Without a desktop opener the user is told which page did not open.
     if (ShellOpen(page.toStdString()) <= 32)

@@ -24,3 +24,8 @@ void TabToTickedChoice(QWidget* group);
 // every multi-line text box passes Tab and Shift+Tab on to the next control instead of
 // taking them as characters.
 void UseFormKeyboard(QWidget* form);
+// For every dialog of the application, as it is first shown: each choice of radio buttons is
+// one Tab stop at its ticked button. And in any window: Ctrl+Tab (Ctrl+Shift+Tab) leaves a
+// text box that takes Tab as a character, and Tab on a table's last cell (Shift+Tab on its
+// first) goes on to the next control instead of round the cells again. Installed once.
+void InstallDialogKeyboard();

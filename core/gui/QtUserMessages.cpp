@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QScreen>
@@ -104,6 +105,11 @@ bool QtUserMessages::InputQuery(const std::string& caption, const std::string& p
   dialog.setWindowTitle(Q(caption));
   dialog.setLabelText(Q(prompt));
   dialog.setTextValue(Q(value));
+  // Wide enough for the whole title beside the frame's buttons (a narrow box shows the
+  // title cut in the middle).
+  QFont title = dialog.font();
+  title.setBold(true);
+  dialog.setMinimumWidth(QFontMetrics(title).horizontalAdvance(Q(caption)) * 3 / 2 + 120);
   if (dialog.exec() != QDialog::Accepted) return false;
   value = dialog.textValue().toStdString();
   return true;

@@ -49,7 +49,7 @@ THtmlPageViewer::THtmlPageViewer(QWidget* parent)
     : QWidget(parent),
       browser_(new QTextBrowser(this)),
       menuBar_(new QMenuBar(this)),
-      pageMenu_(new QMenu(QStringLiteral("Page"), this)),
+      pageMenu_(new QMenu(QStringLiteral("P&age"), this)),
       popup_(new QMenu(this)) {
   setObjectName("HTMLPageViewer");
   setWindowTitle(QStringLiteral("Project File Catalogue"));

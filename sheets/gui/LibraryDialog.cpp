@@ -107,14 +107,14 @@ TNoteEditDlg::TNoteEditDlg(QWidget* parent) : QDialog(parent) {
   grid_->verticalHeader()->setSectionsMovable(true);
   namesLayout->addWidget(grid_, 1);
   auto* moveRow = new QHBoxLayout;
-  auto* rowUp = Button(QStringLiteral("Row up"));
-  auto* rowDown = Button(QStringLiteral("Row down"));
+  auto* rowUp = Button(QStringLiteral("Row &up"));
+  auto* rowDown = Button(QStringLiteral("Row &down"));
   moveRow->addWidget(new QLabel(QStringLiteral("Move the selected row:")));
   moveRow->addWidget(rowUp);
   moveRow->addWidget(rowDown);
   moveRow->addStretch(1);
   namesLayout->addLayout(moveRow);
-  pages_->addTab(names, QStringLiteral("Standard load names"));
+  pages_->addTab(names, QStringLiteral("Standard &load names"));
 
   // Standard notes and scripts.
   auto* notes = new QWidget;
@@ -130,16 +130,16 @@ TNoteEditDlg::TNoteEditDlg(QWidget* parent) : QDialog(parent) {
   right->addWidget(title_);
   right->addWidget(memo_, 1);
   auto* buttons1 = new QHBoxLayout;
-  delete_ = Button(QStringLiteral("Delete"));
-  up_ = Button(QStringLiteral("Move Up"));
-  down_ = Button(QStringLiteral("Move Down"));
-  auto* import = Button(QStringLiteral("Import"));
-  auto* exportB = Button(QStringLiteral("Export"));
+  delete_ = Button(QStringLiteral("D&elete"));
+  up_ = Button(QStringLiteral("Move &Up"));
+  down_ = Button(QStringLiteral("Move &Down"));
+  auto* import = Button(QStringLiteral("&Import"));
+  auto* exportB = Button(QStringLiteral("E&xport"));
   for (QPushButton* b : {delete_, up_, down_, import, exportB}) buttons1->addWidget(b);
   auto* buttons2 = new QHBoxLayout;
-  editor_ = Button(QStringLiteral("Editor"));
-  save_ = Button(QStringLiteral("Save changes"));
-  add_ = Button(QStringLiteral("Add as new note"));
+  editor_ = Button(QStringLiteral("Edi&tor"));
+  save_ = Button(QStringLiteral("&Save changes"));
+  add_ = Button(QStringLiteral("&Add as new note"));
   for (QPushButton* b : {editor_, save_, add_}) buttons2->addWidget(b);
   right->addLayout(buttons1);
   right->addLayout(buttons2);
@@ -148,12 +148,12 @@ TNoteEditDlg::TNoteEditDlg(QWidget* parent) : QDialog(parent) {
   file_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   right->addWidget(file_);
   notesLayout->addLayout(right, 3);
-  pages_->addTab(notes, QStringLiteral("Standard notes and scripts"));
+  pages_->addTab(notes, QStringLiteral("Standard n&otes and scripts"));
 
   top->addWidget(pages_, 1);
   auto* bottom = new QHBoxLayout;
-  auto* help = Button(QStringLiteral("Help"));
-  auto* close = Button(QStringLiteral("Close"));
+  auto* help = Button(QStringLiteral("&Help"));
+  auto* close = Button(QStringLiteral("&Close"));
   bottom->addStretch(1);
   bottom->addWidget(help);
   bottom->addWidget(close);

@@ -140,7 +140,7 @@ void TObjectPageWindow::BuildMenu() {
       update();
     });
   }
-  QMenu* printing = menu_->addMenu("Printing options");
+  QMenu* printing = menu_->addMenu("Printing &options");
   auto* areas = new QActionGroup(this);
   wholeWidth_ = printing->addAction("Use whole sheet width");
   margins_ = printing->addAction("Print within program margins");

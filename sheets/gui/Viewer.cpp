@@ -87,7 +87,7 @@ TViewer::TViewer(QWidget* parent) : QWidget(parent), problems_(new ProblemState)
   menuBar_ = new QMenuBar(this);
   menuBar_->setNativeMenuBar(false);
   outer->setMenuBar(menuBar_);
-  viewMenu_ = menuBar_->addMenu(QStringLiteral("Menu"));
+  viewMenu_ = menuBar_->addMenu(QStringLiteral("&Menu"));
   viewMenu_->setEnabled(false);
   viewMenu_->setToolTipsVisible(true);
   popup_ = new QMenu(this);

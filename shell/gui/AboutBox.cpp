@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "core/gui/HelpKey.h"
 #include "core/UserMessages.h"
 #include "core/files/Folders.h"
 #include "core/gui/DialogHelpers.h"
@@ -35,6 +36,8 @@ QString BuildDate() {
 TAboutBox::TAboutBox(QWidget* mainForm, bool closeOnly) : QDialog(mainForm) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("Torvex ") + QString::fromStdString(VersionText));
+  // Its text sends the user to the help pages with F1: their contents.
+  setProperty(kHelpTopicProperty, HelpContentsTopic);
   setFont(GetDialogFont());
   auto* layout = new QVBoxLayout(this);
   viewer_ = new QTextBrowser(this);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/gui/HelpKey.h"
 #include "core/UserMessages.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/text/NumberFormat.h"
@@ -28,6 +29,7 @@ TCalculatorForm::TCalculatorForm(QWidget* mainForm)
     : QWidget(mainForm, Qt::Window), model_(AppSettings.CalcVATRate, AppSettings.Places.CalcDP), mainForm_(mainForm) {
   setObjectName(QStringLiteral("Calculator"));
   setWindowTitle(QStringLiteral("CALCULATOR"));
+  setProperty(kHelpTopicProperty, 100054);
   SetDefFont(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
@@ -91,7 +93,7 @@ TCalculatorForm::TCalculatorForm(QWidget* mainForm)
     Refresh();
   });
   place(arc, 3, 4);
-  auto* clr = AddButton(QStringLiteral("btClr"), QStringLiteral("&C"));
+  auto* clr = AddButton(QStringLiteral("btClr"), QStringLiteral("C"));
   connect(clr, &QPushButton::clicked, this, [this] {
     model_.ClearExpression();
     Refresh();

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
@@ -74,6 +75,9 @@ TCalendarForm::TCalendarForm(QWidget* mainForm, QDate start) : QWidget(mainForm,
   row->addWidget(btClose_);
   layout->addWidget(bottom);
 
+  // Escape and Enter close the calendar as its Close button does.
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
+    new QShortcut(key, this, [this] { btClose_->click(); });
   connect(btPrevYear_, &QPushButton::clicked, this, [this] { Step(-12); });
   connect(btPrevMonth_, &QPushButton::clicked, this, [this] { Step(-1); });
   connect(btNextMonth_, &QPushButton::clicked, this, [this] { Step(1); });

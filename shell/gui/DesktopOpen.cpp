@@ -13,6 +13,7 @@
 
 #include "core/UserMessages.h"
 #include "core/files/Folders.h"
+#include "core/gui/HelpKey.h"
 #include "sheets/gui/HtmlPageViewer.h"
 #include "shell/settings/SettingsVars.h"
 
@@ -129,7 +130,8 @@ bool OpenShippedPage(QMdiArea* area, const std::string& file) {
 }
 
 void OpenHelpPage(QMdiArea* area, int helpContext) {
-  const std::string page = HelpFolder() + "/" + std::to_string(helpContext) + ".html";
+  const std::string page =
+      HelpFolder() + "/" + (helpContext == HelpContentsTopic ? std::string("contents") : std::to_string(helpContext)) + ".html";
   if (!QFileInfo(QString::fromStdString(page)).isFile()) {
     FlashNotice("Help is not available", "No help page for topic " + std::to_string(helpContext), 0);
     return;

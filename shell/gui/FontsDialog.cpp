@@ -39,6 +39,8 @@ namespace {
 
 constexpr int kHelpContext = 100047;
 const char* const kTabNames[4] = {"Screen", "Printer", "PDF", "RTF export"};
+// The tabs' captions, each with its access key.
+const char* const kTabCaptions[4] = {"&Screen", "&Printer", "P&DF", "&RTF export"};
 const char* const kStripNames[4] = {"Screen", "Printer", "PDF", "RTF"};
 const char* const kButtonNames[9] = {"Normal", "Notes",   "Emphasis",    "Section name", "Subhead",
                                      "Code Ref", "Toolbar", "Project mgr", "Dialogs"};
@@ -154,7 +156,7 @@ TChangeFontDlg::TChangeFontDlg(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   auto* strip = new ColourTabBar(this);
   strip->setThemed(AppSettings.TabsUseTheme);
-  for (const char* name : kTabNames) strip->addTab(name);
+  for (const char* name : kTabCaptions) strip->addTab(name);
   strip->setExpanding(false);
   tabs_ = strip;
   layout->addWidget(tabs_);

@@ -57,7 +57,6 @@ TInitialDlg::TInitialDlg(const std::string& initials, int status, QWidget* paren
   rgStatus_ = new QButtonGroup(this);
   for (int i = 0; i < 3; ++i) {
     auto* b = new QRadioButton(QString::fromLatin1(kStatusTexts[i]), group);
-    b->setFocusPolicy(Qt::NoFocus);
     rgStatus_->addButton(b, i);
     gl->addWidget(b);
   }
@@ -155,7 +154,11 @@ bool EditInitials(QWidget* parent, std::string& initials, int& status) {
     if (!area.isValid() && QGuiApplication::primaryScreen() != nullptr)
       area = QGuiApplication::primaryScreen()->availableGeometry();
     if (area.isValid()) dlg.move(area.center() - QPoint(dlg.width() / 2, dlg.height() / 2));
-    dlg.exec();
+    // Escape may go back only to initials that can be used.
+    const std::string known = DeleteChar('?', initials);
+    const bool cancellable = !known.empty() && !InitialsRefused(known);
+    dlg.SetCancellable(cancellable);
+    if (dlg.exec() != QDialog::Accepted && cancellable) return false;
     initials = dlg.Initials();
     status = dlg.Status();
   } catch (const std::exception& e) {

@@ -25,10 +25,14 @@ class TInitialDlg : public QDialog {
   // OK: refused while the edit is empty (the user is told so) or holds initials that are
   // never used (told so, and asked again).
   void OkClick();
+  // Whether Escape may end the dialog, keeping the initials it was opened with.
+  void SetCancellable(bool on) { cancellable_ = on; }
 
  public slots:
-  // Escape does not end the dialog: there is nothing to go back to.
-  void reject() override {}
+  // Escape ends the dialog only where there are initials to go back to.
+  void reject() override {
+    if (cancellable_) QDialog::reject();
+  }
 
  protected:
   // Closing the window (by the desktop, at the end of a session) ends the dialog as OK when
@@ -44,8 +48,11 @@ class TInitialDlg : public QDialog {
   QButtonGroup* rgStatus_ = nullptr;
   QPushButton* btOK_ = nullptr;
   bool filtering_ = false;
+  bool cancellable_ = false;
 };
 
 // Runs the dialog (centred on the screen when the main window is maximised, else on the main
-// window) and takes over the initials and the status. Always true: the dialog has no Cancel.
+// window) and takes over the initials and the status. Where initials are known already (the
+// menu's command), Escape keeps them and the answer is false; at the first start the dialog
+// has to be answered.
 bool EditInitials(QWidget* parent, std::string& initials, int& status);

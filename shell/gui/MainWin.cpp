@@ -33,6 +33,8 @@
 #include "core/dates/DateTexts.h"
 #include "core/fonts/StandardFonts.h"
 #include "core/gui/DialogDefaultButton.h"
+#include "core/gui/DialogWindows.h"
+#include "core/gui/ModalKeyboard.h"
 #include "core/gui/HelpKey.h"
 #include "core/gui/HelpTopics.h"
 #include "core/gui/ScreenFit.h"
@@ -146,6 +148,8 @@ TMainWin::TMainWin(TMainWinOptions options)
   InstallHelpKey();
   InstallScreenFit();
   InstallDialogDefaultButton();
+  KeepDialogsWithMainWindow(this);
+  InstallDialogKeyboard();
   FormCreate();
 }
 

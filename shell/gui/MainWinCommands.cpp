@@ -93,7 +93,7 @@ void TMainWin::BuildCommandMenus(QMenu* window, QMenu* help) {
   QAction* smaller = NewAction("mngFontDec", QStringLiteral("Make s&maller"), [this] { StepFontSize(-1); });
   smaller->setStatusTip(QStringLiteral("Make screen font smaller"));
   config->addAction(smaller);
-  config->addAction(NewAction("mngWinColors", QStringLiteral("&Window Colors ...."),
+  config->addAction(NewAction("mngWinColors", QStringLiteral("&Window Colors ..."),
                               [this] { RunWindowColoursCommand(this); }));
   config->addAction(NewAction("mngBMSFops", QStringLiteral("&Beam Diagram Options ..."), [this] { BeamDiagramOptions(); }));
   config->addSeparator();

@@ -19,6 +19,7 @@
 #include "platform/channel/MessageIds.h"
 #include "shell/Themes.h"
 #include "shell/gui/MainWin.h"
+#include "shell/gui/PrjMgrMenu.h"
 #include "shell/gui/SheetCommands.h"
 #include "shell/gui/ToolbarBadges.h"
 #include "shell/gui/ToolbarFitting.h"
@@ -90,6 +91,7 @@ void TMainWin::BuildMenus() {
   projectMenu_->addAction(NewAction("acPrjInfo", QStringLiteral("Project &Details"), [this] { ProjectDetails(); }));
   projectMenu_->addAction(
       NewAction("mnbPrjManager", QStringLiteral("Project &Manager"), [this] { ShowProjectManager(); }));
+  AddPrjMgrLines(*this, projectMenu_->addMenu(QStringLiteral("Item &List")));
   QAction* summary = NewAction("mnpSummary", QStringLiteral("Project &Summary"), [this] { ShowSummary(); });
   SetBadge(summary, QStringLiteral("\u03A3"), QColor(0x3A, 0x7A, 0x6A));
   summary->setToolTip(QStringLiteral("Project summary"));

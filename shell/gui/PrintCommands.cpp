@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/gui/HelpKey.h"
 #include "beam/chart/ChartOptions.h"
 #include "beam/gui/DiagramWindows.h"
 #include "beam/item/Beam.h"
@@ -184,6 +185,7 @@ TPrintAsk& Ask() {
 TPrintChoice AskChoice(const std::string& name, QWidget* parent) {
   QMessageBox ask(parent);
   ask.setWindowTitle(QStringLiteral("Print"));
+  ask.setProperty(kHelpTopicProperty, 100014);
   ask.setText(QString::fromStdString(PrintQuestion(name)));
   QPushButton* printer = ask.addButton(QStringLiteral("&Printer ..."), QMessageBox::AcceptRole);
   QPushButton* pdf = ask.addButton(QStringLiteral("P&DF file ..."), QMessageBox::AcceptRole);

@@ -121,7 +121,7 @@ TPrjDetailsDlg::TPrjDetailsDlg(const TPRJInfo& info, const TPrjDetailsExtra& ext
   (info.LoadEntry == leTotal ? rbTotal_ : rbDeadLive_)->setChecked(true);
   ol->addWidget(loadEntry, 0, 1);
 
-  auto* advance = new QGroupBox(QStringLiteral("Addiitional Advance steel sections"), options);
+  auto* advance = new QGroupBox(QStringLiteral("Additional Advance steel sections"), options);
   advance->setObjectName(QStringLiteral("rgAdvance"));
   auto* al = new QVBoxLayout(advance);
   const char* advanceTexts[3] = {"Include with standard sections", "Show any Advance alternative",

@@ -106,7 +106,8 @@ TProjectManager::TProjectManager(QWidget* parent) : QWidget(parent) {
     auto* b = new QPushButton(caption, pnBody_);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(hint);
-    b->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab from the list; a click leaves the keyboard with the item window.
+    b->setFocusPolicy(Qt::TabFocus);
     bl->addWidget(b);
     return b;
   };

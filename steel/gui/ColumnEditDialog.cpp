@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
+#include <vector>
 #include <cmath>
 
 #include "core/gui/ScreenFit.h"
@@ -51,6 +53,17 @@
 #include "steel/column/StnLoad.h"
 #include "steel/gui/SectionChooser.h"
 #include "steel/gui/SectionSketch.h"
+
+namespace {
+// The buttons that act on the load table: the position keys, then the others given.
+template <class Keys>
+std::vector<QWidget*> TableButtonsOf(const Keys& keys, std::initializer_list<QWidget*> others) {
+  std::vector<QWidget*> out(std::begin(keys), std::end(keys));
+  out.insert(out.end(), others);
+  return out;
+}
+}  // namespace
+
 
 namespace {
 
@@ -171,6 +184,8 @@ void TStanchEditDlg::Connect() {
   connect(sbBF, &QToolButton::clicked, this, [this] { BroughtForward(); });
   for (QToolButton* b : keyButtons)
     connect(b, &QToolButton::clicked, this, [this, b] { PositionButton(b->text().toLatin1().at(0)); });
+  // The table's own buttons are watched for the keyboard leaving them (see eventFilter).
+  for (QWidget* b : TableButtonsOf(keyButtons, {sbBF, sbCopyLoad, sbCutLoad})) b->installEventFilter(this);
 }
 
 // ---- Item ----
@@ -451,9 +466,19 @@ bool TStanchEditDlg::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (watched == Grid1 && event->type() == QEvent::FocusIn) TableFocus(true);
-  if (watched == Grid1 && event->type() == QEvent::FocusOut && QApplication::focusWidget() != sbBF &&
-      !Grid1->isAncestorOf(QApplication::focusWidget()))
-    TableFocus(false);
+  // The table keeps its buttons on while the keyboard goes from it to them (Tab reaches
+  // B/F, the position keys, Copy and Delete) or to its own cell editor; leaving for any
+  // other control of the dialog turns them off.
+  if (event->type() == QEvent::FocusOut) {
+    const auto tables = TableButtonsOf(keyButtons, {sbBF, sbCopyLoad, sbCutLoad});
+    const auto owned = [&](QWidget* w) {
+      return w != nullptr && (w == Grid1 || Grid1->isAncestorOf(w) || std::find(tables.begin(), tables.end(), w) != tables.end());
+    };
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (owned(qobject_cast<QWidget*>(watched)) && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+        !owned(QApplication::focusWidget()))
+      TableFocus(false);
+  }
   // A row is dragged by its number: pressed in the number column, let go on another row.
   QWidget* cells = Grid1 != nullptr ? Grid1->viewport() : nullptr;
   if (cells != nullptr && watched == cells && event->type() == QEvent::MouseButtonPress) {

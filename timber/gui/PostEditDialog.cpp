@@ -1,5 +1,8 @@
 #include "timber/gui/PostEditDialog.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFocusEvent>
@@ -214,7 +217,9 @@ void TPostEditDlg::BuildLoadsPage(QWidget* page) {
   auto posButton = [&](char key, int row, int col) {
     auto* b = new QPushButton(QString(QChar(key)), pnLoadButtons);
     b->setFixedSize(30, 26);
-    b->setFocusPolicy(Qt::NoFocus);  // the grid keeps the focus
+    // A click leaves the keyboard in the grid; Tab from the grid reaches the button.
+    b->setFocusPolicy(Qt::TabFocus);
+    b->installEventFilter(this);
     b->setToolTip(QString("New load at position %1").arg(QChar(key)));
     connect(b, &QPushButton::clicked, this, [this, key] { AddLoadAt(key); });
     pos->addWidget(b, row, col, Qt::AlignCenter);
@@ -233,7 +238,8 @@ void TPostEditDlg::BuildLoadsPage(QWidget* page) {
   posButton('3', 1, 0);
   posButton('4', 1, 2);
   btBF = new QPushButton("B/F", pnLoadButtons);
-  btBF->setFocusPolicy(Qt::NoFocus);
+  btBF->setFocusPolicy(Qt::TabFocus);
+  btBF->installEventFilter(this);
   btBF->setToolTip("Bring forward a reaction of an earlier item");
   connect(btBF, &QPushButton::clicked, this, [this] { BroughtForward(); });
   pos->addWidget(btBF, 3, 0, 1, 3);
@@ -246,10 +252,12 @@ void TPostEditDlg::BuildLoadsPage(QWidget* page) {
   auto* hint = new QHBoxLayout;
   lLoadHint = new QLabel(page);
   sbCopyLoad = new QPushButton("Copy", page);
-  sbCopyLoad->setFocusPolicy(Qt::NoFocus);
+  sbCopyLoad->setFocusPolicy(Qt::TabFocus);
+  sbCopyLoad->installEventFilter(this);
   sbCopyLoad->setToolTip("Copy selected load");
   sbCutLoad = new QPushButton("Delete", page);
-  sbCutLoad->setFocusPolicy(Qt::NoFocus);
+  sbCutLoad->setFocusPolicy(Qt::TabFocus);
+  sbCutLoad->installEventFilter(this);
   sbCutLoad->setToolTip("Delete selected load");
   connect(sbCopyLoad, &QPushButton::clicked, this, [this] { CopySelected(); });
   connect(sbCutLoad, &QPushButton::clicked, this, [this] { DeleteSelected(); });
@@ -500,12 +508,26 @@ bool TPostEditDlg::LoadScatter() {
 bool TPostEditDlg::eventFilter(QObject* watched, QEvent* event) {
   // The columns are fitted to the room the grid really has.
   if (watched == Grid1->viewport() && event->type() == QEvent::Resize) FitGridColumns();
+  // The grid and its own buttons (the position keys, B/F, Copy and Delete): the buttons stay
+  // on while the keyboard goes between them and the grid (Tab from the grid reaches them) or
+  // into a cell's editor, or to another window for a while.
+  // (Asked only as the keyboard moves, once the dialog is built.)
+  const auto owned = [this](QWidget* w) {
+    std::vector<QWidget*> own(std::begin(posButtons_), std::end(posButtons_));
+    own.insert(own.end(), {btBF, sbCopyLoad, sbCutLoad});
+    return w != nullptr && (w == Grid1 || Grid1->isAncestorOf(w) || std::find(own.begin(), own.end(), w) != own.end());
+  };
+  if (event->type() == QEvent::FocusOut && watched != Grid1 && owned(qobject_cast<QWidget*>(watched))) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !owned(QApplication::focusWidget()))
+      GridFocused(false);
+  }
   if (watched == Grid1) {
     if (event->type() == QEvent::FocusIn) GridFocused(true);
     if (event->type() == QEvent::FocusOut) {
-      // An editor opened in a cell keeps the grid's look.
       QWidget* to = QApplication::focusWidget();
-      if (to == nullptr || !Grid1->isAncestorOf(to)) GridFocused(false);
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (!owned(to) && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) GridFocused(false);
     }
     if (event->type() == QEvent::KeyPress && GridKey(static_cast<QKeyEvent*>(event))) return true;
   }

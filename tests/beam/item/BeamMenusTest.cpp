@@ -65,18 +65,18 @@ TEST(BeamMenus, DesignSheetLinesByWindow) {
        "-||0|-1\n&Edit||2079|15\n&Check||2310|12\n-||0|-1\nToggle details/summary||2302|-1\n-||0|-1\n"
        "Show anal&ysis||2300|-1\n-||0|-1\nLoading &diagram||2294|13\nBM && SF diagram||2288|14\n"
        "Show timber||2306|-1\n"},
-      {"timber beam showing details", woTimBm, TimBeam, true, "Loads/Timber",
+      {"timber beam showing details", woTimBm, TimBeam, true, "&Loads/Timber",
        "-||0|-1\n&Edit ...|Alt+E|2079|15\n&Print ...|Alt+P|2250|17\n-||0|-1\nShow summary only|Alt+V|2305|-1\n"
        "Show anal&ysis|Alt+Y|2303|-1\nLoading &diagram||2294|13\nBM && SF diagram|Alt+G|2288|14\n",
        "-||0|-1\n&Edit||2079|15\n-||0|-1\nShow summary only||2305|-1\n-||0|-1\nShow analysis||2303|-1\n"
        "Loading &diagram||2294|13\nBM && SF diagram||2288|14\n"},
-      {"timber side of a steel and timber beam showing the summary", woTimBm, ABeam, false, "Loads/Timber",
+      {"timber side of a steel and timber beam showing the summary", woTimBm, ABeam, false, "&Loads/Timber",
        "-||0|-1\n&Edit ...|Alt+E|2079|15\n&Print ...|Alt+P|2250|17\n-||0|-1\n"
        "Show detailed calculation|Alt+V|2304|-1\nShow anal&ysis|Alt+Y|2303|-1\nLoading &diagram||2294|13\n"
        "BM && SF diagram|Alt+G|2288|14\nShow steel|Alt+S|2299|-1\n",
        "-||0|-1\n&Edit||2079|15\n-||0|-1\nShow detailed calculation||2304|-1\n-||0|-1\nShow analysis||2303|-1\n"
        "Loading &diagram||2294|13\nBM && SF diagram||2288|14\nShow steel||2299|-1\n"},
-      {"steel column", woStanch, Stanch, true, "Column",
+      {"steel column", woStanch, Stanch, true, "C&olumn",
        "-||0|-1\n&Edit ...|Alt+E|2079|15\n&Check ...|Alt+C|2310|12\n&Print ...|Alt+P|2250|17\n-||0|-1\n"
        "Toggle details/summary|Alt+V|2302|-1\n",
        "-||0|-1\n&Edit||2079|15\n&Check||2310|12\n-||0|-1\nToggle details/summary||2302|-1\n"},

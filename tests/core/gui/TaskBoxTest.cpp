@@ -1,3 +1,4 @@
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -144,21 +145,31 @@ TEST_F(TaskBoxTest, LinksAreLiveOnlyInTrustedTexts) {
   EXPECT_EQ(linksOpened_, (std::vector<QString>{"https://example.org"}));
 }
 
-TEST_F(TaskBoxTest, EscapeAnswersCancelOrTheOnlyButton) {
+TEST_F(TaskBoxTest, EscapeAnswersCancelTheOnlyButtonOrNo) {
+  // Escape leaves things as they are: Cancel, the only answer, or No to a question, except
+  // to a question whether to save, where No would drop the user's work.
   struct Case {
+    const char* heading;
     TCommonButtons buttons;
-    int want;
+    int want;  // -1: the box stays open
   };
-  const Case cases[] = {{cbYes | cbNo | cbCancel, mrCancel}, {cbOK, mrOk}, {cbYes | cbNo, mrNo}};
+  const Case cases[] = {{"Change project name?", cbYes | cbNo | cbCancel, mrCancel},
+                        {"Change project name?", cbOK, mrOk},
+                        {"Change project name?", cbYes | cbNo, mrNo},
+                        {"Save changes?", cbYes | cbNo, -1}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.heading);
     bool stillOpen = false;
     OnModal([&](QWidget* w) {
-      Box(w)->reject();
+      QTest::keyClick(w->focusWidget() != nullptr ? w->focusWidget() : w, Qt::Key_Escape);
       stillOpen = w->isVisible();
-      if (stillOpen) Box(w)->buttonFor(mrNo)->click();  // Yes/No must be answered
+      if (stillOpen) Box(w)->buttonFor(mrYes)->click();  // it must be answered
     });
-    EXPECT_EQ(QuestionBox("Q", "?", "", "", 0, c.buttons), c.want);
-    EXPECT_EQ(stillOpen, c.buttons == (cbYes | cbNo));
+    const int answer = QuestionBox(c.heading, "?", "", "", 0, c.buttons);
+    EXPECT_EQ(stillOpen, c.want == -1);
+    if (c.want != -1) {
+      EXPECT_EQ(answer, c.want);
+    }
   }
 }
 

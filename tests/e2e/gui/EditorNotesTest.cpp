@@ -57,7 +57,7 @@ class EditorNotes : public PageEditorSession {
                           EXPECT_EQ(dlg->Titles()->count(), before + 1);
                           Picture(dlg, "editor_library_note_added");
                           // The large editor on the note, left with Escape.
-                          QAbstractButton* editor = Button(dlg, "Editor");
+                          QAbstractButton* editor = Button(dlg, "Edi&tor");
                           ASSERT_NE(editor, nullptr);
                           auto seen = ArmModal("editor_library_note_editor", [](QWidget* e) {
                             auto* ed = qobject_cast<TTextEditor*>(e);

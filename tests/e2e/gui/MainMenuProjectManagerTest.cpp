@@ -6,10 +6,14 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "MainMenuSession.h"
 #include "core/items/ItemList.h"
@@ -127,4 +131,43 @@ TEST_F(MainMenuSession, ProjectManagerListsTheSampleAndItsButtonsWork) {
   EXPECT_EQ(Lines(list), before);
   EXPECT_TRUE(Messages().Contains("Delete item 10?"));
   Forget();
+}
+
+// The manager's buttons by keys alone: the Project menu's Item List has a line for each
+// button, each line is on while its button is, and each does what its button does.
+TEST_F(MainMenuSession, ProjectManagerIsWorkedByKeysAlone) {
+  Trigger("mnbPrjManager");
+  TProjectManager* manager = Win().PrjManagerIfAny();
+  ASSERT_NE(manager, nullptr);
+  QListWidget* list = manager->List();
+  ASSERT_TRUE(txtest::SpinUntil([&] { return list->count() == 9; })) << Lines(list);
+  const std::string before = Lines(list);
+
+  // Move Down from the menu: the second line goes below the third.
+  list->setCurrentRow(1);
+  ASSERT_TRUE(txtest::SpinUntil(Idle));
+  const QString second = list->item(1)->text();
+  Trigger("mnlMoveDown");
+  txtest::Settle();
+  EXPECT_TRUE(list->item(2)->text().contains(second.mid(second.indexOf(QLatin1Char(':'))))) << Lines(list);
+
+  // The menu's Move Up puts it back; its lines follow the buttons.
+  QMenu* lines = Win().findChild<QMenu*>(QStringLiteral("PrjMgrMenu"));
+  ASSERT_NE(lines, nullptr);
+  emit lines->aboutToShow();
+  EXPECT_EQ(EnabledLines(lines), "Cut\nCopy\nMove Up\nMove Down\nExpand\nClose Project Manager\nProject Manager Help\n");
+  ASSERT_EQ(manager->SelIndex(), 2);
+  Trigger("mnlMoveUp");
+  txtest::Settle();
+  EXPECT_EQ(Lines(list), before);
+
+
+  // Close from the menu closes the manager; Help opens its page.
+  Trigger("mnlClose");
+  txtest::Settle();
+  EXPECT_EQ(Win().PrjManagerIfAny(), nullptr);
+  const std::size_t opened = Opened().size();
+  Trigger("mnlHelp");
+  txtest::Settle();
+  EXPECT_GT(Opened().size(), opened) << "Help did not open its page";
 }

@@ -144,7 +144,7 @@ TEST_F(PageObject, TheLinkedSketchOpensSavesACopyAndTakesEveryObjectMenuLine) {
   }
   QMenu* printing = nullptr;
   for (QAction* a : w->ObjectMenu()->actions())
-    if (a->menu() != nullptr && a->text() == "Printing options") printing = a->menu();
+    if (a->menu() != nullptr && a->text() == "Printing &options") printing = a->menu();
   ASSERT_NE(printing, nullptr);
   printing->popup(w->mapToGlobal(QPoint(30, 30)));
   txtest::Settle();

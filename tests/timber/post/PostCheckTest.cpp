@@ -366,7 +366,7 @@ TEST_F(PostTest, SummaryOfAFailingPost) {
   TLines summary;
   post_->AddSummaryLines(summary);
   ASSERT_GE(summary.size(), 4u);
-  EXPECT_EQ(summary[0], "  7<!>Timber post/stud: P1");
+  EXPECT_EQ(summary[0], "  7:<!>Timber post/stud: P1");
   EXPECT_EQ(summary[1], "<!>Use 100 x 100 C24");
   EXPECT_EQ(summary[2], "<e><!>Member fails in compression");
   EXPECT_NE(Joined(summary).find("Check bearing."), std::string::npos);

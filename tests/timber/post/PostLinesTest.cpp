@@ -172,7 +172,7 @@ TEST_F(PostTest, TextsOfTheItem) {
   EXPECT_EQ(post_->HintLine(), "P1\rAxial load = 40.00 kN\rUse: 47 x 150 C24");
   TLines summary;
   post_->AddSummaryLines(summary);
-  EXPECT_EQ(summary, (TLines{"  4<!>Timber post/stud: P1", "<!>Use 47 x 150 C24"}));
+  EXPECT_EQ(summary, (TLines{"  4:<!>Timber post/stud: P1", "<!>Use 47 x 150 C24"}));
   EXPECT_TRUE(post_->GetPrintLines(1).empty());
   EXPECT_EQ(post_->GetPrintLines(128), post_->PrintLines);
 }

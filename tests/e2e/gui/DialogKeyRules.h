@@ -1,0 +1,270 @@
+#pragma once
+// The rules every dialog and box keeps for a user without a mouse, held by key presses on the
+// window as the user has it: Tab and Shift+Tab go round every enabled control and out of every
+// table and text box; a choice of radio buttons is one stop, on its ticked button; no access
+// key is given twice among the controls shown together; the control that has the keyboard can
+// be seen (inside the window and the screen, with room to show at least a line). Each rule
+// answers the faults it found, one a line, each naming the control; "" when it holds.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "PictureFolder.h"
+
+namespace txtest {
+
+// A control as a failure names it: its class, its name or caption.
+inline std::string ControlName(const QWidget* w) {
+  if (w == nullptr) return "nothing";
+  QString what = w->objectName();
+  if (auto* b = qobject_cast<const QAbstractButton*>(w); b != nullptr && !b->text().isEmpty()) what = "\"" + b->text() + "\"";
+  if (what.isEmpty() && w->parentWidget() != nullptr) {
+    // The label that names it, when one does.
+    for (QLabel* l : w->window()->findChildren<QLabel*>())
+      if (l->buddy() == w) what = "\"" + l->text() + "\"";
+  }
+  return std::string(w->metaObject()->className()) + (what.isEmpty() ? "" : " " + what.toStdString());
+}
+
+// A text box that takes Tab as a character.
+inline bool TakesTab(const QWidget* w) {
+  if (auto* t = qobject_cast<const QTextEdit*>(w)) return !t->tabChangesFocus() && !t->isReadOnly();
+  if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return !t->tabChangesFocus() && !t->isReadOnly();
+  return false;
+}
+
+// The item view that w is (or is a cell editor of), else nullptr.
+inline QAbstractItemView* ViewOf(QWidget* w) {
+  for (QWidget* p = w; p != nullptr && !p->isWindow(); p = p->parentWidget())
+    if (auto* v = qobject_cast<QAbstractItemView*>(p)) return v;
+  return nullptr;
+}
+
+// Whether p only holds other controls (pages, frames, scrolled areas), so that what lies in
+// it is a control of its own.
+inline bool HoldsControls(const QWidget* p) {
+  return qobject_cast<const QTabWidget*>(p) != nullptr || qobject_cast<const QGroupBox*>(p) != nullptr ||
+         qobject_cast<const QScrollArea*>(p) != nullptr || qobject_cast<const QStackedWidget*>(p) != nullptr ||
+         qobject_cast<const QSplitter*>(p) != nullptr ||
+         (!(p->focusPolicy() & Qt::TabFocus) && p->focusProxy() == nullptr);
+}
+
+// The controls of window that the keyboard must reach on what it shows now: visible, enabled,
+// taking focus by Tab, not a part of another control (a scroll bar, a cell editor, a spin box's
+// field, a calendar's month buttons) and not a radio button (held by the choice rule). A
+// control that hands the keyboard on to another is that other.
+inline std::vector<QWidget*> TabStops(QWidget* window) {
+  std::vector<QWidget*> out;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window || !w->isVisible() || !w->isEnabled()) continue;
+    if (qobject_cast<QScrollBar*>(w) != nullptr || qobject_cast<QRadioButton*>(w) != nullptr) continue;
+    bool part = false;
+    for (QWidget* p = w->parentWidget(); p != nullptr && p != window; p = p->parentWidget())
+      if (!HoldsControls(p)) part = true;
+    if (part) continue;
+    QWidget* target = w;
+    while (target->focusProxy() != nullptr) target = target->focusProxy();
+    if (!(target->focusPolicy() & Qt::TabFocus) || !target->isVisible() || !target->isEnabled()) continue;
+    if (std::find(out.begin(), out.end(), target) == out.end()) out.push_back(target);
+  }
+  return out;
+}
+
+// The choices of radio buttons shown in window: the buttons of one exclusive button group,
+// else the auto-exclusive buttons of one parent.
+inline std::vector<std::vector<QRadioButton*>> Choices(QWidget* window) {
+  QMap<QObject*, std::vector<QRadioButton*>> groups;
+  for (QRadioButton* r : window->findChildren<QRadioButton*>()) {
+    if (r->window() != window || !r->isVisible() || !r->isEnabled()) continue;
+    QButtonGroup* g = r->group();
+    if (g != nullptr && g->exclusive())
+      groups[g].push_back(r);
+    else if (r->autoExclusive())
+      groups[r->parentWidget()].push_back(r);
+  }
+  std::vector<std::vector<QRadioButton*>> out;
+  for (auto& g : groups)
+    if (g.size() > 1) out.push_back(g);
+  return out;
+}
+
+// One key to the widget that has the keyboard in window (or to the window).
+inline void KeyIn(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QWidget* target = QApplication::focusWidget();
+  if (target == nullptr || target->window() != window) target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+  QTest::keyClick(target, key, mods);
+  Settle();
+}
+
+// What the focused control shows of itself: a fault when it is hidden, lies outside its
+// window or the screen, or has no room for a line of its text.
+inline std::string SeenFault(QWidget* window, QWidget* w) {
+  if (w == nullptr) return "";
+  const QRect screen = window->screen()->availableGeometry();
+  // The part of w that what holds it leaves in view, in the window's coordinates.
+  QRect part(w->mapTo(window, QPoint(0, 0)), w->size());
+  for (QWidget* p = w->parentWidget(); p != nullptr; p = p->parentWidget()) {
+    part &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    if (p == window) break;
+  }
+  const QRect global(window->mapToGlobal(part.topLeft()), part.size());
+  const int line = qMin(w->fontMetrics().height(), qMax(1, w->sizeHint().height()));
+  std::string why;
+  if (!w->isVisible() || part.isEmpty())
+    why = "is hidden";
+  else if (!screen.contains(global))
+    why = "lies off the screen";
+  else if (part.height() < qMin(line, w->height()) || w->height() < qMin(line, 12))
+    why = "has no room to show a line (" + std::to_string(part.height()) + " of " + std::to_string(w->height()) +
+          " pixels seen)";
+  return why.empty() ? "" : ControlName(w) + " " + why;
+}
+
+// The Tab walk, forward (Tab) or backward (Shift+Tab), from where the keyboard is: each
+// step leaves a table by Tab from cell to cell, a text box that takes Tab by Ctrl+Tab, and
+// anything else by one Tab. Ends when the keyboard is back where it started. The controls
+// it reached, the faults it found (a control that keeps the keyboard, one that cannot be
+// seen as it takes the keyboard).
+struct TTabWalk {
+  QSet<QWidget*> reached;
+  std::vector<std::string> faults;
+};
+
+inline TTabWalk WalkTabs(QWidget* window, bool forward) {
+  TTabWalk out;
+  const Qt::KeyboardModifiers back = forward ? Qt::NoModifier : Qt::ShiftModifier;
+  QWidget* start = QApplication::focusWidget();
+  if (start == nullptr || start->window() != window) {
+    out.faults.push_back("nothing in the window has the keyboard");
+    return out;
+  }
+  int steps = 0;
+  QWidget* at = start;
+  while (steps++ < 400) {
+    for (QWidget* p = at; p != nullptr && p != window; p = p->parentWidget()) out.reached.insert(p);
+    const std::string seen = SeenFault(window, at);
+    if (!seen.empty() && std::find(out.faults.begin(), out.faults.end(), seen) == out.faults.end()) out.faults.push_back(seen);
+    QWidget* from = at;
+    if (QAbstractItemView* view = ViewOf(at)) {
+      // From cell to cell, then out.
+      const int cells = view->model() != nullptr ? view->model()->rowCount() * qMax(1, view->model()->columnCount()) : 1;
+      int n = 0;
+      while (ViewOf(QApplication::focusWidget()) == view && n++ <= cells + 2) KeyIn(window, Qt::Key_Tab, back);
+      if (ViewOf(QApplication::focusWidget()) == view) {
+        out.faults.push_back(ControlName(view) + " keeps the keyboard: " + (forward ? "Tab" : "Shift+Tab") +
+                             " goes round its cells");
+        return out;
+      }
+    } else if (TakesTab(at)) {
+      KeyIn(window, Qt::Key_Tab, Qt::ControlModifier | back);
+      if (QApplication::focusWidget() == from) {
+        out.faults.push_back(ControlName(at) + " keeps the keyboard: " + (forward ? "Ctrl+Tab" : "Ctrl+Shift+Tab") +
+                             " does not leave it");
+        return out;
+      }
+    } else {
+      KeyIn(window, Qt::Key_Tab, back);
+    }
+    at = QApplication::focusWidget();
+    if (at == nullptr || at->window() != window) {
+      out.faults.push_back(std::string(forward ? "Tab" : "Shift+Tab") + " from " + ControlName(from) +
+                           " left the window");
+      return out;
+    }
+    if (at == start) return out;
+    if (at == from) {
+      out.faults.push_back(ControlName(at) + " keeps the keyboard");
+      return out;
+    }
+  }
+  out.faults.push_back("Tab never came back to " + ControlName(start));
+  return out;
+}
+
+// The access keys of the controls window shows: a key given to two controls is a fault.
+inline std::vector<std::string> AccessKeyFaults(QWidget* window) {
+  QMap<QChar, QStringList> keys;
+  const auto take = [&](const QString& text) {
+    for (int i = 0; i + 1 < text.size(); ++i) {
+      if (text[i] != QLatin1Char('&')) continue;
+      if (text[i + 1] == QLatin1Char('&')) {
+        ++i;
+        continue;
+      }
+      keys[text[i + 1].toLower()] << QString(text).remove(QLatin1Char('&'));
+      return;
+    }
+  };
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window || !w->isVisible()) continue;
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) take(b->text());
+    if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && l->buddy() != nullptr) take(l->text());
+    if (auto* g = qobject_cast<QGroupBox*>(w); g != nullptr && g->isCheckable()) take(g->title());
+    if (auto* t = qobject_cast<QTabBar*>(w))
+      for (int i = 0; i < t->count(); ++i) take(t->tabText(i));
+  }
+  std::vector<std::string> out;
+  for (auto k = keys.begin(); k != keys.end(); ++k)
+    if (k.value().size() > 1)
+      out.push_back("Alt+" + QString(k.key().toUpper()).toStdString() + " is given to " + k.value().join(" and ").toStdString());
+  return out;
+}
+
+// The rules of the Tab walk on what window shows now: every stop reached both ways, each
+// choice of radio buttons reached once on its ticked button.
+inline std::vector<std::string> TabFaults(QWidget* window) {
+  std::vector<std::string> out;
+  QWidget* start = QApplication::focusWidget();
+  for (bool forward : {true, false}) {
+    if (start != nullptr && start->window() == window) start->setFocus(Qt::OtherFocusReason);
+    Settle();
+    const TTabWalk walk = WalkTabs(window, forward);
+    const std::string way = forward ? "Tab" : "Shift+Tab";
+    for (const std::string& f : walk.faults) out.push_back(way + ": " + f);
+    if (!walk.faults.empty()) continue;
+    for (QWidget* w : TabStops(window))
+      if (!walk.reached.contains(w)) out.push_back(way + " never reaches " + ControlName(w));
+    for (const auto& choice : Choices(window)) {
+      QStringList stops;
+      QRadioButton* ticked = nullptr;
+      for (QRadioButton* r : choice) {
+        if (walk.reached.contains(r)) stops << r->text();
+        if (r->isChecked()) ticked = r;
+      }
+      const std::string names = ControlName(choice.front()) + " ...";
+      if (stops.size() != 1)
+        out.push_back(way + " stops " + std::to_string(stops.size()) + " times in the choice of " + names + " (" +
+                      stops.join(", ").toStdString() + ")");
+      else if (ticked != nullptr && !walk.reached.contains(ticked))
+        out.push_back(way + " lands on " + stops.front().toStdString() + ", not on the ticked " +
+                      ticked->text().toStdString());
+    }
+  }
+  if (start != nullptr && start->window() == window) start->setFocus(Qt::OtherFocusReason);
+  Settle();
+  return out;
+}
+
+}  // namespace txtest

@@ -1,0 +1,476 @@
+// Every dialog and box of the program, brought up the way the user brings it up and gone
+// through by keys alone on a small screen: 1024 x 600 at a scale factor of 1.5 (683 x 400
+// device-independent pixels), the screen of a small laptop with large text. Each dialog is
+// one case, run in a child process of this program that has that screen; a failure names the
+// dialog and the rule. The rules (DialogKeyRules.h): Tab and Shift+Tab reach every enabled
+// control and leave every table and text box (Ctrl+Tab for a text box that takes Tab); a
+// choice of radio buttons is one stop on its ticked button; access keys are not given twice;
+// the control with the keyboard can be seen. Then F1 asks for a help topic, Escape closes the
+// dialog or answers Cancel / No, and, opened again, Enter presses the default button.
+// Pictures are keys_*.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DialogKeyRules.h"
+#include "ItemEditorCases.h"
+#include "ItemSession.h"
+#include "beam/gui/BeamNotesPart.h"
+#include "beam/gui/SteelDesignPage.h"
+#include "core/gui/ConfirmChangesDialog.h"
+#include "core/gui/HelpTopics.h"
+#include "core/gui/QtUserMessages.h"
+#include "sheets/gui/TextEditor.h"
+#include "shell/gui/ExitPrompt.h"
+#include "shell/gui/ProjectDetailsDlg.h"
+
+class DialogWalk;
+
+struct TDialogRow {
+  const char* name;
+  // Brings the dialog up as the user does (a modal one is caught as it shows).
+  std::function<void(DialogWalk&)> open;
+  // Whether it has a help topic for F1 (a box asks only when the program gave it one).
+  bool help = true;
+  // Whether Enter presses a default button (an item editor's fields keep Enter).
+  bool enterDefault = true;
+};
+
+class DialogWalk : public ItemSession, public ::testing::WithParamInterface<TDialogRow> {
+ public:
+  using ItemSession::Sheet;
+  using ItemSession::Trigger;
+  TMainWin& Main() { return Win(); }
+  void Run(const char* action) { Trigger(action); }
+
+  // Opens the item editor from the sheet window whose caption holds sheet.
+  QDialog* Editor(const char* sheet) {
+    for (const TItemEditorCase& c : ItemEditorCases())
+      if (std::string(c.sheet) == sheet) {
+        Sheet(c.sheet);
+        Trigger("acEdit");
+        return c.open();
+      }
+    return nullptr;
+  }
+
+  // Clicks the line of the active sheet window's own menu that reads caption.
+  void SheetLine(const char* sheet, const char* caption) {
+    TViewer* v = Sheet(sheet);
+    ASSERT_NE(v, nullptr);
+    QAction* a = Line(v->WindowMenu(), QString::fromLatin1(caption));
+    ASSERT_NE(a, nullptr) << caption << " is not among " << Lines(v->WindowMenu()).join(" | ").toStdString();
+    a->trigger();
+  }
+
+ protected:
+  void SetUp() override {
+    ItemSession::SetUp();
+    SetHelpOpener([this](int topic) { helpAsked_.push_back(topic); });
+    Win().Options().PrjDetailsAnswer = [](TPrjDetailsDlg& dlg) { return dlg.exec(); };
+  }
+  void TearDown() override {
+    SetHelpOpener({});
+    ItemSession::TearDown();
+  }
+
+  // Brings the row's dialog up and hands it to act: the new modal window, else the new
+  // top-level window that came up. "" when one came up, else what went wrong.
+  std::string Bring(const std::function<void(QWidget*)>& act) {
+    QSet<QWidget*> before;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) before.insert(w);
+    auto seen = std::make_shared<QPointer<QWidget>>();
+    auto done = std::make_shared<bool>(false);
+    auto* timer = new QTimer;
+    // A modal dialog is caught while the command runs; a window that is not modal once the
+    // command has returned (an editor opened on the way to its own dialog is not the one).
+    auto opened = std::make_shared<bool>(false);
+    const auto find = [before, opened]() -> QWidget* {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal != nullptr && modal->isVisible() && !before.contains(modal)) return modal;
+      if (!*opened) return nullptr;
+      QWidget* found = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !before.contains(w) && w->isWindow() && w->windowType() != Qt::Popup &&
+            w->windowType() != Qt::ToolTip && qobject_cast<QMenu*>(w) == nullptr && !w->inherits("NoticeWindow"))
+          found = w;
+      return found;
+    };
+    QObject::connect(timer, &QTimer::timeout, [timer, seen, done, act, find] {
+      QWidget* w = find();
+      if (w == nullptr) return;
+      timer->stop();
+      timer->deleteLater();
+      *seen = w;
+      txtest::Settle();
+      act(w);
+      *done = true;
+    });
+    timer->start(10);
+    GetParam().open(*this);
+    *opened = true;
+    txtest::SpinUntil([done] { return *done; }, 20000);
+    txtest::SpinUntil(Idle);
+    txtest::Settle();
+    if (!*done) {
+      timer->stop();
+      timer->deleteLater();
+      return "no dialog came up";
+    }
+    return "";
+  }
+
+  // The walk over what w shows, page by page of its pages.
+  std::vector<std::string> Walk(QWidget* w) {
+    std::vector<std::string> faults;
+    QTabWidget* pages = nullptr;
+    // The outermost pages (a page may hold pages of its own, walked as it is shown).
+    for (QTabWidget* t : w->findChildren<QTabWidget*>()) {
+      bool inner = false;
+      for (QWidget* p = t->parentWidget(); p != nullptr && p != w; p = p->parentWidget())
+        if (qobject_cast<QTabWidget*>(p) != nullptr) inner = true;
+      if (t->window() == w && t->isVisible() && !inner && pages == nullptr) pages = t;
+    }
+    const int count = pages != nullptr ? pages->count() : 1;
+    const int was = pages != nullptr ? pages->currentIndex() : 0;
+    for (int i = 0; i < count; ++i) {
+      std::string where;
+      if (pages != nullptr) {
+        if (!pages->isTabEnabled(i) || !pages->isTabVisible(i)) continue;
+        pages->setCurrentIndex(i);
+        where = "page \"" + pages->tabText(i).remove('&').toStdString() + "\": ";
+        txtest::Settle();
+        if (pages->tabBar()->focusPolicy() & Qt::TabFocus) pages->tabBar()->setFocus(Qt::TabFocusReason);
+        txtest::Settle();
+      }
+      if (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != w) {
+        w->activateWindow();
+        txtest::Settle();
+      }
+      Picture(w, QStringLiteral("keys_%1%2").arg(QString::fromLatin1(GetParam().name)).arg(pages != nullptr ? QString::number(i) : QString()));
+      for (const std::string& f : txtest::AccessKeyFaults(w)) faults.push_back(where + "access keys: " + f);
+      for (const std::string& f : txtest::TabFaults(w)) faults.push_back(where + f);
+    }
+    if (pages != nullptr) pages->setCurrentIndex(was);
+    txtest::Settle();
+    return faults;
+  }
+
+  std::vector<int> helpAsked_;
+};
+
+namespace {
+
+// The faults the walk finds that are not mended yet: the dialog and a part of the fault's
+// words.
+const std::vector<std::pair<std::string, std::string>>& StillOpen() {
+  static const std::vector<std::pair<std::string, std::string>> list = {
+      // The page heading's grid opens an editor in each cell it reaches: Tab goes round them.
+      {"page_heading", "Tab never came back"},
+      // "On reading in project" is squeezed to a sliver on a small screen: the page does not
+      // scroll.
+      {"user_setup", "QComboBox has no room to show a line"},
+      // The options squeezed on a small screen: the dialog does not scroll.
+      {"project_details", "has no room to show a line"},
+      // Enter in the initials field answers OK only through the field's own handler.
+      {"initials", "Enter presses nothing"},
+  };
+  return list;
+}
+
+// Whether the box has a button that answers Cancel or No.
+bool HasCancel(QWidget* w) {
+  for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+    const QString t = b->text().remove('&').trimmed();
+    if (b->isVisible() && (t == "Cancel" || t == "No" || t == "Abandon changes")) return true;
+  }
+  return false;
+}
+
+// Until *stop, answers the next modal dialog other than notThis with Cancel (a question a key
+// of the walk brings up).
+std::shared_ptr<bool> AnswerNextWithCancel(QWidget* notThis) {
+  auto stop = std::make_shared<bool>(false);
+  const QPointer<QWidget> skip(notThis);
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, stop, skip] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (*stop) {
+      timer->stop();
+      timer->deleteLater();
+    } else if (modal != nullptr && modal != skip.data() && modal->isVisible()) {
+      if (auto* d = qobject_cast<QDialog*>(modal))
+        d->reject();
+      else
+        modal->close();
+    }
+  });
+  timer->start(10);
+  return stop;
+}
+
+// Closes what is still up after a rule left it so.
+void Away(QWidget* w) {
+  if (w == nullptr || !w->isVisible()) return;
+  if (auto* d = qobject_cast<QDialog*>(w))
+    d->reject();
+  if (w->isVisible()) w->close();
+  // A box that takes neither is answered with its last button (No or Cancel where it has one).
+  if (w->isVisible()) {
+    QAbstractButton* last = nullptr;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+      if (b->isVisible() && b->isEnabled() && b->text().remove('&').trimmed() != "Help") last = b;
+    if (last != nullptr) last->click();
+  }
+  txtest::Settle();
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += "  " + l + "\n";
+  return out;
+}
+
+}  // namespace
+
+TEST_P(DialogWalk, TheKeyboardAloneGetsThroughIt) {
+  const char* name = GetParam().name;
+  if (qEnvironmentVariableIsEmpty("TX_SMALL_SCREEN_CHILD")) {
+    // The walk runs in a child of this program whose screen is the small laptop's.
+    const QString config = QDir(QString::fromStdString(txtest::MakeTempDir("small_screen").string())).filePath("screen.json");
+    QFile f(config);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"screens":[{"name":"laptop","x":0,"y":0,"width":1024,"height":600,"logicalDpi":96}]})");
+    f.close();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TX_SMALL_SCREEN_CHILD", "1");
+    // The child runs this one case, whatever share of the cases the parent was given.
+    env.remove("GTEST_SHARD_INDEX");
+    env.remove("GTEST_TOTAL_SHARDS");
+    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
+    env.insert("QT_SCALE_FACTOR", "1.5");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name())});
+    ASSERT_TRUE(child.waitForStarted());
+    child.waitForFinished(-1);
+    const QString out = QString::fromUtf8(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << name << " at 1024 x 600, scale 1.5:\n" << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+    return;
+  }
+  // The child: the screen is the small one.
+  // 1024 x 600 at 1.5: 683 x 400 device-independent pixels (within the rounding).
+  const QSize screen = QApplication::primaryScreen()->availableGeometry().size();
+  ASSERT_TRUE(std::abs(screen.width() - 683) <= 1 && screen.height() == 400)
+      << "the small screen was not set up: " << screen.width() << " x " << screen.height();
+
+  std::vector<std::string> faults;
+  bool hadCancel = false;
+  int result = -1;
+  QPointer<QWidget> first;
+  ASSERT_EQ(Bring([&](QWidget* w) {
+              first = w;
+              if (!QApplication::primaryScreen()->availableGeometry().contains(w->frameGeometry()))
+                faults.push_back("the window is larger than the screen or off it");
+              for (const std::string& f : Walk(w)) faults.push_back(f);
+              // F1: its help topic.
+              helpAsked_.clear();
+              txtest::KeyIn(w, Qt::Key_F1);
+              if (GetParam().help && helpAsked_.empty()) faults.push_back("F1 opens no help topic");
+              if (!GetParam().help && !helpAsked_.empty()) faults.push_back("F1 opens a help topic it does not have");
+              // Escape: closed, or Cancel / No.
+              hadCancel = HasCancel(w);
+              // A question the key brings up is answered with Cancel (and the form stays).
+              const std::shared_ptr<bool> stopAnswering = AnswerNextWithCancel(w);
+              if (auto* d = qobject_cast<QDialog*>(w))
+                QObject::connect(d, &QDialog::finished, [&result](int r) { result = r; });
+              txtest::KeyIn(w, Qt::Key_Escape);
+              // (The key acts at once; the wait only lets a queued close arrive.)
+              txtest::SpinUntil([&] { return first.isNull() || !first->isVisible(); }, 1000);
+              *stopAnswering = true;
+              if (!first.isNull() && first->isVisible()) {
+                faults.push_back("Escape does not close it");
+                Away(w);
+              } else if (hadCancel && result != QDialog::Rejected && result != mrCancel && result != mrNo) {
+                faults.push_back("Escape answers " + std::to_string(result) + ", not Cancel or No");
+              }
+            }),
+            "")
+      << name;
+  if (!first.isNull()) Away(first);
+  txtest::SpinUntil(Idle);
+
+  // Opened again: Enter presses the default button.
+  ASSERT_EQ(Bring([&](QWidget* w) {
+              QPointer<QWidget> focus = QApplication::focusWidget();
+              QPushButton* def = nullptr;
+              for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->window() == w && b->isVisible() && b->isDefault()) def = b;
+              QAbstractButton* pressed = nullptr;
+              std::vector<QMetaObject::Connection> links;
+              for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                if (b->window() == w)
+                  links.push_back(QObject::connect(b, &QAbstractButton::clicked, [&pressed, b] { pressed = b; }));
+              QPointer<QWidget> window = w;
+              if (!focus.isNull() && txtest::TakesTab(focus)) {
+                // A text box with the keyboard takes Enter as a new line.
+              } else if (!GetParam().enterDefault) {
+                // A form whose fields keep Enter (the item editors): Enter leaves it open.
+                txtest::KeyIn(w, Qt::Key_Return);
+                if (window.isNull() || !window->isVisible()) faults.push_back("Enter closes the form");
+              } else {
+                // Whatever the button brings up next is answered with Cancel.
+                const std::shared_ptr<bool> stopAnswering = AnswerNextWithCancel(w);
+                txtest::KeyIn(w, Qt::Key_Return);
+                txtest::SpinUntil([&] { return pressed != nullptr || window.isNull() || !window->isVisible(); }, 1000);
+                *stopAnswering = true;
+                QAbstractButton* want = def;
+                if (auto* b = qobject_cast<QPushButton*>(focus.data()); b != nullptr && b->autoDefault()) want = b;
+                const bool closed = window.isNull() || !window->isVisible();
+                // A dialog that ends on Enter without a click (a field that answers Enter with
+                // the dialog's OK) has taken it as its default too.
+                if (want == nullptr && pressed == nullptr && !closed)
+                  faults.push_back("Enter: no default button, and Enter does nothing");
+                else if (want != nullptr && pressed == nullptr && !closed)
+                  faults.push_back("Enter presses nothing (the default is " + txtest::ControlName(want) + ")");
+                else if (want != nullptr && pressed != want)
+                  faults.push_back("Enter presses " + txtest::ControlName(pressed) + ", not " + txtest::ControlName(want));
+              }
+              for (const auto& l : links) QObject::disconnect(l);
+              txtest::SpinUntil(Idle);
+              if (!window.isNull()) Away(window);
+            }),
+            "")
+      << name;
+  // Faults known and not mended yet are named in kStillOpen: they are reported, and one that
+  // has gone must leave the list; any other fault fails.
+  std::vector<std::string> open, found;
+  for (const std::string& f : faults) {
+    bool known = false;
+    for (const auto& [row, part] : StillOpen())
+      if (row == name && f.find(part) != std::string::npos) known = true;
+    (known ? open : found).push_back(f);
+  }
+  if (!open.empty()) std::cout << name << ", still open:\n" << Joined(open);
+  for (const auto& [row, part] : StillOpen()) {
+    if (row != name) continue;
+    bool seen = false;
+    for (const std::string& f : open) seen = seen || f.find(part) != std::string::npos;
+    EXPECT_TRUE(seen) << name << ": \"" << part << "\" is mended; take it off the list of faults still open";
+  }
+  EXPECT_TRUE(found.empty()) << name << ":\n" << Joined(found);
+}
+
+namespace {
+
+void Menu(DialogWalk& s, const char* action) { s.Run(action); }
+
+// A message box as the program shows it.
+std::function<void(DialogWalk&)> Box(TMsgDlgType type, TCommonButtons buttons, int help = 0) {
+  return [type, buttons, help](DialogWalk& s) {
+    QtUserMessages boxes([&s] { return static_cast<QWidget*>(&s.Main()); });
+    MessageDialogRequest r;
+    r.message = "Change project name?";
+    r.type = type;
+    r.buttons = buttons;
+    r.helpContext = help;
+    boxes.MessageDialog(r);
+  };
+}
+
+std::function<void(DialogWalk&)> Task(TTaskDialogIcon icon, TCommonButtons buttons, int help = 0) {
+  return [icon, buttons, help](DialogWalk& s) {
+    QtUserMessages boxes([&s] { return static_cast<QWidget*>(&s.Main()); });
+    TaskBoxRequest r;
+    r.instruction = "Make this a steel beam";
+    r.content = "The timber design of this beam is dropped.";
+    r.icon = icon;
+    r.buttons = buttons;
+    r.helpContext = help;
+    boxes.TaskBox(r);
+  };
+}
+
+const TDialogRow kRows[] = {
+    {"project_details", [](DialogWalk& s) { Menu(s, "acPrjInfo"); }},
+    {"import_items", [](DialogWalk& s) { Menu(s, "mnpImport"); }},
+    {"field_names", [](DialogWalk& s) { Menu(s, "mngPRJFieldNames"); }},
+    {"copy_allocations", [](DialogWalk& s) { Menu(s, "mngCopyAllocations"); }},
+    {"library", [](DialogWalk& s) { Menu(s, "acLibrary"); }, true, false},
+    {"fonts", [](DialogWalk& s) { Menu(s, "acChangeFonts"); }},
+    {"window_colours", [](DialogWalk& s) { Menu(s, "mngWinColors"); }},
+    {"user_setup", [](DialogWalk& s) { Menu(s, "acUserSetup"); }},
+    {"initials", [](DialogWalk& s) { Menu(s, "acInitials"); }},
+    {"user_documents", [](DialogWalk& s) { Menu(s, "acEditDocList"); }},
+    {"page_heading", [](DialogWalk& s) { Menu(s, "mngHeading"); }},
+    {"diagram_options", [](DialogWalk& s) { Menu(s, "mngBMSFops"); }},
+    {"about", [](DialogWalk& s) { Menu(s, "mnhAbout"); }},
+    {"licence", [](DialogWalk& s) { Menu(s, "mnhLicence"); }},
+    {"calendar", [](DialogWalk& s) { Menu(s, "acCalendar"); }, false},
+    {"calculator", [](DialogWalk& s) { Menu(s, "acCalculator"); }, true, false},
+    {"beam_editor", [](DialogWalk& s) { s.Editor("2: STEEL CHECK"); }, true, false},
+    {"column_editor", [](DialogWalk& s) { s.Editor("6: COLUMN CHECK"); }, true, false},
+    {"post_editor", [](DialogWalk& s) { s.Editor("7: TIMBER POST"); }, true, false},
+    {"beam_section_chooser",
+     [](DialogWalk& s) {
+       auto* d = static_cast<TLoadEditDlg*>(s.Editor("2: STEEL CHECK"));
+       d->ShowPage(TLoadEditDlg::pgSteel);
+       txtest::Settle();
+       d->SteelPage()->SectionButton()->click();
+     }},
+    {"column_section_chooser",
+     [](DialogWalk& s) {
+       auto* d = static_cast<TStanchEditDlg*>(s.Editor("6: COLUMN CHECK"));
+       d->Pages()->setCurrentIndex(1);
+       txtest::Settle();
+       d->SectionButton()->click();
+     }},
+    {"post_standard_sizes",
+     [](DialogWalk& s) { static_cast<TPostEditDlg*>(s.Editor("7: TIMBER POST"))->StdDimsButton()->click(); }},
+    {"text_editor", [](DialogWalk& s) { s.SheetLine("8:", "Edit ..."); }},
+    {"link_to_beam", [](DialogWalk& s) { s.SheetLine("8:", "Link to beam"); }},
+    {"exit_question",
+     [](DialogWalk& s) {
+       bool ask = true;
+       AskExit(&s.Main(), "Exit Torvex", ask);
+     },
+     false},
+    {"changes_question",
+     [](DialogWalk& s) {
+       ConfirmChanges(QStringLiteral("Torvex 7"), QStringLiteral("Data has changed"), 0, &s.Main());
+     },
+     false},
+    {"box_ok", Box(TMsgDlgType::mtInformation, cbOK), false},
+    {"box_yes_no", Box(TMsgDlgType::mtConfirmation, cbYes | cbNo), false},
+    {"box_yes_no_cancel", Box(TMsgDlgType::mtConfirmation, cbYes | cbNo | cbCancel), false},
+    {"box_ok_cancel_help", Box(TMsgDlgType::mtWarning, cbOK | cbCancel | cbHelp, 100009)},
+    {"task_box_yes_no", Task(TTaskDialogIcon::tiQuestion, cbYes | cbNo), false},
+    {"task_box_ok_help", Task(TTaskDialogIcon::tiWarning, cbOK | cbHelp, 100009)},
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogWalk, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<TDialogRow>& info) { return std::string(info.param.name); });
