@@ -6,6 +6,7 @@
 #include <exception>
 #include <limits>
 
+#include "beam/bearings/Bearings.h"
 #include "beam/item/ChartPointList.h"
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
@@ -273,18 +274,11 @@ std::string TBeam::PrjMgrLine() const {
 bool TBeam::Renumber(int OldId, int NewId) {
   if (OldId == NewId) return false;
   bool result = false;
-  if (Id() == OldId) {
-    SetId(NewId);
-    result = true;
-  }
+  // The designs keep the beam's number (their bearings refuse a reference to the beam
+  // itself or a later item by it); the references are the item's own, renumbered below.
   if (fStl && fStl->Renumber(OldId, NewId)) result = true;
   if (fTim && fTim->Renumber(OldId, NewId)) result = true;
-  if (Link == OldId) {
-    Link = NewId;
-    result = true;
-  }
-  for (TLoad* ld : Loads)
-    if (ld->Renumber(OldId, NewId)) result = true;
+  if (TBeamAnalysis::Renumber(OldId, NewId)) result = true;
   if (result) {
     SetEdited(true);
     UpdateCaption();
@@ -292,16 +286,10 @@ bool TBeam::Renumber(int OldId, int NewId) {
   return result;
 }
 
-bool TBeam::UsesId(int IdNo) {
-  bool result = false;
-  try {
-    for (TLoad* ld : Loads)
-      if (ld->UsesId(IdNo)) result = true;
-    if (result) SetEdited(true);
-  } catch (const std::exception& e) {
-    WarningBox("Error", "TBeam.UsesId error: " + ErrText(e));
-  }
-  return result;
+void TBeam::EachReferenceText(const std::function<void(std::string&)>& f) {
+  for (TLoad* ld : Loads) ld->EachReferenceText(f);
+  if (fStl && fStl->Bearings) fStl->Bearings->EachReferenceText(f);
+  if (fTim && fTim->Bearings) fTim->Bearings->EachReferenceText(f);
 }
 
 bool TBeam::CheckHash(int ChId) {
