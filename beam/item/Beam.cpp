@@ -12,6 +12,7 @@
 #include "core/expr/Evaluate.h"
 #include "core/model/AbstractStlBeam.h"
 #include "core/model/RectSection.h"
+#include "core/model/ReferenceTexts.h"
 #include "core/script/IsScript.h"
 #include "core/script/ScriptSeam.h"
 #include "core/script/ScriptVars.h"
@@ -273,12 +274,14 @@ std::string TBeam::PrjMgrLine() const {
 
 bool TBeam::Renumber(int OldId, int NewId) {
   if (OldId == NewId) return false;
-  bool result = false;
+  bool result = Id() == OldId || (Link != 0 && Link == OldId);
+  EachReferenceText([&](std::string& text) { result = result || TextRefersTo(text, OldId); });
   // The designs keep the beam's number (their bearings refuse a reference to the beam
-  // itself or a later item by it); the references are the item's own, renumbered below.
+  // itself or a later item by it) and renumber their bearings' references; the base then
+  // renumbers the item and every reference of its list (those already renumbered stay).
   if (fStl && fStl->Renumber(OldId, NewId)) result = true;
   if (fTim && fTim->Renumber(OldId, NewId)) result = true;
-  if (TBeamAnalysis::Renumber(OldId, NewId)) result = true;
+  TBeamAnalysis::Renumber(OldId, NewId);
   if (result) {
     SetEdited(true);
     UpdateCaption();
