@@ -107,8 +107,12 @@ void TBeam::ResetPrtOps() { PrtPrjOps = DefPrint; }
 
 void TBeam::SetEdited(bool value) {
   TBeamAnalysis::SetEdited(value);
-  if (value)
-    for (TLoad* ld : Loads) ld->MarkAsChanged();
+  if (!value) return;
+  for (TLoad* ld : Loads) ld->MarkAsChanged();
+  // The designs too: their bearings may bring forward another item's reaction, which can
+  // change when the beam's own loads do not.
+  if (fStl) fStl->SetEdited(true);
+  if (fTim) fTim->SetEdited(true);
 }
 
 void TBeam::SetId(int value) {
