@@ -64,8 +64,8 @@ class TBaseItem {
   virtual std::string PrintDesc(int x) const;
   virtual std::string PrjMgrLine() const;
   // Item OldId has become NewId (0: it was cut): the item's own number, its Link and every
-  // brought-forward reference of EachReferenceText follow ("#?R" for a cut item). True when
-  // anything changed. Items that keep the number elsewhere too extend it.
+  // brought-forward reference of EachReferenceText follow ("#?R" for a cut item). True
+  // unless OldId = NewId. Items that keep the number elsewhere too extend it.
   virtual bool Renumber(int OldId, int NewId);
   // Whether the item uses item IdNo: its Link or a brought-forward reference of
   // EachReferenceText names it. An item that does is marked edited.
