@@ -12,6 +12,7 @@
 // next reader of an evaluated value runs the evaluation. The statics (BMat, SFat,
 // DistLoadAt, LoadBetween) never allocate once the load is evaluated.
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -137,10 +138,9 @@ class TLoad {
   // the load-entry mode or the decimal separator has changed since. Evaluating such a
   // load again would give the very same values and texts.
   void PrepareForAnalysis(float span);
-  // Whether w1 or w2 refers to a reaction of item x ("#" + x + "R").
-  bool UsesId(int x) const;
-  // Follows a renumbering of items; true when a reference was changed.
-  bool Renumber(int OldId, int NewId);
+  // Hands w1 and w2, the texts that may bring forward a reaction, to f; a text f rewrites
+  // is evaluated again at the next analysis.
+  void EachReferenceText(const std::function<void(std::string&)>& f);
   // Empties the row: duration "D", type "-", name and expressions cleared.
   void Zero();
 

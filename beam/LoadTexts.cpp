@@ -61,25 +61,13 @@ std::string TLoad::CantLine() const {
   return Join({Txt[0], Txt[1], Txt[2], w1, Txt[4], Txt[5], Txt[6], FloatToStrDec(2, false, TotL)});
 }
 
-bool TLoad::UsesId(int x) const {
-  const std::string ref = "#" + std::to_string(x) + "R";
-  return StartsWith(fData.Ld1XP, ref) || StartsWith(fData.Ld2XP, ref);
-}
-
-bool TLoad::Renumber(int OldId, int NewId) {
-  if (OldId == fOwnerId) fOwnerId = NewId;
-  if (!StartsWith(fData.Ld1XP, "#") && !StartsWith(fData.Ld2XP, "#")) return false;
-  const std::string from = "#" + std::to_string(OldId) + "R";
-  const std::string to = NewId <= 0 ? std::string("#?R") : "#" + std::to_string(NewId) + "R";
-  bool changed = false;
+void TLoad::EachReferenceText(const std::function<void(std::string&)>& f) {
   for (std::string* xp : {&fData.Ld1XP, &fData.Ld2XP}) {
-    const std::string next = ReplaceAll(from, to, *xp);
-    if (next != *xp) {
-      *xp = next;
-      changed = true;
+    const std::string before = *xp;
+    f(*xp);
+    if (*xp != before) {
+      Edited = true;
+      fSettled = false;
     }
   }
-  Edited = false;
-  fSettled = false;
-  return changed;
 }

@@ -234,6 +234,7 @@ void TLineDispatcher::DispatchItemHeader(std::string& s, const std::string& line
     const int id = NextItemNo();
     auto kept = std::make_unique<TKeptItem>(kind, id, NextWinNo(), header, fileVerCh_);
     keptItems_.push_back(kept->PrjMgrLine());
+    if (ReadingProject) fileNumbers_.Note(kept.get(), line);
     ItemList->Add(std::move(kept));
     SendToMain(wmProjectChanged);
     CurrentItemIndex = ItemList->Count() - 1;
@@ -243,6 +244,7 @@ void TLineDispatcher::DispatchItemHeader(std::string& s, const std::string& line
   }
   TBaseItem* made = (ItemList != nullptr && kind != Nul) ? ItemList->CreateItem(kind) : nullptr;
   if (made != nullptr) {
+    if (ReadingProject) fileNumbers_.Note(made, line);
     if (auto* read = dynamic_cast<IReadFinished*>(made)) read->ReadStarted();
     readItemLines_ = true;
     CurrentItemIndex = ItemList->Count() - 1;
@@ -340,7 +342,11 @@ void TLineDispatcher::VersionLine(int code, std::string& s) {
   }
   ResetUniqueIdCounter();
   if (ItemList != nullptr) ItemList->ZapItems();
+  // The project read starts from a new project's fields: a file without project-data lines
+  // must not inherit the site, job, client and job number of the project open before.
+  for (auto& field : ProjectInfo.Field) field.clear();
   keptItemCommands_.clear();
+  fileNumbers_.Clear();
   CurrentItemIndex = -1;
   fileVerCh_ = code;
   keptItems_.clear();
@@ -370,6 +376,8 @@ void TLineDispatcher::ReportKeptItems() {
 }
 
 void TLineDispatcher::EndLine() {
+  // The references follow the file's numbers before any item is worked out.
+  fileNumbers_.Follow();
   FinishReadItems();
   MarkReading(ReadingProject, false);
   RunKeptItemCommands();
@@ -398,6 +406,7 @@ void TLineDispatcher::EndLine() {
 void TLineDispatcher::FinishIncompleteProject() {
   // The queue ran dry inside a project: the file was cut short. What was read stays, the
   // user is told, and the lines that were skipped are shown as after a whole file.
+  fileNumbers_.Follow();
   FinishReadItems();
   MarkReading(ReadingProject, false);
   const std::string name = host_.PrjFileName();

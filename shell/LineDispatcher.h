@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/items/FileNumbers.h"
+
 class IShellHost;
 
 class TLineDispatcher {
@@ -77,6 +79,8 @@ class TLineDispatcher {
   std::vector<std::string> keptItems_;
   // Item commands read while items were read and not yet worked out.
   std::vector<std::string> keptItemCommands_;
+  // The numbers the file being read gave its items, which its references follow.
+  TFileNumbers fileNumbers_;
 };
 
 // The caption of the unrecognised-lines report window.

@@ -7,6 +7,7 @@
 #include "core/ViewHost.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/NotesMerge.h"
+#include "core/model/ReferenceTexts.h"
 #include "core/queue/LineQueue.h"
 #include "core/text/TextHelpers.h"
 #include "sheets/SheetMarkup.h"
@@ -188,7 +189,10 @@ void TBaseStlBeam::RedoBearings() {
 }
 
 bool TBaseStlBeam::Renumber(int OldId, int NewId) {
-  const bool result = Bearings->Renumber(OldId, NewId);
+  if (OldId == NewId) return false;
+  // The bearings keep the beam's number; their additional loads' references follow.
+  bool result = Bearings->Renumber(OldId, NewId);
+  Bearings->EachReferenceText([&](std::string& text) { result = RenumberReferencesIn(text, OldId, NewId) || result; });
   if (OldId == Id() && OldId != NewId) {
     SetEdited(true);
     SetId(NewId);

@@ -83,7 +83,9 @@ TStlSection* NthSection(char Code, int N, TStlOrder Order) {
 }
 
 TStlSection* SectionByName(const std::string& Name) {
-  std::string s = Name;
+  // A name as read may carry blanks or tabs at its ends (a hand-edited or damaged file):
+  // the section is the one so named, never a near one.
+  std::string s = TrimBlanks(Name);
   if (SteelSettingVars.Advance) {
     s = ReplaceAll("UB", "UKB", s);
     s = ReplaceAll("UC", "UKC", s);

@@ -7,6 +7,7 @@
 #include "core/model/AbstractBeam.h"
 #include "core/model/DesignTexts.h"
 #include "core/model/NotesMerge.h"
+#include "core/model/ReferenceTexts.h"
 #include "core/project/XmlNode.h"
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectReading.h"
@@ -264,7 +265,10 @@ void TFlitchBeam::AddSummaryLines(TLines& ts) {
 }
 
 bool TFlitchBeam::Renumber(int OldId, int NewId) {
+  if (OldId == NewId) return false;
+  // The bearings keep the beam's number; their additional loads' references follow.
   bool changed = Bearings->Renumber(OldId, NewId);
+  Bearings->EachReferenceText([&](std::string& text) { changed = RenumberReferencesIn(text, OldId, NewId) || changed; });
   if (Id() == OldId && OldId != NewId) {
     SetEdited(true);
     fId = NewId;

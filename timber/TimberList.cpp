@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/text/TextHelpers.h"
 #include "timber/BuiltInTimber.h"
 
 TTimberList* TimberList = nullptr;
@@ -14,8 +15,10 @@ void TTimberList::Defaults() {
 }
 
 int TTimberList::IndexOf(const std::string& qGrade) const {
+  // Blanks or tabs at the ends of a name as read are no part of it.
+  const std::string grade = TrimBlanks(qGrade);
   for (int i = Count() - 1; i >= 0; --i)
-    if (items_[static_cast<std::size_t>(i)]->Spec == qGrade) return i;
+    if (items_[static_cast<std::size_t>(i)]->Spec == grade) return i;
   return -1;
 }
 

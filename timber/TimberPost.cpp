@@ -19,8 +19,6 @@
 
 namespace {
 
-std::string RefMark(int id) { return "#" + std::to_string(id) + "R"; }
-
 // The value of a load text the way the design run reads it: a brought-forward reference
 // through the reaction of the item it names, anything else as an expression.
 double LoadTextValue(const std::string& xp) {
@@ -135,29 +133,16 @@ float TBasePost::React(int, TWhichLoads LdTypes, TFactored) {
 
 bool TBasePost::Renumber(int OldId, int NewId) {
   const bool result = TBaseCalcItem::Renumber(OldId, NewId);
-  if (OldId == NewId) return result;
-  const std::string from = RefMark(OldId);
-  const std::string to = RefMark(NewId);
-  for (auto& l : Data->LoadList) {
-    // Only a reference that starts with the old number: "#13R" is not a use of item 3.
-    for (std::string* xp : {&l->fData.DeadXP, &l->fData.LiveXP}) {
-      std::size_t at = 0;
-      while ((at = xp->find(from, at)) != std::string::npos) {
-        xp->replace(at, from.size(), to);
-        at += to.size();
-      }
-    }
-  }
-  if (!Data->LoadList.empty()) SetEdited(true);
+  if (OldId != NewId && !Data->LoadList.empty()) SetEdited(true);
   return result;
 }
 
-bool TBasePost::UsesId(int IdNo) {
-  const std::string mark = RefMark(IdNo);
-  for (const auto& l : Data->LoadList)
-    if (l->fData.DeadXP.find(mark) != std::string::npos || l->fData.LiveXP.find(mark) != std::string::npos)
-      return true;
-  return false;
+void TBasePost::EachReferenceText(const std::function<void(std::string&)>& f) {
+  if (!Data) return;
+  for (auto& l : Data->LoadList) {
+    f(l->fData.DeadXP);
+    f(l->fData.LiveXP);
+  }
 }
 
 void TBasePost::SetDeadLive(bool dl) {
@@ -167,10 +152,7 @@ void TBasePost::SetDeadLive(bool dl) {
   if (dl) {
     for (auto& l : Data->LoadList) {
       TColDataRec& r = l->fData;
-      if (FirstChar(r.DeadXP) == '#' && LastChar(r.DeadXP) >= '0' && LastChar(r.DeadXP) <= '9') {
-        r.LiveXP = r.DeadXP + "L";
-        r.DeadXP += "D";
-      } else {
+      if (!SplitTotalReference(r)) {
         r.LiveXP = r.DeadXP;
         r.DeadXP = FloatToStrDec(2, false, 0);
       }

@@ -38,7 +38,8 @@ class TBasePost : public TBaseCalcItem, public IReadFinished {
   std::string PrintDesc(int x) const override;
   std::string PrjMgrLine() const override;
   bool Renumber(int OldId, int NewId) override;
-  bool UsesId(int IdNo) override;
+  // The dead and live texts of every load.
+  void EachReferenceText(const std::function<void(std::string&)>& f) override;
   int ValidPrtOps() const override;
   void AddSaveLines(TLines& ts) override;
   void AddXMLSaveLines(TXmlNode& Node) override;

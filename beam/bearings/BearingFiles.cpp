@@ -219,23 +219,14 @@ void TBearings::AddSummaryLines(TLines& ts) const {
 }
 
 bool TBearings::Renumber(int OldId, int NewId) {
-  bool changed = false;
-  if (Id == OldId) {
-    Id = NewId;
-    changed = true;
+  if (Id != OldId || OldId == NewId) return false;
+  Id = NewId;
+  return true;
+}
+
+void TBearings::EachReferenceText(const std::function<void(std::string&)>& f) {
+  for (int i = 0; i < 2; ++i) {
+    f(AddLoadDeadXP[i]);
+    f(AddLoadLiveXP[i]);
   }
-  const std::string from = "#" + std::to_string(OldId) + "R";
-  const std::string to = "#" + std::to_string(NewId) + "R";
-  bool found = false;
-  for (int i = 0; i < 2; ++i)
-    found = found || AddLoadDeadXP[i].find(from) != std::string::npos ||
-            AddLoadLiveXP[i].find(from) != std::string::npos;
-  if (found) {
-    for (int i = 0; i < 2; ++i) {
-      AddLoadDeadXP[i] = ReplaceAll(from, to, AddLoadDeadXP[i]);
-      AddLoadLiveXP[i] = ReplaceAll(from, to, AddLoadLiveXP[i]);
-    }
-    changed = true;
-  }
-  return changed;
 }

@@ -63,6 +63,12 @@ void TBearings::AppendLinesTo(TLines& Disp, TLines& Print) const {
 }
 
 float TBearings::EvaluateAddLoad(std::string& xp) const {
+  // A reference refused before keeps its text and counts nothing; it is no expression to
+  // correct (the correction would ask again for any reference typed into it).
+  if (xp.size() > 1 && xp[0] == '?' && xp[1] == '#') {
+    WarningBox("B/F load error", "Item " + std::to_string(Id) + " invalid load expression", xp);
+    return 0.0f;
+  }
   if (FirstChar(xp) == '#') {
     CheckBearingBFReference(xp, Id);
     if (FirstChar(xp) == '#') {
@@ -108,6 +114,30 @@ void TBearings::FoldAddLoad(int i) {
   }
   AddLoadLiveXP[i] = totals.front().DeadXP;
   AddLoadDeadXP[i] = "0";
+}
+
+void TBearings::SetDeadLive(bool dl, int item) {
+  for (int i = 0; i < 2; ++i) {
+    if (!IncAddLoad[i]) continue;
+    if (AddLoadDeadXP[i].empty()) AddLoadDeadXP[i] = "0";
+    if (AddLoadLiveXP[i].empty()) AddLoadLiveXP[i] = "0";
+    // As totals first (a no-op on totals), so that each end holds one total or two parts.
+    FoldAddLoad(i);
+    if (!dl) continue;
+    if (TotalAddLoadInTwoParts(i)) {
+      WarningBox("Bearing load not split", "Item " + std::to_string(item) + " bearing R" + std::to_string(i + 1) +
+                     ": the additional load " + AddLoadDeadXP[i] + " + " + AddLoadLiveXP[i] +
+                     " cannot be held as one dead and one live load",
+                 "Please enter its dead and live parts again");
+      continue;
+    }
+    TColDataRec r;
+    r.DeadXP = AddLoadLiveXP[i];
+    if (SplitTotalReference(r)) {
+      AddLoadDeadXP[i] = r.DeadXP;
+      AddLoadLiveXP[i] = r.LiveXP;
+    }
+  }
 }
 
 bool TBearings::TotalAddLoadInTwoParts(int i) const {

@@ -11,6 +11,7 @@
 // to its own sheet, and writes and reads the bearing fields through AddSaveLines and
 // ProcessLine. Arrays hold R1 at index 0 and R2 at index 1.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -101,9 +102,19 @@ class TBearings {
   // The steel beam's summary lines "<!>Bearing R1: " ... and "<!>Bearing R2: " ..., each
   // with the end's notes when the project's summaries include notes.
   void AddSummaryLines(TLines& ts) const;
-  // Item OldId has become NewId: the bearings' Id and the brought-forward references
-  // "#" + OldId + "R" in the four additional-load texts follow. True when anything changed.
+  // Item OldId has become NewId: the bearings' Id follows. True when it changed. (The
+  // references in the additional loads are the beam item's, walked through
+  // EachReferenceText.)
   bool Renumber(int OldId, int NewId);
+  // The project's load entry has changed (dl: to dead + live): the additional loads follow
+  // by the rule columns and posts use. To dead + live, a brought-forward total "#3R1"
+  // becomes "#3R1D" and "#3R1L", a typed total stays the live load; to totals, the parts
+  // fold into totals (FoldAddLoad). An end whose total is held in two parts (a reference
+  // beside a typed load) cannot be split into one dead and one live text: it is kept as it
+  // is and the user is told. Item is the beam's number, for the message.
+  void SetDeadLive(bool dl, int item);
+  // Hands the four additional-load texts, which may bring forward a reaction, to f.
+  void EachReferenceText(const std::function<void(std::string&)>& f);
 
   // ---- Fields ----
   bool IsStlBeam = false;

@@ -6,11 +6,13 @@
 #include <exception>
 #include <limits>
 
+#include "beam/bearings/Bearings.h"
 #include "beam/item/ChartPointList.h"
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
 #include "core/model/AbstractStlBeam.h"
 #include "core/model/RectSection.h"
+#include "core/model/ReferenceTexts.h"
 #include "core/script/IsScript.h"
 #include "core/script/ScriptSeam.h"
 #include "core/script/ScriptVars.h"
@@ -105,8 +107,12 @@ void TBeam::ResetPrtOps() { PrtPrjOps = DefPrint; }
 
 void TBeam::SetEdited(bool value) {
   TBeamAnalysis::SetEdited(value);
-  if (value)
-    for (TLoad* ld : Loads) ld->MarkAsChanged();
+  if (!value) return;
+  for (TLoad* ld : Loads) ld->MarkAsChanged();
+  // The designs too: their bearings may bring forward another item's reaction, which can
+  // change when the beam's own loads do not.
+  if (fStl) fStl->SetEdited(true);
+  if (fTim) fTim->SetEdited(true);
 }
 
 void TBeam::SetId(int value) {
@@ -272,19 +278,14 @@ std::string TBeam::PrjMgrLine() const {
 
 bool TBeam::Renumber(int OldId, int NewId) {
   if (OldId == NewId) return false;
-  bool result = false;
-  if (Id() == OldId) {
-    SetId(NewId);
-    result = true;
-  }
+  bool result = Id() == OldId || (Link != 0 && Link == OldId);
+  EachReferenceText([&](std::string& text) { result = result || TextRefersTo(text, OldId); });
+  // The designs keep the beam's number (their bearings refuse a reference to the beam
+  // itself or a later item by it) and renumber their bearings' references; the base then
+  // renumbers the item and every reference of its list (those already renumbered stay).
   if (fStl && fStl->Renumber(OldId, NewId)) result = true;
   if (fTim && fTim->Renumber(OldId, NewId)) result = true;
-  if (Link == OldId) {
-    Link = NewId;
-    result = true;
-  }
-  for (TLoad* ld : Loads)
-    if (ld->Renumber(OldId, NewId)) result = true;
+  TBeamAnalysis::Renumber(OldId, NewId);
   if (result) {
     SetEdited(true);
     UpdateCaption();
@@ -292,16 +293,10 @@ bool TBeam::Renumber(int OldId, int NewId) {
   return result;
 }
 
-bool TBeam::UsesId(int IdNo) {
-  bool result = false;
-  try {
-    for (TLoad* ld : Loads)
-      if (ld->UsesId(IdNo)) result = true;
-    if (result) SetEdited(true);
-  } catch (const std::exception& e) {
-    WarningBox("Error", "TBeam.UsesId error: " + ErrText(e));
-  }
-  return result;
+void TBeam::EachReferenceText(const std::function<void(std::string&)>& f) {
+  for (TLoad* ld : Loads) ld->EachReferenceText(f);
+  if (fStl && fStl->Bearings) fStl->Bearings->EachReferenceText(f);
+  if (fTim && fTim->Bearings) fTim->Bearings->EachReferenceText(f);
 }
 
 bool TBeam::CheckHash(int ChId) {

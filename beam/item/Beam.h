@@ -43,7 +43,8 @@ class TBeam : public TBeamAnalysis, public IReadFinished {
   std::string PrintDesc(int x) const override;
   std::string PrjMgrLine() const override;
   bool Renumber(int OldId, int NewId) override;
-  bool UsesId(int IdNo) override;
+  // The loads' values and the bearings' additional loads of both designs.
+  void EachReferenceText(const std::function<void(std::string&)>& f) override;
   int ValidPrtOps() const override;
   void AddQALines(TLines& ts) override;
   void AddSaveLines(TLines& ts) override;

@@ -1,6 +1,7 @@
 // TBeam: the load-entry mode (dead + live or totals) and the change of kind.
 #include <cctype>
 
+#include "beam/bearings/Bearings.h"
 #include "beam/item/Beam.h"
 #include "core/model/AbstractStlBeam.h"
 #include "core/model/RectSection.h"
@@ -54,6 +55,9 @@ void TBeam::SetDeadLive(bool dl) {
     }
   }
   SetEdited(true);
+  // The bearings' additional loads follow by the same rule as columns and posts.
+  if (fStl && fStl->Bearings) fStl->Bearings->SetDeadLive(dl, Id());
+  if (fTim && fTim->Bearings) fTim->Bearings->SetDeadLive(dl, Id());
   if (fStl) {
     fStl->SetDeadLive(dl);
     fStl->SetEdited(true);

@@ -3,11 +3,12 @@
 // number may carry a "+") in the value of a line, after its first "=". Adding items from
 // another project and pasting an item copied from another project both mark them refused,
 // "#?R", so that none points at an item of the open project.
-#include <cctype>
 #include <cstddef>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "core/model/ReferenceTexts.h"
 
 // Calls f(start, length, number) for every reference in the value of line: start and
 // length cover the number with its optional "+". A quoted line holds none.
@@ -16,14 +17,8 @@ void EachReference(const std::string& line, F f) {
   if (line.empty() || line[0] == '"') return;
   const std::size_t eq = line.find('=');
   if (eq == std::string::npos) return;
-  for (std::size_t at = line.find('#', eq + 1); at != std::string::npos; at = line.find('#', at + 1)) {
-    std::size_t i = at + 1;
-    if (i < line.size() && line[i] == '+') ++i;
-    const std::size_t digits = i;
-    while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) ++i;
-    if (i == digits || i >= line.size() || line[i] != 'R' || i - digits > 9) continue;
-    f(at + 1, i - at - 1, std::stoi(line.substr(digits, i - digits)));
-  }
+  const std::string value = line.substr(eq + 1);
+  EachReferenceIn(value, [&](std::size_t at, std::size_t len, int n) { f(eq + 1 + at, len, n); });
 }
 
 // Replaces the number of every reference of line by what to(number) gives ("?" for a

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <iterator>
 #include <set>
 #include <unordered_set>
 
@@ -82,15 +83,39 @@ TBaseItem* TItemList::CreateItem(TItemTypes IWhat) {
 TBaseItem* TItemList::Add(std::unique_ptr<TBaseItem> item) {
   if (!item) return nullptr;
   items_.push_back(std::move(item));
+  // Reading a project adds item after item: the index takes each as it comes.
+  if (byIdValid_ && byIdAt_ == ItemNumbersChanged()) byId_[items_.back()->Id()] = Count() - 1;
   return items_.back().get();
 }
 
 // ---- Lookup ----------------------------------------------------------------------------------
 
 int TItemList::PosId(int n) const {
-  for (int i = Count() - 1; i >= 0; --i)
-    if (items_[static_cast<std::size_t>(i)]->Id() == n) return i;
-  return -1;
+  if (!byIdValid_ || byIdAt_ != ItemNumbersChanged()) {
+    byId_.clear();
+    byId_.reserve(items_.size());
+    // In list order, so that of two items sharing a number the later one is found, as a
+    // search from the end finds it.
+    for (int i = 0; i < Count(); ++i) byId_[items_[static_cast<std::size_t>(i)]->Id()] = i;
+    byIdValid_ = true;
+    byIdAt_ = ItemNumbersChanged();
+  }
+  const auto it = byId_.find(n);
+  return it == byId_.end() ? -1 : it->second;
+}
+
+std::unordered_map<int, std::vector<int>> TItemList::Referrers(bool owners) const {
+  std::unordered_map<int, std::vector<int>> users;
+  for (int i = 0; i < Count(); ++i) {
+    TBaseItem& item = *items_[static_cast<std::size_t>(i)];
+    auto add = [&](int n) {
+      std::vector<int>& list = users[n];
+      if (list.empty() || list.back() != i) list.push_back(i);
+    };
+    if (owners) add(item.Id());
+    for (const int n : item.ReferencedIds()) add(n);
+  }
+  return users;
 }
 
 TBaseItem* TItemList::ItemWithId(int n) const { return ItemAt(PosId(n)); }
@@ -138,12 +163,14 @@ void TItemList::AtFree(int Index) {
   // Out of the list first, so that nothing finds a half-destroyed item.
   std::unique_ptr<TBaseItem> item = std::move(items_[static_cast<std::size_t>(Index)]);
   items_.erase(items_.begin() + Index);
+  IndexChanged();
   item.reset();
 }
 
 void TItemList::Exchange(int i, int j) {
   if (i < 0 || j < 0 || i >= Count() || j >= Count() || i == j) return;
   std::swap(items_[static_cast<std::size_t>(i)], items_[static_cast<std::size_t>(j)]);
+  IndexChanged();
 }
 
 void TItemList::CopyItem(int Index) {
@@ -225,25 +252,27 @@ void TItemList::NoteLoadChange(int FromId) {
   const int from = PosId(FromId);
   if (Count() < 2 || from < 0 || from == Count() - 1) return;
   // Indices, so that both lists run in list order.
+  // The users of each number, found once, so that a long chain costs what its references
+  // do. A user is marked edited, as asking it whether it uses the item does.
+  const auto users = Referrers(false);
   std::set<int> work;
   std::set<int> refresh;
-  for (int i = from + 1; i < Count(); ++i) {
-    if (items_[static_cast<std::size_t>(i)]->UsesId(FromId)) {
-      work.insert(i);
-      refresh.insert(i);
+  auto addUsersOf = [&](int usedId, int after) {
+    const auto it = users.find(usedId);
+    if (it == users.end()) return;
+    for (const int k : it->second) {
+      if (k <= after) continue;
+      items_[static_cast<std::size_t>(k)]->SetEdited(true);
+      work.insert(k);
+      refresh.insert(k);
     }
-  }
+  };
+  addUsersOf(FromId, from);
   while (!work.empty()) {
     const int j = *work.begin();
     TBaseItem* user = items_[static_cast<std::size_t>(j)].get();
     user->SetEdited(true);
-    const int usedId = user->Id();
-    for (int k = j + 1; k < Count(); ++k) {
-      if (items_[static_cast<std::size_t>(k)]->UsesId(usedId)) {
-        work.insert(k);
-        refresh.insert(k);
-      }
-    }
+    addUsersOf(user->Id(), j);
     work.erase(j);
   }
   // Each item worked out on its own: one that fails keeps its failure, and the items after
@@ -284,26 +313,34 @@ void TItemList::Renumber() {
     if (first >= 0) {
       TRenumbering moved;
       for (int i = first; i < Count(); ++i) moved.emplace_back(items_[static_cast<std::size_t>(i)]->Id(), 0);
-      auto renumberFrom = [this](int i, int newId) {
+      // Who holds or refers to each number, found once: renumbering item i from old to new
+      // is asked of item i and of every later item that holds or refers to old, and only
+      // of those (asking any other item changes nothing), so the whole renumbering costs
+      // what the items and their references do.
+      auto users = Referrers(true);
+      auto renumberFrom = [this, &users](int i, int newId) {
         const int oldId = items_[static_cast<std::size_t>(i)]->Id();
-        for (int k = i; k < Count(); ++k) items_[static_cast<std::size_t>(k)]->Renumber(oldId, newId);
+        if (oldId == newId) return;
+        std::vector<int>& from = users[oldId];
+        std::vector<int>& to = users[newId];
+        const auto split = std::lower_bound(from.begin(), from.end(), i);
+        for (auto k = split; k != from.end(); ++k) items_[static_cast<std::size_t>(*k)]->Renumber(oldId, newId);
+        // Those items now hold or refer to newId; the earlier ones still say oldId.
+        std::vector<int> merged;
+        merged.reserve(to.size() + static_cast<std::size_t>(from.end() - split));
+        std::merge(to.begin(), to.end(), split, from.end(), std::back_inserter(merged));
+        merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+        from.erase(split, from.end());
+        to = std::move(merged);
       };
-      // Fresh numbers lie above every number in use, whatever the counter says, and are
-      // never a number some item refers to: a reference to a missing item would otherwise
-      // be taken for the item given that number and, in the second pass, be pointed at a
-      // real item (or at the referring item itself). Asking UsesId marks the asker edited,
-      // which every item is anyway after a renumbering.
+      // Fresh numbers lie above every number in use and every number referred to, whatever
+      // the counter says: a reference to a missing item would otherwise be taken for the
+      // item given that number and, in the second pass, be pointed at a real item (or at
+      // the referring item itself).
       int highest = ItemNoCounter();
-      for (const auto& item : items_) highest = std::max(highest, item->Id());
+      for (const auto& [n, list] : users) highest = std::max(highest, n);
       SetItemNoCounter(highest);
-      auto freshNo = [this]() {
-        for (;;) {
-          const int n = NextItemNo();
-          const bool referred = std::any_of(items_.begin(), items_.end(), [n](const auto& p) { return p->UsesId(n); });
-          if (!referred) return n;
-        }
-      };
-      for (int i = first; i < Count(); ++i) renumberFrom(i, freshNo());
+      for (int i = first; i < Count(); ++i) renumberFrom(i, NextItemNo());
       SetItemNoCounter(0);
       for (int i = 0; i < Count(); ++i) renumberFrom(i, NextItemNo());
       RefreshPrtPrjList();
@@ -388,6 +425,7 @@ void TItemList::ZapItems() {
     }
   }
   items_.clear();
+  IndexChanged();
   ResetItemCounters();
   try {
     SendToMain(wmPrjMgrUpdate);

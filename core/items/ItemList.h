@@ -5,8 +5,10 @@
 // export (core/project/). A reference between items always points from a later item to an
 // earlier one.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/model/BaseItem.h"
@@ -29,7 +31,8 @@ class TItemList {
   TBaseItem* Add(std::unique_ptr<TBaseItem> item);
 
   // ---- Lookup ----
-  // Index of the item whose item number is n, searched from the end; -1 when none.
+  // Index of the item whose item number is n (the last such, should two share it); -1 when
+  // none. Looked up in an index by number that follows the list and the items' numbers.
   int PosId(int n) const;
   TBaseItem* ItemWithId(int n) const;
   // nullptr when i is outside 0..Count()-1.
@@ -95,8 +98,18 @@ class TItemList {
  private:
   // The OLE page items, in list order.
   std::vector<TBaseItem*> OLEItems() const;
+  // For each item number, the indices (ascending) of the items that refer to it: through
+  // their Link or a brought-forward reference (TBaseItem::ReferencedIds). With owners, the
+  // indices of the items that hold the number are listed too.
+  std::unordered_map<int, std::vector<int>> Referrers(bool owners) const;
+  void IndexChanged() { byIdValid_ = false; }
 
   std::vector<std::unique_ptr<TBaseItem>> items_;
+  // PosId's index: number -> index of the last item holding it, valid while byIdValid_ and
+  // no item has taken another number since byIdAt_.
+  mutable std::unordered_map<int, int> byId_;
+  mutable bool byIdValid_ = false;
+  mutable std::uint64_t byIdAt_ = 0;
 };
 
 // The one list of the open project (nullptr outside CreateItemList .. FreeItemList).

@@ -26,21 +26,6 @@ int FirstCode(const std::string& s) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Calls f(start, end) for each reference "#" + digits + "R" (or "r") in s, end being the
-// position of the digits' end; f returns the position to go on from.
-template <typename F>
-void ForEachReactionRef(const std::string& s, F f) {
-  std::size_t i = 0;
-  while ((i = s.find('#', i)) != std::string::npos) {
-    std::size_t e = i + 1;
-    while (e < s.size() && IsDigit(s[e])) ++e;
-    if (e > i + 1 && e < s.size() && (s[e] == 'R' || s[e] == 'r'))
-      i = f(i + 1, e);
-    else
-      i = i + 1;
-  }
-}
-
 // A text page's link line: "=" or "Ø" followed by the number of the beam it is linked to;
 // the prefix's length, or 0 for any other line.
 std::size_t LinkPrefix(TItemTypes kind, const std::string& line) {
@@ -54,12 +39,6 @@ std::size_t LinkPrefix(TItemTypes kind, const std::string& line) {
   for (std::size_t i = n; i < line.size(); ++i)
     if (!IsDigit(line[i])) return 0;
   return line.size() - n > 9 ? 0 : n;
-}
-
-bool SameNumber(const std::string& digits, int n) {
-  std::size_t k = 0;
-  while (k + 1 < digits.size() && digits[k] == '0') ++k;
-  return digits.substr(k) == std::to_string(n);
 }
 
 }  // namespace
@@ -88,27 +67,6 @@ bool IsDispatcherLine(const std::string& s) {
          VerChProduct(code) != TVerProduct::vpNone;
 }
 
-bool HasReactionRef(const std::string& s, int IdNo) {
-  bool found = false;
-  ForEachReactionRef(s, [&](std::size_t b, std::size_t e) {
-    if (SameNumber(s.substr(b, e - b), IdNo)) found = true;
-    return e;
-  });
-  return found;
-}
-
-bool RenumberReactionRefs(std::string& s, int OldId, int NewId) {
-  if (OldId == NewId) return false;
-  bool changed = false;
-  const std::string to = std::to_string(NewId);
-  ForEachReactionRef(s, [&](std::size_t b, std::size_t e) {
-    if (!SameNumber(s.substr(b, e - b), OldId)) return e;
-    s.replace(b, e - b, to);
-    changed = true;
-    return b + to.size();
-  });
-  return changed;
-}
 
 TKeptItem::TKeptItem(TItemTypes kind, int IdNo, int wn, std::string header, int fileVerCh)
     : TBaseItem(kind, IdNo, wn, WinCloseOpOfKind(kind)), header_(std::move(header)), fileVerCh_(fileVerCh) {}
@@ -179,15 +137,6 @@ char32_t TKeptItem::MinVerCh() const {
   return static_cast<char32_t>(fileVerCh_ >= kVerChNewer ? kVerChNewer : kVerChCurrent);
 }
 
-bool TKeptItem::UsesId(int IdNo) {
-  if (TBaseItem::UsesId(IdNo)) return true;
-  for (const std::string& line : lines_)
-    if (HasReactionRef(line, IdNo)) return true;
-  return false;
-}
-
-bool TKeptItem::Renumber(int OldId, int NewId) {
-  if (!TBaseItem::Renumber(OldId, NewId)) return false;
-  for (std::string& line : lines_) RenumberReactionRefs(line, OldId, NewId);
-  return true;
+void TKeptItem::EachReferenceText(const std::function<void(std::string&)>& f) {
+  for (std::string& line : lines_) f(line);
 }

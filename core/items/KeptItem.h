@@ -32,9 +32,8 @@ class TKeptItem : public TBaseItem {
   std::string ItemName() const override;
   std::string PrjMgrLine() const override;
   char32_t MinVerCh() const override;
-  // References to other items' reactions ("#" + item number + "R") in the kept lines.
-  bool UsesId(int IdNo) override;
-  bool Renumber(int OldId, int NewId) override;
+  // The kept lines: the references to other items' reactions they hold.
+  void EachReferenceText(const std::function<void(std::string&)>& f) override;
 
  private:
   void TellNotBuilt() const;
@@ -48,7 +47,3 @@ class TKeptItem : public TBaseItem {
 std::string KeptKindName(TItemTypes kind);
 // Whether a line of an item of the kind that starts with s is the dispatcher's own.
 bool IsDispatcherLine(const std::string& s);
-// Replaces every reference "#" + OldId + "R" in s by "#" + NewId + "R"; true when one was.
-bool RenumberReactionRefs(std::string& s, int OldId, int NewId);
-// Whether s holds the reference "#" + IdNo + "R".
-bool HasReactionRef(const std::string& s, int IdNo);

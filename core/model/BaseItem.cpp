@@ -7,12 +7,15 @@
 
 #include "core/UserMessages.h"
 #include "core/model/NotesMerge.h"
+#include "core/model/ReferenceTexts.h"
 #include "core/script/ScriptSeam.h"
 #include "platform/channel/MainChannel.h"
 
 namespace {
 
 int gUniqueIdCounter = 0;
+// Steps whenever an item takes another number (lookups by number keep their index by it).
+std::uint64_t gItemNumbersChanged = 0;
 
 // A base operation that a concrete item should have overridden.
 void ReportMissingOverride(const char* name) { MsgDialog(name, TMsgDlgType::mtCustom, cbOK); }
@@ -82,7 +85,12 @@ void TBaseItem::ResetPrtOps() { PrtPrjOps = 0; }
 void TBaseItem::SetDeadLive(bool dl) { FDeadLive = dl; }
 void TBaseItem::TakeLoadEntryAsRead(bool dl) { FDeadLive = dl; }
 void TBaseItem::SetEdited(bool value) { fEdited = value; }
-void TBaseItem::SetId(int value) { fId = value; }
+void TBaseItem::SetId(int value) {
+  if (fId != value) ++gItemNumbersChanged;
+  fId = value;
+}
+
+std::uint64_t ItemNumbersChanged() { return gItemNumbersChanged; }
 void TBaseItem::SetWhat(TItemTypes Wh) { FWhat = Wh; }
 void TBaseItem::SetWinRect(const TRect& rect) { fWinRect = rect; }
 
@@ -108,13 +116,29 @@ bool TBaseItem::Renumber(int OldId, int NewId) {
     SetId(NewId);
   }
   if (Link == OldId) Link = NewId;
+  // A reference that now names another number is worked out again.
+  bool referenced = false;
+  EachReferenceText([&](std::string& text) { referenced = RenumberReferencesIn(text, OldId, NewId) || referenced; });
+  if (referenced) SetEdited(true);
   return true;
 }
 
 bool TBaseItem::UsesId(int IdNo) {
-  if (IdNo != Link) return false;
-  SetEdited(true);
-  return true;
+  bool uses = Link != 0 && IdNo == Link;
+  if (!uses) EachReferenceText([&](std::string& text) { uses = uses || TextRefersTo(text, IdNo); });
+  if (uses) SetEdited(true);
+  return uses;
+}
+
+void TBaseItem::EachReferenceText(const std::function<void(std::string&)>&) {}
+
+std::vector<int> TBaseItem::ReferencedIds() {
+  std::vector<int> ids;
+  if (Link != 0) ids.push_back(Link);
+  EachReferenceText([&](std::string& text) {
+    EachReferenceIn(text, [&](std::size_t, std::size_t, int n) { ids.push_back(n); });
+  });
+  return ids;
 }
 
 int TBaseItem::ValidPrtOps() const { return 0; }

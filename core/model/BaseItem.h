@@ -2,6 +2,8 @@
 // The base of every project item: numbers, windows, line lists and the virtual operations
 // the rest of the program uses. Concrete items override what they support; the base
 // versions of operations an item must override tell the user which one was missed.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,10 @@
 #include "core/model/Enums.h"
 #include "core/model/Rect.h"
 #include "core/sheettypes/SheetTypes.h"
+
+// A count that steps whenever any item takes another number, so that an index of items by
+// number knows when to be built again.
+std::uint64_t ItemNumbersChanged();
 
 class TXmlNode;  // an element of the XML export document
 class IScriptSeam;
@@ -57,8 +63,20 @@ class TBaseItem {
   virtual char32_t MinVerCh() const;
   virtual std::string PrintDesc(int x) const;
   virtual std::string PrjMgrLine() const;
+  // Item OldId has become NewId (0: it was cut): the item's own number, its Link and every
+  // brought-forward reference of EachReferenceText follow ("#?R" for a cut item). True
+  // unless OldId = NewId. Items that keep the number elsewhere too extend it.
   virtual bool Renumber(int OldId, int NewId);
-  virtual bool UsesId(int IdNo);
+  // Whether the item uses item IdNo: its Link or a brought-forward reference of
+  // EachReferenceText names it. An item that does is marked edited.
+  bool UsesId(int IdNo);
+  // Every text of the item's own data that may bring forward another item's reaction (beam
+  // loads, column and post loads, bearings' additional loads, lines kept as read), each
+  // handed to f, which may rewrite it. The one list that what an item uses, Cut and Move,
+  // renumbering and recalculation of dependents follow. The base item has none.
+  virtual void EachReferenceText(const std::function<void(std::string&)>& f);
+  // The item numbers the item refers to (its Link, then each reference in text order).
+  std::vector<int> ReferencedIds();
   virtual int ValidPrtOps() const;
   // A print-option value read from a file becomes DefPrint and PrtPrjOps. Options the item's
   // kind has not got (a steel design named for a timber beam) never print less: they give

@@ -1,6 +1,7 @@
 #include "core/model/DesignData.h"
 
 #include "core/text/NumberFormat.h"
+#include "core/text/TextHelpers.h"
 
 TStlData* DefaultStlData = nullptr;
 TTimData* DefaultTimData = nullptr;
@@ -172,8 +173,9 @@ void SetDefaultShowDetails(bool b) {
 }
 
 int GlulamGradeIndex(const std::string& name) {
+  const std::string grade = TrimBlanks(name);
   for (int i = 0; i < GlulamGradeCount; ++i)
-    if (name == GlulamGradeNames[i]) return i;
+    if (grade == GlulamGradeNames[i]) return i;
   return ggC24;
 }
 

@@ -1,5 +1,7 @@
 #include "core/model/LoadFold.h"
 
+#include <cctype>
+
 #include "core/text/TextHelpers.h"
 
 namespace {
@@ -22,6 +24,14 @@ std::string TotalReference(const std::string& xp) {
   std::string s = xp;
   while (!s.empty() && (s.back() == 'D' || s.back() == 'L')) s.pop_back();
   return s;
+}
+
+bool SplitTotalReference(TColDataRec& r) {
+  const std::string& xp = r.DeadXP;
+  if (!IsReference(xp) || xp.empty() || !std::isdigit(static_cast<unsigned char>(xp.back()))) return false;
+  r.LiveXP = xp + "L";
+  r.DeadXP = xp + "D";
+  return true;
 }
 
 bool HasLivePart(const TColDataRec& r) { return !r.LiveXP.empty(); }

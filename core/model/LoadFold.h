@@ -29,6 +29,12 @@ std::vector<TColDataRec> FoldIntoTotals(const TColDataRec& r, const TPartValue& 
 // A brought-forward reference with its final dead or live letters removed: the total reaction.
 std::string TotalReference(const std::string& xp);
 
+// The one rule by which a total load becomes dead and live parts when the project turns to
+// dead + live loads: a brought-forward total reaction in DeadXP ("#3R1") becomes its dead
+// half there and its live half in LiveXP ("#3R1D", "#3R1L"). True when r held one; any
+// other load is left to the item (a typed total is the item's to place).
+bool SplitTotalReference(TColDataRec& r);
+
 // Whether a load still holds a live part that a project of total loads must fold.
 bool HasLivePart(const TColDataRec& r);
 

@@ -144,12 +144,7 @@ void TStanchion::SetDeadLive(bool dl) {
   Data->DeadLive = dl;
   for (auto& l : Data->LoadList) {
     TColDataRec& r = l->fData;
-    if (dl) {
-      if (FirstChar(r.DeadXP) == '#' && std::isdigit(static_cast<unsigned char>(LastChar(r.DeadXP)))) {
-        r.LiveXP = r.DeadXP + "L";
-        r.DeadXP += "D";
-      }
-    }
+    if (dl) SplitTotalReference(r);
   }
   if (!dl) FoldColumnLoads(*Data);
   SetEdited(true);

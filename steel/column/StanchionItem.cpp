@@ -201,21 +201,13 @@ float TBaseStanchion::React(int, TWhichLoads LdTypes, TFactored) {
 
 bool TBaseStanchion::Renumber(int OldId, int NewId) {
   const bool result = TBaseCalcItem::Renumber(OldId, NewId);
-  if (OldId != NewId) {
-    const std::string from = "#" + std::to_string(OldId) + "R", to = "#" + std::to_string(NewId) + "R";
-    for (auto& l : Data->LoadList) {
-      if (FirstChar(l->fData.DeadXP) != '#' && FirstChar(l->fData.LiveXP) != '#') continue;
-      l->fData.DeadXP = ReplaceAll(from, to, l->fData.DeadXP);
-      l->fData.LiveXP = ReplaceAll(from, to, l->fData.LiveXP);
-    }
-    SetEdited(true);
-  }
+  if (OldId != NewId) SetEdited(true);
   return result;
 }
 
-bool TBaseStanchion::UsesId(int IdNo) {
-  const std::string ref = "#" + std::to_string(IdNo) + "R";
-  for (const auto& l : Data->LoadList)
-    if (l->fData.DeadXP.find(ref) != std::string::npos || l->fData.LiveXP.find(ref) != std::string::npos) return true;
-  return false;
+void TBaseStanchion::EachReferenceText(const std::function<void(std::string&)>& f) {
+  for (auto& l : Data->LoadList) {
+    f(l->fData.DeadXP);
+    f(l->fData.LiveXP);
+  }
 }

@@ -7,6 +7,7 @@
 
 #include "BeamFixtures.h"
 #include "core/expr/ExprCorrector.h"
+#include "core/model/ReferenceTexts.h"
 #include "platform/channel/MainChannel.h"
 #include "support/fakes/FakeMainWindow.h"
 
@@ -304,22 +305,18 @@ TEST_F(BroughtForwardTest, InvalidReferenceOfAnEarlierItemIsWarned) {
   EXPECT_EQ(messages_.TaskBoxes()[0].footer, "?#2R1");
 }
 
-TEST_F(BroughtForwardTest, UsesIdAndRenumber) {
-  auto p = Make('P', 'D', "#2R1D", "1", "", "", 4, 5);
-  EXPECT_TRUE(p->UsesId(2));
-  EXPECT_FALSE(p->UsesId(1));
-  EXPECT_TRUE(p->Renumber(2, 3));
-  EXPECT_EQ(p->Typed().Ld1XP, "#3R1D");
-  EXPECT_FALSE(p->IsEdited());
-  EXPECT_TRUE(p->Renumber(3, 0));
+// The load hands both load texts to the walk of references; a text rewritten there is
+// evaluated again.
+TEST_F(BroughtForwardTest, TheLoadTextsAreWalkedAndARewrittenOneIsEvaluatedAgain) {
+  auto p = Make('V', 'D', "#2R1D", "1", "#3R2D", "", 4, 5);
+  std::vector<std::string> seen;
+  p->EachReferenceText([&](std::string& t) { seen.push_back(t); });
+  EXPECT_EQ(seen, (std::vector<std::string>{"#2R1D", "#3R2D"}));
+  p->Edited = false;
+  p->EachReferenceText([](std::string& t) { RenumberReferencesIn(t, 2, 0); });
   EXPECT_EQ(p->Typed().Ld1XP, "#?R1D");
-  EXPECT_FALSE(p->Renumber(8, 9));
-  EXPECT_FALSE(p->Renumber(5, 4));  // the owner follows; "#?R" holds no 5
-  EXPECT_EQ(p->OwnerId(), 4);
-
-  auto plain = Make('U', 'D', "3", "", "", "", 4, 5);
-  EXPECT_FALSE(plain->Renumber(5, 6));
-  EXPECT_EQ(plain->OwnerId(), 6);
+  EXPECT_EQ(p->Typed().Ld2XP, "#3R2D");
+  EXPECT_TRUE(p->IsEdited());
 }
 
 // ---- Texts ----

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
+#include <string>
+#include <vector>
 
 #include "BearingTestSupport.h"
 #include "core/project/XmlNode.h"
@@ -292,6 +294,8 @@ TEST_F(BearingFiles, SummaryLines) {
   ProjectInfo = saved;
 }
 
+// The bearings keep their beam's number; the four additional-load texts are handed to the
+// walk of references (the design that owns the bearings renumbers them through it).
 TEST_F(BearingFiles, Renumbering) {
   TBearings b(btSteel);
   b.Id = 3;
@@ -299,12 +303,10 @@ TEST_F(BearingFiles, Renumbering) {
   b.AddLoadLiveXP = {"#3R2L", "2"};
   EXPECT_TRUE(b.Renumber(3, 5));
   EXPECT_EQ(b.Id, 5);
-  EXPECT_EQ(b.AddLoadDeadXP, (std::array<std::string, 2>{"#5R1D", "#13R1D"}));
-  EXPECT_EQ(b.AddLoadLiveXP, (std::array<std::string, 2>{"#5R2L", "2"}));
   EXPECT_FALSE(b.Renumber(8, 9));
-  EXPECT_TRUE(b.Renumber(13, 2));
-  EXPECT_EQ(b.AddLoadDeadXP[1], "#2R1D");
-  EXPECT_EQ(b.Id, 5);
+  std::vector<std::string> walked;
+  b.EachReferenceText([&](std::string& t) { walked.push_back(t); });
+  EXPECT_EQ(walked, (std::vector<std::string>{"#3R1D", "#3R2L", "#13R1D", "2"}));
 }
 
 TEST_F(BearingFiles, AFreeTextMasonryDescriptionIsKeptButNeverTakenApart) {

@@ -9,6 +9,7 @@
 
 #include "core/items/ItemFactory.h"
 #include "core/model/BaseItem.h"
+#include "NumbersAsReferences.h"
 
 // Names of the items in the order they were refreshed.
 inline std::vector<std::string>& LinkingRefreshLog() {
@@ -24,17 +25,7 @@ class TLinkingItem : public TBaseItem {
   std::vector<int> Refs;  // item numbers this item brings forward loads from
 
   std::string PrjMgrLine() const override { return std::to_string(Id()) + ": beam " + Name; }
-  bool UsesId(int IdNo) override {
-    if (std::find(Refs.begin(), Refs.end(), IdNo) == Refs.end()) return TBaseItem::UsesId(IdNo);
-    SetEdited(true);
-    return true;
-  }
-  bool Renumber(int OldId, int NewId) override {
-    if (!TBaseItem::Renumber(OldId, NewId)) return false;
-    for (int& r : Refs)
-      if (r == OldId) r = NewId;
-    return true;
-  }
+  void EachReferenceText(const std::function<void(std::string&)>& f) override { WalkNumbersAsReferences(Refs, f); }
   void Refresh() override { LinkingRefreshLog().push_back(Name); }
   void AddSaveLines(TLines& ts) override { ts.push_back("Item=" + Name); }
   void AddSummaryLines(TLines& ts) override { ts.push_back(Name); }

@@ -8,6 +8,7 @@
 
 #include "core/items/ItemFactory.h"
 #include "core/model/BaseItem.h"
+#include "NumbersAsReferences.h"
 #include "core/project/XmlNode.h"
 
 // Item numbers in the order items were refreshed.
@@ -27,17 +28,7 @@ class TTestItem : public TBaseItem {
   std::string PrjMgrLine() const override { return "?" + std::to_string(Id()) + ": Test beam " + Location; }
   std::string PrintDesc(int x) const override { return "Sheet " + std::to_string(x); }
   char32_t MinVerCh() const override { return VerCh; }
-  bool UsesId(int IdNo) override {
-    if (std::find(Uses.begin(), Uses.end(), IdNo) == Uses.end()) return false;
-    SetEdited(true);
-    return true;
-  }
-  bool Renumber(int OldId, int NewId) override {
-    if (!TBaseItem::Renumber(OldId, NewId)) return false;
-    for (int& u : Uses)
-      if (u == OldId) u = NewId;
-    return true;
-  }
+  void EachReferenceText(const std::function<void(std::string&)>& f) override { WalkNumbersAsReferences(Uses, f); }
   void Refresh() override { RefreshLog().push_back(Id()); }
   // The header line, then the location with ";" as a grave accent (as a beam writes it).
   void AddSaveLines(TLines& ts) override {

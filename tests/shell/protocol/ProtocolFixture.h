@@ -13,6 +13,7 @@
 #include "core/items/ItemFactory.h"
 #include "core/items/ItemList.h"
 #include "core/model/BaseCalcItem.h"
+#include "core/model/ReferenceTexts.h"
 #include "core/queue/LineQueue.h"
 #include "fakes/FakeMainWindow.h"
 #include "fakes/RecordingUserMessages.h"
@@ -38,11 +39,15 @@ class TLinkItem : public TBaseCalcItem {
   bool ThrowOnSetWhat = false;
   std::string Line;  // the project-manager line; empty gives "ITEM n"
 
-  bool UsesId(int id) override { return Uses.count(id) > 0; }
-  bool Renumber(int oldId, int newId) override {
-    const bool r = TBaseItem::Renumber(oldId, newId);
-    if (Uses.erase(oldId) > 0) Uses.insert(newId);
-    return r;
+  // The items used, as the references a load would hold (the base item walks them).
+  void EachReferenceText(const std::function<void(std::string&)>& f) override {
+    std::set<int> now;
+    for (int u : Uses) {
+      std::string t = "#" + std::to_string(u) + "R1";
+      f(t);
+      EachReferenceIn(t, [&](std::size_t, std::size_t, int n) { now.insert(n); });
+    }
+    Uses = now;
   }
   // "!" makes the line fail.
   std::string PrjMgrLine() const override {
