@@ -63,10 +63,13 @@ std::vector<std::string> LoadLines(const std::string& name) {
   // Read-only by its type, whole or not at all.
   std::ifstream in(name, std::ios::binary);
   if (!in) throw std::runtime_error(std::strerror(errno));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
+  // Read by the stream itself, so that a failing read marks it bad (copying its buffer into
+  // another stream would leave the failure unseen and the file seemingly empty).
+  std::string bytes;
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk), in.gcount() > 0) bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) throw std::runtime_error(std::strerror(errno));
-  return txp::SplitTextLines(txp::DecodeWin1252(bytes.str()));
+  return txp::SplitTextLines(txp::DecodeWin1252(bytes));
 }
 
 // A designation read as an integer by its leading digits ("42.4" gives 42, "" or "x" 0).

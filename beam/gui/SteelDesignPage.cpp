@@ -135,7 +135,7 @@ TSteelDesignPage::TSteelDesignPage(QWidget* parent) : QWidget(parent) {
   for (QSpinBox* s : {seMinW, seMaxW, seFlag}) connect(s, &QSpinBox::valueChanged, this, changed);
   // Typed "d" and "l" of an effective length become "D" and "L" as they are typed.
   for (QLineEdit* e : {edSpanEff, edCant1Eff, edCant2Eff})
-    connect(e, &QLineEdit::textEdited, this, [this, e, changed](const QString& t) {
+    connect(e, &QLineEdit::textEdited, this, [e, changed](const QString& t) {
       const QString up = QString::fromStdString(SteelEffLengthText(t.toStdString()));
       if (up != t) {
         const int at = e->cursorPosition();

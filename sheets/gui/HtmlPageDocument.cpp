@@ -186,7 +186,7 @@ class TDocumentCheck {
     }
   }
 
-  const THtmlPageLimits limits_;
+  const THtmlPageLimits limits_{};
   double cells_ = 0;
 };
 

@@ -315,7 +315,8 @@ class TRewriter {
     std::vector<TAttr> kept;
     for (TAttr& a : t.attrs) {
       const bool span = a.name == "colspan" || a.name == "rowspan";
-      const bool length = OneOf(a.name, {"cellpadding", "cellspacing", "border", "width", "height", "hspace", "vspace"});
+      const bool spacing = OneOf(a.name, {"cellpadding", "cellspacing", "border", "hspace", "vspace"});
+      const bool length = spacing || OneOf(a.name, {"width", "height"});
       if (span || length) {
         long long number = 0;
         bool percent = false;
@@ -325,7 +326,7 @@ class TRewriter {
         else if (percent && (a.name == "width" || a.name == "height"))
           a.value = std::to_string(std::min<long long>(number, 100)) + "%";
         else
-          a.value = std::to_string(std::min<long long>(number, limits_.maxLength));
+          a.value = std::to_string(std::min<long long>(number, spacing ? limits_.maxSpacing : limits_.maxLength));
       }
       kept.push_back(std::move(a));
     }

@@ -25,7 +25,10 @@ struct THtmlPageLimits {
   int maxSpan = 100;                            // a cell's colspan or rowspan
   int maxColumns = 100;                         // the columns of a table's row
   std::size_t maxCells = 200000;                // grid places of all tables (rows x columns)
-  int maxLength = 3000;                         // pixels an attribute may give (padding, width...)
+  int maxLength = 3000;                         // pixels an attribute may give (width, height)
+  int maxSpacing = 100;                         // pixels of padding, spacing, border or margin: a
+                                                // page scaled to fit wider ones prints its text
+                                                // too small to read
 };
 
 // The page as the layout's parser may read it: canonical markup (see above), or "" with

@@ -18,14 +18,18 @@ struct GlobalList {
 
 }  // namespace
 
-TEST(TimberList, IndexOfIsExactAndCaseSensitive) {
+// Blanks or tabs around a name (a damaged or hand-edited file) are no part of it: "C24 "
+// is C24, not the first class in the list.
+TEST(TimberList, IndexOfIsCaseSensitiveAndIgnoresBlanksAroundTheName) {
   TTimberList list;
   EXPECT_EQ(list.IndexOf("C16"), 0);
   EXPECT_EQ(list.IndexOf("C24"), 1);
   EXPECT_EQ(list.IndexOf("GL32h"), 36);
   EXPECT_EQ(list.IndexOf("c24"), -1);
-  EXPECT_EQ(list.IndexOf("C24 "), -1);
-  EXPECT_EQ(list.IndexOf(" C24"), -1);
+  EXPECT_EQ(list.IndexOf("C24 "), 1);
+  EXPECT_EQ(list.IndexOf(" C24"), 1);
+  EXPECT_EQ(list.IndexOf("C24\t"), 1);
+  EXPECT_EQ(list.IndexOf("C2 4"), -1);
   EXPECT_EQ(list.IndexOf(""), -1);
 }
 

@@ -112,7 +112,17 @@ TEST_F(ItemEditorKeys, EveryPageOfEveryItemDialogIsWalkedWithTheKeyboardAlone) {
       const std::string name = std::string(c.name) + " page " + pages->tabText(page).toStdString();
       const std::set<std::string> forward = WalkPage(dlg, Qt::Key_Tab, name + " (Tab)");
       const std::set<std::string> backward = WalkPage(dlg, Qt::Key_Backtab, name + " (Shift+Tab)");
-      EXPECT_EQ(forward, backward) << name;
+      // The load table's own buttons (the position keys, B/F, Copy and Delete) are on only
+      // while the keyboard is at the table or at them: Tab reaches them from the table,
+      // Shift+Tab from later controls finds them off. Every other stop is the same both ways.
+      for (const std::string& stop : backward) EXPECT_EQ(forward.count(stop), 1u) << name << ": only Shift+Tab reaches " << stop;
+      for (const std::string& stop : forward) {
+        if (backward.count(stop) != 0) continue;
+        bool tableButton = false;
+        for (const char* text : {"\"1\"", "\"2\"", "\"3\"", "\"4\"", "\"A\"", "\"B/F\"", "\"Copy\"", "\"Delete\""})
+          tableButton = tableButton || stop.ends_with(text);
+        EXPECT_TRUE(tableButton) << name << ": only Tab reaches " << stop;
+      }
       for (QPlainTextEdit* notes : pages->currentWidget()->findChildren<QPlainTextEdit*>()) {
         if (notes->isVisible()) {
           EXPECT_TRUE(notes->tabChangesFocus()) << name;

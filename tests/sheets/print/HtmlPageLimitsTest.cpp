@@ -119,7 +119,9 @@ TEST(HtmlPageLimits, EveryNumberAnAttributeGivesIsBoundedAndWrittenAsTheNumberAl
   const std::string page = HtmlPageWithinLimits(
       "<table cellpadding=2000000000 cellspacing='99999px' border=\"1e9\" width=\"250%\">"
       "<tr><td colspan=20000 rowspan=-5 height=40000>x</td></tr><tr><td width=' 12.5 '>y</td></tr></table>");
-  for (const char* kept : {"cellpadding=\"3000\"", "cellspacing=\"3000\"", "border=\"1\"", "width=\"100%\"",
+  // Paddings and spacings stop at 100 pixels, so that a page scaled to fit its table still
+  // prints its text at a size that can be read; widths and heights at 3000.
+  for (const char* kept : {"cellpadding=\"100\"", "cellspacing=\"100\"", "border=\"1\"", "width=\"100%\"",
                            "colspan=\"100\"", "height=\"3000\"", "width=\"12\""})
     EXPECT_NE(page.find(kept), std::string::npos) << kept << " in " << page;
   // A span that gives no number is left out (one cell).

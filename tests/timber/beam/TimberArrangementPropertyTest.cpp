@@ -7,6 +7,7 @@
 // integrated from the moments here (y'' = -M/EI, level at both supports).
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -75,15 +76,25 @@ struct PieceStatics {
   }
 };
 
+// Typed as a file holds it: a "." whatever the desktop's language.
 std::string Text(double v, int decimals) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  return buf;
+  const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals).ptr;
+  return std::string(buf, end);
 }
 
 std::optional<double> QAIfAny(const TLines& lines, const std::string& key) {
   for (const std::string& l : lines)
-    if (l.rfind(key + "=", 0) == 0) return std::stod(l.substr(key.size() + 1));
+    if (l.rfind(key + "=", 0) == 0) {
+      // QA values are written with a "." whatever the desktop's language.
+      double v = 0;
+      const char* at = l.data() + key.size() + 1;
+      if (std::from_chars(at, l.data() + l.size(), v).ec != std::errc{}) {
+        ADD_FAILURE() << "not a number: " << l;
+        return std::nullopt;
+      }
+      return v;
+    }
   return std::nullopt;
 }
 

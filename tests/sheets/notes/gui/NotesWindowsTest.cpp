@@ -185,7 +185,7 @@ TEST_F(NotesWindows, ModalTextEditorReturnsTheTextOnlyOnOk) {
     ed->Memo()->setPlainText("Thrown away");
     OnModal([](QWidget* confirm) {
       for (auto* b : confirm->findChildren<QPushButton*>())
-        if (b->text().contains("Abandon")) b->click();
+        if (b->text().remove(QLatin1Char('&')).contains("Abandon")) b->click();
     });
     ed->CloseButton()->click();
   });
