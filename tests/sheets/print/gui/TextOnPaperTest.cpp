@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <string>
@@ -95,7 +96,9 @@ TSheetPrintSetup CaseSetup(const PaperCase& c) {
 // Where the sheet starts below the page heading: the top of a one-word sheet's word.
 double BodyTop() {
   static double top = [] {
-    const QString pdf = QDir(txtest::PictureFolder("print")).filePath("body_top.pdf");
+    // One file a process: the table's rows run side by side, each in a process of its own.
+    const QString pdf =
+        QDir(txtest::PictureFolder("print")).filePath(QString("body_top_%1.pdf").arg(QCoreApplication::applicationPid()));
     std::string error;
     EXPECT_TRUE(PrintSheetsToPdf(pdf, {{"Zq"}}, {}, TestPrintSetup(), error)) << error;
     for (const txtest::PdfWord& w : txtest::PdfPageWords(pdf.toStdString(), 1))
