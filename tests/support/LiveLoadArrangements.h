@@ -17,6 +17,7 @@ struct Lcg {
     return static_cast<double>(s >> 11) / 9007199254740992.0;
   }
   int Int(int lo, int hi) { return lo + static_cast<int>(Next() * (hi - lo + 1)); }
+  double Uniform(double lo, double hi) { return lo + (hi - lo) * Next(); }
 };
 
 // One load: key 'A' or '1'..'4', dead and live kN (whole numbers), offset mm from the face.

@@ -17,25 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "LiveLoadArrangements.h"
+
 #include "SteelBeamFixture.h"
 
 using namespace steeltest;
 
 namespace {
 
-// A small generator of its own, so that the table is the same on every library.
-class Lcg {
- public:
-  explicit Lcg(std::uint64_t seed) : s_(seed) {}
-  double Uniform(double lo, double hi) {
-    s_ = s_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return lo + (hi - lo) * static_cast<double>(s_ >> 11) / 9007199254740992.0;
-  }
-  int Int(int lo, int hi) { return std::min(hi, lo + static_cast<int>(Uniform(0, hi - lo + 1))); }
-
- private:
-  std::uint64_t s_;
-};
+using txtest::Lcg;
 
 struct Point {
   double x, P;
@@ -229,7 +219,7 @@ TEST_F(SteelBeamTest, CombinedCheckIsTheWorstOfEveryArrangementOnRandomBeams) {
                                               Section('B', "254", "102", "22"), Section('B', "305", "165", "40"),
                                               Section('B', "356", "171", "51")};
   for (TStlSection* s : sections) ASSERT_NE(s, nullptr);
-  Lcg g(20261215);
+  Lcg g{20261215};
   const std::regex printed(R"(= ([0-9]+\.[0-9]{3}) at )");
   int failing = 0, passing = 0, notEverywhere = 0;
   for (int n = 0; n < 300; ++n) {

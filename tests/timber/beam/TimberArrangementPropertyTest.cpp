@@ -14,24 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "LiveLoadArrangements.h"
+
 #include "TimberBeamFixture.h"
 
 using namespace timbertest;
 
 namespace {
 
-class Lcg {
- public:
-  explicit Lcg(std::uint64_t seed) : s_(seed) {}
-  double Uniform(double lo, double hi) {
-    s_ = s_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return lo + (hi - lo) * static_cast<double>(s_ >> 11) / 9007199254740992.0;
-  }
-  int Int(int lo, int hi) { return std::min(hi, lo + static_cast<int>(Uniform(0, hi - lo + 1))); }
-
- private:
-  std::uint64_t s_;
-};
+using txtest::Lcg;
 
 // One load: a point force (a == b) or a uniform load over [a, b], downward positive.
 struct Piece {
@@ -113,7 +104,7 @@ double WorstOver(double f0, const std::vector<double>& f) {
 }  // namespace
 
 TEST_F(TimberBeamTest, DesignActionsAndSpanDeflectionAreTheWorstArrangementOnRandomBeams) {
-  Lcg g(20261216);
+  Lcg g{20261216};
   for (int n = 0; n < 200; ++n) {
     const double L = std::round(g.Uniform(2, 5) * 100) / 100;
     const int shape = g.Int(0, 3);  // none, left, right or both cantilevers
