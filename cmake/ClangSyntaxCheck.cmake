@@ -6,8 +6,9 @@
 #
 # The commands come from the build's compile_commands.json. They are written as a Ninja
 # file of their own under <build>/clang-check with clang's dependency files, so a second run
-# compiles only the sources whose text or headers changed. Warnings are not errors here:
-# only what stops clang counts.
+# compiles only the sources whose text or headers changed. The warnings the build enables
+# are errors here, whatever the build's own setting, so that a fuzz build (which clang makes
+# with them as errors) is never the first to stop on one.
 cmake_minimum_required(VERSION 3.20)
 foreach(var BUILD_DIR SOURCE_DIR CLANG)
   if(NOT DEFINED ${var})
@@ -75,6 +76,7 @@ foreach(line IN LISTS db)
     string(REPLACE " ${opt} " " " flags " ${flags} ")
   endforeach()
   string(STRIP "${flags}" flags)
+  string(APPEND flags " -Werror")
   if(obj MATCHES "tx_gui")
     set(gui_flags "${flags}")
   endif()
