@@ -103,6 +103,21 @@ void TFlitchBeam::FlitchSpanDeflection(TFlitchWork& w) {
       Ds = found.M0 * wM;
     }
   }
+  // The creep factor reads the dead and live deflections of the case that governs here: an
+  // arrangement's own parts, or a pattern's mid-span values as the beam's sheet gives them.
+  if (!arrangement.empty()) {
+    w.GovDeadDefl = worst.dead;
+    w.GovLiveDefl = worst.value - worst.dead;
+  } else {
+    w.GovDeadDefl = beam.SpanDefDead.value;
+    const bool cantilevers = beam.IsR1Cant || beam.IsR2Cant;
+    if (worst.pattern == loCantOnly)
+      w.GovLiveDefl = beam.SpanDefLLcant.value;
+    else if (worst.pattern == loAll && cantilevers)
+      w.GovLiveDefl = static_cast<double>(beam.SpanDefAll.value) - beam.SpanDefDead.value;
+    else
+      w.GovLiveDefl = beam.SpanDefLLSpan.value;
+  }
   if (w.WriteLines) {
     std::string pattern = "= ";
     if (!arrangement.empty())
@@ -191,8 +206,8 @@ void TFlitchBeam::FlitchCreep(TFlitchWork& w) {
   const bool deadLive = beam.DeadLive();
   double p = 0, Dd = 0, Dl = 0;
   if (deadLive) {
-    Dd = beam.SpanDefDead.value;
-    Dl = beam.SpanDefLLSpan.value;
+    Dd = w.GovDeadDefl;
+    Dl = w.GovLiveDefl;
   } else {
     // Loads entered as totals: the dead share follows from the load factor of the bearings
     // (1.4 all dead ... 1.6 all live).

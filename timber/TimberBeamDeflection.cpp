@@ -82,6 +82,7 @@ bool TFlitchBeam::ArrangedSpanDeflection(double wD, double wM, double measure, T
   if (!ArrangedWorse(w.value * wD + w.M0 * wM, measure) || pieces.IsPattern(w.on, patterns)) return false;
   found.value = w.value;
   found.M0 = w.M0;
+  found.dead = w.fixed;
   name = pieces.Name(w.on);
   // Every live load present is the pattern the sheet calls by no name.
   if (name.empty()) name = "LL on span and cantilevers";
