@@ -244,8 +244,8 @@ std::string TLivePieces::Name(const std::vector<char>& on) const {
   if (!mixed) {
     const bool span = anyOn[1], cants = anyOn[0] || anyOn[2];
     const bool allCants = !anyOff[0] && !anyOff[2];
-    if (!cants) return "LL on span only";
-    if (!span && allCants) return "LL on cantilevers only";
+    if (!cants) return kLLOnSpanOnly;
+    if (!span && allCants) return kLLOnCantileversOnly;
     // At most two parts here: the span with one cantilever, or one cantilever.
     std::vector<std::string> parts;
     for (int r : {1, 0, 2})

@@ -27,6 +27,10 @@
 
 class TLoad;
 
+// The sheet's names of the analysis's patterns where a check names them.
+inline constexpr const char* kLLOnSpanOnly = "LL on span only";
+inline constexpr const char* kLLOnCantileversOnly = "LL on cantilevers only";
+
 class TLivePieces {
  public:
   // The parts of the beam's live loads; an edited beam is analysed first.

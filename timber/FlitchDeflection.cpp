@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "beam/LivePieces.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/DesignTexts.h"
 #include "core/text/CheckedMath.h"
@@ -123,9 +124,9 @@ void TFlitchBeam::FlitchSpanDeflection(TFlitchWork& w) {
     if (!arrangement.empty())
       pattern = "(" + arrangement + ") = ";
     else if (worst.pattern == loSpanOnly)
-      pattern = "(LL on span only) = ";
+      pattern = "(" + std::string(kLLOnSpanOnly) + ") = ";
     else if (worst.pattern == loCantOnly)
-      pattern = "(LL on cantilevers only) = ";
+      pattern = "(" + std::string(kLLOnCantileversOnly) + ") = ";
     PrintLines.emplace_back();
     PrintLines.push_back("<e>Deflection");
     PrintLines.emplace_back();

@@ -122,9 +122,9 @@ void TFlitchBeam::SpanDeflectionCheck(bool WriteLines, bool& OK) {
     if (!arrangement.empty())
       line += "(" + arrangement + ") = ";
     else if (worst.pattern == loSpanOnly)
-      line += "(LL on span only) = ";
+      line += "(" + std::string(kLLOnSpanOnly) + ") = ";
     else if (worst.pattern == loCantOnly)
-      line += "(LL on cantilevers only) = ";
+      line += "(" + std::string(kLLOnCantileversOnly) + ") = ";
     else
       line += "= ";
     // The factors to the places that make the working give the deflection printed.
