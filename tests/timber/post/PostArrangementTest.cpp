@@ -53,6 +53,18 @@ struct PostWorking {
   }
 };
 
+// A random post: grade C16 or C24, one of the widths and depths given, 1.0 to 3.0 m.
+PostInput RandomPost(txtest::Lcg& rnd, const std::vector<int>& widths, const std::vector<int>& depths, int& b, int& d) {
+  PostInput s;
+  s.grade = rnd.Int(0, 1) == 0 ? "C16" : "C24";
+  b = widths[static_cast<std::size_t>(rnd.Int(0, static_cast<int>(widths.size()) - 1))];
+  d = depths[static_cast<std::size_t>(rnd.Int(0, static_cast<int>(depths.size()) - 1))];
+  s.b = std::to_string(b);
+  s.d = std::to_string(d);
+  s.length = static_cast<float>(rnd.Int(10, 30)) / 10;
+  return s;
+}
+
 }  // namespace
 
 // C24 100 x 150 post, one member, long term, 2.4 m, Le = 1.0L both ways (pb 7.5, Acomp 7.9,
@@ -142,18 +154,11 @@ TEST_F(PostTest, AnUpliftIsLeftOutOfTheCompressionCheck) {
 // precision, never below it, and the verdict agrees; the applied compressive stress is the
 // largest of any arrangement (an upward live load absent).
 TEST_F(PostTest, TheCombinedRatioIsTheWorstOfEveryLiveLoadArrangementOnRandomPosts) {
-  const char* grades[] = {"C16", "C24"};
-  const int widths[] = {47, 63, 75, 100, 150};
-  const int depths[] = {100, 150, 200, 225};
   txtest::Lcg rnd{1215};
   int cases = 0, notEveryLive = 0;
   for (int n = 0; n < 300; ++n) {
-    PostInput s;
-    s.grade = grades[rnd.Int(0, 1)];
-    const int b = widths[rnd.Int(0, 4)], d = depths[rnd.Int(0, 3)];
-    s.b = std::to_string(b);
-    s.d = std::to_string(d);
-    s.length = static_cast<float>(rnd.Int(10, 30)) / 10;
+    int b = 0, d = 0;
+    PostInput s = RandomPost(rnd, {47, 63, 75, 100, 150}, {100, 150, 200, 225}, b, d);
     const std::vector<txtest::ArrangedLoad> loads = txtest::RandomLoads(rnd, rnd.Int(1, 7), 8, 1, 15, 10);
     for (std::size_t i = 0; i < loads.size(); ++i)
       s.loads.push_back({loads[i].key, "L" + std::to_string(i), loads[i].DeadText(), loads[i].LiveText(),
@@ -230,18 +235,11 @@ class PostBoundTest : public PostTest, public ::testing::WithParamInterface<Boun
 
 TEST_P(PostBoundTest, TheCombinedRatioIsASafeBoundOfEveryArrangement) {
   const BoundRow row = GetParam();
-  const char* grades[] = {"C16", "C24"};
-  const int widths[] = {75, 100, 150};
-  const int depths[] = {100, 150, 200, 225};
   txtest::Lcg rnd{20261215U + static_cast<unsigned>(row.maxWalked)};
   int bounded = 0, passing = 0;
   for (int n = 0; n < row.posts; ++n) {
-    PostInput s;
-    s.grade = grades[rnd.Int(0, 1)];
-    const int b = widths[rnd.Int(0, 2)], d = depths[rnd.Int(0, 3)];
-    s.b = std::to_string(b);
-    s.d = std::to_string(d);
-    s.length = static_cast<float>(rnd.Int(10, 30)) / 10;
+    int b = 0, d = 0;
+    PostInput s = RandomPost(rnd, {75, 100, 150}, {100, 150, 200, 225}, b, d);
     // Face loads (dead 0..2, live 1..4 kN, a few upward or none) and up to one axial load.
     std::vector<txtest::ArrangedLoad> loads = txtest::RandomLoads(rnd, rnd.Int(row.minFace, row.maxFace), 2, 1, 4, 10);
     for (txtest::ArrangedLoad& l : loads)
