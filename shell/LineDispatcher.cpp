@@ -1,5 +1,6 @@
 #include "shell/LineDispatcher.h"
 #include "core/queue/ProjectReading.h"
+#include "shell/KeptProject.h"
 #include "shell/ProjectNames.h"
 #include "shell/TimerJobs.h"
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/Progress.h"
 #include "core/UserMessages.h"
 #include "core/ViewHost.h"
 #include "core/items/ItemFactory.h"
@@ -74,6 +76,10 @@ void MarkReading(bool& mark, bool reading) {
   mark = reading;
   SetProjectBeingRead(reading);
 }
+
+// Set by FinishReadItems when the user cancelled the reading of a project; its callers then
+// end the reading at once.
+bool readCancelled = false;
 
 bool FileExists(const std::string& name) {
   std::error_code ec;
@@ -193,6 +199,9 @@ void TLineDispatcher::ProcessQueuedLine() {
       includedFiles_.clear();
       if (ReadingProject) FinishIncompleteProject();
       if (readItemLines_) FinishReadItems();
+      // Whatever the lines were, their reading is over: a project put aside for them is
+      // no longer wanted.
+      KeptProjectWhileReading().Drop();
       RunKeptItemCommands();
       TellDecimalCommasRead();
     }
@@ -217,9 +226,39 @@ void TLineDispatcher::FinishReadItems() {
   // file): every item, in list order, works out what it read since it was last worked out,
   // so that what is shown and saved is what the lines give.
   readItemLines_ = false;
+  readCancelled = false;
   if (ItemList == nullptr) return;
-  for (const auto& item : ItemList->Items())
-    if (auto* read = dynamic_cast<IReadFinished*>(item.get())) read->ReadFinished();
+  TKeptProject& kept = KeptProjectWhileReading();
+  {
+    // Only a project's reading can be cancelled, and only while the project before it is
+    // kept to be put back.
+    TProgressSteps steps("Working out the items of " + FilePart(host_.PrjFileName()), ItemList->Count(),
+                         ReadingProject && kept.Holds());
+    for (const auto& item : ItemList->Items()) {
+      if (auto* read = dynamic_cast<IReadFinished*>(item.get())) read->ReadFinished();
+      if (steps.Next()) {
+        readCancelled = true;
+        break;
+      }
+    }
+  }
+  if (!readCancelled) return;
+  // Cancelled: the rest of the file is dropped and the project open before put back.
+  const std::string name = host_.PrjFileName();
+  QueueClear();
+  MarkReading(ReadingProject, false);
+  includedFiles_.clear();
+  keptItems_.clear();
+  keptItemCommands_.clear();
+  fileNumbers_.Clear();
+  skippingItemLines_ = false;
+  BadCmdList.clear();
+  ShowInvalidCodes = true;
+  CurrentItemIndex = -1;
+  kept.PutBack(host_);
+  FlashNotice("Opening cancelled: the project open before is kept", name);
+  host_.ActiveFormChanged();
+  SendToMain(wmPrjMgrUpdate);
 }
 
 void TLineDispatcher::DispatchItemHeader(std::string& s, const std::string& line) {
@@ -338,6 +377,7 @@ void TLineDispatcher::VersionLine(int code, std::string& s) {
     WarningDlg("\x03THIS FILE CANNOT BE PROCESSED");
     QueueClear();
     MarkReading(ReadingProject, false);
+    KeptProjectWhileReading().PutBack(host_);
     return;
   }
   ResetUniqueIdCounter();
@@ -379,6 +419,8 @@ void TLineDispatcher::EndLine() {
   // The references follow the file's numbers before any item is worked out.
   fileNumbers_.Follow();
   FinishReadItems();
+  if (readCancelled) return;
+  KeptProjectWhileReading().Drop();
   MarkReading(ReadingProject, false);
   RunKeptItemCommands();
   ReportKeptItems();
@@ -408,6 +450,8 @@ void TLineDispatcher::FinishIncompleteProject() {
   // user is told, and the lines that were skipped are shown as after a whole file.
   fileNumbers_.Follow();
   FinishReadItems();
+  if (readCancelled) return;
+  KeptProjectWhileReading().Drop();
   MarkReading(ReadingProject, false);
   const std::string name = host_.PrjFileName();
   // As after the end line: a file of the sibling product loses its name, so that saving

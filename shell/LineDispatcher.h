@@ -42,7 +42,7 @@ class TLineDispatcher {
   void Normalise(std::string& s);
   // line: the header as read (the kept item of a kind this build does not make keeps it).
   void DispatchItemHeader(std::string& s, const std::string& line);
-  // Tells every item that the lines read have ended (the end line, or the queue ran dry).
+  // Tells every item that the lines read have ended, with progress (and Cancel: see the .cpp).
   void FinishReadItems();
   // Tells the user which items were kept as read, once the file has been read.
   void ReportKeptItems();

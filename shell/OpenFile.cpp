@@ -8,7 +8,10 @@
 #include "core/model/DesignData.h"
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectVersion.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageIds.h"
 #include "shell/FrameRules.h"
+#include "shell/KeptProject.h"
 #include "shell/LineDispatcher.h"
 #include "shell/ProjectNames.h"
 #include "shell/ShellFlags.h"
@@ -68,6 +71,9 @@ void TLineDispatcher::OpenFile(std::string fn) {
   }
 
   TBusyScope busy;
+  // The open project is put aside whole rather than freed, so that a reading the user
+  // cancels, or a file that cannot be read after all, gives it back as it was.
+  const bool kept = exists && KeptProjectWhileReading().Keep(host_);
   if (ItemList != nullptr) ItemList->ZapItems();
   CurrentItemIndex = -1;
   host_.SetPrjFileName("");
@@ -89,6 +95,9 @@ void TLineDispatcher::OpenFile(std::string fn) {
   }
 
   ProjectStartedText.clear();  // the file's own line sets it
-  QueueFile(fn, " project file");
+  if (!QueueFile(fn, " project file") && kept) {
+    KeptProjectWhileReading().PutBack(host_);
+    SendToMain(wmPrjMgrUpdate);
+  }
   host_.RebuildReopenMenu();
 }

@@ -49,14 +49,6 @@ std::string& PrjFileOnDisk() {
 }
 
 namespace {
-// What the project's file held when it was last read or written: its canonical name, size
-// and a digest of its bytes.
-struct TNotedContents {
-  std::string key;
-  std::size_t size = 0;
-  std::size_t digest = 0;
-};
-
 TNotedContents& Noted() {
   static TNotedContents noted;
   return noted;
@@ -71,6 +63,13 @@ bool ContentsOf(const std::string& fileName, TNotedContents& out) {
   return true;
 }
 }  // namespace
+
+TPrjFileNote KeepPrjFileNote() { return {PrjFileOnDisk(), Noted()}; }
+
+void PutBackPrjFileNote(const TPrjFileNote& note) {
+  PrjFileOnDisk() = note.fileName;
+  Noted() = note.contents;
+}
 
 void NotePrjFileOnDisk(const std::string& fileName) {
   PrjFileOnDisk() = fileName;

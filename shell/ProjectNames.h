@@ -1,5 +1,6 @@
 #pragma once
 // Small rules about project file names shared by opening, saving and closing.
+#include <cstddef>
 #include <string>
 
 // Whether saving must ask for a name: the name is empty or holds "NONAME" in any case.
@@ -20,6 +21,21 @@ std::string& PrjFileOnDisk();
 // PrjFileOnDisk() becomes fileName, and what the file holds now is noted: called just after
 // the project was read from it or written to it.
 void NotePrjFileOnDisk(const std::string& fileName);
+// What the project's file held when it was last read or written: its canonical name, size
+// and a digest of its bytes.
+struct TNotedContents {
+  std::string key;
+  std::size_t size = 0;
+  std::size_t digest = 0;
+};
+// PrjFileOnDisk() with what was noted of it, kept while another project is read and put
+// back when that reading is cancelled.
+struct TPrjFileNote {
+  std::string fileName;
+  TNotedContents contents;
+};
+TPrjFileNote KeepPrjFileNote();
+void PutBackPrjFileNote(const TPrjFileNote& note);
 // Whether fileName is the open project's own file and another program has changed it since
 // this program read it or last wrote it (its contents differ from those noted). A file that
 // is gone, or that is not the project's own, counts as unchanged.

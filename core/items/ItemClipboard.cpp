@@ -1,4 +1,5 @@
 #include "core/items/ItemClipboard.h"
+#include "core/items/ProjectCounters.h"
 
 std::vector<std::string>* ItemClipboard = nullptr;
 std::string ItemClipboardDesc;
@@ -11,6 +12,7 @@ int gProjectSerial = 1;
 
 int OpenProjectSerial() { return gProjectSerial; }
 void NextProjectSerial() { ++gProjectSerial; }
+void SetProjectSerial(int serial) { gProjectSerial = serial; }
 
 void CreateItemClipboard() {
   if (!ItemClipboard) ItemClipboard = new std::vector<std::string>();

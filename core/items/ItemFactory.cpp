@@ -1,4 +1,5 @@
 #include "core/items/ItemFactory.h"
+#include "core/items/ProjectCounters.h"
 
 #include <exception>
 #include <map>
@@ -60,6 +61,8 @@ int NextItemNo() { return ++gItemNo; }
 int NextWinNo() { return gWinNo += 10; }
 int ItemNoCounter() { return gItemNo; }
 void SetItemNoCounter(int value) { gItemNo = value; }
+int WinNoCounter() { return gWinNo; }
+void SetWinNoCounter(int value) { gWinNo = value; }
 void ResetItemCounters() {
   gItemNo = 0;
   gWinNo = 100;

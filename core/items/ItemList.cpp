@@ -8,6 +8,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "core/Progress.h"
 #include "core/UserMessages.h"
 #include "core/ViewHost.h"
 #include "core/items/BroughtForwardRefs.h"
@@ -193,9 +194,14 @@ bool TItemList::CutItem(int Index) {
   if (!item) return false;
   const int n = item->Id();
   std::string users;
-  for (int i = Index + 1; i < Count(); ++i) {
-    TBaseItem* later = items_[static_cast<std::size_t>(i)].get();
-    if (later->UsesId(n)) users += (users.empty() ? " " : ", ") + std::to_string(later->Id());
+  {
+    // Cancelled here, before the question and any change, nothing is cut.
+    TProgressSteps steps("Finding the items that use item " + std::to_string(n), Count() - Index - 1);
+    for (int i = Index + 1; i < Count(); ++i) {
+      TBaseItem* later = items_[static_cast<std::size_t>(i)].get();
+      if (later->UsesId(n)) users += (users.empty() ? " " : ", ") + std::to_string(later->Id());
+      if (steps.Next()) return false;
+    }
   }
   if (!users.empty()) {
     WarningBox("Cannot cut item " + std::to_string(n),
@@ -211,7 +217,10 @@ bool TItemList::CutItem(int Index) {
     CopyItem(Index);
     SendToMain(wmProjectChanged);
     AtFree(Index);
+    // Once the item is gone, every reference to it follows: no Cancel from here on.
+    TProgressSteps steps("Cutting item " + std::to_string(n), Count(), false);
     for (int i = Count() - 1; i >= 0; --i) {
+      steps.Next();
       TBaseItem* rest = items_[static_cast<std::size_t>(i)].get();
       if (IsTextPage(*rest)) {
         if (rest->Link == n) rest->Link = 0;
@@ -366,9 +375,22 @@ void TItemList::RetagAll() {
   for (const auto& item : items_) item->RetagWin(item->WinNo);
 }
 
+namespace {
+// Every item worked out again from what it holds, in list order: shown with progress, without
+// a Cancel that would leave some items worked out under the new options (or loads converted
+// to the new entry) and some under the old.
+void RefreshEvery(const std::vector<std::unique_ptr<TBaseItem>>& items) {
+  TProgressSteps steps("Working out every item again", static_cast<long>(items.size()), false);
+  for (const auto& item : items) {
+    item->Refresh();
+    steps.Next();
+  }
+}
+}  // namespace
+
 void TItemList::SetAllEdited() {
   for (const auto& item : items_) item->SetEdited(true);
-  for (const auto& item : items_) item->Refresh();
+  RefreshEvery(items_);
 }
 
 void TItemList::SetDeadLive(bool DL) {
@@ -378,7 +400,7 @@ void TItemList::SetDeadLive(bool DL) {
       item->SetEdited(true);
     }
   }
-  for (const auto& item : items_) item->Refresh();
+  RefreshEvery(items_);
   if (!items_.empty())
     WarningBox(DL ? "Changed to separate D+L loads" : "Changed to total loads",
                "PLEASE RECHECK ALL YOUR LOADS CAREFULLY AS SOME MAY HAVE BEEN CHANGED");

@@ -1,4 +1,5 @@
 #include "core/model/BaseItem.h"
+#include "core/items/ProjectCounters.h"
 
 #include <filesystem>
 #include <limits>
@@ -32,6 +33,7 @@ int NextUniqueId() {
 
 int UniqueIdCounter() { return gUniqueIdCounter; }
 void ResetUniqueIdCounter() { gUniqueIdCounter = 0; }
+void SetUniqueIdCounter(int value) { gUniqueIdCounter = value; }
 
 TItemTypes ItemTypeFromLetter(char ch) {
   switch (ch) {

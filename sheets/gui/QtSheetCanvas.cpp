@@ -37,6 +37,41 @@ QFont SheetQFont(const TFontSpec& font) {
 
 namespace {
 
+std::uint64_t gShapings = 0;
+
+// The runs of text shaped for the screen, by font and resolution, then by text. Start-up and
+// every repaint of a sheet draw the same runs again; shaping each once and keeping the glyphs
+// makes a repaint cost the drawing alone. Past the limit every run is forgotten, which bounds
+// the memory a long session of many sheets can take.
+class TShapedRuns {
+ public:
+  static constexpr std::size_t kLimit = 20000;
+  std::unordered_map<QString, QStaticText>& For(const std::string& key) {
+    auto& runs = fonts_[key];
+    if (!runs) runs = std::make_unique<std::unordered_map<QString, QStaticText>>();
+    return *runs;
+  }
+  // Called before a run is added to runs.
+  void Adding() {
+    if (++count_ <= kLimit) return;
+    for (auto& [key, runs] : fonts_) runs->clear();
+    count_ = 1;
+  }
+  void Clear() {
+    for (auto& [key, runs] : fonts_) runs->clear();
+    count_ = 0;
+  }
+
+ private:
+  std::unordered_map<std::string, std::unique_ptr<std::unordered_map<QString, QStaticText>>> fonts_;
+  std::size_t count_ = 0;
+};
+
+TShapedRuns& ShapedRuns() {
+  static TShapedRuns runs;
+  return runs;
+}
+
 // Lays out the lines of text centred in width, each wrapped at blanks or, in a word wider
 // than the width, at a character; draws them from top when painter is given. The height
 // of all the rows.
@@ -61,6 +96,10 @@ double LayOutCentredText(QPainter* painter, const QFont& font, const QPaintDevic
 }
 
 }  // namespace
+
+std::uint64_t SheetShapings() { return gShapings; }
+
+void ForgetShapedSheetRuns() { ShapedRuns().Clear(); }
 
 void DrawCentredWrappedText(QPainter& painter, const QRect& rect, const QString& text) {
   LayOutCentredText(&painter, painter.font(), painter.device(), rect.width(), rect.topLeft(), text);
@@ -97,6 +136,8 @@ void QtSheetMetrics::SetFont(const TFontSpec& font) {
     // The widths measured at this resolution (a device, or the screen's) in this font.
     const int dpiX = device_ ? device_->logicalDpiX() : 0, dpiY = device_ ? device_->logicalDpiY() : 0;
     entry->widths = &SheetWidths().For(key + "@" + std::to_string(dpiX) + "x" + std::to_string(dpiY));
+    entry->ascent = (device_ ? QFontMetricsF(qf, device_) : QFontMetricsF(qf)).ascent();
+    entry->runs = &ShapedRuns().For(key + "@" + std::to_string(dpiX) + "x" + std::to_string(dpiY));
     it = cache_.emplace(key, std::move(entry)).first;
   }
   entry_ = it->second.get();
@@ -105,6 +146,7 @@ void QtSheetMetrics::SetFont(const TFontSpec& font) {
 int QtSheetMetrics::TextWidth(std::u32string_view text) {
   if (!entry_) SetFont(font_);
   if (const int* known = SheetWidths().Find(*entry_->widths, text)) return *known;
+  ++gShapings;
   const int w = entry_->metrics.horizontalAdvance(SheetDrawnText(font_.name, text));
   SheetWidths().Keep(*entry_->widths, text, w);
   return w;
@@ -117,6 +159,8 @@ TSheetTextMetrics QtSheetMetrics::TextMetrics() {
 }
 
 QtSheetCanvas::QtSheetCanvas(QPainter& painter) : painter_(painter), metrics_(painter.device()) {
+  const int type = painter.device() != nullptr ? painter.device()->devType() : 0;
+  screen_ = type == QInternal::Widget || type == QInternal::Pixmap || type == QInternal::Image;
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
   SetFont(font_);
@@ -137,7 +181,27 @@ void QtSheetCanvas::DrawText(int x, int y, std::u32string_view text) {
     if (y + m.descent() <= clip.top() || y - m.ascent() >= clip.bottom()) return;
   }
   painter_.setPen(QPen(ToQColor(font_.colour)));
-  painter_.drawText(QPoint(x, y), SheetDrawnText(font_.name, text));
+  const QString drawn = SheetDrawnText(font_.name, text);
+  // Paper and PDF shape as they draw; so does underlined text, whose line a kept run would
+  // put a pixel off where drawText puts it.
+  if (!screen_ || font_.underline) {
+    ++gShapings;
+    painter_.drawText(QPoint(x, y), drawn);
+    return;
+  }
+  auto& runs = metrics_.CurrentRuns();
+  auto it = runs.find(drawn);
+  if (it == runs.end()) {
+    ++gShapings;
+    ShapedRuns().Adding();
+    QStaticText run(drawn);
+    run.setTextFormat(Qt::PlainText);
+    run.setPerformanceHint(QStaticText::AggressiveCaching);
+    run.prepare(painter_.transform(), metrics_.CurrentQFont());
+    it = runs.emplace(drawn, std::move(run)).first;
+  }
+  // A run is placed by its top; the baseline falls at y as drawText puts it.
+  painter_.drawStaticText(QPointF(x, y - metrics_.CurrentAscent()), it->second);
 }
 
 QPen QtSheetCanvas::LinePen() const {

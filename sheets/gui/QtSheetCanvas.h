@@ -6,7 +6,9 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QStaticText>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,6 +29,14 @@ void DrawCentredWrappedText(QPainter& painter, const QRect& rect, const QString&
 // The height those lines take in width, in font on device: each wrapped row counted.
 int CentredWrappedTextHeight(const QFont& font, const QPaintDevice* device, int width, const QString& text);
 
+// How many times text has been shaped (measured, or laid out to be drawn) since the program
+// started: the count a test reads before and after a paint. Drawing on the screen shapes each
+// run of text once per font and resolution and keeps it (ShapedSheetRun); paper and PDF shape
+// each run as it is drawn.
+std::uint64_t SheetShapings();
+// Forgets the runs shaped for the screen (a test starting afresh).
+void ForgetShapedSheetRuns();
+
 // Font metrics measured for a paint device (its resolution). Text widths are kept per font,
 // resolution and text for the life of the program, so that a paint measures each text once:
 // a window's repaint and the next layout find them measured.
@@ -39,12 +49,18 @@ class QtSheetMetrics : public ISheetMetrics {
 
   // The Qt font of the current font (SetFont first).
   const QFont& CurrentQFont() const { return entry_->font; }
+  // The current font's ascent, unrounded (SetFont first).
+  qreal CurrentAscent() const { return entry_->ascent; }
+  // The current font's runs shaped for the screen at this resolution (SetFont first).
+  std::unordered_map<QString, QStaticText>& CurrentRuns() { return *entry_->runs; }
 
  private:
   struct Entry {
     QFont font;
     QFontMetrics metrics;
     TSheetWidthCache::TWidths* widths = nullptr;  // of this font at this resolution
+    qreal ascent = 0;
+    std::unordered_map<QString, QStaticText>* runs = nullptr;  // of this font at this resolution
   };
   const QPaintDevice* device_;
   TFontSpec font_;
@@ -72,6 +88,9 @@ class QtSheetCanvas : public ISheetCanvas {
  private:
   QPen LinePen() const;
   QPainter& painter_;
+  // Whether the painter draws on the screen (a widget, or a picture of one): there each run
+  // is shaped once and kept.
+  bool screen_ = false;
   QtSheetMetrics metrics_;
   TFontSpec font_;
   int lineWidth_ = 1;

@@ -21,6 +21,7 @@
 #include "beam/chart/ChartOptions.h"
 #include "beam/gui/DiagramWindows.h"
 #include "beam/item/Beam.h"
+#include "core/Progress.h"
 #include "core/UserMessages.h"
 #include "core/dates/DateTexts.h"
 #include "core/fonts/StandardFonts.h"
@@ -128,16 +129,31 @@ TPrintWork WorkOf(QMdiSubWindow* sub) {
   return w;
 }
 
+// Prints the work, sheet by sheet with progress. Cancelled, a printer's print run is aborted
+// and TCancelledByUser thrown: a PDF painted in memory is then never written.
 void PrintWork(QPagedPaintDevice& device, const TPrintWork& work, const TSheetPrintSetup& setup) {
   TSheetPrinter printer(device, setup);
   if (!printer.Ok()) throw std::runtime_error("The printer could not be opened");
-  for (const std::string& allocation : CopyAllocationsToPrint()) {
+  const std::vector<std::string> copies = CopyAllocationsToPrint();
+  const long perCopy = work.picture.isNull() ? static_cast<long>(work.sheets.size()) : 1;
+  // "Print the project" asks the question; "Printing the project" tells the progress.
+  TProgressSteps steps("Printing" + PrintQuestion(work.name).substr(5), perCopy * static_cast<long>(copies.size()));
+  const auto next = [&] {
+    if (!steps.Next()) return;
+    if (auto* paper = dynamic_cast<QPrinter*>(&device)) paper->abort();
+    throw TCancelledByUser{};
+  };
+  for (const std::string& allocation : copies) {
     printer.StartCopy();
     if (!work.picture.isNull()) {
       printer.PrintPicture(work.picture, std::max(PrinterChartOptions.WidthMM, 40), allocation);
+      next();
       continue;
     }
-    for (const std::vector<std::string>& sheet : work.sheets) printer.PrintSheet(sheet, allocation);
+    for (const std::vector<std::string>& sheet : work.sheets) {
+      printer.PrintSheet(sheet, allocation);
+      next();
+    }
   }
 }
 
@@ -158,7 +174,14 @@ using TPdfWrite = std::function<bool(const QString& file, std::string& error)>;
 // A PDF file written with toPdf: a failure is told with its cause, a success flashed.
 void WritePdfTelling(const QString& file, const TPdfWrite& toPdf) {
   std::string error;
-  if (!toPdf(file, error)) {
+  bool written = false;
+  try {
+    written = toPdf(file, error);
+  } catch (const TCancelledByUser&) {
+    FlashNotice("Printing cancelled", "No PDF file was written");
+    return;
+  }
+  if (!written) {
     WarningBox("Print Error", "The PDF file was not written", error);
     return;
   }
@@ -244,9 +267,11 @@ std::vector<std::vector<std::string>> PrintProjectSheets() {
     ItemList->AddSummaryLines(summary);
     sheets.push_back(summary);
   }
+  TProgressSteps steps("Gathering the project's sheets", ItemList->Count());
   for (const auto& item : ItemList->Items()) {
     std::vector<std::vector<std::string>> own = ItemPrintSheets(*item);
     for (auto& sheet : own) sheets.push_back(std::move(sheet));
+    if (steps.Next()) throw TCancelledByUser{};
   }
   return sheets;
 }
@@ -370,10 +395,16 @@ void PrintActiveWindow(QMdiArea* area, QWidget* parent) {
       QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&work, &toPdf](QPrinter* target) {
         if (SentToPdfFile(*target, toPdf)) return;
         target->setFullPage(true);
-        PrintWork(*target, work, PrintSetupFor(false));
+        try {
+          PrintWork(*target, work, PrintSetupFor(false));
+        } catch (const TCancelledByUser&) {
+          FlashNotice("Printing cancelled", "The preview shows no pages");
+        }
       });
       dialog.exec();
     }
+  } catch (const TCancelledByUser&) {
+    FlashNotice("Printing cancelled", "Nothing more was printed");
   } catch (const std::exception& e) {
     WarningBox("Error", "Error encountered when printing (wmPrint)", e.what());
   }

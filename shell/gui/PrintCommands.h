@@ -17,8 +17,8 @@ class TBaseItem;
 class QTextDocument;
 class QWidget;
 
-// The sheets the print-project list names: the project summary when the list includes it,
-// then for every item marked for printing each of its marked sheets.
+// The sheets the print-project list names (the summary when listed, then each marked sheet of
+// every item marked), gathered with progress: TCancelledByUser when the user cancels.
 std::vector<std::vector<std::string>> PrintProjectSheets();
 // The sheets of one item that Print Project prints: each sheet its print options mark.
 std::vector<std::vector<std::string>> ItemPrintSheets(TBaseItem& item);

@@ -16,6 +16,7 @@
 #include "core/gui/NoticeWindow.h"
 #include "core/gui/QtConvert.h"
 #include "core/gui/QtShellServices.h"
+#include "core/gui/QtProgress.h"
 #include "core/gui/QtUserMessages.h"
 #include "platform/files/FileSizeSignal.h"
 #include "shell/gui/LoggingUserMessages.h"
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
   else
     messages = std::make_unique<QtUserMessages>([] { return static_cast<QWidget*>(MainWin()); });
   SetUserMessages(messages.get());
+  // Long work shows a progress bar with Cancel (an unattended run shows none).
+  QtProgress progress([] { return static_cast<QWidget*>(MainWin()); });
+  if (!options.AutoClose) SetProgress(&progress);
   InstallQtShellServices();
   InstallPaletteSystemColours();
   CreateStdFontsFromInstalled();
@@ -68,6 +72,7 @@ int main(int argc, char** argv) {
   SingleInstance instance;
   if (!instance.Acquire()) {
     HandOverToRunningCopy(instance, options.AutoClose);
+    SetProgress(nullptr);
     SetUserMessages(nullptr);
     return 0;
   }
@@ -87,6 +92,7 @@ int main(int argc, char** argv) {
     win.show();
     result = app.exec();
   }
+  SetProgress(nullptr);
   SetUserMessages(nullptr);
   return result;
 }

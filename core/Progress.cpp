@@ -1,0 +1,51 @@
+#include "core/Progress.h"
+
+namespace {
+
+class HeadlessProgress : public IProgress {
+ public:
+  void Begin(const std::string&, long, bool) override {}
+  bool Step(long) override { return false; }
+  void End() override {}
+};
+
+HeadlessProgress g_headless;
+IProgress* g_progress = nullptr;
+// The piece of work that reports to the reporter, while one runs.
+TProgressSteps* g_outer = nullptr;
+
+}  // namespace
+
+void SetProgress(IProgress* progress) { g_progress = progress; }
+
+IProgress& Progress() { return g_progress != nullptr ? *g_progress : g_headless; }
+
+TProgressSteps::TProgressSteps(const std::string& title, long total, bool canCancel) : outer_(g_outer == nullptr) {
+  if (!outer_) return;
+  g_outer = this;
+  Progress().Begin(title, total, canCancel);
+}
+
+TProgressSteps::~TProgressSteps() {
+  if (!outer_) return;
+  g_outer = nullptr;
+  Progress().End();
+}
+
+bool TProgressSteps::Next() {
+  ++done_;
+  if (outer_) {
+    if (!cancelled_ && Progress().Step(done_)) cancelled_ = true;
+    return cancelled_;
+  }
+  // The outer piece shows its own count; asking it lets the window paint and Cancel reach
+  // this piece.
+  if (g_outer != nullptr) g_outer->Poll();
+  return Cancelled();
+}
+
+void TProgressSteps::Poll() {
+  if (!cancelled_ && Progress().Step(done_)) cancelled_ = true;
+}
+
+bool TProgressSteps::Cancelled() const { return outer_ ? cancelled_ : g_outer != nullptr && g_outer->cancelled_; }

@@ -1,0 +1,56 @@
+#pragma once
+// Long work tells the user how far it has come and asks, between its steps, whether the
+// user has pressed Cancel. The work counts its own steps; the shell shows a progress bar
+// with a Cancel button once the work has run for about half a second, and lets the window
+// paint between steps. Headless (tests, tools) nothing is shown and nothing is cancelled,
+// unless a test installs a reporter of its own.
+//
+// Work that is cancelled leaves what it works on as it was: it either works on copies and
+// keeps them only when whole, or stops before its first change.
+#include <string>
+
+class IProgress {
+ public:
+  virtual ~IProgress() = default;
+  // A piece of work of `total` steps begins. canCancel false: the work has passed the
+  // point where stopping would leave a half-made change, and no Cancel is offered.
+  virtual void Begin(const std::string& title, long total, bool canCancel) = 0;
+  // `done` of the steps are done; true when the user has asked to cancel (only while Cancel
+  // is offered).
+  virtual bool Step(long done) = 0;
+  // The work has ended, whole or cancelled.
+  virtual void End() = 0;
+};
+
+// Installs the reporter (nullptr: the headless one, which shows nothing and never cancels).
+// The caller keeps ownership.
+void SetProgress(IProgress* progress);
+IProgress& Progress();
+
+// One piece of long work: Begin on making, End on leaving, however it is left. Nested work
+// (a selection inside a project's opening) reports through the outer piece only: its steps
+// are not shown, but a Cancel asked of the outer piece reaches it.
+class TProgressSteps {
+ public:
+  TProgressSteps(const std::string& title, long total, bool canCancel = true);
+  ~TProgressSteps();
+  TProgressSteps(const TProgressSteps&) = delete;
+  TProgressSteps& operator=(const TProgressSteps&) = delete;
+
+  // Counts one more step done; true when the user has asked to cancel.
+  bool Next();
+  // Whether Cancel was asked of this piece or of the piece it runs inside.
+  bool Cancelled() const;
+
+ private:
+  // Asks the reporter again at the same count (an inner piece's step).
+  void Poll();
+
+  bool outer_;
+  long done_ = 0;
+  bool cancelled_ = false;
+};
+
+// Thrown by work that stops on the user's Cancel, for the command that started it to catch
+// and drop what it made; never reported as a failure.
+struct TCancelledByUser {};

@@ -1,0 +1,54 @@
+#pragma once
+// The progress of long work in the running program: a progress bar with Cancel over the
+// main window, shown once the work has run for about half a second. Between steps the
+// window paints and posted messages arrive; the user's clicks and keys reach only the
+// progress dialog, and only once it shows.
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QString>
+#include <functional>
+
+#include "core/Progress.h"
+
+class QWidget;
+
+class QtProgress : public IProgress {
+ public:
+  // mainWindow answers the window the dialog stands over (nullptr: none). elapsedMs answers
+  // the milliseconds since the work began (unset: a steady clock started by Begin); tests
+  // give their own count.
+  using MainWindowProvider = std::function<QWidget*()>;
+  using ElapsedMs = std::function<long()>;
+  explicit QtProgress(MainWindowProvider mainWindow = {}, ElapsedMs elapsedMs = {});
+  ~QtProgress() override;
+  QtProgress(const QtProgress&) = delete;
+  QtProgress& operator=(const QtProgress&) = delete;
+
+  // How long work runs before its dialog shows, and how often at most the window is let
+  // paint (milliseconds).
+  static constexpr long kShowAfterMs = 500;
+  static constexpr long kPaintEveryMs = 40;
+
+  void Begin(const std::string& title, long total, bool canCancel) override;
+  bool Step(long done) override;
+  void End() override;
+
+  // The dialog while it shows (for tests).
+  QProgressDialog* Dialog() const { return dialog_; }
+
+ private:
+  long Elapsed() const;
+  void Show();
+
+  MainWindowProvider mainWindow_;
+  ElapsedMs elapsedMs_;
+  QElapsedTimer timer_;
+  QPointer<QProgressDialog> dialog_;
+  QString title_;
+  long total_ = 0;
+  long done_ = 0;
+  bool canCancel_ = true;
+  bool running_ = false;
+  long paintedAt_ = 0;
+};

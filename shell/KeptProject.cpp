@@ -1,0 +1,73 @@
+#include "shell/KeptProject.h"
+
+#include "core/items/ItemClipboard.h"
+#include "core/items/ItemFactory.h"
+#include "core/items/ItemList.h"
+#include "core/items/ProjectCounters.h"
+#include "core/model/BaseItem.h"
+#include "shell/ShellHost.h"
+
+TKeptProject::TKeptProject() = default;
+
+TKeptProject::~TKeptProject() { Drop(); }
+
+bool TKeptProject::CanKeep() { return ItemList == nullptr || ItemList->OLEItemCount() == 0; }
+
+bool TKeptProject::Keep(IShellHost& host) {
+  if (ItemList == nullptr) return false;
+  if (holds_) {
+    ItemList->ZapItems();
+    return true;
+  }
+  if (!CanKeep()) return false;
+  // The list itself steps aside; an empty one takes its place.
+  items_.reset(ItemList);
+  ItemList = new TItemList(32);
+  itemNo_ = ItemNoCounter();
+  winNo_ = WinNoCounter();
+  uniqueId_ = UniqueIdCounter();
+  serial_ = OpenProjectSerial();
+  info_ = ProjectInfo;
+  options_ = ProjectOptions();
+  startedText_ = ProjectStartedText;
+  fileName_ = host.PrjFileName();
+  notSaved_ = host.PrjNotSaved();
+  fileNote_ = KeepPrjFileNote();
+  holds_ = true;
+  return true;
+}
+
+void TKeptProject::PutBack(IShellHost& host) {
+  if (!holds_ || ItemList == nullptr) return;
+  // What was read goes first, with its windows; the freeing resets the counters, which then
+  // take the kept project's values.
+  ItemList->ZapItems();
+  delete ItemList;
+  ItemList = items_.release();
+  SetItemNoCounter(itemNo_);
+  SetWinNoCounter(winNo_);
+  SetUniqueIdCounter(uniqueId_);
+  SetProjectSerial(serial_);
+  ProjectInfo = info_;
+  ProjectOptions() = options_;
+  ProjectStartedText = startedText_;
+  host.SetPrjFileName(fileName_);
+  host.SetPrjNotSaved(notSaved_);
+  PutBackPrjFileNote(fileNote_);
+  host.ShowLoadEntry(ProjectInfo.LoadEntry);
+  holds_ = false;
+}
+
+TKeptProject& KeptProjectWhileReading() {
+  // Never freed: at the program's end no window is left to close for its items.
+  static auto* kept = new TKeptProject;
+  return *kept;
+}
+
+void TKeptProject::Drop() {
+  // The items have no windows (the opening released them), and freeing them asks the main
+  // window to close windows by tags the new project's items hold too: freed before any of
+  // those is shown.
+  items_.reset();
+  holds_ = false;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The project that was open while another is being read. Opening a file puts the open
+// project aside whole (its items, their numbers, the project's fields and options, its file
+// name and unsaved mark) instead of freeing it; when the user cancels the reading, what was
+// read is freed and the project is put back as it was. Once the other project has been read
+// whole, the one put aside is freed.
+//
+// A project holding object pages is not put aside: their objects are kept beside the project
+// file by store number, and the numbers the new reading hands out could meet theirs. Its
+// reading then offers no Cancel.
+#include <memory>
+#include <string>
+
+#include "core/model/DesignData.h"
+#include "shell/ProjectNames.h"
+#include "shell/ProjectOptions.h"
+
+class IShellHost;
+class TItemList;
+
+class TKeptProject {
+ public:
+  TKeptProject();
+  ~TKeptProject();
+  TKeptProject(const TKeptProject&) = delete;
+  TKeptProject& operator=(const TKeptProject&) = delete;
+
+  // Whether the open project can be put aside (it holds no object pages).
+  static bool CanKeep();
+  // Puts the open project aside and leaves the item list empty; true when it was put aside.
+  // A project already put aside stays (what is open then is only part of a reading, which
+  // is freed).
+  bool Keep(IShellHost& host);
+  bool Holds() const { return holds_; }
+  // Frees what is open and puts the project aside back as it was.
+  void PutBack(IShellHost& host);
+  // Frees the project put aside: the reading it gave way to has ended whole.
+  void Drop();
+
+ private:
+  bool holds_ = false;
+  std::unique_ptr<TItemList> items_;
+  int itemNo_ = 0;
+  int winNo_ = 0;
+  int uniqueId_ = 0;
+  int serial_ = 0;
+  TPRJInfo info_;
+  TProjectOptions options_;
+  std::string startedText_;
+  std::string fileName_;
+  bool notSaved_ = false;
+  TPrjFileNote fileNote_;
+};
+
+// The one project put aside by the opening of a file, while the file is read.
+TKeptProject& KeptProjectWhileReading();
