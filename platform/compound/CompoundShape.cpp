@@ -33,6 +33,7 @@ std::string Megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1u 
 struct Table {
   std::vector<std::uint32_t> next;
   std::vector<bool> held;
+  std::vector<std::uint8_t> ends;  // empty streams' chains: 1 on the chain walked, 2 known to end
 };
 
 class ShapeReader {
@@ -136,6 +137,32 @@ class ShapeReader {
     return true;
   }
 
+  // An empty stream reads no sector, yet libgsf follows its chain all the same, and some
+  // writers start it at sector 0, inside another stream's chain. It passes when its chain
+  // ends, at its own end mark or by joining a chain already known to end; each sector is
+  // stepped on once over all the empty streams of a file.
+  std::string EmptyChainEnds(Table& t, std::uint32_t start) {
+    if (t.ends.size() != t.next.size()) t.ends.assign(t.next.size(), 0);
+    std::vector<std::uint32_t> path;
+    std::uint32_t at = start;
+    for (; at != kEndOfChain; at = t.next[at]) {
+      if (at >= t.next.size()) {
+        chainFault_ = "chain of sectors runs outside the file";
+        break;
+      }
+      if (t.held[at] || t.ends[at] == 2) break;
+      if (t.ends[at] == 1) {
+        chainFault_ = "chain of sectors loops";
+        break;
+      }
+      t.ends[at] = 1;
+      path.push_back(at);
+    }
+    const bool ends = at == kEndOfChain || (at < t.next.size() && (t.held[at] || t.ends[at] == 2));
+    for (const std::uint32_t n : path) t.ends[n] = ends ? 2 : 0;
+    return ends ? std::string() : "The compound file is damaged: an empty stream's " + chainFault_;
+  }
+
   struct Visit {
     std::uint32_t entry;
     bool underRoot;  // reached through a storage's child link (libgsf gives it a parent)
@@ -189,6 +216,7 @@ class ShapeReader {
              Megabytes(kMaxCompoundStreamBytes) + " an object may hold";
     if (size > b_.size()) return "The compound file is damaged: a stream declares more bytes than the file holds";
     const bool small = underRoot && size < kMiniCutoff;
+    if (size == 0 && !root) return EmptyChainEnds(small ? mini_ : fat_, start);
     if (root) {
       // Small sectors past the end of the small-sector stream cannot be read: the table is
       // cut to the sectors that stream holds, so a chain reaching past them is refused.

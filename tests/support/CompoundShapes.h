@@ -18,13 +18,16 @@ struct ShapeEntry {
   std::uint8_t type = 2;  // 1 storage, 2 stream, 5 root
   std::uint32_t left = kNoLink, right = kNoLink, child = kNoLink;
   std::uint32_t size = 0;  // declared bytes
-  std::string data;        // bytes written in big sectors (streams of 4096 bytes or more)
+  std::string data;        // bytes written in big sectors (streams of 4096 bytes or more,
+                           // and the root's small-sector stream)
+  std::int64_t start = -1;  // the first sector named, in place of its own data's (-1)
 };
 
 struct Shape {
   std::vector<ShapeEntry> entries;  // entries[0] is the root
   bool directoryChainLoops = false;  // the directory's last sector leads back to its first
   bool dataChainLoops = false;       // each stream's last data sector leads back to its first
+  std::vector<std::uint32_t> miniFat;  // the small-sector table, none when empty
 };
 
 namespace shape_detail {
@@ -47,8 +50,13 @@ inline std::string BuildShape(const Shape& s) {
   using namespace shape_detail;
   constexpr std::size_t kSector = 512, kLinks = kSector / 4;
   const std::size_t dirSectors = Ceil(s.entries.size(), 4);
+  std::string miniFat;
+  for (const std::uint32_t link : s.miniFat)
+    for (int i = 0; i < 4; ++i) miniFat += static_cast<char>((link >> (8 * i)) & 0xFF);
+  if (!miniFat.empty()) miniFat.resize(Ceil(miniFat.size(), kSector) * kSector, '\xFF');
+  const std::size_t miniFatSectors = miniFat.size() / kSector;
   std::vector<std::size_t> dataSectors;
-  std::size_t data = 0;
+  std::size_t data = miniFatSectors;
   for (const ShapeEntry& e : s.entries) {
     dataSectors.push_back(Ceil(e.data.size(), kSector));
     data += dataSectors.back();
@@ -72,6 +80,8 @@ inline std::string BuildShape(const Shape& s) {
   const std::uint32_t firstDir = at;
   for (std::size_t i = 0; i < dirSectors; ++i, ++at) next[at] = i + 1 < dirSectors ? at + 1 : kChainEnd;
   if (s.directoryChainLoops) next[at - 1] = firstDir;
+  const std::uint32_t firstMiniFat = miniFatSectors > 0 ? at : kChainEnd;
+  for (std::size_t i = 0; i < miniFatSectors; ++i, ++at) next[at] = i + 1 < miniFatSectors ? at + 1 : kChainEnd;
   std::vector<std::uint32_t> starts;
   for (std::size_t k = 0; k < s.entries.size(); ++k) {
     starts.push_back(dataSectors[k] == 0 ? kChainEnd : at);
@@ -91,10 +101,12 @@ inline std::string BuildShape(const Shape& s) {
   Put32(b, 0x2C, static_cast<std::uint32_t>(fat));
   Put32(b, 0x30, firstDir);
   Put32(b, 0x38, 4096);
-  Put32(b, 0x3C, kChainEnd);
+  Put32(b, 0x3C, firstMiniFat);
+  Put32(b, 0x40, static_cast<std::uint32_t>(miniFatSectors));
   Put32(b, 0x44, index > 0 ? 0 : kChainEnd);
   Put32(b, 0x48, static_cast<std::uint32_t>(index));
   auto sector = [&](std::size_t n) { return (n + 1) * kSector; };
+  if (!miniFat.empty()) b.replace(sector(firstMiniFat), miniFat.size(), miniFat);
   for (std::size_t i = 0; i < 109; ++i)
     Put32(b, 0x4C + 4 * i, i < fat ? static_cast<std::uint32_t>(firstFat + i) : kNoLink);
   for (std::size_t k = 0; k < index; ++k) {
@@ -116,7 +128,7 @@ inline std::string BuildShape(const Shape& s) {
     Put32(b, p + 68, e.left);
     Put32(b, p + 72, e.right);
     Put32(b, p + 76, e.child);
-    Put32(b, p + 116, starts[k]);
+    Put32(b, p + 116, e.start >= 0 ? static_cast<std::uint32_t>(e.start) : starts[k]);
     Put32(b, p + 120, e.size);
     if (!e.data.empty()) b.replace(sector(starts[k]), e.data.size(), e.data);
   }

@@ -41,6 +41,25 @@ Shape WithLoop(Shape s, bool directory) {
   return s;
 }
 
+constexpr std::uint32_t kEnd = txtest::kChainEnd;
+
+// A small stream "1" of 100 bytes in small sectors 0 and 1 (or, when the table loops, an
+// empty stream with no sectors), and an empty stream "2" whose chain starts at small sector
+// emptyStart. Some writers start an empty stream at sector 0; libgsf follows its chain all
+// the same.
+Shape WithEmptyStream(std::uint32_t emptyStart, std::vector<std::uint32_t> miniFat) {
+  Shape s = txtest::SiblingChain(2);
+  s.entries[0].data = std::string(128, 'm');
+  s.entries[0].size = 128;
+  s.miniFat = std::move(miniFat);
+  if (s.miniFat[1] == txtest::kChainEnd) {
+    s.entries[1].size = 100;
+    s.entries[1].start = 0;
+  }
+  s.entries[2].start = emptyStart;
+  return s;
+}
+
 const ShapeCase kCases[] = {
     // The root counts as one of the 4096 elements.
     {"a chain of 4095 streams as libgsf writes it", [] { return txtest::SiblingChain(4095); }, "", 4095},
@@ -82,6 +101,10 @@ const ShapeCase kCases[] = {
        return s;
      },
      "fewer sectors", 0},
+    {"an empty stream starting inside another's small sectors", [] { return WithEmptyStream(1, {1, kEnd}); }, "", 2},
+    {"an empty stream whose small sectors loop", [] { return WithEmptyStream(0, {1, 0}); }, "loops", 0},
+    {"an empty stream starting outside the small sectors", [] { return WithEmptyStream(9, {1, kEnd}); }, "outside",
+     0},
     {"a stream's chain of sectors looping",
      [] { return WithLoop(txtest::OneStream(std::string(5000, 'z'), 5000), false); }, "loops", 0},
     {"the directory's chain of sectors looping", [] { return WithLoop(txtest::SiblingChain(10), true); }, "loops", 0},
