@@ -1,4 +1,5 @@
 #include "platform/compound/CompoundFile.h"
+#include "platform/compound/CompoundShape.h"
 #include "platform/files/ReadNamedFile.h"
 
 #include <gsf/gsf-infile-msole.h>
@@ -22,10 +23,6 @@ namespace txp {
 namespace {
 
 constexpr unsigned char Signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-// A hostile file may claim deep nesting or huge streams; the reader stops well before
-// either could exhaust the machine.
-constexpr int MaxDepth = 64;
-constexpr std::uint64_t MaxTotalBytes = 1ull << 30;
 
 void InitGsf() {
   static std::once_flag once;
@@ -48,7 +45,7 @@ struct Reader {
 
   bool ReadStream(GsfInput* input, std::string& out) {
     const gsf_off_t size = gsf_input_size(input);
-    if (size < 0 || static_cast<std::uint64_t>(size) > MaxTotalBytes - total) {
+    if (size < 0 || static_cast<std::uint64_t>(size) > kMaxCompoundFileBytes - total) {
       error = "a stream is larger than the file can hold";
       return false;
     }
@@ -70,7 +67,7 @@ struct Reader {
   }
 
   bool ReadStorage(GsfInfile* infile, TCompoundElement& into, int depth) {
-    if (depth > MaxDepth) {
+    if (depth > kMaxCompoundNesting) {
       error = "storages are nested too deeply";
       return false;
     }
@@ -221,6 +218,12 @@ bool ParseCompound(std::string_view bytes, TCompoundFile& out, std::string* erro
     return false;
   }
   out.version = HeaderVersion(bytes);
+  // libgsf walks the directory and the sector chains without bounds: their shape is checked
+  // first, so that libgsf only ever walks a bounded tree of chains that end.
+  if (std::string problem = CompoundShapeProblem(bytes); !problem.empty()) {
+    SetError(error, problem);
+    return false;
+  }
   GsfInput* input = gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()),
                                          static_cast<gsf_off_t>(bytes.size()), FALSE);
   if (input == nullptr) {
@@ -244,7 +247,7 @@ bool ParseCompound(std::string_view bytes, TCompoundFile& out, std::string* erro
 bool LoadCompound(const std::string& path, TCompoundFile& out, std::string* error) {
   // The object data file beside a project: an ordinary file, never a pipe or a device.
   std::string bytes, why;
-  if (!ReadNamedFile(path, bytes, &why, MaxTotalBytes)) {
+  if (!ReadNamedFile(path, bytes, &why, kMaxCompoundFileBytes)) {
     out = TCompoundFile{};
     SetError(error, "The file could not be read: " + why);
     return false;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "CompoundShapes.h"
 #include "ProbeRun.h"
 #include "TestEnvironment.h"
 
@@ -82,6 +83,51 @@ inline std::vector<std::string> ScriptBeam(const std::string& script) {
           "ld1w1 [load]=3", "lg [options]=", "l/=// the script", "l/=" + script, "lp [print ops]=2", "lv [recalculate]"};
 }
 
+// Object data files of shapes libgsf cannot walk, each beside the project of its row (an
+// object page reading stream 1 of it), made by the tests' own writer.
+struct HostileDataFile {
+  const char* name;
+  Shape (*make)();
+  const char* said;
+  std::uint64_t fileBytes;  // the file made this long (sparse), 0 to leave it
+};
+
+inline std::vector<HostileDataFile> HostileDataFiles() {
+  return {
+      {"an object data file chaining 100,000 elements", [] { return SiblingChain(100000); }, "more than 4096 elements",
+       0},
+      {"an object data file of 250,000 elements in a sorted tree", [] { return SortedTree(250000); },
+       "more than 4096 elements", 0},
+      {"an object data file whose directory links in a cycle",
+       [] {
+         Shape s = SiblingChain(3);
+         s.entries[3].right = 1;
+         return s;
+       },
+       "loop", 0},
+      {"an object data file declaring a stream of 1 GB", [] { return OneStream("", 1u << 30); }, "1024 MB", 0},
+      {"an object data file of 1 GB", [] { return SiblingChain(1); }, "larger than 512 MB", 1ull << 30},
+      {"an object data file whose directory's sectors loop",
+       [] {
+         Shape s = SiblingChain(10);
+         s.directoryChainLoops = true;
+         return s;
+       },
+       "loops", 0},
+      {"an object data file whose stream's sectors loop",
+       [] {
+         Shape s = OneStream(std::string(5000, 'z'), 5000);
+         s.dataChainLoops = true;
+         return s;
+       },
+       "loops", 0},
+  };
+}
+
+inline Hostile HostileDataFileCase(const HostileDataFile& d) {
+  return {d.name, {"Item 1=X (OLE object)", "xn [stored object number]=1"}, d.said, ""};
+}
+
 // The engineer's own files (root/home), a FIFO in the project's folder (root/job), a user
 // page's HTML files there, a long text file and a project file of 4 GB that holds nothing
 // (sparse).
@@ -103,13 +149,19 @@ inline void PrepareHostileFolder(const std::filesystem::path& root) {
   std::ofstream(root / "job" / "long.txt") << "Long text\n" << std::string(8u << 20, 'x') << "\n";
   std::ofstream(root / "job" / "huge.txv") << "\xf7 project file\n";
   fs::resize_file(root / "job" / "huge.txv", 4ull << 30);
+  // Each data file is named as the project of its row will be, with the data file's extension.
+  for (const HostileDataFile& d : HostileDataFiles()) {
+    const fs::path file = root / "job" / ("Job_" + HostileTestName(HostileDataFileCase(d)) + ".OLE");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << BuildShape(d.make());
+    if (d.fileBytes > 0) fs::resize_file(file, d.fileBytes);
+  }
 }
 
 // The table of projects, naming files in root (PrepareHostileFolder makes them).
 inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
   const std::string fifo = (root / "job" / "pipe.png").string();
   const std::string home = (root / "home").string();
-  return {
+  std::vector<Hostile> cases = {
       {"a picture that is /dev/zero", HtmlPage(1, "<html><body><p>Zero</p><img src='/dev/zero'></body></html>"), "",
        "Zero"},
       {"a style sheet background and a body background that are /dev/zero",
@@ -186,6 +238,8 @@ inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
         "xf [linked file]=/dev/zero", "xn [stored object number]=2"},
        "", ""},
   };
+  for (const HostileDataFile& d : HostileDataFiles()) cases.push_back(HostileDataFileCase(d));
+  return cases;
 }
 
 // The project file of a case in folder: the header, the case's items, the end line.
