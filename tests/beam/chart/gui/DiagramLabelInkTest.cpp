@@ -114,8 +114,11 @@ class LayeredCanvas : public IChartCanvas {
     whole.FrameRect(l, t, r, b);
     marksCanvas_.FrameRect(l, t, r, b);
   }
-  // the background fill is no mark
-  void FillRect(int l, int t, int r, int b, TColor c) override { whole.FillRect(l, t, r, b, c); }
+  // the background (the whole picture's, or a patch under a label) clears the marks under it
+  void FillRect(int l, int t, int r, int b, TColor c) override {
+    whole.FillRect(l, t, r, b, c);
+    marksCanvas_.FillRect(l, t, r, b, c == background_ ? clWhite : c);
+  }
   void SetTextBackground(bool opaque, TColor c) override { whole.SetTextBackground(opaque, c); }
   void SetPen(TColor colour, int width, TChartPenStyle style) override {
     grid_ = colour == clAqua && style == TChartPenStyle::Dot;
@@ -125,7 +128,7 @@ class LayeredCanvas : public IChartCanvas {
   void SetBrush(TColor colour, bool clear) override {
     whole.SetBrush(colour, clear);
     // a brush of the background colour paints nothing the eye takes for a mark
-    marksCanvas_.SetBrush(clWhite, clear || colour == background_);
+    marksCanvas_.SetBrush(colour, clear || colour == background_);
   }
   void Line(int x1, int y1, int x2, int y2) override {
     whole.Line(x1, y1, x2, y2);
