@@ -553,16 +553,12 @@ void TBaseChart::DrawAxisFigures() {
     if (!BoxIsFree(box)) {
       const int w = box.right - box.left;
       const int reach = std::max(w / 2 + TXW, 2);
+      // the rows tried: down by half text heights, then up above the axis
+      std::vector<int> rows;
+      for (int dy = 0; dy <= 3 * h / 2; dy += std::max(h / 2, 1)) rows.push_back(dy);
+      for (int dy = -(h / 2 + box.bottom - box.top); dy >= -3 * h; dy -= std::max(h / 2, 1)) rows.push_back(dy);
       bool placed = false;
-      for (int dy = 0; dy <= 3 * h / 2 && !placed; dy += std::max(h / 2, 1))
-        for (int shift = 0; shift <= reach && !placed; shift += 2)
-          for (int side : {-1, 1})
-            if (!placed && BoxIsFree(box.Moved(side * shift, dy))) {
-              at.x += side * shift;
-              at.y += dy;
-              placed = true;
-            }
-      for (int dy = -(h / 2 + box.bottom - box.top); !placed && dy >= -3 * h; dy -= std::max(h / 2, 1))
+      for (const int dy : rows)
         for (int shift = 0; shift <= reach && !placed; shift += 2)
           for (int side : {-1, 1})
             if (!placed && BoxIsFree(box.Moved(side * shift, dy))) {
