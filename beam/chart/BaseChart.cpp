@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "beam/chart/ChartOptions.h"
 #include "core/items/ItemList.h"
@@ -110,8 +111,8 @@ void TBaseChart::SetHeight(int value) {
   const int h = TextHtLegend;
   fBase = 0;
   Peak = y1 + TopMarg * h;
-  PixY = MinY < MaxY ? (GetBase() - Peak) / static_cast<double>(MaxY - MinY) : 5.0;
-  OrigY = GetBase() + RoundPixel(static_cast<double>(MinY) * PixY);
+  PixY = MinY < MaxY ? (GetBase() - Peak) / (Units(MaxY) - Units(MinY)) : 5.0;
+  OrigY = GetBase() + RoundPixel(Units(MinY) * PixY);
   ArrOffset = 3 * h / 5;
   TextVOff = h / 2;
 }
@@ -128,11 +129,42 @@ bool TBaseChart::ScaleHitsLegend() {
       if (v != 0) y -= h;
     if (y < y1 + h / 3) return true;
     if (y < LegendBR.y + h) {
-      const std::string label = FloatToStrDec(2, false, static_cast<double>(pl->PLTot) + pl->PLDead + pl->PLLive) + " (D)";
+      const std::string label = Figure(static_cast<double>(pl->PLTot) + pl->PLDead + pl->PLLive) + " (D)";
       if (X(pl->Distance) + TextWidth(label) / 2 > LegendTL.x) return true;
     }
   }
   return false;
+}
+
+std::vector<TBaseChart::TLabelText> TBaseChart::PointLoadTexts(const TChartPLPoint& pl) const {
+  std::vector<TLabelText> texts;
+  if (pl.PLTot != 0) texts.push_back({Figure(pl.PLTot), pl.PLTot});
+  if (pl.PLLive != 0) texts.push_back({Figure(pl.PLLive) + " (L)", pl.PLLive});
+  if (pl.PLDead != 0) texts.push_back({Figure(pl.PLDead) + " (D)", pl.PLDead});
+  return texts;
+}
+
+bool TBaseChart::LabelsHaveRoom() {
+  if (PLList.Empty() || Cnv == nullptr) return true;
+  const int h = std::max(TextHtLegend, 1);
+  const int gap = std::max(2, TXW / 2);
+  // the rows the point loads' labels fill, laid side by side beside the legend
+  double area = 0;
+  int top = y2;
+  for (const auto& [key, pt] : PLList.Points()) {
+    const auto* pl = dynamic_cast<const TChartPLPoint*>(pt.get());
+    if (pl == nullptr) continue;
+    int w = 0;
+    const std::vector<TLabelText> texts = PointLoadTexts(*pl);
+    for (const TLabelText& t : texts) w = std::max(w, TextWidth(t.text));
+    area += static_cast<double>(w + 2 * gap) * static_cast<double>(texts.size());
+    top = std::min(top, Y(pl->DLTot));
+  }
+  for (const TChartList& s : List)
+    if (!s.Empty()) top = std::min(top, Y(s.MaxV));
+  const int width = std::max((LegendBR.x > LegendTL.x ? LegendTL.x : x2) - x1 - 2, h);
+  const int rows = static_cast<int>(std::ceil(area / width));
+  return top - 2 * ArrOffset - rows * h >= y1 + h / 3;
 }
 
 void TBaseChart::ScaleChartY() {
@@ -147,34 +179,48 @@ void TBaseChart::ScaleChartY() {
   MinY = scale.MinY;
   MaxY = scale.MaxY;
   YStep = scale.YStep;
+  YExponent = scale.Exponent;
+  YUnit = ScaleUnit(scale);
   SetHeight(FHeight);
 
   if (Cnv != nullptr) {
     UseChartFont(0);
-    const int wide = std::max(TextWidth(std::to_string(MaxY)), TextWidth(std::to_string(MinY)));
+    // the widest tick figure, at the finest step the scale may end with
+    int wide = 0;
+    for (std::int64_t v : {MaxY, MinY, YStep, -YStep}) wide = std::max(wide, TextWidth(ValueTickText(v)));
     if (TXW > 0) LeftMarg = (TXW / 2 + wide) / TXW + 2;
   }
   SetWidth(FWidth);
   LayoutChartLegend();
 
   const int base = GetBase();
+  // room for crowded point loads' labels never takes more than half the plot
+  const int roomLimit = Peak + (base - Peak) / 2;
   // Pixels per unit are never below 0.05 while the whole scale still fits between the peak
   // and the base at that; a larger scale (a few thousand kNm on a small picture) takes what
   // fits, however small, so that the curve and its figures stay inside the plot.
-  const double fitting = MinY < MaxY ? std::max(base - Peak, 1) / static_cast<double>(MaxY - MinY) : 0.05;
+  const double fitting = MinY < MaxY ? std::max(base - Peak, 1) / (Units(MaxY) - Units(MinY)) : 0.05;
   const double least = std::min(0.05, fitting);
   int t = Peak - 10;
   for (int guard = 0; guard < 100000; ++guard) {
     t += 10;
-    PixY = MinY < MaxY ? (base - t) / static_cast<double>(MaxY - MinY) : static_cast<double>(base - t);
+    PixY = MinY < MaxY ? (base - t) / (Units(MaxY) - Units(MinY)) : static_cast<double>(base - t);
     PixY = std::max(PixY, least);
-    OrigY = base + RoundPixel(static_cast<double>(MinY) * PixY);
+    OrigY = base + RoundPixel(Units(MinY) * PixY);
     if (t >= OrigY - 50) break;
-    if (!ScaleHitsLegend()) break;
+    if (!ScaleHitsLegend() && (t >= roomLimit || LabelsHaveRoom())) break;
   }
   const int h = TextHtLegend;
-  while (static_cast<double>(YStep) * PixY < 2.0 * h && YStep < (std::int64_t{1} << 60)) YStep = NextNiceStep(YStep);
+  while (Units(YStep) * PixY < 2.0 * h && YStep < (std::int64_t{1} << 60)) YStep = NextNiceStep(YStep);
 }
+
+std::string TBaseChart::ValueTickText(std::int64_t n) const {
+  if (YExponent >= 0) return std::to_string(n);
+  const TValueScale scale{MinY, MaxY, YStep, YExponent};
+  return FloatToStrDec(TickDecimals(scale), false, Units(n));
+}
+
+std::string TBaseChart::Figure(double v) const { return FloatToStrDec(FigurePlaces, false, v); }
 
 void TBaseChart::SetChartItem(int idNo) {
   if (idNo == FId) return;
@@ -212,8 +258,8 @@ void TBaseChart::ChartTextOut(TChartPixel p, int align, const std::string& text,
     Cnv->SetFont(f);
   }
   const TTextBox box = TextBoxAt(p, align, text);
-  Cnv->DrawText(box.left, box.top + Cnv->TextAscent(), ToU32(text));
-  drawnTexts_.push_back(box);
+  if (!trial_) Cnv->DrawText(box.left, box.top + Cnv->TextAscent(), ToU32(text));
+  marks_.AddText(box);
   if (colour != -1 && colour != currentFont_.colour) Cnv->SetFont(currentFont_);
 }
 
@@ -241,123 +287,133 @@ TBaseChart::TTextBox TBaseChart::TextBoxAt(TChartPixel p, int align, const std::
 
 namespace {
 
-// Whether the segment from a to b passes through the box (its ends included).
-bool SegmentMeetsBox(TChartPixel a, TChartPixel b, int left, int top, int right, int bottom) {
-  // clip the segment's parameter range to the box, slab by slab
-  double t0 = 0, t1 = 1;
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  auto slab = [&](double p, double q) {
-    if (p == 0) return q >= 0;
-    const double r = q / p;
-    if (p < 0) {
-      if (r > t1) return false;
-      t0 = std::max(t0, r);
-    } else {
-      if (r < t0) return false;
-      t1 = std::min(t1, r);
-    }
-    return true;
-  };
-  return slab(-dx, a.x - left) && slab(dx, right - 1 - a.x) && slab(-dy, a.y - top) && slab(dy, bottom - 1 - a.y) &&
-         t0 <= t1;
+// Where a leader from anchor meets a block: the pixel just outside the block nearest anchor.
+TChartPixel LeaderEnd(const TChartBox& block, TChartPixel anchor) {
+  return {std::clamp(anchor.x, block.left - 1, block.right), std::clamp(anchor.y, block.top - 1, block.bottom)};
 }
 
 }  // namespace
 
-bool TBaseChart::BoxIsFree(const TTextBox& box) const {
-  if (box.left < x1 + 1 || box.right > x2 - 1 || box.top < y1 || box.bottom > y2) return false;
-  // texts on one row keep a gap between them, so that neighbours never read as one figure
-  const int gap = std::max(2, TXW / 2);
-  for (const TTextBox& t : drawnTexts_)
-    if (box.Meets({t.left - gap, t.top, t.right + gap, t.bottom})) return false;
-  if (LegendBR.x > LegendTL.x && box.Meets({LegendTL.x, LegendTL.y, LegendBR.x + 1, LegendBR.y + 1})) return false;
-  const TChartOptions& o = CurrentChartOptions;
-  for (std::size_t n = 0; n < List.size(); ++n) {
-    const TChartList& s = List[n];
-    if (s.SeriesType != TSeriesType::stLine || s.Empty()) continue;
-    // a curve is drawn with a wide pen: the text keeps clear of all of its width
-    const int reach = std::max(n == 0 ? o.SFLineWidth : o.BMLineWidth, 1) / 2 + 1;
-    const TTextBox grown{box.left - reach, box.top - reach, box.right + reach, box.bottom + reach};
-    bool first = true;
-    TChartPixel last;
-    for (const auto& [key, pt] : s.Points()) {
-      const TChartPixel p{X(pt->Distance), Y(pt->Value)};
-      if (!first && SegmentMeetsBox(last, p, grown.left, grown.top, grown.right, grown.bottom)) return false;
-      last = p;
-      first = false;
-    }
-  }
-  return true;
-}
-
-TChartPixel TBaseChart::FreeShift(const TTextBox& box, bool up) const {
-  if (BoxIsFree(box)) return {0, 0};
+std::optional<TBaseChart::TPlace> TBaseChart::FreePlace(const TTextBox& box, bool up, TChartPixel anchor, int owner,
+                                                        bool straight) const {
   const int h = std::max(TextHtLegend, 1);
   const int w = std::max(box.right - box.left, 1);
-  const int steps = std::max((y2 - y1) / h, 1);
-  // straight up (or down) first, so that a label stays over its arrow; then the nearest
-  // step sideways, with steps the same way; the other way last
+  // the shifts tried, nearest first: straight up (or down), so that a label stays over its arrow;
+  // then the nearest step sideways, with steps the same way; the other way; then anywhere on the
+  // chart by distance, in steps of half a text height and a quarter of the label's width
+  std::vector<TChartPixel> shifts{{0, 0}};
+  int steps = std::max((y2 - y1) / h, 1);
   const int away = up ? -1 : 1;
-  for (int k = 1; k <= steps; ++k)
-    if (BoxIsFree(box.Moved(0, away * k * h))) return {0, away * k * h};
+  for (int k = 1; k <= steps; ++k) shifts.push_back({0, away * k * h});
+  if (straight) steps = 0;
   for (int k = 1; k <= steps; ++k)
     for (int side : {-1, 1})
-      for (int j = 0; j <= k; ++j) {
-        const TChartPixel d{side * (w / 2 + 2) * ((k + 1) / 2), away * j * h};
-        if (BoxIsFree(box.Moved(d.x, d.y))) return d;
-      }
-  for (int k = 1; k <= steps; ++k)
-    if (BoxIsFree(box.Moved(0, -away * k * h))) return {0, -away * k * h};
-  return {0, 0};
+      for (int j = 0; j <= k; ++j) shifts.push_back({side * (w / 2 + 2) * ((k + 1) / 2), away * j * h});
+  for (int k = 1; k <= steps; ++k) shifts.push_back({0, -away * k * h});
+  const std::size_t nearby = shifts.size();
+  const int dx = std::max(w / 4, 2), dy = std::max(h / 2, 1);
+  for (int y = y1 - box.top; !straight && box.bottom + y <= y2; y += dy)
+    for (int x = x1 + 1 - box.left; box.right + x <= x2 - 1; x += dx) shifts.push_back({x, y});
+  std::stable_sort(
+      shifts.begin() + static_cast<std::ptrdiff_t>(nearby), shifts.end(), [](TChartPixel a, TChartPixel b) {
+        return std::int64_t{a.x} * a.x + std::int64_t{a.y} * a.y < std::int64_t{b.x} * b.x + std::int64_t{b.y} * b.y;
+      });
+  // a block moved away from its mark is joined to it by a leader, which may cross no text and no
+  // other line
+  auto fits = [&](TChartPixel d, bool regions) {
+    const TTextBox moved = box.Moved(d.x, d.y);
+    if (!BoxIsFree(moved, owner, regions)) return false;
+    const TChartPixel near = LeaderEnd(moved, anchor);
+    // a leader runs more up or down than sideways (give or take the block's width), so that it
+    // reads as belonging to its own mark
+    if (std::abs(near.x - anchor.x) > std::abs(near.y - anchor.y) + w) return false;
+    return std::abs(near.x - anchor.x) + std::abs(near.y - anchor.y) <= h || !marks_.LeaderBlocked(anchor, near, owner);
+  };
+  for (const TChartPixel d : shifts)
+    if (fits(d, true)) return TPlace{d, false};
+  // too crowded for that: on a load region, whose hatching is cleared from under the text
+  if (straight) return std::nullopt;
+  for (const TChartPixel d : shifts)
+    if (fits(d, false)) return TPlace{d, true};
+  return std::nullopt;
 }
 
-void TBaseChart::DrawLabelBlock(const std::vector<std::pair<TChartPixel, std::string>>& labels, int align, bool up,
-                                TChartPixel anchor) {
-  if (labels.empty() || Cnv == nullptr) return;
+bool TBaseChart::DrawLabelBlock(const std::vector<std::pair<TChartPixel, std::string>>& labels, int align, bool up,
+                                TChartPixel anchor, int owner, bool straight) {
+  if (labels.empty() || Cnv == nullptr) return true;
   TTextBox block = TextBoxAt(labels.front().first, align, labels.front().second);
   for (const auto& [at, text] : labels) {
     const TTextBox b = TextBoxAt(at, align, text);
     block = {std::min(block.left, b.left), std::min(block.top, b.top), std::max(block.right, b.right),
              std::max(block.bottom, b.bottom)};
   }
-  const TChartPixel shift = FreeShift(block, up);
+  const std::optional<TPlace> place = FreePlace(block, up, anchor, owner, straight);
+  if (!place) return false;
+  const TChartPixel shift = place->shift;
+  if (place->overRegion && !trial_) {
+    const TTextBox patch = block.Moved(shift.x, shift.y).Grown(1);
+    Cnv->FillRect(patch.left, patch.top, patch.right, patch.bottom, Background);
+  }
   for (const auto& [at, text] : labels) ChartTextOut({at.x + shift.x, at.y + shift.y}, align, text);
   // a block moved away from its mark gets a thin leader back to it
   const TTextBox moved = block.Moved(shift.x, shift.y);
   const int h = std::max(TextHtLegend, 1);
-  const int nearX = std::clamp(anchor.x, moved.left, moved.right - 1);
-  const int nearY = std::clamp(anchor.y, moved.top, moved.bottom - 1);
-  if (std::abs(nearX - anchor.x) + std::abs(nearY - anchor.y) > h) {
+  const TChartPixel near = LeaderEnd(moved, anchor);
+  if (std::abs(near.x - anchor.x) + std::abs(near.y - anchor.y) > h) {
     Cnv->SetPen(clGray, 1, TChartPenStyle::Solid);
-    Cnv->Line(anchor.x, anchor.y, nearX, nearY);
+    MarkedLine(anchor.x, anchor.y, near.x, near.y);
     Cnv->SetPen(clBlack, 1, TChartPenStyle::Solid);
   }
+  return true;
 }
 
-TChartPixel TBaseChart::DrawArrowUp(TChartPixel p) {
+TChartMarks TBaseChart::BeginTrial() {
+  trial_ = true;
+  return marks_;
+}
+
+void TBaseChart::EndTrial(TChartMarks before) {
+  trial_ = false;
+  marks_ = std::move(before);
+}
+
+std::optional<TChartBox> TBaseChart::ReserveBox(const TTextBox& box, TChartPixel anchor) {
+  const std::optional<TPlace> place = FreePlace(box, false, anchor, 0);
+  if (!place || place->overRegion) return std::nullopt;
+  const TTextBox at = box.Moved(place->shift.x, place->shift.y);
+  marks_.KeepOut(at);
+  return at;
+}
+
+void TBaseChart::MarkedLine(int xa, int ya, int xb, int yb, int reach, int owner) {
+  if (!trial_) Cnv->Line(xa, ya, xb, yb);
+  marks_.AddLine({xa, ya}, {xb, yb}, reach, owner);
+}
+
+TChartPixel TBaseChart::DrawArrowUp(TChartPixel p, int owner) {
   const int u = ArrOffset;
-  Cnv->Line(p.x, p.y, p.x, p.y + 3 * u);
-  Cnv->Line(p.x, p.y, p.x - u / 3, p.y + u);
-  Cnv->Line(p.x, p.y, p.x + u / 3, p.y + u);
+  MarkedLine(p.x, p.y, p.x, p.y + 3 * u, 0, owner);
+  MarkedLine(p.x, p.y, p.x - u / 3, p.y + u, 0, owner);
+  MarkedLine(p.x, p.y, p.x + u / 3, p.y + u, 0, owner);
   return {p.x, p.y + 3 * u};
 }
 
-TChartPixel TBaseChart::DrawArrowDown(TChartPixel p) {
+TChartPixel TBaseChart::DrawArrowDown(TChartPixel p, int owner) {
   const int u = ArrOffset;
-  Cnv->Line(p.x, p.y, p.x, p.y - 2 * u);
-  Cnv->Line(p.x, p.y, p.x - u / 3, p.y - u);
-  Cnv->Line(p.x, p.y, p.x + u / 3, p.y - u);
+  MarkedLine(p.x, p.y, p.x, p.y - 2 * u, 0, owner);
+  MarkedLine(p.x, p.y, p.x - u / 3, p.y - u, 0, owner);
+  MarkedLine(p.x, p.y, p.x + u / 3, p.y - u, 0, owner);
   return {p.x, p.y - 2 * u};
 }
 
 void TBaseChart::DrawChartGrid() {
   Cnv->SetPen(clAqua, 1, TChartPenStyle::Dot);
-  const int step = RoundPixel(static_cast<double>(YStep) * PixY);
+  const int step = RoundPixel(Units(YStep) * PixY);
   int k = 1;
   for (std::int64_t v = YStep; v <= MaxY; v += YStep, ++k) Cnv->Line(StartX, OrigY - k * step, EndX, OrigY - k * step);
   k = 1;
   for (std::int64_t v = -YStep; v >= MinY; v -= YStep, ++k) Cnv->Line(StartX, OrigY + k * step, EndX, OrigY + k * step);
-  const int top = Y(static_cast<double>(MaxY)), bottom = Y(static_cast<double>(MinY));
+  const int top = Y(Units(MaxY)), bottom = Y(Units(MinY));
   for (int j = 1; static_cast<double>(j) * XStep <= static_cast<double>(Span) + CantR2Span + 0.2; ++j)
     Cnv->Line(X(j * XStep), top, X(j * XStep), bottom);
   for (int j = 1; static_cast<double>(j) * XStep <= static_cast<double>(CantR1Span) + 0.2; ++j)
@@ -397,8 +453,10 @@ void TBaseChart::DrawChartSeries(int n) {
     std::vector<TChartPixel> line;
     line.reserve(points.size());
     for (const auto& [key, pt] : points) line.push_back({X(pt->Distance), Y(pt->Value)});
-    Cnv->SetPen(series.LineColor, n == 1 ? o.SFLineWidth : o.BMLineWidth, TChartPenStyle::Solid);
+    const int width = n == 1 ? o.SFLineWidth : o.BMLineWidth;
+    Cnv->SetPen(series.LineColor, width, TChartPenStyle::Solid);
     Cnv->Polyline(line);
+    marks_.AddPolyline(line, std::max(width, 1) / 2);
     Cnv->SetPen(clBlack, 1, TChartPenStyle::Solid);
     return;
   }
@@ -417,6 +475,13 @@ void TBaseChart::DrawChartSeries(int n) {
     ++i;
   }
   corners[2 * count] = {X(points.begin()->second->Distance), OrigY};
+  {
+    // the region, outline and all, is kept clear of labels
+    std::vector<TChartPixel> edge;
+    edge.reserve(count);
+    for (const auto& [key, pt] : points) edge.push_back({X(pt->Distance), Y(pt->Value)});
+    marks_.AddBand(edge, OrigY, std::max(o.SFLineWidth, 1) / 2);
+  }
   if (series.SeriesType == TSeriesType::stFill) {
     Cnv->SetPen(series.LineColor, 1, TChartPenStyle::Solid);
     Cnv->SetBrush(series.LineColor);
@@ -440,27 +505,39 @@ void TBaseChart::DrawChartSeries(int n) {
 void TBaseChart::DrawChartAxes() {
   const TChartOptions& o = CurrentChartOptions;
   const int h = TextHtLegend;
+  const int reach = std::max(o.SFLineWidth, 1) / 2;
   Cnv->SetPen(clBlack, o.SFLineWidth, TChartPenStyle::Solid);
   Cnv->SetBrush(Background);
-  Cnv->Line(StartX, OrigY, EndX, OrigY);
-  Cnv->Line(R1X, Y(static_cast<double>(MinY)), R1X, Y(static_cast<double>(MaxY)));
+  MarkedLine(StartX, OrigY, EndX, OrigY, reach);
+  MarkedLine(R1X, Y(Units(MinY)), R1X, Y(Units(MaxY)), reach);
+  // The value ticks stand at the plot's left edge (R1 itself without a left cantilever), so that
+  // their figures, left of them, stand outside the plot where no curve or hatching runs.
+  const int step = RoundPixel(Units(YStep) * PixY);
+  for (const std::int64_t v : ValueTicks({MinY, MaxY, YStep, YExponent})) {
+    const int y = OrigY - static_cast<int>(YStep > 0 ? v / YStep : 0) * step;
+    MarkedLine(StartX - TXW, y, StartX, y, reach);
+  }
+  for (int j = 1; static_cast<double>(j) * XStep <= static_cast<double>(Span) + CantR2Span + 0.2; ++j)
+    MarkedLine(X(j * XStep), OrigY, X(j * XStep), OrigY + h / 2, reach);
+  if (CantR1Span > 0)
+    for (int j = 1; static_cast<double>(j) * XStep <= static_cast<double>(CantR1Span) + 0.2; ++j)
+      MarkedLine(X(-j * XStep), OrigY, X(-j * XStep), OrigY + h / 2, reach);
+  Cnv->SetPen(clBlack, 1, TChartPenStyle::Solid);
+}
+
+void TBaseChart::DrawAxisFigures() {
+  const int h = TextHtLegend;
   UseChartFont(0);
-  const int step = RoundPixel(static_cast<double>(YStep) * PixY);
-  // Each value is written right-aligned at the tick's left end, centred on the tick, with
-  // its own sign: the axis is shared by the shear (never inverted) and the moment, so a
-  // label without its minus sign would show a negative shear as positive.
-  auto valueTick = [&](std::int64_t v, int y) {
-    Cnv->Line(R1X - TXW, y, R1X, y);
-    ChartTextOut({R1X - TXW, y}, 6, std::to_string(v));
-  };
-  valueTick(0, OrigY);
-  int k = 1;
-  for (std::int64_t v = YStep; v <= MaxY; v += YStep, ++k) valueTick(v, OrigY - k * step);
-  k = 1;
-  for (std::int64_t v = -YStep; v >= MinY; v -= YStep, ++k) valueTick(v, OrigY + k * step);
-  auto distanceTick = [&](int d) {
+  const int step = RoundPixel(Units(YStep) * PixY);
+  // Each value is written right-aligned just short of the tick's left end, centred on the tick,
+  // with its own sign: the axis is shared by the shear (never inverted) and the moment, so a label
+  // without its minus sign would show a negative shear as positive.
+  for (const std::int64_t v : ValueTicks({MinY, MaxY, YStep, YExponent})) {
+    const int y = OrigY - static_cast<int>(YStep > 0 ? v / YStep : 0) * step;
+    ChartTextOut({StartX - TXW - std::max(TXW / 4, 1), y}, 6, ValueTickText(v));
+  }
+  auto distanceFigure = [&](int d) {
     const int x = X(d);
-    Cnv->Line(x, OrigY, x, OrigY + h / 2);
     // Where the diagram draws an arrow down from the axis the label stands beside it, just
     // clear of the arrow's barbs, instead of under the shaft.
     TChartPixel at{x, OrigY + h / 2};
@@ -469,14 +546,19 @@ void TBaseChart::DrawChartAxes() {
       at.x = x + ArrOffset / 3 + std::max(TXW / 2, 2);
       align = 3;
     }
-    // a figure a curve runs through (the shear's drop at a support, a sloping line) stands
-    // just beside it or a little lower, always nearer its own tick than any other
+    // a figure a curve or a load region runs through (the shear's drop at a support, a hogging
+    // moment, an upward load) stands just beside it or a little lower, always nearer its own tick
+    // than any other; failing that above the axis, then wherever is free nearest the tick
     const TTextBox box = TextBoxAt(at, align, std::to_string(d));
     if (!BoxIsFree(box)) {
       const int w = box.right - box.left;
       const int reach = std::max(w / 2 + TXW, 2);
+      // the rows tried: down by half text heights, then up above the axis
+      std::vector<int> rows;
+      for (int dy = 0; dy <= 3 * h / 2; dy += std::max(h / 2, 1)) rows.push_back(dy);
+      for (int dy = -(h / 2 + box.bottom - box.top); dy >= -3 * h; dy -= std::max(h / 2, 1)) rows.push_back(dy);
       bool placed = false;
-      for (int dy = 0; dy <= 3 * h / 2 && !placed; dy += std::max(h / 2, 1))
+      for (const int dy : rows)
         for (int shift = 0; shift <= reach && !placed; shift += 2)
           for (int side : {-1, 1})
             if (!placed && BoxIsFree(box.Moved(side * shift, dy))) {
@@ -484,13 +566,20 @@ void TBaseChart::DrawChartAxes() {
               at.y += dy;
               placed = true;
             }
+      if (!placed) {
+        if (const std::optional<TPlace> place = FreePlace(box, false, {x, OrigY})) {
+          at.x += place->shift.x;
+          at.y += place->shift.y;
+        }
+      }
     }
     ChartTextOut(at, align, std::to_string(d));
   };
-  for (int j = 1; static_cast<double>(j) * XStep <= static_cast<double>(Span) + CantR2Span + 0.2; ++j) distanceTick(j * XStep);
+  for (int j = 1; static_cast<double>(j) * XStep <= static_cast<double>(Span) + CantR2Span + 0.2; ++j)
+    distanceFigure(j * XStep);
   if (CantR1Span > 0)
-    for (int j = 1; static_cast<double>(j) * XStep <= static_cast<double>(CantR1Span) + 0.2; ++j) distanceTick(-j * XStep);
-  Cnv->SetPen(clBlack, 1, TChartPenStyle::Solid);
+    for (int j = 1; static_cast<double>(j) * XStep <= static_cast<double>(CantR1Span) + 0.2; ++j)
+      distanceFigure(-j * XStep);
 }
 
 void TBaseChart::DrawChartLegend() {
@@ -554,9 +643,12 @@ void TBaseChart::DrawChartBorder() {
 
 void TBaseChart::Draw() {
   if (Cnv == nullptr) return;
-  drawnTexts_.clear();
-  // where the legend will stand, so that no label is put under it
+  // where the legend and the title will stand, so that no label is put under them
   LayoutChartLegend();
+  marks_.Clear({x1 + 1, y1, x2 - 1, y2}, std::max(2, TXW / 2));
+  if (LegendBR.x > LegendTL.x) marks_.KeepOut({LegendTL.x, LegendTL.y, LegendBR.x + 1, LegendBR.y + 1});
+  UseChartFont(1);
+  marks_.KeepOut(TextBoxAt({(x1 + x2) / 2, y2 - TextHtLegend / 2}, 0, GetTitle()));
   UseChartFont(0);
   Cnv->SetPen(Background, 1, TChartPenStyle::Solid);
   Cnv->SetBrush(Background);
@@ -567,6 +659,9 @@ void TBaseChart::Draw() {
   DrawChartSeries(3);
   DrawChartAxes();
   DrawAfterAxes();
+  // every line is drawn: the figures and labels find their places clear of them all
+  DrawAxisFigures();
+  DrawLabels();
   DrawChartLegend();
   DrawAfterLegend();
   DrawChartBorder();

@@ -7,11 +7,13 @@
 // and line widths come from CurrentChartOptions. Pixels are canvas units, y downwards.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "beam/chart/ChartCanvas.h"
+#include "beam/chart/ChartMarks.h"
 #include "beam/chart/ChartScale.h"
 #include "beam/chart/ChartSeries.h"
 
@@ -54,6 +56,8 @@ class TBaseChart {
   // from the bottom; the concrete diagrams have their own).
   virtual int GetBase();
   virtual void DrawAfterAxes() {}
+  // Draws the labels of the diagram's own marks, after the axes' figures (none by default).
+  virtual void DrawLabels() {}
   // Whether the diagram draws an arrow hanging below the axis at pixel x (a support
   // reaction), beside which a distance label has to stand.
   virtual bool ArrowBelowAxisAt(int /*x*/) { return false; }
@@ -67,6 +71,10 @@ class TBaseChart {
   // Pixel of a distance (m) and of a value.
   int X(double d) const { return OrigX + RoundPixel(d * PixX); }
   int Y(double v) const { return OrigY - RoundPixel(v * PixY); }
+  // The value of a number of the scale's units (MaxY, MinY and YStep count units).
+  double Units(std::int64_t n) const { return static_cast<double>(n) * YUnit; }
+  // A figure of the diagram (a load, a reaction) with the places its magnitude asks.
+  std::string Figure(double v) const;
 
   // ---- Fields (read by the concrete diagrams and the tests) ----
   int FHeight = 0, FId = 0, FWidth = 0;
@@ -97,6 +105,9 @@ class TBaseChart {
   int TXW = 0;
   int x1 = 0, x2 = 0, XStep = 1, y1 = 0, y2 = 0;
   std::int64_t YStep = 1;
+  double YUnit = 1.0;              // the value of one unit of MaxY, MinY and YStep
+  int YExponent = 0;               // YUnit = 10^YExponent
+  int FigurePlaces = 2;            // places after the point of the load and reaction figures
   std::array<TChartList, 3> List;  // series 1..3 are List[0..2]
   TChartList PLList;               // point-load points (TChartPLPoint)
 
@@ -105,7 +116,11 @@ class TBaseChart {
   void UseChartFont(int which);
   void DrawChartGrid();
   void DrawChartSeries(int n);
+  // The axes' lines and ticks; their figures follow every mark of the diagram.
   void DrawChartAxes();
+  void DrawAxisFigures();
+  // The text of a tick of the value scale, n units from 0.
+  std::string ValueTickText(std::int64_t n) const;
   void LayoutChartLegend();
   void DrawChartLegend();
   void DrawChartBorder();
@@ -113,32 +128,58 @@ class TBaseChart {
   // unless given.
   void ChartTextOut(TChartPixel p, int align, const std::string& text, TColor colour = -1);
   int TextWidth(const std::string& text);
-  // Draws labels (each at its point by the alignment code) as one block, moved whole to the
-  // nearest free place (up: upward shifts first); a block moved away from the mark at
-  // anchor gets a thin leader line back to it.
-  void DrawLabelBlock(const std::vector<std::pair<TChartPixel, std::string>>& labels, int align, bool up,
-                      TChartPixel anchor);
-  TChartPixel DrawArrowUp(TChartPixel p);
-  TChartPixel DrawArrowDown(TChartPixel p);
+  // Draws labels (each at its point by the alignment code) as one block, moved whole to the nearest
+  // free place (up: upward shifts first); a block moved away from the mark at anchor gets a thin
+  // leader line back to it. owner: the arrow (the number DrawArrowUp/Down were given) whose labels
+  // the block holds: the block may stand against that arrow. False, drawing nothing, when no place
+  // on the chart is free for the block.
+  bool DrawLabelBlock(const std::vector<std::pair<TChartPixel, std::string>>& labels, int align, bool up,
+                      TChartPixel anchor, int owner = 0, bool straight = false);
+  // A trial placing of labels: until EndTrial, texts and leaders are placed as marks but not drawn;
+  // EndTrial forgets them (give it what BeginTrial returned).
+  TChartMarks BeginTrial();
+  void EndTrial(TChartMarks before);
+  // Keeps the free room nearest `anchor` for a box drawn later; nothing when none is free.
+  std::optional<TChartBox> ReserveBox(const TChartBox& box, TChartPixel anchor);
+  // A point load's labels in the order they stack from its arrow's tail: the total, the live part,
+  // the dead part (those that are not 0), each with its value.
+  struct TLabelText {
+    std::string text;
+    float value;
+  };
+  std::vector<TLabelText> PointLoadTexts(const TChartPLPoint& pl) const;
+  // Arrows, kept as marks that labels keep clear of (but their own: `owner`, a number not 0 that
+  // DrawLabelBlock is given with the arrow's labels).
+  TChartPixel DrawArrowUp(TChartPixel p, int owner = 0);
+  TChartPixel DrawArrowDown(TChartPixel p, int owner = 0);
+  // A line drawn with the current pen, kept as a mark.
+  void MarkedLine(int xa, int ya, int xb, int yb, int reach = 0, int owner = 0);
 
   // The room a text takes on the chart: left, top inclusive; right, bottom exclusive.
-  struct TTextBox {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool Meets(const TTextBox& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
-    TTextBox Moved(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
-  };
+  using TTextBox = TChartBox;
   // The box ChartTextOut would give the text at p by the alignment code.
   TTextBox TextBoxAt(TChartPixel p, int align, const std::string& text);
-  // Whether the box is free: inside the chart, clear of every text drawn so far in this
-  // drawing and of the legend, and not crossed by a line curve.
-  bool BoxIsFree(const TTextBox& box) const;
-  // The smallest shift (whole steps up or down, or sideways) that frees the box; {0, 0}
-  // when the box is free where it is or no shift within the chart frees it. up: try upward
-  // shifts before downward ones.
-  TChartPixel FreeShift(const TTextBox& box, bool up) const;
+  // The box moved by shift; overRegion: it stands on a load region (free of all else).
+  struct TPlace {
+    TChartPixel shift;
+    bool overRegion = false;
+  };
+  // Whether the box is free of every mark drawn so far (ChartMarks.h).
+  bool BoxIsFree(const TTextBox& box, int owner = 0, bool regions = true) const {
+    return marks_.Free(box, owner, regions);
+  }
+  // The smallest shift (whole steps up or down, or sideways, then anywhere on the chart by
+  // distance) that frees the box and whose leader back to `anchor` crosses no text. Where the chart
+  // is too crowded for that, the nearest shift that is free but for the load regions (the block
+  // then gets a patch of the background); nothing when none is. straight: only straight up (or
+  // down) from where the box is.
+  std::optional<TPlace> FreePlace(const TTextBox& box, bool up, TChartPixel anchor, int owner = 0,
+                                  bool straight = false) const;
 
  private:
-  std::vector<TTextBox> drawnTexts_;  // the texts drawn so far in this drawing
+  TChartMarks marks_;   // what this drawing has drawn so far, for the labels to
+                        // keep clear of
+  bool trial_ = false;  // placing labels without drawing them
   // The font sizes fitted to a width, kept so that a repaint measures nothing again.
   struct FittedFont {
     int width = -1;
@@ -149,5 +190,8 @@ class TBaseChart {
   TFontSpec currentFont_;
   // Whether the scale tried puts the curve or a point-load label into the legend or off the top.
   bool ScaleHitsLegend();
+  // Whether the scale tried leaves room above the highest load for the rows the point loads' labels
+  // fill when laid side by side.
+  bool LabelsHaveRoom();
   void DrawHatch(TSeriesType type, int penWidth);
 };

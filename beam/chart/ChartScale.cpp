@@ -28,8 +28,17 @@ std::int64_t NextNiceStep(std::int64_t s) {
 
 TValueScale ChooseValueScale(double minV, double maxV) {
   TValueScale s;
-  s.MaxY = static_cast<std::int64_t>(std::ceil(std::max(0.0, Tame(maxV))));
-  const double lo = std::min(0.0, Tame(minV));
+  minV = Tame(minV);
+  maxV = Tame(maxV);
+  const double magnitude = std::max(std::abs(minV), std::abs(maxV));
+  if (magnitude > 0 && magnitude < 1) {
+    s.Exponent = std::max(static_cast<int>(std::floor(std::log10(magnitude))) - 1, -12);
+    const double unit = ScaleUnit(s);
+    minV /= unit;
+    maxV /= unit;
+  }
+  s.MaxY = static_cast<std::int64_t>(std::ceil(std::max(0.0, maxV)));
+  const double lo = std::min(0.0, minV);
   s.MinY = lo < 0 ? static_cast<std::int64_t>(std::floor(lo)) : 0;
   s.YStep = 0;
   do {
@@ -38,6 +47,19 @@ TValueScale ChooseValueScale(double minV, double maxV) {
   if (s.MinY % s.YStep != 0) s.MinY = -CeilDiv(std::llabs(s.MinY), s.YStep) * s.YStep;
   if (s.MaxY % s.YStep != 0) s.MaxY = CeilDiv(s.MaxY, s.YStep) * s.YStep;
   return s;
+}
+
+double ScaleUnit(const TValueScale& scale) { return std::pow(10.0, scale.Exponent); }
+
+int TickDecimals(const TValueScale& scale) {
+  int places = -std::min(scale.Exponent, 0);
+  for (std::int64_t step = scale.YStep; places > 0 && step > 0 && step % 10 == 0; step /= 10) --places;
+  return places;
+}
+
+int FigureDecimals(double magnitude) {
+  if (!std::isfinite(magnitude) || magnitude <= 0 || magnitude >= 1) return 2;
+  return std::clamp(2 - static_cast<int>(std::floor(std::log10(magnitude))), 2, 9);
 }
 
 std::vector<std::int64_t> ValueTicks(const TValueScale& scale) {

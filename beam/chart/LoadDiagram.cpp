@@ -1,7 +1,10 @@
 #include "beam/chart/LoadDiagram.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,12 +12,6 @@
 #include "beam/chart/ChartOptions.h"
 #include "core/model/AbstractBeam.h"
 #include "core/text/TextHelpers.h"
-
-namespace {
-
-std::string Dec2(double v) { return FloatToStrDec(2, false, v); }
-
-}  // namespace
 
 TLoadDiag::TLoadDiag(int idNo, const TChartRect& r, IChartCanvas* canvas) : TBaseChart(idNo, r, canvas) {
   List[0].Caption = "Total kN";
@@ -78,6 +75,21 @@ void TLoadDiag::FillSeries() {
     for (const auto& [key, pt] : beam->DiagPLList->Points())
       if (const auto* pl = dynamic_cast<const TChartPLPoint*>(pt.get())) PLList.AddPLPoint(*pl);
   for (TChartList& s : List) s.FindMinMax();
+  // the figures take the places the largest of them asks (a beam of a few grams shows them)
+  double magnitude = 0;
+  for (const TChartList& s : List)
+    magnitude = std::max({magnitude, std::abs(double{s.MinV}), std::abs(double{s.MaxV})});
+  for (const auto& [key, pt] : PLList.Points())
+    if (const auto* pl = dynamic_cast<const TChartPLPoint*>(pt.get()))
+      for (float v : {pl->PLTot, pl->PLDead, pl->PLLive}) magnitude = std::max(magnitude, std::abs(double{v}));
+  const TWhichLoads all{duNA, duDead, duLive};
+  try {
+    for (int support = 1; support <= (beam->IsBeam ? 2 : 1); ++support)
+      magnitude = std::max(magnitude, std::abs(double{beam->React(support, all, eqNoFactor)}));
+  } catch (const std::exception&) {
+    // a beam that cannot be worked out shows its loads' figures as they are
+  }
+  FigurePlaces = FigureDecimals(magnitude);
   SetWidth(FWidth);
   ScaleChartY();
 }
@@ -87,8 +99,47 @@ void TLoadDiag::DrawAfterAxes() {
   UseChartFont(0);
   Cnv->SetBrush(Background);
   Cnv->SetPen(clBlack, 1, TChartPenStyle::Solid);
-  DrawPointLoads();
+  // every arrow first, so that no label is put where a later arrow runs
+  arrows_.clear();
+  for (const auto& [key, pt] : PLList.Points()) {
+    const auto* pl = dynamic_cast<const TChartPLPoint*>(pt.get());
+    if (pl == nullptr) continue;
+    const TChartPixel p{X(pl->Distance), Y(pl->DLTot)};
+    const bool upward = pl->PLTot <= 0 && pl->PLDead + pl->PLLive <= 0;
+    const int owner = static_cast<int>(arrows_.size()) + 1;
+    arrows_.push_back(upward ? DrawArrowUp(p, owner) : DrawArrowDown(p, owner));
+  }
+  TBaseBeam* beam = ChartBeam(FId);
+  reactionTails_.clear();
+  if (beam != nullptr)
+    for (int support = 1; support <= 2; ++support) {
+      if (support == 2 && !beam->IsBeam) break;
+      reactionTails_.push_back(DrawArrowUp({support == 1 ? R1X : R2X, OrigY}));
+    }
+}
+
+void TLoadDiag::DrawLabels() {
+  UseChartFont(0);
   DrawReactions();
+  // Point loads too close together for all their labels to stand clear of each other, of the
+  // leaders and of the loads: the labels that find no room are left off, and a note at the top says
+  // how many (their figures are in the load table). Its room is kept first, when a trial placing
+  // shows it is needed.
+  const TChartMarks before = BeginTrial();
+  const int trialLeftOff = DrawPointLoads();
+  EndTrial(before);
+  std::optional<TTextBox> note;
+  const auto noteText = [](int n) {
+    return "Labels of " + std::to_string(n) + " point load" + (n == 1 ? "" : "s") + " left off (see the load table)";
+  };
+  if (trialLeftOff > 0)
+    note = ReserveBox(TextBoxAt({x1 + TXW, y1 + TextHtLegend / 3}, 3, noteText(static_cast<int>(PLList.Count()))),
+                      {x1 + TXW, y1});
+  const int leftOff = DrawPointLoads();
+  if (leftOff > 0 && note) {
+    const std::string text = noteText(leftOff);
+    ChartTextOut({note->left, note->top}, 3, text);
+  }
 }
 
 bool TLoadDiag::ArrowBelowAxisAt(int x) {
@@ -97,30 +148,35 @@ bool TLoadDiag::ArrowBelowAxisAt(int x) {
   return beam != nullptr && beam->IsBeam && std::abs(x - R2X) <= 1;
 }
 
-void TLoadDiag::DrawPointLoads() {
+int TLoadDiag::DrawPointLoads() {
   const int h = TextHtLegend;
-  for (const auto& [key, pt] : PLList.Points()) {
-    const auto* pl = dynamic_cast<const TChartPLPoint*>(pt.get());
-    if (pl == nullptr) continue;
-    const TChartPixel p{X(pl->Distance), Y(pl->DLTot)};
-    const bool upward = pl->PLTot <= 0 && pl->PLDead + pl->PLLive <= 0;
-    TChartPixel q = upward ? DrawArrowUp(p) : DrawArrowDown(p);
-    const TChartPixel q0 = q;
+  // first every load whose labels stand straight over (or under) its arrow, then the others
+  // wherever is free nearest their arrows
+  std::vector<bool> placed(arrows_.size(), false);
+  for (const bool straight : {true, false}) {
+    std::size_t n = 0;
+    for (const auto& [key, pt] : PLList.Points()) {
+      const auto* pl = dynamic_cast<const TChartPLPoint*>(pt.get());
+      if (pl == nullptr || n >= arrows_.size()) continue;
+      if (placed[n]) {
+        ++n;
+        continue;
+      }
+      const bool upward = pl->PLTot <= 0 && pl->PLDead + pl->PLLive <= 0;
+      TChartPixel q = arrows_[n++];
+      const TChartPixel q0 = q;
     // the load's labels, one above (or below) the other from the arrow's tail
-    std::vector<std::pair<TChartPixel, std::string>> labels;
-    if (pl->PLTot != 0) {
-      labels.push_back({q, Dec2(pl->PLTot)});
-      q.y += pl->PLTot > 0 ? -h : h;
+      std::vector<std::pair<TChartPixel, std::string>> labels;
+      for (const TLabelText& t : PointLoadTexts(*pl)) {
+        labels.push_back({q, t.text});
+        q.y += t.value > 0 ? -h : h;
+      }
+      // the block moves, whole, to the nearest place where it covers no other label, no figure,
+      // curve, region or arrow, and not the legend
+      placed[n - 1] = DrawLabelBlock(labels, 0, !upward, q0, static_cast<int>(n), straight);
     }
-    if (pl->PLLive != 0) {
-      labels.push_back({q, Dec2(pl->PLLive) + " (L)"});
-      q.y += pl->PLLive > 0 ? -h : h;
-    }
-    if (pl->PLDead != 0) labels.push_back({q, Dec2(pl->PLDead) + " (D)"});
-    // the block moves, whole, to the nearest place where it covers no other label, no
-    // figure of the axes and not the legend
-    DrawLabelBlock(labels, 0, !upward, q0);
   }
+  return static_cast<int>(std::count(placed.begin(), placed.end(), false));
 }
 
 void TLoadDiag::DrawReactions() {
@@ -138,17 +194,18 @@ void TLoadDiag::DrawReactions() {
   const int clear = ArrOffset / 3 + std::max(TXW / 2, 2);
   for (int support = 1; support <= 2; ++support) {
     if (support == 2 && !beam->IsBeam) break;
-    const int x = support == 1 ? R1X : R2X;
-    const TChartPixel tail = DrawArrowUp({x, OrigY});
+    if (static_cast<std::size_t>(support) > reactionTails_.size()) break;
+    const TChartPixel tail = reactionTails_[static_cast<std::size_t>(support - 1)];
+    const int x = tail.x;
     const bool right = support == 1;
     const TChartPixel at{right ? x + clear : x - clear, tail.y};
     const int align = right ? 3 : 5;
     std::vector<std::pair<TChartPixel, std::string>> labels;
     if (DeadLive) {
-      labels.push_back({at, Dec2(react(support, dead)) + " (D)"});
-      labels.push_back({{at.x, at.y + h}, Dec2(react(support, live)) + " (L)"});
+      labels.push_back({at, Figure(react(support, dead)) + " (D)"});
+      labels.push_back({{at.x, at.y + h}, Figure(react(support, live)) + " (L)"});
     } else {
-      labels.push_back({at, Dec2(react(support, all))});
+      labels.push_back({at, Figure(react(support, all))});
     }
     DrawLabelBlock(labels, align, false, tail);
   }

@@ -1,13 +1,18 @@
 #pragma once
 // The loading diagram of a beam: total load filled, dead load hatched "\", live load
 // hatched "/", point loads and the support reactions as labelled arrows.
+#include <vector>
+
 #include "beam/chart/BaseChart.h"
 
 class TLoadDiag : public TBaseChart {
  public:
   TLoadDiag(int idNo, const TChartRect& r, IChartCanvas* canvas);
   int GetBase() override;
+  // The grid again (over the fills) and every arrow: the point loads' and the reactions'.
   void DrawAfterAxes() override;
+  // The reactions' figures, then the point loads' labels.
+  void DrawLabels() override;
   // The reaction arrows hang below the axis at R1 and, with a span, at R2.
   bool ArrowBelowAxisAt(int x) override;
   void DrawAfterLegend() override;
@@ -19,6 +24,9 @@ class TLoadDiag : public TBaseChart {
   void FillSeries() override;
 
  private:
-  void DrawPointLoads();
+  // The point loads' labels; the number of loads whose labels found no room.
+  int DrawPointLoads();
   void DrawReactions();
+  std::vector<TChartPixel> arrows_;         // the point loads' arrow tails, in load order
+  std::vector<TChartPixel> reactionTails_;  // the reaction arrows' tails, R1 first
 };

@@ -12,6 +12,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <QTextFragment>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTextImageFormat>
 #include <QTextLayout>
 #include <QPixmap>
@@ -277,6 +279,39 @@ void FitHtmlPictures(QTextDocument& document, double maxWidth) {
     }
 }
 
+// Tables of an HTML page asked to be wider than the page's text (a fixed width, or fixed
+// column widths adding up to more) take the text's width, the fixed columns sharing it in
+// their proportions, so that their cells wrap and one wide table does not make the whole page
+// print small. maxWidth: in the document's units (pixels at 96 per inch).
+void FitHtmlTables(QTextDocument& document, double maxWidth) {
+  std::vector<QTextFrame*> frames{document.rootFrame()};
+  while (!frames.empty()) {
+    QTextFrame* frame = frames.back();
+    frames.pop_back();
+    for (QTextFrame* child : frame->childFrames()) frames.push_back(child);
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (table == nullptr) continue;
+    QTextTableFormat format = table->format();
+    bool changed = false;
+    if (format.width().type() == QTextLength::FixedLength && format.width().rawValue() > maxWidth) {
+      format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+      changed = true;
+    }
+    QList<QTextLength> columns = format.columnWidthConstraints();
+    double fixed = 0;
+    for (const QTextLength& c : columns)
+      if (c.type() == QTextLength::FixedLength) fixed += c.rawValue();
+    if (fixed > maxWidth) {
+      for (QTextLength& c : columns)
+        if (c.type() == QTextLength::FixedLength)
+          c = QTextLength(QTextLength::PercentageLength, 100.0 * c.rawValue() / fixed);
+      format.setColumnWidthConstraints(columns);
+      changed = true;
+    }
+    if (changed) table->setFormat(format);
+  }
+}
+
 // The pages of an HTML document laid out as one long page: each page as tall as pageH at
 // most and ending above the first text line that would cross its foot (in a table's cells
 // too), so that every line prints whole on one page only. A line taller than a page is cut
@@ -379,8 +414,8 @@ int TSheetPrinter::PrintHtmlSheet(const std::vector<std::string>& lines, const s
   document.documentLayout()->setPaintDevice(&device_);
   SetHtmlPageLines(document, lines);
   // On paper nothing is lost past the margin: preformatted lines wrap (a word wider than
-  // the row at a character), and what still cannot be narrower (a wide table or picture)
-  // prints smaller, the whole width of it on the page.
+  // the row at a character), pictures and tables asked to be wider than the page take its
+  // width, and what still cannot be narrower prints smaller, the whole width of it on the page.
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
     if (block.blockFormat().nonBreakableLines()) {
       QTextBlockFormat format = block.blockFormat();
@@ -393,6 +428,7 @@ int TSheetPrinter::PrintHtmlSheet(const std::vector<std::string>& lines, const s
   // laid out as one long page: the pages are cut below between text lines
   document.setPageSize(QSizeF(bodyW, -1));
   FitHtmlPictures(document, bodyW * 96.0 / std::max(device_.logicalDpiY(), 1));
+  FitHtmlTables(document, bodyW * 96.0 / std::max(device_.logicalDpiY(), 1));
   const double wide = document.documentLayout()->documentSize().width();
   const double scale = wide > bodyW + 0.5 ? bodyW / wide : 1.0;
   const double pageW = bodyW / scale, pageH = bodyH / scale;

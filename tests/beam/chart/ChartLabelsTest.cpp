@@ -52,9 +52,9 @@ std::vector<Box> Boxes(const RecordingChartCanvas& canvas) {
 void ExpectNoOverlaps(const std::vector<Box>& boxes) {
   for (std::size_t i = 0; i < boxes.size(); ++i)
     for (std::size_t j = i + 1; j < boxes.size(); ++j)
-      EXPECT_FALSE(Meet(boxes[i], boxes[j])) << "\"" << boxes[i].text << "\" at " << boxes[i].left << "," << boxes[i].top
-                                             << " covers \"" << boxes[j].text << "\" at " << boxes[j].left << ","
-                                             << boxes[j].top;
+      EXPECT_FALSE(Meet(boxes[i], boxes[j]))
+          << "\"" << boxes[i].text << "\" at " << boxes[i].left << "," << boxes[i].top << " covers \"" << boxes[j].text
+          << "\" at " << boxes[j].left << "," << boxes[j].top;
 }
 
 class ChartLabels : public ChartFixture {
@@ -141,10 +141,11 @@ void ExpectApart(const std::vector<Box>& boxes) {
 
 }  // namespace
 
-// The marks of a diagram stay off its figures, one case a row: forty point loads (each with
-// a dead and a live part) get labels that neither cover nor touch each other, and an empty
-// legend box is not drawn; a reaction's figures stand beside its arrow's shaft, never across
-// it; the shear's wide line keeps clear of the span's figure by all of its width.
+// The marks of a diagram stay off its figures, one case a row: forty point loads (each with a dead
+// and a live part) get labels that neither cover nor touch each other (those that find no room are
+// left off and counted in a note), and an empty legend box is not drawn; a reaction's figures stand
+// beside its arrow's shaft, never across it; the shear's wide line keeps clear of the span's figure
+// by all of its width.
 TEST_F(ChartLabels, MarksStayOffTheFigures) {
   std::vector<Typed> many;
   for (int i = 0; i < 40; ++i) {
@@ -165,9 +166,15 @@ TEST_F(ChartLabels, MarksStayOffTheFigures) {
       const std::vector<Box> boxes = Boxes(canvas_);
       ExpectNoOverlaps(boxes);
       ExpectApart(boxes);
-      int labels = 0;
-      for (const Box& b : boxes) labels += b.text.find(" (D)") != std::string::npos ? 1 : 0;
-      EXPECT_EQ(labels, 40 + 2);  // a dead figure for each load and each reaction
+      // a dead figure for each load and each reaction; loads whose labels found no room are counted
+      // in the note at the top instead
+      int labels = 0, leftOff = 0;
+      for (const Box& b : boxes) {
+        labels += b.text.find(" (D)") != std::string::npos ? 1 : 0;
+        if (b.text.rfind("Labels of ", 0) == 0) leftOff = std::stoi(b.text.substr(10));
+      }
+      EXPECT_EQ(labels + leftOff, 40 + 2);
+      EXPECT_GE(labels, 2 + 10);
       EXPECT_EQ(chart.CaptionCount, 0);
       EXPECT_EQ(chart.LegendBR.y, chart.LegendTL.y) << "a legend box with nothing in it";
     }

@@ -8,8 +8,9 @@
 #include "beam/chart/ChartWindowPlace.h"
 
 TEST(ChartScale, NiceStepsRunOneTwoFive) {
-  const std::vector<std::pair<std::int64_t, std::int64_t>> cases = {
-      {0, 1}, {-3, 1}, {1, 2}, {2, 5}, {4, 5}, {5, 10}, {9, 10}, {10, 20}, {20, 50}, {50, 100}, {300, 500}, {700, 1000}};
+  const std::vector<std::pair<std::int64_t, std::int64_t>> cases = {{0, 1},   {-3, 1},   {1, 2},     {2, 5},
+                                                                    {4, 5},   {5, 10},   {9, 10},    {10, 20},
+                                                                    {20, 50}, {50, 100}, {300, 500}, {700, 1000}};
   for (const auto& [s, next] : cases) EXPECT_EQ(NextNiceStep(s), next) << s;
 }
 
@@ -34,8 +35,14 @@ TEST(ChartScale, RangesWidenToWholeNiceSteps) {
       {0, 10, {0, 10, 2}},
       // negative only: -42..0 -> 42/5 = 8 -> step 5, bottom -45
       {-41.3, 0, {-45, 0, 5}},
-      // tiny values round out to one whole unit either side
-      {-0.0001, 0.003, {-1, 1, 1}},
+      // values below 1 count in units of a power of ten, so that the largest is 10 to 99 of them:
+      // 0.003 -> units of 10^-4 (30 units), -0.0001 -> -1 unit; 31/1, 31/2 = 15 too many, 31/5 = 6
+      // -> step 5 (0.0005), ends -5 and 30 (-0.0005 and 0.003)
+      {-0.0001, 0.003, {-5, 30, 5, -4}},
+      // a beam of 0.001 kNm: 10 units of 10^-4; 10/1 = 10 is not below 10 -> step 2 (0.0002)
+      {0, 0.001, {0, 10, 2, -4}},
+      // 0.5: units of 10^-2 (50); 50/5 = 10 not below 10 -> step 10 (0.1)
+      {0, 0.5, {0, 50, 10, -2}},
       // huge: 123456789 -> steps of 2e7 (6 steps), top 7 x 2e7
       {0, 123456789, {0, 140000000, 20000000}},
       // beyond 1e15 counts as 1e15: 2e15 / 5e14 = 4 steps
@@ -45,6 +52,17 @@ TEST(ChartScale, RangesWidenToWholeNiceSteps) {
       {nan, nan, {0, 0, 1}},
   };
   for (const Row& r : rows) EXPECT_EQ(ChooseValueScale(r.lo, r.hi), r.expected) << r.lo << " .. " << r.hi;
+}
+
+// A tick's figure takes the places its step asks: 0.0002 steps four, 0.1 one, whole units none.
+TEST(ChartScale, TickAndFigurePlaces) {
+  EXPECT_EQ(TickDecimals({0, 10, 2, -4}), 4);
+  EXPECT_EQ(TickDecimals({0, 50, 10, -2}), 1);
+  EXPECT_EQ(TickDecimals({0, 20, 5, 0}), 0);
+  // load and reaction figures: 2 places from 1 up (and for nothing), three figures below: 0.004 ->
+  // "0.00400" (5 places), 0.5 -> "0.500" (3)
+  const std::vector<std::pair<double, int>> figures = {{0, 2}, {1, 2}, {1e6, 2}, {0.5, 3}, {0.004, 5}, {1e-12, 9}};
+  for (const auto& [m, places] : figures) EXPECT_EQ(FigureDecimals(m), places) << m;
 }
 
 TEST(ChartScale, TicksRunUpFromZeroThenDown) {

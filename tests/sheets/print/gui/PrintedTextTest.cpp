@@ -411,3 +411,59 @@ TEST_F(PrintedTextTest, LongHeadingFieldsWrapAtAReadableSize) {
   EXPECT_NE(text.find(Squeezed(job)), std::string::npos) << text;
   txtest::PdfPagePicture(pdf.toStdString(), 1, PdfPath("long_heading_fields").toStdString(), 80);
 }
+
+namespace {
+
+// HTML tables asked to be wider than the page, one form a row.
+struct WideTable {
+  const char* name;
+  std::string html;
+};
+
+const WideTable kWideTables[] = {
+    {"table_width", "<table width=\"2000\" border=\"1\"><tr><td>Span</td><td>Dead load</td><td>Live load</td></tr></table>"},
+    {"column_widths",
+     "<table border=\"1\"><tr><td width=\"900\">Padstone under the beam end</td><td width=\"900\">Bearing "
+     "length</td></tr></table>"},
+    {"both",
+     "<table width=\"3000\" border=\"1\"><tr><td width=\"1500\">Reaction</td><td width=\"1500\">Masonry "
+     "strength</td></tr></table>"},
+};
+
+class WideHtmlTableTest : public PrintedTextTest, public ::testing::WithParamInterface<const WideTable*> {};
+
+}  // namespace
+
+// A table asked to be wider than the page in an HTML page takes the page's width and wraps its
+// cells: the page's text keeps its size (as without the table), and every word of the table
+// prints whole within the margins with ink under it (the page check of every print test).
+TEST_P(WideHtmlTableTest, TheTextKeepsItsSize) {
+  const WideTable& t = *GetParam();
+  const std::vector<std::string> plain = {"<HTML><body>", "<p>Bearing details of the beam</p>", "</body></html>"};
+  std::vector<std::string> tabled = plain;
+  tabled.insert(tabled.begin() + 2, t.html);
+  const QString without = Print("html_no_table.pdf", {plain});
+  const QString with = Print((std::string("html_wide_") + t.name + ".pdf").c_str(), {tabled});
+  const double full = WordHeight(without, 1, "Bearing");
+  ASSERT_GT(full, 0);
+  EXPECT_NEAR(WordHeight(with, 1, "Bearing"), full, 0.1 * full);
+  int cells = 0;
+  for (const TWord& w : PageWords(with, 1)) {
+    if (w.text == "Span" || w.text == "Padstone" || w.text == "Reaction" || w.text == "strength" || w.text == "length" ||
+        w.text == "Live") {
+      ++cells;
+      EXPECT_NEAR(w.yMax - w.yMin, full, 0.1 * full) << w.text;
+    }
+    EXPECT_LE(w.xMax, kPageW - kMargin + 0.5) << w.text << " runs past the right margin";
+    EXPECT_GE(w.xMin, kMargin - 0.5) << w.text;
+  }
+  EXPECT_GE(cells, 2);
+  txtest::PdfPagePicture(with.toStdString(), 1, PdfPath((std::string("html_wide_") + t.name).c_str()).toStdString(), 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, WideHtmlTableTest, ::testing::ValuesIn([] {
+                           std::vector<const WideTable*> v;
+                           for (const WideTable& t : kWideTables) v.push_back(&t);
+                           return v;
+                         }()),
+                         [](const ::testing::TestParamInfo<const WideTable*>& info) { return std::string(info.param->name); });
