@@ -5,6 +5,9 @@
 // cell, never on a row number; the keyboard never leaves the dialog. The dialogs' frames have
 // no minimise or maximise, and their page tabs have access keys, which reach every page.
 #include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -18,7 +21,9 @@
 
 #include "ItemEditorCases.h"
 #include "ItemSession.h"
+#include "core/gui/ConfirmChangesDialog.h"
 #include "core/gui/ItemEditorDialog.h"
+#include "shell/settings/SettingsVars.h"
 
 namespace {
 
@@ -135,4 +140,50 @@ TEST_F(ItemEditorKeys, EveryPageOfEveryItemDialogIsWalkedWithTheKeyboardAlone) {
     txtest::Settle();
   }
   EXPECT_EQ(ProgramComplaints(), "");
+}
+
+// The user types in an editor's Location field and clicks another item's sheet; the question
+// about the changes is answered Cancel. Every editor then keeps the keyboard where the user
+// was, in its Location field, and is the active window (not the main window behind it).
+TEST_F(ItemEditorKeys, CancelOnTheSwitchQuestionLeavesTheKeyboardInTheEditor) {
+  AppSettings.EditFollows = true;
+  for (const TItemEditorCase& c : ItemEditorCases()) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(Sheet(c.sheet), nullptr);
+    Trigger("acEdit");
+    QPointer<QDialog> dlg = c.open();
+    ASSERT_NE(dlg.data(), nullptr);
+    QLineEdit* location = nullptr;
+    if (auto* b = dynamic_cast<TLoadEditDlg*>(dlg.data())) location = b->LocationEdit();
+    if (auto* s = dynamic_cast<TStanchEditDlg*>(dlg.data())) location = s->LocationEdit();
+    if (auto* p = dynamic_cast<TPostEditDlg*>(dlg.data())) location = p->LocationEdit();
+    ASSERT_NE(location, nullptr);
+    dlg->activateWindow();
+    location->setFocus(Qt::TabFocusReason);
+    txtest::Settle();
+    QTest::keyClick(location, Qt::Key_End);
+    QTest::keyClicks(location, QStringLiteral(" west"));
+    txtest::Settle();
+
+    const char* other = std::string(c.sheet) == "2: STEEL CHECK" ? "6: COLUMN CHECK" : "2: STEEL CHECK";
+    EXPECT_EQ(OpenModal([&] { Sheet(other); }, QStringLiteral("item_%1_switch_keyboard").arg(c.name),
+                        [](QWidget* w) {
+                          auto* q = qobject_cast<ConfirmChangesDialog*>(w);
+                          ASSERT_NE(q, nullptr) << w->metaObject()->className();
+                          q->cancelButton()->click();
+                        }),
+              "ConfirmChangesDialog");
+    txtest::Settle();
+    ASSERT_FALSE(dlg.isNull());
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), dlg.data()) << Named(QApplication::activeWindow());
+    EXPECT_EQ(QApplication::focusWidget(), location) << Named(QApplication::focusWidget());
+
+    // Closed, its changes abandoned.
+    OpenModal([&] { dlg->close(); }, QStringLiteral("item_%1_switch_keyboard_close").arg(c.name), [](QWidget* w) {
+      if (auto* q = qobject_cast<ConfirmChangesDialog*>(w)) q->abandonButton()->click();
+    });
+    txtest::SpinUntil(Idle);
+    EXPECT_TRUE(dlg.isNull() || !dlg->isVisible());
+  }
 }
