@@ -454,6 +454,12 @@ const TDialogRow kRows[] = {
      }},
     {"post_standard_sizes",
      [](DialogWalk& s) { static_cast<TPostEditDlg*>(s.Editor("7: TIMBER POST"))->StdDimsButton()->click(); }},
+    {"notes_editor",
+     [](DialogWalk& s) {
+       // The beam's notes in the large editor, over the beam editor.
+       auto* d = static_cast<TLoadEditDlg*>(s.Editor("2: STEEL CHECK"));
+       d->NotesPart()->EditorButton()->click();
+     }},
     {"text_editor", [](DialogWalk& s) { s.SheetLine("8:", "Edit ..."); }},
     {"link_to_beam", [](DialogWalk& s) { s.SheetLine("8:", "Link to beam"); }},
     {"print_choice",

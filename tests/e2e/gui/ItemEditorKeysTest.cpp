@@ -166,7 +166,12 @@ TEST_F(ItemEditorKeys, CancelOnTheSwitchQuestionLeavesTheKeyboardInTheEditor) {
     txtest::Settle();
 
     const char* other = std::string(c.sheet) == "2: STEEL CHECK" ? "6: COLUMN CHECK" : "2: STEEL CHECK";
-    EXPECT_EQ(OpenModal([&] { Sheet(other); }, QStringLiteral("item_%1_switch_keyboard").arg(c.name),
+    // The user clicks the main window, then the other item's sheet.
+    EXPECT_EQ(OpenModal([&] {
+                Win().activateWindow();
+                txtest::Settle();
+                Sheet(other);
+              }, QStringLiteral("item_%1_switch_keyboard").arg(c.name),
                         [](QWidget* w) {
                           auto* q = qobject_cast<ConfirmChangesDialog*>(w);
                           ASSERT_NE(q, nullptr) << w->metaObject()->className();
