@@ -5,6 +5,7 @@
 // cell, never on a row number; the keyboard never leaves the dialog. The dialogs' frames have
 // no minimise or maximise, and their page tabs have access keys, which reach every page.
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -21,6 +22,8 @@
 
 #include "ItemEditorCases.h"
 #include "ItemSession.h"
+#include "beam/gui/BearingPage.h"
+#include "beam/gui/SteelDesignPage.h"
 #include "core/gui/ConfirmChangesDialog.h"
 #include "core/gui/ItemEditorDialog.h"
 #include "shell/settings/SettingsVars.h"
@@ -191,4 +194,74 @@ TEST_F(ItemEditorKeys, CancelOnTheSwitchQuestionLeavesTheKeyboardInTheEditor) {
     txtest::SpinUntil(Idle);
     EXPECT_TRUE(dlg.isNull() || !dlg->isVisible());
   }
+}
+
+namespace {
+
+// How many pixels along the edge of box (one pixel in from it) differ between two pictures of
+// its window, and how many were looked at.
+std::pair<int, int> EdgeChange(const QImage& a, const QImage& b, const QRect& box) {
+  int changed = 0, seen = 0;
+  const auto look = [&](int x, int y) {
+    if (!a.valid(x, y) || !b.valid(x, y)) return;
+    ++seen;
+    if (a.pixel(x, y) != b.pixel(x, y)) ++changed;
+  };
+  for (int x = box.left() + 4; x <= box.right() - 4; ++x) {
+    look(x, box.top() + 1);
+    look(x, box.bottom() - 1);
+  }
+  for (int y = box.top() + 4; y <= box.bottom() - 4; ++y) {
+    look(box.left() + 1, y);
+    look(box.right() - 1, y);
+  }
+  return {changed, seen};
+}
+
+}  // namespace
+
+// The beam's steel and bearing notes boxes show when they have the keyboard: the ink along
+// their edge changes as Tab brings the keyboard into them (the style draws no focus frame on a
+// multi-line box; a caret alone is hard to see).
+TEST_F(ItemEditorKeys, TheNotesBoxesShowTheKeyboardOnTheirEdge) {
+  ASSERT_NE(Sheet("2: STEEL CHECK"), nullptr);
+  Trigger("acEdit");
+  QPointer<TLoadEditDlg> dlg = TLoadEditDlg::Open();
+  ASSERT_NE(dlg.data(), nullptr);
+  dlg->activateWindow();
+  const struct {
+    TLoadEditDlg::TDesignPage page;
+    QWidget* holder;
+  } pages[] = {{TLoadEditDlg::pgSteel, dlg->SteelPage()}, {TLoadEditDlg::pgSteelBearings, dlg->SteelBearingPage()}};
+  int checked = 0;
+  for (const auto& p : pages) {
+    dlg->ShowPage(p.page);
+    txtest::Settle();
+    for (QPlainTextEdit* box : p.holder->findChildren<QPlainTextEdit*>()) {
+      if (!box->isVisible() || !box->isEnabled()) continue;
+      SCOPED_TRACE(Named(box));
+      ++checked;
+      // The keyboard on the control before the box, then Tab into it.
+      QWidget* before = box->previousInFocusChain();
+      while (before != box && (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisible() || !before->isEnabled()))
+        before = before->previousInFocusChain();
+      before->setFocus(Qt::TabFocusReason);
+      txtest::Settle();
+      const qreal ratio = dlg->devicePixelRatioF();
+      const QRect r(QPointF(QPointF(box->mapTo(dlg.data(), QPoint(0, 0))) * ratio).toPoint(),
+                    QSizeF(QSizeF(box->size()) * ratio).toSize());
+      const QImage away = dlg->grab().toImage();
+      QTest::keyClick(before, Qt::Key_Tab);
+      txtest::Settle();
+      ASSERT_EQ(QApplication::focusWidget(), box) << Named(QApplication::focusWidget());
+      const QImage in = dlg->grab().toImage();
+      const auto [changed, seen] = EdgeChange(away, in, r);
+      EXPECT_GT(seen, 0);
+      EXPECT_GT(changed, seen * 3 / 4) << changed << " of " << seen << " edge pixels changed";
+    }
+  }
+  // The steel page's box and the two bearing boxes.
+  EXPECT_GE(checked, 3);
+  dlg->close();
+  txtest::Settle();
 }
