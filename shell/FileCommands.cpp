@@ -123,6 +123,9 @@ bool TFileCommands::Save() {
     if (!written) return false;
     NotePrjFileOnDisk(name);
     host_.SetLastSavedNow();
+    // A name given before anything was written (a new project's details) enters the
+    // Reopen list once its file is on disk.
+    host_.HistoryInsert(name);
     host_.RebuildReopenMenu();
     host_.SetPrjNotSaved(false);
     // The QA file follows only a project that was written: its values are the saved ones.
@@ -195,6 +198,8 @@ void TFileCommands::ExportXml() {
 
 void TFileCommands::Close() {
   if (!host_.EditorsClosed() || !SaveQuestion(false)) return;
+  // The project closed can be opened again from Reopen.
+  if (const std::string name = host_.PrjFileName(); !name.empty() && host_.HistoryInsert(name)) host_.RebuildReopenMenu();
   {
     TBusyScope busy;
     files_.ClearProject();

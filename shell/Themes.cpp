@@ -48,6 +48,35 @@ std::string ThemeMenuCaption(int i) {
   return i >= 0 && i < ThemeCount ? kMenuCaptions[static_cast<std::size_t>(i)] : "";
 }
 
+std::string ThemeMenuLine(int i) {
+  if (i < 0 || i >= ThemeCount) return "";
+  // Each line in turn takes the first free letter that starts a word, else the first free
+  // letter of its caption.
+  static const std::array<std::string, ThemeCount> lines = [] {
+    std::array<std::string, ThemeCount> out;
+    bool used[26] = {};
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto slot = [](char c) { return (c >= 'a' ? c - 'a' : c - 'A'); };
+    for (std::size_t n = 0; n < out.size(); ++n) {
+      const std::string caption = kMenuCaptions[n];
+      std::size_t at = std::string::npos;
+      for (int pass = 0; pass < 2 && at == std::string::npos; ++pass)
+        for (std::size_t k = 0; k < caption.size() && at == std::string::npos; ++k) {
+          const bool wordStart = k == 0 || caption[k - 1] == ' ';
+          if (letter(caption[k]) && !used[slot(caption[k])] && (pass == 1 || wordStart)) at = k;
+        }
+      if (at == std::string::npos) {
+        out[n] = caption;
+        continue;
+      }
+      used[slot(caption[at])] = true;
+      out[n] = caption.substr(0, at) + "&" + caption.substr(at);
+    }
+    return out;
+  }();
+  return lines[static_cast<std::size_t>(i)];
+}
+
 std::string ThemeStyleName(int i) { return i >= 0 && i < ThemeCount ? kStyleNames[static_cast<std::size_t>(i)] : ""; }
 
 std::string ThemeCaption(int i) { return i >= 0 && i <= ThemeCount ? kCaptions[static_cast<std::size_t>(i)] : ""; }

@@ -17,6 +17,9 @@ std::string ThemeStyleName(int i);
 // The caption of theme i (0..19) on the toolbar's theme drop-down and in the Themes menu
 // ("Metro Blue", "Slate Grey", "Windows Grey" ...); "" outside.
 std::string ThemeMenuCaption(int i);
+// The line of theme i (0..19) in the Themes menu: its caption with an access key ("&") on a
+// letter no other theme's line has, the first letter of a word where one is free; "" outside.
+std::string ThemeMenuLine(int i);
 // The caption the "Theme" setting stores for theme i (0..19; 20 is "?"); "" outside.
 std::string ThemeCaption(int i);
 // The index of the last caption equal to caption (exact comparison, 0..20); 9 when none is.

@@ -22,6 +22,7 @@
 #include "beam/gui/StdNotesBar.h"
 #include "beam/gui/MasonryStrengthDialog.h"
 #include "beam/masonry/MasonryStrength.h"
+#include "core/gui/FocusRing.h"
 #include "core/text/TextHelpers.h"
 
 namespace {
@@ -157,6 +158,7 @@ void TBearingPage::BuildEnd(int end, QGroupBox* box) {
   g->addWidget(btRecalc[end], 5, 2);
 
   meNotes[end] = new QPlainTextEdit(box);
+  ShowFocusRing(meNotes[end]);
   meNotes[end]->setPlaceholderText("Notes");
   g->addWidget(meNotes[end], 1, 3, 2, 3);
   stdNotes_[end] = new TStdNotesBar(meNotes[end], [this] { return window()->windowTitle().toStdString() + " notes"; }, "Use large window editor", box);

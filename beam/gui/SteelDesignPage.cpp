@@ -16,6 +16,7 @@
 
 #include "beam/gui/DesignPageWidgets.h"
 #include "beam/gui/StdNotesBar.h"
+#include "core/gui/FocusRing.h"
 
 TSteelDesignPage::TSteelDesignPage(QWidget* parent) : QWidget(parent) {
   auto* top = new QVBoxLayout(this);
@@ -125,6 +126,7 @@ TSteelDesignPage::TSteelDesignPage(QWidget* parent) : QWidget(parent) {
 
   top->addWidget(new QLabel("Notes:", this));
   meNotes = new QPlainTextEdit(this);
+  ShowFocusRing(meNotes);
   top->addWidget(meNotes, 1);
   stdNotes_ = new TStdNotesBar(meNotes, [this] { return window()->windowTitle().toStdString() + " notes"; }, "Editor", this);
   top->addWidget(stdNotes_);

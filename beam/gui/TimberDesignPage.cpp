@@ -18,6 +18,7 @@
 #include "beam/gui/DesignPageWidgets.h"
 #include "beam/gui/StdNotesBar.h"
 #include "platform/channel/MainChannel.h"
+#include "core/gui/FocusRing.h"
 
 namespace {
 
@@ -165,6 +166,7 @@ TTimberDesignPage::TTimberDesignPage(QWidget* parent) : QWidget(parent) {
   top->addLayout(foot);
   top->addWidget(new QLabel("Notes:", this));
   meNotes = new QPlainTextEdit(this);
+  ShowFocusRing(meNotes);
   top->addWidget(meNotes, 1);
   stdNotes_ = new TStdNotesBar(meNotes, [this] { return window()->windowTitle().toStdString() + " notes"; }, "Editor", this);
   top->addWidget(stdNotes_);

@@ -44,6 +44,18 @@ TItemEditorDialog::TItemEditorDialog(QWidget* owner, bool tabsUseTheme) : QDialo
 
 TItemEditorDialog::~TItemEditorDialog() = default;
 
+namespace {
+
+// After a question that kept the editor open: the editor comes first again, with the
+// keyboard where the user left it in the editor (not in the main window).
+void KeepKeyboard(QWidget* editor) {
+  if (!editor->isVisible()) return;
+  editor->raise();
+  editor->activateWindow();
+}
+
+}  // namespace
+
 void TItemEditorDialog::AddPage(QWidget* page, const QString& tab) { pages_->addTab(ScrollingPage(page), tab); }
 
 void TItemEditorDialog::FinishSetup(TEditingGrid* grid) {
@@ -123,7 +135,10 @@ bool TItemEditorDialog::SettleEdits(const QString& caption, TSettle why) {
 
 bool TItemEditorDialog::SetItemId(int Value) {
   if (Value == FItemId) return true;
-  if (FItemId > 0 && !Settle(QString("Item %1").arg(FItemId), TSettle::Switch)) return false;
+  if (FItemId > 0 && !Settle(QString("Item %1").arg(FItemId), TSettle::Switch)) {
+    KeepKeyboard(this);
+    return false;
+  }
   ViewHost().ProcessPendingMessages();
   const int left = FItemId;
   FItemId = Value;
@@ -181,11 +196,13 @@ void TItemEditorDialog::reject() { close(); }
 
 void TItemEditorDialog::closeEvent(QCloseEvent* event) {
   const bool goOn = FItemId <= 0 || !ItemThere() || Settle(windowTitle(), TSettle::Close);
-  SendToMain(wmBringMainToFront);
   if (!goOn) {
+    // Kept open by the question: the keyboard stays in the editor, not the main window.
     event->ignore();
+    KeepKeyboard(this);
     return;
   }
+  SendToMain(wmBringMainToFront);
   Closing();
   ResetTabColourFlags();
   PostToMain(wmEditorClosed);

@@ -76,6 +76,15 @@ THtmlPageViewer::THtmlPageViewer(QWidget* parent)
   pageLine(QStringLiteral("Expand"), QKeySequence(Qt::Key_F8), [this] { Expand(); });
   pageLine(QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyAll(); });
   menuBar_->addMenu(pageMenu_);
+  // Escape closes a help page's window, as it closes a dialog; a page of the project stays
+  // (the key is taken only once a help file is shown).
+  auto* escape = new QAction(this);
+  escape->setObjectName(QStringLiteral("acCloseHelpPage"));
+  escape->setShortcut(QKeySequence(Qt::Key_Escape));
+  escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  escape->setEnabled(false);
+  addAction(escape);
+  connect(escape, &QAction::triggered, this, [this] { Frame()->close(); });
 
   // The popup: its keys are shown as a reminder; the Page menu carries them.
   auto popupLine = [this](const QString& caption, const QKeySequence& key, auto fn) {
@@ -115,6 +124,7 @@ void THtmlPageViewer::SetPageLines(const std::vector<std::string>& lines) {
 void THtmlPageViewer::ShowFile(const std::string& path) {
   const QFileInfo info(QString::fromStdString(path));
   file_ = info.absoluteFilePath().toStdString();
+  if (auto* escape = findChild<QAction*>(QStringLiteral("acCloseHelpPage"))) escape->setEnabled(true);
   // The page's lines are what Print and Save as HTML file take.
   lines_.clear();
   // A stream that reads only, by its type.

@@ -18,6 +18,7 @@
 #include "core/gui/ConfirmChangesDialog.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/HelpTopics.h"
+#include "core/gui/ModalKeyboard.h"
 #include "core/gui/QtConvert.h"
 #include "sheets/gui/MemoLines.h"
 #include "platform/channel/MainChannel.h"
@@ -244,7 +245,9 @@ void TTextEditor::closeEvent(QCloseEvent* event) {
       if (itemId_ < 0) setResult(QDialog::Accepted);
     }
   }
-  SendToMain(wmBringMainToFront);
+  // The editor over a dialog (its notes box) gives the keyboard back to that dialog, not to
+  // the main window.
+  if (itemId_ >= 0) SendToMain(wmBringMainToFront);
   if (!isMaximized() && !isMinimized()) StoreBounds(KeptGeometry(this));
   EditorFont = FromQFont(memo_->font());
   PostToMain(wmEditorClosed);
@@ -252,17 +255,19 @@ void TTextEditor::closeEvent(QCloseEvent* event) {
   if (itemId_ < 0) done(result() == QDialog::Accepted ? QDialog::Accepted : QDialog::Rejected);
 }
 
-int EditTextModal(QWidget* /*owner*/, const std::string& caption, std::string& text) {
+int EditTextModal(QWidget* owner, const std::string& caption, std::string& text) {
   if (TTextEditor* open = OpenTextEditor()) open->close();
-  TTextEditor editor(nullptr);
+  TTextEditor editor(owner != nullptr ? owner->window() : nullptr);
   editor.LinkLines()->setEnabled(false);
   editor.LinkLines()->setChecked(true);
   editor.SetTextPtr(new std::vector<std::string>(txp::SplitTextLines(text)));
   editor.ApplyButton()->setText(QStringLiteral("&OK"));
+  // Alt+O is OK's: Close takes Alt+E.
+  editor.CloseButton()->setText(QStringLiteral("Clos&e"));
   if (!caption.empty()) editor.setWindowTitle(Q("Editing " + caption));
   editor.Gather();
   editor.setResult(QDialog::Rejected);
-  const int r = editor.exec();
+  const int r = ExecReturningKeyboard(editor);
   if (r != QDialog::Accepted) return mrCancel;
   text = JoinCrLf(*editor.TextPtr());
   return mrOk;

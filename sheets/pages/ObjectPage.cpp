@@ -310,7 +310,9 @@ void TObjectPage::AddSummaryLines(TLines& ts) {
     s += " Unassigned";
   else if (content_.kind == TObjectKind::Unknown && !Linked)
     s += " Unknown object type";
-  else {
+  else if (!fObjDesc.empty()) {
+    // Without a description of its own the description is already the class name and the
+    // linked file: they are not said twice.
     s += " " + content_.className;
     if (Linked) s += " (" + SourceFile + ")";
   }

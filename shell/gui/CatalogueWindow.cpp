@@ -208,7 +208,8 @@ TCatalogueDlg::TCatalogueDlg(const std::string& mask, const std::string& search,
 }
 
 int AskCatalogueOptions(std::string& mask, std::string& search) {
-  TCatalogueDlg dialog(mask, search);
+  // Owned by the window the user is in, so that it stays with it.
+  TCatalogueDlg dialog(mask, search, QApplication::activeWindow());
   CheckPos(&dialog, QApplication::activeWindow());
   const int result = dialog.exec();
   if (result == QDialog::Accepted) {

@@ -134,7 +134,8 @@ bool TInitialDlg::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      if (!edInitials_->text().isEmpty()) OkClick();
+      // Enter is OK's key, as it is the default button: pressed when initials are typed.
+      if (!edInitials_->text().isEmpty()) btOK_->click();
       return true;
     }
     if (key->key() == Qt::Key_F1) {

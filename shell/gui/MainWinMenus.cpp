@@ -260,7 +260,7 @@ void TMainWin::BuildMenus() {
 
 void TMainWin::BuildThemeMenu(QMenu* menu) {
   for (int i = 0; i < ThemeCount; ++i) {
-    QAction* item = menu->addAction(Q(ThemeMenuCaption(i)));
+    QAction* item = menu->addAction(Q(ThemeMenuLine(i)));
     item->setObjectName(QStringLiteral("puTheme%1").arg(i));
     item->setCheckable(true);
     connect(item, &QAction::triggered, this, [this, i] { SetTheme(i); });

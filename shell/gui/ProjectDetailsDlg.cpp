@@ -20,6 +20,7 @@
 #include "core/gui/HelpTopics.h"
 #include "core/gui/ModalKeyboard.h"
 #include "core/gui/QtConvert.h"
+#include "core/gui/ScreenFit.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
@@ -44,7 +45,11 @@ TPrjDetailsDlg::TPrjDetailsDlg(const TPRJInfo& info, const TPrjDetailsExtra& ext
   setObjectName(QStringLiteral("PRJDetailsDlg"));
   setWindowTitle(QStringLiteral("PROJECT DETAILS AND OPTIONS"));
   SetDefFont(this);
-  auto* top = new QVBoxLayout(this);
+  auto* outer = new QVBoxLayout(this);
+  // The fields and options scroll on a small screen rather than squeeze; the buttons stay.
+  auto* body = new QWidget(this);
+  auto* top = new QVBoxLayout(body);
+  top->setContentsMargins(0, 0, 0, 0);
 
   auto* fields = new QGridLayout;
   for (int i = 0; i < 4; ++i) {
@@ -155,6 +160,7 @@ TPrjDetailsDlg::TPrjDetailsDlg(const TPRJInfo& info, const TPrjDetailsExtra& ext
     aeFileName_->hide();
   }
   top->addWidget(fileGroup);
+  outer->addWidget(ScrollingPage(body), 1);
 
   // Help at the left, OK and Cancel at the right, reached by Tab in that order after the
   // file name and before the first field again.
@@ -172,7 +178,7 @@ TPrjDetailsDlg::TPrjDetailsDlg(const TPRJInfo& info, const TPrjDetailsExtra& ext
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, [] { OpenHelpTopic(kHelpContext); });
-  top->addLayout(buttons);
+  outer->addLayout(buttons);
   // Return is OK wherever the keyboard is (Help, first of the row, would take it otherwise).
   ok->setDefault(true);
   // Each choice is one Tab stop, its ticked button.

@@ -13,6 +13,7 @@
 
 #include "core/UserMessages.h"
 #include "core/gui/DialogHelpers.h"
+#include "core/gui/FocusRing.h"
 #include "core/gui/QtConvert.h"
 #include "platform/channel/MainChannel.h"
 
@@ -48,6 +49,8 @@ TStartTaskDialog::TStartTaskDialog(const TStartTaskSetup& setup, QWidget* parent
     auto* link = new QCommandLinkButton(setup.CommandLinks[i], this);
     // Return presses the link that has the focus, as Space does.
     link->setAutoDefault(true);
+    // The style draws no focus on a command link: the one with the keyboard has a ring.
+    ShowFocusRing(link);
     const int index = static_cast<int>(i);
     connect(link, &QCommandLinkButton::clicked, this, [this, index] {
       chosen_ = index;

@@ -33,6 +33,7 @@
 #include "core/files/Folders.h"
 #include "core/files/UserFileSave.h"
 #include "core/gui/HelpTopics.h"
+#include "core/gui/ScreenFit.h"
 #include "core/settings/FamilyIni.h"
 #include "platform/channel/MessageIds.h"
 #include "platform/registry/MemIniFile.h"
@@ -81,8 +82,9 @@ TSetupDlg::TSetupDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(Q(std::string(ProductSection) + " User Setup"));
   auto* layout = new QVBoxLayout(this);
   pages_ = new QTabWidget(this);
-  pages_->addTab(BuildPreferences(), "Preferences");
-  pages_->addTab(BuildFiles(), "File names and locations");
+  // On a small screen the pages scroll rather than squeeze their fields.
+  pages_->addTab(ScrollingPage(BuildPreferences()), "Preferences");
+  pages_->addTab(ScrollingPage(BuildFiles()), "File names and locations");
   layout->addWidget(pages_);
   auto* buttons = new QHBoxLayout;
   auto* help = new QPushButton("Help", this);

@@ -1,7 +1,6 @@
 #include "sheets/gui/print/HeadingEditDialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -236,14 +235,18 @@ void THeadingEditDlg::Build() {
   changedMark_->setAutoFillBackground(true);
   bottom->addWidget(changedMark_);
   bottom->addStretch(1);
-  auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-  buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &THeadingEditDlg::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &THeadingEditDlg::reject);
-  connect(buttons, &QDialogButtonBox::helpRequested, this, [] { OpenHelpTopic(HelpContext); });
-  bottom->addWidget(buttons);
+  // Plain buttons in the order Tab takes them: Help, OK, Cancel, then round to the grid (a
+  // button box orders its own buttons and sent Tab from Cancel back to OK).
+  auto* help = new QPushButton(QStringLiteral("Help"), this);
+  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  ok->setDefault(true);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  connect(ok, &QPushButton::clicked, this, &THeadingEditDlg::accept);
+  connect(cancel, &QPushButton::clicked, this, &THeadingEditDlg::reject);
+  connect(help, &QPushButton::clicked, this, [] { OpenHelpTopic(HelpContext); });
+  bottom->addWidget(help);
+  bottom->addWidget(ok);
+  bottom->addWidget(cancel);
   outer->addLayout(bottom);
   resize(860, 500);
   const int w = 800;

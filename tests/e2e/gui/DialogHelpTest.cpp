@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QStringList>
+#include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -164,6 +165,22 @@ TEST_F(DialogHelp, TheItemEditorsShowTheirTopicAndStayOpen) {
         EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
                                             << frame.height() << " is not whole on the screen";
         Picture(w, QString("help_beside_%1").arg(c.name));
+      }
+    // Escape in the help window closes it and leaves the dialog as it was.
+    QList<QPointer<THtmlPageViewer>> helps;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* v = qobject_cast<THtmlPageViewer*>(w); v != nullptr && v->isVisible() && !v->FileShown().empty())
+        helps << v;
+    for (const QPointer<THtmlPageViewer>& help : helps)
+      if (THtmlPageViewer* v = help.data()) {
+        v->activateWindow();
+        txtest::Settle();
+        QWidget* target = QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == v
+                              ? QApplication::focusWidget()
+                              : v;
+        QTest::keyClick(target, Qt::Key_Escape);
+        txtest::Settle();
+        EXPECT_TRUE(help.isNull() || !help->isVisible()) << "Escape did not close the help window";
       }
     ASSERT_FALSE(dialog.isNull()) << "the editor was closed by its help";
     EXPECT_TRUE(dialog->isVisible());

@@ -38,7 +38,10 @@
 #include "core/gui/HelpTopics.h"
 #include "core/gui/QtUserMessages.h"
 #include "sheets/gui/TextEditor.h"
+#include "beam/gui/BearingPage.h"
 #include "shell/gui/ExitPrompt.h"
+#include "shell/gui/StartTaskDialog.h"
+#include "shell/settings/SettingsVars.h"
 #include "shell/gui/ProjectDetailsDlg.h"
 
 class DialogWalk;
@@ -88,6 +91,14 @@ class DialogWalk : public ItemSession, public ::testing::WithParamInterface<TDia
   }
   void TearDown() override {
     SetHelpOpener({});
+    // A row that changed an item editor on its way to its dialog (a bearing made a padstone
+    // for the masonry strength) leaves the changes question to the closing program: it is
+    // answered "Abandon changes", so that nothing waits on it.
+    QTimer abandon;
+    QObject::connect(&abandon, &QTimer::timeout, [] {
+      if (auto* q = qobject_cast<ConfirmChangesDialog*>(QApplication::activeModalWidget())) q->abandonButton()->click();
+    });
+    abandon.start(10);
     ItemSession::TearDown();
   }
 
@@ -182,17 +193,8 @@ namespace {
 // The faults the walk finds that are not mended yet: the dialog and a part of the fault's
 // words.
 const std::vector<std::pair<std::string, std::string>>& StillOpen() {
-  static const std::vector<std::pair<std::string, std::string>> list = {
-      // The page heading's grid opens an editor in each cell it reaches: Tab goes round them.
-      {"page_heading", "Tab never came back"},
-      // "On reading in project" is squeezed to a sliver on a small screen: the page does not
-      // scroll.
-      {"user_setup", "QComboBox has no room to show a line"},
-      // The options squeezed on a small screen: the dialog does not scroll.
-      {"project_details", "has no room to show a line"},
-      // Enter in the initials field answers OK only through the field's own handler.
-      {"initials", "Enter presses nothing"},
-  };
+  // None known now: a fault the walk finds fails its dialog's case.
+  static const std::vector<std::pair<std::string, std::string>> list = {};
   return list;
 }
 
@@ -322,7 +324,10 @@ TEST_P(DialogWalk, TheKeyboardAloneGetsThroughIt) {
   if (!first.isNull()) Away(first);
   txtest::SpinUntil(Idle);
 
-  // Opened again: Enter presses the default button.
+  // Opened again: Enter presses the default button. What the button brings up next, at once
+  // or from a message it posted (the start dialog's "Open a saved project" asks for a file),
+  // is answered with Cancel until the case ends.
+  std::shared_ptr<bool> stopAnswering;
   ASSERT_EQ(Bring([&](QWidget* w) {
               QPointer<QWidget> focus = QApplication::focusWidget();
               QPushButton* def = nullptr;
@@ -341,11 +346,9 @@ TEST_P(DialogWalk, TheKeyboardAloneGetsThroughIt) {
                 txtest::KeyIn(w, Qt::Key_Return);
                 if (window.isNull() || !window->isVisible()) faults.push_back("Enter closes the form");
               } else {
-                // Whatever the button brings up next is answered with Cancel.
-                const std::shared_ptr<bool> stopAnswering = AnswerNextWithCancel(w);
+                stopAnswering = AnswerNextWithCancel(w);
                 txtest::KeyIn(w, Qt::Key_Return);
                 txtest::SpinUntil([&] { return pressed != nullptr || window.isNull() || !window->isVisible(); }, 1000);
-                *stopAnswering = true;
                 QAbstractButton* want = def;
                 if (auto* b = qobject_cast<QPushButton*>(focus.data()); b != nullptr && b->autoDefault()) want = b;
                 const bool closed = window.isNull() || !window->isVisible();
@@ -364,6 +367,8 @@ TEST_P(DialogWalk, TheKeyboardAloneGetsThroughIt) {
             }),
             "")
       << name;
+  txtest::SpinUntil(Idle);
+  if (stopAnswering) *stopAnswering = true;
   // Faults known and not mended yet are named in kStillOpen: they are reported, and one that
   // has gone must leave the list; any other fault fails.
   std::vector<std::string> open, found;
@@ -449,8 +454,53 @@ const TDialogRow kRows[] = {
      }},
     {"post_standard_sizes",
      [](DialogWalk& s) { static_cast<TPostEditDlg*>(s.Editor("7: TIMBER POST"))->StdDimsButton()->click(); }},
+    {"notes_editor",
+     [](DialogWalk& s) {
+       // The beam's notes in the large editor, over the beam editor.
+       auto* d = static_cast<TLoadEditDlg*>(s.Editor("2: STEEL CHECK"));
+       d->NotesPart()->EditorButton()->click();
+     }},
     {"text_editor", [](DialogWalk& s) { s.SheetLine("8:", "Edit ..."); }},
     {"link_to_beam", [](DialogWalk& s) { s.SheetLine("8:", "Link to beam"); }},
+    {"print_choice",
+     [](DialogWalk& s) {
+       // The print-project list, then its Edit: the choice of sheets to print.
+       Menu(s, "acPrtPrj");
+       Menu(s, "acEdit");
+     }},
+    {"catalogue_options",
+     [](DialogWalk& s) {
+       // The catalogue's "File mask:" link asks for the mask and the text again.
+       Menu(s, "acCatalogue");
+       s.Main().RebuildCatalogue(AppSettings.OpenMask);
+     }},
+    {"masonry_strength",
+     [](DialogWalk& s) {
+       auto* d = static_cast<TLoadEditDlg*>(s.Editor("2: STEEL CHECK"));
+       d->ShowPage(TLoadEditDlg::pgSteelBearings);
+       txtest::Settle();
+       // A padstone under the left end takes a masonry strength: its "..." asks for one.
+       TBearingPage* page = d->SteelBearingPage();
+       page->TypeButton(0, brPadstone)->click();
+       txtest::Settle();
+       for (QPushButton* b : page->findChildren<QPushButton*>())
+         if (b->toolTip() == "Masonry strength wizard" && b->isEnabled()) {
+           b->click();
+           return;
+         }
+     }},
+    {"start_here",
+     [](DialogWalk& s) {
+       bool showAgain = true;
+       ShowStartDialog(&s.Main(), "", showAgain);
+     },
+     false},
+    {"new_project_hint",
+     [](DialogWalk& s) {
+       bool showAgain = true;
+       ShowNewPrjHint(&s.Main(), showAgain);
+     },
+     false},
     {"exit_question",
      [](DialogWalk& s) {
        bool ask = true;

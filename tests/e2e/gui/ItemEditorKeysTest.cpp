@@ -5,6 +5,10 @@
 // cell, never on a row number; the keyboard never leaves the dialog. The dialogs' frames have
 // no minimise or maximise, and their page tabs have access keys, which reach every page.
 #include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -18,7 +22,11 @@
 
 #include "ItemEditorCases.h"
 #include "ItemSession.h"
+#include "beam/gui/BearingPage.h"
+#include "beam/gui/SteelDesignPage.h"
+#include "core/gui/ConfirmChangesDialog.h"
 #include "core/gui/ItemEditorDialog.h"
+#include "shell/settings/SettingsVars.h"
 
 namespace {
 
@@ -135,4 +143,125 @@ TEST_F(ItemEditorKeys, EveryPageOfEveryItemDialogIsWalkedWithTheKeyboardAlone) {
     txtest::Settle();
   }
   EXPECT_EQ(ProgramComplaints(), "");
+}
+
+// The user types in an editor's Location field and clicks another item's sheet; the question
+// about the changes is answered Cancel. Every editor then keeps the keyboard where the user
+// was, in its Location field, and is the active window (not the main window behind it).
+TEST_F(ItemEditorKeys, CancelOnTheSwitchQuestionLeavesTheKeyboardInTheEditor) {
+  AppSettings.EditFollows = true;
+  for (const TItemEditorCase& c : ItemEditorCases()) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(Sheet(c.sheet), nullptr);
+    Trigger("acEdit");
+    QPointer<QDialog> dlg = c.open();
+    ASSERT_NE(dlg.data(), nullptr);
+    QLineEdit* location = nullptr;
+    if (auto* b = dynamic_cast<TLoadEditDlg*>(dlg.data())) location = b->LocationEdit();
+    if (auto* s = dynamic_cast<TStanchEditDlg*>(dlg.data())) location = s->LocationEdit();
+    if (auto* p = dynamic_cast<TPostEditDlg*>(dlg.data())) location = p->LocationEdit();
+    ASSERT_NE(location, nullptr);
+    dlg->activateWindow();
+    location->setFocus(Qt::TabFocusReason);
+    txtest::Settle();
+    QTest::keyClick(location, Qt::Key_End);
+    QTest::keyClicks(location, QStringLiteral(" west"));
+    txtest::Settle();
+
+    const char* other = std::string(c.sheet) == "2: STEEL CHECK" ? "6: COLUMN CHECK" : "2: STEEL CHECK";
+    // The user clicks the main window, then the other item's sheet.
+    EXPECT_EQ(OpenModal([&] {
+                Win().activateWindow();
+                txtest::Settle();
+                Sheet(other);
+              }, QStringLiteral("item_%1_switch_keyboard").arg(c.name),
+                        [](QWidget* w) {
+                          auto* q = qobject_cast<ConfirmChangesDialog*>(w);
+                          ASSERT_NE(q, nullptr) << w->metaObject()->className();
+                          q->cancelButton()->click();
+                        }),
+              "ConfirmChangesDialog");
+    txtest::Settle();
+    ASSERT_FALSE(dlg.isNull());
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), dlg.data()) << Named(QApplication::activeWindow());
+    EXPECT_EQ(QApplication::focusWidget(), location) << Named(QApplication::focusWidget());
+
+    // Closed, its changes abandoned.
+    OpenModal([&] { dlg->close(); }, QStringLiteral("item_%1_switch_keyboard_close").arg(c.name), [](QWidget* w) {
+      if (auto* q = qobject_cast<ConfirmChangesDialog*>(w)) q->abandonButton()->click();
+    });
+    txtest::SpinUntil(Idle);
+    EXPECT_TRUE(dlg.isNull() || !dlg->isVisible());
+  }
+}
+
+namespace {
+
+// How many pixels along the edge of box (one pixel in from it) differ between two pictures of
+// its window, and how many were looked at.
+std::pair<int, int> EdgeChange(const QImage& a, const QImage& b, const QRect& box) {
+  int changed = 0, seen = 0;
+  const auto look = [&](int x, int y) {
+    if (!a.valid(x, y) || !b.valid(x, y)) return;
+    ++seen;
+    if (a.pixel(x, y) != b.pixel(x, y)) ++changed;
+  };
+  for (int x = box.left() + 4; x <= box.right() - 4; ++x) {
+    look(x, box.top() + 1);
+    look(x, box.bottom() - 1);
+  }
+  for (int y = box.top() + 4; y <= box.bottom() - 4; ++y) {
+    look(box.left() + 1, y);
+    look(box.right() - 1, y);
+  }
+  return {changed, seen};
+}
+
+}  // namespace
+
+// The beam's steel and bearing notes boxes show when they have the keyboard: the ink along
+// their edge changes as Tab brings the keyboard into them (the style draws no focus frame on a
+// multi-line box; a caret alone is hard to see).
+TEST_F(ItemEditorKeys, TheNotesBoxesShowTheKeyboardOnTheirEdge) {
+  ASSERT_NE(Sheet("2: STEEL CHECK"), nullptr);
+  Trigger("acEdit");
+  QPointer<TLoadEditDlg> dlg = TLoadEditDlg::Open();
+  ASSERT_NE(dlg.data(), nullptr);
+  dlg->activateWindow();
+  const struct {
+    TLoadEditDlg::TDesignPage page;
+    QWidget* holder;
+  } pages[] = {{TLoadEditDlg::pgSteel, dlg->SteelPage()}, {TLoadEditDlg::pgSteelBearings, dlg->SteelBearingPage()}};
+  int checked = 0;
+  for (const auto& p : pages) {
+    dlg->ShowPage(p.page);
+    txtest::Settle();
+    for (QPlainTextEdit* box : p.holder->findChildren<QPlainTextEdit*>()) {
+      if (!box->isVisible() || !box->isEnabled()) continue;
+      SCOPED_TRACE(Named(box));
+      ++checked;
+      // The keyboard on the control before the box, then Tab into it.
+      QWidget* before = box->previousInFocusChain();
+      while (before != box && (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisible() || !before->isEnabled()))
+        before = before->previousInFocusChain();
+      before->setFocus(Qt::TabFocusReason);
+      txtest::Settle();
+      const qreal ratio = dlg->devicePixelRatioF();
+      const QRect r(QPointF(QPointF(box->mapTo(dlg.data(), QPoint(0, 0))) * ratio).toPoint(),
+                    QSizeF(QSizeF(box->size()) * ratio).toSize());
+      const QImage away = dlg->grab().toImage();
+      QTest::keyClick(before, Qt::Key_Tab);
+      txtest::Settle();
+      ASSERT_EQ(QApplication::focusWidget(), box) << Named(QApplication::focusWidget());
+      const QImage in = dlg->grab().toImage();
+      const auto [changed, seen] = EdgeChange(away, in, r);
+      EXPECT_GT(seen, 0);
+      EXPECT_GT(changed, seen * 3 / 4) << changed << " of " << seen << " edge pixels changed";
+    }
+  }
+  // The steel page's box and the two bearing boxes.
+  EXPECT_GE(checked, 3);
+  dlg->close();
+  txtest::Settle();
 }

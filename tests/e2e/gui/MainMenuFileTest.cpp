@@ -19,6 +19,8 @@
 #include "core/UserMessages.h"
 #include "shell/gui/CatalogueWindow.h"
 #include "shell/gui/ProjectDetailsDlg.h"
+#include "shell/settings/History.h"
+#include "shell/settings/SettingsVars.h"
 
 namespace {
 
@@ -176,6 +178,50 @@ TEST_F(MainMenuSession, FileCloseThenNewLeaveAnEmptyProject) {
   EXPECT_FALSE(saveTitle.empty()) << "New did not ask for the file name";
   EXPECT_EQ(ItemCount(), 0);
   EXPECT_EQ(Win().PrjFileName(), "");
+  Forget();
+}
+
+// File > Reopen follows the recent list: a project closed is offered again, and a new project
+// named in its details enters the list once Save has written it.
+TEST_F(MainMenuSession, ReopenFollowsTheRecentListThroughCloseNewAndSave) {
+  QMenu* reopen = SubMenu(BarMenu(QStringLiteral("File")), QStringLiteral("Reopen"));
+  ASSERT_NE(reopen, nullptr);
+  const auto lines = [reopen] {
+    QStringList out;
+    for (QAction* a : reopen->actions()) out << a->text();
+    return out.join(" | ").toStdString();
+  };
+  HistoryList.clear();
+  Win().RebuildReopenMenu();
+  EXPECT_FALSE(reopen->menuAction()->isEnabled());
+
+  Trigger("acFileClose");
+  EXPECT_TRUE(reopen->menuAction()->isEnabled()) << "greyed after Close";
+  EXPECT_TRUE(reopen->actions().value(0) != nullptr && reopen->actions().first()->text().endsWith("Sample.txv")) << lines();
+
+  // New, named "Job2" in its details; the file dialog of Save As cancelled: nothing on disk.
+  HistoryList.clear();
+  Win().RebuildReopenMenu();
+  Win().Options().PrjDetailsAnswer = [](TPrjDetailsDlg& dlg) {
+    dlg.FileNameEdit()->setText(QStringLiteral("Job2"));
+    return static_cast<int>(QDialog::Accepted);
+  };
+  Win().Options().SaveDialogAnswer = [](const std::string&, const std::string&) { return std::string(); };
+  Trigger("acFileNew");
+  Win().Options().PrjDetailsAnswer = nullptr;
+  ASSERT_NE(Win().PrjFileName().find("Job2"), std::string::npos) << Win().PrjFileName();
+  EXPECT_FALSE(reopen->menuAction()->isEnabled()) << "offers a file not yet written: " << lines();
+
+  // Save writes it: Reopen offers it.
+  Trigger("acFileSave");
+  ASSERT_TRUE(std::filesystem::exists(Win().PrjFileName())) << Win().PrjFileName();
+  EXPECT_TRUE(reopen->menuAction()->isEnabled()) << "greyed after Save";
+  EXPECT_TRUE(!reopen->actions().isEmpty() && reopen->actions().first()->text().contains("Job2")) << lines();
+
+  // Closed, it stays offered.
+  Trigger("acFileClose");
+  EXPECT_TRUE(reopen->menuAction()->isEnabled()) << "greyed after Close";
+  EXPECT_TRUE(!reopen->actions().isEmpty() && reopen->actions().first()->text().contains("Job2")) << lines();
   Forget();
 }
 

@@ -119,9 +119,11 @@ TEST_F(MenuKeys, EveryMenuHasUniqueAccessKeys) {
     bar.insert(key, a->text());
     if (a->menu() != nullptr) ExpectUniqueKeys(a->menu(), a->text(), missing);
   }
-  // The lines the user reads in the Configuration and Miscellaneous menus all have keys.
+  // The lines the user reads in the Configuration and Miscellaneous menus and the themes all
+  // have keys.
   for (const QString& line : missing)
-    EXPECT_FALSE(line.startsWith(QStringLiteral("Co&nfiguration")) || line.startsWith(QStringLiteral("&Miscellaneous")))
+    EXPECT_FALSE(line.startsWith(QStringLiteral("Co&nfiguration")) || line.startsWith(QStringLiteral("&Miscellaneous")) ||
+                 line.contains(QStringLiteral("T&hemes >")))
         << line.toStdString() << " has no access key";
 }
 

@@ -235,6 +235,10 @@ TEST_F(ObjectPageLines, EmbeddedFileReadAndWrittenBack) {
   EXPECT_FALSE(p.Pref.Heading);
   EXPECT_EQ(p.GetPrintLines(0), (TLines{"\x0F" "1"}));
   EXPECT_EQ(p.PrjMgrLine(), "  1: Roof sketch");
+  // The summary: the description, then what the object is.
+  TLines summary;
+  p.AddSummaryLines(summary);
+  EXPECT_EQ(summary, (TLines{"  1:<!>Object: Roof sketch " + p.Content().className}));
   EXPECT_EQ(Saved(0), lines);
   EXPECT_TRUE(messages.TaskBoxes().empty());
 
@@ -451,6 +455,10 @@ TEST_F(ObjectPageLines, InsertedFileAndEditedCopy) {
   ASSERT_TRUE(p.InsertFile(src, false));
   EXPECT_TRUE(p.Modified());
   EXPECT_EQ(p.GetObjDesc(), "Package *");
+  // Without a description of its own, the summary names the class once.
+  TLines summary;
+  p.AddSummaryLines(summary);
+  EXPECT_EQ(summary, (TLines{"  1:<!>Object: Package *"}));
   const std::string edited = Write("note-edited.txt", "second");
   ASSERT_TRUE(p.TakeBackCopy(edited));
   EXPECT_EQ(p.Content().fileName, "note.txt");
