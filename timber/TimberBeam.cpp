@@ -163,6 +163,179 @@ bool TFlitchBeam::Guarded(const char* prefix, const std::function<void()>& secti
   }
 }
 
+void TFlitchBeam::TakeDesignActions() {
+  // The design moment and shear: the largest over the span and the cantilevers, under
+  // every load pattern the beam meets.
+  const std::array<TPartWorst, 3> worst = WorstActions(*Loads);
+  const TTimDesignActions act = TimberDesignActions(
+      *Loads, {worst[brSpan].M.value, worst[brLeftCant].M.value, worst[brRightCant].M.value},
+      {worst[brSpan].V.value, worst[brLeftCant].V.value, worst[brRightCant].V.value});
+  MaxBM = act.MaxBM;
+  MaxBMOnSpan = act.MaxBMOnSpan;
+  MaxSF = act.MaxSF;
+  MaxSFOnSpan = act.MaxSFOnSpan;
+  fArrangementM.clear();
+  fArrangementV.clear();
+  for (const TPartWorst& part : worst) {
+    if (fArrangementM.empty() && std::fabs(part.M.value) == std::fabs(MaxBM)) fArrangementM = part.nameM;
+    if (fArrangementV.empty() && std::fabs(part.V.value) == std::fabs(MaxSF)) fArrangementV = part.nameV;
+  }
+}
+
+void TFlitchBeam::ChooseGrade() {
+  // A grade number that is not in the list is reported on the sheet and C16 used, the
+  // number kept.
+  fGradeNote.clear();
+  const int count = TimberSpeciesCount();
+  if (Data->GradeNo >= 0 && Data->GradeNo < count) {
+    Gr = TimberList->Items(Data->GradeNo);
+  } else {
+    Gr = SpeciesByName("C16");
+    if (Gr != nullptr)
+      fGradeNote = "<e>Grade number " + std::to_string(Data->GradeNo) + " is not in the timber data: " + Gr->Spec +
+                   " used<->";
+  }
+  if (Gr == nullptr) throw std::runtime_error("No timber grades are loaded");
+  // GL grades are glulam only.
+  if (!Data->IsGlulam && Gr->Spec.rfind("GL", 0) == 0) {
+    if (TSpecies* c24 = SpeciesByName("C24"); c24 != nullptr) {
+      Gr = c24;
+      FlashNotice("Item " + std::to_string(Id()) + " GL grades are glulam only", "Grade has been changed to " + Gr->Spec,
+                  3000);
+      Data->GradeNo = TimberList->IndexOf(Gr->Spec);
+    }
+  }
+  // A glulam member is checked in its glulam grade, the grade its name gives and the file
+  // keeps: a grade number that says otherwise (a hand-edited file) follows it.
+  if (Data->IsGlulam) {
+    const int g = Data->GlulamGrade;
+    TSpecies* glulam = g >= 0 && g < GlulamGradeCount ? SpeciesByName(GlulamGradeNames[g]) : nullptr;
+    if (glulam != nullptr && glulam != Gr) {
+      Gr = glulam;
+      Data->GradeNo = TimberList->IndexOf(Gr->Spec);
+      fGradeNote.clear();
+    }
+  }
+}
+
+void TFlitchBeam::SetModificationFactors(bool WriteLines) {
+  // A net E of 0 takes the E of the class for the member count; in wet service the
+  // service class factor is taken with it, as the edit page does.
+  if (Data->ENet == 0) {
+    const int e = GradeEValue(Data->GradeNo, Data->Members);
+    Data->ENet = Data->Wet ? static_cast<int>(std::trunc(e * 0.8)) : e;
+  }
+  // The factors of service class 3 (wet), or none.
+  if (Data->Wet) {
+    K2Bending = 0.8f;
+    K2Compression = 0.6f;
+    K2Shear = 0.9f;
+    K2E = 0.8f;
+  } else {
+    K2Bending = K2Compression = K2Shear = K2E = 1.0f;
+  }
+  // The duration, depth and load-sharing factors.
+  K3 = 1.0f + 0.25f * static_cast<float>(Data->K3value);
+  K7 = WriteLines ? TimberK7(fK7Formula, D) : TimberK7(D);
+  NoOfMembers = Data->Members;
+  // A count outside 0..4 is taken as a single member: no load sharing is assumed.
+  K8 = (NoOfMembers == 1 || !MemberCountInRange(NoOfMembers) || Data->IsGlulam) ? 1.0f : 1.1f;
+  // The glulam factors.
+  KGluComp = 1.0f;
+  K15 = K18 = K19 = K20 = 1.0f;
+  fLaminationNote.clear();
+  if (Data->IsGlulam) {
+    if (Data->GlulamLamThk < 1) Data->GlulamLamThk = 33;
+    // The laminations are those of the depth under check, in a search as in a check: K15
+    // is the factor of the member on the sheet, not of a count stored for another depth.
+    const int inDepth = GlulamLaminations(D, Data->GlulamLamThk);
+    Data->GlulamLamCt = std::max(3, inDepth);
+    if (static_cast<double>(Data->GlulamLamCt) * Data->GlulamLamThk != std::round(static_cast<double>(D)))
+      fLaminationNote = "<n>Note: the depth " + Dec(0, D) + " mm is not a whole number of " +
+                        std::to_string(Data->GlulamLamThk) + " mm laminations: K<\\>15</> is taken for " +
+                        std::to_string(Data->GlulamLamCt) + " laminations";
+    const TGlulamFactors g = GlulamFactors(Data->GlulamGrade, Data->GlulamLamCt);
+    K15 = g.K15;
+    K18 = g.K18;
+    K19 = g.K19;
+    K20 = g.K20;
+    KGluComp = g.KGluComp;
+  }
+}
+
+void TFlitchBeam::WriteHeading() {
+  const bool membersOK = MemberCountInRange(NoOfMembers);
+  PrintLines.emplace_back();
+  PrintLines.push_back("<n>Timber beam calculation to BS5268 Part 2: 2002 using " + Gr->Spec + " timber");
+  PrintLines.emplace_back();
+  PrintLines.push_back("<e>Use <s>" + Name() + "   <n>" + Dec(1, OWkgm()) + " kg/m approx");
+  PrintLines.emplace_back();
+  std::string zi = "z = " + SigFig4Str(Z()) + " cm<3>    I = " + FloatToStrDec(0, true, I()) + " cm<4>";
+  if (flitched)
+    zi += "     Flitch plate  z = " + Dec(1, fp->Z()) + " cm<3>   I = " + FloatToStrDec(0, true, fp->I()) + " cm<4>";
+  PrintLines.push_back(zi);
+  PrintLines.emplace_back();
+  std::string g = "Timber grade: " + Gr->Spec + "    ";
+  if (!Data->IsGlulam) {
+    if (NoOfMembers == 1 || !membersOK)
+      g += "    Single member: No load sharing";
+    else if (NoOfMembers >= 2 && NoOfMembers <= 4)
+      g += std::to_string(NoOfMembers) + " members acting together:  " + " K<\\>8</> = 1.1 <r>[§2.9]";
+    else
+      g += "    Load sharing system:  K<\\>8</> = 1.1 <r>[§2.10.11]";
+  }
+  PrintLines.push_back(g);
+  if (!membersOK && !Data->IsGlulam)
+    PrintLines.push_back("<e>Number of members " + std::to_string(NoOfMembers) +
+                         " is not 0 to 4: checked as a single member<->");
+  if (!fGradeNote.empty()) PrintLines.push_back(fGradeNote);
+  if (!fLaminationNote.empty()) PrintLines.push_back(fLaminationNote);
+  if (Data->Wet) {
+    PrintLines.emplace_back();
+    PrintLines.push_back("K<\\>2</> (service class 3 [wet] factors):  Bending: " + Dec(1, K2Bending) +
+                         "    Shear: " + Dec(1, K2Shear) + "    Compression: " + Dec(1, K2Compression) +
+                         "    E-value: " + Dec(1, K2E));
+  }
+  PrintLines.emplace_back();
+  PrintLines.push_back("K<\\>3 </>(loading duration factor) = " + Dec(2, K3) + " (" +
+                       LoadDurationText[std::clamp(Data->K3value, 0, 3)] + ")");
+  std::string k7 = "K<\\>7 </>(depth factor)" + fK7Formula + " = " + Dec(2, K7) + "<r> [§2.10.6]<->";
+  if (!Data->IsGlulam) k7 += "    K<\\>8 </>(load sharing factor) = " + Dec(1, K8) + " <r>[§2.9,2.10]";
+  PrintLines.push_back(k7);
+  if (Data->IsGlulam) {
+    PrintLines.emplace_back();
+    PrintLines.push_back("Additional glulam factors (Table 24):");
+    PrintLines.emplace_back();
+    PrintLines.push_back("K<\\>15 </>(bending factor) = " + FactorText(K15) + "    K<\\>19 </>(shear factor) = " +
+                         Dec(2, K19) + "    K<\\>20 </>(E-value modification factor) = " + Dec(2, K20));
+    if (KGluComp != 1.0f)
+      PrintLines.push_back(
+          "For combined grades glulam beam factor bending and axial compression strength by 0.95 <r>[§3.2]");
+  }
+  DispLines.emplace_back();
+  DispLines.push_back("<s>Use " + Name());
+  if (!membersOK && !Data->IsGlulam)
+    DispLines.push_back("<e>Number of members " + std::to_string(NoOfMembers) +
+                        " is not 0 to 4: checked as a single member<->");
+  if (!fGradeNote.empty()) DispLines.push_back(fGradeNote);
+  if (!fLaminationNote.empty()) DispLines.push_back(fLaminationNote);
+}
+
+void TFlitchBeam::WriteVerdictAndBearings() {
+  if (MemberFails()) {
+    BothLinesAdd("");
+    BothLinesAdd("<e>" + FailMsg());
+  }
+  BothLinesAddNotes(Data->Notes);
+  // Solid timber and glulam are checked across the grain only at bearings the user gives:
+  // with none, the sheet says the check was not made.
+  Bearings->AppendLinesTo(DispLines, PrintLines);
+  if (!flitched && !Bearings->AnyBearing()) {
+    PrintLines.emplace_back();
+    PrintLines.push_back("<n>Bearing (compression perpendicular to the grain) not checked: no end bearings given");
+  }
+}
+
 bool TFlitchBeam::Calc(bool WriteLines) {
   if (fBusy > 0) return MemberOK();
   ++fBusy;
@@ -171,7 +344,7 @@ bool TFlitchBeam::Calc(bool WriteLines) {
     ~Leave() { --n; }
   } leave{fBusy};
   try {
-    // 1. Modes; the beam analysed when it has changed.
+    // A beam without loads shows the edit message.
     ClearFailModes();
     if (Loads == nullptr) {
       EditMessage();
@@ -183,167 +356,26 @@ bool TFlitchBeam::Calc(bool WriteLines) {
       ShowNotDesigned(TAbstractBeam::NotAnalysedReason);
       return false;
     }
-    // 2. Nothing to design.
+    // A beam of no length has nothing to design.
     if (Loads->Span() + Loads->R2CantLen() == 0) {
       EditMessage();
       return true;
     }
-    // 3. A run is no longer due; the lists describe this run. The QA lines go too, so that
+    // A run is no longer due; the lists describe this run. The QA lines go too, so that
     // every writing run leaves one set of checking values, of this run's kind.
     SetEdited(false);
     PrintLines.clear();
     DispLines.clear();
     if (WriteLines) QALines.clear();
-    // 4. The design moment and shear: the largest over the span and the cantilevers, under
-    // every load pattern the beam meets.
-    const std::array<TPartWorst, 3> worst = WorstActions(*Loads);
-    const TTimDesignActions act = TimberDesignActions(
-        *Loads, {worst[brSpan].M.value, worst[brLeftCant].M.value, worst[brRightCant].M.value},
-        {worst[brSpan].V.value, worst[brLeftCant].V.value, worst[brRightCant].V.value});
-    MaxBM = act.MaxBM;
-    MaxBMOnSpan = act.MaxBMOnSpan;
-    MaxSF = act.MaxSF;
-    MaxSFOnSpan = act.MaxSFOnSpan;
-    fArrangementM.clear();
-    fArrangementV.clear();
-    for (const TPartWorst& part : worst) {
-      if (fArrangementM.empty() && std::fabs(part.M.value) == std::fabs(MaxBM)) fArrangementM = part.nameM;
-      if (fArrangementV.empty() && std::fabs(part.V.value) == std::fabs(MaxSF)) fArrangementV = part.nameV;
-    }
-    // 5. The grade; a grade number that is not in the list is reported on the sheet and C16
-    // used, the number kept.
-    fGradeNote.clear();
-    const int count = TimberSpeciesCount();
-    if (Data->GradeNo >= 0 && Data->GradeNo < count) {
-      Gr = TimberList->Items(Data->GradeNo);
-    } else {
-      Gr = SpeciesByName("C16");
-      if (Gr != nullptr)
-        fGradeNote = "<e>Grade number " + std::to_string(Data->GradeNo) + " is not in the timber data: " + Gr->Spec +
-                     " used<->";
-    }
-    if (Gr == nullptr) throw std::runtime_error("No timber grades are loaded");
-    // 6. GL grades are glulam only.
-    if (!Data->IsGlulam && Gr->Spec.rfind("GL", 0) == 0) {
-      if (TSpecies* c24 = SpeciesByName("C24"); c24 != nullptr) {
-        Gr = c24;
-        FlashNotice("Item " + std::to_string(Id()) + " GL grades are glulam only", "Grade has been changed to " + Gr->Spec,
-                    3000);
-        Data->GradeNo = TimberList->IndexOf(Gr->Spec);
-      }
-    }
-    // A glulam member is checked in its glulam grade, the grade its name gives and the file
-    // keeps: a grade number that says otherwise (a hand-edited file) follows it.
-    if (Data->IsGlulam) {
-      const int g = Data->GlulamGrade;
-      TSpecies* glulam = g >= 0 && g < GlulamGradeCount ? SpeciesByName(GlulamGradeNames[g]) : nullptr;
-      if (glulam != nullptr && glulam != Gr) {
-        Gr = glulam;
-        Data->GradeNo = TimberList->IndexOf(Gr->Spec);
-        fGradeNote.clear();
-      }
-    }
-    // 7. A net E of 0 takes the E of the class for the member count; in wet service the
-    // service class factor is taken with it, as the edit page does.
-    if (Data->ENet == 0) {
-      const int e = GradeEValue(Data->GradeNo, Data->Members);
-      Data->ENet = Data->Wet ? static_cast<int>(std::trunc(e * 0.8)) : e;
-    }
-    // 8. Service class 3.
-    if (Data->Wet) {
-      K2Bending = 0.8f;
-      K2Compression = 0.6f;
-      K2Shear = 0.9f;
-      K2E = 0.8f;
-    } else {
-      K2Bending = K2Compression = K2Shear = K2E = 1.0f;
-    }
-    // 9-11. Duration, depth and load sharing.
-    K3 = 1.0f + 0.25f * static_cast<float>(Data->K3value);
-    K7 = WriteLines ? TimberK7(fK7Formula, D) : TimberK7(D);
-    NoOfMembers = Data->Members;
-    const bool membersOK = MemberCountInRange(NoOfMembers);
-    // A count outside 0..4 is taken as a single member: no load sharing is assumed.
-    K8 = (NoOfMembers == 1 || !membersOK || Data->IsGlulam) ? 1.0f : 1.1f;
-    // 12. Glulam factors.
-    KGluComp = 1.0f;
-    K15 = K18 = K19 = K20 = 1.0f;
-    fLaminationNote.clear();
-    if (Data->IsGlulam) {
-      if (Data->GlulamLamThk < 1) Data->GlulamLamThk = 33;
-      // The laminations are those of the depth under check, in a search as in a check: K15
-      // is the factor of the member on the sheet, not of a count stored for another depth.
-      const int inDepth = GlulamLaminations(D, Data->GlulamLamThk);
-      Data->GlulamLamCt = std::max(3, inDepth);
-      if (static_cast<double>(Data->GlulamLamCt) * Data->GlulamLamThk != std::round(static_cast<double>(D)))
-        fLaminationNote = "<n>Note: the depth " + Dec(0, D) + " mm is not a whole number of " +
-                          std::to_string(Data->GlulamLamThk) + " mm laminations: K<\\>15</> is taken for " +
-                          std::to_string(Data->GlulamLamCt) + " laminations";
-      const TGlulamFactors g = GlulamFactors(Data->GlulamGrade, Data->GlulamLamCt);
-      K15 = g.K15;
-      K18 = g.K18;
-      K19 = g.K19;
-      K20 = g.K20;
-      KGluComp = g.KGluComp;
-    }
-    // 13. The heading.
-    if (WriteLines) {
-      PrintLines.emplace_back();
-      PrintLines.push_back("<n>Timber beam calculation to BS5268 Part 2: 2002 using " + Gr->Spec + " timber");
-      PrintLines.emplace_back();
-      PrintLines.push_back("<e>Use <s>" + Name() + "   <n>" + Dec(1, OWkgm()) + " kg/m approx");
-      PrintLines.emplace_back();
-      std::string zi = "z = " + SigFig4Str(Z()) + " cm<3>    I = " + FloatToStrDec(0, true, I()) + " cm<4>";
-      if (flitched)
-        zi += "     Flitch plate  z = " + Dec(1, fp->Z()) + " cm<3>   I = " + FloatToStrDec(0, true, fp->I()) + " cm<4>";
-      PrintLines.push_back(zi);
-      PrintLines.emplace_back();
-      std::string g = "Timber grade: " + Gr->Spec + "    ";
-      if (!Data->IsGlulam) {
-        if (NoOfMembers == 1 || !membersOK)
-          g += "    Single member: No load sharing";
-        else if (NoOfMembers >= 2 && NoOfMembers <= 4)
-          g += std::to_string(NoOfMembers) + " members acting together:  " + " K<\\>8</> = 1.1 <r>[§2.9]";
-        else
-          g += "    Load sharing system:  K<\\>8</> = 1.1 <r>[§2.10.11]";
-      }
-      PrintLines.push_back(g);
-      if (!membersOK && !Data->IsGlulam)
-        PrintLines.push_back("<e>Number of members " + std::to_string(NoOfMembers) +
-                             " is not 0 to 4: checked as a single member<->");
-      if (!fGradeNote.empty()) PrintLines.push_back(fGradeNote);
-      if (!fLaminationNote.empty()) PrintLines.push_back(fLaminationNote);
-      if (Data->Wet) {
-        PrintLines.emplace_back();
-        PrintLines.push_back("K<\\>2</> (service class 3 [wet] factors):  Bending: " + Dec(1, K2Bending) +
-                             "    Shear: " + Dec(1, K2Shear) + "    Compression: " + Dec(1, K2Compression) +
-                             "    E-value: " + Dec(1, K2E));
-      }
-      PrintLines.emplace_back();
-      PrintLines.push_back("K<\\>3 </>(loading duration factor) = " + Dec(2, K3) + " (" +
-                           LoadDurationText[std::clamp(Data->K3value, 0, 3)] + ")");
-      std::string k7 = "K<\\>7 </>(depth factor)" + fK7Formula + " = " + Dec(2, K7) + "<r> [§2.10.6]<->";
-      if (!Data->IsGlulam) k7 += "    K<\\>8 </>(load sharing factor) = " + Dec(1, K8) + " <r>[§2.9,2.10]";
-      PrintLines.push_back(k7);
-      if (Data->IsGlulam) {
-        PrintLines.emplace_back();
-        PrintLines.push_back("Additional glulam factors (Table 24):");
-        PrintLines.emplace_back();
-        PrintLines.push_back("K<\\>15 </>(bending factor) = " + FactorText(K15) + "    K<\\>19 </>(shear factor) = " +
-                             Dec(2, K19) + "    K<\\>20 </>(E-value modification factor) = " + Dec(2, K20));
-        if (KGluComp != 1.0f)
-          PrintLines.push_back(
-              "For combined grades glulam beam factor bending and axial compression strength by 0.95 <r>[§3.2]");
-      }
-      DispLines.emplace_back();
-      DispLines.push_back("<s>Use " + Name());
-      if (!membersOK && !Data->IsGlulam)
-        DispLines.push_back("<e>Number of members " + std::to_string(NoOfMembers) +
-                            " is not 0 to 4: checked as a single member<->");
-      if (!fGradeNote.empty()) DispLines.push_back(fGradeNote);
-      if (!fLaminationNote.empty()) DispLines.push_back(fLaminationNote);
-    }
-    // 14. The check.
+    // The design moment and shear under every load pattern the beam meets.
+    TakeDesignActions();
+    // The grade the member is checked in.
+    ChooseGrade();
+    // The net E and the modification factors of service class, duration, depth, load sharing
+    // and glulam.
+    SetModificationFactors(WriteLines);
+    if (WriteLines) WriteHeading();
+    // The check.
     if (flitched) {
       CheckFlitchBeam(WriteLines);
     } else {
@@ -358,20 +390,8 @@ bool TFlitchBeam::Calc(bool WriteLines) {
       RedoBearings();
       if (Bearings->AnyBearing() && !Bearings->OK()) AddFailMode(fmCompression);
     }
-    // 15, 16. The verdict and the notes.
-    if (WriteLines && MemberFails()) {
-      BothLinesAdd("");
-      BothLinesAdd("<e>" + FailMsg());
-    }
-    if (WriteLines) BothLinesAddNotes(Data->Notes);
-    // 17. The bearing lines. Solid timber and glulam are checked across the grain only at
-    // bearings the user gives: with none, the sheet says the check was not made.
-    if (WriteLines) Bearings->AppendLinesTo(DispLines, PrintLines);
-    if (WriteLines && !flitched && !Bearings->AnyBearing()) {
-      PrintLines.emplace_back();
-      PrintLines.push_back("<n>Bearing (compression perpendicular to the grain) not checked: no end bearings given");
-    }
-    // 18. This design's data becomes the default.
+    if (WriteLines) WriteVerdictAndBearings();
+    // This design's data becomes the default.
     Data->MakeDefault();
     return MemberOK();
   } catch (const std::exception& e) {

@@ -97,6 +97,23 @@ class TFlitchBeam : public TTimSection {
   std::function<void(float b, float D)> OnTrial;
 
  private:
+  // ---- Kinds of project-file line Process hands on (TimberBeamLines.cpp) ----
+  bool ReadFlitchPlateLine(const std::string& lcm);
+  void ReadGradeName(const std::string& value);
+  bool ReadGlulamLine(const std::string& lcm);
+  // ---- The steps of a design run (TimberBeam.cpp) ----
+  // The design moment and shear, the largest over the span and the cantilevers, and the
+  // live-load arrangements that govern them.
+  void TakeDesignActions();
+  // The grade the member is checked in: the data's, C16 for a number not in the list, C24
+  // for a GL grade of solid timber, the glulam grade of a glulam member.
+  void ChooseGrade();
+  // The net E and the K factors of service class, duration, depth, load sharing and glulam.
+  void SetModificationFactors(bool WriteLines);
+  // The sheet heading: grade, section properties and the factors.
+  void WriteHeading();
+  // The verdict, the notes and the bearing lines, after the bearings are worked out.
+  void WriteVerdictAndBearings();
   // Works the bearings out for this run: the beam's reactions, the net width of the
   // timber and its permissible compression perpendicular to the grain (TimberBeamBearings.cpp).
   void RedoBearings();

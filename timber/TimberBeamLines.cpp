@@ -88,6 +88,71 @@ void TFlitchBeam::AddSaveLines(TLines& ts) {
   Bearings->AddSaveLines(ts, "tb");
 }
 
+// An "f" line: the size, bolt diameter or bolt offset of the flitch plate; false for a line
+// of no such kind.
+bool TFlitchBeam::ReadFlitchPlateLine(const std::string& lcm) {
+  TTimData& d = *Data;
+  const std::string value = ValueText(lcm);
+  switch (lcm[1]) {
+    case 'b':
+      d.fbXP = TypedFromFile(Utf8Left(ValueText(ReplaceAll("V~", "D", lcm)), 7));
+      d.Flitched = true;
+      return true;
+    case 'd': d.fdXP = TypedFromFile(Utf8Left(value, 7)); return true;
+    case 'o': d.fBoltDiam = ValueInt(lcm); return true;
+    case 's': d.fBoltOffset = ValueInt(lcm); return true;
+    default: return false;
+  }
+}
+
+// A grade named by the file: one that is not in the timber data is reported and C16 taken.
+void TFlitchBeam::ReadGradeName(const std::string& value) {
+  TTimData& d = *Data;
+  int i = TimberList != nullptr ? TimberList->IndexOf(value) : -1;
+  if (i < 0) {
+    GradeError(Id(), value, "C16");
+    i = TimberList != nullptr ? TimberList->IndexOf("C16") : 0;
+  }
+  d.GradeNo = i < 0 ? 0 : i;
+  if (d.IsGlulam) d.GlulamGrade = static_cast<TGlulamGrade>(GlulamGradeIndex(value));
+}
+
+// A "tu" line: the glulam lamination count, grade, glulam itself or lamination thickness;
+// false for a line of no such kind.
+bool TFlitchBeam::ReadGlulamLine(const std::string& lcm) {
+  TTimData& d = *Data;
+  const std::string value = ValueText(lcm);
+  const char c2 = lcm.size() > 2 ? lcm[2] : '\0';
+  if (c2 == 'c') {
+    d.GlulamLamCt = ValueInt(lcm);
+  } else if (c2 == 'g') {
+    d.GlulamGrade = static_cast<TGlulamGrade>(GlulamGradeIndex(value));
+    int i = TimberList != nullptr ? TimberList->IndexOf(value) : -1;
+    if (i < 0) {
+      const bool hasC24 = TimberList != nullptr && TimberList->IndexOf("C24") >= 0;
+      const char* sub = hasC24 ? "C24" : "C16";
+      GradeError(Id(), value, sub);
+      d.GlulamGrade = static_cast<TGlulamGrade>(GlulamGradeIndex(sub));
+      i = TimberList != nullptr ? TimberList->IndexOf(sub) : 0;
+    }
+    d.GradeNo = i < 0 ? 0 : i;
+  } else if (c2 == 'l') {
+    d.IsGlulam = true;
+    // The grade line stands before this one: a glulam grade named there is the member's
+    // glulam grade, which a later "tug" line may still set (a file without one keeps it).
+    if (TimberList != nullptr && d.GradeNo >= 0 && d.GradeNo < TimberList->Count()) {
+      const std::string& name = TimberList->Items(d.GradeNo)->Spec;
+      for (int g = 0; g < GlulamGradeCount; ++g)
+        if (name == GlulamGradeNames[g]) d.GlulamGrade = static_cast<TGlulamGrade>(g);
+    }
+  } else if (c2 == 't') {
+    d.GlulamLamThk = ValueInt(lcm);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void TFlitchBeam::Process(std::string& lcm) {
   if (lcm.size() < 2 || (lcm[0] != 'f' && lcm[0] != 't')) return;
   TTimData& d = *Data;
@@ -95,17 +160,7 @@ void TFlitchBeam::Process(std::string& lcm) {
   const char c1 = lcm[1];
   const char c2 = lcm.size() > 2 ? lcm[2] : '\0';
   if (lcm[0] == 'f') {
-    switch (c1) {
-      case 'b':
-        d.fbXP = TypedFromFile(Utf8Left(ValueText(ReplaceAll("V~", "D", lcm)), 7));
-        d.Flitched = true;
-        break;
-      case 'd': d.fdXP = TypedFromFile(Utf8Left(value, 7)); break;
-      case 'o': d.fBoltDiam = ValueInt(lcm); break;
-      case 's': d.fBoltOffset = ValueInt(lcm); break;
-      default: return;
-    }
-    lcm.clear();
+    if (ReadFlitchPlateLine(lcm)) lcm.clear();
     return;
   }
   if (lcm.rfind(kMembersKey, 0) == 0) {
@@ -174,45 +229,10 @@ void TFlitchBeam::Process(std::string& lcm) {
     case 'm':
       if (lcm.size() > 2) (c2 == '1' ? d.CantR1MaxDefXP : d.CantR2MaxDefXP) = Number7(value);
       break;
-    case 'n': {
-      int i = TimberList != nullptr ? TimberList->IndexOf(value) : -1;
-      if (i < 0) {
-        GradeError(Id(), value, "C16");
-        i = TimberList != nullptr ? TimberList->IndexOf("C16") : 0;
-      }
-      d.GradeNo = i < 0 ? 0 : i;
-      if (d.IsGlulam) d.GlulamGrade = static_cast<TGlulamGrade>(GlulamGradeIndex(value));
-      break;
-    }
+    case 'n': ReadGradeName(value); break;
     case 'q': d.ShowDetails = (!value.empty() && value[0] == '1') || c2 == '+'; break;
     case 'u':
-      if (c2 == 'c') {
-        d.GlulamLamCt = ValueInt(lcm);
-      } else if (c2 == 'g') {
-        d.GlulamGrade = static_cast<TGlulamGrade>(GlulamGradeIndex(value));
-        int i = TimberList != nullptr ? TimberList->IndexOf(value) : -1;
-        if (i < 0) {
-          const bool hasC24 = TimberList != nullptr && TimberList->IndexOf("C24") >= 0;
-          const char* sub = hasC24 ? "C24" : "C16";
-          GradeError(Id(), value, sub);
-          d.GlulamGrade = static_cast<TGlulamGrade>(GlulamGradeIndex(sub));
-          i = TimberList != nullptr ? TimberList->IndexOf(sub) : 0;
-        }
-        d.GradeNo = i < 0 ? 0 : i;
-      } else if (c2 == 'l') {
-        d.IsGlulam = true;
-        // The grade line stands before this one: a glulam grade named there is the member's
-        // glulam grade, which a later "tug" line may still set (a file without one keeps it).
-        if (TimberList != nullptr && d.GradeNo >= 0 && d.GradeNo < TimberList->Count()) {
-          const std::string& name = TimberList->Items(d.GradeNo)->Spec;
-          for (int g = 0; g < GlulamGradeCount; ++g)
-            if (name == GlulamGradeNames[g]) d.GlulamGrade = static_cast<TGlulamGrade>(g);
-        }
-      } else if (c2 == 't') {
-        d.GlulamLamThk = ValueInt(lcm);
-      } else {
-        return;
-      }
+      if (!ReadGlulamLine(lcm)) return;
       break;
     case 'w': d.Wet = !value.empty() && value[0] == '1'; break;
     default: return;

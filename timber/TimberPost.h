@@ -11,6 +11,7 @@
 // Files: TimberPost.cpp (item, loads, texts, reactions, conversion, window),
 // TimberPostCheck.cpp (the design run and its sheet), TimberPostLines.cpp (project lines,
 // XML, summary).
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -132,6 +133,13 @@ class TTimbPost : public TBasePost {
   void CheckCompression(TRun& w);
   void CheckBendingAndCombined(TRun& w);
   void WriteSheet(const TRun& w);
+  // The parts of the sheet, in order.
+  std::array<int, 9> LoadTableStops() const;
+  void WriteLoadTable(const TRun& w);
+  void WriteLengthsAndSection(const TRun& w);
+  void WriteCompression(const TRun& w);
+  void WriteBending(const TRun& w, bool x);
+  void WriteCombined(const TRun& w);
 };
 
 // Makes the item factory create a TTimbPost for the kind TPost.

@@ -35,6 +35,18 @@ std::string T3(double x) { return FloatToStrMaxDec(3, false, x); }
 std::string S3(double x) { return SigFig3Str(x); }
 std::string D3(double x) { return FloatToStr3Dec(x); }
 
+// The three lists a run writes: the printed sheet, the display and the checking values.
+struct TSheetLines {
+  TLines& print;
+  TLines& disp;
+  TLines& qa;
+  void P(const std::string& s) { print.push_back(s); }
+  void Dl(const std::string& s) { disp.push_back(s); }
+  void Q(const std::string& s) { qa.push_back(s); }
+  // A checking value: the number in the file's "." form, whatever the desktop's separators.
+  void QN(const std::string& key, const std::string& value) { Q(key + LocalToDotNumber(value)); }
+};
+
 std::int64_t Trunc64(double x) { return static_cast<std::int64_t>(std::trunc(x)); }
 
 // The working of K7 printed beside its value.
@@ -432,29 +444,11 @@ void TTimbPost::CheckBendingAndCombined(TRun& w) {
   }
 }
 
-void TTimbPost::WriteSheet(const TRun& w) {
-  TPostData& D = *Data;
+// The tab stops of the load table's columns (2 to 8): each column as wide as its widest
+// entry or heading.
+std::array<int, 9> TTimbPost::LoadTableStops() const {
+  const TPostData& D = *Data;
   const bool dl = DeadLive();
-  const std::string species = gr->Spec;
-  auto P = [&](const std::string& s) { PrintLines.push_back(s); };
-  auto Dl = [&](const std::string& s) { DispLines.push_back(s); };
-  auto Q = [&](const std::string& s) { QALines.push_back(s); };
-  // A checking value: the number in the file's "." form, whatever the desktop's separators.
-  auto QN = [&](const std::string& key, const std::string& value) { Q(key + LocalToDotNumber(value)); };
-  const bool yMoment = w.SumMyy != 0 || AddMomentY != 0;
-  const bool anyMoment = w.SumMxx != 0 || AddMomentX != 0 || yMoment;
-
-  // Heading and loads.
-  P("");
-  P("<n>Calculations for timber post/stud to BS5268 Part 2: 2002 using " + species + " timber");
-  Dl("Location: " + D.Location);
-  P("");
-  P("<e>Location: " + D.Location);
-  Dl("");
-  Dl("Axial load = " + F2(w.compLoad) + " kN  " + (w.compNote.empty() ? std::string() : w.compNote + "  ") +
-     (w.Mx != 0 ? "Moment about major axis = " + S3(w.Mx) + " kNm" : std::string("   No bending moment")));
-  Q("ItemType=Timber post");
-
   std::array<int, 9> W{};
   W[2] = 4;
   W[3] = 8;
@@ -473,23 +467,45 @@ void TTimbPost::WriteSheet(const TRun& w) {
     sum += W[i];
     a[i] = sum;
   }
+  return a;
+}
+
+// The heading, the table of loads with its totals, the added moments and the note on offsets.
+void TTimbPost::WriteLoadTable(const TRun& w) {
+  const TPostData& D = *Data;
+  TSheetLines o{PrintLines, DispLines, QALines};
+  const bool dl = DeadLive();
+  const std::string species = gr->Spec;
+  const bool yMoment = w.SumMyy != 0 || AddMomentY != 0;
+  const bool anyMoment = w.SumMxx != 0 || AddMomentX != 0 || yMoment;
+  o.P("");
+  o.P("<n>Calculations for timber post/stud to BS5268 Part 2: 2002 using " + species + " timber");
+  o.Dl("Location: " + D.Location);
+  o.P("");
+  o.P("<e>Location: " + D.Location);
+  o.Dl("");
+  o.Dl("Axial load = " + F2(w.compLoad) + " kN  " + (w.compNote.empty() ? std::string() : w.compNote + "  ") +
+     (w.Mx != 0 ? "Moment about major axis = " + S3(w.Mx) + " kNm" : std::string("   No bending moment")));
+  o.Q("ItemType=Timber post");
+
+  const std::array<int, 9> a = LoadTableStops();
   const std::string tail = ",-" + std::to_string(a[8] + 20);
   std::string tabs = "!4";
   for (std::size_t i = 3; i <= 8; ++i) tabs += ",-" + std::to_string(a[i]);
   tabs += tail;
-  Dl(tabs);
-  P(tabs);
-  Dl("");
-  P("");
+  o.Dl(tabs);
+  o.P(tabs);
+  o.Dl("");
+  o.P("");
 
   std::string heads = dl ? "Pos<!> Load<!>Dead kN<!>Live kN<!>Total kN<!>" : "Pos<!> Load<!>Total kN<!><!><!>";
   if (Reacts) heads += "Offset";
   if (anyMoment) heads += "<!><\\>xx</>M";
   if (yMoment) heads += "<!><\\>yy</>M";
   BothLinesAdd(heads);
-  Dl("");
-  if (Reacts) P(std::string(1, '\x15') + std::to_string(Id()));
-  P("");
+  o.Dl("");
+  if (Reacts) o.P(std::string(1, '\x15') + std::to_string(Id()));
+  o.P("");
   for (const auto& l : D.LoadList) {
     std::string line;
     for (std::size_t c = 1; c <= 8; ++c) line += l->ColText[c] + "<!>";
@@ -498,8 +514,8 @@ void TTimbPost::WriteSheet(const TRun& w) {
   std::string tabs2 = "!-" + std::to_string(a[3]);
   for (std::size_t i = 4; i <= 8; ++i) tabs2 += ",-" + std::to_string(a[i]);
   tabs2 += tail;
-  Dl(tabs2);
-  P(tabs2);
+  o.Dl(tabs2);
+  o.P(tabs2);
 
   std::string totals = dl ? "Total load<!><e><O>" + F2(TotDead) + "<o><!><O>" + F2(TotLive) + "<o><!><O>" + F2(TotLoad) + "<o>"
                           : "Total load<!><e><O>" + F2(TotLoad) + "<o><!><!>";
@@ -507,162 +523,172 @@ void TTimbPost::WriteSheet(const TRun& w) {
   if (Reacts && w.SumMxx != 0) totals += "<!><!><O>" + F2(w.SumMxx) + "<o>";
   if (Reacts && w.SumMyy != 0) totals += "<!><O>" + F2(w.SumMyy) + "<o>";
   BothLinesAdd(totals);
-  QN("Load=", S3(TotLoad));
+  o.QN("Load=", S3(TotLoad));
   const std::string tabs3 = "!-" + std::to_string(a[7]) + ",-" + std::to_string(a[8]) + tail;
-  Dl(tabs3);
-  P(tabs3);
+  o.Dl(tabs3);
+  o.P(tabs3);
 
   if (AddMomentX != 0 || AddMomentY != 0) {
-    P("");
+    o.P("");
     const std::string values = ExprLabel(D.AddXMomentXP) + F2(AddMomentX) + "<!>" + ExprLabel(D.AddYMomentXP) + F2(AddMomentY);
     if (!D.AddMomentDesc.empty()) {
-      P("Additional user-entered moment(s):");
+      o.P("Additional user-entered moment(s):");
       BothLinesAdd("<!>" + D.AddMomentDesc + ": " + values);
     } else {
       BothLinesAdd("Additional user-entered moment(s)<!>" + values);
     }
-    P("");
+    o.P("");
     BothLinesAdd("Total moment (kNm)<e><!><O>" + F2(w.Mx) + "<o><!><O>" + F2(w.My) + "<o>");
   }
-  QN("BM=", S3(w.Mx));
+  o.QN("BM=", S3(w.Mx));
   if (Reacts) {
-    P("");
-    P("<n>Load offsets are measured in mm from faces of member; moments in kNm");
+    o.P("");
+    o.P("<n>Load offsets are measured in mm from faces of member; moments in kNm");
   }
+}
 
-  // Lengths and section.
+// The lengths, the size used, the section properties and the service class and duration factors.
+void TTimbPost::WriteLengthsAndSection(const TRun& w) {
+  const TPostData& D = *Data;
+  TSheetLines o{PrintLines, DispLines, QALines};
+  const std::string species = gr->Spec;
   auto lenLabel = [](const std::string& xp) { return CharInStr('L', xp) ? xp + " = " : std::string(); };
-  P("");
+  o.P("");
   BothLinesAdd("Member length = " + D3(D.ActLength) + "m.   Effective lengths: " + "L<\\>Ex</> = " + lenLabel(D.LxEffXP) +
                D3(w.Lex) + " m." + "   " + "L<\\>Ey</> = " + lenLabel(D.LyEffXP) + D3(w.Ley) + " m.");
-  QN("Length=", S3(D.ActLength));
-  QN("Lex=", D3(w.Lex));
-  QN("Ley=", D3(w.Ley));
+  o.QN("Length=", S3(D.ActLength));
+  o.QN("Lex=", D3(w.Lex));
+  o.QN("Ley=", D3(w.Ley));
   const std::string use = "<e>Use<->: <s>" + D.bXP + " x " + D.dXP + " " + species;
-  Dl("");
-  Dl(use);
-  P("");
-  P(use);
-  Q("B=" + TypedToFile(D.bXP));
-  Q("D=" + TypedToFile(D.dXP));
-  P("");
-  P("Cross sectional area = " + N0(b * d) + " mm<2>     Z<\\>xx</> = " + N1(w.Zxx) + " cm<3>" +
+  o.Dl("");
+  o.Dl(use);
+  o.P("");
+  o.P(use);
+  o.Q("B=" + TypedToFile(D.bXP));
+  o.Q("D=" + TypedToFile(D.dXP));
+  o.P("");
+  o.P("Cross sectional area = " + N0(b * d) + " mm<2>     Z<\\>xx</> = " + N1(w.Zxx) + " cm<3>" +
     (w.bendY ? "     Z<\\>yy</> = " + N1(w.Zyy) + " cm<3>" : std::string()));
   if (D.Wet) {
-    P("");
-    P("K<\\>2</> (service class 3 [wet] factors):  Bending: " + F1(w.K2b) + "    Compression: " + F1(w.K2c) +
+    o.P("");
+    o.P("K<\\>2</> (service class 3 [wet] factors):  Bending: " + F1(w.K2b) + "    Compression: " + F1(w.K2c) +
       "    E-value: " + F1(w.K2E));
   }
-  P("");
-  P("K<\\>3</> (loading duration factor) = " + F2(w.K3) + " (" + LoadDurationText[D.K3value] +
+  o.P("");
+  o.P("K<\\>3</> (loading duration factor) = " + F2(w.K3) + " (" + LoadDurationText[D.K3value] +
     ");   K<\\>8</> (load sharing factor) = " + F1(w.K8));
+}
 
-  // Compression.
+// Slenderness, K12 and the compression check.
+void TTimbPost::WriteCompression(const TRun& w) {
+  TSheetLines o{PrintLines, DispLines, QALines};
   if (w.bendX) {
-    P("");
-    P("<e>Compression:");
+    o.P("");
+    o.P("<e>Compression:");
   }
-  QN("SR=", S3(w.lambda));
+  o.QN("SR=", S3(w.lambda));
   if (w.lambda > 180) {
     BothLinesAdd("");
     BothLinesAdd("Slenderness ratio, <*>l<-><\\>" + w.axis + "</> = " + D3(w.Le) + " x 1000/" + F1(w.r) + " = " +
                  FixedAbove(w.lambda, 180, 0) + " >180: section size not acceptable");
   } else {
-    P("");
-    P("Slenderness is critical about the " + w.axis + " axis    r<\\>" + w.axis + "</> = " + F0(w.h) + "/<`>12 = " +
+    o.P("");
+    o.P("Slenderness is critical about the " + w.axis + " axis    r<\\>" + w.axis + "</> = " + F0(w.h) + "/<`>12 = " +
       F1(w.r) + " mm");
-    P("");
-    P("Slenderness ratio, <*>l<-><\\>" + w.axis + "</> = " + D3(w.Le) + " x 1000/" + T1(w.r) + " = " + S3(w.lambda));
+    o.P("");
+    o.P("Slenderness ratio, <*>l<-><\\>" + w.axis + "</> = " + D3(w.Le) + " x 1000/" + T1(w.r) + " = " + S3(w.lambda));
   }
   if (w.lambda >= 5) {
     BothLinesAdd("");
     BothLinesAdd("Grade permissible compressive stress, <*>s<-><\\>c,g</> = " + D3(gr->Acomp) + " N/mm<2>");
-    P("");
-    P("Compressive stress used to determine K<\\>12</>, <*>s<-><\\>c,g</>.K<\\>3</> = " + F1(gr->Acomp) +
+    o.P("");
+    o.P("Compressive stress used to determine K<\\>12</>, <*>s<-><\\>c,g</>.K<\\>3</> = " + F1(gr->Acomp) +
       (w.K2c != 1 ? " x " + F1(w.K2c) : std::string()) + " x " + F2(w.K3) + " = " + F2(gr->Acomp * w.K3 * w.K2c) +
       " N/mm<2>");
-    P("");
+    o.P("");
     if (w.n == 1 && w.K2E == 1)
-      P("E value used to determine K<\\>12</> = " + N0(E) + " N/mm<2>" + " (E<\\>min</>)");
+      o.P("E value used to determine K<\\>12</> = " + N0(E) + " N/mm<2>" + " (E<\\>min</>)");
     else
-      P("E value used to determine K<\\>12</> = " + F0(gr->Emin) + (w.K2E != 1 ? " x " + F1(w.K2E) : std::string()) +
+      o.P("E value used to determine K<\\>12</> = " + F0(gr->Emin) + (w.K2E != 1 ? " x " + F1(w.K2E) : std::string()) +
         " x " + F2(gr->K9fact[w.n]) + " = " + N0(E) + " N/mm<2> (E<\\>min</>" +
         (w.K2E != 1 ? " x K<\\>2</>" : std::string()) + " x K<\\>9</>)");
   }
   const std::string k12 = w.lambda < 5 ? "Slenderness ratio < 5 : K<\\>12</> = 1.00"
                                        : "K<\\>12</> (compression modification factor) = " + F3(w.K12);
-  Dl("");
-  Dl(k12);
-  P("");
-  P(k12);
-  QN("K12=", S3(w.K12));
+  o.Dl("");
+  o.Dl(k12);
+  o.P("");
+  o.P(k12);
+  o.QN("K12=", S3(w.K12));
   const std::string adm = "Permissible compressive stress, <*>s<-><\\>c,adm</> = " + F2(gr->Acomp) +
                           (w.K2c != 1 ? " x " + F1(w.K2c) : std::string()) + (w.K3 != 1 ? " x " + F2(w.K3) : std::string()) +
                           (w.K8 != 1 ? " x " + F1(w.K8) : std::string()) + " x " + F3(w.K12) + " = " + F2(w.pcAdm) +
                           " N/mm<2>";
-  Dl("");
-  Dl(adm);
-  P("");
-  P(adm);
+  o.Dl("");
+  o.Dl(adm);
+  o.P("");
+  o.P(adm);
   const std::string app = "Applied compressive stress, <*>s<-><\\>c,a</> = " + F2(w.compLoad) + " x 1000/" +
                           N0(b * d) + " = " + F2(w.pcA) + " N/mm<2>" + OKFailText[w.pcA <= w.pcAdm ? 1 : 0] +
                           (w.compNote.empty() ? std::string() : "  " + w.compNote);
-  Dl(app);
-  P("");
-  P(app);
-  QN("fc=", S3(w.pcA));
-  QN("pc=", S3(w.pcAdm));
+  o.Dl(app);
+  o.P("");
+  o.P(app);
+  o.QN("fc=", S3(w.pcA));
+  o.QN("pc=", S3(w.pcAdm));
+}
 
-  // Bending.
-  auto bending = [&](bool x) {
-    const float M = x ? w.MxG : w.MyG;
-    const float K7 = x ? w.K7d : w.K7b;
-    const float h = x ? d : b;
-    const float Z = x ? w.Zxx : w.Zyy;
-    const float pa = x ? w.pmAX : w.pmAY;
-    const float pp = x ? w.pmAdmX : w.pmAdmY;
-    P("");
-    P(x ? "<e>Bending about x-x axis:" : "<e>Bending about y-y axis:");
-    P("");
-    P("Moment = " + S3(M) + " kNm");
-    P("");
-    P("K<\\>3</> = " + F2(w.K3) + "; K<\\>7</> (depth factor)" + K7Text(h) + " = " + F3(K7) + "; K<\\>8</> = " + F1(w.K8));
-    P("");
-    P("Permissible bending stress, <*>s<-><\\>m,adm</> = <*>s<-><\\>m,g</>.K<\\>3</>.K<\\>7</>.K<\\>8</> = " +
-      (x ? F3(gr->pb) : T3(gr->pb)) + (w.K2b != 1 ? " x " + F1(w.K2b) : std::string()) + " x " + F2(w.K3) + " x " +
-      F3(K7) + " x " + F1(w.K8) + " = " + F2(pp) + " N/mm<2>");
-    const std::string t = "Applied bending stress, <*>s<-><\\>m,a</> = " + S3(M) + " x 1000/" + F1(Z) + " = " + F2(pa) +
-                          " N/mm<2>" + OKFailText[pa <= pp ? 1 : 0];
-    Dl("");
-    Dl(t);
-    P("");
-    P(t);
-    QN((x ? "fbc=" : "fbcy="), S3(pa));
-    QN((x ? "pbc=" : "pbcy="), S3(pp));
-  };
-  if (w.bendX) bending(true);
-  if (w.bendY) bending(false);
+// The bending check about the x-x axis (x) or the y-y axis.
+void TTimbPost::WriteBending(const TRun& w, bool x) {
+  TSheetLines o{PrintLines, DispLines, QALines};
+  const float M = x ? w.MxG : w.MyG;
+  const float K7 = x ? w.K7d : w.K7b;
+  const float h = x ? d : b;
+  const float Z = x ? w.Zxx : w.Zyy;
+  const float pa = x ? w.pmAX : w.pmAY;
+  const float pp = x ? w.pmAdmX : w.pmAdmY;
+  o.P("");
+  o.P(x ? "<e>Bending about x-x axis:" : "<e>Bending about y-y axis:");
+  o.P("");
+  o.P("Moment = " + S3(M) + " kNm");
+  o.P("");
+  o.P("K<\\>3</> = " + F2(w.K3) + "; K<\\>7</> (depth factor)" + K7Text(h) + " = " + F3(K7) + "; K<\\>8</> = " + F1(w.K8));
+  o.P("");
+  o.P("Permissible bending stress, <*>s<-><\\>m,adm</> = <*>s<-><\\>m,g</>.K<\\>3</>.K<\\>7</>.K<\\>8</> = " +
+    (x ? F3(gr->pb) : T3(gr->pb)) + (w.K2b != 1 ? " x " + F1(w.K2b) : std::string()) + " x " + F2(w.K3) + " x " +
+    F3(K7) + " x " + F1(w.K8) + " = " + F2(pp) + " N/mm<2>");
+  const std::string t = "Applied bending stress, <*>s<-><\\>m,a</> = " + S3(M) + " x 1000/" + F1(Z) + " = " + F2(pa) +
+                        " N/mm<2>" + OKFailText[pa <= pp ? 1 : 0];
+  o.Dl("");
+  o.Dl(t);
+  o.P("");
+  o.P(t);
+  o.QN((x ? "fbc=" : "fbcy="), S3(pa));
+  o.QN((x ? "pbc=" : "pbcy="), S3(pp));
+}
 
-  // Combined compression and bending.
+// The combined compression and bending check (2.11.6).
+void TTimbPost::WriteCombined(const TRun& w) {
+  TSheetLines o{PrintLines, DispLines, QALines};
   if (w.bendX || w.bendY) {
     const double total = static_cast<double>(w.rc) + w.rx + w.ry;
-    P("");
-    P(std::string(1, '\x1f') + std::string(1, w.rc <= 1 ? '\x06' : '\x03') + "<e>Combined compression and bending:");
-    P("");
-    P("Ratios: <>>Compression: " + F2(w.pcAc) + "/" + F2(w.pcAdm) + " = " + F3(w.rc));
+    o.P("");
+    o.P(std::string(1, '\x1f') + std::string(1, w.rc <= 1 ? '\x06' : '\x03') + "<e>Combined compression and bending:");
+    o.P("");
+    o.P("Ratios: <>>Compression: " + F2(w.pcAc) + "/" + F2(w.pcAdm) + " = " + F3(w.rc));
     if (w.rc > 1) {
-      P("");
-      P("Member fails: no further check made");
+      o.P("");
+      o.P("Member fails: no further check made");
     } else if (w.F <= 0) {
-      P(std::string(1, '\x1f') + std::string(1, '\x03') +
+      o.P(std::string(1, '\x1f') + std::string(1, '\x03') +
         "<!>Bending and compression interaction adjustment factor = 1 - (1.5 <*>s<-><\\>c,a,||</> K<\\>12</>/<*>s<-><\\>e</>) = " +
         F3(w.F) + " (2.11.6)");
       BothLinesBlankAdd("Axial load at or above the Euler critical load: interaction factor not above 0  <e>FAIL<->");
     } else {
-      P(std::string(1, '\x1f') + std::string(1, '\x03') +
+      o.P(std::string(1, '\x1f') + std::string(1, '\x03') +
         "<!>Bending and compression interaction adjustment factor = 1 - (1.5 <*>s<-><\\>c,a,||</> K<\\>12</>/<*>s<-><\\>e</>) = " +
         F3(w.F) + " (2.11.6)");
-      P("<!>Bending x-x: " + F2(w.pmAX) + "/(" + F3(w.F) + " x " + F2(w.pmAdmX) + ") = " + F3(w.rx) +
+      o.P("<!>Bending x-x: " + F2(w.pmAX) + "/(" + F3(w.F) + " x " + F2(w.pmAdmX) + ") = " + F3(w.rx) +
         (w.bendY ? "    Bending y-y: " + F2(w.pmAY) + "/(" + F3(w.F) + " x " + F2(w.pmAdmY) + ") = " + F3(w.ry)
                    : std::string()));
       BothLinesBlankAdd("Compression + bending stress ratio = " + F3(w.rc) + " + " + F3(w.rx) +
@@ -670,13 +696,21 @@ void TTimbPost::WriteSheet(const TRun& w) {
                         (total <= 1 ? " <= 1.0  OK" : " > 1.0  <e>FAIL<->") +
                         (w.note.empty() ? std::string() : "  " + w.note));
     }
-    QN("Ratio=", F3(total));
+    o.QN("Ratio=", F3(total));
   }
+}
 
-  // Close.
+void TTimbPost::WriteSheet(const TRun& w) {
+  WriteLoadTable(w);
+  WriteLengthsAndSection(w);
+  WriteCompression(w);
+  if (w.bendX) WriteBending(w, true);
+  if (w.bendY) WriteBending(w, false);
+  WriteCombined(w);
+  // The verdict and the notes.
   if (MemberFails()) {
     BothLinesAdd("");
     BothLinesAdd("<e>" + FailMsg());
   }
-  BothLinesAddNotes(D.Notes);
+  BothLinesAddNotes(Data->Notes);
 }

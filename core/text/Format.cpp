@@ -32,6 +32,47 @@ std::uint64_t AsUnsigned(std::int64_t v) {
   return static_cast<std::uint64_t>(v);
 }
 
+// The text of a %d, %u or %x argument, with at least precision digits.
+std::string IntegerText(char type, const TFormatArg& a, int precision, std::string_view pattern) {
+  if (!a.IsInt()) Invalid(pattern);
+  const std::int64_t v = a.Int();
+  std::string text;
+  bool negative = false;
+  if (type == 'D') {
+    negative = v < 0;
+    text = std::to_string(v);
+    if (negative) text.erase(0, 1);
+  } else if (type == 'U') {
+    text = std::to_string(AsUnsigned(v));
+  } else {
+    text = Hex(AsUnsigned(v));
+  }
+  std::string padded;
+  if (negative) padded.push_back('-');
+  if (precision > static_cast<int>(text.size())) padded.append(static_cast<size_t>(precision) - text.size(), '0');
+  padded += text;
+  return padded;
+}
+
+// The text of a %e, %f, %g, %n or %m argument.
+std::string FloatText(char type, const TFormatArg& a, int precision, std::string_view pattern) {
+  if (!a.IsFloat()) Invalid(pattern);
+  const double v = a.Float();
+  switch (type) {
+    case 'E':
+      return FloatToStrF(v, ffExponent, (precision < 0 || precision > 15) ? 15 : precision, 3);
+    case 'G':
+      return FloatToStrF(v, ffGeneral, (precision < 0 || precision > 15) ? 15 : precision, 3);
+    case 'F':
+      return FloatToStrF(v, ffFixed, 15, (precision < 0 || precision > 18) ? 2 : precision);
+    case 'N':
+      return FloatToStrF(v, ffNumber, 15, (precision < 0 || precision > 18) ? 2 : precision);
+    default:
+      return FloatToStrF(v, ffCurrency, 15,
+                         (precision < 0 || precision > 18) ? UserNumberFormat().CurrencyDecimals : precision);
+  }
+}
+
 }  // namespace
 
 std::string Format(std::string_view pattern, const std::vector<TFormatArg>& args) {
@@ -97,55 +138,12 @@ std::string Format(std::string_view pattern, const std::vector<TFormatArg>& args
     switch (type) {
       case 'D':
       case 'U':
-      case 'X': {
-        const TFormatArg& a = next();
-        if (!a.IsInt()) Invalid(pattern);
-        std::int64_t v = a.Int();
-        bool negative = false;
-        if (type == 'D') {
-          negative = v < 0;
-          text = std::to_string(v);
-          if (negative) text.erase(0, 1);
-        } else if (type == 'U') {
-          text = std::to_string(AsUnsigned(v));
-        } else {
-          text = Hex(AsUnsigned(v));
-        }
-        std::string padded;
-        if (negative) padded.push_back('-');
-        if (precision > static_cast<int>(text.size())) padded.append(static_cast<size_t>(precision) - text.size(), '0');
-        padded += text;
-        text.swap(padded);
-        break;
-      }
+      case 'X': text = IntegerText(type, next(), precision, pattern); break;
       case 'E':
       case 'F':
       case 'G':
       case 'N':
-      case 'M': {
-        const TFormatArg& a = next();
-        if (!a.IsFloat()) Invalid(pattern);
-        double v = a.Float();
-        switch (type) {
-          case 'E':
-            text = FloatToStrF(v, ffExponent, (precision < 0 || precision > 15) ? 15 : precision, 3);
-            break;
-          case 'G':
-            text = FloatToStrF(v, ffGeneral, (precision < 0 || precision > 15) ? 15 : precision, 3);
-            break;
-          case 'F':
-            text = FloatToStrF(v, ffFixed, 15, (precision < 0 || precision > 18) ? 2 : precision);
-            break;
-          case 'N':
-            text = FloatToStrF(v, ffNumber, 15, (precision < 0 || precision > 18) ? 2 : precision);
-            break;
-          default:
-            text = FloatToStrF(v, ffCurrency, 15,
-                               (precision < 0 || precision > 18) ? UserNumberFormat().CurrencyDecimals : precision);
-            break;
-        }
-        break;
-      }
+      case 'M': text = FloatText(type, next(), precision, pattern); break;
       case 'S': {
         const TFormatArg& a = next();
         if (!a.IsString()) Invalid(pattern);

@@ -128,21 +128,11 @@ void TBaseStanchion::ReadFinished() {
   AutoSelect();
 }
 
-bool TBaseStanchion::ProcessLine(const std::string& line) {
+// A note line: "(" starts the notes afresh, ")" and "/" add one.
+bool TBaseStanchion::ReadNoteLine(const std::string& line) {
   TStanchData& d = *Data;
-  const char k2 = line.size() > 1 ? line[1] : '\0';
-  const char k3 = line.size() > 2 ? line[2] : '\0';
-  const char k4 = line.size() > 3 ? line[3] : '\0';
-  const std::string value = ValueText(line);
-  // A load expression, prepared only for the lines that hold one (a "," elsewhere, in a
-  // note, is no irregular expression).
-  auto checked = [&value] { return CheckLoadExpression(value); };
-  // Effective lengths and offsets: an earlier version's decimal comma reads as the number it
-  // was written as.
-  auto number = [&value] { return TypedNumberFromFile(value); };
   auto note = [&](const std::string& text) { d.Notes.push_back(Unescaped(Utf8Left(text, 255))); };
-  switch (k2) {
-    case '#': SetUniqueId(ValueInt(line)); return true;
+  switch (line[1]) {
     case '(':
       d.Notes.clear();
       if (line.size() >= 3) note(line.substr(2));
@@ -153,37 +143,121 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
       if (!v.empty() || !d.Notes.empty()) d.Notes.push_back(v);
       return true;
     }
-    case '?': d.FlagIf = ValueInt(line); return true;
+    default: return false;
+  }
+}
+
+// An "aa" line of an older file: an axial load, its live part, the factor of the loads or
+// the column's own weight.
+bool TBaseStanchion::ReadAxialLine(char k3, const std::string& line, const std::string& value) {
+  TStanchData& d = *Data;
+  switch (k3) {
+    case 'd':
+    case 't': SetDead(NewAxialLoad(d, "Axial load"), CheckLoadExpression(value)); return true;
+    case 'f': {
+      const double f = ValueFloat(line);
+      d.BaseFactor = f < 1.399999 || f > 1.600001 ? 1.6f : static_cast<float>(f);
+      return true;
+    }
+    case 'l': LastLoad()->fData.LiveXP = CheckLoadExpression(value); return true;
+    case 'o':
+      if (ValueFloat(line) > 0) SetDead(NewAxialLoad(d, "o.w."), value + " x L");
+      return true;
+    case '\0': return true;
+    default: return false;
+  }
+}
+
+// An "al" line: a length, or the name, dead and live parts, offset and position of a load.
+bool TBaseStanchion::ReadLoadLine(char k3, const std::string& line, const std::string& value) {
+  TStanchData& d = *Data;
+  switch (k3) {
     case 'a':
-      switch (k3) {
-        case 'd':
-        case 't': SetDead(NewAxialLoad(d, "Axial load"), checked()); return true;
-        case 'f': {
-          const double f = ValueFloat(line);
-          d.BaseFactor = f < 1.399999 || f > 1.600001 ? 1.6f : static_cast<float>(f);
-          return true;
-        }
-        case 'l': LastLoad()->fData.LiveXP = checked(); return true;
-        case 'o':
-          if (ValueFloat(line) > 0) SetDead(NewAxialLoad(d, "o.w."), value + " x L");
-          return true;
-        case '\0': return true;
-        default: break;
-      }
-      break;
+      d.LengthAbove = static_cast<float>(ValueFloat(line));
+      d.ExtendsAbove = d.LengthAbove > 0;
+      return true;
+    case 'b': d.LengthBelow = static_cast<float>(ValueFloat(line)); return true;
+    case 'd': SetDead(*LastLoad(), CheckLoadExpression(value)); return true;
+    case 'l': {
+      const std::string live = CheckLoadExpression(value);
+      LastLoad()->fData.LiveXP = live.empty() ? FloatToStrDec(2, false, 0) : live;
+      return true;
+    }
+    case 'n': {
+      TStnLoad& l = NewAxialLoad(d, Unescaped(value));
+      l.fData.DeadXP = l.fData.LiveXP = FloatToStrDec(2, false, 0);
+      return true;
+    }
+    // An earlier version's decimal comma reads as the number it was written as.
+    case 'o': LastLoad()->fData.OffsetXP = TypedNumberFromFile(value); return true;
+    case 'p': {
+      // No position given: the column axis, which a blank or control character would
+      // otherwise stand for in the file written next.
+      const char k = FirstChar(value);
+      LastLoad()->fData.ActsAt = static_cast<unsigned char>(k) <= ' ' ? 'A' : k;
+      return true;
+    }
+    case '\0': return true;
+    default: return false;
+  }
+}
+
+// An "ar" line of an older file: a reaction of a beam at one of the column's four faces, its
+// live part and its offset.
+bool TBaseStanchion::ReadReactionLine(char k3, char k4, const std::string& line, const std::string& value) {
+  TStanchData& d = *Data;
+  if (line.size() >= 6 && k3 >= '1' && k3 <= '4') {
+    if (k4 == '=' || k4 == 'D' || k4 == 'T') {
+      TStnLoad& l = *d.AddLoad();
+      l.fData.LdName = std::string("Reaction at ") + k3;
+      l.fData.ActsAt = k3;
+      l.fData.DeadXP = CheckLoadExpression(Utf8Left(value, 7));
+      l.fData.LiveXP.clear();
+      l.fData.OffsetXP = "100";
+      return true;
+    }
+    if (k4 == 'L') {
+      LastLoad()->fData.LiveXP = CheckLoadExpression(Utf8Left(value, 7));
+      return true;
+    }
+    if (k4 == 'X') {
+      LastLoad()->fData.OffsetXP = TypedNumberFromFile(value);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TBaseStanchion::ProcessLine(const std::string& line) {
+  TStanchData& d = *Data;
+  const char k2 = line.size() > 1 ? line[1] : '\0';
+  const char k3 = line.size() > 2 ? line[2] : '\0';
+  const char k4 = line.size() > 3 ? line[3] : '\0';
+  const std::string value = ValueText(line);
+  switch (k2) {
+    case '#': SetUniqueId(ValueInt(line)); return true;
+    case '(':
+    case ')':
+    case '/': return ReadNoteLine(line);
+    case '?': d.FlagIf = ValueInt(line); return true;
+    case 'a': return ReadAxialLine(k3, line, value);
     case 'b': d.Base = ValueInt(line) == 1; return true;
     case 'c':
       if (line.size() >= 4 && k3 == 'b') return true;
       IsNew = false;
       if (!LinesBeingRead()) AutoSelect();
       return true;
-    case 'e':
+    case 'e': {
+      // Effective lengths: an earlier version's decimal comma reads as the number it was
+      // written as.
+      auto number = [&value] { return TypedNumberFromFile(value); };
       if (k3 == 'b') d.LexXP = d.LeyXP = number();
       // As written: only "l", the column length, is taken as "L" (a length the sheet wrote
       // as "-6 m." is read back so, not as "-6 M.").
       if (k3 == 'x') d.LexXP = ReplaceChar('l', 'L', number());
       if (k3 == 'y') d.LeyXP = ReplaceChar('l', 'L', number());
       return true;
+    }
     case 'f': {
       const int f = static_cast<int>(ValueFloat(line));
       if (f < 0) {
@@ -202,36 +276,7 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
       d.Location = Unescaped(value);
       IsNew = false;
       return true;
-    case 'l':
-      switch (k3) {
-        case 'a':
-          d.LengthAbove = static_cast<float>(ValueFloat(line));
-          d.ExtendsAbove = d.LengthAbove > 0;
-          return true;
-        case 'b': d.LengthBelow = static_cast<float>(ValueFloat(line)); return true;
-        case 'd': SetDead(*LastLoad(), checked()); return true;
-        case 'l': {
-          const std::string live = checked();
-          LastLoad()->fData.LiveXP = live.empty() ? FloatToStrDec(2, false, 0) : live;
-          return true;
-        }
-        case 'n': {
-          TStnLoad& l = NewAxialLoad(d, Unescaped(value));
-          l.fData.DeadXP = l.fData.LiveXP = FloatToStrDec(2, false, 0);
-          return true;
-        }
-        case 'o': LastLoad()->fData.OffsetXP = number(); return true;
-        case 'p': {
-          // No position given: the column axis, which a blank or control character would
-          // otherwise stand for in the file written next.
-          const char k = FirstChar(value);
-          LastLoad()->fData.ActsAt = static_cast<unsigned char>(k) <= ' ' ? 'A' : k;
-          return true;
-        }
-        case '\0': return true;
-        default: break;
-      }
-      break;
+    case 'l': return ReadLoadLine(k3, line, value);
     case 'm':
       if (k3 == 'c' && !d.LoadList.empty()) {
         TStnLoad& l = *d.LoadList.back();
@@ -260,27 +305,7 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
       return true;
     case 'p': TakePrintOptionsRead(ValueInt(line), 64); return true;
     case 'q': d.ShowDetails = line.size() >= 3 && (k3 == '+' || FirstChar(value) == 'Y'); return true;
-    case 'r':
-      if (line.size() >= 6 && k3 >= '1' && k3 <= '4') {
-        if (k4 == '=' || k4 == 'D' || k4 == 'T') {
-          TStnLoad& l = *d.AddLoad();
-          l.fData.LdName = std::string("Reaction at ") + k3;
-          l.fData.ActsAt = k3;
-          l.fData.DeadXP = CheckLoadExpression(Utf8Left(value, 7));
-          l.fData.LiveXP.clear();
-          l.fData.OffsetXP = "100";
-          return true;
-        }
-        if (k4 == 'L') {
-          LastLoad()->fData.LiveXP = CheckLoadExpression(Utf8Left(value, 7));
-          return true;
-        }
-        if (k4 == 'X') {
-          LastLoad()->fData.OffsetXP = number();
-          return true;
-        }
-      }
-      break;
+    case 'r': return ReadReactionLine(k3, k4, line, value);
     case 't': d.BaseT = ValueInt(line); return true;
     case 'u': d.UseWhat = UseWhatFromValue(value); return true;
     case 'w': d.BaseFactor = static_cast<float>(ValueFloat(line)); return true;

@@ -22,29 +22,12 @@ std::string MomentCell(const std::string& xp, double value, int decimals, bool t
 
 }  // namespace
 
-void TBaseStanchion::AddColumnDataLines() {
+// The load table: its stops, header, a row for each listed load, the totals and the stops
+// of the lines below.
+void TBaseStanchion::WriteLoadTable(const std::vector<const TStnLoad*>& loads) {
   const TStanchData& d = *Data;
-  // Loads that carry nothing at present are kept in the data but not listed, except a
-  // reference that was refused (marked "?"): its row stays, marked, so that the sheet shows
-  // a load is missing from the totals.
-  std::vector<const TStnLoad*> loads;
-  for (const auto& l : CheckedLoads())
-    if (l->TotalFact != 0 || FirstChar(l->fData.DeadXP) == '?' || FirstChar(l->fData.LiveXP) == '?')
-      loads.push_back(l.get());
   const bool dl = DeadLive();
   const bool userMoments = d.AddMomentX != 0 || d.AddMomentY != 0;
-
-  // Location and length.
-  BothLinesAdd("<e>Location: " + d.Location);
-  BothLinesAdd("");
-  BothLinesAdd("Length: " + FloatToStr3Dec(LenBelow) + " " + "m.");
-  // The sketch of a column whose loads make moments.
-  if (MomentX != d.AddMomentX || MomentY != d.AddMomentY) PrintLines.push_back("\x15" + std::to_string(Id()));
-  // The section heading of the short sheet, and its QA name.
-  const std::string H = "<e>SECTION SIZE<-> : <s>" + (d.Sect ? d.Sect->GetExtendedName(GetGrade()) : std::string());
-  DispLines.push_back("");
-  DispLines.push_back(H);
-  QALines.push_back("Section=" + (d.Sect ? d.Sect->Name() : std::string()));
   // Column widths of the load table.
   std::array<int, 9> W = {0, 0, 5, 7, dl ? 8 : 0, dl ? 11 : 0, Reacts ? 8 : 2, 0, 0};
   if (Reacts || userMoments) {
@@ -108,22 +91,63 @@ void TBaseStanchion::AddColumnDataLines() {
     }
     BothLinesAdd("!" + rest);
   }
-  // Additional moments.
-  if (userMoments) {
-    const double ax = std::fabs(d.AddMomentX), ay = std::fabs(d.AddMomentY);
-    const int dec = DecimalsFor(ax != 0 && ay != 0 ? std::min(ax, ay) : (ax != 0 ? ax : ay));
-    PrintLines.push_back("");
-    std::string label = "Additional user-entered moments:";
-    if (!d.AddMomentDesc.empty()) {
-      PrintLines.push_back(label);
-      label = d.AddMomentDesc + ":";
-    }
-    BothLinesAdd("<!>" + label + "<!>" + MomentCell(d.UserAddMxxXP, d.AddMomentX, dec, true) + "<!>" +
-                 MomentCell(d.UserAddMyyXP, d.AddMomentY, dec, true));
-    // The moments of the arrangement the check takes.
-    BothLinesAdd("<!>Net moments (kNm)<!><e><O>" + FloatToStrDec(dec, true, GovMomentX) + "<o><e><!><O>" +
-                 FloatToStrDec(dec, true, GovMomentY) + "<o>" + (GovNote.empty() ? "" : "  " + GovNote));
+}
+
+// The additional moments the user entered, and the net moments of the arrangement the check
+// takes.
+void TBaseStanchion::WriteUserMoments() {
+  const TStanchData& d = *Data;
+  const double ax = std::fabs(d.AddMomentX), ay = std::fabs(d.AddMomentY);
+  const int dec = DecimalsFor(ax != 0 && ay != 0 ? std::min(ax, ay) : (ax != 0 ? ax : ay));
+  PrintLines.push_back("");
+  std::string label = "Additional user-entered moments:";
+  if (!d.AddMomentDesc.empty()) {
+    PrintLines.push_back(label);
+    label = d.AddMomentDesc + ":";
   }
+  BothLinesAdd("<!>" + label + "<!>" + MomentCell(d.UserAddMxxXP, d.AddMomentX, dec, true) + "<!>" +
+               MomentCell(d.UserAddMyyXP, d.AddMomentY, dec, true));
+  // The moments of the arrangement the check takes.
+  BothLinesAdd("<!>Net moments (kNm)<!><e><O>" + FloatToStrDec(dec, true, GovMomentX) + "<o><e><!><O>" +
+               FloatToStrDec(dec, true, GovMomentY) + "<o>" + (GovNote.empty() ? "" : "  " + GovNote));
+}
+
+// The length above that this check shared the moments with, and the moments it carries.
+void TBaseStanchion::WriteLengthAbove() {
+  const std::string A = "Length above = " + Fixed2(LenAbove) + " " + "m." +
+                        " <I>(member assumed to be effectively continuous above and below reactions)";
+  DispLines.push_back(A);
+  PrintLines.push_back("");
+  PrintLines.push_back(A);
+  PrintLines.push_back(MomPropLine);
+  PrintLines.push_back("Net moments: M<\\>x</> = " + Fixed2(GovNetMomentX) + " " + "kNm" + "   M<\\>y</> = " +
+                       Fixed2(GovNetMomentY) + " " + "kNm" + (GovNote.empty() ? "" : "  " + GovNote));
+}
+
+void TBaseStanchion::AddColumnDataLines() {
+  const TStanchData& d = *Data;
+  // Loads that carry nothing at present are kept in the data but not listed, except a
+  // reference that was refused (marked "?"): its row stays, marked, so that the sheet shows
+  // a load is missing from the totals.
+  std::vector<const TStnLoad*> loads;
+  for (const auto& l : CheckedLoads())
+    if (l->TotalFact != 0 || FirstChar(l->fData.DeadXP) == '?' || FirstChar(l->fData.LiveXP) == '?')
+      loads.push_back(l.get());
+  const bool userMoments = d.AddMomentX != 0 || d.AddMomentY != 0;
+
+  // Location and length.
+  BothLinesAdd("<e>Location: " + d.Location);
+  BothLinesAdd("");
+  BothLinesAdd("Length: " + FloatToStr3Dec(LenBelow) + " " + "m.");
+  // The sketch of a column whose loads make moments.
+  if (MomentX != d.AddMomentX || MomentY != d.AddMomentY) PrintLines.push_back("\x15" + std::to_string(Id()));
+  // The section heading of the short sheet, and its QA name.
+  const std::string H = "<e>SECTION SIZE<-> : <s>" + (d.Sect ? d.Sect->GetExtendedName(GetGrade()) : std::string());
+  DispLines.push_back("");
+  DispLines.push_back(H);
+  QALines.push_back("Section=" + (d.Sect ? d.Sect->Name() : std::string()));
+  WriteLoadTable(loads);
+  if (userMoments) WriteUserMoments();
   // The note on load offsets.
   if (Reacts) {
     PrintLines.push_back("");
@@ -134,17 +158,7 @@ void TBaseStanchion::AddColumnDataLines() {
   PrintLines.push_back(H);
   PrintLines.push_back("");
   AddSectionLines();
-  // The length above that this check shared the moments with, and the moments it carries.
-  if (LenAbove > 0) {
-    const std::string A = "Length above = " + Fixed2(LenAbove) + " " + "m." +
-                          " <I>(member assumed to be effectively continuous above and below reactions)";
-    DispLines.push_back(A);
-    PrintLines.push_back("");
-    PrintLines.push_back(A);
-    PrintLines.push_back(MomPropLine);
-    PrintLines.push_back("Net moments: M<\\>x</> = " + Fixed2(GovNetMomentX) + " " + "kNm" + "   M<\\>y</> = " +
-                         Fixed2(GovNetMomentY) + " " + "kNm" + (GovNote.empty() ? "" : "  " + GovNote));
-  }
+  if (LenAbove > 0) WriteLengthAbove();
   // The moments of the short sheet.
   DispLines.push_back("");
   // The moments of the arrangement the check takes.

@@ -98,6 +98,10 @@ class TBaseStanchion : public TBaseCalcItem, public IReadFinished {
 
  protected:
   void AddColumnDataLines();
+  // The parts of the data lines (ColumnSheetData.cpp).
+  void WriteLoadTable(const std::vector<const TStnLoad*>& loads);
+  void WriteUserMoments();
+  void WriteLengthAbove();
   void BasePlateCalc();
   // Sets the flag mode when the sum of stress ratios is above the FlagIf percentage.
   void UpdateFlag();
@@ -105,6 +109,11 @@ class TBaseStanchion : public TBaseCalcItem, public IReadFinished {
  private:
   // Applies one column line; false for a line the column does not know.
   bool ProcessLine(const std::string& line);
+  // The kinds of line ProcessLine hands on (k3, k4: the third and fourth characters).
+  bool ReadNoteLine(const std::string& line);
+  bool ReadAxialLine(char k3, const std::string& line, const std::string& value);
+  bool ReadLoadLine(char k3, const std::string& line, const std::string& value);
+  bool ReadReactionLine(char k3, char k4, const std::string& line, const std::string& value);
   bool fSelecting = false;  // AutoSelect is running
 
  protected:

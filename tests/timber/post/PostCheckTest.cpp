@@ -106,6 +106,14 @@ TEST_F(PostTest, StudWithBendingAboutBothAxesWorkedByHand) {
   EXPECT_NE(Joined(p.DispLines).find("Compression + bending stress ratio = 0.183 + 0.461 + 0.113 = 0.757 <= 1.0  OK"),
             std::string::npos)
       << Joined(p.DispLines);
+  // The sheet gives the checks in the order they build on each other: compression, bending
+  // about x-x, then about y-y, then the combined check that uses all three.
+  const std::string sheet = Joined(p.PrintLines);
+  const std::size_t compression = sheet.find("<e>Compression:"), bendingX = sheet.find("Bending about x-x axis:"),
+                    bendingY = sheet.find("Bending about y-y axis:"),
+                    combined = sheet.find("Combined compression and bending:");
+  EXPECT_NE(combined, std::string::npos) << sheet;
+  EXPECT_TRUE(compression < bendingX && bendingX < bendingY && bendingY < combined) << sheet;
 }
 
 // Wet, three members, short term: C24 75 x 100, 2.0 m, Le = 1.0L both ways, 10 kN.
