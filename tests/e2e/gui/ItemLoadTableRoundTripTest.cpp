@@ -67,6 +67,8 @@ TEST_P(ItemLoadTableRoundTrip, EveryCellConfirmedAsShownKeepsTheFileLines) {
   QAbstractItemModel* cells = grid->model();
   ASSERT_NE(qobject_cast<TLoadTableModel*>(cells), nullptr);
   grid->setFocus();
+  grid->setCurrentCell(0, 1);
+  Picture(dlg, QString("item_load_table_%1").arg(c.name));
   int confirmed = 0;
   for (int r = 0; r < cells->rowCount(); ++r) {
     grid->setCurrentCell(r, 1);
@@ -82,7 +84,6 @@ TEST_P(ItemLoadTableRoundTrip, EveryCellConfirmedAsShownKeepsTheFileLines) {
   grid->setCurrentCell(0, 1);
   txtest::Settle();
   EXPECT_GT(confirmed, cells->rowCount());
-  Picture(dlg, QString("item_load_table_%1").arg(c.name));
   ASSERT_TRUE(dlg->Apply());
   txtest::Settle();
   Save();
