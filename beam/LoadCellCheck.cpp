@@ -51,19 +51,6 @@ std::string PositionText(std::string xp, float span, bool isEnd) {
   return xp;
 }
 
-std::string& CellField(BmDataRec& r, int col) {
-  switch (col) {
-    case lcW1:
-      return r.Ld1XP;
-    case lcStart:
-      return r.FromXP;
-    case lcW2:
-      return r.Ld2XP;
-    default:
-      return r.ThruXP;
-  }
-}
-
 }  // namespace
 
 std::string LoadColumnName(int col) {
@@ -108,7 +95,7 @@ std::string CheckLoadCell(TLoadTable& table, int r, int col, float span, int ite
   // A U load's positions are always 0 and L; cells the type does not use are dropped when
   // the row is left.
   if (!table.CellUsed(row.TypChar, col) || (row.TypChar == 'U' && (col == lcStart || col == lcEnd))) return {};
-  std::string& text = CellField(row, col);
+  std::string& text = row.*LoadTextField(col);
   const bool value = col == lcW1 || col == lcW2;
   if (Blank(text)) {
     if (value && requireValues) return "No load value entered";

@@ -295,38 +295,26 @@ std::string TLoadTable::Hint(int col, char t) {
   }
 }
 
-std::string& TLoadTable::Field(BmDataRec& r, int col) {
+std::string BmDataRec::*LoadTextField(int col) {
   switch (col) {
-    case lcName:
-      return r.LdName;
-    case lcW1:
-      return r.Ld1XP;
-    case lcStart:
-      return r.FromXP;
-    case lcW2:
-      return r.Ld2XP;
-    case lcEnd:
-      return r.ThruXP;
-    default:
-      throw std::out_of_range("load table column " + std::to_string(col) + " holds no text");
+    case lcName: return &BmDataRec::LdName;
+    case lcW1: return &BmDataRec::Ld1XP;
+    case lcStart: return &BmDataRec::FromXP;
+    case lcW2: return &BmDataRec::Ld2XP;
+    case lcEnd: return &BmDataRec::ThruXP;
+    default: return nullptr;
   }
 }
 
+std::string& TLoadTable::Field(BmDataRec& r, int col) {
+  std::string BmDataRec::*field = LoadTextField(col);
+  if (field == nullptr) throw std::out_of_range("load table column " + std::to_string(col) + " holds no text");
+  return r.*field;
+}
+
 const std::string& TLoadTable::Field(const BmDataRec& r, int col) {
-  switch (col) {
-    case lcName:
-      return r.LdName;
-    case lcW1:
-      return r.Ld1XP;
-    case lcStart:
-      return r.FromXP;
-    case lcW2:
-      return r.Ld2XP;
-    case lcEnd:
-      return r.ThruXP;
-    default:
-      return kEmptyText;
-  }
+  std::string BmDataRec::*field = LoadTextField(col);
+  return field != nullptr ? r.*field : kEmptyText;
 }
 
 TItemTypes BeamKindOf(bool steel, bool timber) {
@@ -338,3 +326,31 @@ TItemTypes BeamKindOf(bool steel, bool timber) {
 
 bool KindHasSteel(int kind) { return kind == StlBeam || kind == ABeam; }
 bool KindHasTimber(int kind) { return kind == TimBeam || kind == ABeam; }
+
+std::string TLoadTable::Header(int col) const {
+  static const char* const headers[] = {"#", "T", "D", "Desc", "W1", "Start", "W2", "End"};
+  return col >= 0 && col < ColumnCount() ? headers[col] : "";
+}
+
+namespace {
+// The columns every row takes: the type, the duration, the name and the first load.
+bool AlwaysUsed(int col) { return col <= lcName || col == lcW1; }
+}  // namespace
+
+TLoadCellLook TLoadTable::Look(int r, int col, int currentRow) const {
+  if (col == lcNumber) return TLoadCellLook::Plain;
+  if (!AlwaysUsed(col) && !CellUsed(Row(r).TypChar, col)) return TLoadCellLook::NotApplicable;
+  if (r != currentRow && CellMissing(r, col)) return TLoadCellLook::Missing;
+  return TLoadCellLook::Plain;
+}
+
+bool TLoadTable::TakesEdit(int r, int col) const {
+  if (col == lcNumber || r < 1 || r > RowCount()) return false;
+  return AlwaysUsed(col) || CellUsed(Row(r).TypChar, col);
+}
+
+int TLoadTable::MaxLength(int col) const {
+  if (col <= lcDur) return 1;
+  if (col == lcName) return LoadNameMax;
+  return col == lcStart || col == lcEnd ? LoadPosMax : LoadValueMax;
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/model/DesignData.h"
+#include "core/model/LoadTableRows.h"
 
 inline constexpr int LoadTableRows = 50;
 inline constexpr int LoadNameMax = 24;
@@ -19,7 +20,7 @@ inline constexpr int LoadPosMax = 14;
 
 enum TLoadColumn { lcNumber = 0, lcType = 1, lcDur = 2, lcName = 3, lcW1 = 4, lcStart = 5, lcW2 = 6, lcEnd = 7 };
 
-class TLoadTable {
+class TLoadTable : public TLoadTableRows {
  public:
   explicit TLoadTable(bool deadLive = false);
 
@@ -27,7 +28,7 @@ class TLoadTable {
   void SetDeadLive(bool dl);
 
   // Rows 1..RowCount().
-  int RowCount() const { return static_cast<int>(rows_.size()) - 1; }
+  int RowCount() const override { return static_cast<int>(rows_.size()) - 1; }
   const BmDataRec& Row(int r) const { return rows_.at(static_cast<std::size_t>(r)); }
   BmDataRec& Row(int r) { return rows_.at(static_cast<std::size_t>(r)); }
 
@@ -91,12 +92,27 @@ class TLoadTable {
   // The hint shown under the table for a column and a type letter.
   static std::string Hint(int col, char t);
 
+  // What the table shows: a cell the row's type does not use is drawn darker and takes no
+  // edit.
+  int ColumnCount() const override { return 8; }
+  std::string Header(int col) const override;
+  std::string Text(int r, int col) const override { return CellText(r, col); }
+  TLoadCellLook Look(int r, int col, int currentRow) const override;
+  bool TakesEdit(int r, int col) const override;
+  int MaxLength(int col) const override;
+  int NameColumn() const override { return lcName; }
+  bool KeyColumn(int col) const override { return col == lcType || col == lcDur; }
+
  private:
   static std::string& Field(BmDataRec& r, int col);
   static const std::string& Field(const BmDataRec& r, int col);
   bool deadLive_;
   std::vector<BmDataRec> rows_;
 };
+
+// The text a column of the table shows and edits (the name and the four expressions);
+// nullptr for the letter columns and the row number. The one map from column to field.
+std::string BmDataRec::*LoadTextField(int col);
 
 // The kind a beam has for the "Steel" and "Timber" boxes, and back.
 TItemTypes BeamKindOf(bool steel, bool timber);

@@ -97,8 +97,6 @@ void RemoveTagsFromEnd(std::u32string& t, IsTag isTag) {
   }
 }
 
-bool IsBlank(char32_t c) { return c == U' '; }
-
 // A note or pane line as shown: a line that keeps its text (lcKeep, and for a pane also
 // lcFormFeed) loses its two-character marker, a compact-tabs or tab-definition line shows
 // nothing; digit tags are replaced (ReplaceDigitTags with digitPrefix), a raised run takes
@@ -223,55 +221,6 @@ std::string SheetCopyText(const std::vector<std::string>& lines) {
 std::u32string PaneLineDisplay(std::u32string_view text) { return LineDisplay(text, true, U"", IsPaneTagChar); }
 
 std::string PaneLineDisplay(std::string_view text) { return ToUtf8(PaneLineDisplay(ToU32(text))); }
-
-int WordCount(std::u32string_view text) {
-  int n = 0;
-  bool inWord = false;
-  for (char32_t c : text) {
-    if (IsBlank(c)) {
-      inWord = false;
-    } else if (!inWord) {
-      inWord = true;
-      ++n;
-    }
-  }
-  return n;
-}
-
-int WordCount(std::string_view text) { return WordCount(ToU32(text)); }
-
-std::u32string FirstWords(int n, std::u32string_view text) {
-  if (n <= 0 || text.empty()) return {};
-  int words = 0;
-  bool inWord = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (IsBlank(text[i])) {
-      if (inWord && words == n) return std::u32string(text.substr(0, i));
-      inWord = false;
-    } else if (!inWord) {
-      inWord = true;
-      ++words;
-    }
-  }
-  return std::u32string(text);
-}
-
-std::string FirstWords(int n, std::string_view text) { return ToUtf8(FirstWords(n, ToU32(text))); }
-
-std::u32string PopWords(int n, std::u32string& text) {
-  std::u32string head = FirstWords(n, text);
-  std::size_t rest = head.size();
-  while (rest < text.size() && IsBlank(text[rest])) ++rest;
-  text.erase(0, rest);
-  return head;
-}
-
-std::string PopWords(int n, std::string& text) {
-  std::u32string t = ToU32(text);
-  std::u32string head = PopWords(n, t);
-  text = ToUtf8(t);
-  return ToUtf8(head);
-}
 
 namespace {
 bool ListHasNoteTagTest(const std::vector<std::string>& lines) { return ListHasNoteTag(lines); }

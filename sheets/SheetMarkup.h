@@ -56,16 +56,5 @@ std::u32string NoteLineCopyText(std::u32string_view text);
 std::string NoteLineCopyText(std::string_view text);
 std::string SheetCopyText(const std::vector<std::string>& lines);
 
-// Words are runs of characters other than the blank.
-int WordCount(std::u32string_view text);
-int WordCount(std::string_view text);
-// The leading part of text up to the end of its n-th word (leading blanks included); the
-// whole text when it has fewer words; empty when n <= 0.
-std::u32string FirstWords(int n, std::u32string_view text);
-std::string FirstWords(int n, std::string_view text);
-// FirstWords(n, text); text keeps the rest with its leading blanks removed.
-std::u32string PopWords(int n, std::u32string& text);
-std::string PopWords(int n, std::string& text);
-
 // Installs ListHasNoteTag as the notes merger's tag test.
 void InstallSheetMarkup();

@@ -21,35 +21,17 @@ TPostLoad::TPostLoad(TPostData* ParentData) : Owner(ParentData) {
   if (ParentData == nullptr) throw std::logic_error("No owner");
 }
 
-float TPostLoad::LoadPart(std::string& xp, bool dead) {
-  if (FirstChar(xp) == '#') {
-    std::string copy = xp;
-    ValidateBFRef(copy);
-    xp = copy;
-  }
-  if (FirstChar(xp) == '#') {
-    const std::string fault = ReferenceOrderFault(xp, Owner->ItemNo);
-    if (!fault.empty()) {
-      WarningBox("B/F load error", fault, xp);
-      xp = Cut14("?" + xp);
-    }
-  }
-  if (FirstChar(xp) == '?') return 0.0f;
-  if (FirstChar(xp) == '#') {
-    std::string copy = xp;
-    const float v = LinkedReaction(copy);
-    xp = copy;
-    if (FirstChar(xp) == '?') {
-      const std::string who = dead ? "Item: " + Owner->Location + " invalid load expression"
-                                   : std::string("Item  invalid load expression");
-      WarningDlg(who + "\r" + xp.substr(1));
-    }
-    return v;
-  }
-  std::string copy = xp;
-  const double v = Evaluate(copy, 14);
-  xp = copy;
-  return static_cast<float>(v);
+// A brought-forward reference that gives no reaction is said in a warning naming the post
+// by its location, for the live part as for the dead.
+float TPostLoad::LoadPart(std::string& xp) {
+  TLoadPartRules rules;
+  rules.ownerId = Owner->ItemNo;
+  rules.who = "Item: " + Owner->Location;
+  rules.maxLength = 14;
+  rules.validate = ValidateBFRef;
+  rules.warn = [](const std::string& message, const std::string& detail) { WarningDlg(message + "\r" + detail); };
+  rules.evaluate = [](std::string& text) { return Evaluate(text, 14); };
+  return LoadPartValue(xp, rules);
 }
 
 void TPostLoad::Redo(float Width, float Depth) {
@@ -90,8 +72,8 @@ void TPostLoad::Redo(float Width, float Depth) {
       Offset = -1;
       break;
   }
-  Dead = LoadPart(r.DeadXP, true);
-  Live = r.LiveXP.empty() ? 0.0f : LoadPart(r.LiveXP, false);
+  Dead = LoadPart(r.DeadXP);
+  Live = r.LiveXP.empty() ? 0.0f : LoadPart(r.LiveXP);
   Total = Dead + Live;
   if (Dead == 0 && Live == 0 && !HoldsReference()) {
     r.ActsAt = '-';

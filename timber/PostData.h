@@ -38,7 +38,7 @@ class TPostLoad {
   TPostData* Owner = nullptr;
 
  private:
-  float LoadPart(std::string& xp, bool dead);
+  float LoadPart(std::string& xp);
 };
 
 class TPostData : public TBaseData {

@@ -241,6 +241,29 @@ TPostLoadGrid::TShade TPostLoadGrid::Shade(int row, int col, int currentRow) con
   return TShade::Plain;
 }
 
+TLoadCellLook TPostLoadGrid::Look(int row, int col, int currentRow) const {
+  switch (Shade(row, col, currentRow)) {
+    case TShade::Darker: return TLoadCellLook::NotApplicable;
+    case TShade::Missing: return TLoadCellLook::Missing;
+    case TShade::Plain: break;
+  }
+  return TLoadCellLook::Plain;
+}
+
+bool TPostLoadGrid::TakesEdit(int row, int col) const {
+  return col != gcNo && row >= 1 && row <= RowCount() && Shade(row, col, row) != TShade::Darker;
+}
+
+int TPostLoadGrid::MaxLength(int col) const {
+  switch (col) {
+    case gcPos: return 1;
+    case gcName: return 24;
+    case gcDead: return 24;
+    case gcLive: return 20;
+    default: return 4;
+  }
+}
+
 TPostGridWidths FitPostGridColumns(int u, const int (&textWidth)[6], const int (&present)[6], bool deadLive) {
   using G = TPostLoadGrid;
   int need[6] = {0, u, 3 * u, 2 * u, 2 * u, 2 * u};

@@ -11,8 +11,9 @@
 
 #include "core/model/DesignData.h"
 #include "core/model/LoadRowEdits.h"
+#include "core/model/LoadTableRows.h"
 
-class TPostLoadGrid {
+class TPostLoadGrid : public TLoadTableRows {
  public:
   static constexpr int Limit = 25;
   // Grid columns.
@@ -21,7 +22,7 @@ class TPostLoadGrid {
   explicit TPostLoadGrid(bool deadLive = true);
 
   bool DeadLive() const { return deadLive_; }
-  int RowCount() const { return static_cast<int>(rows_.size()) - 1; }
+  int RowCount() const override { return static_cast<int>(rows_.size()) - 1; }
   int LastLoad() const { return lastLoad_; }
   void NoteRowInUse(int row);
   const TColDataRec& Row(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
@@ -67,6 +68,17 @@ class TPostLoadGrid {
   // does not apply to its row, light magenta where a value is wanted and missing.
   enum class TShade { Plain, Darker, Missing };
   TShade Shade(int row, int col, int currentRow) const;
+
+  // What the table shows.
+  int ColumnCount() const override { return 6; }
+  std::string Header(int col) const override { return Header(col, deadLive_); }
+  std::string Text(int row, int col) const override { return Cell(row, col); }
+  TLoadCellLook Look(int row, int col, int currentRow) const override;
+  // The row numbers and the cells drawn darker take no edit.
+  bool TakesEdit(int row, int col) const override;
+  int MaxLength(int col) const override;
+  int NameColumn() const override { return gcName; }
+  bool KeyColumn(int col) const override { return col == gcPos; }
 
   static bool IsFaceKey(char k) { return k >= '1' && k <= '4'; }
   static bool IsLoadKey(char k) { return k == 'A' || IsFaceKey(k); }

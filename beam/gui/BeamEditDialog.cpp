@@ -17,7 +17,6 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,6 +46,7 @@
 #include "core/gui/HelpTopics.h"
 #include "core/gui/ItemEditorChanges.h"
 #include "core/gui/LoadCellDelegate.h"
+#include "core/gui/LoadTableModel.h"
 #include "core/gui/KeptPlace.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
@@ -56,9 +56,6 @@ namespace {
 
 QPointer<TLoadEditDlg> OpenDialog;
 
-constexpr int kGridColumns = 8;
-const char* const kHeaders[kGridColumns] = {"#", "T", "D", "Desc", "W1", "Start", "W2", "End"};
-const QColor kMissing(255, 127, 255);       // magenta lightened by five tenths
 const QColor kCurrentInactive(182, 202, 234);
 
 
@@ -73,7 +70,7 @@ TLoadEditDlg::TLoadEditDlg(QWidget* owner) : TItemEditorDialog(owner, BeamEditPl
   AddPage(loads, "&Loads");
   BuildDesignPages();
   connect(Pages(), &QTabWidget::currentChanged, this, [this](int to) { PageChangeRequested(to); });
-  FinishSetup(static_cast<TEditingGrid*>(grid_));
+  FinishSetup(grid_);
   UndoButton()->setToolTip("Undoes any changes made since 'Apply' last pressed");
   SetLoadsChanged(false);
   PlaceFromSettings(owner);
@@ -147,9 +144,16 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
   auto* tablePart = new QWidget(split);
   auto* tl = new QVBoxLayout(tablePart);
   tl->setContentsMargins(0, 0, 0, 0);
-  grid_ = new TEditingGrid(0, kGridColumns, tablePart);
+  grid_ = new TEditingGrid(tablePart);
   grid_->setObjectName("LoadGrid");
-  for (int c = 0; c < kGridColumns; ++c) grid_->setHorizontalHeaderItem(c, new QTableWidgetItem(kHeaders[c]));
+  loadsModel_ = new TLoadTableModel(
+      table_, [this](int row, int col, const std::string& text, const std::string& picked) {
+        if (!picked.empty())
+          PickName(row, picked);
+        else
+          ConfirmCell(row, col, text);
+      }, this);
+  grid_->setModel(loadsModel_);
   // The row numbers are the table's fixed column; dragging a number moves its row.
   grid_->verticalHeader()->setDefaultSectionSize(21);
   grid_->verticalHeader()->setSectionsMovable(true);
@@ -161,22 +165,9 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
   grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
   grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
-  grid_->setItemDelegate(new TLoadCellDelegate(
-      this, lcName,
-      [](int col) { return col <= lcDur ? 1 : col == lcName ? LoadNameMax : (col == lcStart || col == lcEnd) ? LoadPosMax : LoadValueMax; },
-      [this](int row, int col, const std::string& text, const std::string& picked) {
-        if (!picked.empty())
-          PickName(row, picked);
-        else
-          ConfirmCell(row, col, text);
-      }));
-  // A cell the row's type does not use never opens an editor.
-  static_cast<TEditingGrid*>(grid_)->SetCellTakesEdit([this](int r, int c) {
-    if (c == lcNumber || r < 0 || r >= table_.RowCount()) return false;
-    return c <= lcName || c == lcW1 || table_.CellUsed(table_.Row(r + 1).TypChar, c);
-  });
+  grid_->setItemDelegate(new TLoadCellDelegate(this, table_));
   // Tab follows the same caret rules as every other move of the highlight (CellChanged).
-  static_cast<TEditingGrid*>(grid_)->SetCaretRule([this](int fromRow, int fromCol, int& row, int& col) {
+  grid_->SetCaretRule([this](int fromRow, int fromCol, int& row, int& col) {
     if (row < 0 || row >= table_.RowCount()) return true;
     const auto [tr, tc] = table_.MoveTarget(row + 1, fromRow == row ? fromCol : col, col);
     if (tr < 0) return false;
@@ -243,7 +234,7 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
   connect(btCopy, &QPushButton::clicked, this, [this] { CopySelected(); });
   connect(btDelete, &QPushButton::clicked, this, [this] { DeleteSelected(); });
   connect(btBF, &QPushButton::clicked, this, [this] { BroughtForward(); });
-  connect(grid_, &QTableWidget::currentCellChanged, this,
+  connect(grid_, &TEditingGrid::currentCellChanged, this,
           [this](int r, int c, int pr, int pc) { CellChanged(r, c, pr, pc); });
 }
 
@@ -614,41 +605,10 @@ void TLoadEditDlg::SpanSpin(double step) {
 int TLoadEditDlg::CurrentRow() const { return grid_->currentRow() + 1; }
 
 void TLoadEditDlg::RefreshGrid() {
-  const bool blocked = grid_->blockSignals(true);
-  grid_->setRowCount(table_.RowCount());
-  for (int r = 1; r <= table_.RowCount(); ++r) RefreshRow(r);
+  loadsModel_->Refresh();
   grid_->setColumnHidden(lcDur, !DeadLive());
-  grid_->blockSignals(blocked);
   FitColumns();
   UpdateButtons();
-}
-
-void TLoadEditDlg::RefreshRow(int row) {
-  const BmDataRec& rec = table_.Row(row);
-  const QColor base = grid_->palette().color(QPalette::Base);
-  const QColor unused(base.red() * 9 / 10, base.green() * 9 / 10, base.blue() * 9 / 10);
-  for (int c = 0; c < kGridColumns; ++c) {
-    QTableWidgetItem* item = grid_->item(row - 1, c);
-    if (item == nullptr) {
-      item = new QTableWidgetItem;
-      grid_->setItem(row - 1, c, item);
-    }
-    item->setText(QString::fromStdString(table_.CellText(row, c)));
-    if (c == lcNumber) {
-      item->setFlags(Qt::ItemIsEnabled);
-      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      item->setBackground(grid_->palette().color(QPalette::Button));
-      continue;
-    }
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-    const bool used = c <= lcName || c == lcW1 || table_.CellUsed(rec.TypChar, c);
-    if (!used)
-      item->setBackground(unused);
-    else if (row != CurrentRow() && table_.CellMissing(row, c))
-      item->setBackground(kMissing);
-    else
-      item->setBackground(QBrush());
-  }
 }
 
 // With u the width of "X" and 4 pixels: the letter columns get u + 4; the name and the
@@ -661,12 +621,11 @@ void TLoadEditDlg::FitColumns() {
   grid_->setColumnWidth(lcNumber, std::max(30, fm.horizontalAdvance(QString::number(grid_->rowCount())) + 10));
   grid_->setColumnWidth(lcType, u + 4);
   grid_->setColumnWidth(lcDur, u + 4);
-  int need[kGridColumns] = {};
+  int need[8] = {};
   for (int c = lcName; c <= lcEnd; ++c) {
-    need[c] = std::max(2 * u, fm.horizontalAdvance(QString(kHeaders[c])) + 12);
-    for (int r = 0; r < grid_->rowCount(); ++r)
-      if (const QTableWidgetItem* item = grid_->item(r, c))
-        need[c] = std::max(need[c], fm.horizontalAdvance(item->text()) + 10);
+    need[c] = std::max(2 * u, fm.horizontalAdvance(QString::fromStdString(table_.Header(c))) + 12);
+    for (int r = 1; r <= table_.RowCount(); ++r)
+      need[c] = std::max(need[c], fm.horizontalAdvance(QString::fromStdString(table_.CellText(r, c))) + 10);
   }
   // The name column reads the standard names its list offers, even while the rows are empty.
   for (int i = 0; i < StdLoadDescCount; ++i)
@@ -727,7 +686,7 @@ bool TLoadEditDlg::CheckCell(int row, int col) {
   if (col < lcW1 || col > lcEnd || FItemId == 0) return true;
   const std::string problem =
       CheckLoadCell(table_, row, col, SpanOfText(edSpan->text().toStdString()), FItemId, false);
-  RefreshRow(row);
+  loadsModel_->Refresh();
   if (problem.empty()) return true;
   WarningBox("Load expression", "Row " + std::to_string(row) + ", " + LoadColumnName(col) + ": " + problem,
              "Correct it before applying the loads.");
@@ -739,7 +698,7 @@ void TLoadEditDlg::ConfirmCell(int row, int col, const std::string& text) {
   const std::string before = table_.CellText(row, col);
   table_.ConfirmText(row, col, text);
   if (table_.CellText(row, col) != before || text != before) SetLoadsChanged(true);
-  RefreshRow(row);
+  loadsModel_->Refresh();
   CheckCell(row, col);
   FitColumns();
   UpdateButtons();
@@ -749,7 +708,7 @@ void TLoadEditDlg::PickName(int row, const std::string& desc) {
   if (row < 1 || row > table_.RowCount()) return;
   table_.PickStandardLoad(row, desc);
   SetLoadsChanged(true);
-  RefreshRow(row);
+  loadsModel_->Refresh();
   UpdateButtons();
   QTimer::singleShot(0, this, [this, row] { GoToCell(row, lcW1); });
 }
@@ -777,11 +736,11 @@ void TLoadEditDlg::CellChanged(int row, int col, int prevRow, int prevCol) {
   const int cr = CurrentRow();
   if (prevRow >= 0 && prevRow + 1 != cr) {
     table_.LeaveRow(prevRow + 1);
-    RefreshRow(prevRow + 1);
+    loadsModel_->Refresh();
   }
   if (cr >= 1) {
     lbHint->setText(QString::fromStdString(TLoadTable::Hint(grid_->currentColumn(), table_.Row(cr).TypChar)));
-    RefreshRow(cr);
+    loadsModel_->Refresh();
   }
   UpdateButtons();
 }
@@ -806,7 +765,7 @@ void TLoadEditDlg::CopySelected() {
   }
   if (to == 0) return;
   SetLoadsChanged(true);
-  RefreshRow(to);
+  loadsModel_->Refresh();
   GoToCell(to, grid_->currentColumn());
 }
 
@@ -815,7 +774,7 @@ void TLoadEditDlg::DeleteSelected() {
   if (r < 1) return;
   table_.DeleteRow(r);
   SetLoadsChanged(true);
-  RefreshRow(r);
+  loadsModel_->Refresh();
   UpdateButtons();
 }
 
@@ -875,7 +834,7 @@ bool TLoadEditDlg::eventFilter(QObject* watched, QEvent* event) {
       const int next = table_.TypeKey(r, col, static_cast<char>(text[0].toLatin1()));
       if (next > 0) {
         SetLoadsChanged(true);
-        RefreshRow(r);
+        loadsModel_->Refresh();
         GoToCell(r, next);
         UpdateButtons();
       }
@@ -957,7 +916,7 @@ void TLoadEditDlg::EditGridCell(int row, int col) {
     grid_->setCurrentCell(row - 1, col);
     const std::size_t bang = table_.CellText(row, col).find('!');
     if (bang == std::string::npos) return;
-    grid_->editItem(grid_->item(row - 1, col));
+    grid_->EditCell(row - 1, col);
     // The view selects the whole text when it opens an editor: the "!" alone is selected again.
     if (auto* edit = qobject_cast<QLineEdit*>(grid_->indexWidget(grid_->currentIndex())))
       edit->setSelection(static_cast<int>(bang), 1);

@@ -30,7 +30,8 @@ class QPushButton;
 class QSplitter;
 class TBeamNotesPart;
 class QTabWidget;
-class QTableWidget;
+class TEditingGrid;
+class TLoadTableModel;
 class QToolButton;
 
 class TLoadEditDlg : public TItemEditorDialog {
@@ -88,7 +89,7 @@ class TLoadEditDlg : public TItemEditorDialog {
   QCheckBox* SteelBox() const { return cbSteel; }
   QCheckBox* TimberBox() const { return cbTimber; }
   QCheckBox* AutoOWBox() const { return cbAutoOW; }
-  QTableWidget* Grid() const { return grid_; }
+  TEditingGrid* Grid() const { return grid_; }
   QPlainTextEdit* NotesEdit() const { return meNotes; }
   TBeamNotesPart* NotesPart() const { return notes_; }
   QLabel* HintLabel() const { return lbHint; }
@@ -109,7 +110,8 @@ class TLoadEditDlg : public TItemEditorDialog {
   void UpdateCaption() override;
   void RenumberEdits(const TRenumbering& moved) override;
   bool SettleEdits(const QString& caption, TSettle why) override;
-  void CellTyped() override { SetLoadsChanged(true); }
+  bool CellFlag() const override { return fLoadsChanged; }
+  void SetCellFlag(bool changed) override { SetLoadsChanged(changed); }
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -151,8 +153,8 @@ class TLoadEditDlg : public TItemEditorDialog {
   void CheckChosenSection();
   void CheckModeClicked();
   void SetLoadsChanged(bool changed);
+  // The table shows its rows again.
   void RefreshGrid();
-  void RefreshRow(int row);
   void UpdateButtons();
   void TableFocused(bool focused);
   void KindClicked();
@@ -200,7 +202,8 @@ class TLoadEditDlg : public TItemEditorDialog {
   QCheckBox* cbPrintLoadDiag = nullptr;
   QCheckBox* cbPrintBMSF = nullptr;
   QCheckBox* cbAutoOW = nullptr;
-  QTableWidget* grid_ = nullptr;
+  TEditingGrid* grid_ = nullptr;
+  TLoadTableModel* loadsModel_ = nullptr;
   QWidget* panel_ = nullptr;
   QPushButton* btCopy = nullptr;
   QPushButton* btDelete = nullptr;

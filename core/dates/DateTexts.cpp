@@ -37,11 +37,6 @@ std::string TodayStr() {
   return std::to_string(t.day) + " " + ShortMonthName(t.month) + " " + std::to_string(t.year);
 }
 
-int TodayNum() {
-  const TClockTime t = ClockNow();
-  return t.year * 10000 + t.month * 100 + t.day;
-}
-
 std::string TimeHHMM() {
   const TClockTime t = ClockNow();
   return TwoDigits(t.hour) + ":" + TwoDigits(t.minute);

@@ -5,8 +5,6 @@
 // Day, a blank, the English short month name, a blank and the year ("5 Mar 2026"),
 // whatever the desktop's language.
 std::string TodayStr();
-// year * 10000 + month * 100 + day.
-int TodayNum();
 // "HH:MM".
 std::string TimeHHMM();
 // "HHMMSS".

@@ -75,23 +75,6 @@ std::string BackupFileName(const std::string& fileName) {
   return backup;
 }
 
-bool DeleteFileForce(const std::string& fileName) {
-  if (!Exists(fileName)) return true;
-  if (IsReadOnly(fileName) && !ClearReadOnly(fileName)) return false;
-  std::error_code ec;
-  if (fs::is_directory(fs::symlink_status(fileName, ec))) {
-    WarningBox("Delete file error", "An attempt to delete the file below failed: it is a folder", fileName);
-    return false;
-  }
-  if (!fs::remove(fileName, ec) || ec) {
-    WarningBox("Delete file error",
-               "An attempt to delete the file below failed: " + (ec ? ec.message() : std::string("not deleted")),
-               fileName);
-    return false;
-  }
-  return true;
-}
-
 bool RecycleFile(const std::string& fileName) {
   if (!Exists(fileName)) return true;
   std::string error;

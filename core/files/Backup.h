@@ -32,9 +32,6 @@ bool OkToOverwrite(const std::string& fileName);
 // read-only question, and on Yes the permission is given back. True when the file may be
 // replaced (a file that is missing or writable needs no question).
 bool ConfirmReadOnlyOverwrite(const std::string& fileName);
-// Clears the read-only permission and deletes. True when the file is gone (or never was);
-// false, after a warning box, when it could not be deleted.
-bool DeleteFileForce(const std::string& fileName);
 // Moves the file to the trash; true when it is gone (or never was).
 bool RecycleFile(const std::string& fileName);
 

@@ -1,7 +1,5 @@
 #include "core/files/ShellCopy.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include "core/UserMessages.h"
@@ -14,17 +12,6 @@ namespace fs = std::filesystem;
 bool Exists(const std::string& p) {
   std::error_code ec;
   return !p.empty() && fs::exists(fs::symlink_status(p, ec));
-}
-
-fs::path FreeName(const fs::path& wanted) {
-  if (!Exists(wanted.string())) return wanted;
-  const fs::path folder = wanted.parent_path();
-  const std::string stem = wanted.stem().string();
-  const std::string ext = wanted.extension().string();
-  for (int n = 2;; ++n) {
-    fs::path candidate = folder / (stem + " (" + std::to_string(n) + ")" + ext);
-    if (!Exists(candidate.string())) return candidate;
-  }
 }
 
 }  // namespace
@@ -63,24 +50,3 @@ bool CopyIfMissing(const std::string& title, const std::string& source, const st
   return ShellCopy(source, dest, "Copying " + title);
 }
 
-bool ShellMove(const std::string& source, const std::string& dest) {
-  if (SameFile(source, dest)) return true;
-  if (!Exists(source) || dest.empty()) return false;
-  std::error_code ec;
-  fs::path target = fs::path(dest);
-  std::string error;
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  target = FreeName(target);
-  bool moved = !ec && txp::RenameFile(source, target, &error);
-  if (ec) error = ec.message();
-  // Across file systems a file is copied whole, then the source removed.
-  if (!moved && !ec && error == std::strerror(EXDEV) && fs::is_regular_file(source, ec)) {
-    moved = CopyFileWhole(source, target.string(), &error) && fs::remove(source, ec);
-    if (ec) error = ec.message();
-  }
-  if (!moved) {
-    WarningBox("File move error", "The file below could not be moved to " + target.string() + ": " + error, source);
-    return false;
-  }
-  return true;
-}

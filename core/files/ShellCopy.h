@@ -14,10 +14,6 @@ bool ShellCopy(const std::string& source, const std::string& dest, const std::st
                unsigned flags = 0);
 // Copies only when the names differ, source exists and dest does not; whether a copy was made.
 bool CopyIfMissing(const std::string& title, const std::string& source, const std::string& dest);
-// Moves source to dest, making missing folders; a taken dest gets " (2)", " (3)" ...
-// A rename (never over a file); across file systems a file is copied whole and then
-// removed. Nothing when both name the same file. True when moved (or nothing to do).
-bool ShellMove(const std::string& source, const std::string& dest);
 
 // Whether two names are one file: exactly equal, or both existing and the same file.
 bool SameFile(const std::string& a, const std::string& b);

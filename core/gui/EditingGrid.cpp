@@ -6,6 +6,31 @@
 #include <QTabWidget>
 #include <utility>
 
+#include "core/gui/LoadTableModel.h"
+
+int TEditingGrid::rowCount() const { return model() != nullptr ? model()->rowCount(rootIndex()) : 0; }
+
+int TEditingGrid::columnCount() const { return model() != nullptr ? model()->columnCount(rootIndex()) : 0; }
+
+void TEditingGrid::setCurrentCell(int row, int col) {
+  if (model() == nullptr) return;
+  setCurrentIndex(model()->index(row, col, rootIndex()));
+}
+
+QString TEditingGrid::CellText(int row, int col) const {
+  return model() != nullptr ? model()->index(row, col, rootIndex()).data(Qt::DisplayRole).toString() : QString();
+}
+
+void TEditingGrid::EditCell(int row, int col) {
+  if (model() != nullptr) edit(model()->index(row, col, rootIndex()));
+}
+
+void TEditingGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (auto* loads = qobject_cast<TLoadTableModel*>(model())) loads->SetCurrentRow(current.isValid() ? current.row() + 1 : 0);
+  emit currentCellChanged(current.row(), current.column(), previous.row(), previous.column());
+}
+
 QWidget* TEditingGrid::OpenEditor() const {
   if (state() != QAbstractItemView::EditingState) return nullptr;
   return indexWidget(currentIndex());
@@ -43,14 +68,14 @@ bool TEditingGrid::EditorPending() const {
 
 bool TEditingGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
   if (index.isValid() && index.column() < fixed_) return false;
-  if (index.isValid() && takesEdit_ && !takesEdit_(index.row(), index.column())) return false;
-  if (!QTableWidget::edit(index, trigger, event)) return false;
+  if (!QTableView::edit(index, trigger, event)) return false;
   // Every key typed in the editor is told, whatever the editor (a line, a drop-down list).
   QWidget* editor = indexWidget(index);
   QLineEdit* line = qobject_cast<QLineEdit*>(editor);
   if (auto* combo = qobject_cast<QComboBox*>(editor)) line = combo->lineEdit();
   if (line != nullptr && !line->property("txTold").toBool()) {
     line->setProperty("txTold", true);
+    emit EditorOpened();
     connect(line, &QLineEdit::textEdited, this, &TEditingGrid::EditorTextEdited);
   }
   // An editor opened by a key already holds it.
@@ -59,7 +84,7 @@ bool TEditingGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
 }
 
 void TEditingGrid::focusInEvent(QFocusEvent* event) {
-  QTableWidget::focusInEvent(event);
+  QTableView::focusInEvent(event);
   // The keyboard arrives on a cell that takes it, never on a row number.
   const QModelIndex at = currentIndex();
   if (fixed_ > 0 && at.isValid() && at.column() < fixed_ && fixed_ < columnCount())
@@ -134,13 +159,15 @@ bool TEditingGrid::StepTab(bool forward) {
 
 void TEditingGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
   if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) {
-    QTableWidget::closeEditor(editor, hint);
+    const bool dropped = hint == QAbstractItemDelegate::RevertModelCache && editor == OpenEditor();
+    QTableView::closeEditor(editor, hint);
+    if (dropped) emit EditorDropped();
     return;
   }
   // Tab in an editor: the editor closes and the highlight moves as Tab moves it on the
   // table; no editor is opened behind the owner's caret rules, which may send the
   // highlight elsewhere.
-  QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+  QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
   setFocus(Qt::TabFocusReason);
   StepTab(hint == QAbstractItemDelegate::EditNextItem);
 }
@@ -181,5 +208,5 @@ void TEditingGrid::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  QTableWidget::keyPressEvent(event);
+  QTableView::keyPressEvent(event);
 }

@@ -4,18 +4,30 @@
 // Tab and Shift+Tab move the highlight cell by cell and leave the table after its last
 // (before its first) cell; a cell editor closed by Tab leaves the keyboard on the cell the
 // highlight moved to, with no editor left open behind it; Ctrl+Tab, Ctrl+Shift+Tab,
-// Ctrl+PgDn and Ctrl+PgUp change the page of the pages the table is on; a cell the owner
-// says takes no edit never opens an editor; the fixed columns (the row numbers) are no Tab
+// Ctrl+PgDn and Ctrl+PgUp change the page of the pages the table is on; a cell its model
+// marks as taking no edit never opens an editor; the fixed columns (the row numbers) are no Tab
 // stop. Typing in an open cell editor is told at once (EditorTextEdited), so that the owner
-// counts a cell still being typed as an edit.
-#include <QTableWidget>
+// counts a cell still being typed as an edit; an editor closed without handing its text over
+// (Escape) is told too (EditorDropped), so that what was typed in it is no edit.
+// The cells are addressed as rows and columns from 0, as the view's model has them.
+#include <QTableView>
 #include <functional>
 
-class TEditingGrid : public QTableWidget {
+class TEditingGrid : public QTableView {
   Q_OBJECT
  public:
-  using QTableWidget::QTableWidget;
-  using QTableWidget::edit;
+  using QTableView::QTableView;
+  using QTableView::edit;
+  int rowCount() const;
+  int columnCount() const;
+  // The current cell, -1 when there is none.
+  int currentRow() const { return currentIndex().row(); }
+  int currentColumn() const { return currentIndex().column(); }
+  void setCurrentCell(int row, int col);
+  // The text a cell shows.
+  QString CellText(int row, int col) const;
+  // Opens the cell's editor (when the cell takes one).
+  void EditCell(int row, int col);
   void CommitOpenEditor();
   // The open cell editor closed without handing its text over (Undo).
   void DropOpenEditor();
@@ -26,8 +38,6 @@ class TEditingGrid : public QTableWidget {
   bool Editing() const { return state() == QAbstractItemView::EditingState; }
   // Whether a cell editor is open with a text other than its cell's.
   bool EditorPending() const;
-  // Which cells may be edited (rows and columns from 0); every cell when not set.
-  void SetCellTakesEdit(std::function<bool(int row, int col)> takes) { takesEdit_ = std::move(takes); }
   // The first n columns (the row numbers) are no Tab stop and never the current cell the
   // keyboard arrives at.
   void SetFixedColumns(int n) { fixed_ = n; }
@@ -39,14 +49,21 @@ class TEditingGrid : public QTableWidget {
   void SetCaretRule(CaretRule rule) { caretRule_ = std::move(rule); }
 
  signals:
+  // A cell editor opened.
+  void EditorOpened();
   // Text typed in the open cell editor.
   void EditorTextEdited();
+  // The open cell editor closed without handing its text over (Escape, Undo).
+  void EditorDropped();
+  // The current cell moved (rows and columns from 0; -1 for none).
+  void currentCellChanged(int row, int col, int previousRow, int previousCol);
 
  protected:
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
   // The cell Tab (forward) or Shift+Tab reaches from cell at; invalid past the ends.
@@ -61,7 +78,6 @@ class TEditingGrid : public QTableWidget {
   // instead, or invalid when they refuse it or send it back (not on in the Tab's direction).
   QModelIndex KeptByRules(const QModelIndex& from, const QModelIndex& to, bool forward) const;
 
-  std::function<bool(int, int)> takesEdit_;
   CaretRule caretRule_;
   int fixed_ = 0;
 };

@@ -6,7 +6,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QModelIndex>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/QtConvert.h"
@@ -15,7 +15,7 @@ TColor GridBandColour(TColor c) {
   return BlendColors(c, FromQColor(QApplication::palette().color(QPalette::Highlight)), 90);
 }
 
-void SetGridBands(QTableWidget* grid) {
+void SetGridBands(QTableView* grid) {
   if (!grid) return;
   QPalette pal = grid->palette();
   const TColor base = FromQColor(pal.color(QPalette::Base));
@@ -24,7 +24,7 @@ void SetGridBands(QTableWidget* grid) {
   grid->setAlternatingRowColors(true);
 }
 
-void SetGridFixedFont(QTableWidget* grid) {
+void SetGridFixedFont(QTableView* grid) {
   if (!grid) return;
   QFont f = grid->font();
   if (f.pointSizeF() > 1) f.setPointSizeF(f.pointSizeF() - 1);
@@ -33,7 +33,7 @@ void SetGridFixedFont(QTableWidget* grid) {
   grid->verticalHeader()->setFont(f);
 }
 
-void SetGridFont(QTableWidget* grid) {
+void SetGridFont(QTableView* grid) {
   if (!grid) return;
   const QColor text = grid->palette().color(QPalette::Text);
   grid->setFont(GetDialogFont());
@@ -64,7 +64,7 @@ void LightenCellEditor(QWidget* editor, const QModelIndex& index) {
     combo->lineEdit()->setPalette(p);
 }
 
-int GridRoomFrom(const QTableWidget* grid, int first) {
+int GridRoomFrom(const QTableView* grid, int first) {
   int room = grid->viewport()->width();
   for (int c = 0; c < first; ++c)
     if (!grid->isColumnHidden(c)) room -= grid->columnWidth(c);

@@ -4,7 +4,7 @@
 #include "core/colours/Colours.h"
 
 class QModelIndex;
-class QTableWidget;
+class QTableView;
 class QWidget;
 class QString;
 
@@ -12,11 +12,11 @@ class QString;
 // hot-button (highlight) colour.
 TColor GridBandColour(TColor c);
 // Rows alternate between the grid's colour and GridBandColour of it.
-void SetGridBands(QTableWidget* grid);
+void SetGridBands(QTableView* grid);
 // The header cells take the grid's font one point smaller, bold.
-void SetGridFixedFont(QTableWidget* grid);
+void SetGridFixedFont(QTableView* grid);
 // The grid takes the dialog font and keeps its own text colour.
-void SetGridFont(QTableWidget* grid);
+void SetGridFont(QTableView* grid);
 // A cell editor (a drop-down list or a line edit) starts on the cell's text; a drop-down
 // selects no entry of its list, so the text shows as it is.
 void SetCellEditorText(QWidget* editor, const QString& text);
@@ -25,4 +25,4 @@ void SetCellEditorText(QWidget* editor, const QString& text);
 void LightenCellEditor(QWidget* editor, const QModelIndex& index);
 // The width a grid's columns from first on have to share: the viewport less the columns
 // before first.
-int GridRoomFrom(const QTableWidget* grid, int first);
+int GridRoomFrom(const QTableView* grid, int first);

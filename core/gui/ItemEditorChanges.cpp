@@ -11,8 +11,27 @@
 #include "platform/channel/MainChannel.h"
 
 TItemEditorChanges::TItemEditorChanges(QWidget* dialog, TEditingGrid* grid, QPushButton* apply, QPushButton* undo)
-    : dialog_(dialog), grid_(grid), apply_(apply), undo_(undo), typed_([this] { SetChanged(true); }) {
-  if (grid_ != nullptr) QObject::connect(grid_, &TEditingGrid::EditorTextEdited, dialog_, [this] { typed_(); });
+    : dialog_(dialog), grid_(grid), apply_(apply), undo_(undo) {
+  SetCellFlag([this] { return changed_; }, [this](bool on) { SetChanged(on); });
+  if (grid_ == nullptr) return;
+  QObject::connect(grid_, &TEditingGrid::EditorOpened, dialog_, [this] {
+    flagBeforeEditor_ = getFlag_();
+    typedInEditor_ = false;
+  });
+  QObject::connect(grid_, &TEditingGrid::EditorTextEdited, dialog_, [this] {
+    typedInEditor_ = true;
+    setFlag_(true);
+  });
+  // Escape: nothing of what was typed is kept, so nothing was changed by it.
+  QObject::connect(grid_, &TEditingGrid::EditorDropped, dialog_, [this] {
+    if (typedInEditor_) setFlag_(flagBeforeEditor_);
+    typedInEditor_ = false;
+  });
+}
+
+void TItemEditorChanges::SetCellFlag(std::function<bool()> get, std::function<void(bool)> set) {
+  getFlag_ = std::move(get);
+  setFlag_ = std::move(set);
 }
 
 bool TItemEditorChanges::CommitCell() {
@@ -20,8 +39,9 @@ bool TItemEditorChanges::CommitCell() {
     if (grid_ != nullptr) grid_->CommitOpenEditor();
     return false;
   }
+  typedInEditor_ = false;
   grid_->CommitOpenEditor();
-  typed_();
+  setFlag_(true);
   return true;
 }
 

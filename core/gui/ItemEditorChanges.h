@@ -2,6 +2,7 @@
 // What the beam, column and post edit dialogs share about edits not yet applied:
 //  - a text being typed in a load-table cell is an edit from its first key (Apply and Undo
 //    come on at once), and it is handed to the table before anything is asked or written;
+//    a cell editor left with Escape takes back what its keys marked;
 //  - Apply and Undo are enabled exactly while there are edits;
 //  - one question settles them, "... data has changed": "Apply changes" writes them,
 //    "Abandon changes" drops them, "Cancel" keeps them and stops the command that asked
@@ -26,9 +27,11 @@ class TItemEditorChanges {
   // The open cell editor's text handed to the table; a text that differs from the cell's
   // marks the dialog changed. True when it did.
   bool CommitCell();
-  // What a key typed in a cell editor (and a typed text handed over) marks changed: the
-  // flag by default; a dialog that keeps a flag per page marks its loads page.
-  void SetCellTyped(std::function<void()> typed) { typed_ = std::move(typed); }
+  // The flag a key typed in a cell editor (and a typed text handed over) marks: this one by
+  // default; a dialog that keeps a flag per page gives its loads page's.
+  void SetCellFlag(std::function<bool()> get, std::function<void(bool)> set);
+  // The flag alone (a cell still being typed not counted).
+  bool Flag() const { return changed_; }
   // Whether there are edits not yet applied; a cell still being typed counts.
   bool Changed() const;
   // Apply and Undo follow.
@@ -52,7 +55,11 @@ class TItemEditorChanges {
   QPushButton* apply_;
   QPushButton* undo_;
   bool changed_ = false;
-  std::function<void()> typed_;
+  std::function<bool()> getFlag_;
+  std::function<void(bool)> setFlag_;
+  // The cell flag as the open cell editor found it, and whether its keys marked it.
+  bool flagBeforeEditor_ = false;
+  bool typedInEditor_ = false;
 };
 
 // Before an item editor opens, the main window closes the other editors (close messages

@@ -79,7 +79,7 @@ void TItemEditorDialog::FinishSetup(TEditingGrid* grid) {
   // The row numbers are no Tab stop.
   if (grid_ != nullptr) grid_->SetFixedColumns(1);
   changes_ = std::make_unique<TItemEditorChanges>(this, grid_, btApply, btUndo);
-  changes_->SetCellTyped([this] { CellTyped(); });
+  changes_->SetCellFlag([this] { return CellFlag(); }, [this](bool on) { SetCellFlag(on); });
   SetChanged(false);
   UseFormKeyboard(this);
 }
@@ -102,7 +102,9 @@ void TItemEditorDialog::SetChanged(bool changed) {
 
 bool TItemEditorDialog::Changed() const { return changes_ && changes_->Changed(); }
 
-void TItemEditorDialog::CellTyped() { SetChanged(true); }
+bool TItemEditorDialog::CellFlag() const { return changes_ && changes_->Flag(); }
+
+void TItemEditorDialog::SetCellFlag(bool changed) { SetChanged(changed); }
 
 bool TItemEditorDialog::Settle(const QString& caption, TSettle why) {
   CommitCell();

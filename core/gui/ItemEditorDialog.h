@@ -95,8 +95,10 @@ class TItemEditorDialog : public QDialog {
   // Settles the edits; true when the caller may go on. By default the one question about
   // the whole dialog; a dialog with a flag per page asks page by page.
   virtual bool SettleEdits(const QString& caption, TSettle why);
-  // A key typed in a cell editor, or a typed cell handed over: by default the dialog's flag.
-  virtual void CellTyped();
+  // The flag a key typed in a cell editor, or a typed cell handed over, marks (and Escape
+  // in the editor puts back): by default the dialog's.
+  virtual bool CellFlag() const;
+  virtual void SetCellFlag(bool changed);
   // Whatever the dialog does as it closes, after the question.
   virtual void Closing() {}
 

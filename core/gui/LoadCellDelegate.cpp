@@ -6,16 +6,16 @@
 
 #include "core/gui/EditingGrid.h"
 #include "core/gui/GridHelpers.h"
+#include "core/gui/LoadTableModel.h"
 #include "core/model/DesignData.h"
 
-TLoadCellDelegate::TLoadCellDelegate(QObject* owner, int nameColumn, std::function<int(int)> maxLength, TConfirm confirm)
-    : QStyledItemDelegate(owner), nameColumn_(nameColumn), maxLength_(std::move(maxLength)), confirm_(std::move(confirm)) {}
+TLoadCellDelegate::TLoadCellDelegate(QObject* owner, const TLoadTableRows& rows) : QStyledItemDelegate(owner), rows_(rows) {}
 
 QWidget* TLoadCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   const int col = index.column();
-  if (col != nameColumn_) {
+  if (col != rows_.NameColumn()) {
     auto* edit = new QLineEdit(parent);
-    edit->setMaxLength(maxLength_(col));
+    edit->setMaxLength(rows_.MaxLength(col));
     return edit;
   }
   auto* combo = new QComboBox(parent);
@@ -24,7 +24,7 @@ QWidget* TLoadCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
   combo->setInsertPolicy(QComboBox::NoInsert);
   // A typed name stays as typed; only a line chosen from the list fills the row.
   combo->setCompleter(nullptr);
-  combo->lineEdit()->setMaxLength(maxLength_(col));
+  combo->lineEdit()->setMaxLength(rows_.MaxLength(col));
   combo->setProperty("picked", -1);
   for (int i = 0; i < StdLoadDescCount; ++i)
     if (const std::string name = LoadDescName(i); !name.empty())
@@ -50,14 +50,13 @@ void TLoadCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
   LightenCellEditor(editor, index);
 }
 
-void TLoadCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
-  const int row = index.row() + 1;
+void TLoadCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
   if (auto* combo = qobject_cast<QComboBox*>(editor)) {
     const int picked = combo->property("picked").toInt();
     const bool fromList = picked >= 0 && combo->currentText() == combo->itemText(picked);
-    confirm_(row, index.column(), combo->currentText().toStdString(),
-             fromList ? combo->itemData(picked).toString().toStdString() : std::string());
+    model->setData(index, QVariantList{combo->currentText(), fromList ? combo->itemData(picked).toString() : QString()},
+                   TLoadTableModel::ConfirmRole);
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-    confirm_(row, index.column(), edit->text().toStdString(), {});
+    model->setData(index, QVariantList{edit->text(), QString()}, TLoadTableModel::ConfirmRole);
   }
 }

@@ -4,6 +4,8 @@
 
 #include "core/model/DesignData.h"
 #include "core/model/Enums.h"
+#include "core/UserMessages.h"
+#include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 
 namespace {
@@ -97,4 +99,25 @@ std::string ReferenceOrderFault(const std::string& xp, int ownerId) {
   if (item == ownerId) return who + " cannot bring forward a load from itself";
   if (item > ownerId) return who + " cannot bring forward a load from item " + std::to_string(item) + ", which comes after it";
   return {};
+}
+
+float LoadPartValue(std::string& xp, const TLoadPartRules& rules) {
+  if (!xp.empty() && xp[0] == '#' && rules.validate != nullptr) rules.validate(xp);
+  if (!xp.empty() && xp[0] == '#') {
+    const std::string fault = ReferenceOrderFault(xp, rules.ownerId);
+    if (!fault.empty()) {
+      WarningBox("B/F load error", fault, xp);
+      xp = Utf8Left("?" + xp, rules.maxLength);
+    }
+  }
+  if (!xp.empty() && xp[0] == '?') return 0.0f;
+  if (!xp.empty() && xp[0] == '#') {
+    const float v = LinkedReaction(xp);
+    if (!xp.empty() && xp[0] == '?') {
+      if (rules.warn) rules.warn(rules.who + " invalid load expression", xp.substr(1));
+      return 0.0f;
+    }
+    return v;
+  }
+  return rules.evaluate ? static_cast<float>(rules.evaluate(xp)) : 0.0f;
 }

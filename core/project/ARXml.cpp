@@ -121,31 +121,6 @@ std::vector<std::string> TARXML::ReadableLines() const {
 
 std::vector<std::string> TARXML::LayoutLines() const { return LayoutXmlLines(ReadableLines()); }
 
-std::vector<std::string> TARXML::XMLStringList() const {
-  const std::vector<std::string> readable = ReadableLines();
-  std::vector<std::string> result;
-  if (readable.empty()) return result;
-  result.push_back(readable[0]);
-  for (std::size_t i = 1; i < readable.size(); ++i) {
-    const std::string& line = readable[i];
-    std::size_t width = 0;
-    const auto lt = line.find('<');
-    if (lt != std::string::npos && lt > 0) {
-      const auto blank = line.find(' ', lt);
-      if (blank != std::string::npos) width = blank + 1;
-    }
-    std::size_t start = 0;
-    bool first = true;
-    for (std::size_t q = line.find("\" "); q != std::string::npos; q = line.find("\" ", q + 1)) {
-      result.push_back((first ? std::string() : std::string(width, ' ')) + line.substr(start, q + 1 - start));
-      first = false;
-      start = q + 2;
-    }
-    result.push_back((first ? std::string() : std::string(width, ' ')) + line.substr(start));
-  }
-  return result;
-}
-
 std::string XmlUndefinedWin1252AsReferences(std::string_view utf8) {
   // The five bytes Windows-1252 leaves undefined stand for the C1 controls U+0081, U+008D,
   // U+008F, U+0090 and U+009D in memory. Written raw they are bytes that strict readers of a

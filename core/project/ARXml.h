@@ -32,8 +32,6 @@ class TARXML {
   std::vector<std::string> ReadableLines() const;
   // The file's layout: every attribute on its own line, one blank deeper than its element.
   std::vector<std::string> LayoutLines() const;
-  // The readable lines with continuation attributes placed under the first one.
-  std::vector<std::string> XMLStringList() const;
   // Writes the layout to FileName in Windows-1252; false with *error set when it cannot.
   // *unmappable counts characters that had no Windows-1252 form (written as "?").
   bool SaveToFile(const std::string& FileName, std::string* error = nullptr, std::size_t* unmappable = nullptr) const;

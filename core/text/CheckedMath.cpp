@@ -49,7 +49,6 @@ double CheckedDiv(double a, double b) {
   return CheckedFinite(a / b);
 }
 
-double CheckedAdd(double a, double b) { return CheckedFinite(CheckedFinite(a) + CheckedFinite(b)); }
 double CheckedMul(double a, double b) { return CheckedFinite(CheckedFinite(a) * CheckedFinite(b)); }
 
 double CheckedSqrt(double x) {

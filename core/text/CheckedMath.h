@@ -40,7 +40,6 @@ float CheckedSingle(double v);
 // a / b: b = 0 raises ZeroDivide (InvalidOp when a is 0 as well, as 0/0 does);
 // an infinite quotient raises Overflow.
 double CheckedDiv(double a, double b);
-double CheckedAdd(double a, double b);
 double CheckedMul(double a, double b);
 // Square root: a negative argument raises InvalidOp.
 double CheckedSqrt(double x);

@@ -214,11 +214,6 @@ void TViewer::AddStrings(const std::vector<std::string>& lines) {
   LinesChanged();
 }
 
-void TViewer::AppendFrom(const std::vector<std::string>& lines) {
-  for (const std::string& l : lines) lines_.push_back(l);
-  LinesChanged();
-}
-
 void TViewer::Clear() {
   lines_.clear();
   LinesChanged();
@@ -462,7 +457,6 @@ QSize TViewer::ClientSize() const {
   return QSize(width(), std::max(0, height() - menuHeight));
 }
 
-void TViewer::SetTabs(const std::string& line) { DecodeSheetTabLine(ToU32(line), layout_.charWidPix, tabs_); }
 
 // ---- layout and scroll bars ----
 

@@ -36,7 +36,6 @@ class TViewer : public QWidget {
   void AddLine(const std::string& line);
   void InsertLine(const std::string& line);
   void AddStrings(const std::vector<std::string>& lines);
-  void AppendFrom(const std::vector<std::string>& lines);
   void Clear();
   // The lines become a copy of lines (one blank line for nullptr); invalidates.
   void SetLines(const std::vector<std::string>* lines);
@@ -94,8 +93,6 @@ class TViewer : public QWidget {
   void ScrollTop();
   void ScrollEnd();
   void Shrink();
-  // Decodes a tab-definition line into the window's stops.
-  void SetTabs(const std::string& line);
   const TArrayTabs& Tabs() const { return tabs_; }
   // Lays the lines out and sets the scroll bars.
   void CalcLayout();

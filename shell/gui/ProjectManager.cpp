@@ -160,7 +160,6 @@ void TProjectManager::SetColor(const QColor& colour) {
   list_->viewport()->update();
 }
 
-QColor TProjectManager::ListColor() const { return list_->palette().color(QPalette::Base); }
 
 bool TProjectManager::ExpandButtonDown() const { return sbExpand_->isChecked(); }
 

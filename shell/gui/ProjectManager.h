@@ -35,7 +35,6 @@ class TProjectManager : public QWidget {
   int SelIndex() const;
   // The list's background colour.
   void SetColor(const QColor& colour);
-  QColor ListColor() const;
   // The Project Details button's hint from the project fields.
   void UpdatePrjInfoHint();
   // The hint of the list at pos (in the list's viewport): the whole line under it when the

@@ -240,3 +240,36 @@ bool TColumnLoadGrid::Missing(int r, int col) const {
   if (col == cgOffset) return IsEccentricKey(rec.ActsAt) && rec.OffsetXP.empty();
   return false;
 }
+
+std::string TColumnLoadGrid::Header(int col) const {
+  switch (col) {
+    case cgNumber: return "#";
+    case cgPos: return "Pos";
+    case cgName: return "Load";
+    case cgDead: return deadLive_ ? "Dead kN" : "Total kN";
+    case cgLive: return "Live kN";
+    case cgOffset: return "Offset";
+    default: return {};
+  }
+}
+
+TLoadCellLook TColumnLoadGrid::Look(int r, int col, int currentRow) const {
+  if (col == cgNumber) return TLoadCellLook::Plain;
+  if (NotApplicable(r, col)) return TLoadCellLook::NotApplicable;
+  if (r != currentRow && Missing(r, col)) return TLoadCellLook::Missing;
+  return TLoadCellLook::Plain;
+}
+
+bool TColumnLoadGrid::TakesEdit(int r, int col) const {
+  return col != cgNumber && r >= 1 && r <= RowCount() && !NotApplicable(r, col);
+}
+
+int TColumnLoadGrid::MaxLength(int col) const {
+  switch (col) {
+    case cgPos: return 1;
+    case cgName: return 24;
+    case cgDead: return 24;
+    case cgLive: return 20;
+    default: return 4;
+  }
+}

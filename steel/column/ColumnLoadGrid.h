@@ -9,6 +9,7 @@
 
 #include "core/model/DesignData.h"
 #include "core/model/LoadRowEdits.h"
+#include "core/model/LoadTableRows.h"
 
 inline constexpr int ColumnGridRows = 25;
 
@@ -18,12 +19,12 @@ enum TColumnGridCol { cgNumber = 0, cgPos = 1, cgName = 2, cgDead = 3, cgLive = 
 // The message given when a row is asked for on a full table.
 std::string ColumnTableFullMessage(int rows);
 
-class TColumnLoadGrid {
+class TColumnLoadGrid : public TLoadTableRows {
  public:
   explicit TColumnLoadGrid(bool deadLive = true) : deadLive_(deadLive), rows_(ColumnGridRows) {}
 
   bool DeadLive() const { return deadLive_; }
-  int RowCount() const { return static_cast<int>(rows_.size()); }
+  int RowCount() const override { return static_cast<int>(rows_.size()); }
   int LastLoad() const { return lastLoad_; }
   const TColDataRec& Row(int r) const { return rows_.at(static_cast<std::size_t>(r - 1)); }
 
@@ -67,6 +68,18 @@ class TColumnLoadGrid {
   bool NotApplicable(int r, int col) const;
   // The cell holds no value where one is needed (drawn light magenta).
   bool Missing(int r, int col) const;
+
+  // What the table shows ("Total kN" over the load column of a total-load project).
+  int ColumnCount() const override { return 6; }
+  std::string Header(int col) const override;
+  std::string Text(int r, int col) const override { return CellText(r, col); }
+  TLoadCellLook Look(int r, int col, int currentRow) const override;
+  // A cell that does not apply to its row (the live load of a total, the offset of an
+  // axial load) takes no edit.
+  bool TakesEdit(int r, int col) const override;
+  int MaxLength(int col) const override;
+  int NameColumn() const override { return cgName; }
+  bool KeyColumn(int col) const override { return col == cgPos; }
 
  private:
   TColDataRec& At(int r) { return rows_.at(static_cast<std::size_t>(r - 1)); }

@@ -15,8 +15,6 @@ namespace {
 
 std::string ItemText(const TStanchData* d) { return "Item " + std::to_string(d ? d->ItemNo : 0); }
 
-std::string WithoutFirst(const std::string& s) { return s.empty() ? s : s.substr(1); }
-
 }  // namespace
 
 // ---- Loads ----
@@ -27,35 +25,31 @@ TStnLoad::TStnLoad(TStanchData* ParentData) : Owner(ParentData) {
   fData.LiveXP = "0.00";
 }
 
+// A brought-forward reference that gives no reaction is said in a message dialog for the
+// dead part and in the "B/F load error" box for the live part; an expression may hold the
+// column's length L (written "xL"), put in from the length below.
 float TStnLoad::EvaluatePart(std::string& xp, bool live) {
-  if (FirstChar(xp) == '#') ValidateColumnBFRef(xp);
-  // A load is brought forward only from an earlier item (a damaged or hand-edited file may
-  // name the column itself, whose value would be its own total of before).
-  if (FirstChar(xp) == '#') {
-    const std::string fault = ReferenceOrderFault(xp, Owner->ItemNo);
-    if (!fault.empty()) {
-      WarningBox("B/F load error", fault, xp);
-      xp = Utf8Left("?" + xp, 20);
+  TLoadPartRules rules;
+  rules.ownerId = Owner->ItemNo;
+  rules.who = ItemText(Owner);
+  rules.maxLength = 20;
+  rules.validate = ValidateColumnBFRef;
+  rules.warn = [live](const std::string& message, const std::string& detail) {
+    if (live)
+      WarningBox("B/F load error", message, detail);
+    else
+      MsgDialog(message + "\n" + detail, TMsgDlgType::mtWarning, cbOK);
+  };
+  rules.evaluate = [this](std::string& text) -> double {
+    if (text.empty()) return 0.0;
+    if (text.find('L') != std::string::npos && text.find('x') == std::string::npos) text = ColumnLengthTimesForm(text);
+    if (text.find('L') != std::string::npos) {
+      std::string work = SubstituteColumnLength(text, Owner->LengthBelow);
+      return Evaluate(work, 20);
     }
-  }
-  if (xp.empty() || FirstChar(xp) == '?') return 0.0f;
-  if (FirstChar(xp) == '#') {
-    const float v = LinkedReaction(xp);
-    if (FirstChar(xp) == '?') {
-      if (live)
-        WarningBox("B/F load error", ItemText(Owner) + " invalid load expression", WithoutFirst(xp));
-      else
-        MsgDialog(ItemText(Owner) + " invalid load expression\n" + WithoutFirst(xp), TMsgDlgType::mtWarning, cbOK);
-      return 0.0f;
-    }
-    return v;
-  }
-  if (xp.find('L') != std::string::npos && xp.find('x') == std::string::npos) xp = ColumnLengthTimesForm(xp);
-  if (xp.find('L') != std::string::npos) {
-    std::string work = SubstituteColumnLength(xp, Owner->LengthBelow);
-    return static_cast<float>(Evaluate(work, 20));
-  }
-  return static_cast<float>(Evaluate(xp, 20));
+    return Evaluate(text, 20);
+  };
+  return LoadPartValue(xp, rules);
 }
 
 void TStnLoad::Redo() {

@@ -18,7 +18,6 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -89,10 +88,9 @@ TStanchEditDlg::TStanchEditDlg(QWidget* owner) : TItemEditorDialog(owner, Column
   AddPage(loads, "&Loads");
   AddPage(section, "&Section");
   AddPage(base, "&Base");
-  FinishSetup(static_cast<TEditingGrid*>(Grid1));
+  FinishSetup(Grid1);
 
   if (!DeadLive()) {
-    Grid1->horizontalHeaderItem(cgDead)->setText("Total kN");
     Grid1->setColumnHidden(cgLive, true);
   } else {
     // The dead and live shares of the base plate load are asked only where the loads are

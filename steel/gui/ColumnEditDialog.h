@@ -25,7 +25,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTableWidget;
+class TEditingGrid;
+class TLoadTableModel;
 class QToolButton;
 class TSectionSketch;
 class TStanchData;
@@ -72,7 +73,7 @@ class TStanchEditDlg : public TItemEditorDialog {
   QComboBox* LeyBox() const { return coLeyXP; }
   QCheckBox* AboveBox() const { return cbAbove; }
   QLineEdit* LengthAboveEdit() const { return enLengthAbove; }
-  QTableWidget* Grid() const { return Grid1; }
+  TEditingGrid* Grid() const { return Grid1; }
   QLabel* HintLabel() const { return lLoadHint; }
   QRadioButton* CheckButton() const { return rbStlCheck; }
   QRadioButton* WeightButton() const { return rbMinWeight; }
@@ -131,8 +132,8 @@ class TStanchEditDlg : public TItemEditorDialog {
   void SectionButtonClicked();
   void PercentEdited(bool dead);
   void BaseEdited();
+  // The table shows its rows again.
   void RefreshGrid();
-  void RefreshRow(int row);
   void FitColumns();
   void EnablePositionButtons(bool on);
   // The table took (true) or lost the focus: the hint panel, the selection colours and the
@@ -157,7 +158,8 @@ class TStanchEditDlg : public TItemEditorDialog {
   QComboBox* coLeyXP = nullptr;
   QCheckBox* cbAbove = nullptr;
   QLineEdit* enLengthAbove = nullptr;
-  QTableWidget* Grid1 = nullptr;
+  TEditingGrid* Grid1 = nullptr;
+  TLoadTableModel* loadsModel_ = nullptr;
   QLabel* lLoadHint = nullptr;
   QToolButton* sbCopyLoad = nullptr;
   QToolButton* sbCutLoad = nullptr;

@@ -1,11 +1,10 @@
 // The load table of the column edit dialog: the grid and its cell editors, the position,
-// brought-forward, copy and delete buttons, the caret rules and the cell colours. The rows
-// themselves are kept by TColumnLoadGrid.
+// brought-forward, copy and delete buttons and the caret rules. The rows themselves are
+// kept by TColumnLoadGrid and shown by the one load-table model.
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "core/colours/Colours.h"
 #include "core/gui/GridHelpers.h"
 #include "core/gui/LoadCellDelegate.h"
+#include "core/gui/LoadTableModel.h"
 #include "core/gui/QtConvert.h"
 #include "core/model/DesignData.h"
 #include "sheets/ViewerGlobals.h"
@@ -25,35 +25,21 @@
 #include "steel/gui/ColumnEditDialog.h"
 #include "steel/gui/SectionSketch.h"
 
-namespace {
-
-constexpr int kColumns = 6;
-const char* const kHeaders[kColumns] = {"#", "Pos", "Load", "Dead kN", "Live kN", "Offset"};
-const QColor kMissing(255, 127, 255);  // magenta lightened by five tenths
-const QColor kGridColour(255, 255, 255);
-
-}  // namespace
-
 void TStanchEditDlg::BuildGrid(QWidget* page) {
-  Grid1 = new TEditingGrid(ColumnGridRows, kColumns, page);
+  Grid1 = new TEditingGrid(page);
+  loadsModel_ = new TLoadTableModel(
+      page_.Loads, [this](int row, int col, const std::string& text, const std::string& picked) {
+        ConfirmCell(row, col, text, !picked.empty());
+      }, this);
+  Grid1->setModel(loadsModel_);
   Grid1->verticalHeader()->hide();
-  for (int c = 0; c < kColumns; ++c) Grid1->setHorizontalHeaderItem(c, new QTableWidgetItem(kHeaders[c]));
   Grid1->horizontalHeader()->setSectionResizeMode(cgName, QHeaderView::Stretch);
   Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
   Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
-  Grid1->setItemDelegate(new TLoadCellDelegate(
-      this, cgName, [](int col) { return col == cgName ? 24 : col == cgPos ? 1 : col == cgDead ? 24 : col == cgLive ? 20 : 4; },
-      [this](int row, int col, const std::string& text, const std::string& picked) {
-        ConfirmCell(row, col, text, !picked.empty());
-      }));
-  // A cell that does not apply to its row (the live load of a total, the offset of an axial
-  // load) never opens an editor.
-  static_cast<TEditingGrid*>(Grid1)->SetCellTakesEdit([this](int r, int c) {
-    return c != cgNumber && r >= 0 && r < page_.Loads.RowCount() && !page_.Loads.NotApplicable(r + 1, c);
-  });
+  Grid1->setItemDelegate(new TLoadCellDelegate(this, page_.Loads));
   // Tab follows the same caret rules as every other move of the highlight.
-  static_cast<TEditingGrid*>(Grid1)->SetCaretRule([this](int, int fromCol, int& row, int& col) {
+  Grid1->SetCaretRule([this](int, int fromCol, int& row, int& col) {
     if (row < 0 || row >= page_.Loads.RowCount()) return true;
     int r = row + 1;
     const bool allowed = page_.Loads.AllowMove(fromCol, r, col);
@@ -65,11 +51,11 @@ void TStanchEditDlg::BuildGrid(QWidget* page) {
   Grid1->viewport()->installEventFilter(this);
   SetGridFont(Grid1);
   Grid1->verticalHeader()->setDefaultSectionSize(Grid1->fontMetrics().height() + 6);
-  connect(Grid1, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
-    if (loading_ || r < 0) return;
+  connect(Grid1, &TEditingGrid::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
+    if (r < 0) return;
     if (pr >= 0 && pr != r) {
       page_.Loads.LeaveRow(pr + 1);
-      RefreshRow(pr + 1);
+      RefreshGrid();
     }
     int row = r + 1, col = c;
     if (!page_.Loads.AllowMove(pc, row, col)) {
@@ -85,7 +71,6 @@ void TStanchEditDlg::BuildGrid(QWidget* page) {
     const bool load = IsColumnLoadKey(page_.Loads.Row(row).ActsAt);
     sbCopyLoad->setEnabled(load);
     sbCutLoad->setEnabled(load);
-    RefreshGrid();
   });
 }
 
@@ -98,36 +83,7 @@ QToolButton* TStanchEditDlg::KeyButton(char key) const {
   return nullptr;
 }
 
-void TStanchEditDlg::RefreshRow(int row) {
-  const bool was = loading_;
-  loading_ = true;
-  const TColumnLoadGrid& g = page_.Loads;
-  const int current = CurrentRow();
-  for (int c = 0; c < kColumns; ++c) {
-    QTableWidgetItem* item = Grid1->item(row - 1, c);
-    if (item == nullptr) {
-      item = new QTableWidgetItem;
-      Grid1->setItem(row - 1, c, item);
-    }
-    item->setText(QString::fromStdString(g.CellText(row, c)));
-    if (c == cgNumber) {
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    } else if (c == cgPos) {
-      item->setTextAlignment(Qt::AlignCenter);
-    }
-    QColor back = c == cgNumber ? QColor(236, 236, 236) : kGridColour;
-    if (g.NotApplicable(row, c)) back = back.darker(110);
-    if (row != current && g.Missing(row, c)) back = kMissing;
-    item->setBackground(back);
-  }
-  loading_ = was;
-}
-
-void TStanchEditDlg::RefreshGrid() {
-  if (Grid1->rowCount() != page_.Loads.RowCount()) Grid1->setRowCount(page_.Loads.RowCount());
-  for (int r = 1; r <= page_.Loads.RowCount(); ++r) RefreshRow(r);
-}
+void TStanchEditDlg::RefreshGrid() { loadsModel_->Refresh(); }
 
 // The columns sized to what they hold within the table's width (FitColumnGridWidths); the
 // description column stretches over what is left.
@@ -138,7 +94,7 @@ void TStanchEditDlg::FitColumns() {
   int others = 0;
   for (int c = cgNumber; c <= cgOffset; ++c) {
     current[c] = Grid1->isColumnHidden(c) ? 0 : Grid1->columnWidth(c);
-    widest[c] = fm.horizontalAdvance(Grid1->horizontalHeaderItem(c)->text()) + kCellMargin;
+    widest[c] = fm.horizontalAdvance(QString::fromStdString(page_.Loads.Header(c))) + kCellMargin;
     if (c != cgNumber && c != cgName) others += current[c];
   }
   // The description column (which stretches) counts as what the others leave of the
@@ -190,10 +146,7 @@ void TStanchEditDlg::DragRow(int from, int to) {
   SetChanged(true);
   RefreshGrid();
   FitColumns();
-  const bool was = loading_;
-  loading_ = true;
   Grid1->setCurrentCell(to - 1, std::max(static_cast<int>(cgPos), Grid1->currentColumn()));
-  loading_ = was;
 }
 
 void TStanchEditDlg::GoToCell(int row, int col) {
@@ -216,7 +169,7 @@ void TStanchEditDlg::PositionButton(char key) {
   SetChanged(true);
   RefreshGrid();
   GoToCell(row, cgName);
-  Grid1->editItem(Grid1->item(row - 1, cgName));
+  Grid1->EditCell(row - 1, cgName);
 }
 
 void TStanchEditDlg::BroughtForward() {
@@ -255,7 +208,7 @@ void TStanchEditDlg::ConfirmCell(int row, int col, const std::string& text, bool
   if (!picked && row >= 1 && row <= page_.Loads.RowCount() && text == page_.Loads.CellText(row, col)) return;
   page_.Loads.ConfirmCell(row, col, text, picked);
   SetChanged(true);
-  RefreshRow(row);
+  RefreshGrid();
   if (col == cgName) Messages().Post(wmEditGridCell, row, cgDead);
 }
 
@@ -263,7 +216,7 @@ void TStanchEditDlg::TypeKey(int row, char key) {
   SetChanged(true);
   int next = 0;
   if (!page_.Loads.TypeKey(row, key, next)) return;
-  RefreshRow(row);
+  RefreshGrid();
   if (next > 0) Messages().Post(wmEditGridCell, row, next);
 }
 
@@ -273,7 +226,7 @@ void TStanchEditDlg::EditGridCell(int row, int col) {
     if (row < 1 || row > page_.Loads.RowCount() || col < cgPos || col > cgOffset)
       throw std::out_of_range("no such cell");
     GoToCell(row, col);
-    if (Grid1->currentRow() == row - 1 && Grid1->currentColumn() == col) Grid1->editItem(Grid1->item(row - 1, col));
+    if (Grid1->currentRow() == row - 1 && Grid1->currentColumn() == col) Grid1->EditCell(row - 1, col);
   } catch (const std::exception& e) {
     WarningBox("Error", "Column edit error trying to set active cell to " + std::to_string(row) + "/" +
                             std::to_string(col) + " " + e.what());

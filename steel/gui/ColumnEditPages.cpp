@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/gui/EditingGrid.h"
 #include "core/gui/QtConvert.h"
 #include "steel/SectionFamilies.h"
 #include "steel/SteelCatalogue.h"

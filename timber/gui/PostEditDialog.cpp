@@ -25,7 +25,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -95,7 +94,7 @@ TPostEditDlg::TPostEditDlg(QWidget* owner) : TItemEditorDialog(owner, PostEditPl
   auto* section = new QWidget(Pages());
   BuildSectionPage(section);
   AddPage(section, "&Section");
-  FinishSetup(static_cast<TEditingGrid*>(Grid1));
+  FinishSetup(Grid1);
   RefreshGrid();
   GridFocused(false);
   UpdateCaption();

@@ -25,7 +25,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
-class QTableWidget;
+class TEditingGrid;
+class TLoadTableModel;
 class QListWidget;
 class QToolButton;
 class TPostData;
@@ -65,7 +66,7 @@ class TPostEditDlg : public TItemEditorDialog {
   void ChangeStdDims();
 
   const TPostLoadGrid& Loads() const { return grid_; }
-  QTableWidget* Grid() const { return Grid1; }
+  TEditingGrid* Grid() const { return Grid1; }
   QTabWidget* Tabs() const { return Pages(); }
   TPostSectionPicture* SectionPicture() const { return XSec; }
   QButtonGroup* MembersGroup() const { return rgMembers; }
@@ -98,7 +99,12 @@ class TPostEditDlg : public TItemEditorDialog {
   void RenumberEdits(const TRenumbering& moved) override;
   bool ItemThere() const override { return PostData() != nullptr; }
   // A key typed in a cell: changed, and the row counts as in use.
-  void CellTyped() override { SetChangedFlag(); }
+  void SetCellFlag(bool changed) override {
+    if (changed)
+      SetChangedFlag();
+    else
+      SetChanged(false);
+  }
 
  private:
   void BuildLoadsPage(QWidget* page);
@@ -138,7 +144,8 @@ class TPostEditDlg : public TItemEditorDialog {
   QComboBox* coDepth;
   QComboBox* coEffLy;
   QComboBox* coEffLx;
-  QTableWidget* Grid1;
+  TEditingGrid* Grid1;
+  TLoadTableModel* loadsModel_ = nullptr;
   QPushButton* sbCopyLoad;
   QPushButton* sbCutLoad;
   QLabel* lLoadHint;

@@ -1,7 +1,7 @@
 // The load grid of the post edit dialog: the grid and its cell editors, the keys typed in the
-// position column, the caret rules, the cell colours, rows dragged by their numbers, column
-// fitting, the position, brought-forward, copy and delete buttons. The rows themselves are
-// kept by TPostLoadGrid.
+// position column, the caret rules, rows dragged by their numbers, column fitting, the
+// position, brought-forward, copy and delete buttons. The rows themselves are kept by
+// TPostLoadGrid and shown by the one load-table model.
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -19,6 +19,7 @@
 #include "core/gui/EditingGrid.h"
 #include "core/gui/GridHelpers.h"
 #include "core/gui/LoadCellDelegate.h"
+#include "core/gui/LoadTableModel.h"
 #include "core/gui/QtConvert.h"
 #include "core/model/DesignData.h"
 #include "sheets/ViewerGlobals.h"
@@ -27,7 +28,6 @@
 namespace {
 
 using G = TPostLoadGrid;
-constexpr int kColumns = 6;
 const char kPositionKeys[5] = {'A', '1', '2', '3', '4'};
 const char* const kButtonsOffHint = "Click on grid to activate buttons";
 
@@ -39,11 +39,13 @@ std::string NoRoom() {
 }  // namespace
 
 void TPostEditDlg::BuildGrid(QWidget* page) {
-  Grid1 = new TEditingGrid(G::Limit, kColumns, page);
+  Grid1 = new TEditingGrid(page);
   Grid1->setObjectName("Grid1");
-  QStringList headers;
-  for (int c = 0; c < kColumns; ++c) headers << Q(G::Header(c, DeadLive()));
-  Grid1->setHorizontalHeaderLabels(headers);
+  loadsModel_ = new TLoadTableModel(
+      grid_, [this](int row, int col, const std::string& text, const std::string& picked) {
+        ConfirmCell(row, col, text, !picked.empty());
+      }, this);
+  Grid1->setModel(loadsModel_);
   Grid1->verticalHeader()->hide();
   SetGridFont(Grid1);
   Grid1->verticalHeader()->setDefaultSectionSize(std::max(21, Grid1->fontMetrics().height() + 6));
@@ -51,12 +53,7 @@ void TPostEditDlg::BuildGrid(QWidget* page) {
   Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
   Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
-  Grid1->setItemDelegate(new TLoadCellDelegate(
-      this, G::gcName,
-      [](int col) { return col == G::gcPos ? 1 : col == G::gcName ? 24 : col == G::gcDead ? 24 : col == G::gcLive ? 20 : 4; },
-      [this](int row, int col, const std::string& text, const std::string& picked) {
-        ConfirmCell(row, col, text, !picked.empty());
-      }));
+  Grid1->setItemDelegate(new TLoadCellDelegate(this, grid_));
   Grid1->setColumnWidth(G::gcNo, Grid1->fontMetrics().horizontalAdvance("999") + 10);
   // Three rows at least stay in sight.
   Grid1->setMinimumHeight(Grid1->horizontalHeader()->sizeHint().height() +
@@ -64,7 +61,7 @@ void TPostEditDlg::BuildGrid(QWidget* page) {
   if (!DeadLive()) Grid1->setColumnHidden(G::gcLive, true);
   // Tab follows the same caret rules as every other move of the highlight (CellMoved): a
   // refused cell with a cell named sends the caret there, without one keeps it.
-  static_cast<TEditingGrid*>(Grid1)->SetCaretRule([this](int, int fromCol, int& row, int& col) {
+  Grid1->SetCaretRule([this](int, int fromCol, int& row, int& col) {
     int r = row + 1;
     if (grid_.AllowMove(fromCol, r, col)) return true;
     row = r - 1;
@@ -72,12 +69,7 @@ void TPostEditDlg::BuildGrid(QWidget* page) {
   });
   Grid1->installEventFilter(this);
   Grid1->viewport()->installEventFilter(this);
-  connect(Grid1, &QTableWidget::cellChanged, this, [this](int r, int c) {
-    if (loading_) return;
-    QTableWidgetItem* it = Grid1->item(r, c);
-    ConfirmCell(r + 1, c, it != nullptr ? it->text().toStdString() : std::string());
-  });
-  connect(Grid1, &QTableWidget::currentCellChanged, this,
+  connect(Grid1, &TEditingGrid::currentCellChanged, this,
           [this](int r, int c, int pr, int pc) { CellMoved(r, c, pr, pc); });
 }
 
@@ -88,7 +80,7 @@ QPushButton* TPostEditDlg::PositionButton(char key) const {
 }
 
 void TPostEditDlg::CellMoved(int r, int c, int pr, int pc) {
-  if (loading_ || r < 0) return;
+  if (r < 0) return;
   if (pr >= 0 && pr != r) grid_.LeaveRow(pr + 1);
   int row = r + 1, col = c;
   if (!grid_.AllowMove(pc, row, col)) {
@@ -106,37 +98,7 @@ void TPostEditDlg::CellMoved(int r, int c, int pr, int pc) {
   RefreshGrid();
 }
 
-void TPostEditDlg::RefreshGrid() {
-  const bool was = loading_;
-  loading_ = true;
-  if (Grid1->rowCount() != grid_.RowCount()) Grid1->setRowCount(grid_.RowCount());
-  const int current = Grid1->currentRow() + 1;
-  const TColor base = clWindow;
-  for (int r = 1; r <= grid_.RowCount(); ++r)
-    for (int c = 0; c < kColumns; ++c) {
-      QTableWidgetItem* it = Grid1->item(r - 1, c);
-      if (it == nullptr) {
-        it = new QTableWidgetItem;
-        Grid1->setItem(r - 1, c, it);
-      }
-      it->setText(Q(grid_.Cell(r, c)));
-      const G::TShade shade = grid_.Shade(r, c, current);
-      Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-      if (c != G::gcNo && shade != G::TShade::Darker) f |= Qt::ItemIsEditable;
-      it->setFlags(f);
-      if (c == G::gcNo) {
-        it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        it->setToolTip("Drag the number to move the load");
-      }
-      if (c == G::gcPos) it->setTextAlignment(Qt::AlignCenter);
-      switch (shade) {
-        case G::TShade::Darker: it->setBackground(ToQColor(DarkenColor(base, 1))); break;
-        case G::TShade::Missing: it->setBackground(ToQColor(LightenColor(clFuchsia, 5))); break;
-        default: it->setBackground(QBrush()); break;
-      }
-    }
-  loading_ = was;
-}
+void TPostEditDlg::RefreshGrid() { loadsModel_->Refresh(); }
 
 void TPostEditDlg::FitGridColumns() {
   const QFontMetrics fm = Grid1->fontMetrics();
@@ -167,10 +129,7 @@ void TPostEditDlg::FitGridColumns() {
 
 void TPostEditDlg::GoToRow(int row, int col) {
   if (row < 1 || row > grid_.RowCount()) return;
-  const bool was = loading_;
-  loading_ = true;
   Grid1->setCurrentCell(row - 1, col);
-  loading_ = was;
   lLoadHint->setText(Q(grid_.Hint(col)));
   const bool load = G::IsLoadKey(grid_.Row(row).ActsAt);
   sbCopyLoad->setEnabled(load);
@@ -185,8 +144,7 @@ void TPostEditDlg::EditCellLater(int row, int col) {
     if (!Grid1->isVisible()) return;
     try {
       GoToRow(row, col);
-      if (QTableWidgetItem* it = Grid1->item(row - 1, col); it != nullptr && (it->flags() & Qt::ItemIsEditable))
-        Grid1->editItem(it);
+      if (grid_.TakesEdit(row, col)) Grid1->EditCell(row - 1, col);
     } catch (const std::exception& e) {
       WarningBox("Error", "Post edit error trying to set active cell to " + std::to_string(row) + "/" +
                               std::to_string(col) + e.what());

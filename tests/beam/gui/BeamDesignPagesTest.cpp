@@ -14,13 +14,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include "core/gui/EditingGrid.h"
 #include "BeamPageAnswers.h"
 #include "beam/bearings/Bearings.h"
 #include "beam/item/BeamDesignObjects.h"
@@ -711,10 +711,10 @@ TEST_F(BeamDesignPagesTest, ALoadStillBeingTypedIsAskedAboutBeforeAnotherPageSho
   TLoadEditDlg* d = OpenOn(1, 0);
   d->show();
   Settle();
-  QTableWidget* g = d->Grid();
+  TEditingGrid* g = d->Grid();
   g->setFocus();
   g->setCurrentCell(0, lcW1);
-  g->editItem(g->item(0, lcW1));
+  g->EditCell(0, lcW1);
   Settle();
   auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
   ASSERT_NE(editor, nullptr);
@@ -732,7 +732,7 @@ TEST_F(BeamDesignPagesTest, ALoadStillBeingTypedIsAskedAboutBeforeAnotherPageSho
   d->Undo();
   g->setFocus();
   g->setCurrentCell(0, lcW1);
-  g->editItem(g->item(0, lcW1));
+  g->EditCell(0, lcW1);
   Settle();
   editor = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
   ASSERT_NE(editor, nullptr);

@@ -14,10 +14,10 @@
 #include <QRadioButton>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
+#include "core/gui/EditingGrid.h"
 #include "BeamPageAnswers.h"
 #include "beam/BeamEditPlaces.h"
 #include "beam/gui/BeamEditDialog.h"
@@ -92,10 +92,10 @@ class BeamEditDialogTest : public ::testing::Test {
 
   // Types text in a cell through the cell's own editor, confirmed with Enter.
   void TypeInCell(TLoadEditDlg* d, int row, int col, const QString& text) {
-    QTableWidget* g = d->Grid();
+    TEditingGrid* g = d->Grid();
     g->setFocus();
     g->setCurrentCell(row - 1, col);
-    g->editItem(g->item(row - 1, col));
+    g->EditCell(row - 1, col);
     Settle();
     QLineEdit* editor = nullptr;
     for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())

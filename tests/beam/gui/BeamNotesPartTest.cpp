@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTableWidget>
 
 #include "BeamPageAnswers.h"
 #include "TestEnvironment.h"
@@ -24,6 +23,7 @@
 #include "beam/gui/BeamEditDialog.h"
 #include "beam/gui/BeamNotesPart.h"
 #include "core/gui/ConfirmChangesDialog.h"
+#include "core/gui/EditingGrid.h"
 #include "core/gui/ModalHelper.h"
 #include "core/script/PascalScriptEngine.h"
 #include "core/script/ScriptEngine.h"

@@ -27,7 +27,6 @@ class DateTextsTest : public ::testing::Test {
 TEST_F(DateTextsTest, AllTextsAtOneMorningTime) {
   clock_.Set(At(2026, 3, 5, 9, 7, 3, 456));
   EXPECT_EQ(TodayStr(), "5 Mar 2026");
-  EXPECT_EQ(TodayNum(), 20260305);
   EXPECT_EQ(TimeHHMM(), "09:07");
   EXPECT_EQ(TimeHHMMSS(), "090703");
   EXPECT_EQ(TimeAmPm(), "9:07:03 a.m.");
@@ -67,7 +66,6 @@ TEST_F(DateTextsTest, DayHasNoLeadingZeroAndMonthsAreNamed) {
     EXPECT_EQ(TodayStr(), std::string("1 ") + months[m - 1] + " 1999");
   }
   clock_.Set(At(2001, 11, 30, 23, 59, 59, 999));
-  EXPECT_EQ(TodayNum(), 20011130);
   EXPECT_EQ(TimeHHMM(), "23:59");
   EXPECT_EQ(SecondsOfDay(), 86399);
   EXPECT_EQ(TimeInHundredths(), 8639999);

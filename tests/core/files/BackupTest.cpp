@@ -103,26 +103,6 @@ TEST(BackupOldFile, StopsWhenTheOldBackupCannotBeDeleted) {
   EXPECT_TRUE(messages.Contains("A folder stands where the backup"));
 }
 
-TEST(DeleteFileForce, ReportsFailureInsteadOfSuccess) {
-  FolderSandbox box("delete");
-  RecordingUserMessages messages;
-  EXPECT_TRUE(DeleteFileForce((box.Root() / "missing.txt").string()));
-
-  const fs::path ro = box.Root() / "ro.txt";
-  txtest::WriteFileBytes(ro, "x");
-  MakeReadOnly(ro);
-  EXPECT_TRUE(DeleteFileForce(ro.string()));
-  EXPECT_FALSE(fs::exists(ro));
-  EXPECT_EQ(messages.BoxCount(), 0u);
-
-  const fs::path dir = box.Root() / "dir";
-  fs::create_directories(dir / "child");
-  EXPECT_FALSE(DeleteFileForce(dir.string()));
-  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
-  EXPECT_EQ(messages.TaskBoxes()[0].instruction, "Delete file error");
-  EXPECT_EQ(messages.TaskBoxes()[0].footer, dir.string());
-  EXPECT_TRUE(fs::exists(dir / "child"));
-}
 
 TEST(RecycleFile, TrashKeepsBothFilesOfTheSameName) {
   FolderSandbox box("recycle");

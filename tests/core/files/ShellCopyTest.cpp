@@ -45,18 +45,3 @@ TEST(ShellCopy, CopyIfMissingNeverOverwrites) {
   EXPECT_FALSE(CopyIfMissing("x", (box.Root() / "none").string(), (box.Root() / "n2").string()));
 }
 
-TEST(ShellCopy, MoveRenamesOnCollision) {
-  FolderSandbox box("move");
-  const fs::path a = box.Root() / "TX7Steel.dta";
-  const fs::path taken = box.Root() / "data/steel.dta";
-  txtest::WriteFileBytes(a, "steel");
-  fs::create_directories(taken.parent_path());
-  txtest::WriteFileBytes(taken, "other");
-  RecordingUserMessages messages;
-  EXPECT_TRUE(ShellMove(a.string(), taken.string()));
-  EXPECT_FALSE(fs::exists(a));
-  EXPECT_EQ(txtest::ReadFileBytes(taken), "other");
-  EXPECT_EQ(txtest::ReadFileBytes(box.Root() / "data/steel (2).dta"), "steel");
-  EXPECT_TRUE(ShellMove(taken.string(), taken.string()));
-  EXPECT_EQ(messages.BoxCount(), 0u);
-}

@@ -3,16 +3,17 @@
 // viewport and at least as wide as its header's text.
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QTableWidget>
 #include <string>
 
+#include "core/gui/EditingGrid.h"
+
 // The columns that are cut off or narrower than their header, one a line ("" when none).
-inline std::string ColumnsOutOfView(const QTableWidget* g) {
+inline std::string ColumnsOutOfView(const TEditingGrid* g) {
   std::string out;
   const QFontMetrics fm(g->horizontalHeader()->font());
   for (int c = 0; c < g->columnCount(); ++c) {
     if (g->isColumnHidden(c)) continue;
-    const QString header = g->horizontalHeaderItem(c) != nullptr ? g->horizontalHeaderItem(c)->text() : QString();
+    const QString header = g->model()->headerData(c, Qt::Horizontal).toString();
     const int right = g->columnViewportPosition(c) + g->columnWidth(c);
     if (right > g->viewport()->width())
       out += header.toStdString() + ": ends at " + std::to_string(right) + " in a view of " +

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -31,7 +32,7 @@
 namespace {
 
 // Whether the load table has a cell editor open.
-bool Editing(const QTableWidget* grid) { return static_cast<const TEditingGrid*>(grid)->Editing(); }
+bool Editing(const TEditingGrid* grid) { return grid->Editing(); }
 
 // An item editor in small: a field, a two-page tab strip with a 3 x 3 load table and a
 // field after it on the first page, Apply and Undo.
@@ -40,7 +41,8 @@ struct SmallEditor {
   QLineEdit* before = new QLineEdit(&dlg);
   QTabWidget* pages = new QTabWidget(&dlg);
   QWidget* loads = new QWidget;
-  TEditingGrid* grid = new TEditingGrid(3, 3, loads);
+  TEditingGrid* grid = new TEditingGrid(loads);
+  QStandardItemModel* cells = new QStandardItemModel(3, 3, grid);
   QLineEdit* after = new QLineEdit(loads);
   QLineEdit* other = new QLineEdit;
   QPushButton* apply = new QPushButton("&Apply", &dlg);
@@ -59,7 +61,8 @@ struct SmallEditor {
     top->addWidget(apply);
     top->addWidget(undo);
     for (int r = 0; r < 3; ++r)
-      for (int c = 0; c < 3; ++c) grid->setItem(r, c, new QTableWidgetItem(QString("%1%2").arg(r).arg(c)));
+      for (int c = 0; c < 3; ++c) cells->setItem(r, c, new QStandardItem(QString("%1%2").arg(r).arg(c)));
+    grid->setModel(cells);
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
     changes.SetChanged(false);
@@ -101,7 +104,7 @@ TEST(ItemEditorChanges, ACellStillBeingTypedIsAnEditAndReachesTheTableFirst) {
   TypeKeys("75");
   EXPECT_EQ(editor->text(), "75");
   EXPECT_TRUE(e.changes.Changed());
-  EXPECT_EQ(e.grid->item(1, 2)->text(), "12");  // not confirmed yet
+  EXPECT_EQ(e.grid->CellText(1, 2), "12");  // not confirmed yet
 
   std::string asked;
   QString writtenText;
@@ -114,7 +117,7 @@ TEST(ItemEditorChanges, ACellStillBeingTypedIsAnEditAndReachesTheTableFirst) {
     c->applyButton()->click();
   });
   const bool goOn = e.changes.Settle("Item 3", "Column data has changed", 0, [&] {
-    writtenText = e.grid->item(1, 2)->text();
+    writtenText = e.grid->CellText(1, 2);
     return true;
   }, {});
   EXPECT_TRUE(goOn);
@@ -124,6 +127,48 @@ TEST(ItemEditorChanges, ACellStillBeingTypedIsAnEditAndReachesTheTableFirst) {
   EXPECT_FALSE(e.apply->isEnabled());
   EXPECT_FALSE(e.undo->isEnabled());
 }
+
+// Escape in a cell editor drops what was typed in it, and with it the edit its keys marked:
+// a dialog without other edits is unchanged again (Apply and Undo off), one with other
+// edits keeps them. Each row its own case.
+struct EscapeCase {
+  const char* name;
+  bool changedBefore;
+};
+
+class CellEscape : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(CellEscape, TakesBackWhatTheKeysMarked) {
+  SmallEditor e;
+  e.changes.SetChanged(GetParam().changedBefore);
+  QLineEdit* editor = e.OpenCell(1, 2);
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  TypeKeys("75");
+  EXPECT_TRUE(e.changes.Changed());
+  EXPECT_TRUE(e.apply->isEnabled());
+  QTest::keyClick(editor, Qt::Key_Escape);
+  txtest::Settle();
+  EXPECT_FALSE(Editing(e.grid));
+  EXPECT_EQ(e.grid->CellText(1, 2), "12");
+  EXPECT_EQ(e.changes.Changed(), GetParam().changedBefore);
+  EXPECT_EQ(e.apply->isEnabled(), GetParam().changedBefore);
+  EXPECT_EQ(e.undo->isEnabled(), GetParam().changedBefore);
+
+  // A text confirmed afterwards is an edit as ever.
+  editor = e.OpenCell(1, 2);
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  TypeKeys("80");
+  QTest::keyClick(editor, Qt::Key_Return);
+  txtest::Settle();
+  EXPECT_EQ(e.grid->CellText(1, 2), "80");
+  EXPECT_TRUE(e.changes.Changed());
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemEditorChanges, CellEscape,
+                         ::testing::Values(EscapeCase{"unchanged", false}, EscapeCase{"changed", true}),
+                         [](const ::testing::TestParamInfo<EscapeCase>& i) { return std::string(i.param.name); });
 
 // An editor opened and closed on the text it had is no edit; with nothing changed nothing
 // is asked and the caller goes on.
@@ -235,9 +280,9 @@ TEST(EditingGridKeys, TabLeavesTheTableAndCtrlTabChangesThePage) {
 // owner sends the highlight on to another row.
 TEST(EditingGridKeys, ACellThatTakesNoEditNeverOpensAndTabLeavesNoEditorBehind) {
   SmallEditor e;
-  e.grid->SetCellTakesEdit([](int, int c) { return c != 1; });
+  for (int r = 0; r < 3; ++r) e.cells->item(r, 1)->setEditable(false);
   // The owner's caret rule: column 1 is never stayed in, the highlight goes on to the next row.
-  QObject::connect(e.grid, &QTableWidget::currentCellChanged, e.grid, [&e](int r, int c) {
+  QObject::connect(e.grid, &TEditingGrid::currentCellChanged, e.grid, [&e](int r, int c) {
     if (c == 1 && r + 1 < e.grid->rowCount()) e.grid->setCurrentCell(r + 1, 0);
   });
   e.grid->setFocus();
@@ -247,22 +292,22 @@ TEST(EditingGridKeys, ACellThatTakesNoEditNeverOpensAndTabLeavesNoEditorBehind) 
   EXPECT_FALSE(Editing(e.grid));
   QTest::keyClick(e.grid, Qt::Key_5);
   EXPECT_FALSE(Editing(e.grid));
-  const QRect cell = e.grid->visualItemRect(e.grid->item(2, 1));
+  const QRect cell = e.grid->visualRect(e.cells->index(2, 1));
   QTest::mouseDClick(e.grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
   EXPECT_FALSE(Editing(e.grid));
-  EXPECT_EQ(e.grid->item(2, 1)->text(), "21");
+  EXPECT_EQ(e.grid->CellText(2, 1), "21");
 
   QLineEdit* editor = e.OpenCell(0, 0);
   ASSERT_NE(editor, nullptr);
   QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
   TypeKeys("x");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(e.grid->item(0, 0)->text(), "x");
+  EXPECT_EQ(e.grid->CellText(0, 0), "x");
   EXPECT_FALSE(Editing(e.grid));
   EXPECT_EQ(QApplication::focusWidget(), e.grid);
   EXPECT_EQ(e.grid->currentRow(), 1);
   EXPECT_EQ(e.grid->currentColumn(), 0);
-  EXPECT_EQ(e.grid->item(0, 1)->text(), "01");
+  EXPECT_EQ(e.grid->CellText(0, 1), "01");
 }
 
 // The owner's caret rules, which it also applies after the highlight moved (putting it
@@ -282,7 +327,7 @@ TEST(EditingGridKeys, TabFollowsTheOwnersCaretRulesAndStillLeavesTheTable) {
     return !(row == 2 && col >= 1);
   };
   e.grid->SetCaretRule(rule);
-  QObject::connect(e.grid, &QTableWidget::currentCellChanged, e.grid, [&e, rule](int r, int c, int pr, int pc) {
+  QObject::connect(e.grid, &TEditingGrid::currentCellChanged, e.grid, [&e, rule](int r, int c, int pr, int pc) {
     if (r < 0 || pr < 0) return;
     int row = r, col = c;
     if (!rule(pr, pc, row, col))

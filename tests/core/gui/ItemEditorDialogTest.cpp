@@ -30,6 +30,7 @@
 #include "core/gui/EditingGrid.h"
 #include "core/gui/ItemEditorDialog.h"
 #include "core/gui/LoadCellDelegate.h"
+#include "core/gui/LoadTableModel.h"
 #include "core/gui/ScreenFit.h"
 
 namespace {
@@ -40,27 +41,38 @@ struct Items {
   std::vector<std::string> log;
 };
 
+// A load table of two rows, a number and a load figure each.
+struct TwoLoadRows : TLoadTableRows {
+  std::string load[2];
+  int RowCount() const override { return 2; }
+  int ColumnCount() const override { return 2; }
+  std::string Header(int col) const override { return col == 0 ? "#" : "Load"; }
+  std::string Text(int row, int col) const override { return col == 0 ? std::to_string(row) : load[row - 1]; }
+  TLoadCellLook Look(int, int, int) const override { return TLoadCellLook::Plain; }
+  bool TakesEdit(int, int col) const override { return col == 1; }
+  int MaxLength(int) const override { return 10; }
+  int NameColumn() const override { return 99; }
+  bool KeyColumn(int) const override { return false; }
+};
+
 class SmallItemEditor : public TItemEditorDialog {
  public:
   explicit SmallItemEditor(Items& items) : TItemEditorDialog(nullptr, false), items_(items) {
     auto* page = new QWidget;
     auto* l = new QVBoxLayout(page);
     field = new QLineEdit(page);
-    grid = new TEditingGrid(2, 2, page);
+    grid = new TEditingGrid(page);
+    model = new TLoadTableModel(
+        rows, [this](int row, int col, const std::string& text, const std::string&) {
+          if (col != 1 || rows.load[row - 1] == text) return;
+          rows.load[row - 1] = text;
+          SetChanged(true);
+        }, this);
+    grid->setModel(model);
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
-    grid->setItemDelegate(new TLoadCellDelegate(this, 99, [](int) { return 10; },
-                                                [this](int row, int col, const std::string& text, const std::string&) {
-                                                  if (grid->item(row - 1, col)->text().toStdString() == text) return;
-                                                  grid->item(row - 1, col)->setText(QString::fromStdString(text));
-                                                  SetChanged(true);
-                                                }));
-    for (int r = 0; r < 2; ++r) {
-      grid->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
-      grid->item(r, 0)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      grid->setItem(r, 1, new QTableWidgetItem);
-    }
+    grid->setItemDelegate(new TLoadCellDelegate(this, rows));
     notes = new QPlainTextEdit(page);
     auto* choice = new QWidget(page);
     auto* cl = new QVBoxLayout(choice);
@@ -83,7 +95,9 @@ class SmallItemEditor : public TItemEditorDialog {
   }
 
   QLineEdit* field;
+  TwoLoadRows rows;
   TEditingGrid* grid;
+  TLoadTableModel* model;
   QPlainTextEdit* notes;
   std::vector<QRadioButton*> choices;
   QLineEdit* after;
@@ -96,13 +110,14 @@ class SmallItemEditor : public TItemEditorDialog {
     return items_.load.count(FItemId) != 0;
   }
   bool WriteShown() override {
-    items_.load[FItemId] = grid->item(0, 1)->text().toStdString();
+    items_.load[FItemId] = rows.load[0];
     items_.log.push_back("write " + std::to_string(FItemId) + " " + items_.load[FItemId]);
     SetChanged(false);
     return true;
   }
   void ReadShown() override {
-    grid->item(0, 1)->setText(QString::fromStdString(items_.load[FItemId]));
+    rows.load[0] = items_.load[FItemId];
+    model->Refresh();
     SetChanged(false);
   }
   QString ChangedText() const override { return "Small data has changed"; }
@@ -178,7 +193,7 @@ TEST(ItemEditorDialog, ATypedCellTurnsApplyOnAndApplyTakesIt) {
   ASSERT_TRUE(o.dlg->UndoButton()->isEnabled());
   QTest::mouseClick(o.dlg->UndoButton(), Qt::LeftButton);
   EXPECT_FALSE(o.dlg->grid->Editing());
-  EXPECT_EQ(o.dlg->grid->item(0, 1)->text(), "75");
+  EXPECT_EQ(o.dlg->grid->CellText(0, 1), "75");
   EXPECT_FALSE(o.dlg->Changed());
   EXPECT_EQ(o.items.load[2], "75");
 }
@@ -194,7 +209,7 @@ TEST(ItemEditorDialog, ASwitchAsksTheOneQuestionAndCancelStopsIt) {
   EXPECT_EQ(o.dlg->ItemId(), 2);
   EXPECT_EQ(o.dlg->windowTitle(), "ITEM 2: SMALL");
   EXPECT_TRUE(o.dlg->Changed());
-  EXPECT_EQ(o.dlg->grid->item(0, 1)->text(), "75");
+  EXPECT_EQ(o.dlg->grid->CellText(0, 1), "75");
   EXPECT_EQ(o.items.load[2], "20");
 
   EXPECT_EQ(Answering([&] { EXPECT_TRUE(o.dlg->Messages().Send(wmItemIdChanged, 3) == 0); },
@@ -202,7 +217,7 @@ TEST(ItemEditorDialog, ASwitchAsksTheOneQuestionAndCancelStopsIt) {
             "Small data has changed");
   EXPECT_EQ(o.items.load[2], "75");
   EXPECT_EQ(o.dlg->ItemId(), 3);
-  EXPECT_EQ(o.dlg->grid->item(0, 1)->text(), "30");
+  EXPECT_EQ(o.dlg->grid->CellText(0, 1), "30");
 
   o.dlg->field->setFocus();
   QTest::keyClicks(o.dlg->field, "x");
@@ -231,12 +246,12 @@ TEST(ItemEditorDialog, ARenumberingKeepsTheEditsForTheirItem) {
   EXPECT_EQ(o.dlg->ItemId(), 3);
   EXPECT_EQ(o.dlg->renumbered, &moved);
   EXPECT_TRUE(o.dlg->Changed());
-  EXPECT_EQ(o.dlg->grid->item(0, 1)->text(), "75");
+  EXPECT_EQ(o.dlg->grid->CellText(0, 1), "75");
   EXPECT_EQ(o.items.log.size(), before) << "read or written while renumbered";
   QTest::mouseClick(o.dlg->ApplyButton(), Qt::LeftButton);
   EXPECT_EQ(o.items.load[3], "75");
   o.dlg->Messages().Send(wmItemIdChanged, 1, reinterpret_cast<std::intptr_t>(&moved));
-  EXPECT_EQ(o.dlg->grid->item(0, 1)->text(), "10");
+  EXPECT_EQ(o.dlg->grid->CellText(0, 1), "10");
   EXPECT_EQ(o.dlg->Messages().Send(wmItemIdChanged, -1), 0);
   EXPECT_EQ(o.dlg->ItemId(), 1) << "a negative number is no item";
 }

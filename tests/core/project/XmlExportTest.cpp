@@ -106,13 +106,4 @@ TEST_F(XmlExportTest, LayoutPutsEachAttributeOnItsOwnLine) {
                                                                 " </B>", "</R>"}));
 }
 
-TEST_F(XmlExportTest, StringListPlacesContinuationAttributesUnderTheFirst) {
-  TARXML doc;
-  TXmlNode item = doc.Root("R").AddChild("ITEM");
-  item.AddAttribute("a", "1");
-  item.AddAttribute("bb", "2");
-  EXPECT_EQ(doc.XMLStringList(), (std::vector<std::string>{XmlDeclaration, "<R>", "  <ITEM a=\"1\"",
-                                                           "        bb=\"2\"></ITEM>", "</R>"}));
-}
-
 }  // namespace

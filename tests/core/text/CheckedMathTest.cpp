@@ -25,7 +25,6 @@ TEST(CheckedMathTest, RealArithmetic) {
   ExpectMathError([] { CheckedDiv(0, 0); }, "Invalid floating point operation");
   ExpectMathError([] { CheckedDiv(1e308, 1e-308); }, "Floating point overflow");
   ExpectMathError([] { CheckedMul(1e200, 1e200); }, "Floating point overflow");
-  ExpectMathError([] { CheckedAdd(1.7e308, 1.7e308); }, "Floating point overflow");
   ExpectMathError([] { CheckedSqrt(-1); }, "Invalid floating point operation");
   EXPECT_DOUBLE_EQ(CheckedSqrt(16), 4);
   ExpectMathError([] { CheckedLn(0); }, "Floating point division by zero");

@@ -5,9 +5,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "core/gui/EditingGrid.h"
 #include "ItemSession.h"
 #include "beam/LoadTable.h"
 #include "beam/gui/BeamEditDialog.h"

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTest>
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -42,7 +41,7 @@
 namespace {
 
 // Whether the load table has a cell editor open.
-bool Editing(const QTableWidget* grid) { return static_cast<const TEditingGrid*>(grid)->Editing(); }
+bool Editing(const TEditingGrid* grid) { return static_cast<const TEditingGrid*>(grid)->Editing(); }
 
 // The span line of item n in a saved project.
 std::string SpanLineOf(const std::string& file, int n) {
@@ -81,7 +80,7 @@ void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
 }
 
 // Opens a cell with F2 and types over its text, leaving the cell being edited (not confirmed).
-void TypeOverCell(QTableWidget* grid, int row, int col, const QString& text) {
+void TypeOverCell(TEditingGrid* grid, int row, int col, const QString& text) {
   grid->setFocus();
   grid->setCurrentCell(row, col);
   txtest::Settle();
@@ -117,7 +116,7 @@ struct DialogCase {
   int index;               // its line in the project manager
   int item;
   std::function<QDialog*()> open;
-  std::function<QTableWidget*(QDialog*)> grid;
+  std::function<TEditingGrid*(QDialog*)> grid;
   std::function<bool(QDialog*)> changed;
   int row, col;            // the load cell typed into (row from 1)
   const char* question;
@@ -273,7 +272,7 @@ TEST_F(ItemEditDialogsKeepWork, ATypedLoadIsAskedAboutAndCancelStopsTheMove) {
     Trigger("acEdit");
     QPointer<QDialog> dlg = c.open();
     ASSERT_NE(dlg.data(), nullptr);
-    QTableWidget* grid = c.grid(dlg);
+    TEditingGrid* grid = c.grid(dlg);
     TypeOverCell(grid, c.row - 1, c.col, "75");
     if (HasFatalFailure()) return;
     Picture(dlg, QString(c.picture) + "_typing");
@@ -287,7 +286,7 @@ TEST_F(ItemEditDialogsKeepWork, ATypedLoadIsAskedAboutAndCancelStopsTheMove) {
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(ManagerLines(), order) << "the items moved although the question was cancelled";
     EXPECT_EQ(ItemList->ItemAt(c.index)->Id(), c.item);
-    EXPECT_EQ(grid->item(c.row - 1, c.col)->text(), "75");
+    EXPECT_EQ(grid->CellText(c.row - 1, c.col), "75");
     EXPECT_TRUE(c.changed(dlg));
     Save();
     EXPECT_TRUE(Holds(ItemBlock(SampleFile(), c.item), c.before)) << ItemBlock(SampleFile(), c.item);
@@ -365,7 +364,7 @@ TEST_F(ItemEditDialogsKeepWork, LoadsTypedKeyByKeyLandInTheirCellsAndTheKeyboard
   Trigger("acEdit");
   TLoadEditDlg* dlg = TLoadEditDlg::Open();
   ASSERT_NE(dlg, nullptr);
-  QTableWidget* grid = dlg->Grid();
+  TEditingGrid* grid = dlg->Grid();
   grid->setFocus();
   grid->setCurrentCell(2, lcType);
   txtest::Settle();
@@ -394,8 +393,8 @@ TEST_F(ItemEditDialogsKeepWork, LoadsTypedKeyByKeyLandInTheirCellsAndTheKeyboard
   EXPECT_EQ(u.Ld1XP, "5");
   EXPECT_EQ(u.FromXP, "0");
   EXPECT_EQ(u.ThruXP, "L");
-  EXPECT_EQ(grid->item(2, lcStart)->text(), "0");
-  EXPECT_EQ(grid->item(2, lcEnd)->text(), "L");
+  EXPECT_EQ(grid->CellText(2, lcStart), "0");
+  EXPECT_EQ(grid->CellText(2, lcEnd), "L");
   const BmDataRec& p = dlg->Table().Row(4);
   EXPECT_EQ(std::string(1, p.TypChar) + p.DurChar, "PL");
   EXPECT_EQ(p.LdName, "Post");
@@ -405,7 +404,7 @@ TEST_F(ItemEditDialogsKeepWork, LoadsTypedKeyByKeyLandInTheirCellsAndTheKeyboard
 
   // A cell the row's type does not use never takes an edit.
   grid->setCurrentCell(2, lcW1);
-  const QRect start = grid->visualItemRect(grid->item(2, lcStart));
+  const QRect start = grid->visualRect(grid->model()->index(2, lcStart));
   QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, start.center());
   txtest::Settle();
   EXPECT_FALSE(Editing(grid));
@@ -512,7 +511,7 @@ TEST_F(ItemEditDialogsKeepWork, ATypedLoadTurnsApplyOnAndApplyTakesIt) {
     const char* window;
     int item;
     std::function<TItemEditorDialog*()> open;
-    std::function<QTableWidget*(TItemEditorDialog*)> grid;
+    std::function<TEditingGrid*(TItemEditorDialog*)> grid;
     int row, col;
     const char* after;
     const char* picture;
@@ -534,7 +533,7 @@ TEST_F(ItemEditDialogsKeepWork, ATypedLoadTurnsApplyOnAndApplyTakesIt) {
     QPointer<TItemEditorDialog> dlg = c.open();
     ASSERT_NE(dlg.data(), nullptr);
     EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
-    QTableWidget* grid = c.grid(dlg);
+    TEditingGrid* grid = c.grid(dlg);
     TypeOverCell(grid, c.row - 1, c.col, "75");
     if (HasFatalFailure()) return;
     txtest::Settle();
@@ -545,7 +544,7 @@ TEST_F(ItemEditDialogsKeepWork, ATypedLoadTurnsApplyOnAndApplyTakesIt) {
     ASSERT_TRUE(txtest::SpinUntil(Idle));
     txtest::Settle();
     EXPECT_FALSE(dlg->Changed());
-    EXPECT_EQ(grid->item(c.row - 1, c.col)->text(), "75");
+    EXPECT_EQ(grid->CellText(c.row - 1, c.col), "75");
     Save();
     EXPECT_TRUE(Holds(ItemBlock(SampleFile(), c.item), c.after)) << ItemBlock(SampleFile(), c.item);
     dlg->close();
@@ -568,7 +567,7 @@ TEST_F(ItemEditDialogsKeepWork, ANewColumnLoadTypedKeyByKeyLeavesNoStrayEditor) 
   Trigger("acEdit");
   TStanchEditDlg* dlg = TStanchEditDlg::Open();
   ASSERT_NE(dlg, nullptr);
-  QTableWidget* grid = dlg->Grid();
+  TEditingGrid* grid = dlg->Grid();
   int row = 1;
   while (row <= dlg->Table().RowCount() && IsColumnLoadKey(dlg->Table().Row(row).ActsAt)) ++row;
   grid->setFocus();

@@ -13,13 +13,13 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "core/gui/EditingGrid.h"
 #include "ItemEditorCases.h"
 #include "ItemSession.h"
 #include "beam/gui/BearingPage.h"
@@ -68,7 +68,7 @@ class ItemEditorKeys : public ItemSession {
           anyTicked = anyTicked || r->isChecked();
         EXPECT_TRUE(radio->isChecked() || !anyTicked) << page << ": the keyboard is on the unticked " << Named(radio);
       }
-      if (auto* grid = qobject_cast<QTableWidget*>(at)) {
+      if (auto* grid = qobject_cast<TEditingGrid*>(at)) {
         EXPECT_NE(grid->currentColumn(), 0) << page << ": a row number took the keyboard";
       }
       QTest::keyClick(at, key, mods);

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -21,7 +20,7 @@
 namespace {
 
 // Row `from` dragged by its number onto row `to` (rows from 1), as the mouse does it.
-void DragRow(QTableWidget* grid, int from, int to) {
+void DragRow(TEditingGrid* grid, int from, int to) {
   grid->scrollToTop();
   QWidget* cells = grid->viewport();
   auto at = [grid](int row) { return grid->visualRect(grid->model()->index(row - 1, 0)).center(); };
@@ -36,7 +35,7 @@ void DragRow(QTableWidget* grid, int from, int to) {
 
 // The cell editor that a position button opened is given text and closed, as the user types
 // a description and moves on.
-void TypeInOpenEditor(QTableWidget* grid, const QString& text) {
+void TypeInOpenEditor(TEditingGrid* grid, const QString& text) {
   txtest::Settle();
   if (QWidget* editor = grid->indexWidget(grid->currentIndex())) {
     if (auto* combo = qobject_cast<QComboBox*>(editor))
@@ -56,7 +55,7 @@ enum class TNewRow { PositionButton, Copy };
 class ItemLoadGridDrag : public ItemSession, public ::testing::WithParamInterface<TNewRow> {
  protected:
   // The grid focused, as a click on it does: the position buttons come alive.
-  static void FocusGrid(QDialog* dlg, QTableWidget* grid) {
+  static void FocusGrid(QDialog* dlg, TEditingGrid* grid) {
     dlg->activateWindow();
     grid->setFocus();
     txtest::Settle();

@@ -14,11 +14,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStringList>
-#include <QTableWidget>
 
 #include <string>
 #include <vector>
 
+#include "core/gui/EditingGrid.h"
 #include "SampleSession.h"
 #include "TypeKeys.h"
 #include "beam/gui/BeamEditDialog.h"
@@ -103,10 +103,10 @@ class ItemSession : public SampleSession {
   // Types text in a cell of the edit dialog's load table through the cell's own editor,
   // confirmed with Enter (row from 1).
   static void TypeInCell(TLoadEditDlg* d, int row, int col, const QString& text) {
-    QTableWidget* g = d->Grid();
+    TEditingGrid* g = d->Grid();
     g->setFocus();
     g->setCurrentCell(row - 1, col);
-    g->editItem(g->item(row - 1, col));
+    g->EditCell(row - 1, col);
     txtest::Settle();
     QLineEdit* editor = nullptr;
     for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())

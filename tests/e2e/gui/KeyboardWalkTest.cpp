@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
-#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "core/gui/EditingGrid.h"
 #include "ItemSession.h"
 #include "beam/LoadTable.h"
 #include "beam/gui/BeamEditDialog.h"
@@ -127,7 +127,7 @@ TEST_F(KeyboardWalk, ANewProjectWithABeamIsMadeDesignedPreviewedAndSavedWithKeys
     ++tabs;
   }
   ASSERT_EQ(QApplication::focusWidget(), dlg->Grid()) << "Tab never reached the load table";
-  QTableWidget* grid = dlg->Grid();
+  TEditingGrid* grid = dlg->Grid();
   EXPECT_EQ(grid->currentRow(), 0);
   EXPECT_EQ(grid->currentColumn(), int(lcType));
 

@@ -11,12 +11,12 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTableWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "core/gui/EditingGrid.h"
 #include "ItemSession.h"
 #include "KeyboardSession.h"
 #include "beam/gui/BroughtForwardChoice.h"
@@ -86,7 +86,7 @@ TEST_F(WindowDetails, TheBeamDialogsSpanArrowsAndNameColumn) {
   txtest::PressKey(dlg->SpanEdit(), Qt::Key_Backtab);
   EXPECT_EQ(QApplication::focusWidget(), dlg->SpanEdit()) << "Shift+Tab does not come straight back";
 
-  QTableWidget* grid = dlg->Grid();
+  TEditingGrid* grid = dlg->Grid();
   const QFontMetrics fm = grid->fontMetrics();
   const int u = fm.horizontalAdvance('X') + 4;
   int widest = 0;
@@ -141,11 +141,11 @@ TEST_F(WindowDetails, ABroughtForwardAxialColumnLoadReadsNoOffsetAtOnce) {
     choice->OKButton()->click();
   });
   txtest::Settle();
-  QTableWidget* grid = dlg->Grid();
-  ASSERT_NE(grid->item(0, 1), nullptr);
-  EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("A"));
-  EXPECT_TRUE(grid->item(0, 3)->text().startsWith(QLatin1Char('#'))) << grid->item(0, 3)->text().toStdString();
-  EXPECT_EQ(grid->item(0, 5)->text(), QStringLiteral("N/A"));
+  TEditingGrid* grid = dlg->Grid();
+  ASSERT_GT(grid->rowCount(), 0);
+  EXPECT_EQ(grid->CellText(0, 1), QStringLiteral("A"));
+  EXPECT_TRUE(grid->CellText(0, 3).startsWith(QLatin1Char('#'))) << grid->CellText(0, 3).toStdString();
+  EXPECT_EQ(grid->CellText(0, 5), QStringLiteral("N/A"));
   Picture(dlg, QStringLiteral("details_column_bf_axial_load"));
   // Closed without applying: the change question is answered "abandon".
   OpenModal([&] { dlg->close(); }, QStringLiteral("details_column_bf_close_question"), [](QWidget* w) {

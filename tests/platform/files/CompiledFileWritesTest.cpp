@@ -75,8 +75,6 @@ const Allowed kAllowed[] = {
     {"OkToOverwrite", "open",
      "opens a file for writing without creating or truncating it, to see whether another program holds a lock "
      "on it; writes nothing"},
-    {"DeleteFileForce", "std::filesystem::", "deletes the file a command names (no command of the program calls it)"},
-    {"ShellMove", "std::filesystem::", "moves a file: its whole copy first, then the source removed"},
     {"TBaseItem::CreatePDF", "std::filesystem::", "removes a PDF file before it is made again"},
     {"(anonymous namespace)::RunTool", "posix_spawnp",
      "the desktop's database tools (update-mime-database, update-desktop-database), started with their output "

@@ -178,28 +178,6 @@ TEST(SheetMarkupRules, PanePlainText) {
   for (const Case& c : cases) EXPECT_EQ(PaneLineDisplay(c.line), c.plain) << c.line;
 }
 
-TEST(SheetMarkupRules, WordHelpers) {
-  EXPECT_EQ(WordCount(std::string("")), 0);
-  EXPECT_EQ(WordCount(std::string("   ")), 0);
-  EXPECT_EQ(WordCount(std::string("  ab  cd ef ")), 3);
-  EXPECT_EQ(WordCount(std::string("one")), 1);
-  EXPECT_EQ(FirstWords(2, std::string("  ab  cd ef")), "  ab  cd");
-  EXPECT_EQ(FirstWords(1, std::string("  ab  cd ef")), "  ab");
-  EXPECT_EQ(FirstWords(3, std::string("  ab  cd ef")), "  ab  cd ef");
-  EXPECT_EQ(FirstWords(9, std::string("ab cd ")), "ab cd ");
-  EXPECT_EQ(FirstWords(0, std::string("ab cd")), "");
-  EXPECT_EQ(FirstWords(-1, std::string("ab cd")), "");
-  EXPECT_EQ(FirstWords(2, std::string("")), "");
-  std::string t = "ab   cd ef";
-  EXPECT_EQ(PopWords(1, t), "ab");
-  EXPECT_EQ(t, "cd ef");
-  EXPECT_EQ(PopWords(5, t), "cd ef");
-  EXPECT_EQ(t, "");
-  std::string u = "\u03C3\u00B2 \u00B3x";  // characters, not bytes
-  EXPECT_EQ(PopWords(1, u), "\u03C3\u00B2");
-  EXPECT_EQ(u, "\u00B3x");
-}
-
 // Symbol-font codes: the Latin letters and Windows-1252 characters writers type after "<*>"
 // stand for the Greek letters and signs at those positions of the Symbol font.
 TEST(SheetMarkupRules, SymbolFaceCharacters) {

@@ -138,22 +138,4 @@ TEST(SheetMarkupTest, PanePlainTextForm) {
   for (const Case& c : cases) EXPECT_EQ(PaneLineDisplay(c.in), c.out) << c.in;
 }
 
-TEST(SheetMarkupTest, Words) {
-  EXPECT_EQ(WordCount(std::string("")), 0);
-  EXPECT_EQ(WordCount(std::string("   ")), 0);
-  EXPECT_EQ(WordCount(std::string("  one two  three ")), 3);
-  EXPECT_EQ(FirstWords(2, std::string("  one two  three")), "  one two");
-  EXPECT_EQ(FirstWords(5, std::string(" one two")), " one two");
-  EXPECT_EQ(FirstWords(0, std::string("one")), "");
-  EXPECT_EQ(FirstWords(1, std::string("")), "");
-  std::string text = " one  two three";
-  EXPECT_EQ(PopWords(1, text), " one");
-  EXPECT_EQ(text, "two three");
-  EXPECT_EQ(PopWords(4, text), "two three");
-  EXPECT_EQ(text, "");
-  std::string greek = "\u03c3 \u03c4\u03c5 x";
-  EXPECT_EQ(PopWords(2, greek), "\u03c3 \u03c4\u03c5");
-  EXPECT_EQ(greek, "x");
-}
-
 }  // namespace

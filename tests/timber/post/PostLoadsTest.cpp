@@ -198,3 +198,33 @@ TEST_F(PostTest, UnresolvedReferenceKeepsItsLoad) {
 
 }  // namespace
 }  // namespace posttest
+
+namespace posttest {
+namespace {
+
+// A reference to an item that gives no reaction is reported naming the post, whichever part
+// of the load holds it (the live part's report once named no item). Each row its own case.
+struct UnresolvedPart {
+  const char* name;
+  TypedLoad load;
+};
+
+class PostUnresolvedReference : public PostTest, public ::testing::WithParamInterface<UnresolvedPart> {};
+
+TEST_P(PostUnresolvedReference, TheWarningNamesThePost) {
+  PostInput s;
+  s.loads = {GetParam().load};
+  MakePost(s, true, 9);
+  post_->Data->Location = "Roof post";
+  Design();
+  EXPECT_TRUE(messages_.Contains("Item: Roof post invalid load expression"));
+  EXPECT_FALSE(messages_.Contains("Item  invalid load expression"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PostTest, PostUnresolvedReference,
+                         ::testing::Values(UnresolvedPart{"dead", {'A', "", "#7R1D", "1", ""}},
+                                           UnresolvedPart{"live", {'A', "", "1", "#7R1L", ""}}),
+                         [](const ::testing::TestParamInfo<UnresolvedPart>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace posttest

@@ -21,9 +21,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QToolButton>
 
+#include "core/gui/EditingGrid.h"
 #include "PictureFolder.h"
 #include "beam/gui/BroughtForwardChoice.h"
 #include "beam/item/Beam.h"
@@ -184,11 +184,11 @@ class ColumnEditDialogTest : public ::testing::Test {
 
   // Types text in a cell through the cell's own editor, confirmed with Enter.
   void TypeInCell(TStanchEditDlg* d, int row, int col, const QString& text) {
-    QTableWidget* g = d->Grid();
+    TEditingGrid* g = d->Grid();
     g->setFocus();
     g->setCurrentCell(row - 1, col);
     Settle();
-    g->editItem(g->item(row - 1, col));
+    g->EditCell(row - 1, col);
     Settle();
     QLineEdit* editor = nullptr;
     for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
@@ -526,7 +526,7 @@ TEST_F(ColumnEditDialogTest, TheHintPanelAndPositionButtonsFollowTheTablesFocus)
 TEST_F(ColumnEditDialogTest, ARowDraggedByItsNumberMovesItsLoad) {
   for (const char* name : {"first", "second", "third"}) column_->Data->AddLoad()->fData = {'A', name, "1", "1", "N/A"};
   TStanchEditDlg* d = OpenOn(2);
-  QTableWidget* g = d->Grid();
+  TEditingGrid* g = d->Grid();
   auto centre = [g](int row, int col) { return g->visualRect(g->model()->index(row, col)).center(); };
   Mouse(g->viewport(), QEvent::MouseButtonPress, centre(0, cgNumber));
   Mouse(g->viewport(), QEvent::MouseButtonRelease, centre(2, cgNumber));
@@ -535,7 +535,7 @@ TEST_F(ColumnEditDialogTest, ARowDraggedByItsNumberMovesItsLoad) {
   EXPECT_EQ(d->Table().Row(1).LdName, "second");
   EXPECT_EQ(d->Table().Row(2).LdName, "third");
   EXPECT_EQ(d->Table().Row(3).LdName, "first");
-  EXPECT_EQ(g->item(2, cgName)->text(), "first");
+  EXPECT_EQ(g->CellText(2, cgName), "first");
   // Pressed on a load's text instead of its number, nothing moves.
   Mouse(g->viewport(), QEvent::MouseButtonPress, centre(0, cgName));
   Mouse(g->viewport(), QEvent::MouseButtonRelease, centre(1, cgName));
@@ -590,11 +590,11 @@ TEST_F(ColumnEditDialogTest, PlaceHeightAndTabsGoThroughTheSettings) {
 // takes the caret on to its dead load.
 TEST_F(ColumnEditDialogTest, ADescriptionPickedFromTheListStartsAnAxialLoad) {
   TStanchEditDlg* d = OpenOn(2);
-  QTableWidget* g = d->Grid();
+  TEditingGrid* g = d->Grid();
   g->setFocus();
   g->setCurrentCell(0, cgName);
   Settle();
-  g->editItem(g->item(0, cgName));
+  g->EditCell(0, cgName);
   Settle();
   QComboBox* combo = nullptr;
   for (QComboBox* c : g->viewport()->findChildren<QComboBox*>())
@@ -621,7 +621,7 @@ TEST_F(ColumnEditDialogTest, ADescriptionPickedFromTheListStartsAnAxialLoad) {
 TEST_F(ColumnEditDialogTest, TheLoadGridShowsEveryColumnAndTheFamiliesTheirAbbreviations) {
   TStanchEditDlg* d = OpenOn(2);
   ASSERT_NE(d, nullptr);
-  QTableWidget* g = d->Grid();
+  TEditingGrid* g = d->Grid();
   ASSERT_FALSE(g->isColumnHidden(cgLive));
   EXPECT_EQ(ColumnsOutOfView(g), "");
   TypeInCell(d, 1, cgPos, "1");

@@ -21,7 +21,7 @@
 #include <QImage>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include "core/gui/EditingGrid.h"
 
 #include "beam/gui/BeamPageAnswers.h"
 #include "beam/gui/BroughtForwardChoice.h"
@@ -149,7 +149,7 @@ TEST_F(PostEditDialogTest, StudTypedWithAnAxialLoadAndABroughtForwardReaction) {
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->windowTitle().toStdString(), "ITEM 2 TIMBER POST/STUD");
   EXPECT_FALSE(d->ApplyButton()->isEnabled());
-  EXPECT_EQ(d->Grid()->horizontalHeaderItem(3)->text().toStdString(), "Total kN");
+  EXPECT_EQ(d->Grid()->model()->headerData(3, Qt::Horizontal).toString().toStdString(), "Total kN");
   EXPECT_TRUE(d->Grid()->isColumnHidden(4));
 
   d->WidthBox()->setEditText("47");
@@ -491,7 +491,7 @@ TEST_F(PostEditDialogTest, ADeadAndLiveGridShowsEveryColumn) {
   post_->Data->DeadLive = true;
   TPostEditDlg* d = OpenOnPost();
   ASSERT_NE(d, nullptr);
-  QTableWidget* g = d->Grid();
+  TEditingGrid* g = d->Grid();
   ASSERT_FALSE(g->isColumnHidden(TPostLoadGrid::gcLive));
   EXPECT_EQ(ColumnsOutOfView(g), "");
   Save(d, 0, "post-dead-live-grid.png");
