@@ -7,6 +7,7 @@
 #include "core/items/ItemListHooks.h"
 #include "core/model/DesignData.h"
 #include "core/queue/LineQueue.h"
+#include "core/queue/OutsideFiles.h"
 #include "core/queue/ProjectVersion.h"
 #include "shell/FrameRules.h"
 #include "shell/LineDispatcher.h"
@@ -89,6 +90,7 @@ void TLineDispatcher::OpenFile(std::string fn) {
   }
 
   ProjectStartedText.clear();  // the file's own line sets it
+  BeginProjectFolder(fn);
   QueueFile(fn, " project file");
   host_.RebuildReopenMenu();
 }

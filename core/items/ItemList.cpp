@@ -1,4 +1,5 @@
 #include "core/items/ItemList.h"
+#include "core/BoxGathering.h"
 #include "core/items/ObjectPageSaving.h"
 
 #include <algorithm>
@@ -368,6 +369,8 @@ void TItemList::RetagAll() {
 
 void TItemList::SetAllEdited() {
   for (const auto& item : items_) item->SetEdited(true);
+  // Every item worked out again: boxes of one kind show once, scripts' boxes count together.
+  const TBoxGatheringScope gathering;
   for (const auto& item : items_) item->Refresh();
 }
 
@@ -378,7 +381,10 @@ void TItemList::SetDeadLive(bool DL) {
       item->SetEdited(true);
     }
   }
-  for (const auto& item : items_) item->Refresh();
+  {
+    const TBoxGatheringScope gathering;
+    for (const auto& item : items_) item->Refresh();
+  }
   if (!items_.empty())
     WarningBox(DL ? "Changed to separate D+L loads" : "Changed to total loads",
                "PLEASE RECHECK ALL YOUR LOADS CAREFULLY AS SOME MAY HAVE BEEN CHANGED");
