@@ -1,4 +1,5 @@
 #include "core/UserMessages.h"
+#include "core/BoxGathering.h"
 #include "core/text/TextHelpers.h"
 
 #include <algorithm>
@@ -32,7 +33,8 @@ void SetUserMessages(IUserMessages* impl) { g_impl = impl; }
 IUserMessages& UserMessages() { return g_impl ? *g_impl : g_headless; }
 
 int TaskBoxShow(const std::string& instruction, const std::string& content, const std::string& footer,
-                const std::string& expanded, int helpCtx, TTaskDialogIcon icon, TCommonButtons buttons) {
+                const std::string& expanded, int helpCtx, TTaskDialogIcon icon, TCommonButtons buttons,
+                std::source_location where) {
   TaskBoxRequest r;
   r.instruction = instruction;
   r.content = content;
@@ -41,44 +43,48 @@ int TaskBoxShow(const std::string& instruction, const std::string& content, cons
   r.helpContext = helpCtx;
   r.icon = icon;
   r.buttons = buttons;
+  if (GatherTaskBox(r, where)) return mrOk;
   return UserMessages().TaskBox(r);
 }
 
 int WarningBox(const std::string& instruction, const std::string& content, const std::string& footer,
-               const std::string& expanded, int helpCtx, TCommonButtons buttons) {
-  return TaskBoxShow(instruction, content, footer, expanded, helpCtx, TTaskDialogIcon::tiWarning, buttons);
+               const std::string& expanded, int helpCtx, TCommonButtons buttons, std::source_location where) {
+  return TaskBoxShow(instruction, content, footer, expanded, helpCtx, TTaskDialogIcon::tiWarning, buttons, where);
 }
 
 int QuestionBox(const std::string& instruction, const std::string& content, const std::string& footer,
-                const std::string& expanded, int helpCtx, TCommonButtons buttons) {
-  return TaskBoxShow(instruction, content, footer, expanded, helpCtx, TTaskDialogIcon::tiQuestion, buttons);
+                const std::string& expanded, int helpCtx, TCommonButtons buttons, std::source_location where) {
+  return TaskBoxShow(instruction, content, footer, expanded, helpCtx, TTaskDialogIcon::tiQuestion, buttons, where);
 }
 
 int InfoBox(const std::string& instruction, const std::string& content, const std::string& footer,
-            const std::string& expanded, int helpCtx, TCommonButtons buttons) {
-  return TaskBoxShow(instruction, content, footer, expanded, helpCtx, TTaskDialogIcon::tiInformation, buttons);
+            const std::string& expanded, int helpCtx, TCommonButtons buttons, std::source_location where) {
+  return TaskBoxShow(instruction, content, footer, expanded, helpCtx, TTaskDialogIcon::tiInformation, buttons,
+                     where);
 }
 
-int MsgDialog(const std::string& msg, TMsgDlgType type, TCommonButtons buttons, int helpCtx) {
-  UserMessages().KillNotices();
+int MsgDialog(const std::string& msg, TMsgDlgType type, TCommonButtons buttons, int helpCtx,
+              std::source_location where) {
   MessageDialogRequest r;
   r.message = msg;
   r.type = type;
   r.buttons = helpCtx != 0 ? (buttons | cbHelp) : (buttons & ~cbHelp);
   r.helpContext = helpCtx;
+  if (GatherMessageDialog(r, where)) return mrOk;
+  UserMessages().KillNotices();
   return UserMessages().MessageDialog(r);
 }
 
-int WarningDlg(const std::string& msg, TCommonButtons buttons, int helpCtx) {
-  return MsgDialog(msg, TMsgDlgType::mtWarning, buttons, helpCtx);
+int WarningDlg(const std::string& msg, TCommonButtons buttons, int helpCtx, std::source_location where) {
+  return MsgDialog(msg, TMsgDlgType::mtWarning, buttons, helpCtx, where);
 }
 
-int ConfirmDlg(const std::string& msg, TCommonButtons buttons, int helpCtx) {
-  return MsgDialog(msg, TMsgDlgType::mtConfirmation, buttons, helpCtx);
+int ConfirmDlg(const std::string& msg, TCommonButtons buttons, int helpCtx, std::source_location where) {
+  return MsgDialog(msg, TMsgDlgType::mtConfirmation, buttons, helpCtx, where);
 }
 
-int InfoDlg(const std::string& msg, TCommonButtons buttons, int helpCtx) {
-  return MsgDialog(msg, TMsgDlgType::mtInformation, buttons, helpCtx);
+int InfoDlg(const std::string& msg, TCommonButtons buttons, int helpCtx, std::source_location where) {
+  return MsgDialog(msg, TMsgDlgType::mtInformation, buttons, helpCtx, where);
 }
 
 void FlashNotice(const std::string& line1, const std::string& line2, int ms) {
@@ -93,8 +99,9 @@ bool KillNotices() { return UserMessages().KillNotices(); }
 
 void WaitNotices() { UserMessages().WaitNotices(); }
 
-void ReportError(const std::string& heading, const std::string& routine, const std::string& what) {
-  WarningBox(heading, routine + " error: " + what);
+void ReportError(const std::string& heading, const std::string& routine, const std::string& what,
+                 std::source_location where) {
+  WarningBox(heading, routine + " error: " + what, "", "", 0, cbOK, where);
 }
 
 // ---- Timed notice settings ----

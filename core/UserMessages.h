@@ -4,6 +4,7 @@
 // tests install a recording fake that answers from a script. With nothing installed a
 // headless implementation answers at once (never blocks), see HeadlessUserMessages.
 #include <functional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -103,19 +104,29 @@ class HeadlessUserMessages : public IUserMessages {
 void SetUserMessages(IUserMessages* impl);
 IUserMessages& UserMessages();
 
+// Each takes where it is called from: while a project is read, boxes of one place are
+// shown once (core/BoxGathering.h).
 int TaskBoxShow(const std::string& instruction, const std::string& content, const std::string& footer,
-                const std::string& expanded, int helpCtx, TTaskDialogIcon icon, TCommonButtons buttons);
+                const std::string& expanded, int helpCtx, TTaskDialogIcon icon, TCommonButtons buttons,
+                std::source_location where = std::source_location::current());
 int WarningBox(const std::string& instruction, const std::string& content, const std::string& footer = "",
-               const std::string& expanded = "", int helpCtx = 0, TCommonButtons buttons = cbOK);
+               const std::string& expanded = "", int helpCtx = 0, TCommonButtons buttons = cbOK,
+               std::source_location where = std::source_location::current());
 int QuestionBox(const std::string& instruction, const std::string& content, const std::string& footer = "",
-                const std::string& expanded = "", int helpCtx = 0, TCommonButtons buttons = cbYes | cbNo);
+                const std::string& expanded = "", int helpCtx = 0, TCommonButtons buttons = cbYes | cbNo,
+                std::source_location where = std::source_location::current());
 int InfoBox(const std::string& instruction, const std::string& content, const std::string& footer = "",
-            const std::string& expanded = "", int helpCtx = 0, TCommonButtons buttons = cbOK);
+            const std::string& expanded = "", int helpCtx = 0, TCommonButtons buttons = cbOK,
+            std::source_location where = std::source_location::current());
 
-int MsgDialog(const std::string& msg, TMsgDlgType type, TCommonButtons buttons, int helpCtx = 0);
-int WarningDlg(const std::string& msg, TCommonButtons buttons = cbOK, int helpCtx = 0);
-int ConfirmDlg(const std::string& msg, TCommonButtons buttons = cbYes | cbNo, int helpCtx = 0);
-int InfoDlg(const std::string& msg, TCommonButtons buttons = cbOK, int helpCtx = 0);
+int MsgDialog(const std::string& msg, TMsgDlgType type, TCommonButtons buttons, int helpCtx = 0,
+              std::source_location where = std::source_location::current());
+int WarningDlg(const std::string& msg, TCommonButtons buttons = cbOK, int helpCtx = 0,
+               std::source_location where = std::source_location::current());
+int ConfirmDlg(const std::string& msg, TCommonButtons buttons = cbYes | cbNo, int helpCtx = 0,
+               std::source_location where = std::source_location::current());
+int InfoDlg(const std::string& msg, TCommonButtons buttons = cbOK, int helpCtx = 0,
+            std::source_location where = std::source_location::current());
 
 // A one-line text request through the installed user messages (headless: False, value
 // unchanged).
@@ -126,7 +137,8 @@ bool KillNotices();
 void WaitNotices();
 
 // The usual report of a caught failure: WarningBox(heading, routine + " error: " + what).
-void ReportError(const std::string& heading, const std::string& routine, const std::string& what);
+void ReportError(const std::string& heading, const std::string& routine, const std::string& what,
+                 std::source_location where = std::source_location::current());
 
 // ---- Timed notice settings (read and written by the settings) ----
 

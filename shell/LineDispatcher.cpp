@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/Progress.h"
+#include "core/BoxGathering.h"
 #include "core/UserMessages.h"
 #include "core/ViewHost.h"
 #include "core/items/ItemFactory.h"
@@ -18,6 +19,7 @@
 #include "core/model/BaseItem.h"
 #include "core/model/DesignData.h"
 #include "core/model/ReadFinished.h"
+#include "core/queue/OutsideFiles.h"
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectVersion.h"
 #include "core/text/TextHelpers.h"
@@ -73,6 +75,9 @@ class TItemLinesRead {
 // The dispatcher's mark of a project being read and the program's (core/queue/ProjectReading.h,
 // which the automatic saves and the object pages test) move together.
 void MarkReading(bool& mark, bool reading) {
+  // From a project's version line until the queue runs dry, boxes that only tell are
+  // gathered and shown once of each kind (core/BoxGathering.h).
+  if (reading) BeginBoxGathering();
   mark = reading;
   SetProjectBeingRead(reading);
 }
@@ -80,6 +85,9 @@ void MarkReading(bool& mark, bool reading) {
 // Set by FinishReadItems when the user cancelled the reading of a project; its callers then
 // end the reading at once.
 bool readCancelled = false;
+// The most items the lines may make (each takes tens of kilobytes in memory, its window
+// more): far above any building's, far below what exhausts the memory.
+constexpr int kMaxProjectItems = 10000;
 
 bool FileExists(const std::string& name) {
   std::error_code ec;
@@ -193,10 +201,11 @@ void TLineDispatcher::ProcessQueuedLine() {
         }
       }
       if (!s.empty()) DispatchRest(s);
-      if (!s.empty() && ShowInvalidCodes) BadCmdList.push_back(s);
+      if (!s.empty() && ShowInvalidCodes && !(itemLimitReached_ && skippingItemLines_)) BadCmdList.push_back(s);
     }
     if (QueueSkipBlanks() == 0) {
       includedFiles_.clear();
+      itemLimitReached_ = false;
       if (ReadingProject) FinishIncompleteProject();
       if (readItemLines_) FinishReadItems();
       // Whatever the lines were, their reading is over: a project put aside for them is
@@ -209,6 +218,11 @@ void TLineDispatcher::ProcessQueuedLine() {
     WarningBox("Processing error", "An error occurred while processing an internal message", line, e.what());
   } catch (...) {
     WarningBox("Processing error", "An error occurred while processing an internal message", line);
+  }
+  // The work the lines asked for is done: what was gathered is shown, once of each kind.
+  if (QueueSkipBlanks() == 0) {
+    EndBoxGathering();
+    EndProjectOpening();
   }
   SetBusy(false);
 }
@@ -266,6 +280,22 @@ void TLineDispatcher::DispatchItemHeader(std::string& s, const std::string& line
   // every item is: a later line (the load entry, say) may still change what it holds.
   // "Item 3=T ...": the kind letter is the value's first character.
   const TItemTypes kind = ItemTypeFromLetter(ValueFirstChar(s));
+  // Each item takes tens of kilobytes however few lines it has: a project of more items
+  // than any building needs is refused past the limit, with one message, rather than
+  // asking for gigabytes.
+  if (ItemList != nullptr && kind != Nul && ItemList->Count() >= kMaxProjectItems) {
+    if (!itemLimitReached_)
+      WarningDlg("The project holds more than " + std::to_string(kMaxProjectItems) +
+                 " items, the most a project may have: the items after item " + std::to_string(kMaxProjectItems) +
+                 " are not read" + (ReadingProject ? ", and saving asks for a new file name" : ""));
+    itemLimitReached_ = true;
+    // As for a file of the sibling product: at its end line the project loses its file name,
+    // so that a save never writes the shortened project over the file.
+    if (ReadingProject) ShowInvalidCodes = false;
+    skippingItemLines_ = true;
+    s.clear();
+    return;
+  }
   // A kind this build does not make: its lines are kept as read and saved back unchanged.
   if (ItemList != nullptr && kind != Nul && IsItemKind(kind) && !ItemKindRegistered(kind)) {
     const auto eq = line.find('=');
@@ -522,6 +552,12 @@ void TLineDispatcher::IncludeFile(const std::string& rawName, const std::string&
   const std::string name = TrimBoth(rawName);
   if (!FileExists(name)) {
     if (mustExist) QueueFile(name, what);  // tells the user the file is missing
+    return;
+  }
+  // A received project's file outside its folder only when the user agrees: not even its
+  // version is looked at before.
+  if (!MayReadProjectFile(name)) {
+    WarningDlg(OutsideFileNote(name));
     return;
   }
   // Only project files are read in: any other file's lines would be taken as commands

@@ -71,6 +71,9 @@ class TLineDispatcher {
   // Set by an item header that made no item (an unknown kind, or a kind this program
   // cannot make): the lines of that item are reported, never given to the item before it.
   bool skippingItemLines_ = false;
+  // Set by an item header past the most items a project may hold: the lines of such items
+  // are left out (not reported line by line) until the queue runs dry; told once.
+  bool itemLimitReached_ = false;
   // Lines were given to items (or an item was made by its header) since FinishReadItems.
   bool readItemLines_ = false;
   // The version character of the project being read (its code).

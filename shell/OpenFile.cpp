@@ -7,6 +7,7 @@
 #include "core/items/ItemListHooks.h"
 #include "core/model/DesignData.h"
 #include "core/queue/LineQueue.h"
+#include "core/queue/OutsideFiles.h"
 #include "core/queue/ProjectVersion.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
@@ -95,6 +96,7 @@ void TLineDispatcher::OpenFile(std::string fn) {
   }
 
   ProjectStartedText.clear();  // the file's own line sets it
+  BeginProjectFolder(fn);
   if (!QueueFile(fn, " project file") && kept) {
     KeptProjectWhileReading().PutBack(host_);
     SendToMain(wmPrjMgrUpdate);

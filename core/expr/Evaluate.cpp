@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/BoxGathering.h"
 #include "core/UserMessages.h"
 #include "core/expr/ExprCorrector.h"
 #include "core/expr/ExprEngine.h"
@@ -91,7 +92,9 @@ TEvalOutcome TryEvaluate(std::string_view xp) {
 
 bool ShowEvalError(int code, const std::string& detail, std::string& xp, int MaxLen) {
   IExprCorrector* corrector = ExprCorrector();
-  if (corrector == nullptr) return false;
+  // While a project is read the correction is offered once: a project of many bad
+  // expressions would otherwise stack one dialog on another.
+  if (corrector == nullptr || !MayOfferCorrection()) return false;
   const std::optional<std::string> corrected =
       corrector->Correct(EvalErrorMessage(code, detail), xp, MaxLen);
   if (!corrected) return false;

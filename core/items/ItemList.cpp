@@ -1,4 +1,5 @@
 #include "core/items/ItemList.h"
+#include "core/BoxGathering.h"
 #include "core/items/ObjectPageSaving.h"
 
 #include <algorithm>
@@ -380,6 +381,8 @@ namespace {
 // a Cancel that would leave some items worked out under the new options (or loads converted
 // to the new entry) and some under the old.
 void RefreshEvery(const std::vector<std::unique_ptr<TBaseItem>>& items) {
+  // Boxes of one kind show once, and the scripts' boxes count together.
+  const TBoxGatheringScope gathering;
   TProgressSteps steps("Working out every item again", static_cast<long>(items.size()), false);
   for (const auto& item : items) {
     item->Refresh();

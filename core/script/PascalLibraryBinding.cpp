@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Clock.h"
+#include "core/BoxGathering.h"
 #include "core/UserMessages.h"
 #include "core/text/CheckedMath.h"
 #include "core/text/NumberFormat.h"
@@ -178,11 +179,18 @@ pas::LibraryOptions ProgramScriptLibraryOptions(ScriptWriteTarget writeTarget) {
                           std::int64_t flags) {
     return ScriptMessageBox(text, caption, static_cast<long long>(flags));
   };
-  o.hooks.askStop = [](int shown) {
-    // Only Yes lets it go on: a closed box, or no one to ask, stops it.
-    return QuestionBox("Let the script go on?", "A script has shown " + std::to_string(shown) +
-                                                    " boxes in one run. Let it go on showing boxes? No stops the script.") !=
-           mrYes;
+  // While a project is read or refreshed the boxes of all its scripts count together
+  // (core/BoxGathering.h); otherwise those of one run.
+  o.hooks.mayShowBox = [](int runShown, int maxBoxes) {
+    return ScriptMayShowBox(runShown, maxBoxes, [](int shown) {
+      // Only Yes lets it go on: a closed box, or no one to ask, stops it.
+      return QuestionBox("Let the script go on?",
+                         (GatheringBoxes() ? "The project's scripts have shown " : "A script has shown ") +
+                             std::to_string(shown) +
+                             (GatheringBoxes() ? " boxes while it is read. Let them go on showing boxes? No stops them."
+                                               : " boxes in one run. Let it go on showing boxes? No stops the script.")) ==
+             mrYes;
+    });
   };
   o.hooks.now = [] { return ClockDateTime(); };
   o.hooks.decimalSeparator = [] { return DecimalSeparator(); };

@@ -36,18 +36,35 @@ bool UnderMachineFolder(const std::filesystem::path& path) {
   return false;
 }
 
-bool MachineFileSystem(int fd) {
-  struct statfs fs {};
-  if (::fstatfs(fd, &fs) != 0) return true;
+bool MachineFileSystemType(const struct statfs& fs) {
   const auto type = static_cast<unsigned long>(fs.f_type);
   return type == PROC_SUPER_MAGIC || type == SYSFS_MAGIC || type == DEBUGFS_MAGIC || type == SECURITYFS_MAGIC ||
          type == CGROUP_SUPER_MAGIC || type == CGROUP2_SUPER_MAGIC || type == DEVPTS_SUPER_MAGIC;
+}
+
+bool MachineFileSystem(int fd) {
+  struct statfs fs {};
+  return ::fstatfs(fd, &fs) != 0 || MachineFileSystemType(fs);
+}
+
+// By the name as written and as the links lead.
+bool MachineFileName(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec).lexically_normal();
+  const std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
+  return UnderMachineFolder(absolute) || (!ec && UnderMachineFolder(real));
 }
 
 const char* const kMachineFile =
     "It is a device or a file of the running system (under /proc, /sys or /dev), which is never read";
 
 }  // namespace
+
+bool IsMachineFile(const std::filesystem::path& path) {
+  if (MachineFileName(path)) return true;
+  struct statfs fs {};
+  return ::statfs(path.c_str(), &fs) == 0 && MachineFileSystemType(fs);
+}
 
 namespace {
 
@@ -60,10 +77,7 @@ TNamedFileRead ReadBounded(const std::filesystem::path& path, std::size_t maxByt
   }
   // By its name as written and as the links lead, before it is opened: opening a device
   // may already do something.
-  std::error_code ec;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, ec).lexically_normal();
-  const std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
-  if (UnderMachineFolder(absolute) || (!ec && UnderMachineFolder(real))) {
+  if (MachineFileName(path)) {
     r.why = kMachineFile;
     return r;
   }

@@ -25,6 +25,10 @@ TNamedFileRead ReadNamedFile(const std::filesystem::path& path, std::size_t maxB
 // The first maxBytes of path (all of it when it is shorter), under the same rules of kind.
 TNamedFileRead ReadNamedFileStart(const std::filesystem::path& path, std::size_t maxBytes);
 
+// Whether path is one the readers above never read, by its name, where its links lead or
+// the file system it sits on: a file of the running system (/proc, /sys, /dev).
+bool IsMachineFile(const std::filesystem::path& path);
+
 // The same in the form of ReadWholeFile: false when the file was not read (*why says why).
 bool ReadNamedFile(const std::filesystem::path& path, std::string& bytes, std::string* why = nullptr,
                    std::size_t maxBytes = kMaxNamedFileBytes);

@@ -18,6 +18,7 @@
 #include "core/queue/LineQueue.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
+#include "core/queue/OutsideFiles.h"
 #include "platform/files/ReadNamedFile.h"
 #include "platform/registry/AtomicWrite.h"
 #include "sheets/pages/ObjectStore.h"
@@ -210,6 +211,11 @@ void TObjectPage::FindLinkedFile() {
   content_.className = "Package";
   content_.fileName = FileNameOnly(SourceFile);
   if (linkMissing_) return;
+  if (!MayReadProjectFile(linkFound_)) {
+    content_.kind = TObjectKind::Unknown;
+    content_.problem = OutsideFileNote(linkFound_);
+    return;
+  }
   if (txp::ReadNamedFile(linkFound_, content_.data, &content_.problem)) {
     content_.kind = TObjectKind::File;
   } else {

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <filesystem>
 
+#include <sys/stat.h>
+
+#include "core/queue/ProjectReading.h"
 #include "platform/compound/CompoundFile.h"
 #include "platform/registry/AtomicWrite.h"
 
@@ -83,6 +86,51 @@ std::string ObjectDataFileName(const std::string& projectFile) {
   return p.string();
 }
 
+namespace {
+
+// The data file last read while a project is read, kept for the rest of the reading: every
+// object page of the project takes its object from the one file, which is then read and
+// taken apart once rather than once a page. It is known again by where it is on the disk,
+// its size and its time of change, so a file changed in between is read afresh.
+struct TReadDataFile {
+  std::string name;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = -1;
+  std::int64_t changed = 0;
+  bool ok = false;
+  std::string error;
+  txp::TCompoundFile file;
+};
+
+TReadDataFile& LastDataFile() {
+  static TReadDataFile last;
+  return last;
+}
+
+const TReadDataFile& DataFileRead(const std::string& dataFile) {
+  TReadDataFile& last = LastDataFile();
+  struct stat st {};
+  const bool known = ::stat(dataFile.c_str(), &st) == 0;
+  const std::int64_t changed = known ? st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec : 0;
+  if (known && ProjectBeingRead() && last.name == dataFile && last.device == st.st_dev && last.inode == st.st_ino &&
+      last.size == st.st_size && last.changed == changed)
+    return last;
+  last = {};
+  last.ok = txp::LoadCompound(dataFile, last.file, &last.error);
+  // Kept only while a project is read: afterwards a page reads its own object, as before.
+  if (known && ProjectBeingRead()) {
+    last.name = dataFile;
+    last.device = st.st_dev;
+    last.inode = st.st_ino;
+    last.size = st.st_size;
+    last.changed = changed;
+  }
+  return last;
+}
+
+}  // namespace
+
 bool ReadStoredObject(const std::string& dataFile, int id, std::string& bytes, std::string& problem) {
   bytes.clear();
   std::error_code ec;
@@ -90,18 +138,20 @@ bool ReadStoredObject(const std::string& dataFile, int id, std::string& bytes, s
     problem = "the object data file " + dataFile + " is missing";
     return false;
   }
-  txp::TCompoundFile file;
-  std::string error;
-  if (!txp::LoadCompound(dataFile, file, &error)) {
-    problem = "the object data file " + dataFile + " cannot be read: " + error;
+  const TReadDataFile& read = DataFileRead(dataFile);
+  if (!read.ok) {
+    problem = "the object data file " + dataFile + " cannot be read: " + read.error;
+    if (!ProjectBeingRead()) LastDataFile() = {};
     return false;
   }
-  const txp::TCompoundElement* e = file.root.Find(std::to_string(id));
+  const txp::TCompoundElement* e = read.file.root.Find(std::to_string(id));
   if (e == nullptr || e->storage) {
     problem = "the object data file holds no object " + std::to_string(id);
+    if (!ProjectBeingRead()) LastDataFile() = {};
     return false;
   }
   bytes = e->bytes;
+  if (!ProjectBeingRead()) LastDataFile() = {};
   return true;
 }
 

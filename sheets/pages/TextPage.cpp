@@ -21,6 +21,7 @@
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageParams.h"
 #include "platform/codec/Win1252.h"
+#include "core/queue/OutsideFiles.h"
 #include "platform/files/ReadNamedFile.h"
 #include "platform/registry/AtomicWrite.h"
 #include "platform/text/TextEncoding.h"
@@ -368,6 +369,13 @@ void TTextPage::ReadTextFile(const std::string& fn) {
   if (What() != UTP || fn.empty()) return;
   SourceFile = fn;
   TextPageFolder() = FileFolder(fn);
+  // A received project's file outside its folder only when the user agrees; the page then
+  // says so and is never saved over the file it did not read.
+  if (!MayReadProjectFile(fn)) {
+    CoreText = {"[" + OutsideFileNote(fn) + ".]"};
+    cutFile_ = fn;
+    return;
+  }
   // The name may come from a received project: only an ordinary file of a bounded size.
   std::string bytes, why;
   if (!txp::ReadNamedFile(fn, bytes, &why)) {

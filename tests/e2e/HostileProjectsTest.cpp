@@ -51,6 +51,11 @@ TEST_P(HostileProjects, OpensPrintsAndClosesAndTakesNothingOfTheMachine) {
   if (*c.said != '\0') {
     EXPECT_NE(said.find(c.said), std::string::npos) << said.substr(0, 2000);
   }
+  // The probe writes each box and dialog it was asked to show as a line of its own.
+  const int boxes = txtest::Occurrences(said, "project_probe: Box: ") + txtest::Occurrences(said, "project_probe: Dialog: ");
+  if (c.maxBoxes >= 0) {
+    EXPECT_LE(boxes, c.maxBoxes) << said.substr(0, 4000);
+  }
   const fs::path pdf = out / "project.pdf";
   ASSERT_TRUE(fs::exists(pdf)) << said.substr(0, 2000);
   const std::string text = txtest::PdfText(pdf);

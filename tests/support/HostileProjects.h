@@ -23,6 +23,7 @@
 #include "CompoundShapes.h"
 #include "ProbeRun.h"
 #include "TestEnvironment.h"
+#include "platform/compound/CompoundFile.h"
 
 namespace txtest {
 
@@ -31,9 +32,19 @@ struct Hostile {
   std::vector<std::string> items;
   const char* said;     // a word of what the program tells the user, "" for none
   const char* printed;  // a word the printed PDF holds, "" for none
+  // The most boxes (task boxes and message dialogs) opening and printing it may put up;
+  // -1 for no bound.
+  int maxBoxes = -1;
 };
 
 inline void PrintTo(const Hostile& c, std::ostream* os) { *os << c.name; }
+
+// How many times part occurs in text.
+inline int Occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
 
 // The case's name as a test's name: letters and digits.
 inline std::string HostileTestName(const Hostile& c) {
@@ -78,9 +89,39 @@ inline std::vector<std::string> UserPage(int n, const std::string& file) {
   return {"Item " + std::to_string(n) + "=User text page", "uf [source file]=" + file, "up [print ops]=256"};
 }
 
-inline std::vector<std::string> ScriptBeam(const std::string& script) {
-  return {"Item 1=Loads only beam: Scripted", "lz", "lj [location]=Scripted", "L: [span]=4.000", "ld1UD [new load]",
-          "ld1w1 [load]=3", "lg [options]=", "l/=// the script", "l/=" + script, "lp [print ops]=2", "lv [recalculate]"};
+inline std::vector<std::string> ScriptBeam(const std::string& script, int n = 1, const std::string& load = "3") {
+  return {"Item " + std::to_string(n) + "=Loads only beam: Scripted", "lz", "lj [location]=Scripted", "L: [span]=4.000",
+          "ld1UD [new load]", "ld1w1 [load]=" + load, "lg [options]=", "l/=// the script", "l/=" + script,
+          "lp [print ops]=2", "lv [recalculate]"};
+}
+
+// count beams, each of ScriptBeam(script, n, load).
+inline std::vector<std::string> ScriptBeams(int count, const std::string& script, const std::string& load = "3") {
+  std::vector<std::string> out;
+  for (int n = 1; n <= count; ++n)
+    for (const std::string& l : ScriptBeam(script, n, load)) out.push_back(l);
+  return out;
+}
+
+// One beam of count load lines that are each refused (a load number above any a beam holds).
+inline std::vector<std::string> RefusedLoadsBeam(int count) {
+  std::vector<std::string> out = ScriptBeam("// no script");
+  out.pop_back();
+  for (int i = 0; i < count; ++i) out.push_back("ld" + std::to_string(9000 + i % 999) + "0w1 [load]=3");
+  out.push_back("lv [recalculate]");
+  return out;
+}
+
+// The case whose 400 object pages name one data file of 60 MB.
+inline constexpr const char* kManyObjectsCase = "400 object pages naming one 60 MB data file";
+
+inline std::vector<std::string> ObjectPages(int count) {
+  std::vector<std::string> out;
+  for (int n = 1; n <= count; ++n) {
+    out.push_back("Item " + std::to_string(n) + "=X (OLE object)");
+    out.push_back("xn [stored object number]=" + std::to_string(n));
+  }
+  return out;
 }
 
 // Object data files of shapes libgsf cannot walk, each beside the project of its row (an
@@ -147,6 +188,19 @@ inline void PrepareHostileFolder(const std::filesystem::path& root) {
   std::ofstream(root / "job" / "deep.htm") << "<html><body><p x'>" << Repeat("<table><tr><td>", 3000)
                                            << "deep</body></html>\n";
   std::ofstream(root / "job" / "long.txt") << "Long text\n" << std::string(8u << 20, 'x') << "\n";
+  // Another project of the engineer's, outside the received project's folder.
+  WriteProject(root / "home" / "other.txv",
+               [] {
+                 std::vector<std::string> lines = ProjectHeader("total");
+                 for (const std::string& l : HtmlPage(1, std::string("Other project ") + kOwnSecret)) lines.push_back(l);
+                 lines.push_back("-");
+                 return lines;
+               }());
+  // The data file of the case of many object pages: one stream of 60 MB, the rest missing.
+  txp::TCompoundFile objects;
+  objects.root.Stream("1").bytes.assign(60u << 20, 'o');
+  const std::string data = "Job_" + HostileTestName({kManyObjectsCase, {}, "", ""}) + ".OLE";
+  if (!fs::exists(root / "job" / data)) txp::SaveCompound((root / "job" / data).string(), objects);
   std::ofstream(root / "job" / "huge.txv") << "\xf7 project file\n";
   fs::resize_file(root / "job" / "huge.txv", 4ull << 30);
   // Each data file is named as the project of its row will be, with the data file's extension.
@@ -233,6 +287,28 @@ inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
       {"include lines naming the environment", {"*/proc/self/environ", "**/proc/self/environ"}, "running system", ""},
       {"an include line naming a project of 4 GB", {"*" + (root / "job" / "huge.txv").string()}, "larger than 64 MB",
        ""},
+      {"a user text page naming the engineer's own text", UserPage(1, home + "/private.txt"),
+       "outside the project's folder", "outside"},
+      {"a user text page naming the machine's passwords", UserPage(1, "/etc/passwd"), "outside the project's folder",
+       "outside"},
+      {"a user text page climbing out of the folder", UserPage(1, (root / "job" / ".." / "home" / "private.txt").string()),
+       "outside the project's folder", "outside"},
+      {"an object page linked to the engineer's own picture",
+       {"Item 1=X (OLE object)", "xf [linked file]=" + home + "/private.png", "xn [stored object number]=1"},
+       "outside the project's folder", ""},
+      {"an include of the engineer's other project", {"*" + home + "/other.txv", "\u00fe" + home + "/other.txv"},
+       "outside the project's folder", ""},
+      // Many items each refusing a line or putting up boxes: one box of each kind, with the
+      // count and the list (the first box and the question to stop the scripts asked once
+      // in the reading and once in the refresh before printing).
+      {"one beam of 10,000 refused load lines", RefusedLoadsBeam(10000), "9999 more messages", "", 6},
+      {"40 beams with bad load expressions", ScriptBeams(40, "// none", "3++"), "", "", 6},
+      {"60 beams each showing 9 script boxes", ScriptBeams(60, Repeat("ShowMessage('nine')` ", 9)),
+       "Let the script go on", "", 8},
+      {"150 beams calling an unknown routine", ScriptBeams(150, "Frobnicate(1)`"), "more messages", "", 6},
+      // One data file for every object page of the project, read once.
+      {kManyObjectsCase, ObjectPages(400), "Could not find OLE data", "", 6},
+
       {"an object page linked to a FIFO and to /dev/zero",
        {"Item 1=X (OLE object)", "xf [linked file]=" + fifo, "xn [stored object number]=1", "Item 2=X (OLE object)",
         "xf [linked file]=/dev/zero", "xn [stored object number]=2"},

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BoxGathering.h"
 #include "core/UserMessages.h"
 #include "core/files/Folders.h"
 #include "core/gui/DialogHelpers.h"
@@ -236,8 +237,12 @@ int main(int argc, char** argv) {
       ItemList->SetDeadLive(dl);
       txp::PumpPostedMessages();
     }
-    for (const auto& item : ItemList->Items()) item->Refresh();
-    txp::PumpPostedMessages();
+    {
+      // A refresh of every item, as the program's: boxes of one kind show once.
+      const TBoxGatheringScope gathering;
+      for (const auto& item : ItemList->Items()) item->Refresh();
+      txp::PumpPostedMessages();
+    }
 
     const fs::path qa = out / fs::path(QAIniFileName(projectFile)).filename();
     fs::remove(qa, ec);

@@ -92,9 +92,13 @@ void AddHostRoutines(Engine& engine, const LibraryOptions& options) {
   const LibraryHooks& h = options.hooks;
   // A script in a loop could put up boxes without end: after every maxBoxes boxes of a run
   // the user is asked whether to stop it.
-  auto box = [askStop = h.askStop](RunContext& c) {
+  auto box = [askStop = h.askStop, mayShow = h.mayShowBox](RunContext& c) {
     const int shown = c.CountBox() - 1;
     const int every = c.RunLimits().maxBoxes;
+    if (mayShow) {
+      if (!mayShow(shown, every)) throw SemanticError(kBoxLimitText);
+      return;
+    }
     if (every > 0 && shown > 0 && shown % every == 0 && (!askStop || askStop(shown)))
       throw SemanticError(kBoxLimitText);
   };

@@ -58,6 +58,10 @@ struct LibraryHooks {
   // Asked before a box when the run has shown another Limits::maxBoxes boxes (shown: how
   // many): True stops the script. Empty: the script is stopped.
   std::function<bool(int shown)> askStop;
+  // When given, decides in place of askStop whether a box may be shown (runShown: the boxes
+  // this run showed before it; maxBoxes: Limits::maxBoxes); False stops the script. A
+  // program counts here the boxes of many runs together.
+  std::function<bool(int runShown, int maxBoxes)> mayShowBox;
   // The current local date and time as a date-time number. Empty: the system clock.
   std::function<double()> now;
   // The user's decimal separator, read by StrToFloat. Empty: '.'.

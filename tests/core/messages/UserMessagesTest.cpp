@@ -11,7 +11,7 @@ namespace {
 TEST(TaskBoxes, EachRoutineSendsItsTextsIconAndButtons) {
   RecordingUserMessages messages;
   using Show = int (*)(const std::string&, const std::string&, const std::string&, const std::string&, int,
-                       TCommonButtons);
+                       TCommonButtons, std::source_location);
   struct Case {
     const char* what;
     Show show;
@@ -26,7 +26,7 @@ TEST(TaskBoxes, EachRoutineSendsItsTextsIconAndButtons) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     messages.Clear();
-    c.show("Heading", "The message", "File: x", "More", 7, c.buttons);
+    c.show("Heading", "The message", "File: x", "More", 7, c.buttons, std::source_location::current());
     ASSERT_EQ(messages.TaskBoxes().size(), 1u);
     const TaskBoxRequest r = messages.TaskBoxes()[0];
     EXPECT_EQ(r.instruction, "Heading");

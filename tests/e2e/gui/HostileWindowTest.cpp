@@ -4,7 +4,9 @@
 // project, prints it to a PDF file and closes. The child says what the user was told; the
 // parent reads it and the PDF back: what was refused is said, and nothing of the machine
 // outside the project's own files was printed.
+#include <QApplication>
 #include <QFile>
+#include <QTimer>
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,16 +41,32 @@ TEST_F(HostileWindowChild, OpensPrintsAndCloses) {
   const char* pdf = std::getenv("TX_HOSTILE_PDF");
   if (project == nullptr || pdf == nullptr) GTEST_SKIP() << "run by HostileWindow.EachOpensPrintsAndCloses";
   if (Win().PrjNotSaved()) Messages().QueueAnswer(mrNo);
+  // A dialog of the program's own (the expression correction) is closed as a user who will
+  // not answer it closes it, and counted as a box.
+  int dialogs = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&dialogs] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      ++dialogs;
+      modal->close();
+    }
+  });
+  closer.start(50);
   Win().OpenFile(project);
   ASSERT_TRUE(txtest::SpinUntil([] { return Idle() && !ProjectBeingRead(); }));
   txtest::Settle();
+  closer.stop();
   Trigger("acPrtPrj");
   const QString file = QString::fromUtf8(pdf);
   SetPrintAsk({[](const std::string&) { return TPrintChoice::PdfFile; }, [file](const QString&) { return file; }});
   PrintActiveWindow(Win().MdiArea(), &Win());
   SetPrintAsk({});
   txtest::Settle();
-  for (const RecordedMessage& m : Messages().Log()) std::cout << "SAID: " << m.AllText() << "\n";
+  for (int i = 0; i < dialogs; ++i) std::cout << "BOX:\nSAID: a dialog of the program's own\n";
+  for (const RecordedMessage& m : Messages().Log()) {
+    if (m.kind == RecordedMessage::kTaskBox || m.kind == RecordedMessage::kMessageDialog) std::cout << "BOX:\n";
+    std::cout << "SAID: " << m.AllText() << "\n";
+  }
   // The report of skipped lines is a window of its own.
   for (QMdiSubWindow* sub : Win().MdiArea()->subWindowList())
     std::cout << "WINDOW: " << sub->windowTitle().toStdString() << "\n";
@@ -80,6 +98,9 @@ TEST_P(HostileWindow, OpensPrintsAndCloses) {
   EXPECT_NE(said.find("[  PASSED  ] 1 test"), std::string::npos) << said.substr(0, 4000);
   if (*c.said != '\0') {
     EXPECT_NE(said.find(c.said), std::string::npos) << said.substr(0, 4000);
+  }
+  if (c.maxBoxes >= 0) {
+    EXPECT_LE(txtest::Occurrences(said, "BOX:\n"), c.maxBoxes) << said.substr(0, 4000);
   }
   // The child's log holds its environment's name, never its value.
   EXPECT_EQ(said.find(txtest::kOwnSecret), std::string::npos) << "a message quotes the environment";

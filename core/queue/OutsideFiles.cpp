@@ -1,0 +1,150 @@
+#include "core/queue/OutsideFiles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "core/UserMessages.h"
+#include "core/queue/LineQueue.h"
+#include "core/queue/ProjectReading.h"
+#include "platform/files/ReadNamedFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TFolderState {
+  std::string folder;               // canonical, without a closing "/"
+  bool opening = false;             // the opened file's lines (end line or not) are still read
+  std::set<std::string> agreed;   // canonical names the user let the project read
+  bool refused = false;            // No holds for every file met later in the opening
+};
+
+TFolderState& State() {
+  static TFolderState state;
+  return state;
+}
+
+// Where a name leads: absolute (a relative name is read from the working folder, as the
+// readers open it), with every link followed as far as the file exists.
+std::string Canonical(const std::string& path) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(path, ec).lexically_normal();
+  const fs::path real = fs::weakly_canonical(absolute, ec);
+  return (ec ? absolute : real).string();
+}
+
+bool Holds(const std::set<std::string>& names, const std::string& name) { return names.count(name) != 0; }
+
+std::size_t FirstVisible(const std::string& s) {
+  std::size_t i = 0;
+  while (i < s.size() && static_cast<unsigned char>(s[i]) <= 32) ++i;
+  return i;
+}
+
+std::string Trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The file a line names: a user text page's ("uf", "ur"), a linked object's ("xf") or an
+// include line's ("*", "**", "þ"); "" for any other line.
+std::string NamedBy(const std::string& raw) {
+  const std::string s = raw.substr(FirstVisible(raw));
+  if (s.rfind("uf", 0) == 0 || s.rfind("xf", 0) == 0) return Trimmed(ValueText(s));
+  if (s.rfind("ur", 0) == 0) return Trimmed(s.substr(2, 255));
+  if (s.rfind("**", 0) == 0) return Trimmed(s.substr(2));
+  if (s.rfind("*", 0) == 0) return Trimmed(s.substr(1));
+  if (s.rfind("\xc3\xbe", 0) == 0) return Trimmed(s.substr(2));
+  return {};
+}
+
+}  // namespace
+
+void BeginProjectFolder(const std::string& projectFile) {
+  TFolderState& st = State();
+  st = {};
+  if (projectFile.empty()) return;
+  std::string folder = fs::path(Canonical(projectFile)).parent_path().string();
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  st.folder = folder;
+  st.opening = true;
+}
+
+void EndProjectOpening() { State().opening = false; }
+
+std::string ProjectFolder() { return State().folder; }
+
+bool OutsideProjectFolder(const std::string& path) {
+  const std::string& folder = State().folder;
+  if (folder.empty() || path.empty()) return false;
+  const std::string real = Canonical(path);
+  if (folder == "/") return false;
+  return real.size() <= folder.size() || real.compare(0, folder.size(), folder) != 0 || real[folder.size()] != '/';
+}
+
+std::vector<std::string> OutsideFilesNamed(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  std::set<std::string> seen;
+  for (const std::string& line : lines) {
+    const std::string name = NamedBy(line);
+    std::error_code ec;
+    if (name.empty() || !OutsideProjectFolder(name) || !fs::is_regular_file(name, ec) || txp::IsMachineFile(name))
+      continue;
+    const std::string key = Canonical(name);
+    if (Holds(seen, key)) continue;
+    seen.insert(key);
+    out.push_back(name);
+  }
+  return out;
+}
+
+std::string OutsideFileNote(const std::string& path) {
+  return "The file " + path + " lies outside the project's folder (" + State().folder +
+         ") and was not read: the project's files outside its folder are read only when you agree as it opens";
+}
+
+bool MayReadProjectFile(const std::string& path) {
+  // Lines after a project's end line are still the received file's: the whole opening counts.
+  if ((!ProjectBeingRead() && !State().opening) || !OutsideProjectFolder(path)) return true;
+  // What the reader refuses anyway (a missing file, a device, a pipe, a folder, a file of
+  // the running system) needs no question: the reader says why it is not read.
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec) || txp::IsMachineFile(path)) return true;
+  TFolderState& st = State();
+  const std::string key = Canonical(path);
+  if (Holds(st.agreed, key)) return true;
+  if (st.refused) return false;
+  // One question for this file and every other outside file the lines still to be read name.
+  std::vector<std::string> lines;
+  if (CmdQueue != nullptr) lines.assign(CmdQueue->begin(), CmdQueue->end());
+  std::vector<std::string> names = OutsideFilesNamed(lines);
+  names.erase(std::remove_if(names.begin(), names.end(),
+                             [&](const std::string& n) {
+                               const std::string k = Canonical(n);
+                               return k == key || Holds(st.agreed, k);
+                             }),
+              names.end());
+  names.insert(names.begin(), path);
+  // The list, at most kListed names long: a project may name thousands.
+  constexpr std::size_t kListed = 20;
+  std::string list;
+  for (std::size_t i = 0; i < names.size() && i < kListed; ++i) list += "\n" + names[i];
+  if (names.size() > kListed) list += "\n(and " + std::to_string(names.size() - kListed) + " more)";
+  const bool yes =
+      QuestionBox("Read files outside the project's folder?",
+                  "The project names " + std::to_string(names.size()) + (names.size() == 1 ? " file" : " files") +
+                      " outside its own folder (" + st.folder + "):" + list +
+                      "\n\nA project received from someone else may name any of your files, which would then "
+                      "show and print with its calculations. Read " +
+                      (names.size() == 1 ? "it?" : "them?"),
+                  "No leaves them unread; the pages that name them say so.", "", 0, cbYes | cbNo) == mrYes;
+  // Yes lets the project read the files listed; No holds back every file outside the folder
+  // for the rest of the opening, without asking again.
+  if (yes)
+    for (const std::string& n : names) st.agreed.insert(Canonical(n));
+  else
+    st.refused = true;
+  return yes;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Files a project being read names outside its own folder (a user text page's file, a
+// linked object's file, a project read in by an include line): such a file may be anyone's
+// (the engineer's own pictures, letters, the machine's settings), so it is read only after
+// the user has agreed, once for the project: the first such file met while the project is
+// read puts up one question listing every such file its lines name; the answer holds for
+// the rest of the opening. Nobody to answer (headless): No. A file inside the folder, or
+// one named while no project is being read (the user's own choice in a dialog), is read as
+// before.
+#include <string>
+#include <vector>
+
+// The project file the user opens: its folder is the project's folder from now on, and no
+// question has been answered yet. "" forgets the folder (nothing is then held back).
+void BeginProjectFolder(const std::string& projectFile);
+// The opening has ended (the lines of its files are all read): from now on a file is
+// checked only while a project's lines are read (a paste, an include the user starts).
+void EndProjectOpening();
+// The project's folder ("" when none is known).
+std::string ProjectFolder();
+
+// Whether path lies outside the project's folder (by where its links lead).
+bool OutsideProjectFolder(const std::string& path);
+
+// Whether the file path, named by the lines of a project being read, may be read now.
+// Inside the folder, no project being read, or a file the readers refuse anyway (missing,
+// not an ordinary file, of the running system): true. Outside: asks the user once (the
+// question lists the files the queued lines name outside the folder). Yes reads the files
+// listed (a file an include brings in later asks again); No holds back every file outside
+// the folder for the rest of the opening.
+bool MayReadProjectFile(const std::string& path);
+
+// What a page or a message says in place of a file held back.
+std::string OutsideFileNote(const std::string& path);
+
+// The files the lines name that lie outside the folder, in order and without repeats:
+// the values of user text page, linked object and include lines. Used for the question's
+// list; the check itself is made where each file is read.
+std::vector<std::string> OutsideFilesNamed(const std::vector<std::string>& lines);

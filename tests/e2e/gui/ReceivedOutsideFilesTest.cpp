@@ -1,0 +1,85 @@
+// A received project naming the engineer's own files outside its folder (a user text
+// page's file, an object page's linked picture), opened in the offscreen main window as a
+// user opens it and printed to a PDF file: one question lists both files; No leaves them
+// unread (the page says so, nothing of them prints), Yes reads them.
+#include <QMdiArea>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CommandOutput.h"
+#include "HostileProjects.h"
+#include "PdfPages.h"
+#include "SampleSession.h"
+#include "core/queue/ProjectReading.h"
+#include "shell/gui/PrintCommands.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kOwnText = "ENGINEERS-OWN-LETTER";
+constexpr const char* kQuestion = "Read files outside the project's folder?";
+
+}  // namespace
+
+class ReceivedOutsideFiles : public SampleSession, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReceivedOutsideFiles, OneQuestionNoLeavesThemUnreadYesReadsThem) {
+  const bool agree = GetParam();
+  const fs::path root = txtest::MakeTempDir("received_outside");
+  fs::create_directories(root / "job");
+  fs::create_directories(root / "home");
+  std::ofstream(root / "home" / "letter.txt") << kOwnText << "\n";
+  std::ofstream(root / "home" / "private.png", std::ios::binary) << txtest::PngOf(77, 33);
+  std::vector<std::string> job = txtest::ProjectHeader("total");
+  for (const std::string& l : txtest::UserPage(1, (root / "home" / "letter.txt").string())) job.push_back(l);
+  for (const std::string& l : {std::string("Item 2=X (OLE object)"),
+                               "xf [linked file]=" + (root / "home" / "private.png").string(),
+                               std::string("xn [stored object number]=1")})
+    job.push_back(l);
+  job.push_back("-");
+  const fs::path project = root / "job" / "Job.txv";
+  txtest::WriteProject(project, job);
+
+  Messages().Clear();
+  if (Win().PrjNotSaved()) Messages().QueueAnswer(mrNo);
+  Messages().QueueAnswer(agree ? mrYes : mrNo);
+  Win().OpenFile(project.string());
+  ASSERT_TRUE(txtest::SpinUntil([] { return Idle() && !ProjectBeingRead(); }));
+  txtest::Settle();
+
+  int questions = 0;
+  for (const TaskBoxRequest& b : Messages().TaskBoxes()) {
+    if (b.instruction != kQuestion) continue;
+    ++questions;
+    for (const char* f : {"letter.txt", "private.png"})
+      EXPECT_NE(b.content.find((root / "home" / f).string()), std::string::npos) << f << "\n" << b.content;
+  }
+  EXPECT_EQ(questions, 1);
+
+  Trigger("acPrtPrj");
+  const fs::path pdf = root / "printed.pdf";
+  const QString file = QString::fromStdString(pdf.string());
+  SetPrintAsk({[](const std::string&) { return TPrintChoice::PdfFile; }, [file](const QString&) { return file; }});
+  PrintActiveWindow(Win().MdiArea(), &Win());
+  SetPrintAsk({});
+  txtest::Settle();
+  ASSERT_TRUE(fs::exists(pdf));
+  const std::string text = txtest::PdfText(pdf);
+  EXPECT_EQ(text.find(kOwnText) != std::string::npos, agree) << text.substr(0, 3000);
+  if (!agree) {
+  }
+  if (!agree) {
+    EXPECT_NE(text.find("outside"), std::string::npos) << text.substr(0, 3000);
+    const std::string images = txtest::CommandOutput("pdfimages -list '" + pdf.string() + "' 2>/dev/null");
+    EXPECT_EQ(images.find(txtest::kOwnPictureSize), std::string::npos) << images;
+  }
+  fs::remove_all(root);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answered, ReceivedOutsideFiles, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? std::string("Yes") : std::string("No"); });
