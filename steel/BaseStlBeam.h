@@ -49,6 +49,9 @@ class TBaseStlBeam : public TAbstractStlBeam {
   // The name of a checked section that the catalogue lacks (a project from another
   // machine): kept and written back until a section is checked or chosen; empty otherwise.
   std::string MissingSection;
+  // A section line read that named no section: the beam selects one, whatever order line
+  // comes with it (the saved file holds no section line).
+  bool NamedNoSection = false;
   // Messages about the steel lines read from the project file, shown on the sheet.
   std::vector<std::string> InputWarnings;
 

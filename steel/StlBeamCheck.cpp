@@ -10,6 +10,7 @@
 #include "core/items/Recalculation.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/DesignTexts.h"
+#include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/WorkingFigures.h"
 #include "steel/AllowableStresses.h"
@@ -189,16 +190,21 @@ void TStlBeam::MultiSectionNote() {
   }
 }
 
-bool TStlBeam::EffectiveLength(std::string& E, float L, double& Le, std::string& text) {
+bool TStlBeam::EffectiveLength(std::string& typed, float L, double& Le, std::string& text) {
   text.clear();
-  if (E == "1.0L") {
+  if (typed == "1.0L") {
     Le = L;
     return true;
   }
+  // The working takes a copy: the text the user typed is kept as typed, and changes only
+  // when the user corrects it in the correction dialog. A bare length is shown in metres,
+  // with the desktop's decimal separator.
+  std::string E = typed;
   if (E != "0") {
+    const std::string dot = TypedToFile(E);
     if (!E.empty() && AllDigits(E))
-      E += ".0 m.";
-    else if (IsNumber(E) && E != "-")
+      E += std::string(1, DecimalSeparator()) + "0 m.";
+    else if (IsNumber(dot) && dot != "-")
       E += " m.";
   }
   const std::string Ltext = Fixed(3, L);
@@ -210,19 +216,22 @@ bool TStlBeam::EffectiveLength(std::string& E, float L, double& Le, std::string&
   const std::size_t paren = s.find('(');
   if (paren != std::string::npos && paren > 0 && s[paren - 1] >= '0' && s[paren - 1] <= '9') s.insert(paren, "x");
   // Only lengths, depths and arithmetic belong in the text: a word would read as nothing
-  // and give a fully restrained beam.
+  // and give a fully restrained beam. The unit "m." is no part of the arithmetic (its "."
+  // is no decimal separator on a desktop that writes a comma).
   const std::string bare = ReplaceAll("m.", "", s);
   for (char c : bare)
     if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'x') return false;
-  const std::string before = s;
+  std::string work = bare;
   TEvalOutcome outcome;
-  Le = Evaluate(s, 0, &outcome);
+  Le = Evaluate(work, 0, &outcome);
   if (!outcome.Ok() || Le < 0 || !std::isfinite(Le)) return false;
-  if (s != before) {
+  if (work != bare) {
+    // Corrected by the user in the correction dialog: that text is the one kept.
     WarningDlg("Please check/correct steel effective length");
-    std::string back = ReplaceAll(" x " + Dtext, "D", s);
+    std::string back = ReplaceAll(" x " + Dtext, "D", work);
     back = ReplaceAll(" x " + Ltext, "L", back);
-    E = Utf8Length(back) <= 14 ? back : FloatToStr3Dec(Le);
+    typed = Utf8Length(back) <= 14 ? back : FloatToStr3Dec(Le);
+    E = typed;
   }
   text = "L<\\>e</> = " + E + " = " + SigFig3Str(Le) + "m.   ";
   return true;

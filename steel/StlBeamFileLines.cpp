@@ -167,11 +167,15 @@ void TStlBeam::Process(std::string& lcm) {
       Data->CantR2MaxDefXP = TypedFromFile(Utf8Left(value, 8));
   } else if (key == "n") {
     ThisStl = SectionByName(value);
+    NamedNoSection = ThisStl == nullptr;
     if (ThisStl != nullptr) {
       Chk = true;
       Data->SSort = soCheck;
       MissingSection.clear();
     } else {
+      // A line naming nothing leaves the section a beam without a section line starts from,
+      // as the saved file (which holds no section line) reads.
+      if (value.empty()) ThisStl = DefaultSection;
       Chk = false;
       Data->SSort = soWeight;
       if (!value.empty()) {
@@ -194,7 +198,8 @@ void TStlBeam::Process(std::string& lcm) {
     // A section to check that is not in the catalogue, or a section line that named none,
     // leaves no section to check: the beam selects one (as its warning says and the saved
     // file reads), also when the order line follows the section line.
-    if (Data->SSort == soCheck && (!MissingSection.empty() || ThisStl == nullptr)) Data->SSort = soWeight;
+    if (Data->SSort == soCheck && (!MissingSection.empty() || ThisStl == nullptr || NamedNoSection))
+      Data->SSort = soWeight;
     SetEdited(true);
   } else if (key == "q") {
     Data->ShowDetails = third == "+" || ValueInt(line) == 1;

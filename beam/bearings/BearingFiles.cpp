@@ -98,9 +98,14 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix) 
       break;
     }
     case 'd': {
+      // The notes of an older line form, written back as "/" lines: read by their rule, so
+      // that notes on an end without a bearing make it user-defined here as on reopening.
       Details[i].clear();
       const std::string note = FromFile(ValueAsWritten(Line));
-      if (!note.empty()) Details[i].push_back(note);
+      if (!note.empty()) {
+        Details[i].push_back(note);
+        if (BTyp[i] == brNone) BTyp[i] = brUser;
+      }
       break;
     }
     case 'f': {

@@ -243,7 +243,9 @@ char32_t TBeam::MinVerCh() const {
 
 std::string TBeam::PrjMgrLine() const {
   try {
-    std::string s = StrFixed(Id(), 3, 0) + ": Beam: " + Location + " [" + FloatToStr3Dec(fSpan);
+    // A refused span is shown as typed (the file keeps that text), never the span before it.
+    const std::string span = UnreadableSpan().empty() ? FloatToStr3Dec(fSpan) : UnreadableSpan() + "?";
+    std::string s = StrFixed(Id(), 3, 0) + ": Beam: " + Location + " [" + span;
     if (fR2CantLen > 0) s += "+" + FloatToStr3Dec(fR2CantLen);
     s += " m.]";
     // One flag for the beam, the worse of its designs': a beam designed in steel and in

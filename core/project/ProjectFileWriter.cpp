@@ -5,6 +5,7 @@
 #include "core/UserMessages.h"
 #include "core/dates/DateTexts.h"
 #include "core/files/Backup.h"
+#include "core/items/FileMgrLine.h"
 #include "core/items/ItemList.h"
 #include "core/items/ItemListHooks.h"
 #include "core/items/ObjectPageSaving.h"
@@ -97,7 +98,7 @@ void TItemList::AddProjectSaveLines(TLines& ts) {
   ts.push_back("");
   ts.push_back("{ ITEMS }");
   ts.push_back("");
-  for (const auto& item : Items()) ts.push_back("{" + ItemCommentText(item->PrjMgrLine()) + "}");
+  for (const auto& item : Items()) ts.push_back("{" + ItemCommentText(FileMgrLine(*item)) + "}");
   const int n = Count();
   ts.push_back("");
   ts.push_back("{ITEM DATA [" + std::to_string(n) + " item" + PluralS(n) + "] }");

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/dates/DateTexts.h"
+#include "core/items/FileMgrLine.h"
 #include "core/items/ItemList.h"
 #include "core/model/DesignData.h"
 #include "core/project/ProjectFileWriter.h"
@@ -50,7 +51,7 @@ TLines TItemList::QAIniLines() {
   ts.push_back("");
   for (const auto& item : Items()) {
     ts.push_back("[ITEM TX" + std::to_string(item->UniqueId()) + "]");
-    ts.push_back("Desc=" + QAItemDesc(item->PrjMgrLine()));
+    ts.push_back("Desc=" + QAItemDesc(FileMgrLine(*item)));
     item->AddQALines(ts);
     ts.push_back("");
   }

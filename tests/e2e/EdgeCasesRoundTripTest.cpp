@@ -198,6 +198,52 @@ TEST(EdgeCasesRoundTrip, SpanThatIsNoNumberIsRefused) {
   }
 }
 
+// A span refused after a good one: the project list shows the refused text the file keeps,
+// never the span read before it (which a fresh open of the saved file no longer has).
+TEST(EdgeCasesRoundTrip, RefusedSpanAfterAGoodOneIsListedAsTyped) {
+  RunCase({"refused after 4.000", true,
+           Join({BeamHead("Loads only beam", "4.000"), {"L: [span]=abc"}, UDL(1, 'D', "3"), kBeamTail, kRecalc}),
+           {{"list.txt", "Edge [abc? m.]"}, {"saved", "L: [span]=abc"}},
+           {{"list.txt", "4.0"}}});
+}
+
+// Bearing notes in the older line forms (under the "d" key: "tb1d", "tbld", a bare "bb=d")
+// are written back as "/" lines, and "/" notes on an end without a bearing make it
+// user-defined: read by that same rule, the end is user-defined on the first open too, not
+// only once the saved file is opened again.
+//   Timber 3.0 m, dead 4 + live 6 kN/m: R1 = 4 x 3/2 = 6.00 dead, 6 x 3/2 = 9.00 live;
+//   factored 6.00 x 1.4 + 9.00 x 1.6 = 8.40 + 14.40 = 22.80 kN.
+//   Steel 4.0 m, same loads: R1 = 8.00 dead, 12.00 live; 11.20 + 19.20 = 30.40 kN.
+TEST(EdgeCasesRoundTrip, BearingNotesOfOlderLineFormsMakeTheEndUserDefined) {
+  const std::vector<std::string> loads = Join({UDL(1, 'D', "4"), UDL(2, 'L', "6"), kBeamTail});
+  const std::vector<std::string> steel = {"bg [steel grade]=43", "b1 [members]=1", "bu [sections]=B",
+                                          "be [span eff len]=0", "bl [span mex def]=L/360", "bo [check order]=0",
+                                          "b? [flag %]=99", "bq [show details]=1", "bn [check section]=203x133x25 UB"};
+  struct TForm {
+    const char* name;
+    bool timber;
+    std::string line, note;
+  };
+  const TForm forms[] = {{"timber 1d", true, "tb1d [notes]=See drawing 5", "See drawing 5"},
+                         {"timber ld", true, "tbld [notes]=See drawing 5", "See drawing 5"},
+                         {"steel bare =d", false, "bb=d", "d"}};
+  for (const TForm& f : forms) {
+    const std::string sheet = f.timber ? "item1.timber.txt" : "item1.steel.txt";
+    const std::string prefix = f.timber ? "tb1" : "bb1";
+    const std::vector<std::string> design =
+        f.timber ? TimberLines("47", "225", "C24", 1, false, 1) : steel;
+    RunCase({f.name, true,
+             Join({BeamHead(f.timber ? "Timber beam" : "Steel beam", f.timber ? "3.000" : "4.000"), loads, design,
+                   {f.line}, kRecalc}),
+             {{sheet.c_str(), "R1: User-entered"},
+              {sheet.c_str(), f.timber ? "= 6.00 x 1.4 + 9.00 x 1.6 = 22.80 kN" : "= 8.00 x 1.4 + 12.00 x 1.6 = 30.40 kN"},
+              {sheet.c_str(), f.note},
+              {"saved", prefix + "t [bearing type]=1 [user-defined]"},
+              {"saved", prefix + "/=" + f.note}},
+             {{sheet.c_str(), "no end bearings given"}}});
+  }
+}
+
 // Own weight added automatically, with no own-weight load in the file yet: the sheet of the
 // first open is designed under the member's own weight, as the saved project is.
 //   GL28h 90 x 360 (mean density 500 kg/m3): 500 x 0.09 x 0.36 = 16.2 kg/m, 16.2 x 9.81/1000

@@ -47,11 +47,6 @@ std::vector<std::string> WithDecimals(const std::vector<std::string>& lines) {
       bool typed = false;
       for (const char* k : kEmptyTypedKeys) typed = typed || key.rfind(k, 0) == 0;
       out.push_back(typed ? key + "1.75" : line);
-    } else if (key.rfind("be [", 0) == 0) {
-      // A steel beam's span effective length given as a bare decimal number ("0.25") is
-      // not read on a desktop with a decimal comma ("0,25 m." cannot be read): not mended
-      // yet, so the sample's "0" stays.
-      out.push_back(line);
     } else if (std::regex_match(value, m, number)) {
       out.push_back(key + m[1].str() + "." + (m[3].matched ? m[3].str().substr(0, 1) : std::string()) + "25");
     } else {
@@ -61,25 +56,23 @@ std::vector<std::string> WithDecimals(const std::vector<std::string>& lines) {
   return out;
 }
 
-// The data lines of a saved project: its stamps and its comment lines left out. (A comment
-// line in braces, the project list's line of an item, is display text in the user's form,
-// "[4,025 m.]" on a comma desktop, which no reader takes back.)
+// The lines of a saved project but its stamps (the comment lines of the project list, with
+// their spans, are written with a decimal point too: "[4.025 m.]" on either desktop).
 std::vector<std::string> Saved(const fs::path& file) {
   std::vector<std::string> lines;
   for (const std::string& l : ProjectLines(file))
-    if (l.rfind("\u00e1", 0) != 0 && l.rfind("\u00f7", 0) != 0 && l.rfind("\u00fa", 0) != 0 && l.rfind('{', 0) != 0)
-      lines.push_back(l);
+    if (l.rfind("\u00e1", 0) != 0 && l.rfind("\u00f7", 0) != 0 && l.rfind("\u00fa", 0) != 0) lines.push_back(l);
   return lines;
 }
 
-// The values of the QA file but its time and the items' descriptions (the project list's
-// lines, as above).
+// The values of the QA file but its date and time (the items' descriptions, the project
+// list's lines, included).
 std::string QaOf(const fs::path& folder) {
   for (const auto& e : fs::directory_iterator(folder))
     if (e.path().extension() == ".ini") {
       std::string kept;
       for (const std::string& l : txp::SplitTextLines(ReadText(e.path())))
-        if (l.rfind("FileTime=", 0) != 0 && l.rfind("FileDate=", 0) != 0 && l.rfind("Desc=", 0) != 0) kept += l + "\n";
+        if (l.rfind("FileTime=", 0) != 0 && l.rfind("FileDate=", 0) != 0) kept += l + "\n";
       return kept;
     }
   return {};

@@ -132,6 +132,8 @@ inline std::vector<std::string> Sheets() {
     out.push_back(head);
     out.insert(out.end(), lines.begin(), lines.end());
   };
+  // The project list's line of every item (its span, section and flag as listed).
+  for (const auto& item : ItemList->Items()) out.push_back("list " + item->PrjMgrLine());
   for (const auto& item : ItemList->Items()) {
     const std::string id = std::to_string(item->Id()) + " kind " + std::to_string(item->What());
     add("item " + id, item->DispLines);

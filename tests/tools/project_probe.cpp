@@ -4,6 +4,7 @@
 // line dispatcher and its idle pump, items made by the item factory), lets every item
 // analyse, then writes into OUTPUT_FOLDER
 //   - the QA ini file (named as the program names it),
+//   - list.txt: every item's line of the project list, in the order of the items,
 //   - item<N>.txt: the sheet lines of item N in their plain-text form, one file per item,
 //   - item<N>.print.txt: the print lines of a column or post item N (its full sheet),
 //   - item<N>.steel.txt and item<N>.timber.txt: the display lines of the item's steel and
@@ -247,6 +248,10 @@ int main(int argc, char** argv) {
     const fs::path qa = out / fs::path(QAIniFileName(projectFile)).filename();
     fs::remove(qa, ec);
     ItemList->MakeQAIniFile(qa.string());
+    // The project list: each item's line as the project window and the print list show it.
+    TLines listLines;
+    for (const auto& item : ItemList->Items()) listLines.push_back(item->PrjMgrLine());
+    if (!WriteLines(out / "list.txt", listLines)) gProblems.push_back("cannot write list.txt");
     for (const auto& item : ItemList->Items()) {
       if (!WriteLines(out / ("item" + std::to_string(item->Id()) + ".txt"), PlainLines(item->DispLines)))
         gProblems.push_back("cannot write the sheet of item " + std::to_string(item->Id()));

@@ -211,6 +211,21 @@ TEST_F(BearingFiles, ReadingRules) {
        false},
       {"a 'd' line replaces the notes", {"bb1/=one", "bb1/=two", "bb1d=three"},
        [](const TBearings& b) { EXPECT_EQ(b.Details[0], TLines{"three"}); }, false},
+      // A "d" note is written back as a "/" note, so it is read by the "/" notes' rule.
+      {"a 'd' note makes an end without a bearing user-defined", {"bb1d=three"},
+       [](const TBearings& b) {
+         EXPECT_EQ(b.BTyp[0], brUser);
+         EXPECT_EQ(b.Details[0], TLines{"three"});
+       },
+       false},
+      {"an empty 'd' line leaves an end without a bearing", {"bb1d="},
+       [](const TBearings& b) {
+         EXPECT_EQ(b.BTyp[0], brNone);
+         EXPECT_TRUE(b.Details[0].empty());
+       },
+       false},
+      {"a 'd' note keeps a padstone a padstone", {"bb1t [bearing type]=2", "bb1d=three"},
+       [](const TBearings& b) { EXPECT_EQ(b.BTyp[0], brPadstone); }, false},
       {"a strength written with a comma", {"bb1s [masonry strength]=0,817"},
        [](const TBearings& b) { EXPECT_FLOAT_EQ(b.Stress[0], 0.817f); }, false},
   };

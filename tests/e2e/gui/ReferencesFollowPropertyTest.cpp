@@ -13,9 +13,12 @@
 
 #include <filesystem>
 #include <random>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "ProbeRun.h"
 #include "ReopenedSheets.h"
 #include "SampleSession.h"
 #include "beam/Load.h"
@@ -110,6 +113,44 @@ struct TGenerator {
   }
 };
 
+// The references of a project file as pairs (unique id of the item holding one, unique id
+// of the item it names), read from the file's own lines: items are numbered in the order
+// their headers stand, and "#<n>R" in any value names item n. An oracle apart from the
+// program's rule for following references: a command may refuse, or drop a reference with
+// the item holding it, but a reference held before and after must name the same item.
+std::set<std::pair<int, int>> ReferencePairs(const std::string& file) {
+  static const std::regex uid(R"(^[lat]# \[Unique ID\]=(\d+))");
+  static const std::regex ref(R"(#(\d+)R)");
+  std::vector<int> uids;                 // by item number - 1
+  std::vector<std::vector<int>> named;   // the item numbers each item names
+  std::size_t at = 0;
+  while (at < file.size()) {
+    std::size_t end = file.find('\n', at);
+    if (end == std::string::npos) end = file.size();
+    std::string line = file.substr(at, end - at);
+    at = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::smatch m;
+    if (line.rfind("Item ", 0) == 0) {
+      uids.push_back(0);
+      named.emplace_back();
+    } else if (!uids.empty() && std::regex_search(line, m, uid)) {
+      uids.back() = std::stoi(m[1].str());
+    } else if (!uids.empty()) {
+      const auto eq = line.find('=');
+      if (eq == std::string::npos) continue;
+      const std::string value = line.substr(eq + 1);
+      for (auto it = std::sregex_iterator(value.begin(), value.end(), ref); it != std::sregex_iterator(); ++it)
+        named.back().push_back(std::stoi((*it)[1].str()));
+    }
+  }
+  std::set<std::pair<int, int>> pairs;
+  for (std::size_t i = 0; i < uids.size(); ++i)
+    for (int n : named[i])
+      pairs.insert({uids[i], n >= 1 && n <= static_cast<int>(uids.size()) ? uids[static_cast<std::size_t>(n - 1)] : -n});
+  return pairs;
+}
+
 }  // namespace
 
 class ReferencesFollow : public SampleSession {
@@ -202,9 +243,13 @@ class ReferencesFollow : public SampleSession {
 
 TEST_F(ReferencesFollow, EverySheetAfterAnyRunOfCommandsIsTheSheetOfTheSavedFile) {
   const fs::path file = fs::path(SampleFile()).parent_path() / "Random.txv";
-  for (unsigned seed = 1; seed <= 16; ++seed) {
+  for (unsigned seed = 1; seed <= 100; ++seed) {
     TGenerator g(seed);
-    txtest::WriteFileBytes(file, g.Project());
+    const std::string project = g.Project();
+    const auto referencedBefore = ReferencePairs(project);
+    std::set<int> holdersBefore;
+    for (const auto& p : referencedBefore) holdersBefore.insert(p.first);
+    txtest::WriteFileBytes(file, project);
     if (Win().PrjNotSaved()) Messages().QueueAnswer(mrNo);
     Win().OpenFile(file.string());
     ASSERT_NO_FATAL_FAILURE(Settled());
@@ -221,6 +266,12 @@ TEST_F(ReferencesFollow, EverySheetAfterAnyRunOfCommandsIsTheSheetOfTheSavedFile
     Trigger("acFileSave");
     ASSERT_FALSE(Win().PrjNotSaved());
     Forget();
+    // Every reference an item held from the start still names the item it named.
+    for (const auto& p : ReferencePairs(txtest::ReadText(file))) {
+      if (holdersBefore.count(p.first) == 0) continue;
+      EXPECT_EQ(referencedBefore.count(p), 1u)
+          << "the item of unique id " << p.first << " now names the item of unique id " << p.second;
+    }
     Win().OpenFile(file.string());
     ASSERT_NO_FATAL_FAILURE(Settled());
     const auto again = Sheets();

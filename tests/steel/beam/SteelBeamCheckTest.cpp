@@ -253,7 +253,7 @@ TEST_F(SteelBeamTest, CombinedCheckCoversTheLeftCantilever) {
 }
 
 TEST_F(SteelBeamTest, EffectiveLengthTexts) {
-  // "0.85L" on 5 m: 0.85 x 5.000 = 4.25 m; "3": 3.0 m. stored; "1.0L": no text.
+  // "0.85L" on 5 m: 0.85 x 5.000 = 4.25 m; "3": shown as 3.0 m., kept as typed; "1.0L": no text.
   struct Eff {
     const char* typed;
     const char* stored;
@@ -261,8 +261,8 @@ TEST_F(SteelBeamTest, EffectiveLengthTexts) {
   };
   const Eff effs[] = {
       {"0.85L", "0.85L", "L<\\>e</> = 0.85L = 4.25m.   "},
-      {"3", "3.0 m.", "L<\\>e</> = 3.0 m. = 3.00m.   "},
-      {"2.5", "2.5 m.", "L<\\>e</> = 2.5 m. = 2.50m.   "},
+      {"3", "3", "L<\\>e</> = 3.0 m. = 3.00m.   "},
+      {"2.5", "2.5", "L<\\>e</> = 2.5 m. = 2.50m.   "},
       {"1.0L", "1.0L", ""},
   };
   for (const Eff& e : effs) {
@@ -365,4 +365,39 @@ TEST_F(SteelBeamTest, AnUpwardLiveLoadLeavesTheDeadLoadAloneToGovern) {
   EXPECT_NEAR(QAValue(s.QALines, "Steel span fbc="), 86.96, 0.01) << Joined(s.QALines);
   EXPECT_NEAR(QAValue(s.QALines, "Steel fs="), 21.58, 0.01);
   EXPECT_NEAR(QAValue(s.QALines, "Steel span MaxRatio="), 0.272, 0.001);
+}
+
+// An effective length typed as a bare length, in the desktop's own number form, is read on
+// either desktop, and checking the beam never rewrites what the user typed (the working
+// shows it in metres, the data keeps it as typed).
+//   Case 1's beam: L 4, w 10, UB 203x133x25 (ry 3.10 cm).
+//   Le 0.25 m: 0.25 x 100/3.10 = 8.06 -> 8;  Le 3 m: 300/3.10 = 96.77 -> 97.
+TEST_F(SteelBeamTest, BareEffectiveLengthIsReadOnEitherDesktopAndKeptAsTyped) {
+  struct TTyped {
+    const char* name;
+    char sep;
+    const char* typed;
+    const char* shown;     // the working's effective length
+    const char* slender;   // the working's L/ry
+  };
+  const TTyped cases[] = {
+      {"decimal, point desktop", '.', "0.25", "L<\\>e</> = 0.25 m. = 0.250m.", "= 0.250 x 100/3.10 = 8 "},
+      {"decimal, comma desktop", ',', "0,25", "L<\\>e</> = 0,25 m. = 0,250m.", "= 0,250 x 100/3,10 = 8 "},
+      {"whole, point desktop", '.', "3", "L<\\>e</> = 3.0 m. = 3.00m.", "= 3.00 x 100/3.10 = 97 "},
+      {"whole, comma desktop", ',', "3", "L<\\>e</> = 3,0 m. = 3,00m.", "= 3,00 x 100/3,10 = 97 "},
+      // An older version wrote the unit into the data; read back on a comma desktop.
+      {"with unit, comma desktop", ',', "0,25 m.", "L<\\>e</> = 0,25 m. = 0,250m.", "= 0,250 x 100/3,10 = 8 "},
+  };
+  for (const TTyped& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedNumberFormat format(c.sep, c.sep == ',' ? '.' : ',');
+    TStlBeam& s = Beam(4, {{'U', 'T', "10", "", "", ""}}, Section('B', "203", "133", "25"));
+    s.Data->SpanEffLXP = c.typed;
+    s.Check();
+    EXPECT_EQ(s.Data->SpanEffLXP, c.typed);
+    EXPECT_FALSE(s.FailModes.Has(fmBending)) << Joined(s.PrintLines);
+    const std::string all = Joined(s.PrintLines);
+    EXPECT_NE(all.find(c.shown), std::string::npos) << all;
+    EXPECT_NE(all.find(c.slender), std::string::npos) << all;
+  }
 }
