@@ -171,7 +171,7 @@ bool TFlitchBeam::Calc(bool WriteLines) {
     ~Leave() { --n; }
   } leave{fBusy};
   try {
-    // Modes; the beam analysed when it has changed.
+    // 1. Modes; the beam analysed when it has changed.
     ClearFailModes();
     if (Loads == nullptr) {
       EditMessage();
@@ -183,18 +183,18 @@ bool TFlitchBeam::Calc(bool WriteLines) {
       ShowNotDesigned(TAbstractBeam::NotAnalysedReason);
       return false;
     }
-    // Nothing to design.
+    // 2. Nothing to design.
     if (Loads->Span() + Loads->R2CantLen() == 0) {
       EditMessage();
       return true;
     }
-    // A run is no longer due; the lists describe this run. The QA lines go too, so that
+    // 3. A run is no longer due; the lists describe this run. The QA lines go too, so that
     // every writing run leaves one set of checking values, of this run's kind.
     SetEdited(false);
     PrintLines.clear();
     DispLines.clear();
     if (WriteLines) QALines.clear();
-    // The design moment and shear: the largest over the span and the cantilevers, under
+    // 4. The design moment and shear: the largest over the span and the cantilevers, under
     // every load pattern the beam meets.
     const std::array<TPartWorst, 3> worst = WorstActions(*Loads);
     const TTimDesignActions act = TimberDesignActions(
@@ -210,7 +210,7 @@ bool TFlitchBeam::Calc(bool WriteLines) {
       if (fArrangementM.empty() && std::fabs(part.M.value) == std::fabs(MaxBM)) fArrangementM = part.nameM;
       if (fArrangementV.empty() && std::fabs(part.V.value) == std::fabs(MaxSF)) fArrangementV = part.nameV;
     }
-    // The grade; a grade number that is not in the list is reported on the sheet and C16
+    // 5. The grade; a grade number that is not in the list is reported on the sheet and C16
     // used, the number kept.
     fGradeNote.clear();
     const int count = TimberSpeciesCount();
@@ -223,7 +223,7 @@ bool TFlitchBeam::Calc(bool WriteLines) {
                      " used<->";
     }
     if (Gr == nullptr) throw std::runtime_error("No timber grades are loaded");
-    // GL grades are glulam only.
+    // 6. GL grades are glulam only.
     if (!Data->IsGlulam && Gr->Spec.rfind("GL", 0) == 0) {
       if (TSpecies* c24 = SpeciesByName("C24"); c24 != nullptr) {
         Gr = c24;
@@ -243,13 +243,13 @@ bool TFlitchBeam::Calc(bool WriteLines) {
         fGradeNote.clear();
       }
     }
-    // A net E of 0 takes the E of the class for the member count; in wet service the
+    // 7. A net E of 0 takes the E of the class for the member count; in wet service the
     // service class factor is taken with it, as the edit page does.
     if (Data->ENet == 0) {
       const int e = GradeEValue(Data->GradeNo, Data->Members);
       Data->ENet = Data->Wet ? static_cast<int>(std::trunc(e * 0.8)) : e;
     }
-    // Service class 3.
+    // 8. Service class 3.
     if (Data->Wet) {
       K2Bending = 0.8f;
       K2Compression = 0.6f;
@@ -265,7 +265,7 @@ bool TFlitchBeam::Calc(bool WriteLines) {
     const bool membersOK = MemberCountInRange(NoOfMembers);
     // A count outside 0..4 is taken as a single member: no load sharing is assumed.
     K8 = (NoOfMembers == 1 || !membersOK || Data->IsGlulam) ? 1.0f : 1.1f;
-    // Glulam factors.
+    // 12. Glulam factors.
     KGluComp = 1.0f;
     K15 = K18 = K19 = K20 = 1.0f;
     fLaminationNote.clear();
@@ -286,7 +286,7 @@ bool TFlitchBeam::Calc(bool WriteLines) {
       K20 = g.K20;
       KGluComp = g.KGluComp;
     }
-    // The heading.
+    // 13. The heading.
     if (WriteLines) {
       PrintLines.emplace_back();
       PrintLines.push_back("<n>Timber beam calculation to BS5268 Part 2: 2002 using " + Gr->Spec + " timber");
@@ -343,7 +343,7 @@ bool TFlitchBeam::Calc(bool WriteLines) {
       if (!fGradeNote.empty()) DispLines.push_back(fGradeNote);
       if (!fLaminationNote.empty()) DispLines.push_back(fLaminationNote);
     }
-    // The check.
+    // 14. The check.
     if (flitched) {
       CheckFlitchBeam(WriteLines);
     } else {
@@ -364,14 +364,14 @@ bool TFlitchBeam::Calc(bool WriteLines) {
       BothLinesAdd("<e>" + FailMsg());
     }
     if (WriteLines) BothLinesAddNotes(Data->Notes);
-    // The bearing lines. Solid timber and glulam are checked across the grain only at
+    // 17. The bearing lines. Solid timber and glulam are checked across the grain only at
     // bearings the user gives: with none, the sheet says the check was not made.
     if (WriteLines) Bearings->AppendLinesTo(DispLines, PrintLines);
     if (WriteLines && !flitched && !Bearings->AnyBearing()) {
       PrintLines.emplace_back();
       PrintLines.push_back("<n>Bearing (compression perpendicular to the grain) not checked: no end bearings given");
     }
-    // This design's data becomes the default.
+    // 18. This design's data becomes the default.
     Data->MakeDefault();
     return MemberOK();
   } catch (const std::exception& e) {
