@@ -9,9 +9,9 @@ std::vector<TCheckPattern> CheckPatterns(const TAbstractBeam& beam) {
   const TWhichLoads all{duNA, duDead, duLive};
   if (!beam.DeadLive()) return {{all, loAll, ""}};
   return {{all, loAll, ""},
-          {all, loSpanOnly, "LL on span only"},
-          {all, loCantOnly, "LL on cantilevers only"},
-          {TWhichLoads{duNA, duDead}, loAll, "dead load only"}};
+          {all, loSpanOnly, kLLOnSpanOnly},
+          {all, loCantOnly, kLLOnCantileversOnly},
+          {TWhichLoads{duNA, duDead}, loAll, kDeadLoadOnly}};
 }
 
 TPatternSamples SamplePatterns(TAbstractBeam& beam, int stations) {

@@ -212,6 +212,7 @@ TLivePieces::TArrangedDeflection TLivePieces::WorstDeflection(std::size_t from, 
     if (std::fabs(a.value) <= measure) continue;
     measure = std::fabs(a.value);
     worst.value = fixedD;
+    worst.fixed = fixedD;
     worst.M0 = fixedM0;
     for (std::size_t i = 0; i < n; ++i)
       if (a.on[i]) worst.value += fDefl[i + 1][k], worst.M0 += m0[i];
@@ -239,21 +240,17 @@ std::string TLivePieces::Name(const std::vector<char>& on) const {
   }
   const bool mixed = (anyOn[0] && anyOff[0]) || (anyOn[1] && anyOff[1]) || (anyOn[2] && anyOff[2]);
   if (!anyOff[0] && !anyOff[1] && !anyOff[2]) return "";
-  if (!anyOn[0] && !anyOn[1] && !anyOn[2]) return "dead load only";
+  if (!anyOn[0] && !anyOn[1] && !anyOn[2]) return kDeadLoadOnly;
   if (!mixed) {
     const bool span = anyOn[1], cants = anyOn[0] || anyOn[2];
     const bool allCants = !anyOff[0] && !anyOff[2];
-    if (!cants) return "LL on span only";
-    if (!span && allCants) return "LL on cantilevers only";
-    std::string s = "LL on ";
-    bool first = true;
-    for (int r : {1, 0, 2}) {
-      if (!anyOn[r]) continue;
-      if (!first) s += " and ";
-      s += kRegionNames[r];
-      first = false;
-    }
-    return s + " only";
+    if (!cants) return kLLOnSpanOnly;
+    if (!span && allCants) return kLLOnCantileversOnly;
+    // At most two parts here: the span with one cantilever, or one cantilever.
+    std::vector<std::string> parts;
+    for (int r : {1, 0, 2})
+      if (anyOn[r]) parts.push_back(kRegionNames[r]);
+    return "LL on " + JoinedList(parts) + " only";
   }
   // Some loads of one part present and others not: the parts left off, by load.
   std::string s = "LL left off: ";
@@ -270,28 +267,6 @@ std::string TLivePieces::Name(const std::vector<char>& on) const {
     if (!p.point) s += " (" + std::string(kRegionNames[p.region]) + ")";
   }
   return s;
-}
-
-TArranged ExtremeArranged(double fixed, const std::vector<double>& pieces, int sign) {
-  TArranged t;
-  t.value = fixed;
-  t.on.resize(pieces.size());
-  // A share that is the round-off of a zero (the moment at a support of a load inside the
-  // span) counts as none: the piece is taken on.
-  double size = std::fabs(fixed);
-  for (double p : pieces) size += std::fabs(p);
-  const double none = 1e-9 * size;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const bool take = sign > 0 ? pieces[i] >= -none : pieces[i] <= none;
-    t.on[i] = take ? 1 : 0;
-    if (take) t.value += pieces[i];
-  }
-  return t;
-}
-
-TArranged WorstArranged(double fixed, const std::vector<double>& pieces) {
-  TArranged up = ExtremeArranged(fixed, pieces, 1), down = ExtremeArranged(fixed, pieces, -1);
-  return std::fabs(down.value) > std::fabs(up.value) ? down : up;
 }
 
 std::vector<TArrangedPair> CornerArrangements(double fa, const std::vector<double>& paGiven, double fb,

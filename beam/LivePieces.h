@@ -23,8 +23,13 @@
 #include <vector>
 
 #include "core/model/AbstractBeam.h"
+#include "core/model/LiveArrangements.h"
 
 class TLoad;
+
+// The sheet's names of the analysis's patterns where a check names them.
+inline constexpr const char* kLLOnSpanOnly = "LL on span only";
+inline constexpr const char* kLLOnCantileversOnly = "LL on cantilevers only";
 
 class TLivePieces {
  public:
@@ -70,6 +75,7 @@ class TLivePieces {
     double value = 0;  // EI x deflection, kN m3
     double M0 = 0;     // the mid-span moment, kNm
     double x = 0;      // where
+    double fixed = 0;  // the fixed loads' part of value (0 without them)
     std::vector<char> on;
   };
   TArrangedDeflection WorstDeflection(std::size_t from, std::size_t to, bool withFixed, double wD = 1,
@@ -98,17 +104,6 @@ class TLivePieces {
   double PieceV(const TPiece& p, double x) const;
   void Deflections();
 };
-
-// The worst of a value linear in the loads: fixed is the fixed loads' value, pieces[i] the
-// share of piece i. The value of the worst arrangement (largest in size) and that
-// arrangement; a piece of no share is taken on.
-struct TArranged {
-  double value = 0;
-  std::vector<char> on;
-};
-TArranged WorstArranged(double fixed, const std::vector<double>& pieces);
-// The same with the sign asked for: the largest (sign +1) or the smallest (-1) value.
-TArranged ExtremeArranged(double fixed, const std::vector<double>& pieces, int sign);
 
 // The arrangements at the corners of the set the pair (a, b) reaches, with a = fa + sum of
 // the pieces' pa[i] present and b likewise: every convex function of (a, b) is largest at

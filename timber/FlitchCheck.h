@@ -28,6 +28,10 @@ struct TFlitchWork {
   int EminK9 = 0;               // E min x K9 (two members), whole N/mm2
   float TimberShareAvg = 0;     // timber's share with E min x K9
   float TotalDefl = 0;          // instantaneous span deflection, mm
+  // The governing span case's deflection (EI x deflection, kN m3) split into that of the
+  // dead loads and that of the live loads it takes, at the place it is read: the creep
+  // factor's Defl dead and Defl live.
+  double GovDeadDefl = 0, GovLiveDefl = 0;
   float PlateShareFinal = 1;    // plate's share with the timber at its final E
   float TimberEIFin = 0;        // timber EI at its final E, kN m2
   float PlateShareMin = 0;      // plate's share with the timber at E min

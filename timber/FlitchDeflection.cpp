@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "beam/LivePieces.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/DesignTexts.h"
 #include "core/text/CheckedMath.h"
@@ -103,14 +104,29 @@ void TFlitchBeam::FlitchSpanDeflection(TFlitchWork& w) {
       Ds = found.M0 * wM;
     }
   }
+  // The creep factor reads the dead and live deflections of the case that governs here: an
+  // arrangement's own parts, or a pattern's mid-span values as the beam's sheet gives them.
+  if (!arrangement.empty()) {
+    w.GovDeadDefl = worst.dead;
+    w.GovLiveDefl = worst.value - worst.dead;
+  } else {
+    w.GovDeadDefl = beam.SpanDefDead.value;
+    const bool cantilevers = beam.IsR1Cant || beam.IsR2Cant;
+    if (worst.pattern == loCantOnly)
+      w.GovLiveDefl = beam.SpanDefLLcant.value;
+    else if (worst.pattern == loAll && cantilevers)
+      w.GovLiveDefl = static_cast<double>(beam.SpanDefAll.value) - beam.SpanDefDead.value;
+    else
+      w.GovLiveDefl = beam.SpanDefLLSpan.value;
+  }
   if (w.WriteLines) {
     std::string pattern = "= ";
     if (!arrangement.empty())
       pattern = "(" + arrangement + ") = ";
     else if (worst.pattern == loSpanOnly)
-      pattern = "(LL on span only) = ";
+      pattern = "(" + std::string(kLLOnSpanOnly) + ") = ";
     else if (worst.pattern == loCantOnly)
-      pattern = "(LL on cantilevers only) = ";
+      pattern = "(" + std::string(kLLOnCantileversOnly) + ") = ";
     PrintLines.emplace_back();
     PrintLines.push_back("<e>Deflection");
     PrintLines.emplace_back();
@@ -191,8 +207,8 @@ void TFlitchBeam::FlitchCreep(TFlitchWork& w) {
   const bool deadLive = beam.DeadLive();
   double p = 0, Dd = 0, Dl = 0;
   if (deadLive) {
-    Dd = beam.SpanDefDead.value;
-    Dl = beam.SpanDefLLSpan.value;
+    Dd = w.GovDeadDefl;
+    Dl = w.GovLiveDefl;
   } else {
     // Loads entered as totals: the dead share follows from the load factor of the bearings
     // (1.4 all dead ... 1.6 all live).

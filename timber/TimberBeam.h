@@ -150,6 +150,8 @@ class TFlitchBeam : public TTimSection {
     TLiveOn pattern = loAll;
     double value = 0;
     double M0 = 0;
+    // An arrangement found by ArrangedSpanDeflection: the dead loads' part of value there.
+    double dead = 0;
   };
   std::vector<TSpanPattern> SpanPatterns();
   // The arrangement of the live loads that moves the span most, measured as wD x EI x

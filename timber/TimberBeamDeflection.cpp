@@ -82,6 +82,7 @@ bool TFlitchBeam::ArrangedSpanDeflection(double wD, double wM, double measure, T
   if (!ArrangedWorse(w.value * wD + w.M0 * wM, measure) || pieces.IsPattern(w.on, patterns)) return false;
   found.value = w.value;
   found.M0 = w.M0;
+  found.dead = w.fixed;
   name = pieces.Name(w.on);
   // Every live load present is the pattern the sheet calls by no name.
   if (name.empty()) name = "LL on span and cantilevers";
@@ -121,9 +122,9 @@ void TFlitchBeam::SpanDeflectionCheck(bool WriteLines, bool& OK) {
     if (!arrangement.empty())
       line += "(" + arrangement + ") = ";
     else if (worst.pattern == loSpanOnly)
-      line += "(LL on span only) = ";
+      line += "(" + std::string(kLLOnSpanOnly) + ") = ";
     else if (worst.pattern == loCantOnly)
-      line += "(LL on cantilevers only) = ";
+      line += "(" + std::string(kLLOnCantileversOnly) + ") = ";
     else
       line += "= ";
     // The factors to the places that make the working give the deflection printed.

@@ -11,10 +11,12 @@
 // Files: TimberPost.cpp (item, loads, texts, reactions, conversion, window),
 // TimberPostCheck.cpp (the design run and its sheet), TimberPostLines.cpp (project lines,
 // XML, summary).
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "core/model/BaseCalcItem.h"
+#include "core/model/LiveArrangements.h"
 #include "core/model/ReadFinished.h"
 #include "timber/PostData.h"
 
@@ -112,6 +114,9 @@ class TTimbPost : public TBasePost {
   bool Reacts = false;
   float AddMomentX = 0;
   float AddMomentY = 0;
+  // How many live loads the combined check walks every arrangement of; past that it takes a
+  // bound on the safe side (a test lowers it to reach the bound with few loads).
+  std::size_t fMaxWalked = kMaxEnumeratedLiveLoads;
 
  private:
   struct TRun;

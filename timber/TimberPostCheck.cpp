@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,10 @@ float AddedMoment(const std::string& xp, float TotLoad) {
   std::string copy = ReplaceAll("W", SigFig4Str(TotLoad), xp);
   return static_cast<float>(Evaluate(copy, 30));
 }
+
+// The note of a combined check worked on the bound, not on one arrangement.
+constexpr const char* kPostArrangementBoundNote =
+    "(safe-side bound: live loads taken apart where each adds to compression and to each moment)";
 
 void Verdict(TTimbPost& post, TFailMode mode, double applied, double permissible, int FlagIf) {
   const TCheckVerdict v = CheckVerdict(applied, permissible, FlagIf);
@@ -297,8 +302,7 @@ void TTimbPost::CheckCompression(TRun& w) {
   const TPostData& D = *Data;
   w.pcAdm = gr->Acomp * w.K2c * w.K3 * w.K12 * w.K8;
   {
-    std::vector<TArrangedLoad> arranged;
-    for (const auto& l : D.LoadList) arranged.push_back({l->fData.ActsAt, l->fData.LdName, l->Live});
+    const std::vector<TArrangedLoad> arranged = ArrangedLoadsOf(D.LoadList);
     const TLivePresence on = PresentWherePositive(arranged);
     float live = 0;
     for (std::size_t i = D.LoadList.size(); i-- > 0;) live += on[i] != 0 ? D.LoadList[i]->Live : 0.0f;
@@ -326,6 +330,15 @@ void TTimbPost::CheckBendingAndCombined(TRun& w) {
   // sum exceed 1 as well (F <= 1), so the member's verdict holds. The sums
   // are formed in the order of the totals above, so every live load present gives the
   // figures of the load table to the bit.
+  //
+  // With more live loads to switch than are walked, the sum is bounded on the safe side: it
+  // rises with the axial load P while the moments stay (the first ratio is linear in P with
+  // a positive slope, F falls as P rises, and the moment terms are not negative), and with
+  // each |M| while F > 0. So the largest P of any arrangement (each live part present where
+  // positive) with the largest |Mx| and the largest |My| of any arrangement (each live part
+  // by the sign of its share, exact for a sum) gives a sum no arrangement exceeds; with F <= 0
+  // there it fails. The bending checks read those largest moments, each the exact worst of
+  // its own. When one arrangement gives all three, it is the worst and is named as such.
   const float pmAdmX = gr->pb * w.K2b * w.K3 * w.K7d * w.K8;
   const float pmAdmY = gr->pb * w.K2b * w.K3 * w.K7b * w.K8;
   const bool wLoad = CharInStr('W', D.AddXMomentXP) || CharInStr('W', D.AddYMomentXP);
@@ -334,13 +347,15 @@ void TTimbPost::CheckBendingAndCombined(TRun& w) {
     const TEvalOutcome o = TryEvaluate(ReplaceAll("W", SigFig4Str(P), xp));
     return o.code == evNone ? static_cast<float>(o.value) : allLive;
   };
-  auto interaction = [&](TRun& v, const TLivePresence& on) {
+  // The sum with the axial load of the arrangement onP and the moments of onX and onY (one
+  // arrangement: the same for all three).
+  auto interaction = [&](TRun& v, const TLivePresence& onP, const TLivePresence& onX, const TLivePresence& onY) {
     float liveSum = 0, sx = 0, sy = 0;
     for (std::size_t i = D.LoadList.size(); i-- > 0;) {
       const TPostLoad& l = *D.LoadList[i];
-      liveSum += on[i] != 0 ? l.Live : 0.0f;
-      sx += on[i] != 0 ? l.Mxx : l.DeadMxx;
-      sy += on[i] != 0 ? l.Myy : l.DeadMyy;
+      liveSum += onP[i] != 0 ? l.Live : 0.0f;
+      sx += onX[i] != 0 ? l.Mxx : l.DeadMxx;
+      sy += onY[i] != 0 ? l.Myy : l.DeadMyy;
     }
     const float P = TotDead + liveSum;
     v.MxG = std::fabs(sx) + std::fabs(addedAt(D.AddXMomentXP, AddMomentX, P));
@@ -367,16 +382,41 @@ void TTimbPost::CheckBendingAndCombined(TRun& w) {
     }
     return static_cast<double>(v.rc) + v.rx + v.ry;
   };
-  std::vector<TArrangedLoad> arranged;
-  for (const auto& l : D.LoadList) arranged.push_back({l->fData.ActsAt, l->fData.LdName, l->Live});
+  const std::vector<TArrangedLoad> arranged = ArrangedLoadsOf(D.LoadList);
   TLivePresence gov(D.LoadList.size(), 1);
+  TWorstArrangement worst;
   {
     TRun trial = w;
-    gov = WorstLiveArrangement(arranged, !wLoad, [&](const TLivePresence& on) { return interaction(trial, on); })
-              .Present;
-    w.note = LiveArrangementNote(arranged, gov);
+    worst = WorstLiveArrangement(arranged, !wLoad, [&](const TLivePresence& on) { return interaction(trial, on, on, on); },
+                                 fMaxWalked);
   }
-  interaction(w, gov);
+  if (!worst.Bounded) {
+    gov = worst.Present;
+    w.note = LiveArrangementNote(arranged, gov);
+    interaction(w, gov, gov, gov);
+  } else {
+    if (wLoad)
+      throw std::runtime_error("an added moment in terms of the axial load W with more than " +
+                               std::to_string(fMaxWalked) +
+                               " live loads to arrange cannot be bounded: enter the added moment in kNm");
+    std::vector<double> shareX, shareY;
+    double deadX = 0, deadY = 0;
+    for (const auto& l : D.LoadList) {
+      deadX += l->DeadMxx;
+      deadY += l->DeadMyy;
+      shareX.push_back(static_cast<double>(l->Mxx) - l->DeadMxx);
+      shareY.push_back(static_cast<double>(l->Myy) - l->DeadMyy);
+    }
+    const TLivePresence onP = PresentWherePositive(arranged);
+    const TLivePresence onX = WorstArranged(deadX, shareX).on, onY = WorstArranged(deadY, shareY).on;
+    if (onP == onX && onP == onY) {
+      gov = onP;
+      w.note = LiveArrangementNote(arranged, gov);
+    } else {
+      w.note = kPostArrangementBoundNote;
+    }
+    interaction(w, onP, onX, onY);
+  }
   // Bending about each axis.
   if (w.bendX) Verdict(*this, fmBending, w.pmAX, w.pmAdmX, D.FlagIf);
   if (w.bendY) Verdict(*this, fmBending, w.pmAY, w.pmAdmY, D.FlagIf);

@@ -10,9 +10,6 @@
 
 namespace {
 
-// A switch turns the live parts of its loads on or off together.
-using TSwitch = std::vector<std::size_t>;
-
 bool Worse(double s, double best) {
   if (std::isnan(s)) return !std::isnan(best) && !std::isinf(best);
   return s > best;
@@ -20,60 +17,79 @@ bool Worse(double s, double best) {
 
 }  // namespace
 
+TArranged ExtremeArranged(double fixed, const std::vector<double>& shares, int sign) {
+  TArranged t;
+  t.value = fixed;
+  t.on.resize(shares.size());
+  // A share that is the round-off of a zero (the moment at a support of a load inside a
+  // span) counts as none: the part is taken on.
+  double size = std::fabs(fixed);
+  for (double p : shares) size += std::fabs(p);
+  const double none = 1e-9 * size;
+  for (std::size_t i = 0; i < shares.size(); ++i) {
+    const bool take = sign > 0 ? shares[i] >= -none : shares[i] <= none;
+    t.on[i] = take ? 1 : 0;
+    if (take) t.value += shares[i];
+  }
+  return t;
+}
+
+TArranged WorstArranged(double fixed, const std::vector<double>& shares) {
+  TArranged up = ExtremeArranged(fixed, shares, 1), down = ExtremeArranged(fixed, shares, -1);
+  return std::fabs(down.value) > std::fabs(up.value) ? down : up;
+}
+
+void WalkArrangements(std::size_t n, const std::function<void(std::size_t flipped)>& visit) {
+  // From every part off, step k turns over the part of k's lowest set bit.
+  const std::uint64_t count = std::uint64_t{1} << n;
+  for (std::uint64_t step = 0; step < count; ++step)
+    visit(step == 0 ? n : static_cast<std::size_t>(std::countr_zero(step)));
+}
+
+std::string JoinedList(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t k = 0; k < items.size(); ++k)
+    text += (k == 0 ? "" : k + 1 == items.size() ? " and " : ", ") + items[k];
+  return text;
+}
+
 TWorstArrangement WorstLiveArrangement(const std::vector<TArrangedLoad>& loads, bool scoreRisesWithAxialLoad,
-                                       const TArrangementScore& score) {
+                                       const TArrangementScore& score, std::size_t maxWalked) {
   TWorstArrangement worst;
   TLivePresence present(loads.size(), 1);
   worst.Present = present;
   worst.Score = score(present);
-  // The fixed parts and the switches.
-  std::vector<TSwitch> switches;
-  std::vector<std::size_t> face;
+  // The fixed parts and the parts switched.
+  // The axial loads switched come first, then the face loads, each in the loads' order (the
+  // order of the walk decides which of two equal arrangements is named).
+  std::vector<std::size_t> switched, face;
   for (std::size_t i = 0; i < loads.size(); ++i) {
     if (loads[i].Live == 0) continue;
-    if (loads[i].Key == 'A' || loads[i].Key < '1' || loads[i].Key > '4') {
-      if (scoreRisesWithAxialLoad)
-        present[i] = loads[i].Live > 0 ? 1 : 0;
-      else
-        switches.push_back({i});
-    } else {
+    const bool axial = loads[i].Key == 'A' || loads[i].Key < '1' || loads[i].Key > '4';
+    if (!axial)
       face.push_back(i);
-    }
+    else if (scoreRisesWithAxialLoad)
+      present[i] = loads[i].Live > 0 ? 1 : 0;
+    else
+      switched.push_back(i);
   }
-  if (switches.size() + face.size() <= static_cast<std::size_t>(kMaxEnumeratedLiveLoads)) {
-    for (std::size_t i : face) switches.push_back({i});
-  } else {
-    // Too many to try one by one: the axial live loads switch together, as the loads of each
-    // face do, so that at most five switches are tried (2^n arrangements of many switched
-    // axial loads would never end).
-    TSwitch axial;
-    for (const TSwitch& one : switches) axial.insert(axial.end(), one.begin(), one.end());
-    switches.clear();
-    if (!axial.empty()) switches.push_back(axial);
-    for (char key : {'1', '2', '3', '4'}) {
-      TSwitch group;
-      for (std::size_t i : face)
-        if (loads[i].Key == key) group.push_back(i);
-      if (!group.empty()) switches.push_back(group);
-    }
+  switched.insert(switched.end(), face.begin(), face.end());
+  if (!ArrangementsWalked(switched.size(), maxWalked)) {
+    worst.Bounded = true;
+    return worst;
   }
-  // Every arrangement of the switches, one switch changed a step (a Gray code): from all
-  // switches off, step k turns over the switch of k's lowest set bit.
-  const std::size_t n = switches.size();
-  const std::uint64_t count = std::uint64_t{1} << n;
-  for (const TSwitch& one : switches)
-    for (std::size_t i : one) present[i] = 0;
-  for (std::uint64_t step = 0; step < count; ++step) {
-    if (step != 0) {
-      const TSwitch& flip = switches[static_cast<std::size_t>(std::countr_zero(step))];
-      for (std::size_t i : flip) present[i] = static_cast<char>(present[i] == 0 ? 1 : 0);
+  for (std::size_t i : switched) present[i] = 0;
+  WalkArrangements(switched.size(), [&](std::size_t flipped) {
+    if (flipped < switched.size()) {
+      char& p = present[switched[flipped]];
+      p = static_cast<char>(p == 0 ? 1 : 0);
     }
     const double s = score(present);
     if (Worse(s, worst.Score)) {
       worst.Score = s;
       worst.Present = present;
     }
-  }
+  });
   worst.EveryLive = true;
   for (char p : worst.Present)
     if (p == 0) worst.EveryLive = false;
@@ -81,10 +97,10 @@ TWorstArrangement WorstLiveArrangement(const std::vector<TArrangedLoad>& loads, 
 }
 
 TLivePresence PresentWherePositive(const std::vector<TArrangedLoad>& loads) {
-  TLivePresence present(loads.size(), 1);
-  for (std::size_t i = 0; i < loads.size(); ++i)
-    if (loads[i].Live < 0) present[i] = 0;
-  return present;
+  std::vector<double> shares;
+  shares.reserve(loads.size());
+  for (const TArrangedLoad& l : loads) shares.push_back(l.Live);
+  return ExtremeArranged(0, shares, 1).on;
 }
 
 TLinearWorst WorstLinearGroup(const TLinearGroup& g, std::size_t maxWalked) {
@@ -109,8 +125,9 @@ TLinearWorst WorstLinearGroup(const TLinearGroup& g, std::size_t maxWalked) {
   for (std::size_t j = 0; j < g.Lines.size(); ++j) {
     for (double sign : {1.0, -1.0}) {
       const TLinearLine& line = g.Lines[j];
-      std::vector<char> on(n, 0);
-      for (std::size_t i = 0; i < n; ++i) on[i] = g.P[i] + sign * line.k * g.M[i] > 0 ? 1 : 0;
+      std::vector<double> share(n);
+      for (std::size_t i = 0; i < n; ++i) share[i] = g.P[i] + sign * line.k * g.M[i];
+      const std::vector<char> on = ExtremeArranged(0, share, 1).on;
       const auto [p, m] = sums(on);
       const double linear = p + line.c + sign * line.k * m;
       if (linear > bound) {
@@ -128,7 +145,7 @@ TLinearWorst WorstLinearGroup(const TLinearGroup& g, std::size_t maxWalked) {
   // No arrangement can exceed the largest linear worst: when the best candidate reaches it
   // (to the rounding of the sums), it is the worst there is.
   if (g.Lines.empty() || best >= bound - 1e-12 * std::max(1.0, std::fabs(bound))) return worst;
-  if (n > maxWalked) {
+  if (!ArrangementsWalked(n, maxWalked)) {
     worst.Present = boundSet;
     worst.ForcedLine = boundLine;
     return worst;
@@ -136,10 +153,8 @@ TLinearWorst WorstLinearGroup(const TLinearGroup& g, std::size_t maxWalked) {
   // Every arrangement, one part changed a step, on running sums.
   std::vector<char> on(n, 0);
   double p = 0, m = g.M0;
-  const std::uint64_t count = std::uint64_t{1} << n;
-  for (std::uint64_t step = 0; step < count; ++step) {
-    if (step != 0) {
-      const std::size_t i = static_cast<std::size_t>(std::countr_zero(step));
+  WalkArrangements(n, [&](std::size_t i) {
+    if (i < n) {
       const double d = on[i] != 0 ? -1.0 : 1.0;
       on[i] = on[i] != 0 ? 0 : 1;
       p += d * g.P[i];
@@ -150,7 +165,7 @@ TLinearWorst WorstLinearGroup(const TLinearGroup& g, std::size_t maxWalked) {
       best = v;
       worst.Present = on;
     }
-  }
+  });
   return worst;
 }
 
@@ -165,7 +180,7 @@ std::string LiveArrangementNote(const std::vector<TArrangedLoad>& loads, const T
       anyAbsent = true;
   }
   if (!anyAbsent) return {};
-  if (allAbsent) return "(dead load only)";
+  if (allAbsent) return std::string("(") + kDeadLoadOnly + ")";
   bool wholeFacesOnly = true;
   for (char key : {'A', '1', '2', '3', '4'}) {
     const std::string place = key == 'A' ? std::string("axial load") : "face " + std::string(1, key);
@@ -189,14 +204,9 @@ std::string LiveArrangementNote(const std::vector<TArrangedLoad>& loads, const T
       items.push_back(place + (loads[i].Name.empty() ? " load " + std::to_string(nth) : " \"" + loads[i].Name + "\""));
     }
   }
-  std::string text;
   if (wholeFacesOnly && items.size() > 1) {
-    text = "faces ";
-    for (std::size_t k = 0; k < items.size(); ++k)
-      text += (k == 0 ? "" : k + 1 == items.size() ? " and " : ", ") + items[k].substr(5);
-  } else {
-    for (std::size_t k = 0; k < items.size(); ++k)
-      text += (k == 0 ? "" : k + 1 == items.size() ? " and " : ", ") + items[k];
+    for (std::string& item : items) item = item.substr(5);
+    return std::string("(") + kDeadLoadOnly + " on faces " + JoinedList(items) + ")";
   }
-  return "(dead load only on " + text + ")";
+  return std::string("(") + kDeadLoadOnly + " on " + JoinedList(items) + ")";
 }

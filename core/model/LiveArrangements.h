@@ -15,9 +15,8 @@
 //   do: the axial ratio F/Pc, and for the timber interaction also 1/(1 - 1.5 sc,a K12/se)),
 //   an axial load's live part (no moment) is present when positive and absent when
 //   negative in every worst arrangement, so only the loads at a face are switched.
-// - With more live loads to switch than that, the loads of one face are switched
-//   together (the score is then the worst of those face groupings, not proved worst; the
-//   README says so).
+// - With more live loads to switch than that, nothing is walked: the result says so
+//   (Bounded), and the caller takes a bound on the safe side of its own.
 // The arrangements are walked one load changed at a time (a Gray code), so each step sets one
 // flag only. Every live load present is tried first and is kept on a tie, so a member whose
 // worst arrangement is every live load present keeps its figures to the bit.
@@ -31,6 +30,34 @@
 
 inline constexpr int kMaxEnumeratedLiveLoads = 20;
 
+// The one rule every member's checks share: a value linear in the loads is worst with each
+// live part present exactly where its share of the value has the sign of the worst.
+// ExtremeArranged gives the largest (sign +1) or the smallest (-1) of fixed + the shares
+// present, and the arrangement (on[i] != 0: part i present); a share that is the round-off
+// of a zero (below 1e-9 of the sum of the sizes) counts as none and its part is taken on.
+// WorstArranged gives whichever of the two is larger in size (the largest on a tie).
+struct TArranged {
+  double value = 0;
+  std::vector<char> on;
+};
+TArranged ExtremeArranged(double fixed, const std::vector<double>& shares, int sign);
+TArranged WorstArranged(double fixed, const std::vector<double>& shares);
+
+// Whether the arrangements of count switched parts are all walked (exact), or too many, so
+// that a check takes a bound on the safe side instead. One limit for every member.
+inline bool ArrangementsWalked(std::size_t count, std::size_t limit = kMaxEnumeratedLiveLoads) {
+  return count <= limit;
+}
+
+// Every arrangement of n parts, walked one part changed a step (a Gray code): first every
+// part off (flipped = n), then at each step the part flipped. 2^n visits.
+void WalkArrangements(std::size_t n, const std::function<void(std::size_t flipped)>& visit);
+
+// The words the sheets share when they name an arrangement.
+inline constexpr const char* kDeadLoadOnly = "dead load only";
+// "a", "a and b", "a, b and c".
+std::string JoinedList(const std::vector<std::string>& items);
+
 // One load as the arrangements see it: its position key ('A' axial, '1'..'4' a face), its
 // description, and its live part (kN; 0: nothing to switch).
 struct TArrangedLoad {
@@ -38,6 +65,16 @@ struct TArrangedLoad {
   std::string Name;
   float Live = 0;
 };
+
+// The arranged view of a column's or post's loads (each held by pointer, with its typed data in
+// fData: ActsAt, LdName, and its live part Live).
+template <class Loads>
+std::vector<TArrangedLoad> ArrangedLoadsOf(const Loads& loads) {
+  std::vector<TArrangedLoad> arranged;
+  arranged.reserve(loads.size());
+  for (const auto& l : loads) arranged.push_back({l->fData.ActsAt, l->fData.LdName, l->Live});
+  return arranged;
+}
 
 // present[i] != 0: the live part of load i is present.
 using TLivePresence = std::vector<char>;
@@ -47,10 +84,13 @@ struct TWorstArrangement {
   TLivePresence Present;
   double Score = 0;
   bool EveryLive = true;  // every live part present
+  // More parts to switch than the limit: only every live load present was scored.
+  bool Bounded = false;
 };
 
 TWorstArrangement WorstLiveArrangement(const std::vector<TArrangedLoad>& loads, bool scoreRisesWithAxialLoad,
-                                       const TArrangementScore& score);
+                                       const TArrangementScore& score,
+                                       std::size_t maxWalked = kMaxEnumeratedLiveLoads);
 
 // The live parts present where each makes a value that rises with the load worse: a positive
 // live part present, a negative (upward) one absent. For a check whose value grows with the

@@ -70,9 +70,8 @@ void TBaseStanchion::BasePlateCalc() {
     // load that pushes down and leaves out each that lifts; the line names it.
     double F = 0;
     if (DeadLive()) {
-      std::vector<TArrangedLoad> arranged;
       const auto& loads = CheckedLoads();
-      for (const auto& l : loads) arranged.push_back({l->fData.ActsAt, l->fData.LdName, l->Live});
+      const std::vector<TArrangedLoad> arranged = ArrangedLoadsOf(loads);
       const TLivePresence on = PresentWherePositive(arranged);
       float live = 0;
       for (std::size_t i = 0; i < loads.size(); ++i)

@@ -338,10 +338,10 @@ TLivePresence TStanchion::GoverningArrangement(const TStrengths& st, int& forced
     for (std::size_t k = 0; k < index.size(); ++k) gov[index[k]] = w.Present[k];
     if (w.ForcedLine >= 0) forcedTable = g.Lines.size() == 1 ? 4 : w.ForcedLine == 0 ? 3 : 4;
   };
-  for (std::size_t i = 0; i < n; ++i) {
-    const TStnLoad& l = *loads[i];
-    if (!CharInStr(l.fData.ActsAt, "1234") && l.Live < 0) gov[i] = 0;
-  }
+  // An axial live load by the sign of its share of F.
+  const TLivePresence bySign = PresentWherePositive(ArrangedLoadsOf(loads));
+  for (std::size_t i = 0; i < n; ++i)
+    if (!CharInStr(loads[i]->fData.ActsAt, "1234")) gov[i] = bySign[i];
   group("12", true);
   group("34", false);
   // Every live load present is kept unless the arrangement found is worse.
@@ -354,9 +354,7 @@ void TStanchion::TakeGoverningArrangement(const TStrengths& st) {
   int forcedTable = 0;
   const TLivePresence gov = GoverningArrangement(st, forcedTable);
   const TRatios q = RatiosOf(gov, st, forcedTable);
-  std::vector<TArrangedLoad> arranged;
-  for (const auto& l : CheckedLoads()) arranged.push_back({l->fData.ActsAt, l->fData.LdName, l->Live});
-  GovNote = LiveArrangementNote(arranged, gov);
+  GovNote = LiveArrangementNote(ArrangedLoadsOf(CheckedLoads()), gov);
   GovLoad = q.P;
   GovMomentX = q.momentX;
   GovMomentY = q.momentY;

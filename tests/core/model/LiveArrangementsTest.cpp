@@ -48,11 +48,10 @@ TEST(LiveArrangements, TheWorstOfEveryArrangementIsFoundAndNamed) {
 
 // A post whose added moment is written in W switches its axial live loads too. With 40 axial
 // live loads and a live load on each of two opposite faces, trying every arrangement
-// (2^42) would never end: past the limit the axial loads switch together and each face's
-// loads together, so at most 2^3 arrangements and the one tried first are scored, and the
-// worst of them, face 2 with its dead load only, is still found (the score of Column:
-// every axial live part present, 40 x 5 = 200 kN, adds to the axial ratio).
-TEST(LiveArrangements, ManyLiveLoadsSwitchTogetherAndTheSearchEnds) {
+// (2^42) would never end: past the limit nothing is walked, only every live load present is
+// scored, and the result says it is to be bounded by the caller. At the limit every
+// arrangement is walked and the worst, face 2 with its dead load only, is found.
+TEST(LiveArrangements, PastTheLimitNothingIsWalkedAndTheCallerBounds) {
   Column c;
   for (int i = 0; i < 40; ++i) {
     c.loads.push_back({'A', "", 5});
@@ -64,14 +63,24 @@ TEST(LiveArrangements, ManyLiveLoadsSwitchTogetherAndTheSearchEnds) {
   c.dead.insert(c.dead.end(), {30, 30});
   c.arm.insert(c.arm.end(), {0.2, -0.2});
   int scored = 0;
-  const TWorstArrangement w = WorstLiveArrangement(c.loads, false, [&](const TLivePresence& on) {
+  auto score = [&](const TLivePresence& on) {
     ++scored;
     return c.Score(on);
-  });
-  EXPECT_LE(scored, 1 + 8);
-  EXPECT_EQ(LiveArrangementNote(c.loads, w.Present), "(dead load only on face 2)");
+  };
+  const TWorstArrangement w = WorstLiveArrangement(c.loads, false, score);
+  EXPECT_TRUE(w.Bounded);
+  EXPECT_EQ(scored, 1);
+  EXPECT_TRUE(w.EveryLive);
+  // With the axial loads fixed by their sign (the score rises with the axial load), two
+  // loads are switched: every arrangement is walked, the first scored twice.
+  scored = 0;
+  const TWorstArrangement fixedAxial = WorstLiveArrangement(c.loads, true, score, 2);
+  EXPECT_FALSE(fixedAxial.Bounded);
+  EXPECT_EQ(scored, 1 + 4);
+  EXPECT_EQ(LiveArrangementNote(c.loads, fixedAxial.Present), "(dead load only on face 2)");
   // (40 + 200 + 130 + 30)/300 + (130 - 30) x 0.2/20
-  EXPECT_NEAR(w.Score, 400.0 / 300 + 1.0, 1e-9);
+  EXPECT_NEAR(fixedAxial.Score, 400.0 / 300 + 1.0, 1e-9);
+  EXPECT_TRUE(WorstLiveArrangement(c.loads, true, score, 1).Bounded);
 }
 
 TEST(LiveArrangements, EveryLiveLoadPresentIsKeptOnATie) {

@@ -67,10 +67,16 @@ TEST_F(TimberBeamTest, GlulamSpanDeflectionLeavesAnUpwardLiveLoadOff) {
   EXPECT_NE(line.find("(dead load only) = 4.667 x 10<8>/("), std::string::npos) << line;
 }
 
-TEST_F(TimberBeamTest, FlitchSpanDeflectionLeavesAnUpwardLiveLoadOff) {
-  // 2No 47 x 225 C24 with a 10 x 200 plate, span 4.0 m; dead 3 kN/m, live -2 kN/m. Every
-  // load present is 1/3 of the dead load alone, so the printed bending deflection must be
-  // 5 x 3 x 256/384 = 10.0 kNm3 (times the timber's share), named "(dead load only)".
+// 2No 47 x 225 C24 with a 10 x 200 plate, span 4.0 m; dead 3 kN/m, live -2 kN/m (upward).
+// Every load present is 1/3 of the dead load alone, so the printed bending deflection must be
+// 5 x 3 x 256/384 = 10.0 kNm3 (times the timber's share), named "(dead load only)".
+// The creep factor reads the dead and live deflections of that same case:
+//   Defl dead = 10.00 kNm3, Defl live = 0 (no live load present),
+//   E fin/E inst = (10 + 0)/(10 x (1 + 0.6) + 0) = 0.625 whatever psi2,
+//   E min,fin = 7200 x 1.14 x 0.625 = 5130 N/mm2.
+// (The "LL on span" deflection, 5 x (-2) x 256/384 = -6.67, belongs to a case the check does
+// not take.)
+TEST_F(TimberBeamTest, FlitchSpanDeflectionAndCreepLeaveAnUpwardLiveLoadOff) {
   MakeBeam(4.0f, {{'U', 'D', "3", "", "", ""}, {'U', 'L', "-2", "", "", ""}}, {"2No 47", "225", "C24", 2}, true);
   TFlitchBeam& f = Tim();
   f.Data->Flitched = true;
@@ -81,4 +87,9 @@ TEST_F(TimberBeamTest, FlitchSpanDeflectionLeavesAnUpwardLiveLoadOff) {
   const std::string line = LineWith(t.PrintLines, "Bending deflection");
   EXPECT_NE(line.find("(dead load only)"), std::string::npos) << line;
   EXPECT_NE(line.find(" x 10.00 x 10<8>/("), std::string::npos) << line;
+  const std::string defl = LineWith(t.PrintLines, "Service class 1 (dry) assumed");
+  EXPECT_NE(defl.find("Defl<\\>dead</> = 10.00  Defl<\\>live</> = 0.00"), std::string::npos) << defl;
+  EXPECT_NE(LineWith(t.PrintLines, "E<\\>fin </>= E<\\>inst</> x").find(" = E<\\>inst</> x 0.625"), std::string::npos);
+  EXPECT_NE(LineWith(t.PrintLines, "E<\\>min,fin </>= ").find(" = 5,130 N/mm<2>"), std::string::npos)
+      << LineWith(t.PrintLines, "E<\\>min,fin </>= ");
 }

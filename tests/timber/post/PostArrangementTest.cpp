@@ -22,6 +22,49 @@ bool Contains(const TLines& lines, const std::string& part) {
   return false;
 }
 
+// The test's own Annex B / clause 2.11.6 working of a post of b x d mm, length L m,
+// Le = 1.0L both ways, one member, long term, dry, from the grade's stresses alone:
+// slenderness about the critical axis, sigma_e, K12, K7 and the combined sum of an axial
+// load P (kN) and net moments |mx|, |my| (kNm); at or above the Euler load (F <= 0) the sum
+// is infinite (the member fails outright).
+struct PostWorking {
+  double b, d, lambda, K12 = 1, se = 0, pcAdm, pmx, pmy, Zx, Zy;
+  PostWorking(const TSpecies& g, double bIn, double dIn, double L) : b(bIn), d(dIn) {
+    const double h = L / d > L / b ? d : b;
+    lambda = L * 1000 / (h / std::sqrt(12.0));
+    if (lambda >= 5) {
+      se = M_PI * M_PI * g.Emin / (lambda * lambda);
+      const double X = se / (3 * g.Acomp);
+      const double A = (1 + 0.005 * lambda) * X + 0.5;
+      K12 = A - std::sqrt(A * A - 2 * X);
+    }
+    auto K7 = [](double x) { return x < 73 ? 1.17 : x < 300 ? std::pow(300 / x, 0.11) : 1.0; };
+    pcAdm = g.Acomp * K12;
+    pmx = g.pb * K7(d);
+    pmy = g.pb * K7(b);
+    Zx = b * d * d / 6000.0;
+    Zy = d * b * b / 6000.0;
+  }
+  double Sum(double P, double mx, double my) const {
+    const double sca = P * 1000 / (b * d);
+    const double F = se > 0 ? 1 - 1.5 * sca * K12 / se : 1;
+    return F <= 0 ? std::numeric_limits<double>::infinity()
+                  : sca / pcAdm + mx * 1000 / Zx / (pmx * F) + my * 1000 / Zy / (pmy * F);
+  }
+};
+
+// A random post: grade C16 or C24, one of the widths and depths given, 1.0 to 3.0 m.
+PostInput RandomPost(txtest::Lcg& rnd, const std::vector<int>& widths, const std::vector<int>& depths, int& b, int& d) {
+  PostInput s;
+  s.grade = rnd.Int(0, 1) == 0 ? "C16" : "C24";
+  b = widths[static_cast<std::size_t>(rnd.Int(0, static_cast<int>(widths.size()) - 1))];
+  d = depths[static_cast<std::size_t>(rnd.Int(0, static_cast<int>(depths.size()) - 1))];
+  s.b = std::to_string(b);
+  s.d = std::to_string(d);
+  s.length = static_cast<float>(rnd.Int(10, 30)) / 10;
+  return s;
+}
+
 }  // namespace
 
 // C24 100 x 150 post, one member, long term, 2.4 m, Le = 1.0L both ways (pb 7.5, Acomp 7.9,
@@ -41,26 +84,47 @@ bool Contains(const TLines& lines, const std::string& part) {
 //     sigma_c,a = 1.667, rc = 0.420; sigma_m,a = 1875/375 = 5.000; F = 0.878;
 //     rx = 5.000/(0.878 x 8.094) = 0.704; sum 1.123 FAIL.
 //   Beam A dead load only: 22 kN, Mx = -1.5: 0.369 + 0.554 = 0.923. Dead only: 0.168.
+//
+// With the walk limited to one live load (a test seam), the two face loads take the bound.
+// Worked more closely: lambda = 83.138, sigma_e = 10.2810, X = 0.433797, A = 1.114123, K12 = 0.502832, sigma_c,adm = 3.97237;
+// K7 = 2^0.11 = 1.079228, sigma_m,adm = 8.09421.
+//   Largest axial load: every live part (all positive) present, 37 kN: sigma_c,a = 2.4667,
+//   rc = 2.4667/3.97237 = 0.621; F = 1 - 1.5 x 2.4667 x 0.502832/10.2810 = 0.81904.
+//   Largest |Mx|: face 1 with its live load, face 2 dead only: (20 - 5) x 0.125 = 1.875 kNm,
+//   sigma_m,a = 1875/375 = 5.000; rx = 5.000/(0.81904 x 8.09421) = 0.754.
+//   Bound 0.621 + 0.754 = 1.375 > 1: FAIL, at or above the worst arrangement's 1.123.
 TEST_F(PostTest, TheLiveLoadOnOneFaceAloneGoverns) {
-  PostInput s;
-  s.d = "150";
-  s.length = 2.4f;
-  s.loads = {{'1', "Beam A", "5", "15", "50"}, {'2', "Beam B", "5", "12", "50"}};
-  MakePost(s, true);
-  TTimbPost& p = Design();
-  EXPECT_FALSE(p.MemberOK()) << Joined(p.PrintLines);
-  EXPECT_NEAR(QA(p.QALines, "Load"), 37.0, 0.05);  // the load table: every live load present
-  EXPECT_NEAR(QA(p.QALines, "BM"), 0.375, 0.001);
-  EXPECT_NEAR(QA(p.QALines, "fc"), 2.47, 0.005);
-  EXPECT_NEAR(QA(p.QALines, "fbc"), 5.00, 0.005);
-  EXPECT_NEAR(QA(p.QALines, "Ratio"), 1.123, 0.0005);
-  EXPECT_TRUE(Contains(p.PrintLines, "Moment = 1.88 kNm")) << Joined(p.PrintLines);
-  EXPECT_TRUE(Contains(p.PrintLines, "Ratios: <>>Compression: 1.67/3.97 = 0.420")) << Joined(p.PrintLines);
-  EXPECT_TRUE(Contains(p.DispLines,
-                       "Compression + bending stress ratio = 0.420 + 0.704 = 1.123 > 1.0  <e>FAIL<->  (dead load only on "
-                       "face 2)"))
-      << Joined(p.DispLines);
-  EXPECT_TRUE(p.MemberFails());
+  struct Row {
+    std::size_t maxWalked;
+    double ratio;
+    const char* compression;
+    const char* combined;
+  } rows[] = {
+      {kMaxEnumeratedLiveLoads, 1.123, "Ratios: <>>Compression: 1.67/3.97 = 0.420",
+       "Compression + bending stress ratio = 0.420 + 0.704 = 1.123 > 1.0  <e>FAIL<->  (dead load only on face 2)"},
+      {1, 1.375, "Ratios: <>>Compression: 2.47/3.97 = 0.621",
+       "Compression + bending stress ratio = 0.621 + 0.754 = 1.375 > 1.0  <e>FAIL<->  (safe-side bound: live loads "
+       "taken apart where each adds to compression and to each moment)"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.maxWalked);
+    PostInput s;
+    s.d = "150";
+    s.length = 2.4f;
+    s.loads = {{'1', "Beam A", "5", "15", "50"}, {'2', "Beam B", "5", "12", "50"}};
+    MakePost(s, true).fMaxWalked = row.maxWalked;
+    TTimbPost& p = Design();
+    EXPECT_FALSE(p.MemberOK()) << Joined(p.PrintLines);
+    EXPECT_NEAR(QA(p.QALines, "Load"), 37.0, 0.05);  // the load table: every live load present
+    EXPECT_NEAR(QA(p.QALines, "BM"), 0.375, 0.001);
+    EXPECT_NEAR(QA(p.QALines, "fc"), 2.47, 0.005);
+    EXPECT_NEAR(QA(p.QALines, "fbc"), 5.00, 0.005);  // the largest moment in both
+    EXPECT_NEAR(QA(p.QALines, "Ratio"), row.ratio, 0.0005);
+    EXPECT_TRUE(Contains(p.PrintLines, "Moment = 1.88 kNm")) << Joined(p.PrintLines);
+    EXPECT_TRUE(Contains(p.PrintLines, row.compression)) << Joined(p.PrintLines);
+    EXPECT_TRUE(Contains(p.DispLines, row.combined)) << Joined(p.DispLines);
+    EXPECT_TRUE(p.MemberFails());
+  }
 }
 
 // An upward live load is left out of the compression check: C24 100 x 100, 2.4 m, Le = 1.0L,
@@ -90,18 +154,11 @@ TEST_F(PostTest, AnUpliftIsLeftOutOfTheCompressionCheck) {
 // precision, never below it, and the verdict agrees; the applied compressive stress is the
 // largest of any arrangement (an upward live load absent).
 TEST_F(PostTest, TheCombinedRatioIsTheWorstOfEveryLiveLoadArrangementOnRandomPosts) {
-  const char* grades[] = {"C16", "C24"};
-  const int widths[] = {47, 63, 75, 100, 150};
-  const int depths[] = {100, 150, 200, 225};
   txtest::Lcg rnd{1215};
   int cases = 0, notEveryLive = 0;
   for (int n = 0; n < 300; ++n) {
-    PostInput s;
-    s.grade = grades[rnd.Int(0, 1)];
-    const int b = widths[rnd.Int(0, 4)], d = depths[rnd.Int(0, 3)];
-    s.b = std::to_string(b);
-    s.d = std::to_string(d);
-    s.length = static_cast<float>(rnd.Int(10, 30)) / 10;
+    int b = 0, d = 0;
+    PostInput s = RandomPost(rnd, {47, 63, 75, 100, 150}, {100, 150, 200, 225}, b, d);
     const std::vector<txtest::ArrangedLoad> loads = txtest::RandomLoads(rnd, rnd.Int(1, 7), 8, 1, 15, 10);
     for (std::size_t i = 0; i < loads.size(); ++i)
       s.loads.push_back({loads[i].key, "L" + std::to_string(i), loads[i].DeadText(), loads[i].LiveText(),
@@ -125,28 +182,14 @@ TEST_F(PostTest, TheCombinedRatioIsTheWorstOfEveryLiveLoadArrangementOnRandomPos
       }
     }
     if (!txtest::AnyEccentric(loads)) continue;
-    const bool xCritical = s.length / d > s.length / b;
-    const double h = xCritical ? d : b;
-    const double lambda = s.length * 1000 / (h / std::sqrt(12.0));
-    double K12 = 1, se = 0;
-    if (lambda >= 5) {
-      se = M_PI * M_PI * g.Emin / (lambda * lambda);
-      const double X = se / (3 * g.Acomp);
-      const double A = (1 + 0.005 * lambda) * X + 0.5;
-      K12 = A - std::sqrt(A * A - 2 * X);
-    }
-    auto K7 = [](double x) { return x < 73 ? 1.17 : x < 300 ? std::pow(300 / x, 0.11) : 1.0; };
-    const double pcAdm = g.Acomp * K12, pmx = g.pb * K7(d), pmy = g.pb * K7(b);
-    const double Zx = b * d * d / 6000.0, Zy = d * b * b / 6000.0;
+    const PostWorking k(g, b, d, s.length);
+    const double lambda = k.lambda;
     double worst = -1, everyLive = 0;
     for (std::uint32_t mask = 0; mask <= all; ++mask) {
       const auto [P, Mx, My] = txtest::TotalsOf(loads, mask, d / 2.0, b / 2.0);
       const double mx = std::fabs(Mx) + (addKind == 0 ? std::fabs(P / 100) : 0.0);
       const double my = std::fabs(My) + (addKind == 1 ? 0.2 : 0.0);
-      const double sca = P * 1000 / (b * d);
-      const double F = se > 0 ? 1 - 1.5 * sca * K12 / se : 1;
-      const double sum = F <= 0 ? std::numeric_limits<double>::infinity()
-                                : sca / pcAdm + mx * 1000 / Zx / (pmx * F) + my * 1000 / Zy / (pmy * F);
+      const double sum = k.Sum(P, mx, my);
       worst = std::max(worst, sum);
       if (mask == all) everyLive = sum;
     }
@@ -158,8 +201,10 @@ TEST_F(PostTest, TheCombinedRatioIsTheWorstOfEveryLiveLoadArrangementOnRandomPos
       continue;
     }
     const double printed = QA(p.QALines, "Ratio");
-    EXPECT_GE(printed, worst - 0.0006) << what;
-    EXPECT_LE(printed, worst + 0.0006) << what;
+    // Three decimals printed; the program's float working differs from the test's double by
+    // a few parts in a million of the sum where F is near 0 and the sum large.
+    EXPECT_GE(printed, worst - 0.0006 - 2e-6 * worst) << what;
+    EXPECT_LE(printed, worst + 0.0006 + 2e-6 * worst) << what;
     if (std::fabs(worst - 1) > 0.002 && lambda <= 180) {
       // The combined check decides unless compression or bending alone fails, which makes
       // the sum exceed 1 as well.
@@ -168,6 +213,141 @@ TEST_F(PostTest, TheCombinedRatioIsTheWorstOfEveryLiveLoadArrangementOnRandomPos
   }
   EXPECT_GT(cases, 150);
   EXPECT_GT(notEveryLive, 30);
+}
+
+// Past the number of live loads whose arrangements are walked, the combined check takes a
+// bound: seeded random posts with more face loads than that, each worked by the test over
+// every on/off arrangement of every live part (a walk of its own, one part changed a step,
+// on running sums of P, Mx and My). Rows: 22 to 23 face loads at the program's own limit,
+// and 5 to 9 loads with the limit lowered to 3 (so the bound is reached cheaply, many
+// times). The printed sum is never below the worst arrangement (the safe side), it is the
+// test's own bound (the sum at the largest P, the largest |Mx| and the largest |My| of any
+// arrangement, each found by the walk), the bending stresses are the largest of any
+// arrangement, a sum above the worst arrangement's says it is a bound, and a post that
+// passes passes under every arrangement.
+struct BoundRow {
+  int minFace, maxFace;
+  std::size_t maxWalked;
+  int posts;
+};
+
+class PostBoundTest : public PostTest, public ::testing::WithParamInterface<BoundRow> {};
+
+TEST_P(PostBoundTest, TheCombinedRatioIsASafeBoundOfEveryArrangement) {
+  const BoundRow row = GetParam();
+  txtest::Lcg rnd{20261215U + static_cast<unsigned>(row.maxWalked)};
+  int bounded = 0, passing = 0;
+  for (int n = 0; n < row.posts; ++n) {
+    int b = 0, d = 0;
+    PostInput s = RandomPost(rnd, {75, 100, 150}, {100, 150, 200, 225}, b, d);
+    // Face loads (dead 0..2, live 1..4 kN, a few upward or none) and up to one axial load.
+    std::vector<txtest::ArrangedLoad> loads = txtest::RandomLoads(rnd, rnd.Int(row.minFace, row.maxFace), 2, 1, 4, 10);
+    for (txtest::ArrangedLoad& l : loads)
+      if (l.key == 'A') l.key = "1234"[rnd.Int(0, 3)];
+    const std::vector<txtest::ArrangedLoad> axial = txtest::RandomLoads(rnd, rnd.Int(0, 1), 10, 1, 20, 0);
+    for (txtest::ArrangedLoad l : axial) {
+      l.key = 'A';
+      loads.push_back(l);
+    }
+    for (std::size_t i = 0; i < loads.size(); ++i)
+      s.loads.push_back({loads[i].key, "L" + std::to_string(i), loads[i].DeadText(), loads[i].LiveText(),
+                         loads[i].OffsetText()});
+    if (rnd.Int(0, 3) == 0) s.addY = "0.3";
+    TTimbPost& p = MakePost(s, true);
+    p.fMaxWalked = row.maxWalked;
+    Design();
+    const PostWorking k(*TimberList->Items(TimberList->IndexOf(s.grade)), b, d, s.length);
+    const double addY = s.addY.empty() ? 0.0 : 0.3;
+    // The walk: from every live part absent, step t turns over part (lowest set bit of t).
+    const std::size_t count = loads.size();
+    txtest::ArrangementTotals t = txtest::TotalsOf(loads, 0, d / 2.0, b / 2.0);
+    const txtest::ArrangementTotals none = t;
+    std::vector<txtest::ArrangementTotals> step(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const txtest::ArrangementTotals one = txtest::TotalsOf(loads, 1U << i, d / 2.0, b / 2.0);
+      step[i] = {one.P - none.P, one.Mx - none.Mx, one.My - none.My};
+    }
+    std::vector<char> on(count, 0);
+    double worst = -1, Pmax = -1e300, MxMax = 0, MyMax = 0;
+    for (std::uint64_t mask = 0; mask < (std::uint64_t{1} << count); ++mask) {
+      if (mask != 0) {
+        std::size_t i = 0;
+        while (((mask >> i) & 1U) == 0) ++i;
+        const double sign = on[i] != 0 ? -1.0 : 1.0;
+        on[i] = on[i] != 0 ? 0 : 1;
+        t.P += sign * step[i].P;
+        t.Mx += sign * step[i].Mx;
+        t.My += sign * step[i].My;
+      }
+      worst = std::max(worst, k.Sum(t.P, std::fabs(t.Mx), std::fabs(t.My) + addY));
+      Pmax = std::max(Pmax, t.P);
+      MxMax = std::max(MxMax, std::fabs(t.Mx));
+      MyMax = std::max(MyMax, std::fabs(t.My));
+    }
+    const double bound = k.Sum(Pmax, MxMax, MyMax + addY);
+    // The program walks every arrangement of the face loads with a live part (the axial
+    // ones are present where positive) up to its limit, and bounds past it.
+    std::size_t switched = 0;
+    for (const txtest::ArrangedLoad& l : loads) switched += l.key != 'A' && l.live != 0 ? 1 : 0;
+    const bool bounds = switched > row.maxWalked;
+    const std::string what = "post " + std::to_string(n) + (bounds ? " bounded" : " walked") + "\n" + Joined(p.PrintLines);
+    if (std::isinf(bounds ? bound : worst)) {
+      EXPECT_TRUE(p.MemberFails()) << what;
+      continue;
+    }
+    const double printed = QA(p.QALines, "Ratio");
+    ASSERT_FALSE(std::isnan(printed)) << what;
+    EXPECT_GE(printed, worst - 0.0006 - 2e-6 * worst) << what;
+    if (bounds) {
+      ++bounded;
+      EXPECT_NEAR(printed, bound, 0.0006 + 2e-6 * bound) << what;
+      // The bending stresses are each the largest of any arrangement (3 figures printed).
+      const double fbc = MxMax * 1000 / k.Zx, fbcy = (MyMax + addY) * 1000 / k.Zy;
+      if (MxMax > 0) {
+        EXPECT_NEAR(QA(p.QALines, "fbc"), fbc, 0.005 * fbc) << what;
+      }
+      if (MyMax + addY > 0) {
+        EXPECT_NEAR(QA(p.QALines, "fbcy"), fbcy, 0.005 * fbcy) << what;
+      }
+      // A combined line whose sum no arrangement reaches says it is a bound.
+      if (Contains(p.PrintLines, "Compression + bending stress ratio") && printed > worst + 0.001) {
+        EXPECT_TRUE(Contains(p.PrintLines, "(safe-side bound: live loads taken apart")) << what;
+      }
+    } else {
+      EXPECT_LE(printed, worst + 0.0006 + 2e-6 * worst) << what;
+    }
+    if (p.MemberOK()) {
+      ++passing;
+      EXPECT_LE(worst, 1 + 1e-6) << what;
+    }
+    if (worst > 1.0005) {
+      EXPECT_TRUE(p.MemberFails()) << what;
+    }
+  }
+  EXPECT_GT(bounded, row.posts / 2);
+  EXPECT_GT(passing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LiveLoads, PostBoundTest,
+                         ::testing::Values(BoundRow{22, 23, kMaxEnumeratedLiveLoads, 16}, BoundRow{5, 9, 3, 200}),
+                         [](const ::testing::TestParamInfo<BoundRow>& info) {
+                           return "FaceLoads" + std::to_string(info.param.minFace) + "To" +
+                                  std::to_string(info.param.maxFace) + "Walking" +
+                                  std::to_string(info.param.maxWalked);
+                         });
+
+// An added moment written in W with more live loads than are walked: the axial load of
+// each arrangement changes the moment in a way no bound can follow, so the post is not
+// checked and says why (21 live loads on faces 1 and 2, 1 + 2 kN each).
+TEST_F(PostTest, AnAddedMomentInWPastTheWalkedLimitIsRefusedWithAMessage) {
+  PostInput s;
+  s.length = 2.4f;
+  s.addX = "W/100";
+  for (int i = 0; i < 21; ++i) s.loads.push_back({i % 2 == 0 ? '1' : '2', "B" + std::to_string(i), "1", "2", "20"});
+  TTimbPost& p = MakePost(s, true);
+  EXPECT_FALSE(p.Calc(true));
+  EXPECT_TRUE(Contains(p.PrintLines, "cannot be bounded: enter the added moment in kNm")) << Joined(p.PrintLines);
+  EXPECT_EQ(p.GetCaption().rfind("!!! ", 0), 0u) << p.GetCaption();
 }
 
 }  // namespace posttest
