@@ -170,16 +170,16 @@ void TBeamAnalysis::RedoAll() {
     ~Guard() { flag = false; }
   } guard{fRunning};
 
-  // 1.
+  // The beam is being worked out: its edits are taken.
   SetEdited(false);
-  // 2.
+  // The beam's own weight as a load, where it is worked out for it.
   if (AutoOW) OwnWeightLoad();
-  // 3. Every load on the beam's span, evaluated again unless its evaluation still holds.
+  // Every load on the beam's span, evaluated again unless its evaluation still holds.
   for (auto it = Loads.rbegin(); it != Loads.rend(); ++it) (*it)->PrepareForAnalysis(fSpan);
-  // 4.
+  // Loads in the order the analysis walks them: by type, then by place.
   IndexLoadsByType();
   SortLoadsByType();
-  // 5. Cantilever lengths from the extent of the loads.
+  // Cantilever lengths from the extent of the loads.
   fR1CantLen = 0;
   fR2CantLen = fSpan;
   for (std::size_t i = 0; i < Loads.size(); ++i) {
@@ -205,24 +205,24 @@ void TBeamAnalysis::RedoAll() {
     return;
   }
   fReportedFault.clear();
-  // 6.
+  // Which cantilevers there are, and whether there is a span between supports.
   IsR1Cant = fR1CantLen > 0.0001f;
   IsR2Cant = fR2CantLen > 0.0001f;
   IsBeam = fSpan > 0 || fR2CantLen == 0;
-  // 7.
+  // Reactions and the moments and shears at the supports.
   SupportMaxima();
-  // 8.
+  // Maximum moment, shear and deflection in the span.
   if (IsBeam && fSpan > 0) SpanMaxima();
-  // 9.
+  // Deflections at the cantilever tips.
   if (IsR1Cant) CantR1Deflections();
   if (IsR2Cant) CantR2Deflections();
-  // 10.
+  // Moments and shears under each point load.
   if (Last.pl >= First.pl) PointLoadMaxima();
-  // 11.
+  // The envelope of the live-load patterns.
   Envelope();
-  // 12 to 14.
+  // The display, print and QA lines.
   WriteResults();
-  // 15 and 16.
+  // The steel and timber designs take the new results.
   HandOverToSteel();
   HandOverToTimber();
 }
@@ -411,7 +411,7 @@ void TBeamAnalysis::SpanMaxima() {
   const float* xs = fXs;
   auto& atStations = fStationM[0];
   auto& shears = fStationV[0];
-  // 1. Both span moments start from the moment at R1 (station 0), replaced by the one at
+  // Both span moments start from the moment at R1 (station 0), replaced by the one at
   // mid-span when larger. The hogging at R1 under a loaded left cantilever may be the
   // largest moment of the span, and the stations below start at 1.
   for (int k = 0; k < np; ++k) {
@@ -422,7 +422,7 @@ void TBeamAnalysis::SpanMaxima() {
     MaxBMspan[p] = MaxBMspanU[p] = seed;
     fRun[p][rBMspan] = fRun[p][rBMspanU] = std::fabs(seed.value);
   }
-  // 2. Sampling at 120 stations; ties keep the earlier position.
+  // Sampling at 120 stations; ties keep the earlier position.
   // Each array is scanned once; a record and its twin that stand alike take the same.
   auto scan = [xs](const std::array<float, kRow>& v, TValPos& rec, float& running) {
     int at = -1;
@@ -454,7 +454,7 @@ void TBeamAnalysis::SpanMaxima() {
     scanTwins(shears[c], MaxSFspan[p], run[rSFspan], MaxSFspanU[p], run[rSFspanU]);
     scanTwins(atStations[c], MaxBMspan[p], run[rBMspan], MaxBMspanU[p], run[rBMspanU]);
   }
-  // 3. Refinement to the nearest 0.01 m; the running maxima stay as sampled. The walk
+  // Refinement to the nearest 0.01 m; the running maxima stay as sampled. The walk
   // stays on the span: a span maximum never moves onto a cantilever.
   const float top = fSpan + 0.0001f;  // the last 0.01 m step that still lies on the span
   for (int k = 0; k < np; ++k) {
@@ -499,11 +499,11 @@ void TBeamAnalysis::SpanMaxima() {
     else
       refine(&MaxBMspanU[p]);
   }
-  // 4. Concentrated loading: the largest moment exceeds 1.8 times that of the same total
+  // Concentrated loading: the largest moment exceeds 1.8 times that of the same total
   // load spread uniformly.
   const double total = static_cast<double>(React(1, all, eqNoFactor)) + React(2, all, eqNoFactor);
   ConcenLoad = std::fabs(MaxBMspan[loAll].value) > std::fabs(1.8 * total * fSpan / 8);
-  // 5. Span deflections, and the support rotations the cantilever tips take.
+  // Span deflections, and the support rotations the cantilever tips take.
   SpanDeflections();
   if (IsR1Cant || IsR2Cant) SupportRotations();
 }

@@ -276,12 +276,12 @@ void TLoad::Evaluate() {
   const BmDataRec typed = fData;
   const std::string owner = std::to_string(fOwnerId);
 
-  // 1. Name: a part in braces after the name is dropped.
+  // Name: a part in braces after the name is dropped.
   const std::size_t brace = fData.LdName.find('{');
   if (brace != std::string::npos && brace >= 1)
     fData.LdName = TrimCharRight(' ', fData.LdName.substr(0, brace));
 
-  // 2. Duration, by the project's load entry.
+  // Duration, by the project's load entry.
   if (ProjectInfo.LoadEntry == leDeadLive) {
     if (fData.DurChar == 'D') {
       Dur = duDead;
@@ -294,7 +294,7 @@ void TLoad::Evaluate() {
     fData.DurChar = 'T';
   }
 
-  // 3. Kind.
+  // Kind.
   switch (fData.TypChar) {
     case 'P': Typ = aPL; break;
     case 'R': Typ = aRL; break;
@@ -303,11 +303,11 @@ void TLoad::Evaluate() {
     default: Typ = Undefined; break;
   }
 
-  // 4. Lower-case "l" in positions.
+  // Lower-case "l" in positions.
   UpperCasePositionL(fData.FromXP);
   UpperCasePositionL(fData.ThruXP);
 
-  // 5. Defaults by kind; a trailing " ?" makes the text fail so that the correction dialog
+  // Defaults by kind; a trailing " ?" makes the text fail so that the correction dialog
   // opens with the default typed.
   fRoC = 0;
   switch (Typ) {
@@ -346,7 +346,7 @@ void TLoad::Evaluate() {
       break;
   }
 
-  // 6. w1.
+  // The load's first value, w1.
   std::string& w1 = fData.Ld1XP;
   if (w1.empty()) w1 = "0";
   if (StartsWith(w1, '#')) {
@@ -367,7 +367,7 @@ void TLoad::Evaluate() {
     EvaluateLoadText(w1, Ld1Val);
   }
 
-  // 7. w2.
+  // The second value, w2 (a part UDL takes its w1).
   std::string& w2 = fData.Ld2XP;
   if (w2.empty()) w2 = " ";
   if (StartsWith(w2, '#')) {
@@ -387,7 +387,7 @@ void TLoad::Evaluate() {
   }
   if (Typ == aRL) Ld2Val = Ld1Val;
 
-  // 8. Positions.
+  // Positions.
   {
     const ScopedExprContext where(ExprWhere("Start x1"));
     EvaluatePosText(fData.FromXP, fFrom, false);
@@ -397,7 +397,7 @@ void TLoad::Evaluate() {
     EvaluatePosText(fData.ThruXP, fThru, true);
   }
 
-  // 10. A plain cantilever has no negative positions.
+  // A plain cantilever has no negative positions.
   if (fSpan == 0) {
     if (fFrom < 0) {
       WarningBox("ITEM " + owner,
@@ -417,7 +417,7 @@ void TLoad::Evaluate() {
     }
   }
 
-  // 11. A reversed part UDL or varying load shrinks to its end.
+  // A reversed part UDL or varying load shrinks to its end.
   if ((Typ == aRL || Typ == aVL) && fFrom > fThru) {
     WarningBox("ITEM " + owner, "Invalid load position corrected");
     fData.FromXP = "?" + fData.ThruXP;
@@ -425,10 +425,10 @@ void TLoad::Evaluate() {
     Edited = true;
   }
 
-  // 12 and 13.
+  // Where the load acts on the beam, its totals, and its shares of the span alone.
   SetWhereActsAndTotals();
   SetSpanOnlyShares();
-  // 14.
+  // The texts of the load table and the forms the sheet prints.
   SetTableTexts();
   PrepareForms();
 

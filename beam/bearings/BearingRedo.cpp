@@ -101,8 +101,67 @@ void TBearings::Redo(const TBearingInputs& In) {
   fOK = true;
   fEndFailed = {false, false};
   std::array<float, 2> dead{}, live{};
+  WorkOutReactions(In, dead, live);
+  if (BTyp[0] == brNone && BTyp[1] == brNone) {
+    SummaryLine = {"", ""};
+    return;
+  }
 
-  // Reactions and additional loads.
+  // Supported width.
+  const float W = IsStlBeam ? static_cast<float>(In.Sections) * In.SectionWidth : In.TimNetWidth;
+  MinLen = CeilToInt(W);
+  AddBearingsHeading();
+  const float b1 = AddStiffBearingLength(In);
+  if (SizedOnMasonry(BTyp[0]) || SizedOnMasonry(BTyp[1])) {
+    if (!In.DeadLive) {
+      PrintLines.push_back("");
+      PrintLines.push_back("Factor reactions by " + Dp2(Factor) + "  (user selected value)");
+    }
+  }
+  AddSharedMasonryLines();
+  SummaryLine = {"", ""};
+
+  for (int i = 0; i < 2; ++i) {
+    ReqdLen[i] = 0;
+    ReqdThk[i] = 0;
+    if (BTyp[i] == brNone) Details[i].clear();
+    if (BTyp[i] == brUser && NotesEmpty(Details[i])) {
+      BTyp[i] = brNone;
+      Details[i].clear();
+    }
+    const float p = SizeOnMasonry(i, W, b1);
+    float pc = 0.0f;
+    const std::string timberLine = TimberStressLine(i, W, In, pc);
+    const std::string desc = Description(i, p);
+
+    if (i == 1 && R2SameAsR1()) {
+      PrintLines.push_back("");
+      PrintLines.push_back("<e>R2 as R1");
+      DispLines.push_back("<e>R2 as R1");
+      fEndFailed[1] = fEndFailed[1] || fEndFailed[0];
+      break;
+    }
+    AddEndHeading(i, desc);
+    if (BTyp[i] == brNone) continue;
+
+    if (BTyp[i] == brPadstone && BearHt[i] > 0 && UnreinfPS[i])
+      PrintLines.push_back("<n>(minimum padstone height if unreinforced: " + Int(CeilToInt(p)) + " mm)");
+    if (IsTimBeam) {
+      PrintLines.push_back("");
+      PrintLines.push_back(timberLine);
+      PrintLines.push_back("Permissible stress = " + In.TimPCompLine + " = " + Dp2(pc) + " N/mm<2>" +
+                           (pc >= TimStressAct ? " OK" : " <e>FAIL<->"));
+    }
+    AddReactionLines(i, In.DeadLive, dead[i], live[i]);
+    AddEndCheck(i, desc, p, b1);
+  }
+
+  if (R2SameAsR1()) SummaryLine[1] = "As R1";
+  if (BTyp[0] == brNone && BTyp[1] != brNone) SummaryLine[0] = "Not specified";
+  if (BTyp[1] == brNone && BTyp[0] != brNone) SummaryLine[1] = "Not specified";
+}
+
+void TBearings::WorkOutReactions(const TBearingInputs& In, std::array<float, 2>& dead, std::array<float, 2>& live) {
   for (int i = 0; i < 2; ++i) {
     if (In.DeadLive) {
       dead[i] = In.Dead[i];
@@ -115,54 +174,45 @@ void TBearings::Redo(const TBearingInputs& In) {
     }
     WorkOutLoads(i, In.DeadLive);
   }
-  if (BTyp[0] == brNone && BTyp[1] == brNone) {
-    SummaryLine = {"", ""};
-    return;
-  }
+}
 
-  // Supported width.
-  const float W = IsStlBeam ? static_cast<float>(In.Sections) * In.SectionWidth : In.TimNetWidth;
-  MinLen = CeilToInt(W);
-  const bool anySized = SizedOnMasonry(BTyp[0]) || SizedOnMasonry(BTyp[1]);
+void TBearings::AddBearingsHeading() {
   const bool anyPlate = BTyp[0] == brPlate || BTyp[1] == brPlate;
-
   DispLines.push_back("");
   DispLines.push_back("<e>Bearings");
   PrintLines.push_back("");
   PrintLines.push_back("");
   PrintLines.push_back(KeepTogether(5) + "<h>Bearings<->  " +
                        (anyPlate ? "  <I>(bearing plate sizing to BS5950-1:2000)" : ""));
+}
 
-  // Stiff bearing length of the steel section(s).
-  float b1 = 0.0f;
-  if (anySized && IsStlBeam && In.Section) {
-    const TBearingSection& s = *In.Section;
-    b1 = s.SBL;
-    std::string line = s.LongName;
-    if (s.IsHFRHS)
-      line += " stiff bearing length, b<\\>1</> taken as B - 3t = ";
-    else if (s.IsCFRHS)
-      line += " stiff bearing length, b<\\>1</> taken as B - 5t = ";
-    else if (s.IsChannel)
-      line += " stiff bearing length, b<\\>1</> = t + 0.8r + T = ";
-    else
-      line += " stiff bearing length, b<\\>1</> = t + 1.6r + 2T = ";
-    line += Dp1Trim(b1) + " mm";
-    if (In.Sections >= 2) {
-      const float n = static_cast<float>(In.Sections);
-      const float overall = s.IsChannel ? n * b1 : b1 + (n - 1.0f) * s.Width;
-      line += "; O/A b<\\>1</> taken as " + Dp1Trim(overall) + " mm";
-      b1 = overall;
-    }
-    PrintLines.push_back("");
-    PrintLines.push_back(line);
+float TBearings::AddStiffBearingLength(const TBearingInputs& In) {
+  const bool anySized = SizedOnMasonry(BTyp[0]) || SizedOnMasonry(BTyp[1]);
+  if (!anySized || !IsStlBeam || !In.Section) return 0.0f;
+  const TBearingSection& s = *In.Section;
+  float b1 = s.SBL;
+  std::string line = s.LongName;
+  if (s.IsHFRHS)
+    line += " stiff bearing length, b<\\>1</> taken as B - 3t = ";
+  else if (s.IsCFRHS)
+    line += " stiff bearing length, b<\\>1</> taken as B - 5t = ";
+  else if (s.IsChannel)
+    line += " stiff bearing length, b<\\>1</> = t + 0.8r + T = ";
+  else
+    line += " stiff bearing length, b<\\>1</> = t + 1.6r + 2T = ";
+  line += Dp1Trim(b1) + " mm";
+  if (In.Sections >= 2) {
+    const float n = static_cast<float>(In.Sections);
+    const float overall = s.IsChannel ? n * b1 : b1 + (n - 1.0f) * s.Width;
+    line += "; O/A b<\\>1</> taken as " + Dp1Trim(overall) + " mm";
+    b1 = overall;
   }
+  PrintLines.push_back("");
+  PrintLines.push_back(line);
+  return b1;
+}
 
-  if (anySized && !In.DeadLive) {
-    PrintLines.push_back("");
-    PrintLines.push_back("Factor reactions by " + Dp2(Factor) + "  (user selected value)");
-  }
-
+void TBearings::AddSharedMasonryLines() {
   // A masonry strength too low to design with is taken as 0.7 N/mm2 for everything sized
   // and printed, so that the sheet shows the value the sizes come from. The strength given
   // stays as it was: every later run, and the project saved and read again, assumes 0.7
@@ -174,171 +224,142 @@ void TBearings::Redo(const TBearingInputs& In) {
     PrintLines.push_back("");
     AddMasonryLines(0, PrintLines);
   }
-  SummaryLine = {"", ""};
+}
 
-  for (int i = 0; i < 2; ++i) {
-    const int end = i + 1;
-    const float T = fTotal[i];
-    ReqdLen[i] = 0;
-    ReqdThk[i] = 0;
+float TBearings::SizeOnMasonry(int i, float W, float b1) {
+  if (!SizedOnMasonry(BTyp[i])) return 0.0f;
+  BearWid[i] = std::max(BearWid[i], 50);
+  BearLen[i] = std::max(BearLen[i], MinLen);
+  // The length that the masonry's stress test passes: a load that needs exactly a
+  // whole length is not sized a step longer for the round-off of its division.
+  ReqdLen[i] = CeilToInt(static_cast<double>(fTotal[i]) * 1000.0 /
+                         (static_cast<double>(BearWid[i]) * DesignStress(i) * kStressTolerance));
+  if (BearLen[i] < ReqdLen[i]) BearLen[i] = RoundUpPlateSize(ReqdLen[i]);
+  float p = (static_cast<float>(BearLen[i]) - b1) / 2.0f;
+  if (p < 0) {
+    BearLen[i] = CeilToInt(W);
+    p = (static_cast<float>(BearLen[i]) - b1) / 2.0f;
+  }
+  return p;
+}
 
-    // Sizing.
-    if (BTyp[i] == brNone) Details[i].clear();
-    if (BTyp[i] == brUser && NotesEmpty(Details[i])) {
-      BTyp[i] = brNone;
-      Details[i].clear();
-    }
-    float p = 0.0f;
-    if (SizedOnMasonry(BTyp[i])) {
-      BearWid[i] = std::max(BearWid[i], 50);
-      BearLen[i] = std::max(BearLen[i], MinLen);
-      // The length that the masonry's stress test passes: a load that needs exactly a
-      // whole length is not sized a step longer for the round-off of its division.
-      ReqdLen[i] = CeilToInt(static_cast<double>(T) * 1000.0 /
-                             (static_cast<double>(BearWid[i]) * DesignStress(i) * kStressTolerance));
-      if (BearLen[i] < ReqdLen[i]) BearLen[i] = RoundUpPlateSize(ReqdLen[i]);
-      p = (static_cast<float>(BearLen[i]) - b1) / 2.0f;
-      if (p < 0) {
-        BearLen[i] = CeilToInt(W);
-        p = (static_cast<float>(BearLen[i]) - b1) / 2.0f;
-      }
-    }
+std::string TBearings::TimberStressLine(int i, float W, const TBearingInputs& In, float& pc) {
+  // Stress under a timber beam: the unfactored reaction alone.
+  if (!IsTimBeam) {
+    TimStressAct = 0.0f;
+    return "";
+  }
+  TimStressAct = W > 0 && BearWid[i] >= 1 ? UFReact[i] * 1000.0f / (W * static_cast<float>(BearWid[i])) : 0.0f;
+  const double area = static_cast<double>(W) * BearWid[i];
+  const int rPlaces = WorkingDecimals({{UFReact[i], 2}}, [area](const std::vector<double>& v) { return v[0] * 1000 / area; },
+                                      TimStressAct, DecimalsFor(TimStressAct))[0];
+  pc = In.TimPComp;
+  // An end without a bearing shows no check, so it cannot fail one.
+  if (BTyp[i] != brNone && TimStressAct > pc) Fail(i);
+  return "Stress on underside of timber at bearing = " + Dp(rPlaces, UFReact[i]) + " x 1000/(" + Dp1Trim(W) + " x " +
+         Int(BearWid[i]) + ") = " + SigFig3Str(TimStressAct) + " N/mm<2>";
+}
 
-    // Stress under a timber beam: the unfactored reaction alone.
-    std::string timberLine;
-    float pc = 0.0f;
-    if (IsTimBeam) {
-      TimStressAct = W > 0 && BearWid[i] >= 1 ? UFReact[i] * 1000.0f / (W * static_cast<float>(BearWid[i])) : 0.0f;
-      const double area = static_cast<double>(W) * BearWid[i];
-      const int rPlaces = WorkingDecimals({{UFReact[i], 2}}, [area](const std::vector<double>& v) { return v[0] * 1000 / area; },
-                                          TimStressAct, DecimalsFor(TimStressAct))[0];
-      timberLine = "Stress on underside of timber at bearing = " + Dp(rPlaces, UFReact[i]) + " x 1000/(" + Dp1Trim(W) +
-                   " x " + Int(BearWid[i]) + ") = " + SigFig3Str(TimStressAct) + " N/mm<2>";
-      pc = In.TimPComp;
-      // An end without a bearing shows no check, so it cannot fail one.
-      if (BTyp[i] != brNone && TimStressAct > pc) Fail(i);
-    } else {
-      TimStressAct = 0.0f;
-    }
+std::string TBearings::Description(int i, float p) {
+  switch (BTyp[i]) {
+    case brNone: return "None";
+    case brUser: return "User-entered";
+    case brPadstone:
+      // The height an unreinforced padstone needs, whether or not the one given is taller:
+      // a reopened project, whose padstone was raised on the first run, reports the same.
+      if (UnreinfPS[i]) ReqdThk[i] = std::max(0.0f, p);
+      if (UnreinfPS[i] && static_cast<float>(BearHt[i]) < p) BearHt[i] = std::min(LongestSize, 25 * CeilToInt(p / 25.0f));
+      return Int(BearLen[i]) + " x " + Int(BearWid[i]) + (BearHt[i] > 0 ? " x " + Int(BearHt[i]) + "h" : "") +
+             " mm padstone";
+    case brPlate: return Int(BearLen[i]) + " x " + Int(BearWid[i]) + " mm bearing plate";
+  }
+  return "";
+}
 
-    // Description.
-    std::string desc;
-    switch (BTyp[i]) {
-      case brNone: desc = "None"; break;
-      case brUser: desc = "User-entered"; break;
-      case brPadstone:
-        // The height an unreinforced padstone needs, whether or not the one given is taller:
-        // a reopened project, whose padstone was raised on the first run, reports the same.
-        if (UnreinfPS[i]) ReqdThk[i] = std::max(0.0f, p);
-        if (UnreinfPS[i] && static_cast<float>(BearHt[i]) < p) BearHt[i] = std::min(LongestSize, 25 * CeilToInt(p / 25.0f));
-        desc = Int(BearLen[i]) + " x " + Int(BearWid[i]) + (BearHt[i] > 0 ? " x " + Int(BearHt[i]) + "h" : "") +
-               " mm padstone";
-        break;
-      case brPlate: desc = Int(BearLen[i]) + " x " + Int(BearWid[i]) + " mm bearing plate"; break;
-    }
+void TBearings::AddEndHeading(int i, const std::string& desc) {
+  const std::string heading = (BTyp[i] == brPadstone ? KeepTogether(5)
+                               : BTyp[i] == brPlate  ? KeepTogether(8)
+                                                     : std::string()) +
+                              "<e>R" + Int(i + 1) + ": " + desc;
+  for (TLines* ts : {&PrintLines, &DispLines}) {
+    ts->push_back("");
+    ts->push_back(heading);
+  }
+}
 
-    if (i == 1 && R2SameAsR1()) {
-      PrintLines.push_back("");
-      PrintLines.push_back("<e>R2 as R1");
-      DispLines.push_back("<e>R2 as R1");
-      fEndFailed[1] = fEndFailed[1] || fEndFailed[0];
-      break;
-    }
+void TBearings::AddReactionLines(int i, bool deadLive, float dead, float live) {
+  const std::string reaction =
+      "Factored reaction = " + FactoredWorkingOf(deadLive, dead, live, UFReact[i], Factor, FactReact[i], Dp2) + " kN";
+  DispLines.push_back(reaction);
+  PrintLines.push_back("");
+  PrintLines.push_back(reaction);
+  if (!IncAddLoad[i]) return;
 
-    const std::string heading = (BTyp[i] == brPadstone ? KeepTogether(5)
-                                 : BTyp[i] == brPlate  ? KeepTogether(8)
-                                                       : std::string()) +
-                                "<e>R" + Int(end) + ": " + desc;
-    for (TLines* ts : {&PrintLines, &DispLines}) {
-      ts->push_back("");
-      ts->push_back(heading);
-    }
-    if (BTyp[i] == brNone) continue;
+  TLines add;
+  add.push_back("");
+  if (deadLive) {
+    add.push_back("Additional load on bearing: " + AddLoadDesc[i] + " :  Dead: " + ExprLabel(AddLoadDeadXP[i]) +
+                  SigFig3Str(AddLoadDead[i]) + " kN" + "   Live: " + ExprLabel(AddLoadLiveXP[i]) +
+                  SigFig3Str(AddLoadLive[i]) + " kN");
+    add.push_back("Factored additional load = " +
+                  FactoredWorkingOf(true, AddLoadDead[i], AddLoadLive[i], 0, 0, fAddFact[i],
+                                    [](double x) { return SigFig3Str(x); }) + " kN");
+  } else if (TotalAddLoadInTwoParts(i)) {
+    add.push_back("Factored additional load on bearing: " + AddLoadDesc[i] + " : (" + ExprLabel(AddLoadDeadXP[i]) +
+                  SigFig3Str(AddLoadDead[i]) + " + " + ExprLabel(AddLoadLiveXP[i]) + SigFig3Str(AddLoadLive[i]) +
+                  ") x " + SigFig3Str(Factor) + " = " + Dp2(fAddFact[i]) + " kN");
+  } else {
+    add.push_back("Factored additional load on bearing: " + AddLoadDesc[i] + " : " + ExprLabel(AddLoadLiveXP[i]) +
+                  SigFig3Str(AddLoadLive[i]) + " x " + SigFig3Str(Factor) + " = " + Dp2(fAddFact[i]) + " kN");
+  }
+  add.push_back("");
+  const float T = fTotal[i];
+  const std::vector<int> td = WorkingDecimals({{FactReact[i], 2}, {fAddFact[i], 2}},
+                                              [](const std::vector<double>& v) { return v[0] + v[1]; }, T, 2);
+  add.push_back("Total factored load on bearing = " + Dp(td[0], FactReact[i]) + " + " + Dp(td[1], fAddFact[i]) +
+                " = " + Dp2(T) + " kN");
+  for (TLines* ts : {&PrintLines, &DispLines}) ts->insert(ts->end(), add.begin(), add.end());
+}
 
-    if (BTyp[i] == brPadstone && BearHt[i] > 0 && UnreinfPS[i])
-      PrintLines.push_back("<n>(minimum padstone height if unreinforced: " + Int(CeilToInt(p)) + " mm)");
-
-    if (IsTimBeam) {
-      PrintLines.push_back("");
-      PrintLines.push_back(timberLine);
-      PrintLines.push_back("Permissible stress = " + In.TimPCompLine + " = " + Dp2(pc) + " N/mm<2>" +
-                           (pc >= TimStressAct ? " OK" : " <e>FAIL<->"));
-    }
-
-    const std::string reaction = "Factored reaction = " + FactoredWorkingOf(In.DeadLive, dead[i], live[i], UFReact[i], Factor,
-                                                                            FactReact[i], Dp2) + " kN";
-    DispLines.push_back(reaction);
-    PrintLines.push_back("");
-    PrintLines.push_back(reaction);
-
-    if (IncAddLoad[i]) {
-      TLines add;
-      add.push_back("");
-      if (In.DeadLive) {
-        add.push_back("Additional load on bearing: " + AddLoadDesc[i] + " :  Dead: " + ExprLabel(AddLoadDeadXP[i]) +
-                      SigFig3Str(AddLoadDead[i]) + " kN" + "   Live: " + ExprLabel(AddLoadLiveXP[i]) +
-                      SigFig3Str(AddLoadLive[i]) + " kN");
-        add.push_back("Factored additional load = " +
-                      FactoredWorkingOf(true, AddLoadDead[i], AddLoadLive[i], 0, 0, fAddFact[i],
-                                        [](double x) { return SigFig3Str(x); }) + " kN");
-      } else if (TotalAddLoadInTwoParts(i)) {
-        add.push_back("Factored additional load on bearing: " + AddLoadDesc[i] + " : (" + ExprLabel(AddLoadDeadXP[i]) +
-                      SigFig3Str(AddLoadDead[i]) + " + " + ExprLabel(AddLoadLiveXP[i]) + SigFig3Str(AddLoadLive[i]) +
-                      ") x " + SigFig3Str(Factor) + " = " + Dp2(fAddFact[i]) + " kN");
-      } else {
-        add.push_back("Factored additional load on bearing: " + AddLoadDesc[i] + " : " + ExprLabel(AddLoadLiveXP[i]) +
-                      SigFig3Str(AddLoadLive[i]) + " x " + SigFig3Str(Factor) + " = " + Dp2(fAddFact[i]) + " kN");
-      }
-      add.push_back("");
-      const std::vector<int> td = WorkingDecimals({{FactReact[i], 2}, {fAddFact[i], 2}},
-                                                  [](const std::vector<double>& v) { return v[0] + v[1]; }, T, 2);
-      add.push_back("Total factored load on bearing = " + Dp(td[0], FactReact[i]) + " + " + Dp(td[1], fAddFact[i]) +
-                    " = " + Dp2(T) + " kN");
-      for (TLines* ts : {&PrintLines, &DispLines}) ts->insert(ts->end(), add.begin(), add.end());
-    }
-
-    if (BTyp[i] == brUser) {
-      MergeNotes(Details[i], PrintLines, false, true);
-      MergeNotes(Details[i], DispLines, false, true);
-      SummaryLine[i] = !Details[i].empty() && !ProjectInfo.SummaryNotes ? Details[i].front() : " ";
-      continue;
-    }
-
-    // Padstone or plate. A zero area leaves no stress to work out: that is reported.
-    if (BearLen[i] <= 0 || BearWid[i] <= 0) {
-      SummaryLine[i] = desc;
-      if (!SameStress) AddMasonryLines(i, PrintLines);
-      const std::string fault = "<e>R" + Int(end) + ": the " + (BTyp[i] == brPadstone ? "padstone" : "bearing plate") +
-                                " is " + Int(BearLen[i]) + " x " + Int(BearWid[i]) +
-                                " mm: no bearing area, so the stress under it cannot be checked<->";
-      for (TLines* ts : {&PrintLines, &DispLines}) {
-        ts->push_back("");
-        ts->push_back(fault);
-      }
-      Fail(i);
-      continue;
-    }
-
-    if (BTyp[i] == brPadstone) {
-      SummaryLine[i] = desc;
-      if (!SameStress) AddMasonryLines(i, PrintLines);
-      const float f = T * 1000.0f / (static_cast<float>(BearLen[i]) * static_cast<float>(BearWid[i]));
-      const std::string verdict = MasonryVerdict(i, f);
-      DispLines.push_back("Factored stress under padstone = " + Dp2(f) + " N/mm<2>" + verdict);
-      PrintLines.push_back("");
-      PrintLines.push_back("Factored stress under padstone = " + StressWorking(i, T, f) + verdict);
-      PrintLines.push_back("");
-      MergeNotes(Details[i], PrintLines, false, true);
-      MergeNotes(Details[i], DispLines, false, true);
-      continue;
-    }
-
-    AddPlateLines(i, p, b1);
+void TBearings::AddEndCheck(int i, const std::string& desc, float p, float b1) {
+  if (BTyp[i] == brUser) {
+    MergeNotes(Details[i], PrintLines, false, true);
+    MergeNotes(Details[i], DispLines, false, true);
+    SummaryLine[i] = !Details[i].empty() && !ProjectInfo.SummaryNotes ? Details[i].front() : " ";
+    return;
   }
 
-  if (R2SameAsR1()) SummaryLine[1] = "As R1";
-  if (BTyp[0] == brNone && BTyp[1] != brNone) SummaryLine[0] = "Not specified";
-  if (BTyp[1] == brNone && BTyp[0] != brNone) SummaryLine[1] = "Not specified";
+  // Padstone or plate. A zero area leaves no stress to work out: that is reported.
+  if (BearLen[i] <= 0 || BearWid[i] <= 0) {
+    SummaryLine[i] = desc;
+    if (!SameStress) AddMasonryLines(i, PrintLines);
+    const std::string fault = "<e>R" + Int(i + 1) + ": the " + (BTyp[i] == brPadstone ? "padstone" : "bearing plate") +
+                              " is " + Int(BearLen[i]) + " x " + Int(BearWid[i]) +
+                              " mm: no bearing area, so the stress under it cannot be checked<->";
+    for (TLines* ts : {&PrintLines, &DispLines}) {
+      ts->push_back("");
+      ts->push_back(fault);
+    }
+    Fail(i);
+    return;
+  }
+
+  if (BTyp[i] == brPadstone) {
+    SummaryLine[i] = desc;
+    if (!SameStress) AddMasonryLines(i, PrintLines);
+    const float T = fTotal[i];
+    const float f = T * 1000.0f / (static_cast<float>(BearLen[i]) * static_cast<float>(BearWid[i]));
+    const std::string verdict = MasonryVerdict(i, f);
+    DispLines.push_back("Factored stress under padstone = " + Dp2(f) + " N/mm<2>" + verdict);
+    PrintLines.push_back("");
+    PrintLines.push_back("Factored stress under padstone = " + StressWorking(i, T, f) + verdict);
+    PrintLines.push_back("");
+    MergeNotes(Details[i], PrintLines, false, true);
+    MergeNotes(Details[i], DispLines, false, true);
+    return;
+  }
+
+  AddPlateLines(i, p, b1);
 }
 
 std::string TBearings::StressWorking(int i, float T, float f) const {

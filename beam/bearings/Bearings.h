@@ -161,6 +161,25 @@ class TBearings {
   bool TotalAddLoadInTwoParts(int i) const;
   float EvaluateAddLoad(std::string& xp) const;
   void WorkOutLoads(int i, bool DeadLive);
+  // The steps of Redo, in the order the sheet shows them.
+  void WorkOutReactions(const TBearingInputs& In, std::array<float, 2>& dead, std::array<float, 2>& live);
+  void AddBearingsHeading();
+  // The steel section's stiff bearing length b1 (0 when nothing is sized under a steel beam),
+  // with its line.
+  float AddStiffBearingLength(const TBearingInputs& In);
+  // The masonry lines both ends share, when they are sized on the same strength.
+  void AddSharedMasonryLines();
+  // Sizes end i's padstone or plate to the masonry; the projection p beyond b1 (mm).
+  float SizeOnMasonry(int i, float W, float b1);
+  // The stress line under a timber beam at end i, and its permissible stress pc.
+  std::string TimberStressLine(int i, float W, const TBearingInputs& In, float& pc);
+  // "440 x 215 x 225h mm padstone" and the like; raises an unreinforced padstone's height.
+  std::string Description(int i, float p);
+  void AddEndHeading(int i, const std::string& desc);
+  // The factored reaction and any additional load, with the total on the bearing.
+  void AddReactionLines(int i, bool deadLive, float dead, float live);
+  // The user's notes, or the padstone's or plate's stress check.
+  void AddEndCheck(int i, const std::string& desc, float p, float b1);
   void AddMasonryLines(int i, TLines& ts) const;
   void AddPlateLines(int i, float p, float b1);
   // The end i's verdict on a factored stress f (N/mm2) under its padstone or plate: empty

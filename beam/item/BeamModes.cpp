@@ -89,7 +89,7 @@ void TBeam::SetWhat(TItemTypes Wh) {
   if (Wh == What()) return;
   TBeamAnalysis::SetWhat(Wh);
   SendToMain(wmProjectChanged);
-  // 2. The steel design appears on first use.
+  // The steel design appears on first use.
   if ((Wh == StlBeam || Wh == ABeam) && !fStl) {
     if (TAbstractStlBeam* stl = Stl()) {
       if (ConcenLoad)
@@ -102,7 +102,7 @@ void TBeam::SetWhat(TItemTypes Wh) {
       stl->Disp(false);
     }
   }
-  // 3. The timber design likewise.
+  // The timber design likewise.
   if ((Wh == TimBeam || Wh == ABeam) && !fTim) {
     if (TBaseTimBeam* tim = Tim()) {
       tim->SetWinRect(WinRect());
@@ -110,11 +110,11 @@ void TBeam::SetWhat(TItemTypes Wh) {
       tim->Disp(false);
     }
   }
-  // 4.
+  // Which sheets Print Project takes for the new mode.
   PrtPrjOps = 2;
   if (Wh == LoadsOnly) Disp(false);
   if (Wh == StlBeam || Wh == TimBeam || Wh == ABeam) PrtPrjOps = BeamDefPrint(Wh);
-  // 5. The loads sheet takes the place of a steel sheet no longer wanted.
+  // The loads sheet takes the place of a steel sheet no longer wanted.
   if (Wh != StlBeam && Wh != ABeam) {
     if (WindowOpen(WinNo + 1)) {
       Disp(true);
@@ -124,7 +124,7 @@ void TBeam::SetWhat(TItemTypes Wh) {
     }
     PostCloseTag(WinNo + 2);
   }
-  // 6. And of a timber sheet.
+  // And of a timber sheet.
   if (Wh != TimBeam && Wh != ABeam) {
     if (WindowOpen(WinNo + 3)) {
       Disp(true);
@@ -135,7 +135,7 @@ void TBeam::SetWhat(TItemTypes Wh) {
     Disp(false);
     PostCloseTag(WinNo + 4);
   }
-  // 7.
+  // The project has changed.
   PostToMain(wmProjectChanged);
   Disp(false);
 }

@@ -84,7 +84,7 @@ void PrepareExpression(std::string& s) {
   for (char& c : s)
     if (static_cast<unsigned char>(c) < 0x20 || c == kStray) c = kStray;
 
-  // 1. "." is accepted as the decimal point besides the user's separator. The point of
+  // "." is accepted as the decimal point besides the user's separator. The point of
   // "NO." (3 no. 2) stays, so that it is read as the count it is in any format, not as
   // 3 * 0.2.
   if (sep != '.')
@@ -93,18 +93,18 @@ void PrepareExpression(std::string& s) {
                            (s[i - 2] == 'N' || s[i - 2] == 'n')))
         s[i] = sep;
 
-  // 2. Times, halves and quarters (with the user's separator, so they read in any format).
+  // Times, halves and quarters (with the user's separator, so they read in any format).
   for (char& c : s)
     if (c == 'x' || c == 'X') c = '*';
   Replace(s, "\xC2\xBD", std::string(1, sep) + "5");   // ½
   Replace(s, "\xC2\xBC", std::string(1, sep) + "25");  // ¼
   Replace(s, "\xC2\xBE", std::string(1, sep) + "75");  // ¾
 
-  // 3. Upper case; exponents.
+  // Upper case; exponents.
   s = UpperCaseAscii(s);
   LowerCaseExponent(s);
 
-  // 4. Units, blanks and brackets.
+  // Units, blanks and brackets.
   UnitWordToOne(s, "ITEM", sep);
   UnitWordToOne(s, "UNIT", sep);
   Remove(s, "N/A");
@@ -117,14 +117,14 @@ void PrepareExpression(std::string& s) {
     else if (c == ']') c = ')';
   }
 
-  // 5. Comparisons of two characters.
+  // Comparisons of two characters.
   if (Contains(s, '>')) {
     Replace(s, ">=", OneChar(kGreaterEq));
     Replace(s, "<>", OneChar(kNotEqual));
   }
   Replace(s, "<=", OneChar(kLessEq));
 
-  // 6. Words.
+  // Words.
   Replace(s, "IF", "i");
   Replace(s, "THEN", ":");
   Replace(s, "ELSE", "|");
@@ -132,11 +132,11 @@ void PrepareExpression(std::string& s) {
   Replace(s, "NO", "*");
   Replace(s, "--", "+");
 
-  // 7. Pi, joined to what stands before it by "*".
+  // Pi, joined to what stands before it by "*".
   Replace(s, "PI", OneChar(kPi));
   Replace(s, OneChar(kPi), std::string("*") + kPi);
 
-  // 8. Functions: an operator whose left operand (1, or -1 after a minus) multiplies the
+  // Functions: an operator whose left operand (1, or -1 after a minus) multiplies the
   // function's value, joined to what stands before it by "*".
   Replace(s, "ARCSIN", std::string("*1") + kArcSin);
   Replace(s, "ARCCOS", std::string("*1") + kArcCos);
@@ -147,7 +147,7 @@ void PrepareExpression(std::string& s) {
   Replace(s, "\xC2\xAC", std::string("*1") + kSqrt);  // ¬
   Replace(s, "SQRT", std::string("*1") + kSqrt);
 
-  // 9. A "*" with no left operand of its own is dropped.
+  // A "*" with no left operand of its own is dropped.
   if (Contains(s, '*')) {
     Replace(s, "+*", "+");
     Replace(s, "-*", "-");
@@ -163,14 +163,14 @@ void PrepareExpression(std::string& s) {
   Replace(s, "(+", "(");
   Replace(s, "(i", "(1i");
 
-  // 10. The start.
+  // The start.
   if (!s.empty()) {
     if (s[0] == '+' || s[0] == '*') s.erase(0, 1);
     else if (s[0] == '/') s.insert(0, "0");
     else if (s[0] == 'i') s.insert(0, "1");
   }
 
-  // 11. a - b becomes a + -b, so that every "-" the tokenizer meets where an operand is
+  // a - b becomes a + -b, so that every "-" the tokenizer meets where an operand is
   // expected is a sign. Not after "(" (a sign opening a group) and not the sign of an
   // exponent.
   for (std::size_t i = s.size() >= 2 ? s.size() - 2 : 0; i >= 1 && i + 1 < s.size(); --i) {

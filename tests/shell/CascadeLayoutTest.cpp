@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/CascadeLayout.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ TEST(CascadeRects, WorkedAreas) {
       {20, 900, 600, 24, 9, TRect::FromBounds(12, 0, 684, 408)},      // second run starts again
       {20, 900, 600, 24, 19, TRect::FromBounds(24 + 24, 24, 684, 408)},  // third run, second window
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     const auto rects = CascadeRects(c.n, c.W, c.H, c.step);
     ASSERT_EQ(static_cast<int>(rects.size()), c.n);
     EXPECT_EQ(rects[static_cast<std::size_t>(c.index)], c.expected) << c.n << " windows, #" << c.index;
-  }
+  });
 }
 
 // However many windows and however small the area, every window keeps two thirds of the

@@ -5,6 +5,7 @@
 #include "fakes/RecordingUserMessages.h"
 #include "shell/CloseQuery.h"
 #include "shell/ShellFlags.h"
+#include "support/EachRow.h"
 
 namespace {
 class CloseQueryTest : public ::testing::Test {
@@ -45,7 +46,7 @@ TEST_F(CloseQueryTest, TheSaveQuestionTable) {
       {"No closes without saving", "/p/job.txv", mrNo, true, true, nullptr},
       {"Cancel keeps the program open", "/p/job.txv", mrCancel, true, false, nullptr},
   };
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [&](const auto& c) {
     ResetShellFlags();
     messages.Clear();
     RecordingShellHost h;
@@ -67,7 +68,7 @@ TEST_F(CloseQueryTest, TheSaveQuestionTable) {
     EXPECT_EQ(h.Called("FileSaveAs"), c.expectSaveCall && std::string(c.expectSaveCall) == "FileSaveAs") << c.what;
     // The editors settle their edits before the save question, whatever its answer.
     EXPECT_TRUE(h.Called("CloseEditors")) << c.what;
-  }
+  });
 }
 
 TEST_F(CloseQueryTest, ExitPromptAnsweredNoKeepsTheProgramAndSavesNothing) {

@@ -30,6 +30,7 @@
 #include "shell/ProjectNames.h"
 #include "shell/ShellFlags.h"
 #include "shell/settings/SettingsVars.h"
+#include "support/EachRow.h"
 
 namespace fs = std::filesystem;
 
@@ -202,7 +203,7 @@ TEST_F(FileCommandsTest, SaveAsKeepsTheOldNameUnlessTheNewOneIsTakenAndWritten) 
       // The copy stays on disk; the project keeps its name and its unsaved mark.
       {"new name declined", "/jobs/Copy.txv", true, true, mrNo, "/jobs/Mill.txv", true, true, false},
   };
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [&](const auto& c) {
     SCOPED_TRACE(c.what);
     messages.Clear();
     files.Calls.clear();
@@ -225,7 +226,7 @@ TEST_F(FileCommandsTest, SaveAsKeepsTheOldNameUnlessTheNewOneIsTakenAndWritten) 
     // A failed write is reported by the writer with its cause, never as a failed backup.
     EXPECT_FALSE(Boxed("could not\rbackup"));
     EXPECT_EQ(messages.PendingAnswers(), 0u);
-  }
+  });
 }
 
 TEST_F(FileCommandsTest, ExportSaysDataSavedOnlyWhenTheFileWasWritten) {
@@ -248,7 +249,7 @@ TEST_F(FileCommandsTest, ExportSaysDataSavedOnlyWhenTheFileWasWritten) {
        {"Overwrite?:/out/Mill.pvb", "Keep:/out/Mill.pvb", "Export:/out/Mill.pvb"}, true, false},
   };
   AppSettings.SiblingPrjDir = "/polvane/";
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [&](const auto& c) {
     SCOPED_TRACE(c.what);
     messages.Clear();
     files.Calls.clear();
@@ -267,7 +268,7 @@ TEST_F(FileCommandsTest, ExportSaysDataSavedOnlyWhenTheFileWasWritten) {
     EXPECT_EQ(files.Calls, c.calls);
     EXPECT_EQ(NoticesWith("Data saved to"), c.notice ? 1 : 0);
     EXPECT_EQ(Boxed("SAVE CANCELLED"), c.cancelledBox);
-  }
+  });
 }
 
 TEST_F(FileCommandsTest, ExportOffersTheProjectsFolderWhenNoSiblingFolderIsNamed) {
@@ -405,7 +406,7 @@ TEST(LoadEntryQuestion, AskedOnceUpToFiveItemsAndTwiceAbove) {
       {6, {mrYes, mrNo}, 2, TLoadEntryDecision::PutBack},
       {6, {mrNo}, 1, TLoadEntryDecision::PutBack},
   };
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [&](const auto& c) {
     SCOPED_TRACE(std::to_string(c.items) + " items");
     RecordingUserMessages messages;
     for (int a : c.answers) messages.QueueAnswer(a);
@@ -418,7 +419,7 @@ TEST(LoadEntryQuestion, AskedOnceUpToFiveItemsAndTwiceAbove) {
                                               "and live loads.") +
                                       (i == 0 ? " CONTINUE?" : " ARE YOU SURE?"));
     }
-  }
+  });
   RecordingUserMessages messages;
   messages.QueueAnswer(mrYes);
   EXPECT_EQ(AskLoadEntryChange(leDeadLive, leTotal, 3), TLoadEntryDecision::Convert);

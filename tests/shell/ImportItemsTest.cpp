@@ -10,6 +10,7 @@
 #include "ShellLinesFixture.h"
 #include "shell/Catalogue.h"
 #include "shell/ImportItems.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST(ImportCutting, ItemLinesOfEveryKindMakeNumberedEntries) {
       {"Item 11=   Steel beam", "4: Steel beam", StlBeam},
       {"Item 12=Queer kind", "4: Queer kind", Nul},
   };
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [&](const auto& c) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(ImportEntryText(4, c.line), c.entry);
     const auto items = CutIntoItems({"Item 1=L", c.line, "kv=3"});
@@ -85,7 +86,7 @@ TEST(ImportCutting, ItemLinesOfEveryKindMakeNumberedEntries) {
     EXPECT_EQ(items[1].FileNo, 2);
     EXPECT_EQ(items[1].Kind, c.kind);
     EXPECT_EQ(items[1].Lines, (Lines{c.line, "kv=3"}));
-  }
+  });
 }
 
 TEST(ImportCutting, ThreeItemsAreCutAtTheirItemLinesAndFrameLinesAreLeftOut) {

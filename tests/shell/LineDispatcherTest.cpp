@@ -20,6 +20,7 @@
 #include "shell/LineDispatcher.h"
 #include "shell/LinePump.h"
 #include "shell/ShellFlags.h"
+#include "support/EachRow.h"
 
 namespace {
 const std::string kData = TX_TEST_DATA_DIR;
@@ -83,13 +84,14 @@ TEST_F(LineDispatcherTest, CommentsCaseAndOldKeysAreRewrittenBeforeDispatch) {
       {"SPAN = 2", "l:AN = 2"},               // old "sp" keys
       {"BJ = 3", "lj = 3"},                   // old "bj" keys
   };
-  for (const auto& [in, out] : cases) {
+  txtest::EachRow(cases, [&](const auto& row_) {
+    const auto& [in, out] = row_;
     d.BadCmdList.clear();
     QueueAdd(in);
     Run();
     ASSERT_EQ(d.BadCmdList.size(), 1u) << in;
     EXPECT_EQ(d.BadCmdList[0], out) << in;
-  }
+  });
 }
 
 TEST_F(LineDispatcherTest, DeferredLinesRunAfterThoseAlreadyQueued) {

@@ -1,6 +1,7 @@
 // Opening a project: files that cannot be opened leave the open project as it was; a good
 // file replaces it and brings its own project-started text.
 #include "ShellLinesFixture.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ TEST_F(OpenFile, AFileThatIsNoProjectFileIsRefusedAndTheOpenProjectKept) {
       {"first line empty", "\r\n\xf7 Torvex 7 project file\r\n-\r\n",
        "its first line is empty, where a project file names its program and version"},
   };
-  for (const auto& [what, bytes, why] : files) {
+  txtest::EachRow(files, [&](const auto& row_) {
+    const auto& [what, bytes, why] = row_;
     SCOPED_TRACE(what);
     OpenProjectWithOneItem(9.0);
     const std::string f = Write("odd.txv", bytes);
@@ -51,7 +53,7 @@ TEST_F(OpenFile, AFileThatIsNoProjectFileIsRefusedAndTheOpenProjectKept) {
     EXPECT_EQ(messages.Dialogs()[0].message, f + " CANNOT BE READ BY TORVEX: " + why);
     EXPECT_EQ(messages.Dialogs()[0].type, TMsgDlgType::mtWarning);
     ExpectOpenProjectKept();
-  }
+  });
 }
 
 TEST_F(OpenFile, AByteOrderMarkBeforeAFullHeaderReadsTheItemsUnnamed) {

@@ -5,6 +5,7 @@
 
 #include "ShellLinesFixture.h"
 #include "platform/channel/MessageIds.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -392,7 +393,8 @@ TEST_F(ProjectLines, AFileThatIncludesItselfIsReadOnce) {
 
 TEST_F(ProjectLines, LineEndsOfEitherKind) {
   const std::pair<const char*, const char*> ends[] = {{"CR LF", "\r\n"}, {"CR", "\r"}, {"LF", "\n"}};
-  for (const auto& [name, eol] : ends) {
+  txtest::EachRow(ends, [&](const auto& row_) {
+    const auto& [name, eol] = row_;
     SCOPED_TRACE(name);
     const std::string e = eol;
     const std::string f = Write("ends.txv", "\xf7 Torvex 7 project file" + e + "Item 1=L" + e + "kv = 1.5" + e +
@@ -406,7 +408,7 @@ TEST_F(ProjectLines, LineEndsOfEitherKind) {
     EXPECT_EQ(Item(1)->What(), TimBeam);
     EXPECT_FALSE(host.Called("ShowReport"));
     EXPECT_TRUE(messages.Dialogs().empty());
-  }
+  });
 }
 
 TEST_F(ProjectLines, ALongLineIsTakenWhole) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/ReportPlacement.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -49,14 +50,14 @@ TEST(ReportPlacement, FreeRoomFirstElseAStripWithTheItemsDrawnUp) {
       // room for the report only at its least height (120): it takes that room
       {"room at least height", {R(0, 0, 1000, 480)}, R(0, 480, 400, 120), {R(0, 0, 1000, 480)}},
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.name);
     const TReportPlacement p = PlaceReport(area, c.items, 400, 300, 120);
     EXPECT_EQ(p.Report, c.report);
     ASSERT_EQ(p.Items.size(), c.moved.size());
     for (std::size_t i = 0; i < p.Items.size(); ++i) EXPECT_EQ(p.Items[i], c.moved[i]) << i;
     ExpectNoCover(p, area);
-  }
+  });
 }
 
 TEST(ReportPlacement, AReportWiderOrTallerThanTheAreaIsCutToIt) {

@@ -14,6 +14,7 @@
 #include "support/ScopedFileSizeLimit.h"
 #include "shell/UserSetupFollowUp.h"
 #include "shell/settings/SettingsVars.h"
+#include "support/EachRow.h"
 
 namespace fs = std::filesystem;
 
@@ -179,7 +180,7 @@ TEST_F(UserSetupFollowUp, NotesMovedOntoAnExistingFileAsksFirst) {
       {mrNo, true, other, "load notes from " + other, "OTHER LIST", "Replacing standard notes with contents of\r" + other},
       {mrNo, false, oldNotes, "", "OTHER LIST", oldNotes + " will continue to be used"},
   };
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [&](const auto& c) {
     SCOPED_TRACE(c.answer == mrYes ? "Yes" : c.compound ? "No, a library" : "No, not a library");
     File("other.txkm.HandledScripts.txt", "OTHER LIST");
     AppSettings.StdNotesFile = oldNotes;
@@ -203,7 +204,7 @@ TEST_F(UserSetupFollowUp, NotesMovedOntoAnExistingFileAsksFirst) {
       ASSERT_EQ(messages_.Dialogs().size(), 2u);
       EXPECT_EQ(messages_.Dialogs()[1].message, c.dialog);
     }
-  }
+  });
 }
 
 // The steel data file renamed: to a file that is there, the new file is read now when no

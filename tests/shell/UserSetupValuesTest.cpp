@@ -18,6 +18,7 @@
 #include "fakes/RecordingUserMessages.h"
 #include "shell/UserSetupValues.h"
 #include "shell/settings/SettingsVars.h"
+#include "support/EachRow.h"
 
 namespace fs = std::filesystem;
 
@@ -80,7 +81,7 @@ TEST_F(UserSetupValues, EachValueGoesToItsOwnSettingAndComesBack) {
       {"notes", [](auto& v) { v.StdNotesFile = "/u/StdNotes.x"; }, [&] { return s.StdNotesFile == "/u/StdNotes.x"; }},
       {"PRJ extn", [](auto& v) { v.PrjExtn = "abc;prj"; }, [&] { return s.PrjExtn == "abc;prj"; }},
   };
-  for (const PrefCase& c : cases) {
+  txtest::EachRow(cases, [&](const PrefCase& c) {
     SCOPED_TRACE(c.name);
     AppSettings = TAppSettings{};
     NoticeDuration = 1000;
@@ -91,7 +92,7 @@ TEST_F(UserSetupValues, EachValueGoesToItsOwnSettingAndComesBack) {
     ScatterUserSetup(changed);
     EXPECT_TRUE(c.kept());
     EXPECT_EQ(GatherUserSetup(), changed);
-  }
+  });
   EXPECT_TRUE(messages_.TaskBoxes().empty());
 }
 

@@ -8,6 +8,7 @@
 
 #include "support/fakes/RecordingUserMessages.h"
 #include "timber/TimberList.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST(StrengthClassList, EValueByNumberOfMembers) {
       // Oak TH2: 7000 x 1.06 = 7420, x 1.08 = 7560, x 1.1 = 7700
       {"Oak TH2", 7000, 7420, 7560, 7700, 10500},
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     const int p = list.IndexOf(c.name);
     ASSERT_GE(p, 0) << c.name;
     EXPECT_EQ(list.GetEvalue(p, 1), c.e1) << c.name;
@@ -106,7 +107,7 @@ TEST(StrengthClassList, EValueByNumberOfMembers) {
     EXPECT_EQ(list.GetEvalue(p, 4), c.e4) << c.name;
     EXPECT_EQ(list.GetEvalue(p, 0), c.emean) << c.name;
     EXPECT_EQ(list.GetEvalue(p, 5), c.emean) << c.name;
-  }
+  });
   EXPECT_EQ(list.GetEvalue(-1, 1), 1);
   EXPECT_EQ(list.GetEvalue(37, 1), 1);
 }

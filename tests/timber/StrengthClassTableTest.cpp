@@ -12,6 +12,7 @@
 #include "support/DotNumber.h"
 #include "support/fakes/RecordingUserMessages.h"
 #include "timber/TimberList.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(StrengthClassTable, EveryRowMatchesTheStandardsTable) {
   ASSERT_EQ(rows.size(), 37u);
   TTimberList list;
   ASSERT_EQ(list.Count(), 37);
-  for (const auto& r : rows) {
+  txtest::EachRow(rows, [&](const auto& r) {
     ASSERT_EQ(r.size(), 13u);
     const int pos = I(r[0]) - 1;  // the table counts from 1, grade numbers from 0
     SCOPED_TRACE(r[1]);
@@ -62,7 +63,7 @@ TEST(StrengthClassTable, EveryRowMatchesTheStandardsTable) {
     EXPECT_EQ(s.K9fact[4], F(r[10]));
     EXPECT_EQ(s.FCharDensity, I(r[11]));
     EXPECT_EQ(s.FMeanDensity, I(r[12]));
-  }
+  });
 }
 
 TEST(StrengthClassTable, DefaultsReplacesWhateverTheListHeld) {

@@ -17,6 +17,7 @@
 #include "support/fakes/RecordingUserMessages.h"
 #include "timber/TimberDataFile.h"
 #include "timber/TimberList.h"
+#include "support/EachRow.h"
 
 namespace fs = std::filesystem;
 
@@ -227,7 +228,7 @@ TEST_F(TimberDataFile, FileWithoutSpeciesLinesIsNotATimberDataFile) {
       {},
       {"[Settings]", "Colour=red, green", "a,b,c,d,e,f,g,h,i,j,k,l,m,n"},
   };
-  for (const auto& content : files) {
+  txtest::EachRow(files, [&](const auto& content) {
     const fs::path f = dir / "nospecies.dta";
     WriteLines(f, content);
     messages.Clear();
@@ -244,7 +245,7 @@ TEST_F(TimberDataFile, FileWithoutSpeciesLinesIsNotATimberDataFile) {
               "This file is not a valid timber data file. Default data will be used");
     EXPECT_EQ(messages.TaskBoxes()[0].footer, "File: " + Path(f));
     fs::remove(f);
-  }
+  });
 }
 
 TEST_F(TimberDataFile, CurrentFormatIsReadFieldByField) {
@@ -382,7 +383,7 @@ TEST_F(TimberDataFile, OldFileThatCannotBeRewrittenIsReportedAndKeptAsRead) {
       {"read-only file kept", true, nullptr},
       {"copy of the old file refused", false, [](const std::string&) { return false; }},
   };
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [&](const auto& c) {
     SCOPED_TRACE(c.what);
     const fs::path f = dir / "stuck.dta";
     txtest::WriteFileBytes(f, content);
@@ -405,7 +406,7 @@ TEST_F(TimberDataFile, OldFileThatCannotBeRewrittenIsReportedAndKeptAsRead) {
     EXPECT_TRUE(warned);
     fs::permissions(f, fs::perms::owner_write, fs::perm_options::add);
     fs::remove(f);
-  }
+  });
 }
 
 // A full disk while the new file is written: the user's file stays whole under its name

@@ -10,6 +10,7 @@
 #include "core/model/ReferenceTexts.h"
 #include "platform/channel/MainChannel.h"
 #include "support/fakes/FakeMainWindow.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -278,7 +279,7 @@ TEST_F(BroughtForwardTest, RefusedReferencesAreMarkedAndZero) {
       {'P', "#R1D", 5, "?#R1D", false},        // no item number
       {'P', "#1234R1D", 5, "?#1234R1D", false}, // more than 3 digits
   };
-  for (const RefusedCase& c : cases) {
+  txtest::EachRow(cases, [&](const RefusedCase& c) {
     SCOPED_TRACE(c.w1);
     messages_.Clear();
     auto ld = Make(c.type, 'D', c.w1, "1", "", "2", 4, c.owner);
@@ -291,7 +292,7 @@ TEST_F(BroughtForwardTest, RefusedReferencesAreMarkedAndZero) {
     } else {
       EXPECT_EQ(messages_.Dialogs().size(), 0u);
     }
-  }
+  });
 }
 
 TEST_F(BroughtForwardTest, InvalidReferenceOfAnEarlierItemIsWarned) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AnalysedBeam.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_P(RecordedMaxima, AreTheBeamsValuesWhereTheyAreRecorded) {
   const char dead = dl ? 'D' : 'T', live = dl ? 'L' : 'T';
   const std::vector<BeamSpec> beams = {ShortCantilevers(dead, live), ManyPointLoads(9, dead, live),
                                        ManyPointLoads(64, dead, live), ManyPointLoads(70, dead, live)};
-  for (const BeamSpec& spec : beams) {
+  txtest::EachRow(beams, [&](const BeamSpec& spec) {
     SCOPED_TRACE(spec.name);
     auto b = MakeBeam(spec.span, dl);
     for (const LoadSpec& l : spec.loads) b->Add(l.type, l.dur, l.w1, l.x1, "", l.x2);
@@ -152,7 +153,7 @@ TEST_P(RecordedMaxima, AreTheBeamsValuesWhereTheyAreRecorded) {
     const double right = TipFromMoments(*b, false, b->R2CantLen(), loAll);
     EXPECT_NEAR(b->CantR1DefAll, left, tol * (1 + std::fabs(left)));
     EXPECT_NEAR(b->CantR2DefAll, right, tol * (1 + std::fabs(right)));
-  }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, RecordedMaxima, ::testing::Values(false, true),

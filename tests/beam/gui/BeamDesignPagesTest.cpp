@@ -53,6 +53,7 @@
 #include "timber/TimberList.h"
 #include "timber/TimberRegistration.h"
 #include "PictureFolder.h"
+#include "support/EachRow.h"
 
 using namespace beamedit;
 
@@ -512,7 +513,7 @@ TEST_F(BeamDesignPagesTest, EachPageHasItsCaptionHelpFocusAndSheet) {
       {4, "ITEM 1: TIMBER BEARING DETAILS", 100025, 3, nullptr},
       {0, "ITEM 1: BEAM LOADING", 100020, 0, d->LocationEdit()},
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.caption);
     main_.ClearLog();
     d->Pages()->setCurrentIndex(c.page);
@@ -530,7 +531,7 @@ TEST_F(BeamDesignPagesTest, EachPageHasItsCaptionHelpFocusAndSheet) {
       EXPECT_TRUE(f == c.focus || (f != nullptr && c.focus->isAncestorOf(f)))
           << (f != nullptr ? f->metaObject()->className() : "none");
     }
-  }
+  });
   SetHelpOpener({});
 }
 

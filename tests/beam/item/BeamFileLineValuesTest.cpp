@@ -12,6 +12,7 @@
 #include "core/queue/LineQueue.h"
 #include "fakes/FakeMainWindow.h"
 #include "fakes/RecordingUserMessages.h"
+#include "support/EachRow.h"
 
 using namespace beamsheet;
 
@@ -106,13 +107,14 @@ TEST_F(BeamFileLineValues, ItemLineKindTexts) {
                                                       {StlBeam, "Item 9=Steel beam: X"},
                                                       {TimBeam, "Item 9=Timber beam: X"},
                                                       {ABeam, "Item 9=Beam steel/timber: X"}};
-  for (const auto& [kind, line] : cases) {
+  txtest::EachRow(cases, [&](const auto& row_) {
+    const auto& [kind, line] = row_;
     auto b = NewBeam(9, "X", 3, {}, kind);
     TLines ts;
     b->AddSaveLines(ts);
     ASSERT_FALSE(ts.empty());
     EXPECT_EQ(ts[0], line);
-  }
+  });
 }
 
 TEST_F(BeamFileLineValues, XmlElement) {

@@ -9,6 +9,7 @@
 #include "core/project/XmlNode.h"
 #include "core/text/NumberFormat.h"
 #include "core/queue/LineQueue.h"
+#include "support/EachRow.h"
 
 using namespace beamtest;
 
@@ -219,7 +220,7 @@ TEST_F(BeamFileLines, PrintOptionsTheKindHasNotGotGiveWayToItsFullPrint) {
       {TimBeam, 16, 16, false}, {TimBeam, 4, 16, true},    {TimBeam, 5, 17, true},  // 1 kept, 4 becomes 16
       {ABeam, 20, 20, false},   {ABeam, 0, 0, false},
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     TBeam b(c.kind, 3, 130, woLoads);
     const std::size_t before = messages.Notices().size();
     std::string lp = "lp [print ops]=" + std::to_string(c.read);
@@ -234,7 +235,7 @@ TEST_F(BeamFileLines, PrintOptionsTheKindHasNotGotGiveWayToItsFullPrint) {
                 std::string::npos)
           << notices.back().line2;
     }
-  }
+  });
 }
 
 TEST_F(BeamFileLines, XmlElement) {

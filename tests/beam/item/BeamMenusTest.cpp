@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "beam/item/BeamMenus.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -88,14 +89,14 @@ TEST(BeamMenus, DesignSheetLinesByWindow) {
        "Show detailed calculation|Alt+V|2304|-1\n",
        "-||0|-1\n&Edit ...||2079|15\n-||0|-1\nShow detailed calculation||2304|-1\n"},
   };
-  for (const DesignMenuCase& c : cases) {
+  txtest::EachRow(cases, [&](const DesignMenuCase& c) {
     SCOPED_TRACE(c.name);
     TSheetMenus m;
     ASSERT_TRUE(SheetWindowMenus(c.op, c.kind, c.details, m));
     EXPECT_EQ(m.MenuName, c.menuName);
     EXPECT_EQ(Describe(m.Menu), c.menu);
     EXPECT_EQ(Describe(m.Popup), c.popup);
-  }
+  });
 }
 
 TEST(BeamMenus, WindowsWithoutLinesOfTheirOwnGetNone) {

@@ -8,6 +8,7 @@
 #include "BeamTestSupport.h"
 #include "core/expr/ExprContext.h"
 #include "core/expr/ExprCorrector.h"
+#include "support/EachRow.h"
 
 using namespace beamtest;
 
@@ -39,13 +40,13 @@ TEST(LoadCorrectionContext, EachBadFieldIsNamedWithItsItemAndLoad) {
       {{'P', 'T', "", "5", "1++2", "", ""}, "Item 3, load: Start x1 | 1++2"},
       {{'R', 'T', "roof", "5", "1", "", "4//2"}, "Item 3, load \"roof\": End x2 | 4//2"},
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.named);
     corrector.asked.clear();
     auto beam = MakeBeam(3, "B3", 6, {c.load});
     ASSERT_FALSE(corrector.asked.empty());
     EXPECT_EQ(corrector.asked.front(), c.named);
-  }
+  });
   EXPECT_EQ(CurrentExprContext(), "") << "nothing is left named after the evaluation";
 }
 

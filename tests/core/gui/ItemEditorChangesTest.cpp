@@ -28,6 +28,7 @@
 #include "core/gui/EditingGrid.h"
 #include "core/gui/ItemEditorChanges.h"
 #include "core/gui/KeptPlace.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -223,7 +224,8 @@ TEST(KeptPlace, EveryWayOfClosingKeepsThePlace) {
       {"escape", [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }},
       {"hidden", [](QDialog* d) { d->hide(); }},
   };
-  for (const auto& [name, way] : ways) {
+  txtest::EachRow(ways, [&](const auto& row_) {
+    const auto& [name, way] = row_;
     SCOPED_TRACE(name);
     QDialog dlg;
     QRect kept;
@@ -239,7 +241,7 @@ TEST(KeptPlace, EveryWayOfClosingKeepsThePlace) {
     txtest::Settle();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(kept, place);
-  }
+  });
 }
 
 // Tab steps cell by cell and leaves the table after its last cell (Shift+Tab before its

@@ -17,6 +17,7 @@
 #include "core/queue/LineQueue.h"
 #include "support/fakes/FakeMainWindow.h"
 #include "support/fakes/RecordingUserMessages.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(ItemListBehaviour, CutOfAnItemThatLaterItemsUseIsRefusedNamingThemAndChan
       {{{}, {1}, {1}}, " 2, 3"},      // two users, each preceded by a blank, comma separated
       {{{}, {1}, {2, 1}}, " 2, 3"},   // item 3 uses 1 directly and through 2: named once
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.users);
     ItemList->ZapItems();
     Make("ABC", c.refs);
@@ -114,7 +115,7 @@ TEST_F(ItemListBehaviour, CutOfAnItemThatLaterItemsUseIsRefusedNamingThemAndChan
     EXPECT_TRUE(Queued().empty());
     EXPECT_EQ(main.CountOf(wmProjectChanged), 0);
     messages.Clear();
-  }
+  });
 }
 
 TEST_F(ItemListBehaviour, CutOfTheMiddleItemThenDollarP1RenumbersAndReferencesFollow) {

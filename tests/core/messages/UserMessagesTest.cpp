@@ -4,6 +4,7 @@
 
 #include "core/UserMessages.h"
 #include "support/fakes/RecordingUserMessages.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST(TaskBoxes, EachRoutineSendsItsTextsIconAndButtons) {
       {"question", &QuestionBox, TTaskDialogIcon::tiQuestion, cbYes | cbNo},
       {"information", &InfoBox, TTaskDialogIcon::tiInformation, cbOK},
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.what);
     messages.Clear();
     c.show("Heading", "The message", "File: x", "More", 7, c.buttons, std::source_location::current());
@@ -35,7 +36,7 @@ TEST(TaskBoxes, EachRoutineSendsItsTextsIconAndButtons) {
     EXPECT_EQ(r.expanded, "More");
     EXPECT_EQ(r.icon, c.icon);
     EXPECT_EQ(r.buttons, c.buttons);
-  }
+  });
 }
 
 // With nobody to answer, a box gets the choice that changes nothing: Cancel when offered,

@@ -9,6 +9,7 @@
 #include "core/model/Enums.h"
 #include "core/model/LinkedReaction.h"
 #include "support/fakes/FakeMainWindow.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST_F(LinkedReactionRules, TheRequestCarriesItemReactionAndPartsUnfactored) {
                         {leTotal, "#2R2D", 0x010102},
                         {leDeadLive, "#2R2D", 0x000102},
                         {leDeadLive, "#2R1L", 0x010001}};
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     ProjectInfo.LoadEntry = c.mode;
     main.ClearLog();
     std::string xp = c.xp;
@@ -134,7 +135,7 @@ TEST_F(LinkedReactionRules, TheRequestCarriesItemReactionAndPartsUnfactored) {
     ASSERT_EQ(sent.size(), 1u) << c.xp;
     EXPECT_EQ(sent[0].wParam, 2) << c.xp;
     EXPECT_EQ(sent[0].lParam, c.lParam) << c.xp;
-  }
+  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/project/ProjectFileWriter.h"
 #include "core/project/SafeFileWrite.h"
 #include "platform/folders/Trash.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST_F(ProjectFileWriterTest, EmptyProjectIsTheFrameOnly) {
 TEST_F(ProjectFileWriterTest, DateLinesNameTheMonthInEnglish) {
   struct Case { int month; const char* date; };
   const Case cases[] = {{5, "14 May 2026"}, {10, "14 Oct 2026"}, {12, "14 Dec 2026"}};
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     clock.Set(TClockTime{2026, c.month, 14, 9, 30, 0, 0});
     ProjectStartedText.clear();
     TLines ts;
@@ -33,7 +34,7 @@ TEST_F(ProjectFileWriterTest, DateLinesNameTheMonthInEnglish) {
     EXPECT_NE(ts[0].find(std::string(" project file created ") + c.date + " 093000 by AB"), std::string::npos) << ts[0];
     EXPECT_EQ(ts[3], std::string("à  [project started]=") + c.date + " by AB");
     EXPECT_EQ(ts[4], std::string("á  [last saved]=") + c.date + " by AB");
-  }
+  });
 }
 
 TEST_F(ProjectFileWriterTest, TwoItemsWithTheirLinesAndTheLineCount) {
@@ -171,7 +172,7 @@ TEST_F(ProjectFileWriterTest, FailedWriteIsReportedAndLeavesTheOldFileIntact) {
       {"no old file: the new one cannot be made", false, "Project not saved", fn},
   };
   MakeItems(1);
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [&](const auto& c) {
     SCOPED_TRACE(c.what);
     messages.Clear();
     std::filesystem::remove(fn);
@@ -190,7 +191,7 @@ TEST_F(ProjectFileWriterTest, FailedWriteIsReportedAndLeavesTheOldFileIntact) {
     ASSERT_EQ(messages.TaskBoxes().size(), 1u);
     EXPECT_EQ(messages.TaskBoxes()[0].instruction, c.instruction);
     EXPECT_EQ(messages.TaskBoxes()[0].footer, c.footer);
-  }
+  });
 }
 
 TEST_F(ProjectFileWriterTest, SaveKeepsTheOldFilesPermissions) {
@@ -220,7 +221,7 @@ TEST_F(ProjectFileWriterTest, AReadOnlyFileIsReplacedOnlyAfterTheQuestion) {
       {"backups off, Yes", false, mrYes, true},
       {"backups off, No", false, mrNo, false},
   };
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [&](const auto& c) {
     SCOPED_TRACE(c.what);
     messages.Clear();
     const std::string fn = PathOf(std::string("ReadOnly-") + (c.makeBackups ? "b" : "t") +
@@ -245,7 +246,7 @@ TEST_F(ProjectFileWriterTest, AReadOnlyFileIsReplacedOnlyAfterTheQuestion) {
       EXPECT_EQ(messages.TaskBoxes()[0].instruction, "Save cancelled");
       EXPECT_FALSE(std::filesystem::exists(BackupFileName(fn)));
     }
-  }
+  });
   MakeBackups = true;
 
   // Through a symbolic link the file it names is the one asked about and kept.

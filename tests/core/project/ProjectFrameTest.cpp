@@ -8,6 +8,7 @@
 #include "ProjectFormatFixture.h"
 #include "core/project/ProjectFileWriter.h"
 #include "core/queue/ProjectVersion.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ TEST_F(ProjectFrameTest, OptionLines) {
       {true, true, true, true, 2, true, true, true, leDeadLive, 64, "CNSOI", "Loads/BM+SF Print", "dead/live", "64"},
       {false, true, true, false, 0, false, true, false, leTotal, 3, "NS", "BM+SF", "total", "3"},
   };
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [&](const auto& c) {
     ProjectInfo.ShowSectClass = c.sect;
     ProjectInfo.SummaryNotes = c.notes;
     ProjectInfo.PrtPrjIncSummary = c.summary;
@@ -251,7 +252,7 @@ TEST_F(ProjectFrameTest, OptionLines) {
     EXPECT_EQ(ts[14], std::string("js [project options]=") + c.js);
     EXPECT_EQ(ts[16], std::string("jg [chart options]=") + c.jg);
     EXPECT_EQ(ts[17], std::string("jl [load entry]=") + c.jl);
-  }
+  });
 }
 
 TEST_F(ProjectFrameTest, ProjectFieldCaptionsAndValues) {
@@ -281,7 +282,7 @@ TEST_F(ProjectFrameTest, CommentListOfItems) {
       {"!?  4: C  ", "{4: C}"},
       {"5: D", "{5: D}"},
   };
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [&](const auto& c) {
     ItemList->ZapItems();
     AddProbe()->MgrLine = c.mgr;
     TLines ts;
@@ -289,7 +290,7 @@ TEST_F(ProjectFrameTest, CommentListOfItems) {
     ASSERT_GE(ts.size(), 22u);
     EXPECT_EQ(ts[19], "{ ITEMS }");
     EXPECT_EQ(ts[21], c.comment) << c.mgr;
-  }
+  });
 }
 
 TEST_F(ProjectFrameTest, StartedTextIsKeptWhenSetAndMadeWhenEmpty) {

@@ -30,6 +30,7 @@
 #include "sheets/pages/ObjectStore.h"
 #include "shell/gui/ProjectDetailsDlg.h"
 #include "shell/settings/SettingsVars.h"
+#include "support/EachRow.h"
 
 namespace fs = std::filesystem;
 
@@ -427,7 +428,7 @@ TEST_F(FileKeeping, TheSaveQuestionOfCloseAndNewWritesOnlyWhenAnsweredYes) {
       {"New, Yes, name cancelled", "acFileNew", mrYes, 9, false},
       {"Close, Yes", "acFileClose", mrYes, 0, true},
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.what);
     if (ItemCount() != 9) {
       Win().OpenFile(fn);
@@ -450,7 +451,7 @@ TEST_F(FileKeeping, TheSaveQuestionOfCloseAndNewWritesOnlyWhenAnsweredYes) {
       EXPECT_EQ(after.project, before.project);
       EXPECT_EQ(after.backup, "<no file>");
     }
-  }
+  });
   EXPECT_EQ(ItemsInFile(original), 9);
 }
 

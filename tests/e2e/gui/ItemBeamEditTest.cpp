@@ -19,6 +19,7 @@
 #include "beam/gui/BearingPage.h"
 #include "beam/gui/SteelDesignPage.h"
 #include "beam/gui/TimberDesignPage.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ class ItemBeamEdit : public ItemSession {
 };
 
 TEST_F(ItemBeamEdit, EveryPageOfEachBeamIsShownAndClosingChangesNothing) {
-  for (const BeamCase& c : kBeams) {
+  txtest::EachRow(kBeams, [&](const BeamCase& c) {
     SCOPED_TRACE(c.window);
     TViewer* v = Sheet(c.window);
     ASSERT_NE(v, nullptr);
@@ -99,7 +100,7 @@ TEST_F(ItemBeamEdit, EveryPageOfEachBeamIsShownAndClosingChangesNothing) {
     CloseDialog(dlg);
     EXPECT_EQ(Text(v), before) << "closing the dialog changed the sheet";
     EXPECT_EQ(ProgramComplaints(), "");
-  }
+  });
 }
 
 TEST_F(ItemBeamEdit, ADoubleClickInTheProjectManagerShowsTheBeamForEditing) {

@@ -11,6 +11,7 @@
 #include "ItemSession.h"
 #include "beam/LoadTable.h"
 #include "beam/gui/BeamEditDialog.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ const OutOfRange kCases[] = {
 class ItemBeamOutOfRange : public ItemSession {};
 
 TEST_F(ItemBeamOutOfRange, ABeamBeyondTheAnalysisIsNotDesignedAndTheProgramGoesOn) {
-  for (const OutOfRange& c : kCases) {
+  txtest::EachRow(kCases, [&](const OutOfRange& c) {
     SCOPED_TRACE(c.name);
     Forget();
     ASSERT_NE(Sheet(c.window), nullptr);
@@ -88,5 +89,5 @@ TEST_F(ItemBeamOutOfRange, ABeamBeyondTheAnalysisIsNotDesignedAndTheProgramGoesO
     ASSERT_TRUE(txtest::SpinUntil([] { return TLoadEditDlg::Open() == nullptr || !TLoadEditDlg::Open()->isVisible(); }));
     ASSERT_TRUE(txtest::SpinUntil(Idle));
     txtest::Settle();
-  }
+  });
 }

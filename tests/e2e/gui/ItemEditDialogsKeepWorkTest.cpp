@@ -37,6 +37,7 @@
 #include "steel/gui/ColumnEditDialog.h"
 #include "timber/PostLoadGrid.h"
 #include "timber/gui/PostEditDialog.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ TEST_F(ItemEditDialogsKeepWork, TheEditDialogsStayWhereTheyWereLeft) {
       {"6: COLUMN CHECK", [] { return static_cast<QWidget*>(TStanchEditDlg::Open()); }},
       {"7: TIMBER POST", [] { return static_cast<QWidget*>(TPostEditDlg::Open()); }},
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.window);
     ASSERT_NE(Sheet(c.window), nullptr);
     Trigger("acEdit");
@@ -239,7 +240,7 @@ TEST_F(ItemEditDialogsKeepWork, TheEditDialogsStayWhereTheyWereLeft) {
       dlg->close();
       txtest::Settle();
     }
-  }
+  });
   EXPECT_EQ(ProgramComplaints(), "");
 }
 
@@ -266,7 +267,7 @@ TEST_F(ItemEditDialogsKeepWork, ATypedLoadIsAskedAboutAndCancelStopsTheMove) {
   Trigger("mnbPrjManager");
   TProjectManager* manager = Win().PrjManagerIfAny();
   ASSERT_NE(manager, nullptr);
-  for (const DialogCase& c : cases) {
+  txtest::EachRow(cases, [&](const DialogCase& c) {
     SCOPED_TRACE(c.window);
     ASSERT_NE(Sheet(c.window), nullptr);
     Trigger("acEdit");
@@ -311,7 +312,7 @@ TEST_F(ItemEditDialogsKeepWork, ATypedLoadIsAskedAboutAndCancelStopsTheMove) {
     EXPECT_FALSE(c.changed(dlg));
     dlg->close();
     txtest::Settle();
-  }
+  });
   EXPECT_EQ(ProgramComplaints(), "");
 }
 
@@ -526,7 +527,7 @@ TEST_F(ItemEditDialogsKeepWork, ATypedLoadTurnsApplyOnAndApplyTakesIt) {
        [](TItemEditorDialog* d) { return static_cast<TPostEditDlg*>(d)->Grid(); }, 2, TPostLoadGrid::gcDead,
        "tld [dead]=75", "item_post7_typed_load_apply"},
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.window);
     ASSERT_NE(Sheet(c.window), nullptr);
     Trigger("acEdit");
@@ -549,7 +550,7 @@ TEST_F(ItemEditDialogsKeepWork, ATypedLoadTurnsApplyOnAndApplyTakesIt) {
     EXPECT_TRUE(Holds(ItemBlock(SampleFile(), c.item), c.after)) << ItemBlock(SampleFile(), c.item);
     dlg->close();
     txtest::Settle();
-  }
+  });
   EXPECT_EQ(ProgramComplaints(), "");
 }
 

@@ -17,6 +17,7 @@
 #include "core/text/TextHelpers.h"
 #include "sheets/ViewerGlobals.h"
 #include "shell/gui/WindowColoursDialog.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_F(ItemSheetHints, DesignWindowsCarryTheirColourAndHint) {
       {"6: COLUMN", 6, 7, false, "\nUse "},
       {"7: TIMBER POST", 7, 6, false, "\nUse: "},
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.caption.toStdString());
     TViewer* v = Sheet(c.caption);
     ASSERT_NE(v, nullptr);
@@ -118,7 +119,7 @@ TEST_F(ItemSheetHints, DesignWindowsCarryTheirColourAndHint) {
     EXPECT_NE(hint.find(c.use), std::string::npos) << hint;
     EXPECT_EQ(v->LongHint(), ManagerLine(c.item));
     EXPECT_FALSE(v->LongHint().isEmpty());
-  }
+  });
   EXPECT_EQ(ProgramComplaints(), "");
 }
 

@@ -34,6 +34,7 @@
 #include "shell/gui/UserSetupDialog.h"
 #include "shell/settings/History.h"
 #include "shell/settings/SettingsVars.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(DesktopSession, ToolbarPrintAndCalculatorButtons) {
       {"acPrint", "Print", "Print current window contents"},
       {"acCalculator", "Calc", "Calculator (F11)"},
   };
-  for (const auto& b : buttons) {
+  txtest::EachRow(buttons, [&](const auto& b) {
     SCOPED_TRACE(b.action);
     QAction* a = Win().Action(b.action);
     ASSERT_NE(a, nullptr);
@@ -152,7 +153,7 @@ TEST_F(DesktopSession, ToolbarPrintAndCalculatorButtons) {
     EXPECT_EQ(a->iconText(), QString::fromLatin1(b.caption));
     EXPECT_EQ(a->toolTip(), QString::fromLatin1(b.hint));
     EXPECT_NE(qobject_cast<QToolButton*>(toolbar->widgetForAction(a)), nullptr);
-  }
+  });
   // The Calc button after the Print button, both before the theme button.
   const QList<QAction*> order = toolbar->actions();
   EXPECT_LT(order.indexOf(Win().Action("acTileAll")), order.indexOf(Win().Action("acPrint")));

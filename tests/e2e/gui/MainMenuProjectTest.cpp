@@ -21,6 +21,7 @@
 #include "shell/gui/PrintCommands.h"
 #include "shell/gui/SheetReports.h"
 #include "shell/gui/ProjectDetailsDlg.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -207,7 +208,7 @@ TEST_F(MainMenuSession, AddCommandsAddAnItemOfEachKind) {
       {"acAddPost", "menu_project_add_post"},
   };
   int count = ItemCount();
-  for (const auto& add : adds) {
+  txtest::EachRow(adds, [&](const auto& add) {
     SCOPED_TRACE(add.action);
     Trigger(add.action);
     EXPECT_EQ(ItemCount(), ++count);
@@ -219,7 +220,7 @@ TEST_F(MainMenuSession, AddCommandsAddAnItemOfEachKind) {
     editor->reject();
     txtest::Settle();
     ASSERT_TRUE(txtest::SpinUntil(Idle));
-  }
+  });
   Picture(&Win(), QStringLiteral("menu_project_added"));
   EXPECT_EQ(ProgramComplaints(), "");
   Forget();

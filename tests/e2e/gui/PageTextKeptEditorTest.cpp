@@ -16,6 +16,7 @@
 #include "sheets/gui/TextEditor.h"
 #include "sheets/pages/TextPage.h"
 #include "shell/gui/ProjectManager.h"
+#include "support/EachRow.h"
 
 class PageTextKeptEditor : public PageEditorSession {
  protected:
@@ -88,13 +89,14 @@ TEST_F(PageTextKeptEditor, CommandsThatFreeItemsStopWhileTheEditorIsKeptOpen) {
       {[&] { Win().OpenFile(SampleFile()); }, "page_text_kept_open"},
       {[&] { Trigger("acFileClose"); }, "page_text_kept_close"},
   };
-  for (const auto& [command, name] : commands) {
+  txtest::EachRow(commands, [&](const auto& row_) {
+    const auto& [command, name] = row_;
     AnswerEditor(command, name);
     ASSERT_EQ(ItemCount(), 9) << name.toStdString();
     EXPECT_EQ(Item(8), page) << name.toStdString();
     ASSERT_EQ(OpenTextEditor(), editor) << name.toStdString();
     EXPECT_TRUE(editor->TextChanged()) << name.toStdString();
-  }
+  });
 
   // Apply writes into the page that is still there, and File > Save keeps it on disk.
   editor->ApplyButton()->click();

@@ -18,6 +18,7 @@
 #include "shell/gui/WindowColoursDialog.h"
 #include "steel/gui/ColumnEditDialog.h"
 #include "timber/gui/PostEditDialog.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(ItemSession, TheProjectManagersLineFollowsAnApplyAtOnce) {
   };
   TProjectManager* manager = Win().PrjManager();
   ASSERT_NE(manager, nullptr);
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [&](const auto& c) {
     SCOPED_TRACE(c.action);
     Trigger(c.action);
     const int index = ItemCount() - 1;
@@ -107,6 +108,6 @@ TEST_F(ItemSession, TheProjectManagersLineFollowsAnApplyAtOnce) {
     qobject_cast<QDialog*>(dialog)->reject();
     txtest::Settle();
     ASSERT_TRUE(txtest::SpinUntil(Idle));
-  }
+  });
   EXPECT_EQ(ProgramComplaints(), "");
 }

@@ -11,6 +11,7 @@
 #include "TestEnvironment.h"
 #include "platform/files/AtomicWrite.h"
 #include "support/ScopedFileSizeLimit.h"
+#include "support/EachRow.h"
 
 namespace fs = std::filesystem;
 
@@ -67,7 +68,7 @@ TEST(WriteFileAtomic, NamesUpToTheFileSystemsLimitCanBeWritten) {
         while (n.size() + 2 <= 251) n += twoByte;
         return n + ".txv";
       }()};
-  for (const std::string& name : names) {
+  txtest::EachRow(names, [&](const std::string& name) {
     SCOPED_TRACE(std::to_string(name.size()) + " bytes");
     ASSERT_LE(name.size(), 255u);
     const fs::path file = folder / name;
@@ -83,7 +84,7 @@ TEST(WriteFileAtomic, NamesUpToTheFileSystemsLimitCanBeWritten) {
     EXPECT_EQ(txtest::ReadFileBytes(file), "second");
     fs::remove(file);
     EXPECT_EQ(Entries(folder), 0);
-  }
+  });
   // Two long names that share their first 240 bytes have temporary names of their own.
   EXPECT_NE(txp::TempNamePrefix(std::string(240, 'e') + "-one.txv"), txp::TempNamePrefix(std::string(240, 'e') + "-two.txv"));
   EXPECT_EQ(txp::TempNamePrefix("job.txv"), ".job.txv.tmp-");

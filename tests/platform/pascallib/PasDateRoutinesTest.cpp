@@ -5,6 +5,7 @@
 
 #include "LibRunner.h"
 #include "platform/pascal/lib/PasDateTime.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(DateTime, EncodeAndDecodeAgreeWithTheCalendar) {
       {1970, 1, 1, 25569, 5},    {2000, 1, 1, 36526, 7},  {2024, 2, 29, 45351, 5},
       {2026, 12, 14, 46370, 2},  {1, 1, 1, -693593, 2},   {9999, 12, 31, 2958465, 6},
   };
-  for (const DayCase& c : cases) {
+  txtest::EachRow(cases, [&](const DayCase& c) {
     const auto v = pas::lib::EncodeDate(c.y, c.m, c.d);
     ASSERT_TRUE(v) << c.y << "-" << c.m << "-" << c.d;
     EXPECT_EQ(*v, c.serial) << c.y << "-" << c.m << "-" << c.d;
@@ -40,7 +41,7 @@ TEST(DateTime, EncodeAndDecodeAgreeWithTheCalendar) {
     EXPECT_EQ(p.month, c.m);
     EXPECT_EQ(p.day, c.d);
     EXPECT_EQ(p.dayOfWeek, c.dayOfWeek) << c.serial;
-  }
+  });
 }
 
 TEST(DateTime, InvalidDatesAndTimesAreRefused) {

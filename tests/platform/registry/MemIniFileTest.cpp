@@ -5,6 +5,7 @@
 #include "TestEnvironment.h"
 #include "platform/registry/AtomicWrite.h"
 #include "platform/registry/MemIniFile.h"
+#include "support/EachRow.h"
 
 namespace fs = std::filesystem;
 using txp::IniEncoding;
@@ -204,7 +205,7 @@ TEST_F(MemIni, KeysThatLookLikeAByteOrderMarkSurviveWritingAndReading) {
       {"EF BB BF in Windows-1252", IniEncoding::Win1252, "\xC3\xAF\xC2\xBB\xC2\xBF"},  // "ï»¿"
       {"U+FEFF in plain UTF-8", IniEncoding::Utf8, "\xEF\xBB\xBFkey"},
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.what);
     const fs::path f = P("mark.ini");
     fs::remove(f);
@@ -219,7 +220,7 @@ TEST_F(MemIni, KeysThatLookLikeAByteOrderMarkSurviveWritingAndReading) {
     EXPECT_EQ(again.ReadSections(), (std::vector<std::string>{"", "Section"}));
     EXPECT_EQ(again.ReadString("", c.key, "missing"), "value");
     EXPECT_EQ(again.ReadString("Section", "K", ""), "1");
-  }
+  });
 }
 
 // The same rule at the level of the bytes: text without a mark never starts with one, and

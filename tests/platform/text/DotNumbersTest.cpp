@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/text/DotNumbers.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -27,11 +28,11 @@ TEST(ReadDotNumber, ReadsTheFileAndScriptForms) {
       {"1e3", 1000.0},    {"1.5E-7", 1.5e-7},    {"2.5e+20", 2.5e20},  {"0.1", 0.1},
       {"2.675", 2.675},   {"1.005", 1.005},      {"123456.789", 123456.789},
   };
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [&](const auto& c) {
     double v = -99.0;
     ASSERT_TRUE(ReadDotNumber(c.text, v)) << c.text;
     EXPECT_EQ(v, c.value) << c.text;
-  }
+  });
 }
 
 TEST(ReadDotNumber, RefusesEverythingElseAndLeavesTheValue) {
@@ -56,12 +57,12 @@ TEST(ReadDotNumber, BeyondTheDoubleRangeGivesInfinityOrZeroOfTheSign) {
   const Case cases[] = {
       {"1e400", inf}, {"-1e400", -inf}, {"1e-400", 0.0}, {"-1e-400", -0.0}, {"-2.5e99999999999", -inf},
   };
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [&](const auto& c) {
     double v = 7.0;
     ASSERT_TRUE(ReadDotNumber(c.text, v)) << c.text;
     EXPECT_EQ(v, c.value) << c.text;
     EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text;
-  }
+  });
   // Long digit strings: the order of the first significant digit decides, not the exponent.
   double v = 0;
   ASSERT_TRUE(ReadDotNumber("1" + std::string(400, '0'), v));
@@ -105,11 +106,11 @@ TEST(DotNumberText, PrintfFormsWithAPointWhateverTheLocale) {
 
 TEST(DotNumberText, ReadsBackToTheSameValue) {
   const double values[] = {0.1, 2.5, -1234.5678, 6.02214076e23, 1.6e-19, 1.0 / 7.0};
-  for (double x : values) {
+  txtest::EachRow(values, [&](double x) {
     double back = 0;
     ASSERT_TRUE(ReadDotNumber(DotNumberText(x, 'e', 16), back)) << x;
     EXPECT_EQ(back, x);  // 17 significant digits identify every double
-  }
+  });
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "sheets/pages/ObjectPage.h"
 #include "sheets/pages/ObjectStore.h"
 #include "shell/ImportItems.h"
+#include "support/EachRow.h"
 
 namespace fs = std::filesystem;
 
@@ -171,7 +172,7 @@ TEST_F(ObjectImport, DamagedDataFilesRefusedWithTheReason) {
       {"open data file not compound", goodFile, notCompound, true, "is left as it is"},
       {"open project unnamed", goodFile, "", false, "save it first"},
   };
-  for (const TCase& c : cases) {
+  txtest::EachRow(cases, [&](const TCase& c) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir / "Other");
     fs::remove(OpenData());
@@ -193,5 +194,5 @@ TEST_F(ObjectImport, DamagedDataFilesRefusedWithTheReason) {
       EXPECT_EQ(Bytes(OpenData()), c.open) << "the open project's data file untouched";
     const std::string text = ObjectPagesRefusedText(copied.refused);
     EXPECT_EQ(text.rfind("This object page was not added:\nItem 1: ", 0), 0u) << text;
-  }
+  });
 }

@@ -16,6 +16,7 @@
 #include "sheets/pages/TextPage.h"
 #include "sheets/pages/TextPageFiles.h"
 #include "sheets/pages/TextPageMenus.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(TextPageFiles, SaveAsKeepsTheOldFileUnlessTheUserTakesTheNewOne) {
     bool newFile;        // the page reads the new file afterwards
   };
   const Case cases[] = {{"b.txt", mrNo, false}, {"c.txt", mrYes, true}, {"", 0, false}};
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.answer);
     messages.Clear();
     TTextPage page(UTP, 2, 120, woUnknown);
@@ -173,7 +174,7 @@ TEST_F(TextPageFiles, SaveAsKeepsTheOldFileUnlessTheUserTakesTheNewOne) {
       EXPECT_EQ(messages.Dialogs().back().message, "Read text from " + Path(c.answer) + " in future");
     }
     EXPECT_EQ(Bytes(a), "Old text\r\n") << "save as never writes the old file";
-  }
+  });
 }
 
 TEST_F(TextPageFiles, ConvertingAProjectTextWritesItsFileFirst) {

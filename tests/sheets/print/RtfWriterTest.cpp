@@ -14,6 +14,7 @@
 
 #include "sheets/print/RtfWriter.h"
 #include "sheets/U32Text.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -107,13 +108,13 @@ TEST(RtfWriterTest, RaisedAndLoweredRunsEndWhereTheMarkupEndsThem) {
       // a run left open at the end of the line ends with the line
       {"a<\\>b", {{"a", 0}, {"b", -1}}},
   };
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [&](const auto& c) {
     SCOPED_TRACE(c.line);
     const std::vector<std::vector<TRun>> paragraphs = RtfParagraphRuns(SheetToRtf({c.line, "next"}, p));
     ASSERT_EQ(paragraphs.size(), 2u);
     EXPECT_EQ(paragraphs[0], c.runs);
     EXPECT_EQ(paragraphs[1], (std::vector<TRun>{{"next", 0}}));
-  }
+  });
 }
 
 TEST(RtfWriterTest, EveryCharacterOutsideAsciiIsEscaped) {

@@ -11,6 +11,7 @@
 #include "sheets/SheetLayout.h"
 #include "sheets/SheetRenderer.h"
 #include "sheets/U32Text.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST(SheetFold, AWordWiderThanARowInAWrappedParagraphBreaksAtACharacter) {
                         {"preview pane", TSheetDialect::Pane, false}};
   const std::string url = "https://docs.example.co.uk/GA-101-first-floor-steelwork-revision-C.pdf";
   const std::string rule(40, '-');
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.what);
     RecordingCanvas canvas;
     TSheetLayoutParams params;
@@ -111,5 +112,5 @@ TEST(SheetFold, AWordWiderThanARowInAWrappedParagraphBreaksAtACharacter) {
     // the layout gave the rows their room: the rule's line starts below the paragraph's rows
     ASSERT_EQ(layout.baselines.size(), 2u);
     EXPECT_GE(layout.baselines[1] - layout.baselines[0], 6 * 16) << rows;
-  }
+  });
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SheetFixture.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST(TabGap, TextAtAStopKeepsASpaceFromTheTextBefore) {
       // "abcdef" at stop 20 (145..187)
       {"back into room", {"!20,2", "<!>abcdef<!>cd"}, {{145, "abcdef"}, {19, "cd"}}},
   };
-  for (const GapCase& c : cases) {
+  txtest::EachRow(cases, [&](const GapCase& c) {
     SCOPED_TRACE(c.name);
     SheetRun run;
     run.Paint(c.lines);
@@ -68,7 +69,7 @@ TEST(TabGap, TextAtAStopKeepsASpaceFromTheTextBefore) {
       EXPECT_EQ(got[i].text, c.expected[i].text);
       EXPECT_EQ(got[i].x, c.expected[i].x) << got[i].text;
     }
-  }
+  });
 }
 
 TEST(TabGap, AnOverlineStartedAtTheStopMovesWithItsText) {

@@ -25,6 +25,7 @@
 #include "platform/folders/Trash.h"
 #include "shell/ShellFlags.h"
 #include "shell/gui/MainWin.h"
+#include "support/EachRow.h"
 
 namespace fs = std::filesystem;
 using txtest::Spin;
@@ -87,7 +88,7 @@ TEST_F(MainWinUserRun, AProjectWhosePathHoldsBracesOpensByEveryRoadAtStart) {
       {"the reload entry", false, "Reload=1\r\nReload_AB=%\r\n"},
       {"the \"Startup file\" setting", false, "Startup file=%\r\n"},
   };
-  for (const Road& road : roads) {
+  txtest::EachRow(roads, [&](const Road& road) {
     SCOPED_TRACE(road.what);
     ResetShellFlags();
     messages.Clear();
@@ -105,7 +106,7 @@ TEST_F(MainWinUserRun, AProjectWhosePathHoldsBracesOpensByEveryRoadAtStart) {
     win.close();
     EXPECT_TRUE(WaitUntilHidden(win, 5000));
     EXPECT_EQ(messages.TaskBoxes().size(), 0u) << "nothing to ask about an unchanged project";
-  }
+  });
 }
 
 TEST_F(MainWinUserRun, AChangeMarksTheProjectAndClosingAsksThenSavesAsTheSettingsSay) {

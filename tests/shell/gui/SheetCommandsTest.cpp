@@ -48,6 +48,7 @@
 #include "sheets/gui/HtmlPageViewer.h"
 #include "shell/gui/PrintCommands.h"
 #include "sheets/gui/print/SharedPrinter.h"
+#include "support/EachRow.h"
 #include "support/PdfPages.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "shell/gui/PrintSelectionDlg.h"
@@ -416,14 +417,14 @@ TEST_F(SheetCommandsTest, BeamWindowsCarryTheirColoursAndTheAnalysisShrinksToIts
   };
   const std::vector<Case> cases = {
       {110, 1, vcLoads}, {130, 1, vcLoads}, {122, 3, vcStlAnalysis}, {134, 5, vcTimAnalysis}};
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.tag);
     TViewer* v = TViewer::FindWithTag(c.tag);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->ColorNo(), c.colour);
     EXPECT_EQ(v->DefColor(), WindowColours[static_cast<std::size_t>(c.colour - 1)]);
     EXPECT_EQ(v->Content(), c.content);
-  }
+  });
   // The analysis window starts at 20,20, three quarters of the item area wide (742 of 990)
   // and 150 less than its height (540 of 690), then gives up what its lines do not need.
   {

@@ -30,6 +30,7 @@
 #include "shell/gui/InitialsDlg.h"
 #include "shell/gui/StartTaskDialog.h"
 #include "shell/gui/TextListDlg.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -306,7 +307,7 @@ TEST(ExitPrompt, YesWithDontAskTurnsThePromptOffAndNoKeepsTheFlag) {
       {false, true, true, mrNo},  // No keeps the program open and the setting as it was
       {false, false, true, mrNo},
   };
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [&](const auto& c) {
     bool flag = true;
     WhenModal([c](QWidget* w) {
       auto* dlg = qobject_cast<TExitYNDialog*>(w);
@@ -317,7 +318,7 @@ TEST(ExitPrompt, YesWithDontAskTurnsThePromptOffAndNoKeepsTheFlag) {
     });
     EXPECT_EQ(AskExit(nullptr, "Torvex 7", flag), c.answer);
     EXPECT_EQ(flag, c.flagAfter) << c.yes << c.tick;
-  }
+  });
 }
 
 // ---- Start here and the new-project hint ----
@@ -357,7 +358,7 @@ TEST(StartDialog, ThreeOrFourCommandsEachPostingItsChoice) {
       {true, 3, {}},
       {true, -1, {}},  // the window closed without a choice
   };
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [&](const auto& c) {
     bool showAgain = false;
     const int pressed = c.pressed;
     WhenModal([pressed](QWidget* w) {
@@ -371,7 +372,7 @@ TEST(StartDialog, ThreeOrFourCommandsEachPostingItsChoice) {
     ShowStartDialog(nullptr, c.reload ? "Mill Lane.txv" : "", showAgain);
     EXPECT_EQ(main.Take(), c.posted) << c.reload << " " << c.pressed;
     EXPECT_TRUE(showAgain);
-  }
+  });
   // Ticking "Don't show this again" keeps the dialog away at the next start.
   bool showAgain = true;
   WhenModal([](QWidget* w) {

@@ -34,6 +34,7 @@
 #include "shell/gui/UserSetupDialog.h"
 #include "shell/settings/SettingsVars.h"
 #include "steel/SteelCatalogue.h"
+#include "support/EachRow.h"
 
 namespace fs = std::filesystem;
 using txtest::SpinUntil;
@@ -176,7 +177,7 @@ TEST_F(UserSetupDialog, CheckRemovesLinesWithoutAKey) {
       {"[Torvex 7]\r\n=a\r\nHistory=4\r\n", "1 error corrected", "[Torvex 7]\r\nHistory=4\r\n"},
       {"[Torvex 7]\r\nHistory=4\r\n", "No errors found", "[Torvex 7]\r\nHistory=4\r\n"},
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.told);
     const std::string file = (dir / "user.ini").string();
     txtest::WriteFileBytes(file, c.text);
@@ -189,7 +190,7 @@ TEST_F(UserSetupDialog, CheckRemovesLinesWithoutAKey) {
     ASSERT_EQ(messages_.Dialogs().size(), 1u);
     EXPECT_EQ(messages_.Dialogs()[0].message, c.told);
     EXPECT_EQ(txtest::ReadFileBytes(file), c.left);
-  }
+  });
 }
 
 // Through the main window: a preference and the per-user settings file changed, OK pressed:

@@ -6,6 +6,7 @@
 #include "shell/DesignDataHooks.h"
 #include "shell/ItemDataAnswers.h"
 #include "steel/StlSection.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -150,18 +151,18 @@ TEST_F(BeamDataMessagesTest, PicturesBelongToTheCallerAndPrintingFailuresAreRepo
     int imageNo;  // 0: no picture
   } cases[] = {{wmGetBMSFJPEG, 1, 2}, {wmGetLoadDiagJPEG, 2, 1}, {wmGetBMSFJPEG, 4, 0},
                {wmGetLoadDiagJPEG, 5, 0}, {wmGetColumnJPEG, 1, 0}, {wmGetOLEJPEG, 1, 0}};
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [&](const auto& c) {
     SCOPED_TRACE(c.msg);
     std::unique_ptr<TJPEGImage> jpeg(txp::FromParam<TJPEGImage>(Send(c.msg, c.itemNo, txp::PackSize(300, 200))));
     if (c.imageNo == 0) {
       EXPECT_EQ(jpeg, nullptr);
-      continue;
+      return;
     }
     ASSERT_NE(jpeg, nullptr);
     EXPECT_EQ(jpeg->Width, 300);
     EXPECT_EQ(jpeg->Height, 200);
     EXPECT_EQ(jpeg->Bytes, std::vector<unsigned char>{static_cast<unsigned char>(c.imageNo)});
-  }
+  });
 
   Send(wmPrintBMDiagram, 1);
   Send(wmPrintLoadDiagram, 1);
@@ -352,11 +353,12 @@ TEST_F(BeamDataMessagesTest, SteelFamiliesAndTimberClassesComeFromTheirData) {
   // The section tables: a new list the caller owns.
   const std::pair<TMessageId, TStlOrder> tables[] = {
       {wmSteelTableDepth, soDepth}, {wmSteelTableTable, soTable}, {wmSteelTableWeight, soWeight}};
-  for (const auto& [msg, order] : tables) {
+  txtest::EachRow(tables, [&](const auto& row_) {
+    const auto& [msg, order] = row_;
     std::unique_ptr<std::vector<std::string>> lines(txp::FromParam<std::vector<std::string>>(Send(msg, 2)));
     ASSERT_NE(lines, nullptr);
     EXPECT_EQ(*lines, std::vector<std::string>{"family 2 order " + std::to_string(order)});
-  }
+  });
 
   EXPECT_EQ(Send(wmGetTimberE, 3, 2), 3002);
   std::vector<std::string> classes;

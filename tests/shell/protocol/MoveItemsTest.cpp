@@ -1,6 +1,7 @@
 // Moving items up and down the project list: the pair exchanged and renumbered, the refusal
 // when the lower item brings forward the upper one's results, and the ends of the list.
 #include "ProtocolFixture.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(MoveItemsTest, MovesTheirPairOrRefusesAndSaysWhy) {
       {"index beyond the list", wmMoveItemDown, 9, 0, "ABCD", "", {}},
       {"negative index", wmMoveItemUp, -3, 0, "ABCD", "", {}},
   };
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [&](const auto& c) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
@@ -75,7 +76,7 @@ TEST_F(MoveItemsTest, MovesTheirPairOrRefusesAndSaysWhy) {
     // C still brings forward B's reaction, under B's number now.
     const int bNumber = std::string(c.order).find('B') + 1;
     EXPECT_EQ(user->Uses, std::set<int>{bNumber});
-  }
+  });
 }
 
 }  // namespace

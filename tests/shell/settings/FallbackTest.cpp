@@ -1,5 +1,6 @@
 // The fallback chains of the data files and the folders made on demand, on temporary folders.
 #include "SettingsFixture.h"
+#include "support/EachRow.h"
 
 namespace fs = std::filesystem;
 
@@ -30,7 +31,7 @@ TEST_F(SettingsTest, SteelDataFileFallsBackToTheFirstExistingFileOfItsChain) {
     int expected;  // -1: nothing changes
   } cases[] = {{{0}, 0}, {{1, 3}, 1}, {{3, 7}, 3}, {{4}, 4}, {{5, 6}, 5}, {{6}, 6}, {{7}, 7}, {{}, -1}};
   const std::string missing = (sandbox_.Root() / "gone/Steel.dta").string();
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     for (int n = 0; n < 8; ++n) fs::remove(SteelChainFile(sandbox_, n));
     for (int n : c.made) Touch(SteelChainFile(sandbox_, n));
     ResetAllSettingVariables();
@@ -48,7 +49,7 @@ TEST_F(SettingsTest, SteelDataFileFallsBackToTheFirstExistingFileOfItsChain) {
       EXPECT_EQ(messages_.Dialogs()[0].message,
                 "Steel data file " + missing + " not found\n" + found + " will be used instead");
     }
-  }
+  });
 }
 
 TEST_F(SettingsTest, AnExistingSteelDataFileIsTakenAsItStands) {

@@ -7,6 +7,7 @@
 // A simply supported span L with a uniform load w (kN/m): M = wL2/8, V = wL/2,
 // EI x deflection = 5wL4/384 (kNm3), deflection (mm) = that x 1000 / EI.
 #include "SteelBeamFixture.h"
+#include "support/EachRow.h"
 
 using namespace steeltest;
 
@@ -119,7 +120,7 @@ TEST_F(SteelBeamTest, ThickFlangesCapThePermissibleBendingStress) {
       {"914", "576", S355, 215, "Table 2"},    // T 65
       {"914", "576", S275, 165, "Table 2"},
   };
-  for (const Cap& c : caps) {
+  txtest::EachRow(caps, [&](const Cap& c) {
     SCOPED_TRACE(std::string(c.d) + "x" + c.wt);
     TStlSection* sec = Section('B', c.d, "305", c.wt);
     ASSERT_NE(sec, nullptr);
@@ -128,7 +129,7 @@ TEST_F(SteelBeamTest, ThickFlangesCapThePermissibleBendingStress) {
     s.Calc(true);
     EXPECT_NEAR(QAValue(s.QALines, "Steel pbc="), c.pbc, 1e-9);
     EXPECT_EQ(s.TableName(), c.table);
-  }
+  });
 }
 
 TEST_F(SteelBeamTest, FlagRaisedAboveThePercentage) {

@@ -14,6 +14,7 @@
 
 #include <fstream>
 #include <vector>
+#include "support/EachRow.h"
 
 namespace fs = std::filesystem;
 
@@ -188,7 +189,7 @@ TEST_F(SteelFileReaderTest, MissingFileFallsBackInOrder) {
                             program / "RirIzeze.vav", shared / "AllSteel.dta", program / "AllSteel.dta",
                             program / "UKSteel.dta"};
   for (const fs::path& p : order) WriteText(p, kUB25 + "\n");
-  for (const fs::path& expected : order) {
+  txtest::EachRow(order, [&](const fs::path& expected) {
     SCOPED_TRACE(expected.string());
     ResetSteelCatalogue();
     RecordingMessages msgs;
@@ -199,7 +200,7 @@ TEST_F(SteelFileReaderTest, MissingFileFallsBackInOrder) {
     EXPECT_EQ(msgs.shown[0].kind, "info");
     EXPECT_EQ(msgs.shown[0].text, "Steel data file has been\nchanged to " + expected.string());
     fs::remove(expected);
-  }
+  });
   // Nothing left: warned, nothing read, and a later call may try again.
   ResetSteelCatalogue();
   RecordingMessages msgs;
@@ -275,7 +276,7 @@ TEST_F(SteelFileReaderTest, LineThatRaisesIsSkippedAndReported) {
                            "8.56,3.1,230,258,0.877,25.6,0"},
   };
   const std::string uc = "UC,203,203,46,203.2,203.6,7.2,11,10.2,160.8,58.7,4570,1550,8.82,5.13,450,497,0.847,17.7,0";
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.what);
     ResetSteelCatalogue();
     const fs::path dir = txtest::MakeTempDir("steel-bad");
@@ -288,7 +289,7 @@ TEST_F(SteelFileReaderTest, LineThatRaisesIsSkippedAndReported) {
     EXPECT_EQ(msgs.shown[0].heading, "Steel data file error");
     EXPECT_EQ(msgs.shown[0].text, "Error processing steel data file " + name);
     EXPECT_EQ(msgs.shown[0].footer.rfind("Line 2: ", 0), 0u) << msgs.shown[0].footer;
-  }
+  });
 }
 
 }  // namespace

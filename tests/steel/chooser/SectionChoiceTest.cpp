@@ -13,6 +13,7 @@
 #include "steel/SteelFileReader.h"
 #include "steel/SteelSettings.h"
 #include "steel/StlSection.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_F(SectionChoiceTest, AnUnchangedChoiceGivesTheItemsOwnSection) {
       {"setting changed after the captions were built", false, true, 'B', "406", "178", "85", "406 x 178 x 85 UB #"},
       {"column section outside the chosen families", false, false, 'R', "200", "100", "28.1", "200 x 100 x 6.3 RHS"},
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.what);
     SetUp();
     SteelSettingVars.Advance = c.advanceFirst;
@@ -83,7 +84,7 @@ TEST_F(SectionChoiceTest, AnUnchangedChoiceGivesTheItemsOwnSection) {
       EXPECT_TRUE(choice.CanChoose());
       EXPECT_EQ(choice.Choose(), own);
     }
-  }
+  });
 }
 
 // Without a selected row nothing is handed over, never a section of another family; an

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ColumnFixture.h"
+#include "support/EachRow.h"
 
 using coltest::ColumnTest;
 
@@ -246,7 +247,7 @@ TEST_F(ColumnTest, ANegativeLengthIsRefusedNotCheckedAsStocky) {
   } cases[] = {{-6.0f, "1.0L", "1.0L", "The column length of -6.00 m. is negative"},
                {6.0f, "-1.0L", "1.0L", "The effective length Lex = -1.0L = -6.00 m. is negative"},
                {6.0f, "1.0L", "-6", "The effective length Ley = -6 m. = -6.00 m. is negative"}};
-  for (const Case& k : cases) {
+  txtest::EachRow(cases, [&](const Case& k) {
     SCOPED_TRACE(k.says);
     messages.shown.clear();
     auto c = Column("203x203x46 UC", k.length);
@@ -264,7 +265,7 @@ TEST_F(ColumnTest, ANegativeLengthIsRefusedNotCheckedAsStocky) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].find(k.says), std::string::npos) << messages.shown[0];
     EXPECT_EQ(c->GetCaption().rfind("!!! ", 0), 0u) << c->GetCaption();
-  }
+  });
 }
 
 // Thick flanges (Table 2): 356x406x467 UC has T = 58 mm. In S275 (T > 40) pbc is capped at

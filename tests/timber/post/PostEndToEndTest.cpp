@@ -24,6 +24,7 @@
 #include "TestEnvironment.h"
 #include "platform/codec/Win1252.h"
 #include "platform/text/TextLines.h"
+#include "support/EachRow.h"
 
 namespace fs = std::filesystem;
 
@@ -146,7 +147,7 @@ TEST(PostEndToEnd, SizeMissingFromTheFileIsRefusedNotAssumed) {
   } cases[] = {{"td [depth]=100", "Post/stud depth is not given"},
                {"tb [width]=100", "Post/stud width is not given"}};
   int n = 0;
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.dropped);
     const fs::path dir = txtest::MakeTempDir("postsize" + std::to_string(++n));
     std::vector<std::string> lines = PostProjectLines();
@@ -160,7 +161,7 @@ TEST(PostEndToEnd, SizeMissingFromTheFileIsRefusedNotAssumed) {
     const std::vector<std::string> saved = ProjectLines(dir / "a" / "Post.txv");
     const std::string key = std::string(c.dropped).substr(0, std::string(c.dropped).find('=') + 1);
     EXPECT_NE(std::find(saved.begin(), saved.end(), key), saved.end()) << key;
-  }
+  });
 }
 
 // The post of PostArrangementTest (C24 100 x 150, 2.4 m, face 1 "Beam A" 5 + 15 kN and face 2

@@ -9,6 +9,7 @@
 
 #include "core/text/NumberFormat.h"
 #include "timber/PostLoadGrid.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST(PostLoadGrid, LoadsPastTheLimitAreKeptAndNewRowsStopThere) {
     bool roomForOne;
   };
   const Case cases[] = {{0, 25, true}, {24, 25, true}, {25, 25, false}, {31, 31, false}};
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     TPostLoadGrid g(false);
     g.Gather(Loads(c.had));
     EXPECT_EQ(g.RowCount(), c.rows) << c.had;
@@ -74,7 +75,7 @@ TEST(PostLoadGrid, LoadsPastTheLimitAreKeptAndNewRowsStopThere) {
       EXPECT_EQ(back.back().LdName, "L" + std::to_string(c.had));
     }
     EXPECT_EQ(g.AddAt('A') > 0, c.roomForOne) << c.had;
-  }
+  });
   // A full grid takes no brought-forward reaction and no copy either.
   TPostLoadGrid full(false);
   full.Gather(Loads(25));

@@ -4,6 +4,7 @@
 
 #include "core/text/NumberFormat.h"
 #include "timber/PostSectionOutline.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_F(PostSectionOutlineTest, BothSizesShareOneScaleAndTheMembersSplitTheWidth)
       // 100 x 100, load sharing (one piece): an 80 square centred.
       {"100", "100", 0, 20, 10, 80, 80, {}},
   };
-  for (const FitCase& c : cases) {
+  txtest::EachRow(cases, [&](const FitCase& c) {
     SCOPED_TRACE(std::string(c.width) + " x " + c.depth);
     const TPostOutline o = PostSectionOutline(c.width, c.depth, c.members, 120, 100, 10);
     ASSERT_TRUE(o.sized);
@@ -42,7 +43,7 @@ TEST_F(PostSectionOutlineTest, BothSizesShareOneScaleAndTheMembersSplitTheWidth)
     for (std::size_t k = 0; k < c.joints.size(); ++k) EXPECT_NEAR(o.joints[k], c.joints[k], 1e-9);
     EXPECT_EQ(o.widthText, c.width);
     EXPECT_EQ(o.depthText, c.depth);
-  }
+  });
 }
 
 TEST_F(PostSectionOutlineTest, SizesThatDoNotReadGiveAPlainSquare) {

@@ -21,6 +21,7 @@
 #include "DiagramPictureFolder.h"
 #include "beam/chart/ChartWindowPlace.h"
 #include "beam/gui/DiagramWindows.h"
+#include "support/EachRow.h"
 
 using namespace charttest;
 
@@ -61,14 +62,14 @@ TEST_F(DiagramWindowsTest, ReferenceBeamPicturesForScreenAndPrint) {
       {TDiagramKind::Loading, &PrinterChartOptions, 945, 709, "reference-loading-printer.png"},
       {TDiagramKind::BMSF, &PrinterChartOptions, 945, 709, "reference-bmsf-printer.png"},
   };
-  for (const Shot& s : shots) {
+  txtest::EachRow(shots, [&](const Shot& s) {
     const QImage picture = RenderDiagramPicture(s.kind, 2, s.w, s.h, *s.options);
     ASSERT_EQ(picture.size(), QSize(s.w, s.h));
     const TColor back = s.kind == TDiagramKind::Loading ? s.options->LoadBackColour : s.options->BMSFBackColour;
     const QRgb bg = qRgb(GetRValue(back), GetGValue(back), GetBValue(back));
     EXPECT_GT(InkShare(picture, bg), 0.02) << s.name;
     EXPECT_TRUE(picture.save(QDir(dir).filePath(s.name)));
-  }
+  });
   // The current options are put back after drawing with the printer set.
   EXPECT_EQ(CurrentChartOptions, ScreenChartOptions);
 }

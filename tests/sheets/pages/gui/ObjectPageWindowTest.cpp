@@ -26,6 +26,7 @@
 #include "platform/compound/CompoundFile.h"
 #include "sheets/pages/ObjectContent.h"
 #include "sheets/pages/ObjectStore.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ TEST_F(ObjectPageWindowTest, OpenRefusesProgramsAndScriptsAndAsksBeforeOtherFile
       {"drawing.dat", true, false, 0, false, "\x7f" "ELF\x02\x01\x01"},
       {"sheet.doc", false, false, 0, false, "MZ\x90\x00"},
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     opened_.clear();
     messages_.Clear();
     TObjectPage* page = NewPage();
@@ -190,7 +191,7 @@ TEST_F(ObjectPageWindowTest, OpenRefusesProgramsAndScriptsAndAsksBeforeOtherFile
     if (c.answer == 0) {
       EXPECT_TRUE(messages_.Contains("program or a script")) << c.name;
     }
-  }
+  });
 }
 
 TEST_F(ObjectPageWindowTest, UnknownContentAndAClosedProject) {

@@ -20,6 +20,7 @@
 #include "TestPrintSetup.h"
 #include "sheets/gui/print/SheetPrinter.h"
 #include "support/PictureFolder.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_F(PrintedTextTest, PageBreaksMakeNoEmptyPages) {
       {"break and blanks at the end", {"alpha", brk, "", ""}, {"alpha"}},
       {"breaks between", {"alpha", brk, "", brk, "beta", brk, "gamma"}, {"alpha", "beta", "gamma"}},
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.what);
     int pages = 0;
     const QString pdf = Print("page_breaks.pdf", {c.lines}, &pages);
@@ -180,7 +181,7 @@ TEST_F(PrintedTextTest, PageBreaksMakeNoEmptyPages) {
       const std::string text = txtest::PdfPageText(pdf.toStdString(), p);
       EXPECT_NE(text.find(c.pages[static_cast<std::size_t>(p - 1)]), std::string::npos) << "page " << p << ": " << text;
     }
-  }
+  });
 }
 
 // An HTML text page prints rendered, under the page heading: its tags never show and "<P>"
@@ -307,7 +308,7 @@ TEST_F(PrintedTextTest, LongTextPrintsWholeWithinThePage) {
        {preLine, "after"}},
       {"a sheet that is only a page break", {{"alpha"}, {brk}}, "", 1, {"alpha"}},
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.what);
     TSheetPrintSetup setup = PrintSetup();
     if (!c.jobTitle.empty()) setup.values.fields[1] = c.jobTitle;
@@ -322,7 +323,7 @@ TEST_F(PrintedTextTest, LongTextPrintsWholeWithinThePage) {
     for (int p = 1; p <= c.pages; ++p)
       for (const TWord& w : PageWords(pdf, p)) text += w.text;
     for (const std::string& w : c.whole) EXPECT_NE(text.find(w), std::string::npos) << w << "\nin " << text;
-  }
+  });
 }
 
 namespace {

@@ -24,6 +24,7 @@
 #include "fakes/RecordingUserMessages.h"
 #include "sheets/ViewerGlobals.h"
 #include "sheets/gui/Viewer.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST(ViewerGrowTest, ScrolledWindowSurvivesEveryWayOfGrowing) {
       {"f8_expand", [](QMdiSubWindow*, TViewer* v) { PressF8(v); }},
       {"maximise", [](QMdiSubWindow* sub, TViewer*) { sub->showMaximized(); }},
   };
-  for (const GrowCase& c : cases) {
+  txtest::EachRow(cases, [&](const GrowCase& c) {
     SCOPED_TRACE(c.name);
     QMdiArea area;
     area.resize(900, 700);
@@ -136,7 +137,7 @@ TEST(ViewerGrowTest, ScrolledWindowSurvivesEveryWayOfGrowing) {
     EXPECT_EQ(RecursivePaintWatch::Hits(), 0);
     sub->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  });
   EXPECT_EQ(messages.BoxCount(), 0u);
 }
 

@@ -46,6 +46,7 @@
 #include "steel/SteelFileReader.h"
 #include "steel/column/Stanchion.h"
 #include "steel/gui/ColumnEditDialog.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -377,7 +378,7 @@ TEST_F(ColumnEditDialogTest, ChangesThatCannotBeWrittenKeepTheDialogOnItsItem) {
   };
   const Case cases[] = {{"length", "Length: \"3.5m x\""}, {"offset", "offset \"1OO\""}};
   TStanchion* other = AddSecondColumn();
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.what);
     column_->Data->ZapLoads();
     column_->Data->AddLoad()->fData = {'1', "floor", "40", "10", "100"};
@@ -432,7 +433,7 @@ TEST_F(ColumnEditDialogTest, ChangesThatCannotBeWrittenKeepTheDialogOnItsItem) {
     EXPECT_EQ(other->Data->LoadList.size(), 1u);
     d->close();
     Settle();
-  }
+  });
 }
 
 // The messages the dialog answers: the item it follows, the table cell it opens, the control

@@ -41,6 +41,7 @@
 #include "timber/gui/PostEditDialog.h"
 #include "timber/gui/PostSectionPicture.h"
 #include "timber/gui/StdTimberDimsDialog.h"
+#include "support/EachRow.h"
 
 using namespace beamedit;
 
@@ -422,7 +423,7 @@ TEST_F(PostEditDialogTest, TheSectionPictureFollowsTheTypedSizesAndMembers) {
       {"3x38", "100", 3, 114, 100, "post-section-3x38x100-three"},
       {"75", "75", 0, 75, 75, "post-section-75x75-sharing"},
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.png);
     d->WidthBox()->setEditText(c.width);
     d->DepthBox()->setEditText(c.depth);
@@ -450,7 +451,7 @@ TEST_F(PostEditDialogTest, TheSectionPictureFollowsTheTypedSizesAndMembers) {
     EXPECT_NEAR(drawnAcross, c.across * scale, 1.5);
     EXPECT_NEAR(drawnUp, c.up * scale, 1.5);
     EXPECT_EQ(e.linesBetween, pieces - 1);
-  }
+  });
   Save(d, 0, "post-edit-loads-section-picture.png");
 
   // A size that does not read leaves the picture as a plain square standing for the section.
