@@ -289,7 +289,9 @@ bool TFlitchBeam::Calc(bool WriteLines) {
     // 13. The heading.
     if (WriteLines) {
       PrintLines.emplace_back();
-      PrintLines.push_back("<n>Timber beam calculation to BS5268 Part 2: 2002 using " + Gr->Spec + " timber");
+      // the design's title stays with the member it heads ("\x1F\x03": these three lines
+      // together on one page)
+      PrintLines.push_back("\x1F\x03<n>Timber beam calculation to BS5268 Part 2: 2002 using " + Gr->Spec + " timber");
       PrintLines.emplace_back();
       PrintLines.push_back("<e>Use <s>" + Name() + "   <n>" + Dec(1, OWkgm()) + " kg/m approx");
       PrintLines.emplace_back();
