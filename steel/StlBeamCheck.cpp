@@ -42,7 +42,9 @@ void TStlBeam::HeadingLines() {
   DispLines.push_back("");
   DispLines.push_back("Use <s>" + ExtSectName());
   PrintLines.push_back("");
-  PrintLines.push_back("<n>Steel beam calculation to BS449 Part 2 using " + GradeText(Data->Grade) + " steel");
+  // the design's title stays with the section it heads (the blank and the section line)
+  PrintLines.push_back(Keep(3) + "<n>Steel beam calculation to BS449 Part 2 using " + GradeText(Data->Grade) +
+                       " steel");
   PrintLines.push_back("");
   PrintLines.push_back("<e>SECTION SIZE<-> : <s>" + ExtSectName());
   PrintLines.push_back("");

@@ -266,7 +266,9 @@ void TFlitchBeam::SetModificationFactors(bool WriteLines) {
 void TFlitchBeam::WriteHeading() {
   const bool membersOK = MemberCountInRange(NoOfMembers);
   PrintLines.emplace_back();
-  PrintLines.push_back("<n>Timber beam calculation to BS5268 Part 2: 2002 using " + Gr->Spec + " timber");
+  // the design's title stays with the member it heads ("\x1F\x03": these three lines
+  // together on one page)
+  PrintLines.push_back("\x1F\x03<n>Timber beam calculation to BS5268 Part 2: 2002 using " + Gr->Spec + " timber");
   PrintLines.emplace_back();
   PrintLines.push_back("<e>Use <s>" + Name() + "   <n>" + Dec(1, OWkgm()) + " kg/m approx");
   PrintLines.emplace_back();

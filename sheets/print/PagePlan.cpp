@@ -85,6 +85,25 @@ std::vector<TPageSlice> PlanPageExtents(const std::vector<int>& tops, const std:
     }
     return false;
   };
+  // The lines kept together from line at on. A keep block that starts inside another (a
+  // bearing's heading inside the "Bearings" block) stretches it to its own end while the
+  // whole fits on a page; otherwise the outer block ends where the inner one starts, so
+  // each stays whole.
+  auto KeptBlock = [&](std::size_t at) {
+    std::size_t end = at + std::min(KeepCount(text[at]), n - at);
+    for (std::size_t k = at + 1; k < end; ++k) {
+      const std::size_t further = k + std::min(KeepCount(text[k]), n - k);
+      if (further <= end) continue;
+      if (lowest(at, further) - tops[at] > bodyHeight) return k - at;
+      end = further;
+    }
+    return end - at;
+  };
+  // The first line of the unit (a line or a kept block) that holds line k.
+  auto unitOf = [&](std::size_t k) {
+    while (k > page.first && !unitStart[k]) --k;
+    return k;
+  };
   std::size_t i = 0;
   while (i < n) {
     if (IsPageBreak(text[i])) {
@@ -93,7 +112,7 @@ std::vector<TPageSlice> PlanPageExtents(const std::vector<int>& tops, const std:
       ++i;
       continue;
     }
-    const std::size_t block = std::min(KeepCount(text[i]), n - i);
+    const std::size_t block = KeptBlock(i);
     const bool pageHasLines = i > page.first;
     const int blockLow = lowest(i, i + block);
     const bool blockFits = blockLow - tops[i] <= bodyHeight;
@@ -105,9 +124,9 @@ std::vector<TPageSlice> PlanPageExtents(const std::vector<int>& tops, const std:
     if (pageHasLines && !goesOn && (blockFits || block == 1) && blockLow - page.top > bodyHeight) {
       // headings go with what follows them, unless they would leave their page empty
       std::size_t cut = i;
-      for (std::size_t head = lastPrinting(cut); head != n && unitStart[head] && IsHeadingLine(lines[head]);
-           head = lastPrinting(cut))
-        cut = head;
+      // (a heading that ends a kept block takes the block with it)
+      for (std::size_t head = lastPrinting(cut); head != n && IsHeadingLine(lines[head]); head = lastPrinting(cut))
+        cut = unitOf(head);
       if (cut < i && lastPrinting(cut) != n) {
         pageLow = lowest(page.first, cut);
         close(cut);

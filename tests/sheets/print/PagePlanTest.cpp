@@ -1,6 +1,7 @@
 // Cutting a laid-out sheet into pages.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -124,15 +125,15 @@ TEST(PagePlanTest, AMarginOfInkBelowTheLastLineStaysOnThePage) {
   EXPECT_EQ(pages[1].bottom, 43);
 }
 
-TEST(PagePlanTest, AHeadingIsNeverTheLastLineOfAPage) {
-  struct Case {
-    const char* what;
-    std::vector<std::string> lines;
-    std::vector<int> tops, bottoms;
-    int body;
-    std::vector<std::pair<std::size_t, std::size_t>> pages;
-  };
-  const Case cases[] = {
+struct HeadingCase {
+  const char* what;
+  std::vector<std::string> lines;
+  std::vector<int> tops, bottoms;
+  int body;
+  std::vector<std::pair<std::size_t, std::size_t>> pages;
+};
+
+const HeadingCase kHeadingCases[] = {
       // "Bending" would end page 1 with its text on page 2: it goes to page 2
       {"heading moves", {"a", "b", "<e>Bending", "c", "d"}, {0, 10, 20, 30, 40}, {10, 20, 30, 40, 50}, 30,
        {{0, 2}, {2, 5}}},
@@ -151,14 +152,50 @@ TEST(PagePlanTest, AHeadingIsNeverTheLastLineOfAPage) {
        {{0, 1}, {1, 4}}},
       // a heading that heads its page stays: moving it would leave the page empty
       {"heading at the top", {"<e>Bending", "b", "c"}, {0, 10, 20}, {10, 20, 30}, 20, {{0, 2}, {2, 3}}},
+      // a bearing's heading kept with its working, its keep starting inside the "Bearings"
+      // block: the two blocks stay together and move as one (before, the bearing's heading
+      // ended page 1 and its reaction began page 2)
+      {"bearing heading inside the bearings block",
+       {"a", "b", "c", "\x1F\x05<h>Bearings<->  ", "", "Stiff bearing length b1 = 26.2 mm", "",
+        "\x1F\x05<e>R1: 440 x 215 x 225h mm padstone", "", "Factored reaction = 61.35 kN", "", "Area = 0.09 m2"},
+       {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110},
+       {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120},
+       90,
+       {{0, 3}, {3, 12}}},
+      // the same where both blocks would not fit on one page: each block stays whole, the
+      // bearing's heading opening page 2 with its working
+      {"bearing heading ends a kept block",
+       {"a", "\x1F\x05<h>Bearings<->  ", "", "Stiff bearing length b1 = 26.2 mm", "",
+        "\x1F\x05<e>R1: 440 x 215 x 225h mm padstone", "", "Factored reaction = 61.35 kN", "", "Area = 0.09 m2"},
+       {0, 10, 20, 30, 40, 50, 60, 70, 80, 90},
+       {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
+       70,
+       {{0, 5}, {5, 10}}},
+      // a heading with no keep of its own at the end of a kept block
+      {"heading at the end of a block",
+       {"a", "b", "\x1F\x03<h>Bearings", "", "<e>R2 as R1", "", "Factored reaction = 12.0 kN"},
+       {0, 10, 20, 30, 40, 50, 60},
+       {10, 20, 30, 40, 50, 60, 70},
+       50,
+       {{0, 2}, {2, 7}}},
       // a line in the emphasis font that says something is no heading
       {"a statement", {"a", "<e>fbc = 104.3 N/mm<2> FAIL", "c"}, {0, 10, 20}, {10, 20, 30}, 20, {{0, 2}, {2, 3}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(Ranges(PlanPageExtents(c.tops, c.bottoms, c.lines, c.body)), c.pages);
-  }
+};
+
+class AHeadingIsNeverTheLastLineOfAPage : public ::testing::TestWithParam<HeadingCase> {};
+
+TEST_P(AHeadingIsNeverTheLastLineOfAPage, PagesAsPlanned) {
+  const HeadingCase& c = GetParam();
+  EXPECT_EQ(Ranges(PlanPageExtents(c.tops, c.bottoms, c.lines, c.body)), c.pages);
 }
+
+INSTANTIATE_TEST_SUITE_P(PagePlanTest, AHeadingIsNeverTheLastLineOfAPage, ::testing::ValuesIn(kHeadingCases),
+                         [](const ::testing::TestParamInfo<HeadingCase>& info) {
+                           std::string name = info.param.what;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
 
 TEST(PagePlanTest, HeadingLines) {
   // headings of any length that stands on one row: a bearing's, a base plate's, a long

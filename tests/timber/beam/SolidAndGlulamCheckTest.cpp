@@ -106,7 +106,8 @@ TEST_F(TimberBeamTest, SheetLinesOfASingleC24Member) {
   TFlitchBeam& t = Design();
   const TLines& p = t.PrintLines;
   SCOPED_TRACE(Joined(p));
-  EXPECT_TRUE(HasLine(p, "<n>Timber beam calculation to BS5268 Part 2: 2002 using C24 timber"));
+  // kept together with the blank and the member line below it
+  EXPECT_TRUE(HasLine(p, "\x1F\x03<n>Timber beam calculation to BS5268 Part 2: 2002 using C24 timber"));
   // Own weight 420 x 0.047 x 0.2 = 3.948 kg/m.
   EXPECT_TRUE(HasLine(p, "<e>Use <s>47 x 200 C24   <n>3.9 kg/m approx"));
   EXPECT_TRUE(HasLine(p, "z = 313.3 cm<3>    I = 3,133 cm<4>"));

@@ -15,6 +15,7 @@
 #include "PdfPages.h"
 #include "TestPrintSetup.h"
 #include "sheets/gui/print/SheetPrinter.h"
+#include "sheets/pages/TextPage.h"
 #include "support/PictureFolder.h"
 
 namespace {
@@ -62,6 +63,10 @@ const PaperCase kCases[] = {
     {"long_word_at_a_stop", {"!5", "<!>" + Repeat("ABCDEFGHIJ", 150)}, {}, {}},
     {"long_word_at_a_right_stop", {"!-5", "<!>" + Repeat("ABCDEFGHIJ", 150)}, {}, {}},
     {"long_word_at_a_right_field", {"!5", "<#>" + Repeat("ABCDEFGHIJ", 150)}, {}, {}},
+    // the same as a text page with joined lines prints them: the word in a paragraph
+    {"page_long_word_after_one_stop", JoinedParagraphs({"!5", Repeat("ABCDEFGHIJ", 150)}), {}, {}},
+    {"page_long_word_after_a_word", JoinedParagraphs({"!5", "Total", Repeat("ABCDEFGHIJ", 150)}), {}, {}},
+    {"page_long_word_after_a_right_stop", JoinedParagraphs({"!-5", Repeat("ABCDEFGHIJ", 150)}), {}, {}},
     {"html_cell_taller_than_page", HtmlTallCell(), HtmlTallCellText(), {}},
     {"html_paragraph_taller_than_page",
      {"<HTML><body>", "<p>" + Words(1400) + "</p>", "<p>After the paragraph</p>", "</body></html>"},
