@@ -27,6 +27,7 @@
 #include "core/gui/ConfirmChangesDialog.h"
 #include "core/gui/ItemEditorDialog.h"
 #include "shell/settings/SettingsVars.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -229,12 +230,13 @@ TEST_F(ItemEditorKeys, TheNotesBoxesShowTheKeyboardOnTheirEdge) {
   QPointer<TLoadEditDlg> dlg = TLoadEditDlg::Open();
   ASSERT_NE(dlg.data(), nullptr);
   dlg->activateWindow();
-  const struct {
+  struct Page {
     TLoadEditDlg::TDesignPage page;
     QWidget* holder;
-  } pages[] = {{TLoadEditDlg::pgSteel, dlg->SteelPage()}, {TLoadEditDlg::pgSteelBearings, dlg->SteelBearingPage()}};
+  };
+  const Page pages[] = {{TLoadEditDlg::pgSteel, dlg->SteelPage()}, {TLoadEditDlg::pgSteelBearings, dlg->SteelBearingPage()}};
   int checked = 0;
-  for (const auto& p : pages) {
+  txtest::EachRow(pages, [&](const Page& p) {
     dlg->ShowPage(p.page);
     txtest::Settle();
     for (QPlainTextEdit* box : p.holder->findChildren<QPlainTextEdit*>()) {
@@ -259,7 +261,7 @@ TEST_F(ItemEditorKeys, TheNotesBoxesShowTheKeyboardOnTheirEdge) {
       EXPECT_GT(seen, 0);
       EXPECT_GT(changed, seen * 3 / 4) << changed << " of " << seen << " edge pixels changed";
     }
-  }
+  });
   // The steel page's box and the two bearing boxes.
   EXPECT_GE(checked, 3);
   dlg->close();

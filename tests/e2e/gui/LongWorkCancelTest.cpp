@@ -23,6 +23,7 @@
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/PrintCommands.h"
 #include "shell/gui/SheetReports.h"
+#include "support/EachRow.h"
 
 namespace fs = std::filesystem;
 
@@ -145,7 +146,7 @@ TEST_F(LongWorkCancel, PrintingTheProjectCancelledWritesNoFileAndKeepsAnEarlierO
   const Row rows[] = {{"while the sheets are gathered", 3, false},
                       {"while the pages are printed", 11, false},
                       {"over an earlier file", 11, true}};
-  for (const Row& row : rows) {
+  txtest::EachRow(rows, [&](const Row& row) {
     SCOPED_TRACE(row.when);
     Forget();
     fs::remove(pdf);
@@ -171,7 +172,7 @@ TEST_F(LongWorkCancel, PrintingTheProjectCancelledWritesNoFileAndKeepsAnEarlierO
     EXPECT_NE(Notices().find("Printing cancelled"), std::string::npos) << Notices();
     EXPECT_FALSE(Messages().Contains("Printed to PDF file"));
     EXPECT_EQ(ProgramComplaints(), "");
-  }
+  });
   SetPrintAsk({});
   // Not cancelled, the same command writes the file.
   fs::remove(pdf);

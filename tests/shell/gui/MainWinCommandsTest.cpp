@@ -202,10 +202,11 @@ TEST_F(MainWinCommands, ThemeDropDownAppliesTheThemePicked) {
   ASSERT_NE(button->menu(), nullptr);
   const QList<QAction*> lines = button->menu()->actions();
   ASSERT_EQ(lines.size(), ThemeCount);
-  EXPECT_EQ(lines[10]->text(), QStringLiteral("Metro Blue"));
-  EXPECT_EQ(lines[15]->text(), QStringLiteral("Slate Grey"));
-  EXPECT_EQ(lines[16]->text(), QStringLiteral("Smoky Quartz"));
-  EXPECT_EQ(lines[19]->text(), QStringLiteral("Windows Grey"));
+  // Each line as the user reads it, without its access key's mark.
+  EXPECT_EQ(QString(lines[10]->text()).remove(QLatin1Char('&')), QStringLiteral("Metro Blue"));
+  EXPECT_EQ(QString(lines[15]->text()).remove(QLatin1Char('&')), QStringLiteral("Slate Grey"));
+  EXPECT_EQ(QString(lines[16]->text()).remove(QLatin1Char('&')), QStringLiteral("Smoky Quartz"));
+  EXPECT_EQ(QString(lines[19]->text()).remove(QLatin1Char('&')), QStringLiteral("Windows Grey"));
   lines[10]->trigger();
   ASSERT_TRUE(SpinUntil(Idle));
   EXPECT_EQ(win.CurrentTheme(), 10);
