@@ -47,7 +47,7 @@ std::string OneLine(std::string s) {
   return s;
 }
 
-TKind& KindAt(const std::source_location& where, bool dialog) {
+TKind& KindAt(const TCodePlace& where, bool dialog) {
   for (TKind& k : Gathering().kinds)
     if (k.line == where.line() && k.dialog == dialog && k.file == where.file_name()) return k;
   TKind k;
@@ -109,7 +109,7 @@ TBoxGatheringScope::~TBoxGatheringScope() {
   if (began_) EndBoxGathering();
 }
 
-bool GatherTaskBox(const TaskBoxRequest& request, const std::source_location& where) {
+bool GatherTaskBox(const TaskBoxRequest& request, const TCodePlace& where) {
   if (!Gathering().on || !Tells(request.buttons)) return false;
   TKind& k = KindAt(where, false);
   if (k.count == 0) k.box = request;
@@ -117,7 +117,7 @@ bool GatherTaskBox(const TaskBoxRequest& request, const std::source_location& wh
   return true;
 }
 
-bool GatherMessageDialog(const MessageDialogRequest& request, const std::source_location& where) {
+bool GatherMessageDialog(const MessageDialogRequest& request, const TCodePlace& where) {
   if (!Gathering().on || !Tells(request.buttons)) return false;
   TKind& k = KindAt(where, true);
   if (k.count == 0) k.message = request;

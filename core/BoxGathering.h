@@ -6,7 +6,7 @@
 // or, when it came more than once, the first with the count and the list of the others.
 // A kind is the place in the program that puts the box up. Questions are asked at once.
 #include <functional>
-#include <source_location>
+#include "core/CodePlace.h"
 #include <string>
 
 // Starts gathering (nothing when it is already on).
@@ -31,8 +31,8 @@ class TBoxGatheringScope {
 // kind: the caller's place; shown: the box's texts; line: what the summary lists of it.
 struct TaskBoxRequest;
 struct MessageDialogRequest;
-bool GatherTaskBox(const TaskBoxRequest& request, const std::source_location& where);
-bool GatherMessageDialog(const MessageDialogRequest& request, const std::source_location& where);
+bool GatherTaskBox(const TaskBoxRequest& request, const TCodePlace& where);
+bool GatherMessageDialog(const MessageDialogRequest& request, const TCodePlace& where);
 
 // Whether an expression correction may still be offered: during gathering, once.
 bool MayOfferCorrection();

@@ -34,7 +34,7 @@ IUserMessages& UserMessages() { return g_impl ? *g_impl : g_headless; }
 
 int TaskBoxShow(const std::string& instruction, const std::string& content, const std::string& footer,
                 const std::string& expanded, int helpCtx, TTaskDialogIcon icon, TCommonButtons buttons,
-                std::source_location where) {
+                TCodePlace where) {
   TaskBoxRequest r;
   r.instruction = instruction;
   r.content = content;
@@ -48,23 +48,23 @@ int TaskBoxShow(const std::string& instruction, const std::string& content, cons
 }
 
 int WarningBox(const std::string& instruction, const std::string& content, const std::string& footer,
-               const std::string& expanded, int helpCtx, TCommonButtons buttons, std::source_location where) {
+               const std::string& expanded, int helpCtx, TCommonButtons buttons, TCodePlace where) {
   return TaskBoxShow(instruction, content, footer, expanded, helpCtx, TTaskDialogIcon::tiWarning, buttons, where);
 }
 
 int QuestionBox(const std::string& instruction, const std::string& content, const std::string& footer,
-                const std::string& expanded, int helpCtx, TCommonButtons buttons, std::source_location where) {
+                const std::string& expanded, int helpCtx, TCommonButtons buttons, TCodePlace where) {
   return TaskBoxShow(instruction, content, footer, expanded, helpCtx, TTaskDialogIcon::tiQuestion, buttons, where);
 }
 
 int InfoBox(const std::string& instruction, const std::string& content, const std::string& footer,
-            const std::string& expanded, int helpCtx, TCommonButtons buttons, std::source_location where) {
+            const std::string& expanded, int helpCtx, TCommonButtons buttons, TCodePlace where) {
   return TaskBoxShow(instruction, content, footer, expanded, helpCtx, TTaskDialogIcon::tiInformation, buttons,
                      where);
 }
 
 int MsgDialog(const std::string& msg, TMsgDlgType type, TCommonButtons buttons, int helpCtx,
-              std::source_location where) {
+              TCodePlace where) {
   MessageDialogRequest r;
   r.message = msg;
   r.type = type;
@@ -75,15 +75,15 @@ int MsgDialog(const std::string& msg, TMsgDlgType type, TCommonButtons buttons, 
   return UserMessages().MessageDialog(r);
 }
 
-int WarningDlg(const std::string& msg, TCommonButtons buttons, int helpCtx, std::source_location where) {
+int WarningDlg(const std::string& msg, TCommonButtons buttons, int helpCtx, TCodePlace where) {
   return MsgDialog(msg, TMsgDlgType::mtWarning, buttons, helpCtx, where);
 }
 
-int ConfirmDlg(const std::string& msg, TCommonButtons buttons, int helpCtx, std::source_location where) {
+int ConfirmDlg(const std::string& msg, TCommonButtons buttons, int helpCtx, TCodePlace where) {
   return MsgDialog(msg, TMsgDlgType::mtConfirmation, buttons, helpCtx, where);
 }
 
-int InfoDlg(const std::string& msg, TCommonButtons buttons, int helpCtx, std::source_location where) {
+int InfoDlg(const std::string& msg, TCommonButtons buttons, int helpCtx, TCodePlace where) {
   return MsgDialog(msg, TMsgDlgType::mtInformation, buttons, helpCtx, where);
 }
 
@@ -100,7 +100,7 @@ bool KillNotices() { return UserMessages().KillNotices(); }
 void WaitNotices() { UserMessages().WaitNotices(); }
 
 void ReportError(const std::string& heading, const std::string& routine, const std::string& what,
-                 std::source_location where) {
+                 TCodePlace where) {
   WarningBox(heading, routine + " error: " + what, "", "", 0, cbOK, where);
 }
 

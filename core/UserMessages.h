@@ -4,7 +4,7 @@
 // tests install a recording fake that answers from a script. With nothing installed a
 // headless implementation answers at once (never blocks), see HeadlessUserMessages.
 #include <functional>
-#include <source_location>
+#include "core/CodePlace.h"
 #include <string>
 #include <vector>
 
@@ -108,25 +108,25 @@ IUserMessages& UserMessages();
 // shown once (core/BoxGathering.h).
 int TaskBoxShow(const std::string& instruction, const std::string& content, const std::string& footer,
                 const std::string& expanded, int helpCtx, TTaskDialogIcon icon, TCommonButtons buttons,
-                std::source_location where = std::source_location::current());
+                TCodePlace where = TCodePlace::current());
 int WarningBox(const std::string& instruction, const std::string& content, const std::string& footer = "",
                const std::string& expanded = "", int helpCtx = 0, TCommonButtons buttons = cbOK,
-               std::source_location where = std::source_location::current());
+               TCodePlace where = TCodePlace::current());
 int QuestionBox(const std::string& instruction, const std::string& content, const std::string& footer = "",
                 const std::string& expanded = "", int helpCtx = 0, TCommonButtons buttons = cbYes | cbNo,
-                std::source_location where = std::source_location::current());
+                TCodePlace where = TCodePlace::current());
 int InfoBox(const std::string& instruction, const std::string& content, const std::string& footer = "",
             const std::string& expanded = "", int helpCtx = 0, TCommonButtons buttons = cbOK,
-            std::source_location where = std::source_location::current());
+            TCodePlace where = TCodePlace::current());
 
 int MsgDialog(const std::string& msg, TMsgDlgType type, TCommonButtons buttons, int helpCtx = 0,
-              std::source_location where = std::source_location::current());
+              TCodePlace where = TCodePlace::current());
 int WarningDlg(const std::string& msg, TCommonButtons buttons = cbOK, int helpCtx = 0,
-               std::source_location where = std::source_location::current());
+               TCodePlace where = TCodePlace::current());
 int ConfirmDlg(const std::string& msg, TCommonButtons buttons = cbYes | cbNo, int helpCtx = 0,
-               std::source_location where = std::source_location::current());
+               TCodePlace where = TCodePlace::current());
 int InfoDlg(const std::string& msg, TCommonButtons buttons = cbOK, int helpCtx = 0,
-            std::source_location where = std::source_location::current());
+            TCodePlace where = TCodePlace::current());
 
 // A one-line text request through the installed user messages (headless: False, value
 // unchanged).
@@ -138,7 +138,7 @@ void WaitNotices();
 
 // The usual report of a caught failure: WarningBox(heading, routine + " error: " + what).
 void ReportError(const std::string& heading, const std::string& routine, const std::string& what,
-                 std::source_location where = std::source_location::current());
+                 TCodePlace where = TCodePlace::current());
 
 // ---- Timed notice settings (read and written by the settings) ----
 

@@ -12,7 +12,7 @@ namespace {
 TEST(TaskBoxes, EachRoutineSendsItsTextsIconAndButtons) {
   RecordingUserMessages messages;
   using Show = int (*)(const std::string&, const std::string&, const std::string&, const std::string&, int,
-                       TCommonButtons, std::source_location);
+                       TCommonButtons, TCodePlace);
   struct Case {
     const char* what;
     Show show;
@@ -27,7 +27,7 @@ TEST(TaskBoxes, EachRoutineSendsItsTextsIconAndButtons) {
   txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(c.what);
     messages.Clear();
-    c.show("Heading", "The message", "File: x", "More", 7, c.buttons, std::source_location::current());
+    c.show("Heading", "The message", "File: x", "More", 7, c.buttons, TCodePlace::current());
     ASSERT_EQ(messages.TaskBoxes().size(), 1u);
     const TaskBoxRequest r = messages.TaskBoxes()[0];
     EXPECT_EQ(r.instruction, "Heading");
