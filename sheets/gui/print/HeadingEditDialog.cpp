@@ -24,6 +24,7 @@
 #include "core/files/UserFileSave.h"
 #include "core/gui/HelpTopics.h"
 #include "core/gui/QtConvert.h"
+#include "core/gui/ScreenFit.h"
 #include "core/settings/FamilyIniFile.h"
 #include "core/text/TextHelpers.h"
 #include "sheets/gui/QtSheetCanvas.h"
@@ -79,7 +80,11 @@ THeadingEditDlg::THeadingEditDlg(const THeadingTemplate& t, THeadingEditContext 
 }
 
 void THeadingEditDlg::Build() {
-  auto* outer = new QVBoxLayout(this);
+  // Everything but the bottom row scrolls on a screen too small for it; the buttons stay.
+  auto* dialogLayout = new QVBoxLayout(this);
+  auto* body = new QWidget(this);
+  auto* outer = new QVBoxLayout(body);
+  outer->setContentsMargins(0, 0, 0, 0);
   grid_ = new QTableWidget(HeadingRows, HeadingCols, this);
   grid_->setHorizontalHeaderLabels({"A", "B", "C", "D"});
   grid_->setVerticalHeaderLabels({"1", "2", "3", "4", "5", "6", "7", "8"});
@@ -247,7 +252,8 @@ void THeadingEditDlg::Build() {
   bottom->addWidget(help);
   bottom->addWidget(ok);
   bottom->addWidget(cancel);
-  outer->addLayout(bottom);
+  dialogLayout->addWidget(ScrollingPage(body), 1);
+  dialogLayout->addLayout(bottom);
   resize(860, 500);
   const int w = 800;
   grid_->setColumnWidth(0, w * 500 / 695);
