@@ -245,7 +245,8 @@ TEST_F(LongWorkCancel, CutCancelledCutsNothing) {
 
 // The change of load entry converts every item's loads and works every item out again;
 // cancelled at any item, every item is made again from the lines it was saved with before,
-// under the load entry before. Rows: Cancel at the first item, in the middle, at the last.
+// under the load entry before. Rows: Cancel at the first step, and at later steps (the
+// sections the items choose among count as steps too).
 // Not cancelled, the same change shows (the state taken is one that sees it).
 TEST_F(LongWorkCancel, LoadEntryChangeCancelledLeavesEveryItemAsItWas) {
   const std::string sampleBytes = txtest::ReadFileBytes(SampleFile());
@@ -265,7 +266,10 @@ TEST_F(LongWorkCancel, LoadEntryChangeCancelledLeavesEveryItemAsItWas) {
     ASSERT_GE(progress.Pieces().size(), 2u);
     EXPECT_EQ(progress.Pieces()[0].title, "Working out every item again");
     EXPECT_TRUE(progress.Pieces()[0].canCancel);
-    EXPECT_EQ(progress.Pieces()[0].lastDone, step);
+    // A press while an item chooses a section (its steps count too) is taken once the
+    // item is worked out.
+    EXPECT_LE(progress.Pieces()[0].lastDone, step);
+    EXPECT_EQ(progress.Pieces().back().title, "Putting the items back as they were");
     EXPECT_EQ(ProjectInfo.LoadEntry, leDeadLive);
     const TProjectState after = ShownProject();
     EXPECT_TRUE(after == before) << Diff(before, after);
@@ -300,7 +304,10 @@ TEST_F(LongWorkCancel, WorkingOutAgainCancelledLeavesEveryItemAsItWas) {
     RunProjectDetails(otherAdvance);
     ASSERT_TRUE(progress.Cancelled()) << "working out again offered no Cancel";
     EXPECT_EQ(progress.Pieces()[0].title, "Working out every item again");
-    EXPECT_EQ(progress.Pieces()[0].lastDone, step);
+    // A press while an item chooses a section (its steps count too) is taken once the
+    // item is worked out.
+    EXPECT_LE(progress.Pieces()[0].lastDone, step);
+    EXPECT_EQ(progress.Pieces().back().title, "Putting the items back as they were");
     EXPECT_EQ(ProjectOptions().Advance, advance);
     const TProjectState after = ShownProject();
     EXPECT_TRUE(after == before) << Diff(before, after);
