@@ -103,6 +103,18 @@ class LongWorkCancel : public MainMenuSession {
     Win().Options().PrjDetailsAnswer = {};
   }
 
+  // The work over every item offered Cancel, took it no later than the step it was pressed
+  // at (a press while an item chooses a section, whose steps count too, is taken once that
+  // item is worked out), and then put the items back.
+  static void ExpectItemsPutBack(const ScriptedProgress& progress, long step) {
+    ASSERT_TRUE(progress.Cancelled()) << "the work offered no Cancel";
+    ASSERT_GE(progress.Pieces().size(), 2u);
+    EXPECT_EQ(progress.Pieces()[0].title, "Working out every item again");
+    EXPECT_TRUE(progress.Pieces()[0].canCancel);
+    EXPECT_LE(progress.Pieces()[0].lastDone, step);
+    EXPECT_EQ(progress.Pieces().back().title, "Putting the items back as they were");
+  }
+
   // A second project beside the sample: the sample under another name.
   std::string OtherProject() {
     const fs::path other = fs::path(SampleFile()).parent_path() / "Other.txv";
@@ -256,20 +268,13 @@ TEST_F(LongWorkCancel, LoadEntryChangeCancelledLeavesEveryItemAsItWas) {
   const auto toTotals = [](TPrjDetailsDlg& dlg) { dlg.TotalButton()->setChecked(true); };
   const long steps[] = {1, 5, 9};
   txtest::EachRow(steps, [&](long step) {
-    SCOPED_TRACE("Cancel at item " + std::to_string(step));
+    SCOPED_TRACE("Cancel at step " + std::to_string(step));
     Forget();
     ScriptedProgress progress;
     progress.CancelAtStep(step);
     Messages().QueueAnswers({mrYes, mrYes});  // "... CONTINUE?", "... ARE YOU SURE?"
     RunProjectDetails(toTotals);
-    ASSERT_TRUE(progress.Cancelled()) << "the change offered no Cancel";
-    ASSERT_GE(progress.Pieces().size(), 2u);
-    EXPECT_EQ(progress.Pieces()[0].title, "Working out every item again");
-    EXPECT_TRUE(progress.Pieces()[0].canCancel);
-    // A press while an item chooses a section (its steps count too) is taken once the
-    // item is worked out.
-    EXPECT_LE(progress.Pieces()[0].lastDone, step);
-    EXPECT_EQ(progress.Pieces().back().title, "Putting the items back as they were");
+    ExpectItemsPutBack(progress, step);
     EXPECT_EQ(ProjectInfo.LoadEntry, leDeadLive);
     const TProjectState after = ShownProject();
     EXPECT_TRUE(after == before) << Diff(before, after);
@@ -297,17 +302,12 @@ TEST_F(LongWorkCancel, WorkingOutAgainCancelledLeavesEveryItemAsItWas) {
   const auto otherAdvance = [advance](TPrjDetailsDlg& dlg) { dlg.AdvanceButton((advance + 2) % 3)->setChecked(true); };
   const long steps[] = {1, 4, 9};
   txtest::EachRow(steps, [&](long step) {
-    SCOPED_TRACE("Cancel at item " + std::to_string(step));
+    SCOPED_TRACE("Cancel at step " + std::to_string(step));
     Forget();
     ScriptedProgress progress;
     progress.CancelAtStep(step);
     RunProjectDetails(otherAdvance);
-    ASSERT_TRUE(progress.Cancelled()) << "working out again offered no Cancel";
-    EXPECT_EQ(progress.Pieces()[0].title, "Working out every item again");
-    // A press while an item chooses a section (its steps count too) is taken once the
-    // item is worked out.
-    EXPECT_LE(progress.Pieces()[0].lastDone, step);
-    EXPECT_EQ(progress.Pieces().back().title, "Putting the items back as they were");
+    ExpectItemsPutBack(progress, step);
     EXPECT_EQ(ProjectOptions().Advance, advance);
     const TProjectState after = ShownProject();
     EXPECT_TRUE(after == before) << Diff(before, after);
