@@ -287,13 +287,19 @@ void TItemList::NoteLoadChange(int FromId) {
     work.erase(j);
   }
   // Each item worked out on its own: one that fails keeps its failure, and the items after
-  // it, and the applied item's own refresh, still run.
+  // it, and the applied item's own refresh, still run. Shown with progress, without a Cancel:
+  // the editor that applied holds the item's data, which putting the items back would
+  // replace under it.
+  TProgressSteps steps("Working out the items that use item " + std::to_string(FromId),
+                       static_cast<long>(refresh.size()) + 1, false);
   for (const int i : refresh) {
     TBaseItem& user = *items_[static_cast<std::size_t>(i)];
     WorkOut(user, [&user] { user.Refresh(); });
+    steps.Next();
   }
   TBaseItem& applied = *items_[static_cast<std::size_t>(from)];
   WorkOut(applied, [&applied] { applied.Refresh(); });
+  steps.Next();
 }
 
 void TItemList::Renumber() {
