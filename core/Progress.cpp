@@ -48,4 +48,6 @@ void TProgressSteps::Poll() {
   if (!cancelled_ && Progress().Step(done_)) cancelled_ = true;
 }
 
+bool LongWorkRunning() { return g_outer != nullptr; }
+
 bool TProgressSteps::Cancelled() const { return outer_ ? cancelled_ : g_outer != nullptr && g_outer->cancelled_; }

@@ -51,6 +51,10 @@ class TProgressSteps {
   bool cancelled_ = false;
 };
 
+// Whether a piece of long work is running: the window paints and timers fire between its
+// steps, and nothing that changes or writes the project may start inside it.
+bool LongWorkRunning();
+
 // Thrown by work that stops on the user's Cancel, for the command that started it to catch
 // and drop what it made; never reported as a failure.
 struct TCancelledByUser {};

@@ -6,10 +6,12 @@
 #include "core/UserMessages.h"
 #include "core/items/ItemClipboard.h"
 #include "core/items/ItemList.h"
+#include "core/items/ItemsKeptForCancel.h"
 #include "core/queue/LineQueue.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageDispatcher.h"
 #include "shell/MainWindowOps.h"
+#include "shell/ProjectOptions.h"
 
 namespace {
 
@@ -150,8 +152,18 @@ void InstallItemListMessages(txp::MessageDispatcher& main, std::function<void()>
     TBaseItem* item = w == 0 ? MainWindowOps().ItemOnDisplay() : ItemNumbered(w);
     return item != nullptr ? item->ValidPrtOps() : 1;
   });
-  main.SetHandler(wmSetAllEdited, [](TMsgParam, TMsgParam) {
-    if (ItemList != nullptr) ItemList->SetAllEdited();
-    return TMsgResult{0};
+  // w: 1 + the Advance option the items were worked out under before (0: not given, and
+  // no Cancel is offered). Cancelled, the option and every item are put back: 1.
+  main.SetHandler(wmSetAllEdited, [](TMsgParam w, TMsgParam) {
+    if (ItemList == nullptr) return TMsgResult{0};
+    if (w < 1 || w > 3) {
+      ItemList->SetAllEdited();
+      return TMsgResult{0};
+    }
+    TItemsKeptForCancel kept;
+    if (ItemList->SetAllEdited(&kept)) return TMsgResult{0};
+    ProjectOptions().Advance = static_cast<int>(w - 1);
+    kept.PutBack(*ItemList);
+    return TMsgResult{1};
   });
 }

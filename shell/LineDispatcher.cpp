@@ -60,17 +60,11 @@ std::string AfterFirstChar(const std::string& s) {
   return s.substr(pos);
 }
 
-// Marks an item's lines as being read while one line is given to the item (items read from
-// a file without a version line, or pasted): the item then works nothing out at its
-// calculation line and is worked out once the lines have ended, as a project's items are.
-// The project mark stays as it is: pasted object pages tell a paste from a project by it.
-class TItemLinesRead {
- public:
-  TItemLinesRead() { SetItemLinesBeingRead(true); }
-  ~TItemLinesRead() { SetItemLinesBeingRead(false); }
-  TItemLinesRead(const TItemLinesRead&) = delete;
-  TItemLinesRead& operator=(const TItemLinesRead&) = delete;
-};
+// An item's lines read from a file without a version line, or pasted, are read with the mark
+// of lines being read (core/queue/ProjectReading.h, TItemLinesRead): the item then works
+// nothing out at its calculation line and is worked out once the lines have ended, as a
+// project's items are. The project mark stays as it is: pasted object pages tell a paste from
+// a project by it.
 
 // The dispatcher's mark of a project being read and the program's (core/queue/ProjectReading.h,
 // which the automatic saves and the object pages test) move together.

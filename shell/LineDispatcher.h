@@ -27,6 +27,9 @@ class TLineDispatcher {
   // Shows the report when there are skipped lines, then forgets them.
   void ShowUnrecognisedReport();
 
+  // The steps before dispatch: comments, old headers and start lines, case.
+  static void Normalise(std::string& s);
+
   // Unrecognised lines collected while a file is read.
   std::vector<std::string> BadCmdList;
   // False while a file of the sibling product is read: its unknown lines are not collected.
@@ -38,8 +41,6 @@ class TLineDispatcher {
   bool ReadingProject = false;
 
  private:
-  // The steps before dispatch: comments, old headers and start lines, case.
-  void Normalise(std::string& s);
   // line: the header as read (the kept item of a kind this build does not make keeps it).
   void DispatchItemHeader(std::string& s, const std::string& line);
   // Tells every item that the lines read have ended, with progress (and Cancel: see the .cpp).

@@ -8,6 +8,7 @@
 #include "shell/ItemDataAnswers.h"
 #include "shell/ItemDataMessages.h"
 #include "shell/ItemDisplayMessages.h"
+#include "shell/ItemFromLines.h"
 #include "shell/ItemListMessages.h"
 #include "shell/MainWindowOps.h"
 #include "shell/MoveItems.h"
@@ -28,6 +29,8 @@ void InstallMainWindowMessages(txp::MessageDispatcher& main, std::function<void(
   InstallPageDataMessages(main);
   // An open editor follows its item when the items are renumbered under it.
   ItemListHooks().ItemsRenumbered = [](const TRenumbering& moved) { EditorRegistry().FollowRenumbering(moved); };
+  // Cancelled work over the items puts them back made from their lines.
+  InstallItemFromLines();
   main.SetHandler(wmConvertTextPage, [](txp::TMsgParam, txp::TMsgParam) {
     MainWindowOps().ConvertTextPage();
     return txp::TMsgResult{0};

@@ -29,7 +29,10 @@ void RunProjectDetails(IShellHost& host, IProjectFiles& files) {
   if (ItemList != nullptr) ItemList->RetagAll();
   switch (AskLoadEntryChange(old, ProjectInfo.LoadEntry, files.ItemCount())) {
     case TLoadEntryDecision::Convert:
-      files.ConvertLoadEntry(ProjectInfo.LoadEntry == leDeadLive);
+      if (!files.ConvertLoadEntry(ProjectInfo.LoadEntry == leDeadLive)) {
+        ProjectInfo.LoadEntry = old;
+        FlashNotice("Load entry change cancelled", "Every item and its loads are as they were");
+      }
       break;
     case TLoadEntryDecision::PutBack:
       ProjectInfo.LoadEntry = old;

@@ -4,6 +4,7 @@
 #include "core/files/Backup.h"
 #include "core/items/ItemList.h"
 #include "core/items/ItemListHooks.h"
+#include "core/items/ItemsKeptForCancel.h"
 #include "core/model/DesignData.h"
 #include "core/project/SafeFileWrite.h"
 
@@ -36,6 +37,12 @@ void TItemListFiles::ClearProject() {
   if (ItemListHooks().SetDefaultStanchGrade) ItemListHooks().SetDefaultStanchGrade();
 }
 
-void TItemListFiles::ConvertLoadEntry(bool deadLive) {
-  if (ItemList != nullptr) ItemList->SetDeadLive(deadLive);
+bool TItemListFiles::ConvertLoadEntry(bool deadLive) {
+  if (ItemList == nullptr) return true;
+  TItemsKeptForCancel kept;
+  if (ItemList->SetDeadLive(deadLive, &kept)) return true;
+  // The items are read back under the entry they were saved in.
+  ProjectInfo.LoadEntry = deadLive ? leTotal : leDeadLive;
+  kept.PutBack(*ItemList);
+  return false;
 }

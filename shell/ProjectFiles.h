@@ -23,8 +23,10 @@ class IProjectFiles {
   virtual bool KeepOldFile(const std::string& fn) = 0;
   // Empties the project: no items, the default steel data and column grade.
   virtual void ClearProject() = 0;
-  // Converts every item's loads to dead + live (true) or totals (false).
-  virtual void ConvertLoadEntry(bool deadLive) = 0;
+  // Converts every item's loads to dead + live (true) or totals (false); the user may
+  // cancel. False when cancelled: every item and the project's load entry are then as they
+  // were.
+  virtual bool ConvertLoadEntry(bool deadLive) = 0;
 };
 
 // The program's project files: the item list (ItemList) and core/files/Backup.h.
@@ -38,5 +40,5 @@ class TItemListFiles : public IProjectFiles {
   bool OkToOverwrite(const std::string& fn) override;
   bool KeepOldFile(const std::string& fn) override;
   void ClearProject() override;
-  void ConvertLoadEntry(bool deadLive) override;
+  bool ConvertLoadEntry(bool deadLive) override;
 };

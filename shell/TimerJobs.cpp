@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Progress.h"
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectReading.h"
 #include "shell/ProjectNames.h"
@@ -46,6 +47,8 @@ bool AutoSaveMayRunNow(const std::string& prjFileName, bool inQueuedLine) {
   // A half-read project written over its file would lose the rest of it for good.
   if (ProjectBeingRead() || QueueHoldsProjectLines()) return false;
   if (!inQueuedLine && Busy()) return false;
+  // Long work lets timers fire between its steps: a save then would write what is half made.
+  if (LongWorkRunning()) return false;
   // Nothing replaces, on its own, a file the user was never asked about.
   return !SaveReplacesAnotherFile(prjFileName);
 }

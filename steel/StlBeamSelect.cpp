@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/Progress.h"
 #include "core/UserMessages.h"
 #include "core/dates/DateTexts.h"
 #include "core/model/AbstractBeam.h"
@@ -68,7 +69,13 @@ void TStlBeam::Select() {
     fSamples = SamplePatterns(*Loads);
     fSamplesCached = true;
     fLimits.clear();
+    // Shown with progress (the window paints between sections) and run to its end: a
+    // Cancel is taken by the command around it, which puts the beam back.
+    long sections = 0;
+    for (const TStlSection* S = FirstSection[order]; S != nullptr; S = S->Next[order]) ++sections;
+    TProgressSteps steps("Choosing a section for beam " + std::to_string(Id()), sections, false);
     for (TStlSection* S = FirstSection[order]; S != nullptr && accepted == nullptr; S = S->Next[order]) {
+      steps.Next();
       if (Data->UseWhat.find(S->SecCode()) == std::string::npos) continue;
       if (S->IsAdvance() && advance == 2) continue;
       const double B = S->Width;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "core/Progress.h"
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
 #include "core/model/AbstractBeam.h"
@@ -179,6 +180,10 @@ void TFlitchBeam::DesignWidth() {
   // The most recent entry taken; a list that is empty from the start counts as an empty
   // entry, so it gives one trial at 55 mm.
   std::string recent;
+  // Each size tried is a step of the progress shown (the window paints between them); the
+  // search runs to its end, and a Cancel is taken by the command around it.
+  TProgressSteps steps("Choosing a width for timber beam " + std::to_string(Id()), static_cast<long>(list.size()),
+                       false);
   auto take = [&list] {
     std::string e = TrimBlanks(list.front());
     list.pop_front();
@@ -202,6 +207,7 @@ void TFlitchBeam::DesignWidth() {
       d.bXP = Dec0(b);
     }
     if (b >= 500) break;
+    steps.Next();
     if (SilentTrial()) break;
     if (recent.empty()) break;
   }
@@ -227,7 +233,10 @@ void TFlitchBeam::DesignDepth() {
   }
   std::deque<std::string> list;
   for (const std::string& e : StdDimEntries(BeamStdDims.Depths)) list.push_back(e);
+  TProgressSteps steps("Choosing a depth for timber beam " + std::to_string(Id()), static_cast<long>(list.size()),
+                       false);
   while (true) {
+    steps.Next();
     std::string e;
     if (!list.empty()) {
       e = list.front();
@@ -270,7 +279,9 @@ void TFlitchBeam::DesignGlulamDepth() {
     if (o.Ok()) deepest = std::max(deepest, o.value);
   }
   const int last = std::max(kMinLaminations, GlulamLaminations(static_cast<float>(deepest), thk));
+  TProgressSteps steps("Choosing a depth for glulam beam " + std::to_string(Id()), last - kMinLaminations + 1, false);
   for (int n = kMinLaminations; n <= last; ++n) {
+    steps.Next();
     D = static_cast<float>(n) * static_cast<float>(thk);
     d.dXP = Dec0(D);
     if (SilentTrial()) break;

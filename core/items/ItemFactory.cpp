@@ -89,3 +89,8 @@ std::unique_ptr<TBaseItem> NewItem(TItemTypes Wht, bool numbered) {
   }
   return item;
 }
+
+std::unique_ptr<TBaseItem> MakeNumberedItem(TItemTypes kind, int id, int winNo) {
+  if (!ItemKindRegistered(kind)) return nullptr;
+  return Creators()[kind](kind, id, winNo, WinCloseOpOfKind(kind));
+}

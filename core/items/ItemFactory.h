@@ -39,3 +39,6 @@ void ResetItemCounters();
 // then steps back). A kind with no registered creator is reported. The main window is told
 // that the project changed and the print-project list is refreshed.
 std::unique_ptr<TBaseItem> NewItem(TItemTypes Wht, bool numbered = true);
+// An item of kind with the item number id and window number winNo given (the counters are
+// left alone, nobody is told), or nullptr for a kind with no registered creator.
+std::unique_ptr<TBaseItem> MakeNumberedItem(TItemTypes kind, int id, int winNo);

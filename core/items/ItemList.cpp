@@ -17,6 +17,7 @@
 #include "core/items/ItemFactory.h"
 #include "core/items/ItemListHooks.h"
 #include "core/items/ItemRenumbering.h"
+#include "core/items/ItemsKeptForCancel.h"
 #include "core/items/Recalculation.h"
 #include "core/model/DesignData.h"
 #include "core/project/ProjectContext.h"
@@ -286,13 +287,19 @@ void TItemList::NoteLoadChange(int FromId) {
     work.erase(j);
   }
   // Each item worked out on its own: one that fails keeps its failure, and the items after
-  // it, and the applied item's own refresh, still run.
+  // it, and the applied item's own refresh, still run. Shown with progress, without a Cancel:
+  // the editor that applied holds the item's data, which putting the items back would
+  // replace under it.
+  TProgressSteps steps("Working out the items that use item " + std::to_string(FromId),
+                       static_cast<long>(refresh.size()) + 1, false);
   for (const int i : refresh) {
     TBaseItem& user = *items_[static_cast<std::size_t>(i)];
     WorkOut(user, [&user] { user.Refresh(); });
+    steps.Next();
   }
   TBaseItem& applied = *items_[static_cast<std::size_t>(from)];
   WorkOut(applied, [&applied] { applied.Refresh(); });
+  steps.Next();
 }
 
 void TItemList::Renumber() {
@@ -377,36 +384,52 @@ void TItemList::RetagAll() {
 }
 
 namespace {
-// Every item worked out again from what it holds, in list order: shown with progress, without
-// a Cancel that would leave some items worked out under the new options (or loads converted
-// to the new entry) and some under the old.
-void RefreshEvery(const std::vector<std::unique_ptr<TBaseItem>>& items) {
+// Every item worked out again from what it holds, in list order, shown with progress. With
+// kept, Cancel is offered and stops after the item being worked out: false then, and kept
+// knows the items worked out. Without, no Cancel: a caller that cannot put the items back
+// never leaves some worked out under the new options (or loads converted to the new entry)
+// and some under the old.
+bool RefreshEvery(const std::vector<std::unique_ptr<TBaseItem>>& items, TItemsKeptForCancel* kept) {
   // Boxes of one kind show once, and the scripts' boxes count together.
   const TBoxGatheringScope gathering;
-  TProgressSteps steps("Working out every item again", static_cast<long>(items.size()), false);
-  for (const auto& item : items) {
-    item->Refresh();
-    steps.Next();
+  TProgressSteps steps("Working out every item again", static_cast<long>(items.size()), kept != nullptr);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (kept != nullptr) kept->Changed(static_cast<int>(i));
+    items[i]->Refresh();
+    if (steps.Next() && kept != nullptr) return false;
   }
+  return true;
 }
 }  // namespace
 
-void TItemList::SetAllEdited() {
+bool TItemList::SetAllEdited(TItemsKeptForCancel* kept) {
+  if (kept != nullptr) kept->KeepAll(*this);
   for (const auto& item : items_) item->SetEdited(true);
-  RefreshEvery(items_);
+  return RefreshEvery(items_, kept);
 }
 
-void TItemList::SetDeadLive(bool DL) {
-  for (const auto& item : items_) {
-    if (item->DeadLive() != DL) {
-      item->SetDeadLive(DL);
-      item->SetEdited(true);
+bool TItemList::SetDeadLive(bool DL, TItemsKeptForCancel* kept) {
+  if (kept != nullptr) kept->KeepAll(*this);
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    TBaseItem& item = *items_[i];
+    if (item.DeadLive() != DL) {
+      if (kept != nullptr) kept->Changed(static_cast<int>(i));
+      item.SetDeadLive(DL);
+      item.SetEdited(true);
     }
   }
-  RefreshEvery(items_);
+  if (!RefreshEvery(items_, kept)) return false;
   if (!items_.empty())
     WarningBox(DL ? "Changed to separate D+L loads" : "Changed to total loads",
                "PLEASE RECHECK ALL YOUR LOADS CAREFULLY AS SOME MAY HAVE BEEN CHANGED");
+  return true;
+}
+
+std::unique_ptr<TBaseItem> TItemList::Replace(int Index, std::unique_ptr<TBaseItem> item) {
+  if (Index < 0 || Index >= Count() || item == nullptr) return item;
+  std::swap(items_[static_cast<std::size_t>(Index)], item);
+  IndexChanged();
+  return item;
 }
 
 void TItemList::CloseOLEWindows() {

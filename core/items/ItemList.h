@@ -14,6 +14,8 @@
 #include "core/model/BaseItem.h"
 #include "core/model/Enums.h"
 
+class TItemsKeptForCancel;
+
 class TItemList {
  public:
   explicit TItemList(std::size_t capacity = 32);
@@ -49,6 +51,9 @@ class TItemList {
   // ---- Changes ----
   // Frees the item at Index and removes its entry.
   void AtFree(int Index);
+  // Puts item in the place of the item at Index and gives back the item that was there
+  // (item itself when Index is outside the list).
+  std::unique_ptr<TBaseItem> Replace(int Index, std::unique_ptr<TBaseItem> item);
   // Exchanges two entries (the project manager's moves); Renumber follows.
   void Exchange(int i, int j);
   // The internal clipboard.
@@ -63,8 +68,14 @@ class TItemList {
   // following), new window numbers.
   void Renumber();
   void RetagAll();
-  void SetAllEdited();
-  void SetDeadLive(bool DL);
+  // Every item marked edited and worked out again. With kept, the user may cancel: false
+  // then, with kept holding what to put back (TItemsKeptForCancel::PutBack, once the
+  // options the work followed are as they were).
+  bool SetAllEdited(TItemsKeptForCancel* kept = nullptr);
+  // Every item converted to the load entry DL (dead + live or totals) and worked out again,
+  // then the user told to check the loads. With kept, cancellable as SetAllEdited (nothing
+  // is told then).
+  bool SetDeadLive(bool DL, TItemsKeptForCancel* kept = nullptr);
   void ZapItems();
   void CloseOLEWindows();
 

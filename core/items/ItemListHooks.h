@@ -4,9 +4,12 @@
 // functions at start-up; a hook nobody installed does nothing (a filter leaves the line
 // as it was, a counter answers 0). The core never includes those subsystems' headers.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "core/model/Enums.h"
 
 class TBaseItem;
 
@@ -42,6 +45,13 @@ struct TItemListHooks {
   // Told after a renumbering that moved item numbers (installed by the shell, which sends
   // the open editors their items' new numbers).
   std::function<void(const std::vector<std::pair<int, int>>& moved)> ItemsRenumbered;
+
+  // An item of the kind, numbered id with window number winNo, made from the project file's
+  // lines for it (its header first) as opening a project makes it, and worked out; nullptr
+  // when none could be made. Installed by the shell, whose reader prepares the lines; the
+  // put-back of cancelled work over the items (core/items/ItemsKeptForCancel.h) uses it.
+  std::function<std::unique_ptr<TBaseItem>(TItemTypes kind, int id, int winNo, const std::vector<std::string>& lines)>
+      ItemFromLines;
 };
 
 // The hooks in force; subsystems fill in their members at start-up.

@@ -12,6 +12,15 @@ void SetProjectBeingRead(bool reading);
 // have ended. Only the project mark tells a project read from a paste.
 bool LinesBeingRead();
 void SetItemLinesBeingRead(bool reading);
+// Marks an item's lines as being read while it lives (one line given to an item read from a
+// file without a version line, pasted, or made again from its lines).
+class TItemLinesRead {
+ public:
+  TItemLinesRead() { SetItemLinesBeingRead(true); }
+  ~TItemLinesRead() { SetItemLinesBeingRead(false); }
+  TItemLinesRead(const TItemLinesRead&) = delete;
+  TItemLinesRead& operator=(const TItemLinesRead&) = delete;
+};
 // Whether lines of a project or of an item wait in the queue: any line but an internal
 // command, and an internal command that reads a file in ("$*", "$$$*" ...).
 bool QueueHoldsProjectLines();

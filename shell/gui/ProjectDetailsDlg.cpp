@@ -231,7 +231,10 @@ bool EditPrjDetails(TPRJInfo& info, std::string& fileName, const TPrjDetailsSett
     fileName = extra.FileName;
     ProjectStartedText = extra.Started;
     ProjectOptions().Advance = extra.Advance;
-    if (extra.Advance != oldAdvance) SendToMain(wmSetAllEdited);
+    // Every item is worked out again under the new option; cancelled, the option and the
+    // items are put back.
+    if (extra.Advance != oldAdvance && SendToMain(wmSetAllEdited, oldAdvance + 1) != 0)
+      FlashNotice("Working out the items again cancelled", "The Advance sections option and every item are as they were");
     PostToMain(wmProjectChanged);
     return true;
   } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "beam/bearings/PlateSizes.h"
+#include "core/Progress.h"
 #include "core/UserMessages.h"
 #include "core/dates/DateTexts.h"
 #include "core/model/DesignTexts.h"
@@ -31,8 +32,14 @@ void TBaseStanchion::AutoSelect() {
     TStlSection* R = d.Sect;
     if (d.UseWhat.empty()) d.UseWhat = "C";
     const int advance = AdvanceSectionOption();
+    // Shown with progress (the window paints between sections) and run to its end: a
+    // Cancel is taken by the command around it, which puts the column back.
+    long sections = 0;
+    for (const TStlSection* s = d.Sect; s != nullptr; s = s->Next[static_cast<std::size_t>(order)]) ++sections;
+    TProgressSteps steps("Choosing a section for column " + std::to_string(Id()), sections, false);
     bool passed = false;
     while (d.Sect != nullptr && !passed) {
+      steps.Next();
       TStlSection* s = d.Sect;
       if (CharInStr(s->SecCode(), d.UseWhat) && !(s->IsAdvance() && advance == 2)) {
         passed = Calc(false);

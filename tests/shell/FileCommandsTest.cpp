@@ -82,7 +82,10 @@ class ScriptedFiles : public IProjectFiles {
     return KeepOk;
   }
   void ClearProject() override { Calls.push_back("Clear"); }
-  void ConvertLoadEntry(bool dl) override { Calls.push_back(dl ? "Convert:DL" : "Convert:T"); }
+  bool ConvertLoadEntry(bool dl) override {
+    Calls.push_back(dl ? "Convert:DL" : "Convert:T");
+    return true;
+  }
 };
 
 class CommandHost : public RecordingShellHost {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/Progress.h"
 #include "shell/TimerJobs.h"
 
 namespace {
@@ -77,4 +78,24 @@ TEST(TimerJobs, AutoSaveIsDueOnlyWhenEveryConditionHolds) {
   EXPECT_FALSE(with([](TAutoSaveCheck& c) { c.Closing = true; }));
   // A long run: a day and more after the save is still long enough (no wrap at midnight).
   EXPECT_TRUE(with([](TAutoSaveCheck& c) { c.Now = c.LastSaved + 3 * T0; }));
+}
+
+// Long work lets timers fire between its steps: no automatic save runs inside it, whether or
+// not its progress dialog shows, and one may run again once the work has ended.
+TEST(TimerJobs, NoAutomaticSaveRunsInsideLongWork) {
+  SetAutoSaveHeld(false);
+  const std::string fn;  // a new project: nothing of another file is replaced
+  ASSERT_TRUE(AutoSaveMayRunNow(fn, false));
+  {
+    TProgressSteps steps("Working out every item again", 3);
+    EXPECT_FALSE(AutoSaveMayRunNow(fn, false));
+    EXPECT_FALSE(AutoSaveMayRunNow(fn, true));
+    steps.Next();
+    {
+      TProgressSteps inner("Choosing a section for column 1", 10, false);
+      EXPECT_FALSE(AutoSaveMayRunNow(fn, false));
+    }
+    EXPECT_FALSE(AutoSaveMayRunNow(fn, false));
+  }
+  EXPECT_TRUE(AutoSaveMayRunNow(fn, false));
 }

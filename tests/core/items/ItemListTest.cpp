@@ -1,4 +1,5 @@
 #include "ItemListFixture.h"
+#include "fakes/ScriptedProgress.h"
 
 namespace {
 
@@ -225,6 +226,26 @@ TEST_F(NoteLoadChangeTest, EachDependantOnceInListOrderToAnyDepth) {
   items[5]->Uses = {3};  // does not depend on item 1
   ItemList->NoteLoadChange(1);
   EXPECT_EQ(RefreshLog(), (std::vector<int>{2, 4, 5, 1}));
+}
+
+// The items worked out again are shown as progress, one step each and one for the item
+// applied (here 2, 4, 5 and then 1), without a Cancel.
+TEST_F(NoteLoadChangeTest, TheDependantsWorkedOutAreShownAsProgress) {
+  auto items = MakeItems(6);
+  items[1]->Uses = {1};
+  items[3]->Uses = {2};
+  items[4]->Uses = {4, 1};
+  items[5]->Uses = {3};
+  ScriptedProgress progress;
+  progress.CancelAtStep(1);
+  ItemList->NoteLoadChange(1);
+  EXPECT_EQ(RefreshLog(), (std::vector<int>{2, 4, 5, 1}));
+  ASSERT_EQ(progress.Pieces().size(), 1u);
+  EXPECT_EQ(progress.Pieces()[0].title, "Working out the items that use item 1");
+  EXPECT_EQ(progress.Pieces()[0].total, 4);
+  EXPECT_EQ(progress.Pieces()[0].lastDone, 4);
+  EXPECT_FALSE(progress.Pieces()[0].canCancel);
+  EXPECT_FALSE(progress.Cancelled());
 }
 
 TEST_F(NoteLoadChangeTest, LastItemOrUnknownItemRecalculatesNothing) {

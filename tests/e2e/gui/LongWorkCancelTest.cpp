@@ -3,14 +3,18 @@
 // some time into the work, whatever the machine's speed. Cancelled, opening another project
 // leaves the project open before as it was (the same items, unsaved changes and all, under
 // its own name); printing the project writes no PDF file and leaves an earlier one as it
-// was; Cut cuts nothing. Each is checked against the state taken before the command, and
-// the files on disk against their bytes before.
+// was; Cut cuts nothing; the change of load entry and the working out of every item again
+// (a changed Advance option) leave every item, its saved lines, its sheet and its window as
+// they were. Each is checked against the state taken before the command, and the files on
+// disk against their bytes before.
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +25,9 @@
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
 #include "sheets/gui/Viewer.h"
+#include "shell/ProjectOptions.h"
 #include "shell/gui/PrintCommands.h"
+#include "shell/gui/ProjectDetailsDlg.h"
 #include "shell/gui/SheetReports.h"
 #include "support/EachRow.h"
 
@@ -64,8 +70,51 @@ std::string Diff(const TProjectState& a, const TProjectState& b) {
   return out;
 }
 
+// What the items show and keep, whichever objects hold them: each item's number, manager
+// line, saved lines, sheet, edited mark (an item marked is worked out again when shown or
+// saved) and the text of its sheet window when one is open, and the project's load entry
+// and Advance option.
+TProjectState ShownProject() {
+  TProjectState s = StateOfProject();
+  s.objects.clear();
+  if (ItemList != nullptr)
+    for (const auto& item : ItemList->Items()) {
+      s.lines.push_back("item " + std::to_string(item->Id()) + (item->Edited() ? " marked edited" : " worked out"));
+      if (const TViewer* v = TViewer::FindWithTag(item->WinNo)) {
+        s.lines.push_back("window of item " + std::to_string(item->Id()));
+        for (const std::string& l : v->TextLines()) s.lines.push_back("  # " + l);
+      }
+    }
+  s.lines.push_back("advance " + std::to_string(ProjectOptions().Advance));
+  return s;
+}
+
 class LongWorkCancel : public MainMenuSession {
  protected:
+  // Project Details answered with OK after choose(dialog).
+  void RunProjectDetails(const std::function<void(TPrjDetailsDlg&)>& choose) {
+    Win().Options().PrjDetailsAnswer = [choose](TPrjDetailsDlg& dlg) {
+      choose(dlg);
+      return static_cast<int>(QDialog::Accepted);
+    };
+    Trigger("acPrjInfo");
+    ASSERT_TRUE(txtest::SpinUntil(Idle));
+    txtest::Settle();
+    Win().Options().PrjDetailsAnswer = {};
+  }
+
+  // The work over every item offered Cancel, took it no later than the step it was pressed
+  // at (a press while an item chooses a section, whose steps count too, is taken once that
+  // item is worked out), and then put the items back.
+  static void ExpectItemsPutBack(const ScriptedProgress& progress, long step) {
+    ASSERT_TRUE(progress.Cancelled()) << "the work offered no Cancel";
+    ASSERT_GE(progress.Pieces().size(), 2u);
+    EXPECT_EQ(progress.Pieces()[0].title, "Working out every item again");
+    EXPECT_TRUE(progress.Pieces()[0].canCancel);
+    EXPECT_LE(progress.Pieces()[0].lastDone, step);
+    EXPECT_EQ(progress.Pieces().back().title, "Putting the items back as they were");
+  }
+
   // A second project beside the sample: the sample under another name.
   std::string OtherProject() {
     const fs::path other = fs::path(SampleFile()).parent_path() / "Other.txv";
@@ -204,6 +253,75 @@ TEST_F(LongWorkCancel, CutCancelledCutsNothing) {
   // (The Cut message marks the project unsaved whatever comes of it, as the project
   // manager's Cut button always has.)
   EXPECT_EQ(txtest::ReadFileBytes(SampleFile()), sampleBytes);
+}
+
+// The change of load entry converts every item's loads and works every item out again;
+// cancelled at any item, every item is made again from the lines it was saved with before,
+// under the load entry before. Rows: Cancel at the first step, and at later steps (the
+// sections the items choose among count as steps too).
+// Not cancelled, the same change shows (the state taken is one that sees it).
+TEST_F(LongWorkCancel, LoadEntryChangeCancelledLeavesEveryItemAsItWas) {
+  const std::string sampleBytes = txtest::ReadFileBytes(SampleFile());
+  const TProjectState before = ShownProject();
+  ASSERT_EQ(ItemCount(), 9);
+  ASSERT_EQ(ProjectInfo.LoadEntry, leDeadLive);
+  const auto toTotals = [](TPrjDetailsDlg& dlg) { dlg.TotalButton()->setChecked(true); };
+  const long steps[] = {1, 5, 9};
+  txtest::EachRow(steps, [&](long step) {
+    SCOPED_TRACE("Cancel at step " + std::to_string(step));
+    Forget();
+    ScriptedProgress progress;
+    progress.CancelAtStep(step);
+    Messages().QueueAnswers({mrYes, mrYes});  // "... CONTINUE?", "... ARE YOU SURE?"
+    RunProjectDetails(toTotals);
+    ExpectItemsPutBack(progress, step);
+    EXPECT_EQ(ProjectInfo.LoadEntry, leDeadLive);
+    const TProjectState after = ShownProject();
+    EXPECT_TRUE(after == before) << Diff(before, after);
+    EXPECT_NE(Notices().find("Load entry change cancelled"), std::string::npos) << Notices();
+    EXPECT_FALSE(Messages().Contains("PLEASE RECHECK ALL YOUR LOADS"));
+    EXPECT_EQ(txtest::ReadFileBytes(SampleFile()), sampleBytes);
+    EXPECT_EQ(ProgramComplaints(), "");
+  });
+  Forget();
+  Messages().QueueAnswers({mrYes, mrYes});
+  RunProjectDetails(toTotals);
+  EXPECT_EQ(ProjectInfo.LoadEntry, leTotal);
+  EXPECT_FALSE(ShownProject() == before) << "the change of load entry changed nothing the test sees";
+  EXPECT_TRUE(Messages().Contains("PLEASE RECHECK ALL YOUR LOADS"));
+}
+
+// A changed Advance option works every item out again under it; cancelled at any item, the
+// option goes back and every item worked out is made again from its lines under the option
+// before. (The sample's sections are the same under every Advance option: what the work
+// leaves behind there is the edited marks of the items it had not reached.)
+TEST_F(LongWorkCancel, WorkingOutAgainCancelledLeavesEveryItemAsItWas) {
+  const std::string sampleBytes = txtest::ReadFileBytes(SampleFile());
+  const TProjectState before = ShownProject();
+  const int advance = ProjectOptions().Advance;
+  const auto otherAdvance = [advance](TPrjDetailsDlg& dlg) { dlg.AdvanceButton((advance + 2) % 3)->setChecked(true); };
+  const long steps[] = {1, 4, 9};
+  txtest::EachRow(steps, [&](long step) {
+    SCOPED_TRACE("Cancel at step " + std::to_string(step));
+    Forget();
+    ScriptedProgress progress;
+    progress.CancelAtStep(step);
+    RunProjectDetails(otherAdvance);
+    ExpectItemsPutBack(progress, step);
+    EXPECT_EQ(ProjectOptions().Advance, advance);
+    const TProjectState after = ShownProject();
+    EXPECT_TRUE(after == before) << Diff(before, after);
+    EXPECT_NE(Notices().find("Working out the items again cancelled"), std::string::npos) << Notices();
+    EXPECT_EQ(txtest::ReadFileBytes(SampleFile()), sampleBytes);
+    EXPECT_EQ(ProgramComplaints(), "");
+  });
+  Forget();
+  ScriptedProgress progress;
+  RunProjectDetails(otherAdvance);
+  EXPECT_FALSE(progress.Cancelled());
+  EXPECT_EQ(ProjectOptions().Advance, (advance + 2) % 3);
+  ASSERT_FALSE(progress.Pieces().empty());
+  EXPECT_EQ(progress.Pieces()[0].lastDone, 9);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ColumnFixture.h"
 #include "core/Clock.h"
 #include "fakes/FakeMainWindow.h"
+#include "fakes/ScriptedProgress.h"
 #include "platform/channel/MessageIds.h"
 
 using coltest::ColumnTest;
@@ -154,4 +155,33 @@ TEST_F(ColumnTest, SwitchingToTotalsKeepsATypedLivePartBesideAReference) {
   EXPECT_EQ(c->Data->LoadList[0]->fData.DeadXP, "#3R1");
   EXPECT_EQ(c->Data->LoadList[1]->fData.DeadXP, "20");
   EXPECT_EQ(c->Data->LoadList[1]->fData.LiveXP, "");
+}
+
+// The walk over the catalogue is shown as progress, one step a section of the order walked
+// (counted here over the catalogue itself), and runs to its end whatever the user presses:
+// a Cancel is the command's around it, which puts the column back. With nothing passing,
+// every section of the order is a step; the section kept is the one kept without progress.
+TEST_F(ColumnTest, TheWalkOverTheCatalogueShowsProgressAndRunsToItsEnd) {
+  long sections = 0;
+  const TStlSection* heaviest = nullptr;
+  for (TStlSection* s = FirstSection[soWeight]; s != nullptr; s = s->Next[soWeight]) {
+    ++sections;
+    if (s->SecCode() == 'C') heaviest = s;
+  }
+  ASSERT_GT(sections, 3);
+  ScriptedProgress progress;
+  progress.CancelAtStep(3);
+  auto c = Column("152x152x23 UC", 4.0f);
+  c->Data->SSort = soWeight;
+  AddLoad(*c, 'A', "40000");
+  c->AutoSelect();
+  ASSERT_EQ(progress.Pieces().size(), 1u);
+  const ScriptedProgress::Piece& piece = progress.Pieces()[0];
+  EXPECT_EQ(piece.title, "Choosing a section for column " + std::to_string(c->Id()));
+  EXPECT_EQ(piece.total, sections);
+  EXPECT_EQ(piece.lastDone, sections);
+  EXPECT_FALSE(piece.canCancel);
+  EXPECT_TRUE(piece.ended);
+  EXPECT_FALSE(progress.Cancelled());
+  EXPECT_EQ(c->Data->Sect, heaviest);
 }

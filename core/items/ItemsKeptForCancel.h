@@ -1,0 +1,45 @@
+#pragma once
+// What work over the project's items keeps so that a Cancel puts every item back as it
+// was. Before the work changes anything, each item is kept as the project file's lines for
+// it, with its edited mark, its load-entry mark and whether its sheet window was open; the
+// work tells which items it changed beyond those marks (worked out again, loads converted).
+// PutBack makes each such item again from its lines, as opening the project would (the
+// hook ItemListHooks().ItemFromLines), in list order so that an item bringing forward an
+// earlier one's reaction takes the reaction put back; the other items get their marks
+// back. Items without a calculation (text and object pages, items kept as read) are only
+// ever marked, never made again.
+//
+// The put-back runs with the project's options as they were before the work (the caller
+// puts those back first). A remade item's windows are those of a new item: its sheet
+// window shows again when it was open.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/model/BaseItem.h"
+
+class TItemList;
+
+class TItemsKeptForCancel {
+ public:
+  // Keeps every item of the list as it is now.
+  void KeepAll(TItemList& list);
+  // The item at index was changed beyond its marks (it is made again on PutBack).
+  void Changed(int index);
+  bool Holds() const { return !kept_.empty(); }
+  // Every kept item as it was: changed items made again from their lines, the rest given
+  // their marks back. Shown with progress, without Cancel.
+  void PutBack(TItemList& list);
+
+ private:
+  struct TKept {
+    int id = 0;
+    TItemTypes kind = Nul;
+    TLines lines;
+    bool edited = false;
+    bool deadLive = false;
+    bool windowOpen = false;
+    bool changed = false;
+  };
+  std::vector<TKept> kept_;
+};

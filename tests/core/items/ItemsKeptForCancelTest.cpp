@@ -1,0 +1,133 @@
+// Work over every item cancelled part way (ScriptedProgress presses Cancel at a given step):
+// the items kept are put back from their lines. Items of a kind that works something out are
+// made again, through the hook, from the lines they had before, in list order; the rest get
+// their marks back. Checked against each item's lines, sheet and marks taken before.
+#include <string>
+#include <vector>
+
+#include "ItemListFixture.h"
+#include "core/items/ItemsKeptForCancel.h"
+#include "core/model/ReadFinished.h"
+#include "fakes/ScriptedProgress.h"
+#include "support/EachRow.h"
+
+namespace {
+
+// A test item that reads its lines back and is worked out once they have ended. Its loads
+// are its location; converting the load entry rewrites them (as converting a beam's loads
+// does), and working it out writes its sheet from them.
+class TRemadeItem : public TTestItem, public IReadFinished {
+ public:
+  using TTestItem::TTestItem;
+  void Process(std::string& lcm) override {
+    if (lcm.rfind("lj", 0) == 0) {
+      Location = lcm.substr(lcm.find('=') + 1);
+      lcm.clear();
+    }
+  }
+  void ReadStarted() override {}
+  void ReadFinished() override { WorkOut(); }
+  void SetDeadLive(bool dl) override {
+    TBaseItem::SetDeadLive(dl);
+    Location += dl ? " as dead + live" : " as totals";
+  }
+  void Refresh() override {
+    TTestItem::Refresh();
+    WorkOut();
+  }
+  void WorkOut() {
+    DispLines = {"sheet of " + Location};
+    SetEdited(false);
+  }
+};
+
+// Every item as the user sees and keeps it.
+std::vector<std::string> Shown() {
+  std::vector<std::string> out;
+  for (const auto& item : ItemList->Items()) {
+    TLines lines;
+    item->AddSaveLines(lines);
+    for (const std::string& l : lines) out.push_back(l);
+    for (const std::string& l : item->DispLines) out.push_back("| " + l);
+    out.push_back(std::string(item->Edited() ? "edited" : "worked out") + (item->DeadLive() ? ", dead + live" : ", totals"));
+  }
+  return out;
+}
+
+class ItemsKeptForCancelTest : public ItemListFixture {
+ protected:
+  void SetUp() override {
+    ItemListFixture::SetUp();
+    RegisterItemKind(ABeam, [](TItemTypes k, int id, int wn, TWinOps op) -> std::unique_ptr<TBaseItem> {
+      return std::make_unique<TRemadeItem>(k, id, wn, op);
+    });
+    // The reader the shell installs, cut down to the test item's one line.
+    ItemListHooks().ItemFromLines = [this](TItemTypes kind, int id, int winNo, const std::vector<std::string>& lines) {
+      remade_.push_back(id);
+      std::unique_ptr<TBaseItem> item = MakeNumberedItem(kind, id, winNo);
+      for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::string s = lines[i];
+        item->Process(s);
+      }
+      dynamic_cast<IReadFinished&>(*item).ReadFinished();
+      return item;
+    };
+    ProjectInfo.LoadEntry = leTotal;
+    for (const char* where : {"Beam A", "Beam B", "Beam C", "Beam D"}) {
+      auto* item = dynamic_cast<TRemadeItem*>(ItemList->CreateItem(ABeam));
+      ASSERT_NE(item, nullptr);
+      item->Location = where;
+      item->WorkOut();
+    }
+    // A text page: nothing to work out, only its marks change.
+    TestKindRegistration page(UTP);
+    ASSERT_NE(ItemList->CreateItem(UTP), nullptr);
+  }
+  void TearDown() override {
+    UnregisterItemKind(ABeam);
+    ItemListFixture::TearDown();
+  }
+  std::vector<int> remade_;
+};
+
+// Cancel at the first item, in the middle and at the last: every item comes back; only the
+// beams changed are made again, in list order.
+TEST_F(ItemsKeptForCancelTest, ACancelledLoadEntryChangePutsEveryItemBack) {
+  const std::vector<std::string> before = Shown();
+  const long steps[] = {1, 3, 5};
+  txtest::EachRow(steps, [&](long step) {
+    SCOPED_TRACE("Cancel at step " + std::to_string(step));
+    remade_.clear();
+    ScriptedProgress progress;
+    progress.CancelAtStep(step);
+    TItemsKeptForCancel kept;
+    ProjectInfo.LoadEntry = leDeadLive;
+    EXPECT_FALSE(ItemList->SetDeadLive(true, &kept));
+    EXPECT_NE(Shown(), before) << "the work changed nothing the test sees";
+    ProjectInfo.LoadEntry = leTotal;
+    kept.PutBack(*ItemList);
+    EXPECT_EQ(Shown(), before);
+    // Every beam was converted: all four are made again.
+    EXPECT_EQ(remade_, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(messages.TaskBoxes().empty()) << "a cancelled change tells the user to check the loads";
+  });
+}
+
+TEST_F(ItemsKeptForCancelTest, ACancelledWorkingOutAgainRemakesOnlyTheItemsWorkedOut) {
+  const std::vector<std::string> before = Shown();
+  ScriptedProgress progress;
+  progress.CancelAtStep(2);
+  TItemsKeptForCancel kept;
+  EXPECT_FALSE(ItemList->SetAllEdited(&kept));
+  kept.PutBack(*ItemList);
+  EXPECT_EQ(Shown(), before);
+  EXPECT_EQ(remade_, (std::vector<int>{1, 2}));
+  // Not cancelled, the work goes through and nothing is kept to put back.
+  ScriptedProgress whole;
+  TItemsKeptForCancel unused;
+  EXPECT_TRUE(ItemList->SetAllEdited(&unused));
+  EXPECT_EQ(whole.Pieces().size(), 1u);
+  EXPECT_EQ(whole.Pieces()[0].lastDone, 5);
+}
+
+}  // namespace
