@@ -178,7 +178,10 @@ TEST_F(ItemEditorKeys, EveryPageOfEveryItemDialogIsWalkedWithTheKeyboardAlone) {
 
 // The user types in an editor's Location field and clicks another item's sheet; the question
 // about the changes is answered Cancel. Every editor then keeps the keyboard where the user
-// was, in its Location field, and is the active window (not the main window behind it).
+// was, in its Location field, and is the active window (not the main window behind it, which
+// the question hands the keyboard back to). The beam goes to another beam, so that the
+// editor's own switch asks; a sheet of another kind asks through the opening of that kind's
+// editor, which raises the editor that stayed by itself.
 TEST_F(ItemEditorKeys, CancelOnTheSwitchQuestionLeavesTheKeyboardInTheEditor) {
   AppSettings.EditFollows = true;
   for (const TItemEditorCase& c : ItemEditorCases()) {
@@ -199,7 +202,11 @@ TEST_F(ItemEditorKeys, CancelOnTheSwitchQuestionLeavesTheKeyboardInTheEditor) {
     QTest::keyClicks(location, QStringLiteral(" west"));
     txtest::Settle();
 
-    const char* other = std::string(c.sheet) == "2: STEEL CHECK" ? "6: COLUMN CHECK" : "2: STEEL CHECK";
+    // The other sheet is of an item of the same kind where the sample has one (the beam: the
+    // editor follows to the roof beam, asking as it switches, and stays by itself); the column
+    // and post, the only ones of their kinds, go to the floor beam, whose opening asks the
+    // column or post editor to close first and raises it when it stays.
+    const char* other = std::string(c.sheet) == "2: STEEL CHECK" ? "1: BEAM LOADS" : "2: STEEL CHECK";
     // The user clicks the main window, then the other item's sheet.
     EXPECT_EQ(OpenModal([&] {
                 Win().activateWindow();
