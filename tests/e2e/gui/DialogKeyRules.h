@@ -130,9 +130,31 @@ inline QRect SeenPart(QWidget* window, const QWidget* w) {
   return part;
 }
 
+// A widget drawn over part of w: a later sibling of w or of anything that holds it (a later
+// child is painted over an earlier one), such as the next row of a layout squeezed below its
+// least size running over this one. Overlays that only draw (a focus ring, taking no mouse)
+// do not count.
+inline const QWidget* CoveredBy(QWidget* window, const QWidget* w) {
+  const QRect box(w->mapTo(window, QPoint(0, 0)), w->size());
+  for (const QWidget* held = w; held != window && held->parentWidget() != nullptr; held = held->parentWidget()) {
+    bool later = false;
+    for (QObject* o : held->parentWidget()->children()) {
+      if (o == held) {
+        later = true;
+        continue;
+      }
+      auto* s = qobject_cast<QWidget*>(o);
+      if (!later || s == nullptr || s->isWindow() || !s->isVisible() || s->testAttribute(Qt::WA_TransparentForMouseEvents))
+        continue;
+      if (QRect(s->mapTo(window, QPoint(0, 0)), s->size()).intersects(box)) return s;
+    }
+  }
+  return nullptr;
+}
+
 // What the control with the keyboard shows of itself: a fault unless its whole box can be
-// seen (nothing of it cut off by what holds it or by the window) and the window lies whole
-// on the screen. A table's cell editor counts as its table.
+// seen (nothing of it cut off by what holds it or by the window, nothing drawn over it) and
+// the window lies whole on the screen. A table's cell editor counts as its table.
 inline std::string SeenFault(QWidget* window, QWidget* w) {
   if (w == nullptr) return "";
   if (QAbstractItemView* view = ViewOf(w)) w = view;
@@ -150,6 +172,8 @@ inline std::string SeenFault(QWidget* window, QWidget* w) {
     why = "is cut off (" + size(part) + " of " + size(box) + " pixels seen, by " +
           (cut != nullptr ? std::string(cut->metaObject()->className()) + (cut->objectName().isEmpty() ? "" : " " + cut->objectName().toStdString()) : "the window") + ")";
   }
+  else if (const QWidget* over = CoveredBy(window, w))
+    why = "is partly covered by " + ControlName(over);
   else if (!screen.contains(window->frameGeometry()))
     why = "is in a window that lies off the screen";
   return why.empty() ? "" : ControlName(w) + " " + why;

@@ -3,7 +3,8 @@
 // small dialog; the rule must call it seen exactly when every one of its pixels shows in a
 // picture of the dialog. The rows put it in view, partly cut by the page's viewport (at the
 // bottom, at the right, with a line's room left, which a rule asking only for room to show a
-// line lets pass), inside a frame smaller than itself, below the view, and scrolled to.
+// line lets pass), inside a frame smaller than itself, under a later sibling laid over it,
+// below the view, and scrolled to.
 #include <QApplication>
 #include <QDialog>
 #include <QFrame>
@@ -32,6 +33,9 @@ struct TSeenRow {
   int scroll;
   // Held in a frame of this size at the control's place, which clips it (0: no frame).
   int frame;
+  // A later sibling of this height laid over the control's lower part (0: none), as the
+  // next row of a layout squeezed below its least size runs over this one.
+  int cover = 0;
 };
 
 class SeenRule : public ::testing::TestWithParam<TSeenRow> {};
@@ -76,6 +80,12 @@ TEST_P(SeenRule, CallsAControlSeenExactlyWhenAllItsPixelsShow) {
   ink.setColor(QPalette::Window, kInk);
   control->setPalette(ink);
   control->setGeometry(QRect(at, QSize(row.width, row.height)));
+  if (row.cover > 0) {
+    auto* over = new QWidget(holder);
+    over->setAutoFillBackground(true);
+    over->setGeometry(QRect(at + QPoint(0, row.height - row.cover), QSize(row.width, row.cover)));
+    over->show();
+  }
   holder->show();
   control->show();
   area->verticalScrollBar()->setValue(row.scroll);
@@ -101,6 +111,7 @@ const TSeenRow kRows[] = {
     {"scrolled_past", 10, -160, 100, 30, 200, 0},
     {"clipped_by_a_small_frame", 10, -150, 100, 30, 0, 50},
     {"inside_a_frame_large_enough", 10, -150, 40, 30, 0, 50},
+    {"the_next_row_runs_over_it", 10, -100, 100, 30, 0, 0, 10},
 };
 
 INSTANTIATE_TEST_SUITE_P(Boxes, SeenRule, ::testing::ValuesIn(kRows),
