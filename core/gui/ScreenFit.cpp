@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -62,6 +63,39 @@ class PageScroller : public QScrollArea {
 
   // Tab within the page: the focus change alone scrolls (above), not Qt's caret rule.
   bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
+  // A box that scrolls its own content (a table, a list, a text box) is never larger than
+  // the view, so that scrolling the page can show it whole; on a screen with room enough the
+  // view is as large as the page and nothing changes. A box's own greatest size is kept.
+  void FitBoxesToView() {
+    if (widget() == nullptr) return;
+    const QSize view = viewport()->size();
+    for (QAbstractScrollArea* box : widget()->findChildren<QAbstractScrollArea*>()) {
+      if (box->window() != window()) continue;
+      bool inner = false;
+      for (QWidget* p = box->parentWidget(); p != nullptr && p != widget(); p = p->parentWidget())
+        inner = inner || qobject_cast<QAbstractScrollArea*>(p) != nullptr;
+      if (inner) continue;
+      QVariant own = box->property(kOwnMaximum);
+      if (!own.isValid()) {
+        own = box->maximumSize();
+        box->setProperty(kOwnMaximum, own);
+      }
+      const QSize want = own.toSize().boundedTo(view).expandedTo(box->minimumSize());
+      if (box->maximumSize() != want) box->setMaximumSize(want);
+    }
+  }
+
+ protected:
+  bool viewportEvent(QEvent* event) override {
+    if (event->type() == QEvent::Resize) FitBoxesToView();
+    return QScrollArea::viewportEvent(event);
+  }
+
+ private:
+  static constexpr const char* kOwnMaximum = "pageScrollerOwnMaximum";
+
+ public:
 
   QSize sizeHint() const override { return widget() != nullptr ? widget()->sizeHint() : QScrollArea::sizeHint(); }
   QSize minimumSizeHint() const override {

@@ -199,14 +199,10 @@ namespace {
 // The faults the walk finds that are not mended yet: the dialog and a part of the fault's
 // words.
 const std::vector<std::pair<std::string, std::string>>& StillOpen() {
-  // Boxes larger than the room the small screen leaves them, which no scrolling shows whole:
-  // the heading grid and the steel notes are wider than the page's view (the rows below them
-  // set the page's width), the post's load table and grade list taller.
+  // The post's load table is held taller than the room the small screen leaves its page (by
+  // the position keys beside it), so that no scrolling shows it whole.
   static const std::vector<std::pair<std::string, std::string>> list = {
-      {"page_heading", "QTableWidget is cut off"},
-      {"beam_editor", "QPlainTextEdit is cut off"},
       {"post_editor", "TEditingGrid Grid1 is cut off"},
-      {"post_editor", "QListWidget is cut off"},
   };
   return list;
 }
