@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -28,9 +30,73 @@ QMargins FrameMargins(const QWidget* form) {
 // A page's scroll area asks for the room the page asks for, so that a dialog with room enough
 // lays out as without it; on a small screen, where the dialog gets less than its layout
 // asks, the largest part (the pages) gives up the room first and the page scrolls.
+// A control of the page that takes the keyboard is scrolled into view whole, however it got
+// the keyboard: by Tab from another control of the page (which the scroll area sees), or by
+// Tab or Shift+Tab from outside the page, a click or an access key (which it does not).
 class PageScroller : public QScrollArea {
  public:
-  using QScrollArea::QScrollArea;
+  PageScroller() {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      if (now == nullptr || widget() == nullptr || !widget()->isAncestorOf(now)) return;
+      // A table's cell editor, or a box's own field, shows its table or box.
+      QWidget* control = now;
+      for (QWidget* p = now->parentWidget(); p != nullptr && p != widget(); p = p->parentWidget())
+        if (qobject_cast<QAbstractScrollArea*>(p) != nullptr) control = p;
+      ShowWhole(control);
+    });
+  }
+  // Scrolls as little as brings control's whole box into view (its top left corner when the
+  // box is larger than the view). Qt's own ensureWidgetVisible brings only a text box's caret
+  // into view, which leaves the rest of the box cut off.
+  void ShowWhole(QWidget* control) {
+    const QRect box(control->mapTo(widget(), QPoint(0, 0)), control->size());
+    const QSize view = viewport()->size();
+    const auto bring = [](QScrollBar* bar, int from, int length, int room) {
+      int at = bar->value();
+      if (from + length > at + room) at = from + length - room;
+      if (from < at) at = from;
+      bar->setValue(at);
+    };
+    bring(horizontalScrollBar(), box.left(), box.width(), view.width());
+    bring(verticalScrollBar(), box.top(), box.height(), view.height());
+  }
+
+  // Tab within the page: the focus change alone scrolls (above), not Qt's caret rule.
+  bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
+  // A box that scrolls its own content (a table, a list, a text box) is never larger than
+  // the view, so that scrolling the page can show it whole; on a screen with room enough the
+  // view is as large as the page and nothing changes. A box's own greatest size is kept.
+  void FitBoxesToView() {
+    if (widget() == nullptr) return;
+    const QSize view = viewport()->size();
+    for (QAbstractScrollArea* box : widget()->findChildren<QAbstractScrollArea*>()) {
+      if (box->window() != window()) continue;
+      bool inner = false;
+      for (QWidget* p = box->parentWidget(); p != nullptr && p != widget(); p = p->parentWidget())
+        inner = inner || qobject_cast<QAbstractScrollArea*>(p) != nullptr;
+      if (inner) continue;
+      QVariant own = box->property(kOwnMaximum);
+      if (!own.isValid()) {
+        own = box->maximumSize();
+        box->setProperty(kOwnMaximum, own);
+      }
+      const QSize want = own.toSize().boundedTo(view).expandedTo(box->minimumSize());
+      if (box->maximumSize() != want) box->setMaximumSize(want);
+    }
+  }
+
+ protected:
+  bool viewportEvent(QEvent* event) override {
+    if (event->type() == QEvent::Resize) FitBoxesToView();
+    return QScrollArea::viewportEvent(event);
+  }
+
+ private:
+  static constexpr const char* kOwnMaximum = "pageScrollerOwnMaximum";
+
+ public:
+
   QSize sizeHint() const override { return widget() != nullptr ? widget()->sizeHint() : QScrollArea::sizeHint(); }
   QSize minimumSizeHint() const override {
     return widget() != nullptr ? widget()->minimumSizeHint() : QScrollArea::minimumSizeHint();

@@ -180,9 +180,9 @@ QPushButton* TaskBoxDialog::buttonFor(int result) const {
 
 void TaskBoxDialog::reject() {
   // Escape and the close box answer Cancel when the box offers it, or the only answer
-  // there is, or No to a question (No leaves things as they are). A question whether to
-  // save has no such answer: No there drops the user's work, so the user has to press a
-  // button.
+  // there is, or No to a question (No leaves things as they are), or Abort where it is
+  // offered with Retry and Ignore (it stops what asked). A question whether to save has no
+  // such answer: No there drops the user's work, so the user has to press a button.
   const bool asksToSave = (spec_.instruction + QLatin1Char(' ') + spec_.content)
                               .contains(QStringLiteral("Save"), Qt::CaseSensitive);
   if (buttons_.count(mrCancel)) {
@@ -191,6 +191,8 @@ void TaskBoxDialog::reject() {
     done(buttons_.begin()->first);
   } else if (buttons_.count(mrNo) && !asksToSave) {
     done(mrNo);
+  } else if (buttons_.count(mrAbort)) {
+    done(mrAbort);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -100,6 +101,8 @@ TTextEditor::TTextEditor(QWidget* parent) : QDialog(parent) {
   footer->addWidget(font);
   footer->addStretch(1);
   for (QPushButton* b : {apply_, undo_, close_, help}) footer->addWidget(b);
+  // Room for the size grip in the corner, which would otherwise lie over Help.
+  footer->addSpacing(style()->pixelMetric(QStyle::PM_SizeGripSize, nullptr, this));
   top->addLayout(footer);
 
   for (QPushButton* b : {cut, copy, paste, use_, add_, font, apply_, undo_, close_, help}) b->setAutoDefault(false);

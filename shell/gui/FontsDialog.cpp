@@ -27,6 +27,7 @@
 #include "core/gui/ColourTabs.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/HelpTopics.h"
+#include "core/gui/ScreenFit.h"
 #include "core/gui/QtConvert.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageParams.h"
@@ -268,7 +269,9 @@ void TChangeFontDlg::BuildPage(int index) {
   spacing->setColumnStretch(3, 1);
   column->addStretch(1);
   outer->addWidget(new TSideStrip(kStripNames[index], colour, pg.sheet));
-  stack_->addWidget(pg.sheet);
+  // On a screen too small for the nine rows the page scrolls, so that no row runs over the
+  // next.
+  stack_->addWidget(ScrollingPage(pg.sheet));
 }
 
 void TChangeFontDlg::ShowPage(int page) {

@@ -123,11 +123,16 @@ void TStanchEditDlg::EnablePositionButtons(bool on) {
   XSec->SetBackground(on ? ToQColor(WindowColours[11]) : palette().color(QPalette::Button));
 }
 
+// The table's buttons (the hint panel with Copy and Delete, the position keys and B/F) come
+// on as the table first takes the keyboard and stay on while it has a current row: Shift+Tab
+// coming back from later controls reaches them as Tab from the table does. Only the
+// selection's colour follows the keyboard.
 void TStanchEditDlg::TableFocus(bool focused) {
-  pnHint->setVisible(focused);
-  sbCopyLoad->setVisible(focused);
-  sbCutLoad->setVisible(focused);
-  EnablePositionButtons(focused);
+  const bool on = focused || Grid1->currentIndex().isValid();
+  pnHint->setVisible(on);
+  sbCopyLoad->setVisible(on);
+  sbCutLoad->setVisible(on);
+  EnablePositionButtons(on);
   // The selected cell: yellow with black text while the table has the focus, else a quiet
   // blue-grey.
   QPalette pal = Grid1->palette();

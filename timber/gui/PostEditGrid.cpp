@@ -212,9 +212,14 @@ bool TPostEditDlg::GridMouse(QObject* watched, QEvent* event) {
 
 // The grid focused shows its copy and delete buttons, a yellow selection and live position
 // buttons; left (but for "B/F"), the buttons go and the selection is pale.
+// The grid's buttons (Copy and Delete, the position keys and B/F) come on as the grid first
+// takes the keyboard and stay on while it has a current row: Shift+Tab coming back from later
+// controls reaches them as Tab from the grid does. Only the selection's colour follows the
+// keyboard.
 void TPostEditDlg::GridFocused(bool focused) {
-  sbCopyLoad->setVisible(focused);
-  sbCutLoad->setVisible(focused);
+  const bool on = focused || Grid1->currentIndex().isValid();
+  sbCopyLoad->setVisible(on);
+  sbCutLoad->setVisible(on);
   QPalette pal = Grid1->palette();
   if (focused) {
     pal.setColor(QPalette::Highlight, QColor(255, 255, 0));
@@ -224,7 +229,7 @@ void TPostEditDlg::GridFocused(bool focused) {
     pal.setColor(QPalette::HighlightedText, QColor(0, 0, 0));
   }
   Grid1->setPalette(pal);
-  EnableLoadPosButtons(focused);
+  EnableLoadPosButtons(on);
 }
 
 void TPostEditDlg::EnableLoadPosButtons(bool enable) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/HelpTopics.h"
@@ -21,7 +22,9 @@ TStdTimDimDlg::TStdTimDimDlg(const TStdDims& dims, const TStdDims& defaults, QWi
   edDepths = new QLineEdit(QString::fromStdString(dims.Depths), this);
   for (QLineEdit* e : {edWidths, edDepths}) {
     e->setToolTip("Separate dimensions with commas");
-    e->setMinimumWidth(640);
+    // Wide enough for a long list where there is room; on a narrow screen the lists scroll
+    // inside their boxes rather than the boxes running off the dialog.
+    e->setMinimumWidth(240);
   }
   auto* lbW = new QLabel("Widths:", this);
   lbW->setBuddy(edWidths);
@@ -58,6 +61,8 @@ TStdTimDimDlg::TStdTimDimDlg(const TStdDims& dims, const TStdDims& defaults, QWi
   connect(btHelp, &QPushButton::clicked, this, [] { OpenHelpTopic(HelpContext); });
   connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+  const int box = std::max(edWidths->sizeHint().width(), edWidths->minimumWidth());
+  resize(sizeHint().width() + std::max(0, 640 - box), sizeHint().height());
 }
 
 // Both lists are checked (each failing one says which entry is wrong); a bad list keeps the

@@ -146,8 +146,9 @@ TEST_F(TaskBoxTest, LinksAreLiveOnlyInTrustedTexts) {
 }
 
 TEST_F(TaskBoxTest, EscapeAnswersCancelTheOnlyButtonOrNo) {
-  // Escape leaves things as they are: Cancel, the only answer, or No to a question, except
-  // to a question whether to save, where No would drop the user's work.
+  // Escape leaves things as they are: Cancel, the only answer, No to a question, or Abort
+  // (a script's Abort / Retry / Ignore: Abort stops it), except to a question whether to
+  // save, where No would drop the user's work.
   struct Case {
     const char* heading;
     TCommonButtons buttons;
@@ -156,6 +157,7 @@ TEST_F(TaskBoxTest, EscapeAnswersCancelTheOnlyButtonOrNo) {
   const Case cases[] = {{"Change project name?", cbYes | cbNo | cbCancel, mrCancel},
                         {"Change project name?", cbOK, mrOk},
                         {"Change project name?", cbYes | cbNo, mrNo},
+                        {"Let the script go on?", cbAbort | cbRetry | cbIgnore, mrAbort},
                         {"Save changes?", cbYes | cbNo, -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.heading);

@@ -3,7 +3,7 @@
 // window as the user has it: Tab and Shift+Tab go round every enabled control and out of every
 // table and text box; a choice of radio buttons is one stop, on its ticked button; no access
 // key is given twice among the controls shown together; the control that has the keyboard can
-// be seen (inside the window and the screen, with room to show at least a line). Each rule
+// be seen whole (inside what holds it, the window and the screen). Each rule
 // answers the faults it found, one a line, each naming the control; "" when it holds.
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -118,27 +118,64 @@ inline void KeyIn(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt:
   Settle();
 }
 
-// What the focused control shows of itself: a fault when it is hidden, lies outside its
-// window or the screen, or has no room for a line of its text.
-inline std::string SeenFault(QWidget* window, QWidget* w) {
-  if (w == nullptr) return "";
-  const QRect screen = window->screen()->availableGeometry();
-  // The part of w that what holds it leaves in view, in the window's coordinates.
+// The part of w that can be seen, in window's coordinates: w's box cut by the box of every
+// widget that holds it up to the window (a scroll area's viewport, a page, a frame; each
+// clips what it holds), and by the window's own box.
+inline QRect SeenPart(QWidget* window, const QWidget* w) {
   QRect part(w->mapTo(window, QPoint(0, 0)), w->size());
-  for (QWidget* p = w->parentWidget(); p != nullptr; p = p->parentWidget()) {
+  for (const QWidget* p = w->parentWidget(); p != nullptr; p = p->parentWidget()) {
     part &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
     if (p == window) break;
   }
-  const QRect global(window->mapToGlobal(part.topLeft()), part.size());
-  const int line = qMin(w->fontMetrics().height(), qMax(1, w->sizeHint().height()));
+  return part;
+}
+
+// A widget drawn over part of w: a later sibling of w or of anything that holds it (a later
+// child is painted over an earlier one), such as the next row of a layout squeezed below its
+// least size running over this one. Overlays that only draw (a focus ring, taking no mouse)
+// do not count.
+inline const QWidget* CoveredBy(QWidget* window, const QWidget* w) {
+  const QRect box(w->mapTo(window, QPoint(0, 0)), w->size());
+  for (const QWidget* held = w; held != window && held->parentWidget() != nullptr; held = held->parentWidget()) {
+    bool later = false;
+    for (QObject* o : held->parentWidget()->children()) {
+      if (o == held) {
+        later = true;
+        continue;
+      }
+      auto* s = qobject_cast<QWidget*>(o);
+      if (!later || s == nullptr || s->isWindow() || !s->isVisible() || s->testAttribute(Qt::WA_TransparentForMouseEvents))
+        continue;
+      if (QRect(s->mapTo(window, QPoint(0, 0)), s->size()).intersects(box)) return s;
+    }
+  }
+  return nullptr;
+}
+
+// What the control with the keyboard shows of itself: a fault unless its whole box can be
+// seen (nothing of it cut off by what holds it or by the window, nothing drawn over it) and
+// the window lies whole on the screen. A table's cell editor counts as its table.
+inline std::string SeenFault(QWidget* window, QWidget* w) {
+  if (w == nullptr) return "";
+  if (QAbstractItemView* view = ViewOf(w)) w = view;
+  const QRect screen = window->screen()->availableGeometry();
+  const QRect box(w->mapTo(window, QPoint(0, 0)), w->size());
+  const QRect part = SeenPart(window, w);
+  const auto size = [](const QRect& r) { return std::to_string(r.width()) + " x " + std::to_string(r.height()); };
   std::string why;
   if (!w->isVisible() || part.isEmpty())
     why = "is hidden";
-  else if (!screen.contains(global))
-    why = "lies off the screen";
-  else if (part.height() < qMin(line, w->height()) || w->height() < qMin(line, 12))
-    why = "has no room to show a line (" + std::to_string(part.height()) + " of " + std::to_string(w->height()) +
-          " pixels seen)";
+  else if (part != box) {
+    // The first widget that cuts it, named as a help to mend it.
+    const QWidget* cut = w->parentWidget();
+    while (cut != nullptr && cut != window && QRect(cut->mapTo(window, QPoint(0, 0)), cut->size()).contains(box)) cut = cut->parentWidget();
+    why = "is cut off (" + size(part) + " of " + size(box) + " pixels seen, by " +
+          (cut != nullptr ? std::string(cut->metaObject()->className()) + (cut->objectName().isEmpty() ? "" : " " + cut->objectName().toStdString()) : "the window") + ")";
+  }
+  else if (const QWidget* over = CoveredBy(window, w))
+    why = "is partly covered by " + ControlName(over);
+  else if (!screen.contains(window->frameGeometry()))
+    why = "is in a window that lies off the screen";
   return why.empty() ? "" : ControlName(w) + " " + why;
 }
 

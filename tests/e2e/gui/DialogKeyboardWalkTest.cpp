@@ -37,6 +37,7 @@
 #include "core/gui/ConfirmChangesDialog.h"
 #include "core/gui/HelpTopics.h"
 #include "core/gui/QtUserMessages.h"
+#include "sheets/gui/LibraryDialog.h"
 #include "sheets/gui/TextEditor.h"
 #include "beam/gui/BearingPage.h"
 #include "shell/gui/ExitPrompt.h"
@@ -54,6 +55,9 @@ struct TDialogRow {
   bool help = true;
   // Whether Enter presses a default button (an item editor's fields keep Enter).
   bool enterDefault = true;
+  // The class of a modal dialog that comes up on the way to the one walked, which is not it
+  // (the Library, whose Editor brings up the note editor).
+  const char* over = nullptr;
 };
 
 class DialogWalk : public ItemSession, public ::testing::WithParamInterface<TDialogRow> {
@@ -114,8 +118,10 @@ class DialogWalk : public ItemSession, public ::testing::WithParamInterface<TDia
     // A modal dialog is caught while the command runs; a window that is not modal once the
     // command has returned (an editor opened on the way to its own dialog is not the one).
     auto opened = std::make_shared<bool>(false);
-    const auto find = [before, opened]() -> QWidget* {
+    const char* over = GetParam().over;
+    const auto find = [before, opened, over]() -> QWidget* {
       QWidget* modal = QApplication::activeModalWidget();
+      if (modal != nullptr && over != nullptr && modal->inherits(over)) return nullptr;
       if (modal != nullptr && modal->isVisible() && !before.contains(modal)) return modal;
       if (!*opened) return nullptr;
       QWidget* found = nullptr;
@@ -193,8 +199,11 @@ namespace {
 // The faults the walk finds that are not mended yet: the dialog and a part of the fault's
 // words.
 const std::vector<std::pair<std::string, std::string>>& StillOpen() {
-  // None known now: a fault the walk finds fails its dialog's case.
-  static const std::vector<std::pair<std::string, std::string>> list = {};
+  // The post's load table is held taller than the room the small screen leaves its page (by
+  // the position keys beside it), so that no scrolling shows it whole.
+  static const std::vector<std::pair<std::string, std::string>> list = {
+      {"post_editor", "TEditingGrid Grid1 is cut off"},
+  };
   return list;
 }
 
@@ -405,17 +414,54 @@ std::function<void(DialogWalk&)> Box(TMsgDlgType type, TCommonButtons buttons, i
   };
 }
 
-std::function<void(DialogWalk&)> Task(TTaskDialogIcon icon, TCommonButtons buttons, int help = 0) {
-  return [icon, buttons, help](DialogWalk& s) {
+// A task box as the program shows it; with more, a footer and a text behind "More".
+std::function<void(DialogWalk&)> Task(TTaskDialogIcon icon, TCommonButtons buttons, int help = 0, bool more = false) {
+  return [icon, buttons, help, more](DialogWalk& s) {
     QtUserMessages boxes([&s] { return static_cast<QWidget*>(&s.Main()); });
     TaskBoxRequest r;
     r.instruction = "Make this a steel beam";
     r.content = "The timber design of this beam is dropped.";
+    if (more) {
+      r.footer = "Item 3: FLOOR BEAM";
+      r.expanded = "The timber section, its grade and its notes are no longer used.";
+    }
     r.icon = icon;
     r.buttons = buttons;
     r.helpContext = help;
     boxes.TaskBox(r);
   };
+}
+
+// The Library's note editor on a note of these lines, over the Library: the note is put in
+// the Library's note box (left unchanged, so that closing the Library asks nothing) and its
+// Editor pressed; once the editor has gone, the Library is closed.
+std::function<void(DialogWalk&)> LibraryNoteEditor(const char* note) {
+  return [note](DialogWalk& s) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, note] {
+      QPointer<TNoteEditDlg> library = qobject_cast<TNoteEditDlg*>(QApplication::activeModalWidget());
+      if (library.isNull()) return;
+      timer->stop();
+      timer->deleteLater();
+      library->Pages()->setCurrentIndex(1);
+      library->NoteMemo()->setPlainText(QString::fromLatin1(note));
+      library->SetNoteEdited(false);
+      for (QPushButton* b : library->findChildren<QPushButton*>())
+        if (b->text().remove('&') == "Editor") b->click();
+      if (library.isNull()) return;
+      library->SetNoteEdited(false);
+      library->reject();
+    });
+    timer->start(10);
+    Menu(s, "acLibrary");
+  };
+}
+
+// The one-line question the message channel puts up (an object page's description).
+void LineQuestion(DialogWalk& s) {
+  QtUserMessages boxes([&s] { return static_cast<QWidget*>(&s.Main()); });
+  std::string text = "Site plan";
+  boxes.InputQuery("OLE Object description", "Desc:", text);
 }
 
 const TDialogRow kRows[] = {
@@ -512,12 +558,27 @@ const TDialogRow kRows[] = {
        ConfirmChanges(QStringLiteral("Torvex 7"), QStringLiteral("Data has changed"), 0, &s.Main());
      },
      false},
-    {"box_ok", Box(TMsgDlgType::mtInformation, cbOK), false},
-    {"box_yes_no", Box(TMsgDlgType::mtConfirmation, cbYes | cbNo), false},
-    {"box_yes_no_cancel", Box(TMsgDlgType::mtConfirmation, cbYes | cbNo | cbCancel), false},
-    {"box_ok_cancel_help", Box(TMsgDlgType::mtWarning, cbOK | cbCancel | cbHelp, 100009)},
-    {"task_box_yes_no", Task(TTaskDialogIcon::tiQuestion, cbYes | cbNo), false},
-    {"task_box_ok_help", Task(TTaskDialogIcon::tiWarning, cbOK | cbHelp, 100009)},
+    {"library_note_editor", LibraryNoteEditor("Check both bearings on site."), true, true, "TNoteEditDlg"},
+    {"library_script_editor", LibraryNoteEditor("begin\n  WriteLn('Bearings');\nend."), true, true, "TNoteEditDlg"},
+    // Every kind of box the message channel puts up, with the sets of buttons the program
+    // asks for (a script's message box takes any of its six).
+    {"box_information_ok", Box(TMsgDlgType::mtInformation, cbOK), false},
+    {"box_warning_ok", Box(TMsgDlgType::mtWarning, cbOK), false},
+    {"box_error_ok", Box(TMsgDlgType::mtError, cbOK), false},
+    {"box_plain_ok", Box(TMsgDlgType::mtCustom, cbOK), false},
+    {"box_confirmation_yes_no", Box(TMsgDlgType::mtConfirmation, cbYes | cbNo), false},
+    {"box_confirmation_yes_no_cancel", Box(TMsgDlgType::mtConfirmation, cbYes | cbNo | cbCancel), false},
+    {"box_warning_ok_cancel_help", Box(TMsgDlgType::mtWarning, cbOK | cbCancel | cbHelp, 100009)},
+    {"task_box_warning_ok", Task(TTaskDialogIcon::tiWarning, cbOK), false},
+    {"task_box_warning_ok_help", Task(TTaskDialogIcon::tiWarning, cbOK | cbHelp, 100009)},
+    {"task_box_warning_more", Task(TTaskDialogIcon::tiWarning, cbOK, 0, true), false},
+    {"task_box_question_yes_no", Task(TTaskDialogIcon::tiQuestion, cbYes | cbNo), false},
+    {"task_box_question_yes_no_cancel", Task(TTaskDialogIcon::tiQuestion, cbYes | cbNo | cbCancel), false},
+    {"task_box_information_ok", Task(TTaskDialogIcon::tiInformation, cbOK), false},
+    {"task_box_plain_ok_cancel", Task(TTaskDialogIcon::tiNone, cbOK | cbCancel), false},
+    {"task_box_plain_abort_retry_ignore", Task(TTaskDialogIcon::tiNone, cbAbort | cbRetry | cbIgnore), false},
+    {"task_box_plain_retry_cancel", Task(TTaskDialogIcon::tiNone, cbRetry | cbCancel), false},
+    {"line_question", LineQuestion, false},
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/gui/EditingGrid.h"
 #include "ItemEditorCases.h"
@@ -121,16 +122,45 @@ TEST_F(ItemEditorKeys, EveryPageOfEveryItemDialogIsWalkedWithTheKeyboardAlone) {
       const std::string name = std::string(c.name) + " page " + pages->tabText(page).toStdString();
       const std::set<std::string> forward = WalkPage(dlg, Qt::Key_Tab, name + " (Tab)");
       const std::set<std::string> backward = WalkPage(dlg, Qt::Key_Backtab, name + " (Shift+Tab)");
-      // The load table's own buttons (the position keys, B/F, Copy and Delete) are on only
-      // while the keyboard is at the table or at them: Tab reaches them from the table,
-      // Shift+Tab from later controls finds them off. Every other stop is the same both ways.
+      // Every stop is reached both ways: the load table's own buttons (the position keys,
+      // B/F, Copy and Delete) too, which Shift+Tab reaches coming back from later controls.
       for (const std::string& stop : backward) EXPECT_EQ(forward.count(stop), 1u) << name << ": only Shift+Tab reaches " << stop;
-      for (const std::string& stop : forward) {
-        if (backward.count(stop) != 0) continue;
-        bool tableButton = false;
-        for (const char* text : {"\"1\"", "\"2\"", "\"3\"", "\"4\"", "\"A\"", "\"B/F\"", "\"Copy\"", "\"Delete\""})
-          tableButton = tableButton || stop.ends_with(text);
-        EXPECT_TRUE(tableButton) << name << ": only Tab reaches " << stop;
+      for (const std::string& stop : forward) EXPECT_EQ(backward.count(stop), 1u) << name << ": only Tab reaches " << stop;
+      // The load table's own buttons (the position keys, B/F, Copy and Delete) stay on once
+      // the table has a current row: from the dialog's last button, Shift+Tab reaches every
+      // one of them on its way back to the table (a row holding a load is current, so that
+      // Copy and Delete are on).
+      for (TEditingGrid* grid : pages->currentWidget()->findChildren<TEditingGrid*>()) {
+        if (!grid->isVisibleTo(dlg)) continue;
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentCell(0, 1);
+        txtest::Settle();
+        std::vector<QAbstractButton*> own;
+        for (QAbstractButton* b : pages->currentWidget()->findChildren<QAbstractButton*>()) {
+          const QString text = b->text().remove('&');
+          if (qobject_cast<QRadioButton*>(b) == nullptr && b->isVisibleTo(dlg) &&
+              (text == "B/F" || text == "Copy" || text == "Delete" || text == "A" || text == "1" || text == "2" ||
+               text == "3" || text == "4"))
+            own.push_back(b);
+        }
+        QAbstractButton* last = nullptr;
+        for (QAbstractButton* b : dlg->findChildren<QPushButton*>())
+          if (b->text().remove('&') == "Close") last = b;
+        ASSERT_NE(last, nullptr) << name;
+        last->setFocus(Qt::TabFocusReason);
+        txtest::Settle();
+        std::set<QWidget*> back;
+        for (int i = 0; i < 60; ++i) {
+          QWidget* at = QApplication::focusWidget();
+          if (at == nullptr || at == grid || grid->isAncestorOf(at)) break;
+          back.insert(at);
+          QTest::keyClick(at, Qt::Key_Backtab, Qt::ShiftModifier);
+          txtest::Settle();
+        }
+        for (QAbstractButton* b : own) {
+          EXPECT_TRUE(b->isEnabled()) << name << ": " << Named(b) << " is off with a load current";
+          EXPECT_EQ(back.count(b), 1u) << name << ": Shift+Tab from " << Named(last) << " never reaches " << Named(b);
+        }
       }
       for (QPlainTextEdit* notes : pages->currentWidget()->findChildren<QPlainTextEdit*>()) {
         if (notes->isVisible()) {
@@ -148,7 +178,10 @@ TEST_F(ItemEditorKeys, EveryPageOfEveryItemDialogIsWalkedWithTheKeyboardAlone) {
 
 // The user types in an editor's Location field and clicks another item's sheet; the question
 // about the changes is answered Cancel. Every editor then keeps the keyboard where the user
-// was, in its Location field, and is the active window (not the main window behind it).
+// was, in its Location field, and is the active window (not the main window behind it, which
+// the question hands the keyboard back to). The beam goes to another beam, so that the
+// editor's own switch asks; a sheet of another kind asks through the opening of that kind's
+// editor, which raises the editor that stayed by itself.
 TEST_F(ItemEditorKeys, CancelOnTheSwitchQuestionLeavesTheKeyboardInTheEditor) {
   AppSettings.EditFollows = true;
   for (const TItemEditorCase& c : ItemEditorCases()) {
@@ -169,7 +202,11 @@ TEST_F(ItemEditorKeys, CancelOnTheSwitchQuestionLeavesTheKeyboardInTheEditor) {
     QTest::keyClicks(location, QStringLiteral(" west"));
     txtest::Settle();
 
-    const char* other = std::string(c.sheet) == "2: STEEL CHECK" ? "6: COLUMN CHECK" : "2: STEEL CHECK";
+    // The other sheet is of an item of the same kind where the sample has one (the beam: the
+    // editor follows to the roof beam, asking as it switches, and stays by itself); the column
+    // and post, the only ones of their kinds, go to the floor beam, whose opening asks the
+    // column or post editor to close first and raises it when it stays.
+    const char* other = std::string(c.sheet) == "2: STEEL CHECK" ? "1: BEAM LOADS" : "2: STEEL CHECK";
     // The user clicks the main window, then the other item's sheet.
     EXPECT_EQ(OpenModal([&] {
                 Win().activateWindow();

@@ -491,7 +491,8 @@ TEST_F(ColumnEditDialogTest, TheDialogsOwnMessages) {
 }
 
 // The table's focus opens the hint panel with the copy and delete buttons and enables the
-// position buttons; leaving it for another field closes the panel and disables them again.
+// position buttons; leaving it for another field keeps them on while the table has a current
+// row (so that Shift+Tab from later fields reaches them), and only the selection goes quiet.
 TEST_F(ColumnEditDialogTest, TheHintPanelAndPositionButtonsFollowTheTablesFocus) {
   column_->Data->AddLoad()->fData = {'A', "roof", "12", "4", "N/A"};
   TStanchEditDlg* d = OpenOn(2);
@@ -517,8 +518,10 @@ TEST_F(ColumnEditDialogTest, TheHintPanelAndPositionButtonsFollowTheTablesFocus)
 
   d->LocationEdit()->setFocus();
   Settle();
-  EXPECT_FALSE(d->HintPanel()->isVisible());
-  EXPECT_FALSE(d->KeyButton('4')->isEnabled());
+  EXPECT_TRUE(d->HintPanel()->isVisible());
+  EXPECT_TRUE(d->CopyButton()->isVisible());
+  EXPECT_TRUE(d->KeyButton('4')->isEnabled());
+  EXPECT_TRUE(d->BFButton()->isEnabled());
   EXPECT_EQ(d->Grid()->palette().color(QPalette::Active, QPalette::Highlight), QColor(0xB6, 0xCA, 0xEA));
 }
 
