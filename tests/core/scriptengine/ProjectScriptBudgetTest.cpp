@@ -39,14 +39,7 @@ class ProjectScriptBudget : public PascalEngineFixture {
     IScriptEngine& engine = ScriptEngine();
     Lines output;
     TRun run;
-    try {
-      engine.AddStandardLibrary();
-      engine.AddStringListObject("Output", &output);
-      engine.SetSource(source);
-      engine.Execute();
-    } catch (const EScriptError& e) {
-      run.error = e.what();
-    }
+    run.error = RunWithOutput(engine, source, output);
     engine.ClearState();
     for (const std::string& s : output) run.bytes += s.size() + 1;
     return run;
