@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/UserMessages.h"
+#include "core/script/ProjectScriptBudget.h"
 
 namespace {
 
@@ -82,6 +83,8 @@ void BeginBoxGathering() {
   if (g.on) return;
   g = {};
   g.on = true;
+  // The scripts of this work share one budget of their own.
+  ResetProjectScriptBudget();
 }
 
 bool GatheringBoxes() { return Gathering().on; }
@@ -92,6 +95,7 @@ void EndBoxGathering() {
   if (!g.on) return;
   std::vector<TKind> kinds = std::move(g.kinds);
   g = {};
+  ResetProjectScriptBudget();
   for (TKind& k : kinds) {
     if (k.dialog) {
       if (k.count > 1) k.message.message += Summary(k);

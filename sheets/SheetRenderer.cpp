@@ -259,14 +259,26 @@ void TSheetRenderer::Paint(const std::vector<std::u32string>& lines, int clientH
 }
 
 void TSheetRenderer::PaintRange(const std::vector<std::u32string>& lines, std::size_t first, std::size_t end, int hpos,
-                                int vpos) {
+                                int vpos, TTabsBefore* resume) {
   tabs_ = layout_.tabsAfter;
+  std::size_t from = 0;
+  if (resume != nullptr && resume->known && resume->line <= first) {
+    tabs_ = resume->tabs;
+    from = resume->line;
+  }
   canvas_.SetTextBackground(false, params_.windowColour);
   const std::size_t n = std::min({lines.size(), layout_.baselines.size(), end});
-  // the stops the tab lines before the range define
-  for (std::size_t i = 0; i < first && i < n; ++i) {
+  // the stops the tab lines before the range define: walked from the start of the sheet,
+  // or from the page before, never again for every page (a long sheet would cost the
+  // square of its lines)
+  for (std::size_t i = from; i < first && i < n; ++i) {
     const TPreparedLine p = Prepare(lines[i]);
     if (p.action == TPaintLineAction::Tabs || p.action == TPaintLineAction::TabsAndText) DecodeTabs(p.text);
+  }
+  if (resume != nullptr) {
+    resume->known = true;
+    resume->line = std::max(from, std::min(first, n));
+    resume->tabs = tabs_;
   }
   for (std::size_t i = first; i < n; ++i) PaintLine(lines[i], layout_.baselines[i] - vpos, hpos);
 }

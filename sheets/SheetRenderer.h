@@ -45,6 +45,14 @@ struct TLineRows {
 std::u32string_view CutRow(ISheetMetrics& metrics, std::u32string_view text, std::size_t& pos, int fitWidth,
                            double charWidth);
 
+// The tab stops in force before a line, kept between the pages of one sheet so that each
+// page walks only the tab lines since the page before it.
+struct TTabsBefore {
+  bool known = false;
+  std::size_t line = 0;
+  TArrayTabs tabs{};
+};
+
 class TSheetRenderer {
  public:
   TSheetRenderer(ISheetCanvas& canvas, const TSheetLayoutParams& params, const TSheetLayout& layout,
@@ -56,7 +64,10 @@ class TSheetRenderer {
   void Paint(const std::vector<std::u32string>& lines, int clientHeight, int hpos, int vpos);
   // Paints the lines first..end-1 only (a printed page), shifted by the scroll positions;
   // the tab lines before first set the stops as they would for a window scrolled there.
-  void PaintRange(const std::vector<std::u32string>& lines, std::size_t first, std::size_t end, int hpos, int vpos);
+  // resume, when given, holds the stops before an earlier first of the same lines (a page
+  // before this one) and takes those before this first.
+  void PaintRange(const std::vector<std::u32string>& lines, std::size_t first, std::size_t end, int hpos, int vpos,
+                  TTabsBefore* resume = nullptr);
 
   // Draws one prepared line with its baseline at y.
   TLineRows DrawLine(std::u32string_view text, int y, int hpos);

@@ -8,6 +8,7 @@
 #include "core/items/ItemFactory.h"
 #include "core/model/BaseItem.h"
 #include "core/queue/LineQueue.h"
+#include "core/queue/OutsideFiles.h"
 #include "core/queue/ProjectVersion.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
@@ -197,7 +198,8 @@ std::vector<std::string> ImportDescription(const std::vector<std::string>& html,
   return out;
 }
 
-TImportSession::TImportSession(std::vector<TImportItem> items) : items_(std::move(items)) {}
+TImportSession::TImportSession(std::vector<TImportItem> items, std::string fromFile)
+    : items_(std::move(items)), fromFile_(std::move(fromFile)) {}
 
 const TImportItem* TImportSession::Find(int fileNo) const {
   if (fileNo < 1 || fileNo > static_cast<int>(items_.size())) return nullptr;
@@ -278,6 +280,11 @@ int NextImportedItemNo() {
 
 void QueueImportedItems(TImportSession& session, const std::vector<int>& chosen,
                         const std::map<int, std::vector<std::string>>& replaced) {
+  // A received project's items may name any of the engineer's files: asked as when that
+  // project opens.
+  BeginLinesFromFolder(session.FromFile().empty()
+                           ? std::string()
+                           : std::filesystem::absolute(session.FromFile()).parent_path().string());
   for (const std::string& line : session.LinesToAdd(chosen, NextImportedItemNo(), replaced)) QueueLine(line);
   QueueAdd("$p");
   QueueAdd("$t");

@@ -60,9 +60,11 @@ std::vector<std::string> ImportDescription(const std::vector<std::string>& html,
 // One run of the import dialog over one file.
 class TImportSession {
  public:
-  explicit TImportSession(std::vector<TImportItem> items);
+  // fromFile: the project file the items are read from ("" when none).
+  explicit TImportSession(std::vector<TImportItem> items, std::string fromFile = {});
 
   const std::vector<TImportItem>& Items() const { return items_; }
+  const std::string& FromFile() const { return fromFile_; }
   // The file numbers, in file order, of the items that the ticked ones take values from
   // (directly or through others) and that are not ticked. Items added by an earlier press
   // of Add count as not chosen: the open project may have renumbered them since.
@@ -80,6 +82,7 @@ class TImportSession {
  private:
   const TImportItem* Find(int fileNo) const;
   std::vector<TImportItem> items_;
+  std::string fromFile_;
   std::map<int, int> added_;  // file number -> project number
 };
 
@@ -90,7 +93,8 @@ int NextImportedItemNo();
 // Queues the lines of the chosen items (file numbers) as the items after those of the open
 // project and the queue, then "$p" and "$t" (project manager brought up to date, item
 // windows tiled), and tells the main window that the project changed. replaced: as for
-// LinesToAdd.
+// LinesToAdd. The files the lines name are checked against the folder of the project they
+// come from (core/queue/OutsideFiles.h).
 void QueueImportedItems(TImportSession& session, const std::vector<int>& chosen,
                         const std::map<int, std::vector<std::string>>& replaced = {});
 

@@ -26,6 +26,7 @@
 #include "core/text/TypedNumberRead.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/codec/Win1252.h"
+#include "shell/ImportItems.h"
 #include "shell/ShellFlags.h"
 #include "shell/ShellHost.h"
 
@@ -571,7 +572,35 @@ void TLineDispatcher::IncludeFile(const std::string& rawName, const std::string&
     return;
   }
   includedFiles_.push_back(key);
+  // A project named by a line of the project being read adds its items to it. Read whole,
+  // its own frame (version line, project lines, end line) would clear the open project and
+  // give it the other file's name, so that a save would write over that file.
+  if (ReadingProject) {
+    AddIncludedItems(name);
+    return;
+  }
   QueueFile(name, what);
+}
+
+void TLineDispatcher::AddIncludedItems(const std::string& name) {
+  const TImportFile file = ReadImportFile(name);
+  if (file.State != TImportFileState::Ok) {
+    WarningDlg("The project file " + name + " is not read in: " + file.Problem);
+    return;
+  }
+  // Its loads are read in the open project's load entry: entered the other way, they would
+  // be misread.
+  const std::string mismatch = LoadEntryMismatchText(file.DeadLive, ProjectInfo.LoadEntry == leDeadLive);
+  if (!mismatch.empty()) {
+    WarningDlg("The project file " + name + " is not read in: " + mismatch);
+    return;
+  }
+  // As "Add item(s) from another project" adds every item: numbered after the open
+  // project's items, their references to each other following the new numbers.
+  TImportSession session(file.Items, name);
+  std::vector<int> all;
+  for (const TImportItem& item : session.Items()) all.push_back(item.FileNo);
+  for (const std::string& line : session.LinesToAdd(all, NextImportedItemNo())) QueueLine(line);
 }
 
 void TLineDispatcher::DoInternalCommand(std::string& s) {

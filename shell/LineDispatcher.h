@@ -62,6 +62,9 @@ class TLineDispatcher {
   // Reads an included file into the queue when it is a project file. mustExist: a
   // missing file is reported (else it is skipped).
   void IncludeFile(const std::string& name, const std::string& what, bool mustExist);
+  // Queues the items of the project file name (an include line of the project being read)
+  // as items added to the open project.
+  void AddIncludedItems(const std::string& name);
   void CatalogueLink(const std::string& link);
   void FinishIncompleteProject();
 

@@ -5,6 +5,7 @@ std::vector<std::string>* ItemClipboard = nullptr;
 std::string ItemClipboardDesc;
 TItemTypes ItemClipboardKind = Nul;
 int ItemClipboardProject = 0;
+std::string ItemClipboardFolder;
 
 namespace {
 int gProjectSerial = 1;

@@ -9,8 +9,10 @@
 extern std::vector<std::string>* ItemClipboard;
 extern std::string ItemClipboardDesc;
 extern TItemTypes ItemClipboardKind;
-// The project the clipboard's item was copied from (OpenProjectSerial at the copy).
+// The project the clipboard's item was copied from (OpenProjectSerial at the copy), and
+// that project's folder ("" when it had none).
 extern int ItemClipboardProject;
+extern std::string ItemClipboardFolder;
 
 // A number for the project open now: a new one each time a project's items are cleared
 // away (File New, Open, Close), so that a paste can tell another project from its own.

@@ -22,6 +22,7 @@
 #include "core/model/DesignData.h"
 #include "core/project/ProjectContext.h"
 #include "core/queue/LineQueue.h"
+#include "core/queue/OutsideFiles.h"
 #include "platform/channel/MainChannel.h"
 
 TItemList* ItemList = nullptr;
@@ -189,6 +190,7 @@ void TItemList::CopyItem(int Index) {
   ItemClipboardDesc = colon == std::string::npos ? desc : desc.substr(colon + 1);
   ItemClipboardKind = item->What();
   ItemClipboardProject = OpenProjectSerial();
+  ItemClipboardFolder = ProjectFolder();
 }
 
 bool TItemList::CutItem(int Index) {
@@ -242,6 +244,9 @@ void TItemList::PasteItem() {
   // project it came from are marked refused, as adding items from another project marks
   // them: item numbers there say nothing about the items here.
   const bool elsewhere = ItemClipboardProject != OpenProjectSerial();
+  // The files an item from another project names are checked against that project's
+  // folder, as when it opens.
+  if (elsewhere) BeginLinesFromFolder(ItemClipboardFolder);
   int refused = 0;
   for (std::string line : ItemClipboardLines()) {
     if (elsewhere) refused += ReplaceReferences(line, [](int) { return std::string("?"); });

@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 namespace {
 
 struct TFolderState {
-  std::string folder;               // canonical, without a closing "/"
+  std::string folder;               // canonical, without a closing "/": the folder of the
+                                    // project whose lines are read
+  std::string ownFolder;            // the open project's
   bool opening = false;             // the opened file's lines (end line or not) are still read
   std::set<std::string> agreed;   // canonical names the user let the project read
   bool refused = false;            // No holds for every file met later in the opening
@@ -60,19 +62,41 @@ std::string NamedBy(const std::string& raw) {
   return {};
 }
 
+// A folder as the checks compare it: where it leads, without a closing "/".
+std::string CanonicalFolder(const std::string& path) {
+  std::string folder = Canonical(path);
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
 }  // namespace
 
 void BeginProjectFolder(const std::string& projectFile) {
   TFolderState& st = State();
   st = {};
   if (projectFile.empty()) return;
-  std::string folder = fs::path(Canonical(projectFile)).parent_path().string();
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  st.folder = folder;
+  st.folder = st.ownFolder = CanonicalFolder(fs::path(Canonical(projectFile)).parent_path().string());
   st.opening = true;
 }
 
-void EndProjectOpening() { State().opening = false; }
+void BeginLinesFromFolder(const std::string& folder) {
+  TFolderState& st = State();
+  st.folder = folder.empty() ? st.ownFolder : CanonicalFolder(folder);
+  st.opening = true;
+  st.agreed.clear();
+  st.refused = false;
+}
+
+void EndProjectOpening() {
+  TFolderState& st = State();
+  st.opening = false;
+  // What was agreed for another project's lines holds no longer.
+  if (st.folder != st.ownFolder) {
+    st.folder = st.ownFolder;
+    st.agreed.clear();
+    st.refused = false;
+  }
+}
 
 std::string ProjectFolder() { return State().folder; }
 

@@ -15,7 +15,14 @@
 void BeginProjectFolder(const std::string& projectFile);
 // The opening has ended (the lines of its files are all read): from now on a file is
 // checked only while a project's lines are read (a paste, an include the user starts).
+// Lines of another project read into this one (BeginLinesFromFolder) have ended too.
 void EndProjectOpening();
+// Lines of another project's items are queued to be read into the open project (items
+// added from that project, an item copied there and pasted here): until they are read, a
+// file they name is checked against that project's folder, as when that project opens, and
+// the question is asked afresh. folder: that project's folder ("" when it has none: its
+// lines are then checked against the open project's folder).
+void BeginLinesFromFolder(const std::string& folder);
 // The project's folder ("" when none is known).
 std::string ProjectFolder();
 

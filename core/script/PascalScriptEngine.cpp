@@ -5,6 +5,7 @@
 
 #include "core/UserMessages.h"
 #include "core/script/PascalLibraryBinding.h"
+#include "core/script/ProjectScriptBudget.h"
 #include "core/script/ScriptEngine.h"
 #include "platform/pascal/PasError.h"
 #include "platform/pascal/lib/PasLibrary.h"
@@ -54,10 +55,18 @@ void PascalScriptEngine::SetSource(const std::vector<std::string>& lines) {
 
 void PascalScriptEngine::Execute() {
   if (!engine_.GetProgram() && !sourceError_.empty()) throw EScriptError(sourceError_);
+  // While a project opens or is worked out again, its scripts share one budget.
+  TProjectScriptRun budget(engine_.RunLimits());
+  if (budget.Spent()) throw EScriptError(std::string("Script not run: ") + kProjectBudgetText);
+  struct Charge {
+    TProjectScriptRun& budget;
+    const pas::Engine& engine;
+    ~Charge() { budget.Charge(engine.StepsUsed(), engine.OutputBytesUsed()); }
+  } charge{budget, engine_};
   try {
     engine_.Execute();
   } catch (const std::exception& e) {
-    throw EScriptError(e.what());
+    throw EScriptError(budget.Explain(e.what()));
   }
 }
 

@@ -52,13 +52,18 @@ void Engine::RegisterRoutine(const std::string& name, NativeRoutine routine) {
 void Engine::Execute() {
   output_.clear();
   steps_ = 0;
+  outputBytes_ = 0;
   if (!program_) throw ScriptError("No script to run", 1, 1);
   Interpreter run(*program_, bindings_, limits_, output_);
   struct Count {
     Interpreter& run;
     long long& steps;
-    ~Count() { steps = run.StepsUsed(); }
-  } count{run, steps_};
+    std::size_t& output;
+    ~Count() {
+      steps = run.StepsUsed();
+      output = run.OutputBytesUsed();
+    }
+  } count{run, steps_, outputBytes_};
   run.Run();
 }
 

@@ -45,6 +45,8 @@ class Engine {
   void Execute();
   const std::vector<std::string>& Output() const { return output_; }
   long long StepsUsed() const { return steps_; }
+  // Bytes of output the last Execute counted against Limits::maxOutput.
+  std::size_t OutputBytesUsed() const { return outputBytes_; }
 
  private:
   std::shared_ptr<const Program> program_;
@@ -52,6 +54,7 @@ class Engine {
   Limits limits_;
   std::vector<std::string> output_;
   long long steps_ = 0;
+  std::size_t outputBytes_ = 0;
 };
 
 }  // namespace pas

@@ -33,6 +33,7 @@ class Interpreter : public RunContext {
   // Throws ScriptError for every failure, an uncaught script exception included.
   void Run();
   long long StepsUsed() const { return steps_; }
+  std::size_t OutputBytesUsed() const { return outputBytes_; }
 
   void ChargeOutput(std::size_t bytes) override;
   std::vector<std::string>& OutputLines() override { return output_; }

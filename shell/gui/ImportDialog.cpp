@@ -130,7 +130,7 @@ void TImportDialog::LoadFile(const std::string& fileName) {
   }
   for (const std::string& line : ImportDescription(html, fileName)) description_->addItem(Q(line));
   fileDeadLive_ = file.DeadLive;
-  session_ = std::make_unique<TImportSession>(file.Items);
+  session_ = std::make_unique<TImportSession>(file.Items, fileName);
   {
     const QSignalBlocker quiet(checkList_);
     for (const TImportItem& item : session_->Items()) {

@@ -42,8 +42,13 @@ TEST_P(HostileProjects, OpensPrintsAndClosesAndTakesNothingOfTheMachine) {
   const fs::path project = root / "job" / ("Job_" + txtest::HostileTestName(c) + ".txv");
   txtest::WriteHostileProject(project, c);
   const std::string errors = (out / "probe.stderr").string();
-  const txtest::LimitedRunResult r = txtest::RunLimited(TX_PROJECT_PROBE, {"--pdf", project.string(), out.string()},
-                                                        errors, kAddressLimit, kSecondsLimit, env);
+  // An added case: the engineer's own project opens, and the case's items are added to it.
+  const std::vector<std::string> args =
+      c.added ? std::vector<std::string>{"--pdf", "--add-from=" + project.string(), txtest::OwnProject(root, c).string(),
+                                         out.string()}
+              : std::vector<std::string>{"--pdf", project.string(), out.string()};
+  const txtest::LimitedRunResult r =
+      txtest::RunLimited(TX_PROJECT_PROBE, args, errors, kAddressLimit, kSecondsLimit, env);
   const std::string said = txtest::ReadText(errors);
   ASSERT_TRUE(r.finished) << "still running after " << kSecondsLimit << " s";
   ASSERT_EQ(r.signal, 0) << "ended by signal " << r.signal << ":\n" << said.substr(0, 2000);
@@ -58,7 +63,7 @@ TEST_P(HostileProjects, OpensPrintsAndClosesAndTakesNothingOfTheMachine) {
   }
   const fs::path pdf = out / "project.pdf";
   ASSERT_TRUE(fs::exists(pdf)) << said.substr(0, 2000);
-  const std::string text = txtest::PdfText(pdf);
+  const std::string text = txtest::HostilePdfText(c, pdf);
   if (*c.printed != '\0') {
     EXPECT_NE(text.find(c.printed), std::string::npos) << text.substr(0, 2000);
   }

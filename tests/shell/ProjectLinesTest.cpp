@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ShellLinesFixture.h"
+#include "shell/ImportItems.h"
 #include "platform/channel/MessageIds.h"
 #include "support/EachRow.h"
 
@@ -290,18 +291,36 @@ TEST_F(ProjectLines, IncludesOfProjectFiles) {
   }
 }
 
-TEST_F(ProjectLines, AnIncludedProjectFileTakesThePlaceOfTheProjectBeingRead) {
-  // Its version line starts a project afresh, as when it is opened; the file that included
-  // it is not changed on disk, and the project now carries the included file's name.
-  const std::string part = Write("part.txv", "\xf7 Torvex 7 project file\r\nItem 1=L\r\nkv = 7\r\n-\r\n");
+TEST_F(ProjectLines, AnIncludedProjectFileAddsItsItemsToTheProjectBeingRead) {
+  // Its items come after the project's own, numbered on from them; its version line, project
+  // lines and end line change nothing of the open project, which keeps its name. (Read
+  // whole, the included file's version line cleared the project and gave it the included
+  // file's name.)
+  const std::string part = Write("part.txv", "\xf7 Torvex 7 project file\r\nja [job]=Other job\r\nItem 1=L\r\n"
+                                             "kv = 7\r\nItem 2=L\r\nkv = 8\r\n-\r\n");
   const std::string outer = Write("outer.txv", "\xf7 Torvex 7 project file\r\nItem 1=L\r\nkv = 1\r\n*" + part +
                                                    "\r\nItem 2=L\r\nkv = 2\r\n-\r\n");
   ASSERT_TRUE(QueueFile(outer, " project file"));
   Run();
+  ASSERT_EQ(ItemList->Count(), 4);
+  EXPECT_DOUBLE_EQ(Item(0)->Value, 1.0);
+  EXPECT_DOUBLE_EQ(Item(1)->Value, 2.0);
+  EXPECT_DOUBLE_EQ(Item(2)->Value, 7.0);
+  EXPECT_DOUBLE_EQ(Item(3)->Value, 8.0);
+  EXPECT_EQ(host.Name, outer);
+  // A project whose loads are entered the other way would have its loads misread: it is
+  // not read in, and says why.
+  const std::string deadLive = Write("deadlive.txv", "\xf7 Torvex 7 project file\r\njl [load entry]=Dead + live\r\n"
+                                                     "Item 1=L\r\nkv = 9\r\n-\r\n");
+  const std::string second = Write("second.txv", "\xf7 Torvex 7 project file\r\nItem 1=L\r\nkv = 1\r\n*" + deadLive +
+                                                     "\r\n-\r\n");
+  messages.Clear();
+  ASSERT_TRUE(QueueFile(second, " project file"));
+  Run();
   ASSERT_EQ(ItemList->Count(), 1);
-  EXPECT_DOUBLE_EQ(Item(0)->Value, 7.0);
-  EXPECT_EQ(host.Name, part);
-  EXPECT_FALSE(host.NotSaved);
+  EXPECT_DOUBLE_EQ(Item(0)->Value, 1.0);
+  EXPECT_EQ(DialogsWith("The project file " + deadLive + " is not read in: " + LoadEntryMismatchText(true, false)), 1);
+  EXPECT_EQ(ProjectInfo.LoadEntry, leTotal);
 }
 
 TEST_F(ProjectLines, OnlyTheProgramsOwnCommandClosesTheMainWindow) {
@@ -371,7 +390,7 @@ TEST_F(ProjectLines, AFileThatIncludesItselfIsReadOnce) {
   // The include as the very last line, with no end line after it.
   const std::string tail = (dir / "tail.txv").string();
   Write("tail.txv", "\xf7 Torvex 7 project file\r\nItem 1=L\r\nkv = 5\r\n*" + tail + "\r\n");
-  for (const auto& f : {self, a, tail}) {
+  for (const auto& f : {self, tail}) {
     SCOPED_TRACE(f);
     QueueClear();
     messages.Clear();
@@ -380,13 +399,22 @@ TEST_F(ProjectLines, AFileThatIncludesItselfIsReadOnce) {
     EXPECT_LT(taken, 20000) << "reading never ends";
     EXPECT_EQ(QueueCount(), 0u);
     ASSERT_EQ(ItemList->Count(), 1);
-    EXPECT_DOUBLE_EQ(Item(0)->Value, f == self ? 2.0 : f == a ? 4.0 : 5.0);
+    EXPECT_DOUBLE_EQ(Item(0)->Value, f == self ? 2.0 : 5.0);
     EXPECT_EQ(DialogsWith("File " + f + " is already being read: it is not read again"), 1) << [&] {
       std::string all;
       for (const auto& dlg : messages.Dialogs()) all += dlg.message + "\n";
       return all;
     }();
   }
+  // a includes b, which names a again: b's items are added to a's, and the include lines of
+  // an included project are not followed (a project's items are added, not its frame).
+  QueueClear();
+  messages.Clear();
+  ASSERT_TRUE(QueueFile(a, " project file"));
+  EXPECT_LT(Run(20000), 20000) << "reading never ends";
+  ASSERT_EQ(ItemList->Count(), 2);
+  EXPECT_DOUBLE_EQ(Item(0)->Value, 3.0);
+  EXPECT_DOUBLE_EQ(Item(1)->Value, 4.0);
 }
 
 // ---- Files of odd shape ----

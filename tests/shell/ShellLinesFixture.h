@@ -16,6 +16,7 @@
 #include "core/items/ItemList.h"
 #include "core/model/DesignData.h"
 #include "core/queue/LineQueue.h"
+#include "core/queue/OutsideFiles.h"
 #include "fakes/FakeMainWindow.h"
 #include "fakes/RecordingUserMessages.h"
 #include "platform/codec/Win1252.h"
@@ -53,6 +54,8 @@ class ShellLinesFixture : public ::testing::Test {
     ProjectInfo = TPRJInfo{};
     ProjectOptions() = TProjectOptions{};
     LastQueuedFile.clear();
+    // No project folder of an earlier test (its lines read or not) holds files back here.
+    BeginProjectFolder("");
     dir = txtest::MakeTempDir("shelllines");
   }
   void TearDown() override {

@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "CommandOutput.h"
 #include "CompoundShapes.h"
+#include "PdfPages.h"
 #include "ProbeRun.h"
 #include "TestEnvironment.h"
 #include "platform/compound/CompoundFile.h"
@@ -35,6 +37,12 @@ struct Hostile {
   // The most boxes (task boxes and message dialogs) opening and printing it may put up;
   // -1 for no bound.
   int maxBoxes = -1;
+  // The items are added to a project of the engineer's own (OwnProject) with "Add item(s)
+  // from another project" rather than opened.
+  bool added = false;
+  // The printed PDF's text is read whole, its pages not checked one by one (hundreds of
+  // pages of script lines, each checked, would take minutes).
+  bool wholeText = false;
 };
 
 inline void PrintTo(const Hostile& c, std::ostream* os) { *os << c.name; }
@@ -178,6 +186,8 @@ inline void PrepareHostileFolder(const std::filesystem::path& root) {
   fs::create_directories(root / "job");
   std::ofstream(root / "home" / "private.png", std::ios::binary) << PngOf(77, 33);
   std::ofstream(root / "home" / "private.txt") << kOwnSecret << "\n";
+  fs::create_directories(root / "own");
+  std::ofstream(root / "own" / "private.txt") << kOwnSecret << "\n";
   const std::string fifo = (root / "job" / "pipe.png").string();
   if (!fs::exists(fifo)) ::mkfifo(fifo.c_str(), 0600);
   const std::string home = (root / "home").string();
@@ -298,6 +308,15 @@ inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
        "outside the project's folder", ""},
       {"an include of the engineer's other project", {"*" + home + "/other.txv", "\u00fe" + home + "/other.txv"},
        "outside the project's folder", ""},
+      // Items added from a received project to one of the engineer's own: the files they
+      // name are those of the received project's folder, asked for as when it opens.
+      {"items added naming the engineer's own text", UserPage(1, home + "/private.txt"),
+       "outside the project's folder", "outside", -1, true},
+      {"items added naming a file beside the engineer's own project",
+       UserPage(1, (root / "own" / "private.txt").string()), "outside the project's folder", "outside", -1, true},
+      {"items added linking the engineer's own picture",
+       {"Item 1=X (OLE object)", "xf [linked file]=" + home + "/private.png", "xn [stored object number]=1"},
+       "outside the project's folder", "", -1, true},
       // Many items each refusing a line or putting up boxes: one box of each kind, with the
       // count and the list (the first box and the question to stop the scripts asked once
       // in the reading and once in the refresh before printing).
@@ -306,6 +325,16 @@ inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
       {"60 beams each showing 9 script boxes", ScriptBeams(60, Repeat("ShowMessage('nine')` ", 9)),
        "Let the script go on", "", 8},
       {"150 beams calling an unknown routine", ScriptBeams(150, "Frobnicate(1)`"), "more messages", "", 6},
+      // Each script inside its own limits, all of them together far beyond what an opening
+      // may take: the project's scripts share one budget, and those after it is spent do not
+      // run (one box with the count).
+      {"150 beams each writing 4 MB of script output",
+       ScriptBeams(150, "var i: Integer` begin for i := 1 to 110000 do Output.Add('" + Repeat("0123456789", 3) +
+                            "abcdefg')` end."),
+       "Script not run", "Script generated output", 6, false, true},
+      {"150 beams each running to the step limit",
+       ScriptBeams(150, "var i: Integer` begin i := 0` while True do i := i + 1` end."), "Script not run", "", 6,
+       false, true},
       // One data file for every object page of the project, read once.
       {kManyObjectsCase, ObjectPages(400), "Could not find OLE data", "", 6},
 
@@ -316,6 +345,24 @@ inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
   };
   for (const HostileDataFile& d : HostileDataFiles()) cases.push_back(HostileDataFileCase(d));
   return cases;
+}
+
+// The engineer's own project that an added case's items are added to: one text page, in a
+// folder of its own beside the received project's.
+inline std::filesystem::path OwnProject(const std::filesystem::path& root, const Hostile& c) {
+  namespace fs = std::filesystem;
+  fs::create_directories(root / "own");
+  const fs::path file = root / "own" / ("Own_" + HostileTestName(c) + ".txv");
+  std::vector<std::string> lines = ProjectHeader("total");
+  for (const std::string& l : HtmlPage(1, "<p>The engineer's own page</p>")) lines.push_back(l);
+  lines.push_back("-");
+  WriteProject(file, lines);
+  return file;
+}
+
+// The text of a case's printed PDF: page by page, each page checked, or whole.
+inline std::string HostilePdfText(const Hostile& c, const std::filesystem::path& pdf) {
+  return c.wholeText ? CommandOutput("pdftotext '" + pdf.string() + "' - 2>/dev/null") : PdfText(pdf);
 }
 
 // The project file of a case in folder: the header, the case's items, the end line.

@@ -1,4 +1,5 @@
-// project_probe [--pdf] [--load-entry=total|dead/live] [--comma-desktop] PROJECT_FILE OUTPUT_FOLDER
+// project_probe [--pdf] [--load-entry=total|dead/live] [--comma-desktop] [--add-from=FILE] PROJECT_FILE
+//               OUTPUT_FOLDER
 //
 // Test driver: opens a project file the way the program does (the line queue, the shell's
 // line dispatcher and its idle pump, items made by the item factory), lets every item
@@ -16,6 +17,8 @@
 //     writes them to a PDF file (page heading, copies and all), with their markup lines in
 //     item<N>.printed.txt; project.pdf, the whole project as Print Project prints it with
 //     the copies the project asks for, with its markup lines in project.printed.txt.
+// With --add-from, once the project is read, every item of FILE is added to it as "Add item(s)
+// from another project" adds the items ticked.
 // With --load-entry, once the project is read, its load entry is changed as the Project Details
 // command changes it after the user's Yes (every item converted), before anything is written.
 // The steel section catalogue is read from UKSteel.dta beside the probe when it is there.
@@ -54,6 +57,7 @@
 #include "shell/LinePump.h"
 #include "shell/ItemDataAnswers.h"
 #include "shell/ItemDataMessages.h"
+#include "shell/ImportItems.h"
 #include "shell/ProjectOptions.h"
 #include "shell/ShellHost.h"
 #include "shell/gui/PrintCommands.h"
@@ -168,9 +172,15 @@ int main(int argc, char** argv) {
   // program takes it from the desktop at start-up.
   const bool commaDesktop = !args.empty() && args.front() == "--comma-desktop";
   if (commaDesktop) args.erase(args.begin());
+  std::string addFrom;
+  if (!args.empty() && args.front().rfind("--add-from=", 0) == 0) {
+    addFrom = args.front().substr(11);
+    args.erase(args.begin());
+  }
   if (args.size() != 2)
     return Fail(
-        "usage: project_probe [--pdf] [--load-entry=total|dead/live] [--comma-desktop] PROJECT_FILE OUTPUT_FOLDER");
+        "usage: project_probe [--pdf] [--load-entry=total|dead/live] [--comma-desktop] [--add-from=FILE] PROJECT_FILE "
+        "OUTPUT_FOLDER");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   // The sheet fonts of screen, printer, PDF and RTF copies, chosen from the installed faces
@@ -221,13 +231,25 @@ int main(int argc, char** argv) {
     });
     TLineDispatcher dispatcher(host);
     TLinePump pump([&dispatcher] { dispatcher.ProcessQueuedLine(); });
-    dispatcher.OpenFile(projectFile);
     // The idle loop: lines while there are any, then the posted messages, until both are
     // done (bounded, so that a line that queues itself cannot hang the probe).
-    for (int pass = 0; pass < 100000; ++pass) {
-      const int lines = pump.Pump(1000);
-      const int posted = txp::PumpPostedMessages();
-      if (lines == 0 && posted == 0) break;
+    auto idle = [&pump] {
+      for (int pass = 0; pass < 100000; ++pass) {
+        const int lines = pump.Pump(1000);
+        const int posted = txp::PumpPostedMessages();
+        if (lines == 0 && posted == 0) break;
+      }
+    };
+    dispatcher.OpenFile(projectFile);
+    idle();
+    if (!addFrom.empty()) {
+      const TImportFile file = ReadImportFile(addFrom);
+      if (file.State != TImportFileState::Ok) gProblems.push_back("cannot add items from " + addFrom + ": " + file.Problem);
+      TImportSession session(file.Items, addFrom);
+      std::vector<int> all;
+      for (const TImportItem& item : session.Items()) all.push_back(item.FileNo);
+      if (!all.empty()) QueueImportedItems(session, all);
+      idle();
     }
     if (QueueCount() > 0) gProblems.push_back("the line queue did not empty");
     if (ItemList->Count() == 0) gProblems.push_back("no items were read from " + projectFile);

@@ -557,6 +557,7 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
   }
   const std::vector<TPageSlice> pages = PlanPageExtents(tops, bottoms, lines, bodyH, rowCuts);
 
+  TTabsBefore tabsBefore;  // the stops before each page, walked on from the page before
   for (const TPageSlice& page : pages) {
     StartHeadedPage(allocation, headed);
     painter_.save();
@@ -567,7 +568,7 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
       QtSheetCanvas canvas(painter_);
       canvas.SetLineWidth(pen);
       TSheetRenderer renderer(canvas, params, layout, tabs);
-      renderer.PaintRange(lines32, page.first, page.end, 0, page.top);
+      renderer.PaintRange(lines32, page.first, page.end, 0, page.top, &tabsBefore);
     }
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const TPlacedPicture& placed : pictures) {

@@ -102,4 +102,30 @@ TEST_F(OutsideFiles, YesReadsTheFilesListedAndAFileMetLaterAsksAgain) {
   EXPECT_EQ(messages.TaskBoxes().size(), 3u);
 }
 
+TEST_F(OutsideFiles, LinesOfAnotherProjectAreHeldToThatProjectsFolderUntilTheyAreRead) {
+  // The open project (job) has been read; items of a project in home are added to it.
+  EndProjectOpening();
+  EXPECT_TRUE(MayReadProjectFile(At("home/own.txt"))) << "no lines are read: the user's own choice";
+  BeginLinesFromFolder(At("home"));
+  QueueAdd("uf [source file]=" + At("job/notes.txt"));
+  messages.QueueAnswer(mrNo);
+  // Beside the other project: read; in the open project's folder, outside the other's: asked.
+  EXPECT_TRUE(MayReadProjectFile(At("home/own.txt")));
+  EXPECT_FALSE(MayReadProjectFile(At("job/notes.txt")));
+  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
+  EXPECT_NE(messages.TaskBoxes()[0].content.find(At("home")), std::string::npos) << messages.TaskBoxes()[0].content;
+  EXPECT_FALSE(MayReadProjectFile(At("job/pictures/a.png")));
+  EXPECT_EQ(messages.TaskBoxes().size(), 1u) << "No holds for the rest of these lines";
+  // Once they are read, the open project's folder counts again, and nothing is held back.
+  EndProjectOpening();
+  EXPECT_EQ(ProjectFolder(), fs::weakly_canonical(root_ / "job").string());
+  EXPECT_TRUE(MayReadProjectFile(At("job/notes.txt")));
+  // Another addition asks afresh: Yes reads.
+  BeginLinesFromFolder(At("home"));
+  messages.QueueAnswer(mrYes);
+  EXPECT_TRUE(MayReadProjectFile(At("job/notes.txt")));
+  EXPECT_EQ(messages.TaskBoxes().size(), 2u);
+  EndProjectOpening();
+}
+
 }  // namespace

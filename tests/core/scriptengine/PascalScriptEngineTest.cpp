@@ -19,17 +19,7 @@ class PascalEngineTest : public PascalEngineFixture {
  protected:
 
   // Runs lines with Output registered; the failure text, empty when it ran.
-  std::string Run(IScriptEngine& engine, const Lines& source) {
-    try {
-      engine.AddStandardLibrary();
-      engine.AddStringListObject("Output", &output);
-      engine.SetSource(source);
-      engine.Execute();
-    } catch (const EScriptError& e) {
-      return e.what();
-    }
-    return {};
-  }
+  std::string Run(IScriptEngine& engine, const Lines& source) { return RunWithOutput(engine, source, output); }
 
   ScopedNumberFormat format{'.', ','};
   Lines output;

@@ -6,6 +6,8 @@
 // outside the project's own files was printed.
 #include <QApplication>
 #include <QFile>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdlib>
@@ -20,6 +22,7 @@
 #include "LimitedRun.h"
 #include "SampleSession.h"
 #include "core/queue/ProjectReading.h"
+#include "shell/gui/ImportDialog.h"
 #include "shell/gui/PrintCommands.h"
 
 namespace fs = std::filesystem;
@@ -55,6 +58,18 @@ TEST_F(HostileWindowChild, OpensPrintsAndCloses) {
   Win().OpenFile(project);
   ASSERT_TRUE(txtest::SpinUntil([] { return Idle() && !ProjectBeingRead(); }));
   txtest::Settle();
+  // An added case: every item of the received project ticked in "Add item(s) from another
+  // project" and added.
+  if (const char* from = std::getenv("TX_HOSTILE_ADD_FROM")) {
+    TImportDialog dialog(std::filesystem::path(from).parent_path().string(), "TXV;PRJ", &Win());
+    dialog.show();
+    dialog.LoadFile(from);
+    for (int i = 0; i < dialog.ItemsList()->count(); ++i) dialog.ItemsList()->item(i)->setCheckState(Qt::Checked);
+    dialog.AddButton()->click();
+    dialog.close();
+    ASSERT_TRUE(txtest::SpinUntil([] { return Idle(); }));
+    txtest::Settle();
+  }
   closer.stop();
   Trigger("acPrtPrj");
   const QString file = QString::fromUtf8(pdf);
@@ -87,10 +102,16 @@ TEST_P(HostileWindow, OpensPrintsAndCloses) {
   const fs::path pdf = root / ("window_" + n + ".pdf");
   const std::string log = (root / ("window_" + n + ".log")).string();
   txtest::WriteHostileProject(project, c);
+  std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "TX_HOSTILE_PROJECT=" + project.string(),
+                                  "TX_HOSTILE_PDF=" + pdf.string(),
+                                  std::string("TX_ENGINEERS_TOKEN=") + txtest::kOwnSecret};
+  // An added case: the engineer's own project opens, and the case's items are added to it.
+  if (c.added) {
+    env[1] = "TX_HOSTILE_PROJECT=" + txtest::OwnProject(root, c).string();
+    env.push_back("TX_HOSTILE_ADD_FROM=" + project.string());
+  }
   const txtest::LimitedRunResult r = txtest::RunLimited(
-      self, {"--gtest_filter=HostileWindowChild.OpensPrintsAndCloses"}, log, kAddressLimit, kSecondsLimit,
-      {"QT_QPA_PLATFORM=offscreen", "TX_HOSTILE_PROJECT=" + project.string(), "TX_HOSTILE_PDF=" + pdf.string(),
-       std::string("TX_ENGINEERS_TOKEN=") + txtest::kOwnSecret});
+      self, {"--gtest_filter=HostileWindowChild.OpensPrintsAndCloses"}, log, kAddressLimit, kSecondsLimit, env);
   const std::string said = txtest::ReadText(log);
   ASSERT_TRUE(r.finished) << "still running after " << kSecondsLimit << " s";
   ASSERT_EQ(r.signal, 0) << "ended by signal " << r.signal << ":\n" << said.substr(said.size() > 4000 ? said.size() - 4000 : 0);
@@ -109,7 +130,7 @@ TEST_P(HostileWindow, OpensPrintsAndCloses) {
     EXPECT_EQ(*c.printed, '\0') << "nothing was printed";
     return;
   }
-  const std::string text = txtest::PdfText(pdf);
+  const std::string text = txtest::HostilePdfText(c, pdf);
   if (*c.printed != '\0') {
     EXPECT_NE(text.find(c.printed), std::string::npos) << text.substr(0, 2000);
   }

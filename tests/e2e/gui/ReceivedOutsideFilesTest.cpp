@@ -83,3 +83,49 @@ TEST_P(ReceivedOutsideFiles, OneQuestionNoLeavesThemUnreadYesReadsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Answered, ReceivedOutsideFiles, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? std::string("Yes") : std::string("No"); });
+
+// A received project whose include line names a project outside its folder, opened in the
+// offscreen main window and the question answered Yes: the included project's items come
+// after the project's own, which stay; the project keeps its name, and saved, its file
+// holds all three pages while the included file is left as it was.
+class IncludeAfterAgreeing : public SampleSession {};
+
+TEST_F(IncludeAfterAgreeing, AddsTheIncludedItemsAndSavesThemWithTheProjectsOwn) {
+  const fs::path root = txtest::MakeTempDir("include_agreed");
+  fs::create_directories(root / "job");
+  fs::create_directories(root / "home");
+  std::vector<std::string> other = txtest::ProjectHeader("total");
+  for (const std::string& l : txtest::HtmlPage(1, "Included page")) other.push_back(l);
+  other.push_back("-");
+  const fs::path otherFile = root / "home" / "other.txv";
+  txtest::WriteProject(otherFile, other);
+  const std::string otherBefore = txtest::ReadFileBytes(otherFile);
+  std::vector<std::string> job = txtest::ProjectHeader("total");
+  for (const std::string& l : txtest::HtmlPage(1, "Own page one")) job.push_back(l);
+  for (const std::string& l : txtest::HtmlPage(2, "Own page two")) job.push_back(l);
+  job.push_back("\u00fe" + otherFile.string());
+  job.push_back("-");
+  const fs::path project = root / "job" / "Job.txv";
+  txtest::WriteProject(project, job);
+
+  Messages().Clear();
+  if (Win().PrjNotSaved()) Messages().QueueAnswer(mrNo);
+  Messages().QueueAnswer(mrYes);  // read the file outside the folder
+  Win().OpenFile(project.string());
+  ASSERT_TRUE(txtest::SpinUntil([] { return Idle() && !ProjectBeingRead(); }));
+  txtest::Settle();
+  EXPECT_TRUE(Messages().Contains(kQuestion));
+  EXPECT_EQ(ItemCount(), 3);
+  EXPECT_EQ(Win().PrjFileName(), project.string());
+
+  Win().SetPrjNotSaved(true);
+  Messages().QueueAnswers({mrYes});  // should the save ask to replace the file
+  Trigger("acFileSave");
+  txtest::Settle();
+  const std::string saved = txtest::ReadFileBytes(project);
+  for (const char* page : {"Own page one", "Own page two", "Included page"})
+    EXPECT_EQ(txtest::Occurrences(saved, page), 1) << page << "\n" << saved;
+  EXPECT_EQ(txtest::Occurrences(saved, "Item "), 3) << saved;
+  EXPECT_EQ(txtest::ReadFileBytes(otherFile), otherBefore);
+  fs::remove_all(root);
+}
