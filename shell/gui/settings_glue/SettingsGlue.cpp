@@ -5,6 +5,9 @@
 
 #include <QPrinterInfo>
 #include <QStringList>
+#include <exception>
+#include <future>
+#include <optional>
 
 #include "core/files/Backup.h"
 #include "core/fonts/FontInfo.h"
@@ -135,10 +138,29 @@ void ApplyPostEdit() {
 void CollectFiles() { AppSettings.MakeBackups = MakeBackups; }
 void ApplyFiles() { MakeBackups = AppSettings.MakeBackups; }
 
-std::vector<std::string> InstalledPrinters() {
+std::vector<std::string> AskForPrinters() {
   std::vector<std::string> names;
   for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(name.toStdString());
   return names;
+}
+
+// The question put at the start, and its answer until the first read of the settings takes it.
+std::future<std::vector<std::string>>& EarlyQuestion() {
+  static std::future<std::vector<std::string>> question;
+  return question;
+}
+std::optional<std::vector<std::string>>& EarlyAnswer() {
+  static std::optional<std::vector<std::string>> answer;
+  return answer;
+}
+
+std::vector<std::string> InstalledPrinters() {
+  if (std::optional<std::vector<std::string>>& early = EarlyAnswer()) {
+    std::vector<std::string> names = std::move(*early);
+    early.reset();
+    return names;
+  }
+  return AskForPrinters();
 }
 
 }  // namespace
@@ -158,6 +180,19 @@ void RegisterSettingsGlue() {
   printers.Names = InstalledPrinters;
   SetPrinterSectionHooks(printers);
   RegisterPrintSettingsGlue();
+}
+
+void StartAskingForPrinters() {
+  if (!EarlyQuestion().valid()) EarlyQuestion() = std::async(std::launch::async, AskForPrinters);
+}
+
+void FinishAskingForPrinters() {
+  if (!EarlyQuestion().valid()) return;
+  try {
+    EarlyAnswer() = EarlyQuestion().get();
+  } catch (const std::exception&) {
+    EarlyAnswer().reset();  // the first read asks again, where a failure is reported as before
+  }
 }
 
 void UnregisterSettingsGlue() {
