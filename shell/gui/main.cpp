@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
   RememberDesktopStyle(QApplication::style()->name());
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
-  // The printers are asked for while the fonts are found; the settings read takes the answer.
-  StartAskingForPrinters();
+  // The print system's libraries are loaded while the fonts are found.
+  StartLoadingPrintPlugins();
 
   TMainWinOptions options;
   options.Arguments = QCoreApplication::arguments().mid(1);
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   InstallQtShellServices();
   InstallPaletteSystemColours();
   CreateStdFontsFromInstalled();
-  FinishAskingForPrinters();
+  FinishLoadingPrintPlugins();
 
   SingleInstance instance;
   if (!instance.Acquire()) {

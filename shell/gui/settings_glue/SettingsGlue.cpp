@@ -3,11 +3,14 @@
 #include "shell/gui/settings_glue/ColumnEditSettingsGlue.h"
 #include "shell/gui/settings_glue/PrintSettingsGlue.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QPrinterInfo>
 #include <QStringList>
 #include <exception>
 #include <future>
-#include <optional>
 
 #include "core/files/Backup.h"
 #include "core/fonts/FontInfo.h"
@@ -138,29 +141,28 @@ void ApplyPostEdit() {
 void CollectFiles() { AppSettings.MakeBackups = MakeBackups; }
 void ApplyFiles() { MakeBackups = AppSettings.MakeBackups; }
 
-std::vector<std::string> AskForPrinters() {
+std::vector<std::string> InstalledPrinters() {
   std::vector<std::string> names;
   for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(name.toStdString());
   return names;
 }
 
-// The question put at the start, and its answer until the first read of the settings takes it.
-std::future<std::vector<std::string>>& EarlyQuestion() {
-  static std::future<std::vector<std::string>> question;
-  return question;
-}
-std::optional<std::vector<std::string>>& EarlyAnswer() {
-  static std::optional<std::vector<std::string>> answer;
-  return answer;
+// Maps the print-support plugins found in folders (and the libraries they bring: the printer
+// server's client and its own) into the program without starting them.
+void LoadPrintPlugins(const QStringList& folders) {
+  for (const QString& folder : folders) {
+    const QDir dir(folder + QStringLiteral("/printsupport"));
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files)) {
+      if (!QLibrary::isLibrary(file.fileName())) continue;
+      QLibrary library(file.absoluteFilePath());
+      library.load();  // stays loaded: the toolkit's plugin loader finds it so
+    }
+  }
 }
 
-std::vector<std::string> InstalledPrinters() {
-  if (std::optional<std::vector<std::string>>& early = EarlyAnswer()) {
-    std::vector<std::string> names = std::move(*early);
-    early.reset();
-    return names;
-  }
-  return AskForPrinters();
+std::future<void>& PrintPluginsLoading() {
+  static std::future<void> loading;
+  return loading;
 }
 
 }  // namespace
@@ -182,16 +184,17 @@ void RegisterSettingsGlue() {
   RegisterPrintSettingsGlue();
 }
 
-void StartAskingForPrinters() {
-  if (!EarlyQuestion().valid()) EarlyQuestion() = std::async(std::launch::async, AskForPrinters);
+void StartLoadingPrintPlugins() {
+  if (PrintPluginsLoading().valid()) return;
+  PrintPluginsLoading() = std::async(std::launch::async, LoadPrintPlugins, QCoreApplication::libraryPaths());
 }
 
-void FinishAskingForPrinters() {
-  if (!EarlyQuestion().valid()) return;
+void FinishLoadingPrintPlugins() {
+  if (!PrintPluginsLoading().valid()) return;
   try {
-    EarlyAnswer() = EarlyQuestion().get();
+    PrintPluginsLoading().get();
   } catch (const std::exception&) {
-    EarlyAnswer().reset();  // the first read asks again, where a failure is reported as before
+    // nothing was loaded early: the settings read loads the plugin as it always could
   }
 }
 

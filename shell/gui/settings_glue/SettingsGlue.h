@@ -7,10 +7,11 @@
 void RegisterSettingsGlue();
 void UnregisterSettingsGlue();
 
-// Starts asking the print system for the installed printers on a thread of its own, so that
-// loading its libraries and the round trip to its server run beside the font set-up of the
-// start. Call it once the application exists; FinishAskingForPrinters waits for the answer,
-// which the first read of the settings then takes instead of asking again. Nothing else may
-// touch the print system between the two calls.
-void StartAskingForPrinters();
-void FinishAskingForPrinters();
+// Loads the print-support plugins' libraries (the printer server's client and what it needs)
+// on a thread of their own, so that mapping them runs beside the font set-up of the start.
+// Nothing is started there: the plugin is made, and the printers asked for, on the window's
+// thread when the settings are read, where the print system keeps its per-thread state (its
+// password prompt among it). Call Start once the application exists and Finish before
+// anything touches the print system.
+void StartLoadingPrintPlugins();
+void FinishLoadingPrintPlugins();
