@@ -14,6 +14,7 @@
 // sample in the same iterations ("before" and its ratio), to compare two builds.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -40,10 +41,13 @@ double ChildrenCpuSeconds() {
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// The command's times with the settings, registry and folders of a fresh user in a scratch
+// The scratch folder of this run's own (another run of the benchmark may be going on beside it).
+fs::path ScratchHome() { return fs::temp_directory_path() / ("tx7_bench_startup_home." + std::to_string(getpid())); }
+
+// The command's times with the settings, registry and folders of a fresh user in the scratch
 // folder.
 TRun TimedRun(const std::string& command) {
-  const fs::path home = fs::temp_directory_path() / "tx7_bench_startup_home";
+  const fs::path home = ScratchHome();
   fs::remove_all(home);
   for (const char* sub : {"config", "data", "registry", "runtime"}) fs::create_directories(home / sub);
   fs::permissions(home / "runtime", fs::perms::owner_all, fs::perm_options::replace);
@@ -96,6 +100,7 @@ void BM_SampleStartupAgainstBareWindow(benchmark::State& state) {
     }
     state.SetIterationTime(runs[1].Wall);
   }
+  fs::remove_all(ScratchHome());
   const char* names[3] = {"bare", "program", "before"};
   const double bareMs = Median(times[0]) * 1000, bareCpuMs = Median(cpus[0]) * 1000;
   for (int i = 0; i < (withBefore ? 3 : 2); ++i) {

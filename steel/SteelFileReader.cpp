@@ -122,9 +122,9 @@ void ResetSteelFileFolders() { gFolders.reset(); }
 void SetSteelReadProgress(ISteelReadProgress* Progress) { gProgress = Progress; }
 
 bool ParseSteelLine(std::string_view Line, TStlSection& s, char* FamilyCode) {
-  if (FieldCount(Line) != kFieldCount) return false;
-  std::vector<std::string> f(kFieldCount + 1);
-  for (int i = 1; i <= kFieldCount; ++i) f[i] = CommaField(Line, i);
+  std::vector<std::string> f = CommaFields(Line);
+  if (f.size() != static_cast<std::size_t>(kFieldCount)) return false;
+  f.insert(f.begin(), std::string());  // f[1] is the first column, as the file's columns are counted
 
   s.SecFamily = DeleteChar('"', f[1]);
   s.SetSecCode(SecTypeCode(s.SecFamily));

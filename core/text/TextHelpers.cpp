@@ -214,6 +214,20 @@ std::string CommaField(std::string_view S, int N) {
   return std::string(TrimSpacesOnly(field));
 }
 
+std::vector<std::string> CommaFields(std::string_view S) {
+  std::vector<std::string> fields;
+  if (S.empty()) return fields;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = S.find(',', start);
+    if (end == std::string_view::npos) {
+      fields.emplace_back(TrimSpacesOnly(S.substr(start)));
+      return fields;
+    }
+    fields.emplace_back(TrimSpacesOnly(S.substr(start, end - start)));
+    start = end + 1;
+  }
+}
+
 std::string AfterLastComma(std::string_view S) {
   size_t p = S.rfind(',');
   return std::string(p == std::string_view::npos ? S : S.substr(p + 1));

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // ---- Number to text -----------------------------------------------------------------------
 
@@ -152,6 +153,8 @@ std::string Utf8Left(std::string_view S, int N);
 int FieldCount(std::string_view S);
 // The N-th field (1-based), blanks trimmed; "" when there are fewer fields.
 std::string CommaField(std::string_view S, int N);
+// Every field in order, each as CommaField gives it: FieldCount(S) of them, read in one pass.
+std::vector<std::string> CommaFields(std::string_view S);
 // The text after the last comma; the whole text when there is none.
 std::string AfterLastComma(std::string_view S);
 // Field := text before the first Sep, which is removed from S with the Sep; without a Sep,

@@ -23,6 +23,7 @@
 #include "shell/gui/MainWin.h"
 #include "shell/gui/ThemePalette.h"
 #include "shell/gui/SingleInstance.h"
+#include "shell/gui/settings_glue/SettingsGlue.h"
 #include "shell/gui/SplashScreen.h"
 
 namespace {
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
   RememberDesktopStyle(QApplication::style()->name());
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+  // The print system's libraries are loaded while the fonts are found.
+  StartLoadingPrintPlugins();
 
   TMainWinOptions options;
   options.Arguments = QCoreApplication::arguments().mid(1);
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
   InstallQtShellServices();
   InstallPaletteSystemColours();
   CreateStdFontsFromInstalled();
+  FinishLoadingPrintPlugins();
 
   SingleInstance instance;
   if (!instance.Acquire()) {

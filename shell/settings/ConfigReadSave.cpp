@@ -353,7 +353,7 @@ void ReadPrinterData(TFamilyIniFile& ini) {
   name = ini.ReadString(SecondSiblingSection, "Printer", name);
   name = ini.ReadString(P, "Printer", name);
   const TPrinterSectionHooks& hooks = PrinterSectionHooks();
-  const std::vector<std::string> printers = hooks.Names ? hooks.Names() : std::vector<std::string>{};
+  const std::vector<std::string> printers = InstalledPrinterNames();
   if (printers.empty()) {
     s.PrinterName = name;
     // the PDF and RTF sections belong to no printer: they are read without one
@@ -524,7 +524,7 @@ void SavePrefs(TFamilyIniFile& ini) {
 
 void SavePrinterData(TFamilyIniFile& ini) {
   const TPrinterSectionHooks& hooks = PrinterSectionHooks();
-  const bool installed = hooks.Names && !hooks.Names().empty();
+  const bool installed = !InstalledPrinterNames().empty();
   if (installed) {
     ini.SaveString(P, "Printer", S().PrinterName);
     if (hooks.Write) hooks.Write(ini);
@@ -689,6 +689,7 @@ void ConfigRead() { ConfigReadFiles(MasterIniFileName(), UserIniFileName()); }
 
 void ConfigReadFiles(const std::string& masterPath, const std::string& userPath) {
   const bool same = SamePath(masterPath, userPath);
+  const TPrinterNamesKept printers;  // both passes choose from one answer of the print system
   CollectSettingsClients();
   try {
     ReadMasterPass(masterPath, same);
@@ -711,6 +712,7 @@ bool ConfigSaveFiles(const std::string& masterPath, const std::string& userPath)
   const auto& abandoned = SettingsHost().StartAbandoned;
   if (abandoned ? abandoned() : StartAbandoned) return true;
   FlashNotice("Saving settings", "Please wait");
+  const TPrinterNamesKept printers;  // both passes and the printer's own section from one answer
   CollectSettingsClients();
   const bool same = SamePath(masterPath, userPath);
   bool ok = true;

@@ -87,8 +87,7 @@ void ReadPrinter(TFamilyIniFile& ini, const std::string& section) {
 }
 
 void WritePrinter(TFamilyIniFile& ini) {
-  const TPrinterSectionHooks& hooks = PrinterSectionHooks();
-  const bool installed = hooks.Names && !hooks.Names().empty();
+  const bool installed = !InstalledPrinterNames().empty();
   const std::string printer = installed ? CutPrinterName(AppSettings.PrinterName) : std::string();
   TPageSettings& s = PageSettings();
   try {

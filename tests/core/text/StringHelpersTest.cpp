@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text/TextHelpers.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -84,6 +85,26 @@ TEST(SafeFileNameTest, DeviceNamesAndReservedCharacters) {
       {"  my beam  ", "my beam"},             {"a/b\\c<d>e\"f|g*h", "abcdefgh"},
   };
   for (const Case& c : cases) EXPECT_EQ(SafeFileName(c.in), c.expected) << c.in;
+}
+
+// Reading every field in one pass gives what asking for each field in turn gives.
+TEST(CommaFieldTest, AllFieldsInOnePassAgreeWithEachField) {
+  const std::string lines[] = {"",
+                               "a",
+                               " a ",
+                               ",",
+                               "a,b,",
+                               ",a, b ,c,,",
+                               "  ,  ,  ",
+                               "\t x\t, y",
+                               "\"UB\",1016,305,487,1036.3,308.5,30,54.1,30,868.1,620.1,1022000,26700,40.6,6.57,19700,23200,"
+                               "0.867,21.1,0"};
+  txtest::EachRow(lines, [](const std::string& line) {
+    const std::vector<std::string> fields = CommaFields(line);
+    ASSERT_EQ(static_cast<int>(fields.size()), FieldCount(line)) << "[" << line << "]";
+    for (int i = 1; i <= FieldCount(line); ++i)
+      EXPECT_EQ(fields[static_cast<std::size_t>(i - 1)], CommaField(line, i)) << "[" << line << "] field " << i;
+  });
 }
 
 TEST(CommaFieldTest, Fields) {

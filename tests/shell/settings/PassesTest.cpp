@@ -326,3 +326,33 @@ TEST_F(SettingsTest, TheDefaultSteelGradeComesFromTheSettings) {
   AppSettings.DefStlGrade = 1;
   EXPECT_EQ(DefaultSteelGrade(), S355);
 }
+
+// Each question to the print system is a round trip to its server: a read of both files asks
+// once, a save of both once, and the next read asks again (a printer put in since is found).
+TEST_F(SettingsTest, ThePrintSystemIsAskedOncePerReadAndOncePerSave) {
+  const std::string master = WriteIni("master.ini", "[Torvex 7]\r\nPrinter=Beta\r\n");
+  const std::string user = WriteIni("user.ini", "[Torvex 7]\r\nPrinter=Beta\r\n");
+  int asked = 0;
+  std::vector<std::string> installed = {"Alpha"};
+  std::vector<std::string> sections;
+  SetPrinterSectionHooks({[&](TFamilyIniFile&, const std::string& section) { sections.push_back(section); },
+                          nullptr, [&] {
+                            ++asked;
+                            return installed;
+                          },
+                          nullptr});
+  ConfigReadFiles(master, user);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(sections, (std::vector<std::string>{"Alpha", "Alpha"}));  // Beta is not installed
+  ASSERT_TRUE(ConfigSaveFiles(master, user));
+  EXPECT_EQ(asked, 2);
+  installed = {"Alpha", "Beta"};
+  TFamilyIniFile(user).SaveString(ProductSection, "Printer", "Beta");
+  ConfigReadFiles(master, user);
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(AppSettings.PrinterName, "Beta");
+  // Outside a read or a save every question goes to the print system.
+  EXPECT_EQ(InstalledPrinterNames(), installed);
+  EXPECT_EQ(InstalledPrinterNames(), installed);
+  EXPECT_EQ(asked, 5);
+}
