@@ -1,6 +1,7 @@
 #include "core/BoxGathering.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/UserMessages.h"
@@ -31,6 +32,11 @@ struct TGathering {
   bool scriptBoxesRefused = false;
 };
 
+std::function<void(const std::string&)>& GatheredBoxListener() {
+  static std::function<void(const std::string&)> listener;
+  return listener;
+}
+
 TGathering& Gathering() {
   static TGathering g;
   return g;
@@ -59,7 +65,8 @@ TKind& KindAt(const TCodePlace& where, bool dialog) {
   return Gathering().kinds.back();
 }
 
-void Note(TKind& k, const std::string& line) {
+void Note(TKind& k, const std::string& line, const std::string& message) {
+  if (GatheredBoxListener()) GatheredBoxListener()(message);
   ++k.count;
   if (k.count > 1 && k.lines.size() < kListed) k.lines.push_back(OneLine(line));
 }
@@ -117,7 +124,7 @@ bool GatherTaskBox(const TaskBoxRequest& request, const TCodePlace& where) {
   if (!Gathering().on || !Tells(request.buttons)) return false;
   TKind& k = KindAt(where, false);
   if (k.count == 0) k.box = request;
-  Note(k, request.content + (request.footer.empty() ? "" : " " + request.footer));
+  Note(k, request.content + (request.footer.empty() ? "" : " " + request.footer), request.content);
   return true;
 }
 
@@ -125,8 +132,12 @@ bool GatherMessageDialog(const MessageDialogRequest& request, const TCodePlace& 
   if (!Gathering().on || !Tells(request.buttons)) return false;
   TKind& k = KindAt(where, true);
   if (k.count == 0) k.message = request;
-  Note(k, request.message);
+  Note(k, request.message, request.message);
   return true;
+}
+
+void SetGatheredBoxListener(std::function<void(const std::string& message)> listener) {
+  GatheredBoxListener() = std::move(listener);
 }
 
 bool MayOfferCorrection() {

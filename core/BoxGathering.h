@@ -34,6 +34,11 @@ struct MessageDialogRequest;
 bool GatherTaskBox(const TaskBoxRequest& request, const TCodePlace& where);
 bool GatherMessageDialog(const MessageDialogRequest& request, const TCodePlace& where);
 
+// Told of each box as it is gathered, with the message it would have shown (a task box's
+// content, a dialog's message): a log of what a reading said keeps every one of them, where
+// the summary lists only some, cut and joined to their details. Empty: nobody is told.
+void SetGatheredBoxListener(std::function<void(const std::string& message)> listener);
+
 // Whether an expression correction may still be offered: during gathering, once.
 bool MayOfferCorrection();
 

@@ -37,8 +37,7 @@ TBaseStlBeam::TBaseStlBeam(TItemTypes Wht, int IdNo, int wn, TWinOps wco) : TAbs
   Data->AutoAddMultiSecNote = true;
   Data->Notes.clear();
   IsNew = true;
-  ThisStl = NthSection('B', 1, soWeight);
-  if (ThisStl == nullptr) ThisStl = FirstSection[soWeight];
+  ThisStl = StartingSection();
   DefaultSection = ThisStl;
   fBearings = std::make_unique<TBearings>(btSteel);
   fBearings->Id = IdNo;
@@ -47,6 +46,11 @@ TBaseStlBeam::TBaseStlBeam(TItemTypes Wht, int IdNo, int wn, TWinOps wco) : TAbs
 }
 
 TBaseStlBeam::~TBaseStlBeam() { Bearings = nullptr; }
+
+TStlSection* TBaseStlBeam::StartingSection() {
+  TStlSection* s = NthSection('B', 1, soWeight);
+  return s != nullptr ? s : FirstSection[soWeight];
+}
 
 bool TBaseStlBeam::HasLength() const {
   if (Loads == nullptr) return false;

@@ -62,6 +62,9 @@ class TBaseStlBeam : public TAbstractStlBeam {
   void NoSectionMessage();
   // Whether the beam has something to design (a span or a right-hand cantilever).
   bool HasLength() const;
+  // The section a new beam, or a beam whose file lines name none, starts from: the lightest
+  // UB (the lightest section when there is no UB), null when nothing is loaded.
+  static TStlSection* StartingSection();
   // ExtSectName for const callers.
   std::string ExtName() const;
   // The section the sheet and the files name: none for a member that is not designed,

@@ -175,7 +175,7 @@ void TStlBeam::Process(std::string& lcm) {
     } else {
       // A line naming nothing leaves the section a beam without a section line starts from,
       // as the saved file (which holds no section line) reads.
-      if (value.empty()) ThisStl = DefaultSection;
+      if (value.empty()) ThisStl = StartingSection();
       Chk = false;
       Data->SSort = soWeight;
       if (!value.empty()) {

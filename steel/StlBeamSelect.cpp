@@ -46,6 +46,10 @@ void TStlBeam::Select() {
     return;
   }
   if (Loads != nullptr && !HasLength()) {
+    // Nothing to design: a beam that selects its section keeps none from an earlier design
+    // (its file lines hold no section) and shows the one it starts from, as it does once
+    // saved and read again.
+    if (!Chk) ThisStl = StartingSection();
     Calc(true);
     return;
   }

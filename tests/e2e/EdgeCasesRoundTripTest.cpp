@@ -750,6 +750,18 @@ TEST(EdgeCasesRoundTrip, LinesAfterADesignDecideIt) {
                  kRecalc, {"L: [span]=0.000", "lv [recalculate]"}}),
            {{"item1.timber.txt", "NO BEAM LOAD ENTERED"}},
            {{"item1.timber.print.txt", "47 x 175"}}});
+  // A steel beam worked out at the end line, whose span then reads 0 after it: it has nothing
+  // to design and its list line keeps no section of the earlier design (its saved lines hold
+  // none, so the reopened beam could not show it). Worked out at the end line: 4.0 m,
+  // 10 kN/m total: M = 10 x 4^2/8 = 20 kNm, Zreq = 20 000/180 = 111 cm3; deflection
+  // 5 x 10 x 4000^4/(384 x 205 000 x I) <= 4000/360 needs I >= 1 463 cm4, so 178 x 102 x 19
+  // UB (Ix 1 356 cm4: 12.0 mm) fails and the next by weight, 254 x 102 x 22 UB (Zx 225 cm3,
+  // Ix 2 841 cm4: fbc 88.9 N/mm2, 5.7 mm), is the section that once stayed in the list line.
+  RunCase({"steel span cleared after the end line", false,
+           Join({BeamHead("Steel beam", "4.000"), UDL(1, 'T', "10"), kBeamTail, SteelS275(""), kRecalc,
+                 {"- END OF FILE -", "L: [span]=0.000"}}),
+           {{"item1.steel.txt", "Beam loads and/or span not yet entered"}},
+           {{"list.txt", "254 x 102 x 22"}, {"item1.steel.txt", "254 x 102 x 22"}}});
   // A steel beam selected under 10 kN/m, then given a section that is not in the catalogue
   // before its order line "check", then 1 kN/m: the section is selected again, as its
   // warning says, never the one of before checked. 4.0 m, 1 kN/m: M = 1 x 4^2/8 = 2.0 kNm;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BoxGathering.h"
 #include "core/UserMessages.h"
 #include "core/items/ItemList.h"
 #include "core/model/AbstractBeam.h"
@@ -39,9 +40,10 @@ class FuzzHost : public IShellHost {
   std::string name_;
 };
 
-// The headless answers, noting the text of every box and dialog shown, as a user reads them:
-// the warnings of a reading are what a first opening may show on its sheets and a reopening
-// not (tests/support/ReopenedSheets.h).
+// The headless answers, noting the text of every box and dialog shown, as a user reads them,
+// and of every box gathered into another while the project was read (the summary lists only
+// some of them, each joined to its detail line): the warnings of a reading are what a first
+// opening may show on its sheets and a reopening not (tests/support/ReopenedSheets.h).
 class NotedMessages : public HeadlessUserMessages {
  public:
   int TaskBox(const TaskBoxRequest& request) override {
@@ -69,6 +71,7 @@ inline void SetUpProgram(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QCoreApplication app(*argc, *argv);
   SetUserMessages(&Messages());
+  SetGatheredBoxListener([](const std::string& message) { Messages().shown.push_back(message); });
   static txp::MessageDispatcher main;
   SetMainWindow(&main);
   InstallItemDataAnswers(main);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/BoxGathering.h"
 #include "core/UserMessages.h"
@@ -45,6 +46,25 @@ TEST_F(BoxGathering, EachKindIsShownOnceWithTheCountAndTheListOfTheRest) {
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].instruction, "ITEM 1");
   EXPECT_NE(boxes[1].content.find("39 more messages"), std::string::npos) << boxes[1].content;
+}
+
+// A log of what a reading said takes every box gathered, whole and without its detail line,
+// where the summary lists only 30, cut to 300 characters and joined to their details.
+TEST_F(BoxGathering, TheListenerIsToldOfEveryBoxGatheredWhole) {
+  std::vector<std::string> told;
+  SetGatheredBoxListener([&told](const std::string& message) { told.push_back(message); });
+  const std::string longText(400, 'x');
+  WarningBox("Shown at once", "not gathered");  // outside gathering: shown, nothing told
+  BeginBoxGathering();
+  for (int i = 1; i <= 40; ++i) WarningBox("ITEM", "Box " + std::to_string(i), "detail " + std::to_string(i));
+  WarningDlg(longText);
+  EXPECT_EQ(QuestionBox("Go on?", "asked at once"), mrNo);
+  EndBoxGathering();
+  SetGatheredBoxListener(nullptr);
+  ASSERT_EQ(told.size(), 41u);
+  EXPECT_EQ(told[0], "Box 1");
+  EXPECT_EQ(told[39], "Box 40");
+  EXPECT_EQ(told[40], longText);
 }
 
 TEST_F(BoxGathering, OneBoxOfAKindIsShownAsItWasAskedFor) {
