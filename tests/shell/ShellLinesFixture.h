@@ -16,6 +16,7 @@
 #include "core/items/ItemList.h"
 #include "core/model/DesignData.h"
 #include "core/queue/LineQueue.h"
+#include "core/queue/OutsideFiles.h"
 #include "fakes/FakeMainWindow.h"
 #include "fakes/RecordingUserMessages.h"
 #include "platform/codec/Win1252.h"
@@ -53,6 +54,9 @@ class ShellLinesFixture : public ::testing::Test {
     ProjectInfo = TPRJInfo{};
     ProjectOptions() = TProjectOptions{};
     LastQueuedFile.clear();
+    // A project opened by an earlier test leaves its folder as the project's folder, which
+    // would hold back the files of this test's own folder.
+    BeginProjectFolder("");
     dir = txtest::MakeTempDir("shelllines");
   }
   void TearDown() override {
