@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "ShellLinesFixture.h"
@@ -25,6 +26,8 @@ struct BudgetCase {
   int items;
   bool projectOpen;  // a project of one item is open before
 };
+
+void PrintTo(const BudgetCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadingBudgetTest : public ShellLinesFixture, public ::testing::WithParamInterface<BudgetCase> {};
 
