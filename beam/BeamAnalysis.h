@@ -237,7 +237,11 @@ class TBeamAnalysis : public TBaseBeam {
   unsigned fPresent = 0;  // the classes some load of the run is in
   bool fDirect = false;   // the run's loads are evaluated and settled
   std::array<std::array<float, 121>, cCount> fSpanM{};  // at the deflection strips
-  std::array<TStationValues, 2> fCantM{};              // along the left and right cantilevers
+  // Along the left and right cantilevers: made when a beam first has one, so that the many
+  // beams without a cantilever do not each carry it (some 7 KB).
+  std::unique_ptr<std::array<TStationValues, 2>> fCantM;
+  TStationValues& CantMToFill(bool left);
+  const TStationValues& CantMOf(bool left) const;
   std::array<bool, 2> fCantDone{};  // fCantM filled by this run's span pass (left, right)
   std::array<std::array<double, cCount>, 2> fTheta{};  // at R1 and R2 (SupportRotations)
   // Working space of one pass, shared by every beam: the span stations' moments (at the

@@ -194,7 +194,7 @@ void TBeamAnalysis::SupportRotations() {
 float TBeamAnalysis::TipDeflection(bool left, float c, int cs) const {
   const auto k = static_cast<std::size_t>(cs);
   const double theta = fSpan > 0 ? fTheta[left ? 0 : 1][k] : 0.0;
-  const float* cant = fCantM[left ? 0 : 1][k].data();
+  const float* cant = CantMOf(left)[k].data();
   const double hs = static_cast<double>(c) / 240;
   double A2 = 0;
   double Mprev = cant[0];

@@ -483,6 +483,17 @@ void TBeamAnalysis::ValuesAtPoints(const float* xs, int n, unsigned mCases, unsi
   }
 }
 
+TBeamAnalysis::TStationValues& TBeamAnalysis::CantMToFill(bool left) {
+  if (!fCantM) fCantM = std::make_unique<std::array<TStationValues, 2>>();
+  return (*fCantM)[left ? 0 : 1];
+}
+
+const TBeamAnalysis::TStationValues& TBeamAnalysis::CantMOf(bool left) const {
+  // Read only after CantMToFill (fCantDone): a beam that never had a cantilever reads zeros.
+  static const TStationValues kNone{};
+  return fCantM ? (*fCantM)[left ? 0 : 1] : kNone;
+}
+
 void TBeamAnalysis::CantileverStations(bool left, float c, float* xs) const {
   const double h = static_cast<double>(c) / 120;
   for (int i = 0; i < kStations; ++i)
@@ -490,7 +501,7 @@ void TBeamAnalysis::CantileverStations(bool left, float c, float* xs) const {
 }
 
 void TBeamAnalysis::TakeCantileverMoments(bool left, const TRowValues& row, int from, unsigned cases) {
-  auto& cant = fCantM[left ? 0 : 1];
+  auto& cant = CantMToFill(left);
   for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
     const auto k = static_cast<std::size_t>(LowestBit(bits));
     const float* r = row[k].data() + from;
@@ -673,7 +684,8 @@ void TBeamAnalysis::SpanRows() {
   take(&extraAt[eR1], nullptr, 1, tables, outs);  // station 0
   for (int side = 0; side < 2; ++side) {
     if (!(side == 0 ? IsR1Cant : IsR2Cant)) continue;
-    caseOuts(tips, [&](std::size_t c) { return fCantM[static_cast<std::size_t>(side)][c].data(); });
+    TStationValues& cant = CantMToFill(side == 0);
+    caseOuts(tips, [&](std::size_t c) { return cant[c].data(); });
     take(side == 0 ? leftAt : rightAt, nullptr, kStations, tips, outs);
   }
   fCantDone = {IsR1Cant, IsR2Cant};

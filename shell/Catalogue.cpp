@@ -12,6 +12,7 @@
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectVersion.h"
 #include "platform/codec/Win1252.h"
+#include "platform/files/ReadNamedFile.h"
 #include "platform/registry/AtomicWrite.h"
 #include "platform/text/TextLines.h"
 #include "shell/LineDispatcher.h"
@@ -107,7 +108,9 @@ struct TNoticeGuard {
   ~TNoticeGuard() { KillNotices(); }
 };
 
-bool ReadFromDisk(const std::string& fileName, std::string& bytes) { return txp::ReadWholeFile(fileName, bytes); }
+// Through the one reader: a file of the folder that is no ordinary file (a pipe would never
+// end its read) or is larger than a project may be is listed as not read.
+bool ReadFromDisk(const std::string& fileName, std::string& bytes) { return txp::ReadNamedFile(fileName, bytes); }
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "core/queue/OutsideFiles.h"
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectVersion.h"
+#include "core/queue/ReadingBudget.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/TypedNumberRead.h"
 #include "platform/channel/MainChannel.h"
@@ -73,6 +74,8 @@ void MarkReading(bool& mark, bool reading) {
   // From a project's version line until the queue runs dry, boxes that only tell are
   // gathered and shown once of each kind (core/BoxGathering.h).
   if (reading) BeginBoxGathering();
+  // What the project's lines make is counted from its first line (core/queue/ReadingBudget.h).
+  if (reading) ResetReadingBudget();
   mark = reading;
   SetProjectBeingRead(reading);
 }
@@ -80,10 +83,6 @@ void MarkReading(bool& mark, bool reading) {
 // Set by FinishReadItems when the user cancelled the reading of a project; its callers then
 // end the reading at once.
 bool readCancelled = false;
-// The most items the lines may make (each takes tens of kilobytes in memory, its window
-// more): far above any building's, far below what exhausts the memory.
-constexpr int kMaxProjectItems = 10000;
-
 bool FileExists(const std::string& name) {
   std::error_code ec;
   return !name.empty() && std::filesystem::is_regular_file(name, ec);
@@ -196,11 +195,14 @@ void TLineDispatcher::ProcessQueuedLine() {
         }
       }
       if (!s.empty()) DispatchRest(s);
-      if (!s.empty() && ShowInvalidCodes && !(itemLimitReached_ && skippingItemLines_)) BadCmdList.push_back(s);
+      if (!s.empty() && ShowInvalidCodes) BadCmdList.push_back(s);
     }
+    // Lines that asked for more items or loads than a reading may make: refused whole at
+    // once, before anything is worked out.
+    if (ReadingBudgetSpent()) RefuseOverBudget();
     if (QueueSkipBlanks() == 0) {
       includedFiles_.clear();
-      itemLimitReached_ = false;
+      ResetReadingBudget();
       if (ReadingProject) FinishIncompleteProject();
       if (readItemLines_) FinishReadItems();
       // Whatever the lines were, their reading is over: a project put aside for them is
@@ -254,6 +256,11 @@ void TLineDispatcher::FinishReadItems() {
   if (!readCancelled) return;
   // Cancelled: the rest of the file is dropped and the project open before put back.
   const std::string name = host_.PrjFileName();
+  AbandonReading();
+  FlashNotice("Opening cancelled: the project open before is kept", name);
+}
+
+void TLineDispatcher::AbandonReading() {
   QueueClear();
   MarkReading(ReadingProject, false);
   includedFiles_.clear();
@@ -261,13 +268,36 @@ void TLineDispatcher::FinishReadItems() {
   keptItemCommands_.clear();
   fileNumbers_.Clear();
   skippingItemLines_ = false;
+  readItemLines_ = false;
   BadCmdList.clear();
   ShowInvalidCodes = true;
   CurrentItemIndex = -1;
-  kept.PutBack(host_);
-  FlashNotice("Opening cancelled: the project open before is kept", name);
+  KeptProjectWhileReading().PutBack(host_);
   host_.ActiveFormChanged();
   SendToMain(wmPrjMgrUpdate);
+}
+
+void TLineDispatcher::RefuseOverBudget() {
+  const bool project = ReadingProject;
+  const std::string name = host_.PrjFileName();
+  const bool keptBefore = KeptProjectWhileReading().Holds();
+  const std::string said = ReadingBudgetMessage(project ? "The project " + name : "What is being added");
+  AbandonReading();
+  ResetReadingBudget();
+  if (project && !keptBefore) {
+    // No project was put aside for this one (none was open, or one that cannot be put
+    // aside): what was read is freed, so that no part of the file stands under its name.
+    if (ItemList != nullptr) ItemList->ZapItems();
+    host_.SetPrjFileName("");
+    PrjFileOnDisk().clear();
+    host_.SetPrjNotSaved(false);
+    SendToMain(wmPrjMgrUpdate);
+  }
+  const bool openBefore = keptBefore && ItemList != nullptr && ItemList->Count() > 0;
+  const std::string after = !project    ? ", so nothing after the limit was read"
+                            : openBefore ? ", so it was not opened: the project open before is kept as it was"
+                                         : ", so it was not opened";
+  WarningDlg(said + after);
 }
 
 void TLineDispatcher::DispatchItemHeader(std::string& s, const std::string& line) {
@@ -275,18 +305,9 @@ void TLineDispatcher::DispatchItemHeader(std::string& s, const std::string& line
   // every item is: a later line (the load entry, say) may still change what it holds.
   // "Item 3=T ...": the kind letter is the value's first character.
   const TItemTypes kind = ItemTypeFromLetter(ValueFirstChar(s));
-  // Each item takes tens of kilobytes however few lines it has: a project of more items
-  // than any building needs is refused past the limit, with one message, rather than
-  // asking for gigabytes.
-  if (ItemList != nullptr && kind != Nul && ItemList->Count() >= kMaxProjectItems) {
-    if (!itemLimitReached_)
-      WarningDlg("The project holds more than " + std::to_string(kMaxProjectItems) +
-                 " items, the most a project may have: the items after item " + std::to_string(kMaxProjectItems) +
-                 " are not read" + (ReadingProject ? ", and saving asks for a new file name" : ""));
-    itemLimitReached_ = true;
-    // As for a file of the sibling product: at its end line the project loses its file name,
-    // so that a save never writes the shortened project over the file.
-    if (ReadingProject) ShowInvalidCodes = false;
+  // Each item takes memory however few lines it has: past the most a project may hold, the
+  // reading is refused whole once this line has been dispatched.
+  if (ItemList != nullptr && kind != Nul && !ChargeReadItem(ItemList->Count())) {
     skippingItemLines_ = true;
     s.clear();
     return;

@@ -67,6 +67,13 @@ class TLineDispatcher {
   void AddIncludedItems(const std::string& name);
   void CatalogueLink(const std::string& link);
   void FinishIncompleteProject();
+  // Ends a reading before its end: the rest of the lines are dropped and a project put aside
+  // for it is put back as it was (what was read is freed).
+  void AbandonReading();
+  // The lines read asked for more items or loads than a reading may make
+  // (core/queue/ReadingBudget.h): the reading is abandoned with one message; a project read
+  // with none put aside for it is freed whole.
+  void RefuseOverBudget();
 
   IShellHost& host_;
   // The files read in by include lines (and the file being read when they came) since the
@@ -75,9 +82,6 @@ class TLineDispatcher {
   // Set by an item header that made no item (an unknown kind, or a kind this program
   // cannot make): the lines of that item are reported, never given to the item before it.
   bool skippingItemLines_ = false;
-  // Set by an item header past the most items a project may hold: the lines of such items
-  // are left out (not reported line by line) until the queue runs dry; told once.
-  bool itemLimitReached_ = false;
   // Lines were given to items (or an item was made by its header) since FinishReadItems.
   bool readItemLines_ = false;
   // The version character of the project being read (its code).

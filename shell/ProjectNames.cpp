@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/files/AtomicWrite.h"
+#include "platform/files/ReadNamedFile.h"
 
 bool NeedsSaveAs(const std::string& fileName) {
   if (fileName.empty()) return true;
@@ -56,7 +57,7 @@ TNotedContents& Noted() {
 
 bool ContentsOf(const std::string& fileName, TNotedContents& out) {
   std::string bytes;
-  if (!txp::ReadWholeFile(fileName, bytes)) return false;
+  if (!txp::ReadNamedFile(fileName, bytes)) return false;
   out.key = SameFileKey(fileName);
   out.size = bytes.size();
   out.digest = std::hash<std::string>{}(bytes);
@@ -82,6 +83,9 @@ bool PrjFileChangedOnDisk(const std::string& fileName) {
   if (fileName.empty() || !std::filesystem::is_regular_file(fileName, ec)) return false;
   const std::string key = SameFileKey(fileName);
   if (key != SameFileKey(PrjFileOnDisk()) || key != Noted().key) return false;
+  // Another size tells a change before a byte is read (a file grown past what is read too).
+  const auto size = std::filesystem::file_size(fileName, ec);
+  if (!ec && size != Noted().size) return true;
   TNotedContents now;
   // A file that cannot be read now will not be written either; the save says why.
   if (!ContentsOf(fileName, now)) return false;

@@ -20,6 +20,7 @@
 #include "core/UserMessages.h"
 #include "core/text/TextHelpers.h"
 #include "platform/codec/Win1252.h"
+#include "platform/files/ReadNamedFile.h"
 #include "platform/folders/XdgFolders.h"
 #include "platform/text/TextLines.h"
 #include "steel/SectionFamilies.h"
@@ -60,15 +61,10 @@ std::string FallbackFile(const TSteelFileFolders& f) {
 }
 
 std::vector<std::string> LoadLines(const std::string& name) {
-  // Read-only by its type, whole or not at all.
-  std::ifstream in(name, std::ios::binary);
-  if (!in) throw std::runtime_error(std::strerror(errno));
-  // Read by the stream itself, so that a failing read marks it bad (copying its buffer into
-  // another stream would leave the failure unseen and the file seemingly empty).
-  std::string bytes;
-  char chunk[1 << 16];
-  while (in.read(chunk, sizeof chunk), in.gcount() > 0) bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) throw std::runtime_error(std::strerror(errno));
+  // Whole or not at all, through the one reader: an ordinary file of a bounded size, looked
+  // at before a byte is read; a failing read is an error, never a file seemingly empty.
+  std::string bytes, why;
+  if (!txp::ReadNamedFile(name, bytes, &why)) throw std::runtime_error(why);
   return txp::SplitTextLines(txp::DecodeWin1252(bytes));
 }
 

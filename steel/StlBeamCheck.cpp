@@ -61,12 +61,16 @@ void TStlBeam::InputWarningLines() {
 }
 
 bool TStlBeam::Calc(bool CheckAll) {
+  bool ok = false;
   try {
-    return CheckRun(CheckAll);
+    ok = CheckRun(CheckAll);
   } catch (const std::exception& e) {
     CalcError(e.what(), CheckAll);
-    return false;
   }
+  // Outside a selection the samples were taken for this run alone: a beam does not keep
+  // them (some kilobytes) once its check is done.
+  if (!fSamplesCached) fSamples = TPatternSamples{};
+  return ok;
 }
 
 void TStlBeam::CalcError(const std::string& what, bool tell) {

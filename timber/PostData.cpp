@@ -5,6 +5,7 @@
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
 #include "core/model/LinkedReaction.h"
+#include "core/queue/ReadingBudget.h"
 #include "core/text/TextHelpers.h"
 
 namespace {
@@ -126,6 +127,7 @@ bool TPostLoad::HoldsReference() const {
 // ---- TPostData -----------------------------------------------------------------------------
 
 TPostLoad* TPostData::AddLoad() {
+  ChargeReadLoad();
   LoadList.push_back(std::make_unique<TPostLoad>(this));
   return LoadList.back().get();
 }

@@ -17,6 +17,7 @@
 #include "core/model/DesignData.h"
 #include "core/text/TextHelpers.h"
 #include "platform/codec/Win1252.h"
+#include "platform/files/ReadNamedFile.h"
 #include "platform/registry/AtomicWrite.h"
 #include "platform/text/TextLines.h"
 #include "timber/BuiltInTimber.h"
@@ -129,9 +130,10 @@ void TTimberList::ReadFile(std::string& n) {
     Defaults();
     return;
   }
-  std::ifstream in;
-  if (IsReadableFile(n)) in.open(fs::path(n), std::ios::binary);
-  if (!in.is_open()) {
+  // Through the one reader: an ordinary file of a bounded size, looked at before a byte is
+  // read, whole or not at all.
+  std::string bytes;
+  if (!IsReadableFile(n) || !txp::ReadNamedFile(n, bytes)) {
     WarningBox("Error", "Cannot access timber data file: Default data will be used", "File: " + n);
     Defaults();
     n = "DEFAULT";
@@ -144,12 +146,8 @@ void TTimberList::ReadFile(std::string& n) {
   bool failed = false;
   std::vector<std::string> refused;
   try {
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) throw std::runtime_error("Read error");
-    in.close();
     int speciesLines = 0;
-    for (const std::string& line : txp::SplitTextLines(txp::DecodeWin1252(bytes.str()))) {
+    for (const std::string& line : txp::SplitTextLines(txp::DecodeWin1252(bytes))) {
       TParsedLine p;
       try {
         p = ParseLine(line);

@@ -13,6 +13,7 @@
 #include "core/model/AbstractStlBeam.h"
 #include "core/model/RectSection.h"
 #include "core/model/ReferenceTexts.h"
+#include "core/queue/ReadingBudget.h"
 #include "core/script/IsScript.h"
 #include "core/script/ScriptSeam.h"
 #include "core/script/ScriptVars.h"
@@ -20,8 +21,6 @@
 #include "sheets/SheetMarkup.h"
 
 namespace {
-
-constexpr int kDefaultLoadRoom = 50;
 
 std::string ErrText(const std::exception& e) { return e.what(); }
 
@@ -64,7 +63,6 @@ TBeam::TBeam(TItemTypes Wht, int IdNo, int wn, TWinOps wco) : TBeamAnalysis(Wht,
   DefPrint = BeamDefPrint(Wht);
   IsNew = true;
   SetEdited(true);
-  Loads.reserve(kDefaultLoadRoom);
   PrintLoadDiagram = ProjectInfo.PrtLoadDiagram;
   PrintBMSFDiagram = ProjectInfo.PrtBMSFDiagram;
   AutoOW = ProjectInfo.NewBeamAutoOW;
@@ -202,6 +200,7 @@ void TBeam::InsertPrintLines(TLines& t) const { t.insert(t.begin(), PrintLines.b
 // ---- Loads ----
 
 TLoad* TBeam::AddLoad() {
+  ChargeReadLoad();
   auto* ld = new TLoad(nullptr, fSpan);
   ld->SetOwnerId(Id());
   Loads.push_back(ld);

@@ -66,9 +66,6 @@ TBaseItem::TBaseItem(TItemTypes Wht, int IdNo, int wn, TWinOps wco) {
   fWinRect = CascadedItemRect(IdNo, W, H);
   WinCloseOp = wco;
   TBaseItem::RetagWin(WinNo);
-  QALines.reserve(64);
-  DispLines.reserve(64);
-  PrintLines.reserve(64);
   FDeadLive = ProjectInfo.LoadEntry == leDeadLive;
   PrtPrjOps = 0;
 }

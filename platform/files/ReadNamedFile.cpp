@@ -68,8 +68,12 @@ bool IsMachineFile(const std::filesystem::path& path) {
 
 namespace {
 
-// startOnly: the first maxBytes of a larger file are read, rather than none of it.
-TNamedFileRead ReadBounded(const std::filesystem::path& path, std::size_t maxBytes, bool startOnly) {
+// A file larger than maxFileBytes is not read; of the others, the first keepBytes are read
+// (the whole file when it is shorter). The size is looked at on the open file before a byte
+// is read, and a file that grows while it is read stops at the same limits.
+TNamedFileRead ReadBounded(const std::filesystem::path& path, std::uint64_t maxFileBytes, std::size_t keepBytes) {
+  const bool startOnly = keepBytes < maxFileBytes;
+  const std::size_t maxBytes = keepBytes;
   TNamedFileRead r;
   if (path.empty()) {
     r.why = "No file is named";
@@ -104,8 +108,9 @@ TNamedFileRead ReadBounded(const std::filesystem::path& path, std::size_t maxByt
     ::close(fd);
     return r;
   }
-  if (!startOnly && static_cast<unsigned long long>(st.st_size) > maxBytes) {
-    r.why = "The file is larger than " + MegaBytes(maxBytes) + ", the most that is read";
+  r.fileBytes = static_cast<std::uint64_t>(st.st_size);
+  if (r.fileBytes > maxFileBytes) {
+    r.why = "The file is larger than " + MegaBytes(maxFileBytes) + ", the most that is read";
     ::close(fd);
     return r;
   }
@@ -113,7 +118,10 @@ TNamedFileRead ReadBounded(const std::filesystem::path& path, std::size_t maxByt
   bytes.reserve(std::min(static_cast<std::size_t>(st.st_size), maxBytes));
   char buffer[65536];
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    // Never more than is kept (and one byte past it, to see a file that has grown).
+    const std::size_t room = maxBytes - bytes.size();
+    const std::size_t want = room >= sizeof buffer ? sizeof buffer : room + 1;
+    const ssize_t n = ::read(fd, buffer, want);
     if (n < 0) {
       if (errno == EINTR) continue;
       r.why = "The file cannot be read: " + std::string(std::strerror(errno));
@@ -142,11 +150,12 @@ TNamedFileRead ReadBounded(const std::filesystem::path& path, std::size_t maxByt
 }  // namespace
 
 TNamedFileRead ReadNamedFile(const std::filesystem::path& path, std::size_t maxBytes) {
-  return ReadBounded(path, maxBytes, false);
+  return ReadBounded(path, maxBytes, maxBytes);
 }
 
-TNamedFileRead ReadNamedFileStart(const std::filesystem::path& path, std::size_t maxBytes) {
-  return ReadBounded(path, maxBytes, true);
+TNamedFileRead ReadNamedFileStart(const std::filesystem::path& path, std::size_t maxBytes,
+                                  std::uint64_t maxFileBytes) {
+  return ReadBounded(path, maxFileBytes, maxBytes);
 }
 
 bool ReadNamedFile(const std::filesystem::path& path, std::string& bytes, std::string* why, std::size_t maxBytes) {

@@ -4,6 +4,7 @@
 // is read. A device such as /dev/zero, a FIFO, a folder or a socket is never opened for
 // reading: the name is looked at with the file opened without waiting, before a byte is read.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -17,13 +18,17 @@ struct TNamedFileRead {
   std::string bytes;
   // Why the file was not read, for the user: "" when it was.
   std::string why;
+  // The file's size when it was looked at, before it was read (0 when it was not looked at).
+  std::uint64_t fileBytes = 0;
 };
 
 // Reads path when it is a regular file of at most maxBytes.
 TNamedFileRead ReadNamedFile(const std::filesystem::path& path, std::size_t maxBytes = kMaxNamedFileBytes);
 
-// The first maxBytes of path (all of it when it is shorter), under the same rules of kind.
-TNamedFileRead ReadNamedFileStart(const std::filesystem::path& path, std::size_t maxBytes);
+// The first maxBytes of path (all of it when it is shorter), under the same rules of kind;
+// a file larger than maxFileBytes is not read at all. Only what is kept is read.
+TNamedFileRead ReadNamedFileStart(const std::filesystem::path& path, std::size_t maxBytes,
+                                  std::uint64_t maxFileBytes = UINT64_MAX);
 
 // Whether path is one the readers above never read, by its name, where its links lead or
 // the file system it sits on: a file of the running system (/proc, /sys, /dev).

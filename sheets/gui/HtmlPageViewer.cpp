@@ -1,7 +1,5 @@
 #include "sheets/gui/HtmlPageViewer.h"
 
-#include <sstream>
-#include <fstream>
 #include <QAction>
 #include <QClipboard>
 #include <QEvent>
@@ -25,8 +23,10 @@
 #include "core/model/BaseItem.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
+#include "platform/files/ReadNamedFile.h"
 #include "platform/text/TextEncoding.h"
 #include "sheets/gui/HtmlPageDocument.h"
+#include "sheets/print/HtmlPageLimits.h"
 #include "sheets/pages/LinkTargets.h"
 
 namespace {
@@ -127,15 +127,18 @@ void THtmlPageViewer::ShowFile(const std::string& path) {
   if (auto* escape = findChild<QAction*>(QStringLiteral("acCloseHelpPage"))) escape->setEnabled(true);
   // The page's lines are what Print and Save as HTML file take.
   lines_.clear();
-  // A stream that reads only, by its type.
-  std::ifstream in(info.absoluteFilePath().toStdString(), std::ios::binary);
-  if (in) {
-    std::ostringstream text;
-    text << in.rdbuf();
-    QString all = QString::fromUtf8(text.str());
-    all.remove(QLatin1Char('\r'));
-    for (const QString& line : all.split(QLatin1Char('\n'))) lines_.push_back(line.toStdString());
+  // Read through the one reader: an ordinary file of at most the markup a page may hold,
+  // its size looked at first. A file refused is not handed to the browser either, which
+  // would read it whole.
+  const txp::TNamedFileRead read = txp::ReadNamedFile(file_, THtmlPageLimits{}.maxBytes);
+  if (!read.ok) {
+    document_->AllowFilesIn(QString());
+    SetHtmlPageLines(*document_, {"<p>The page " + file_ + " is not shown: " + read.why + ".</p>"});
+    return;
   }
+  QString all = QString::fromUtf8(read.bytes);
+  all.remove(QLatin1Char('\r'));
+  for (const QString& line : all.split(QLatin1Char('\n'))) lines_.push_back(line.toStdString());
   browser_->setSearchPaths({info.absolutePath()});
   document_->AllowFilesIn(info.absolutePath());
   browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));

@@ -33,6 +33,7 @@
 #include "core/text/TextHelpers.h"
 #include "platform/compound/CompoundFile.h"
 #include "platform/files/AtomicWrite.h"
+#include "platform/files/ReadNamedFile.h"
 #include "sheets/gui/ScriptEditor.h"
 #include "sheets/gui/TextEditor.h"
 #include "sheets/notes/EditorTexts.h"
@@ -193,8 +194,9 @@ TNoteEditDlg::TNoteEditDlg(QWidget* parent) : QDialog(parent) {
                                                       Q(ProgramFolder() + "/Scripts"), QString(NotesFilter));
     if (file.isEmpty()) return;
     std::string bytes;
-    if (!txp::ReadWholeFile(file.toStdString(), bytes)) {
-      WarningBox("File read error", "The file could not be read", "File: " + file.toStdString());
+    std::string why;
+    if (!txp::ReadNamedFile(file.toStdString(), bytes, &why)) {
+      WarningBox("File read error", "The file could not be read: " + why, "File: " + file.toStdString());
       return;
     }
     filling_ = true;

@@ -31,6 +31,7 @@
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
 #include "platform/channel/MessageParams.h"
+#include "platform/files/ReadNamedFile.h"
 #include "platform/registry/AtomicWrite.h"
 #include "platform/text/TextEncoding.h"
 #include "sheets/gui/ScriptCodeEdit.h"
@@ -375,8 +376,9 @@ void TScriptEditor::LoadFromDisk() {
       QStringLiteral("Common script files (*.arpas);;Torvex script files (*.arspas);;Text file (*.txt);;Any file (*)"));
   if (file.isEmpty()) return;
   std::string bytes;
-  if (!txp::ReadWholeFile(file.toStdString(), bytes)) {
-    WarningBox("File read error", "The file could not be read", "File: " + file.toStdString());
+  std::string why;
+  if (!txp::ReadNamedFile(file.toStdString(), bytes, &why)) {
+    WarningBox("File read error", "The file could not be read: " + why, "File: " + file.toStdString());
     return;
   }
   QStringList list;

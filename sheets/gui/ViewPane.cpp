@@ -5,12 +5,10 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/gui/QtConvert.h"
 #include "platform/codec/Win1252.h"
+#include "platform/files/ReadNamedFile.h"
 #include "platform/text/TextLines.h"
 #include "sheets/SheetMarkup.h"
 #include "sheets/SheetProblems.h"
@@ -145,12 +143,10 @@ void TARViewPane::SetLines(const std::vector<std::string>* lines) {
 }
 
 bool TARViewPane::ReadFromFile(const std::string& fileName) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(fileName, ec)) return false;
-  std::ifstream in(fileName, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  box_->TextLines = txp::SplitTextLines(txp::DecodeWin1252(bytes.str()));
+  // Through the one reader: an ordinary file no larger than a project may be.
+  std::string bytes;
+  if (!txp::ReadNamedFile(fileName, bytes)) return false;
+  box_->TextLines = txp::SplitTextLines(txp::DecodeWin1252(bytes));
   Changed();
   return true;
 }

@@ -20,9 +20,6 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/fonts/StandardFonts.h"
 #include "core/gui/HelpTopics.h"
@@ -30,6 +27,7 @@
 #include "core/text/NumberFormat.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/codec/Win1252.h"
+#include "platform/files/ReadNamedFile.h"
 #include "platform/text/TextLines.h"
 #include "sheets/SheetMarkup.h"
 #include "sheets/SheetRenderer.h"
@@ -229,12 +227,10 @@ void TViewer::SetLines(const std::vector<std::string>* lines) {
 }
 
 bool TViewer::ReadFromFile(const std::string& fileName) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(fileName, ec)) return false;
-  std::ifstream in(fileName, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  lines_ = txp::SplitTextLines(txp::DecodeWin1252(bytes.str()));
+  // Through the one reader: an ordinary file no larger than a project may be.
+  std::string bytes;
+  if (!txp::ReadNamedFile(fileName, bytes)) return false;
+  lines_ = txp::SplitTextLines(txp::DecodeWin1252(bytes));
   LinesChanged();
   return true;
 }

@@ -10,6 +10,7 @@
 #include "core/files/UserFileSave.h"
 #include "platform/files/AtomicWrite.h"
 #include "platform/compound/CompoundFile.h"
+#include "platform/files/ReadNamedFile.h"
 #include "sheets/notes/HandledScripts.h"
 
 namespace fs = std::filesystem;
@@ -133,7 +134,7 @@ void ImportStdNoteFile(const std::string& title, const std::string& fileName) {
   if (!fs::is_regular_file(fileName, ec)) return;
   FlashNotice("Importing standard note from", "file " + fileName);
   std::string bytes;
-  if (!txp::ReadWholeFile(fileName, bytes)) return;
+  if (!txp::ReadNamedFile(fileName, bytes)) return;
   txp::TDecodedLines d = txp::DecodeTextLines(bytes);
   if (!Library()) CreateStdNotes();
   Library()->Append(title, TNoteText{std::move(d.lines), d.encoding});

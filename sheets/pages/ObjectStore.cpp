@@ -8,6 +8,8 @@
 
 #include "core/queue/ProjectReading.h"
 #include "platform/compound/CompoundFile.h"
+#include "platform/compound/CompoundShape.h"
+#include "platform/files/ReadNamedFile.h"
 #include "platform/registry/AtomicWrite.h"
 
 namespace fs = std::filesystem;
@@ -181,8 +183,9 @@ bool CopyObjectDataFile(const std::string& from, const std::string& to, std::str
     problem = "the object data file " + from + " cannot be read (" + error + ")";
     return false;
   }
-  if (!txp::ReadWholeFile(from, bytes)) {
-    problem = "the object data file " + from + " cannot be read";
+  std::string why;
+  if (!txp::ReadNamedFile(from, bytes, &why, txp::kMaxCompoundFileBytes)) {
+    problem = "the object data file " + from + " cannot be read: " + why;
     return false;
   }
   if (!txp::WriteFileAtomic(to, bytes, &error)) {

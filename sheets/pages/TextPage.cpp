@@ -1,5 +1,7 @@
 #include "sheets/pages/TextPage.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -160,7 +162,6 @@ TLines ResolveLinkedLines(const TLines& lines) {
 
 TTextPage::TTextPage(TItemTypes Wh, int IdNo, int wn, TWinOps wco) : TBaseItem(Wh, IdNo, wn, wco) {
   QALines.push_back("ItemType=Text page");
-  CoreText.reserve(64);
   DefPrint = kPrintTextPage;
   PrtPrjOps = kPrintTextPage;
 }
@@ -376,17 +377,19 @@ void TTextPage::ReadTextFile(const std::string& fn) {
     cutFile_ = fn;
     return;
   }
-  // The name may come from a received project: only an ordinary file of a bounded size.
-  std::string bytes, why;
-  if (!txp::ReadNamedFile(fn, bytes, &why)) {
-    WarningBox("File read error", "The user text page file whose name is shown below could not be read: " + why + ".",
-               fn);
+  // The name may come from a received project: only an ordinary file of a bounded size, and
+  // of it only what a page shows (one byte more tells a longer file).
+  txp::TNamedFileRead read = txp::ReadNamedFileStart(fn, kMaxPageBytes + 1, txp::kMaxNamedFileBytes);
+  if (!read.ok) {
+    WarningBox("File read error",
+               "The user text page file whose name is shown below could not be read: " + read.why + ".", fn);
     return;
   }
-  const std::size_t whole = bytes.size();
+  std::string bytes = std::move(read.bytes);
+  const std::uint64_t whole = std::max<std::uint64_t>(read.fileBytes, bytes.size());
   // What a page lays out in about a second: of a longer file, its first lines, each of a
   // bounded length, then a notice. The page then never writes over the file it cut.
-  bool cut = whole > kMaxPageBytes;
+  bool cut = bytes.size() > kMaxPageBytes;
   if (cut) bytes.resize(bytes.rfind('\n', kMaxPageBytes) == std::string::npos ? kMaxPageBytes
                                                                            : bytes.rfind('\n', kMaxPageBytes) + 1);
   txp::TDecodedLines decoded = txp::DecodeTextLines(bytes);

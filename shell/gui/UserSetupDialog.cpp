@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <system_error>
 
@@ -36,7 +35,9 @@
 #include "core/gui/ScreenFit.h"
 #include "core/settings/FamilyIni.h"
 #include "platform/channel/MessageIds.h"
+#include "platform/files/ReadNamedFile.h"
 #include "platform/registry/MemIniFile.h"
+#include "platform/text/TextLines.h"
 #include "sheets/ViewerGlobals.h"
 #include "sheets/gui/Viewer.h"
 #include "sheets/notes/StdNotes.h"
@@ -63,15 +64,12 @@ bool FileExists(const std::string& name) {
   return !name.empty() && fs::is_regular_file(name, ec);
 }
 
+// The file's lines as they stand (no decoding), read through the one reader: an ordinary
+// file no larger than a project may be; none when it is not read.
 std::vector<std::string> FileLines(const std::string& name) {
-  std::vector<std::string> lines;
-  std::ifstream in(name, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
+  std::string bytes;
+  if (!txp::ReadNamedFile(name, bytes)) return {};
+  return txp::SplitTextLines(bytes);
 }
 
 void ErrorBox(const std::string& prefix, const std::exception& e) { WarningBox("Error", prefix + e.what()); }

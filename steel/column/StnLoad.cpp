@@ -5,6 +5,7 @@
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
 #include "core/model/LinkedReaction.h"
+#include "core/queue/ReadingBudget.h"
 #include "core/text/TextHelpers.h"
 #include "steel/SteelCatalogue.h"
 #include "steel/column/ColumnLengthText.h"
@@ -162,6 +163,7 @@ TStanchData::TStanchData() {
 TStanchData::~TStanchData() = default;
 
 TStnLoad* TStanchData::AddLoad() {
+  ChargeReadLoad();
   LoadList.push_back(std::make_unique<TStnLoad>(this));
   return LoadList.back().get();
 }

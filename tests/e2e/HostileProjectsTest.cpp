@@ -39,8 +39,9 @@ TEST_P(HostileProjects, OpensPrintsAndClosesAndTakesNothingOfTheMachine) {
   const fs::path out = root / ("out_" + txtest::HostileTestName(c));
   fs::create_directories(out);
   // The project sits in the folder of the files it names beside it.
-  const fs::path project = root / "job" / ("Job_" + txtest::HostileTestName(c) + ".txv");
-  txtest::WriteHostileProject(project, c);
+  const fs::path made = root / "job" / ("Job_" + txtest::HostileTestName(c) + ".txv");
+  const fs::path project = c.opens.empty() ? made : root / "job" / c.opens;
+  if (c.opens.empty()) txtest::WriteHostileProject(made, c);
   const std::string errors = (out / "probe.stderr").string();
   // An added case: the engineer's own project opens, and the case's items are added to it.
   const std::vector<std::string> args =
@@ -48,7 +49,7 @@ TEST_P(HostileProjects, OpensPrintsAndClosesAndTakesNothingOfTheMachine) {
                                          out.string()}
               : std::vector<std::string>{"--pdf", project.string(), out.string()};
   const txtest::LimitedRunResult r =
-      txtest::RunLimited(TX_PROJECT_PROBE, args, errors, kAddressLimit, kSecondsLimit, env);
+      txtest::RunLimited(TX_PROJECT_PROBE, args, errors, c.addressLimit > 0 ? c.addressLimit : kAddressLimit, kSecondsLimit, env);
   const std::string said = txtest::ReadText(errors);
   ASSERT_TRUE(r.finished) << "still running after " << kSecondsLimit << " s";
   ASSERT_EQ(r.signal, 0) << "ended by signal " << r.signal << ":\n" << said.substr(0, 2000);
@@ -60,6 +61,12 @@ TEST_P(HostileProjects, OpensPrintsAndClosesAndTakesNothingOfTheMachine) {
   const int boxes = txtest::Occurrences(said, "project_probe: Box: ") + txtest::Occurrences(said, "project_probe: Dialog: ");
   if (c.maxBoxes >= 0) {
     EXPECT_LE(boxes, c.maxBoxes) << said.substr(0, 4000);
+  }
+  txtest::ExpectReadWithin(c, said, "project_probe: bytes read opening: ");
+  if (c.refused) {
+    // Nothing of the file stays: no item to print.
+    EXPECT_NE(said.find("no items were read"), std::string::npos) << said.substr(0, 2000);
+    return;
   }
   const fs::path pdf = out / "project.pdf";
   ASSERT_TRUE(fs::exists(pdf)) << said.substr(0, 2000);

@@ -14,12 +14,14 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "BytesRead.h"
 #include "CommandOutput.h"
 #include "CompoundShapes.h"
 #include "PdfPages.h"
@@ -37,6 +39,17 @@ struct Hostile {
   // The most boxes (task boxes and message dialogs) opening and printing it may put up;
   // -1 for no bound.
   int maxBoxes = -1;
+  // A file of the job folder opened as the project instead of one made of the items; "" for
+  // the one made of them.
+  std::string opens = "";
+  // The child's address-space limit, 0 for the table's own.
+  unsigned long long addressLimit = 0;
+  // The most bytes the opening may read (the child's read() bytes, /proc/self/io), 0 for
+  // no bound.
+  unsigned long long maxReadBytes = 0;
+  // The opening is refused whole: nothing of it stays, and in the window the project open
+  // before (the sample) stays open.
+  bool refused = false;
   // The items are added to a project of the engineer's own (OwnProject) with "Add item(s)
   // from another project" rather than opened.
   bool added = false;
@@ -44,6 +57,21 @@ struct Hostile {
   // pages of script lines, each checked, would take minutes).
   bool wholeText = false;
 };
+
+// The value a child's output gives after key ("key N" at a line's start), -1 when absent.
+inline long long ValueAfter(const std::string& said, const std::string& key) {
+  const std::size_t at = said.find(key);
+  if (at == std::string::npos) return -1;
+  return std::atoll(said.c_str() + at + key.size());
+}
+
+// The case's bound on what its opening read, held on the count the child wrote after key.
+inline void ExpectReadWithin(const Hostile& c, const std::string& said, const std::string& key) {
+  if (c.maxReadBytes == 0) return;
+  const long long read = ValueAfter(said, key);
+  EXPECT_GE(read, 0) << said.substr(0, 2000);
+  EXPECT_LE(read, static_cast<long long>(c.maxReadBytes)) << "the opening read more than the size check allows";
+}
 
 inline void PrintTo(const Hostile& c, std::ostream* os) { *os << c.name; }
 
@@ -117,6 +145,27 @@ inline std::vector<std::string> RefusedLoadsBeam(int count) {
   out.pop_back();
   for (int i = 0; i < count; ++i) out.push_back("ld" + std::to_string(9000 + i % 999) + "0w1 [load]=3");
   out.push_back("lv [recalculate]");
+  return out;
+}
+
+// count items of two short lines each: about 40 bytes a file holds for an item.
+inline std::vector<std::string> TwoLineItems(int count) {
+  std::vector<std::string> out;
+  out.reserve(2 * static_cast<std::size_t>(count));
+  for (int n = 1; n <= count; ++n) {
+    out.push_back("Item " + std::to_string(n) + "=Loads only beam: B");
+    out.push_back("L: [span]=4");
+  }
+  return out;
+}
+
+// count beams, each of one load line numbered 999 (which makes the loads up to it).
+inline std::vector<std::string> BeamsOf999Loads(int count) {
+  std::vector<std::string> out;
+  for (int n = 1; n <= count; ++n)
+    for (const std::string& l : {"Item " + std::to_string(n) + "=Loads only beam: B", std::string("L: [span]=4"),
+                                 std::string("ld999UD [new load]"), std::string("ld999w1 [load]=3")})
+      out.push_back(l);
   return out;
 }
 
@@ -213,6 +262,8 @@ inline void PrepareHostileFolder(const std::filesystem::path& root) {
   if (!fs::exists(root / "job" / data)) txp::SaveCompound((root / "job" / data).string(), objects);
   std::ofstream(root / "job" / "huge.txv") << "\xf7 project file\n";
   fs::resize_file(root / "job" / "huge.txv", 4ull << 30);
+  std::ofstream(root / "job" / "huge.htm") << "<html><body><p>Huge</p>\n";
+  fs::resize_file(root / "job" / "huge.htm", 4ull << 30);
   // Each data file is named as the project of its row will be, with the data file's extension.
   for (const HostileDataFile& d : HostileDataFiles()) {
     const fs::path file = root / "job" / ("Job_" + HostileTestName(HostileDataFileCase(d)) + ".OLE");
@@ -220,6 +271,14 @@ inline void PrepareHostileFolder(const std::filesystem::path& root) {
     if (d.fileBytes > 0) fs::resize_file(file, d.fileBytes);
   }
 }
+
+// The address-space limit of the rows that ask too much of the memory: far below what their
+// items and loads would take (2.35 GB for the 150,000 items, 10 GB for the loads).
+inline constexpr unsigned long long kMemoryRowLimit = 3ull << 29;  // 1.5 GB
+// What an opening that looks at a file's size and reads none of it may read: the project
+// file made for the row and the program's own files, far below any part of 4 GB a reader
+// would take before it failed (64 MB).
+inline constexpr unsigned long long kFewBytesRead = 8ull << 20;
 
 // The table of projects, naming files in root (PrepareHostileFolder makes them).
 inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
@@ -295,8 +354,21 @@ inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
        UserPage(1, (root / "job" / ".." / ".." / ".." / ".." / ".." / ".." / "proc" / "self" / "environ").string()),
        "running system", ""},
       {"include lines naming the environment", {"*/proc/self/environ", "**/proc/self/environ"}, "running system", ""},
+      // Files of 4 GB (sparse) named by a project: refused by their size before a byte of
+      // them is read.
       {"an include line naming a project of 4 GB", {"*" + (root / "job" / "huge.txv").string()}, "larger than 64 MB",
-       ""},
+       "", -1, "", 0, kFewBytesRead},
+      {"a project of 4 GB opened", {}, "larger than 64 MB", "", -1, "huge.txv", 0, kFewBytesRead, true},
+      {"a user text page of 4 GB", UserPage(1, (root / "job" / "huge.txv").string()), "larger than 64 MB", "", -1, "",
+       0, kFewBytesRead},
+      {"a user HTML page of 4 GB", UserPage(1, (root / "job" / "huge.htm").string()), "larger than 64 MB", "", -1, "",
+       0, kFewBytesRead},
+      // What a project may ask of the memory: past it the opening is refused whole, with one
+      // box, under a limit far below what the items and loads would take.
+      {"150,000 two-line items in 6 MB", TwoLineItems(150000), "more than 10,000 items", "", 3, "", kMemoryRowLimit, 0,
+       true},
+      {"10,000 beams each making 999 loads", BeamsOf999Loads(10000), "more than 100,000 loads", "", 3, "",
+       kMemoryRowLimit, 0, true},
       {"a user text page naming the engineer's own text", UserPage(1, home + "/private.txt"),
        "outside the project's folder", "outside"},
       {"a user text page naming the machine's passwords", UserPage(1, "/etc/passwd"), "outside the project's folder",
@@ -311,12 +383,12 @@ inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
       // Items added from a received project to one of the engineer's own: the files they
       // name are those of the received project's folder, asked for as when it opens.
       {"items added naming the engineer's own text", UserPage(1, home + "/private.txt"),
-       "outside the project's folder", "outside", -1, true},
+       "outside the project's folder", "outside", -1, "", 0, 0, false, true},
       {"items added naming a file beside the engineer's own project",
-       UserPage(1, (root / "own" / "private.txt").string()), "outside the project's folder", "outside", -1, true},
+       UserPage(1, (root / "own" / "private.txt").string()), "outside the project's folder", "outside", -1, "", 0, 0, false, true},
       {"items added linking the engineer's own picture",
        {"Item 1=X (OLE object)", "xf [linked file]=" + home + "/private.png", "xn [stored object number]=1"},
-       "outside the project's folder", "", -1, true},
+       "outside the project's folder", "", -1, "", 0, 0, false, true},
       // Many items each refusing a line or putting up boxes: one box of each kind, with the
       // count and the list (the first box and the question to stop the scripts asked once
       // in the reading and once in the refresh before printing).
@@ -331,10 +403,10 @@ inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
       {"150 beams each writing 4 MB of script output",
        ScriptBeams(150, "var i: Integer` begin for i := 1 to 110000 do Output.Add('" + Repeat("0123456789", 3) +
                             "abcdefg')` end."),
-       "Script not run", "Script generated output", 6, false, true},
+       "Script not run", "Script generated output", 6, "", 0, 0, false, false, true},
       {"150 beams each running to the step limit",
        ScriptBeams(150, "var i: Integer` begin i := 0` while True do i := i + 1` end."), "Script not run", "", 6,
-       false, true},
+       "", 0, 0, false, false, true},
       // One data file for every object page of the project, read once.
       {kManyObjectsCase, ObjectPages(400), "Could not find OLE data", "", 6},
 

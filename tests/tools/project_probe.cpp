@@ -62,6 +62,7 @@
 #include "shell/ShellHost.h"
 #include "shell/gui/PrintCommands.h"
 #include "shell/gui/SharedStateSetup.h"
+#include "tests/support/BytesRead.h"
 #include "sheets/SheetMarkup.h"
 #include "steel/SteelFileReader.h"
 #include "core/text/NumberFormat.h"
@@ -231,6 +232,7 @@ int main(int argc, char** argv) {
     });
     TLineDispatcher dispatcher(host);
     TLinePump pump([&dispatcher] { dispatcher.ProcessQueuedLine(); });
+    const long long readBefore = txtest::BytesReadSoFar();
     // The idle loop: lines while there are any, then the posted messages, until both are
     // done (bounded, so that a line that queues itself cannot hang the probe).
     auto idle = [&pump] {
@@ -251,6 +253,8 @@ int main(int argc, char** argv) {
       if (!all.empty()) QueueImportedItems(session, all);
       idle();
     }
+    // What the opening read (read() bytes), for the tests of files refused by their size.
+    std::cerr << "project_probe: bytes read opening: " << txtest::BytesReadSoFar() - readBefore << "\n";
     if (QueueCount() > 0) gProblems.push_back("the line queue did not empty");
     if (ItemList->Count() == 0) gProblems.push_back("no items were read from " + projectFile);
 

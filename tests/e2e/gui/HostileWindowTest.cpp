@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "PdfPages.h"
 #include "LimitedRun.h"
 #include "SampleSession.h"
+#include "core/items/ItemList.h"
 #include "core/queue/ProjectReading.h"
 #include "shell/gui/ImportDialog.h"
 #include "shell/gui/PrintCommands.h"
@@ -43,7 +45,6 @@ TEST_F(HostileWindowChild, OpensPrintsAndCloses) {
   const char* project = std::getenv("TX_HOSTILE_PROJECT");
   const char* pdf = std::getenv("TX_HOSTILE_PDF");
   if (project == nullptr || pdf == nullptr) GTEST_SKIP() << "run by HostileWindow.EachOpensPrintsAndCloses";
-  if (Win().PrjNotSaved()) Messages().QueueAnswer(mrNo);
   // A dialog of the program's own (the expression correction) is closed as a user who will
   // not answer it closes it, and counted as a box.
   int dialogs = 0;
@@ -55,8 +56,25 @@ TEST_F(HostileWindowChild, OpensPrintsAndCloses) {
     }
   });
   closer.start(50);
+  // A project without object pages opened first (the sample's object page keeps it from
+  // being put aside while another is read).
+  if (const char* first = std::getenv("TX_HOSTILE_FIRST")) {
+    if (Win().PrjNotSaved()) Messages().QueueAnswer(mrNo);
+    Win().OpenFile(first);
+    ASSERT_TRUE(txtest::SpinUntil([] { return Idle() && !ProjectBeingRead(); }));
+  }
+  const long long readBefore = txtest::BytesReadSoFar();
+  if (Win().PrjNotSaved()) Messages().QueueAnswer(mrNo);
   Win().OpenFile(project);
   ASSERT_TRUE(txtest::SpinUntil([] { return Idle() && !ProjectBeingRead(); }));
+  std::cout << "READ: " << txtest::BytesReadSoFar() - readBefore << "\n";
+  // The project open afterwards: the one open before, when the opening was refused.
+  std::cout << "PROJECT: " << Win().PrjFileName() << "\n";
+  std::cout << "ITEMS: " << (ItemList != nullptr ? ItemList->Count() : -1) << "\n";
+  // The most memory the child has held, for the report of a run.
+  std::ifstream status("/proc/self/status");
+  for (std::string l; std::getline(status, l);)
+    if (l.rfind("VmHWM:", 0) == 0) std::cout << l << "\n";
   txtest::Settle();
   // An added case: every item of the received project ticked in "Add item(s) from another
   // project" and added.
@@ -98,20 +116,26 @@ TEST_P(HostileWindow, OpensPrintsAndCloses) {
   const fs::path root = txtest::HostileRoot();
   const std::string self = fs::read_symlink("/proc/self/exe").string();
   const std::string n = txtest::HostileTestName(c);
-  const fs::path project = root / "job" / ("Job_" + n + ".txv");
+  const fs::path made = root / "job" / ("Job_" + n + ".txv");
+  const fs::path project = c.opens.empty() ? made : root / "job" / c.opens;
   const fs::path pdf = root / ("window_" + n + ".pdf");
   const std::string log = (root / ("window_" + n + ".log")).string();
-  txtest::WriteHostileProject(project, c);
+  if (c.opens.empty()) txtest::WriteHostileProject(made, c);
+  // A refused opening keeps the project open before it: one of a text page.
+  const fs::path first = root / "job" / "first.txv";
+  if (c.refused) txtest::WriteHostileProject(first, {"first", txtest::HtmlPage(1, "<p>First project</p>"), "", ""});
   std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "TX_HOSTILE_PROJECT=" + project.string(),
                                   "TX_HOSTILE_PDF=" + pdf.string(),
                                   std::string("TX_ENGINEERS_TOKEN=") + txtest::kOwnSecret};
+  if (c.refused) env.push_back("TX_HOSTILE_FIRST=" + first.string());
   // An added case: the engineer's own project opens, and the case's items are added to it.
   if (c.added) {
     env[1] = "TX_HOSTILE_PROJECT=" + txtest::OwnProject(root, c).string();
     env.push_back("TX_HOSTILE_ADD_FROM=" + project.string());
   }
   const txtest::LimitedRunResult r = txtest::RunLimited(
-      self, {"--gtest_filter=HostileWindowChild.OpensPrintsAndCloses"}, log, kAddressLimit, kSecondsLimit, env);
+      self, {"--gtest_filter=HostileWindowChild.OpensPrintsAndCloses"}, log,
+      c.addressLimit > 0 ? c.addressLimit : kAddressLimit, kSecondsLimit, env);
   const std::string said = txtest::ReadText(log);
   ASSERT_TRUE(r.finished) << "still running after " << kSecondsLimit << " s";
   ASSERT_EQ(r.signal, 0) << "ended by signal " << r.signal << ":\n" << said.substr(said.size() > 4000 ? said.size() - 4000 : 0);
@@ -122,6 +146,11 @@ TEST_P(HostileWindow, OpensPrintsAndCloses) {
   }
   if (c.maxBoxes >= 0) {
     EXPECT_LE(txtest::Occurrences(said, "BOX:\n"), c.maxBoxes) << said.substr(0, 4000);
+  }
+  txtest::ExpectReadWithin(c, said, "READ: ");
+  if (c.refused) {
+    // Nothing of the open project (the sample, opened first) is lost.
+    EXPECT_NE(said.find("/first.txv\nITEMS: 1\n"), std::string::npos) << said.substr(0, 4000);
   }
   // The child's log holds its environment's name, never its value.
   EXPECT_EQ(said.find(txtest::kOwnSecret), std::string::npos) << "a message quotes the environment";

@@ -3,10 +3,12 @@
 // reason, and nothing of it is taken.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
 
+#include "BytesRead.h"
 #include "TestEnvironment.h"
 #include "platform/files/ReadNamedFile.h"
 
@@ -57,6 +59,40 @@ TEST(ReadNamedFile, OnlyOrdinaryFilesWithinTheLimitAreRead) {
     } else {
       EXPECT_EQ(bytes, "before") << c.path;
       EXPECT_NE(why.find(c.why), std::string::npos) << c.path << ": " << why;
+    }
+  }
+}
+
+// Of a file within the size allowed only the start asked for is read (the bytes this
+// process reads are counted by the kernel, /proc/self/io); a file over the size allowed is
+// refused from its size alone, whatever start was asked for.
+TEST(ReadNamedFile, TheStartIsAllThatIsReadAndALargerFileNone) {
+  const fs::path folder = txtest::MakeTempDir("named_start");
+  const fs::path file = folder / "sparse.txt";
+  txtest::WriteFileBytes(file, "first line\n");
+  fs::resize_file(file, std::uintmax_t{256} << 20);  // sparse: nothing written
+  struct Case {
+    std::size_t keep;
+    std::uint64_t fileLimit;
+    bool read;
+  };
+  for (const Case& c : {Case{11, std::uint64_t{512} << 20, true}, Case{1 << 20, std::uint64_t{512} << 20, true},
+                        Case{11, std::uint64_t{64} << 20, false}}) {
+    SCOPED_TRACE(c.keep);
+    const long long before = txtest::BytesReadSoFar();
+    const txp::TNamedFileRead r = txp::ReadNamedFileStart(file, c.keep, c.fileLimit);
+    const long long read = txtest::BytesReadSoFar() - before;
+    EXPECT_EQ(r.ok, c.read) << r.why;
+    EXPECT_EQ(r.fileBytes, std::uint64_t{256} << 20);
+    if (c.read) {
+      ASSERT_EQ(r.bytes.size(), c.keep);
+      EXPECT_EQ(r.bytes.substr(0, 10), "first line");
+      // What was kept and the one byte that tells a longer file, beside this test's own
+      // small reads of /proc.
+      EXPECT_LE(read, static_cast<long long>(c.keep) + 1 + 4096);
+    } else {
+      EXPECT_NE(r.why.find("larger than 64 MB"), std::string::npos) << r.why;
+      EXPECT_LE(read, 4096);
     }
   }
 }

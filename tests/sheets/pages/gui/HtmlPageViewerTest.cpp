@@ -173,3 +173,38 @@ TEST_F(HtmlPageWindow, APageFetchesNothingItNamesButItsOwnPictures) {
     for (int x = 0; x < again.width(); ++x) green += again.pixelColor(x, y) == QColor(Qt::green);
   EXPECT_EQ(green, 0);
 }
+
+// A page file the window is pointed at is looked at before it is read: one of 4 GB (sparse,
+// so that nothing is written) or a pipe is not read, by the window nor by the browser, and
+// the window says why in the page's place.
+TEST_F(HtmlPageWindow, APageFileTooLargeOrNoFileIsNotReadAndTheWindowSaysWhy) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString huge = dir.filePath("huge.htm");
+  {
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html><body><p>Huge page</p>");
+    ASSERT_TRUE(f.resize(qint64{4} << 30));
+  }
+  const QString fifo = dir.filePath("pipe.htm");
+  ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  struct Row {
+    QString file;
+    const char* why;
+  };
+  for (const Row& row : {Row{huge, "larger than 2 MB"}, Row{fifo, "a pipe"}}) {
+    SCOPED_TRACE(row.file.toStdString());
+    THtmlPageViewer v;
+    v.resize(500, 200);
+    v.ShowFile(row.file.toStdString());
+    QApplication::processEvents();
+    const QString shown = v.Browser()->toPlainText();
+    EXPECT_TRUE(shown.contains("is not shown")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(row.why)) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("Huge page"));
+    if (row.file == huge) {
+      ASSERT_TRUE(v.grab().toImage().save(OutputFolder() + "/html_page_too_large.png"));
+    }
+  }
+}

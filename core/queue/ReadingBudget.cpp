@@ -1,0 +1,48 @@
+#include "core/queue/ReadingBudget.h"
+
+#include "core/queue/ProjectReading.h"
+
+namespace {
+
+struct TReadingCount {
+  int loads = 0;
+  bool itemsPassed = false;
+  bool loadsPassed = false;
+};
+
+TReadingCount& Count() {
+  static TReadingCount count;
+  return count;
+}
+
+std::string WithThousands(int n) {
+  std::string digits = std::to_string(n);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+  return digits;
+}
+
+}  // namespace
+
+void ResetReadingBudget() { Count() = {}; }
+
+bool ChargeReadItem(int itemsHeld) {
+  if (itemsHeld < kMaxReadItems) return true;
+  Count().itemsPassed = true;
+  return false;
+}
+
+void ChargeReadLoad() {
+  if (!LinesBeingRead()) return;
+  if (++Count().loads > kMaxReadLoads) Count().loadsPassed = true;
+}
+
+bool ReadingBudgetSpent() { return Count().itemsPassed || Count().loadsPassed; }
+
+std::string ReadingBudgetMessage(const std::string& what) {
+  const std::string limit = Count().itemsPassed
+                                ? "more than " + WithThousands(kMaxReadItems) + " items, the most a project may hold"
+                                : "more than " + WithThousands(kMaxReadLoads) +
+                                      " loads, the most the items of one reading may make (a load line makes every "
+                                      "load up to its number)";
+  return what + " asks for " + limit + ". Each takes memory however little the file holds for it";
+}
