@@ -29,12 +29,13 @@ void TBaseStanchion::AutoSelect() {
     const int order = d.SSort;
     d.Sect = FirstSection[static_cast<std::size_t>(order)];
     TStlSection* R = d.Sect;
-    if (d.UseWhat.empty()) d.UseWhat = "C";
+    // The families the user chose, UC when none (the check leaves the choice as typed).
+    const std::string families = d.UseWhat.empty() ? std::string("C") : d.UseWhat;
     const int advance = AdvanceSectionOption();
     bool passed = false;
     while (d.Sect != nullptr && !passed) {
       TStlSection* s = d.Sect;
-      if (CharInStr(s->SecCode(), d.UseWhat) && !(s->IsAdvance() && advance == 2)) {
+      if (CharInStr(s->SecCode(), families) && !(s->IsAdvance() && advance == 2)) {
         passed = Calc(false);
         R = s;
         if (passed && s->IsAdvance() && advance == 1) {
