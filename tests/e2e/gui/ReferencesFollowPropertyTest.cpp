@@ -14,9 +14,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <random>
 #include <regex>
@@ -339,7 +342,27 @@ TEST_F(ReferencesFollow, AfterEachCommandThePrintIsThatOfTheSavedFileAndEveryRef
     TReferences refs = ReadReferences(project);
     std::string run;
     for (int k = 0; k < kCommands && ItemCount() > 1; ++k) {
+      // A dialog put up while a command runs (the correction dialog of a reference that a
+      // rule refused, say) is closed and counts as a failure; one that comes back again and
+      // again would hold the run, which then ends at once, failed, saying so.
+      std::string modal;
+      int dialogs = 0;
+      QTimer closer;
+      QObject::connect(&closer, &QTimer::timeout, [&modal, &dialogs, &run, seed] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+          modal += d->windowTitle().toStdString() + "; ";
+          if (++dialogs > 5) {
+            std::cerr << "FAILED: seed " << seed << ": " << run << "...: a dialog was put up again and again: " << modal
+                      << std::endl;
+            std::_Exit(1);
+          }
+          d->reject();
+        }
+      });
+      closer.start(50);
       run += RandomCommand(g, refs) + "; ";
+      closer.stop();
+      ASSERT_EQ(modal, "") << "a dialog was put up by seed " << seed << ": " << run;
       ASSERT_NO_FATAL_FAILURE(Settled());
       SCOPED_TRACE("seed " + std::to_string(seed) + ": " + run);
       const std::vector<std::string> printed = Printed();
