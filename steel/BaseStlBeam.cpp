@@ -98,10 +98,11 @@ std::string TBaseStlBeam::GetCaption() const {
   return s + NoteLineDisplay(std::string_view(ExtName())) + "]";
 }
 
+std::string TBaseStlBeam::Families() const { return Data->UseWhat.empty() ? std::string("BC") : Data->UseWhat; }
+
 std::string TBaseStlBeam::ConsiderSecs() const {
-  const std::string codes = Data->UseWhat.empty() ? std::string("BC") : Data->UseWhat;
   std::string s;
-  for (char c : codes) {
+  for (char c : Families()) {
     if (!s.empty()) s += ", ";
     s += SecTypeAbbrev(c);
   }

@@ -33,7 +33,10 @@ class TBaseStlBeam : public TAbstractStlBeam {
   std::string ShortSectName() override;
   std::string ExtSectName() override;
 
-  // The families of UseWhat by their abbreviations joined by ", ".
+  // The section families a design may use: UseWhat, or UB and UC when none is chosen (the
+  // choice itself is left as typed).
+  std::string Families() const;
+  // The families of Families() by their abbreviations joined by ", ".
   std::string ConsiderSecs() const;
   // Empties the sheet and says that the beam has no span yet.
   void EditMessage();

@@ -70,7 +70,9 @@ class TStlBeam : public TBaseStlBeam {
   // Whether a point load (not 0) stands anywhere but over a support.
   bool PointLoadOffSupports() const;
   // Mode 0 total (total entry), 1 live (dead + live entry), 2 total shown only.
-  void DeflectionCheck(TRun& run, std::string& X, int mode, const std::string& title, float L, float Def,
+  // typed: the limit as the user typed it; one that cannot be read gives L/360, and the
+  // sheet says so.
+  void DeflectionCheck(TRun& run, const std::string& typed, int mode, const std::string& title, float L, float Def,
                        const std::string& where);
   void RegionDeflections(TRun& run, int region, const std::string& totalTitle);
   void MultiSectionNote();
@@ -87,6 +89,7 @@ class TStlBeam : public TBaseStlBeam {
     std::string text;
     float L = 0;
     double limit = 0;
+    bool unreadable = false;
   };
   std::vector<TLimit> fLimits;
 };

@@ -112,7 +112,6 @@ bool TStlBeam::CheckRun(bool CheckAll) {
     HeadingLines();
     InputWarningLines();
   }
-  if (Data->UseWhat.empty()) Data->UseWhat = "BC";
   const float n = static_cast<float>(NoOfSecs());
   CBV.Z = n * ThisStl->Zxx;
   CBV.SA = n * ThisStl->ShearArea();

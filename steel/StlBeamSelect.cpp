@@ -64,7 +64,7 @@ void TStlBeam::Select() {
     const double pbcMax = Data->Grade == S275 ? 180 : 230;
     const double Zreq = std::fabs(Loads->MaxBMspan[loAll].value) * 1000.0 / pbcMax / n;
     const TStlOrder order = Data->SSort == soCheck ? soWeight : Data->SSort;
-    if (Data->UseWhat.empty()) Data->UseWhat = "BC";
+    const std::string families = Families();
     const int advance = AdvanceSectionOption();
     TStlSection* last = nullptr;
     TStlSection* accepted = nullptr;
@@ -80,7 +80,7 @@ void TStlBeam::Select() {
     TProgressSteps steps("Choosing a section for beam " + std::to_string(Id()), sections, false);
     for (TStlSection* S = FirstSection[order]; S != nullptr && accepted == nullptr; S = S->Next[order]) {
       steps.Next();
-      if (Data->UseWhat.find(S->SecCode()) == std::string::npos) continue;
+      if (families.find(S->SecCode()) == std::string::npos) continue;
       if (S->IsAdvance() && advance == 2) continue;
       const double B = S->Width;
       const bool fits = n == 1 ? Data->MinW <= B && B <= Data->MaxW

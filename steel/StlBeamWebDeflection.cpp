@@ -231,7 +231,7 @@ void TStlBeam::RegionDeflections(TRun& run, int region, const std::string& total
   const TDeflections d = BeamDeflections();
   const bool dl = Loads->DeadLive();
   float L = 0, ll = 0, tl = 0;
-  std::string* X = nullptr;
+  const std::string* X = nullptr;
   std::string whereLL, whereTL;
   if (region == 0) {
     L = Loads->Span();
@@ -265,31 +265,32 @@ void TStlBeam::RegionDeflections(TRun& run, int region, const std::string& total
   }
 }
 
-void TStlBeam::DeflectionCheck(TRun& run, std::string& X, int mode, const std::string& title, float L, float Def,
-                               const std::string& where) {
-  X = ReplaceChar('l', 'L', X);
+void TStlBeam::DeflectionCheck(TRun& run, const std::string& typed, int mode, const std::string& title, float L,
+                               float Def, const std::string& where) {
+  // The check works on a copy: the limit the user typed stays as typed in the item and in
+  // the file, also when it cannot be read and L/360 is used in its place.
+  const std::string X = ReplaceChar('l', 'L', typed);
   double limit = 0;
   bool known = false;
+  bool unreadable = false;
   if (mode != 2 && fDeflCached)
     for (const TLimit& k : fLimits)
       if (k.text == X && k.L == L) {
         limit = k.limit;
+        unreadable = k.unreadable;
         known = true;
       }
   if (mode != 2 && !known) {
     std::string s = ReplaceAll("L", "*1000*" + Fixed(3, L), X);
     if (!s.empty() && s[0] == '*') s.erase(0, 1);
-    const std::string before = s;
-    TEvalOutcome outcome;
-    limit = Evaluate(s, 0, &outcome);
-    if (!outcome.Ok() || s != before) {
-      WarningBox("Error: Item " + std::to_string(Id()),
-                 "Invalid deflection limit expression " + X + " has been changed to L/360 - correct as necessary");
-      X = "L/360";
-      limit = L * 1000.0 / 360.0;
-    }
-    if (fDeflCached) fLimits.push_back({X, L, limit});
+    const TEvalOutcome outcome = TryEvaluate(s);
+    unreadable = !outcome.Ok();
+    limit = unreadable ? L * 1000.0 / 360.0 : outcome.value;
+    if (fDeflCached) fLimits.push_back({X, L, limit, unreadable});
   }
+  if (unreadable && run.CheckAll)
+    WarningBox("Error: Item " + std::to_string(Id()),
+               "Invalid deflection limit expression " + X + ": L/360 is used - correct as necessary");
   const double defl = Def == 0 ? 0 : Def * 1000.0 / CBV.EI;
   const double ratio = L > 0 ? defl / (L * 1000.0) : 0;
   if (run.CheckAll) {
@@ -313,6 +314,7 @@ void TStlBeam::DeflectionCheck(TRun& run, std::string& X, int mode, const std::s
                          FloatToStrDec(d[1], true, ThisStl->Ixx) + ") = " + Fixed(1, defl) + tail);
     QALines.push_back(std::string(mode == 1 ? "Steel LL deflection=" : "Steel TL deflection=") +
                       LocalToDotNumber(SigFig3Str(defl)));
+    if (unreadable) BothLinesAdd("<!><e>The deflection limit \"" + X + "\" cannot be read: L/360 is used<->");
   }
   if (mode != 2) {
     const TVerdict v = CheckVerdict(defl, limit, Data->FlagIf);

@@ -40,6 +40,10 @@ void TPostLoad::Redo(float Width, float Depth) {
   if (r.ActsAt >= 'a' && r.ActsAt <= 'z') r.ActsAt = static_cast<char>(r.ActsAt - 'a' + 'A');
   const float b = Width;
   const float d = Depth;
+  // The offset is worked from a copy: what the user typed stays as typed, also when it is
+  // out of range and the face (0 mm) is worked in its place.
+  std::string offset;
+  Note.clear();
   switch (r.ActsAt) {
     case '-':
       r.LdName.clear();
@@ -51,13 +55,15 @@ void TPostLoad::Redo(float Width, float Depth) {
     case '1': case '2': case '3': case '4': {
       const float half = (r.ActsAt == '1' || r.ActsAt == '2') ? d / 2 : b / 2;
       if (r.OffsetXP.empty()) {
-        r.OffsetXP = "0 ?";
+        offset = "0 ?";
         Offset = 0;
       } else {
+        offset = r.OffsetXP;
         Offset = static_cast<float>(DotStrToFloat(r.OffsetXP));
         if (-half > Offset || Offset > 999) {
-          WarningDlg("Post/stud offset changed to 0mm");
-          r.OffsetXP = "0";
+          Note = "Load " + r.LdName + ": offset " + r.OffsetXP + " mm is outside " + FloatToStrDec(0, false, -half) +
+                 " to 999 mm: 0 mm is used";
+          offset = "0";
           Offset = 0;
         }
       }
@@ -109,10 +115,10 @@ void TPostLoad::Redo(float Width, float Depth) {
     ColText[5] = Fixed2(Total);
   }
   if (r.ActsAt == '1' || r.ActsAt == '2') {
-    ColText[6] = r.OffsetXP;
+    ColText[6] = offset;
     ColText[7] = Fixed2(Mxx);
   } else if (r.ActsAt == '3' || r.ActsAt == '4') {
-    ColText[6] = r.OffsetXP;
+    ColText[6] = offset;
     ColText[8] = Fixed2(Myy);
   }
   for (int i = 1; i <= 8; ++i) ColWid[static_cast<std::size_t>(i)] = Utf8Length(ColText[static_cast<std::size_t>(i)]);

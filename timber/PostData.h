@@ -26,6 +26,9 @@ class TPostLoad {
   bool HoldsReference() const;
 
   TColDataRec fData;
+  // What the sheet and a box say when the load is worked otherwise than typed (the typed
+  // text stays), or empty.
+  std::string Note;
   float Dead = 0;
   float Live = 0;
   float Total = 0;

@@ -218,15 +218,17 @@ void TFlitchBeam::ChooseGrade() {
   }
 }
 
+bool TFlitchBeam::WetService() const { return Data->Wet && !Data->Flitched; }
+
 void TFlitchBeam::SetModificationFactors(bool WriteLines) {
   // A net E of 0 takes the E of the class for the member count; in wet service the
   // service class factor is taken with it, as the edit page does.
   if (Data->ENet == 0) {
     const int e = GradeEValue(Data->GradeNo, Data->Members);
-    Data->ENet = Data->Wet ? static_cast<int>(std::trunc(e * 0.8)) : e;
+    Data->ENet = WetService() ? static_cast<int>(std::trunc(e * 0.8)) : e;
   }
   // The factors of service class 3 (wet), or none.
-  if (Data->Wet) {
+  if (WetService()) {
     K2Bending = 0.8f;
     K2Compression = 0.6f;
     K2Shear = 0.9f;
@@ -292,7 +294,7 @@ void TFlitchBeam::WriteHeading() {
                          " is not 0 to 4: checked as a single member<->");
   if (!fGradeNote.empty()) PrintLines.push_back(fGradeNote);
   if (!fLaminationNote.empty()) PrintLines.push_back(fLaminationNote);
-  if (Data->Wet) {
+  if (WetService()) {
     PrintLines.emplace_back();
     PrintLines.push_back("K<\\>2</> (service class 3 [wet] factors):  Bending: " + Dec(1, K2Bending) +
                          "    Shear: " + Dec(1, K2Shear) + "    Compression: " + Dec(1, K2Compression) +
@@ -376,7 +378,13 @@ bool TFlitchBeam::Calc(bool WriteLines) {
     // The net E and the modification factors of service class, duration, depth, load sharing
     // and glulam.
     SetModificationFactors(WriteLines);
-    if (WriteLines) WriteHeading();
+    if (WriteLines) {
+      WriteHeading();
+      for (const std::string& note : fInputNotes) {
+        DispLines.push_back(note);
+        PrintLines.push_back(note);
+      }
+    }
     // The check.
     if (flitched) {
       CheckFlitchBeam(WriteLines);

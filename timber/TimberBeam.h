@@ -81,6 +81,11 @@ class TFlitchBeam : public TTimSection {
   double SpanDefLimit = 0;
   double CantR1DefLimit = 0;
   double CantR2DefLimit = 0;
+  // The span limit's text the check works with: the user's, or the standard one in place of
+  // a limit that gives none; and a sheet line for each input the check works in another form
+  // than the one typed (which the item keeps).
+  std::string SpanDefLimitText;
+  std::vector<std::string> fInputNotes;
   float Pbc = 0;
   float K2Bending = 1, K2Compression = 1, K2Shear = 1, K2E = 1;
   float K3 = 1;
@@ -110,6 +115,8 @@ class TFlitchBeam : public TTimSection {
   void ChooseGrade();
   // The net E and the K factors of service class, duration, depth, load sharing and glulam.
   void SetModificationFactors(bool WriteLines);
+  // Service class 3 as worked: the user's choice, but a flitch beam is worked dry.
+  bool WetService() const;
   // The sheet heading: grade, section properties and the factors.
   void WriteHeading();
   // The verdict, the notes and the bearing lines, after the bearings are worked out.

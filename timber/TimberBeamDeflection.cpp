@@ -161,7 +161,7 @@ void TFlitchBeam::SpanDeflectionCheck(bool WriteLines, bool& OK) {
   std::string total = "Total deflection = " + Dec(td[0], B) + " + " + Dec(td[1], fShearDef);
   total += " = " + Dec(2, T) + " mm (" + Dec(4, R) + " L)  ";
   total += std::fabs(SpanDefLimit) >= std::fabs(T) ? "<= " : "> ";
-  const std::string& xp = Data->SpanMaxDefXP;
+  const std::string& xp = SpanDefLimitText.empty() ? Data->SpanMaxDefXP : SpanDefLimitText;
   total += xp.find('L') != std::string::npos ? xp : FixedTrimStr(SpanDefLimit, 2) + "mm";
   total += OKFailText[ok ? 1 : 0];
   if (!StandardSpanLimit(xp)) total += "   <n>User-defined deflection limit";

@@ -69,32 +69,40 @@ void TFlitchBeam::ReadSizesAndLimits() {
       d.dXP = "?";
     }
   }
-  // Deflection limits.
+  // Deflection limits, worked out from copies: the texts the user typed stay as typed. A
+  // limit that gives none (unreadable, 0 or below) is worked with the standard one in its
+  // place, and the sheet says so.
   TAbstractBeam& beam = *Loads;
-  SpanDefLimit = beam.Span4L(d.SpanMaxDefXP);
-  if (beam.IsBeam && SpanDefLimit <= 0) {
-    d.SpanMaxDefXP = "0.003L";
-    SpanDefLimit = beam.Span4L(d.SpanMaxDefXP);
-  }
-  CantR1DefLimit = beam.Cant4L(1, d.CantR1MaxDefXP);
-  if (beam.IsR1Cant && CantR1DefLimit <= 0) {
-    d.CantR1MaxDefXP = "0.0015L";
-    CantR1DefLimit = beam.Cant4L(1, d.CantR1MaxDefXP);
-  }
-  CantR2DefLimit = beam.Cant4L(2, d.CantR2MaxDefXP);
-  if (beam.IsR2Cant && CantR2DefLimit <= 0) {
-    d.CantR2MaxDefXP = "0.0015L";
-    CantR2DefLimit = beam.Cant4L(2, d.CantR2MaxDefXP);
-  }
+  fInputNotes.clear();
+  auto limit = [this](const std::string& typed, bool applies, const char* standard, const char* where,
+                      const std::function<float(std::string&)>& of, std::string& used) -> double {
+    used = typed;
+    std::string work = typed;
+    const double value = of(work);
+    if (!applies || value > 0) return value;
+    used = standard;
+    work = standard;
+    fInputNotes.push_back(std::string("<e>The ") + where + " deflection limit \"" + typed + "\" gives no limit: " +
+                          standard + " is used<->");
+    return of(work);
+  };
+  std::string used;
+  SpanDefLimit = limit(d.SpanMaxDefXP, beam.IsBeam, "0.003L", "span",
+                       [&beam](std::string& xp) { return beam.Span4L(xp); }, SpanDefLimitText);
+  CantR1DefLimit = limit(d.CantR1MaxDefXP, beam.IsR1Cant, "0.0015L", "LH cantilever",
+                         [&beam](std::string& xp) { return beam.Cant4L(1, xp); }, used);
+  CantR2DefLimit = limit(d.CantR2MaxDefXP, beam.IsR2Cant, "0.0015L", "RH cantilever",
+                         [&beam](std::string& xp) { return beam.Cant4L(2, xp); }, used);
   // Flitch plate.
   flitched = d.Flitched;
   if (flitched) {
     fp->b = static_cast<float>(Value(d.fbXP));
     d.fdXP = ReplaceAll("V~", "D", d.fdXP);
+    // Worked dry; the wet choice stays the user's, in the item and the file.
     if (d.Wet) {
-      WarningBox("Service conditions changed",
-                 "Flitch beams should not be used in Service Class 3 conditions: dry service conditions assumed");
-      d.Wet = false;
+      const std::string dry = "Flitch beams should not be used in Service Class 3 conditions: dry service conditions assumed";
+      WarningBox("Service conditions changed", dry);
+      fInputNotes.push_back("<e>" + dry + "<->");
     }
   } else {
     fp->b = 0;

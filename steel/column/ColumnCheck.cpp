@@ -96,17 +96,18 @@ bool TStanchion::DataComplete() {
 
 bool TStanchion::WorkOutEffectiveLengths(bool WriteSheet) {
   TStanchData& d = *Data;
-  d.LexXP = EffectiveLengthText(d.LexXP);
-  d.LeyXP = EffectiveLengthText(d.LeyXP);
+  // Worked from copies: the effective lengths stay as the user typed them.
+  LexText = EffectiveLengthText(d.LexXP);
+  LeyText = EffectiveLengthText(d.LeyXP);
   {
-    std::string x = SubstituteColumnLength(d.LexXP, LenBelow), y = SubstituteColumnLength(d.LeyXP, LenBelow);
+    std::string x = SubstituteColumnLength(LexText, LenBelow), y = SubstituteColumnLength(LeyText, LenBelow);
     Lex = static_cast<float>(Evaluate(x, 15));
     Ley = static_cast<float>(Evaluate(y, 15));
   }
   if (Lex < 0)
-    return Refuse("The effective length Lex = " + d.LexXP + " = " + Fixed(Lex, 2) + " m. is negative", WriteSheet);
+    return Refuse("The effective length Lex = " + LexText + " = " + Fixed(Lex, 2) + " m. is negative", WriteSheet);
   if (Ley < 0)
-    return Refuse("The effective length Ley = " + d.LeyXP + " = " + Fixed(Ley, 2) + " m. is negative", WriteSheet);
+    return Refuse("The effective length Ley = " + LeyText + " = " + Fixed(Ley, 2) + " m. is negative", WriteSheet);
   return true;
 }
 
@@ -376,10 +377,10 @@ void TStanchion::WriteCheckLines(const TStrengths& st) {
   const double Pc = st.Pc;
   AddColumnDataLines();
   PrintLines.push_back("");
-  PrintLines.push_back("Major axis: L<\\>Ex</> = " + (d.LexXP.find('L') != std::string::npos ? d.LexXP + " = " : "") +
+  PrintLines.push_back("Major axis: L<\\>Ex</> = " + (LexText.find('L') != std::string::npos ? LexText + " = " : "") +
                        Fixed(Lex, 2) + " m.  Slenderness, <*>l<-><\\>x</> = " + SigFig3Str(Lex) + " x 100/" +
                        SigFig3Str(s->Rxx) + " = " + SigFig3Str(SRx) + (SRx >= SRy ? "<*> \xC2\xAC" : ""));
-  PrintLines.push_back("Minor axis: L<\\>Ey</> = " + (d.LeyXP.find('L') != std::string::npos ? d.LeyXP + " = " : "") +
+  PrintLines.push_back("Minor axis: L<\\>Ey</> = " + (LeyText.find('L') != std::string::npos ? LeyText + " = " : "") +
                        Fixed(Ley, 2) + " m.  Slenderness, <*>l<-><\\>y</> = " + SigFig3Str(Ley) + " x 100/" +
                        SigFig3Str(s->Ryy) + " = " + SigFig3Str(SRy) + (SRy > SRx ? "<*> \xC2\xAC" : ""));
   BothLinesAdd("");

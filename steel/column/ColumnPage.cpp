@@ -118,7 +118,9 @@ bool ScatterColumnPage(const TColumnPage& Page, TStanchData& Data, std::string& 
   Data.UserAddMxxXP = Page.MxxXP;
   Data.UserAddMyyXP = Page.MyyXP;
   Data.AddMomentDesc = Page.AddMomentDesc;
-  Data.UseWhat = Page.SSort == soCheck ? std::string() : Page.UseWhat;
+  // The families stay chosen while the column is checked: they are the choice of the next
+  // design, and the file keeps them.
+  Data.UseWhat = Page.UseWhat;
   Data.Grade = Page.Grade;
   Data.SSort = Page.SSort;
   Data.Base = Page.Base;

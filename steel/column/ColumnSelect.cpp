@@ -30,7 +30,8 @@ void TBaseStanchion::AutoSelect() {
     const int order = d.SSort;
     d.Sect = FirstSection[static_cast<std::size_t>(order)];
     TStlSection* R = d.Sect;
-    if (d.UseWhat.empty()) d.UseWhat = "C";
+    // The families the user chose, UC when none (the check leaves the choice as typed).
+    const std::string families = d.UseWhat.empty() ? std::string("C") : d.UseWhat;
     const int advance = AdvanceSectionOption();
     // Shown with progress (the window paints between sections) and run to its end: a
     // Cancel is taken by the command around it, which puts the column back.
@@ -41,7 +42,7 @@ void TBaseStanchion::AutoSelect() {
     while (d.Sect != nullptr && !passed) {
       steps.Next();
       TStlSection* s = d.Sect;
-      if (CharInStr(s->SecCode(), d.UseWhat) && !(s->IsAdvance() && advance == 2)) {
+      if (CharInStr(s->SecCode(), families) && !(s->IsAdvance() && advance == 2)) {
         passed = Calc(false);
         R = s;
         if (passed && s->IsAdvance() && advance == 1) {

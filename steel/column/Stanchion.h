@@ -82,6 +82,8 @@ class TBaseStanchion : public TBaseCalcItem, public IReadFinished {
   std::string MomPropLine;
   float LenBelow = 0, LenAbove = 0;
   float Lex = 0, Ley = 0;
+  // The effective lengths' texts the check worked with (units added, "l" read as "L").
+  std::string LexText, LeyText;
   float SRx = 0, SRy = 0, SR = 0;
   bool Reacts = false;
   // The ratios of the governing live-load arrangement (see ColumnCheck.cpp): its axial load

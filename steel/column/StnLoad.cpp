@@ -55,7 +55,10 @@ float TStnLoad::EvaluatePart(std::string& xp, bool live) {
 
 void TStnLoad::Redo() {
   TColDataRec& r = fData;
-  // The position key and the offset.
+  // The position key and the offset. An offset is worked from a copy: what the user typed
+  // stays as typed, also when it is out of range and 100 mm is worked in its place.
+  std::string offset;
+  Note.clear();
   switch (r.ActsAt) {
     case '-':
       r.DeadXP.clear();
@@ -67,11 +70,11 @@ void TStnLoad::Redo() {
     case '2':
     case '3':
     case '4':
-      if (r.OffsetXP.empty()) r.OffsetXP = "0";
-      Offset = static_cast<float>(DotStrToFloat(r.OffsetXP));
+      offset = r.OffsetXP.empty() ? std::string("0") : r.OffsetXP;
+      Offset = static_cast<float>(DotStrToFloat(offset));
       if (Offset < 0 || Offset > 999) {
-        MsgDialog("Column load offset changed to 100mm", TMsgDlgType::mtWarning, cbOK);
-        r.OffsetXP = "100";
+        Note = "Load " + r.LdName + ": offset " + r.OffsetXP + " mm is outside 0 to 999 mm: 100 mm is used";
+        offset = "100";
         Offset = 100;
       }
       break;
@@ -129,7 +132,7 @@ void TStnLoad::Redo() {
     ColText[5].clear();
   }
   const bool axial = r.ActsAt == 'A';
-  ColText[6] = axial ? std::string() : r.OffsetXP;
+  ColText[6] = axial ? std::string() : offset;
   ColText[7] = axial ? std::string() : FloatToStrDec(2, false, Mxx);
   ColText[8] = axial ? std::string() : FloatToStrDec(2, false, Myy);
   for (int i = 1; i <= 8; ++i) ColWid[i] = Utf8Length(ColText[i]);

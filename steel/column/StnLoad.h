@@ -31,6 +31,9 @@ class TBaseStnLoad {
   float DeadMxx = 0, DeadMyy = 0;  // kNm, signed: the moments of the dead part alone
   std::array<std::string, 9> ColText;  // cells 1..8 (index 0 unused)
   std::array<int, 9> ColWid{};
+  // What the sheet and a box say when the load is worked otherwise than typed (the typed
+  // text stays), or empty.
+  std::string Note;
 };
 
 class TStnLoad : public TBaseStnLoad {

@@ -252,8 +252,9 @@ void TStanchEditDlg::ShowGatheredPage() {
   QRadioButton* order = page_.SSort == soCheck ? rbStlCheck : page_.SSort == soDepth ? rbMinDepth : rbMinWeight;
   order->setChecked(true);
   OrderClicked();
+  // A family chosen stays ticked while "Check->" greys the boxes out.
   for (std::size_t i = 0; i < cbStlUse.size(); ++i)
-    cbStlUse[i]->setChecked(cbStlUse[i]->isEnabled() && page_.UseWhat.find(DlgShowList[i]) != std::string::npos);
+    cbStlUse[i]->setChecked(!cbStlUse[i]->text().isEmpty() && page_.UseWhat.find(DlgShowList[i]) != std::string::npos);
   cbAddBase->setChecked(page_.Base);
   enBearLive->setText(QString::number(page_.PercentLive));
   enBearDead->setText(QString::number(100 - page_.PercentLive));
@@ -316,9 +317,13 @@ void TStanchEditDlg::ReadFields() {
   page_.AddMomentDesc = edAddMomentDesc->text().toStdString();
   page_.MxxXP = aeMxxXP->text().toStdString();
   page_.MyyXP = aeMyyXP->text().toStdString();
-  page_.UseWhat.clear();
+  // The families ticked, greyed out or not; a family the dialog has no box for stays as read.
+  std::string use;
+  for (char c : page_.UseWhat)
+    if (DlgShowList.find(c) == std::string::npos) use += c;
   for (std::size_t i = 0; i < cbStlUse.size(); ++i)
-    if (cbStlUse[i]->isEnabled() && cbStlUse[i]->isChecked()) page_.UseWhat += DlgShowList[i];
+    if (!cbStlUse[i]->text().isEmpty() && cbStlUse[i]->isChecked()) use += DlgShowList[i];
+  page_.UseWhat = use;
   page_.Grade = rbS275->isChecked() ? S275 : S355;
   page_.SSort = rbStlCheck->isChecked() ? soCheck : rbMinDepth->isChecked() ? soDepth : soWeight;
   page_.Base = cbAddBase->isChecked();

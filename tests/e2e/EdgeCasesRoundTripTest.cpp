@@ -259,8 +259,9 @@ TEST(EdgeCasesRoundTrip, AutomaticOwnWeightSettlesBeforeTheSheet) {
            {{"qa", "Timber fbc=8.20"}}});
 }
 
-// A flitch beam set wet is designed dry, with a box, so no wet factor reaches its E: the
-// timber's share at E mean stays that of the dry beam.
+// A flitch beam set wet is designed dry, with a box and a line on its sheet, so no wet factor
+// reaches its E: the timber's share at E mean stays that of the dry beam. The file keeps the
+// wet choice as typed.
 //   2No 47 x 225 C24 with a 10 x 200 plate, 4.0 m, dead 2 + live 4 kN/m: timber EI at
 //   E mean 10 800: 10 800 x 8 922.66 x 1e-5 = 963.65 kNm2; plate 205 000 x 666.67 x 1e-5
 //   = 1 366.67 kNm2; share 963.65/(963.65 + 1 366.67) = 0.414.
@@ -272,7 +273,8 @@ TEST(EdgeCasesRoundTrip, WetFlitchBeamIsDesignedDry) {
            Join({BeamHead("Timber beam", "4.000"), UDL(1, 'D', "2"), UDL(2, 'L', "4"), kBeamTail, timber, kRecalc}),
            {{"box", "dry service conditions assumed"},
             {"item1.timber.print.txt", "Timber carries 964/(964+1367) = 0.414 of total load (in worst case)"},
-            {"saved", "tw [wet]=0"}},
+            {"item1.timber.print.txt", "dry service conditions assumed"},
+            {"saved", "tw [wet]=1"}},
            {{"item1.timber.print.txt", "service class 3"}}});
 }
 
@@ -829,8 +831,8 @@ TEST(EdgeCasesRoundTrip, AColumnsMomentsAreWrittenAsTyped) {
           {{"saved", "ampy [additional moments]=12,5\r"}});
 }
 
-// A column's effective length the sheet writes as "-6 m." is read back so: the refusal reads
-// the same on every opening, never "-6 M.".
+// A column's effective length typed "-6" is shown on the sheet as "-6 m." and kept as typed
+// ("1.0l" is read in capitals): the refusal reads the same on every opening, never "-6 M.".
 TEST(EdgeCasesRoundTrip, AColumnsEffectiveLengthIsReadAsWritten) {
   RunCase({"negative effective length", true,
            {"Item 1=A column: Grid C3", "az", "a# [Unique ID]=3001", "aj [location]=Grid C3",
@@ -838,7 +840,7 @@ TEST(EdgeCasesRoundTrip, AColumnsEffectiveLengthIsReadAsWritten) {
             "all [live]=50", "alo [offset]=N/A", "alp [position]=A", "alb [length]=4.000",
             "aex [eff length x]=-6", "aey [eff length y]=1.0l", "aq [show details]=Y", "ao [sel min weight]=1",
             "ab [base]=0", "a/=", "a? [flag %]=99", "ac [recalc now]"},
-           {{"item1.txt", "-6 m."}, {"saved", "aex [eff length x]=-6 m.\r"}, {"saved", "aey [eff length y]=1.0L\r"}},
+           {{"item1.txt", "-6 m."}, {"saved", "aex [eff length x]=-6\r"}, {"saved", "aey [eff length y]=1.0L\r"}},
            {{"saved", "M."}}},
           {{"item1.txt", "-6 m."}});
 }

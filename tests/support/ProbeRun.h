@@ -28,6 +28,19 @@ inline std::vector<std::string> ProjectLines(const std::filesystem::path& p) {
 
 inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// The lines of a sheet file but those that hold note; held: how many did.
+inline std::vector<std::string> LinesWithout(const std::string& text, const std::string& note, int& held) {
+  std::vector<std::string> kept;
+  held = 0;
+  for (const std::string& line : txp::SplitTextLines(text)) {
+    if (Has(line, note))
+      ++held;
+    else
+      kept.push_back(line);
+  }
+  return kept;
+}
+
 // Runs project_probe on project, writing beside out (its errors go to out + ".stderr");
 // the probe's exit status. options go before the project (such as "--pdf").
 inline int RunProbe(const std::filesystem::path& project, const std::filesystem::path& out,

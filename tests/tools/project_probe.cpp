@@ -1,5 +1,5 @@
-// project_probe [--pdf] [--load-entry=total|dead/live] [--comma-desktop] [--add-from=FILE] PROJECT_FILE
-//               OUTPUT_FOLDER
+// project_probe [--pdf | --printed] [--load-entry=total|dead/live] [--comma-desktop] [--add-from=FILE]
+//               PROJECT_FILE OUTPUT_FOLDER
 //
 // Test driver: opens a project file the way the program does (the line queue, the shell's
 // line dispatcher and its idle pump, items made by the item factory), lets every item
@@ -17,6 +17,8 @@
 //     writes them to a PDF file (page heading, copies and all), with their markup lines in
 //     item<N>.printed.txt; project.pdf, the whole project as Print Project prints it with
 //     the copies the project asks for, with its markup lines in project.printed.txt.
+//   - with --printed: those markup lines alone (item<N>.printed.txt and project.printed.txt),
+//     with no PDF drawn.
 // With --add-from, once the project is read, every item of FILE is added to it as "Add item(s)
 // from another project" adds the items ticked.
 // With --load-entry, once the project is read, its load entry is changed as the Project Details
@@ -134,8 +136,9 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-// The printed sheets as PDF files: each item's, then the whole project's.
-void WritePdfs(const fs::path& out) {
+// The printed sheets as PDF files (pdf) or their markup lines alone: each item's, then the
+// whole project's.
+void WritePrinted(const fs::path& out, bool pdf) {
   std::string error;
   for (const auto& item : ItemList->Items()) {
     const std::vector<std::vector<std::string>> sheets = ItemWindowSheets(*item);
@@ -144,13 +147,15 @@ void WritePdfs(const fs::path& out) {
     std::vector<std::string> markup;
     for (const auto& sheet : sheets) markup.insert(markup.end(), sheet.begin(), sheet.end());
     if (!WriteLines(out / (stem + ".printed.txt"), markup)) gProblems.push_back("cannot write " + stem + ".printed.txt");
-    const fs::path pdf = out / (stem + ".pdf");
-    if (!WriteSheetsPdf(QString::fromStdString(pdf.string()), sheets, error)) gProblems.push_back(error);
+    if (!pdf) continue;
+    const fs::path file = out / (stem + ".pdf");
+    if (!WriteSheetsPdf(QString::fromStdString(file.string()), sheets, error)) gProblems.push_back(error);
   }
   const std::vector<std::vector<std::string>> sheets = PrintProjectSheets();
   std::vector<std::string> markup;
   for (const auto& sheet : sheets) markup.insert(markup.end(), sheet.begin(), sheet.end());
   if (!WriteLines(out / "project.printed.txt", markup)) gProblems.push_back("cannot write project.printed.txt");
+  if (!pdf) return;
   const fs::path project = out / "project.pdf";
   if (!WriteSheetsPdf(QString::fromStdString(project.string()), sheets, error)) gProblems.push_back(error);
 }
@@ -162,7 +167,8 @@ int main(int argc, char** argv) {
   txp::IgnoreFileSizeSignal();
   std::vector<std::string> args(argv + 1, argv + argc);
   const bool pdfs = !args.empty() && args.front() == "--pdf";
-  if (pdfs) args.erase(args.begin());
+  const bool printed = !args.empty() && args.front() == "--printed";
+  if (pdfs || printed) args.erase(args.begin());
   std::string loadEntry;
   if (!args.empty() && args.front().rfind("--load-entry=", 0) == 0) {
     loadEntry = args.front().substr(13);
@@ -180,8 +186,8 @@ int main(int argc, char** argv) {
   }
   if (args.size() != 2)
     return Fail(
-        "usage: project_probe [--pdf] [--load-entry=total|dead/live] [--comma-desktop] [--add-from=FILE] PROJECT_FILE "
-        "OUTPUT_FOLDER");
+        "usage: project_probe [--pdf | --printed] [--load-entry=total|dead/live] [--comma-desktop] "
+        "[--add-from=FILE] PROJECT_FILE OUTPUT_FOLDER");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   // The sheet fonts of screen, printer, PDF and RTF copies, chosen from the installed faces
@@ -295,7 +301,7 @@ int main(int argc, char** argv) {
     // The XML export, named after the project.
     const fs::path xml = out / fs::path(projectFile).filename().replace_extension(".pvb");
     if (!ItemList->XMLSaveTo(xml.string())) gProblems.push_back("the XML export could not be written to " + xml.string());
-    if (pdfs) WritePdfs(out);
+    if (pdfs || printed) WritePrinted(out, pdfs);
     const fs::path saved = out / fs::path(projectFile).filename();
     if (ItemList->SaveTo(saved.string()) != mrOk) gProblems.push_back("the project could not be saved to " + saved.string());
   } catch (const std::exception& e) {

@@ -1,17 +1,26 @@
 // Random projects whose items bring forward each other's reactions through every kind of load
 // holder - beam loads, column loads, post loads and a steel beam's bearing additional loads -
 // changed by a random run of the main window's commands: an applied edit of a beam's load,
-// Cut, Move Up and Move Down, Copy and Paste, and the change of load entry. After the run,
-// every item's sheet (each shown as the user shows it) must be the sheet that a fresh open of
-// the saved file gives: an item that should have been worked out again, or a reference that
-// one command followed and another forgot, shows as a difference. The oracle is the program's
-// own fresh reading of the file, not its rule for following references.
+// Cut, Move Up and Move Down, Copy and Paste, and the change of load entry. After each command
+// the project is saved, and two oracles of the test's own judge it:
+//   - what Print Project prints in the window, taken as it stands (nothing is shown first, so
+//     an item the command should have worked out again prints stale), must be what
+//     project_probe, a program of its own started afresh, prints from the saved file;
+//   - every reference an item held before the command must name the same item, by unique id,
+//     read from the saved file's own lines: a reference one rule followed and another forgot
+//     (Cut, Move, renumbering) names another item or is refused.
+// The commands change, half the time, the items that bearings and loads name, so that every
+// kind of holder is exercised where it matters.
 #include <QApplication>
 #include <QDialog>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <map>
 #include <random>
 #include <regex>
 #include <set>
@@ -26,11 +35,16 @@
 #include "core/model/AbstractStlBeam.h"
 #include "core/model/RectSection.h"
 #include "platform/channel/MainChannel.h"
+#include "shell/gui/PrintCommands.h"
 #include "shell/gui/ProjectDetailsDlg.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Random projects and commands on each: bounded, and the same on every run.
+constexpr unsigned kSeeds = 40;
+constexpr int kCommands = 5;
 
 std::string Ref(int item, int reaction, char part) {
   return "#" + std::to_string(item) + "R" + std::to_string(reaction) + part;
@@ -95,15 +109,21 @@ struct TGenerator {
     std::vector<std::string> lines = {"\xF7 Torvex 7 project file created 14 Dec 2026 090000 by TX [TX4.4]",
                                       "{Version 7.02}", "", "jl [load entry]=dead/live", ""};
     const int n = Pick(4, 6);
+    std::vector<int> beams;  // the beams' item numbers, whose loads the commands change
     for (int i = 1; i <= n; ++i) {
       const int from = i == 1 ? 0 : Pick(1, i - 1), reaction = Pick(1, 2);
+      // A bearing brings a beam's reaction forward more often than a column's or a post's.
+      const int bearingFrom = beams.empty() || Pick(0, 3) == 0 ? Pick(1, std::max(1, i - 1))
+                                                               : beams[static_cast<std::size_t>(Pick(0, static_cast<int>(beams.size()) - 1))];
       std::vector<std::string> item;
-      switch (i == 1 ? 0 : Pick(0, 3)) {
+      switch (i == 1 ? 0 : Pick(0, 4)) {
         case 0: item = Beam(i, false, from, reaction, 0); break;
-        case 1: item = Beam(i, true, Pick(0, 1) == 0 ? 0 : from, reaction, Pick(1, i - 1)); break;
-        case 2: item = Column(i, from, reaction); break;
+        case 1:
+        case 2: item = Beam(i, true, Pick(0, 1) == 0 ? 0 : from, reaction, bearingFrom); break;
+        case 3: item = Column(i, from, reaction); break;
         default: item = Post(i, from, reaction); break;
       }
+      if (item.front().find("beam") != std::string::npos) beams.push_back(i);
       lines.insert(lines.end(), item.begin(), item.end());
     }
     lines.emplace_back("- END OF FILE -");
@@ -113,16 +133,22 @@ struct TGenerator {
   }
 };
 
-// The references of a project file as pairs (unique id of the item holding one, unique id
-// of the item it names), read from the file's own lines: items are numbered in the order
-// their headers stand, and "#<n>R" in any value names item n. An oracle apart from the
-// program's rule for following references: a command may refuse, or drop a reference with
-// the item holding it, but a reference held before and after must name the same item.
-std::set<std::pair<int, int>> ReferencePairs(const std::string& file) {
+// The references of a project file, read from the file's own lines: items are numbered in
+// the order their headers stand, and "#<n>R" in any value names item n. For each item (by
+// unique id) the unique ids of the items it names (-n for a number that names no item), and
+// apart the unique ids that a bearing's additional load names. An oracle apart from the
+// program's rule for following references.
+struct TReferences {
+  std::map<int, std::multiset<int>> named;
+  std::set<int> namedByBearings;
+  std::set<int> namedByAny;
+};
+
+TReferences ReadReferences(const std::string& file) {
   static const std::regex uid(R"(^[lat]# \[Unique ID\]=(\d+))");
   static const std::regex ref(R"(#(\d+)R)");
-  std::vector<int> uids;                 // by item number - 1
-  std::vector<std::vector<int>> named;   // the item numbers each item names
+  std::vector<int> uids;  // by item number - 1
+  std::vector<std::vector<std::pair<int, bool>>> named;  // the item numbers each item names, by a bearing or not
   std::size_t at = 0;
   while (at < file.size()) {
     std::size_t end = file.find('\n', at);
@@ -141,14 +167,37 @@ std::set<std::pair<int, int>> ReferencePairs(const std::string& file) {
       if (eq == std::string::npos) continue;
       const std::string value = line.substr(eq + 1);
       for (auto it = std::sregex_iterator(value.begin(), value.end(), ref); it != std::sregex_iterator(); ++it)
-        named.back().push_back(std::stoi((*it)[1].str()));
+        named.back().push_back({std::stoi((*it)[1].str()), line.rfind("bb", 0) == 0});
     }
   }
-  std::set<std::pair<int, int>> pairs;
-  for (std::size_t i = 0; i < uids.size(); ++i)
-    for (int n : named[i])
-      pairs.insert({uids[i], n >= 1 && n <= static_cast<int>(uids.size()) ? uids[static_cast<std::size_t>(n - 1)] : -n});
-  return pairs;
+  TReferences r;
+  for (std::size_t i = 0; i < uids.size(); ++i) {
+    std::multiset<int>& mine = r.named[uids[i]];
+    for (const auto& [n, bearing] : named[i]) {
+      const int target = n >= 1 && n <= static_cast<int>(uids.size()) ? uids[static_cast<std::size_t>(n - 1)] : -n;
+      mine.insert(target);
+      r.namedByAny.insert(target);
+      if (bearing) r.namedByBearings.insert(target);
+    }
+  }
+  return r;
+}
+
+// The unique ids an item names, each once: a change of load entry may join a dead and a
+// live reference into one total or part one into two, naming the same item.
+std::set<int> Targets(const std::multiset<int>& named) { return {named.begin(), named.end()}; }
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
 }
 
 }  // namespace
@@ -163,27 +212,24 @@ class ReferencesFollow : public SampleSession {
     txtest::Settle();
   }
 
-  // Every item shown as the user shows it, in list order; its sheet and full print lines
-  // and those of its designs.
-  std::vector<std::vector<std::string>> Sheets() {
-    std::vector<std::vector<std::string>> out;
-    for (int i = 0; i < ItemCount(); ++i) {
-      SendToMain(wmRedisplayItem, ItemList->ItemAt(i)->Id(), 0);
-      txtest::SpinUntil(Idle);
-      TBaseItem* item = ItemList->ItemAt(i);
-      std::vector<std::string> lines = {item->PrjMgrLine()};
-      auto add = [&lines](const TBaseItem& it) {
-        lines.insert(lines.end(), it.DispLines.begin(), it.DispLines.end());
-        lines.insert(lines.end(), it.PrintLines.begin(), it.PrintLines.end());
-      };
-      add(*item);
-      if (auto* beam = dynamic_cast<TBaseBeam*>(item)) {
-        if (beam->CanShowStl() && beam->Stl() != nullptr) add(*beam->Stl());
-        if (beam->CanShowTim() && beam->Tim() != nullptr) add(*beam->Tim());
-      }
-      out.push_back(std::move(lines));
-    }
-    return out;
+  // What Print Project prints, as it stands: nothing is shown or worked out for it beyond
+  // what printing itself does, so a sheet left stale by a command prints stale here.
+  static std::vector<std::string> Printed() {
+    std::string text;
+    for (const auto& sheet : PrintProjectSheets())
+      for (const std::string& line : sheet) text += line + "\n";
+    return SplitLines(text);
+  }
+
+  // What a program of its own prints from the file: project_probe, started afresh on it.
+  std::vector<std::string> PrintedApart(const fs::path& file) {
+    const fs::path out = file.parent_path() / "apart";
+    std::error_code ec;
+    fs::remove_all(out, ec);
+    txtest::RunProbe(file, out, "--printed");  // a box while reading shows as a sheet difference
+    const std::string text = txtest::ReadText(out / "project.printed.txt");
+    EXPECT_FALSE(text.empty()) << txtest::ReadText(out.string() + ".stderr");
+    return SplitLines(text);
   }
 
   std::string Warnings() {
@@ -205,12 +251,32 @@ class ReferencesFollow : public SampleSession {
     Win().Options().PrjDetailsAnswer = {};
   }
 
+  // The list index of the item of unique id uid, -1 when none.
+  static int IndexOf(int uid) {
+    for (int i = 0; i < ItemCount(); ++i)
+      if (ItemList->ItemAt(i)->UniqueId() == uid) return i;
+    return -1;
+  }
+
+  // An item the saved file says is named by another (by a bearing when bearing): half the
+  // time when there is one, so that the items whose users must follow are the ones changed.
+  static int OftenNamed(TGenerator& g, const std::set<int>& named, int fallback) {
+    if (named.empty() || g.Pick(0, 1) == 0) return fallback;
+    auto it = named.begin();
+    std::advance(it, g.Pick(0, static_cast<int>(named.size()) - 1));
+    const int index = IndexOf(*it);
+    return index >= 0 ? index : fallback;
+  }
+
   // One random command; what it was, for the failure message.
-  std::string RandomCommand(TGenerator& g) {
+  std::string RandomCommand(TGenerator& g, const TReferences& refs) {
     const int count = ItemCount();
-    const int index = g.Pick(0, count - 1);
-    switch (g.Pick(0, 5)) {
-      case 0: {
+    const int any = g.Pick(0, count - 1);
+    switch (g.Pick(0, 7)) {
+      case 0:
+      case 1:
+      case 2: {
+        const int index = OftenNamed(g, g.Pick(0, 1) == 0 ? refs.namedByBearings : refs.namedByAny, any);
         auto* beam = dynamic_cast<TAbstractBeam*>(ItemList->ItemAt(index));
         if (beam == nullptr || beam->Loads.empty()) return "no edit";
         const std::string w = g.Number();
@@ -218,20 +284,27 @@ class ReferencesFollow : public SampleSession {
         SendToMain(wmItemApplied, beam->Id(), 0);
         return "item " + std::to_string(beam->Id()) + " load 1 = " + w + " applied";
       }
-      case 1:
+      case 3: {
+        const int index = OftenNamed(g, refs.namedByAny, any);
         Messages().QueueAnswers({mrYes});
         SendToMain(wmCutItem, index);
         return "cut item at " + std::to_string(index);
-      case 2:
+      }
+      case 4: {
+        // An item named moves: every reference to it must follow its new number.
+        const int index = OftenNamed(g, g.Pick(0, 1) == 0 ? refs.namedByBearings : refs.namedByAny, any);
         SendToMain(wmMoveItemUp, index);
         return "move up " + std::to_string(index);
-      case 3:
+      }
+      case 5: {
+        const int index = OftenNamed(g, g.Pick(0, 1) == 0 ? refs.namedByBearings : refs.namedByAny, any);
         SendToMain(wmMoveItemDown, index);
         return "move down " + std::to_string(index);
-      case 4:
-        SendToMain(wmCopyItem, index);
+      }
+      case 6:
+        SendToMain(wmCopyItem, any);
         SendToMain(wmPasteItem);
-        return "copy and paste " + std::to_string(index);
+        return "copy and paste " + std::to_string(any);
       default: {
         const bool toDeadLive = ProjectInfo.LoadEntry != leDeadLive;
         ChangeLoadEntry(toDeadLive);
@@ -239,52 +312,76 @@ class ReferencesFollow : public SampleSession {
       }
     }
   }
+
+  fs::path file_;
 };
 
-TEST_F(ReferencesFollow, EverySheetAfterAnyRunOfCommandsIsTheSheetOfTheSavedFile) {
-  const fs::path file = fs::path(SampleFile()).parent_path() / "Random.txv";
-  for (unsigned seed = 1; seed <= 100; ++seed) {
+// After each command: what Print Project prints in the window is what a program of its own
+// prints from the saved file, and every item that was there before the command names the
+// same items (by unique id) as it did, none dropped or refused. The property holds for a
+// reference that a rule follows; the run shows it for every kind of load holder because the
+// items changed are, half the time, those that bearings and loads name.
+TEST_F(ReferencesFollow, AfterEachCommandThePrintIsThatOfTheSavedFileAndEveryReferenceNamesItsItem) {
+  file_ = fs::path(SampleFile()).parent_path() / "Random.txv";
+  for (unsigned seed = 1; seed <= kSeeds; ++seed) {
     TGenerator g(seed);
     const std::string project = g.Project();
-    const auto referencedBefore = ReferencePairs(project);
-    std::set<int> holdersBefore;
-    for (const auto& p : referencedBefore) holdersBefore.insert(p.first);
-    txtest::WriteFileBytes(file, project);
+    txtest::WriteFileBytes(file_, project);
     if (Win().PrjNotSaved()) Messages().QueueAnswer(mrNo);
-    Win().OpenFile(file.string());
+    Win().OpenFile(file_.string());
     ASSERT_NO_FATAL_FAILURE(Settled());
+    std::vector<std::string> warnings;  // of the first reading, and of every command since
+    auto keepWarnings = [&] {
+      for (const RecordedMessage& m : Messages().Log()) {
+        warnings.push_back(m.taskBox.content);
+        warnings.push_back(m.dialog.message);
+      }
+    };
+    keepWarnings();
     Forget();
+    TReferences refs = ReadReferences(project);
     std::string run;
-    for (int k = 0; k < 5 && ItemCount() > 1; ++k) {
-      run += RandomCommand(g) + "; ";
+    for (int k = 0; k < kCommands && ItemCount() > 1; ++k) {
+      // A dialog put up while a command runs (the correction dialog of a reference that a
+      // rule refused, say) is closed and counts as a failure; one that comes back again and
+      // again would hold the run, which then ends at once, failed, saying so.
+      std::string modal;
+      int dialogs = 0;
+      QTimer closer;
+      QObject::connect(&closer, &QTimer::timeout, [&modal, &dialogs, &run, seed] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+          modal += d->windowTitle().toStdString() + "; ";
+          if (++dialogs > 5) {
+            std::cerr << "FAILED: seed " << seed << ": " << run << "...: a dialog was put up again and again: " << modal
+                      << std::endl;
+            std::_Exit(1);
+          }
+          d->reject();
+        }
+      });
+      closer.start(50);
+      run += RandomCommand(g, refs) + "; ";
+      closer.stop();
+      ASSERT_EQ(modal, "") << "a dialog was put up by seed " << seed << ": " << run;
       ASSERT_NO_FATAL_FAILURE(Settled());
+      SCOPED_TRACE("seed " + std::to_string(seed) + ": " + run);
+      const std::vector<std::string> printed = Printed();
+      Win().SetPrjNotSaved(true);
+      Trigger("acFileSave");
+      ASSERT_FALSE(Win().PrjNotSaved());
+      const TReferences now = ReadReferences(txtest::ReadText(file_));
+      for (const auto& [holder, named] : now.named) {
+        const auto before = refs.named.find(holder);
+        if (before == refs.named.end()) continue;  // a pasted copy
+        EXPECT_EQ(Targets(named), Targets(before->second)) << "the items the item of unique id " << holder << " names";
+      }
+      const std::vector<std::string> apart = PrintedApart(file_);
+      keepWarnings();
+      const auto d = txtest::CompareReopenedSheets(printed, apart, warnings);
+      ASSERT_TRUE(d.same) << "printed line " << d.line << "\n in the window:     " << d.first
+                          << "\n from the saved file: " << d.again << "\n" << Warnings();
       Forget();  // an answer a refused command did not take answers nothing later
-    }
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + run);
-    const auto before = Sheets();
-    Win().SetPrjNotSaved(true);
-    Trigger("acFileSave");
-    ASSERT_FALSE(Win().PrjNotSaved());
-    Forget();
-    // Every reference an item held from the start still names the item it named.
-    for (const auto& p : ReferencePairs(txtest::ReadText(file))) {
-      if (holdersBefore.count(p.first) == 0) continue;
-      EXPECT_EQ(referencedBefore.count(p), 1u)
-          << "the item of unique id " << p.first << " now names the item of unique id " << p.second;
-    }
-    Win().OpenFile(file.string());
-    ASSERT_NO_FATAL_FAILURE(Settled());
-    const auto again = Sheets();
-    ASSERT_EQ(again.size(), before.size());
-    std::vector<std::string> warnings;
-    for (const RecordedMessage& m : Messages().Log()) {
-      warnings.push_back(m.taskBox.content);
-      warnings.push_back(m.dialog.message);
-    }
-    for (std::size_t i = 0; i < before.size(); ++i) {
-      const auto d = txtest::CompareReopenedSheets(before[i], again[i], warnings);
-      EXPECT_TRUE(d.same) << "item " << i + 1 << " line " << d.line << "\n after the commands: " << d.first
-                          << "\n opened from the file:  " << d.again << "\n" << Warnings();
+      refs = now;
     }
   }
 }

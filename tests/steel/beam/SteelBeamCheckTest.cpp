@@ -291,13 +291,23 @@ TEST_F(SteelBeamTest, UnreadableInputNeverPasses) {
     EXPECT_TRUE(messages.Contains("cannot be read"));
   }
 
-  // A deflection limit that cannot be read becomes L/360 with a message.
+  // A deflection limit that cannot be read is worked as L/360, with a message and a line on
+  // the sheet; the text typed stays as typed. Its sheet is otherwise that of L/360 typed.
   messages.Clear();
   s.Data->SpanEffLXP = "1.0L";
-  s.Data->SpanMaxDefXP = "L/zz";
+  s.Data->SpanMaxDefXP = "L/360";
   s.Calc(true);
-  EXPECT_EQ(s.Data->SpanMaxDefXP, "L/360");
-  EXPECT_TRUE(messages.Contains("Invalid deflection limit expression L/zz has been changed to L/360"));
+  const TLines typed360 = s.PrintLines;
+  s.Data->SpanMaxDefXP = "l/zz";
+  s.Calc(true);
+  EXPECT_EQ(s.Data->SpanMaxDefXP, "l/zz");
+  EXPECT_TRUE(messages.Contains("Invalid deflection limit expression L/zz: L/360 is used"));
+  TLines without;
+  for (const std::string& line : s.PrintLines)
+    if (line.find("cannot be read: L/360 is used") == std::string::npos) without.push_back(line);
+  EXPECT_EQ(without.size() + 1, s.PrintLines.size());
+  EXPECT_EQ(without, typed360);
+  EXPECT_TRUE(HasLine(s.DispLines, "The deflection limit \"L/zz\" cannot be read: L/360 is used"));
 }
 
 TEST_F(SteelBeamTest, ACantileverAlone) {

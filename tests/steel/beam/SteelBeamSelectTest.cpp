@@ -57,6 +57,19 @@ TEST_F(SteelSelectTest, FirstPassingSectionOfEachOrder) {
   }
 }
 
+// No family chosen: the selection takes UB and UC, as with "BC" chosen, and leaves the
+// choice empty as typed (the file keeps it so).
+TEST_F(SteelSelectTest, NoFamilyChosenSelectsFromUBAndUCAndStaysEmpty) {
+  TStlBeam& chosen = Design(6, "10", "BC", soWeight);
+  chosen.AutoSelect();
+  const std::string expected = Designation(chosen.ThisStl);
+  TStlBeam& none = Design(6, "10", "", soWeight);
+  none.AutoSelect();
+  EXPECT_EQ(Designation(none.ThisStl), expected);
+  EXPECT_EQ(none.Data->UseWhat, "");
+  EXPECT_EQ(none.ConsiderSecs(), "UB, UC");
+}
+
 TEST_F(SteelSelectTest, CheckOrderChecksTheGivenSection) {
   TStlBeam& s = Design(6, "10", "B", soCheck);
   s.ThisStl = Section('B', "203", "133", "25");

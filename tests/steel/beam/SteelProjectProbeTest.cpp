@@ -317,3 +317,33 @@ TEST(SteelProjectProbe, TheSelectionTakesTheLiveLoadOnTheSpanAlone) {
   EXPECT_TRUE(Has(o.print, "= 0.552 at 0.22 m. (LL on span only) (<=1.25 OK)")) << o.print;
   EXPECT_FALSE(Has(o.sheet, "FAIL")) << o.sheet;
 }
+
+// A span deflection limit typed with a letter O for the nought ("L/36O") cannot be read: the
+// check works with L/360 in its place and the sheet and a box say so, but the item and the
+// saved file keep "L/36O" as typed, so the user sees and corrects their own text. Apart from
+// that line the sheets are those of "L/360" typed: live deflection 4.17 mm (4.2 on the
+// short sheet) against 4000/360 = 11.1 mm, OK.
+TEST(SteelProjectProbe, AnUnreadableDeflectionLimitIsWorkedAsL360AndKeptAsTyped) {
+  const std::string note = "The deflection limit \"L/36O\" cannot be read: L/360 is used";
+  auto probe = [](const std::string& limit, const std::string& name) {
+    std::vector<std::string> lines = kProject;
+    std::replace(lines.begin(), lines.end(), std::string("bl [span mex def]=L/360"), "bl [span mex def]=" + limit);
+    const fs::path dir = txtest::MakeTempDir(name);
+    WriteProject(dir / "Steel.txv", lines);
+    RunProbe(dir / "Steel.txv", dir / "out");
+    return dir / "out";
+  };
+  const fs::path typed = probe("L/36O", "steelprobelimit");
+  const fs::path standard = probe("L/360", "steelprobelimit360");
+  EXPECT_TRUE(Has(ReadText(fs::path(typed.string() + ".stderr")),
+                  "Invalid deflection limit expression L/36O: L/360 is used"));
+  for (const char* sheet : {"item1.steel.txt", "item1.steel.print.txt"}) {
+    SCOPED_TRACE(sheet);
+    int held = 0;
+    EXPECT_EQ(txtest::LinesWithout(ReadText(typed / sheet), note, held), txp::SplitTextLines(ReadText(standard / sheet)));
+    EXPECT_EQ(held, 1) << ReadText(typed / sheet);
+  }
+  EXPECT_TRUE(Has(ReadText(typed / "item1.steel.txt"), "Live load deflection = 4.2 mm")) << ReadText(typed / "item1.steel.txt");
+  const std::string saved = txp::DecodeWin1252(ReadText(typed / "Steel.txv"));
+  EXPECT_TRUE(Has(saved, "bl [span mex def]=L/36O\r\n")) << saved;
+}

@@ -187,7 +187,8 @@ TEST_F(ColumnTest, SlendernessAtAndAbove180) {
   at->Data->LeyXP = "12.6";
   AddLoad(*at, 'A', "300", "200");
   EXPECT_TRUE(at->Calc(true));
-  EXPECT_EQ(at->Data->LeyXP, "12.6 m.");
+  EXPECT_EQ(at->Data->LeyXP, "12.6");  // as typed; the check works with "12.6 m."
+  EXPECT_EQ(at->LeyText, "12.6 m.");
   EXPECT_FLOAT_EQ(at->SR, 180.0f);
   EXPECT_NEAR(at->StressRatio[1], 500.0 / 551.0, 0.001);
 
@@ -203,10 +204,11 @@ TEST_F(ColumnTest, SlendernessAtAndAbove180) {
   EXPECT_FALSE(HasPart(above->PrintLines, "Baseplate")) << "no base plate for a column that cannot be used";
 }
 
-// Effective-length texts as typed and as stored; 0 leaves that axis at slenderness 0.
+// Effective-length texts as typed and as the check works with them (the item keeps them as
+// typed); 0 leaves that axis at slenderness 0.
 TEST_F(ColumnTest, EffectiveLengthTexts) {
   struct Case {
-    std::string typed, stored;
+    std::string typed, worked;
     float lex;
   };
   for (const Case& k : {Case{"3", "3.0 m.", 3.0f}, Case{"2.5", "2.5 m.", 2.5f}, Case{"0.85l", "0.85L", 3.4f},
@@ -215,7 +217,8 @@ TEST_F(ColumnTest, EffectiveLengthTexts) {
     c->Data->LexXP = k.typed;
     AddLoad(*c, 'A', "100");
     c->Calc(false);
-    EXPECT_EQ(c->Data->LexXP, k.stored) << k.typed;
+    EXPECT_EQ(c->Data->LexXP, k.typed);
+    EXPECT_EQ(c->LexText, k.worked) << k.typed;
     EXPECT_NEAR(c->Lex, k.lex, 1e-4) << k.typed;
   }
 }

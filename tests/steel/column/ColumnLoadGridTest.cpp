@@ -173,8 +173,8 @@ TEST_F(ColumnPageTest, GatherAndScatterKeepTheColumn) {
   EXPECT_EQ(c->Data->LoadList[1]->fData.DeadXP, "#2R1D");
   EXPECT_EQ(c->Data->LoadList[1]->fData.OffsetXP, "100");
   EXPECT_NEAR(c->Data->BaseFactor, 1.45f, 1e-6);
-  // Check mode stores no families.
-  EXPECT_EQ(c->Data->UseWhat, "");
+  // Check mode keeps the families chosen for a design.
+  EXPECT_EQ(c->Data->UseWhat, "C");
 
   // 50 % dead of a total load: 1.4 x 0.5 + 1.6 x 0.5 = 1.5.
   p.PercentLive = 50;

@@ -30,28 +30,39 @@ TEST_F(ColumnTest, LoadMomentsByKey) {
   }
 }
 
-// Keys and offsets: 999 mm stays, -1 and 1000 become 100 with a warning; an unknown key is
-// axial; a deleted load loses its texts.
+// Keys and offsets: 999 mm is worked as typed; -1 and 1000 are worked as 100 mm, said on the
+// load (for the sheet and its box) and kept as typed; an empty offset is the face (0); an
+// unknown key is axial.
 TEST_F(ColumnTest, LoadKeysAndOffsets) {
   struct Case {
     char key;
     std::string offset;
     char keyAfter;
-    std::string offsetAfter;
-    bool warned;
+    std::string offsetAfter;  // the typed text afterwards
+    std::string cell;         // the offset the sheet's load table shows
+    float worked;
+    bool noted;
   };
-  for (const Case& k : {Case{'1', "999", '1', "999", false}, Case{'1', "1000", '1', "100", true},
-                        Case{'3', "-1", '3', "100", true}, Case{'2', "", '2', "0", false},
-                        Case{'B', "20", 'A', "", false}, Case{'A', "", 'A', "N/A", false}}) {
+  for (const Case& k : {Case{'1', "999", '1', "999", "999", 999.0f, false},
+                        Case{'1', "1000", '1', "1000", "100", 100.0f, true},
+                        Case{'3', "-1", '3', "-1", "100", 100.0f, true}, Case{'2', "", '2', "", "0", 0.0f, false},
+                        Case{'B', "20", 'A', "", "", -1.0f, false}, Case{'A', "", 'A', "N/A", "", -1.0f, false}}) {
     messages.shown.clear();
     auto c = Column("203x203x46 UC", 3.0f);
     TStnLoad* l = AddLoad(*c, k.key, "10", "0", k.offset);
     l->Redo();
     EXPECT_EQ(l->fData.ActsAt, k.keyAfter) << k.key << k.offset;
     EXPECT_EQ(l->fData.OffsetXP, k.offsetAfter) << k.key << k.offset;
-    EXPECT_EQ(!messages.shown.empty(), k.warned) << k.key << k.offset;
-    if (k.warned) {
-      EXPECT_EQ(messages.shown[0], "Column load offset changed to 100mm");
+    EXPECT_EQ(l->ColText[6], k.cell) << k.key << k.offset;
+    EXPECT_FLOAT_EQ(l->Offset, k.worked) << k.key << k.offset;
+    EXPECT_EQ(!l->Note.empty(), k.noted) << k.key << k.offset;
+    if (k.noted) {
+      EXPECT_EQ(l->Note, "Load " + l->fData.LdName + ": offset " + k.offset + " mm is outside 0 to 999 mm: 100 mm is used");
+      // Said on the sheet under the load table, and in one box.
+      c->Calc(true);
+      EXPECT_TRUE(HasLine(c->PrintLines, "<e>" + l->Note + "<->")) << Joined(c->PrintLines);
+      EXPECT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(l->fData.OffsetXP, k.offsetAfter);
     }
   }
   auto c = Column("203x203x46 UC", 3.0f);

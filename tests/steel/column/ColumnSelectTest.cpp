@@ -47,6 +47,25 @@ TEST_F(ColumnTest, DesignWalksTheCatalogue) {
   EXPECT_TRUE(DefaultStanchData->LoadList.empty());
 }
 
+// No family chosen: the design takes UCs, as with "C" chosen, and leaves the choice empty as
+// typed.
+TEST_F(ColumnTest, NoFamilyChosenDesignsAUCAndStaysEmpty) {
+  std::string chosen;
+  for (const char* use : {"C", ""}) {
+    SCOPED_TRACE(use);
+    auto c = Column("152x152x23 UC", 4.0f);
+    c->Data->SSort = soWeight;
+    c->Data->UseWhat = use;
+    AddLoad(*c, 'A', "300", "200");
+    c->AutoSelect();
+    ASSERT_NE(c->Data->Sect, nullptr);
+    EXPECT_EQ(c->Data->Sect->SecCode(), 'C');
+    if (chosen.empty()) chosen = c->Data->Sect->Name();
+    EXPECT_EQ(c->Data->Sect->Name(), chosen);
+    EXPECT_EQ(c->Data->UseWhat, use);
+  }
+}
+
 // When no UC carries the load, the last one tried (the heaviest) stays and shows its failure.
 TEST_F(ColumnTest, NothingPassesKeepsTheLastSectionTried) {
   auto c = Column("152x152x23 UC", 4.0f);

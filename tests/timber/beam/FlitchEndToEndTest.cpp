@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProbeRun.h"
@@ -28,6 +29,7 @@ struct FlitchProject {
   // Loads entered as dead and live: the dead and live loads below replace the total load.
   bool deadLive = false;
   std::string dead = "0", live = "0";
+  bool wet = false;
 };
 
 std::vector<std::string> Lines(const FlitchProject& p) {
@@ -59,7 +61,7 @@ std::vector<std::string> Lines(const FlitchProject& p) {
           "tm2 [cant max def]=0.006L",
           "tk [k3 value]=" + p.k3,
           "tllclass [psi]=" + p.llClass,
-          "tw [wet]=0",
+          std::string("tw [wet]=") + (p.wet ? "1" : "0"),
           "tq [details]=1",
           "t\u00f0 [number of members]=2",
           "t? [flag %]=99",
@@ -287,4 +289,27 @@ TEST(FlitchEndToEnd, ProjectLinesRoundTrip) {
   const std::vector<std::string> item = itemLines(saved);
   EXPECT_GT(item.size(), 20u);
   EXPECT_EQ(itemLines(txtest::ProjectLines(dir / "second" / "Flitch.txv")), item);
+}
+
+// Wet service chosen for a flitch beam: the beam is worked dry, as the hand working above, and
+// the sheet and a box say so; the item and the saved file keep the wet choice the user made.
+// Apart from that line the sheets are those of the beam typed dry.
+TEST(FlitchEndToEnd, AWetFlitchBeamIsWorkedDryAndKeepsTheChoice) {
+  FlitchProject wet;
+  wet.wet = true;
+  const fs::path dir = txtest::MakeTempDir("flitch_wet");
+  txtest::WriteProject(dir / "Flitch.txv", Lines(wet));
+  RunProbe(dir / "Flitch.txv", dir / "out");
+  EXPECT_TRUE(Has(ReadText(dir / "out.stderr"), "dry service conditions assumed")) << ReadText(dir / "out.stderr");
+  const Sheets dry = RunFlitch(FlitchProject{}, "flitch_dry");
+  const std::string note = "Flitch beams should not be used in Service Class 3 conditions: dry service conditions assumed";
+  for (const auto& [file, expected] : {std::pair<const char*, std::string>{"item1.timber.txt", dry.disp},
+                                       {"item1.timber.print.txt", dry.print}}) {
+    SCOPED_TRACE(file);
+    int held = 0;
+    EXPECT_EQ(txtest::LinesWithout(ReadText(dir / "out" / file), note, held), txp::SplitTextLines(expected));
+    EXPECT_EQ(held, 1) << ReadText(dir / "out" / file);
+  }
+  const std::vector<std::string> saved = txtest::ProjectLines(dir / "out" / "Flitch.txv");
+  EXPECT_NE(std::find(saved.begin(), saved.end(), "tw [wet]=1"), saved.end());
 }

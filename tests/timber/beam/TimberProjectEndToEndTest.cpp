@@ -29,9 +29,11 @@ using txtest::Has;
 using txtest::ReadText;
 using txtest::RunProbe;
 
-TEST(TimberProjectEndToEnd, DepthIsDesignedCheckedAndSaved) {
-  const fs::path dir = txtest::MakeTempDir("timber");
-  const std::vector<std::string> lines = {
+namespace {
+
+// The joist of the hand working above, its span deflection limit as given.
+std::vector<std::string> Joist(const std::string& spanLimit) {
+  return {
       "\u00f7 Torvex 7 project file created 14 Dec 2026 090000 by TX [TX4.4]",
       "{Version 7.02}",
       "",
@@ -55,7 +57,7 @@ TEST(TimberProjectEndToEnd, DepthIsDesignedCheckedAndSaved) {
       "te [E-value]=0",
       "tg [grade number]=1",
       "tn [grade]=C24",
-      "tl [span max def]=0.003L",
+      "tl [span max def]=" + spanLimit,
       "tm1 [cant max def]=0.006L",
       "tm2 [cant max def]=0.006L",
       "tk [k3 value]=1.00",
@@ -69,6 +71,13 @@ TEST(TimberProjectEndToEnd, DepthIsDesignedCheckedAndSaved) {
       "lp [print ops]=4",
       "lv [recalculate]",
       "- END OF FILE -"};
+}
+
+}  // namespace
+
+TEST(TimberProjectEndToEnd, DepthIsDesignedCheckedAndSaved) {
+  const fs::path dir = txtest::MakeTempDir("timber");
+  const std::vector<std::string> lines = Joist("0.003L");
   {
     std::ofstream f(dir / "Joist.txv", std::ios::binary);
     f << txp::EncodeWin1252(txp::JoinTextLines(lines));
@@ -193,4 +202,30 @@ TEST(TimberProjectEndToEnd, BearingsAreDesignedShownAndSaved) {
                            "tb2t [bearing type]=2 [padstone]", "tb2l [length]=440", "tb2p [pad ht]=225",
                            "tb2u [unreinf]=1", "tb2f [load factor]=1.50"})
     EXPECT_NE(std::find(saved.begin(), saved.end(), want), saved.end()) << want;
+}
+
+// A span deflection limit that gives no limit ("0") is worked as the standard 0.003L, and the
+// sheet says so; the item and the saved file keep the "0" the user typed. The design is that
+// of 0.003L typed (the hand working above: 195 deep, 8.06 mm <= 9 mm), line for line but for
+// the note.
+TEST(TimberProjectEndToEnd, ALimitThatGivesNoneIsWorkedAsTheStandardOneAndKeptAsTyped) {
+  auto probe = [](const std::string& limit, const std::string& name) {
+    const fs::path dir = txtest::MakeTempDir(name);
+    txtest::WriteProject(dir / "Joist.txv", Joist(limit));
+    RunProbe(dir / "Joist.txv", dir / "out");
+    return dir / "out";
+  };
+  const fs::path typed = probe("0", "timberlimit0");
+  const fs::path standard = probe("0.003L", "timberlimit");
+  const std::string note = "The span deflection limit \"0\" gives no limit: 0.003L is used";
+  for (const char* sheet : {"item1.timber.txt", "item1.timber.print.txt"}) {
+    SCOPED_TRACE(sheet);
+    int held = 0;
+    EXPECT_EQ(txtest::LinesWithout(ReadText(typed / sheet), note, held), txp::SplitTextLines(ReadText(standard / sheet)));
+    EXPECT_EQ(held, 1) << ReadText(typed / sheet);
+  }
+  EXPECT_TRUE(Has(ReadText(typed / "item1.timber.print.txt"), "<= 0.003L")) << ReadText(typed / "item1.timber.print.txt");
+  const std::vector<std::string> saved = txp::SplitTextLines(txp::DecodeWin1252(ReadText(typed / "Joist.txv")));
+  EXPECT_NE(std::find(saved.begin(), saved.end(), "tl [span max def]=0"), saved.end());
+  EXPECT_NE(std::find(saved.begin(), saved.end(), "td [depth]=? 195"), saved.end());
 }

@@ -10,7 +10,8 @@ namespace {
 
 // A load of 10 kN on a post 47 wide and 150 deep.
 //   "1", offset 50: Mxx = 10 x (75 + 50)/1000 = 1.25; "2": -1.25;
-//   "3", no offset: the text becomes "0 ?", Myy = 10 x 23.5/1000 = 0.235; "4", offset 10: -0.335;
+//   "3", no offset: worked as "0 ?" (the text stays empty), Myy = 10 x 23.5/1000 = 0.235;
+//   "4", offset 10: -0.335;
 //   "A": no moment, offset -1; "x" becomes "A"; "b" is made "B" and then "A".
 TEST_F(PostTest, LoadPositionsGiveMoments) {
   struct Case {
@@ -19,11 +20,12 @@ TEST_F(PostTest, LoadPositionsGiveMoments) {
     char key;
     float mxx, myy, off;
     const char* offsetAfter;
+    const char* cell;  // the offset the sheet's load table shows
   } cases[] = {
-      {'1', "50", '1', 1.25f, 0, 50, "50"},   {'2', "50", '2', -1.25f, 0, 50, "50"},
-      {'3', "", '3', 0, 0.235f, 0, "0 ?"},    {'4', "10", '4', 0, -0.335f, 10, "10"},
-      {'A', "20", 'A', 0, 0, -1, ""},         {'x', "", 'A', 0, 0, -1, ""},
-      {'b', "", 'A', 0, 0, -1, ""},
+      {'1', "50", '1', 1.25f, 0, 50, "50", "50"}, {'2', "50", '2', -1.25f, 0, 50, "50", "50"},
+      {'3', "", '3', 0, 0.235f, 0, "", "0 ?"},    {'4', "10", '4', 0, -0.335f, 10, "10", "10"},
+      {'A', "20", 'A', 0, 0, -1, "", ""},         {'x', "", 'A', 0, 0, -1, "", ""},
+      {'b', "", 'A', 0, 0, -1, "", ""},
   };
   TPostData data;
   for (const Case& c : cases) {
@@ -38,10 +40,12 @@ TEST_F(PostTest, LoadPositionsGiveMoments) {
     EXPECT_NEAR(l->Myy, c.myy, 1e-5f);
     EXPECT_FLOAT_EQ(l->Offset, c.off);
     EXPECT_EQ(l->fData.OffsetXP, c.offsetAfter);
+    EXPECT_EQ(l->ColText[6], c.cell);
   }
 }
 
-// Offsets beyond the far face or above 999 mm are refused; the far face and 999 are kept.
+// Offsets beyond the far face or above 999 mm are worked as the face (0 mm) and said on the
+// load; the far face and 999 are worked as typed. Every offset stays as typed.
 TEST_F(PostTest, OffsetLimits) {
   struct Case {
     const char* offset;
@@ -54,11 +58,27 @@ TEST_F(PostTest, OffsetLimits) {
     l->fData.ActsAt = '1';
     l->fData.DeadXP = "10";
     l->fData.OffsetXP = c.offset;
-    const std::size_t before = messages_.Log().size();
     l->Redo(50, 50);
-    EXPECT_EQ(messages_.Log().size() > before, c.refused);
-    EXPECT_EQ(l->fData.OffsetXP, c.refused ? "0" : c.offset);
+    EXPECT_EQ(!l->Note.empty(), c.refused) << l->Note;
+    EXPECT_FLOAT_EQ(l->Offset, c.refused ? 0.0f : std::stof(c.offset));
+    EXPECT_EQ(l->ColText[6], c.refused ? "0" : c.offset);
+    EXPECT_EQ(l->fData.OffsetXP, c.offset);
   }
+}
+
+// A post whose load stands 1000 mm off its face: worked at the face, said under the load
+// table of its sheet and in one box; the offset stays as typed.
+TEST_F(PostTest, AnOffsetOutOfRangeIsSaidOnTheSheetAndKeptAsTyped) {
+  PostInput s;
+  s.loads = {{'1', "beam", "10", "", "1000"}};
+  MakePost(s);
+  const std::size_t before = messages_.Log().size();
+  TTimbPost& p = Design();
+  const std::string note = "<e>Load beam: offset 1000 mm is outside -50 to 999 mm: 0 mm is used<->";
+  EXPECT_TRUE(HasLine(p.PrintLines, note)) << Joined(p.PrintLines);
+  EXPECT_TRUE(HasLine(p.DispLines, note)) << Joined(p.DispLines);
+  EXPECT_EQ(messages_.Log().size(), before + 1);
+  EXPECT_EQ(p.Data->LoadList.front()->fData.OffsetXP, "1000");
 }
 
 TEST_F(PostTest, BroughtForwardReferenceForms) {
