@@ -221,6 +221,18 @@ class TBeamAnalysis : public TBaseBeam {
   // Fills fXs, fStationM[0] and fStationV[0] (the patterns at the span's stations),
   // fSpanM, fCantM, fAtSupports and, for at most kRowPointLoads point loads, fAtPointLoads.
   void SpanRows();
+  // The steps of SpanRows (see the .cpp): the moment row laid out, then the moments and the
+  // shears taken along it.
+  struct TSpanRowPlan;
+  struct TCaseTaker;
+  // The points of the moment row beside the base (R1, mid-span, beside the supports on the
+  // cantilevers, the point loads) and of the shear row (beside the supports inside and
+  // outside, at and just right of the point loads).
+  enum { eR1, eMid, eC1, eC2, ePL };
+  enum { vIn1, vIn2, vC1, vC2, vPL };
+  void PlanMomentRow(TSpanRowPlan& plan);
+  void TakeRowMoments(TSpanRowPlan& plan, TCaseTaker& take);
+  void TakeRowShears(TSpanRowPlan& plan, TCaseTaker& take);
   struct TSupportValues {
     TCaseValues m0, mMid, mC1, mC2, vIn1, vIn2, vC1, vC2;
   };

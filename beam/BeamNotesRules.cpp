@@ -13,11 +13,6 @@ std::string NotesEditorCaption(bool script, int itemId) {
   return script ? caption : caption + " beam load notes";
 }
 
-void TakeStdNote(std::vector<std::string>& notes, const std::vector<std::string>& note, bool append) {
-  if (!append) notes.clear();
-  notes.insert(notes.end(), note.begin(), note.end());
-}
-
 std::vector<std::string> TextNotesPreview(const std::vector<std::string>& notes) {
   std::vector<std::string> lines;
   MergeNotes(notes, lines, false, false);

@@ -1,6 +1,6 @@
 #pragma once
 // The notes of a beam as the edit dialog's notes part handles them: the format shown beside
-// them, the captions of the large editors, taking a standard note, and what the Output tab
+// them, the captions of the large editors, and what the Output tab
 // shows (text notes as the sheet merges them, or the lines a notes script writes).
 #include <string>
 #include <vector>
@@ -11,10 +11,6 @@ std::string NotesFormatName(const std::vector<std::string>& notes);
 // Caption of the large editor: "Item " + number for a script, "Item " + number +
 // " beam load notes" for text notes.
 std::string NotesEditorCaption(bool script, int itemId);
-
-// "Use this note" (append false) replaces the notes by note; "Add this note" (append true)
-// puts its lines after them.
-void TakeStdNote(std::vector<std::string>& notes, const std::vector<std::string>& note, bool append);
 
 // The Output tab's lines for text notes: merged as on the calculation sheet.
 std::vector<std::string> TextNotesPreview(const std::vector<std::string>& notes);

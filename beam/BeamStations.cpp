@@ -563,23 +563,75 @@ struct TRowMerge {
 
 }  // namespace
 
+// What the moment row holds, and where: the stations and strips of the span, the stations
+// of the cantilevers, the supports, mid-span and the point loads.
+struct TBeamAnalysis::TSpanRowPlan {
+  unsigned patterns = 0, tips = 0, tables = 0;
+  int nStrips = 0, nb = 0, rightBase = 0, nP = 0, n = 0;
+  int stationBase[120], stripAt[120], stripBase[120];
+  float plAt[kRowPointLoads];
+  int extraAt[kRowExtras], order[kRowExtras];
+  int stationAt[120], stripRow[120], leftAt[kStations], rightAt[kStations], plRow[kRowPointLoads];
+  int plDst[kRowPointLoads];
+  // The rows of one pass, shared by every beam of the thread.
+  static inline thread_local float base[kRow], row[kRow], extra[kRowExtras];
+  static inline thread_local int baseAt[kRow];
+};
+
+// Each wanted case at each point, from the class sums of the row (or from the values along
+// it when the loads go through BMat and SFat).
+struct TBeamAnalysis::TCaseTaker {
+  const TBeamAnalysis& beam;
+  const TRowValues* values = nullptr;
+  float* outs[cCount] = {};
+  void Take(const int* src, const int* dst, int count, unsigned cases) {
+    if (values == nullptr) {
+      beam.CasesAt(fSums, src, dst, count, cases, outs);
+      return;
+    }
+    for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
+      const auto c = static_cast<std::size_t>(LowestBit(bits));
+      for (int i = 0; i < count; ++i) outs[c][dst == nullptr ? i : dst[i]] = (*values)[c][static_cast<std::size_t>(src[i])];
+    }
+  }
+  void Point(int at, unsigned cases, TCaseValues& into) {
+    for (unsigned bits = cases; bits != 0; bits &= bits - 1) outs[LowestBit(bits)] = &into[static_cast<std::size_t>(LowestBit(bits))];
+    Take(&at, nullptr, 1, cases);
+  }
+  template <class Of>
+  void Outs(unsigned cases, Of&& of) {
+    for (unsigned bits = cases; bits != 0; bits &= bits - 1) outs[LowestBit(bits)] = of(static_cast<std::size_t>(LowestBit(bits)));
+  }
+};
+
 void TBeamAnalysis::SpanRows() {
+  TSpanRowPlan plan;
+  PlanMomentRow(plan);
+  TCaseTaker take{*this};
+  TakeRowMoments(plan, take);
+  TakeRowShears(plan, take);
+}
+
+// The base of the moment row, ascending: the left cantilever's stations (tip to R1), the
+// span's stations with the deflection strips (at i L/120 worked in double) that are not
+// stations, the right cantilever's stations (R2 to tip); merged with R1, mid-span, the
+// points beside the supports on the cantilevers and the point loads, when few enough.
+void TBeamAnalysis::PlanMomentRow(TSpanRowPlan& p) {
+  float* const base = TSpanRowPlan::base;
+  float* const row = TSpanRowPlan::row;
+  float* const extra = TSpanRowPlan::extra;
+  int* const baseAt = TSpanRowPlan::baseAt;
   const float h = fSpan / 120;
   const double hd = static_cast<double>(fSpan) / 120;
-  const unsigned patterns = PatternCases();
+  p.patterns = PatternCases();
   // The span moments the deflections integrate: the span cases, and the cases of the
   // cantilever tips when there is a cantilever.
   const bool cants = IsR1Cant || IsR2Cant;
-  const unsigned tips = cants ? TipCases() : 0u;
-  const unsigned tables = SpanDeflectionCases() | tips;
+  p.tips = cants ? TipCases() : 0u;
+  p.tables = SpanDeflectionCases() | p.tips;
 
-  // The base of the moment row, ascending: the left cantilever's stations (tip to R1), the
-  // span's stations with the deflection strips (at i L/120 worked in double) that are not
-  // stations, the right cantilever's stations (R2 to tip).
-  static thread_local float base[kRow], row[kRow], extra[kRowExtras];
-  static thread_local int baseAt[kRow];
-  int stationBase[120], stripAt[120], stripBase[120];
-  int nStrips = 0, nb = 0;
+  int& nStrips = p.nStrips;
+  int& nb = p.nb;
   if (IsR1Cant) {
     CantileverStations(true, fR1CantLen, base);
     nb = kStations;
@@ -591,19 +643,19 @@ void TBeamAnalysis::SpanRows() {
     const float strip = static_cast<float>(i * hd);
     fXs[i - 1] = x;
     if (strip != x && strip < x) {
-      stripAt[nStrips] = i;
-      stripBase[nStrips++] = nb;
+      p.stripAt[nStrips] = i;
+      p.stripBase[nStrips++] = nb;
       base[nb++] = strip;
     }
-    stationBase[i - 1] = nb;
+    p.stationBase[i - 1] = nb;
     base[nb++] = x;
     if (strip != x && strip > x) {
-      stripAt[nStrips] = i;
-      stripBase[nStrips++] = nb;
+      p.stripAt[nStrips] = i;
+      p.stripBase[nStrips++] = nb;
       base[nb++] = strip;
     }
   }
-  const int rightBase = nb;
+  p.rightBase = nb;
   if (IsR2Cant) {
     CantileverStations(false, fR2CantLen, base + nb);
     nb += kStations;
@@ -613,118 +665,103 @@ void TBeamAnalysis::SpanRows() {
   const int lastPL = std::min(Last.pl, static_cast<int>(Loads.size()) - 1);
   const int nPL = lastPL - firstPL + 1;
   fPointLoadsDone = nPL > 0 && nPL <= kRowPointLoads;
-  const int nP = fPointLoadsDone ? nPL : 0;
+  const int nP = p.nP = fPointLoadsDone ? nPL : 0;
   // The other points of the moment row: R1, mid-span, beside the supports on the
   // cantilevers, the point loads.
-  enum { eR1, eMid, eC1, eC2, ePL };
   extra[eR1] = 0;
   extra[eMid] = fSpan / 2;
   extra[eC1] = -kNearSupport;
   extra[eC2] = fSpan + kNearSupport;
-  float plAt[kRowPointLoads];
   for (int j = 0; j < nP; ++j) {
-    plAt[j] = Loads[static_cast<std::size_t>(firstPL + j)]->From();
-    extra[ePL + j] = plAt[j];
+    p.plAt[j] = Loads[static_cast<std::size_t>(firstPL + j)]->From();
+    extra[ePL + j] = p.plAt[j];
   }
-  int extraAt[kRowExtras];
   TRowMerge merge;
-  int order[kRowExtras];
-  merge.Merge(base, nb, extra, ePL + nP, row, baseAt, extraAt, order);
-  const int n = merge.n;
-  int stationAt[120], stripRow[120], leftAt[kStations], rightAt[kStations], plRow[kRowPointLoads];
-  for (int j = 0; j < 120; ++j) stationAt[j] = baseAt[stationBase[j]];
-  for (int k = 0; k < nStrips; ++k) stripRow[k] = baseAt[stripBase[k]];
+  merge.Merge(base, nb, extra, ePL + nP, row, baseAt, p.extraAt, p.order);
+  p.n = merge.n;
+  for (int j = 0; j < 120; ++j) p.stationAt[j] = baseAt[p.stationBase[j]];
+  for (int k = 0; k < nStrips; ++k) p.stripRow[k] = baseAt[p.stripBase[k]];
   for (int i = 0; i < kStations; ++i) {
-    leftAt[i] = IsR1Cant ? baseAt[kStations - 1 - i] : 0;  // from R1 to the tip
-    rightAt[i] = IsR2Cant ? baseAt[rightBase + i] : 0;
+    p.leftAt[i] = IsR1Cant ? baseAt[kStations - 1 - i] : 0;  // from R1 to the tip
+    p.rightAt[i] = IsR2Cant ? baseAt[p.rightBase + i] : 0;
   }
-  for (int j = 0; j < nP; ++j) plRow[j] = extraAt[ePL + j];
-  int plDst[kRowPointLoads];
-  for (int j = 0; j < nP; ++j) plDst[j] = j * cCount;
+  for (int j = 0; j < nP; ++j) p.plRow[j] = p.extraAt[ePL + j];
+  for (int j = 0; j < nP; ++j) p.plDst[j] = j * cCount;
+}
 
+// The moments along the row: the patterns at the span's stations, the deflection cases at
+// the stations and strips, the tip cases along the cantilevers, and the patterns at R1,
+// mid-span, beside the supports and at the point loads.
+void TBeamAnalysis::TakeRowMoments(TSpanRowPlan& p, TCaseTaker& take) {
+  const unsigned patterns = p.patterns, tables = p.tables, tips = p.tips;
   auto& atStations = fStationM[0];
-  auto& shears = fStationV[0];
   TSupportValues& sv = fAtSupports;
-  // Each wanted case at each point, from the class sums of the row (or from the values
-  // along it when the loads go through BMat and SFat).
-  const TRowValues* values = nullptr;
-  auto take = [this, &values](const int* src, const int* dst, int count, unsigned cases, float* const* outs) {
-    if (values == nullptr) {
-      CasesAt(fSums, src, dst, count, cases, outs);
-      return;
-    }
-    for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
-      const auto c = static_cast<std::size_t>(LowestBit(bits));
-      for (int i = 0; i < count; ++i) outs[c][dst == nullptr ? i : dst[i]] = (*values)[c][static_cast<std::size_t>(src[i])];
-    }
-  };
-  float* outs[cCount] = {};
-  auto point = [&](int at, unsigned cases, TCaseValues& into) {
-    for (unsigned bits = cases; bits != 0; bits &= bits - 1) outs[LowestBit(bits)] = &into[static_cast<std::size_t>(LowestBit(bits))];
-    take(&at, nullptr, 1, cases, outs);
-  };
-  auto caseOuts = [&outs](unsigned cases, auto&& of) {
-    for (unsigned bits = cases; bits != 0; bits &= bits - 1) outs[LowestBit(bits)] = of(static_cast<std::size_t>(LowestBit(bits)));
-  };
-
-  // The moments.
   const unsigned mCases = patterns | tables;
   if (fDirect) {
-    ClassSumsAt(row, n, ClassesOf(mCases), false, fSums);
+    ClassSumsAt(TSpanRowPlan::row, p.n, ClassesOf(mCases), false, fSums);
   } else {
-    ValuesAtStations(row, n, mCases, 0, fStationM[1], fStationM[1]);
-    values = &fStationM[1];
+    ValuesAtStations(TSpanRowPlan::row, p.n, mCases, 0, fStationM[1], fStationM[1]);
+    take.values = &fStationM[1];
   }
-  caseOuts(patterns, [&](std::size_t c) { return atStations[c].data(); });
-  take(stationAt, nullptr, 120, patterns, outs);
-  caseOuts(tables, [&](std::size_t c) { return fSpanM[c].data() + 1; });
-  take(stationAt, nullptr, 120, tables, outs);
-  caseOuts(tables, [&](std::size_t c) { return fSpanM[c].data(); });
-  take(stripRow, stripAt, nStrips, tables, outs);
-  take(&extraAt[eR1], nullptr, 1, tables, outs);  // station 0
+  take.Outs(patterns, [&](std::size_t c) { return atStations[c].data(); });
+  take.Take(p.stationAt, nullptr, 120, patterns);
+  take.Outs(tables, [&](std::size_t c) { return fSpanM[c].data() + 1; });
+  take.Take(p.stationAt, nullptr, 120, tables);
+  take.Outs(tables, [&](std::size_t c) { return fSpanM[c].data(); });
+  take.Take(p.stripRow, p.stripAt, p.nStrips, tables);
+  take.Take(&p.extraAt[eR1], nullptr, 1, tables);  // station 0
   for (int side = 0; side < 2; ++side) {
     if (!(side == 0 ? IsR1Cant : IsR2Cant)) continue;
     TStationValues& cant = CantMToFill(side == 0);
-    caseOuts(tips, [&](std::size_t c) { return cant[c].data(); });
-    take(side == 0 ? leftAt : rightAt, nullptr, kStations, tips, outs);
+    take.Outs(tips, [&](std::size_t c) { return cant[c].data(); });
+    take.Take(side == 0 ? p.leftAt : p.rightAt, nullptr, kStations, tips);
   }
   fCantDone = {IsR1Cant, IsR2Cant};
-  point(extraAt[eR1], patterns, sv.m0);
-  point(extraAt[eMid], patterns, sv.mMid);
-  if (IsR1Cant) point(extraAt[eC1], patterns, sv.mC1);
-  if (IsR2Cant) point(extraAt[eC2], patterns, sv.mC2);
-  caseOuts(patterns, [&](std::size_t c) { return &fAtPointLoads[0][0][c]; });
-  take(plRow, plDst, nP, patterns, outs);
+  take.Point(p.extraAt[eR1], patterns, sv.m0);
+  take.Point(p.extraAt[eMid], patterns, sv.mMid);
+  if (IsR1Cant) take.Point(p.extraAt[eC1], patterns, sv.mC1);
+  if (IsR2Cant) take.Point(p.extraAt[eC2], patterns, sv.mC2);
+  take.Outs(patterns, [&](std::size_t c) { return &fAtPointLoads[0][0][c]; });
+  take.Take(p.plRow, p.plDst, p.nP, patterns);
+}
 
-  // The shears: the span's stations with the points beside the supports and at and just
-  // right of the point loads.
-  enum { vIn1, vIn2, vC1, vC2, vPL };
+// The shears: the span's stations with the points beside the supports and at and just
+// right of the point loads.
+void TBeamAnalysis::TakeRowShears(TSpanRowPlan& p, TCaseTaker& take) {
+  float* const row = TSpanRowPlan::row;
+  float* const extra = TSpanRowPlan::extra;
+  int* const baseAt = TSpanRowPlan::baseAt;
+  const unsigned patterns = p.patterns;
+  const int nP = p.nP;
+  auto& shears = fStationV[0];
+  TSupportValues& sv = fAtSupports;
   extra[vIn1] = kNearSupport;
   extra[vIn2] = fSpan - kNearSupport;
   extra[vC1] = -kNearSupport;
   extra[vC2] = fSpan + kNearSupport;
   for (int j = 0; j < nP; ++j) {
-    extra[vPL + j] = plAt[j];
-    extra[vPL + nP + j] = plAt[j] + kNearSupport;
+    extra[vPL + j] = p.plAt[j];
+    extra[vPL + nP + j] = p.plAt[j] + kNearSupport;
   }
-  merge.Merge(fXs, 120, extra, vPL + 2 * nP, row, baseAt, extraAt, order);
+  TRowMerge merge;
+  merge.Merge(fXs, 120, extra, vPL + 2 * nP, row, baseAt, p.extraAt, p.order);
   const int nv = merge.n;
   if (fDirect) {
     ClassSumsAt(row, nv, ClassesOf(patterns), true, fSums);
   } else {
     ValuesAtStations(row, nv, 0, patterns, fStationV[1], fStationV[1]);
-    values = &fStationV[1];
+    take.values = &fStationV[1];
   }
-  caseOuts(patterns, [&](std::size_t c) { return shears[c].data(); });
-  take(baseAt, nullptr, 120, patterns, outs);
-  point(extraAt[vIn1], patterns, sv.vIn1);
-  point(extraAt[vIn2], patterns, sv.vIn2);
-  if (IsR1Cant) point(extraAt[vC1], patterns, sv.vC1);
-  if (IsR2Cant) point(extraAt[vC2], patterns, sv.vC2);
-  for (int j = 0; j < nP; ++j) plRow[j] = extraAt[vPL + j];
-  caseOuts(patterns, [&](std::size_t c) { return &fAtPointLoads[1][0][c]; });
-  take(plRow, plDst, nP, patterns, outs);
-  for (int j = 0; j < nP; ++j) plRow[j] = extraAt[vPL + nP + j];
-  caseOuts(patterns, [&](std::size_t c) { return &fAtPointLoads[2][0][c]; });
-  take(plRow, plDst, nP, patterns, outs);
+  take.Outs(patterns, [&](std::size_t c) { return shears[c].data(); });
+  take.Take(baseAt, nullptr, 120, patterns);
+  take.Point(p.extraAt[vIn1], patterns, sv.vIn1);
+  take.Point(p.extraAt[vIn2], patterns, sv.vIn2);
+  if (IsR1Cant) take.Point(p.extraAt[vC1], patterns, sv.vC1);
+  if (IsR2Cant) take.Point(p.extraAt[vC2], patterns, sv.vC2);
+  for (int j = 0; j < nP; ++j) p.plRow[j] = p.extraAt[vPL + j];
+  take.Outs(patterns, [&](std::size_t c) { return &fAtPointLoads[1][0][c]; });
+  take.Take(p.plRow, p.plDst, nP, patterns);
+  for (int j = 0; j < nP; ++j) p.plRow[j] = p.extraAt[vPL + nP + j];
+  take.Outs(patterns, [&](std::size_t c) { return &fAtPointLoads[2][0][c]; });
+  take.Take(p.plRow, p.plDst, nP, patterns);
 }

@@ -275,13 +275,26 @@ void TLoad::Evaluate() {
   fEvalFailed = false;
   const BmDataRec typed = fData;
   const std::string owner = std::to_string(fOwnerId);
+  TrimNameAndSetDuration();
+  SetKindAndDefaultPositions();
+  EvaluateFirstValue(owner);
+  EvaluateSecondValue(owner);
+  EvaluatePositions(owner);
+  // Where the load acts on the beam, its totals, and its shares of the span alone.
+  SetWhereActsAndTotals();
+  SetSpanOnlyShares();
+  // The texts of the load table and the forms the sheet prints.
+  SetTableTexts();
+  PrepareForms();
+  NoteWhetherSettled(typed);
+}
 
-  // Name: a part in braces after the name is dropped.
+// The name loses a part in braces after it; the duration follows the project's load entry.
+void TLoad::TrimNameAndSetDuration() {
   const std::size_t brace = fData.LdName.find('{');
   if (brace != std::string::npos && brace >= 1)
     fData.LdName = TrimCharRight(' ', fData.LdName.substr(0, brace));
 
-  // Duration, by the project's load entry.
   if (ProjectInfo.LoadEntry == leDeadLive) {
     if (fData.DurChar == 'D') {
       Dur = duDead;
@@ -293,8 +306,12 @@ void TLoad::Evaluate() {
     Dur = duNA;
     fData.DurChar = 'T';
   }
+}
 
-  // Kind.
+// The kind from its letter, "l" upper-cased in the positions, and the positions each kind
+// takes by default; a trailing " ?" makes the text fail so that the correction dialog opens
+// with the default typed.
+void TLoad::SetKindAndDefaultPositions() {
   switch (fData.TypChar) {
     case 'P': Typ = aPL; break;
     case 'R': Typ = aRL; break;
@@ -303,12 +320,9 @@ void TLoad::Evaluate() {
     default: Typ = Undefined; break;
   }
 
-  // Lower-case "l" in positions.
   UpperCasePositionL(fData.FromXP);
   UpperCasePositionL(fData.ThruXP);
 
-  // Defaults by kind; a trailing " ?" makes the text fail so that the correction dialog
-  // opens with the default typed.
   fRoC = 0;
   switch (Typ) {
     case aUDL:
@@ -345,8 +359,10 @@ void TLoad::Evaluate() {
     case Undefined:
       break;
   }
+}
 
-  // The load's first value, w1.
+// The load's first value, w1: a brought-forward reaction or an expression.
+void TLoad::EvaluateFirstValue(const std::string& owner) {
   std::string& w1 = fData.Ld1XP;
   if (w1.empty()) w1 = "0";
   if (StartsWith(w1, '#')) {
@@ -366,8 +382,10 @@ void TLoad::Evaluate() {
     const ScopedExprContext where(ExprWhere("Loading w1"));
     EvaluateLoadText(w1, Ld1Val);
   }
+}
 
-  // The second value, w2 (a part UDL takes its w1).
+// The second value, w2 (a part UDL takes its w1).
+void TLoad::EvaluateSecondValue(const std::string& owner) {
   std::string& w2 = fData.Ld2XP;
   if (w2.empty()) w2 = " ";
   if (StartsWith(w2, '#')) {
@@ -386,8 +404,11 @@ void TLoad::Evaluate() {
     EvaluateLoadText(w2, Ld2Val);
   }
   if (Typ == aRL) Ld2Val = Ld1Val;
+}
 
-  // Positions.
+// The start and end positions; a plain cantilever has no negative positions, and a reversed
+// part UDL or varying load shrinks to its end.
+void TLoad::EvaluatePositions(const std::string& owner) {
   {
     const ScopedExprContext where(ExprWhere("Start x1"));
     EvaluatePosText(fData.FromXP, fFrom, false);
@@ -397,7 +418,6 @@ void TLoad::Evaluate() {
     EvaluatePosText(fData.ThruXP, fThru, true);
   }
 
-  // A plain cantilever has no negative positions.
   if (fSpan == 0) {
     if (fFrom < 0) {
       WarningBox("ITEM " + owner,
@@ -417,22 +437,16 @@ void TLoad::Evaluate() {
     }
   }
 
-  // A reversed part UDL or varying load shrinks to its end.
   if ((Typ == aRL || Typ == aVL) && fFrom > fThru) {
     WarningBox("ITEM " + owner, "Invalid load position corrected");
     fData.FromXP = "?" + fData.ThruXP;
     fFrom = fThru;
     Edited = true;
   }
+}
 
-  // Where the load acts on the beam, its totals, and its shares of the span alone.
-  SetWhereActsAndTotals();
-  SetSpanOnlyShares();
-  // The texts of the load table and the forms the sheet prints.
-  SetTableTexts();
-  PrepareForms();
-
-  // Whether evaluating again, on the same span, mode and separator, would give the same.
+// Whether evaluating again, on the same span, mode and separator, would give the same.
+void TLoad::NoteWhetherSettled(const BmDataRec& typed) {
   const bool sameTexts = fData.TypChar == typed.TypChar && fData.DurChar == typed.DurChar &&
                          fData.LdName == typed.LdName && fData.Ld1XP == typed.Ld1XP &&
                          fData.FromXP == typed.FromXP && fData.Ld2XP == typed.Ld2XP && fData.ThruXP == typed.ThruXP;

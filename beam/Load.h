@@ -201,6 +201,13 @@ class TLoad {
     if (Edited) Evaluate();
   }
   void Evaluate();
+  // The steps of Evaluate, in order.
+  void TrimNameAndSetDuration();
+  void SetKindAndDefaultPositions();
+  void EvaluateFirstValue(const std::string& owner);
+  void EvaluateSecondValue(const std::string& owner);
+  void EvaluatePositions(const std::string& owner);
+  void NoteWhetherSettled(const BmDataRec& typed);
   // The span put into a load value or a position text (see the .cpp).
   std::string PutSpanInLoad(const std::string& xp) const;
   std::string PutSpanInPos(const std::string& xp, bool IsThru) const;

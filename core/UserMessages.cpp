@@ -99,11 +99,6 @@ bool KillNotices() { return UserMessages().KillNotices(); }
 
 void WaitNotices() { UserMessages().WaitNotices(); }
 
-void ReportError(const std::string& heading, const std::string& routine, const std::string& what,
-                 TCodePlace where) {
-  WarningBox(heading, routine + " error: " + what, "", "", 0, cbOK, where);
-}
-
 // ---- Timed notice settings ----
 
 int NoticeDuration = 1000;

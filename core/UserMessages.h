@@ -136,10 +136,6 @@ void FlashNotice(const std::string& line1, const std::string& line2, int ms = 0)
 bool KillNotices();
 void WaitNotices();
 
-// The usual report of a caught failure: WarningBox(heading, routine + " error: " + what).
-void ReportError(const std::string& heading, const std::string& routine, const std::string& what,
-                 TCodePlace where = TCodePlace::current());
-
 // ---- Timed notice settings (read and written by the settings) ----
 
 // How long a notice shows, in ms ("Flash time"); 0 switches notices off; above 5000 is

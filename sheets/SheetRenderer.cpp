@@ -546,8 +546,66 @@ void TSheetRenderer::BackToNormal(State& s) {
 }
 
 void TSheetRenderer::ApplyTag(State& s, char32_t tag) {
+  switch (tag) {
+    case U'n':
+    case U'e':
+    case U's':
+    case U'h':
+    case U'r':
+    case U'I':
+    case U'i':
+    case U'P':
+    case U'*':
+    case U'$':
+      ApplyFontTag(s, tag);
+      return;
+    case U'U':
+    case U'u':
+    case U'O':
+    case U'o':
+    case U'B':
+    case U'b':
+      ApplyLineTag(s, tag);
+      return;
+    case U'/':
+    case U'\\':
+    case U'2':
+    case U'3':
+    case U'4':
+    case U'5':
+    case U'6':
+    case U'7':
+    case U'8':
+    case U'9':
+      ApplyRaisedTag(s, tag);
+      return;
+    case U'!':
+    case U'#':
+    case U'<':
+    case U'>':
+    case U']':
+    case U'@':
+    case U'c':
+      ApplyStopTag(s, tag);
+      return;
+    case U'`':
+    case lcNotSign:
+    case U'\'':
+    case lcDiaeresis:
+    case lcEnDash:
+      ApplyDrawnTag(s, tag);
+      return;
+    default:  // "-", "g": back to normal
+      if (!Pane()) DrawPendingOverline(s);
+      BackToNormal(s);
+      return;
+  }
+}
+
+// The fonts: the five numbered fonts, italic, the highlight and the symbol font (with an
+// overline to come for "$").
+void TSheetRenderer::ApplyFontTag(State& s, char32_t tag) {
   const bool pane = Pane();
-  const bool right = s.align == TAlign::Right;
   switch (tag) {
     case U'n':
     case U'e':
@@ -565,6 +623,34 @@ void TSheetRenderer::ApplyTag(State& s, char32_t tag) {
       s.font.italic = tag == U'I';
       SetFont(s);
       return;
+    case U'P': {
+      const bool light = IsLightColor(params_.formColour);
+      s.font.colour = light ? kHighlightAqua : kHighlightNavy;
+      SetFont(s);
+      canvas_.SetTextBackground(true, light ? kHighlightNavy : kHighlightAqua);
+      return;
+    }
+    case U'*':
+    case U'$':
+      s.font.name = "Symbol";
+      SetFont(s);
+      if (tag == U'$') {
+        s.overX = s.penX;
+        s.overY = s.y - s.a;
+        s.overPending = true;
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+// Underline, overline and box: each starts where its capital tag stands and is drawn at
+// its lower-case tag.
+void TSheetRenderer::ApplyLineTag(State& s, char32_t tag) {
+  const bool pane = Pane();
+  const bool right = s.align == TAlign::Right;
+  switch (tag) {
     case U'U':
       s.underX = s.penX;
       s.underY = s.y + s.d;
@@ -597,13 +683,16 @@ void TSheetRenderer::ApplyTag(State& s, char32_t tag) {
       canvas_.SetTextBackground(false, params_.windowColour);
       return;
     }
-    case U'P': {
-      const bool light = IsLightColor(params_.formColour);
-      s.font.colour = light ? kHighlightAqua : kHighlightNavy;
-      SetFont(s);
-      canvas_.SetTextBackground(true, light ? kHighlightNavy : kHighlightAqua);
+    default:
       return;
-    }
+  }
+}
+
+// Text raised or lowered in a smaller size, and a digit drawn small as a power.
+void TSheetRenderer::ApplyRaisedTag(State& s, char32_t tag) {
+  const bool pane = Pane();
+  const bool right = s.align == TAlign::Right;
+  switch (tag) {
     case U'/':
     case U'\\': {
       const bool ending = tag == U'/' ? s.lowered : s.raised;
@@ -653,16 +742,15 @@ void TSheetRenderer::ApplyTag(State& s, char32_t tag) {
       s.penX += right ? -fullWidth : fullWidth;
       return;
     }
-    case U'*':
-    case U'$':
-      s.font.name = "Symbol";
-      SetFont(s);
-      if (tag == U'$') {
-        s.overX = s.penX;
-        s.overY = s.y - s.a;
-        s.overPending = true;
-      }
+    default:
       return;
+  }
+}
+
+// Tab stops taken and set, the indent, wrapping and centring.
+void TSheetRenderer::ApplyStopTag(State& s, char32_t tag) {
+  const bool pane = Pane();
+  switch (tag) {
     case U'!': {
       s.tabIndex = std::min(s.tabIndex, MaxTabStop);
       const TTabInfo& stop = tabs_[static_cast<std::size_t>(s.tabIndex)];
@@ -706,6 +794,15 @@ void TSheetRenderer::ApplyTag(State& s, char32_t tag) {
       s.centring = true;
       s.align = TAlign::Left;
       return;
+    default:
+      return;
+  }
+}
+
+// What is drawn rather than written: the root sign and its bar, and the dashed rules.
+void TSheetRenderer::ApplyDrawnTag(State& s, char32_t tag) {
+  const bool pane = Pane();
+  switch (tag) {
     case U'`':
     case lcNotSign: {
       const int h = canvas_.TextHeight();
@@ -741,9 +838,8 @@ void TSheetRenderer::ApplyTag(State& s, char32_t tag) {
       DrawPendingOverline(s);
       BackToNormal(s);
       return;
-    default:  // "-", "g": back to normal
-      if (!pane) DrawPendingOverline(s);
-      BackToNormal(s);
+    default:
       return;
   }
 }
+

@@ -1,32 +1,10 @@
 #include "shell/FontsDialogRules.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 
 double RtfValueInUnit(double value, bool toMetric) {
   if (toMetric) return std::round(value * 2.54 * 10.0) / 10.0;
   return std::round(value / 2.54 * 100.0) / 100.0;
-}
-
-std::string RtfValueText(double value, bool metric) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, metric ? 1 : 2);
-  return std::string(buf, r.ptr);
-}
-
-bool ReadRtfValue(const std::string& text, double& value) {
-  std::string t = text;
-  std::replace(t.begin(), t.end(), ',', '.');
-  const auto first = t.find_first_not_of(' ');
-  const auto last = t.find_last_not_of(' ');
-  if (first == std::string::npos) return false;
-  t = t.substr(first, last - first + 1);
-  double v = 0;
-  const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) return false;
-  value = v;
-  return true;
 }
 
 int SteppedSampleSize(int size, int delta) {

@@ -9,11 +9,6 @@
 // The RTF print width and blank line converted to the other unit: to centimetres x2.54
 // rounded to one decimal, to inches /2.54 rounded to two decimals.
 double RtfValueInUnit(double value, bool toMetric);
-// The value as the unit box shows it, with a point whatever the desktop locale: one decimal
-// in centimetres, two in inches.
-std::string RtfValueText(double value, bool metric);
-// Reads a typed RTF value ('.' or ',' as the decimal mark); false when it is not a number.
-bool ReadRtfValue(const std::string& text, double& value);
 
 // A screen sample's size after Ctrl+Plus (delta > 0) or Ctrl+Minus (delta < 0): one point
 // larger without limit, one point smaller but never below 4 (a smaller size stays).

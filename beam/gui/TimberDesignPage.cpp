@@ -28,6 +28,20 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 TTimberDesignPage::TTimberDesignPage(QWidget* parent) : QWidget(parent) {
   auto* top = new QVBoxLayout(this);
+  top->addLayout(BuildSizes());
+  BuildSectionTabs();
+  top->addWidget(tabs_);
+  cbFlitch = new QCheckBox("Flitch beam", this);
+  top->addWidget(cbFlitch);
+  BuildFlitchBox();
+  top->addWidget(gbFlitch);
+  BuildDetailsAndNotes(top);
+  ConnectEdits();
+  gbFlitch->setVisible(false);
+}
+
+// The sizes, the deflection limits, the members, K3, E, wet and the primary live load.
+QGridLayout* TTimberDesignPage::BuildSizes() {
   auto* sizes = new QGridLayout;
   cbWidth = EditableList(this, {}, 7);
   cbDepth = EditableList(this, {}, 7);
@@ -73,8 +87,11 @@ TTimberDesignPage::TTimberDesignPage(QWidget* parent) : QWidget(parent) {
   ll->addWidget(new QLabel("Primary LL:", this));
   ll->addWidget(cbLL, 1);
   sizes->addLayout(ll, 3, 3);
-  top->addLayout(sizes);
+  return sizes;
+}
 
+// The solid and glulam tabs.
+void TTimberDesignPage::BuildSectionTabs() {
   tabs_ = new QTabWidget(this);
   auto* solid = new QWidget(tabs_);
   auto* sl = new QHBoxLayout(solid);
@@ -104,10 +121,11 @@ TTimberDesignPage::TTimberDesignPage(QWidget* parent) : QWidget(parent) {
   gl->addWidget(new QLabel("Grade:", glulam), 2, 2);
   gl->addWidget(cbGlGrade, 2, 3);
   tabs_->addTab(glulam, "Glulam");
-  top->addWidget(tabs_);
+}
 
-  cbFlitch = new QCheckBox("Flitch beam", this);
-  top->addWidget(cbFlitch);
+// The flitch plate, its bolts and the dead and live parts the plate takes, which keep each
+// other at 100.
+void TTimberDesignPage::BuildFlitchBox() {
   gbFlitch = new QGroupBox("Flitch beam data", this);
   auto* fl = new QGridLayout(gbFlitch);
   edPlateThk = EditableList(gbFlitch, {"6", "8", "10", "12", "15", "20"});
@@ -153,8 +171,10 @@ TTimberDesignPage::TTimberDesignPage(QWidget* parent) : QWidget(parent) {
     seFlDead->blockSignals(b);
     if (!loading_) emit FlitchDeadChanged(100 - v);
   });
-  top->addWidget(gbFlitch);
+}
 
+// Show details, the flag and the notes with the standard notes bar.
+void TTimberDesignPage::BuildDetailsAndNotes(QVBoxLayout* top) {
   auto* foot = new QHBoxLayout;
   cbDetails = new QCheckBox("Show details", this);
   seFlag = new QSpinBox(this);
@@ -171,6 +191,10 @@ TTimberDesignPage::TTimberDesignPage(QWidget* parent) : QWidget(parent) {
   stdNotes_ = new TStdNotesBar(meNotes, [this] { return window()->windowTitle().toStdString() + " notes"; }, "Editor", this);
   top->addWidget(stdNotes_);
 
+}
+
+// Every edit marks the page changed; some work out E again or change the section first.
+void TTimberDesignPage::ConnectEdits() {
   auto mark = [this] { Mark(); };
   connect(cbWidth, &QComboBox::currentTextChanged, this, [this](const QString& t) { WidthEdited(t); });
   connect(cbDepth, &QComboBox::currentTextChanged, this, [this] {
@@ -191,7 +215,6 @@ TTimberDesignPage::TTimberDesignPage(QWidget* parent) : QWidget(parent) {
   connect(seLams, &QSpinBox::valueChanged, this, [this] { GlulamChanged(); });
   for (QComboBox* c : {cbLamThk, cbGlWidth, cbGlGrade})
     connect(c, &QComboBox::currentIndexChanged, this, [this] { GlulamChanged(); });
-  gbFlitch->setVisible(false);
 }
 
 void TTimberDesignPage::SetFlitchDead(int dead) {

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -18,6 +19,7 @@ class QPlainTextEdit;
 class TStdNotesBar;
 class QSpinBox;
 class QTabWidget;
+class QVBoxLayout;
 
 class TTimberDesignPage : public QWidget {
   Q_OBJECT
@@ -61,6 +63,12 @@ class TTimberDesignPage : public QWidget {
   void ChangeStdDims();
 
  private:
+  // The parts the constructor lays out, in order, and the edits' connections.
+  QGridLayout* BuildSizes();
+  void BuildSectionTabs();
+  void BuildFlitchBox();
+  void BuildDetailsAndNotes(QVBoxLayout* top);
+  void ConnectEdits();
   void WidthEdited(const QString& text);
   void FlitchClicked();
   void TabChanged();

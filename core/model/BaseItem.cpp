@@ -77,7 +77,6 @@ TBaseItem::~TBaseItem() {
 
 // ---- Accessors and simple slots -------------------------------------------------------------
 
-bool TBaseItem::HasOpenings() const { return false; }
 bool TBaseItem::GetIfSpliced() const { return false; }
 const TLines* TBaseItem::ViewText() const { return nullptr; }
 void TBaseItem::ResetPrtOps() { PrtPrjOps = 0; }

@@ -36,7 +36,6 @@ class TBaseItem {
   virtual ~TBaseItem();
 
   // ---- Virtual operations ----
-  virtual bool HasOpenings() const;
   virtual bool GetIfSpliced() const;
   bool IsSpliced() const { return GetIfSpliced(); }
   // The item's own text, when it has one (text pages); nullptr otherwise.

@@ -57,45 +57,11 @@ double CheckedSqrt(double x) {
   return std::sqrt(x);
 }
 
-double CheckedLn(double x) {
-  CheckedFinite(x);
-  if (x == 0.0) Raise(EMathError::Kind::ZeroDivide);
-  if (x < 0.0) Raise(EMathError::Kind::InvalidOp);
-  return std::log(x);
-}
-
-double CheckedPower(double base, double exponent) {
-  CheckedFinite(base);
-  CheckedFinite(exponent);
-  if (base == 0.0) {
-    if (exponent < 0.0) Raise(EMathError::Kind::ZeroDivide);
-    return exponent == 0.0 ? 1.0 : 0.0;
-  }
-  if (base < 0.0 && std::trunc(exponent) != exponent) Raise(EMathError::Kind::InvalidOp);
-  return CheckedFinite(std::pow(base, exponent));
-}
-
 std::int32_t CheckedIntAdd(std::int32_t a, std::int32_t b) {
   return FitInt32(static_cast<std::int64_t>(a) + b);
 }
-std::int32_t CheckedIntSub(std::int32_t a, std::int32_t b) {
-  return FitInt32(static_cast<std::int64_t>(a) - b);
-}
 std::int32_t CheckedIntMul(std::int32_t a, std::int32_t b) {
   return FitInt32(static_cast<std::int64_t>(a) * b);
-}
-std::int32_t CheckedIntDiv(std::int32_t a, std::int32_t b) {
-  if (b == 0) Raise(EMathError::Kind::DivByZero);
-  return FitInt32(static_cast<std::int64_t>(a) / b);
-}
-std::int32_t CheckedIntMod(std::int32_t a, std::int32_t b) {
-  if (b == 0) Raise(EMathError::Kind::DivByZero);
-  return static_cast<std::int32_t>(static_cast<std::int64_t>(a) % b);
-}
-
-std::int64_t CheckedRange(std::int64_t v, std::int64_t lo, std::int64_t hi) {
-  if (v < lo || v > hi) Raise(EMathError::Kind::RangeError);
-  return v;
 }
 
 std::int64_t CheckedTrunc64(double x) {

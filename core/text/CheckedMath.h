@@ -43,23 +43,10 @@ double CheckedDiv(double a, double b);
 double CheckedMul(double a, double b);
 // Square root: a negative argument raises InvalidOp.
 double CheckedSqrt(double x);
-// Natural logarithm: 0 raises ZeroDivide, a negative argument InvalidOp.
-double CheckedLn(double x);
-// base ^ exponent: a negative base with a non-integral exponent raises InvalidOp, 0 to a
-// negative power ZeroDivide, an infinite result Overflow.
-double CheckedPower(double base, double exponent);
 
 // 32-bit integer arithmetic; a result outside the Integer range raises IntOverflow.
 std::int32_t CheckedIntAdd(std::int32_t a, std::int32_t b);
-std::int32_t CheckedIntSub(std::int32_t a, std::int32_t b);
 std::int32_t CheckedIntMul(std::int32_t a, std::int32_t b);
-// Integer division truncating towards zero (div) and its remainder (mod): b = 0 raises
-// DivByZero; MinInt div -1 raises IntOverflow.
-std::int32_t CheckedIntDiv(std::int32_t a, std::int32_t b);
-std::int32_t CheckedIntMod(std::int32_t a, std::int32_t b);
-
-// v when lo <= v <= hi, else RangeError (an index or a subrange assignment).
-std::int64_t CheckedRange(std::int64_t v, std::int64_t lo, std::int64_t hi);
 
 // Truncation and rounding of a real to an Integer / Int64: a non-finite value or one that
 // does not fit raises InvalidOp. CheckedRoundInt rounds half to even.

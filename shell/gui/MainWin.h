@@ -243,6 +243,13 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
  private:
   void BuildFrame();
   void BuildMenus();
+  // The steps of BuildMenus, in order.
+  void BuildFileMenu();
+  void BuildProjectMenu();
+  void BuildViewMenu();
+  void BuildWindowMenu();
+  void BuildToolbar();
+  void AddViewButtons();
   void BuildThemeMenu(QMenu* menu);
   void BuildCommandMenus(QMenu* window, QMenu* help);
   QAction* NewAction(const char* name, const QString& text, std::function<void()> run);

@@ -59,7 +59,14 @@ void TMainWin::BuildMenus() {
   // The program's own picture on its windows (the item windows' title bars would show the
   // toolkit's logo otherwise).
   if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(LetterIcon(QStringLiteral("T"), QColor(0x2E, 0x5A, 0x8A)));
-  // ---- File ----
+  BuildFileMenu();
+  BuildProjectMenu();
+  BuildViewMenu();
+  BuildWindowMenu();
+  BuildToolbar();
+}
+
+void TMainWin::BuildFileMenu() {
   auto* file = menuBar()->addMenu(QStringLiteral("&File"));
   acNew_ = NewAction("acFileNew", QStringLiteral("&New"), [this] { FileNew(); });
   acNew_->setShortcut(QKeySequence::New);
@@ -84,8 +91,10 @@ void TMainWin::BuildMenus() {
   file->addAction(NewAction("mnfPrinterSetup", QStringLiteral("&Printer Setup"), [this] { PrinterSetup(); }));
   file->addSeparator();
   file->addAction(NewAction("mnfExit", QStringLiteral("E&xit"), [this] { close(); }));
+}
 
-  // ---- Project ----
+// Project: details, manager, item list, summary and printing, adding items, tiling.
+void TMainWin::BuildProjectMenu() {
   projectMenu_ = menuBar()->addMenu(QStringLiteral("Pro&ject"));
   projectMenu_->setObjectName(QStringLiteral("ProjectMenu"));
   projectMenu_->addAction(NewAction("acPrjInfo", QStringLiteral("Project &Details"), [this] { ProjectDetails(); }));
@@ -139,8 +148,10 @@ void TMainWin::BuildMenus() {
   QAction* tileAll = NewAction("acTileAll", QStringLiteral("Tile &All"), [this] { TileItemWindows(); });
   projectMenu_->addAction(tileAll);
   projectMenu_->addAction(NewAction("mnpViewSource", QStringLiteral("&View source file"), [this] { ViewSource(); }));
+}
 
-  // ---- View: the commands of the active window, enabled by its content ----
+// View: the commands of the active window, enabled by its content.
+void TMainWin::BuildViewMenu() {
   auto* view = menuBar()->addMenu(QStringLiteral("V&iew"));
   const auto sheetCommand = [this](int code) {
     return [this, code] { RunSheetCommand(code, mdi_, sheetCommands_); };
@@ -160,8 +171,10 @@ void TMainWin::BuildMenus() {
   QAction* print = NewAction("acPrint", QStringLiteral("Print"), sheetCommand(wmPrintActiveWindow));
   print->setEnabled(false);
   connect(mdi_, &QMdiArea::subWindowActivated, print, [print](QMdiSubWindow* sub) { print->setEnabled(sub != nullptr); });
+}
 
-  // ---- Window ----
+// Window and Help: the other documents, the command menus, tiling and the themes.
+void TMainWin::BuildWindowMenu() {
   auto* window = menuBar()->addMenu(QStringLiteral("&Window"));
   auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
   docsMenu_ = new QMenu(QStringLiteral("Other &documents"), this);
@@ -171,13 +184,20 @@ void TMainWin::BuildMenus() {
   });
   RebuildDocsMenu();
   BuildCommandMenus(window, help);
-  window->addAction(tileAll);
+  window->addAction(Action("acTileAll"));
   window->addSeparator();
   themeMenu_ = window->addMenu(QStringLiteral("T&hemes"));
   themeMenu_->setObjectName(QStringLiteral("puThemes"));
   BuildThemeMenu(themeMenu_);
+}
 
-  // ---- Toolbar ----
+// The toolbar: open, save, summary, the items to add, Print Project, the view commands' buttons
+// and the themes; its captions follow its width, and it has its own pop-up menu.
+void TMainWin::BuildToolbar() {
+  QAction* summary = Action("mnpSummary");
+  QAction* prtPrj = Action("acPrtPrj");
+  QAction* tileAll = Action("acTileAll");
+  auto* beams = findChild<QMenu*>(QStringLiteral("AddBeamMenu"));
   toolbar_->addAction(acOpen_);
   toolbar_->addAction(acSave_);
   toolbar_->addAction(summary);
@@ -192,38 +212,12 @@ void TMainWin::BuildMenus() {
   connect(toolbar_, &QToolBar::toolButtonStyleChanged, beamButton, &QToolButton::setToolButtonStyle);
   toolbar_->addWidget(beamButton);
   toolbar_->addAction(acAddColumn_);
-  toolbar_->addAction(post);
-  toolbar_->addAction(text);
-  toolbar_->addAction(utp);
+  toolbar_->addAction(Action("acAddPost"));
+  toolbar_->addAction(Action("acAddText"));
+  toolbar_->addAction(Action("acAddUTP"));
   toolbar_->addAction(prtPrj);
   toolbar_->addSeparator();
-  // The view commands' buttons, each with its hint.
-  const struct {
-    const char* name;
-    const char* caption;
-    const char* hint;
-    const char* letter;
-    QColor colour;
-  } buttons[] = {
-      {"acShowLoads", "Loads", "Show beam loads", "L", QColor(0x5A, 0x7A, 0x3A)},
-      {"acShowStl", "Steel", "Show steel section", "S", QColor(0x3A, 0x5A, 0x8A)},
-      {"acShowTim", "Timber", "Show timber section", "W", QColor(0x8A, 0x5A, 0x2A)},
-      {"acSteelChk", "StlChk", "Choose steel section to be checked", "K", QColor(0x2A, 0x6A, 0x7A)},
-      {"acLoadDiag", "Loads", "Beam Loading diagram", "D", QColor(0x6A, 0x4A, 0x8A)},
-      {"acBMSFDiag", "BM/SF", "Bending Moment and Shear Force diagram", "M", QColor(0x8A, 0x3A, 0x4A)},
-      {"acEdit", "Edit", "Edit current item data", "E", QColor(0x7A, 0x4E, 0x9A)},
-      {"acTileAll", "All", "Tile all item windows", "A", QColor(0x4A, 0x6A, 0x6A)},
-      {"acPrint", "Print", "Print current window contents", "P", QColor(0x2A, 0x6A, 0x9A)},
-      {"acCalculator", "Calc", "Calculator (F11)", "=", QColor(0x5A, 0x5A, 0x7A)},
-  };
-  for (const auto& b : buttons) {
-    QAction* a = Action(b.name);
-    a->setIconText(QString::fromLatin1(b.caption));
-    a->setToolTip(QString::fromLatin1(b.hint));
-    a->setStatusTip(QString::fromLatin1(b.hint));
-    SetBadge(a, QString::fromLatin1(b.letter), b.colour);
-    toolbar_->addAction(a);
-  }
+  AddViewButtons();
   // The theme colours: a drop-down of the twenty themes.
   auto* themeButton = new QToolButton(toolbar_);
   themeButton->setObjectName(QStringLiteral("ThemeButton"));
@@ -256,6 +250,36 @@ void TMainWin::BuildMenus() {
   font->setObjectName(QStringLiteral("puToolbarFont"));
   connect(toolbar_, &QWidget::customContextMenuRequested, this,
           [this, popup](const QPoint& at) { popup->popup(toolbar_->mapToGlobal(at)); });
+}
+
+// The view commands' buttons on the toolbar, each with its hint.
+void TMainWin::AddViewButtons() {
+  const struct {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    const char* letter;
+    QColor colour;
+  } buttons[] = {
+      {"acShowLoads", "Loads", "Show beam loads", "L", QColor(0x5A, 0x7A, 0x3A)},
+      {"acShowStl", "Steel", "Show steel section", "S", QColor(0x3A, 0x5A, 0x8A)},
+      {"acShowTim", "Timber", "Show timber section", "W", QColor(0x8A, 0x5A, 0x2A)},
+      {"acSteelChk", "StlChk", "Choose steel section to be checked", "K", QColor(0x2A, 0x6A, 0x7A)},
+      {"acLoadDiag", "Loads", "Beam Loading diagram", "D", QColor(0x6A, 0x4A, 0x8A)},
+      {"acBMSFDiag", "BM/SF", "Bending Moment and Shear Force diagram", "M", QColor(0x8A, 0x3A, 0x4A)},
+      {"acEdit", "Edit", "Edit current item data", "E", QColor(0x7A, 0x4E, 0x9A)},
+      {"acTileAll", "All", "Tile all item windows", "A", QColor(0x4A, 0x6A, 0x6A)},
+      {"acPrint", "Print", "Print current window contents", "P", QColor(0x2A, 0x6A, 0x9A)},
+      {"acCalculator", "Calc", "Calculator (F11)", "=", QColor(0x5A, 0x5A, 0x7A)},
+  };
+  for (const auto& b : buttons) {
+    QAction* a = Action(b.name);
+    a->setIconText(QString::fromLatin1(b.caption));
+    a->setToolTip(QString::fromLatin1(b.hint));
+    a->setStatusTip(QString::fromLatin1(b.hint));
+    SetBadge(a, QString::fromLatin1(b.letter), b.colour);
+    toolbar_->addAction(a);
+  }
 }
 
 void TMainWin::BuildThemeMenu(QMenu* menu) {

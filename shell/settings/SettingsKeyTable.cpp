@@ -58,11 +58,9 @@ bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-std::vector<TSettingKey> BuildTable() {
-  std::vector<TSettingKey> t;
-  TableBuilder b(t);
+// The key data and the diagram options.
+void AddDataAndChartKeys(TableBuilder& b) {
   TAppSettings& s = AppSettings;
-
   // ---- key data ----
   Literal(b.Bool(K::kgKeyData, "QAINIFile", &s.QAINIFile), "0");
 
@@ -83,7 +81,11 @@ std::vector<TSettingKey> BuildTable() {
   Clamp(b.Int(K::kgChart, "Chart PDF height mm", &s.PDFChart.HeightMM), TClampKind::ckForceInto, 30, 120, 0);
   b.Bool(K::kgChart, "Chart border", &s.PDFChart.Border);
   b.Bool(K::kgChart, "Chart tile", &s.PDFChart.Tile);
+}
 
+// The colours, data labels, fonts and the PDF page.
+void AddColourLabelAndFontKeys(TableBuilder& b) {
+  TAppSettings& s = AppSettings;
   // ---- colours (per-user file only) ----
   for (int n = 1; n <= 14; ++n) b.Colour(K::kgColours, "Colour " + std::to_string(n), &s.WindowColours[n - 1]);
   for (int n = 0; n <= 4; ++n) b.Colour(K::kgColours, "Tab colour " + std::to_string(n), &TabColours[n]);
@@ -124,7 +126,11 @@ std::vector<TSettingKey> BuildTable() {
   // ---- PDF page (the margins are read by plain code: their default depends on "PDFMetric") ----
   b.Bool(K::kgPDF, "PDFMetric", &s.PDFMetric);
   Clamp(Literal(b.Int(K::kgPDF, "PDFPen", &s.PDFPen), "2"), TClampKind::ckAtLeast, 1, 0, 0);
+}
 
+// The preferences.
+void AddPreferenceKeys(TableBuilder& b) {
+  TAppSettings& s = AppSettings;
   // ---- preferences ----
   b.Add(K::kgPrefs, K::kgWindow, "Calc VAT Rate", TKeyType::ktText, &s.CalcVATRate);
   Literal(b.Bool(K::kgPrefs, "Show PrjMgr buttons", &s.ShowPrjMgrButtons), "1");
@@ -156,7 +162,11 @@ std::vector<TSettingKey> BuildTable() {
     k.lo = 11;
     k.altText = DefaultMasonryText;
   }
+}
 
+// The main window and the other windows.
+void AddWindowKeys(TableBuilder& b) {
+  TAppSettings& s = AppSettings;
   // ---- main window and other windows (the main-window rectangle by plain code) ----
   Literal(b.Bool(K::kgWindow, "Maximized", &s.Maximized), "1");
   {
@@ -217,6 +227,15 @@ std::vector<TSettingKey> BuildTable() {
   b.Int(K::kgWindow, "StlDataViewer Width", &p.StlDataViewerWidth);
   b.Int(K::kgWindow, "StlDataViewer Height", &p.StlDataViewerHeight);
   b.Int(K::kgWindow, "Library Height", &p.LibraryHeight);
+}
+
+std::vector<TSettingKey> BuildTable() {
+  std::vector<TSettingKey> t;
+  TableBuilder b(t);
+  AddDataAndChartKeys(b);
+  AddColourLabelAndFontKeys(b);
+  AddPreferenceKeys(b);
+  AddWindowKeys(b);
 
   // Positions of windows are never written below 0.
   for (TSettingKey& k : t) {

@@ -7,27 +7,27 @@
 TColumnGridWidths FitColumnGridWidths(const TColumnGridWidths& current, const TColumnGridWidths& widest, int xWidth,
                                       bool deadLive) {
   int total = 0;
-  for (int c = cgPos; c <= cgOffset; ++c) total += current[c];
+  for (int c = lgPos; c <= lgOffset; ++c) total += current[c];
   const int w = xWidth + 4;
   TColumnGridWidths need{};
-  need[cgPos] = std::max(w, widest[cgPos]);
-  for (int c = cgName; c <= cgOffset; ++c) need[c] = std::max(2 * w, widest[c]);
-  if (!deadLive) need[cgLive] = 0;
+  need[lgPos] = std::max(w, widest[lgPos]);
+  for (int c = lgName; c <= lgOffset; ++c) need[c] = std::max(2 * w, widest[c]);
+  if (!deadLive) need[lgLive] = 0;
   auto sum = [&need] {
     int b = 0;
-    for (int c = cgPos; c <= cgOffset; ++c) b += need[c];
+    for (int c = lgPos; c <= lgOffset; ++c) b += need[c];
     return b;
   };
   int b = sum();
-  if (total < b && need[cgName] > 10 * w) {
-    need[cgName] = 10 * w;
+  if (total < b && need[lgName] > 10 * w) {
+    need[lgName] = 10 * w;
     b = sum();
   }
   TColumnGridWidths out = current;
-  out[cgPos] = need[cgPos] + 4;
+  out[lgPos] = need[lgPos] + 4;
   const int shared = deadLive ? 4 : 3;
-  for (int c : {cgDead, cgLive, cgOffset}) {
-    if (!deadLive && c == cgLive) {
+  for (int c : {lgDead, lgLive, lgOffset}) {
+    if (!deadLive && c == lgLive) {
       out[c] = 0;
       continue;
     }

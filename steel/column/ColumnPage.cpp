@@ -26,7 +26,7 @@ std::string ColumnFamilyCodes(const std::string& SelSecTypes) {
 
 TColumnPage GatherColumnPage(TStanchData& Data, bool DeadLive) {
   TColumnPage p;
-  p.Loads = TColumnLoadGrid(DeadLive);
+  p.Loads = ColumnLoadGrid(DeadLive);
   std::vector<TColDataRec> loads;
   for (const auto& l : Data.LoadList) loads.push_back(l->fData);
   p.Loads.Gather(loads);
@@ -72,10 +72,10 @@ bool ReadLength(const std::string& text, const char* name, float& value, std::st
 // file's form (a "." for the decimal point). An empty offset is the face itself. A text
 // that is no such distance would be read as 0 by the check, a moment smaller than the one
 // the engineer meant, so the page is refused instead.
-bool CheckOffsets(const TColumnLoadGrid& Loads, std::string& Problem) {
+bool CheckOffsets(const TItemLoadGrid& Loads, std::string& Problem) {
   for (int r = 1; r <= Loads.RowCount(); ++r) {
     const TColDataRec& rec = Loads.Row(r);
-    if (!IsEccentricKey(rec.ActsAt) || TrimBlanks(rec.OffsetXP).empty()) continue;
+    if (!IsFaceKey(rec.ActsAt) || TrimBlanks(rec.OffsetXP).empty()) continue;
     std::string t = ReplaceChar('.', DecimalSeparator(), TrimBlanks(rec.OffsetXP));
     if (!CheckNumberText(t, 0, 0, 999)) {
       Problem = "Load " + std::to_string(r) + ": offset \"" + rec.OffsetXP +

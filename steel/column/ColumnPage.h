@@ -1,6 +1,6 @@
 #pragma once
 // What the column edit dialog shows of a column's design data, as texts and choices: read
-// from the data (gather) and written back (scatter). The load table is a TColumnLoadGrid.
+// from the data (gather) and written back (scatter). The load table is the column's TItemLoadGrid.
 #include <string>
 #include <vector>
 
@@ -24,7 +24,7 @@ struct TColumnPage {
   bool Base = true;
   int PercentLive = 100;  // of the base plate load, total-load projects
   int BaseB = 0, BaseD = 0, BaseT = 0, Fcu = 20;
-  TColumnLoadGrid Loads;
+  TItemLoadGrid Loads = ColumnLoadGrid();
 };
 
 // Reads the dialog's page from the data. A base factor outside 1.4 .. 1.6 is set to 1.6 in

@@ -77,7 +77,7 @@ int IntOf(const QLineEdit* e) { return static_cast<int>(StrToIntOrZero(e->text()
 
 TStanchEditDlg::TStanchEditDlg(QWidget* owner) : TItemEditorDialog(owner, ColumnEditPlaces().TabsUseTheme) {
   OpenDialog = this;
-  page_.Loads = TColumnLoadGrid(DeadLive());
+  page_.Loads = ColumnLoadGrid(DeadLive());
   Pages()->tabBar()->setStyleSheet("QTabBar::tab { width: 90px; height: 25px; }");
   auto* loads = new QWidget(Pages());
   auto* section = new QWidget(Pages());
@@ -91,7 +91,7 @@ TStanchEditDlg::TStanchEditDlg(QWidget* owner) : TItemEditorDialog(owner, Column
   FinishSetup(Grid1);
 
   if (!DeadLive()) {
-    Grid1->setColumnHidden(cgLive, true);
+    Grid1->setColumnHidden(lgLive, true);
   } else {
     // The dead and live shares of the base plate load are asked only where the loads are
     // entered as totals; with dead + live loads the plate takes the loads' own shares.
@@ -463,7 +463,7 @@ bool TStanchEditDlg::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Grid1 && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();
-    if (Grid1->currentColumn() == cgPos && text.size() == 1 && text[0].isPrint()) {
+    if (Grid1->currentColumn() == lgPos && text.size() == 1 && text[0].isPrint()) {
       TypeKey(CurrentRow(), static_cast<char>(text[0].toLatin1()));
       return true;
     }
@@ -487,7 +487,7 @@ bool TStanchEditDlg::eventFilter(QObject* watched, QEvent* event) {
   if (cells != nullptr && watched == cells && event->type() == QEvent::MouseButtonPress) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint at = mouse->position().toPoint();
-    dragFrom_ = mouse->button() == Qt::LeftButton && Grid1->columnAt(at.x()) == cgNumber ? Grid1->rowAt(at.y()) + 1 : 0;
+    dragFrom_ = mouse->button() == Qt::LeftButton && Grid1->columnAt(at.x()) == lgNumber ? Grid1->rowAt(at.y()) + 1 : 0;
   }
   if (cells != nullptr && watched == cells && event->type() == QEvent::MouseButtonRelease && dragFrom_ > 0) {
     const int from = dragFrom_;

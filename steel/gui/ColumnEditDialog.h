@@ -41,7 +41,7 @@ class TStanchEditDlg : public TItemEditorDialog {
   // The dialog that is open, or nullptr.
   static TStanchEditDlg* Open();
 
-  const TColumnLoadGrid& Table() const { return page_.Loads; }
+  const TItemLoadGrid& Table() const { return page_.Loads; }
 
   // Data into the dialog, and the dialog into the data (false when nothing was written).
   void Gather();

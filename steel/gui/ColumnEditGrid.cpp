@@ -1,6 +1,6 @@
 // The load table of the column edit dialog: the grid and its cell editors, the position,
 // brought-forward, copy and delete buttons and the caret rules. The rows themselves are
-// kept by TColumnLoadGrid and shown by the one load-table model.
+// kept by the column's TItemLoadGrid and shown by the one load-table model.
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,7 +33,7 @@ void TStanchEditDlg::BuildGrid(QWidget* page) {
       }, this);
   Grid1->setModel(loadsModel_);
   Grid1->verticalHeader()->hide();
-  Grid1->horizontalHeader()->setSectionResizeMode(cgName, QHeaderView::Stretch);
+  Grid1->horizontalHeader()->setSectionResizeMode(lgName, QHeaderView::Stretch);
   Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
   Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
@@ -68,7 +68,7 @@ void TStanchEditDlg::BuildGrid(QWidget* page) {
     }
     lLoadHint->setText(QString::fromStdString(page_.Loads.Hint(row, col)));
     if (col != pc) FitColumns();
-    const bool load = IsColumnLoadKey(page_.Loads.Row(row).ActsAt);
+    const bool load = IsLoadKey(page_.Loads.Row(row).ActsAt);
     sbCopyLoad->setEnabled(load);
     sbCutLoad->setEnabled(load);
   });
@@ -92,20 +92,20 @@ void TStanchEditDlg::FitColumns() {
   constexpr int kCellMargin = 8;  // the cell's padding either side of its text
   TColumnGridWidths current{}, widest{};
   int others = 0;
-  for (int c = cgNumber; c <= cgOffset; ++c) {
+  for (int c = lgNumber; c <= lgOffset; ++c) {
     current[c] = Grid1->isColumnHidden(c) ? 0 : Grid1->columnWidth(c);
     widest[c] = fm.horizontalAdvance(QString::fromStdString(page_.Loads.Header(c))) + kCellMargin;
-    if (c != cgNumber && c != cgName) others += current[c];
+    if (c != lgNumber && c != lgName) others += current[c];
   }
   // The description column (which stretches) counts as what the others leave of the
   // viewport, not as the width it happens to have.
-  current[cgName] = GridRoomFrom(Grid1, cgPos) - others;
+  current[lgName] = GridRoomFrom(Grid1, lgPos) - others;
   for (int r = 1; r <= page_.Loads.RowCount(); ++r)
-    for (int c = cgPos; c <= cgOffset; ++c)
+    for (int c = lgPos; c <= lgOffset; ++c)
       widest[c] = std::max(widest[c], fm.horizontalAdvance(QString::fromStdString(page_.Loads.CellText(r, c))) + kCellMargin);
   const TColumnGridWidths fitted = FitColumnGridWidths(current, widest, fm.horizontalAdvance("X"), DeadLive());
-  Grid1->setColumnWidth(cgNumber, fm.horizontalAdvance("99") + 10);
-  for (int c : {cgPos, cgDead, cgLive, cgOffset})
+  Grid1->setColumnWidth(lgNumber, fm.horizontalAdvance("99") + 10);
+  for (int c : {lgPos, lgDead, lgLive, lgOffset})
     if (!Grid1->isColumnHidden(c)) Grid1->setColumnWidth(c, fitted[c]);
 }
 
@@ -151,7 +151,7 @@ void TStanchEditDlg::DragRow(int from, int to) {
   SetChanged(true);
   RefreshGrid();
   FitColumns();
-  Grid1->setCurrentCell(to - 1, std::max(static_cast<int>(cgPos), Grid1->currentColumn()));
+  Grid1->setCurrentCell(to - 1, std::max(static_cast<int>(lgPos), Grid1->currentColumn()));
 }
 
 void TStanchEditDlg::GoToCell(int row, int col) {
@@ -173,8 +173,8 @@ void TStanchEditDlg::PositionButton(char key) {
   if (RefuseFull(row, page_.Loads.RowCount())) return;
   SetChanged(true);
   RefreshGrid();
-  GoToCell(row, cgName);
-  Grid1->EditCell(row - 1, cgName);
+  GoToCell(row, lgName);
+  Grid1->EditCell(row - 1, lgName);
 }
 
 void TStanchEditDlg::BroughtForward() {
@@ -188,12 +188,12 @@ void TStanchEditDlg::BroughtForward() {
   SetChanged(true);
   RefreshGrid();
   FitColumns();
-  if (Grid1->isVisible()) GoToCell(row, cgName);
+  if (Grid1->isVisible()) GoToCell(row, lgName);
 }
 
 void TStanchEditDlg::CopySelected() {
   const int from = CurrentRow();
-  if (!IsColumnLoadKey(page_.Loads.Row(from).ActsAt)) return;
+  if (!IsLoadKey(page_.Loads.Row(from).ActsAt)) return;
   const int row = page_.Loads.CopyRow(from);
   if (RefuseFull(row, page_.Loads.RowCount())) return;
   SetChanged(true);
@@ -214,7 +214,7 @@ void TStanchEditDlg::ConfirmCell(int row, int col, const std::string& text, bool
   page_.Loads.ConfirmCell(row, col, text, picked);
   SetChanged(true);
   RefreshGrid();
-  if (col == cgName) Messages().Post(wmEditGridCell, row, cgDead);
+  if (col == lgName) Messages().Post(wmEditGridCell, row, lgDead);
 }
 
 void TStanchEditDlg::TypeKey(int row, char key) {
@@ -228,7 +228,7 @@ void TStanchEditDlg::TypeKey(int row, char key) {
 void TStanchEditDlg::EditGridCell(int row, int col) {
   try {
     if (!Grid1->isVisible()) return;
-    if (row < 1 || row > page_.Loads.RowCount() || col < cgPos || col > cgOffset)
+    if (row < 1 || row > page_.Loads.RowCount() || col < lgPos || col > lgOffset)
       throw std::out_of_range("no such cell");
     GoToCell(row, col);
     if (Grid1->currentRow() == row - 1 && Grid1->currentColumn() == col) Grid1->EditCell(row - 1, col);

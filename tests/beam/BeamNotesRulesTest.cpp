@@ -22,23 +22,6 @@ TEST(BeamNotesRules, FormatAndEditorCaption) {
   EXPECT_EQ(NotesEditorCaption(false, 7), "Item 7 beam load notes");
 }
 
-TEST(BeamNotesRules, UseReplacesAndAddAppends) {
-  struct Case {
-    Lines notes;
-    bool append;
-    Lines expected;
-  } cases[] = {
-      {{"old 1", "old 2"}, false, {"std A", "std B"}},
-      {{"old 1", "old 2"}, true, {"old 1", "old 2", "std A", "std B"}},
-      {{}, true, {"std A", "std B"}},
-  };
-  for (const Case& c : cases) {
-    Lines notes = c.notes;
-    TakeStdNote(notes, {"std A", "std B"}, c.append);
-    EXPECT_EQ(notes, c.expected) << c.append;
-  }
-}
-
 TEST(BeamNotesRules, EditedTextLinesAndBack) {
   struct Case {
     std::string text;

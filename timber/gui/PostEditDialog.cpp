@@ -87,7 +87,7 @@ class LengthSpinBox : public QDoubleSpinBox {
 
 TPostEditDlg::TPostEditDlg(QWidget* owner) : TItemEditorDialog(owner, PostEditPlace().TabsUseTheme) {
   OpenDialog = this;
-  grid_ = TPostLoadGrid(DeadLive());
+  grid_ = PostLoadGrid(DeadLive());
   auto* loads = new QWidget(Pages());
   BuildLoadsPage(loads);
   AddPage(loads, "&Loads");

@@ -65,7 +65,7 @@ class TPostEditDlg : public TItemEditorDialog {
   // "Change std dims": the standard post sizes edited, then the size lists filled again.
   void ChangeStdDims();
 
-  const TPostLoadGrid& Loads() const { return grid_; }
+  const TItemLoadGrid& Loads() const { return grid_; }
   TEditingGrid* Grid() const { return Grid1; }
   QTabWidget* Tabs() const { return Pages(); }
   TPostSectionPicture* SectionPicture() const { return XSec; }
@@ -136,7 +136,7 @@ class TPostEditDlg : public TItemEditorDialog {
   bool loading_ = false;
   bool refusing_ = false;
   int dragFrom_ = 0;
-  TPostLoadGrid grid_;
+  TItemLoadGrid grid_ = PostLoadGrid();
 
   QLineEdit* edLocation;
   QDoubleSpinBox* edLength;

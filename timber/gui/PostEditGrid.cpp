@@ -1,7 +1,7 @@
 // The load grid of the post edit dialog: the grid and its cell editors, the keys typed in the
 // position column, the caret rules, rows dragged by their numbers, column fitting, the
 // position, brought-forward, copy and delete buttons. The rows themselves are kept by
-// TPostLoadGrid and shown by the one load-table model.
+// the post's TItemLoadGrid and shown by the one load-table model.
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -27,13 +27,12 @@
 
 namespace {
 
-using G = TPostLoadGrid;
 const char kPositionKeys[5] = {'A', '1', '2', '3', '4'};
 const char* const kButtonsOffHint = "Click on grid to activate buttons";
 
 
 std::string NoRoom() {
-  return "No room to append extra loads: the grid takes " + std::to_string(G::Limit) + " loads";
+  return "No room to append extra loads: the grid takes " + std::to_string(TItemLoadGrid::Rows) + " loads";
 }
 
 }  // namespace
@@ -49,23 +48,23 @@ void TPostEditDlg::BuildGrid(QWidget* page) {
   Grid1->verticalHeader()->hide();
   SetGridFont(Grid1);
   Grid1->verticalHeader()->setDefaultSectionSize(std::max(21, Grid1->fontMetrics().height() + 6));
-  Grid1->horizontalHeader()->setSectionResizeMode(G::gcName, QHeaderView::Stretch);
+  Grid1->horizontalHeader()->setSectionResizeMode(lgName, QHeaderView::Stretch);
   Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
   Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
   Grid1->setItemDelegate(new TLoadCellDelegate(this, grid_));
-  Grid1->setColumnWidth(G::gcNo, Grid1->fontMetrics().horizontalAdvance("999") + 10);
+  Grid1->setColumnWidth(lgNumber, Grid1->fontMetrics().horizontalAdvance("999") + 10);
   // Three rows at least stay in sight.
   Grid1->setMinimumHeight(Grid1->horizontalHeader()->sizeHint().height() +
                           3 * Grid1->verticalHeader()->defaultSectionSize() + 4);
-  if (!DeadLive()) Grid1->setColumnHidden(G::gcLive, true);
+  if (!DeadLive()) Grid1->setColumnHidden(lgLive, true);
   // Tab follows the same caret rules as every other move of the highlight (CellMoved): a
   // refused cell with a cell named sends the caret there, without one keeps it.
   Grid1->SetCaretRule([this](int, int fromCol, int& row, int& col) {
     int r = row + 1;
-    if (grid_.AllowMove(fromCol, r, col)) return true;
+    const bool allowed = grid_.AllowMove(fromCol, r, col);
     row = r - 1;
-    return r > 0;
+    return allowed;
   });
   Grid1->installEventFilter(this);
   Grid1->viewport()->installEventFilter(this);
@@ -84,14 +83,15 @@ void TPostEditDlg::CellMoved(int r, int c, int pr, int pc) {
   if (pr >= 0 && pr != r) grid_.LeaveRow(pr + 1);
   int row = r + 1, col = c;
   if (!grid_.AllowMove(pc, row, col)) {
-    if (row > 0)
-      QTimer::singleShot(0, this, [this, row, col] { GoToRow(row, col); });
-    else if (pr >= 0)
-      QTimer::singleShot(0, this, [this, pr, pc] { GoToRow(pr + 1, pc); });
+    if (pr >= 0) QTimer::singleShot(0, this, [this, pr, pc] { GoToRow(pr + 1, pc); });
     return;
   }
-  lLoadHint->setText(Q(grid_.Hint(c)));
-  const bool load = G::IsLoadKey(grid_.Row(row).ActsAt);
+  if (row != r + 1 || col != c) {
+    QTimer::singleShot(0, this, [this, row, col] { GoToRow(row, col); });
+    return;
+  }
+  lLoadHint->setText(Q(grid_.Hint(row, c)));
+  const bool load = IsLoadKey(grid_.Row(row).ActsAt);
   sbCopyLoad->setEnabled(load);
   sbCutLoad->setEnabled(load);
   if (c != pc) FitGridColumns();
@@ -109,20 +109,20 @@ void TPostEditDlg::FitGridColumns() {
   // the others leave of it. The widths the columns happen to have (Qt's defaults before the
   // grid is first laid out) are no measure of the room.
   int others = 0;
-  for (int c = G::gcPos; c <= G::gcOffset; ++c) {
+  for (int c = lgPos; c <= lgOffset; ++c) {
     present[c] = Grid1->isColumnHidden(c) ? 0 : Grid1->columnWidth(c);
-    if (c != G::gcName) others += present[c];
+    if (c != lgName) others += present[c];
   }
-  present[G::gcName] = GridRoomFrom(Grid1, G::gcPos) - others;
-  for (int c = G::gcPos; c <= G::gcOffset; ++c) {
-    if (c == G::gcPos) continue;
+  present[lgName] = GridRoomFrom(Grid1, lgPos) - others;
+  for (int c = lgPos; c <= lgOffset; ++c) {
+    if (c == lgPos) continue;
     const QFontMetrics hm = Grid1->horizontalHeader()->fontMetrics();
-    text[c] = hm.horizontalAdvance(Q(G::Header(c, DeadLive()))) + 8;
+    text[c] = hm.horizontalAdvance(Q(grid_.Header(c))) + 8;
     for (int r = 1; r <= grid_.RowCount(); ++r)
-      text[c] = std::max(text[c], fm.horizontalAdvance(Q(grid_.Cell(r, c))) + 8);
+      text[c] = std::max(text[c], fm.horizontalAdvance(Q(grid_.CellText(r, c))) + 8);
   }
   const TPostGridWidths w = FitPostGridColumns(u, text, present, DeadLive());
-  for (int c : {G::gcPos, G::gcDead, G::gcLive, G::gcOffset})
+  for (int c : {lgPos, lgDead, lgLive, lgOffset})
     if (!Grid1->isColumnHidden(c)) Grid1->setColumnWidth(c, w.col[c]);
   // The description column stretches over what is left.
 }
@@ -130,8 +130,8 @@ void TPostEditDlg::FitGridColumns() {
 void TPostEditDlg::GoToRow(int row, int col) {
   if (row < 1 || row > grid_.RowCount()) return;
   Grid1->setCurrentCell(row - 1, col);
-  lLoadHint->setText(Q(grid_.Hint(col)));
-  const bool load = G::IsLoadKey(grid_.Row(row).ActsAt);
+  lLoadHint->setText(Q(grid_.Hint(row, col)));
+  const bool load = IsLoadKey(grid_.Row(row).ActsAt);
   sbCopyLoad->setEnabled(load);
   sbCutLoad->setEnabled(load);
   Grid1->setFocus();
@@ -155,35 +155,36 @@ void TPostEditDlg::EditCellLater(int row, int col) {
 void TPostEditDlg::ConfirmCell(int row, int col, const std::string& text, bool pickedFromList) {
   if (row < 1 || row > grid_.RowCount()) return;
   const TColDataRec before = grid_.Row(row);
-  grid_.SetCell(row, col, text, pickedFromList);
+  grid_.ConfirmCell(row, col, text, pickedFromList);
   const TColDataRec& after = grid_.Row(row);
   if (after.ActsAt != before.ActsAt || after.LdName != before.LdName || after.DeadXP != before.DeadXP ||
       after.LiveXP != before.LiveXP || after.OffsetXP != before.OffsetXP)
     SetChanged(true);
   RefreshGrid();
-  if (col == G::gcName) EditCellLater(row, G::gcDead);
+  if (col == lgName) EditCellLater(row, lgDead);
 }
 
 bool TPostEditDlg::TypeKey(int row, char key) {
-  if (!grid_.TypeKey(row, key)) return false;
+  int next = 0;
+  if (!grid_.TypeKey(row, key, next)) return false;
   SetChanged(true);
   RefreshGrid();
-  if (grid_.Row(row).ActsAt != '-') EditCellLater(row, G::gcName);
+  if (next > 0) EditCellLater(row, next);
   return true;
 }
 
 void TPostEditDlg::MoveRow(int from, int to) {
   if (from == to || from < 1 || to < 1 || from > grid_.RowCount() || to > grid_.RowCount()) return;
-  grid_.Move(from, to);
+  grid_.MoveRow(from, to);
   SetChanged(true);
   RefreshGrid();
-  GoToRow(to, Grid1->currentColumn() < 0 ? G::gcNo : Grid1->currentColumn());
+  GoToRow(to, Grid1->currentColumn() < 0 ? lgNumber : Grid1->currentColumn());
 }
 
 // A key in the position column is taken at once, without opening the cell editor.
 bool TPostEditDlg::GridKey(QKeyEvent* key) {
   // While a cell editor is open the keys go to it, not to the grid.
-  if (Grid1->currentColumn() != G::gcPos) return false;
+  if (Grid1->currentColumn() != lgPos) return false;
   const QString t = key->text();
   if (t.size() != 1 || !t[0].isPrint()) return false;
   TypeKey(Grid1->currentRow() + 1, t[0].toLatin1());
@@ -196,7 +197,7 @@ bool TPostEditDlg::GridMouse(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     auto* m = static_cast<QMouseEvent*>(event);
     const QModelIndex at = Grid1->indexAt(m->position().toPoint());
-    dragFrom_ = m->button() == Qt::LeftButton && at.isValid() && at.column() == G::gcNo ? at.row() + 1 : 0;
+    dragFrom_ = m->button() == Qt::LeftButton && at.isValid() && at.column() == lgNumber ? at.row() + 1 : 0;
   } else if (event->type() == QEvent::MouseButtonRelease && dragFrom_ > 0) {
     auto* m = static_cast<QMouseEvent*>(event);
     const QModelIndex at = Grid1->indexAt(m->position().toPoint());
@@ -242,15 +243,15 @@ void TPostEditDlg::EnableLoadPosButtons(bool enable) {
 }
 
 void TPostEditDlg::AddLoadAt(char key) {
-  const int row = grid_.AddAt(key);
-  if (row < 0) {
+  const int row = grid_.AddPositionRow(key);
+  if (row == 0) {
     WarningDlg(NoRoom());
     return;
   }
   SetChanged(true);
   RefreshGrid();
-  EditCellLater(row, G::gcName);
-  GoToRow(row, G::gcName);
+  EditCellLater(row, lgName);
+  GoToRow(row, lgName);
 }
 
 void TPostEditDlg::BroughtForward() {
@@ -262,33 +263,35 @@ void TPostEditDlg::BroughtForward() {
     SelectBFLoad(FItemId, item, reaction, at, caption);
     if (item <= 0) return;
     const int row = grid_.AddBroughtForward(item, reaction, caption);
-    if (row < 0) {
+    if (row == 0) {
       WarningDlg(NoRoom());
       return;
     }
     SetChanged(true);
     RefreshGrid();
-    GoToRow(row, G::gcName);
+    GoToRow(row, lgName);
   } catch (const std::exception& e) {
     WarningBox("Error", "Post edit B/F load error: " + std::string(e.what()));
   }
 }
 
 void TPostEditDlg::CopySelected() {
-  const int row = grid_.Copy(Grid1->currentRow() + 1);
-  if (row < 0) {
-    if (Grid1->currentRow() >= 0) WarningDlg(NoRoom());
+  const int from = Grid1->currentRow() + 1;
+  if (from < 1 || !IsLoadKey(grid_.Row(from).ActsAt)) return;
+  const int row = grid_.CopyRow(from);
+  if (row == 0) {
+    WarningDlg(NoRoom());
     return;
   }
   SetChanged(true);
   RefreshGrid();
-  GoToRow(row, G::gcName);
+  GoToRow(row, lgName);
 }
 
 void TPostEditDlg::DeleteSelected() {
   const int r = Grid1->currentRow() + 1;
   if (r < 1) return;
-  grid_.Delete(r);
+  grid_.DeleteRow(r);
   SetChanged(true);
   RefreshGrid();
 }

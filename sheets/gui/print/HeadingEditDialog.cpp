@@ -85,6 +85,24 @@ void THeadingEditDlg::Build() {
   auto* body = new QWidget(this);
   auto* outer = new QVBoxLayout(body);
   outer->setContentsMargins(0, 0, 0, 0);
+  BuildGrid();
+  outer->addWidget(grid_, 1);
+  auto* middle = new QHBoxLayout;
+  middle->addWidget(BuildFontsBox());
+  middle->addWidget(BuildParametersBox());
+  middle->addWidget(BuildLinesBox());
+  outer->addLayout(middle);
+  outer->addLayout(BuildNameRow());
+  QHBoxLayout* bottom = BuildButtonRow();
+  dialogLayout->addWidget(ScrollingPage(body), 1);
+  dialogLayout->addLayout(bottom);
+  resize(860, 500);
+  FitGridColumns();
+}
+
+// The grid of cells: rows dragged by their numbers move the cells, a double click on the
+// column headings spreads the columns, and the font buttons show the marked cell's font.
+void THeadingEditDlg::BuildGrid() {
   grid_ = new QTableWidget(HeadingRows, HeadingCols, this);
   grid_->setHorizontalHeaderLabels({"A", "B", "C", "D"});
   grid_->setVerticalHeaderLabels({"1", "2", "3", "4", "5", "6", "7", "8"});
@@ -119,10 +137,11 @@ void THeadingEditDlg::Build() {
       fontButtons_[static_cast<std::size_t>(n)]->setFont(f);
     }
   });
-  outer->addWidget(grid_, 1);
+}
 
-  auto* middle = new QHBoxLayout;
-  // fonts
+// The four fonts: a button applying each to the marked cells, its name, and a button
+// changing it.
+QGroupBox* THeadingEditDlg::BuildFontsBox() {
   auto* fonts = new QGroupBox(QStringLiteral("Fonts"), this);
   auto* fl = new QGridLayout(fonts);
   for (int n = 0; n < 4; ++n) {
@@ -143,9 +162,11 @@ void THeadingEditDlg::Build() {
     fontButtons_[static_cast<std::size_t>(n)] = apply;
     fontLabels_[static_cast<std::size_t>(n)] = label;
   }
-  middle->addWidget(fonts);
+  return fonts;
+}
 
-  // parameters
+// The % parameters put into the current cell, and "Show current".
+QGroupBox* THeadingEditDlg::BuildParametersBox() {
   auto* pbox = new QGroupBox(QStringLiteral("Parameters"), this);
   auto* pl = new QVBoxLayout(pbox);
   params_ = new QListWidget(pbox);
@@ -161,9 +182,11 @@ void THeadingEditDlg::Build() {
   showCurrent_->setCheckable(true);
   connect(showCurrent_, &QPushButton::toggled, this, [this](bool on) { SetShowCurrent(on); });
   pl->addWidget(showCurrent_);
-  middle->addWidget(pbox);
+  return pbox;
+}
 
-  // alignment and lines
+// The text alignment buttons and the border lines added and removed on each side.
+QGroupBox* THeadingEditDlg::BuildLinesBox() {
   auto* abox = new QGroupBox(QStringLiteral("Text alignment and border lines"), this);
   auto* al = new QGridLayout(abox);
   const std::pair<const char*, TCellAlign> aligns[] = {{"Left", txLeft}, {"Centre", txCentre}, {"Right", txRight}};
@@ -198,10 +221,11 @@ void THeadingEditDlg::Build() {
     al->addWidget(minus, 2, col);
     ++col;
   }
-  middle->addWidget(abox);
-  outer->addLayout(middle);
+  return abox;
+}
 
-  // template name
+// The template's name, another template to use, import and export.
+QHBoxLayout* THeadingEditDlg::BuildNameRow() {
   auto* nameRow = new QHBoxLayout;
   nameRow->addWidget(new QLabel(QStringLiteral("Template name:"), this));
   name_ = new QLineEdit(QString::fromStdString(t_.Name), this);
@@ -231,8 +255,11 @@ void THeadingEditDlg::Build() {
   connect(exportButton, &QPushButton::clicked, this, &THeadingEditDlg::ExportClicked);
   nameRow->addWidget(import);
   nameRow->addWidget(exportButton);
-  outer->addLayout(nameRow);
+  return nameRow;
+}
 
+// The changed mark and the Help, OK and Cancel buttons.
+QHBoxLayout* THeadingEditDlg::BuildButtonRow() {
   auto* bottom = new QHBoxLayout;
   changedMark_ = new QFrame(this);
   changedMark_->setFixedSize(14, 14);
@@ -252,15 +279,16 @@ void THeadingEditDlg::Build() {
   bottom->addWidget(help);
   bottom->addWidget(ok);
   bottom->addWidget(cancel);
-  dialogLayout->addWidget(ScrollingPage(body), 1);
-  dialogLayout->addLayout(bottom);
-  resize(860, 500);
+  return bottom;
+}
+
+// The columns' widths: the stored widths scaled to the grid.
+void THeadingEditDlg::FitGridColumns() {
   const int w = 800;
   grid_->setColumnWidth(0, w * 500 / 695);
   grid_->setColumnWidth(1, std::max(w * 10 / 695, 12));
   grid_->setColumnWidth(2, w * 150 / 695);
   grid_->setColumnWidth(3, w * 35 / 695);
-  // the stored widths scaled to the grid
   int sum = 0;
   for (int c = 0; c < HeadingCols; ++c) sum += grid_->columnWidth(c);
   long long stored = 0;

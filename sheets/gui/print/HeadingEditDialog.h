@@ -10,6 +10,8 @@
 #include "sheets/print/HeadingEditRules.h"
 #include "sheets/print/HeadingTemplate.h"
 
+class QGroupBox;
+class QHBoxLayout;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -58,6 +60,14 @@ class THeadingEditDlg : public QDialog {
 
  private:
   void Build();
+  // The parts Build lays out, in order.
+  void BuildGrid();
+  QGroupBox* BuildFontsBox();
+  QGroupBox* BuildParametersBox();
+  QGroupBox* BuildLinesBox();
+  QHBoxLayout* BuildNameRow();
+  QHBoxLayout* BuildButtonRow();
+  void FitGridColumns();
   void RefreshGrid();
   void RefreshFontLabels();
   void MarkChanged(bool changed);

@@ -451,33 +451,65 @@ int TSheetPrinter::PrintHtmlSheet(const std::vector<std::string>& lines, const s
   return static_cast<int>(slices.size());
 }
 
+// One sheet being printed: where its body stands on the page, the room and size of its
+// pictures, its printable lines laid out, and its pictures.
+struct TSheetPrinter::TSheetJob {
+  int blankLinePix = 0, left = 0, bodyW = 0, bodyTop = 0, bodyH = 0, pen = 0, gap = 0;
+  int reachUp = 0, reachDown = 0;  // the ink of a line above and below its baseline
+  bool headed = false, tile = false;
+  QSize single, paired;  // a picture alone, and each of two
+  TObjectRoom room;
+  std::vector<TPlacedPicture> pictures;
+  int above = 0;  // a diagram stands a blank line below the text above it
+  std::vector<std::string> lines;
+  std::vector<std::u32string> lines32;
+  TSheetLayoutParams params;
+  TArrayTabs tabs{};
+  TSheetLayout layout;
+  std::vector<int> tops;  // where each line's ink starts
+};
+
 int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const std::string& allocation) {
   if (!Ok()) return 0;
   if (IsHtmlSheet(sheetLines)) return PrintHtmlSheet(sheetLines, allocation);
+  TSheetJob job;
+  FrameSheet(job, sheetLines, allocation);
+  LayOutSheet(job, sheetLines);
+  const std::vector<TPageSlice> pages = PlanSheetPages(job);
+  TTabsBefore tabsBefore;  // the stops before each page, walked on from the page before
+  for (const TPageSlice& page : pages) PaintSheetPage(job, page, allocation, tabsBefore);
+  return static_cast<int>(pages.size());
+}
+
+// The body's place on the page below the heading, the ink's reach, and the room and size of
+// the pictures.
+void TSheetPrinter::FrameSheet(TSheetJob& j, const std::vector<std::string>& sheetLines, const std::string& allocation) {
   const TPrinterPage& p = setup_.page;
   // the blank line's height, as the layout works it out from font 0
   QtSheetMetrics blankMetrics(&device_);
   blankMetrics.SetFont(setup_.fonts[0]);
   const TSheetTextMetrics tm = blankMetrics.TextMetrics();
-  const int blankLinePix = (tm.tmHeight + tm.tmExternalLeading) * setup_.blankLinePC / 100;
-  const bool headed = !OnlyUnheadedObjects(sheetLines);
+  j.blankLinePix = (tm.tmHeight + tm.tmExternalLeading) * setup_.blankLinePC / 100;
+  j.headed = !OnlyUnheadedObjects(sheetLines);
 
   const int pageW = device_.width();
   const int pageH = device_.height();
-  const int left = Px(p.LM);
-  const int bodyW = std::max(pageW - left - Px(p.RM), 50);
-  const int headH = HeadH(allocation, headed);
-  const int bodyTop = Px(p.TM) + headH + HeadingGap(headH);
-  const int bodyH = std::max(pageH - bodyTop - Px(p.BM), 50);
-  const int pen = LinePen();
-  const TInkReach reach = InkReach(setup_.fonts, device_, pen);
+  j.left = Px(p.LM);
+  j.bodyW = std::max(pageW - j.left - Px(p.RM), 50);
+  const int headH = HeadH(allocation, j.headed);
+  j.bodyTop = Px(p.TM) + headH + HeadingGap(headH);
+  j.bodyH = std::max(pageH - j.bodyTop - Px(p.BM), 50);
+  j.pen = LinePen();
+  const TInkReach reach = InkReach(setup_.fonts, device_, j.pen);
+  j.reachUp = reach.up;
+  j.reachDown = reach.down;
 
   // A diagram as wide as the options ask, never wider than the text (half of it for two
   // side by side), in the options' proportions, and never taller than a page's room.
-  const bool tile = setup_.pictureTile;
+  j.tile = setup_.pictureTile;
   const int optionW = std::max(1, static_cast<int>(std::lround(setup_.pictureWidthMM / 25.4 * device_.logicalDpiX())));
   const int optionH = std::max(1, static_cast<int>(std::lround(setup_.pictureHeightMM / 25.4 * device_.logicalDpiY())));
-  const int roomH = std::max(bodyH - reach.up - reach.down - 2 * std::max(blankLinePix, 1), 50);
+  const int roomH = std::max(j.bodyH - reach.up - reach.down - 2 * std::max(j.blankLinePix, 1), 50);
   auto pictureBox = [&](int widthRoom) {
     int w = std::min(optionW, widthRoom);
     int h = static_cast<int>(static_cast<long long>(w) * optionH / optionW);
@@ -487,13 +519,13 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
     }
     return QSize(std::max(w, 1), std::max(h, 1));
   };
-  const int gap = device_.logicalDpiX() / 8;
-  const QSize single = pictureBox(bodyW);
-  const QSize paired = tile ? pictureBox((bodyW - gap) / 2) : single;
+  j.gap = device_.logicalDpiX() / 8;
+  j.single = pictureBox(j.bodyW);
+  j.paired = j.tile ? pictureBox((j.bodyW - j.gap) / 2) : j.single;
 
-  TObjectRoom room;
-  room.bodyW = bodyW;
-  room.wholeLeft = Px(p.HLM) - left;
+  TObjectRoom& room = j.room;
+  room.bodyW = j.bodyW;
+  room.wholeLeft = Px(p.HLM) - j.left;
   room.wholeW = std::max(pageW - Px(p.HLM) - Px(p.HRM), 50);
   room.bodyH = roomH;
   room.dpiX = device_.logicalDpiX();
@@ -501,34 +533,46 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
   room.labelHeight = [this](const QStringList& label, int width) {
     return CentredWrappedTextHeight(SheetQFont(setup_.fonts[0]), &device_, width, label.join('\n'));
   };
-  std::vector<TPlacedPicture> pictures;
-  // a diagram stands a blank line below the text above it; the line after a picture
-  // starts its ink below it
-  const int above = std::max(blankLinePix, 1);
-  const std::vector<std::string> lines =
-      PrintableLines(sheetLines, setup_, blankLinePix, single.height(), pictures, room, reach.up + above);
-  std::vector<std::u32string> lines32;
-  lines32.reserve(lines.size());
-  for (const std::string& l : lines) lines32.push_back(ToU32(l));
+}
+
+// The printable lines (the pictures taken out of them) laid out on the body's width; the line
+// after a picture starts its ink below it.
+void TSheetPrinter::LayOutSheet(TSheetJob& j, const std::vector<std::string>& sheetLines) {
+  j.above = std::max(j.blankLinePix, 1);
+  j.lines = PrintableLines(sheetLines, setup_, j.blankLinePix, j.single.height(), j.pictures, j.room,
+                           j.reachUp + j.above);
+  j.lines32.reserve(j.lines.size());
+  for (const std::string& l : j.lines) j.lines32.push_back(ToU32(l));
 
   QtSheetMetrics metrics(&device_);
-  TSheetLayoutParams params;
+  TSheetLayoutParams& params = j.params;
   params.fonts = setup_.fonts;
-  params.clientWidth = bodyW;
+  params.clientWidth = j.bodyW;
   params.lineSpacePC = setup_.lineSpacePC;
   params.blankLinePC = setup_.blankLinePC;
   params.leftMargin = 0;
   params.formColour = 0xFFFFFF;
   params.windowColour = 0xFFFFFF;
   params.foldLongLines = true;  // paper: nothing runs off it, table columns stand apart
-  TArrayTabs tabs{};
-  const TSheetLayout layout = LayoutSheet(metrics, lines32, params, tabs);
+  j.layout = LayoutSheet(metrics, j.lines32, params, j.tabs);
+}
 
+// The pages: the sheet cut where the lines' ink allows.
+std::vector<TPageSlice> TSheetPrinter::PlanSheetPages(TSheetJob& j) const {
+  const std::vector<std::string>& lines = j.lines;
+  const TSheetLayout& layout = j.layout;
+  const TInkReach reach{j.reachUp, j.reachDown};
+  const bool tile = j.tile;
+  const QSize single = j.single, paired = j.paired;
+  const int above = j.above;
+  const std::vector<TPlacedPicture>& pictures = j.pictures;
   // Every line's ink: from its baseline less the reach up to its last row's baseline plus
   // the reach down; a picture from its line's top down by its height.
   const std::size_t n = std::min(lines.size(), layout.baselines.size());
   const int sheetEnd = layout.sheetHeight + layout.blankLinePix;
-  std::vector<int> tops(n), bottoms(n);
+  std::vector<int>& tops = j.tops;
+  tops.assign(n, 0);
+  std::vector<int> bottoms(n);
   for (std::size_t i = 0; i < n; ++i) {
     const int next = i + 1 < n ? layout.baselines[i + 1] : sheetEnd;
     tops[i] = layout.baselines[i] - reach.up;
@@ -555,61 +599,70 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
       for (int k = 1; k < rows; ++k) rowCuts[i].push_back(layout.baselines[i] + (k - 1) * pitch + below);
     }
   }
-  const std::vector<TPageSlice> pages = PlanPageExtents(tops, bottoms, lines, bodyH, rowCuts);
+  return PlanPageExtents(tops, bottoms, lines, j.bodyH, rowCuts);
+}
 
-  TTabsBefore tabsBefore;  // the stops before each page, walked on from the page before
-  for (const TPageSlice& page : pages) {
-    StartHeadedPage(allocation, headed);
-    painter_.save();
-    painter_.translate(left, bodyTop);
-    // a page that ends between two rows of a line shows the rows above the cut only
-    painter_.setClipRect(QRect(0, 0, bodyW, page.cut ? page.bottom - page.top : bodyH));
-    {
-      QtSheetCanvas canvas(painter_);
-      canvas.SetLineWidth(pen);
-      TSheetRenderer renderer(canvas, params, layout, tabs);
-      renderer.PaintRange(lines32, page.first, page.end, 0, page.top, &tabsBefore);
-    }
-    painter_.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const TPlacedPicture& placed : pictures) {
-      if (placed.object || placed.line < page.first || placed.line >= page.end) continue;
-      const int y = tops[placed.line] - page.top + above;
-      const QSize one = placed.images.size() == 2 ? paired : single;
-      for (std::size_t k = 0; k < placed.images.size(); ++k) {
-        const int kk = static_cast<int>(k);
-        const QRect box(tile ? kk * (one.width() + gap) : 0, y + (tile ? 0 : kk * one.height()), one.width(),
-                        one.height());
-        painter_.drawImage(box, placed.images[k]);
-      }
-    }
-    painter_.restore();
-    // object pictures may span the whole sheet width, beyond the margins of the text
-    for (const TPlacedPicture& placed : pictures) {
-      if (!placed.object || placed.line < page.first || placed.line >= page.end) continue;
-      const int y = tops[placed.line] - page.top;
-      painter_.save();
-      painter_.translate(left, bodyTop + y);
-      painter_.setClipRect(placed.place.area.intersected(
-          QRect(placed.place.area.left(), 0, placed.place.area.width(), std::max(bodyH - y, 1))));
-      painter_.setRenderHint(QPainter::SmoothPixmapTransform);
-      if (placed.label.isEmpty()) {
-        painter_.drawImage(placed.place.target, placed.images.front());
-      } else {
-        // the icon and the lines centred, as the page's window shows them
-        const QRect a = placed.place.area;
-        const int icon = device_.logicalDpiY() / 2;
-        if (!placed.images.front().isNull())
-          painter_.drawImage(QRect(a.center().x() - icon / 2, 0, icon, icon), placed.images.front());
-        painter_.setFont(SheetQFont(setup_.fonts[0]));
-        painter_.setPen(Qt::black);
-        DrawCentredWrappedText(painter_,
-                               QRect(a.left(), icon + icon / 5, a.width(), std::max(a.height() - icon - icon / 5, 1)),
-                               placed.label.join('\n'));
-      }
-      painter_.restore();
+// One page: its heading, its lines, its diagrams within the text's margins and its object
+// pictures, which may span the whole sheet width.
+void TSheetPrinter::PaintSheetPage(TSheetJob& j, const TPageSlice& page, const std::string& allocation,
+                                   TTabsBefore& tabsBefore) {
+  const int left = j.left, bodyTop = j.bodyTop, bodyW = j.bodyW, bodyH = j.bodyH, pen = j.pen;
+  const int above = j.above, gap = j.gap;
+  const bool headed = j.headed, tile = j.tile;
+  const QSize single = j.single, paired = j.paired;
+  const std::vector<TPlacedPicture>& pictures = j.pictures;
+  const TSheetLayout& layout = j.layout;
+  const std::vector<std::u32string>& lines32 = j.lines32;
+  const std::vector<int>& tops = j.tops;
+  StartHeadedPage(allocation, headed);
+  painter_.save();
+  painter_.translate(left, bodyTop);
+  // a page that ends between two rows of a line shows the rows above the cut only
+  painter_.setClipRect(QRect(0, 0, bodyW, page.cut ? page.bottom - page.top : bodyH));
+  {
+    QtSheetCanvas canvas(painter_);
+    canvas.SetLineWidth(pen);
+    TSheetRenderer renderer(canvas, j.params, layout, j.tabs);
+    renderer.PaintRange(lines32, page.first, page.end, 0, page.top, &tabsBefore);
+  }
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (const TPlacedPicture& placed : pictures) {
+    if (placed.object || placed.line < page.first || placed.line >= page.end) continue;
+    const int y = tops[placed.line] - page.top + above;
+    const QSize one = placed.images.size() == 2 ? paired : single;
+    for (std::size_t k = 0; k < placed.images.size(); ++k) {
+      const int kk = static_cast<int>(k);
+      const QRect box(tile ? kk * (one.width() + gap) : 0, y + (tile ? 0 : kk * one.height()), one.width(),
+                      one.height());
+      painter_.drawImage(box, placed.images[k]);
     }
   }
-  return static_cast<int>(pages.size());
+  painter_.restore();
+  // object pictures may span the whole sheet width, beyond the margins of the text
+  for (const TPlacedPicture& placed : pictures) {
+    if (!placed.object || placed.line < page.first || placed.line >= page.end) continue;
+    const int y = tops[placed.line] - page.top;
+    painter_.save();
+    painter_.translate(left, bodyTop + y);
+    painter_.setClipRect(placed.place.area.intersected(
+        QRect(placed.place.area.left(), 0, placed.place.area.width(), std::max(bodyH - y, 1))));
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (placed.label.isEmpty()) {
+      painter_.drawImage(placed.place.target, placed.images.front());
+    } else {
+      // the icon and the lines centred, as the page's window shows them
+      const QRect a = placed.place.area;
+      const int icon = device_.logicalDpiY() / 2;
+      if (!placed.images.front().isNull())
+        painter_.drawImage(QRect(a.center().x() - icon / 2, 0, icon, icon), placed.images.front());
+      painter_.setFont(SheetQFont(setup_.fonts[0]));
+      painter_.setPen(Qt::black);
+      DrawCentredWrappedText(painter_,
+                             QRect(a.left(), icon + icon / 5, a.width(), std::max(a.height() - icon - icon / 5, 1)),
+                             placed.label.join('\n'));
+    }
+    painter_.restore();
+  }
 }
 
 bool PrintSheetsToPdf(const QString& file, const std::vector<std::vector<std::string>>& sheets,

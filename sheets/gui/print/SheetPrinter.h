@@ -16,6 +16,7 @@
 #include "core/fonts/StandardFonts.h"
 #include "sheets/print/HeadingTemplate.h"
 #include "sheets/print/HeadingText.h"
+#include "sheets/print/PagePlan.h"
 #include "sheets/print/PageSettings.h"
 #include "sheets/pages/ObjectPage.h"
 
@@ -23,6 +24,7 @@ class QImage;
 class QPagedPaintDevice;
 
 struct TSheetPrintSetup;
+struct TTabsBefore;
 
 // What an object page prints for its placeholder line: its picture, fitted into the printable
 // area by the page's size mode (the line's code says whether that area lies within the
@@ -142,6 +144,13 @@ class TSheetPrinter {
   int LinePen() const;
   // An HTML text page: rendered as HTML below the heading, over as many pages as it takes.
   int PrintHtmlSheet(const std::vector<std::string>& lines, const std::string& allocation);
+  // The steps of PrintSheet, in order.
+  struct TSheetJob;
+  void FrameSheet(TSheetJob& job, const std::vector<std::string>& sheetLines, const std::string& allocation);
+  void LayOutSheet(TSheetJob& job, const std::vector<std::string>& sheetLines);
+  std::vector<TPageSlice> PlanSheetPages(TSheetJob& job) const;
+  void PaintSheetPage(TSheetJob& job, const TPageSlice& page, const std::string& allocation,
+                      TTabsBefore& tabsBefore);
   // The sheet's lines are all pictures of object pages that print no heading.
   bool OnlyUnheadedObjects(const std::vector<std::string>& lines) const;
 

@@ -27,12 +27,6 @@ TEST(CheckedMathTest, RealArithmetic) {
   ExpectMathError([] { CheckedMul(1e200, 1e200); }, "Floating point overflow");
   ExpectMathError([] { CheckedSqrt(-1); }, "Invalid floating point operation");
   EXPECT_DOUBLE_EQ(CheckedSqrt(16), 4);
-  ExpectMathError([] { CheckedLn(0); }, "Floating point division by zero");
-  ExpectMathError([] { CheckedLn(-1); }, "Invalid floating point operation");
-  ExpectMathError([] { CheckedPower(-8, 1.0 / 3.0); }, "Invalid floating point operation");
-  ExpectMathError([] { CheckedPower(0, -1); }, "Floating point division by zero");
-  EXPECT_DOUBLE_EQ(CheckedPower(2, 10), 1024);
-  EXPECT_DOUBLE_EQ(CheckedPower(-2, 3), -8);
   ExpectMathError([] { CheckedSingle(1e39); }, "Floating point overflow");
   EXPECT_FLOAT_EQ(CheckedSingle(2.5), 2.5f);
   ExpectMathError([] { CheckedFinite(std::nan("")); }, "Invalid floating point operation");
@@ -41,15 +35,7 @@ TEST(CheckedMathTest, RealArithmetic) {
 TEST(CheckedMathTest, IntegerArithmetic) {
   EXPECT_EQ(CheckedIntAdd(2, 3), 5);
   ExpectMathError([] { CheckedIntAdd(INT_MAX, 1); }, "Integer overflow");
-  ExpectMathError([] { CheckedIntSub(INT_MIN, 1); }, "Integer overflow");
   ExpectMathError([] { CheckedIntMul(65536, 65536); }, "Integer overflow");
-  ExpectMathError([] { CheckedIntDiv(1, 0); }, "Division by zero");
-  ExpectMathError([] { CheckedIntMod(1, 0); }, "Division by zero");
-  ExpectMathError([] { CheckedIntDiv(INT_MIN, -1); }, "Integer overflow");
-  EXPECT_EQ(CheckedIntDiv(-7, 2), -3);  // towards zero
-  EXPECT_EQ(CheckedIntMod(-7, 2), -1);
-  ExpectMathError([] { CheckedRange(11, 0, 10); }, "Range check error");
-  EXPECT_EQ(CheckedRange(10, 0, 10), 10);
   ExpectMathError([] { CheckedTruncInt(3e9); }, "Invalid floating point operation");
   EXPECT_EQ(CheckedTruncInt(-2.7), -2);
   EXPECT_EQ(CheckedRoundInt(2.5), 2);

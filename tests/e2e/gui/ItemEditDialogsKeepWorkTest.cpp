@@ -257,11 +257,11 @@ TEST_F(ItemEditDialogsKeepWork, ATypedLoadIsAskedAboutAndCancelStopsTheMove) {
        "ld1w1 [load]=4", "ld1w1 [load]=75", "item_beam2_typed_load_cancel"},
       {"6: COLUMN CHECK", 5, 6, [] { return static_cast<QDialog*>(TStanchEditDlg::Open()); },
        [](QDialog* d) { return static_cast<TStanchEditDlg*>(d)->Grid(); },
-       [](QDialog* d) { return static_cast<TStanchEditDlg*>(d)->Changed(); }, 2, cgDead, "Column data has changed",
+       [](QDialog* d) { return static_cast<TStanchEditDlg*>(d)->Changed(); }, 2, lgDead, "Column data has changed",
        "ald [dead]=100", "ald [dead]=75", "item_column6_typed_load_cancel"},
       {"7: TIMBER POST", 6, 7, [] { return static_cast<QDialog*>(TPostEditDlg::Open()); },
        [](QDialog* d) { return static_cast<TPostEditDlg*>(d)->Grid(); },
-       [](QDialog* d) { return static_cast<TPostEditDlg*>(d)->Changed(); }, 2, TPostLoadGrid::gcDead,
+       [](QDialog* d) { return static_cast<TPostEditDlg*>(d)->Changed(); }, 2, lgDead,
        "Post/stud design data has changed", "tld [dead]=2", "tld [dead]=75", "item_post7_typed_load_cancel"},
   };
   Trigger("mnbPrjManager");
@@ -521,10 +521,10 @@ TEST_F(ItemEditDialogsKeepWork, ATypedLoadTurnsApplyOnAndApplyTakesIt) {
        [](TItemEditorDialog* d) { return static_cast<TLoadEditDlg*>(d)->Grid(); }, 1, lcW1, "ld1w1 [load]=75",
        "item_beam2_typed_load_apply"},
       {"6: COLUMN CHECK", 6, [] { return static_cast<TItemEditorDialog*>(TStanchEditDlg::Open()); },
-       [](TItemEditorDialog* d) { return static_cast<TStanchEditDlg*>(d)->Grid(); }, 2, cgDead, "ald [dead]=75",
+       [](TItemEditorDialog* d) { return static_cast<TStanchEditDlg*>(d)->Grid(); }, 2, lgDead, "ald [dead]=75",
        "item_column6_typed_load_apply"},
       {"7: TIMBER POST", 7, [] { return static_cast<TItemEditorDialog*>(TPostEditDlg::Open()); },
-       [](TItemEditorDialog* d) { return static_cast<TPostEditDlg*>(d)->Grid(); }, 2, TPostLoadGrid::gcDead,
+       [](TItemEditorDialog* d) { return static_cast<TPostEditDlg*>(d)->Grid(); }, 2, lgDead,
        "tld [dead]=75", "item_post7_typed_load_apply"},
   };
   txtest::EachRow(cases, [&](const Case& c) {
@@ -570,13 +570,13 @@ TEST_F(ItemEditDialogsKeepWork, ANewColumnLoadTypedKeyByKeyLeavesNoStrayEditor) 
   ASSERT_NE(dlg, nullptr);
   TEditingGrid* grid = dlg->Grid();
   int row = 1;
-  while (row <= dlg->Table().RowCount() && IsColumnLoadKey(dlg->Table().Row(row).ActsAt)) ++row;
+  while (row <= dlg->Table().RowCount() && IsLoadKey(dlg->Table().Row(row).ActsAt)) ++row;
   grid->setFocus();
-  grid->setCurrentCell(row - 1, cgPos);
+  grid->setCurrentCell(row - 1, lgPos);
   txtest::Settle();
   TypeKeys("a");
   txtest::Settle();
-  EXPECT_EQ(grid->currentColumn(), int(cgName));
+  EXPECT_EQ(grid->currentColumn(), int(lgName));
   // The list of standard loads: Down picks its first line, Return takes it.
   Press(Qt::Key_Down);
   Press(Qt::Key_Return);

@@ -86,10 +86,10 @@ TEST_P(ItemLoadGridDrag, PostNewRowGoesBelowTheLoads) {
     dlg->PositionButton('A')->click();
     row = dlg->Grid()->currentRow() + 1;
     TypeInOpenEditor(dlg->Grid(), "wall");
-    dlg->ConfirmCell(row, TPostLoadGrid::gcName, "wall");
-    dlg->ConfirmCell(row, TPostLoadGrid::gcDead, "5");
+    dlg->ConfirmCell(row, lgName, "wall");
+    dlg->ConfirmCell(row, lgDead, "5");
   } else {
-    dlg->Grid()->setCurrentCell(1, TPostLoadGrid::gcName);  // "roof beam", now row 2
+    dlg->Grid()->setCurrentCell(1, lgName);  // "roof beam", now row 2
     dlg->CopySelected();
     row = dlg->Grid()->currentRow() + 1;
   }
@@ -126,10 +126,10 @@ TEST_P(ItemLoadGridDrag, ColumnNewRowGoesBelowTheLoads) {
     dlg->KeyButton('A')->click();
     row = dlg->Grid()->currentRow() + 1;
     TypeInOpenEditor(dlg->Grid(), "wall");
-    dlg->ConfirmCell(row, cgName, "wall");
-    dlg->ConfirmCell(row, cgDead, "5");
+    dlg->ConfirmCell(row, lgName, "wall");
+    dlg->ConfirmCell(row, lgDead, "5");
   } else {
-    dlg->Grid()->setCurrentCell(1, cgName);  // "roof beam", now row 2
+    dlg->Grid()->setCurrentCell(1, lgName);  // "roof beam", now row 2
     dlg->CopyButton()->click();
     row = dlg->Grid()->currentRow() + 1;
   }

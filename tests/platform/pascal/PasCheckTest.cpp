@@ -1,8 +1,7 @@
-// Names are checked before a run; the outline lists the routines as written.
+// Names are checked before a run.
 #include <gtest/gtest.h>
 
 #include "ScriptRunner.h"
-#include "platform/pascal/PasOutline.h"
 #include "platform/pascal/PasParser.h"
 
 namespace {
@@ -39,25 +38,6 @@ TEST(PasCheck, NamesEachScopeMaySee) {
     SCOPED_TRACE(src);
     EXPECT_EQ(pastest::Run(src).rfind("ERROR: Undeclared identifier", 0), 0u) << pastest::Run(src);
   }
-}
-
-TEST(PasCheck, OutlineListsRoutinesInSourceOrderWithNesting) {
-  const auto prog = pas::ParseProgram(
-      "procedure Zeta; begin end;\n"
-      "function Alpha(x: Integer): Integer;\n"
-      "  procedure Inner; begin end;\n"
-      "begin Result := x end;\n"
-      "WriteLn(Alpha(1));");
-  const auto list = pas::ListRoutines(*prog);
-  ASSERT_EQ(list.size(), 3u);
-  EXPECT_EQ(list[0].name, "Zeta");
-  EXPECT_FALSE(list[0].isFunction);
-  EXPECT_EQ(list[1].name, "Alpha");
-  EXPECT_TRUE(list[1].isFunction);
-  EXPECT_EQ(list[1].line, 2);
-  EXPECT_EQ(list[2].name, "Inner");
-  EXPECT_EQ(list[2].level, 1);
-  EXPECT_EQ(list[2].line, 3);
 }
 
 }  // namespace

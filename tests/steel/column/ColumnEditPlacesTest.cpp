@@ -48,7 +48,7 @@ TEST(ColumnGridWidths, ColumnsSizedToWhatTheyHoldWithinTheTable) {
   };
   for (const Case& c : cases) {
     const TColumnGridWidths got = FitColumnGridWidths(c.current, c.widest, 8, c.deadLive);
-    for (int col = cgNumber; col <= cgOffset; ++col) EXPECT_EQ(got[col], c.fitted[col]) << c.what << " column " << col;
+    for (int col = lgNumber; col <= lgOffset; ++col) EXPECT_EQ(got[col], c.fitted[col]) << c.what << " column " << col;
   }
 }
 

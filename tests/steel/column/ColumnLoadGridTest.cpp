@@ -4,6 +4,7 @@
 // written back unchanged.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,10 @@ TEST(ColumnLoadGrid, KeysInThePositionColumn) {
     char stored;
     int next;
     const char* offset;  // after the key, the row having held "1" with offset "75"
-  } cases[] = {{'1', true, '1', cgName, "75"}, {'a', true, 'A', cgName, ""}, {'4', true, '4', cgName, "75"},
+  } cases[] = {{'1', true, '1', lgName, "75"}, {'a', true, 'A', lgName, ""}, {'4', true, '4', lgName, "75"},
                {'-', true, '-', 0, ""},         {'x', false, '1', 0, "75"}, {'5', false, '1', 0, "75"}};
   for (const Case& c : cases) {
-    TColumnLoadGrid g;
+    TItemLoadGrid g = ColumnLoadGrid();
     g.Gather({{'1', "beam", "10", "5", "75"}});
     int next = -1;
     EXPECT_EQ(g.TypeKey(1, c.key, next), c.taken) << c.key;
@@ -43,21 +44,21 @@ TEST(ColumnLoadGrid, KeysInThePositionColumn) {
     EXPECT_EQ(g.Row(1).OffsetXP, c.offset) << c.key;
   }
   // A "1" pressed on a new row leaves the offset empty; the position button gives "100".
-  TColumnLoadGrid g;
+  TItemLoadGrid g = ColumnLoadGrid();
   int next = 0;
   g.TypeKey(1, '1', next);
   EXPECT_EQ(g.Row(1).OffsetXP, "");
   EXPECT_EQ(g.AddPositionRow('1'), 1);  // row 1 holds nothing typed yet: it is taken again
   EXPECT_EQ(g.Row(1).OffsetXP, "100");
   // A row with only a load typed (no description) is kept: the next button starts row 2.
-  g.ConfirmCell(1, cgDead, "12");
+  g.ConfirmCell(1, lgDead, "12");
   EXPECT_EQ(g.AddPositionRow('3'), 2);
   EXPECT_EQ(g.Row(1).DeadXP, "12");
   EXPECT_EQ(g.Row(1).ActsAt, '1');
 }
 
 TEST(ColumnLoadGrid, TheTwentySixthLoadIsRefusedAndTheTableKept) {
-  TColumnLoadGrid g;
+  TItemLoadGrid g = ColumnLoadGrid();
   g.Gather(Loads(25));
   const std::vector<TColDataRec> before = g.Scatter();
   EXPECT_EQ(g.AddPositionRow('A'), 0);
@@ -77,11 +78,11 @@ TEST(ColumnLoadGrid, TheTwentySixthLoadIsRefusedAndTheTableKept) {
 }
 
 TEST(ColumnLoadGrid, AColumnWithMoreLoadsThanTheTableKeepsThemAll) {
-  TColumnLoadGrid g;
+  TItemLoadGrid g = ColumnLoadGrid();
   g.Gather(Loads(30));
   EXPECT_EQ(g.RowCount(), 30);
   EXPECT_EQ(g.AddPositionRow('A'), 0);
-  g.ConfirmCell(28, cgDead, "7.5");
+  g.ConfirmCell(28, lgDead, "7.5");
   const std::vector<TColDataRec> out = g.Scatter();
   ASSERT_EQ(out.size(), 30u);
   EXPECT_EQ(out[27].DeadXP, "7.5");
@@ -89,7 +90,7 @@ TEST(ColumnLoadGrid, AColumnWithMoreLoadsThanTheTableKeepsThemAll) {
 }
 
 TEST(ColumnLoadGrid, BroughtForwardRowsAndLeavingRows) {
-  TColumnLoadGrid g;
+  TItemLoadGrid g = ColumnLoadGrid();
   g.Gather({{'A', "roof", "20", "10", ""}});
   EXPECT_EQ(g.AddBroughtForward(3, 2, ""), 2);
   EXPECT_EQ(g.Row(2).ActsAt, 'A');
@@ -98,7 +99,7 @@ TEST(ColumnLoadGrid, BroughtForwardRowsAndLeavingRows) {
   EXPECT_EQ(g.Row(2).LiveXP, "#3R2L");
   EXPECT_EQ(g.Row(2).OffsetXP, "100");
   // The axial load's cell reads "N/A" at once; the 100 waits for a change to a face.
-  EXPECT_EQ(g.CellText(2, cgOffset), "N/A");
+  EXPECT_EQ(g.CellText(2, lgOffset), "N/A");
   g.LeaveRow(2);
   EXPECT_EQ(g.Row(2).OffsetXP, "N/A");
   EXPECT_EQ(g.AddBroughtForward(1, 1, "B1 end"), 3);
@@ -106,8 +107,8 @@ TEST(ColumnLoadGrid, BroughtForwardRowsAndLeavingRows) {
 
   // A deleted row is dropped by the scatter; a moved row takes its place in the order.
   g.DeleteRow(1);
-  EXPECT_EQ(g.CellText(1, cgPos), "-");
-  EXPECT_EQ(g.CellText(1, cgName), "");
+  EXPECT_EQ(g.CellText(1, lgPos), "-");
+  EXPECT_EQ(g.CellText(1, lgName), "");
   g.MoveRow(3, 1);
   const std::vector<TColDataRec> out = g.Scatter();
   ASSERT_EQ(out.size(), 2u);
@@ -123,28 +124,28 @@ TEST(ColumnLoadGrid, CaretRulesAndHints) {
     bool allowed;
     int row, col;  // where the caret goes from row 1
   } cases[] = {
-      {false, 'A', cgDead, cgLive, true, 2, cgPos},    // total loads: an axial load skips to the next row
-      {false, '1', cgDead, cgLive, true, 1, cgOffset},  // an eccentric load goes to its offset
-      {false, '1', cgOffset, cgLive, true, 1, cgDead},  // back from the offset
-      {true, 'A', cgLive, cgOffset, true, 2, cgPos},   // no offset for an axial load
-      {true, '3', cgLive, cgOffset, true, 1, cgOffset},
-      {true, 'A', cgDead, cgLive, true, 1, cgLive},
+      {false, 'A', lgDead, lgLive, true, 2, lgPos},    // total loads: an axial load skips to the next row
+      {false, '1', lgDead, lgLive, true, 1, lgOffset},  // an eccentric load goes to its offset
+      {false, '1', lgOffset, lgLive, true, 1, lgDead},  // back from the offset
+      {true, 'A', lgLive, lgOffset, true, 2, lgPos},   // no offset for an axial load
+      {true, '3', lgLive, lgOffset, true, 1, lgOffset},
+      {true, 'A', lgDead, lgLive, true, 1, lgLive},
   };
   for (const Case& c : cases) {
-    TColumnLoadGrid g(c.deadLive);
+    TItemLoadGrid g = ColumnLoadGrid(c.deadLive);
     g.Gather({{c.key, "x", "1", "1", ""}});
     int r = 1, col = c.toCol;
     EXPECT_EQ(g.AllowMove(c.fromCol, r, col), c.allowed);
     EXPECT_EQ(r, c.row) << c.key << c.fromCol << c.toCol;
     EXPECT_EQ(col, c.col) << c.key << c.fromCol << c.toCol;
   }
-  TColumnLoadGrid total(false);
+  TItemLoadGrid total = ColumnLoadGrid(false);
   total.Gather({{'1', "beam", "10", "", ""}});
-  EXPECT_EQ(total.Hint(1, cgDead), "Load kN");
-  EXPECT_EQ(total.Hint(1, cgPos), "A: Axial; 1/2: Offset from major axis; 3/4: do. minor; '-': Delete");
-  EXPECT_TRUE(total.Missing(1, cgOffset));  // an eccentric load without offset
-  EXPECT_FALSE(total.Missing(1, cgLive));   // no live column in a total-load project
-  EXPECT_TRUE(total.NotApplicable(1, cgLive));
+  EXPECT_EQ(total.Hint(1, lgDead), "Load kN");
+  EXPECT_EQ(total.Hint(1, lgPos), "A: Axial; 1/2: Offset from major axis; 3/4: do. minor; '-': Delete");
+  EXPECT_TRUE(total.Missing(1, lgOffset));  // an eccentric load without offset
+  EXPECT_FALSE(total.Missing(1, lgLive));   // no live column in a total-load project
+  EXPECT_TRUE(total.NotApplicable(1, lgLive));
 }
 
 class ColumnPageTest : public coltest::ColumnTest {};
@@ -207,9 +208,9 @@ TEST_F(ColumnPageTest, TheOffsetOfAnEccentricLoadMustBeADistance) {
     auto col = Column("203x203x46 UC", 3.0f);
     AddLoad(*col, 'A', "10", "5");
     TColumnPage p = GatherColumnPage(*col->Data, true);
-    p.Loads.ConfirmCell(2, cgPos, std::string(1, c.key));
-    p.Loads.ConfirmCell(2, cgDead, "20");
-    p.Loads.ConfirmCell(2, cgOffset, c.offset);
+    p.Loads.ConfirmCell(2, lgPos, std::string(1, c.key));
+    p.Loads.ConfirmCell(2, lgDead, "20");
+    p.Loads.ConfirmCell(2, lgOffset, c.offset);
     p.LengthBelow = "3.25";
     std::string problem;
     EXPECT_EQ(ScatterColumnPage(p, *col->Data, problem), c.written) << c.key << " [" << c.offset << "]";
@@ -228,18 +229,18 @@ TEST_F(ColumnPageTest, TheOffsetOfAnEccentricLoadMustBeADistance) {
 // it holds no offset until one is typed, so the empty cell shows as missing.
 TEST(ColumnLoadGrid, AnAxialRowMadeEccentricLosesItsNotApplicableOffset) {
   for (bool typed : {false, true}) {
-    TColumnLoadGrid g;
+    TItemLoadGrid g = ColumnLoadGrid();
     g.Gather({{'A', "roof", "10", "5", ""}});
     g.LeaveRow(1);
     ASSERT_EQ(g.Row(1).OffsetXP, "N/A");
     int next = 0;
     if (typed)
-      g.ConfirmCell(1, cgPos, "2");
+      g.ConfirmCell(1, lgPos, "2");
     else
       g.TypeKey(1, '2', next);
     EXPECT_EQ(g.Row(1).ActsAt, '2');
     EXPECT_EQ(g.Row(1).OffsetXP, "");
-    EXPECT_TRUE(g.Missing(1, cgOffset));
+    EXPECT_TRUE(g.Missing(1, lgOffset));
   }
 }
 
@@ -276,3 +277,86 @@ TEST_F(ColumnPageTest, ANegativeLengthOrEffectiveLengthIsRefused) {
     }
   }
 }
+
+// What the column's table does where the post's load grid does otherwise, each row checked
+// against the column table's own texts: a full table answers "no row" with 0, rows count
+// from 1 as the table numbers them, an axial load's offset is "N/A", a position button puts
+// a face load 100 mm out and is taken again while its row holds no load, a brought-forward
+// reaction is always a dead and live pair, and in a total-load project the caret goes back
+// from the offset to the load.
+struct ColumnTableCase {
+  const char* name;
+  std::function<std::string(TItemLoadGrid&)> act;  // on a total-load table holding loads
+  const char* expected;                           // "A roof" and "1 beam 100"
+};
+void PrintTo(const ColumnTableCase& c, std::ostream* os) { *os << c.name; }
+
+class ColumnTableAsGiven : public ::testing::TestWithParam<ColumnTableCase> {};
+
+TEST_P(ColumnTableAsGiven, Case) {
+  TItemLoadGrid g = ColumnLoadGrid(false);
+  g.Gather({{'A', "roof", "20", "", ""}, {'1', "beam", "10", "", "100"}});
+  EXPECT_EQ(GetParam().act(g), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColumnLoadGrid, ColumnTableAsGiven,
+    ::testing::Values(
+        ColumnTableCase{"FullTableGivesNoRow",
+                        [](TItemLoadGrid& g) {
+                          g.Gather(Loads(25));
+                          return std::to_string(g.AddPositionRow('A')) + std::to_string(g.AddBroughtForward(1, 1, "")) +
+                                 std::to_string(g.CopyRow(1));
+                        },
+                        "000"},
+        ColumnTableCase{"RowsCountFromOne",
+                        [](TItemLoadGrid& g) {
+                          return std::to_string(g.RowCount()) + " " + g.CellText(1, lgNumber) + g.CellText(1, lgName) +
+                                 " " + g.CellText(2, lgNumber) + g.CellText(2, lgName) + " " +
+                                 std::to_string(g.AddPositionRow('A'));
+                        },
+                        "25 1roof 2beam 3"},
+        ColumnTableCase{"AxialOffsetReadsNotApplicable",
+                        [](TItemLoadGrid& g) {
+                          const std::string shown = g.CellText(1, lgOffset);
+                          g.LeaveRow(1);
+                          return shown + " " + g.Row(1).OffsetXP + " " + g.Scatter().at(0).OffsetXP;
+                        },
+                        "N/A N/A N/A"},
+        ColumnTableCase{"Hints",
+                        [](TItemLoadGrid& g) {
+                          g.DeleteRow(2);
+                          return g.Hint(1, lgPos) + " | " + g.Hint(2, lgPos) + " | " + g.Hint(1, lgOffset);
+                        },
+                        "A: Axial; 1/2: Offset from major axis; 3/4: do. minor; '-': Delete | "
+                        "A: Axial; 1/2: Offset from major axis; 3/4: do. minor | Load offset mm. from face of member"},
+        ColumnTableCase{"PositionButtonPressedTwiceGivesOneRow100Out",
+                        [](TItemLoadGrid& g) {
+                          const int first = g.AddPositionRow('3');
+                          const int second = g.AddPositionRow('4');
+                          return std::to_string(first) + std::to_string(second) + g.Row(3).ActsAt + g.Row(3).OffsetXP;
+                        },
+                        "33" "4100"},
+        ColumnTableCase{"BroughtForwardIsADeadAndLivePair",
+                        [](TItemLoadGrid& g) {
+                          const int r = g.AddBroughtForward(3, 2, "");
+                          const TColDataRec& rec = g.Row(r);
+                          return rec.LdName + " " + rec.DeadXP + " " + rec.LiveXP + " " + rec.OffsetXP;
+                        },
+                        "React B/F #3R2D #3R2L 100"},
+        ColumnTableCase{"BackFromTheOffsetToTheLoad",
+                        [](TItemLoadGrid& g) {
+                          int r = 2, col = lgLive;
+                          const bool moved = g.AllowMove(lgOffset, r, col);
+                          return std::to_string(moved) + " " + std::to_string(r) + " " + g.Header(col);
+                        },
+                        "1 2 Total kN"},
+        ColumnTableCase{"ScatterTrimsTheLoads",
+                        [](TItemLoadGrid& g) {
+                          g.ConfirmCell(2, lgDead, " 12.5 ");
+                          g.ConfirmCell(2, lgLive, " 3 ");
+                          const TColDataRec rec = g.Scatter().at(1);
+                          return "[" + rec.DeadXP + "][" + rec.LiveXP + "]";
+                        },
+                        "[12.5][3]"}),
+    [](const ::testing::TestParamInfo<ColumnTableCase>& i) { return std::string(i.param.name); });

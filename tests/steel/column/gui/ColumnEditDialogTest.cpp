@@ -247,9 +247,9 @@ TEST_F(ColumnEditDialogTest, AColumnTypedInAndAppliedGivesTheWorkedCheck) {
   Settle();
   EXPECT_EQ(d->Table().Row(1).ActsAt, '1');
   EXPECT_EQ(d->Table().Row(1).OffsetXP, "100");
-  TypeInCell(d, 1, cgName, "floor beam");
-  TypeInCell(d, 1, cgDead, "60");
-  TypeInCell(d, 1, cgLive, "30");
+  TypeInCell(d, 1, lgName, "floor beam");
+  TypeInCell(d, 1, lgDead, "60");
+  TypeInCell(d, 1, lgLive, "30");
   EXPECT_EQ(d->HintLabel()->text(), "Live load kN");
 
   bool listed = false;
@@ -270,7 +270,7 @@ TEST_F(ColumnEditDialogTest, AColumnTypedInAndAppliedGivesTheWorkedCheck) {
   EXPECT_EQ(d->Table().Row(2).LiveXP, "#1R1L");
   EXPECT_EQ(d->Table().Row(2).OffsetXP, "100");
   d->Grid()->setFocus();
-  d->Grid()->setCurrentCell(1, cgPos);
+  d->Grid()->setCurrentCell(1, lgPos);
   Key(d->Grid(), Qt::Key_3, "3");
   Settle();
   EXPECT_EQ(d->Table().Row(2).ActsAt, '3');
@@ -359,7 +359,7 @@ TEST_F(ColumnEditDialogTest, AColumnWithMoreLoadsThanTheTableKeepsThemAll) {
   column_->Data->LengthBelow = 3;
   TStanchEditDlg* d = OpenOn(2);
   EXPECT_EQ(d->Grid()->rowCount(), 28);
-  TypeInCell(d, 27, cgDead, "4");
+  TypeInCell(d, 27, lgDead, "4");
   d->ApplyButton()->click();
   Settle();
   ASSERT_EQ(column_->Data->LoadList.size(), 28u);
@@ -388,7 +388,7 @@ TEST_F(ColumnEditDialogTest, ChangesThatCannotBeWrittenKeepTheDialogOnItsItem) {
     if (std::string(c.what) == "length")
       TypeInto(d->LengthEdit(), "3.5m x");
     else
-      TypeInCell(d, 1, cgOffset, "1OO");
+      TypeInCell(d, 1, lgOffset, "1OO");
     ASSERT_TRUE(d->Changed());
 
     // Switching to item 3, "Apply changes" to "Column data has changed".
@@ -453,15 +453,15 @@ TEST_F(ColumnEditDialogTest, TheDialogsOwnMessages) {
   EXPECT_EQ(d->Table().Row(1).LdName, "roof");
 
   // wmEditGridCell: the cell is current and its editor open.
-  d->Messages().Send(wmEditGridCell, 1, cgLive);
+  d->Messages().Send(wmEditGridCell, 1, lgLive);
   Settle();
   EXPECT_EQ(d->Grid()->currentRow(), 0);
-  EXPECT_EQ(d->Grid()->currentColumn(), cgLive);
+  EXPECT_EQ(d->Grid()->currentColumn(), lgLive);
   bool editing = false;
   for (QLineEdit* e : d->Grid()->viewport()->findChildren<QLineEdit*>()) editing = editing || e->isVisible();
   EXPECT_TRUE(editing);
   EXPECT_EQ(d->HintLabel()->text(), "Live load kN");
-  d->Messages().Send(wmEditGridCell, 40, cgDead);
+  d->Messages().Send(wmEditGridCell, 40, lgDead);
   EXPECT_TRUE(messages_.Contains("Column edit error trying to set active cell to 40/3"));
 
   // wmFocusEditControl: a control of the dialog takes the focus; anything else is reported.
@@ -504,7 +504,7 @@ TEST_F(ColumnEditDialogTest, TheHintPanelAndPositionButtonsFollowTheTablesFocus)
   EXPECT_EQ(d->PositionPanel()->toolTip(), "Click on grid to activate buttons");
 
   d->Grid()->setFocus();
-  d->Grid()->setCurrentCell(0, cgPos);
+  d->Grid()->setCurrentCell(0, lgPos);
   Settle();
   EXPECT_TRUE(d->HintPanel()->isVisible());
   EXPECT_TRUE(d->CopyButton()->isVisible());
@@ -532,17 +532,17 @@ TEST_F(ColumnEditDialogTest, ARowDraggedByItsNumberMovesItsLoad) {
   TStanchEditDlg* d = OpenOn(2);
   TEditingGrid* g = d->Grid();
   auto centre = [g](int row, int col) { return g->visualRect(g->model()->index(row, col)).center(); };
-  Mouse(g->viewport(), QEvent::MouseButtonPress, centre(0, cgNumber));
-  Mouse(g->viewport(), QEvent::MouseButtonRelease, centre(2, cgNumber));
+  Mouse(g->viewport(), QEvent::MouseButtonPress, centre(0, lgNumber));
+  Mouse(g->viewport(), QEvent::MouseButtonRelease, centre(2, lgNumber));
   Settle();
   EXPECT_TRUE(d->Changed());
   EXPECT_EQ(d->Table().Row(1).LdName, "second");
   EXPECT_EQ(d->Table().Row(2).LdName, "third");
   EXPECT_EQ(d->Table().Row(3).LdName, "first");
-  EXPECT_EQ(g->CellText(2, cgName), "first");
+  EXPECT_EQ(g->CellText(2, lgName), "first");
   // Pressed on a load's text instead of its number, nothing moves.
-  Mouse(g->viewport(), QEvent::MouseButtonPress, centre(0, cgName));
-  Mouse(g->viewport(), QEvent::MouseButtonRelease, centre(1, cgName));
+  Mouse(g->viewport(), QEvent::MouseButtonPress, centre(0, lgName));
+  Mouse(g->viewport(), QEvent::MouseButtonRelease, centre(1, lgName));
   Settle();
   EXPECT_EQ(d->Table().Row(1).LdName, "second");
   d->ApplyButton()->click();
@@ -596,9 +596,9 @@ TEST_F(ColumnEditDialogTest, ADescriptionPickedFromTheListStartsAnAxialLoad) {
   TStanchEditDlg* d = OpenOn(2);
   TEditingGrid* g = d->Grid();
   g->setFocus();
-  g->setCurrentCell(0, cgName);
+  g->setCurrentCell(0, lgName);
   Settle();
-  g->EditCell(0, cgName);
+  g->EditCell(0, lgName);
   Settle();
   QComboBox* combo = nullptr;
   for (QComboBox* c : g->viewport()->findChildren<QComboBox*>())
@@ -612,7 +612,7 @@ TEST_F(ColumnEditDialogTest, ADescriptionPickedFromTheListStartsAnAxialLoad) {
   EXPECT_EQ(d->Table().Row(1).LdName, picked);
   EXPECT_EQ(d->Table().Row(1).ActsAt, 'A');
   EXPECT_EQ(g->currentRow(), 0);
-  EXPECT_EQ(g->currentColumn(), cgDead);
+  EXPECT_EQ(g->currentColumn(), lgDead);
   EXPECT_TRUE(d->Changed());
 }
 
@@ -626,11 +626,11 @@ TEST_F(ColumnEditDialogTest, TheLoadGridShowsEveryColumnAndTheFamiliesTheirAbbre
   TStanchEditDlg* d = OpenOn(2);
   ASSERT_NE(d, nullptr);
   TEditingGrid* g = d->Grid();
-  ASSERT_FALSE(g->isColumnHidden(cgLive));
+  ASSERT_FALSE(g->isColumnHidden(lgLive));
   EXPECT_EQ(ColumnsOutOfView(g), "");
-  TypeInCell(d, 1, cgPos, "1");
-  TypeInCell(d, 1, cgDead, "#1R1D + 12.5 + 7.25");
-  g->setCurrentCell(0, cgOffset);
+  TypeInCell(d, 1, lgPos, "1");
+  TypeInCell(d, 1, lgDead, "#1R1D + 12.5 + 7.25");
+  g->setCurrentCell(0, lgOffset);
   Settle();
   EXPECT_EQ(ColumnsOutOfView(g), "");
   d->resize(d->width(), 700);

@@ -163,8 +163,8 @@ TEST_F(PostEditDialogTest, StudTypedWithAnAxialLoadAndABroughtForwardReaction) {
 
   d->AddLoadAt('A');
   ASSERT_EQ(d->Loads().LastLoad(), 1);
-  d->ConfirmCell(1, TPostLoadGrid::gcName, "roof");
-  d->ConfirmCell(1, TPostLoadGrid::gcDead, "5");
+  d->ConfirmCell(1, lgName, "roof");
+  d->ConfirmCell(1, lgDead, "5");
 
   bool listed = false;
   OnModal([&listed](QWidget* w) {
@@ -307,28 +307,28 @@ TEST_F(PostEditDialogTest, GridKeysCaretAndRowMoves) {
   d->Grid()->setFocus();
   Settle();
   EXPECT_TRUE(d->PositionButton('A')->isEnabled());
-  d->Grid()->setCurrentCell(0, TPostLoadGrid::gcPos);
+  d->Grid()->setCurrentCell(0, lgPos);
   EXPECT_TRUE(d->TypeKey(1, 'a'));
   EXPECT_EQ(d->Loads().Row(1).ActsAt, 'A');
   EXPECT_FALSE(d->TypeKey(1, 'x'));
   Settle();
-  EXPECT_EQ(d->Grid()->currentColumn(), TPostLoadGrid::gcName);  // on to the description
-  d->ConfirmCell(1, TPostLoadGrid::gcName, "roof");
-  d->ConfirmCell(1, TPostLoadGrid::gcDead, "4");
+  EXPECT_EQ(d->Grid()->currentColumn(), lgName);  // on to the description
+  d->ConfirmCell(1, lgName, "roof");
+  d->ConfirmCell(1, lgDead, "4");
   d->AddLoadAt('2');
-  d->ConfirmCell(2, TPostLoadGrid::gcName, "joist");
-  d->ConfirmCell(2, TPostLoadGrid::gcDead, "1.5");
+  d->ConfirmCell(2, lgName, "joist");
+  d->ConfirmCell(2, lgDead, "1.5");
   Settle();
   // Right from the total of a face row goes to its offset, of an axial row to the next row.
-  d->Grid()->setCurrentCell(1, TPostLoadGrid::gcDead);
-  d->Grid()->setCurrentCell(1, TPostLoadGrid::gcLive);
+  d->Grid()->setCurrentCell(1, lgDead);
+  d->Grid()->setCurrentCell(1, lgLive);
   Settle();
-  EXPECT_EQ(d->Grid()->currentColumn(), TPostLoadGrid::gcOffset);
-  d->Grid()->setCurrentCell(0, TPostLoadGrid::gcDead);
-  d->Grid()->setCurrentCell(0, TPostLoadGrid::gcLive);
+  EXPECT_EQ(d->Grid()->currentColumn(), lgOffset);
+  d->Grid()->setCurrentCell(0, lgDead);
+  d->Grid()->setCurrentCell(0, lgLive);
   Settle();
   EXPECT_EQ(d->Grid()->currentRow(), 1);
-  EXPECT_EQ(d->Grid()->currentColumn(), TPostLoadGrid::gcPos);
+  EXPECT_EQ(d->Grid()->currentColumn(), lgPos);
   EXPECT_EQ(d->LoadHint()->text().toStdString(), "A: Axial; 1: Offset, +ve moment; 2: do. -ve; '-': Delete");
 
   d->MoveRow(2, 1);
@@ -493,13 +493,13 @@ TEST_F(PostEditDialogTest, ADeadAndLiveGridShowsEveryColumn) {
   TPostEditDlg* d = OpenOnPost();
   ASSERT_NE(d, nullptr);
   TEditingGrid* g = d->Grid();
-  ASSERT_FALSE(g->isColumnHidden(TPostLoadGrid::gcLive));
+  ASSERT_FALSE(g->isColumnHidden(lgLive));
   EXPECT_EQ(ColumnsOutOfView(g), "");
   Save(d, 0, "post-dead-live-grid.png");
-  d->ConfirmCell(1, TPostLoadGrid::gcPos, "1");
-  d->ConfirmCell(1, TPostLoadGrid::gcDead, "#1R1D + 12.5 + 7.25");
-  g->setCurrentCell(0, TPostLoadGrid::gcLive);
-  g->setCurrentCell(0, TPostLoadGrid::gcOffset);
+  d->ConfirmCell(1, lgPos, "1");
+  d->ConfirmCell(1, lgDead, "#1R1D + 12.5 + 7.25");
+  g->setCurrentCell(0, lgLive);
+  g->setCurrentCell(0, lgOffset);
   Settle();
   EXPECT_EQ(ColumnsOutOfView(g), "");
   d->resize(d->width(), 700);
@@ -515,7 +515,7 @@ TEST_F(PostEditDialogTest, AThreeDecimalLengthIsKeptAndTheSizeReadsOnce) {
   TPostEditDlg* d = OpenOnPost();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->LengthEdit()->text(), "2.755");
-  d->ConfirmCell(1, TPostLoadGrid::gcName, "roof");
+  d->ConfirmCell(1, lgName, "roof");
   ASSERT_TRUE(d->Apply());
   Settle();
   EXPECT_FLOAT_EQ(post_->Data->ActLength, 2.755f);
