@@ -434,7 +434,7 @@ inline std::filesystem::path OwnProject(const std::filesystem::path& root, const
 
 // The text of a case's printed PDF: page by page, each page checked, or whole.
 inline std::string HostilePdfText(const Hostile& c, const std::filesystem::path& pdf) {
-  return c.wholeText ? CommandOutput("pdftotext '" + pdf.string() + "' - 2>/dev/null") : PdfText(pdf);
+  return c.wholeText ? PdfTextUnchecked(pdf) : PdfText(pdf);
 }
 
 // The project file of a case in folder: the header, the case's items, the end line.

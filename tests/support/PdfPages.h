@@ -323,6 +323,13 @@ inline std::string PdfText(const std::filesystem::path& pdf, bool layout = false
   return text;
 }
 
+// The text of the whole document in one reading, its pages not checked one by one: for a
+// document of hundreds of pages whose content alone is asked about (a check of each page
+// would take minutes).
+inline std::string PdfTextUnchecked(const std::filesystem::path& pdf) {
+  return CommandOutput("pdftotext '" + pdf.string() + "' - 2>/dev/null");
+}
+
 // Renders a page with pdftoppm at dpi to stem.png (png) or stem.ppm (the page is checked);
 // false when no picture was made.
 inline bool PdfPagePicture(const std::filesystem::path& pdf, int page, const std::filesystem::path& stem, int dpi,

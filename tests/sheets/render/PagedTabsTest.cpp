@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EachRow.h"
 #include "PaintedSheet.h"
 
 namespace {
@@ -37,12 +38,14 @@ TEST(PagedTabs, EachPageIsDrawnWithTheStopsOfTheWalkFromTheStart) {
   const std::vector<std::pair<std::size_t, std::size_t>> pages = {
       {0, 40}, {40, 80}, {79, 120}, {119, 148}, {148, 200}, {200, 201}, {201, 260}, {259, 300}};
   TTabsBefore resume;
-  for (const auto& [first, end] : pages) {
+  // Pages in order: each resumes from the stops the page before left.
+  txtest::EachRow(pages, [&](const std::pair<std::size_t, std::size_t>& page) {
+    const auto [first, end] = page;
     const std::vector<std::string> walked = PaintPage(s, first, end, nullptr);
     const std::vector<std::string> resumed = PaintPage(s, first, end, &resume);
-    ASSERT_FALSE(walked.empty());
+    ASSERT_FALSE(walked.empty()) << "page " << first << ".." << end;
     EXPECT_EQ(resumed, walked) << "page " << first << ".." << end;
-  }
+  });
 }
 
 }  // namespace
