@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -207,4 +208,36 @@ TEST_F(ItemBearingReference, ChangingTheLoadEntryKeepsTheBearingsBroughtForwardL
     EXPECT_NE(saved.find(s.liveLine), std::string::npos) << saved;
   }
   Win().Options().PrjDetailsAnswer = {};
+}
+
+// A bearing naming an item that does not come before it ("#3R1D", the project has two
+// items): the reference is refused with its correction dialog once, and Cancel there leaves
+// it refused without the dialog coming back (the dialog once, the live part still brought).
+TEST_F(ItemBearingReference, ARefusedReferenceAsksOnceAndCancelEndsIt) {
+  file_ = fs::path(SampleFile()).parent_path() / "Bearing.txv";
+  std::string text = TwoBeams(txtest::ReadFileBytes(SampleFile()), true);
+  const std::size_t at = text.find("=#1R1D");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 6, "=#3R1D");
+  txtest::WriteFileBytes(file_, text);
+  int dialogs = 0;
+  std::string titles;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&dialogs, &titles] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      ++dialogs;
+      titles += d->windowTitle().toStdString() + "; ";
+      d->reject();
+    }
+  });
+  closer.start(50);
+  if (Win().PrjNotSaved()) Messages().QueueAnswer(mrNo);
+  Win().OpenFile(file_.string());
+  txtest::SpinUntil([&dialogs] { return (Idle() && ItemCount() == 2) || dialogs > 5; });
+  txtest::Settle();
+  closer.stop();
+  EXPECT_EQ(dialogs, 1) << titles;
+  // Only the refused dead part is left out: the live part 1.6 x 3.00 = 4.80 kN still comes.
+  EXPECT_NE(LineWith(FloorSheet(), "Total factored load on bearing").find("+ 4.80 ="), std::string::npos)
+      << FloorSheet();
 }
