@@ -212,7 +212,7 @@ TEST_F(ItemBearingReference, ChangingTheLoadEntryKeepsTheBearingsBroughtForwardL
 
 // A bearing naming an item that does not come before it ("#3R1D", the project has two
 // items): the reference is refused with its correction dialog once, and Cancel there leaves
-// it refused without the dialog coming back (the dialog once, the live part still brought).
+// it refused without the dialog coming back; the live load it names is still brought forward.
 TEST_F(ItemBearingReference, ARefusedReferenceAsksOnceAndCancelEndsIt) {
   file_ = fs::path(SampleFile()).parent_path() / "Bearing.txv";
   std::string text = TwoBeams(txtest::ReadFileBytes(SampleFile()), true);
@@ -237,7 +237,7 @@ TEST_F(ItemBearingReference, ARefusedReferenceAsksOnceAndCancelEndsIt) {
   txtest::Settle();
   closer.stop();
   EXPECT_EQ(dialogs, 1) << titles;
-  // Only the refused dead part is left out: the live part 1.6 x 3.00 = 4.80 kN still comes.
+  // Only the refused dead load is left out: the live load, 1.6 x 3.00 = 4.80 kN, is still brought forward.
   EXPECT_NE(LineWith(FloorSheet(), "Total factored load on bearing").find("+ 4.80 ="), std::string::npos)
       << FloorSheet();
 }
