@@ -305,7 +305,12 @@ void TPostEditDlg::BuildSectionPage(QWidget* page) {
   SendToMain(wmListTimberGrades, 0, reinterpret_cast<std::intptr_t>(&grades));
   for (const std::string& g : grades) lbTimSpecies->addItem(Q(g));
   connect(lbTimSpecies, &QListWidget::currentRowChanged, this, [this] { SetChangedFlag(); });
-  h->addWidget(lbTimSpecies, 1);
+  // The list stands at the top of its column: on a small screen, where the page scrolls and
+  // the list is held to the view's height, the room below it stays empty.
+  auto* left = new QVBoxLayout;
+  left->addWidget(lbTimSpecies, 1);
+  left->addStretch(0);
+  h->addLayout(left, 1);
 
   auto* right = new QVBoxLayout;
   auto radioGroup = [&](const char* title, const QStringList& items, QButtonGroup*& group) {
