@@ -545,66 +545,18 @@ void TSheetRenderer::BackToNormal(State& s) {
   s.centring = false;
 }
 
+// Each kind of tag is tried in turn; a tag none of them takes ("-", "g") goes back to normal.
 void TSheetRenderer::ApplyTag(State& s, char32_t tag) {
-  switch (tag) {
-    case U'n':
-    case U'e':
-    case U's':
-    case U'h':
-    case U'r':
-    case U'I':
-    case U'i':
-    case U'P':
-    case U'*':
-    case U'$':
-      ApplyFontTag(s, tag);
-      return;
-    case U'U':
-    case U'u':
-    case U'O':
-    case U'o':
-    case U'B':
-    case U'b':
-      ApplyLineTag(s, tag);
-      return;
-    case U'/':
-    case U'\\':
-    case U'2':
-    case U'3':
-    case U'4':
-    case U'5':
-    case U'6':
-    case U'7':
-    case U'8':
-    case U'9':
-      ApplyRaisedTag(s, tag);
-      return;
-    case U'!':
-    case U'#':
-    case U'<':
-    case U'>':
-    case U']':
-    case U'@':
-    case U'c':
-      ApplyStopTag(s, tag);
-      return;
-    case U'`':
-    case lcNotSign:
-    case U'\'':
-    case lcDiaeresis:
-    case lcEnDash:
-      ApplyDrawnTag(s, tag);
-      return;
-    default:  // "-", "g": back to normal
-      if (!Pane()) DrawPendingOverline(s);
-      BackToNormal(s);
-      return;
-  }
+  if (ApplyFontTag(s, tag) || ApplyLineTag(s, tag) || ApplyRaisedTag(s, tag) || ApplyStopTag(s, tag) ||
+      ApplyDrawnTag(s, tag))
+    return;
+  if (!Pane()) DrawPendingOverline(s);
+  BackToNormal(s);
 }
 
 // The fonts: the five numbered fonts, italic, the highlight and the symbol font (with an
 // overline to come for "$").
-void TSheetRenderer::ApplyFontTag(State& s, char32_t tag) {
+bool TSheetRenderer::ApplyFontTag(State& s, char32_t tag) {
   const bool pane = Pane();
   switch (tag) {
     case U'n':
@@ -616,19 +568,19 @@ void TSheetRenderer::ApplyFontTag(State& s, char32_t tag) {
       const int index = tag == U'n' ? 1 : tag == U'e' ? 2 : tag == U's' ? 3 : tag == U'h' ? 4 : 5;
       s.font = params_.fonts[static_cast<std::size_t>(index)];
       SetFont(s);
-      return;
+      return true;
     }
     case U'I':
     case U'i':
       s.font.italic = tag == U'I';
       SetFont(s);
-      return;
+      return true;
     case U'P': {
       const bool light = IsLightColor(params_.formColour);
       s.font.colour = light ? kHighlightAqua : kHighlightNavy;
       SetFont(s);
       canvas_.SetTextBackground(true, light ? kHighlightNavy : kHighlightAqua);
-      return;
+      return true;
     }
     case U'*':
     case U'$':
@@ -639,34 +591,34 @@ void TSheetRenderer::ApplyFontTag(State& s, char32_t tag) {
         s.overY = s.y - s.a;
         s.overPending = true;
       }
-      return;
+      return true;
     default:
-      return;
+      return false;
   }
 }
 
 // Underline, overline and box: each starts where its capital tag stands and is drawn at
 // its lower-case tag.
-void TSheetRenderer::ApplyLineTag(State& s, char32_t tag) {
+bool TSheetRenderer::ApplyLineTag(State& s, char32_t tag) {
   const bool pane = Pane();
   const bool right = s.align == TAlign::Right;
   switch (tag) {
     case U'U':
       s.underX = s.penX;
       s.underY = s.y + s.d;
-      return;
+      return true;
     case U'u':
       canvas_.DrawLine(s.penX, s.underY, s.underX, s.underY);
-      return;
+      return true;
     case U'O':
       s.overX = s.penX;
       s.overY = s.y - s.a;
       s.overPending = !pane;
-      return;
+      return true;
     case U'o':
       canvas_.DrawLine(s.penX, s.overY, s.overX, s.overY);
       s.overPending = false;
-      return;
+      return true;
     case U'B': {
       const int space = canvas_.TextWidth(U" ");
       s.boxLeft = right ? s.penX + space : s.penX - space;
@@ -674,22 +626,22 @@ void TSheetRenderer::ApplyLineTag(State& s, char32_t tag) {
       s.boxBottom = s.y + s.d;
       s.underX = s.penX;
       s.underY = s.y + s.d;
-      return;
+      return true;
     }
     case U'b': {
       const int space = canvas_.TextWidth(U" ");
       const int edge = right ? s.penX - space : s.penX + space;
       canvas_.FrameRect(std::min(s.boxLeft, edge), s.boxTop, std::max(s.boxLeft, edge), s.boxBottom + 1);
       canvas_.SetTextBackground(false, params_.windowColour);
-      return;
+      return true;
     }
     default:
-      return;
+      return false;
   }
 }
 
 // Text raised or lowered in a smaller size, and a digit drawn small as a power.
-void TSheetRenderer::ApplyRaisedTag(State& s, char32_t tag) {
+bool TSheetRenderer::ApplyRaisedTag(State& s, char32_t tag) {
   const bool pane = Pane();
   const bool right = s.align == TAlign::Right;
   switch (tag) {
@@ -717,7 +669,7 @@ void TSheetRenderer::ApplyRaisedTag(State& s, char32_t tag) {
         s.font.size = Round(s.font.size * 2 / 3.0);
         SetFont(s);
       }
-      return;
+      return true;
     }
     case U'2':
     case U'3':
@@ -740,15 +692,15 @@ void TSheetRenderer::ApplyRaisedTag(State& s, char32_t tag) {
       s.font = saved;
       SetFont(s);
       s.penX += right ? -fullWidth : fullWidth;
-      return;
+      return true;
     }
     default:
-      return;
+      return false;
   }
 }
 
 // Tab stops taken and set, the indent, wrapping and centring.
-void TSheetRenderer::ApplyStopTag(State& s, char32_t tag) {
+bool TSheetRenderer::ApplyStopTag(State& s, char32_t tag) {
   const bool pane = Pane();
   switch (tag) {
     case U'!': {
@@ -759,7 +711,7 @@ void TSheetRenderer::ApplyStopTag(State& s, char32_t tag) {
       s.align = stop.TabAlign == TabRight ? TAlign::Right : stop.TabAlign == TabCenter ? TAlign::Centre : TAlign::Left;
       ++s.tabIndex;
       s.atStop = true;
-      return;
+      return true;
     }
     case U'#': {
       s.tabIndex = std::min(s.tabIndex, MaxTabStop);
@@ -768,7 +720,7 @@ void TSheetRenderer::ApplyStopTag(State& s, char32_t tag) {
       s.align = TAlign::Right;
       s.centring = false;
       s.atStop = true;
-      return;
+      return true;
     }
     case U'<':
     case U'>': {
@@ -778,7 +730,7 @@ void TSheetRenderer::ApplyStopTag(State& s, char32_t tag) {
       stop.TabX = s.penX - s.x0;
       stop.TabAlign = tag == U'<' ? TabRight : TabLeft;
       ++s.tabIndex;
-      return;
+      return true;
     }
     case U']':
       if (pane) {
@@ -786,21 +738,21 @@ void TSheetRenderer::ApplyStopTag(State& s, char32_t tag) {
       } else {
         s.indent = tabs_[0].TabX;
       }
-      return;
+      return true;
     case U'@':
       s.wrap = true;
-      return;
+      return true;
     case U'c':
       s.centring = true;
       s.align = TAlign::Left;
-      return;
+      return true;
     default:
-      return;
+      return false;
   }
 }
 
 // What is drawn rather than written: the root sign and its bar, and the dashed rules.
-void TSheetRenderer::ApplyDrawnTag(State& s, char32_t tag) {
+bool TSheetRenderer::ApplyDrawnTag(State& s, char32_t tag) {
   const bool pane = Pane();
   switch (tag) {
     case U'`':
@@ -815,7 +767,7 @@ void TSheetRenderer::ApplyDrawnTag(State& s, char32_t tag) {
       s.radicalX = pts[3][0];
       s.radicalY = pts[3][1];
       s.penX += 5 * h / 9;
-      return;
+      return true;
     }
     case U'\'':
       if (pane) {
@@ -823,23 +775,22 @@ void TSheetRenderer::ApplyDrawnTag(State& s, char32_t tag) {
       } else {
         canvas_.DrawLine(s.radicalX, s.radicalY, s.penX, s.radicalY);
       }
-      return;
+      return true;
     case lcDiaeresis:
       canvas_.DrawLine(0, s.y, params_.clientWidth, s.y, TSheetPen::DashDot);
       canvas_.DrawLine(0, s.y + 1, params_.clientWidth, s.y + 1, TSheetPen::DashDotDot);
       s.y += 1 + layout_.blankLinePix;
-      return;
+      return true;
     case lcEnDash:
       if (pane) {
         canvas_.DrawLine(0, s.y, params_.clientWidth, s.y, TSheetPen::DashDot);
         s.y += layout_.blankLinePix;
-        return;
+        return true;
       }
       DrawPendingOverline(s);
       BackToNormal(s);
-      return;
+      return true;
     default:
-      return;
+      return false;
   }
 }
-

@@ -80,12 +80,12 @@ class TSheetRenderer {
   void DecodeTabs(const std::u32string& text);
   void PaintLine(const std::u32string& line, int y, int hpos);
   void ApplyTag(State& s, char32_t tag);
-  // ApplyTag by the kind of tag.
-  void ApplyFontTag(State& s, char32_t tag);
-  void ApplyLineTag(State& s, char32_t tag);
-  void ApplyRaisedTag(State& s, char32_t tag);
-  void ApplyStopTag(State& s, char32_t tag);
-  void ApplyDrawnTag(State& s, char32_t tag);
+  // ApplyTag by the kind of tag: each answers whether the tag is of its kind (and applied).
+  bool ApplyFontTag(State& s, char32_t tag);
+  bool ApplyLineTag(State& s, char32_t tag);
+  bool ApplyRaisedTag(State& s, char32_t tag);
+  bool ApplyStopTag(State& s, char32_t tag);
+  bool ApplyDrawnTag(State& s, char32_t tag);
   void DrawSegment(State& s, std::u32string_view seg);
   void WrapSegment(State& s, std::u32string_view seg, bool tail);
   void FoldSegment(State& s, std::u32string_view seg, int left);

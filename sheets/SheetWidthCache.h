@@ -10,6 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "sheets/FontKeyedCache.h"
+
 class TSheetWidthCache {
  public:
   // Texts looked up as views without building a string.
@@ -19,23 +21,21 @@ class TSheetWidthCache {
   };
   using TWidths = std::unordered_map<std::u32string, int, Hash, std::equal_to<>>;
 
-  explicit TSheetWidthCache(std::size_t limit = 50000) : limit_(limit) {}
+  explicit TSheetWidthCache(std::size_t limit = 50000) : cache_(limit) {}
 
   // The widths of one font at one resolution; the same object for the same key while the
   // cache lives.
-  TWidths& For(const std::string& key);
+  TWidths& For(const std::string& key) { return cache_.For(key); }
   // The width kept for text, or nullptr.
   const int* Find(const TWidths& widths, std::u32string_view text) const;
   // Keeps a measured width; past the limit every font's widths are forgotten first.
   void Keep(TWidths& widths, std::u32string_view text, int width);
-  std::size_t Count() const { return count_; }
+  std::size_t Count() const { return cache_.Count(); }
   // Forgets every width (a program starting afresh).
-  void Clear();
+  void Clear() { cache_.Clear(); }
 
  private:
-  std::unordered_map<std::string, std::unique_ptr<TWidths>> fonts_;
-  std::size_t count_ = 0;
-  std::size_t limit_;
+  TFontKeyedCache<TWidths> cache_;
 };
 
 // The program's cache (the GUI thread's).

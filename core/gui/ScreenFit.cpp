@@ -39,10 +39,7 @@ class PageScroller : public QScrollArea {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
       if (now == nullptr || widget() == nullptr || !widget()->isAncestorOf(now)) return;
       // A table's cell editor, or a box's own field, shows its table or box.
-      QWidget* control = now;
-      for (QWidget* p = now->parentWidget(); p != nullptr && p != widget(); p = p->parentWidget())
-        if (qobject_cast<QAbstractScrollArea*>(p) != nullptr) control = p;
-      ShowWhole(control);
+      ShowWhole(OutermostBox(now));
     });
   }
   // Scrolls as little as brings control's whole box into view (its top left corner when the
@@ -72,10 +69,7 @@ class PageScroller : public QScrollArea {
     const QSize view = viewport()->size();
     for (QAbstractScrollArea* box : widget()->findChildren<QAbstractScrollArea*>()) {
       if (box->window() != window()) continue;
-      bool inner = false;
-      for (QWidget* p = box->parentWidget(); p != nullptr && p != widget(); p = p->parentWidget())
-        inner = inner || qobject_cast<QAbstractScrollArea*>(p) != nullptr;
-      if (inner) continue;
+      if (OutermostBox(box) != box) continue;  // within another box: that one is fitted
       QVariant own = box->property(kOwnMaximum);
       if (!own.isValid()) {
         own = box->maximumSize();
@@ -86,6 +80,11 @@ class PageScroller : public QScrollArea {
     }
   }
 
+  QSize sizeHint() const override { return widget() != nullptr ? widget()->sizeHint() : QScrollArea::sizeHint(); }
+  QSize minimumSizeHint() const override {
+    return widget() != nullptr ? widget()->minimumSizeHint() : QScrollArea::minimumSizeHint();
+  }
+
  protected:
   bool viewportEvent(QEvent* event) override {
     if (event->type() == QEvent::Resize) FitBoxesToView();
@@ -93,14 +92,16 @@ class PageScroller : public QScrollArea {
   }
 
  private:
-  static constexpr const char* kOwnMaximum = "pageScrollerOwnMaximum";
-
- public:
-
-  QSize sizeHint() const override { return widget() != nullptr ? widget()->sizeHint() : QScrollArea::sizeHint(); }
-  QSize minimumSizeHint() const override {
-    return widget() != nullptr ? widget()->minimumSizeHint() : QScrollArea::minimumSizeHint();
+  // The outermost box that scrolls its own content (a table, a list, a text box) holding w
+  // within the page; w itself when none does.
+  QWidget* OutermostBox(QWidget* w) const {
+    QWidget* box = w;
+    for (QWidget* p = w->parentWidget(); p != nullptr && p != widget(); p = p->parentWidget())
+      if (qobject_cast<QAbstractScrollArea*>(p) != nullptr) box = p;
+    return box;
   }
+
+  static constexpr const char* kOwnMaximum = "pageScrollerOwnMaximum";
 };
 
 class ScreenFitFilter : public QObject {
@@ -117,7 +118,6 @@ class ScreenFitFilter : public QObject {
     dialog->overrideWindowFlags(want);
     if (QWindow* w = dialog->windowHandle()) w->setFlags(want);
   }
-
 
  public:
   using QObject::QObject;

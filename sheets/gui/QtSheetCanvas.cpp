@@ -6,6 +6,7 @@
 #include <QTextOption>
 
 #include "core/gui/QtConvert.h"
+#include "sheets/FontKeyedCache.h"
 #include "sheets/SymbolFont.h"
 
 QString SheetFamilyFor(const std::string& face) {
@@ -43,32 +44,10 @@ std::uint64_t gShapings = 0;
 // every repaint of a sheet draw the same runs again; shaping each once and keeping the glyphs
 // makes a repaint cost the drawing alone. Past the limit every run is forgotten, which bounds
 // the memory a long session of many sheets can take.
-class TShapedRuns {
- public:
-  static constexpr std::size_t kLimit = 20000;
-  std::unordered_map<QString, QStaticText>& For(const std::string& key) {
-    auto& runs = fonts_[key];
-    if (!runs) runs = std::make_unique<std::unordered_map<QString, QStaticText>>();
-    return *runs;
-  }
-  // Called before a run is added to runs.
-  void Adding() {
-    if (++count_ <= kLimit) return;
-    for (auto& [key, runs] : fonts_) runs->clear();
-    count_ = 1;
-  }
-  void Clear() {
-    for (auto& [key, runs] : fonts_) runs->clear();
-    count_ = 0;
-  }
-
- private:
-  std::unordered_map<std::string, std::unique_ptr<std::unordered_map<QString, QStaticText>>> fonts_;
-  std::size_t count_ = 0;
-};
+using TShapedRuns = TFontKeyedCache<std::unordered_map<QString, QStaticText>>;
 
 TShapedRuns& ShapedRuns() {
-  static TShapedRuns runs;
+  static TShapedRuns runs(20000);
   return runs;
 }
 
@@ -133,11 +112,13 @@ void QtSheetMetrics::SetFont(const TFontSpec& font) {
     drawn.name = drawnFace_;
     const QFont qf = SheetQFont(drawn);
     auto entry = std::make_unique<Entry>(Entry{qf, device_ ? QFontMetrics(qf, device_) : QFontMetrics(qf)});
-    // The widths measured at this resolution (a device, or the screen's) in this font.
+    // The widths measured and the runs shaped at this resolution (a device, or the screen's)
+    // in this font.
     const int dpiX = device_ ? device_->logicalDpiX() : 0, dpiY = device_ ? device_->logicalDpiY() : 0;
-    entry->widths = &SheetWidths().For(key + "@" + std::to_string(dpiX) + "x" + std::to_string(dpiY));
+    const std::string atResolution = key + "@" + std::to_string(dpiX) + "x" + std::to_string(dpiY);
+    entry->widths = &SheetWidths().For(atResolution);
     entry->ascent = (device_ ? QFontMetricsF(qf, device_) : QFontMetricsF(qf)).ascent();
-    entry->runs = &ShapedRuns().For(key + "@" + std::to_string(dpiX) + "x" + std::to_string(dpiY));
+    entry->runs = &ShapedRuns().For(atResolution);
     it = cache_.emplace(key, std::move(entry)).first;
   }
   entry_ = it->second.get();
@@ -193,12 +174,11 @@ void QtSheetCanvas::DrawText(int x, int y, std::u32string_view text) {
   auto it = runs.find(drawn);
   if (it == runs.end()) {
     ++gShapings;
-    ShapedRuns().Adding();
     QStaticText run(drawn);
     run.setTextFormat(Qt::PlainText);
     run.setPerformanceHint(QStaticText::AggressiveCaching);
     run.prepare(painter_.transform(), metrics_.CurrentQFont());
-    it = runs.emplace(drawn, std::move(run)).first;
+    it = ShapedRuns().Keep(runs, drawn, std::move(run));
   }
   // A run is placed by its top; the baseline falls at y as drawText puts it.
   painter_.drawStaticText(QPointF(x, y - metrics_.CurrentAscent()), it->second);

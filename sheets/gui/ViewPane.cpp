@@ -7,9 +7,6 @@
 #include <QTimer>
 
 #include "core/gui/QtConvert.h"
-#include "platform/codec/Win1252.h"
-#include "platform/files/ReadNamedFile.h"
-#include "platform/text/TextLines.h"
 #include "sheets/SheetMarkup.h"
 #include "sheets/SheetProblems.h"
 #include "sheets/SheetRenderer.h"
@@ -140,15 +137,6 @@ void TARViewPane::SetLines(const std::vector<std::string>* lines) {
     box_->TextLines.assign(1, std::string());
   }
   Changed();
-}
-
-bool TARViewPane::ReadFromFile(const std::string& fileName) {
-  // Through the one reader: an ordinary file no larger than a project may be.
-  std::string bytes;
-  if (!txp::ReadNamedFile(fileName, bytes)) return false;
-  box_->TextLines = txp::SplitTextLines(txp::DecodeWin1252(bytes));
-  Changed();
-  return true;
 }
 
 std::string TARViewPane::SourceTextString() const {

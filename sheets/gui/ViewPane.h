@@ -62,7 +62,6 @@ class TARViewPane : public QScrollArea {
   void AddStrings(const std::vector<std::string>& lines);
   void Clear();
   void SetLines(const std::vector<std::string>* lines);
-  bool ReadFromFile(const std::string& fileName);
   const std::vector<std::string>& TextLines() const { return box_->TextLines; }
   std::vector<std::string> CopyOfViewerText() const { return box_->TextLines; }
   std::string SourceTextString() const;

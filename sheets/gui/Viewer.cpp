@@ -453,7 +453,6 @@ QSize TViewer::ClientSize() const {
   return QSize(width(), std::max(0, height() - menuHeight));
 }
 
-
 // ---- layout and scroll bars ----
 
 namespace {

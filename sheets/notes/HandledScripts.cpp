@@ -10,6 +10,7 @@
 #include "core/files/FileNames.h"
 #include "core/files/Folders.h"
 #include "core/text/TextHelpers.h"
+#include "platform/files/ReadNamedFile.h"
 #include "platform/registry/AtomicWrite.h"
 #include "platform/text/TextEncoding.h"
 #include "sheets/notes/StdNotes.h"
@@ -58,8 +59,10 @@ void ImportAll(const std::vector<std::string>& files) {
 }  // namespace
 
 std::vector<std::string> ReadHandledList(const std::string& fileName) {
+  // Its name comes from the settings: only an ordinary file of a sensible size is read, so
+  // that a name leading to a device or a pipe cannot stall the start.
   std::string bytes;
-  if (!txp::ReadWholeFile(fileName, bytes)) return {};
+  if (!txp::ReadNamedFile(fileName, bytes)) return {};
   return txp::DecodeTextLines(bytes).lines;
 }
 

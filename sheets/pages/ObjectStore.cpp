@@ -131,6 +131,14 @@ const TReadDataFile& DataFileRead(const std::string& dataFile) {
   return last;
 }
 
+// Lets the data file read go as the read of one object ends, unless a project is being read
+// (the next page then takes its object from the same file).
+struct TLetGoUnlessReading {
+  ~TLetGoUnlessReading() {
+    if (!ProjectBeingRead()) LastDataFile() = {};
+  }
+};
+
 }  // namespace
 
 bool ReadStoredObject(const std::string& dataFile, int id, std::string& bytes, std::string& problem) {
@@ -140,20 +148,18 @@ bool ReadStoredObject(const std::string& dataFile, int id, std::string& bytes, s
     problem = "the object data file " + dataFile + " is missing";
     return false;
   }
+  const TLetGoUnlessReading letGo;
   const TReadDataFile& read = DataFileRead(dataFile);
   if (!read.ok) {
     problem = "the object data file " + dataFile + " cannot be read: " + read.error;
-    if (!ProjectBeingRead()) LastDataFile() = {};
     return false;
   }
   const txp::TCompoundElement* e = read.file.root.Find(std::to_string(id));
   if (e == nullptr || e->storage) {
     problem = "the object data file holds no object " + std::to_string(id);
-    if (!ProjectBeingRead()) LastDataFile() = {};
     return false;
   }
   bytes = e->bytes;
-  if (!ProjectBeingRead()) LastDataFile() = {};
   return true;
 }
 

@@ -129,6 +129,15 @@ TPrintWork WorkOf(QMdiSubWindow* sub) {
   return w;
 }
 
+// What a window's print prints, as the question and the progress name it: "this window",
+// "the project" or the window's printed name.
+std::string PrintedWhat(const std::string& windowName) {
+  const std::string name = PrintedName(windowName);
+  if (name.empty()) return "this window";
+  if (name == "Print Project") return "the project";
+  return name;
+}
+
 // Prints the work, sheet by sheet with progress. Cancelled, a printer's print run is aborted
 // and TCancelledByUser thrown: a PDF painted in memory is then never written.
 void PrintWork(QPagedPaintDevice& device, const TPrintWork& work, const TSheetPrintSetup& setup) {
@@ -136,8 +145,7 @@ void PrintWork(QPagedPaintDevice& device, const TPrintWork& work, const TSheetPr
   if (!printer.Ok()) throw std::runtime_error("The printer could not be opened");
   const std::vector<std::string> copies = CopyAllocationsToPrint();
   const long perCopy = work.picture.isNull() ? static_cast<long>(work.sheets.size()) : 1;
-  // "Print the project" asks the question; "Printing the project" tells the progress.
-  TProgressSteps steps("Printing" + PrintQuestion(work.name).substr(5), perCopy * static_cast<long>(copies.size()));
+  TProgressSteps steps("Printing " + PrintedWhat(work.name), perCopy * static_cast<long>(copies.size()));
   const auto next = [&] {
     if (!steps.Next()) return;
     if (auto* paper = dynamic_cast<QPrinter*>(&device)) paper->abort();
@@ -252,12 +260,7 @@ std::string PrintedName(const std::string& windowName) {
   return start == std::string::npos ? std::string() : name.substr(start);
 }
 
-std::string PrintQuestion(const std::string& windowName) {
-  const std::string name = PrintedName(windowName);
-  if (name.empty()) return "Print this window";
-  if (name == "Print Project") return "Print the project";
-  return "Print " + name;
-}
+std::string PrintQuestion(const std::string& windowName) { return "Print " + PrintedWhat(windowName); }
 
 std::vector<std::vector<std::string>> PrintProjectSheets() {
   std::vector<std::vector<std::string>> sheets;

@@ -109,3 +109,13 @@ TEST_F(ScriptImportTest, ImportOfAVanishedFileIsSkipped) {
   EXPECT_EQ(StdNoteCount(), 0);
   EXPECT_TRUE(messages.Notices().empty());
 }
+
+// The list's name comes from the settings. A file the list could never be (larger than any
+// file a name in the settings may lead to: 64 MB) is not read at all and counts as no list,
+// as a missing one does; the next import writes a fresh list over it.
+TEST_F(ScriptImportTest, AListFileLargerThanAnyListIsNotRead) {
+  const fs::path list = dir / "huge.HandledScripts.txt";
+  txtest::WriteFileBytes(list, "Already\r\n");
+  fs::resize_file(list, (std::uintmax_t{64} << 20) + 1);  // sparse: no disk taken
+  EXPECT_TRUE(ReadHandledList(list.string()).empty());
+}
