@@ -524,13 +524,10 @@ void TTimbPost::WriteLoadTable(const TRun& w) {
   if (Reacts && w.SumMyy != 0) totals += "<!><O>" + F2(w.SumMyy) + "<o>";
   BothLinesAdd(totals);
   // Loads worked otherwise than typed: said under the table, and once in a box.
-  std::string notes;
-  for (const auto& l : D.LoadList) {
-    if (l->Note.empty()) continue;
-    BothLinesAdd("<e>" + l->Note + "<->");
-    notes += (notes.empty() ? "" : "\n") + l->Note;
-  }
-  if (!notes.empty()) WarningBox("Item " + std::to_string(Id()) + " post/stud load offset", notes);
+  std::vector<std::string> notes;
+  for (const auto& l : D.LoadList)
+    if (!l->Note.empty()) notes.push_back(l->Note);
+  SayWorkedOtherwise(notes, "Item " + std::to_string(Id()) + " post/stud load offset");
   o.QN("Load=", S3(TotLoad));
   const std::string tabs3 = "!-" + std::to_string(a[7]) + ",-" + std::to_string(a[8]) + tail;
   o.Dl(tabs3);
