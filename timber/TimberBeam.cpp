@@ -380,10 +380,7 @@ bool TFlitchBeam::Calc(bool WriteLines) {
     SetModificationFactors(WriteLines);
     if (WriteLines) {
       WriteHeading();
-      for (const std::string& note : fInputNotes) {
-        DispLines.push_back(note);
-        PrintLines.push_back(note);
-      }
+      for (const std::string& note : fInputNotes) BothLinesAdd(note);
     }
     // The check.
     if (flitched) {

@@ -14,6 +14,7 @@
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
 #include "core/model/DesignTexts.h"
+#include "core/model/EffectiveLengthText.h"
 #include "core/model/LiveArrangements.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/WorkingFigures.h"
@@ -55,14 +56,6 @@ std::string K7Text(float h) {
   if (n >= 73 && n < 300) return " = (300/" + F0(h) + ")</>0.11<\\>";
   if (n > 300) return " = 0.81 x ((" + F0(h) + "<2>+92300)/(" + F0(h) + "<2>+56800))";
   return {};
-}
-
-// An effective length as stored: whole metres get ".0 m.", other plain numbers " m.", and
-// a multiple of the length is written with a capital "L".
-std::string NormaliseEffLength(const std::string& s) {
-  if (AllDigits(s)) return s + ".0 m.";
-  if (IsNumber(s)) return s + " m.";
-  return ReplaceChar('l', 'L', s);
 }
 
 }  // namespace
@@ -116,7 +109,7 @@ std::string SizeRefusal(const std::string& xp, float v, const char* what) {
 }
 
 float EffectiveLength(std::string& xp, float ActLength) {
-  xp = NormaliseEffLength(xp);
+  xp = EffectiveLengthText(xp);
   std::string copy = ReplaceAll("L", "x" + FloatToDotStr(3, false, ActLength), xp);
   return static_cast<float>(Evaluate(copy, static_cast<int>(copy.size())));
 }
@@ -524,13 +517,10 @@ void TTimbPost::WriteLoadTable(const TRun& w) {
   if (Reacts && w.SumMyy != 0) totals += "<!><O>" + F2(w.SumMyy) + "<o>";
   BothLinesAdd(totals);
   // Loads worked otherwise than typed: said under the table, and once in a box.
-  std::string notes;
-  for (const auto& l : D.LoadList) {
-    if (l->Note.empty()) continue;
-    BothLinesAdd("<e>" + l->Note + "<->");
-    notes += (notes.empty() ? "" : "\n") + l->Note;
-  }
-  if (!notes.empty()) WarningBox("Item " + std::to_string(Id()) + " post/stud load offset", notes);
+  std::vector<std::string> notes;
+  for (const auto& l : D.LoadList)
+    if (!l->Note.empty()) notes.push_back(l->Note);
+  SayWorkedOtherwise(notes, "Item " + std::to_string(Id()) + " post/stud load offset");
   o.QN("Load=", S3(TotLoad));
   const std::string tabs3 = "!-" + std::to_string(a[7]) + ",-" + std::to_string(a[8]) + tail;
   o.Dl(tabs3);

@@ -98,6 +98,15 @@ void TBaseCalcItem::CalculationFailed(const std::string& what) {
   ViewHost().ShowSheet(request);
 }
 
+void TBaseCalcItem::SayWorkedOtherwise(const std::vector<std::string>& notes, const std::string& title) {
+  std::string box;
+  for (const std::string& note : notes) {
+    BothLinesAdd("<e>" + note + "<->");
+    box += (box.empty() ? "" : "\n") + note;
+  }
+  if (!box.empty()) WarningBox(title, box);
+}
+
 std::string TBaseCalcItem::FlagMsg(int FlagPC) const {
   if (FlagModes.Empty()) return {};
   std::string s = FailModeList(FlagModes);

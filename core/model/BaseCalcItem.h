@@ -2,6 +2,7 @@
 // An item that carries a member design: the modes in which it fails or is flagged, with
 // their sheet messages, and the design operations the main window calls.
 #include <string>
+#include <vector>
 
 #include "core/model/BaseItem.h"
 
@@ -53,6 +54,11 @@ class TBaseCalcItem : public TBaseItem {
   void ShowNotDesigned(const std::string& why);
   // ShowNotDesigned for a calculation that raised an error with the message what.
   void ShowCalculationError(const std::string& what);
+  // Inputs the design worked otherwise than typed (the item keeps what was typed): each note
+  // a line of both sheets, and all of them once in one box under title. Nothing when there
+  // is none.
+  void SayWorkedOtherwise(const std::vector<std::string>& notes, const std::string& title);
+
   // "Deflection exceeds 99% of allowable value", "Bending and shear exceed 90% of allowable
   // values"; empty when nothing is flagged.
   std::string FlagMsg(int FlagPC) const;

@@ -9,6 +9,7 @@
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
 #include "core/model/DesignTexts.h"
+#include "core/model/EffectiveLengthText.h"
 #include "core/model/LiveArrangements.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/WorkingFigures.h"

@@ -40,9 +40,3 @@ std::string SubstituteColumnLength(const std::string& xp, float length) {
   }
   return out;
 }
-
-std::string EffectiveLengthText(const std::string& xp) {
-  if (xp != "0" && !xp.empty() && AllDigits(xp)) return xp + ".0 m.";
-  if (xp != "0" && IsNumber(xp)) return xp + " m.";
-  return ReplaceChar('l', 'L', xp);
-}

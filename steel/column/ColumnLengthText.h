@@ -11,8 +11,3 @@ std::string ColumnLengthTimesForm(const std::string& xp);
 // user's decimal separator), with "*" in front when it follows a digit or ")", so that
 // "2x3L" on 3 m reads 2 x 3 x 3.000 and "2.5xL" reads 2.5 x 3.000.
 std::string SubstituteColumnLength(const std::string& xp, float length);
-
-// An effective-length text as stored: a text other than "0" of digits only gets ".0 m."
-// appended; else a plain number other than "0" gets " m." appended; else every "l" becomes
-// "L".
-std::string EffectiveLengthText(const std::string& xp);

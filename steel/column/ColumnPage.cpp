@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/expr/Evaluate.h"
+#include "core/model/EffectiveLengthText.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
 #include "steel/column/ColumnLengthText.h"

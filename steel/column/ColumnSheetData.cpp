@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 
-#include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
 #include "core/text/TextHelpers.h"
 #include "steel/StlSection.h"
@@ -84,13 +83,10 @@ void TBaseStanchion::WriteLoadTable(const std::vector<const TStnLoad*>& loads) {
   else
     BothLinesAdd("Total load<!><e><O>" + Load2(TotLoad) + "<o><!><!>" + S);
   // Loads worked otherwise than typed: said under the table, and once in a box.
-  std::string notes;
-  for (const TStnLoad* l : loads) {
-    if (l->Note.empty()) continue;
-    BothLinesAdd("<e>" + l->Note + "<->");
-    notes += (notes.empty() ? "" : "\n") + l->Note;
-  }
-  if (!notes.empty()) WarningBox("Item " + std::to_string(Id()) + " column load offset", notes);
+  std::vector<std::string> notes;
+  for (const TStnLoad* l : loads)
+    if (!l->Note.empty()) notes.push_back(l->Note);
+  SayWorkedOtherwise(notes, "Item " + std::to_string(Id()) + " column load offset");
   // The stops for the lines below: the fourth to sixth right-aligned stops.
   {
     std::string rest = T;

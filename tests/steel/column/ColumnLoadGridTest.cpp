@@ -279,8 +279,8 @@ TEST_F(ColumnPageTest, ANegativeLengthOrEffectiveLengthIsRefused) {
 }
 
 // What the column's table does where the post's load grid does otherwise, each row checked
-// against the column table's own texts: a full table answers "no row" with 0, rows count
-// from 1 as the table numbers them, an axial load's offset is "N/A", a position button puts
+// against the column table's own texts (what every kind's table does alike is held in the
+// shared table's own test): an axial load's offset is "N/A", a position button puts
 // a face load 100 mm out and is taken again while its row holds no load, a brought-forward
 // reaction is always a dead and live pair, and in a total-load project the caret goes back
 // from the offset to the load.
@@ -302,20 +302,6 @@ TEST_P(ColumnTableAsGiven, Case) {
 INSTANTIATE_TEST_SUITE_P(
     ColumnLoadGrid, ColumnTableAsGiven,
     ::testing::Values(
-        ColumnTableCase{"FullTableGivesNoRow",
-                        [](TItemLoadGrid& g) {
-                          g.Gather(Loads(25));
-                          return std::to_string(g.AddPositionRow('A')) + std::to_string(g.AddBroughtForward(1, 1, "")) +
-                                 std::to_string(g.CopyRow(1));
-                        },
-                        "000"},
-        ColumnTableCase{"RowsCountFromOne",
-                        [](TItemLoadGrid& g) {
-                          return std::to_string(g.RowCount()) + " " + g.CellText(1, lgNumber) + g.CellText(1, lgName) +
-                                 " " + g.CellText(2, lgNumber) + g.CellText(2, lgName) + " " +
-                                 std::to_string(g.AddPositionRow('A'));
-                        },
-                        "25 1roof 2beam 3"},
         ColumnTableCase{"AxialOffsetReadsNotApplicable",
                         [](TItemLoadGrid& g) {
                           const std::string shown = g.CellText(1, lgOffset);

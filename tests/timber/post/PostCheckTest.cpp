@@ -311,6 +311,17 @@ TEST_F(PostTest, EffectiveLengthsAndMemberLength) {
   EXPECT_NE(Joined(post_->DispLines).find("L<\\>Ex</> = 0.85L = 2.55 m."), std::string::npos) << Joined(post_->DispLines);
 }
 
+// An effective length of 0 is refused and stays "0": no unit is given to a length that is
+// none (it was once stored as "0.0 m.").
+TEST_F(PostTest, AZeroEffectiveLengthStaysAsTyped) {
+  PostInput s;
+  s.lx = "0";
+  s.loads = {{'A', "", "5", "", ""}};
+  MakePost(s);
+  EXPECT_FALSE(post_->Calc(true));
+  EXPECT_EQ(post_->Data->LxEffXP, "0");
+}
+
 }  // namespace
 }  // namespace posttest
 

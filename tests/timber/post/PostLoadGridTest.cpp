@@ -308,8 +308,8 @@ TEST(PostLoadGrid, ADraggedRowNeverLetsANewRowOverwriteALoad) {
 }
 
 // What the post's grid does where the column's load table does otherwise, each row checked
-// against the post grid's own texts: a full grid answers "no row" with 0, rows count from 1
-// as the grid numbers them, an axial load keeps no offset, a position button puts a face
+// against the post grid's own texts (what every kind's table does alike is held in the
+// shared table's own test): an axial load keeps no offset, a position button puts a face
 // load at the face and always starts a new row, a brought-forward reaction in a total-load
 // project is one reference, the caret goes on from the offset to the next row, and an
 // eccentric load with a typed load but no description is not overwritten by a reaction.
@@ -331,20 +331,6 @@ TEST_P(PostGridAsGiven, Case) {
 INSTANTIATE_TEST_SUITE_P(
     PostLoadGrid, PostGridAsGiven,
     ::testing::Values(
-        PostGridCase{"FullGridGivesNoRow",
-                     [](TItemLoadGrid& g) {
-                       g.Gather(Loads(25));
-                       return std::to_string(g.AddPositionRow('A')) + std::to_string(g.AddBroughtForward(1, 1, "")) +
-                              std::to_string(g.CopyRow(1));
-                     },
-                     "000"},
-        PostGridCase{"RowsCountFromOne",
-                     [](TItemLoadGrid& g) {
-                       return std::to_string(g.RowCount()) + " " + g.CellText(1, lgNumber) + g.CellText(1, lgName) + " " +
-                              g.CellText(2, lgNumber) + g.CellText(2, lgName) + " " +
-                              std::to_string(g.AddPositionRow('A'));
-                     },
-                     "25 1roof 2beam 3"},
         PostGridCase{"AxialOffsetIsEmpty",
                      [](TItemLoadGrid& g) {
                        g.ConfirmCell(1, lgOffset, "30");
