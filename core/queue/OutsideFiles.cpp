@@ -95,6 +95,12 @@ void EndProjectOpening() {
 
 std::string ProjectFolder() { return State().folder; }
 
+void PutBackProjectFolder(const std::string& folder) {
+  TFolderState& st = State();
+  st = {};
+  st.folder = st.ownFolder = folder;
+}
+
 bool OutsideProjectFolder(const std::string& path) {
   const std::string& folder = State().folder;
   if (folder.empty() || path.empty()) return false;
