@@ -148,12 +148,19 @@ bool MayOfferCorrection() {
   return true;
 }
 
+namespace {
+// Every maxBoxes boxes the user is asked whether the scripts may go on: true on a No.
+bool StoppedAt(int shown, int maxBoxes, const std::function<bool(int shown)>& askGoOn) {
+  return maxBoxes > 0 && shown > 0 && shown % maxBoxes == 0 && !askGoOn(shown);
+}
+}  // namespace
+
 bool ScriptMayShowBox(int runShown, int maxBoxes, const std::function<bool(int shown)>& askGoOn) {
   TGathering& g = Gathering();
-  if (!g.on) return !(maxBoxes > 0 && runShown > 0 && runShown % maxBoxes == 0 && !askGoOn(runShown));
+  if (!g.on) return !StoppedAt(runShown, maxBoxes, askGoOn);
   if (g.scriptBoxesRefused) return false;
   const int shown = g.scriptBoxes++;
-  if (maxBoxes > 0 && shown > 0 && shown % maxBoxes == 0 && !askGoOn(shown)) {
+  if (StoppedAt(shown, maxBoxes, askGoOn)) {
     g.scriptBoxesRefused = true;
     return false;
   }

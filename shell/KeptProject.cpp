@@ -4,6 +4,7 @@
 #include "core/items/ItemFactory.h"
 #include "core/items/ItemList.h"
 #include "core/items/ProjectCounters.h"
+#include "core/queue/OutsideFiles.h"
 #include "core/model/BaseItem.h"
 #include "shell/ShellHost.h"
 
@@ -33,6 +34,7 @@ bool TKeptProject::Keep(IShellHost& host) {
   fileName_ = host.PrjFileName();
   notSaved_ = host.PrjNotSaved();
   fileNote_ = KeepPrjFileNote();
+  folder_ = ProjectFolder();
   holds_ = true;
   return true;
 }
@@ -54,6 +56,7 @@ void TKeptProject::PutBack(IShellHost& host) {
   host.SetPrjFileName(fileName_);
   host.SetPrjNotSaved(notSaved_);
   PutBackPrjFileNote(fileNote_);
+  PutBackProjectFolder(folder_);
   host.ShowLoadEntry(ProjectInfo.LoadEntry);
   holds_ = false;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The project that was open while another is being read. Opening a file puts the open
 // project aside whole (its items, their numbers, the project's fields and options, its file
-// name and unsaved mark) instead of freeing it; when the user cancels the reading, what was
-// read is freed and the project is put back as it was. Once the other project has been read
-// whole, the one put aside is freed.
+// name, folder and unsaved mark) instead of freeing it; when the user cancels the reading,
+// what was read is freed and the project is put back as it was. Once the other project has
+// been read whole, the one put aside is freed.
 //
 // A project holding object pages is not put aside: their objects are kept beside the project
 // file by store number, and the numbers the new reading hands out could meet theirs. Its
@@ -50,6 +50,7 @@ class TKeptProject {
   std::string fileName_;
   bool notSaved_ = false;
   TPrjFileNote fileNote_;
+  std::string folder_;
 };
 
 // The one project put aside by the opening of a file, while the file is read.

@@ -621,6 +621,15 @@ void TLineDispatcher::AddIncludedItems(const std::string& name) {
   TImportSession session(file.Items, name);
   std::vector<int> all;
   for (const TImportItem& item : session.Items()) all.push_back(item.FileNo);
+  // An object page names its object by the store number of the other project's data file:
+  // read here, it would show (and on a save share) the open project's object of that number.
+  // Only the dialog copies such objects over.
+  const auto objectPages = ObjectPagesAmong(session, all);
+  for (const auto& [fileNo, lines] : objectPages) std::erase(all, fileNo);
+  if (!objectPages.empty())
+    WarningDlg("The object pages of the project file " + name +
+               " are not read in: their objects are kept with that project. Add them with "
+               "\"Add item(s) from another project\", which copies their objects.");
   for (const std::string& line : session.LinesToAdd(all, NextImportedItemNo())) QueueLine(line);
 }
 

@@ -7,6 +7,7 @@
 #include "core/UserMessages.h"
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectReading.h"
+#include "core/text/TextHelpers.h"
 #include "platform/files/ReadNamedFile.h"
 
 namespace fs = std::filesystem;
@@ -44,21 +45,15 @@ std::size_t FirstVisible(const std::string& s) {
   return i;
 }
 
-std::string Trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 // The file a line names: a user text page's ("uf", "ur"), a linked object's ("xf") or an
 // include line's ("*", "**", "þ"); "" for any other line.
 std::string NamedBy(const std::string& raw) {
   const std::string s = raw.substr(FirstVisible(raw));
-  if (s.rfind("uf", 0) == 0 || s.rfind("xf", 0) == 0) return Trimmed(ValueText(s));
-  if (s.rfind("ur", 0) == 0) return Trimmed(s.substr(2, 255));
-  if (s.rfind("**", 0) == 0) return Trimmed(s.substr(2));
-  if (s.rfind("*", 0) == 0) return Trimmed(s.substr(1));
-  if (s.rfind("\xc3\xbe", 0) == 0) return Trimmed(s.substr(2));
+  if (s.rfind("uf", 0) == 0 || s.rfind("xf", 0) == 0) return TrimBlanks(ValueText(s));
+  if (s.rfind("ur", 0) == 0) return TrimBlanks(s.substr(2, 255));
+  if (s.rfind("**", 0) == 0) return TrimBlanks(s.substr(2));
+  if (s.rfind("*", 0) == 0) return TrimBlanks(s.substr(1));
+  if (s.rfind("\xc3\xbe", 0) == 0) return TrimBlanks(s.substr(2));
   return {};
 }
 
@@ -99,6 +94,12 @@ void EndProjectOpening() {
 }
 
 std::string ProjectFolder() { return State().folder; }
+
+void PutBackProjectFolder(const std::string& folder) {
+  TFolderState& st = State();
+  st = {};
+  st.folder = st.ownFolder = folder;
+}
 
 bool OutsideProjectFolder(const std::string& path) {
   const std::string& folder = State().folder;

@@ -25,6 +25,10 @@ void EndProjectOpening();
 void BeginLinesFromFolder(const std::string& folder);
 // The project's folder ("" when none is known).
 std::string ProjectFolder();
+// A project put aside while another was read comes back (that reading refused or
+// cancelled): its folder, as ProjectFolder gave it then, is the project's folder again,
+// with no question answered and no opening under way.
+void PutBackProjectFolder(const std::string& folder);
 
 // Whether path lies outside the project's folder (by where its links lead).
 bool OutsideProjectFolder(const std::string& path);

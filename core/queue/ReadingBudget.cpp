@@ -1,6 +1,7 @@
 #include "core/queue/ReadingBudget.h"
 
 #include "core/queue/ProjectReading.h"
+#include "core/text/TextHelpers.h"
 
 namespace {
 
@@ -15,11 +16,8 @@ TReadingCount& Count() {
   return count;
 }
 
-std::string WithThousands(int n) {
-  std::string digits = std::to_string(n);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
-}
+// In the desktop's form: "10,000" reads as ten where the comma is the decimal separator.
+std::string WithThousands(int n) { return FloatToStrDec(0, true, n); }
 
 }  // namespace
 

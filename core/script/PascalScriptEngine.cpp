@@ -57,7 +57,7 @@ void PascalScriptEngine::Execute() {
   if (!engine_.GetProgram() && !sourceError_.empty()) throw EScriptError(sourceError_);
   // While a project opens or is worked out again, its scripts share one budget.
   TProjectScriptRun budget(engine_.RunLimits());
-  if (budget.Spent()) throw EScriptError(std::string("Script not run: ") + kProjectBudgetText);
+  if (budget.Spent()) throw EScriptError("Script not run: " + ProjectBudgetText());
   struct Charge {
     TProjectScriptRun& budget;
     const pas::Engine& engine;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/BoxGathering.h"
+#include "core/text/TextHelpers.h"
 #include "platform/pascal/PasError.h"
 
 namespace {
@@ -20,6 +21,13 @@ TUsed& Used() {
 }  // namespace
 
 void ResetProjectScriptBudget() { Used() = {}; }
+
+std::string ProjectBudgetText() {
+  return "the scripts of this project have used up what they may use together while it opens or is worked out "
+         "again (" +
+         FloatToStrDec(0, true, static_cast<double>(kProjectScriptOutput >> 20)) + " MB of output, " +
+         FloatToStrDec(0, true, static_cast<double>(kProjectScriptSteps)) + " steps)";
+}
 
 TProjectScriptRun::TProjectScriptRun(pas::Limits& limits) : limits_(limits), own_(limits) {
   active_ = GatheringBoxes();
@@ -49,5 +57,5 @@ void TProjectScriptRun::Charge(long long steps, std::size_t outputBytes) {
 std::string TProjectScriptRun::Explain(const std::string& error) const {
   const bool byBudget = (stepsCut_ && error.find(pas::kStepLimitText) != std::string::npos) ||
                         (outputCut_ && error.find(pas::kOutputLimitText) != std::string::npos);
-  return byBudget ? error + ": " + kProjectBudgetText : error;
+  return byBudget ? error + ": " + ProjectBudgetText() : error;
 }

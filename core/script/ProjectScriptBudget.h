@@ -17,10 +17,9 @@
 inline constexpr long long kProjectScriptSteps = 20'000'000;
 inline constexpr std::size_t kProjectScriptOutput = 1u << 20;
 
-// The text a run stopped or not started by the project's budget ends with.
-inline constexpr const char* kProjectBudgetText =
-    "the scripts of this project have used up what they may use together while it opens or is worked out "
-    "again (1 MB of output, 20,000,000 steps)";
+// The text a run stopped or not started by the project's budget ends with, naming the
+// budget from the limits above in the desktop's form of numbers.
+std::string ProjectBudgetText();
 
 // One script run inside the project's budget: made before the run, it cuts the run's
 // limits to what the budget still holds (and puts them back when it goes); Charge counts

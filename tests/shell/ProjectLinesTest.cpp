@@ -323,6 +323,29 @@ TEST_F(ProjectLines, AnIncludedProjectFileAddsItsItemsToTheProjectBeingRead) {
   EXPECT_EQ(ProjectInfo.LoadEntry, leTotal);
 }
 
+TEST_F(ProjectLines, AnIncludedProjectsObjectPagesAreLeftOutWithAMessage) {
+  // The object page's store number 5 belongs to part's data file; read into outer it would
+  // stand for outer's object 5. Its neighbours still come in, numbered on from outer's item:
+  // part's item 1 becomes 2, part's item 3 becomes 3.
+  const std::string part = Write("objpart.txv", "\xf7 Torvex 7 project file\r\nItem 1=L\r\nkv = 7\r\n"
+                                                "Item 2=X (OLE object)\r\nxn [stored object number]=5\r\n"
+                                                "Item 3=L\r\nkv = 8\r\n-\r\n");
+  const std::string outer = Write("objouter.txv", "\xf7 Torvex 7 project file\r\nItem 1=L\r\nkv = 1\r\n*" + part +
+                                                      "\r\n-\r\n");
+  messages.Clear();
+  ASSERT_TRUE(QueueFile(outer, " project file"));
+  Run();
+  ASSERT_EQ(ItemList->Count(), 3);
+  EXPECT_DOUBLE_EQ(Item(0)->Value, 1.0);
+  EXPECT_DOUBLE_EQ(Item(1)->Value, 7.0);
+  EXPECT_DOUBLE_EQ(Item(2)->Value, 8.0);
+  for (int i = 0; i < ItemList->Count(); ++i) EXPECT_NE(ItemList->ItemAt(i)->What(), OLE) << i;
+  int told = 0;
+  for (const auto& dlg : messages.Dialogs())
+    told += dlg.message.rfind("The object pages of the project file " + part + " are not read in", 0) == 0;
+  EXPECT_EQ(told, 1);
+}
+
 TEST_F(ProjectLines, OnlyTheProgramsOwnCommandClosesTheMainWindow) {
   // A line beginning with "x" closes nothing, before an item or inside one (where the item
   // does not know it), read from a file or queued; it is reported as skipped.

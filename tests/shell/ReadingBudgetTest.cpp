@@ -11,6 +11,7 @@
 #include "ShellLinesFixture.h"
 #include "core/queue/ReadingBudget.h"
 #include "core/queue/LineQueue.h"
+#include "core/queue/OutsideFiles.h"
 
 namespace {
 
@@ -65,6 +66,28 @@ TEST_P(ReadingBudgetTest, AProjectPastTheItemLimitIsRefusedWholeAndTheOpenOneKep
   d.OpenFile(small);
   Run();
   EXPECT_EQ(ItemList->Count(), 3);
+}
+
+// The refused file lies in another folder than the project open before: once that project
+// is put back, the files its lines name are checked against its own folder again.
+TEST_F(ShellLinesFixture, AProjectPutBackKeepsItsOwnFolder) {
+  namespace fs = std::filesystem;
+  fs::create_directories(fs::path(dir) / "own");
+  fs::create_directories(fs::path(dir) / "received");
+  const std::string own = Write("own/open.txv", ProjectOf(1));
+  d.OpenFile(own);
+  Run();
+  ASSERT_EQ(ItemList->Count(), 1);
+  const std::string ownFolder = fs::weakly_canonical(fs::path(own).parent_path()).string();
+  ASSERT_EQ(ProjectFolder(), ownFolder);
+  const std::string received = Write("received/many.txv", ProjectOf(kMaxReadItems + 1));
+  d.OpenFile(received);
+  Run();
+  ASSERT_EQ(ItemList->Count(), 1);
+  EXPECT_EQ(host.Name, own);
+  EXPECT_EQ(ProjectFolder(), ownFolder);
+  EXPECT_TRUE(OutsideProjectFolder(received));
+  EXPECT_FALSE(OutsideProjectFolder(own));
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ReadingBudgetTest,

@@ -118,6 +118,28 @@ TEST_F(BoxGathering, AnsweredYesTheScriptsAreAskedAgainAfterTenMore) {
   EXPECT_EQ(asked, 53);
 }
 
+// Outside a reading one run's own count asks: boxes 0..9 of the run show, the 11th (run
+// count 10) asks; Yes lets it and the next nine show, then count 20 asks again; No refuses
+// that box alone, the run's next box not being at a multiple of 10 again.
+TEST_F(BoxGathering, OutsideAReadingOneRunAsksEveryTenBoxes) {
+  std::vector<int> askedAt;
+  bool answer = true;
+  const auto ask = [&](int shown) {
+    askedAt.push_back(shown);
+    return answer;
+  };
+  for (int box = 0; box < 25; ++box) EXPECT_TRUE(ScriptMayShowBox(box, 10, ask)) << box;
+  EXPECT_EQ(askedAt, (std::vector<int>{10, 20}));
+  answer = false;
+  askedAt.clear();
+  EXPECT_FALSE(ScriptMayShowBox(10, 10, ask));
+  EXPECT_TRUE(ScriptMayShowBox(11, 10, ask));
+  EXPECT_EQ(askedAt, (std::vector<int>{10}));
+  // No limit: never asks.
+  EXPECT_TRUE(ScriptMayShowBox(10, 0, ask));
+  EXPECT_EQ(askedAt.size(), 1u);
+}
+
 TEST_F(BoxGathering, TheCorrectionIsOfferedOnceInAReading) {
   EXPECT_TRUE(MayOfferCorrection());
   EXPECT_TRUE(MayOfferCorrection());

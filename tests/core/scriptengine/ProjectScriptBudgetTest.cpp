@@ -11,6 +11,7 @@
 #include "core/script/PascalScriptEngine.h"
 #include "core/script/ProjectScriptBudget.h"
 #include "core/script/ScriptEngine.h"
+#include "core/text/NumberFormat.h"
 #include "support/fakes/RecordingUserMessages.h"
 
 namespace {
@@ -70,11 +71,11 @@ TEST_F(ProjectScriptBudget, TheScriptsOfOneOpeningShareOneMegabyteOfOutput) {
   // that the project's budget stopped it.
   const TRun second = Write(kLines);
   EXPECT_NE(second.error.find("script output limit exceeded"), std::string::npos) << second.error;
-  EXPECT_NE(second.error.find(kProjectBudgetText), std::string::npos) << second.error;
+  EXPECT_NE(second.error.find(ProjectBudgetText()), std::string::npos) << second.error;
   EXPECT_EQ(second.bytes, 11214u * 40u);
   // The third does not start: nothing written.
   const TRun third = Write(1);
-  EXPECT_EQ(third.error, std::string("Script not run: ") + kProjectBudgetText);
+  EXPECT_EQ(third.error, std::string("Script not run: ") + ProjectBudgetText());
   EXPECT_EQ(third.bytes, 0u);
   EXPECT_LE(first.bytes + second.bytes + third.bytes, kProjectScriptOutput);
   // The next opening has a budget of its own.
@@ -101,9 +102,24 @@ TEST_F(ProjectScriptBudget, TheScriptsOfOneOpeningShareTheirSteps) {
     used += pascal->StepsUsed();
   }
   EXPECT_GE(used, kProjectScriptSteps);
-  EXPECT_EQ(Run(endless).error, std::string("Script not run: ") + kProjectBudgetText);
+  EXPECT_EQ(Run(endless).error, std::string("Script not run: ") + ProjectBudgetText());
   // The run's own limits are as they were.
   EXPECT_EQ(pascal->RunLimits().maxSteps, perRun);
+}
+
+}  // namespace
+
+namespace {
+
+// The budget's text names 1 MB (2^20 bytes) and twenty million steps as the desktop writes
+// them: with a comma for the decimal separator, "20,000,000" would read as twenty.
+TEST(ProjectBudgetText, NamesTheBudgetInTheDesktopsForm) {
+  {
+    const ScopedNumberFormat desktop('.', ',');
+    EXPECT_NE(ProjectBudgetText().find("(1 MB of output, 20,000,000 steps)"), std::string::npos) << ProjectBudgetText();
+  }
+  const ScopedNumberFormat desktop(',', '.');
+  EXPECT_NE(ProjectBudgetText().find("(1 MB of output, 20.000.000 steps)"), std::string::npos) << ProjectBudgetText();
 }
 
 }  // namespace
