@@ -458,6 +458,16 @@ inline void WriteHostileProject(const std::filesystem::path& file, const Hostile
   WriteProject(file, lines);
 }
 
+// The project a case opens, in root's job folder beside the files it names: the file of the
+// folder the case names, or Job_<case>.txv written of the case's items.
+inline std::filesystem::path HostileJobProject(const std::filesystem::path& root, const Hostile& c) {
+  const std::filesystem::path job = root / "job";
+  if (!c.opens.empty()) return job / c.opens;
+  const std::filesystem::path made = job / ("Job_" + HostileTestName(c) + ".txv");
+  WriteHostileProject(made, c);
+  return made;
+}
+
 // A test of the table, one case a row: the files the cases name are made once for the suite
 // and removed after it.
 class HostileTable : public ::testing::TestWithParam<Hostile> {
