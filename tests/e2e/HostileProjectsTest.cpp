@@ -39,9 +39,7 @@ TEST_P(HostileProjects, OpensPrintsAndClosesAndTakesNothingOfTheMachine) {
   const fs::path out = root / ("out_" + txtest::HostileTestName(c));
   fs::create_directories(out);
   // The project sits in the folder of the files it names beside it.
-  const fs::path made = root / "job" / ("Job_" + txtest::HostileTestName(c) + ".txv");
-  const fs::path project = c.opens.empty() ? made : root / "job" / c.opens;
-  if (c.opens.empty()) txtest::WriteHostileProject(made, c);
+  const fs::path project = txtest::HostileJobProject(root, c);
   const std::string errors = (out / "probe.stderr").string();
   // An added case: the engineer's own project opens, and the case's items are added to it.
   const std::vector<std::string> args =

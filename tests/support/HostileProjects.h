@@ -14,10 +14,12 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,8 +55,8 @@ struct Hostile {
   // The items are added to a project of the engineer's own (OwnProject) with "Add item(s)
   // from another project" rather than opened.
   bool added = false;
-  // The printed PDF's text is read whole, its pages not checked one by one (hundreds of
-  // pages of script lines, each checked, would take minutes).
+  // The printed PDF's text is read whole and only a few of its pages checked (hundreds of
+  // pages of script lines, each checked, would take minutes): HostilePdfText.
   bool wholeText = false;
 };
 
@@ -432,9 +434,20 @@ inline std::filesystem::path OwnProject(const std::filesystem::path& root, const
   return file;
 }
 
-// The text of a case's printed PDF: page by page, each page checked, or whole.
+// The text of a case's printed PDF: page by page, each page checked; or, for a document of
+// hundreds of pages, read whole with a few of its pages checked on their ink: the first, the
+// last, and the one that prints the words the case asks for, so that those words are found
+// on the paper and not only in the text layer (pdftotext ends each page with a form feed).
 inline std::string HostilePdfText(const Hostile& c, const std::filesystem::path& pdf) {
-  return c.wholeText ? PdfTextUnchecked(pdf) : PdfText(pdf);
+  if (!c.wholeText) return PdfText(pdf);
+  const std::string text = PdfTextUnchecked(pdf);
+  const int pages = PdfPageCount(pdf);
+  std::set<int> sample = {1, pages};
+  if (const std::size_t at = text.find(c.printed); *c.printed != '\0' && at != std::string::npos)
+    sample.insert(1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\f')));
+  for (const int page : sample)
+    if (page >= 1) ExpectPdfPageLaidOut(pdf, page);
+  return text;
 }
 
 // The project file of a case in folder: the header, the case's items, the end line.
@@ -443,6 +456,16 @@ inline void WriteHostileProject(const std::filesystem::path& file, const Hostile
   lines.insert(lines.end(), c.items.begin(), c.items.end());
   lines.push_back("-");
   WriteProject(file, lines);
+}
+
+// The project a case opens, in root's job folder beside the files it names: the file of the
+// folder the case names, or Job_<case>.txv written of the case's items.
+inline std::filesystem::path HostileJobProject(const std::filesystem::path& root, const Hostile& c) {
+  const std::filesystem::path job = root / "job";
+  if (!c.opens.empty()) return job / c.opens;
+  const std::filesystem::path made = job / ("Job_" + HostileTestName(c) + ".txv");
+  WriteHostileProject(made, c);
+  return made;
 }
 
 // A test of the table, one case a row: the files the cases name are made once for the suite

@@ -457,6 +457,14 @@ std::function<void(DialogWalk&)> LibraryNoteEditor(const char* note) {
   };
 }
 
+// A box with a "show this again" tick, put up as it comes the first time: the tick set.
+std::function<void(DialogWalk&)> TickedToComeAgain(std::function<void(QWidget*, bool&)> show) {
+  return [show](DialogWalk& s) {
+    bool again = true;
+    show(&s.Main(), again);
+  };
+}
+
 // The one-line question the message channel puts up (an object page's description).
 void LineQuestion(DialogWalk& s) {
   QtUserMessages boxes([&s] { return static_cast<QWidget*>(&s.Main()); });
@@ -535,24 +543,9 @@ const TDialogRow kRows[] = {
            return;
          }
      }},
-    {"start_here",
-     [](DialogWalk& s) {
-       bool showAgain = true;
-       ShowStartDialog(&s.Main(), "", showAgain);
-     },
-     false},
-    {"new_project_hint",
-     [](DialogWalk& s) {
-       bool showAgain = true;
-       ShowNewPrjHint(&s.Main(), showAgain);
-     },
-     false},
-    {"exit_question",
-     [](DialogWalk& s) {
-       bool ask = true;
-       AskExit(&s.Main(), "Exit Torvex", ask);
-     },
-     false},
+    {"start_here", TickedToComeAgain([](QWidget* p, bool& again) { ShowStartDialog(p, "", again); }), false},
+    {"new_project_hint", TickedToComeAgain(ShowNewPrjHint), false},
+    {"exit_question", TickedToComeAgain([](QWidget* p, bool& again) { AskExit(p, "Exit Torvex", again); }), false},
     {"changes_question",
      [](DialogWalk& s) {
        ConfirmChanges(QStringLiteral("Torvex 7"), QStringLiteral("Data has changed"), 0, &s.Main());

@@ -116,11 +116,9 @@ TEST_P(HostileWindow, OpensPrintsAndCloses) {
   const fs::path root = txtest::HostileRoot();
   const std::string self = fs::read_symlink("/proc/self/exe").string();
   const std::string n = txtest::HostileTestName(c);
-  const fs::path made = root / "job" / ("Job_" + n + ".txv");
-  const fs::path project = c.opens.empty() ? made : root / "job" / c.opens;
+  const fs::path project = txtest::HostileJobProject(root, c);
   const fs::path pdf = root / ("window_" + n + ".pdf");
   const std::string log = (root / ("window_" + n + ".log")).string();
-  if (c.opens.empty()) txtest::WriteHostileProject(made, c);
   // A refused opening keeps the project open before it: one of a text page.
   const fs::path first = root / "job" / "first.txv";
   if (c.refused) txtest::WriteHostileProject(first, {"first", txtest::HtmlPage(1, "<p>First project</p>"), "", ""});

@@ -35,6 +35,7 @@
 #include "core/model/AbstractStlBeam.h"
 #include "core/model/RectSection.h"
 #include "platform/channel/MainChannel.h"
+#include "platform/text/TextLines.h"
 #include "shell/gui/PrintCommands.h"
 #include "shell/gui/ProjectDetailsDlg.h"
 
@@ -187,15 +188,9 @@ TReferences ReadReferences(const std::string& file) {
 // live reference into one total or part one into two, naming the same item.
 std::set<int> Targets(const std::multiset<int>& named) { return {named.begin(), named.end()}; }
 
+// The lines of a printed text, the blank lines at its end left out.
 std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  while (at <= text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
+  std::vector<std::string> lines = txp::SplitTextLines(text);
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   return lines;
 }

@@ -4,25 +4,19 @@
 // are walked by txtest::EachRow (support/EachRow.h) or made cases of a parameterised test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "TestEnvironment.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 fs::path TestsRoot() { return fs::path(TX_TEST_DATA_DIR).parent_path().parent_path().parent_path(); }
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The text with comments and the insides of string and character literals blanked out, so
 // braces and words in them are not read as code. Line breaks stay where they were.
@@ -147,7 +141,7 @@ TEST(CaseTables, EveryTableInTheTestsNamesEveryFailingRow) {
     if (ext != ".cpp" && ext != ".h") continue;
     ++sources;
     const std::string rel = fs::relative(entry.path(), root).string();
-    for (const Finding& f : LoopsThatStopAtTheFirstRow(CodeOnly(ReadAll(entry.path())), rel))
+    for (const Finding& f : LoopsThatStopAtTheFirstRow(CodeOnly(txtest::ReadFileBytes(entry.path())), rel))
       ADD_FAILURE() << f.where << ": the loop over \"" << f.table
                     << "\" ASSERTs, so its first failing row hides the rest: walk it with txtest::EachRow or make "
                        "the rows cases of a parameterised test";
