@@ -62,6 +62,7 @@ struct Allowed {
   const char* function;
   const char* routine;
   const char* why;
+  bool mayBeInlined = false;  // the compiler may fold the function into its callers
 };
 
 constexpr const char* kReadStream = "std::basic_filebuf<char, std::char_traits<char> >::open(";
@@ -85,15 +86,10 @@ const Allowed kAllowed[] = {
      "takes the printer off a file output (an empty name): a print to a file is written through the "
      "file-keeping piece instead"},
     {"PrintTextDocument", "QPrinter::setOutputFileName", "as PrintActiveWindow"},
-    {"(anonymous namespace)::SentToPdfFile", "QPrinter::setOutputFileName", "as PrintActiveWindow (where not inlined)"},
+    {"(anonymous namespace)::SentToPdfFile", "QPrinter::setOutputFileName", "as PrintActiveWindow (where not inlined)",
+     true},
     {"txp::IsCompoundFile", kReadStream, "reads a file's first bytes"},
     {"txp::(anonymous namespace)::UserDir", kReadStream, "reads the desktop's user-dirs.dirs"},
-    {"(anonymous namespace)::LoadLines", kReadStream, "reads the steel section data file"},
-    {"TTimberList::ReadFile", kReadStream, "reads the timber data file"},
-    {"TARViewPane::ReadFromFile", kReadStream, "reads a text file into a sheet pane"},
-    {"TViewer::ReadFromFile", kReadStream, "reads a text file into a sheet window"},
-    {"TSetupDlg::ViewFile", kReadStream, "reads a settings file to show it"},
-    {"THtmlPageViewer::ShowFile", kReadStream, "reads an HTML page's lines for printing"},
 };
 
 struct Call {
@@ -259,4 +255,18 @@ TEST(CompiledFileWrites, OnlyTheFileKeepingPieceOpensOrChangesAFileByName) {
     for (const std::string& r : routines) list += "\n    " + r;
     ADD_FAILURE() << where << " opens or changes a file outside platform/files:" << list;
   }
+}
+
+// An exception no function of the program needs any more is gone from the list: one left
+// standing would let the next function of that name open a file unseen.
+TEST(CompiledFileWrites, EveryExceptionIsStillUsed) {
+  if (!HaveObjdump()) GTEST_SKIP() << "objdump (binutils) is not installed";
+  std::set<const Allowed*> used;
+  for (const Call& c : ProgramScan().calls)
+    if (!InFileKeepingPiece(c.object))
+      if (const Allowed* a = AllowedFor(c.function, c.routine)) used.insert(a);
+  for (const Allowed& a : kAllowed)
+    if (!a.mayBeInlined && used.count(&a) == 0)
+      ADD_FAILURE() << a.function << " is allowed " << (*a.routine != '\0' ? a.routine : "any routine")
+                    << " but no longer calls it: take the exception out";
 }
