@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
@@ -61,6 +62,16 @@ class PageScroller : public QScrollArea {
   // Tab within the page: the focus change alone scrolls (above), not Qt's caret rule.
   bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 
+  // The page laid out again while one of its controls has the keyboard (buttons that come up
+  // as a table takes the keyboard, a box that grows) may move that control or make it taller
+  // after it was scrolled into view: once the new layout has been applied it is shown whole
+  // again. (The area watches its page from setWidget on.)
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget() && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize))
+      ShowFocusedLater();
+    return QScrollArea::eventFilter(watched, event);
+  }
+
   // A box that scrolls its own content (a table, a list, a text box) is never larger than
   // the view, so that scrolling the page can show it whole; on a screen with room enough the
   // view is as large as the page and nothing changes. A box's own greatest size is kept.
@@ -92,6 +103,17 @@ class PageScroller : public QScrollArea {
   }
 
  private:
+  void ShowFocusedLater() {
+    if (showPending_) return;
+    showPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      showPending_ = false;
+      QWidget* now = QApplication::focusWidget();
+      if (now == nullptr || widget() == nullptr || !widget()->isVisible() || !widget()->isAncestorOf(now)) return;
+      ShowWhole(OutermostBox(now));
+    });
+  }
+
   // The outermost box that scrolls its own content (a table, a list, a text box) holding w
   // within the page; w itself when none does.
   QWidget* OutermostBox(QWidget* w) const {
@@ -102,6 +124,7 @@ class PageScroller : public QScrollArea {
   }
 
   static constexpr const char* kOwnMaximum = "pageScrollerOwnMaximum";
+  bool showPending_ = false;
 };
 
 class ScreenFitFilter : public QObject {

@@ -24,4 +24,6 @@ void InstallScreenFit();
 
 // page inside a frameless scroll area that gives it all the room there is and scrolls it
 // when there is less room than it needs; with room enough it lays out as the page alone.
+// The control with the keyboard is scrolled into view whole, and kept so when the page is
+// laid out again.
 QWidget* ScrollingPage(QWidget* page);

@@ -199,11 +199,7 @@ namespace {
 // The faults the walk finds that are not mended yet: the dialog and a part of the fault's
 // words.
 const std::vector<std::pair<std::string, std::string>>& StillOpen() {
-  // The post's load table is held taller than the room the small screen leaves its page (by
-  // the position keys beside it), so that no scrolling shows it whole.
-  static const std::vector<std::pair<std::string, std::string>> list = {
-      {"post_editor", "TEditingGrid Grid1 is cut off"},
-  };
+  static const std::vector<std::pair<std::string, std::string>> list = {};
   return list;
 }
 
