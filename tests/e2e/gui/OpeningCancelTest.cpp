@@ -16,6 +16,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QProgressDialog>
+#include <QTimer>
 
 #include <filesystem>
 #include <map>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "MainMenuSession.h"
+#include "core/gui/QtProgress.h"
 #include "core/model/DesignData.h"
 #include "fakes/ScriptedProgress.h"
 #include "platform/channel/MainChannel.h"
@@ -282,6 +285,41 @@ TEST_F(OpeningCancel, CancelledAtAnyStepGivesBackTheProjectWithItsObjectPagesCop
     ASSERT_TRUE(ReadStoredObject((Folder() / "Sample.OLE").string(), page->OLEId, bytes, problem)) << problem;
     EXPECT_EQ(ReadObjectStream(bytes).image, ReadObjectStream(page->StreamBytes()).image) << "item " << page->Id();
   }
+  EXPECT_EQ(ProgramComplaints(), "");
+}
+
+// The program's own progress dialog over the reading of the other project's lines: it names
+// the file, counts the lines, and its Cancel button gives back the project open before. The
+// dialog's clock is the test's own, so that it shows at the first line whatever the speed.
+TEST_F(OpeningCancel, TheReadingShowsItsProgressAndItsCancelButtonStopsIt) {
+  const fs::path other = Folder() / "Other.txv";
+  fs::copy_file(SampleFile(), other);
+  const std::vector<std::string> project = ProjectNow(Win());
+  long ms = 0;
+  QtProgress progress([this] { return static_cast<QWidget*>(&Win()); }, [&ms] { return ms += 100; });
+  SetProgress(&progress);
+  std::string seen;
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    QProgressDialog* dialog = progress.Dialog();
+    if (!seen.empty() || dialog == nullptr || dialog->value() < 100) return;
+    seen = dialog->labelText().toStdString() + " " + std::to_string(dialog->value()) + " of " +
+           std::to_string(dialog->maximum());
+    Picture(dialog, "opening_reading_progress");
+    dialog->cancel();
+  });
+  watch.start();
+  Win().OpenFile(other.string());
+  const bool ended = txtest::SpinUntil([&] { return !seen.empty() && Idle(); });
+  watch.stop();
+  SetProgress(nullptr);
+  ASSERT_TRUE(ended) << "no progress dialog showed while the lines were read";
+  EXPECT_EQ(seen.rfind("Reading Other.txv ", 0), 0u) << seen;
+  EXPECT_EQ(Win().PrjFileName(), SampleFile());
+  const std::vector<std::string> after = ProjectNow(Win());
+  EXPECT_TRUE(after == project) << Diff(project, after);
+  EXPECT_NE(Notices().find("Opening cancelled"), std::string::npos) << Notices();
   EXPECT_EQ(ProgramComplaints(), "");
 }
 
