@@ -3,6 +3,7 @@
 #include "core/items/ItemClipboard.h"
 #include "core/items/ItemFactory.h"
 #include "core/items/ItemList.h"
+#include "core/items/ItemListHooks.h"
 #include "core/items/ProjectCounters.h"
 #include "core/queue/OutsideFiles.h"
 #include "core/model/BaseItem.h"
@@ -12,15 +13,14 @@ TKeptProject::TKeptProject() = default;
 
 TKeptProject::~TKeptProject() { Drop(); }
 
-bool TKeptProject::CanKeep() { return ItemList == nullptr || ItemList->OLEItemCount() == 0; }
-
 bool TKeptProject::Keep(IShellHost& host) {
   if (ItemList == nullptr) return false;
   if (holds_) {
     ItemList->ZapItems();
     return true;
   }
-  if (!CanKeep()) return false;
+  // The windows go first, while the items they show are still the open ones.
+  windows_ = host.SetWindowsAside();
   // The list itself steps aside; an empty one takes its place.
   items_.reset(ItemList);
   ItemList = new TItemList(32);
@@ -28,6 +28,8 @@ bool TKeptProject::Keep(IShellHost& host) {
   winNo_ = WinNoCounter();
   uniqueId_ = UniqueIdCounter();
   serial_ = OpenProjectSerial();
+  const auto& hooks = ItemListHooks();
+  objectStore_ = hooks.OLEStoreCounter ? hooks.OLEStoreCounter() : 0;
   info_ = ProjectInfo;
   options_ = ProjectOptions();
   startedText_ = ProjectStartedText;
@@ -50,6 +52,7 @@ void TKeptProject::PutBack(IShellHost& host) {
   SetWinNoCounter(winNo_);
   SetUniqueIdCounter(uniqueId_);
   SetProjectSerial(serial_);
+  if (const auto& hooks = ItemListHooks(); hooks.SetOLEStoreCounter) hooks.SetOLEStoreCounter(objectStore_);
   ProjectInfo = info_;
   ProjectOptions() = options_;
   ProjectStartedText = startedText_;
@@ -59,6 +62,9 @@ void TKeptProject::PutBack(IShellHost& host) {
   PutBackProjectFolder(folder_);
   host.ShowLoadEntry(ProjectInfo.LoadEntry);
   holds_ = false;
+  // The windows come back once their items are the open ones again.
+  if (windows_ != nullptr) windows_->PutBack();
+  windows_.reset();
 }
 
 TKeptProject& KeptProjectWhileReading() {
@@ -73,4 +79,5 @@ void TKeptProject::Drop() {
   // those is shown.
   items_.reset();
   holds_ = false;
+  windows_.reset();
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The project that was open while another is being read. Opening a file puts the open
-// project aside whole (its items, their numbers, the project's fields and options, its file
-// name, folder and unsaved mark) instead of freeing it; when the user cancels the reading,
-// what was read is freed and the project is put back as it was. Once the other project has
-// been read whole, the one put aside is freed.
+// project aside whole (its items, their numbers and its object pages' store numbers, the
+// project's fields and options, its file name, folder and unsaved mark, and its windows)
+// instead of freeing it; when the user cancels the reading, what was read is freed and the
+// project is put back as it was. Once the other project has been read whole, the one put
+// aside is freed.
 //
-// A project holding object pages is not put aside: their objects are kept beside the project
-// file by store number, and the numbers the new reading hands out could meet theirs. Its
-// reading then offers no Cancel.
+// An object page's object stays in memory with its page and in the data file beside the
+// project file, which a reading never writes; the store-number counter comes back with the
+// project, so that a page added afterwards takes a number none of its pages holds. The
+// windows are set aside by the host (IShellHost::SetWindowsAside): an object page's window
+// keeps a temporary copy handed to the desktop's application.
 #include <memory>
 #include <string>
 
@@ -16,6 +19,7 @@
 #include "shell/ProjectOptions.h"
 
 class IShellHost;
+class IWindowsSetAside;
 class TItemList;
 
 class TKeptProject {
@@ -25,8 +29,6 @@ class TKeptProject {
   TKeptProject(const TKeptProject&) = delete;
   TKeptProject& operator=(const TKeptProject&) = delete;
 
-  // Whether the open project can be put aside (it holds no object pages).
-  static bool CanKeep();
   // Puts the open project aside and leaves the item list empty; true when it was put aside.
   // A project already put aside stays (what is open then is only part of a reading, which
   // is freed).
@@ -39,11 +41,13 @@ class TKeptProject {
 
  private:
   bool holds_ = false;
+  std::unique_ptr<IWindowsSetAside> windows_;
   std::unique_ptr<TItemList> items_;
   int itemNo_ = 0;
   int winNo_ = 0;
   int uniqueId_ = 0;
   int serial_ = 0;
+  int objectStore_ = 0;
   TPRJInfo info_;
   TProjectOptions options_;
   std::string startedText_;

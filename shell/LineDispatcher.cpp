@@ -197,10 +197,12 @@ void TLineDispatcher::ProcessQueuedLine() {
       if (!s.empty()) DispatchRest(s);
       if (!s.empty() && ShowInvalidCodes) BadCmdList.push_back(s);
     }
+    StepReadingProgress();
     // Lines that asked for more items or loads than a reading may make: refused whole at
     // once, before anything is worked out.
     if (ReadingBudgetSpent()) RefuseOverBudget();
     if (QueueSkipBlanks() == 0) {
+      readingSteps_.reset();
       includedFiles_.clear();
       ResetReadingBudget();
       if (ReadingProject) FinishIncompleteProject();
@@ -232,6 +234,25 @@ void TLineDispatcher::TellDecimalCommasRead() {
   InfoBox(DecimalCommaNoteHeading, DecimalCommaNoteText, values);
 }
 
+void TLineDispatcher::BeginReadingProgress() {
+  readingSteps_.reset();
+  // Each line dispatched is a step: the version line and the lines of the file still queued.
+  // Only a project's reading can be cancelled, and only while the project before it is kept
+  // to be put back.
+  readingSteps_ = std::make_unique<TProgressSteps>("Reading " + FilePart(host_.PrjFileName()),
+                                                   static_cast<long>(QueueLinesToDispatch()) + 1,
+                                                   KeptProjectWhileReading().Holds());
+}
+
+void TLineDispatcher::StepReadingProgress() {
+  if (readingSteps_ == nullptr || !readingSteps_->Next()) return;
+  // Cancelled: the rest of the file is dropped and the project open before put back.
+  readingSteps_.reset();
+  const std::string name = host_.PrjFileName();
+  AbandonReading();
+  FlashNotice("Opening cancelled: the project open before is kept", name);
+}
+
 void TLineDispatcher::FinishReadItems() {
   // Lines may reach an item after the next header or the end line (a damaged or hand-edited
   // file): every item, in list order, works out what it read since it was last worked out,
@@ -261,6 +282,7 @@ void TLineDispatcher::FinishReadItems() {
 }
 
 void TLineDispatcher::AbandonReading() {
+  readingSteps_.reset();
   QueueClear();
   MarkReading(ReadingProject, false);
   includedFiles_.clear();
@@ -269,6 +291,8 @@ void TLineDispatcher::AbandonReading() {
   fileNumbers_.Clear();
   skippingItemLines_ = false;
   readItemLines_ = false;
+  // What the dropped lines gave is not told.
+  TakeDecimalCommaReads();
   BadCmdList.clear();
   ShowInvalidCodes = true;
   CurrentItemIndex = -1;
@@ -421,6 +445,7 @@ void TLineDispatcher::VersionLine(int code, std::string& s) {
     // A file of another product class: nothing of it is read, and the open project stays
     // as it was (an include line may have brought this file into a project).
     WarningDlg("\x03THIS FILE CANNOT BE PROCESSED");
+    readingSteps_.reset();
     QueueClear();
     MarkReading(ReadingProject, false);
     KeptProjectWhileReading().PutBack(host_);
@@ -446,6 +471,7 @@ void TLineDispatcher::VersionLine(int code, std::string& s) {
   NotePrjFileOnDisk(LastQueuedFile);
   host_.RebuildReopenMenu();
   MarkReading(ReadingProject, true);
+  BeginReadingProgress();
 }
 
 void TLineDispatcher::ReportKeptItems() {
@@ -462,7 +488,9 @@ void TLineDispatcher::ReportKeptItems() {
 }
 
 void TLineDispatcher::EndLine() {
-  // The references follow the file's numbers before any item is worked out.
+  // The lines have been read; the references follow the file's numbers before any item is
+  // worked out.
+  readingSteps_.reset();
   fileNumbers_.Follow();
   FinishReadItems();
   if (readCancelled) return;
@@ -494,6 +522,7 @@ void TLineDispatcher::EndLine() {
 void TLineDispatcher::FinishIncompleteProject() {
   // The queue ran dry inside a project: the file was cut short. What was read stays, the
   // user is told, and the lines that were skipped are shown as after a whole file.
+  readingSteps_.reset();
   fileNumbers_.Follow();
   FinishReadItems();
   if (readCancelled) return;

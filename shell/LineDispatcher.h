@@ -2,9 +2,11 @@
 // The main window's dispatcher of queued lines. A project file (or a pasted or imported
 // item) reaches the program as lines in the line queue; so do the internal commands that
 // begin with "$". The idle pump hands the dispatcher one line at a time.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/Progress.h"
 #include "core/items/FileNumbers.h"
 
 class IShellHost;
@@ -45,6 +47,11 @@ class TLineDispatcher {
   void DispatchItemHeader(std::string& s, const std::string& line);
   // Tells every item that the lines read have ended, with progress (and Cancel: see the .cpp).
   void FinishReadItems();
+  // The progress of a project's lines being read, one step for each line, from its version
+  // line until its lines have ended; Cancel is offered while a project is put aside for it.
+  void BeginReadingProgress();
+  // Counts the line just read; a Cancel the user pressed ends the reading.
+  void StepReadingProgress();
   // Tells the user which items were kept as read, once the file has been read.
   void ReportKeptItems();
   // Tells the user, once the lines have been read, which numbers an earlier version wrote
@@ -92,6 +99,9 @@ class TLineDispatcher {
   std::vector<std::string> keptItemCommands_;
   // The numbers the file being read gave its items, which its references follow.
   TFileNumbers fileNumbers_;
+  // The reading's progress while a project's lines are read (kept from one idle pass to
+  // the next).
+  std::unique_ptr<TProgressSteps> readingSteps_;
 };
 
 // The caption of the unrecognised-lines report window.

@@ -3,10 +3,20 @@
 // window and its settings. The Qt main window implements it; tests implement it with a
 // recording fake. Every operation has a default that does nothing (or answers the
 // neutral value), so a host implements what it supports.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/model/Enums.h"
+
+// The windows set aside with a project put aside (IShellHost::SetWindowsAside). Freed, the
+// windows kept whole go too.
+class IWindowsSetAside {
+ public:
+  virtual ~IWindowsSetAside() = default;
+  // The windows shown again as they were, for the project's items now open again.
+  virtual void PutBack() = 0;
+};
 
 class IShellHost {
  public:
@@ -34,6 +44,12 @@ class IShellHost {
   }
   // Releases every sheet window.
   virtual void ReleaseViewers() {}
+  // The windows of the open project, set aside while another project is read in its place
+  // (shell/KeptProject.h): what the user had open, where and in which order, to come back
+  // with the project. Windows that hold more than their item shows (an object page's
+  // window with the temporary copy it handed out, a diagram) are kept whole meanwhile;
+  // nullptr when the host keeps no windows.
+  virtual std::unique_ptr<IWindowsSetAside> SetWindowsAside() { return nullptr; }
   // Closes the OLE page windows' objects before closing.
   virtual void CloseOleObjects() {}
   virtual void FocusFirstChild() {}

@@ -31,6 +31,10 @@ struct TItemListHooks {
   // OLE pages (installed by the sheets subsystem).
   std::function<int()> NextOLEStoreId;
   std::function<void()> ResetOLEStoreIds;
+  // The storage-id counter read and set whole (a project put aside while another is read
+  // comes back with its own).
+  std::function<int()> OLEStoreCounter;
+  std::function<void(int)> SetOLEStoreCounter;
   std::function<void(TBaseItem&)> PrepareOLEClose;   // first pass of closing
   std::function<void(TBaseItem&)> ForceOLEClose;     // second pass: the window goes
   std::function<bool(TBaseItem&)> StoreOLEObject;    // writes the object; false when it could not

@@ -166,6 +166,13 @@ bool QueueHoldsProjectLines() {
 
 std::size_t QueueCount() { return Queue().size(); }
 
+std::size_t QueueLinesToDispatch() {
+  std::size_t n = 0;
+  for (const auto& line : Queue())
+    if (!line.empty()) ++n;
+  return n;
+}
+
 std::string ValueText(const std::string& line) {
   const auto eq = line.find('=');
   if (eq == std::string::npos) return {};

@@ -34,6 +34,8 @@ int QueueSkipBlanks();
 bool QueueHasPrefix(const std::string& s);
 void QueueClear();
 std::size_t QueueCount();
+// The queued lines that are not empty (each is dispatched; empty lines are skipped).
+std::size_t QueueLinesToDispatch();
 
 // Readers of "key = value" lines. ValueText leaves out the blanks after "=", for values a
 // hand-written "key = value" may space out.

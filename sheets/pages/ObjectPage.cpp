@@ -472,6 +472,8 @@ void RegisterObjectPageItems() {
   TItemListHooks& hooks = ItemListHooks();
   hooks.NextOLEStoreId = NextObjectStoreId;
   hooks.ResetOLEStoreIds = ResetObjectStoreIds;
+  hooks.OLEStoreCounter = ObjectStoreCounter;
+  hooks.SetOLEStoreCounter = SetObjectStoreCounter;
   hooks.StoreOLEObject = [](TBaseItem& item) {
     auto* page = dynamic_cast<TObjectPage*>(&item);
     return page == nullptr || page->SaveToStore();

@@ -42,6 +42,7 @@ void NoteObjectStoreId(int id) {
   if (id >= storeCounter) storeCounter = id + 1;
 }
 int ObjectStoreCounter() { return storeCounter; }
+void SetObjectStoreCounter(int value) { storeCounter = value; }
 
 TObjectStreamRead ReadObjectStream(std::string_view bytes) {
   TObjectStreamRead r;

@@ -21,6 +21,8 @@ void ResetObjectStoreIds();
 // An id read from a project file: the counter moves past it when it is at or above it.
 void NoteObjectStoreId(int id);
 int ObjectStoreCounter();
+// The counter set whole (a project put aside and given back keeps its own).
+void SetObjectStoreCounter(int value);
 
 // ---- The stream format ----
 

@@ -63,6 +63,7 @@
 #include "shell/gui/SheetCommands.h"
 #include "shell/gui/SheetReports.h"
 #include "shell/gui/ToolbarFitting.h"
+#include "shell/gui/WindowsSetAside.h"
 #include "shell/gui/StartupDialogs.h"
 #include "shell/settings/ConfigReadSave.h"
 #include "shell/settings/History.h"
@@ -355,6 +356,8 @@ void TMainWin::ReleaseViewers() {
     delete children[i];
   }
 }
+
+std::unique_ptr<IWindowsSetAside> TMainWin::SetWindowsAside() { return SetItemAreaWindowsAside(mdi_); }
 
 void TMainWin::FocusFirstChild() {
   const auto children = mdi_->subWindowList();

@@ -182,6 +182,7 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   void CascadeWindows() override;
   void MaximiseMainWindow() override;
   void ReleaseViewers() override;
+  std::unique_ptr<IWindowsSetAside> SetWindowsAside() override;
   void FocusFirstChild() override;
   void ProcessPendingMessages() override;
   void RebuildReopenMenu() override;

@@ -2,8 +2,8 @@
 // pressed at a given step through the progress seam (ScriptedProgress), as a user presses it
 // some time into the work, whatever the machine's speed. Cancelled, opening another project
 // leaves the project open before as it was (the same items, unsaved changes and all, under
-// its own name); printing the project writes no PDF file and leaves an earlier one as it
-// was; Cut cuts nothing; the change of load entry and the working out of every item again
+// its own name); printing the project writes no PDF file, leaves an earlier one as it was
+// and leaves the project, its object page among its items, as it was; Cut cuts nothing; the change of load entry and the working out of every item again
 // (a changed Advance option) leave every item, its saved lines, its sheet and its window as
 // they were. Each is checked against the state taken before the command, and the files on
 // disk against their bytes before.
@@ -124,8 +124,8 @@ class LongWorkCancel : public MainMenuSession {
 };
 
 TEST_F(LongWorkCancel, OpeningCancelledKeepsTheProjectOpenBeforeAsItWas) {
-  // The project open before: three beams (a project with object pages is not put aside, and
-  // the sample holds one).
+  // The project open before: three beams (the opening cancelled while the project open
+  // before holds object pages is OpeningCancelTest's).
   const fs::path firstPath = fs::path(SampleFile()).parent_path() / "First.txv";
   fs::copy_file(TX_SOURCE_DIR "/tests/shell/data/Sample.txv", firstPath);
   const std::string first = firstPath.string();
@@ -142,16 +142,21 @@ TEST_F(LongWorkCancel, OpeningCancelledKeepsTheProjectOpenBeforeAsItWas) {
   Forget();
 
   ScriptedProgress progress;
-  progress.CancelAtStep(4);  // the other project's 4th item of 9 worked out
+  progress.CancelInPiece("Working out the items of Other.txv", 4);  // the 4th item of 9
   Messages().QueueAnswers({mrNo});
   Win().OpenFile(other);
   ASSERT_TRUE(txtest::SpinUntil(Idle));
   txtest::Settle();
 
   ASSERT_TRUE(progress.Cancelled()) << "no step of the opening offered Cancel";
-  ASSERT_FALSE(progress.Pieces().empty());
-  EXPECT_EQ(progress.Pieces()[0].title, "Working out the items of Other.txv");
-  EXPECT_EQ(progress.Pieces()[0].total, 9);
+  // The lines are read, then the items worked out, each with its own progress.
+  ASSERT_EQ(progress.Pieces().size(), 2u);
+  EXPECT_EQ(progress.Pieces()[0].title, "Reading Other.txv");
+  EXPECT_TRUE(progress.Pieces()[0].ended);
+  EXPECT_EQ(progress.Pieces()[0].lastDone, progress.Pieces()[0].total - 1) << "every line but the end line";
+  EXPECT_EQ(progress.Pieces()[1].title, "Working out the items of Other.txv");
+  EXPECT_EQ(progress.Pieces()[1].total, 9);
+  EXPECT_EQ(progress.Pieces()[1].lastDone, 4);
   EXPECT_EQ(Win().PrjFileName(), first);
   EXPECT_TRUE(Win().PrjNotSaved()) << "the changes not saved are still there to save";
   const TProjectState after = StateOfProject();
@@ -161,10 +166,10 @@ TEST_F(LongWorkCancel, OpeningCancelledKeepsTheProjectOpenBeforeAsItWas) {
   EXPECT_NE(Notices().find("Opening cancelled"), std::string::npos) << Notices();
   EXPECT_EQ(ProgramComplaints(), "");
 
-  // The other project opens whole when not cancelled, and the sample, whose object page
-  // keeps it from being put aside, is read without a Cancel.
+  // The other project opens whole when not cancelled, and the sample, a project with an object
+  // page, is read with a Cancel offered too.
   Forget();
-  progress.CancelAtStep(0);
+  progress.CancelInPiece("", 0);
   Messages().QueueAnswers({mrNo});
   Win().OpenFile(other);
   ASSERT_TRUE(txtest::SpinUntil([] { return Idle() && ItemCount() == 9; }));
@@ -172,10 +177,12 @@ TEST_F(LongWorkCancel, OpeningCancelledKeepsTheProjectOpenBeforeAsItWas) {
   EXPECT_EQ(Win().PrjFileName(), other);
   EXPECT_FALSE(Win().PrjNotSaved());
   EXPECT_EQ(ProgramComplaints(), "");
-  progress.CancelAtStep(progress.Steps() + 2);
+  const std::size_t piecesBefore = progress.Pieces().size();
   Win().OpenFile(SampleFile());
   ASSERT_TRUE(txtest::SpinUntil([&] { return Idle() && Win().PrjFileName() == SampleFile() && ItemCount() == 9; }));
-  EXPECT_FALSE(progress.Pieces().back().canCancel);
+  ASSERT_GT(progress.Pieces().size(), piecesBefore);
+  EXPECT_EQ(progress.Pieces()[piecesBefore].title, "Reading Sample.txv");
+  EXPECT_TRUE(progress.Pieces()[piecesBefore].canCancel);
   EXPECT_EQ(ProgramComplaints(), "");
 }
 
@@ -192,6 +199,12 @@ TEST_F(LongWorkCancel, PrintingTheProjectCancelledWritesNoFileAndKeepsAnEarlierO
     bool earlierFile;
   };
   // The list's 9 items are gathered in steps 1..9; the pages are printed from step 10 on.
+  // The project, its object page (item 9) among its items, and the files beside it are left
+  // as they were.
+  const TProjectState project = StateOfProject();
+  const std::string sampleBytes = txtest::ReadFileBytes(SampleFile());
+  const fs::path sketch = fs::path(SampleFile()).parent_path() / "SampleSketch.txt";
+  const std::string sketchBytes = txtest::ReadFileBytes(sketch.string());
   const Row rows[] = {{"while the sheets are gathered", 3, false},
                       {"while the pages are printed", 11, false},
                       {"over an earlier file", 11, true}};
@@ -220,6 +233,10 @@ TEST_F(LongWorkCancel, PrintingTheProjectCancelledWritesNoFileAndKeepsAnEarlierO
       EXPECT_EQ(entry.path().string().find(".pdf."), std::string::npos) << entry.path();
     EXPECT_NE(Notices().find("Printing cancelled"), std::string::npos) << Notices();
     EXPECT_FALSE(Messages().Contains("Printed to PDF file"));
+    const TProjectState after = StateOfProject();
+    EXPECT_TRUE(after == project) << Diff(project, after);
+    EXPECT_EQ(txtest::ReadFileBytes(SampleFile()), sampleBytes);
+    EXPECT_EQ(txtest::ReadFileBytes(sketch.string()), sketchBytes);
     EXPECT_EQ(ProgramComplaints(), "");
   });
   SetPrintAsk({});

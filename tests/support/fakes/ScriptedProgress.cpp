@@ -15,7 +15,9 @@ bool ScriptedProgress::Step(long done) {
   piece.lastDone = done;
   // Pressed once, at that step, of the piece that offers Cancel then (a piece without one
   // takes the press as nothing, as a dialog without the button would).
-  if (piece.canCancel && cancelAt_ > 0 && steps_ == cancelAt_) piece.cancelled = cancelled_ = true;
+  const bool atStep = cancelAt_ > 0 && steps_ == cancelAt_;
+  const bool inPiece = cancelPieceAt_ > 0 && done == cancelPieceAt_ && piece.title.rfind(cancelPiece_, 0) == 0;
+  if (piece.canCancel && (atStep || inPiece)) piece.cancelled = cancelled_ = true;
   return piece.cancelled;
 }
 

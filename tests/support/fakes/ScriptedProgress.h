@@ -31,6 +31,12 @@ class ScriptedProgress : public IProgress {
 
   // Cancel is pressed at the step-th step (0: never).
   void CancelAtStep(long step) { cancelAt_ = step; }
+  // Cancel is pressed when a piece whose title begins with titleStart reports its done-th
+  // step (counted within that piece), whatever came before it.
+  void CancelInPiece(const std::string& titleStart, long done) {
+    cancelPiece_ = titleStart;
+    cancelPieceAt_ = done;
+  }
 
   void Begin(const std::string& title, long total, bool canCancel) override;
   bool Step(long done) override;
@@ -45,5 +51,7 @@ class ScriptedProgress : public IProgress {
   std::vector<Piece> pieces_;
   long steps_ = 0;
   long cancelAt_ = 0;
+  std::string cancelPiece_;
+  long cancelPieceAt_ = 0;
   bool cancelled_ = false;
 };
