@@ -9,6 +9,8 @@ class QListWidget;
 class QPushButton;
 
 class TLinkTextDialog : public QDialog {
+  Q_OBJECT
+
  public:
   // stopAt: the text page's item number; linkId: the beam linked so far (0 for none).
   TLinkTextDialog(int stopAt, int linkId, bool showLoads, QWidget* parent = nullptr);

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTreeWidget>
@@ -90,10 +91,15 @@ TScriptEditor::TScriptEditor(QWidget* parent) : QDialog(parent) {
   auto* font = Button(QStringLiteral("Change editor font"));
   auto* load = Button(QStringLiteral("Load file from disk"));
   auto* save = Button(QStringLiteral("Save text to disk"));
-  for (QWidget* w : std::initializer_list<QWidget*>{cut, copy, paste, use, add, notes_, find, undo, redo, font, load, save})
-    tools->addWidget(w);
+  // Two rows, so that every button shows its words on a small screen: editing, then the
+  // standard notes and the files.
+  for (QWidget* w : std::initializer_list<QWidget*>{cut, copy, paste, undo, redo, find, font}) tools->addWidget(w);
   tools->addStretch(1);
+  auto* files = new QHBoxLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{notes_, use, add, load, save}) files->addWidget(w);
+  files->addStretch(1);
   top->addLayout(tools);
+  top->addLayout(files);
 
   explorer_ = new QTreeWidget;
   explorer_->setHeaderHidden(true);
@@ -149,6 +155,8 @@ TScriptEditor::TScriptEditor(QWidget* parent) : QDialog(parent) {
   vsplit_->addWidget(pages_);
   vsplit_->setStretchFactor(0, 1);
   top->addWidget(vsplit_, 1);
+  // Room for the size grip in the corner, which would otherwise lie over the lower pages.
+  top->addSpacing(style()->pixelMetric(QStyle::PM_SizeGripSize, nullptr, this));
 
   FillStdNoteList(notes_, true, {use, add});
   std::string examples;
@@ -346,6 +354,8 @@ void TScriptEditor::FindAndReplace() {
   auto* done = Button(QStringLiteral("Close"));
   auto* row = new QHBoxLayout;
   for (QPushButton* b : {next, one, all, done}) row->addWidget(b);
+  // Enter finds the next match, as the search box's own key.
+  next->setDefault(true);
   grid->addLayout(row, 2, 0, 1, 2);
   connect(next, &QPushButton::clicked, &dlg, [this, findEdit] {
     if (!memo_->find(findEdit->text())) {

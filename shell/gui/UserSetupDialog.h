@@ -19,6 +19,8 @@ class QTabWidget;
 class QToolButton;
 
 class TSetupDlg : public QDialog {
+  Q_OBJECT
+
  public:
   explicit TSetupDlg(QWidget* parent = nullptr);
 

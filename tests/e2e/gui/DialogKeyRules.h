@@ -269,6 +269,22 @@ inline std::vector<std::string> AccessKeyFaults(QWidget* window) {
   return out;
 }
 
+// The buttons whose words do not fit them as shown: a button narrower than its own text
+// (its access key's mark left out), measured in its font, shows that text cut.
+inline std::vector<std::string> CutTextFaults(QWidget* window) {
+  std::vector<std::string> out;
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+    if (b->window() != window || !b->isVisible() || b->text().isEmpty()) continue;
+    if (qobject_cast<QTabBar*>(b->parentWidget()) != nullptr) continue;
+    const QString text = QString(b->text()).replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace(QChar(1), QChar('&'));
+    const int need = b->fontMetrics().horizontalAdvance(text);
+    if (b->width() < need)
+      out.push_back(ControlName(b) + " shows its words cut (" + std::to_string(b->width()) + " of the " + std::to_string(need) +
+                    " pixels they take)");
+  }
+  return out;
+}
+
 // The rules of the Tab walk on what window shows now: every stop reached both ways, each
 // choice of radio buttons reached once on its ticked button.
 inline std::vector<std::string> TabFaults(QWidget* window) {

@@ -5,24 +5,33 @@
 // dialog and the rule. The rules (DialogKeyRules.h): Tab and Shift+Tab reach every enabled
 // control and leave every table and text box (Ctrl+Tab for a text box that takes Tab); a
 // choice of radio buttons is one stop on its ticked button; access keys are not given twice;
-// the control with the keyboard can be seen. Then F1 asks for a help topic, Escape closes the
-// dialog or answers Cancel / No, and, opened again, Enter presses the default button.
-// Pictures are keys_*.
+// the control with the keyboard can be seen; no button shows its words cut. Then F1 asks for
+// a help topic, Escape closes the dialog or answers Cancel / No, and, opened again, Enter
+// presses the default button. Every dialog the program makes must have its row (the cover
+// check at the end). Pictures are keys_*.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -34,16 +43,23 @@
 #include "ItemSession.h"
 #include "beam/gui/BeamNotesPart.h"
 #include "beam/gui/SteelDesignPage.h"
+#include "core/Progress.h"
+#include "core/expr/Evaluate.h"
 #include "core/gui/ConfirmChangesDialog.h"
+#include "core/gui/EvalErrDlg.h"
+#include "core/gui/QtProgress.h"
 #include "core/gui/HelpTopics.h"
 #include "core/gui/QtUserMessages.h"
 #include "sheets/gui/LibraryDialog.h"
+#include "sheets/gui/ScriptEditor.h"
 #include "sheets/gui/TextEditor.h"
 #include "beam/gui/BearingPage.h"
 #include "shell/gui/ExitPrompt.h"
 #include "shell/gui/StartTaskDialog.h"
 #include "shell/settings/SettingsVars.h"
 #include "shell/gui/ProjectDetailsDlg.h"
+
+namespace fs = std::filesystem;
 
 class DialogWalk;
 
@@ -55,9 +71,9 @@ struct TDialogRow {
   bool help = true;
   // Whether Enter presses a default button (an item editor's fields keep Enter).
   bool enterDefault = true;
-  // The class of a modal dialog that comes up on the way to the one walked, which is not it
-  // (the Library, whose Editor brings up the note editor).
-  const char* over = nullptr;
+  // The classes of the modal dialogs that come up on the way to the one walked, which are not
+  // it (the Library, whose Editor brings up the note editor).
+  std::vector<const char*> over = {};
 };
 
 class DialogWalk : public ItemSession, public ::testing::WithParamInterface<TDialogRow> {
@@ -118,10 +134,11 @@ class DialogWalk : public ItemSession, public ::testing::WithParamInterface<TDia
     // A modal dialog is caught while the command runs; a window that is not modal once the
     // command has returned (an editor opened on the way to its own dialog is not the one).
     auto opened = std::make_shared<bool>(false);
-    const char* over = GetParam().over;
+    const std::vector<const char*> over = GetParam().over;
     const auto find = [before, opened, over]() -> QWidget* {
       QWidget* modal = QApplication::activeModalWidget();
-      if (modal != nullptr && over != nullptr && modal->inherits(over)) return nullptr;
+      for (const char* o : over)
+        if (modal != nullptr && modal->inherits(o)) return nullptr;
       if (modal != nullptr && modal->isVisible() && !before.contains(modal)) return modal;
       if (!*opened) return nullptr;
       QWidget* found = nullptr;
@@ -184,6 +201,7 @@ class DialogWalk : public ItemSession, public ::testing::WithParamInterface<TDia
       }
       Picture(w, QStringLiteral("keys_%1%2").arg(QString::fromLatin1(GetParam().name)).arg(pages != nullptr ? QString::number(i) : QString()));
       for (const std::string& f : txtest::AccessKeyFaults(w)) faults.push_back(where + "access keys: " + f);
+      for (const std::string& f : txtest::CutTextFaults(w)) faults.push_back(where + f);
       for (const std::string& f : txtest::TabFaults(w)) faults.push_back(where + f);
     }
     if (pages != nullptr) pages->setCurrentIndex(was);
@@ -195,6 +213,59 @@ class DialogWalk : public ItemSession, public ::testing::WithParamInterface<TDia
 };
 
 namespace {
+
+// Which row walks each dialog the program makes: a class of its own by its name, a dialog it
+// composes of the toolkit's own classes by that class and the file that composes it. The
+// toolkit's standard dialogs (files, fonts, colours, printers, page set-up, print preview)
+// are the desktop's own and not walked here.
+const std::vector<std::pair<std::string, std::string>>& WalkedAs() {
+  static const std::vector<std::pair<std::string, std::string>> list = {
+      {"ConfirmChangesDialog", "changes_question"},
+      {"TaskBoxDialog", "task_box_warning_ok"},
+      {"TaskBoxDialog", "box_confirmation_yes_no"},
+      {"TItemEditorDialog", "beam_editor"},
+      {"TItemEditorDialog", "column_editor"},
+      {"TItemEditorDialog", "post_editor"},
+      {"TEvalErrDlg", "load_correction"},
+      {"QInputDialog@core/gui/QtUserMessages.cpp", "line_question"},
+      {"QProgressDialog@core/gui/QtProgress.cpp", "progress"},
+      {"TStartTaskDialog", "start_here"},
+      {"TAboutBox", "about"},
+      {"TUserDocsDlg", "user_documents"},
+      {"TImportDialog", "import_items"},
+      {"TCatalogueDlg", "catalogue_options"},
+      {"TColorPickDlg", "window_colours"},
+      {"TExitYNDialog", "exit_question"},
+      {"TPrjDetailsDlg", "project_details"},
+      {"TSetupDlg", "user_setup"},
+      {"TInitialDlg", "initials"},
+      {"TPrintSelectionDlg", "print_choice"},
+      {"TTextListDlg", "field_names"},
+      {"QMessageBox@shell/gui/PrintCommands.cpp", "print_question"},
+      {"TChangeFontDlg", "fonts"},
+      {"TLinkTextDialog", "link_to_beam"},
+      {"TNoteEditDlg", "library"},
+      {"TTextEditor", "text_editor"},
+      {"THeadingEditDlg", "page_heading"},
+      {"TScriptEditor", "script_editor"},
+      {"QDialog@sheets/gui/ScriptEditor.cpp", "script_find_replace"},
+      {"TChartOpsDlg", "diagram_options"},
+      {"TBrickDialog", "masonry_strength"},
+      {"TBFBeamDialog", "brought_forward_choice"},
+      {"TSectionChooser", "beam_section_chooser"},
+      {"TSectionChooser", "column_section_chooser"},
+      {"TStdTimDimDlg", "post_standard_sizes"},
+  };
+  return list;
+}
+
+// Whether w is the dialog named in the table: of the class (a class of the program's own,
+// or a subclass of it), or exactly of the toolkit's class where the table names a file.
+bool IsOfClass(const QWidget* w, const std::string& entry) {
+  const std::size_t at = entry.find('@');
+  if (at == std::string::npos) return w->inherits(entry.c_str());
+  return entry.compare(0, at, w->metaObject()->className()) == 0;
+}
 
 // The faults the walk finds that are not mended yet: the dialog and a part of the fault's
 // words.
@@ -299,6 +370,10 @@ TEST_P(DialogWalk, TheKeyboardAloneGetsThroughIt) {
   QPointer<QWidget> first;
   ASSERT_EQ(Bring([&](QWidget* w) {
               first = w;
+              for (const auto& [klass, row] : WalkedAs())
+                if (row == name && !IsOfClass(w, klass))
+                  faults.push_back(std::string("the window walked is a ") + w->metaObject()->className() + ", not the " +
+                                   klass + " the row is for");
               if (!QApplication::primaryScreen()->availableGeometry().contains(w->frameGeometry()))
                 faults.push_back("the window is larger than the screen or off it");
               for (const std::string& f : Walk(w)) faults.push_back(f);
@@ -320,7 +395,12 @@ TEST_P(DialogWalk, TheKeyboardAloneGetsThroughIt) {
               if (!first.isNull() && first->isVisible()) {
                 faults.push_back("Escape does not close it");
                 Away(w);
-              } else if (hadCancel && result != QDialog::Rejected && result != mrCancel && result != mrNo) {
+              } else if (auto* progress = qobject_cast<QProgressDialog*>(first.data())) {
+                // The progress window's answer is the work's: cancelled.
+                if (!progress->wasCanceled()) faults.push_back("Escape closes it but does not cancel the work");
+              } else if (hadCancel && result != QDialog::Rejected && result != mrCancel && result != mrNo &&
+                         !(qobject_cast<QMessageBox*>(first.data()) != nullptr &&
+                           (result == QMessageBox::Cancel || result == QMessageBox::No))) {
                 faults.push_back("Escape answers " + std::to_string(result) + ", not Cancel or No");
               }
             }),
@@ -453,6 +533,76 @@ std::function<void(DialogWalk&)> LibraryNoteEditor(const char* note) {
   };
 }
 
+// The beam's notes made a script and opened in the script editor, over the beam editor.
+void ScriptEditor(DialogWalk& s) {
+  TBeamNotesPart* notes = static_cast<TLoadEditDlg*>(s.Editor("2: STEEL CHECK"))->NotesPart();
+  notes->FormatList()->setCurrentText(QStringLiteral("Script"));
+  notes->EditorButton()->click();
+}
+
+// The script editor's "Find and replace", over the script editor; the script is closed
+// unchanged once it has gone.
+void ScriptFindAndReplace(DialogWalk& s) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer] {
+    QPointer<TScriptEditor> editor = qobject_cast<TScriptEditor*>(QApplication::activeModalWidget());
+    if (editor.isNull()) return;
+    timer->stop();
+    timer->deleteLater();
+    for (QPushButton* b : editor->findChildren<QPushButton*>())
+      if (b->text().remove('&') == "Find and replace") {
+        b->click();
+        break;
+      }
+    if (editor.isNull()) return;
+    editor->SetTextChanged(false);
+    editor->reject();
+  });
+  timer->start(10);
+  ScriptEditor(s);
+}
+
+// The correction of a load text the evaluator cannot read, as a typed load brings it up.
+// The correction has no Cancel: however it is closed, the evaluator tries the text again and
+// asks again while it cannot read it. The walk closes it with the text as it was, so from
+// the second time on the user types a correction and presses OK.
+class TypesCorrection : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* box = qobject_cast<TEvalErrDlg*>(watched); box != nullptr && ++shown_ > 1) {
+        box->ExprLine->setText(QStringLiteral("2.5*3"));
+        QTimer::singleShot(0, box, &QDialog::accept);
+      }
+    return false;
+  }
+
+ private:
+  int shown_ = 0;
+};
+
+void LoadCorrection(DialogWalk&) {
+  TypesCorrection correction;
+  qApp->installEventFilter(&correction);
+  std::string text = "2.5*(3";
+  Evaluate(text, 40);
+  qApp->removeEventFilter(&correction);
+}
+
+// The program's progress window over long work of a thousand steps, each taken to last a
+// tenth of a second: it shows after the fifth and stays until the work ends or is cancelled.
+void LongWorkProgress(DialogWalk& s) {
+  long now = 0;
+  QtProgress progress([&s] { return static_cast<QWidget*>(&s.Main()); }, [&now] { return now += 100; });
+  SetProgress(&progress);
+  {
+    TProgressSteps steps("Working out item 6: COLUMN CHECK", 1000);
+    for (long i = 0; i < 1000 && !steps.Next(); ++i) {
+    }
+  }
+  SetProgress(nullptr);
+}
+
 // A box with a "show this again" tick, put up as it comes the first time: the tick set.
 std::function<void(DialogWalk&)> TickedToComeAgain(std::function<void(QWidget*, bool&)> show) {
   return [show](DialogWalk& s) {
@@ -539,6 +689,22 @@ const TDialogRow kRows[] = {
            return;
          }
      }},
+    {"brought_forward_choice",
+     [](DialogWalk& s) {
+       // B/F comes on once the load table has had the keyboard.
+       auto* d = static_cast<TStanchEditDlg*>(s.Editor("6: COLUMN CHECK"));
+       d->Grid()->setFocus(Qt::TabFocusReason);
+       txtest::Settle();
+       d->BFButton()->click();
+     }},
+    {"print_question", [](DialogWalk& s) {
+       s.Sheet("2: STEEL CHECK");
+       Menu(s, "acPrint");
+     }},
+    {"script_editor", ScriptEditor},
+    {"script_find_replace", ScriptFindAndReplace, false, true, {"TScriptEditor"}},
+    {"load_correction", LoadCorrection},
+    {"progress", LongWorkProgress, false},
     {"start_here", TickedToComeAgain([](QWidget* p, bool& again) { ShowStartDialog(p, "", again); }), false},
     {"new_project_hint", TickedToComeAgain(ShowNewPrjHint), false},
     {"exit_question", TickedToComeAgain([](QWidget* p, bool& again) { AskExit(p, "Exit Torvex", again); }), false},
@@ -547,8 +713,8 @@ const TDialogRow kRows[] = {
        ConfirmChanges(QStringLiteral("Torvex 7"), QStringLiteral("Data has changed"), 0, &s.Main());
      },
      false},
-    {"library_note_editor", LibraryNoteEditor("Check both bearings on site."), true, true, "TNoteEditDlg"},
-    {"library_script_editor", LibraryNoteEditor("begin\n  WriteLn('Bearings');\nend."), true, true, "TNoteEditDlg"},
+    {"library_note_editor", LibraryNoteEditor("Check both bearings on site."), true, true, {"TNoteEditDlg"}},
+    {"library_script_editor", LibraryNoteEditor("begin\n  WriteLn('Bearings');\nend."), true, true, {"TNoteEditDlg"}},
     // Every kind of box the message channel puts up, with the sets of buttons the program
     // asks for (a script's message box takes any of its six).
     {"box_information_ok", Box(TMsgDlgType::mtInformation, cbOK), false},
@@ -574,3 +740,57 @@ const TDialogRow kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogWalk, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<TDialogRow>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The program's sources with their comments left out.
+std::vector<std::pair<std::string, std::string>> ProgramSources() {
+  const fs::path root = TX_SOURCE_DIR;
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const char* folder : {"core", "shell", "sheets", "beam", "steel", "timber", "platform"})
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+      if (entry.path().extension() != ".cpp") continue;
+      std::ifstream in(entry.path());
+      std::string code, line;
+      while (std::getline(in, line)) code += line.substr(0, line.find("//")) + "\n";
+      out.emplace_back(fs::relative(entry.path(), root).generic_string(), code);
+    }
+  return out;
+}
+
+}  // namespace
+
+// Every dialog the program makes has a row of the walk: each class of its own made on the
+// toolkit's dialog, and each dialog it composes of the toolkit's dialog, progress, line
+// question or message box classes, found in the program's sources; a new one fails here
+// until it is walked.
+TEST(DialogWalkCover, EveryDialogTheProgramMakesIsWalked) {
+  const std::regex ownClass(R"((\w+)::(\w+)\s*\([^;{]*\)\s*:\s*QDialog\s*\()");
+  const std::regex composed(R"((?:\bnew\s+|\b)(QDialog|QProgressDialog|QInputDialog|QMessageBox)(?:\s+\w+)?\s*\()");
+  std::set<std::string> made;
+  for (const auto& [file, code] : ProgramSources()) {
+    for (std::sregex_iterator m(code.begin(), code.end(), ownClass), end; m != end; ++m)
+      if ((*m)[1] == (*m)[2]) made.insert((*m)[1]);
+    for (std::sregex_iterator m(code.begin(), code.end(), composed), end; m != end; ++m) {
+      // A constructor's call of its base (": QDialog(parent)") is its class's, found above.
+      const std::string before = m->prefix().str();
+      const std::size_t last = before.find_last_not_of(" \t\n");
+      if (m->str().rfind("new", 0) != 0 && m->str().find(' ') == std::string::npos &&
+          (last == std::string::npos || before[last] == ':' || before[last] == ','))
+        continue;
+      made.insert(std::string((*m)[1]) + "@" + file);
+    }
+  }
+  ASSERT_GT(made.size(), 20u) << "the program's sources were not found";
+  std::set<std::string> rows;
+  for (const TDialogRow& r : kRows) rows.insert(r.name);
+  for (const std::string& dialog : made) {
+    bool walked = false;
+    for (const auto& [klass, row] : WalkedAs()) walked = walked || klass == dialog;
+    EXPECT_TRUE(walked) << dialog << " is made by the program and no row of the walk brings it up";
+  }
+  for (const auto& [klass, row] : WalkedAs()) {
+    EXPECT_TRUE(made.count(klass) == 1) << klass << " is no longer made by the program";
+    EXPECT_TRUE(rows.count(row) == 1) << row << " is not a row of the walk";
+  }
+}
