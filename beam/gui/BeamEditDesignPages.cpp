@@ -108,6 +108,20 @@ void TLoadEditDlg::BuildDesignPages() {
 
 void TLoadEditDlg::ShowPage(TDesignPage page) { Pages()->setCurrentIndex(page + 1); }
 
+void TLoadEditDlg::ItemPutBack() {
+  // The design data the dialog held went with the beam replaced: it takes the data of the
+  // beam put back, keeping what was typed on every page.
+  if (StlData != nullptr) StlData = txp::FromParam<TStlData>(SendToMain(wmGetStlData, FItemId));
+  if (StlBearData != nullptr) StlBearData = txp::FromParam<TBearings>(SendToMain(wmGetStlBearings, FItemId));
+  if (TimData != nullptr) TimData = txp::FromParam<TTimData>(SendToMain(wmGetTimData, FItemId));
+  if (TimBearData != nullptr) TimBearData = txp::FromParam<TBearings>(SendToMain(wmGetTimBearings, FItemId));
+  // What the Apply wrote is again an edit not applied.
+  if (bearingsToo_) fPageChanged[pgTimberBearings] = true;
+  bearingsToo_ = false;
+  ChangedFlag(FPage) = true;
+  UpdateApplyUndo();
+}
+
 void TLoadEditDlg::ReadDesignPages() {
   for (int p = 0; p < pgCount; ++p) fPageChanged[p] = false;
   // The design of the other kind stays with the beam as it is; the dialog lets go of it.

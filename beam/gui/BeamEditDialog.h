@@ -104,6 +104,7 @@ class TLoadEditDlg : public TItemEditorDialog {
   void ReadShown() override;
   int ShownView() const override { return FPage; }
   void AfterApply() override;
+  void ItemPutBack() override;
   bool ApplyCloses() const override;
   QString ChangedText() const override;
   int HelpNow() const override { return HelpContextNow(); }

@@ -20,6 +20,7 @@
 #include "core/gui/KeptPlace.h"
 #include "core/gui/ModalKeyboard.h"
 #include "core/gui/ScreenFit.h"
+#include "core/items/PutBackOnCancel.h"
 #include "platform/channel/MainChannel.h"
 
 TItemEditorDialog::TItemEditorDialog(QWidget* owner, bool tabsUseTheme) : QDialog(owner) {
@@ -177,8 +178,31 @@ bool TItemEditorDialog::Apply() {
   if (FItemId <= 0) return false;
   CommitCell();
   const int view = ShownView();
-  if (!WriteShown()) return false;
-  SendToMain(wmItemApplied, FItemId, view);
+  bool written = false;
+  bool whole = true;
+  {
+    const bool was = applying_;
+    applying_ = true;
+    try {
+      // The item and the items that use it are worked out again; a Cancel puts them back
+      // as they were, the item made anew, and the dialog, holding what was typed, takes it.
+      whole = RunPuttingBackOnCancel(FItemId, "Apply", [&] {
+        written = WriteShown();
+        if (written) SendToMain(wmItemApplied, FItemId, view);
+      });
+    } catch (...) {
+      applying_ = was;
+      throw;
+    }
+    applying_ = was;
+  }
+  if (!whole) {
+    ItemPutBack();
+    raise();
+    activateWindow();
+    return false;
+  }
+  if (!written) return false;
   ViewHost().ProcessPendingMessages();
   ReadShown();
   PostToMain(wmProjectChanged);

@@ -7,7 +7,10 @@
 //    Cancel), whatever asks: closing (Close, Escape, the main window), a switch to another
 //    item, a page change; Cancel stops what asked.
 //  - Apply writes the page shown, tells the main window (wmItemApplied) and reads it back;
-//    Undo reads it again.
+//    Undo reads it again. An Apply the user cancels while the item or the items that use
+//    it are worked out puts them back as they were (core/items/PutBackOnCancel.h): the
+//    dialog keeps what was typed, takes the item put back (ItemPutBack) and offers Apply
+//    again.
 //  - wmItemIdChanged: a renumbering keeps the edits for the item they were made for (their
 //    brought-forward references follow), a plain new number switches items.
 //  - Closing hands the main window the keyboard back and says the editor is gone.
@@ -79,6 +82,10 @@ class TItemEditorDialog : public QDialog {
   virtual int ShownView() const { return 0; }
   // After Apply has read the page back.
   virtual void AfterApply() {}
+  // The Apply was cancelled and the item put back, made anew: the dialog lets go of what it
+  // held of the item before and takes the item again, keeping what was typed, and counts
+  // what was written as edits not yet applied. By default the dialog's flag is set.
+  virtual void ItemPutBack() { SetChanged(true); }
   virtual bool ApplyCloses() const { return false; }
   // The message of the question, and the help topic shown.
   virtual QString ChangedText() const = 0;
@@ -109,6 +116,9 @@ class TItemEditorDialog : public QDialog {
   TItemEditorChanges& Changes() const { return *changes_; }
   // Whether a question about the edits is up (no warning is stacked over it).
   bool Asking() const { return asking_; }
+  // Whether an Apply is running: the item may be replaced under the dialog until it ends,
+  // so nothing reads the item into the dialog then.
+  bool Applying() const { return applying_; }
   // The dialog's left, top and height kept in these (which outlive it) at every hiding.
   void KeepPlaceIn(int& left, int& top, int& height);
   // Settles the edits (SettleEdits) with Asking() set while the questions are up.
@@ -121,6 +131,7 @@ class TItemEditorDialog : public QDialog {
  private:
   bool deadLive_ = true;
   bool asking_ = false;
+  bool applying_ = false;
   QVBoxLayout* top_ = nullptr;
   QTabWidget* pages_ = nullptr;
   QPushButton* btHelp = nullptr;

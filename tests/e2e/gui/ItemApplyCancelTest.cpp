@@ -1,0 +1,255 @@
+// An item editor's Apply and a sheet's design command cancelled by the user, over the sample
+// in the offscreen main window: Cancel is pressed at a given step through the progress seam
+// (ScriptedProgress) while a section is being chosen, as a user presses it some time into
+// the search, whatever the machine's speed. The search stops at once; the item applied and
+// the items that use it are put back as they were (saved lines, sheets, windows, edited
+// marks, the project's mark of changes not saved), a save writes the bytes a save before
+// the command wrote, and the editor stays open with what was typed, on the item put back,
+// so that Apply pressed again applies it.
+//
+// The sample's column (item 6) brings forward the roof beam's (item 1) right-hand reaction
+// and the post (item 7) its left-hand one. The column checks the section it is given; set to
+// choose the lightest UC that passes, it tries the UC sections one by one, each a step of
+// the progress shown.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <string>
+
+#include "MainMenuSession.h"
+#include "ProjectSnapshot.h"
+#include "TypeKeys.h"
+#include "beam/gui/BeamEditDialog.h"
+#include "core/Clock.h"
+#include "core/model/AbstractBeam.h"
+#include "fakes/ScriptedProgress.h"
+#include "sheets/gui/Viewer.h"
+#include "steel/column/Stanchion.h"
+#include "steel/gui/ColumnEditDialog.h"
+
+namespace {
+
+class ItemApplyCancel : public MainMenuSession {
+ protected:
+  void SetUp() override {
+    // The saved file carries the time it was written: one time for every save.
+    SetClock(&clock_);
+    MainMenuSession::SetUp();
+  }
+  void TearDown() override {
+    MainMenuSession::TearDown();
+    SetClock(nullptr);
+  }
+
+  // The item's sheet window made active, as a click on it makes it.
+  TViewer* ActivateSheet(int number) {
+    TBaseItem* item = ProjectItemWithId(number);
+    if (item == nullptr) return nullptr;
+    TViewer* v = nullptr;
+    for (int tag = item->WinNo; tag < item->WinNo + 10 && v == nullptr; ++tag) v = TViewer::FindWithTag(tag);
+    if (v == nullptr) return nullptr;
+    Win().MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(v->Frame()));
+    txtest::SpinUntil(Idle);
+    txtest::Settle();
+    return v;
+  }
+
+  // The item's editor, opened with Edit on its sheet.
+  template <typename Dialog>
+  Dialog* EditItem(int number) {
+    EXPECT_NE(ActivateSheet(number), nullptr) << "item " << number;
+    Trigger("acEdit");
+    EXPECT_TRUE(txtest::SpinUntil([] { return Dialog::Open() != nullptr && Dialog::Open()->isVisible(); }));
+    return Dialog::Open();
+  }
+
+  void Press(QPushButton* button) {
+    button->click();
+    ASSERT_TRUE(txtest::SpinUntil(Idle));
+    txtest::Settle();
+  }
+
+  // The column set in its editor to choose the lightest UC section that passes, applied
+  // (not cancelled: the search is run through) and the editor closed.
+  void DesignTheColumn() {
+    auto* dlg = EditItem<TStanchEditDlg>(6);
+    ASSERT_NE(dlg, nullptr);
+    dlg->WeightButton()->click();
+    ScriptedProgress progress;
+    Press(dlg->ApplyButton());
+    ASSERT_FALSE(progress.Pieces().empty());
+    ASSERT_EQ(progress.Pieces()[0].title, "Choosing a section for column 6");
+    ASSERT_GT(progress.Pieces()[0].steps, 3) << "a search too short to be cancelled in";
+    Press(dlg->CloseButton());
+  }
+
+  // The bytes a Save writes now.
+  std::string SavedBytes() {
+    Trigger("acFileSave");
+    EXPECT_TRUE(txtest::SpinUntil(Idle));
+    txtest::Settle();
+    return txtest::ReadFileBytes(SampleFile());
+  }
+
+  // The press happened inside the first piece of work, which offered Cancel and stopped at
+  // the very step of the press (no section was tried after it); the items were then put
+  // back.
+  static void ExpectStoppedAtOnce(const ScriptedProgress& progress, const std::string& title, long step) {
+    ASSERT_TRUE(progress.Cancelled()) << "the work offered no Cancel";
+    ASSERT_GE(progress.Pieces().size(), 2u);
+    EXPECT_EQ(progress.Pieces()[0].title, title);
+    EXPECT_TRUE(progress.Pieces()[0].canCancel);
+    EXPECT_EQ(progress.Pieces()[0].steps, step) << "the search went on after the Cancel";
+    EXPECT_EQ(progress.Pieces().back().title, "Putting the items back as they were");
+  }
+
+  // The project as it was before: what it shows, its mark of changes not saved, its file.
+  void ExpectAsBefore(const TProjectState& before, const std::string& savedBefore) {
+    const TProjectState after = ShownProject();
+    EXPECT_TRUE(after == before) << Diff(before, after);
+    EXPECT_FALSE(Win().PrjNotSaved()) << "the project saved before counts as changed";
+    EXPECT_EQ(ProgramComplaints(), "");
+    EXPECT_EQ(SavedBytes(), savedBefore);
+  }
+
+ private:
+  FixedClock clock_{TClockTime{2026, 3, 2, 10, 30, 0, 0}};
+};
+
+// The roof beam's span typed as 6 m and applied: the beam is worked out, then the column
+// (choosing its section) and the post that use it. Cancel at the 3rd step, while the column
+// tries its 3rd section.
+TEST_F(ItemApplyCancel, BeamApplyCancelledWhileAUserChoosesItsSectionPutsBackTheBeamAndItsUsers) {
+  DesignTheColumn();
+  const std::string savedBefore = SavedBytes();
+  ASSERT_FALSE(Win().PrjNotSaved());
+  auto* dlg = EditItem<TLoadEditDlg>(1);
+  ASSERT_NE(dlg, nullptr);
+  const TProjectState before = ShownProject();
+  txtest::TypeInto(dlg->SpanEdit(), QStringLiteral("6"));
+  ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
+  Forget();
+  {
+    ScriptedProgress progress;
+    progress.CancelAtStep(3);
+    Press(dlg->ApplyButton());
+    ExpectStoppedAtOnce(progress, "Working out the items that use item 1", 3);
+    EXPECT_EQ(progress.Pieces()[0].lastDone, 0) << "the Cancel came after the column was worked out";
+  }
+  EXPECT_NE(Notices().find("Apply cancelled: item 1 is as it was"), std::string::npos) << Notices();
+  // The editor stays on the beam put back, holding the span typed, with Apply offered.
+  ASSERT_EQ(TLoadEditDlg::Open(), dlg);
+  EXPECT_TRUE(dlg->isVisible());
+  EXPECT_EQ(dlg->ItemId(), 1);
+  EXPECT_EQ(dlg->SpanEdit()->text().toDouble(), 6.0) << dlg->SpanEdit()->text().toStdString();
+  EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
+  Picture(dlg, QStringLiteral("apply_cancelled_beam_editor"));
+  ExpectAsBefore(before, savedBefore);
+
+  // Applied again, not cancelled: the beam takes 6 m and the column its reaction, 3 kN/m x
+  // 6 m / 2 = 9 kN dead beside its own 100 kN, and 1.5 x 6 / 2 = 4.5 kN live beside 50 kN.
+  Forget();
+  Press(dlg->ApplyButton());
+  auto* beam = dynamic_cast<TAbstractBeam*>(ProjectItemWithId(1));
+  ASSERT_NE(beam, nullptr);
+  EXPECT_FLOAT_EQ(beam->Span(), 6.0f);
+  auto* column = dynamic_cast<TBaseStanchion*>(ProjectItemWithId(6));
+  ASSERT_NE(column, nullptr);
+  EXPECT_NEAR(column->TotDead, 109.0, 1e-3);
+  EXPECT_NEAR(column->TotLive, 54.5, 1e-3);
+  EXPECT_TRUE(Win().PrjNotSaved());
+  EXPECT_EQ(Notices().find("cancelled"), std::string::npos) << Notices();
+  EXPECT_EQ(ProgramComplaints(), "");
+  Press(dlg->CloseButton());
+}
+
+// The column's length typed as 5 m and the column set to choose the lightest UC that
+// passes, applied: the column's search is the piece of work; Cancel at its 2nd section.
+TEST_F(ItemApplyCancel, ColumnApplyCancelledWhileItChoosesItsSectionPutsItBack) {
+  const std::string savedBefore = SavedBytes();
+  auto* dlg = EditItem<TStanchEditDlg>(6);
+  ASSERT_NE(dlg, nullptr);
+  const TProjectState before = ShownProject();
+  const TBaseItem* object = ProjectItemWithId(6);
+  txtest::TypeInto(dlg->LengthEdit(), QStringLiteral("5"));
+  dlg->WeightButton()->click();
+  Forget();
+  {
+    ScriptedProgress progress;
+    progress.CancelAtStep(2);
+    Press(dlg->ApplyButton());
+    ExpectStoppedAtOnce(progress, "Choosing a section for column 6", 2);
+  }
+  EXPECT_NE(ProjectItemWithId(6), object) << "the column was not made again";
+  EXPECT_NE(Notices().find("Apply cancelled: item 6 is as it was"), std::string::npos) << Notices();
+  ASSERT_EQ(TStanchEditDlg::Open(), dlg);
+  EXPECT_EQ(dlg->ItemId(), 6);
+  EXPECT_EQ(dlg->LengthEdit()->text(), QStringLiteral("5"));
+  EXPECT_TRUE(dlg->WeightButton()->isChecked());
+  EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
+  Picture(dlg, QStringLiteral("apply_cancelled_column_editor"));
+  ExpectAsBefore(before, savedBefore);
+
+  // Applied again, the column put back takes the length and chooses its section.
+  Press(dlg->ApplyButton());
+  auto* column = dynamic_cast<TBaseStanchion*>(ProjectItemWithId(6));
+  ASSERT_NE(column, nullptr);
+  TLines saved;
+  column->AddSaveLines(saved);
+  std::string lines;
+  for (const std::string& l : saved) lines += l + "\n";
+  EXPECT_NE(lines.find("alb [length]=5.000\n"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("ao [sel min weight]=1\n"), std::string::npos) << lines;
+  EXPECT_EQ(ProgramComplaints(), "");
+  Press(dlg->CloseButton());
+}
+
+// The column, set to choose its section and marked to be worked out again (as a Refresh
+// cancelled before it leaves it), has its sheet toggled between details and summary from
+// the sheet's menu: the toggle works the column out, its section chosen again. Cancel at
+// the 2nd section leaves it as it was: the same form of sheet, still marked.
+TEST_F(ItemApplyCancel, DesignFromTheSheetCancelledWhileTheSectionIsChosenLeavesTheColumnAsItWas) {
+  DesignTheColumn();
+  const std::string savedBefore = SavedBytes();
+  const auto toggle = [this] {
+    TViewer* sheet = ActivateSheet(6);
+    ASSERT_NE(sheet, nullptr);
+    QAction* line = nullptr;
+    for (QAction* a : sheet->WindowMenu()->actions())
+      if (a->text() == QStringLiteral("Toggle details/summary")) line = a;
+    ASSERT_NE(line, nullptr);
+    line->trigger();
+    ASSERT_TRUE(txtest::SpinUntil(Idle));
+    txtest::Settle();
+  };
+  ProjectItemWithId(6)->SetEdited(true);
+  const TProjectState before = ShownProject();
+  Forget();
+  {
+    ScriptedProgress progress;
+    progress.CancelAtStep(2);
+    toggle();
+    ExpectStoppedAtOnce(progress, "Choosing a section for column 6", 2);
+  }
+  EXPECT_NE(Notices().find("Design cancelled: item 6 is as it was"), std::string::npos) << Notices();
+  EXPECT_TRUE(ProjectItemWithId(6)->Edited());
+  ExpectAsBefore(before, savedBefore);
+
+  // Not cancelled, the same command works the column out and shows its summary.
+  ProjectItemWithId(6)->SetEdited(true);
+  toggle();
+  auto* column = dynamic_cast<TBaseStanchion*>(ProjectItemWithId(6));
+  ASSERT_NE(column, nullptr);
+  EXPECT_FALSE(column->Edited());
+  EXPECT_FALSE(column->Data->ShowDetails);
+  EXPECT_EQ(ProgramComplaints(), "");
+}
+
+}  // namespace
