@@ -37,7 +37,8 @@ TProgressSteps::~TProgressSteps() {
 bool TProgressSteps::Next() {
   ++done_;
   if (outer_) {
-    if (!cancelled_ && Progress().Step(done_)) cancelled_ = true;
+    // Asked after a Cancel too: the window goes on painting while the work winds down.
+    if (Progress().Step(done_)) cancelled_ = true;
     return cancelled_;
   }
   // The outer piece shows its own count; asking it lets the window paint and Cancel reach
@@ -51,7 +52,7 @@ void TProgressSteps::NextOrStop() {
 }
 
 void TProgressSteps::Poll() {
-  if (!cancelled_ && Progress().Step(done_)) cancelled_ = true;
+  if (Progress().Step(done_)) cancelled_ = true;
 }
 
 bool LongWorkRunning() { return g_outer != nullptr; }

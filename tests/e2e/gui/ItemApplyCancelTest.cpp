@@ -23,7 +23,7 @@
 
 #include <string>
 
-#include "MainMenuSession.h"
+#include "PageEditorSession.h"
 #include "ProjectSnapshot.h"
 #include "TypeKeys.h"
 #include "beam/gui/BeamEditDialog.h"
@@ -36,29 +36,23 @@
 
 namespace {
 
-class ItemApplyCancel : public MainMenuSession {
+class ItemApplyCancel : public PageEditorSession {
  protected:
   void SetUp() override {
     // The saved file carries the time it was written: one time for every save.
     SetClock(&clock_);
-    MainMenuSession::SetUp();
+    PageEditorSession::SetUp();
   }
   void TearDown() override {
-    MainMenuSession::TearDown();
+    PageEditorSession::TearDown();
     SetClock(nullptr);
   }
 
-  // The item's sheet window made active, as a click on it makes it.
-  TViewer* ActivateSheet(int number) {
-    TBaseItem* item = ProjectItemWithId(number);
-    if (item == nullptr) return nullptr;
-    TViewer* v = nullptr;
-    for (int tag = item->WinNo; tag < item->WinNo + 10 && v == nullptr; ++tag) v = TViewer::FindWithTag(tag);
-    if (v == nullptr) return nullptr;
-    Win().MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(v->Frame()));
-    txtest::SpinUntil(Idle);
-    txtest::Settle();
-    return v;
+  // Whether a notice since the last Forget() said line1.
+  bool Told(const std::string& line1) {
+    for (const RecordedMessage& m : Messages().Notices())
+      if (m.line1 == line1) return true;
+    return false;
   }
 
   // The item's editor, opened with Edit on its sheet.
@@ -143,13 +137,14 @@ TEST_F(ItemApplyCancel, BeamApplyCancelledWhileAUserChoosesItsSectionPutsBackThe
     ExpectStoppedAtOnce(progress, "Working out the items that use item 1", 3);
     EXPECT_EQ(progress.Pieces()[0].lastDone, 0) << "the Cancel came after the column was worked out";
   }
-  EXPECT_NE(Notices().find("Apply cancelled: item 1 is as it was"), std::string::npos) << Notices();
+  EXPECT_TRUE(Told("Apply cancelled: item 1 is as it was"));
   // The editor stays on the beam put back, holding the span typed, with Apply offered.
   ASSERT_EQ(TLoadEditDlg::Open(), dlg);
   EXPECT_TRUE(dlg->isVisible());
   EXPECT_EQ(dlg->ItemId(), 1);
   EXPECT_EQ(dlg->SpanEdit()->text().toDouble(), 6.0) << dlg->SpanEdit()->text().toStdString();
   EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
+  EXPECT_TRUE(dlg->UndoButton()->isEnabled());
   Picture(dlg, QStringLiteral("apply_cancelled_beam_editor"));
   ExpectAsBefore(before, savedBefore);
 
@@ -165,7 +160,7 @@ TEST_F(ItemApplyCancel, BeamApplyCancelledWhileAUserChoosesItsSectionPutsBackThe
   EXPECT_NEAR(column->TotDead, 109.0, 1e-3);
   EXPECT_NEAR(column->TotLive, 54.5, 1e-3);
   EXPECT_TRUE(Win().PrjNotSaved());
-  EXPECT_EQ(Notices().find("cancelled"), std::string::npos) << Notices();
+  EXPECT_FALSE(Told("Apply cancelled: item 1 is as it was"));
   EXPECT_EQ(ProgramComplaints(), "");
   Press(dlg->CloseButton());
 }
@@ -188,12 +183,13 @@ TEST_F(ItemApplyCancel, ColumnApplyCancelledWhileItChoosesItsSectionPutsItBack) 
     ExpectStoppedAtOnce(progress, "Choosing a section for column 6", 2);
   }
   EXPECT_NE(ProjectItemWithId(6), object) << "the column was not made again";
-  EXPECT_NE(Notices().find("Apply cancelled: item 6 is as it was"), std::string::npos) << Notices();
+  EXPECT_TRUE(Told("Apply cancelled: item 6 is as it was"));
   ASSERT_EQ(TStanchEditDlg::Open(), dlg);
   EXPECT_EQ(dlg->ItemId(), 6);
   EXPECT_EQ(dlg->LengthEdit()->text(), QStringLiteral("5"));
   EXPECT_TRUE(dlg->WeightButton()->isChecked());
   EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
+  EXPECT_TRUE(dlg->UndoButton()->isEnabled());
   Picture(dlg, QStringLiteral("apply_cancelled_column_editor"));
   ExpectAsBefore(before, savedBefore);
 
@@ -221,9 +217,7 @@ TEST_F(ItemApplyCancel, DesignFromTheSheetCancelledWhileTheSectionIsChosenLeaves
   const auto toggle = [this] {
     TViewer* sheet = ActivateSheet(6);
     ASSERT_NE(sheet, nullptr);
-    QAction* line = nullptr;
-    for (QAction* a : sheet->WindowMenu()->actions())
-      if (a->text() == QStringLiteral("Toggle details/summary")) line = a;
+    QAction* line = Line(sheet->WindowMenu(), QStringLiteral("Toggle details/summary"));
     ASSERT_NE(line, nullptr);
     line->trigger();
     ASSERT_TRUE(txtest::SpinUntil(Idle));
@@ -238,7 +232,7 @@ TEST_F(ItemApplyCancel, DesignFromTheSheetCancelledWhileTheSectionIsChosenLeaves
     toggle();
     ExpectStoppedAtOnce(progress, "Choosing a section for column 6", 2);
   }
-  EXPECT_NE(Notices().find("Design cancelled: item 6 is as it was"), std::string::npos) << Notices();
+  EXPECT_TRUE(Told("Design cancelled: item 6 is as it was"));
   EXPECT_TRUE(ProjectItemWithId(6)->Edited());
   ExpectAsBefore(before, savedBefore);
 
