@@ -5,7 +5,8 @@
 // the items that use it are put back as they were (saved lines, sheets, windows, edited
 // marks, the project's mark of changes not saved), a save writes the bytes a save before
 // the command wrote, and the editor stays open with what was typed, on the item put back,
-// so that Apply pressed again applies it.
+// so that Apply pressed again applies it. The editor follows the sheet made active ("Edit
+// follows"), but not while the work and the put-back show the items' windows.
 //
 // The sample's column (item 6) brings forward the roof beam's (item 1) right-hand reaction
 // and the post (item 7) its left-hand one. The column checks the section it is given; set to
@@ -31,6 +32,7 @@
 #include "core/model/AbstractBeam.h"
 #include "fakes/ScriptedProgress.h"
 #include "sheets/gui/Viewer.h"
+#include "shell/settings/SettingsVars.h"
 #include "steel/column/Stanchion.h"
 #include "steel/gui/ColumnEditDialog.h"
 
@@ -42,6 +44,9 @@ class ItemApplyCancel : public PageEditorSession {
     // The saved file carries the time it was written: one time for every save.
     SetClock(&clock_);
     PageEditorSession::SetUp();
+    // The editor follows the sheet made active, except while long work shows and puts
+    // back the items' windows.
+    AppSettings.EditFollows = true;
   }
   void TearDown() override {
     PageEditorSession::TearDown();

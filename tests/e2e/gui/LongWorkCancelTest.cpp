@@ -5,8 +5,9 @@
 // its own name); printing the project writes no PDF file, leaves an earlier one as it was
 // and leaves the project, its object page among its items, as it was; Cut cuts nothing; the change of load entry and the working out of every item again
 // (a changed Advance option) leave every item, its saved lines, its sheet and its window as
-// they were. Each is checked against the state taken before the command, and the files on
-// disk against their bytes before.
+// they were; a Cancel pressed while an item chooses its size, in the working out again or
+// in an opening, stops the search at once. Each is checked against the state taken before
+// the command, and the files on disk against their bytes before.
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
@@ -306,6 +307,47 @@ TEST_F(LongWorkCancel, WorkingOutAgainCancelledWhileAnItemChoosesItsSizeStopsThe
   const TProjectState after = ShownProject();
   EXPECT_TRUE(after == before) << Diff(before, after);
   EXPECT_EQ(txtest::ReadFileBytes(SampleFile()), sampleBytes);
+  EXPECT_EQ(ProgramComplaints(), "");
+}
+
+// Opening another project, a Cancel pressed while one of its items chooses its size stops
+// the search at once and puts back the project open before. The joist (item 3) chooses its
+// depth as the items are worked out, after the roof beam's and the floor beam's steps: the
+// Cancel is pressed at its 2nd depth, counted after the steps of the reading (the same file
+// opened once through first).
+TEST_F(LongWorkCancel, OpeningCancelledWhileAnItemChoosesItsSizeStopsTheSearchAtOnce) {
+  const std::string other = OtherProject();
+  long reading = 0;
+  {
+    ScriptedProgress whole;
+    Messages().QueueAnswers({mrNo});
+    Win().OpenFile(other);
+    ASSERT_TRUE(txtest::SpinUntil([&] { return Idle() && Win().PrjFileName() == other; }));
+    txtest::Settle();
+    ASSERT_GE(whole.Pieces().size(), 2u);
+    ASSERT_EQ(whole.Pieces()[0].title, "Reading Other.txv");
+    reading = whole.Pieces()[0].steps;
+  }
+  Win().OpenFile(SampleFile());
+  ASSERT_TRUE(txtest::SpinUntil([&] { return Idle() && Win().PrjFileName() == SampleFile() && ItemCount() == 9; }));
+  txtest::Settle();
+  const TProjectState before = StateOfProject();
+  Forget();
+  ScriptedProgress progress;
+  progress.CancelAtStep(reading + 4);
+  Messages().QueueAnswers({mrNo});
+  Win().OpenFile(other);
+  ASSERT_TRUE(txtest::SpinUntil(Idle));
+  txtest::Settle();
+  ASSERT_TRUE(progress.Cancelled());
+  ASSERT_GE(progress.Pieces().size(), 2u);
+  EXPECT_EQ(progress.Pieces()[1].title, "Working out the items of Other.txv");
+  EXPECT_EQ(progress.Pieces()[1].lastDone, 2) << "the Cancel was not pressed inside the joist's search";
+  EXPECT_EQ(progress.Pieces()[1].steps, 4) << "the search went on after the Cancel";
+  EXPECT_EQ(Win().PrjFileName(), SampleFile());
+  const TProjectState after = StateOfProject();
+  EXPECT_TRUE(after == before) << Diff(before, after);
+  EXPECT_NE(Notices().find("Opening cancelled"), std::string::npos) << Notices();
   EXPECT_EQ(ProgramComplaints(), "");
 }
 
