@@ -391,9 +391,9 @@ void TItemList::RetagAll() {
 namespace {
 // Every item worked out again from what it holds, in list order, shown with progress. With
 // kept, Cancel is offered and stops after the item being worked out, or at once inside a
-// section being chosen: false then, and kept knows the items worked out. Without, no Cancel: a caller that cannot put the items back
-// never leaves some worked out under the new options (or loads converted to the new entry)
-// and some under the old.
+// section being chosen: false then, and kept knows the items worked out. Without, no
+// Cancel: a caller that cannot put the items back never leaves some worked out under the
+// new options (or loads converted to the new entry) and some under the old.
 bool RefreshEvery(const std::vector<std::unique_ptr<TBaseItem>>& items, TItemsKeptForCancel* kept) {
   // Boxes of one kind show once, and the scripts' boxes count together.
   const TBoxGatheringScope gathering;

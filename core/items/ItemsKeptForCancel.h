@@ -1,8 +1,9 @@
 #pragma once
 // What work over the project's items keeps so that a Cancel puts every item back as it
 // was. Before the work changes anything, each item it may change (every item, or one item
-// and the items that use it) is kept as the project file's lines for it, with its edited mark, its load-entry mark and whether its sheet window was open; the
-// work tells which items it changed beyond those marks (worked out again, loads converted).
+// and the items that use it) is kept as the project file's lines for it, with its edited
+// mark, its load-entry mark and whether its windows were open; the work tells which items
+// it changed beyond those marks (worked out again, loads converted).
 // PutBack makes each such item again from its lines, as opening the project would (the
 // hook ItemListHooks().ItemFromLines), in list order so that an item bringing forward an
 // earlier one's reaction takes the reaction put back; the other items get their marks

@@ -161,7 +161,12 @@ void ShowDiagram(QMdiArea* area, bool loading) {
 
 // A design shown from an item's sheet works the item out when it was changed, its section
 // or size chosen again: a Cancel there puts the item back as it was. False when cancelled.
+// An item not changed is only shown: nothing is kept for it.
 bool DesignPuttingBackOnCancel(const TBaseCalcItem* calc, const std::function<void()>& show) {
+  if (!calc->Edited()) {
+    show();
+    return true;
+  }
   return RunPuttingBackOnCancel(calc->Id(), "Design", show);
 }
 
