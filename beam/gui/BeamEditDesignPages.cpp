@@ -116,9 +116,8 @@ void TLoadEditDlg::ItemPutBack() {
   if (TimData != nullptr) TimData = txp::FromParam<TTimData>(SendToMain(wmGetTimData, FItemId));
   if (TimBearData != nullptr) TimBearData = txp::FromParam<TBearings>(SendToMain(wmGetTimBearings, FItemId));
   // What the Apply wrote is again an edit not applied.
-  if (bearingsToo_) fPageChanged[pgTimberBearings] = true;
+  for (const int page : writtenPages_) ChangedFlag(page) = true;
   bearingsToo_ = false;
-  ChangedFlag(FPage) = true;
   UpdateApplyUndo();
 }
 
@@ -285,8 +284,8 @@ void TLoadEditDlg::CheckChosenSection() {
   stlPage_->CheckMode()->setChecked(true);
   stlPage_->ModeShown();
   SetPageChanged(pgSteel, true);
-  if (!WritePage(bpSteel)) return;
-  SendToMain(wmItemApplied, FItemId, bpSteel);
+  writtenPages_ = {bpSteel};
+  if (!WriteAndApply([this] { return WritePage(bpSteel); }, bpSteel)) return;
   ViewHost().ProcessPendingMessages();
   ReadPage(bpSteel);
   if (!ChooseBeamSection) {

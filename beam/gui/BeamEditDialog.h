@@ -175,6 +175,7 @@ class TLoadEditDlg : public TItemEditorDialog {
 
   int pendingSplit_ = -1;
   bool bearingsToo_ = false;  // Apply on the timber page wrote the timber bearings too
+  std::vector<int> writtenPages_;  // the pages the last Apply or settling wrote
   int FWhat = 0;
   int FPage = 0;
   bool pageMoving_ = false;

@@ -5,7 +5,8 @@
 //    load-table cell counts from its first key, Apply takes it, Undo drops it.
 //  - One question settles edits, "... data has changed" (Apply changes / Abandon changes /
 //    Cancel), whatever asks: closing (Close, Escape, the main window), a switch to another
-//    item, a page change; Cancel stops what asked.
+//    item, a page change; Cancel stops what asked, and so does a Cancel of the working out
+//    that "Apply changes" starts.
 //  - Apply writes the page shown, tells the main window (wmItemApplied) and reads it back;
 //    Undo reads it again. An Apply the user cancels while the item or the items that use
 //    it are worked out puts them back as they were (core/items/PutBackOnCancel.h): the
@@ -18,6 +19,7 @@
 // how its item is read and written.
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "core/items/ItemRenumbering.h"
@@ -123,6 +125,12 @@ class TItemEditorDialog : public QDialog {
   void KeepPlaceIn(int& left, int& top, int& height);
   // Settles the edits (SettleEdits) with Asking() set while the questions are up.
   bool Settle(const QString& caption, TSettle why);
+  // Runs write, which writes edits into the item and says whether it wrote any, and tells
+  // the main window (wmItemApplied with view): the item and the items that use it are
+  // worked out again. False when nothing was written, or when the user cancelled that work:
+  // the items are then put back and the dialog takes the item put back (ItemPutBack), its
+  // edits kept.
+  bool WriteAndApply(const std::function<bool()>& write, int view);
 
   void closeEvent(QCloseEvent* event) override;
 

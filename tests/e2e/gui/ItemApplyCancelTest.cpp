@@ -28,6 +28,7 @@
 #include "ProjectSnapshot.h"
 #include "TypeKeys.h"
 #include "beam/gui/BeamEditDialog.h"
+#include "core/gui/ConfirmChangesDialog.h"
 #include "core/Clock.h"
 #include "core/model/AbstractBeam.h"
 #include "fakes/ScriptedProgress.h"
@@ -168,6 +169,49 @@ TEST_F(ItemApplyCancel, BeamApplyCancelledWhileAUserChoosesItsSectionPutsBackThe
   EXPECT_FALSE(Told("Apply cancelled: item 1 is as it was"));
   EXPECT_EQ(ProgramComplaints(), "");
   Press(dlg->CloseButton());
+}
+
+// The same span left unapplied and the editor closed: "Apply changes" answered, the working
+// out is cancelled as above. The beam and its users are put back and the editor stays open
+// with the span, as "Cancel" to the question keeps it; closed again and answered the same,
+// not cancelled, the span is applied and the editor closes.
+TEST_F(ItemApplyCancel, ApplyChangesOnClosingCancelledKeepsTheEditorOpenAndTheProjectAsItWas) {
+  DesignTheColumn();
+  const std::string savedBefore = SavedBytes();
+  auto* dlg = EditItem<TLoadEditDlg>(1);
+  ASSERT_NE(dlg, nullptr);
+  const TProjectState before = ShownProject();
+  txtest::TypeInto(dlg->SpanEdit(), QStringLiteral("6"));
+  const auto closeApplying = [&] {
+    OpenModal([&] { dlg->CloseButton()->click(); }, QStringLiteral("apply_cancelled_close_question"),
+              [](QWidget* w) {
+                auto* question = qobject_cast<ConfirmChangesDialog*>(w);
+                ASSERT_NE(question, nullptr) << w->metaObject()->className();
+                question->applyButton()->click();
+              });
+    ASSERT_TRUE(txtest::SpinUntil(Idle));
+    txtest::Settle();
+  };
+  Forget();
+  {
+    ScriptedProgress progress;
+    progress.CancelAtStep(3);
+    closeApplying();
+    ExpectStoppedAtOnce(progress, "Working out the items that use item 1", 3);
+  }
+  EXPECT_TRUE(Told("Apply cancelled: item 1 is as it was"));
+  ASSERT_EQ(TLoadEditDlg::Open(), dlg);
+  EXPECT_TRUE(dlg->isVisible());
+  EXPECT_EQ(dlg->SpanEdit()->text().toDouble(), 6.0);
+  EXPECT_TRUE(dlg->LoadsChanged());
+  ExpectAsBefore(before, savedBefore);
+
+  closeApplying();
+  EXPECT_EQ(TLoadEditDlg::Open(), nullptr);
+  auto* beam = dynamic_cast<TAbstractBeam*>(ProjectItemWithId(1));
+  ASSERT_NE(beam, nullptr);
+  EXPECT_FLOAT_EQ(beam->Span(), 6.0f);
+  EXPECT_EQ(ProgramComplaints(), "");
 }
 
 // The column's length typed as 5 m and the column set to choose the lightest UC that
