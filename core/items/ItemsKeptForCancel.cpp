@@ -51,8 +51,9 @@ void TItemsKeptForCancel::KeepUsersOf(TItemList& list, int id) {
 
 void TItemsKeptForCancel::Changed(int index) {
   // KeepAll keeps the item at each index in its place.
-  if (index >= 0 && static_cast<std::size_t>(index) < kept_.size() && kept_[static_cast<std::size_t>(index)].index == index)
-    kept_[static_cast<std::size_t>(index)].changed = true;
+  if (index < 0 || static_cast<std::size_t>(index) >= kept_.size()) return;
+  TKept& k = kept_[static_cast<std::size_t>(index)];
+  if (k.index == index) k.changed = true;
 }
 
 void TItemsKeptForCancel::PutBack(TItemList& list) {

@@ -22,7 +22,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "PageEditorSession.h"
 #include "ProjectSnapshot.h"
@@ -98,16 +100,26 @@ class ItemApplyCancel : public PageEditorSession {
     return txtest::ReadFileBytes(SampleFile());
   }
 
-  // The press happened inside the first piece of work, which offered Cancel and stopped at
-  // the very step of the press (no section was tried after it); the items were then put
-  // back.
-  static void ExpectStoppedAtOnce(const ScriptedProgress& progress, const std::string& title, long step) {
-    ASSERT_TRUE(progress.Cancelled()) << "the work offered no Cancel";
-    ASSERT_GE(progress.Pieces().size(), 2u);
-    EXPECT_EQ(progress.Pieces()[0].title, title);
-    EXPECT_TRUE(progress.Pieces()[0].canCancel);
-    EXPECT_EQ(progress.Pieces()[0].steps, step) << "the search went on after the Cancel";
-    EXPECT_EQ(progress.Pieces().back().title, "Putting the items back as they were");
+  // Runs act with Cancel pressed at the step-th step. The press is to happen inside the
+  // first piece of work, titled title, which offered Cancel and stopped at the very step of
+  // the press (no section was tried after it); the items were then put back. The pieces of
+  // work reported.
+  std::vector<ScriptedProgress::Piece> CancelledAt(long step, const std::string& title, const std::function<void()>& act) {
+    Forget();
+    ScriptedProgress progress;
+    progress.CancelAtStep(step);
+    act();
+    EXPECT_TRUE(progress.Cancelled()) << "the work offered no Cancel";
+    const std::vector<ScriptedProgress::Piece> pieces = progress.Pieces();
+    if (pieces.size() < 2) {
+      ADD_FAILURE() << "no work, or nothing put back";
+      return pieces;
+    }
+    EXPECT_EQ(pieces[0].title, title);
+    EXPECT_TRUE(pieces[0].canCancel);
+    EXPECT_EQ(pieces[0].steps, step) << "the search went on after the Cancel";
+    EXPECT_EQ(pieces.back().title, "Putting the items back as they were");
+    return pieces;
   }
 
   // The project as it was before: what it shows, its mark of changes not saved, its file.
@@ -135,14 +147,10 @@ TEST_F(ItemApplyCancel, BeamApplyCancelledWhileAUserChoosesItsSectionPutsBackThe
   const TProjectState before = ShownProject();
   txtest::TypeInto(dlg->SpanEdit(), QStringLiteral("6"));
   ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
-  Forget();
-  {
-    ScriptedProgress progress;
-    progress.CancelAtStep(3);
-    Press(dlg->ApplyButton());
-    ExpectStoppedAtOnce(progress, "Working out the items that use item 1", 3);
-    EXPECT_EQ(progress.Pieces()[0].lastDone, 0) << "the Cancel came after the column was worked out";
-  }
+  const auto pieces =
+      CancelledAt(3, "Working out the items that use item 1", [&] { Press(dlg->ApplyButton()); });
+  ASSERT_FALSE(pieces.empty());
+  EXPECT_EQ(pieces[0].lastDone, 0) << "the Cancel came after the column was worked out";
   EXPECT_TRUE(Told("Apply cancelled: item 1 is as it was"));
   // The editor stays on the beam put back, holding the span typed, with Apply offered.
   ASSERT_EQ(TLoadEditDlg::Open(), dlg);
@@ -192,13 +200,7 @@ TEST_F(ItemApplyCancel, ApplyChangesOnClosingCancelledKeepsTheEditorOpenAndThePr
     ASSERT_TRUE(txtest::SpinUntil(Idle));
     txtest::Settle();
   };
-  Forget();
-  {
-    ScriptedProgress progress;
-    progress.CancelAtStep(3);
-    closeApplying();
-    ExpectStoppedAtOnce(progress, "Working out the items that use item 1", 3);
-  }
+  CancelledAt(3, "Working out the items that use item 1", closeApplying);
   EXPECT_TRUE(Told("Apply cancelled: item 1 is as it was"));
   ASSERT_EQ(TLoadEditDlg::Open(), dlg);
   EXPECT_TRUE(dlg->isVisible());
@@ -224,13 +226,7 @@ TEST_F(ItemApplyCancel, ColumnApplyCancelledWhileItChoosesItsSectionPutsItBack) 
   const TBaseItem* object = ProjectItemWithId(6);
   txtest::TypeInto(dlg->LengthEdit(), QStringLiteral("5"));
   dlg->WeightButton()->click();
-  Forget();
-  {
-    ScriptedProgress progress;
-    progress.CancelAtStep(2);
-    Press(dlg->ApplyButton());
-    ExpectStoppedAtOnce(progress, "Choosing a section for column 6", 2);
-  }
+  CancelledAt(2, "Choosing a section for column 6", [&] { Press(dlg->ApplyButton()); });
   EXPECT_NE(ProjectItemWithId(6), object) << "the column was not made again";
   EXPECT_TRUE(Told("Apply cancelled: item 6 is as it was"));
   ASSERT_EQ(TStanchEditDlg::Open(), dlg);
@@ -274,13 +270,7 @@ TEST_F(ItemApplyCancel, DesignFromTheSheetCancelledWhileTheSectionIsChosenLeaves
   };
   ProjectItemWithId(6)->SetEdited(true);
   const TProjectState before = ShownProject();
-  Forget();
-  {
-    ScriptedProgress progress;
-    progress.CancelAtStep(2);
-    toggle();
-    ExpectStoppedAtOnce(progress, "Choosing a section for column 6", 2);
-  }
+  CancelledAt(2, "Choosing a section for column 6", toggle);
   EXPECT_TRUE(Told("Design cancelled: item 6 is as it was"));
   EXPECT_TRUE(ProjectItemWithId(6)->Edited());
   ExpectAsBefore(before, savedBefore);
