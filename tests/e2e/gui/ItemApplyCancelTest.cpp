@@ -34,10 +34,13 @@
 #include "core/Clock.h"
 #include "core/model/AbstractBeam.h"
 #include "fakes/ScriptedProgress.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageIds.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/settings/SettingsVars.h"
 #include "steel/column/Stanchion.h"
 #include "steel/gui/ColumnEditDialog.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -253,36 +256,61 @@ TEST_F(ItemApplyCancel, ColumnApplyCancelledWhileItChoosesItsSectionPutsItBack) 
 }
 
 // The column, set to choose its section and marked to be worked out again (as a Refresh
-// cancelled before it leaves it), has its sheet toggled between details and summary from
-// the sheet's menu: the toggle works the column out, its section chosen again. Cancel at
-// the 2nd section leaves it as it was: the same form of sheet, still marked.
-TEST_F(ItemApplyCancel, DesignFromTheSheetCancelledWhileTheSectionIsChosenLeavesTheColumnAsItWas) {
+// cancelled before it leaves it), worked out by a command that shows it: its sheet toggled
+// between details and summary from the sheet's menu, or its line of the project manager
+// opened. Its section is chosen again; Cancel at the 2nd section leaves it as it was (the
+// same form of sheet, still marked). Not cancelled, the same command works it out.
+TEST_F(ItemApplyCancel, ShowingAMarkedItemCancelledWhileItsSectionIsChosenLeavesItAsItWas) {
   DesignTheColumn();
-  const std::string savedBefore = SavedBytes();
-  const auto toggle = [this] {
-    TViewer* sheet = ActivateSheet(6);
-    ASSERT_NE(sheet, nullptr);
-    QAction* line = Line(sheet->WindowMenu(), QStringLiteral("Toggle details/summary"));
-    ASSERT_NE(line, nullptr);
-    line->trigger();
+  struct Row {
+    const char* command;
+    std::function<void()> run;
+    const char* notice;
+    bool toggles;  // whether the sheet turns between its details and its summary
+  };
+  const auto settle = [] {
     ASSERT_TRUE(txtest::SpinUntil(Idle));
     txtest::Settle();
   };
-  ProjectItemWithId(6)->SetEdited(true);
-  const TProjectState before = ShownProject();
-  CancelledAt(2, "Choosing a section for column 6", toggle);
-  EXPECT_TRUE(Told("Design cancelled: item 6 is as it was"));
-  EXPECT_TRUE(ProjectItemWithId(6)->Edited());
-  ExpectAsBefore(before, savedBefore);
+  const Row rows[] = {
+      {"the sheet's Toggle details/summary",
+       [&] {
+         TViewer* sheet = ActivateSheet(6);
+         ASSERT_NE(sheet, nullptr);
+         QAction* line = Line(sheet->WindowMenu(), QStringLiteral("Toggle details/summary"));
+         ASSERT_NE(line, nullptr);
+         line->trigger();
+         settle();
+       },
+       "Design cancelled: item 6 is as it was", true},
+      {"the project manager's line opened",
+       [&] {
+         SendToMain(wmDisplayItemAt, 5, 0);
+         settle();
+       },
+       "Display cancelled: item 6 is as it was", false},
+  };
+  txtest::EachRow(rows, [&](const Row& row) {
+    SCOPED_TRACE(row.command);
+    const std::string savedBefore = SavedBytes();
+    auto* column = dynamic_cast<TBaseStanchion*>(ProjectItemWithId(6));
+    ASSERT_NE(column, nullptr);
+    const bool details = column->Data->ShowDetails;
+    column->SetEdited(true);
+    const TProjectState before = ShownProject();
+    CancelledAt(2, "Choosing a section for column 6", row.run);
+    EXPECT_TRUE(Told(row.notice));
+    EXPECT_TRUE(ProjectItemWithId(6)->Edited());
+    ExpectAsBefore(before, savedBefore);
 
-  // Not cancelled, the same command works the column out and shows its summary.
-  ProjectItemWithId(6)->SetEdited(true);
-  toggle();
-  auto* column = dynamic_cast<TBaseStanchion*>(ProjectItemWithId(6));
-  ASSERT_NE(column, nullptr);
-  EXPECT_FALSE(column->Edited());
-  EXPECT_FALSE(column->Data->ShowDetails);
-  EXPECT_EQ(ProgramComplaints(), "");
+    ProjectItemWithId(6)->SetEdited(true);
+    row.run();
+    column = dynamic_cast<TBaseStanchion*>(ProjectItemWithId(6));
+    ASSERT_NE(column, nullptr);
+    EXPECT_FALSE(column->Edited());
+    EXPECT_EQ(column->Data->ShowDetails, row.toggles ? !details : details);
+    EXPECT_EQ(ProgramComplaints(), "");
+  });
 }
 
 }  // namespace
