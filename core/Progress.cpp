@@ -13,6 +13,8 @@ HeadlessProgress g_headless;
 IProgress* g_progress = nullptr;
 // The piece of work that reports to the reporter, while one runs.
 TProgressSteps* g_outer = nullptr;
+// How many commands that put back what a Cancel leaves are open.
+int g_cancelTaken = 0;
 
 }  // namespace
 
@@ -35,7 +37,8 @@ TProgressSteps::~TProgressSteps() {
 bool TProgressSteps::Next() {
   ++done_;
   if (outer_) {
-    if (!cancelled_ && Progress().Step(done_)) cancelled_ = true;
+    // Asked after a Cancel too: the window goes on painting while the work winds down.
+    if (Progress().Step(done_)) cancelled_ = true;
     return cancelled_;
   }
   // The outer piece shows its own count; asking it lets the window paint and Cancel reach
@@ -44,10 +47,20 @@ bool TProgressSteps::Next() {
   return Cancelled();
 }
 
+void TProgressSteps::NextOrStop() {
+  if (Next() && CancelTaken()) throw TCancelledByUser{};
+}
+
 void TProgressSteps::Poll() {
-  if (!cancelled_ && Progress().Step(done_)) cancelled_ = true;
+  if (Progress().Step(done_)) cancelled_ = true;
 }
 
 bool LongWorkRunning() { return g_outer != nullptr; }
 
 bool TProgressSteps::Cancelled() const { return outer_ ? cancelled_ : g_outer != nullptr && g_outer->cancelled_; }
+
+TCancelTaken::TCancelTaken() { ++g_cancelTaken; }
+
+TCancelTaken::~TCancelTaken() { --g_cancelTaken; }
+
+bool CancelTaken() { return g_cancelTaken > 0; }

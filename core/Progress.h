@@ -39,6 +39,11 @@ class TProgressSteps {
 
   // Counts one more step done; true when the user has asked to cancel.
   bool Next();
+  // Next, for work that cannot stop part way without leaving what it works on half-made (a
+  // section being chosen): inside a TCancelTaken, a Cancel asked throws TCancelledByUser;
+  // outside one the work runs to its end, and a Cancel asked of the work around it is taken
+  // once it has ended.
+  void NextOrStop();
   // Whether Cancel was asked of this piece or of the piece it runs inside.
   bool Cancelled() const;
 
@@ -56,5 +61,20 @@ class TProgressSteps {
 bool LongWorkRunning();
 
 // Thrown by work that stops on the user's Cancel, for the command that started it to catch
-// and drop what it made; never reported as a failure.
+// and drop what it made; never reported as a failure. Every layer between lets it through.
 struct TCancelledByUser {};
+
+// Opened by a command that puts back what its work changed when the work throws
+// TCancelledByUser (the items kept before Refresh, an Apply or a change of load entry, the
+// project kept while another is read). While one is open, a search that runs as a piece of
+// its own (a section chosen on an Apply) offers Cancel, and a Cancel reaches the search at
+// its next step (TProgressSteps::NextOrStop).
+class TCancelTaken {
+ public:
+  TCancelTaken();
+  ~TCancelTaken();
+  TCancelTaken(const TCancelTaken&) = delete;
+  TCancelTaken& operator=(const TCancelTaken&) = delete;
+};
+// Whether a TCancelTaken is open.
+bool CancelTaken();

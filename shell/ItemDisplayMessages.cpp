@@ -5,6 +5,7 @@
 
 #include "core/UserMessages.h"
 #include "core/items/ItemList.h"
+#include "core/items/PutBackOnCancel.h"
 #include "core/items/Recalculation.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/AbstractStlBeam.h"
@@ -89,27 +90,35 @@ void DisplayItemAt(std::intptr_t index, std::intptr_t view) {
     TBaseItem* item = nullptr;
     if (ItemList != nullptr && index >= 0 && index < ItemList->Count()) item = ItemList->GetItem(static_cast<int>(index));
     if (item == nullptr) return;
-    const bool expand = ops.ExpandMode();
-    const TRect area = expand ? ops.ItemAreaRect() : TRect{};
-    if (expand) item->SetWinRect(area);
-    auto* calc = dynamic_cast<TBaseCalcItem*>(item);
-    if (SteelView(view) || TimberView(view)) {
-      // A design view of an item without a design shows nothing.
-      if (calc != nullptr) {
-        if (expand) ExpandDesign(item, SteelView(view), area);
-        if (SteelView(view))
-          calc->StlDisp(doDefault);
-        else
-          calc->TimDisp(doDefault);
+    const auto show = [&ops, item, view] {
+      const bool expand = ops.ExpandMode();
+      const TRect area = expand ? ops.ItemAreaRect() : TRect{};
+      if (expand) item->SetWinRect(area);
+      auto* calc = dynamic_cast<TBaseCalcItem*>(item);
+      if (SteelView(view) || TimberView(view)) {
+        // A design view of an item without a design shows nothing.
+        if (calc != nullptr) {
+          if (expand) ExpandDesign(item, SteelView(view), area);
+          if (SteelView(view))
+            calc->StlDisp(doDefault);
+          else
+            calc->TimDisp(doDefault);
+        }
+      } else {
+        if (expand) {
+          const TItemTypes k = item->What();
+          if (k == StlBeam || k == ABeam) ExpandDesign(item, true, area);
+          if (k == TimBeam || k == ABeam) ExpandDesign(item, false, area);
+        }
+        item->Disp(true);
       }
-    } else {
-      if (expand) {
-        const TItemTypes k = item->What();
-        if (k == StlBeam || k == ABeam) ExpandDesign(item, true, area);
-        if (k == TimBeam || k == ABeam) ExpandDesign(item, false, area);
-      }
-      item->Disp(true);
-    }
+    };
+    // An item marked to be worked out again is worked out as it shows, its section or size
+    // chosen again: a Cancel there puts it back as it was.
+    if (item->Edited())
+      RunPuttingBackOnCancel(item->Id(), "Display", show);
+    else
+      show();
   }
   ops.ActiveFormChanged();
   ops.FocusActiveChild();

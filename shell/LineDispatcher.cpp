@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "core/Progress.h"
 #include "core/BoxGathering.h"
@@ -264,14 +265,21 @@ void TLineDispatcher::FinishReadItems() {
   {
     // Only a project's reading can be cancelled, and only while the project before it is
     // kept to be put back.
-    TProgressSteps steps("Working out the items of " + FilePart(host_.PrjFileName()), ItemList->Count(),
-                         ReadingProject && kept.Holds());
-    for (const auto& item : ItemList->Items()) {
-      if (auto* read = dynamic_cast<IReadFinished*>(item.get())) read->ReadFinished();
-      if (steps.Next()) {
-        readCancelled = true;
-        break;
+    const bool canCancel = ReadingProject && kept.Holds();
+    TProgressSteps steps("Working out the items of " + FilePart(host_.PrjFileName()), ItemList->Count(), canCancel);
+    // A Cancel pressed while an item chooses its section stops the search at once.
+    std::optional<TCancelTaken> cancelTaken;
+    if (canCancel) cancelTaken.emplace();
+    try {
+      for (const auto& item : ItemList->Items()) {
+        if (auto* read = dynamic_cast<IReadFinished*>(item.get())) read->ReadFinished();
+        if (steps.Next()) {
+          readCancelled = true;
+          break;
+        }
       }
+    } catch (const TCancelledByUser&) {
+      readCancelled = true;
     }
   }
   if (!readCancelled) return;

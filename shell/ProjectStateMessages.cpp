@@ -1,5 +1,6 @@
 #include "shell/ProjectStateMessages.h"
 
+#include "core/items/ItemListHooks.h"
 #include "core/queue/ProjectReading.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageDispatcher.h"
@@ -12,6 +13,9 @@ void InstallProjectStateMessages(txp::MessageDispatcher& main, IShellHost& host)
     host.SetPrjNotSaved(true);
     return 0;
   });
+  // Work put back after a Cancel gives the project the mark it had before.
+  ItemListHooks().ProjectNotSaved = [&host] { return host.PrjNotSaved(); };
+  ItemListHooks().SetProjectNotSaved = [&host](bool notSaved) { host.SetPrjNotSaved(notSaved); };
   main.SetHandler(wmProjectSaved, [&host](txp::TMsgParam, txp::TMsgParam) -> txp::TMsgResult {
     host.SetPrjNotSaved(false);
     return 0;

@@ -73,13 +73,13 @@ void TStlBeam::Select() {
     fSamples = SamplePatterns(*Loads);
     fSamplesCached = true;
     fLimits.clear();
-    // Shown with progress (the window paints between sections) and run to its end: a
-    // Cancel is taken by the command around it, which puts the beam back.
+    // Shown with progress (the window paints between sections). A Cancel stops the search at
+    // the next section when the command around it puts the beam back (TCancelTaken).
     long sections = 0;
     for (const TStlSection* S = FirstSection[order]; S != nullptr; S = S->Next[order]) ++sections;
-    TProgressSteps steps("Choosing a section for beam " + std::to_string(Id()), sections, false);
+    TProgressSteps steps("Choosing a section for beam " + std::to_string(Id()), sections, CancelTaken());
     for (TStlSection* S = FirstSection[order]; S != nullptr && accepted == nullptr; S = S->Next[order]) {
-      steps.Next();
+      steps.NextOrStop();
       if (families.find(S->SecCode()) == std::string::npos) continue;
       if (S->IsAdvance() && advance == 2) continue;
       const double B = S->Width;

@@ -188,10 +188,11 @@ void TFlitchBeam::DesignWidth() {
   // The most recent entry taken; a list that is empty from the start counts as an empty
   // entry, so it gives one trial at 55 mm.
   std::string recent;
-  // Each size tried is a step of the progress shown (the window paints between them); the
-  // search runs to its end, and a Cancel is taken by the command around it.
+  // Each size tried is a step of the progress shown (the window paints between them). A
+  // Cancel stops the search at the next size when the command around it puts the beam back
+  // (TCancelTaken).
   TProgressSteps steps("Choosing a width for timber beam " + std::to_string(Id()), static_cast<long>(list.size()),
-                       false);
+                       CancelTaken());
   auto take = [&list] {
     std::string e = TrimBlanks(list.front());
     list.pop_front();
@@ -215,7 +216,7 @@ void TFlitchBeam::DesignWidth() {
       d.bXP = Dec0(b);
     }
     if (b >= 500) break;
-    steps.Next();
+    steps.NextOrStop();
     if (SilentTrial()) break;
     if (recent.empty()) break;
   }
@@ -242,9 +243,9 @@ void TFlitchBeam::DesignDepth() {
   std::deque<std::string> list;
   for (const std::string& e : StdDimEntries(BeamStdDims.Depths)) list.push_back(e);
   TProgressSteps steps("Choosing a depth for timber beam " + std::to_string(Id()), static_cast<long>(list.size()),
-                       false);
+                       CancelTaken());
   while (true) {
-    steps.Next();
+    steps.NextOrStop();
     std::string e;
     if (!list.empty()) {
       e = list.front();
@@ -287,9 +288,10 @@ void TFlitchBeam::DesignGlulamDepth() {
     if (o.Ok()) deepest = std::max(deepest, o.value);
   }
   const int last = std::max(kMinLaminations, GlulamLaminations(static_cast<float>(deepest), thk));
-  TProgressSteps steps("Choosing a depth for glulam beam " + std::to_string(Id()), last - kMinLaminations + 1, false);
+  TProgressSteps steps("Choosing a depth for glulam beam " + std::to_string(Id()), last - kMinLaminations + 1,
+                       CancelTaken());
   for (int n = kMinLaminations; n <= last; ++n) {
-    steps.Next();
+    steps.NextOrStop();
     D = static_cast<float>(n) * static_cast<float>(thk);
     d.dXP = Dec0(D);
     if (SilentTrial()) break;

@@ -108,6 +108,19 @@ void TLoadEditDlg::BuildDesignPages() {
 
 void TLoadEditDlg::ShowPage(TDesignPage page) { Pages()->setCurrentIndex(page + 1); }
 
+void TLoadEditDlg::ItemPutBack() {
+  // The design data the dialog held went with the beam replaced: it takes the data of the
+  // beam put back, keeping what was typed on every page.
+  if (StlData != nullptr) StlData = txp::FromParam<TStlData>(SendToMain(wmGetStlData, FItemId));
+  if (StlBearData != nullptr) StlBearData = txp::FromParam<TBearings>(SendToMain(wmGetStlBearings, FItemId));
+  if (TimData != nullptr) TimData = txp::FromParam<TTimData>(SendToMain(wmGetTimData, FItemId));
+  if (TimBearData != nullptr) TimBearData = txp::FromParam<TBearings>(SendToMain(wmGetTimBearings, FItemId));
+  // What the Apply wrote is again an edit not applied.
+  for (const int page : writtenPages_) ChangedFlag(page) = true;
+  bearingsToo_ = false;
+  UpdateApplyUndo();
+}
+
 void TLoadEditDlg::ReadDesignPages() {
   for (int p = 0; p < pgCount; ++p) fPageChanged[p] = false;
   // The design of the other kind stays with the beam as it is; the dialog lets go of it.
@@ -271,8 +284,8 @@ void TLoadEditDlg::CheckChosenSection() {
   stlPage_->CheckMode()->setChecked(true);
   stlPage_->ModeShown();
   SetPageChanged(pgSteel, true);
-  if (!WritePage(bpSteel)) return;
-  SendToMain(wmItemApplied, FItemId, bpSteel);
+  writtenPages_ = {bpSteel};
+  if (!WriteAndApply([this] { return WritePage(bpSteel); }, bpSteel)) return;
   ViewHost().ProcessPendingMessages();
   ReadPage(bpSteel);
   if (!ChooseBeamSection) {

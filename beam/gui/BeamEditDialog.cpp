@@ -297,26 +297,34 @@ QString TLoadEditDlg::ChangedText() const { return QString::fromStdString(BeamEd
 
 bool TLoadEditDlg::SettlePages(std::initializer_list<int> order, bool reread) {
   bool goOn = true;
-  bool written = false;
-  for (int page : order) {
-    if (!ChangedFlag(page)) continue;
-    const int answer = Changes().Ask(QString("Item %1").arg(FItemId), BeamEditPageInfo(page).ChangedText, HelpContextNow());
-    if (answer == mrCancel) {
-      goOn = false;  // the changes stay; the other pages are still asked about
-      continue;
-    }
-    if (answer == mrYes) {
-      if (!WritePage(page)) {
-        goOn = false;
-        continue;
-      }
-      written = true;
-    } else if (reread) {
-      ReadPage(page);
-    }
-    ChangedFlag(page) = false;
-  }
-  if (written) SendToMain(wmItemApplied, FItemId, 0);
+  writtenPages_.clear();
+  // The pages written are applied together; a Cancel of the working out that follows puts
+  // the beam back and keeps every page written as an edit, and stops what asked.
+  const bool applied = WriteAndApply(
+      [&] {
+        for (int page : order) {
+          if (!ChangedFlag(page)) continue;
+          const int answer =
+              Changes().Ask(QString("Item %1").arg(FItemId), BeamEditPageInfo(page).ChangedText, HelpContextNow());
+          if (answer == mrCancel) {
+            goOn = false;  // the changes stay; the other pages are still asked about
+            continue;
+          }
+          if (answer == mrYes) {
+            if (!WritePage(page)) {
+              goOn = false;
+              continue;
+            }
+            writtenPages_.push_back(page);
+          } else if (reread) {
+            ReadPage(page);
+          }
+          ChangedFlag(page) = false;
+        }
+        return !writtenPages_.empty();
+      },
+      0);
+  if (!applied && !writtenPages_.empty()) goOn = false;
   UpdateApplyUndo();
   return goOn;
 }
@@ -426,8 +434,13 @@ bool TLoadEditDlg::WriteLoads() {
 // the timber bearings, which its "Dead/live" fields edit.
 bool TLoadEditDlg::WriteShown() {
   bearingsToo_ = FPage == bpTimber && ChangedFlag(bpTimberBearings);
+  writtenPages_.clear();
   if (!WritePage(FPage)) return false;
-  return !bearingsToo_ || WritePage(bpTimberBearings);
+  writtenPages_.push_back(FPage);
+  if (!bearingsToo_) return true;
+  if (!WritePage(bpTimberBearings)) return false;
+  writtenPages_.push_back(bpTimberBearings);
+  return true;
 }
 
 void TLoadEditDlg::ReadShown() {

@@ -104,6 +104,7 @@ class TLoadEditDlg : public TItemEditorDialog {
   void ReadShown() override;
   int ShownView() const override { return FPage; }
   void AfterApply() override;
+  void ItemPutBack() override;
   bool ApplyCloses() const override;
   QString ChangedText() const override;
   int HelpNow() const override { return HelpContextNow(); }
@@ -174,6 +175,7 @@ class TLoadEditDlg : public TItemEditorDialog {
 
   int pendingSplit_ = -1;
   bool bearingsToo_ = false;  // Apply on the timber page wrote the timber bearings too
+  std::vector<int> writtenPages_;  // the pages the last Apply or settling wrote
   int FWhat = 0;
   int FPage = 0;
   bool pageMoving_ = false;

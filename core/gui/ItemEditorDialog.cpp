@@ -20,6 +20,7 @@
 #include "core/gui/KeptPlace.h"
 #include "core/gui/ModalKeyboard.h"
 #include "core/gui/ScreenFit.h"
+#include "core/items/PutBackOnCancel.h"
 #include "platform/channel/MainChannel.h"
 
 TItemEditorDialog::TItemEditorDialog(QWidget* owner, bool tabsUseTheme) : QDialog(owner) {
@@ -125,11 +126,7 @@ bool TItemEditorDialog::Settle(const QString& caption, TSettle why) {
 bool TItemEditorDialog::SettleEdits(const QString& caption, TSettle why) {
   return changes_->Settle(
       caption, ChangedText(), HelpNow(),
-      [this] {
-        if (!WriteShown()) return false;
-        SendToMain(wmItemApplied, FItemId, 0);
-        return true;
-      },
+      [this] { return WriteAndApply([this] { return WriteShown(); }, 0); },
       [this, why] {
         if (why == TSettle::Stay) ReadShown();
       });
@@ -173,12 +170,34 @@ void TItemEditorDialog::FollowItem(int Value, const TRenumbering* moved) {
   UpdateCaption();
 }
 
+bool TItemEditorDialog::WriteAndApply(const std::function<bool()>& write, int view) {
+  bool written = false;
+  bool whole = true;
+  const bool was = applying_;
+  applying_ = true;
+  try {
+    // The item and the items that use it are worked out again; a Cancel puts them back as
+    // they were, the item made anew, and the dialog, holding what was typed, takes it.
+    whole = RunPuttingBackOnCancel(FItemId, "Apply", [&] {
+      written = write();
+      if (written) SendToMain(wmItemApplied, FItemId, view);
+    });
+  } catch (...) {
+    applying_ = was;
+    throw;
+  }
+  applying_ = was;
+  if (whole) return written;
+  ItemPutBack();
+  raise();
+  activateWindow();
+  return false;
+}
+
 bool TItemEditorDialog::Apply() {
   if (FItemId <= 0) return false;
   CommitCell();
-  const int view = ShownView();
-  if (!WriteShown()) return false;
-  SendToMain(wmItemApplied, FItemId, view);
+  if (!WriteAndApply([this] { return WriteShown(); }, ShownView())) return false;
   ViewHost().ProcessPendingMessages();
   ReadShown();
   PostToMain(wmProjectChanged);

@@ -5,9 +5,13 @@
 //    load-table cell counts from its first key, Apply takes it, Undo drops it.
 //  - One question settles edits, "... data has changed" (Apply changes / Abandon changes /
 //    Cancel), whatever asks: closing (Close, Escape, the main window), a switch to another
-//    item, a page change; Cancel stops what asked.
+//    item, a page change; Cancel stops what asked, and so does a Cancel of the working out
+//    that "Apply changes" starts.
 //  - Apply writes the page shown, tells the main window (wmItemApplied) and reads it back;
-//    Undo reads it again.
+//    Undo reads it again. An Apply the user cancels while the item or the items that use
+//    it are worked out puts them back as they were (core/items/PutBackOnCancel.h): the
+//    dialog keeps what was typed, takes the item put back (ItemPutBack) and offers Apply
+//    again.
 //  - wmItemIdChanged: a renumbering keeps the edits for the item they were made for (their
 //    brought-forward references follow), a plain new number switches items.
 //  - Closing hands the main window the keyboard back and says the editor is gone.
@@ -15,6 +19,7 @@
 // how its item is read and written.
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "core/items/ItemRenumbering.h"
@@ -79,6 +84,10 @@ class TItemEditorDialog : public QDialog {
   virtual int ShownView() const { return 0; }
   // After Apply has read the page back.
   virtual void AfterApply() {}
+  // The Apply was cancelled and the item put back, made anew: the dialog lets go of what it
+  // held of the item before and takes the item again, keeping what was typed, and counts
+  // what was written as edits not yet applied. By default the dialog's flag is set.
+  virtual void ItemPutBack() { SetChanged(true); }
   virtual bool ApplyCloses() const { return false; }
   // The message of the question, and the help topic shown.
   virtual QString ChangedText() const = 0;
@@ -109,10 +118,19 @@ class TItemEditorDialog : public QDialog {
   TItemEditorChanges& Changes() const { return *changes_; }
   // Whether a question about the edits is up (no warning is stacked over it).
   bool Asking() const { return asking_; }
+  // Whether an Apply is running: the item may be replaced under the dialog until it ends,
+  // so nothing reads the item into the dialog then.
+  bool Applying() const { return applying_; }
   // The dialog's left, top and height kept in these (which outlive it) at every hiding.
   void KeepPlaceIn(int& left, int& top, int& height);
   // Settles the edits (SettleEdits) with Asking() set while the questions are up.
   bool Settle(const QString& caption, TSettle why);
+  // Runs write, which writes edits into the item and says whether it wrote any, and tells
+  // the main window (wmItemApplied with view): the item and the items that use it are
+  // worked out again. False when nothing was written, or when the user cancelled that work:
+  // the items are then put back and the dialog takes the item put back (ItemPutBack), its
+  // edits kept.
+  bool WriteAndApply(const std::function<bool()>& write, int view);
 
   void closeEvent(QCloseEvent* event) override;
 
@@ -121,6 +139,7 @@ class TItemEditorDialog : public QDialog {
  private:
   bool deadLive_ = true;
   bool asking_ = false;
+  bool applying_ = false;
   QVBoxLayout* top_ = nullptr;
   QTabWidget* pages_ = nullptr;
   QPushButton* btHelp = nullptr;

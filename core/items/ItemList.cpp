@@ -264,43 +264,43 @@ void TItemList::PasteItem() {
   SendToMain(wmProjectChanged);
 }
 
-void TItemList::NoteLoadChange(int FromId) {
-  const int from = PosId(FromId);
-  if (Count() < 2 || from < 0 || from == Count() - 1) return;
-  // Indices, so that both lists run in list order.
+std::vector<int> TItemList::UsersOf(int id) const {
+  const int from = PosId(id);
+  if (from < 0) return {};
   // The users of each number, found once, so that a long chain costs what its references
-  // do. A user is marked edited, as asking it whether it uses the item does.
+  // do; each user found is followed to its own users.
   const auto users = Referrers(false);
+  std::set<int> found;
   std::set<int> work;
-  std::set<int> refresh;
   auto addUsersOf = [&](int usedId, int after) {
     const auto it = users.find(usedId);
     if (it == users.end()) return;
-    for (const int k : it->second) {
-      if (k <= after) continue;
-      items_[static_cast<std::size_t>(k)]->SetEdited(true);
-      work.insert(k);
-      refresh.insert(k);
-    }
+    for (const int k : it->second)
+      if (k > after && found.insert(k).second) work.insert(k);
   };
-  addUsersOf(FromId, from);
+  addUsersOf(id, from);
   while (!work.empty()) {
     const int j = *work.begin();
-    TBaseItem* user = items_[static_cast<std::size_t>(j)].get();
-    user->SetEdited(true);
-    addUsersOf(user->Id(), j);
-    work.erase(j);
+    work.erase(work.begin());
+    addUsersOf(items_[static_cast<std::size_t>(j)]->Id(), j);
   }
+  return {found.begin(), found.end()};
+}
+
+void TItemList::NoteLoadChange(int FromId) {
+  const int from = PosId(FromId);
+  if (Count() < 2 || from < 0 || from == Count() - 1) return;
+  const std::vector<int> refresh = UsersOf(FromId);
+  for (const int i : refresh) items_[static_cast<std::size_t>(i)]->SetEdited(true);
   // Each item worked out on its own: one that fails keeps its failure, and the items after
-  // it, and the applied item's own refresh, still run. Shown with progress, without a Cancel:
-  // the editor that applied holds the item's data, which putting the items back would
-  // replace under it.
+  // it, and the applied item's own refresh, still run. Shown with progress; Cancel is
+  // offered only to a command that puts the items back (core/items/PutBackOnCancel.h).
   TProgressSteps steps("Working out the items that use item " + std::to_string(FromId),
-                       static_cast<long>(refresh.size()) + 1, false);
+                       static_cast<long>(refresh.size()) + 1, CancelTaken());
   for (const int i : refresh) {
     TBaseItem& user = *items_[static_cast<std::size_t>(i)];
     WorkOut(user, [&user] { user.Refresh(); });
-    steps.Next();
+    steps.NextOrStop();
   }
   TBaseItem& applied = *items_[static_cast<std::size_t>(from)];
   WorkOut(applied, [&applied] { applied.Refresh(); });
@@ -390,18 +390,30 @@ void TItemList::RetagAll() {
 
 namespace {
 // Every item worked out again from what it holds, in list order, shown with progress. With
-// kept, Cancel is offered and stops after the item being worked out: false then, and kept
-// knows the items worked out. Without, no Cancel: a caller that cannot put the items back
-// never leaves some worked out under the new options (or loads converted to the new entry)
-// and some under the old.
+// kept, Cancel is offered and stops after the item being worked out, or at once inside a
+// section being chosen: false then, and kept knows the items worked out. Without, no
+// Cancel: a caller that cannot put the items back never leaves some worked out under the
+// new options (or loads converted to the new entry) and some under the old.
 bool RefreshEvery(const std::vector<std::unique_ptr<TBaseItem>>& items, TItemsKeptForCancel* kept) {
   // Boxes of one kind show once, and the scripts' boxes count together.
   const TBoxGatheringScope gathering;
   TProgressSteps steps("Working out every item again", static_cast<long>(items.size()), kept != nullptr);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (kept != nullptr) kept->Changed(static_cast<int>(i));
-    items[i]->Refresh();
-    if (steps.Next() && kept != nullptr) return false;
+  if (kept == nullptr) {
+    for (const auto& item : items) {
+      item->Refresh();
+      steps.Next();
+    }
+    return true;
+  }
+  const TCancelTaken cancelTaken;
+  try {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      kept->Changed(static_cast<int>(i));
+      items[i]->Refresh();
+      if (steps.Next()) return false;
+    }
+  } catch (const TCancelledByUser&) {
+    return false;
   }
   return true;
 }

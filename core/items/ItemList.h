@@ -61,8 +61,12 @@ class TItemList {
   // True when the item was cut.
   bool CutItem(int Index);
   void PasteItem();
-  // Recalculates every later item that brings forward item FromId's results, to any depth,
-  // in list order, then refreshes item FromId.
+  // The indices (ascending) of the later items that bring forward item id's results, to any
+  // depth: the items worked out again when item id changes. Nothing is marked or changed.
+  std::vector<int> UsersOf(int id) const;
+  // Recalculates every later item that brings forward item FromId's results (UsersOf), in
+  // list order, then refreshes item FromId. Inside a TCancelTaken (core/Progress.h) the user
+  // may cancel between items: TCancelledByUser then, for the command to put the items back.
   void NoteLoadChange(int FromId);
   // Unique ids made distinct, item numbers made 1..n in list order (every reference
   // following), new window numbers.

@@ -56,6 +56,11 @@ struct TItemListHooks {
   // put-back of cancelled work over the items (core/items/ItemsKeptForCancel.h) uses it.
   std::function<std::unique_ptr<TBaseItem>(TItemTypes kind, int id, int winNo, const std::vector<std::string>& lines)>
       ItemFromLines;
+
+  // The open project's mark of changes not saved, read and set (installed by the shell): a
+  // command put back after a Cancel gives the project the mark it had before.
+  std::function<bool()> ProjectNotSaved;
+  std::function<void(bool)> SetProjectNotSaved;
 };
 
 // The hooks in force; subsystems fill in their members at start-up.

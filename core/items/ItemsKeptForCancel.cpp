@@ -6,40 +6,62 @@
 #include "core/UserMessages.h"
 #include "core/items/ItemList.h"
 #include "core/items/ItemListHooks.h"
+#include "core/model/BaseCalcItem.h"
 #include "core/model/ReadFinished.h"
 #include "platform/channel/MainChannel.h"
 
 namespace {
 // Items that work something out are made again; the rest only carry marks.
 bool Remakeable(const TBaseItem& item) { return dynamic_cast<const IReadFinished*>(&item) != nullptr; }
+// The tags of a beam's steel and timber design sheets beside its own window's.
+constexpr int kSteelSheet = 1;
+constexpr int kTimberSheet = 3;
 }  // namespace
+
+void TItemsKeptForCancel::Keep(TItemList& list, int index, bool changed) {
+  TBaseItem* item = list.ItemAt(index);
+  if (item == nullptr) return;
+  TKept k;
+  k.index = index;
+  k.id = item->Id();
+  k.kind = item->What();
+  if (Remakeable(*item)) item->AddSaveLines(k.lines);
+  k.edited = item->Edited();
+  k.deadLive = item->DeadLive();
+  k.windowOpen = SendToMain(wmFindWindowWithTag, 0, item->WinNo) != 0;
+  k.steelOpen = SendToMain(wmFindWindowWithTag, 0, item->WinNo + kSteelSheet) != 0;
+  k.timberOpen = SendToMain(wmFindWindowWithTag, 0, item->WinNo + kTimberSheet) != 0;
+  k.changed = changed;
+  kept_.push_back(std::move(k));
+}
 
 void TItemsKeptForCancel::KeepAll(TItemList& list) {
   kept_.clear();
   kept_.reserve(static_cast<std::size_t>(list.Count()));
-  for (const auto& item : list.Items()) {
-    TKept k;
-    k.id = item->Id();
-    k.kind = item->What();
-    if (Remakeable(*item)) item->AddSaveLines(k.lines);
-    k.edited = item->Edited();
-    k.deadLive = item->DeadLive();
-    k.windowOpen = SendToMain(wmFindWindowWithTag, 0, item->WinNo) != 0;
-    kept_.push_back(std::move(k));
-  }
+  for (int i = 0; i < list.Count(); ++i) Keep(list, i, false);
+}
+
+void TItemsKeptForCancel::KeepUsersOf(TItemList& list, int id) {
+  kept_.clear();
+  const int at = list.PosId(id);
+  if (at < 0) return;
+  Keep(list, at, true);
+  for (const int i : list.UsersOf(id)) Keep(list, i, true);
 }
 
 void TItemsKeptForCancel::Changed(int index) {
-  if (index >= 0 && static_cast<std::size_t>(index) < kept_.size()) kept_[static_cast<std::size_t>(index)].changed = true;
+  // KeepAll keeps the item at each index in its place.
+  if (index < 0 || static_cast<std::size_t>(index) >= kept_.size()) return;
+  TKept& k = kept_[static_cast<std::size_t>(index)];
+  if (k.index == index) k.changed = true;
 }
 
 void TItemsKeptForCancel::PutBack(TItemList& list) {
   const auto fromLines = ItemListHooks().ItemFromLines;
   TProgressSteps steps("Putting the items back as they were", static_cast<long>(kept_.size()), false);
-  for (std::size_t i = 0; i < kept_.size() && static_cast<int>(i) < list.Count(); ++i) {
+  for (const TKept& k : kept_) {
     steps.Next();
-    const TKept& k = kept_[i];
-    TBaseItem* now = list.ItemAt(static_cast<int>(i));
+    TBaseItem* now = list.ItemAt(k.index);
     if (now == nullptr || now->Id() != k.id || now->What() != k.kind) continue;
     if (k.changed && !k.lines.empty()) {
       std::unique_ptr<TBaseItem> made = fromLines ? fromLines(k.kind, k.id, now->WinNo, k.lines) : nullptr;
@@ -49,13 +71,21 @@ void TItemsKeptForCancel::PutBack(TItemList& list) {
         continue;
       }
       // The changed item goes, with its windows; the one made again takes its place.
-      list.Replace(static_cast<int>(i), std::move(made));
-      now = list.ItemAt(static_cast<int>(i));
+      list.Replace(k.index, std::move(made));
+      now = list.ItemAt(k.index);
     } else if (now->DeadLive() != k.deadLive) {
       now->SetDeadLive(k.deadLive);
     }
+    if (k.changed) {
+      if (k.windowOpen) now->Disp(false);
+      // A beam's design sheets are windows of their own.
+      if (auto* calc = dynamic_cast<TBaseCalcItem*>(now)) {
+        if (k.steelOpen) calc->StlDisp(doDefault);
+        if (k.timberOpen) calc->TimDisp(doDefault);
+      }
+    }
+    // The mark last: an item shown while marked would be worked out.
     if (now->Edited() != k.edited) now->SetEdited(k.edited);
-    if (k.changed && k.windowOpen) now->Disp(false);
   }
   kept_.clear();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What work over the project's items keeps so that a Cancel puts every item back as it
-// was. Before the work changes anything, each item is kept as the project file's lines for
-// it, with its edited mark, its load-entry mark and whether its sheet window was open; the
-// work tells which items it changed beyond those marks (worked out again, loads converted).
+// was. Before the work changes anything, each item it may change (every item, or one item
+// and the items that use it) is kept as the project file's lines for it, with its edited
+// mark, its load-entry mark and whether its windows were open; the work tells which items
+// it changed beyond those marks (worked out again, loads converted).
 // PutBack makes each such item again from its lines, as opening the project would (the
 // hook ItemListHooks().ItemFromLines), in list order so that an item bringing forward an
 // earlier one's reaction takes the reaction put back; the other items get their marks
@@ -11,7 +12,7 @@
 //
 // The put-back runs with the project's options as they were before the work (the caller
 // puts those back first). A remade item's windows are those of a new item: its sheet
-// window shows again when it was open.
+// window and a beam's steel and timber design sheets show again when they were open.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ class TItemsKeptForCancel {
  public:
   // Keeps every item of the list as it is now.
   void KeepAll(TItemList& list);
+  // Keeps item id and every item that uses it (TItemList::UsersOf), each counted changed:
+  // the work over them (an Apply, a design) is worked out again from the item's new data.
+  void KeepUsersOf(TItemList& list, int id);
   // The item at index was changed beyond its marks (it is made again on PutBack).
   void Changed(int index);
   bool Holds() const { return !kept_.empty(); }
@@ -33,13 +37,17 @@ class TItemsKeptForCancel {
 
  private:
   struct TKept {
+    int index = 0;
     int id = 0;
     TItemTypes kind = Nul;
     TLines lines;
     bool edited = false;
     bool deadLive = false;
     bool windowOpen = false;
+    bool steelOpen = false;
+    bool timberOpen = false;
     bool changed = false;
   };
+  void Keep(TItemList& list, int index, bool changed);
   std::vector<TKept> kept_;
 };

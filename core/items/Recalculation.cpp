@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/Progress.h"
 #include "core/UserMessages.h"
 #include "core/model/BaseItem.h"
 
@@ -24,6 +25,9 @@ bool WorkOut(TBaseItem& item, const std::function<void()>& step) {
   try {
     step();
     return true;
+  } catch (const TCancelledByUser&) {
+    // The user's Cancel is no failure of the item: the command around the work puts it back.
+    throw;
   } catch (const std::exception& e) {
     RecordCalculationError(item, e.what());
   } catch (...) {

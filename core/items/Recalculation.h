@@ -15,5 +15,5 @@ class TBaseItem;
 void RecordCalculationError(TBaseItem& item, const std::string& what);
 
 // Runs step, the calculation of item; an error it raises is recorded on item as above.
-// True when step ran through.
+// True when step ran through. The user's Cancel (TCancelledByUser) passes through.
 bool WorkOut(TBaseItem& item, const std::function<void()>& step);

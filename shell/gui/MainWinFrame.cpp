@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "beam/gui/DiagramWindows.h"
+#include "core/Progress.h"
 #include "core/UserMessages.h"
 #include "core/fonts/StandardFonts.h"
 #include "core/gui/DialogHelpers.h"
@@ -79,7 +80,9 @@ void TMainWin::ActiveFormChanged() {
     // A hint left from another item's window names that item, not the one now active.
     if (panels_[0] != nullptr) panels_[0]->clear();
     if (PrjManagerExists() && ItemList != nullptr) PostToPrjManager(wmPrjMgrSelectItem, ItemList->PosId(item->Id()));
-    if (MainWindowOps().EditorOpen() && AppSettings.EditFollows) {
+    // While long work runs (an Apply, the items put back after its Cancel) the windows
+    // shown and made active are the work's: the editor is left alone.
+    if (MainWindowOps().EditorOpen() && AppSettings.EditFollows && !LongWorkRunning()) {
       if (!sheet)
         CloseEditors();
       else

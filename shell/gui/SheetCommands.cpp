@@ -8,13 +8,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "beam/chart/DiagramRefresh.h"
 #include "beam/gui/DiagramWindows.h"
+#include "core/Progress.h"
 #include "core/UserMessages.h"
 #include "core/items/ItemList.h"
+#include "core/items/PutBackOnCancel.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/BaseCalcItem.h"
 #include "core/model/BaseItem.h"
@@ -156,16 +159,29 @@ void ShowDiagram(QMdiArea* area, bool loading) {
     ShowBMSFDiagramWindow(area, item->Id(), item->WinNo + 7);
 }
 
+// A design shown from an item's sheet works the item out when it was changed, its section
+// or size chosen again: a Cancel there puts the item back as it was. False when cancelled.
+// An item not changed is only shown: nothing is kept for it.
+bool DesignPuttingBackOnCancel(const TBaseCalcItem* calc, const std::function<void()>& show) {
+  if (!calc->Edited()) {
+    show();
+    return true;
+  }
+  return RunPuttingBackOnCancel(calc->Id(), "Design", show);
+}
+
 void ShowDesign(QMdiArea* area, bool steel) {
   TBaseItem* item = ItemOnDisplay(area);
   if (item == nullptr) return;
   auto* calc = dynamic_cast<TBaseCalcItem*>(item);
   if (calc != nullptr && (steel ? item->CanShowStl() : item->CanShowTim())) {
-    if (steel)
-      calc->StlDisp(doDefault);
-    else
-      calc->TimDisp(doDefault);
-    ExpandInExpandMode(area);
+    if (DesignPuttingBackOnCancel(calc, [calc, steel] {
+          if (steel)
+            calc->StlDisp(doDefault);
+          else
+            calc->TimDisp(doDefault);
+        }))
+      ExpandInExpandMode(area);
     return;
   }
   // A beam carries the design of its material from the time it is made of it.
@@ -209,11 +225,12 @@ void SteelCheck(QMdiArea* area) {
 
 // The steel sheet switches between its detailed calculation and its summary.
 void ToggleSteelDetails(QMdiArea* area) {
-  if (TBaseCalcItem* calc = DesignItem(area, true)) calc->StlDisp(doOpp);
+  if (TBaseCalcItem* calc = DesignItem(area, true)) DesignPuttingBackOnCancel(calc, [calc] { calc->StlDisp(doOpp); });
 }
 
 void ShowTimberForm(QMdiArea* area, TDispOps form) {
-  if (TBaseCalcItem* calc = DesignItem(area, false)) calc->TimDisp(form);
+  if (TBaseCalcItem* calc = DesignItem(area, false))
+    DesignPuttingBackOnCancel(calc, [calc, form] { calc->TimDisp(form); });
 }
 
 void ShowAnalysis(QMdiArea* area, bool steel) {
@@ -311,9 +328,10 @@ void InstallSheetCommands(txp::MessageDispatcher& channel, QMdiArea* area, TShee
     return TMsgResult{0};
   });
   // wParam 1: the editor follows the sheet made active (posted): only while an editor is
-  // still on the screen when it comes, never to open again the one that was just closed.
+  // still on the screen when it comes, never to open again the one that was just closed,
+  // and never while long work runs (the editor may be applying to its item).
   channel.SetHandler(wmEditActiveItem, [mdi, &state](TMsgParam w, TMsgParam) {
-    if (w == 1 && !AnEditorShows()) return TMsgResult{0};
+    if (w == 1 && (!AnEditorShows() || LongWorkRunning())) return TMsgResult{0};
     if (mdi) RunEdit(mdi, state);
     return TMsgResult{0};
   });

@@ -33,14 +33,14 @@ void TBaseStanchion::AutoSelect() {
     // The families the user chose, UC when none (the check leaves the choice as typed).
     const std::string families = d.UseWhat.empty() ? std::string("C") : d.UseWhat;
     const int advance = AdvanceSectionOption();
-    // Shown with progress (the window paints between sections) and run to its end: a
-    // Cancel is taken by the command around it, which puts the column back.
+    // Shown with progress (the window paints between sections). A Cancel stops the search at
+    // the next section when the command around it puts the column back (TCancelTaken).
     long sections = 0;
     for (const TStlSection* s = d.Sect; s != nullptr; s = s->Next[static_cast<std::size_t>(order)]) ++sections;
-    TProgressSteps steps("Choosing a section for column " + std::to_string(Id()), sections, false);
+    TProgressSteps steps("Choosing a section for column " + std::to_string(Id()), sections, CancelTaken());
     bool passed = false;
     while (d.Sect != nullptr && !passed) {
-      steps.Next();
+      steps.NextOrStop();
       TStlSection* s = d.Sect;
       if (CharInStr(s->SecCode(), families) && !(s->IsAdvance() && advance == 2)) {
         passed = Calc(false);

@@ -434,10 +434,19 @@ void TStanchEditDlg::UpdateCaption() {
 }
 
 // Coming back to the dialog reads the column again only while nothing is changed: edits
-// not yet applied stay until the user applies or undoes them.
+// not yet applied stay until the user applies or undoes them. Not while an Apply runs: the
+// column may be put back, made anew, under the dialog.
 void TStanchEditDlg::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !Changed() && Data != nullptr) Gather();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !Changed() && !Applying() && Data != nullptr)
+    Gather();
+}
+
+void TStanchEditDlg::ItemPutBack() {
+  // The column's data went with the column replaced; what was typed stays to apply again.
+  Data = txp::FromParam<TStanchData>(SendToMain(wmGetColumnData, FItemId));
+  SetChanged(true);
+  if (Data != nullptr) ShowSectionFacts();
 }
 
 // Shown, the table's columns are fitted to the width the table now has.

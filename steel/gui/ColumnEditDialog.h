@@ -100,6 +100,7 @@ class TStanchEditDlg : public TItemEditorDialog {
   bool TakeItem() override;
   bool WriteShown() override { return Scatter(); }
   void ReadShown() override { Gather(); }
+  void ItemPutBack() override;
   bool ApplyCloses() const override;
   QString ChangedText() const override { return "Column data has changed"; }
   int HelpNow() const override;

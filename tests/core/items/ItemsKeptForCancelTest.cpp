@@ -7,6 +7,7 @@
 
 #include "ItemListFixture.h"
 #include "core/items/ItemsKeptForCancel.h"
+#include "core/items/PutBackOnCancel.h"
 #include "core/model/ReadFinished.h"
 #include "fakes/ScriptedProgress.h"
 #include "support/EachRow.h"
@@ -128,6 +129,48 @@ TEST_F(ItemsKeptForCancelTest, ACancelledWorkingOutAgainRemakesOnlyTheItemsWorke
   EXPECT_TRUE(ItemList->SetAllEdited(&unused));
   EXPECT_EQ(whole.Pieces().size(), 1u);
   EXPECT_EQ(whole.Pieces()[0].lastDone, 5);
+}
+
+// An Apply cancelled while the items that use the item applied are worked out: the item
+// (beam A) and its user (beam C brings A's results forward) are made again from their lines,
+// the other items are left alone, and the project gets back its mark of changes not saved.
+// Outside such a command the same work offers no Cancel and runs through.
+TEST_F(ItemsKeptForCancelTest, AnApplyCancelledPutsBackTheItemAndItsUsersOnly) {
+  dynamic_cast<TRemadeItem&>(*ItemList->ItemAt(2)).Uses = {1};
+  const std::vector<std::string> before = Shown();
+  bool notSaved = false;
+  ItemListHooks().ProjectNotSaved = [&notSaved] { return notSaved; };
+  ItemListHooks().SetProjectNotSaved = [&notSaved](bool value) { notSaved = value; };
+  remade_.clear();
+  {
+    ScriptedProgress progress;
+    progress.CancelAtStep(1);
+    const bool whole = RunPuttingBackOnCancel(1, "Apply", [] {
+      dynamic_cast<TRemadeItem&>(*ItemList->ItemAt(0)).Location = "Beam A applied";
+      SendToMain(wmProjectChanged);
+      ItemListHooks().SetProjectNotSaved(true);
+      ItemList->NoteLoadChange(1);
+    });
+    EXPECT_FALSE(whole);
+    ASSERT_FALSE(progress.Pieces().empty());
+    EXPECT_EQ(progress.Pieces()[0].title, "Working out the items that use item 1");
+    EXPECT_TRUE(progress.Pieces()[0].canCancel);
+    EXPECT_EQ(progress.Pieces()[0].lastDone, 1) << "the Cancel was not taken after beam C";
+  }
+  EXPECT_EQ(Shown(), before);
+  EXPECT_EQ(remade_, (std::vector<int>{1, 3}));
+  EXPECT_FALSE(notSaved);
+  bool told = false;
+  for (const auto& m : messages.Notices()) told = told || m.line1 == "Apply cancelled: item 1 is as it was";
+  EXPECT_TRUE(told);
+
+  dynamic_cast<TRemadeItem&>(*ItemList->ItemAt(2)).Uses = {1};
+  ScriptedProgress outside;
+  outside.CancelAtStep(1);
+  ItemList->NoteLoadChange(1);
+  ASSERT_EQ(outside.Pieces().size(), 1u);
+  EXPECT_FALSE(outside.Pieces()[0].canCancel);
+  EXPECT_EQ(outside.Pieces()[0].lastDone, 2);
 }
 
 }  // namespace

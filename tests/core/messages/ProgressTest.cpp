@@ -3,6 +3,8 @@
 // reaches the inner one.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/Progress.h"
 #include "fakes/ScriptedProgress.h"
 
@@ -63,4 +65,43 @@ TEST(Progress, InnerWorkReportsThroughTheOuterPieceAndHearsItsCancel) {
   EXPECT_TRUE(outer.Cancelled());
   ASSERT_EQ(progress.Pieces().size(), 1u) << "the inner piece shows no bar of its own";
   EXPECT_EQ(progress.Pieces()[0].lastDone, 1) << "the bar keeps the outer count";
+}
+
+// A search inside other work (a section chosen while every item is worked out) stops at the
+// step of the Cancel, by TCancelledByUser, only inside a command that puts back what it
+// stopped (TCancelTaken); elsewhere it runs to its end and the outer work sees the Cancel
+// once it has ended. Outside any command it offers no Cancel of its own.
+TEST(Progress, ASearchStopsAtOnceOnlyInsideACommandThatPutsBack) {
+  const auto search = [](int& tried) {
+    TProgressSteps steps("Choosing", 10, CancelTaken());
+    for (int i = 0; i < 10; ++i) {
+      ++tried;
+      steps.NextOrStop();
+    }
+  };
+  for (const bool putsBack : {true, false}) {
+    SCOPED_TRACE(putsBack ? "inside a command that puts back" : "outside one");
+    ScriptedProgress progress;
+    progress.CancelAtStep(3);
+    TProgressSteps outer("Working out", 5);
+    EXPECT_FALSE(outer.Next());
+    int tried = 0;
+    bool stopped = false;
+    try {
+      std::optional<TCancelTaken> cancelTaken;
+      if (putsBack) cancelTaken.emplace();
+      search(tried);
+    } catch (const TCancelledByUser&) {
+      stopped = true;
+    }
+    EXPECT_EQ(stopped, putsBack);
+    EXPECT_EQ(tried, putsBack ? 2 : 10);
+    EXPECT_TRUE(outer.Cancelled());
+  }
+  EXPECT_FALSE(CancelTaken());
+  ScriptedProgress alone;
+  int tried = 0;
+  search(tried);
+  ASSERT_EQ(alone.Pieces().size(), 1u);
+  EXPECT_FALSE(alone.Pieces()[0].canCancel);
 }

@@ -5,8 +5,9 @@
 // its own name); printing the project writes no PDF file, leaves an earlier one as it was
 // and leaves the project, its object page among its items, as it was; Cut cuts nothing; the change of load entry and the working out of every item again
 // (a changed Advance option) leave every item, its saved lines, its sheet and its window as
-// they were. Each is checked against the state taken before the command, and the files on
-// disk against their bytes before.
+// they were; a Cancel pressed while an item chooses its size, in the working out again or
+// in an opening, stops the search at once. Each is checked against the state taken before
+// the command, and the files on disk against their bytes before.
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "MainMenuSession.h"
+#include "ProjectSnapshot.h"
 #include "core/model/BaseItem.h"
 #include "core/model/DesignData.h"
 #include "fakes/ScriptedProgress.h"
@@ -35,60 +37,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What the open project is: each item (its object, number, manager line, saved lines and
-// shown sheet) and the project's fields and load entry.
-struct TProjectState {
-  std::vector<const TBaseItem*> objects;
-  std::vector<std::string> lines;
-  bool operator==(const TProjectState&) const = default;
-};
-
-TProjectState StateOfProject() {
-  TProjectState s;
-  if (ItemList == nullptr) return s;
-  for (const auto& item : ItemList->Items()) {
-    s.objects.push_back(item.get());
-    s.lines.push_back("item " + std::to_string(item->Id()) + ": " + item->PrjMgrLine());
-    TLines saved;
-    item->AddSaveLines(saved);
-    for (const std::string& l : saved) s.lines.push_back("  " + l);
-    for (const std::string& l : item->DispLines) s.lines.push_back("  | " + l);
-  }
-  for (const std::string& field : ProjectInfo.Field) s.lines.push_back("field " + field);
-  s.lines.push_back("load entry " + std::to_string(static_cast<int>(ProjectInfo.LoadEntry)));
-  return s;
-}
-
-std::string Diff(const TProjectState& a, const TProjectState& b) {
-  std::string out;
-  for (std::size_t i = 0; i < std::max(a.lines.size(), b.lines.size()); ++i) {
-    const std::string x = i < a.lines.size() ? a.lines[i] : "<none>";
-    const std::string y = i < b.lines.size() ? b.lines[i] : "<none>";
-    if (x != y) out += "before: " + x + "\nafter:  " + y + "\n";
-  }
-  if (a.objects != b.objects) out += "the item objects differ\n";
-  return out;
-}
-
-// What the items show and keep, whichever objects hold them: each item's number, manager
-// line, saved lines, sheet, edited mark (an item marked is worked out again when shown or
-// saved) and the text of its sheet window when one is open, and the project's load entry
-// and Advance option.
-TProjectState ShownProject() {
-  TProjectState s = StateOfProject();
-  s.objects.clear();
-  if (ItemList != nullptr)
-    for (const auto& item : ItemList->Items()) {
-      s.lines.push_back("item " + std::to_string(item->Id()) + (item->Edited() ? " marked edited" : " worked out"));
-      if (const TViewer* v = TViewer::FindWithTag(item->WinNo)) {
-        s.lines.push_back("window of item " + std::to_string(item->Id()));
-        for (const std::string& l : v->TextLines()) s.lines.push_back("  # " + l);
-      }
-    }
-  s.lines.push_back("advance " + std::to_string(ProjectOptions().Advance));
-  return s;
-}
-
 class LongWorkCancel : public MainMenuSession {
  protected:
   // Project Details answered with OK after choose(dialog).
@@ -104,8 +52,8 @@ class LongWorkCancel : public MainMenuSession {
   }
 
   // The work over every item offered Cancel, took it no later than the step it was pressed
-  // at (a press while an item chooses a section, whose steps count too, is taken once that
-  // item is worked out), and then put the items back.
+  // at (a press while an item chooses a section, whose steps count too, stops the search at
+  // once), and then put the items back.
   static void ExpectItemsPutBack(const ScriptedProgress& progress, long step) {
     ASSERT_TRUE(progress.Cancelled()) << "the work offered no Cancel";
     ASSERT_GE(progress.Pieces().size(), 2u);
@@ -339,6 +287,68 @@ TEST_F(LongWorkCancel, WorkingOutAgainCancelledLeavesEveryItemAsItWas) {
   EXPECT_EQ(ProjectOptions().Advance, (advance + 2) % 3);
   ASSERT_FALSE(progress.Pieces().empty());
   EXPECT_EQ(progress.Pieces()[0].lastDone, 9);
+}
+
+// A Cancel pressed while an item chooses its size stops the search at once, not once the
+// size is chosen: the joist (item 3) chooses its depth among the standard depths, each a
+// step of the work over every item (after the roof beam's step 1 and the floor beam's step
+// 2, which checks the section it is given); Cancel at the joist's 2nd depth.
+TEST_F(LongWorkCancel, WorkingOutAgainCancelledWhileAnItemChoosesItsSizeStopsTheSearchAtOnce) {
+  const std::string sampleBytes = txtest::ReadFileBytes(SampleFile());
+  const TProjectState before = ShownProject();
+  const int advance = ProjectOptions().Advance;
+  ScriptedProgress progress;
+  progress.CancelAtStep(4);
+  RunProjectDetails([advance](TPrjDetailsDlg& dlg) { dlg.AdvanceButton((advance + 1) % 3)->setChecked(true); });
+  ExpectItemsPutBack(progress, 2);
+  EXPECT_EQ(progress.Pieces()[0].lastDone, 2) << "the Cancel was not pressed inside the joist's search";
+  EXPECT_EQ(progress.Pieces()[0].steps, 4) << "the search went on after the Cancel";
+  EXPECT_EQ(ProjectOptions().Advance, advance);
+  const TProjectState after = ShownProject();
+  EXPECT_TRUE(after == before) << Diff(before, after);
+  EXPECT_EQ(txtest::ReadFileBytes(SampleFile()), sampleBytes);
+  EXPECT_EQ(ProgramComplaints(), "");
+}
+
+// Opening another project, a Cancel pressed while one of its items chooses its size stops
+// the search at once and puts back the project open before. The joist (item 3) chooses its
+// depth as the items are worked out, after the roof beam's and the floor beam's steps: the
+// Cancel is pressed at its 2nd depth, counted after the steps of the reading (the same file
+// opened once through first).
+TEST_F(LongWorkCancel, OpeningCancelledWhileAnItemChoosesItsSizeStopsTheSearchAtOnce) {
+  const std::string other = OtherProject();
+  long reading = 0;
+  {
+    ScriptedProgress whole;
+    Messages().QueueAnswers({mrNo});
+    Win().OpenFile(other);
+    ASSERT_TRUE(txtest::SpinUntil([&] { return Idle() && Win().PrjFileName() == other; }));
+    txtest::Settle();
+    ASSERT_GE(whole.Pieces().size(), 2u);
+    ASSERT_EQ(whole.Pieces()[0].title, "Reading Other.txv");
+    reading = whole.Pieces()[0].steps;
+  }
+  Win().OpenFile(SampleFile());
+  ASSERT_TRUE(txtest::SpinUntil([&] { return Idle() && Win().PrjFileName() == SampleFile() && ItemCount() == 9; }));
+  txtest::Settle();
+  const TProjectState before = StateOfProject();
+  Forget();
+  ScriptedProgress progress;
+  progress.CancelAtStep(reading + 4);
+  Messages().QueueAnswers({mrNo});
+  Win().OpenFile(other);
+  ASSERT_TRUE(txtest::SpinUntil(Idle));
+  txtest::Settle();
+  ASSERT_TRUE(progress.Cancelled());
+  ASSERT_GE(progress.Pieces().size(), 2u);
+  EXPECT_EQ(progress.Pieces()[1].title, "Working out the items of Other.txv");
+  EXPECT_EQ(progress.Pieces()[1].lastDone, 2) << "the Cancel was not pressed inside the joist's search";
+  EXPECT_EQ(progress.Pieces()[1].steps, 4) << "the search went on after the Cancel";
+  EXPECT_EQ(Win().PrjFileName(), SampleFile());
+  const TProjectState after = StateOfProject();
+  EXPECT_TRUE(after == before) << Diff(before, after);
+  EXPECT_NE(Notices().find("Opening cancelled"), std::string::npos) << Notices();
+  EXPECT_EQ(ProgramComplaints(), "");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ ScriptedProgress::ScriptedProgress() { SetProgress(this); }
 ScriptedProgress::~ScriptedProgress() { SetProgress(nullptr); }
 
 void ScriptedProgress::Begin(const std::string& title, long total, bool canCancel) {
-  pieces_.push_back({title, total, canCancel, 0, false, false});
+  pieces_.push_back({title, total, canCancel, 0, 0, false, false});
 }
 
 bool ScriptedProgress::Step(long done) {
@@ -13,6 +13,7 @@ bool ScriptedProgress::Step(long done) {
   if (pieces_.empty()) return false;
   Piece& piece = pieces_.back();
   piece.lastDone = done;
+  ++piece.steps;
   // Pressed once, at that step, of the piece that offers Cancel then (a piece without one
   // takes the press as nothing, as a dialog without the button would).
   const bool atStep = cancelAt_ > 0 && steps_ == cancelAt_;

@@ -20,6 +20,7 @@ class ScriptedProgress : public IProgress {
     long total = 0;
     bool canCancel = true;
     long lastDone = 0;  // the last count reported
+    long steps = 0;     // how many times the piece reported (a search inside it asks too)
     bool ended = false;
     bool cancelled = false;  // Cancel was pressed while this piece ran
   };
