@@ -67,7 +67,7 @@ TEST_F(MainMenuSession, ConfigurationDialogsOpenOverTheSample) {
                         }
                         dlg->reject();
                       }),
-            "QDialog");
+            "TSetupDlg");
   EXPECT_FALSE(setupTitle.isEmpty());
   EXPECT_EQ(pages, 2);
   EXPECT_EQ(ProgramComplaints(), "");

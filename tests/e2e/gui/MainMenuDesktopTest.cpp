@@ -317,7 +317,7 @@ TEST_F(DesktopSession, SettingsShowTheFilesUsedHereAndTheToolbarFontTakesEffect)
                         help = dlg->HelpFileEdit()->text();
                         dlg->reject();
                       }),
-            "QDialog");
+            "TSetupDlg");
   EXPECT_FALSE(help.endsWith(QStringLiteral(".chm"))) << help.toStdString();
   EXPECT_TRUE(std::filesystem::is_directory(help.toStdString())) << help.toStdString();
 

@@ -159,7 +159,7 @@ TEST_F(PageText, TheLinkedProjectTextShowsItsMenuEditorPrintPreviewAndLinkDialog
                             << dlg->List()->currentItem()->text().toStdString();
                         dlg->reject();
                       }),
-            "QDialog");
+            "TLinkTextDialog");
   EXPECT_EQ(page->Link, link) << "Escape leaves the page linked to its beam";
   EXPECT_EQ(ProgramComplaints(), "");
 }
