@@ -52,8 +52,6 @@ int main(int argc, char** argv) {
   RememberDesktopStyle(QApplication::style()->name());
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
-  // The print system's libraries are loaded while the fonts are found.
-  StartLoadingPrintPlugins();
 
   TMainWinOptions options;
   options.Arguments = QCoreApplication::arguments().mid(1);
@@ -71,7 +69,6 @@ int main(int argc, char** argv) {
   InstallQtShellServices();
   InstallPaletteSystemColours();
   CreateStdFontsFromInstalled();
-  FinishLoadingPrintPlugins();
 
   SingleInstance instance;
   if (!instance.Acquire()) {
