@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
@@ -50,7 +49,7 @@ int main(int argc, char** argv) {
   TakeDesktopNumberFormat();
   QApplication::setApplicationName(QStringLiteral("Torvex 7"));
   RememberDesktopStyle(QApplication::style()->name());
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(MakeProgramStyle(QStringLiteral("Fusion")));
   SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
 
   TMainWinOptions options;
