@@ -26,6 +26,6 @@ function(tx_gui_library name)
   list(FILTER all EXCLUDE REGEX "/shell/gui/main\\.cpp$")
   add_library(${name} STATIC ${all} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
-  target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::Network Qt6::PrintSupport
+  target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport
     tx_timber tx_steel tx_beam tx_sheets tx_shell tx_core tx_platform)
 endfunction()

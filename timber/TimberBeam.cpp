@@ -164,22 +164,29 @@ bool TFlitchBeam::Guarded(const char* prefix, const std::function<void()>& secti
 }
 
 void TFlitchBeam::TakeDesignActions() {
-  // The design moment and shear: the largest over the span and the cantilevers, under
-  // every load pattern the beam meets.
-  const std::array<TPartWorst, 3> worst = WorstActions(*Loads);
-  const TTimDesignActions act = TimberDesignActions(
-      *Loads, {worst[brSpan].M.value, worst[brLeftCant].M.value, worst[brRightCant].M.value},
-      {worst[brSpan].V.value, worst[brLeftCant].V.value, worst[brRightCant].V.value});
-  MaxBM = act.MaxBM;
-  MaxBMOnSpan = act.MaxBMOnSpan;
-  MaxSF = act.MaxSF;
-  MaxSFOnSpan = act.MaxSFOnSpan;
-  fArrangementM.clear();
-  fArrangementV.clear();
-  for (const TPartWorst& part : worst) {
-    if (fArrangementM.empty() && std::fabs(part.M.value) == std::fabs(MaxBM)) fArrangementM = part.nameM;
-    if (fArrangementV.empty() && std::fabs(part.V.value) == std::fabs(MaxSF)) fArrangementV = part.nameV;
+  if (!fKeptActions || !fKeepSpanPatterns) {
+    // The design moment and shear: the largest over the span and the cantilevers, under
+    // every load pattern the beam meets.
+    const std::array<TPartWorst, 3> worst = WorstActions(*Loads);
+    TKeptActions kept;
+    kept.Actions = TimberDesignActions(
+        *Loads, {worst[brSpan].M.value, worst[brLeftCant].M.value, worst[brRightCant].M.value},
+        {worst[brSpan].V.value, worst[brLeftCant].V.value, worst[brRightCant].V.value});
+    for (const TPartWorst& part : worst) {
+      if (kept.ArrangementM.empty() && std::fabs(part.M.value) == std::fabs(kept.Actions.MaxBM))
+        kept.ArrangementM = part.nameM;
+      if (kept.ArrangementV.empty() && std::fabs(part.V.value) == std::fabs(kept.Actions.MaxSF))
+        kept.ArrangementV = part.nameV;
+    }
+    fKeptActions = std::move(kept);
   }
+  const TKeptActions& kept = *fKeptActions;
+  MaxBM = kept.Actions.MaxBM;
+  MaxBMOnSpan = kept.Actions.MaxBMOnSpan;
+  MaxSF = kept.Actions.MaxSF;
+  MaxSFOnSpan = kept.Actions.MaxSFOnSpan;
+  fArrangementM = kept.ArrangementM;
+  fArrangementV = kept.ArrangementV;
 }
 
 void TFlitchBeam::ChooseGrade() {

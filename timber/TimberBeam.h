@@ -13,6 +13,7 @@
 // flitch beam check).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,13 @@ class TFlitchBeam : public TTimSection {
   bool ArrangedSpanDeflection(double wD, double wM, double measure, TSpanPattern& found, std::string& name);
   std::vector<TSpanPattern> fSpanPatterns;
   bool fKeepSpanPatterns = false;
+  // The design actions of the beam, worked out once for a size search: they come from the
+  // loads alone, which no size tried changes.
+  struct TKeptActions {
+    TTimDesignActions Actions;
+    std::string ArrangementM, ArrangementV;
+  };
+  std::optional<TKeptActions> fKeptActions;
   bool fSelecting = false;
   bool fStopped = false;  // a silent check reached a stop point after a failure  // AutoSelect is under way (a refresh it causes asks for no other)
 

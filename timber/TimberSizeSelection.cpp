@@ -113,9 +113,10 @@ void TFlitchBeam::ReadSizesAndLimits() {
 void TFlitchBeam::AutoSelect() {
   if (fBusy > 0 || fSelecting || Loads == nullptr) return;
   fSelecting = true;
-  // The beam does not change while the sizes are tried: what the span deflection takes
-  // from it is worked out once for the whole search.
+  // The beam does not change while the sizes are tried: its design actions and what the
+  // span deflection takes from it are worked out once for the whole search.
   fSpanPatterns.clear();
+  fKeptActions.reset();
   fKeepSpanPatterns = true;
   struct Release {
     TFlitchBeam& t;
@@ -123,6 +124,7 @@ void TFlitchBeam::AutoSelect() {
       t.fSelecting = false;
       t.fKeepSpanPatterns = false;
       t.fSpanPatterns.clear();
+      t.fKeptActions.reset();
     }
   } release{*this};
   // A beam that is not analysed has nothing to design: no size is tried.

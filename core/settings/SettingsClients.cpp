@@ -19,17 +19,6 @@ TPrinterSectionHooks& PrinterHooks() {
   return hooks;
 }
 
-// The printer names kept while a TPrinterNamesKept lives.
-struct TKeptPrinterNames {
-  int holders = 0;
-  bool asked = false;
-  std::vector<std::string> names;
-};
-TKeptPrinterNames& KeptPrinterNames() {
-  static TKeptPrinterNames kept;
-  return kept;
-}
-
 TSettingsHost& Host() {
   static TSettingsHost host;
   return host;
@@ -74,22 +63,7 @@ const TPrinterSectionHooks& PrinterSectionHooks() { return PrinterHooks(); }
 
 std::vector<std::string> InstalledPrinterNames() {
   const auto& ask = PrinterHooks().Names;
-  TKeptPrinterNames& kept = KeptPrinterNames();
-  if (kept.holders == 0) return ask ? ask() : std::vector<std::string>{};
-  if (!kept.asked) {
-    kept.names = ask ? ask() : std::vector<std::string>{};
-    kept.asked = true;
-  }
-  return kept.names;
-}
-
-TPrinterNamesKept::TPrinterNamesKept() { ++KeptPrinterNames().holders; }
-
-TPrinterNamesKept::~TPrinterNamesKept() {
-  TKeptPrinterNames& kept = KeptPrinterNames();
-  if (--kept.holders > 0) return;
-  kept.asked = false;
-  kept.names.clear();
+  return ask ? ask() : std::vector<std::string>{};
 }
 
 void SetSettingsHost(TSettingsHost host) { Host() = std::move(host); }

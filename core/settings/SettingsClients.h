@@ -52,18 +52,9 @@ struct TPrinterSectionHooks {
 void SetPrinterSectionHooks(TPrinterSectionHooks hooks);
 const TPrinterSectionHooks& PrinterSectionHooks();
 
-// The installed printers as the Names hook gives them (none without the hook). Asking the
-// print system costs a round trip to its server each time (and the first time loads its
-// libraries), so while a TPrinterNamesKept lives (a read or save of the settings) it is asked
-// once and its answer kept; the answer is forgotten when the last one ends.
+// The installed printers as the Names hook gives them (none without the hook): each call
+// asks the print system (the first loads its libraries).
 std::vector<std::string> InstalledPrinterNames();
-class TPrinterNamesKept {
- public:
-  TPrinterNamesKept();
-  ~TPrinterNamesKept();
-  TPrinterNamesKept(const TPrinterNamesKept&) = delete;
-  TPrinterNamesKept& operator=(const TPrinterNamesKept&) = delete;
-};
 
 // What the settings need to know about the running program.
 struct TSettingsHost {

@@ -47,6 +47,7 @@
 #include "sheets/print/HtmlSheet.h"
 #include "sheets/print/PageSettings.h"
 #include "shell/ProjectOptions.h"
+#include "shell/settings/ConfigReadSave.h"
 #include "shell/settings/SettingsVars.h"
 
 namespace {
@@ -194,6 +195,13 @@ void WritePdfTelling(const QString& file, const TPdfWrite& toPdf) {
     return;
   }
   FlashNotice("Printed to PDF file", QDir::toNativeSeparators(file).toStdString());
+}
+
+// The shared printer, chosen among the installed ones the first time printing needs it
+// (until then the settings hold the printer's name only).
+QPrinter& ChosenPrinter() {
+  ChooseInstalledPrinter();
+  return SharedPrinter();
 }
 
 // The printer dialog's "Print to File" and the preview's print button can send a print to
@@ -383,7 +391,7 @@ void PrintActiveWindow(QMdiArea* area, QWidget* parent) {
     if (chosen == TPrintChoice::PdfFile) {
       PrintToPdfFile(work.name, parent, toPdf);
     } else if (chosen == TPrintChoice::Printer) {
-      QPrinter& p = SharedPrinter();
+      QPrinter& p = ChosenPrinter();
       p.setOutputFileName(QString());
       QPrintDialog dialog(&p, parent);
       if (dialog.exec() != QDialog::Accepted) return;
@@ -391,7 +399,7 @@ void PrintActiveWindow(QMdiArea* area, QWidget* parent) {
       p.setFullPage(true);
       PrintWork(p, work, PrintSetupFor(false));
     } else if (chosen == TPrintChoice::Preview) {
-      QPrinter& p = SharedPrinter();
+      QPrinter& p = ChosenPrinter();
       p.setOutputFileName(QString());
       p.setFullPage(true);
       QPrintPreviewDialog dialog(&p, parent);
@@ -428,7 +436,7 @@ void PrintTextDocument(const QTextDocument& document, const std::string& name, Q
     if (chosen == TPrintChoice::PdfFile) {
       PrintToPdfFile(name, parent, toPdf);
     } else if (chosen == TPrintChoice::Printer) {
-      QPrinter& p = SharedPrinter();
+      QPrinter& p = ChosenPrinter();
       p.setOutputFileName(QString());
       QPrintDialog dialog(&p, parent);
       if (dialog.exec() != QDialog::Accepted) return;
@@ -436,7 +444,7 @@ void PrintTextDocument(const QTextDocument& document, const std::string& name, Q
       p.setFullPage(false);
       document.print(&p);
     } else if (chosen == TPrintChoice::Preview) {
-      QPrinter& p = SharedPrinter();
+      QPrinter& p = ChosenPrinter();
       p.setOutputFileName(QString());
       p.setFullPage(false);
       QPrintPreviewDialog dialog(&p, parent);
@@ -478,7 +486,7 @@ void RunPrinterSetup(QWidget* parent) {
     return;
   }
   try {
-    QPrinter& printer = SharedPrinter();
+    QPrinter& printer = ChosenPrinter();
     if (!AppSettings.PrinterName.empty() && printer.printerName().isEmpty())
       printer.setPrinterName(QString::fromStdString(AppSettings.PrinterName));
     const QString before = printer.printerName();

@@ -1,8 +1,8 @@
 #include "shell/gui/SingleInstance.h"
 
 #include <QDir>
-#include <QLocalSocket>
-#include <QPointer>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -12,14 +12,48 @@ QString LockFolder() {
   if (dir.isEmpty()) dir = QDir::tempPath();
   return dir;
 }
+
+// One connection of a later copy: it is read until the one word has come (never more), then
+// closed; a peer that never finishes its word is dropped after a while.
+class TRequestReader : public QObject {
+ public:
+  TRequestReader(txp::TFd connection, SingleInstance& owner)
+      : QObject(&owner), connection_(std::move(connection)), owner_(owner) {
+    notifier_ = new QSocketNotifier(connection_.Get(), QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &TRequestReader::Read);
+    QTimer::singleShot(2000, this, &QObject::deleteLater);
+  }
+
+ private:
+  void Read() {
+    const QByteArray want = SingleInstance::FrontRequest();
+    for (;;) {
+      char part[16];
+      const std::size_t room = std::min<std::size_t>(sizeof part, static_cast<std::size_t>(want.size() - got_.size()));
+      bool failed = false;
+      const long n = txp::ReadLocal(connection_, part, room, failed);
+      if (n < 0 && !failed) return;  // more may come
+      if (n <= 0) break;             // the peer closed its end, or the connection failed
+      got_.append(part, static_cast<qsizetype>(n));
+      if (got_.size() < want.size()) continue;
+      if (got_ == want) emit owner_.FrontRequested();
+      break;
+    }
+    notifier_->setEnabled(false);
+    deleteLater();
+  }
+
+  txp::TFd connection_;
+  SingleInstance& owner_;
+  QSocketNotifier* notifier_;
+  QByteArray got_;
+};
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent), key_(key) {
-  connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::OnNewConnection);
-}
+SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent), key_(key) {}
 
 SingleInstance::~SingleInstance() {
-  server_.close();
+  StopListening();
   if (lock_) lock_->unlock();
 }
 
@@ -29,45 +63,45 @@ QString SingleInstance::DefaultKey() {
   return QStringLiteral("torvex7-") + user;
 }
 
+QString SingleInstance::SocketPath() const { return LockFolder() + "/" + key_ + ".socket"; }
+
 bool SingleInstance::Acquire() {
   if (primary_) return true;
   lock_ = std::make_unique<QLockFile>(LockFolder() + "/" + key_ + ".lock");
   lock_->setStaleLockTime(0);  // a lock is stale only when its process is gone
   if (!lock_->tryLock(100)) return false;
-  // The lock is ours, so a socket left by a copy that crashed is stale.
-  QLocalServer::removeServer(key_);
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-  primary_ = server_.listen(key_);
-  if (!primary_) lock_->unlock();
-  return primary_;
+  // The lock is ours, so a socket file left by a copy that crashed is stale: the new one
+  // takes its place.
+  listener_ = txp::ListenLocal(QFile::encodeName(SocketPath()).toStdString());
+  primary_ = listener_.Valid();
+  if (!primary_) {
+    lock_->unlock();
+    return false;
+  }
+  listening_ = new QSocketNotifier(listener_.Get(), QSocketNotifier::Read, this);
+  connect(listening_, &QSocketNotifier::activated, this, &SingleInstance::OnNewConnection);
+  return true;
+}
+
+void SingleInstance::StopListening() {
+  if (!listener_.Valid()) return;
+  delete listening_;
+  listening_ = nullptr;
+  txp::RemoveLocalSocketFile(QFile::encodeName(SocketPath()).toStdString());
+  listener_ = txp::TFd();
 }
 
 bool SingleInstance::AskRunningCopyToFront(int timeoutMs) const {
-  QLocalSocket socket;
-  socket.connectToServer(key_);
-  if (!socket.waitForConnected(timeoutMs)) return false;
-  socket.write(FrontRequest());
-  const bool sent = socket.waitForBytesWritten(timeoutMs);
-  socket.disconnectFromServer();
-  return sent;
+  const txp::TFd connection = txp::ConnectLocal(QFile::encodeName(SocketPath()).toStdString(), timeoutMs);
+  if (!connection.Valid()) return false;
+  const QByteArray request = FrontRequest();
+  return txp::WriteLocal(connection, std::string_view(request.constData(), request.size()), timeoutMs);
 }
 
 void SingleInstance::OnNewConnection() {
-  while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    QPointer<QLocalSocket> guard(socket);
-    auto buffer = std::make_shared<QByteArray>();
-    const QByteArray want = FrontRequest();
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer, want] {
-      // Never more than the one word is read.
-      *buffer += socket->read(want.size() - buffer->size());
-      if (buffer->size() < want.size()) return;
-      if (*buffer == want) emit FrontRequested();
-      socket->disconnectFromServer();
-    });
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    // A peer that never finishes its word is dropped.
-    QTimer::singleShot(2000, socket, [guard] {
-      if (guard) guard->abort();
-    });
+  for (;;) {
+    txp::TFd connection = txp::AcceptLocal(listener_);
+    if (!connection.Valid()) return;
+    new TRequestReader(std::move(connection), *this);
   }
 }

@@ -4,11 +4,14 @@
 // to come to the front and ends. The request is one fixed word: the running copy takes
 // nothing else from it (no file name, no command), and never closes itself because
 // another copy exists.
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <memory>
+
+#include "platform/ipc/LocalSocket.h"
+
+class QSocketNotifier;
 
 class SingleInstance : public QObject {
   Q_OBJECT
@@ -25,6 +28,8 @@ class SingleInstance : public QObject {
   bool AskRunningCopyToFront(int timeoutMs = 2000) const;
 
   static QString DefaultKey();
+  // The socket file a running copy listens on, beside its lock file.
+  QString SocketPath() const;
   // The one request a running copy accepts.
   static QByteArray FrontRequest() { return QByteArrayLiteral("front\n"); }
 
@@ -34,9 +39,11 @@ class SingleInstance : public QObject {
 
  private:
   void OnNewConnection();
+  void StopListening();
 
   QString key_;
   std::unique_ptr<QLockFile> lock_;
-  QLocalServer server_;
+  txp::TFd listener_;
+  QSocketNotifier* listening_ = nullptr;  // a child: watches listener_
   bool primary_ = false;
 };

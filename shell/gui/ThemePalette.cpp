@@ -1,14 +1,48 @@
 #include "shell/gui/ThemePalette.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QIcon>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <QWidget>
 
 #include "shell/ColourContrast.h"
 #include "shell/Themes.h"
 
 namespace {
+// A style that keeps the standard icons it has made, one set for each layout direction (the
+// arrows follow it). Icons asked for with a style option are kept only for the title bar
+// buttons, which a window frame asks for on each paint with its title bar's option, of which
+// the icon takes nothing; another option may ask for another state or size.
+class TIconKeepingStyle : public QProxyStyle {
+ public:
+  TIconKeepingStyle(QStyle* base, const QString& name) : QProxyStyle(base), name_(name.toLower()) {}
+
+  const QString& BaseName() const { return name_; }
+
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+    const bool titleBarButton = icon >= SP_TitleBarMinButton && icon <= SP_TitleBarContextHelpButton;
+    if (option != nullptr && !titleBarButton) return QProxyStyle::standardIcon(icon, option, widget);
+    const Qt::LayoutDirection direction = option != nullptr ? option->direction
+                                          : widget != nullptr ? widget->layoutDirection()
+                                                              : QGuiApplication::layoutDirection();
+    const int key = static_cast<int>(icon) * 2 + (direction == Qt::RightToLeft ? 1 : 0);
+    const auto kept = icons_.constFind(key);
+    if (kept != icons_.constEnd()) return *kept;
+    const QIcon made = QProxyStyle::standardIcon(icon, option, widget);
+    icons_.insert(key, made);
+    return made;
+  }
+
+ private:
+  QString name_;
+  mutable QHash<int, QIcon> icons_;
+};
+
 QString& DesktopStyle() {
   static QString name;
   return name;
@@ -69,11 +103,20 @@ void RememberDesktopStyle(const QString& styleName) { DesktopStyle() = styleName
 bool ApplyThemePalette(int index) {
   const TThemeColours* colours = ThemeColours(index);
   const QString styleName = colours != nullptr || DesktopStyle().isEmpty() ? QStringLiteral("Fusion") : DesktopStyle();
-  QStyle* style = QStyleFactory::create(styleName);
-  if (style == nullptr) return false;
-  QApplication::setStyle(style);
+  QStyle* style = QApplication::style();
+  const auto* kept = dynamic_cast<const TIconKeepingStyle*>(style);
+  if (kept == nullptr || kept->BaseName() != styleName.toLower()) {
+    style = MakeProgramStyle(styleName);
+    if (style == nullptr) return false;
+    QApplication::setStyle(style);
+  }
   QPalette palette = colours != nullptr ? PaletteOf(*colours) : style->standardPalette();
   LegibleGreyedText(palette);
   QApplication::setPalette(palette);
   return true;
+}
+
+QStyle* MakeProgramStyle(const QString& styleName) {
+  QStyle* base = QStyleFactory::create(styleName);
+  return base != nullptr ? new TIconKeepingStyle(base, styleName) : nullptr;
 }

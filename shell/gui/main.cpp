@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
@@ -50,10 +49,8 @@ int main(int argc, char** argv) {
   TakeDesktopNumberFormat();
   QApplication::setApplicationName(QStringLiteral("Torvex 7"));
   RememberDesktopStyle(QApplication::style()->name());
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(MakeProgramStyle(QStringLiteral("Fusion")));
   SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
-  // The print system's libraries are loaded while the fonts are found.
-  StartLoadingPrintPlugins();
 
   TMainWinOptions options;
   options.Arguments = QCoreApplication::arguments().mid(1);
@@ -71,7 +68,6 @@ int main(int argc, char** argv) {
   InstallQtShellServices();
   InstallPaletteSystemColours();
   CreateStdFontsFromInstalled();
-  FinishLoadingPrintPlugins();
 
   SingleInstance instance;
   if (!instance.Acquire()) {

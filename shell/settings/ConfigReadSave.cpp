@@ -347,35 +347,28 @@ std::string Unbraced(std::string s) {
   return s;
 }
 
+// The printer of the settings as read, until printing needs it: then the print system is
+// asked once (loading its libraries and asking its server cost a start-up dearly) and the
+// printer is chosen among the installed ones.
+struct TPrinterChoice {
+  bool Made = false;       // asked since the settings were last read
+  bool Installed = false;  // the answer held printers
+  std::string Master, User;  // the files read last, whose printer sections a new choice reads
+};
+TPrinterChoice& PrinterChoice() {
+  static TPrinterChoice choice;
+  return choice;
+}
+
 void ReadPrinterData(TFamilyIniFile& ini) {
   TAppSettings& s = S();
   std::string name = ini.ReadString(SiblingSection, "Printer", s.PrinterName);
   name = ini.ReadString(SecondSiblingSection, "Printer", name);
   name = ini.ReadString(P, "Printer", name);
+  s.PrinterName = name;
+  // the PDF and RTF sections belong to no printer: without a name they are read alone
   const TPrinterSectionHooks& hooks = PrinterSectionHooks();
-  const std::vector<std::string> printers = InstalledPrinterNames();
-  if (printers.empty()) {
-    s.PrinterName = name;
-    // the PDF and RTF sections belong to no printer: they are read without one
-    if (hooks.Read) hooks.Read(ini, "");
-    return;
-  }
-  std::string chosen;
-  if (name.empty()) {
-    chosen = printers.front();
-    static const std::string preferred = "Ca Br Le Ep HP";
-    for (std::size_t i = 1; i < printers.size(); ++i)
-      if (printers[i].size() >= 2 && preferred.find(printers[i].substr(0, 2)) != std::string::npos) chosen = printers[i];
-  } else if (std::find(printers.begin(), printers.end(), name) != printers.end()) {
-    chosen = name;
-  } else {
-    chosen = printers.front();
-    QueueAdd("$$$$$$=Printer '" + Unbraced(name) + "' not found so default printer\r\nhas been set to " +
-             Unbraced(chosen) + "\r\nThis can be changed using the File, Printer Setup option");
-  }
-  s.PrinterName = chosen;
-  if (hooks.Select) hooks.Select(chosen);
-  if (hooks.Read) hooks.Read(ini, CutPrinterName(chosen));
+  if (hooks.Read) hooks.Read(ini, name.empty() ? std::string() : CutPrinterName(name));
 }
 
 void ReadWindowSizePos(TFamilyIniFile& ini) {
@@ -524,15 +517,11 @@ void SavePrefs(TFamilyIniFile& ini) {
 
 void SavePrinterData(TFamilyIniFile& ini) {
   const TPrinterSectionHooks& hooks = PrinterSectionHooks();
-  const bool installed = !InstalledPrinterNames().empty();
-  if (installed) {
-    ini.SaveString(P, "Printer", S().PrinterName);
-    if (hooks.Write) hooks.Write(ini);
-  } else {
-    ini.SaveString(P, "Printer", "");
-    // the PDF and RTF sections are kept without a printer (the owner writes no printer section)
-    if (hooks.Write) hooks.Write(ini);
-  }
+  const TPrinterChoice& choice = PrinterChoice();
+  // The name as read stays until a choice finds no printer installed; the PDF and RTF
+  // sections are kept without a printer too (the owner then writes no printer section).
+  ini.SaveString(P, "Printer", choice.Made && !choice.Installed ? std::string() : S().PrinterName);
+  if (hooks.Write) hooks.Write(ini);
 }
 
 void SaveWindowSizePos(TFamilyIniFile& ini) {
@@ -689,7 +678,7 @@ void ConfigRead() { ConfigReadFiles(MasterIniFileName(), UserIniFileName()); }
 
 void ConfigReadFiles(const std::string& masterPath, const std::string& userPath) {
   const bool same = SamePath(masterPath, userPath);
-  const TPrinterNamesKept printers;  // both passes choose from one answer of the print system
+  PrinterChoice() = TPrinterChoice{false, false, masterPath, same ? std::string() : userPath};
   CollectSettingsClients();
   try {
     ReadMasterPass(masterPath, same);
@@ -706,13 +695,54 @@ void ConfigReadFiles(const std::string& masterPath, const std::string& userPath)
   ApplySettingsClients();
 }
 
+void ChooseInstalledPrinter() {
+  TPrinterChoice& choice = PrinterChoice();
+  if (choice.Made) return;
+  choice.Made = true;
+  const std::vector<std::string> printers = InstalledPrinterNames();
+  choice.Installed = !printers.empty();
+  if (printers.empty()) return;
+  TAppSettings& s = S();
+  const std::string name = s.PrinterName;
+  std::string chosen;
+  if (name.empty()) {
+    chosen = printers.front();
+    static const std::string preferred = "Ca Br Le Ep HP";
+    for (std::size_t i = 1; i < printers.size(); ++i)
+      if (printers[i].size() >= 2 && preferred.find(printers[i].substr(0, 2)) != std::string::npos) chosen = printers[i];
+  } else if (std::find(printers.begin(), printers.end(), name) != printers.end()) {
+    chosen = name;
+  } else {
+    chosen = printers.front();
+    QueueAdd("$$$$$$=Printer '" + Unbraced(name) + "' not found so default printer\r\nhas been set to " +
+             Unbraced(chosen) + "\r\nThis can be changed using the File, Printer Setup option");
+  }
+  s.PrinterName = chosen;
+  const TPrinterSectionHooks& hooks = PrinterSectionHooks();
+  if (hooks.Select) hooks.Select(chosen);
+  if (chosen == name || !hooks.Read) return;
+  // The chosen printer's page settings, from the files as the settings' read takes them.
+  for (const std::string& path : {choice.Master, choice.User}) {
+    if (path.empty()) continue;
+    Guard("Config ReadPrinterData error: ", [&] {
+      TFamilyIniFile ini(path);
+      hooks.Read(ini, CutPrinterName(chosen));
+    });
+  }
+}
+
+std::string PrinterSectionName() {
+  const TPrinterChoice& choice = PrinterChoice();
+  if (choice.Made && !choice.Installed) return {};
+  return S().PrinterName.empty() ? std::string() : CutPrinterName(S().PrinterName);
+}
+
 bool ConfigSave() { return ConfigSaveFiles(MasterIniFileName(), UserIniFileName()); }
 
 bool ConfigSaveFiles(const std::string& masterPath, const std::string& userPath) {
   const auto& abandoned = SettingsHost().StartAbandoned;
   if (abandoned ? abandoned() : StartAbandoned) return true;
   FlashNotice("Saving settings", "Please wait");
-  const TPrinterNamesKept printers;  // both passes and the printer's own section from one answer
   CollectSettingsClients();
   const bool same = SamePath(masterPath, userPath);
   bool ok = true;

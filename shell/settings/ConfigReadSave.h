@@ -22,6 +22,16 @@ void ConfigRead();
 // The same with the paths given (tests; the setup dialog after moving a file).
 void ConfigReadFiles(const std::string& masterPath, const std::string& userPath);
 
+// The printer named in the settings is taken as a name (its page settings read from its
+// section) until printing needs the printer. Then the print system is asked once for its
+// printers: the named one is made current, or without a name the first (or the last of a
+// preferred maker's), or for a name not installed the first with a queued message, and that
+// printer's section is read again from the files last read. Asked again only after the
+// settings are read again; without printers the name is kept (and saved empty).
+void ChooseInstalledPrinter();
+// The printer section a save of the page settings writes ("" without a printer).
+std::string PrinterSectionName();
+
 // Writes the settings; false when a settings file could not be written (already reported).
 bool ConfigSave();
 bool ConfigSaveFiles(const std::string& masterPath, const std::string& userPath);

@@ -10,6 +10,7 @@
 #include "core/settings/CopyAllocationsOwner.h"
 #include "core/settings/FamilyIniFile.h"
 #include "core/settings/SettingsClients.h"
+#include "shell/settings/ConfigReadSave.h"
 #include "sheets/gui/print/SharedPrinter.h"
 #include "sheets/print/HeadingTemplate.h"
 #include "sheets/print/PageSettings.h"
@@ -87,8 +88,7 @@ void ReadPrinter(TFamilyIniFile& ini, const std::string& section) {
 }
 
 void WritePrinter(TFamilyIniFile& ini) {
-  const bool installed = !InstalledPrinterNames().empty();
-  const std::string printer = installed ? CutPrinterName(AppSettings.PrinterName) : std::string();
+  const std::string printer = PrinterSectionName();
   TPageSettings& s = PageSettings();
   try {
     Gather(s);

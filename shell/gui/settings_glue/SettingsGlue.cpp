@@ -3,14 +3,8 @@
 #include "shell/gui/settings_glue/ColumnEditSettingsGlue.h"
 #include "shell/gui/settings_glue/PrintSettingsGlue.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 #include <QPrinterInfo>
-#include <QStringList>
 #include <exception>
-#include <future>
 
 #include "core/files/Backup.h"
 #include "core/fonts/FontInfo.h"
@@ -147,24 +141,6 @@ std::vector<std::string> InstalledPrinters() {
   return names;
 }
 
-// Maps the print-support plugins found in folders (and the libraries they bring: the printer
-// server's client and its own) into the program without starting them.
-void LoadPrintPlugins(const QStringList& folders) {
-  for (const QString& folder : folders) {
-    const QDir dir(folder + QStringLiteral("/printsupport"));
-    for (const QFileInfo& file : dir.entryInfoList(QDir::Files)) {
-      if (!QLibrary::isLibrary(file.fileName())) continue;
-      QLibrary library(file.absoluteFilePath());
-      library.load();  // stays loaded: the toolkit's plugin loader finds it so
-    }
-  }
-}
-
-std::future<void>& PrintPluginsLoading() {
-  static std::future<void> loading;
-  return loading;
-}
-
 }  // namespace
 
 void RegisterSettingsGlue() {
@@ -182,20 +158,6 @@ void RegisterSettingsGlue() {
   printers.Names = InstalledPrinters;
   SetPrinterSectionHooks(printers);
   RegisterPrintSettingsGlue();
-}
-
-void StartLoadingPrintPlugins() {
-  if (PrintPluginsLoading().valid()) return;
-  PrintPluginsLoading() = std::async(std::launch::async, LoadPrintPlugins, QCoreApplication::libraryPaths());
-}
-
-void FinishLoadingPrintPlugins() {
-  if (!PrintPluginsLoading().valid()) return;
-  try {
-    PrintPluginsLoading().get();
-  } catch (const std::exception&) {
-    // nothing was loaded early: the settings read loads the plugin as it always could
-  }
 }
 
 void UnregisterSettingsGlue() {

@@ -88,6 +88,10 @@ const Allowed kAllowed[] = {
     {"PrintTextDocument", "QPrinter::setOutputFileName", "as PrintActiveWindow"},
     {"(anonymous namespace)::SentToPdfFile", "QPrinter::setOutputFileName", "as PrintActiveWindow (where not inlined)",
      true},
+    {"txp::ListenLocal", "",
+     "the single-instance socket file: made in a private folder and moved into place over one a crashed copy "
+     "left"},
+    {"txp::RemoveLocalSocketFile", "unlink", "removes the single-instance socket file its listener made"},
     {"txp::IsCompoundFile", kReadStream, "reads a file's first bytes"},
     {"txp::(anonymous namespace)::UserDir", kReadStream, "reads the desktop's user-dirs.dirs"},
 };

@@ -2,12 +2,15 @@
 // front and ends; the running copy takes nothing else from the request.
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QLocalSocket>
+#include <QFile>
 #include <QTimer>
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "EventLoopWait.h"
+#include "platform/ipc/LocalSocket.h"
 #include "shell/gui/SingleInstance.h"
 
 using txtest::Spin;
@@ -37,13 +40,19 @@ TEST(SingleInstance, AnyOtherRequestIsIgnored) {
   ASSERT_TRUE(first.Acquire());
   int fronted = 0;
   QObject::connect(&first, &SingleInstance::FrontRequested, [&] { ++fronted; });
-  QLocalSocket peer;
-  peer.connectToServer(key);
-  ASSERT_TRUE(peer.waitForConnected(20000));  // returns once connected
-  peer.write("open /etc/passwd\n");
-  peer.waitForBytesWritten(20000);
-  Spin(100);
-  EXPECT_EQ(fronted, 0);
+  const std::string socket = QFile::encodeName(first.SocketPath()).toStdString();
+  struct stat st{};
+  ASSERT_EQ(::stat(socket.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u) << "only the same user may open the socket";
+  // Another request, or the word cut short or without its end of line from a peer that stays
+  // connected: none brings the running copy to the front.
+  for (const char* request : {"open /etc/passwd\n", "fron", "front"}) {
+    const txp::TFd peer = txp::ConnectLocal(socket, 20000);
+    ASSERT_TRUE(peer.Valid());
+    ASSERT_TRUE(txp::WriteLocal(peer, request, 20000));
+    Spin(100);
+    EXPECT_EQ(fronted, 0) << request;
+  }
 }
 
 TEST(SingleInstance, TheLockIsFreeAgainWhenTheRunningCopyEnds) {
@@ -54,7 +63,24 @@ TEST(SingleInstance, TheLockIsFreeAgainWhenTheRunningCopyEnds) {
   }
   SingleInstance next(key);
   EXPECT_TRUE(next.Acquire());
+
   SingleInstance nobody(UniqueKey());
   EXPECT_FALSE(nobody.AskRunningCopyToFront(200)) << "no running copy: nothing answers";
+}
+
+TEST(SingleInstance, TheSocketFileACrashedCopyLeftIsTakenOver) {
+  const QString key = UniqueKey();
+  SingleInstance next(key);
+  const std::string socket = QFile::encodeName(next.SocketPath()).toStdString();
+  txp::TFd crashed = txp::ListenLocal(socket);  // its file stays when it ends
+  ASSERT_TRUE(crashed.Valid());
+  crashed = txp::TFd();
+  ASSERT_TRUE(QFile::exists(next.SocketPath()));
+  ASSERT_TRUE(next.Acquire());
+  int fronted = 0;
+  QObject::connect(&next, &SingleInstance::FrontRequested, [&] { ++fronted; });
+  SingleInstance later(key);
+  EXPECT_TRUE(later.AskRunningCopyToFront(1000));
+  EXPECT_TRUE(txtest::SpinUntil([&] { return fronted != 0; }));
 }
 }  // namespace

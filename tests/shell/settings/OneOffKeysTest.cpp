@@ -261,21 +261,35 @@ TEST_F(SettingsOneOffKeys, DefaultProjectExtension) {
 
 TEST_F(SettingsOneOffKeys, PrinterChoice) {
   std::string selected;
+  int asked = 0;
   std::vector<std::string> printers = {"Alpha", "HP LaserJet", "Canon 1", "Zeta"};
-  SetPrinterSectionHooks({nullptr, nullptr, [&] { return printers; }, [&](const std::string& n) { selected = n; }});
+  SetPrinterSectionHooks({nullptr, nullptr,
+                          [&] {
+                            ++asked;
+                            return printers;
+                          },
+                          [&](const std::string& n) { selected = n; }});
+  // The settings' read takes the name as it is; the printer is chosen when printing needs it.
   // No name: the first, then each later printer whose name starts with two letters of
   // "Ca Br Le Ep HP"; the last such wins.
   ReadShared("");
+  EXPECT_EQ(asked, 0);
+  ChooseInstalledPrinter();
   EXPECT_EQ(selected, "Canon 1");
   EXPECT_EQ(QueueCount(), 0u);
   // A known name.
   ResetAllSettingVariables();
   ReadShared(Product("Printer", "Zeta"));
+  ChooseInstalledPrinter();
   EXPECT_EQ(selected, "Zeta");
   EXPECT_EQ(S().PrinterName, "Zeta");
-  // An unknown name: the first printer and a queued line.
+  // An unknown name: kept as read until the choice, which takes the first printer and
+  // queues a line.
   ResetAllSettingVariables();
   ReadShared(Product("Printer", "Gone"));
+  EXPECT_EQ(S().PrinterName, "Gone");
+  EXPECT_EQ(QueueCount(), 0u);
+  ChooseInstalledPrinter();
   EXPECT_EQ(selected, "Alpha");
   ASSERT_EQ(QueueCount(), 1u);
   EXPECT_EQ(QueuePop(), "$$$$$$=Printer 'Gone' not found so default printer\r\nhas been set to Alpha\r\n"
@@ -284,6 +298,7 @@ TEST_F(SettingsOneOffKeys, PrinterChoice) {
   const std::string p = Path("pr.ini");
   ASSERT_TRUE(ConfigSaveFiles(p, p));
   EXPECT_EQ(TFamilyIniFile(p).ReadString(ProductSection, "Printer", ""), "Alpha");
+  EXPECT_EQ(asked, 3);
 }
 
 // The initials are read in each pass with an empty default: a per-user file without them

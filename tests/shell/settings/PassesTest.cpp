@@ -273,9 +273,15 @@ TEST_F(SettingsTest, HeadingAndPrinterSectionsGoThroughTheirOwners) {
                           [&](const std::string& name) { calls.push_back("select " + name); }});
   const std::string path = WriteIni("p.ini", "[Torvex 7]\r\nHeading=Mine\r\n");
   ConfigReadFiles(path, path);
-  // No printer named: the first, then each later one whose name starts with a preferred maker's letters.
+  // No printer named: the page sections without a printer, until printing needs one.
+  EXPECT_EQ(AppSettings.PrinterName, "");
+  EXPECT_EQ(calls, (std::vector<std::string>{"read heading Mine", "read printer "}));
+  calls.clear();
+  // Then the first, or each later one whose name starts with a preferred maker's letters, and
+  // its section.
+  ChooseInstalledPrinter();
   EXPECT_EQ(AppSettings.PrinterName, "HP Colour");
-  EXPECT_EQ(calls, (std::vector<std::string>{"read heading Mine", "select HP Colour", "read printer HP Colour"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"select HP Colour", "read printer HP Colour"}));
   calls.clear();
   ASSERT_TRUE(ConfigSaveFiles(path, path));
   EXPECT_EQ(calls, (std::vector<std::string>{"write heading Mine", "write printer"}));
@@ -284,11 +290,22 @@ TEST_F(SettingsTest, HeadingAndPrinterSectionsGoThroughTheirOwners) {
 
 TEST_F(SettingsTest, AnUnknownPrinterFallsBackToTheFirstWithAQueuedMessage) {
   std::string selected;
-  SetPrinterSectionHooks({nullptr, nullptr, [] { return std::vector<std::string>{"Office Jet", "Laser"}; },
+  std::vector<std::string> sections;
+  SetPrinterSectionHooks({[&](TFamilyIniFile& ini, const std::string& section) {
+                            sections.push_back(section + ":" + ini.ReadString(section, "Margin", ""));
+                          },
+                          nullptr, [] { return std::vector<std::string>{"Office Jet", "Laser"}; },
                           [&](const std::string& name) { selected = name; }});
-  const std::string path = WriteIni("p.ini", "[Torvex 7]\r\nPrinter=Gone {old};1\r\n");
-  ConfigReadFiles(path, path);
+  const std::string master = WriteIni("m.ini", "[Torvex 7]\r\nPrinter=Gone {old};1\r\n[Office Jet]\r\nMargin=m\r\n");
+  const std::string user = WriteIni("u.ini", "[Office Jet]\r\nMargin=u\r\n");
+  ConfigReadFiles(master, user);
+  EXPECT_EQ(selected, "");
+  EXPECT_EQ(QueueCount(), 0u);
+  sections.clear();
+  ChooseInstalledPrinter();
   EXPECT_EQ(selected, "Office Jet");
+  // The chosen printer's page settings, from both files in the order of the settings' read.
+  EXPECT_EQ(sections, (std::vector<std::string>{"Office Jet:m", "Office Jet:u"}));
   ASSERT_EQ(QueueCount(), 1u);
   // Braces would be cut off as a comment when the line is dispatched; they are shown as ().
   EXPECT_EQ(QueuePop(),
@@ -305,15 +322,25 @@ TEST_F(SettingsTest, WithoutPrintersThePageSectionsStillGoThroughTheirOwner) {
                           [&](const std::string& name) { calls.push_back("select " + name); }});
   const std::string path = WriteIni("p.ini", "[Torvex 7]\r\nPrinter=Laser\r\n");
   ConfigReadFiles(path, path);
-  EXPECT_EQ(calls, std::vector<std::string>{"read ''"});
+  EXPECT_EQ(calls, std::vector<std::string>{"read 'Laser'"});
   calls.clear();
+  ChooseInstalledPrinter();
+  EXPECT_TRUE(calls.empty()) << "no printer to select";
+  EXPECT_EQ(PrinterSectionName(), "");
   ASSERT_TRUE(ConfigSaveFiles(path, path));
   EXPECT_EQ(calls, std::vector<std::string>{"write"});
 }
 
+// A run that never printed keeps the printer's name as read; one whose printing found no
+// printer writes it empty.
 TEST_F(SettingsTest, WithoutPrintersThePrinterKeyIsWrittenEmpty) {
   const std::string path = WriteIni("p.ini", "[Torvex 7]\r\nPrinter=Laser\r\n");
   ConfigReadFiles(path, path);
+  ASSERT_TRUE(ConfigSaveFiles(path, path));
+  EXPECT_EQ(TFamilyIniFile(path).ReadString(ProductSection, "Printer", "x"), "Laser");
+  EXPECT_EQ(PrinterSectionName(), "Laser");
+  ConfigReadFiles(path, path);
+  ChooseInstalledPrinter();
   ASSERT_TRUE(ConfigSaveFiles(path, path));
   EXPECT_EQ(TFamilyIniFile(path).ReadString(ProductSection, "Printer", "x"), "");
 }
@@ -327,9 +354,10 @@ TEST_F(SettingsTest, TheDefaultSteelGradeComesFromTheSettings) {
   EXPECT_EQ(DefaultSteelGrade(), S355);
 }
 
-// Each question to the print system is a round trip to its server: a read of both files asks
-// once, a save of both once, and the next read asks again (a printer put in since is found).
-TEST_F(SettingsTest, ThePrintSystemIsAskedOncePerReadAndOncePerSave) {
+// Asking the print system loads its libraries and is a round trip to its server: a read or
+// a save of the settings never asks; the first choice of the printer asks once, later ones
+// not at all, until the settings are read again (a printer put in since is then found).
+TEST_F(SettingsTest, ThePrintSystemIsAskedOnlyWhenPrintingNeedsThePrinter) {
   const std::string master = WriteIni("master.ini", "[Torvex 7]\r\nPrinter=Beta\r\n");
   const std::string user = WriteIni("user.ini", "[Torvex 7]\r\nPrinter=Beta\r\n");
   int asked = 0;
@@ -342,17 +370,21 @@ TEST_F(SettingsTest, ThePrintSystemIsAskedOncePerReadAndOncePerSave) {
                           },
                           nullptr});
   ConfigReadFiles(master, user);
-  EXPECT_EQ(asked, 1);
-  EXPECT_EQ(sections, (std::vector<std::string>{"Alpha", "Alpha"}));  // Beta is not installed
   ASSERT_TRUE(ConfigSaveFiles(master, user));
-  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(sections, (std::vector<std::string>{"Beta", "Beta"}));
+  ChooseInstalledPrinter();
+  ChooseInstalledPrinter();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(AppSettings.PrinterName, "Alpha");  // Beta is not installed
+  EXPECT_EQ(sections, (std::vector<std::string>{"Beta", "Beta", "Alpha", "Alpha"}));
+  (void)QueuePop();
+  ASSERT_TRUE(ConfigSaveFiles(master, user));
+  EXPECT_EQ(asked, 1);
   installed = {"Alpha", "Beta"};
   TFamilyIniFile(user).SaveString(ProductSection, "Printer", "Beta");
   ConfigReadFiles(master, user);
-  EXPECT_EQ(asked, 3);
+  ChooseInstalledPrinter();
+  EXPECT_EQ(asked, 2);
   EXPECT_EQ(AppSettings.PrinterName, "Beta");
-  // Outside a read or a save every question goes to the print system.
-  EXPECT_EQ(InstalledPrinterNames(), installed);
-  EXPECT_EQ(InstalledPrinterNames(), installed);
-  EXPECT_EQ(asked, 5);
 }
