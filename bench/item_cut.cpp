@@ -1,6 +1,7 @@
-// Cut of the first item of a large project, then the renumbering that follows it (the "$p1"
-// the cut queues), and Move Down of the first item: every later item takes a new number and
-// every brought-forward reference follows. Items 3..n each bring forward a reaction of the
+// Cut of the first item of a large project and Move Down of the first item, each as the
+// project manager runs it (every item kept first, to be put back on a Cancel): every later
+// item takes a new number, every brought-forward reference follows and every item is worked
+// out again. Items 3..n each bring forward a reaction of the
 // item before them ("#<n-1>R1"), as a row of beams each carried by the next does, so that
 // every renumbered item is referred to. The "per item" counter is the time an item: it
 // stays flat from 2,000 to 10,000 items when Cut and Move are linear in the items.
@@ -13,6 +14,7 @@
 #include "core/UserMessages.h"
 #include "core/items/ItemFactory.h"
 #include "core/items/ItemList.h"
+#include "core/items/ItemsKeptForCancel.h"
 #include "core/model/BaseItem.h"
 #include "core/queue/LineQueue.h"
 
@@ -76,8 +78,8 @@ void BM_CutFirstItem(benchmark::State& state) {
     state.PauseTiming();
     scope.Fill(n);
     state.ResumeTiming();
-    ItemList->CutItem(0);
-    ItemList->Renumber();
+    TItemsKeptForCancel kept;
+    ItemList->CutItem(0, &kept);
     state.PauseTiming();
     const auto* last = static_cast<TBenchItem*>(ItemList->ItemAt(n - 2));
     if (ItemList->Count() != n - 1 || last->Id() != n - 1 || last->Load != "#" + std::to_string(n - 2) + "R1")
@@ -88,7 +90,8 @@ void BM_CutFirstItem(benchmark::State& state) {
 }
 BENCHMARK(BM_CutFirstItem)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Move Down of the first item (which no item uses): the list's exchange and renumbering.
+// Move Down of the first item (which no item uses): the list's exchange, renumbering and
+// working out again.
 void BM_MoveFirstItemDown(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   ListScope scope;
@@ -96,8 +99,12 @@ void BM_MoveFirstItemDown(benchmark::State& state) {
     state.PauseTiming();
     scope.Fill(n);
     state.ResumeTiming();
-    ItemList->Exchange(0, 1);
-    ItemList->Renumber();
+    TItemsKeptForCancel kept;
+    ItemList->MoveDown(0, &kept);
+    state.PauseTiming();
+    if (ItemList->ItemAt(2)->Id() != 3 || static_cast<const TBenchItem*>(ItemList->ItemAt(2))->Load != "#1R1")
+      state.SkipWithError("the move or the renumbering went wrong");
+    state.ResumeTiming();
   }
   CountPerItem(state, n);
 }

@@ -7,6 +7,7 @@
 #include "core/items/ItemClipboard.h"
 #include "core/items/ItemList.h"
 #include "core/items/ItemsKeptForCancel.h"
+#include "core/items/PutBackOnCancel.h"
 #include "core/queue/LineQueue.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageDispatcher.h"
@@ -110,8 +111,17 @@ void InstallItemListMessages(txp::MessageDispatcher& main, std::function<void()>
   main.SetHandler(wmCutItem, [](TMsgParam w, TMsgParam) {
     // An editor kept open holds the item it edits: nothing is cut under it.
     if (!MainWindowOps().EditorsClosed()) return TMsgResult{0};
-    if (ItemAtIndex(w) != nullptr) ItemList->CutItem(static_cast<int>(w));
-    MainWindowOps().SetPrjNotSaved(true);
+    TBaseItem* item = ItemAtIndex(w);
+    if (item == nullptr) return TMsgResult{0};
+    const std::string n = std::to_string(item->Id());
+    // Refused, answered No or cancelled, the project is as it was, its mark of changes not
+    // saved too; cancelled while the items are worked out again, the item and every item are
+    // put back as a cancelled move puts them.
+    TPutBackOnCancel putBack;
+    if (ItemList->CutItem(static_cast<int>(w), &putBack.Kept()))
+      MainWindowOps().SetPrjNotSaved(true);
+    else if (putBack.Kept().Holds())
+      putBack.PutBack("Cut cancelled: item " + n + " is as it was");
     return TMsgResult{0};
   });
   main.SetHandler(wmPasteItem, [process = std::move(processPastedLines)](TMsgParam, TMsgParam) {

@@ -4,6 +4,7 @@
 
 #include "core/UserMessages.h"
 #include "core/items/ItemList.h"
+#include "core/items/PutBackOnCancel.h"
 #include "platform/channel/MessageDispatcher.h"
 #include "shell/MainWindowOps.h"
 
@@ -27,8 +28,14 @@ std::intptr_t MovePair(int upperIndex, bool down) {
                                               " so cannot be moved above it");
     return 0;
   }
-  ItemList->Exchange(upperIndex, upperIndex + 1);
-  ItemList->Renumber();
+  // Every item is worked out again under its new number; cancelled, the pair goes back and
+  // every item is as it was.
+  TPutBackOnCancel putBack;
+  if (!ItemList->MoveDown(upperIndex, &putBack.Kept())) {
+    if (putBack.Kept().Holds())
+      putBack.PutBack("Move cancelled: items " + upperId + " and " + lowerId + " are as they were");
+    return 0;
+  }
   MainWindowOps().SetPrjNotSaved(true);
   // Moving down, the lower item of the pair shows itself first; moving up, the upper one.
   TBaseItem* first = down ? lower : upper;

@@ -178,22 +178,24 @@ void TItemList::Exchange(int i, int j) {
 }
 
 void TItemList::CopyItem(int Index) {
-  TBaseItem* item = ItemAt(Index);
-  if (!item) return;
+  if (TBaseItem* item = ItemAt(Index)) CopyToClipboard(*item);
+}
+
+void TItemList::CopyToClipboard(TBaseItem& item) {
   auto& lines = ItemClipboardLines();
   lines.clear();
   // The copy lines: an item that keeps data beside the project file (an object page) puts
   // its data among them, so that a paste into another project brings the item's own.
-  item->AddCopyLines(lines);
-  const std::string desc = item->PrjMgrLine();
+  item.AddCopyLines(lines);
+  const std::string desc = item.PrjMgrLine();
   const auto colon = desc.find(':');
   ItemClipboardDesc = colon == std::string::npos ? desc : desc.substr(colon + 1);
-  ItemClipboardKind = item->What();
+  ItemClipboardKind = item.What();
   ItemClipboardProject = OpenProjectSerial();
   ItemClipboardFolder = ProjectFolder();
 }
 
-bool TItemList::CutItem(int Index) {
+bool TItemList::CutItem(int Index, TItemsKeptForCancel* kept) {
   TBaseItem* item = ItemAt(Index);
   if (!item) return false;
   const int n = item->Id();
@@ -216,27 +218,47 @@ bool TItemList::CutItem(int Index) {
   const int answer = WarningBox("Delete item " + std::to_string(n) + "?",
                                 "You are about to permanently delete the item below from this project. PROCEED ?",
                                 "Item " + item->PrjMgrLine(), "", 0, cbYes | cbNo);
-  bool cut = false;
-  if (answer == mrYes) {
-    CopyItem(Index);
-    SendToMain(wmProjectChanged);
-    AtFree(Index);
-    // Once the item is gone, every reference to it follows: no Cancel from here on.
-    TProgressSteps steps("Cutting item " + std::to_string(n), Count(), false);
-    for (int i = Count() - 1; i >= 0; --i) {
-      steps.Next();
-      TBaseItem* rest = items_[static_cast<std::size_t>(i)].get();
-      if (IsTextPage(*rest)) {
-        if (rest->Link == n) rest->Link = 0;
-      } else {
-        rest->Renumber(n, 0);
-      }
-    }
-    cut = true;
+  if (answer != mrYes) {
+    QueueAdd("$p1");
+    return false;
   }
+  // The item is taken out, its windows still open, while the later items take their new
+  // numbers and every item is worked out again; it goes to the clipboard and is freed only
+  // once that work is whole. Cancelled, it is put back in its place.
+  std::unique_ptr<TBaseItem> taken;
+  std::vector<TBaseItem*> linkedPages;
+  const bool whole = ReworkAfter(
+      Index + 1,
+      [&] {
+        taken = std::move(items_[static_cast<std::size_t>(Index)]);
+        items_.erase(items_.begin() + Index);
+        IndexChanged();
+        TProgressSteps steps("Cutting item " + std::to_string(n), Count(), false);
+        for (int i = Count() - 1; i >= 0; --i) {
+          steps.Next();
+          TBaseItem* rest = items_[static_cast<std::size_t>(i)].get();
+          if (IsTextPage(*rest)) {
+            if (rest->Link == n) {
+              rest->Link = 0;
+              linkedPages.push_back(rest);
+            }
+          } else {
+            rest->Renumber(n, 0);
+          }
+        }
+      },
+      [&] {
+        for (TBaseItem* page : linkedPages) page->Link = n;
+        items_.insert(items_.begin() + Index, std::move(taken));
+        IndexChanged();
+      },
+      kept);
+  if (!whole) return false;
+  CopyToClipboard(*taken);
+  taken.reset();
   SendToMain(wmProjectChanged);
   QueueAdd("$p1");
-  return cut;
+  return true;
 }
 
 void TItemList::PasteItem() {
@@ -307,87 +329,6 @@ void TItemList::NoteLoadChange(int FromId) {
   steps.Next();
 }
 
-void TItemList::Renumber() {
-  // A single item is numbered too: cutting item 1 of two must leave the other numbered 1.
-  if (items_.empty() || RenumberBusy) return;
-  RenumberBusy = true;
-  try {
-    // Unique ids: each distinct from those of the items before it, looked up among the ids
-    // already seen, so a large project is checked in one pass. A fresh id lies above every
-    // id given or read, so it is new among the later items too.
-    std::unordered_set<int> seen;
-    seen.reserve(items_.size());
-    for (const auto& item : items_) {
-      if (!seen.insert(item->UniqueId()).second) {
-        item->SetUniqueId(NextUniqueId());
-        seen.insert(item->UniqueId());
-      }
-    }
-    // The first item out of its place; every item before it holds its number already, so
-    // giving the rest fresh numbers first can never make two items share one.
-    int first = -1;
-    for (int i = 0; i < Count(); ++i) {
-      if (items_[static_cast<std::size_t>(i)]->Id() != i + 1) {
-        first = i;
-        break;
-      }
-    }
-    if (first >= 0) {
-      TRenumbering moved;
-      for (int i = first; i < Count(); ++i) moved.emplace_back(items_[static_cast<std::size_t>(i)]->Id(), 0);
-      // Who holds or refers to each number, found once: renumbering item i from old to new
-      // is asked of item i and of every later item that holds or refers to old, and only
-      // of those (asking any other item changes nothing), so the whole renumbering costs
-      // what the items and their references do.
-      auto users = Referrers(true);
-      auto renumberFrom = [this, &users](int i, int newId) {
-        const int oldId = items_[static_cast<std::size_t>(i)]->Id();
-        if (oldId == newId) return;
-        std::vector<int>& from = users[oldId];
-        std::vector<int>& to = users[newId];
-        const auto split = std::lower_bound(from.begin(), from.end(), i);
-        for (auto k = split; k != from.end(); ++k) items_[static_cast<std::size_t>(*k)]->Renumber(oldId, newId);
-        // Those items now hold or refer to newId; the earlier ones still say oldId.
-        std::vector<int> merged;
-        merged.reserve(to.size() + static_cast<std::size_t>(from.end() - split));
-        std::merge(to.begin(), to.end(), split, from.end(), std::back_inserter(merged));
-        merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
-        from.erase(split, from.end());
-        to = std::move(merged);
-      };
-      // Fresh numbers lie above every number in use and every number referred to, whatever
-      // the counter says: a reference to a missing item would otherwise be taken for the
-      // item given that number and, in the second pass, be pointed at a real item (or at
-      // the referring item itself).
-      int highest = ItemNoCounter();
-      for (const auto& [n, list] : users) highest = std::max(highest, n);
-      SetItemNoCounter(highest);
-      for (int i = first; i < Count(); ++i) renumberFrom(i, NextItemNo());
-      SetItemNoCounter(0);
-      for (int i = 0; i < Count(); ++i) renumberFrom(i, NextItemNo());
-      RefreshPrtPrjList();
-      for (const auto& item : items_) {
-        item->RetagWin(NextWinNo());
-        item->SetEdited(true);
-        item->Refresh();
-      }
-      for (std::size_t k = 0; k < moved.size(); ++k)
-        moved[k].second = items_[static_cast<std::size_t>(first) + k]->Id();
-      std::erase_if(moved, [](const auto& m) { return m.first == m.second; });
-      RenumberBusy = false;
-      if (!moved.empty() && ItemListHooks().ItemsRenumbered) ItemListHooks().ItemsRenumbered(moved);
-    }
-  } catch (...) {
-    RenumberBusy = false;
-    throw;
-  }
-  RenumberBusy = false;
-}
-
-void TItemList::RetagAll() {
-  for (const auto& item : items_) item->RetagWin(item->WinNo);
-}
-
 namespace {
 // Every item worked out again from what it holds, in list order, shown with progress. With
 // kept, Cancel is offered and stops after the item being worked out, or at once inside a
@@ -408,7 +349,7 @@ bool RefreshEvery(const std::vector<std::unique_ptr<TBaseItem>>& items, TItemsKe
   const TCancelTaken cancelTaken;
   try {
     for (std::size_t i = 0; i < items.size(); ++i) {
-      kept->Changed(static_cast<int>(i));
+      kept->Changed(*items[i]);
       items[i]->Refresh();
       if (steps.Next()) return false;
     }
@@ -417,7 +358,139 @@ bool RefreshEvery(const std::vector<std::unique_ptr<TBaseItem>>& items, TItemsKe
   }
   return true;
 }
+
+// RenumberBusy while a renumbering and the working out after it run.
+class TRenumberingBusy {
+ public:
+  TRenumberingBusy() { RenumberBusy = true; }
+  ~TRenumberingBusy() { RenumberBusy = false; }
+  TRenumberingBusy(const TRenumberingBusy&) = delete;
+  TRenumberingBusy& operator=(const TRenumberingBusy&) = delete;
+};
+
+void TellRenumbered(const TRenumbering& moved) {
+  if (!moved.empty() && ItemListHooks().ItemsRenumbered) ItemListHooks().ItemsRenumbered(moved);
+}
 }  // namespace
+
+void TItemList::Renumber() {
+  // A single item is numbered too: cutting item 1 of two must leave the other numbered 1.
+  if (items_.empty() || RenumberBusy) return;
+  TRenumbering moved;
+  {
+    const TRenumberingBusy busy;
+    if (!NumberInOrder(moved)) return;
+    RefreshEvery(items_, nullptr);
+  }
+  TellRenumbered(moved);
+}
+
+bool TItemList::MoveDown(int upper, TItemsKeptForCancel* kept) {
+  if (upper < 0 || upper + 1 >= Count() || RenumberBusy) return false;
+  const auto exchange = [this, upper] { Exchange(upper, upper + 1); };
+  return ReworkAfter(upper, exchange, exchange, kept);
+}
+
+bool TItemList::ReworkAfter(int from, const std::function<void()>& change, const std::function<void()>& undo,
+                            TItemsKeptForCancel* kept) {
+  if (kept != nullptr) {
+    kept->KeepAll(*this);
+    // A later item that refers to another has its references written again (in their plain
+    // form) by the renumbering, and once more by the renumbering back: it is made again
+    // from its lines on a Cancel.
+    for (int i = std::max(from, 0); i < Count(); ++i) {
+      TBaseItem& item = *items_[static_cast<std::size_t>(i)];
+      if (!item.ReferencedIds().empty()) kept->Changed(item);
+    }
+  }
+  const int counter = ItemNoCounter();
+  TRenumbering moved;
+  {
+    const TRenumberingBusy busy;
+    change();
+    if (NumberInOrder(moved) && !RefreshEvery(items_, kept)) {
+      // Cancelled: the list as it was, and every number and reference with it.
+      undo();
+      TRenumbering back;
+      NumberInOrder(back);
+      SetItemNoCounter(counter);
+      return false;
+    }
+  }
+  TellRenumbered(moved);
+  return true;
+}
+
+bool TItemList::NumberInOrder(TRenumbering& moved) {
+  // Unique ids: each distinct from those of the items before it, looked up among the ids
+  // already seen, so a large project is checked in one pass. A fresh id lies above every
+  // id given or read, so it is new among the later items too.
+  std::unordered_set<int> seen;
+  seen.reserve(items_.size());
+  for (const auto& item : items_) {
+    if (!seen.insert(item->UniqueId()).second) {
+      item->SetUniqueId(NextUniqueId());
+      seen.insert(item->UniqueId());
+    }
+  }
+  // The first item out of its place; every item before it holds its number already, so
+  // giving the rest fresh numbers first can never make two items share one.
+  int first = -1;
+  for (int i = 0; i < Count(); ++i) {
+    if (items_[static_cast<std::size_t>(i)]->Id() != i + 1) {
+      first = i;
+      break;
+    }
+  }
+  if (first < 0) return false;
+  moved.clear();
+  for (int i = first; i < Count(); ++i) moved.emplace_back(items_[static_cast<std::size_t>(i)]->Id(), 0);
+  // Who holds or refers to each number, found once: renumbering item i from old to new
+  // is asked of item i and of every later item that holds or refers to old, and only
+  // of those (asking any other item changes nothing), so the whole renumbering costs
+  // what the items and their references do.
+  auto users = Referrers(true);
+  auto renumberFrom = [this, &users](int i, int newId) {
+    const int oldId = items_[static_cast<std::size_t>(i)]->Id();
+    if (oldId == newId) return;
+    std::vector<int>& from = users[oldId];
+    std::vector<int>& to = users[newId];
+    const auto split = std::lower_bound(from.begin(), from.end(), i);
+    for (auto k = split; k != from.end(); ++k) items_[static_cast<std::size_t>(*k)]->Renumber(oldId, newId);
+    // Those items now hold or refer to newId; the earlier ones still say oldId.
+    std::vector<int> merged;
+    merged.reserve(to.size() + static_cast<std::size_t>(from.end() - split));
+    std::merge(to.begin(), to.end(), split, from.end(), std::back_inserter(merged));
+    merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+    from.erase(split, from.end());
+    to = std::move(merged);
+  };
+  // Fresh numbers lie above every number in use and every number referred to, whatever
+  // the counter says: a reference to a missing item would otherwise be taken for the
+  // item given that number and, in the second pass, be pointed at a real item (or at
+  // the referring item itself).
+  int highest = ItemNoCounter();
+  for (const auto& [n, list] : users) highest = std::max(highest, n);
+  SetItemNoCounter(highest);
+  for (int i = first; i < Count(); ++i) renumberFrom(i, NextItemNo());
+  SetItemNoCounter(0);
+  for (int i = 0; i < Count(); ++i) renumberFrom(i, NextItemNo());
+  RefreshPrtPrjList();
+  // Every item is to be worked out again, under its new number and window tags (the
+  // caller's work).
+  for (const auto& item : items_) {
+    item->RetagWin(NextWinNo());
+    item->SetEdited(true);
+  }
+  for (std::size_t k = 0; k < moved.size(); ++k)
+    moved[k].second = items_[static_cast<std::size_t>(first) + k]->Id();
+  std::erase_if(moved, [](const auto& m) { return m.first == m.second; });
+  return true;
+}
+
+void TItemList::RetagAll() {
+  for (const auto& item : items_) item->RetagWin(item->WinNo);
+}
 
 bool TItemList::SetAllEdited(TItemsKeptForCancel* kept) {
   if (kept != nullptr) kept->KeepAll(*this);
@@ -430,7 +503,7 @@ bool TItemList::SetDeadLive(bool DL, TItemsKeptForCancel* kept) {
   for (std::size_t i = 0; i < items_.size(); ++i) {
     TBaseItem& item = *items_[i];
     if (item.DeadLive() != DL) {
-      if (kept != nullptr) kept->Changed(static_cast<int>(i));
+      if (kept != nullptr) kept->Changed(item);
       item.SetDeadLive(DL);
       item.SetEdited(true);
     }

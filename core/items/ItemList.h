@@ -6,11 +6,13 @@
 // earlier one.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "core/items/ItemRenumbering.h"
 #include "core/model/BaseItem.h"
 #include "core/model/Enums.h"
 
@@ -54,12 +56,24 @@ class TItemList {
   // Puts item in the place of the item at Index and gives back the item that was there
   // (item itself when Index is outside the list).
   std::unique_ptr<TBaseItem> Replace(int Index, std::unique_ptr<TBaseItem> item);
-  // Exchanges two entries (the project manager's moves); Renumber follows.
+  // Exchanges two entries; Renumber follows.
   void Exchange(int i, int j);
+  // The project manager's move: the items at upper and upper + 1 change places, every item
+  // is numbered in its new place (every reference following) and worked out again. With
+  // kept, the user may cancel the working out: false then, with the pair back in its places
+  // under its old numbers, every reference as it was, and kept holding the items to make
+  // again (TItemsKeptForCancel::PutBack). False too, with nothing kept, when there is no
+  // such pair or a renumbering is running.
+  bool MoveDown(int upper, TItemsKeptForCancel* kept = nullptr);
   // The internal clipboard.
   void CopyItem(int Index);
-  // True when the item was cut.
-  bool CutItem(int Index);
+  // The item at Index cut to the clipboard once the user has been asked: refused when later
+  // items use it; the later items take their new numbers and every item is worked out
+  // again. True when the item was cut. Cancel is offered while the items that use it are
+  // looked for (false, nothing changed) and, with kept, while the items are worked out
+  // again: false then, the item back in its place, every number and reference as it was,
+  // and kept holding the items to make again (TItemsKeptForCancel::PutBack).
+  bool CutItem(int Index, TItemsKeptForCancel* kept = nullptr);
   void PasteItem();
   // The indices (ascending) of the later items that bring forward item id's results, to any
   // depth: the items worked out again when item id changes. Nothing is marked or changed.
@@ -69,7 +83,8 @@ class TItemList {
   // may cancel between items: TCancelledByUser then, for the command to put the items back.
   void NoteLoadChange(int FromId);
   // Unique ids made distinct, item numbers made 1..n in list order (every reference
-  // following), new window numbers.
+  // following), new window numbers; when any item took another number, every item worked
+  // out again (shown with progress, without Cancel).
   void Renumber();
   void RetagAll();
   // Every item marked edited and worked out again. With kept, the user may cancel: false
@@ -118,6 +133,18 @@ class TItemList {
   // indices of the items that hold the number are listed too.
   std::unordered_map<int, std::vector<int>> Referrers(bool owners) const;
   void IndexChanged() { byIdValid_ = false; }
+  void CopyToClipboard(TBaseItem& item);
+  // A change of the list's order or members (change), the items numbered in their new
+  // places and every item worked out again. With kept, every item is kept first (the later
+  // items from index from on that refer to another counted changed) and the user may cancel
+  // the working out: undo puts the list back as it was, the numbers follow back, false.
+  bool ReworkAfter(int from, const std::function<void()>& change, const std::function<void()>& undo,
+                   TItemsKeptForCancel* kept);
+  // Renumber's numbering: unique ids distinct, numbers 1..n in list order with every
+  // reference following, new window numbers, every item marked to be worked out again;
+  // moved says which numbers changed. False (nothing marked) when every item held its
+  // number already.
+  bool NumberInOrder(TRenumbering& moved);
 
   std::vector<std::unique_ptr<TBaseItem>> items_;
   // PosId's index: number -> index of the last item holding it, valid while byIdValid_ and

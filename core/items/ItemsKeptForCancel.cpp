@@ -32,28 +32,29 @@ void TItemsKeptForCancel::Keep(TItemList& list, int index, bool changed) {
   k.steelOpen = SendToMain(wmFindWindowWithTag, 0, item->WinNo + kSteelSheet) != 0;
   k.timberOpen = SendToMain(wmFindWindowWithTag, 0, item->WinNo + kTimberSheet) != 0;
   k.changed = changed;
+  at_[item] = kept_.size();
   kept_.push_back(std::move(k));
 }
 
 void TItemsKeptForCancel::KeepAll(TItemList& list) {
   kept_.clear();
+  at_.clear();
   kept_.reserve(static_cast<std::size_t>(list.Count()));
   for (int i = 0; i < list.Count(); ++i) Keep(list, i, false);
 }
 
 void TItemsKeptForCancel::KeepUsersOf(TItemList& list, int id) {
   kept_.clear();
+  at_.clear();
   const int at = list.PosId(id);
   if (at < 0) return;
   Keep(list, at, true);
   for (const int i : list.UsersOf(id)) Keep(list, i, true);
 }
 
-void TItemsKeptForCancel::Changed(int index) {
-  // KeepAll keeps the item at each index in its place.
-  if (index < 0 || static_cast<std::size_t>(index) >= kept_.size()) return;
-  TKept& k = kept_[static_cast<std::size_t>(index)];
-  if (k.index == index) k.changed = true;
+void TItemsKeptForCancel::Changed(const TBaseItem& item) {
+  const auto it = at_.find(&item);
+  if (it != at_.end()) kept_[it->second].changed = true;
 }
 
 void TItemsKeptForCancel::PutBack(TItemList& list) {
@@ -88,4 +89,5 @@ void TItemsKeptForCancel::PutBack(TItemList& list) {
     if (now->Edited() != k.edited) now->SetEdited(k.edited);
   }
   kept_.clear();
+  at_.clear();
 }

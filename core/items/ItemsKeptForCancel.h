@@ -4,7 +4,8 @@
 // and the items that use it) is kept as the project file's lines for it, with its edited
 // mark, its load-entry mark and whether its windows were open; the work tells which items
 // it changed beyond those marks (worked out again, loads converted).
-// PutBack makes each such item again from its lines, as opening the project would (the
+// PutBack (with the items in their places and under their numbers again) makes each such
+// item again from its lines, as opening the project would (the
 // hook ItemListHooks().ItemFromLines), in list order so that an item bringing forward an
 // earlier one's reaction takes the reaction put back; the other items get their marks
 // back. Items without a calculation (text and object pages, items kept as read) are only
@@ -15,6 +16,7 @@
 // window and a beam's steel and timber design sheets show again when they were open.
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/model/BaseItem.h"
@@ -28,8 +30,9 @@ class TItemsKeptForCancel {
   // Keeps item id and every item that uses it (TItemList::UsersOf), each counted changed:
   // the work over them (an Apply, a design) is worked out again from the item's new data.
   void KeepUsersOf(TItemList& list, int id);
-  // The item at index was changed beyond its marks (it is made again on PutBack).
-  void Changed(int index);
+  // The item was changed beyond its marks (it is made again on PutBack). Found as the
+  // object kept, wherever the work has moved it in the list.
+  void Changed(const TBaseItem& item);
   bool Holds() const { return !kept_.empty(); }
   // Every kept item as it was: changed items made again from their lines, the rest given
   // their marks back. Shown with progress, without Cancel.
@@ -50,4 +53,6 @@ class TItemsKeptForCancel {
   };
   void Keep(TItemList& list, int index, bool changed);
   std::vector<TKept> kept_;
+  // Where each kept object's entry is.
+  std::unordered_map<const TBaseItem*, std::size_t> at_;
 };

@@ -348,8 +348,12 @@ void TProjectManager::MouseDown(const QPoint& pos) {
 }
 
 void TProjectManager::CutClick() {
-  NextSel = SelIndex();
-  SendToMain(wmCutItem, SelIndex());
+  const int sel = SelIndex();
+  SendToMain(wmCutItem, sel);
+  // Items put back after a Cancel show their windows again, each asking for its line to be
+  // selected: those asks are taken first, and the line the user chose is selected again.
+  QCoreApplication::processEvents();
+  NextSel = sel;
   // The list follows at once: the line after the cut one (or the new last) is selected.
   UpdateList();
 }
@@ -379,6 +383,12 @@ void TProjectManager::Move(bool up) {
   if (SendToMain(up ? wmMoveItemUp : wmMoveItemDown, sel) != 0) {
     NextSel = up ? sel - 1 : sel + 1;
     UpdateList();
+  } else if (sel >= 0 && sel < list_->count()) {
+    // Not moved (refused or cancelled): the items put back show their windows again, each
+    // asking for its line to be selected; the line the user chose stays selected.
+    QCoreApplication::processEvents();
+    NextSel = sel;
+    SelectLine(sel);
   }
   btMoveUp_->setEnabled(SelIndex() > 0);
   btMoveDown_->setEnabled(SelIndex() >= 0 && SelIndex() < list_->count() - 1);

@@ -118,7 +118,7 @@ TEST_F(ItemListBehaviour, CutOfAnItemThatLaterItemsUseIsRefusedNamingThemAndChan
   });
 }
 
-TEST_F(ItemListBehaviour, CutOfTheMiddleItemThenDollarP1RenumbersAndReferencesFollow) {
+TEST_F(ItemListBehaviour, CutOfTheMiddleItemRenumbersAtOnceAndReferencesFollow) {
   // A, B, C (uses A), D (uses C and A). B is used by nobody, so it can go.
   Make("ABCD", {{}, {}, {1}, {3, 1}});
   messages.QueueAnswer(mrYes);
@@ -131,13 +131,16 @@ TEST_F(ItemListBehaviour, CutOfTheMiddleItemThenDollarP1RenumbersAndReferencesFo
   // The cut item is on the clipboard; its description is its line after the first ":".
   EXPECT_EQ(ItemClipboardLines(), std::vector<std::string>{"Item=B"});
   EXPECT_EQ(ItemClipboardDesc, " beam B");
-  // "$p1" is queued; the dispatcher's "$p1" renumbers the project.
+  // The later items take their numbers at once, references following, and every item is
+  // worked out again, in list order; "$p1" is queued for the project manager's lines.
   EXPECT_EQ(Queued(), std::vector<std::string>{"$p1"});
-  EXPECT_EQ(Layout(), "A1[] C3[1] D4[3,1]");
+  EXPECT_EQ(Layout(), "A1[] C2[1] D3[2,1]");
+  EXPECT_EQ(LinkingRefreshLog(), (std::vector<std::string>{"A", "C", "D"}));
+  for (const auto& p : ItemList->Items()) EXPECT_TRUE(p->Edited());
+  LinkingRefreshLog().clear();
   ItemList->Renumber();
   EXPECT_EQ(Layout(), "A1[] C2[1] D3[2,1]");
-  // Every renumbered item is recalculated.
-  for (const auto& p : ItemList->Items()) EXPECT_TRUE(p->Edited());
+  EXPECT_TRUE(LinkingRefreshLog().empty()) << "the numbers were in order already";
 }
 
 TEST_F(ItemListBehaviour, CutAnsweredNoKeepsTheItem) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ItemListFixture.h"
+#include "core/items/ItemClipboard.h"
 #include "core/items/ItemsKeptForCancel.h"
 #include "core/items/PutBackOnCancel.h"
 #include "core/model/ReadFinished.h"
@@ -15,8 +16,9 @@
 namespace {
 
 // A test item that reads its lines back and is worked out once they have ended. Its loads
-// are its location; converting the load entry rewrites them (as converting a beam's loads
-// does), and working it out writes its sheet from them.
+// are its location, which may bring forward another item's results ("#2R"); converting the
+// load entry rewrites them (as converting a beam's loads does), and working it out writes
+// its sheet from them.
 class TRemadeItem : public TTestItem, public IReadFinished {
  public:
   using TTestItem::TTestItem;
@@ -28,6 +30,10 @@ class TRemadeItem : public TTestItem, public IReadFinished {
   }
   void ReadStarted() override {}
   void ReadFinished() override { WorkOut(); }
+  void EachReferenceText(const std::function<void(std::string&)>& f) override {
+    TTestItem::EachReferenceText(f);
+    f(Location);
+  }
   void SetDeadLive(bool dl) override {
     TBaseItem::SetDeadLive(dl);
     Location += dl ? " as dead + live" : " as totals";
@@ -171,6 +177,81 @@ TEST_F(ItemsKeptForCancelTest, AnApplyCancelledPutsBackTheItemAndItsUsersOnly) {
   ASSERT_EQ(outside.Pieces().size(), 1u);
   EXPECT_FALSE(outside.Pieces()[0].canCancel);
   EXPECT_EQ(outside.Pieces()[0].lastDone, 2);
+}
+
+// A move (beams A and B change places, every item numbered again and worked out again)
+// cancelled at each step: the pair goes back under its numbers and every reference is as it
+// was typed, beam D's "#+2R" to beam B included (the renumbering writes it "#1R", and back
+// "#2R"). Not cancelled, D's reference follows B to number 1.
+TEST_F(ItemsKeptForCancelTest, ACancelledMovePutsTheOrderNumbersAndReferencesBack) {
+  auto& d = dynamic_cast<TRemadeItem&>(*ItemList->ItemAt(3));
+  d.Location = "Beam D on #+2R";
+  d.WorkOut();
+  const std::vector<std::string> before = Shown();
+  int told = 0;
+  ItemListHooks().ItemsRenumbered = [&told](const TRenumbering&) { ++told; };
+  const long steps[] = {1, 2, 3, 4, 5};
+  txtest::EachRow(steps, [&](long step) {
+    SCOPED_TRACE("Cancel at step " + std::to_string(step));
+    ScriptedProgress progress;
+    progress.CancelAtStep(step);
+    TItemsKeptForCancel kept;
+    EXPECT_FALSE(ItemList->MoveDown(0, &kept));
+    ASSERT_FALSE(progress.Pieces().empty());
+    EXPECT_EQ(progress.Pieces()[0].title, "Working out every item again");
+    EXPECT_EQ(progress.Pieces()[0].lastDone, step);
+    ASSERT_TRUE(kept.Holds());
+    kept.PutBack(*ItemList);
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(Ids(), (std::vector<int>{1, 2, 3, 4, 5}));
+  });
+  EXPECT_EQ(told, 0) << "open editors were told of a renumbering that was put back";
+
+  TItemsKeptForCancel kept;
+  EXPECT_TRUE(ItemList->MoveDown(0, &kept));
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(dynamic_cast<TRemadeItem&>(*ItemList->ItemAt(0)).Location, "Beam B");
+  EXPECT_EQ(dynamic_cast<TRemadeItem&>(*ItemList->ItemAt(1)).Location, "Beam A");
+  EXPECT_EQ(dynamic_cast<TRemadeItem&>(*ItemList->ItemAt(3)).Location, "Beam D on #1R");
+  EXPECT_EQ(Ids(), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+// A cut (beam B, used by nobody) cancelled while every item is worked out again: B is back
+// in its place and not on the clipboard, the later items under their numbers, beam D's
+// "#+3R" to beam C as it was typed. Not cancelled, B goes to the clipboard and D's reference
+// follows C to number 2.
+TEST_F(ItemsKeptForCancelTest, ACancelledCutPutsTheItemAndEveryNumberBack) {
+  auto& d = dynamic_cast<TRemadeItem&>(*ItemList->ItemAt(3));
+  d.Location = "Beam D on #+3R";
+  d.WorkOut();
+  ItemClipboardLines() = {"Item=earlier"};
+  const std::vector<std::string> before = Shown();
+  const long steps[] = {1, 2, 3, 4};
+  txtest::EachRow(steps, [&](long step) {
+    SCOPED_TRACE("Cancel at step " + std::to_string(step) + " of the working out");
+    ScriptedProgress progress;
+    progress.CancelInPiece("Working out every item again", step);
+    main.ClearLog();
+    messages.QueueAnswer(mrYes);  // "Delete item 2?"
+    TItemsKeptForCancel kept;
+    EXPECT_FALSE(ItemList->CutItem(1, &kept));
+    ASSERT_TRUE(progress.Cancelled());
+    ASSERT_TRUE(kept.Holds());
+    kept.PutBack(*ItemList);
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(Ids(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(ItemClipboardLines(), std::vector<std::string>{"Item=earlier"});
+    EXPECT_EQ(main.CountOf(wmProjectChanged), 0);
+  });
+
+  messages.QueueAnswer(mrYes);
+  TItemsKeptForCancel kept;
+  EXPECT_TRUE(ItemList->CutItem(1, &kept));
+  ASSERT_EQ(ItemList->Count(), 4);
+  EXPECT_EQ(dynamic_cast<TRemadeItem&>(*ItemList->ItemAt(1)).Location, "Beam C");
+  EXPECT_EQ(dynamic_cast<TRemadeItem&>(*ItemList->ItemAt(2)).Location, "Beam D on #2R");
+  EXPECT_EQ(Ids(), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_NE(ItemClipboardLines(), std::vector<std::string>{"Item=earlier"});
 }
 
 }  // namespace

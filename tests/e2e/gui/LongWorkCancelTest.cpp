@@ -204,6 +204,7 @@ TEST_F(LongWorkCancel, PrintingTheProjectCancelledWritesNoFileAndKeepsAnEarlierO
 }
 
 TEST_F(LongWorkCancel, CutCancelledCutsNothing) {
+  ASSERT_FALSE(Win().PrjNotSaved());
   const std::string sampleBytes = txtest::ReadFileBytes(SampleFile());
   const TProjectState before = StateOfProject();
   ScriptedProgress progress;
@@ -215,8 +216,7 @@ TEST_F(LongWorkCancel, CutCancelledCutsNothing) {
   EXPECT_TRUE(Messages().TaskBoxes().empty()) << "nothing is asked once the cut is cancelled";
   const TProjectState after = StateOfProject();
   EXPECT_TRUE(after == before) << Diff(before, after);
-  // (The Cut message marks the project unsaved whatever comes of it, as the project
-  // manager's Cut button always has.)
+  EXPECT_FALSE(Win().PrjNotSaved()) << "a cancelled Cut marked the project changed";
   EXPECT_EQ(txtest::ReadFileBytes(SampleFile()), sampleBytes);
 }
 

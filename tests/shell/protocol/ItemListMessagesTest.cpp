@@ -97,13 +97,19 @@ TEST_F(ItemListMessagesTest, CopyCutAndPasteGoThroughTheItemClipboard) {
   EXPECT_EQ(ItemClipboardKind, StlBeam) << "an index out of range copies nothing";
 
   EditorRegistry().Add(TEditorKind::TextEditor, 5, nullptr);
+  ops.PrjNotSaved = false;
   Send(wmCutItem, 42);
   EXPECT_EQ(ItemList->Count(), 7);
-  EXPECT_TRUE(ops.PrjNotSaved);
+  EXPECT_FALSE(ops.PrjNotSaved) << "nothing cut, nothing changed";
   EXPECT_FALSE(EditorRegistry().AnyOpen()) << "the editors close before a cut";
-  messages.QueueAnswer(mrYes);  // "Delete item 7?"
+  messages.QueueAnswer(mrNo);  // "Delete item 7?"
+  Send(wmCutItem, 6);
+  EXPECT_EQ(ItemList->Count(), 7);
+  EXPECT_FALSE(ops.PrjNotSaved) << "a cut answered No changed nothing";
+  messages.QueueAnswer(mrYes);
   Send(wmCutItem, 6);
   EXPECT_EQ(ItemList->Count(), 6);
+  EXPECT_TRUE(ops.PrjNotSaved);
 
   ops.PrjNotSaved = false;
   Send(wmPasteItem);
