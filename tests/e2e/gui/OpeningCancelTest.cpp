@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "MainMenuSession.h"
+#include "OpeningChecks.h"
 #include "core/gui/QtProgress.h"
 #include "core/model/DesignData.h"
 #include "fakes/ScriptedProgress.h"
@@ -99,24 +100,6 @@ std::set<const QWidget*> WindowsKeptWhole(QMdiArea* area) {
         WindowKind(sub) == TChildKind::LoadDiagram)
       s.insert(sub->widget());
   return s;
-}
-
-// Every file of the folder, with its bytes.
-std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.is_regular_file()) files[entry.path().filename().string()] = txtest::ReadFileBytes(entry.path().string());
-  return files;
-}
-
-std::string Diff(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-  std::string out;
-  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-    const std::string x = i < a.size() ? a[i] : "<none>";
-    const std::string y = i < b.size() ? b[i] : "<none>";
-    if (x != y) out += "before: " + x.substr(0, 200) + "\nafter:  " + y.substr(0, 200) + "\n";
-  }
-  return out;
 }
 
 class OpeningCancel : public MainMenuSession {
