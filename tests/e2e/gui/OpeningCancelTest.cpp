@@ -32,6 +32,8 @@
 #include "fakes/ScriptedProgress.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
+#include "shell/settings/History.h"
+#include "shell/settings/SettingsVars.h"
 #include "sheets/gui/ObjectPageWindow.h"
 #include "sheets/pages/ObjectPage.h"
 #include "sheets/pages/ObjectStore.h"
@@ -202,6 +204,8 @@ TEST_F(OpeningCancel, CancelledAtAnyStepGivesBackTheProjectWithItsObjectPagesCop
   fs::copy_file(SampleFile(), other);
   fs::copy_file(Folder() / "Sample.OLE", Folder() / "Other.OLE");
   const std::map<std::string, std::string> files = FolderFiles(Folder());
+  const std::vector<std::string> history = HistoryList;
+  const std::string current = AppSettings.CurrentProjectFile;
   // Each line dispatched is a step of the reading, as many as the first Cancel's reading
   // shows (a row's negative step counts back from there); the end line ends it.
   struct Row {
@@ -237,6 +241,8 @@ TEST_F(OpeningCancel, CancelledAtAnyStepGivesBackTheProjectWithItsObjectPagesCop
     EXPECT_TRUE(windowsAfter == windows) << Diff(windows, windowsAfter);
     EXPECT_TRUE(WindowsKeptWhole(Win().MdiArea()) == keptWhole) << "a page's or diagram's window was made anew";
     EXPECT_TRUE(FolderFiles(Folder()) == files) << "a file of the folder changed";
+    EXPECT_TRUE(HistoryList == history) << Diff(history, HistoryList);
+    EXPECT_EQ(AppSettings.CurrentProjectFile, current) << "the project to open next time";
     EXPECT_EQ(txtest::ReadFileBytes(copy), copyBytes) << "the copy handed out is gone";
     EXPECT_NE(Notices().find("Opening cancelled"), std::string::npos) << Notices();
     EXPECT_EQ(ProgramComplaints(), "");
