@@ -7,11 +7,14 @@
 // with no project (or the sample as it was), no item window is left, every file of the folder
 // keeps its bytes, and the settings (file history, project folder, catalogue mask, last
 // project, the settings files) are those before the opening. The program stays usable: the
-// project opened again without Cancel is read whole.
+// project opened again without Cancel is read whole. Another copy's request opens nothing,
+// so it leaves no reading to cancel.
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QFile>
 #include <QMdiArea>
+#include <QUuid>
 
 #include <filesystem>
 #include <functional>
@@ -25,6 +28,8 @@
 #include "ProjectSnapshot.h"
 #include "core/settings/FamilyIni.h"
 #include "fakes/ScriptedProgress.h"
+#include "platform/ipc/LocalSocket.h"
+#include "shell/gui/SingleInstance.h"
 #include "shell/settings/History.h"
 #include "shell/settings/SettingsVars.h"
 #include "support/EachRow.h"
@@ -179,6 +184,40 @@ TEST_F(StartupOpeningCancel, CancelledAtStartUpOffersTheStartDialogAsAStartWithN
   EXPECT_EQ(*seen, "TStartTaskDialog");
   EXPECT_EQ(ItemCount(), 0);
   EXPECT_EQ(Win().PrjFileName(), "");
+  EXPECT_EQ(ProgramComplaints(), "");
+}
+
+// Another copy of the program started (with the sample on its command line) only asks the
+// running copy to come to the front: the running copy, started with nothing to open, opens
+// no project, so no reading is left to cancel; a request naming a file is not taken either.
+TEST_F(StartupOpeningCancel, AnotherCopysRequestOpensNoProject) {
+  Restart({}, [] { AppSettings.ReloadFile.clear(); });
+  const std::vector<std::string> empty = Shown(Win());
+  const std::vector<std::string> settings = Settings();
+  const QString key = QStringLiteral("tx7-test-") + QUuid::createUuid().toString(QUuid::Id128);
+  SingleInstance running(key);
+  ASSERT_TRUE(running.Acquire());
+  int fronted = 0;
+  QObject::connect(&running, &SingleInstance::FrontRequested, &Win(), [&] {
+    ++fronted;
+    Win().BringToFront();
+  });
+  ScriptedProgress progress;
+  SingleInstance later(key);
+  ASSERT_FALSE(later.Acquire());
+  ASSERT_TRUE(later.AskRunningCopyToFront(1000));
+  const txp::TFd peer = txp::ConnectLocal(QFile::encodeName(running.SocketPath()).toStdString(), 20000);
+  ASSERT_TRUE(peer.Valid());
+  const std::string open = "open " + SampleFile() + "\n";
+  ASSERT_TRUE(txp::WriteLocal(peer, open.c_str(), 20000));
+  ASSERT_TRUE(txtest::SpinUntil([&] { return fronted == 1 && Idle(); }));
+  txtest::Spin(100);
+  EXPECT_EQ(fronted, 1);
+  EXPECT_TRUE(progress.Pieces().empty()) << "a reading began: " << progress.Pieces()[0].title;
+  const std::vector<std::string> shown = Shown(Win());
+  EXPECT_TRUE(shown == empty) << Diff(empty, shown);
+  const std::vector<std::string> settingsAfter = Settings();
+  EXPECT_TRUE(settingsAfter == settings) << Diff(settings, settingsAfter);
   EXPECT_EQ(ProgramComplaints(), "");
 }
 
