@@ -8,6 +8,8 @@
 #include "core/queue/OutsideFiles.h"
 #include "core/model/BaseItem.h"
 #include "shell/ShellHost.h"
+#include "shell/settings/History.h"
+#include "shell/settings/SettingsVars.h"
 
 TKeptProject::TKeptProject() = default;
 
@@ -37,6 +39,9 @@ bool TKeptProject::Keep(IShellHost& host) {
   notSaved_ = host.PrjNotSaved();
   fileNote_ = KeepPrjFileNote();
   folder_ = ProjectFolder();
+  history_ = HistoryList;
+  settingsFolder_ = AppSettings.PrjDir;
+  catalogueMask_ = AppSettings.OpenMask;
   holds_ = true;
   return true;
 }
@@ -56,7 +61,13 @@ void TKeptProject::PutBack(IShellHost& host) {
   ProjectInfo = info_;
   ProjectOptions() = options_;
   ProjectStartedText = startedText_;
+  // The settings first: naming the project put back sets the folder of a named one again.
+  AppSettings.PrjDir = settingsFolder_;
+  AppSettings.OpenMask = catalogueMask_;
   host.SetPrjFileName(fileName_);
+  // Naming it also put it at the head of the history: the list is as it was.
+  HistoryList = history_;
+  host.RebuildReopenMenu();
   host.SetPrjNotSaved(notSaved_);
   PutBackPrjFileNote(fileNote_);
   PutBackProjectFolder(folder_);
@@ -65,6 +76,10 @@ void TKeptProject::PutBack(IShellHost& host) {
   // The windows come back once their items are the open ones again.
   if (windows_ != nullptr) windows_->PutBack();
   windows_.reset();
+}
+
+bool TKeptProject::HoldsAProject() const {
+  return holds_ && ((items_ != nullptr && items_->Count() > 0) || !fileName_.empty());
 }
 
 TKeptProject& KeptProjectWhileReading() {

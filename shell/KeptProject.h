@@ -11,8 +11,15 @@
 // project, so that a page added afterwards takes a number none of its pages holds. The
 // windows are set aside by the host (IShellHost::SetWindowsAside): an object page's window
 // keeps a temporary copy handed to the desktop's application.
+//
+// What the reading's naming of the project changes in the settings (the file history, the
+// project folder and the catalogue mask, the project to open next time) comes back too, so
+// that a cancelled opening leaves no trace of the file it named. With no project open (at
+// start-up) an empty project without a name is put aside: put back, the program is as it
+// was with no project.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/model/DesignData.h"
 #include "shell/ProjectNames.h"
@@ -34,6 +41,8 @@ class TKeptProject {
   // is freed).
   bool Keep(IShellHost& host);
   bool Holds() const { return holds_; }
+  // Whether what was put aside is a project the user had: it has items or a file name.
+  bool HoldsAProject() const;
   // Frees what is open and puts the project aside back as it was.
   void PutBack(IShellHost& host);
   // Frees the project put aside: the reading it gave way to has ended whole.
@@ -55,6 +64,9 @@ class TKeptProject {
   bool notSaved_ = false;
   TPrjFileNote fileNote_;
   std::string folder_;
+  std::vector<std::string> history_;
+  std::string settingsFolder_;
+  std::string catalogueMask_;
 };
 
 // The one project put aside by the opening of a file, while the file is read.

@@ -238,8 +238,8 @@ void TLineDispatcher::TellDecimalCommasRead() {
 void TLineDispatcher::BeginReadingProgress() {
   readingSteps_.reset();
   // Each line dispatched is a step: the version line and the lines of the file still queued.
-  // Only a project's reading can be cancelled, and only while the project before it is kept
-  // to be put back.
+  // Only a project's reading can be cancelled, and only while the project before it (an
+  // empty one when none was open) is kept to be put back.
   readingSteps_ = std::make_unique<TProgressSteps>("Reading " + FilePart(host_.PrjFileName()),
                                                    static_cast<long>(QueueLinesToDispatch()) + 1,
                                                    KeptProjectWhileReading().Holds());
@@ -247,11 +247,18 @@ void TLineDispatcher::BeginReadingProgress() {
 
 void TLineDispatcher::StepReadingProgress() {
   if (readingSteps_ == nullptr || !readingSteps_->Next()) return;
-  // Cancelled: the rest of the file is dropped and the project open before put back.
-  readingSteps_.reset();
+  CancelReading();
+}
+
+void TLineDispatcher::CancelReading() {
+  // The rest of the file is dropped and the project open before put back (none was open:
+  // the program is left with no project, as before the opening).
   const std::string name = host_.PrjFileName();
+  const bool projectBefore = KeptProjectWhileReading().HoldsAProject();
   AbandonReading();
-  FlashNotice("Opening cancelled: the project open before is kept", name);
+  FlashNotice(projectBefore ? "Opening cancelled: the project open before is kept" : "Opening cancelled: no project is open",
+              name);
+  if (!projectBefore) host_.OpeningCancelledWithNoProject();
 }
 
 void TLineDispatcher::FinishReadItems() {
@@ -282,11 +289,7 @@ void TLineDispatcher::FinishReadItems() {
       readCancelled = true;
     }
   }
-  if (!readCancelled) return;
-  // Cancelled: the rest of the file is dropped and the project open before put back.
-  const std::string name = host_.PrjFileName();
-  AbandonReading();
-  FlashNotice("Opening cancelled: the project open before is kept", name);
+  if (readCancelled) CancelReading();
 }
 
 void TLineDispatcher::AbandonReading() {
@@ -637,7 +640,15 @@ void TLineDispatcher::IncludeFile(const std::string& rawName, const std::string&
     AddIncludedItems(name);
     return;
   }
-  QueueFile(name, what);
+  // Read in place of the open project (at start-up, or named by a line of another file):
+  // its version line clears the open project. That project is put aside first, as File >
+  // Open puts it aside, so that the reading can be cancelled and gives it back (with no
+  // project open, an empty one without a name).
+  const bool kept = ClearForProject(true);
+  if (!QueueFile(name, what) && kept) {
+    KeptProjectWhileReading().PutBack(host_);
+    SendToMain(wmPrjMgrUpdate);
+  }
 }
 
 void TLineDispatcher::AddIncludedItems(const std::string& name) {

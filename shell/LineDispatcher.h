@@ -73,10 +73,15 @@ class TLineDispatcher {
   // as items added to the open project.
   void AddIncludedItems(const std::string& name);
   void CatalogueLink(const std::string& link);
+  // Clears the open project and its windows for a project file about to be read; keep: the
+  // project is put aside first (TKeptProject), true when it was.
+  bool ClearForProject(bool keep);
   void FinishIncompleteProject();
   // Ends a reading before its end: the rest of the lines are dropped and a project put aside
   // for it is put back as it was (what was read is freed).
   void AbandonReading();
+  // Cancel pressed while a project is read or its items worked out: AbandonReading, told.
+  void CancelReading();
   // The lines read asked for more items or loads than a reading may make
   // (core/queue/ReadingBudget.h): the reading is abandoned with one message; a project read
   // with none put aside for it is freed whole.

@@ -74,13 +74,7 @@ void TLineDispatcher::OpenFile(std::string fn) {
   TBusyScope busy;
   // The open project is put aside whole rather than freed, so that a reading the user
   // cancels, or a file that cannot be read after all, gives it back as it was.
-  const bool kept = exists && KeptProjectWhileReading().Keep(host_);
-  if (ItemList != nullptr) ItemList->ZapItems();
-  CurrentItemIndex = -1;
-  host_.SetPrjFileName("");
-  host_.ProcessPendingMessages();
-  host_.ReleaseViewers();
-  host_.ProcessPendingMessages();
+  const bool kept = ClearForProject(exists);
 
   if (!exists) {
     ProjectStartedText = TodayStr() + " " + host_.Initials();
@@ -102,4 +96,15 @@ void TLineDispatcher::OpenFile(std::string fn) {
     SendToMain(wmPrjMgrUpdate);
   }
   host_.RebuildReopenMenu();
+}
+
+bool TLineDispatcher::ClearForProject(bool keep) {
+  const bool kept = keep && KeptProjectWhileReading().Keep(host_);
+  if (ItemList != nullptr) ItemList->ZapItems();
+  CurrentItemIndex = -1;
+  host_.SetPrjFileName("");
+  host_.ProcessPendingMessages();
+  host_.ReleaseViewers();
+  host_.ProcessPendingMessages();
+  return kept;
 }

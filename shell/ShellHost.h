@@ -50,6 +50,9 @@ class IShellHost {
   // window with the temporary copy it handed out, a diagram) are kept whole meanwhile;
   // nullptr when the host keeps no windows.
   virtual std::unique_ptr<IWindowsSetAside> SetWindowsAside() { return nullptr; }
+  // The opening of a project was cancelled with no project open before it: the host shows
+  // what it shows with no project (at start-up, the start dialog when the settings ask for it).
+  virtual void OpeningCancelledWithNoProject() {}
   // Closes the OLE page windows' objects before closing.
   virtual void CloseOleObjects() {}
   virtual void FocusFirstChild() {}

@@ -183,6 +183,7 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   void MaximiseMainWindow() override;
   void ReleaseViewers() override;
   std::unique_ptr<IWindowsSetAside> SetWindowsAside() override;
+  void OpeningCancelledWithNoProject() override;
   void FocusFirstChild() override;
   void ProcessPendingMessages() override;
   void RebuildReopenMenu() override;
@@ -261,6 +262,9 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   void AfterIdlePass();
   // Sends StartupShown when no line is waiting or running (the event loop is about to wait).
   void CheckStartupShown();
+  // The start dialog (New, Open, Reload), when the settings ask for it: what the program
+  // shows when it starts with no project to open.
+  void OfferStartDialog();
   void ApplicationStateChanged(Qt::ApplicationState state);
   // Copies the window's rectangle, maximised state and project-manager width into the
   // settings (before they are saved).

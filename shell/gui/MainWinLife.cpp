@@ -291,13 +291,26 @@ void TMainWin::FormFirstActivate() {
   });
   if (AppSettings.PrjMgrDockWidth > 100) PostToMain(wmShowPrjManager);
   timer_.start(500);
-  if (LoadFile.empty() && AppSettings.StartupFile.empty() && AppSettings.ShowNewPrjDlg && AppSettings.ShowStartupDlg &&
-      !options_.AutoClose) {
-    std::string reload;
-    if (!HistoryList.empty() && FileExists(HistoryList.front())) reload = FilePart(HistoryList.front());
-    ShowStartDialog(this, reload, AppSettings.ShowStartupDlg);
-  }
+  if (LoadFile.empty() && AppSettings.StartupFile.empty()) OfferStartDialog();
   Group("Initialization error 5: ", [&] { pnPrjMgr_->show(); });
+}
+
+void TMainWin::OfferStartDialog() {
+  if (!AppSettings.ShowNewPrjDlg || !AppSettings.ShowStartupDlg || options_.AutoClose) return;
+  std::string reload;
+  if (!HistoryList.empty() && FileExists(HistoryList.front())) reload = FilePart(HistoryList.front());
+  ShowStartDialog(this, reload, AppSettings.ShowStartupDlg);
+}
+
+void TMainWin::OpeningCancelledWithNoProject() {
+  // The project opened at start-up cancelled: the program is as if started with nothing to
+  // open. The dialog comes once the line that was cancelled has ended.
+  if (startupShown_) return;
+  QMetaObject::invokeMethod(
+      this, [this] {
+        if (!ShuttingDown && ItemList != nullptr && ItemList->Count() == 0 && PrjFileName().empty()) OfferStartDialog();
+      },
+      Qt::QueuedConnection);
 }
 
 void TMainWin::CheckStartupShown() {

@@ -26,11 +26,14 @@
 #include <vector>
 
 #include "MainMenuSession.h"
+#include "OpeningChecks.h"
 #include "core/gui/QtProgress.h"
 #include "core/model/DesignData.h"
 #include "fakes/ScriptedProgress.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
+#include "shell/settings/History.h"
+#include "shell/settings/SettingsVars.h"
 #include "sheets/gui/ObjectPageWindow.h"
 #include "sheets/pages/ObjectPage.h"
 #include "sheets/pages/ObjectStore.h"
@@ -99,24 +102,6 @@ std::set<const QWidget*> WindowsKeptWhole(QMdiArea* area) {
         WindowKind(sub) == TChildKind::LoadDiagram)
       s.insert(sub->widget());
   return s;
-}
-
-// Every file of the folder, with its bytes.
-std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.is_regular_file()) files[entry.path().filename().string()] = txtest::ReadFileBytes(entry.path().string());
-  return files;
-}
-
-std::string Diff(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-  std::string out;
-  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-    const std::string x = i < a.size() ? a[i] : "<none>";
-    const std::string y = i < b.size() ? b[i] : "<none>";
-    if (x != y) out += "before: " + x.substr(0, 200) + "\nafter:  " + y.substr(0, 200) + "\n";
-  }
-  return out;
 }
 
 class OpeningCancel : public MainMenuSession {
@@ -219,6 +204,8 @@ TEST_F(OpeningCancel, CancelledAtAnyStepGivesBackTheProjectWithItsObjectPagesCop
   fs::copy_file(SampleFile(), other);
   fs::copy_file(Folder() / "Sample.OLE", Folder() / "Other.OLE");
   const std::map<std::string, std::string> files = FolderFiles(Folder());
+  const std::vector<std::string> history = HistoryList;
+  const std::string current = AppSettings.CurrentProjectFile;
   // Each line dispatched is a step of the reading, as many as the first Cancel's reading
   // shows (a row's negative step counts back from there); the end line ends it.
   struct Row {
@@ -254,6 +241,8 @@ TEST_F(OpeningCancel, CancelledAtAnyStepGivesBackTheProjectWithItsObjectPagesCop
     EXPECT_TRUE(windowsAfter == windows) << Diff(windows, windowsAfter);
     EXPECT_TRUE(WindowsKeptWhole(Win().MdiArea()) == keptWhole) << "a page's or diagram's window was made anew";
     EXPECT_TRUE(FolderFiles(Folder()) == files) << "a file of the folder changed";
+    EXPECT_TRUE(HistoryList == history) << Diff(history, HistoryList);
+    EXPECT_EQ(AppSettings.CurrentProjectFile, current) << "the project to open next time";
     EXPECT_EQ(txtest::ReadFileBytes(copy), copyBytes) << "the copy handed out is gone";
     EXPECT_NE(Notices().find("Opening cancelled"), std::string::npos) << Notices();
     EXPECT_EQ(ProgramComplaints(), "");

@@ -71,28 +71,13 @@ class SampleSession : public ::testing::Test {
     file_ = (folder_ / "Sample.txv").string();
     settings_ = std::make_unique<PreparedSettings>();
     messages_ = std::make_unique<RecordingUserMessages>();
-    TMainWinOptions options;
-    options.Arguments << QString::fromStdString(file_);
-    options.DisclaimerAnswer = [] { return static_cast<int>(mrOk); };
-    options.SaveDialogAnswer = [](const std::string&, const std::string&) { return std::string(); };
-    win_ = std::make_unique<TMainWin>(options);
-    win_->resize(1200, 800);
-    win_->show();
-    ASSERT_TRUE(txtest::SpinUntil([this] { return FirstActivationDone && Idle() && ItemCount() == 9; }))
-        << "the sample did not open";
+    Start({QString::fromStdString(file_)});
+    ASSERT_TRUE(txtest::SpinUntil([] { return Idle() && ItemCount() == 9; })) << "the sample did not open";
     txtest::Settle();
   }
 
   void TearDown() override {
-    if (win_) {
-      // Changes made while looking around are not saved.
-      messages_->QueueAnswers({mrNo, mrNo, mrNo});
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != win_.get() && w->isVisible() && qobject_cast<QDialog*>(w) == nullptr) w->close();
-      win_->close();
-      txtest::Settle();
-      win_.reset();
-    }
+    CloseWindow();
     txtest::Settle();
     messages_.reset();
     settings_.reset();
@@ -102,6 +87,43 @@ class SampleSession : public ::testing::Test {
     EXPECT_TRUE(txtest::QtComplaints().empty()) << "Qt complained:\n" << complaints;
     ClearItemKinds();
     ResetShellFlags();
+  }
+
+  // Starts the program's main window with the command-line arguments and waits until its
+  // first activation has run the lines it queued. made runs once the window is made, before
+  // it shows (and so before it opens a project).
+  void Start(const QStringList& arguments, const std::function<void()>& made = {}) {
+    TMainWinOptions options;
+    options.Arguments = arguments;
+    options.DisclaimerAnswer = [] { return static_cast<int>(mrOk); };
+    options.SaveDialogAnswer = [](const std::string&, const std::string&) { return std::string(); };
+    win_ = std::make_unique<TMainWin>(options);
+    win_->resize(1200, 800);
+    if (made) made();
+    win_->show();
+    ASSERT_TRUE(txtest::SpinUntil([] { return FirstActivationDone && Idle(); })) << "the window did not start";
+  }
+
+  // Closes the main window as the user ends the program (changes are not saved).
+  void CloseWindow() {
+    if (!win_) return;
+    messages_->QueueAnswers({mrNo, mrNo, mrNo});
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != win_.get() && w->isVisible() && qobject_cast<QDialog*>(w) == nullptr) w->close();
+    win_->close();
+    txtest::Settle();
+    win_.reset();
+  }
+
+  // Ends the program and starts it again with the arguments, the settings as the first run
+  // saved them.
+  void Restart(const QStringList& arguments, const std::function<void()>& made = {}) {
+    CloseWindow();
+    txtest::Settle();
+    ClearItemKinds();
+    ResetShellFlags();
+    messages_->Clear();
+    Start(arguments, made);
   }
 
   TMainWin& Win() { return *win_; }
