@@ -30,7 +30,11 @@
 #include <sstream>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cxxabi.h>
+#include <map>
+#include <typeinfo>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -226,6 +230,9 @@ const std::vector<std::pair<std::string, std::string>>& WalkedAs() {
       {"TItemEditorDialog", "beam_editor"},
       {"TItemEditorDialog", "column_editor"},
       {"TItemEditorDialog", "post_editor"},
+      {"TLoadEditDlg", "beam_editor"},
+      {"TStanchEditDlg", "column_editor"},
+      {"TPostEditDlg", "post_editor"},
       {"TEvalErrDlg", "load_correction"},
       {"QInputDialog@core/gui/QtUserMessages.cpp", "line_question"},
       {"QProgressDialog@core/gui/QtProgress.cpp", "progress"},
@@ -758,21 +765,54 @@ std::vector<std::pair<std::string, std::string>> ProgramSources() {
   return out;
 }
 
+// Whether the class of ti is base or derives from it, by the bases the compiler recorded in
+// the class's type information.
+bool DerivesFrom(const std::type_info* ti, const std::type_info& base) {
+  if (*ti == base) return true;
+  if (const auto* one = dynamic_cast<const abi::__si_class_type_info*>(ti)) return DerivesFrom(one->__base_type, base);
+  if (const auto* many = dynamic_cast<const abi::__vmi_class_type_info*>(ti))
+    for (unsigned i = 0; i < many->__base_count; ++i)
+      if (DerivesFrom(many->__base_info[i].__base_type, base)) return true;
+  return false;
+}
+
+// The classes compiled into this program that derive from the toolkit's dialog, read from
+// the type information the compiler emitted (whatever way their sources spell it): the
+// symbol table names each class's type information, and its bases are walked in memory.
+std::set<std::string> CompiledDialogClasses() {
+  QProcess nm;
+  nm.start(QStringLiteral("nm"), {QStringLiteral("-C"), QStringLiteral("--defined-only"), QCoreApplication::applicationFilePath()});
+  nm.waitForFinished(-1);
+  std::map<std::string, std::uintptr_t> at;
+  const QString prefix = QStringLiteral("typeinfo for ");
+  for (const QString& line : QString::fromUtf8(nm.readAllStandardOutput()).split('\n')) {
+    const int name = line.indexOf(prefix);
+    if (name < 17) continue;
+    at[line.mid(name + prefix.size()).toStdString()] = line.left(16).toULongLong(nullptr, 16);
+  }
+  std::set<std::string> out;
+  const auto known = at.find("TEvalErrDlg");
+  if (known == at.end()) return out;
+  // Where the program was loaded: a class's type information in memory against its symbol.
+  const std::uintptr_t bias = reinterpret_cast<std::uintptr_t>(&typeid(TEvalErrDlg)) - known->second;
+  for (const auto& [name, address] : at)
+    if (DerivesFrom(reinterpret_cast<const std::type_info*>(address + bias), typeid(QDialog))) out.insert(name);
+  return out;
+}
+
 }  // namespace
 
-// Every dialog the program makes has a row of the walk: each class of its own made on the
-// toolkit's dialog, and each dialog it composes of the toolkit's dialog, progress, line
-// question or message box classes, found in the program's sources; a new one fails here
-// until it is walked.
+// Every dialog the program makes has a row of the walk: each class compiled into it that
+// derives from the toolkit's dialog (found by its type information), and each dialog it
+// composes in place of the toolkit's dialog, progress, line question or message box classes
+// (found in its sources); a new one fails here until it is walked.
 TEST(DialogWalkCover, EveryDialogTheProgramMakesIsWalked) {
-  const std::regex ownClass(R"((\w+)::(\w+)\s*\([^;{]*\)\s*:\s*QDialog\s*\()");
+  std::set<std::string> made = CompiledDialogClasses();
+  ASSERT_GT(made.size(), 20u) << "the dialog classes compiled into the program were not found";
   const std::regex composed(R"((?:\bnew\s+|\b)(QDialog|QProgressDialog|QInputDialog|QMessageBox)(?:\s+\w+)?\s*\()");
-  std::set<std::string> made;
   for (const auto& [file, code] : ProgramSources()) {
-    for (std::sregex_iterator m(code.begin(), code.end(), ownClass), end; m != end; ++m)
-      if ((*m)[1] == (*m)[2]) made.insert((*m)[1]);
     for (std::sregex_iterator m(code.begin(), code.end(), composed), end; m != end; ++m) {
-      // A constructor's call of its base (": QDialog(parent)") is its class's, found above.
+      // A constructor's call of its base (": QDialog(parent)") is its class's, found by type.
       const std::string before = m->prefix().str();
       const std::size_t last = before.find_last_not_of(" \t\n");
       if (m->str().rfind("new", 0) != 0 && m->str().find(' ') == std::string::npos &&
@@ -781,7 +821,6 @@ TEST(DialogWalkCover, EveryDialogTheProgramMakesIsWalked) {
       made.insert(std::string((*m)[1]) + "@" + file);
     }
   }
-  ASSERT_GT(made.size(), 20u) << "the program's sources were not found";
   std::set<std::string> rows;
   for (const TDialogRow& r : kRows) rows.insert(r.name);
   for (const std::string& dialog : made) {
