@@ -15,6 +15,18 @@ IProgress* g_progress = nullptr;
 TProgressSteps* g_outer = nullptr;
 // How many commands that put back what a Cancel leaves are open.
 int g_cancelTaken = 0;
+// Whether the reporter is handling a step (the window paints and timers fire meanwhile).
+bool g_inStep = false;
+
+// Asks the reporter at a step; what runs meanwhile is known to run inside the step.
+bool StepReporter(long done) {
+  struct TInStep {
+    bool was = g_inStep;
+    TInStep() { g_inStep = true; }
+    ~TInStep() { g_inStep = was; }
+  } inStep;
+  return Progress().Step(done);
+}
 
 }  // namespace
 
@@ -22,7 +34,8 @@ void SetProgress(IProgress* progress) { g_progress = progress; }
 
 IProgress& Progress() { return g_progress != nullptr ? *g_progress : g_headless; }
 
-TProgressSteps::TProgressSteps(const std::string& title, long total, bool canCancel) : outer_(g_outer == nullptr) {
+TProgressSteps::TProgressSteps(const std::string& title, long total, bool canCancel)
+    : outer_(g_outer == nullptr), madeInStep_(g_inStep) {
   if (!outer_) return;
   g_outer = this;
   Progress().Begin(title, total, canCancel);
@@ -38,7 +51,7 @@ bool TProgressSteps::Next() {
   ++done_;
   if (outer_) {
     // Asked after a Cancel too: the window goes on painting while the work winds down.
-    if (Progress().Step(done_)) cancelled_ = true;
+    if (StepReporter(done_)) cancelled_ = true;
     return cancelled_;
   }
   // The outer piece shows its own count; asking it lets the window paint and Cancel reach
@@ -48,11 +61,13 @@ bool TProgressSteps::Next() {
 }
 
 void TProgressSteps::NextOrStop() {
-  if (Next() && CancelTaken()) throw TCancelledByUser{};
+  // Work begun by an event the window handled between steps (a paint, a timer) is not the
+  // command's own: a throw there would pass through the window's event handling.
+  if (Next() && CancelTaken() && !madeInStep_) throw TCancelledByUser{};
 }
 
 void TProgressSteps::Poll() {
-  if (Progress().Step(done_)) cancelled_ = true;
+  if (StepReporter(done_)) cancelled_ = true;
 }
 
 bool LongWorkRunning() { return g_outer != nullptr; }

@@ -52,6 +52,8 @@ class TProgressSteps {
   void Poll();
 
   bool outer_;
+  // Begun while the reporter handled a step of other work (by an event the window handled).
+  bool madeInStep_;
   long done_ = 0;
   bool cancelled_ = false;
 };

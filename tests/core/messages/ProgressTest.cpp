@@ -3,6 +3,7 @@
 // reaches the inner one.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "core/Progress.h"
@@ -104,4 +105,50 @@ TEST(Progress, ASearchStopsAtOnceOnlyInsideACommandThatPutsBack) {
   search(tried);
   ASSERT_EQ(alone.Pieces().size(), 1u);
   EXPECT_FALSE(alone.Pieces()[0].canCancel);
+}
+
+namespace {
+
+// A reporter that presses Cancel at its first step and, while it handles each step (as the
+// window paints between steps), runs what an event would run.
+class ReporterRunningEvents : public IProgress {
+ public:
+  std::function<void()> event;
+  void Begin(const std::string&, long, bool) override {}
+  bool Step(long) override {
+    if (event) event();
+    return true;
+  }
+  void End() override {}
+};
+
+}  // namespace
+
+// A search begun by an event the window handles between the steps of cancelled work runs to
+// its end: a Cancel thrown there would pass through the window's event handling. The
+// command's own search stops at once.
+TEST(Progress, ACancelIsThrownOnlyInTheCommandsOwnWorkNotInWorkAnEventBegan) {
+  ReporterRunningEvents reporter;
+  SetProgress(&reporter);
+  TCancelTaken taken;
+  TProgressSteps outer("Refresh", 10);
+  int eventSteps = 0;
+  bool eventThrew = false;
+  bool ran = false;
+  reporter.event = [&] {
+    if (ran) return;
+    ran = true;
+    TProgressSteps search("Selecting", 5);
+    try {
+      for (int i = 0; i < 5; ++i, ++eventSteps) search.NextOrStop();
+    } catch (const TCancelledByUser&) {
+      eventThrew = true;
+    }
+  };
+  EXPECT_TRUE(outer.Next());
+  EXPECT_FALSE(eventThrew);
+  EXPECT_EQ(eventSteps, 5);
+  TProgressSteps own("Selecting", 5);
+  EXPECT_THROW(own.NextOrStop(), TCancelledByUser);
+  SetProgress(nullptr);
 }
