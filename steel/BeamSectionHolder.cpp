@@ -42,7 +42,9 @@ bool TBeamSectionHolder::TakeSection(TStlSection* Section, int Extra) {
         beam->SetEdited(true);
         beam->StlDisp(doDefault);
         if (ItemList != nullptr) ItemList->NoteLoadChange(id);
-      }))
+      })) {
     fItem = THeldItem(id);
+    return false;
+  }
   return true;
 }

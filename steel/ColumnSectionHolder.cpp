@@ -26,7 +26,9 @@ bool TColumnSectionHolder::TakeSection(TStlSection* Section, int) {
         column->SetEdited(true);
         column->StlDisp(doDefault);
         if (ItemList != nullptr) ItemList->NoteLoadChange(id);
-      }))
+      })) {
     fItem = THeldItem(id);
+    return false;
+  }
   return true;
 }

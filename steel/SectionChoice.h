@@ -18,7 +18,8 @@ class TSectionHolder {
   // The section the item has now; null when it has none (or the item has gone).
   virtual TStlSection* CurrentSection() = 0;
   // Gives the item the section, with Extra more sections side by side (0, 1 or 2), and
-  // shows the result. False when the item is no longer there.
+  // shows the result. False when the item is no longer there, or when the work was
+  // cancelled and the item put back as it was.
   virtual bool TakeSection(TStlSection* Section, int Extra) = 0;
 };
 

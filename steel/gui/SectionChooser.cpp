@@ -263,7 +263,12 @@ bool TSectionChooser::ChooseSection(int Extra) {
   bool closes = false;
   try {
     TStlSection* section = fChoice->Choose();
-    if (fHolder != nullptr) fHolder->TakeSection(section, Extra);
+    // A section not taken (the work cancelled and its item put back) leaves the project as
+    // it was: nothing is counted or marked changed, and the chooser stays.
+    if (fHolder != nullptr && !fHolder->TakeSection(section, Extra)) {
+      ShowButtons();
+      return false;
+    }
     ++fChoices;
     SendToMain(wmProjectChanged);
     closes = SteelSettingVars.ApplyCloses;

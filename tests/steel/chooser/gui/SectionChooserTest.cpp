@@ -409,3 +409,26 @@ TEST_F(SectionChooserTest, AColumnTakesOneSectionThroughApply) {
   CreateItemList();
   FreeDefaultStanchData();
 }
+
+// A section the item did not take (its work cancelled and the item put back as it was)
+// leaves the project as it was: nothing is marked changed and the chooser stays open.
+TEST_F(SectionChooserTest, ASectionNotTakenMarksNothingChanged) {
+  struct Refusing : TSectionHolder {
+    TStlSection* CurrentSection() override { return s; }
+    bool TakeSection(TStlSection*, int) override { return false; }
+    TStlSection* s = nullptr;
+  } holder;
+  holder.s = Find('C', "203", "203", "46");
+  const bool closes = SteelSettingVars.ApplyCloses;
+  SteelSettingVars.ApplyCloses = true;
+  TSectionChooser dlg(&holder, false);
+  dlg.show();
+  Settle();
+  ASSERT_TRUE(ClickRow(dlg, "203 x 203 x 60 UKC"));
+  const int changed = projectChanged_;
+  dlg.ApplyButton()->click();
+  Settle();
+  EXPECT_EQ(projectChanged_, changed);
+  EXPECT_TRUE(dlg.isVisible());
+  SteelSettingVars.ApplyCloses = closes;
+}
