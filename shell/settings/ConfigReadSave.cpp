@@ -22,6 +22,7 @@
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
+#include "shell/ProjectOptions.h"
 #include "shell/ShellFlags.h"
 #include "shell/settings/History.h"
 #include "core/settings/SettingsClients.h"
@@ -721,7 +722,10 @@ void ChooseInstalledPrinter() {
   const TPrinterSectionHooks& hooks = PrinterSectionHooks();
   if (hooks.Select) hooks.Select(chosen);
   if (chosen == name || !hooks.Read) return;
-  // The chosen printer's page settings, from the files as the settings' read takes them.
+  // The chosen printer's page settings, from the files as the settings' read takes them. The
+  // section also holds the default of whether charts print, which the open project has set
+  // for itself since: the project's choice stays.
+  const bool chartPrint = ProjectOptions().ChartPrint;
   for (const std::string& path : {choice.Master, choice.User}) {
     if (path.empty()) continue;
     Guard("Config ReadPrinterData error: ", [&] {
@@ -729,6 +733,7 @@ void ChooseInstalledPrinter() {
       hooks.Read(ini, CutPrinterName(chosen));
     });
   }
+  ProjectOptions().ChartPrint = chartPrint;
 }
 
 std::string PrinterSectionName() {

@@ -1,5 +1,6 @@
 // The read and save passes over the master and per-user files.
 #include "SettingsFixture.h"
+#include "shell/ProjectOptions.h"
 
 namespace fs = std::filesystem;
 
@@ -387,4 +388,25 @@ TEST_F(SettingsTest, ThePrintSystemIsAskedOnlyWhenPrintingNeedsThePrinter) {
   ChooseInstalledPrinter();
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(AppSettings.PrinterName, "Beta");
+}
+
+// The printer looked up at the first print reads its page settings, whose section also holds
+// the default of whether charts print; a project that has turned its charts off keeps them
+// off.
+TEST_F(SettingsTest, ThePrinterLookedUpAtTheFirstPrintLeavesTheProjectsChartChoice) {
+  SetPrinterSectionHooks({[&](TFamilyIniFile&, const std::string&) {
+                            // As the page settings' read spreads a section that says nothing of
+                            // charts: they print.
+                            ProjectOptions().ChartPrint = true;
+                          },
+                          nullptr, [] { return std::vector<std::string>{"Office Jet"}; }, [](const std::string&) {}});
+  const std::string master = WriteIni("m.ini", "[Torvex 7]\r\nPrinter=Gone;1\r\n[Office Jet]\r\nMargin=m\r\n");
+  ConfigReadFiles(master, master);
+  const bool was = ProjectOptions().ChartPrint;
+  // The project opened says: no charts.
+  ProjectOptions().ChartPrint = false;
+  ChooseInstalledPrinter();
+  EXPECT_FALSE(ProjectOptions().ChartPrint);
+  ProjectOptions().ChartPrint = was;
+  while (QueueCount() > 0) QueuePop();
 }
