@@ -564,10 +564,6 @@ void TPostEditDlg::CheckLeftField(QComboBox* box) {
 
 // ---- Changes ----
 
-// The dialog asks for the post's data each time it needs it: the post put back is found by
-// its number. What was typed stays to apply again.
-void TPostEditDlg::ItemPutBack() { SetChanged(true); }
-
 void TPostEditDlg::SetChangedFlag() {
   if (loading_) return;
   SetChanged(true);

@@ -93,7 +93,6 @@ class TPostEditDlg : public TItemEditorDialog {
   bool TakeItem() override;
   bool WriteShown() override { return LoadScatter(); }
   void ReadShown() override { LoadGather(); }
-  void ItemPutBack() override;
   QString ChangedText() const override { return "Post/stud design data has changed"; }
   int HelpNow() const override { return HelpContext; }
   void UpdateCaption() override;
