@@ -38,6 +38,8 @@ constexpr int kCodeSiblingHeader = 24; // an old text header of the sibling prod
 constexpr int kCodeStarted = 224;      // "à": the project-started line
 constexpr int kCodeLastSaved = 225;    // "á": the last-saved line
 constexpr int kCodeIncludeProject = 254;  // "þ": another project file read in here
+// The internal command that puts the open project aside for the file whose lines follow it.
+const std::string SetAsideForReadingLine = "$k";
 
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 char Lower(char c) { return static_cast<char>(c - 'A' + 'a'); }
@@ -643,12 +645,11 @@ void TLineDispatcher::IncludeFile(const std::string& rawName, const std::string&
   // Read in place of the open project (at start-up, or named by a line of another file):
   // its version line clears the open project. That project is put aside first, as File >
   // Open puts it aside, so that the reading can be cancelled and gives it back (with no
-  // project open, an empty one without a name).
-  const bool kept = ClearForProject(true);
-  if (!QueueFile(name, what) && kept) {
-    KeptProjectWhileReading().PutBack(host_);
-    SendToMain(wmPrjMgrUpdate);
-  }
+  // project open, an empty one without a name). The lines still queued before the file's
+  // own (the rest of the file that names it) work on the open project, as they are written
+  // to: it is put aside by a command queued right before the file's lines.
+  QueueAdd(SetAsideForReadingLine);
+  if (!QueueFile(name, what)) QueueTakeBackLast(SetAsideForReadingLine);
 }
 
 void TLineDispatcher::AddIncludedItems(const std::string& name) {
@@ -708,6 +709,9 @@ void TLineDispatcher::DoInternalCommand(std::string& s) {
     case 'c':
       host_.TileItemWindows();
       host_.CascadeWindows();
+      break;
+    case 'k':
+      ClearForProject(true);
       break;
     case 'g':
       host_.ConfigSave();

@@ -72,6 +72,11 @@ void QueueInsertFirst(const std::string& s) {
   if (Queueable(s)) Queue().push_front(s);
 }
 
+void QueueTakeBackLast(const std::string& s) {
+  auto& q = Queue();
+  if (!q.empty() && q.back() == s) q.pop_back();
+}
+
 int QueueLine(const std::string& s) {
   if (s.empty()) return 0;
   if (s[0] == '"') {

@@ -18,6 +18,9 @@ void FreeQueue();
 void QueueAdd(const std::string& s);
 // Inserts s at the head, with the same exceptions.
 void QueueInsertFirst(const std::string& s);
+// Takes s off the tail when it is the last line queued (a line queued for a file that then
+// could not be read).
+void QueueTakeBackLast(const std::string& s);
 // Queues one line of a project file, cut at ";"; returns the number of lines queued.
 // Internal commands ("$...", also behind the "#" that defers a line) never come from a
 // file: a line that is one is refused with a warning, a piece that is one is dropped.

@@ -29,6 +29,7 @@
 #include "core/settings/FamilyIni.h"
 #include "fakes/ScriptedProgress.h"
 #include "platform/ipc/LocalSocket.h"
+#include "shell/ProjectOptions.h"
 #include "shell/gui/SingleInstance.h"
 #include "shell/settings/History.h"
 #include "shell/settings/SettingsVars.h"
@@ -250,6 +251,26 @@ TEST_F(StartupOpeningCancel, AProjectNamedByALineCancelledAtAnyStepGivesBackTheP
   ASSERT_TRUE(txtest::SpinUntil([] { return Idle() && ItemCount() == 9; }));
   EXPECT_EQ(Win().PrjFileName(), other.string());
   EXPECT_EQ(StateOfProject().lines, project.lines) << Diff(project, StateOfProject());
+  EXPECT_EQ(ProgramComplaints(), "");
+}
+
+// The lines of the other file after the one naming the project are queued before the
+// project's own: they work on the project open while they are read (here, its number of
+// copies to print), and the project given back on Cancel keeps what they did.
+TEST_F(StartupOpeningCancel, LinesQueuedBeforeTheNamedProjectsOwnWorkOnTheProjectOpen) {
+  const fs::path other = Folder() / "Other.txv";
+  fs::copy_file(SampleFile(), other);
+  ASSERT_GT(ItemCount(), 0);
+  const TBaseItem* first = ItemList->ItemAt(0);
+  const int copies = ProjectOptions().PrintCopies == 7 ? 5 : 7;
+  long lines = 0;
+  CancelAt(Steps[0], lines, "Other.txv", [&] {
+    QueueAdd("*" + other.string());
+    QueueAdd("jp=" + std::to_string(copies));
+  });
+  ASSERT_GT(ItemCount(), 0);
+  EXPECT_EQ(ItemList->ItemAt(0), first) << "the project open before is given back";
+  EXPECT_EQ(ProjectOptions().PrintCopies, copies) << "the line after the one naming the project did not reach the project open";
   EXPECT_EQ(ProgramComplaints(), "");
 }
 
