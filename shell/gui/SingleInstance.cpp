@@ -23,6 +23,9 @@ class TRequestReader : public QObject {
     connect(notifier_, &QSocketNotifier::activated, this, &TRequestReader::Read);
     QTimer::singleShot(2000, this, &QObject::deleteLater);
   }
+  // The notifier goes before the connection closes its socket: it never watches a closed
+  // (or reused) descriptor.
+  ~TRequestReader() override { delete notifier_; }
 
  private:
   void Read() {
@@ -69,15 +72,18 @@ bool SingleInstance::Acquire() {
   if (primary_) return true;
   lock_ = std::make_unique<QLockFile>(LockFolder() + "/" + key_ + ".lock");
   lock_->setStaleLockTime(0);  // a lock is stale only when its process is gone
-  if (!lock_->tryLock(100)) return false;
-  // The lock is ours, so a socket file left by a copy that crashed is stale: the new one
-  // takes its place.
-  listener_ = txp::ListenLocal(QFile::encodeName(SocketPath()).toStdString());
-  primary_ = listener_.Valid();
-  if (!primary_) {
-    lock_->unlock();
-    return false;
+  if (!lock_->tryLock(100)) {
+    // Only a lock held by another process means another copy runs. A lock that cannot be
+    // made at all (the folder cannot be written) leaves this copy to run on its own.
+    primary_ = lock_->error() != QLockFile::LockFailedError;
+    return primary_;
   }
+  primary_ = true;
+  // The lock is ours, so a socket file left by a copy that crashed is stale: the new one
+  // takes its place. When no socket can be made (its path too long, say), this copy still
+  // runs: a later copy finds the lock held and ends, it only cannot bring this one forward.
+  listener_ = txp::ListenLocal(QFile::encodeName(SocketPath()).toStdString());
+  if (!listener_.Valid()) return true;
   listening_ = new QSocketNotifier(listener_.Get(), QSocketNotifier::Read, this);
   connect(listening_, &QSocketNotifier::activated, this, &SingleInstance::OnNewConnection);
   return true;

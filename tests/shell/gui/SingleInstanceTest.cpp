@@ -83,4 +83,18 @@ TEST(SingleInstance, TheSocketFileACrashedCopyLeftIsTakenOver) {
   EXPECT_TRUE(later.AskRunningCopyToFront(1000));
   EXPECT_TRUE(txtest::SpinUntil([&] { return fronted != 0; }));
 }
+
+// A copy that holds the lock runs even when it cannot listen: a socket path longer than a
+// local address may hold (the runtime folder's path is the user's) is no second copy
+// running. A later copy still finds the lock held.
+TEST(SingleInstance, ACopyThatCannotListenStillRunsAlone) {
+  const QString key = UniqueKey() + QString(120, QLatin1Char('k'));
+  SingleInstance first(key);
+  ASSERT_GT(QFile::encodeName(first.SocketPath()).size(), 108) << "the path must be too long for a local address";
+  EXPECT_TRUE(first.Acquire());
+  EXPECT_TRUE(first.IsPrimary());
+  SingleInstance later(key);
+  EXPECT_FALSE(later.Acquire()) << "the lock is held by the running copy";
+  EXPECT_FALSE(later.AskRunningCopyToFront(200)) << "nothing listens";
+}
 }  // namespace
