@@ -68,6 +68,9 @@ class IViewHost {
   virtual void ProcessPendingMessages() {}
   // Draws a diagram or picture of an item as a JPEG; nullptr when it cannot.
   virtual std::unique_ptr<TJPEGImage> RenderJPEG(int /*tag*/, int /*imageNo*/, TBMPRect /*size*/) { return nullptr; }
+  // Shows (creating when needed) the loading diagram (loading true) or the bending moment
+  // and shear force diagram of beam itemId in the window of the tag.
+  virtual void ShowDiagram(int /*itemId*/, int /*tag*/, bool /*loading*/) {}
 };
 
 // Does nothing and finds nothing: what the model gets with no host installed.

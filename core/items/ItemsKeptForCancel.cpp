@@ -6,16 +6,35 @@
 #include "core/UserMessages.h"
 #include "core/items/ItemList.h"
 #include "core/items/ItemListHooks.h"
+#include "core/ViewHost.h"
+#include "core/model/AbstractBeam.h"
 #include "core/model/BaseCalcItem.h"
 #include "core/model/ReadFinished.h"
 #include "platform/channel/MainChannel.h"
+#include "platform/channel/WindowTags.h"
 
 namespace {
 // Items that work something out are made again; the rest only carry marks.
 bool Remakeable(const TBaseItem& item) { return dynamic_cast<const IReadFinished*>(&item) != nullptr; }
-// The tags of a beam's steel and timber design sheets beside its own window's.
-constexpr int kSteelSheet = 1;
-constexpr int kTimberSheet = 3;
+bool Open(unsigned windows, int offset) { return (windows & (1u << offset)) != 0; }
+
+// Shows again the windows of a remade item that were open before (they went with the item
+// the work changed).
+void ShowAgain(TBaseItem& item, unsigned windows) {
+  using namespace txp;
+  if (Open(windows, wtLoadsSheet)) item.Disp(false);
+  // A beam's design sheets, analyses and diagrams are windows of their own.
+  if (auto* calc = dynamic_cast<TBaseCalcItem*>(&item)) {
+    if (Open(windows, wtSteelSheet)) calc->StlDisp(doDefault);
+    if (Open(windows, wtTimberSheet)) calc->TimDisp(doDefault);
+  }
+  if (auto* beam = dynamic_cast<TAbstractBeam*>(&item)) {
+    if (Open(windows, wtSteelAnalysis)) beam->ShowStlAnalysis();
+    if (Open(windows, wtTimberAnalysis)) beam->ShowTimAnalysis();
+    if (Open(windows, wtLoadDiagram)) ViewHost().ShowDiagram(item.Id(), item.WinNo + wtLoadDiagram, true);
+    if (Open(windows, wtBMSFDiagram)) ViewHost().ShowDiagram(item.Id(), item.WinNo + wtBMSFDiagram, false);
+  }
+}
 }  // namespace
 
 void TItemsKeptForCancel::Keep(TItemList& list, int index, bool changed) {
@@ -28,9 +47,8 @@ void TItemsKeptForCancel::Keep(TItemList& list, int index, bool changed) {
   if (Remakeable(*item)) item->AddSaveLines(k.lines);
   k.edited = item->Edited();
   k.deadLive = item->DeadLive();
-  k.windowOpen = SendToMain(wmFindWindowWithTag, 0, item->WinNo) != 0;
-  k.steelOpen = SendToMain(wmFindWindowWithTag, 0, item->WinNo + kSteelSheet) != 0;
-  k.timberOpen = SendToMain(wmFindWindowWithTag, 0, item->WinNo + kTimberSheet) != 0;
+  for (int offset = 0; offset < txp::TagsPerItem; ++offset)
+    if (SendToMain(wmFindWindowWithTag, 0, item->WinNo + offset) != 0) k.openWindows |= 1u << offset;
   k.changed = changed;
   at_[item] = kept_.size();
   kept_.push_back(std::move(k));
@@ -77,14 +95,7 @@ void TItemsKeptForCancel::PutBack(TItemList& list) {
     } else if (now->DeadLive() != k.deadLive) {
       now->SetDeadLive(k.deadLive);
     }
-    if (k.changed) {
-      if (k.windowOpen) now->Disp(false);
-      // A beam's design sheets are windows of their own.
-      if (auto* calc = dynamic_cast<TBaseCalcItem*>(now)) {
-        if (k.steelOpen) calc->StlDisp(doDefault);
-        if (k.timberOpen) calc->TimDisp(doDefault);
-      }
-    }
+    if (k.changed) ShowAgain(*now, k.openWindows);
     // The mark last: an item shown while marked would be worked out.
     if (now->Edited() != k.edited) now->SetEdited(k.edited);
   }

@@ -12,8 +12,8 @@
 // ever marked, never made again.
 //
 // The put-back runs with the project's options as they were before the work (the caller
-// puts those back first). A remade item's windows are those of a new item: its sheet
-// window and a beam's steel and timber design sheets show again when they were open.
+// puts those back first). A remade item shows again each of its windows that was open: its
+// sheet, a beam's steel and timber design sheets and analyses, and its diagrams.
 #include <cstddef>
 #include <string>
 #include <unordered_map>
@@ -46,9 +46,8 @@ class TItemsKeptForCancel {
     TLines lines;
     bool edited = false;
     bool deadLive = false;
-    bool windowOpen = false;
-    bool steelOpen = false;
-    bool timberOpen = false;
+    // The offsets from the item's window number of its windows open (bit n: offset n).
+    unsigned openWindows = 0;
     bool changed = false;
   };
   void Keep(TItemList& list, int index, bool changed);

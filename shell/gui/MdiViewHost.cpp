@@ -8,6 +8,7 @@
 
 #include "beam/gui/BeamEditDialog.h"
 #include "beam/gui/BeamViewerMenus.h"
+#include "beam/gui/DiagramWindows.h"
 #include "core/items/ItemList.h"
 #include "core/model/BaseItem.h"
 #include "platform/channel/WindowTags.h"
@@ -229,4 +230,12 @@ TViewHandle MdiViewHost::ShowHtmlPage(const TSheetShowRequest& request) {
 void MdiViewHost::ProcessPendingMessages() {
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void MdiViewHost::ShowDiagram(int itemId, int tag, bool loading) {
+  if (!area_) return;
+  if (loading)
+    ShowLoadDiagramWindow(area_, itemId, tag);
+  else
+    ShowBMSFDiagramWindow(area_, itemId, tag);
 }

@@ -31,6 +31,7 @@ class MdiViewHost : public IViewHost {
   void OpenTextEditor(const std::string& fileName, int itemId) override;
   TViewHandle ShowHtmlPage(const TSheetShowRequest& request) override;
   void ProcessPendingMessages() override;
+  void ShowDiagram(int itemId, int tag, bool loading) override;
 
   // The handle of a child (the sheet window's handle for a sheet window).
   static TViewHandle HandleOf(QMdiSubWindow* window);

@@ -23,6 +23,7 @@
 #include "core/model/BaseItem.h"
 #include "core/model/Rect.h"
 #include "platform/channel/MessageIds.h"
+#include "platform/channel/WindowTags.h"
 #include "sheets/gui/SheetWindows.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/EditorRegistry.h"
@@ -153,10 +154,7 @@ void ShowDiagram(QMdiArea* area, bool loading) {
   TBaseItem* item = ItemOnDisplay(area);
   if (!IsBeam(item)) return;
   if (QMdiSubWindow* active = area->activeSubWindow(); active && active->isMaximized()) active->showNormal();
-  if (loading)
-    ShowLoadDiagramWindow(area, item->Id(), item->WinNo + 6);
-  else
-    ShowBMSFDiagramWindow(area, item->Id(), item->WinNo + 7);
+  MdiViewHost(area).ShowDiagram(item->Id(), item->WinNo + (loading ? txp::wtLoadDiagram : txp::wtBMSFDiagram), loading);
 }
 
 // A design shown from an item's sheet works the item out when it was changed, its section

@@ -182,6 +182,39 @@ TEST_F(ItemApplyCancel, BeamApplyCancelledWhileAUserChoosesItsSectionPutsBackThe
   Press(dlg->CloseButton());
 }
 
+// With the roof beam's diagrams and timber analysis open beside its sheet, the Apply
+// cancelled as above: the beam is made again from its lines, and each of its windows shows
+// again, filled from the beam put back.
+TEST_F(ItemApplyCancel, BeamApplyCancelledShowsAgainTheBeamsDiagramsAndAnalysis) {
+  DesignTheColumn();
+  const std::string savedBefore = SavedBytes();
+  const TBaseItem* roof = ProjectItemWithId(1);
+  ASSERT_NE(roof, nullptr);
+  const int winNo = roof->WinNo;
+  ASSERT_NE(ActivateSheet(1), nullptr);
+  Trigger("acLoadDiag");
+  ASSERT_NE(ActivateSheet(1), nullptr);
+  Trigger("acBMSFDiag");
+  ASSERT_NE(ActivateSheet(1), nullptr);
+  SendToMain(wmViewerMenuCommand, wmShowTimAnalysis);
+  ASSERT_TRUE(txtest::SpinUntil(Idle));
+  for (const int offset : {6, 7, 4})
+    ASSERT_NE(SendToMain(wmFindWindowWithTag, 0, winNo + offset), 0) << "window +" << offset << " of the beam not shown";
+  auto* dlg = EditItem<TLoadEditDlg>(1);
+  ASSERT_NE(dlg, nullptr);
+  const TProjectState before = ShownProject();
+  txtest::TypeInto(dlg->SpanEdit(), QStringLiteral("6"));
+  const auto pieces =
+      CancelledAt(3, "Working out the items that use item 1", [&] { Press(dlg->ApplyButton()); });
+  ASSERT_FALSE(pieces.empty());
+  EXPECT_NE(ProjectItemWithId(1), roof) << "the beam was not made again";
+  for (const int offset : {6, 7, 4})
+    EXPECT_NE(SendToMain(wmFindWindowWithTag, 0, winNo + offset), 0) << "window +" << offset << " of the beam not shown again";
+  ExpectAsBefore(before, savedBefore);
+  Press(dlg->UndoButton());
+  Press(dlg->CloseButton());
+}
+
 // The same span left unapplied and the editor closed: "Apply changes" answered, the working
 // out is cancelled as above. The beam and its users are put back and the editor stays open
 // with the span, as "Cancel" to the question keeps it; closed again and answered the same,

@@ -6,11 +6,14 @@
 // their open sheet windows, the Advance option). Diff names the lines that differ.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/items/ItemList.h"
 #include "core/model/BaseItem.h"
 #include "core/model/DesignData.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageIds.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/ProjectOptions.h"
 
@@ -57,8 +60,9 @@ inline void AddWindowText(TProjectState& s, int tag, const std::string& name) {
 
 // What the items show and keep, whichever objects hold them: each item's number, manager
 // line, saved lines, sheet, edited mark (an item marked is worked out again when shown or
-// saved) and the text of its sheet window and of a beam's steel and timber design sheets
-// when they are open, and the project's load entry and Advance option.
+// saved) and the text of its sheet window, of a beam's steel and timber design sheets and
+// analyses when they are open, and which of its diagrams are open; and the project's load
+// entry and Advance option.
 inline TProjectState ShownProject() {
   TProjectState s = StateOfProject();
   s.objects.clear();
@@ -68,7 +72,12 @@ inline TProjectState ShownProject() {
       s.lines.push_back("item " + n + (item->Edited() ? " marked edited" : " worked out"));
       AddWindowText(s, item->WinNo, "window of item " + n);
       AddWindowText(s, item->WinNo + 1, "steel sheet of item " + n);
+      AddWindowText(s, item->WinNo + 2, "steel analysis of item " + n);
       AddWindowText(s, item->WinNo + 3, "timber sheet of item " + n);
+      AddWindowText(s, item->WinNo + 4, "timber analysis of item " + n);
+      for (const auto& [offset, name] : {std::pair{6, "loading diagram"}, std::pair{7, "B.M. and S.F. diagram"}})
+        if (SendToMain(wmFindWindowWithTag, 0, item->WinNo + offset) != 0)
+          s.lines.push_back(std::string(name) + " of item " + n + " open");
     }
   s.lines.push_back("advance " + std::to_string(ProjectOptions().Advance));
   return s;
