@@ -6,35 +6,12 @@
 #include "core/UserMessages.h"
 #include "core/items/ItemList.h"
 #include "core/items/ItemListHooks.h"
-#include "core/ViewHost.h"
-#include "core/model/AbstractBeam.h"
-#include "core/model/BaseCalcItem.h"
+#include "core/items/ItemWindows.h"
 #include "core/model/ReadFinished.h"
-#include "platform/channel/MainChannel.h"
-#include "platform/channel/WindowTags.h"
 
 namespace {
 // Items that work something out are made again; the rest only carry marks.
 bool Remakeable(const TBaseItem& item) { return dynamic_cast<const IReadFinished*>(&item) != nullptr; }
-bool Open(unsigned windows, int offset) { return (windows & (1u << offset)) != 0; }
-
-// Shows again the windows of a remade item that were open before (they went with the item
-// the work changed).
-void ShowAgain(TBaseItem& item, unsigned windows) {
-  using namespace txp;
-  if (Open(windows, wtLoadsSheet)) item.Disp(false);
-  // A beam's design sheets, analyses and diagrams are windows of their own.
-  if (auto* calc = dynamic_cast<TBaseCalcItem*>(&item)) {
-    if (Open(windows, wtSteelSheet)) calc->StlDisp(doDefault);
-    if (Open(windows, wtTimberSheet)) calc->TimDisp(doDefault);
-  }
-  if (auto* beam = dynamic_cast<TAbstractBeam*>(&item)) {
-    if (Open(windows, wtSteelAnalysis)) beam->ShowStlAnalysis();
-    if (Open(windows, wtTimberAnalysis)) beam->ShowTimAnalysis();
-    if (Open(windows, wtLoadDiagram)) ViewHost().ShowDiagram(item.Id(), item.WinNo + wtLoadDiagram, true);
-    if (Open(windows, wtBMSFDiagram)) ViewHost().ShowDiagram(item.Id(), item.WinNo + wtBMSFDiagram, false);
-  }
-}
 }  // namespace
 
 void TItemsKeptForCancel::Keep(TItemList& list, int index, bool changed) {
@@ -47,8 +24,7 @@ void TItemsKeptForCancel::Keep(TItemList& list, int index, bool changed) {
   if (Remakeable(*item)) item->AddSaveLines(k.lines);
   k.edited = item->Edited();
   k.deadLive = item->DeadLive();
-  for (int offset = 0; offset < txp::TagsPerItem; ++offset)
-    if (SendToMain(wmFindWindowWithTag, 0, item->WinNo + offset) != 0) k.openWindows |= 1u << offset;
+  k.openWindows = OpenItemWindows(*item);
   k.changed = changed;
   at_[item] = kept_.size();
   kept_.push_back(std::move(k));
@@ -95,7 +71,7 @@ void TItemsKeptForCancel::PutBack(TItemList& list) {
     } else if (now->DeadLive() != k.deadLive) {
       now->SetDeadLive(k.deadLive);
     }
-    if (k.changed) ShowAgain(*now, k.openWindows);
+    if (k.changed) ShowItemWindows(*now, k.openWindows);
     // The mark last: an item shown while marked would be worked out.
     if (now->Edited() != k.edited) now->SetEdited(k.edited);
   }

@@ -1,14 +1,17 @@
 #include "shell/gui/WindowsSetAside.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "core/items/ItemList.h"
+#include "core/items/ItemWindows.h"
 #include "core/model/BaseItem.h"
 #include "shell/gui/MdiMainWindowOps.h"
 #include "shell/gui/MdiViewHost.h"
@@ -65,16 +68,25 @@ class TItemAreaWindowsAside : public IWindowsSetAside {
 
   void PutBack() override {
     if (!area_) return;
-    QMdiSubWindow* active = nullptr;
+    // The items show their windows first, each item its own in order from its sheet (an
+    // item's sheet shown may close its other windows); the windows kept whole join them
+    // after, so that no item's showing closes one.
+    std::map<TBaseItem*, unsigned> shown;
+    for (const TNotedWindow& w : noted_)
+      if (w.kept == nullptr)
+        if (TBaseItem* item = ItemList != nullptr ? ItemList->ItemWithWinNo(std::abs(w.tag)) : nullptr)
+          shown[item] |= 1u << (std::abs(w.tag) - std::abs(item->WinNo));
+    for (const auto& [item, offsets] : shown) ShowItemWindows(*item, offsets);
+    // Then every window takes its place and state as it was.
+    std::vector<QPointer<QMdiSubWindow>> stacked;
+    QPointer<QMdiSubWindow> active;
     for (std::size_t i = 0; i < noted_.size(); ++i) {
       const TNotedWindow& w = noted_[i];
       QMdiSubWindow* sub = w.kept;
-      if (sub != nullptr) {
+      if (sub != nullptr)
         area_->addSubWindow(sub);
-      } else if (TBaseItem* item = ItemList != nullptr ? ItemList->ItemWithWinNo(std::abs(w.tag)) : nullptr) {
-        item->Disp(false);
+      else
         sub = WindowWithTag(area_, w.tag);
-      }
       if (sub == nullptr) continue;
       if (w.state & (Qt::WindowMaximized | Qt::WindowMinimized)) {
         sub->setWindowState(w.state);
@@ -83,10 +95,15 @@ class TItemAreaWindowsAside : public IWindowsSetAside {
         sub->setGeometry(w.geometry);
       }
       sub->show();
-      sub->raise();
+      stacked.push_back(sub);
       if (static_cast<int>(i) == active_) active = sub;
     }
-    if (active != nullptr) area_->setActiveSubWindow(active);
+    // The windows shown take what they posted to themselves (a frame shown raises itself);
+    // then they are stacked as they were, the one in front last.
+    QCoreApplication::processEvents();
+    for (const QPointer<QMdiSubWindow>& sub : stacked)
+      if (sub) sub->raise();
+    if (active) area_->setActiveSubWindow(active);
   }
 
  private:

@@ -182,11 +182,17 @@ TEST_F(OpeningCancel, CancelledAtAnyStepGivesBackTheProjectWithItsObjectPagesCop
   const std::string copyBytes = txtest::ReadFileBytes(copy);
   ASSERT_TRUE(storedWindow->CopyChanged());
 
-  // A diagram window of the first beam beside the items' windows.
-  Win().MdiArea()->setActiveSubWindow(nullptr);
-  for (QMdiSubWindow* sub : Win().MdiArea()->subWindowList())
-    if (MdiViewHost::TagOf(sub) == ItemList->ItemAt(0)->WinNo) Win().MdiArea()->setActiveSubWindow(sub);
+  // A diagram window and the timber analysis of the first beam beside the items' windows.
+  const auto activateFirstBeam = [this] {
+    Win().MdiArea()->setActiveSubWindow(nullptr);
+    for (QMdiSubWindow* sub : Win().MdiArea()->subWindowList())
+      if (MdiViewHost::TagOf(sub) == ItemList->ItemAt(0)->WinNo) Win().MdiArea()->setActiveSubWindow(sub);
+  };
+  activateFirstBeam();
   Trigger("acLoadDiag");  // View, Loading diagram
+  activateFirstBeam();
+  SendToMain(wmViewerMenuCommand, wmShowTimAnalysis);  // the sheet's menu, Timber analysis
+  ASSERT_NE(SendToMain(wmFindWindowWithTag, 0, ItemList->ItemAt(0)->WinNo + 4), 0) << "no timber analysis shown";
   // The user's own placing of the stored page's window, which the window keeps.
   qobject_cast<QMdiSubWindow*>(storedWindow->parentWidget())->setGeometry(30, 40, 420, 310);
   Win().MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(storedWindow->parentWidget()));
