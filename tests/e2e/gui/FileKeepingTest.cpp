@@ -83,8 +83,6 @@ class FileKeeping : public PageEditorSession {
     TObjectPageWindow::SetFileAsker({});
   }
 
-  fs::path Folder() const { return fs::path(SampleFile()).parent_path(); }
-
   TObjectPageWindow* PageWindow(int itemId) {
     for (TObjectPageWindow* w : Win().findChildren<TObjectPageWindow*>())
       if (w->ItemId() == itemId && w->isVisible()) return w;

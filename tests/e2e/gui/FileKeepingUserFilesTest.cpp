@@ -93,8 +93,6 @@ class UserFileKeeping : public PageEditorSession {
     TObjectPageWindow::SetFileAsker({});
   }
 
-  fs::path Folder() const { return fs::path(SampleFile()).parent_path(); }
-
   // How many of the program's messages since the last Forget() hold text.
   int MessagesWith(const std::string& text) {
     int n = 0;
@@ -402,7 +400,6 @@ TEST_F(UserFileKeeping, ASaveAsksBeforeReplacingAFileAnotherProgramChanged) {
   EXPECT_FALSE(Win().PrjNotSaved());
   EXPECT_EQ(ProgramComplaints(), "");
 }
-
 
 // User Setup's "Copy to file ..." of a settings file onto a file the user keeps: it used to
 // copy straight over it, so a full disk left the head of the settings file under the

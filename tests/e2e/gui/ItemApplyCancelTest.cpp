@@ -28,10 +28,10 @@
 
 #include "PageEditorSession.h"
 #include "ProjectSnapshot.h"
+#include "SavedAtOneTime.h"
 #include "TypeKeys.h"
 #include "beam/gui/BeamEditDialog.h"
 #include "core/gui/ConfirmChangesDialog.h"
-#include "core/Clock.h"
 #include "core/model/AbstractBeam.h"
 #include "fakes/ScriptedProgress.h"
 #include "platform/channel/MainChannel.h"
@@ -44,35 +44,14 @@
 
 namespace {
 
-class ItemApplyCancel : public PageEditorSession {
+// The saved file carries the time it was written: one time for every save.
+class ItemApplyCancel : public SavedAtOneTime<PageEditorSession> {
  protected:
   void SetUp() override {
-    // The saved file carries the time it was written: one time for every save.
-    SetClock(&clock_);
-    PageEditorSession::SetUp();
+    SavedAtOneTime::SetUp();
     // The editor follows the sheet made active, except while long work shows and puts
     // back the items' windows.
     AppSettings.EditFollows = true;
-  }
-  void TearDown() override {
-    PageEditorSession::TearDown();
-    SetClock(nullptr);
-  }
-
-  // Whether a notice since the last Forget() said line1.
-  bool Told(const std::string& line1) {
-    for (const RecordedMessage& m : Messages().Notices())
-      if (m.line1 == line1) return true;
-    return false;
-  }
-
-  // The item's editor, opened with Edit on its sheet.
-  template <typename Dialog>
-  Dialog* EditItem(int number) {
-    EXPECT_NE(ActivateSheet(number), nullptr) << "item " << number;
-    Trigger("acEdit");
-    EXPECT_TRUE(txtest::SpinUntil([] { return Dialog::Open() != nullptr && Dialog::Open()->isVisible(); }));
-    return Dialog::Open();
   }
 
   void Press(QPushButton* button) {
@@ -93,14 +72,6 @@ class ItemApplyCancel : public PageEditorSession {
     ASSERT_EQ(progress.Pieces()[0].title, "Choosing a section for column 6");
     ASSERT_GT(progress.Pieces()[0].steps, 3) << "a search too short to be cancelled in";
     Press(dlg->CloseButton());
-  }
-
-  // The bytes a Save writes now.
-  std::string SavedBytes() {
-    Trigger("acFileSave");
-    EXPECT_TRUE(txtest::SpinUntil(Idle));
-    txtest::Settle();
-    return txtest::ReadFileBytes(SampleFile());
   }
 
   // Runs act with Cancel pressed at the step-th step. The press is to happen inside the
@@ -133,9 +104,6 @@ class ItemApplyCancel : public PageEditorSession {
     EXPECT_EQ(ProgramComplaints(), "");
     EXPECT_EQ(SavedBytes(), savedBefore);
   }
-
- private:
-  FixedClock clock_{TClockTime{2026, 3, 2, 10, 30, 0, 0}};
 };
 
 // The roof beam's span typed as 6 m and applied: the beam is worked out, then the column
@@ -154,7 +122,7 @@ TEST_F(ItemApplyCancel, BeamApplyCancelledWhileAUserChoosesItsSectionPutsBackThe
       CancelledAt(3, "Working out the items that use item 1", [&] { Press(dlg->ApplyButton()); });
   ASSERT_FALSE(pieces.empty());
   EXPECT_EQ(pieces[0].lastDone, 0) << "the Cancel came after the column was worked out";
-  EXPECT_TRUE(Told("Apply cancelled: item 1 is as it was"));
+  EXPECT_TRUE(Told("Apply cancelled: item 1 is as it was")) << Notices();
   // The editor stays on the beam put back, holding the span typed, with Apply offered.
   ASSERT_EQ(TLoadEditDlg::Open(), dlg);
   EXPECT_TRUE(dlg->isVisible());
@@ -177,7 +145,7 @@ TEST_F(ItemApplyCancel, BeamApplyCancelledWhileAUserChoosesItsSectionPutsBackThe
   EXPECT_NEAR(column->TotDead, 109.0, 1e-3);
   EXPECT_NEAR(column->TotLive, 54.5, 1e-3);
   EXPECT_TRUE(Win().PrjNotSaved());
-  EXPECT_FALSE(Told("Apply cancelled: item 1 is as it was"));
+  EXPECT_EQ(Notices().find("cancelled"), std::string::npos) << Notices();
   EXPECT_EQ(ProgramComplaints(), "");
   Press(dlg->CloseButton());
 }
@@ -237,7 +205,7 @@ TEST_F(ItemApplyCancel, ApplyChangesOnClosingCancelledKeepsTheEditorOpenAndThePr
     txtest::Settle();
   };
   CancelledAt(3, "Working out the items that use item 1", closeApplying);
-  EXPECT_TRUE(Told("Apply cancelled: item 1 is as it was"));
+  EXPECT_TRUE(Told("Apply cancelled: item 1 is as it was")) << Notices();
   ASSERT_EQ(TLoadEditDlg::Open(), dlg);
   EXPECT_TRUE(dlg->isVisible());
   EXPECT_EQ(dlg->SpanEdit()->text().toDouble(), 6.0);
@@ -264,7 +232,7 @@ TEST_F(ItemApplyCancel, ColumnApplyCancelledWhileItChoosesItsSectionPutsItBack) 
   dlg->WeightButton()->click();
   CancelledAt(2, "Choosing a section for column 6", [&] { Press(dlg->ApplyButton()); });
   EXPECT_NE(ProjectItemWithId(6), object) << "the column was not made again";
-  EXPECT_TRUE(Told("Apply cancelled: item 6 is as it was"));
+  EXPECT_TRUE(Told("Apply cancelled: item 6 is as it was")) << Notices();
   ASSERT_EQ(TStanchEditDlg::Open(), dlg);
   EXPECT_EQ(dlg->ItemId(), 6);
   EXPECT_EQ(dlg->LengthEdit()->text(), QStringLiteral("5"));
@@ -332,7 +300,7 @@ TEST_F(ItemApplyCancel, ShowingAMarkedItemCancelledWhileItsSectionIsChosenLeaves
     column->SetEdited(true);
     const TProjectState before = ShownProject();
     CancelledAt(2, "Choosing a section for column 6", row.run);
-    EXPECT_TRUE(Told(row.notice));
+    EXPECT_TRUE(Told(row.notice)) << Notices();
     EXPECT_TRUE(ProjectItemWithId(6)->Edited());
     ExpectAsBefore(before, savedBefore);
 

@@ -27,6 +27,7 @@
 #include <sstream>
 
 #include "ItemSession.h"
+#include "ProjectSnapshot.h"
 #include "beam/LoadTable.h"
 #include "beam/gui/BeamEditDialog.h"
 #include "core/gui/ConfirmChangesDialog.h"
@@ -157,12 +158,6 @@ class ItemEditDialogsKeepWork : public ItemSession {
     Trigger("acFileSave");
     ASSERT_TRUE(txtest::SpinUntil(Idle));
   }
-
-  std::string ManagerLines() {
-    std::string out;
-    for (int i = 0; i < ItemCount(); ++i) out += ItemList->ItemAt(i)->PrjMgrLine() + "\n";
-    return out;
-  }
 };
 
 // Page Up in the span field adds a metre to the floor beam's 4 m; the steel tab is then asked
@@ -277,7 +272,8 @@ TEST_F(ItemEditDialogsKeepWork, ATypedLoadIsAskedAboutAndCancelStopsTheMove) {
     TypeOverCell(grid, c.row - 1, c.col, "75");
     if (HasFatalFailure()) return;
     Picture(dlg, QString(c.picture) + "_typing");
-    const std::string order = ManagerLines();
+    const std::string order = ManagerLines(manager->List());
+    const TProjectState project = StateOfProject();
 
     manager->List()->setCurrentRow(c.index);
     ASSERT_TRUE(txtest::SpinUntil(Idle));
@@ -285,7 +281,9 @@ TEST_F(ItemEditDialogsKeepWork, ATypedLoadIsAskedAboutAndCancelStopsTheMove) {
               c.question);
     ASSERT_FALSE(dlg.isNull());
     EXPECT_TRUE(dlg->isVisible());
-    EXPECT_EQ(ManagerLines(), order) << "the items moved although the question was cancelled";
+    EXPECT_EQ(ManagerLines(manager->List()), order) << "the items moved although the question was cancelled";
+    const TProjectState projectAfter = StateOfProject();
+    EXPECT_TRUE(projectAfter == project) << Diff(project, projectAfter);
     EXPECT_EQ(ItemList->ItemAt(c.index)->Id(), c.item);
     EXPECT_EQ(grid->CellText(c.row - 1, c.col), "75");
     EXPECT_TRUE(c.changed(dlg));

@@ -36,13 +36,6 @@ class ItemRecalculationFailure : public PageEditorSession {
 
   // Types text over what the field holds, as keys.
   static void TypeInto(QLineEdit* edit, const QString& text) { txtest::TypeInto(edit, text); }
-
-  TLoadEditDlg* EditItem(int n) {
-    EXPECT_NE(ActivateSheet(n), nullptr) << "item " << n;
-    Trigger("acEdit");
-    EXPECT_TRUE(txtest::SpinUntil([] { return TLoadEditDlg::Open() != nullptr && TLoadEditDlg::Open()->isVisible(); }));
-    return TLoadEditDlg::Open();
-  }
 };
 
 // The roof beam's span typed as 6 m and applied. Its reactions become 3 x 6 / 2 = 9 kN dead
@@ -50,7 +43,7 @@ class ItemRecalculationFailure : public PageEditorSession {
 // (the column's "#1R2D") raises an error: the column fails with it; the post, worked out
 // after it, carries 9 + 4.5 + its own 2 = 15.5 kN; the roof beam shows its 6 m.
 TEST_F(ItemRecalculationFailure, AnItemThatFailsWhileItsSourceIsAppliedKeepsTheFailureAndTheRestGoOn) {
-  TLoadEditDlg* dlg = EditItem(1);
+  TLoadEditDlg* dlg = EditItem<TLoadEditDlg>(1);
   ASSERT_NE(dlg, nullptr);
   ASSERT_EQ(dlg->ItemId(), 1);
   TypeInto(dlg->SpanEdit(), QStringLiteral("6"));
@@ -106,7 +99,7 @@ TEST_F(ItemRecalculationFailure, AnItemThatFailsWhileItsSourceIsAppliedKeepsTheF
 // span cannot be read: the dialog says so and stays on the roof beam, showing the roof beam;
 // Apply then writes nothing into the floor beam (its 4 m and its loads stay).
 TEST_F(ItemRecalculationFailure, ABeamThatCannotBeReadLeavesTheDialogOnItsBeam) {
-  TLoadEditDlg* dlg = EditItem(1);
+  TLoadEditDlg* dlg = EditItem<TLoadEditDlg>(1);
   ASSERT_NE(dlg, nullptr);
   ASSERT_EQ(dlg->LocationEdit()->text(), QStringLiteral("Roof beam"));
   auto* floor = dynamic_cast<TAbstractBeam*>(ProjectItemWithId(2));

@@ -111,7 +111,7 @@ TEST_F(LongWorkCancel, OpeningCancelledKeepsTheProjectOpenBeforeAsItWas) {
   EXPECT_TRUE(after == before) << Diff(before, after);
   EXPECT_EQ(txtest::ReadFileBytes(first), firstBytes);
   EXPECT_EQ(txtest::ReadFileBytes(other), otherBytes);
-  EXPECT_NE(Notices().find("Opening cancelled"), std::string::npos) << Notices();
+  EXPECT_TRUE(Told("Opening cancelled: the project open before is kept")) << Notices();
   EXPECT_EQ(ProgramComplaints(), "");
 
   // The other project opens whole when not cancelled, and the sample, a project with an object
@@ -179,7 +179,7 @@ TEST_F(LongWorkCancel, PrintingTheProjectCancelledWritesNoFileAndKeepsAnEarlierO
     // Nothing half-written is left beside it either.
     for (const auto& entry : fs::directory_iterator(pdf.parent_path()))
       EXPECT_EQ(entry.path().string().find(".pdf."), std::string::npos) << entry.path();
-    EXPECT_NE(Notices().find("Printing cancelled"), std::string::npos) << Notices();
+    EXPECT_TRUE(Told("Printing cancelled")) << Notices();
     EXPECT_FALSE(Messages().Contains("Printed to PDF file"));
     const TProjectState after = StateOfProject();
     EXPECT_TRUE(after == project) << Diff(project, after);
@@ -243,7 +243,7 @@ TEST_F(LongWorkCancel, LoadEntryChangeCancelledLeavesEveryItemAsItWas) {
     EXPECT_EQ(ProjectInfo.LoadEntry, leDeadLive);
     const TProjectState after = ShownProject();
     EXPECT_TRUE(after == before) << Diff(before, after);
-    EXPECT_NE(Notices().find("Load entry change cancelled"), std::string::npos) << Notices();
+    EXPECT_TRUE(Told("Load entry change cancelled")) << Notices();
     EXPECT_FALSE(Messages().Contains("PLEASE RECHECK ALL YOUR LOADS"));
     EXPECT_EQ(txtest::ReadFileBytes(SampleFile()), sampleBytes);
     EXPECT_EQ(ProgramComplaints(), "");
@@ -276,7 +276,7 @@ TEST_F(LongWorkCancel, WorkingOutAgainCancelledLeavesEveryItemAsItWas) {
     EXPECT_EQ(ProjectOptions().Advance, advance);
     const TProjectState after = ShownProject();
     EXPECT_TRUE(after == before) << Diff(before, after);
-    EXPECT_NE(Notices().find("Working out the items again cancelled"), std::string::npos) << Notices();
+    EXPECT_TRUE(Told("Working out the items again cancelled")) << Notices();
     EXPECT_EQ(txtest::ReadFileBytes(SampleFile()), sampleBytes);
     EXPECT_EQ(ProgramComplaints(), "");
   });
@@ -347,7 +347,7 @@ TEST_F(LongWorkCancel, OpeningCancelledWhileAnItemChoosesItsSizeStopsTheSearchAt
   EXPECT_EQ(Win().PrjFileName(), SampleFile());
   const TProjectState after = StateOfProject();
   EXPECT_TRUE(after == before) << Diff(before, after);
-  EXPECT_NE(Notices().find("Opening cancelled"), std::string::npos) << Notices();
+  EXPECT_TRUE(Told("Opening cancelled: the project open before is kept")) << Notices();
   EXPECT_EQ(ProgramComplaints(), "");
 }
 

@@ -16,19 +16,10 @@
 #include <vector>
 
 #include "MainMenuSession.h"
+#include "ProjectSnapshot.h"
 #include "core/items/ItemList.h"
 #include "shell/gui/ProjectDetailsDlg.h"
 #include "shell/gui/ProjectManager.h"
-
-namespace {
-
-std::string Lines(const QListWidget* list) {
-  std::string out;
-  for (int i = 0; i < list->count(); ++i) out += list->item(i)->text().toStdString() + "\n";
-  return out;
-}
-
-}  // namespace
 
 TEST_F(MainMenuSession, ProjectManagerListsTheSampleAndItsButtonsWork) {
   Trigger("mnbPrjManager");
@@ -36,8 +27,8 @@ TEST_F(MainMenuSession, ProjectManagerListsTheSampleAndItsButtonsWork) {
   ASSERT_NE(manager, nullptr);
   ASSERT_TRUE(Win().PrjMgrDock()->isVisible());
   QListWidget* list = manager->List();
-  ASSERT_TRUE(txtest::SpinUntil([&] { return list->count() == 9; })) << Lines(list);
-  const std::string before = Lines(list);
+  ASSERT_TRUE(txtest::SpinUntil([&] { return list->count() == 9; })) << ManagerLines(list);
+  const std::string before = ManagerLines(list);
   for (const char* item : {"Roof beam", "Floor beam", "Joist", "Glulam beam", "Flitch beam", "Grid C3",
                            "Post under roof beam", "Roof sketch"})
     EXPECT_NE(before.find(item), std::string::npos) << item << "\n" << before;
@@ -88,15 +79,15 @@ TEST_F(MainMenuSession, ProjectManagerListsTheSampleAndItsButtonsWork) {
   txtest::Settle();
   ASSERT_EQ(list->count(), 9);
   EXPECT_TRUE(list->item(2)->text().contains(second.mid(second.indexOf(QLatin1Char(':')))))
-      << Lines(list);
-  EXPECT_TRUE(list->item(1)->text().contains(third.mid(third.indexOf(QLatin1Char(':'))))) << Lines(list);
+      << ManagerLines(list);
+  EXPECT_TRUE(list->item(1)->text().contains(third.mid(third.indexOf(QLatin1Char(':'))))) << ManagerLines(list);
   Picture(Win().PrjMgrDock(), QStringLiteral("menu_prjmgr_moved_down"));
   list->setCurrentRow(2);
   ASSERT_TRUE(txtest::SpinUntil(Idle));
   manager->MoveUpButton()->click();
   ASSERT_TRUE(txtest::SpinUntil(Idle));
   txtest::Settle();
-  EXPECT_EQ(Lines(list), before);
+  EXPECT_EQ(ManagerLines(list), before);
 
   EXPECT_EQ(ProgramComplaints(), "");
   // Copy the joist, paste it (a tenth item with its own window), cut the pasted one again.
@@ -117,7 +108,7 @@ TEST_F(MainMenuSession, ProjectManagerListsTheSampleAndItsButtonsWork) {
     }
   txtest::Settle();
   ASSERT_TRUE(txtest::SpinUntil([&] { return Idle() && list->count() == 10; }));
-  EXPECT_TRUE(list->item(9)->text().contains(QStringLiteral("Joist"))) << Lines(list);
+  EXPECT_TRUE(list->item(9)->text().contains(QStringLiteral("Joist"))) << ManagerLines(list);
   Picture(&Win(), QStringLiteral("menu_prjmgr_pasted"));
   list->setCurrentRow(9);
   ASSERT_TRUE(txtest::SpinUntil(Idle));
@@ -126,9 +117,9 @@ TEST_F(MainMenuSession, ProjectManagerListsTheSampleAndItsButtonsWork) {
   Messages().QueueAnswers({mrYes});  // "Delete item 10?" yes
   manager->CutButton()->click();
   ASSERT_TRUE(txtest::SpinUntil([] { return Idle() && ItemCount() == 9; }, 5000))
-      << ItemCount() << "\n" << Lines(list) << Notices() << ProgramComplaints();
+      << ItemCount() << "\n" << ManagerLines(list) << Notices() << ProgramComplaints();
   txtest::Settle();
-  EXPECT_EQ(Lines(list), before);
+  EXPECT_EQ(ManagerLines(list), before);
   EXPECT_TRUE(Messages().Contains("Delete item 10?"));
   Forget();
 }
@@ -140,8 +131,8 @@ TEST_F(MainMenuSession, ProjectManagerIsWorkedByKeysAlone) {
   TProjectManager* manager = Win().PrjManagerIfAny();
   ASSERT_NE(manager, nullptr);
   QListWidget* list = manager->List();
-  ASSERT_TRUE(txtest::SpinUntil([&] { return list->count() == 9; })) << Lines(list);
-  const std::string before = Lines(list);
+  ASSERT_TRUE(txtest::SpinUntil([&] { return list->count() == 9; })) << ManagerLines(list);
+  const std::string before = ManagerLines(list);
 
   // Move Down from the menu: the second line goes below the third.
   list->setCurrentRow(1);
@@ -149,7 +140,7 @@ TEST_F(MainMenuSession, ProjectManagerIsWorkedByKeysAlone) {
   const QString second = list->item(1)->text();
   Trigger("mnlMoveDown");
   txtest::Settle();
-  EXPECT_TRUE(list->item(2)->text().contains(second.mid(second.indexOf(QLatin1Char(':'))))) << Lines(list);
+  EXPECT_TRUE(list->item(2)->text().contains(second.mid(second.indexOf(QLatin1Char(':'))))) << ManagerLines(list);
 
   // The menu's Move Up puts it back; its lines follow the buttons.
   QMenu* lines = Win().findChild<QMenu*>(QStringLiteral("PrjMgrMenu"));
@@ -159,8 +150,7 @@ TEST_F(MainMenuSession, ProjectManagerIsWorkedByKeysAlone) {
   ASSERT_EQ(manager->SelIndex(), 2);
   Trigger("mnlMoveUp");
   txtest::Settle();
-  EXPECT_EQ(Lines(list), before);
-
+  EXPECT_EQ(ManagerLines(list), before);
 
   // Close from the menu closes the manager; Help opens its page.
   Trigger("mnlClose");

@@ -1,9 +1,8 @@
 #pragma once
 // The session the main-window menu tests share: the sample open as in SampleSession, with
 // nothing handed to the desktop (every file or address the program would open is recorded
-// instead), and the helpers those tests need beyond the shared fixture: a watch for a modal
-// dialog that comes up after the current one closes, a picture of a menu as it drops down,
-// and the notices the program flashed.
+// instead), and the helpers those tests need beyond the shared fixture: a menu of the menu
+// bar found by its title, a picture of a menu as it drops down and the lines a menu offers.
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,14 +50,6 @@ class MainMenuSession : public SampleSession {
     Picture(menu, name);
     menu->hide();
     txtest::Settle();
-  }
-
-  // The notices flashed since the last Forget(), one line each.
-  std::string Notices() {
-    std::string out;
-    for (const RecordedMessage& m : Messages().Notices())
-      out += m.line1 + " | " + m.line2 + "\n";
-    return out;
   }
 
   // Every enabled line of the menu (the & marks left out), one per line, to check which

@@ -70,7 +70,6 @@ class ObjectPageSession : public SampleSession {
     PrintActiveWindow(Win().MdiArea(), &Win());
     return pdf;
   }
-  fs::path Folder() const { return fs::path(SampleFile()).parent_path(); }
 };
 
 }  // namespace

@@ -7,7 +7,8 @@
 // other project's lines are read and while its items are worked out; after each Cancel the
 // project's items, its pages' objects, the store-number counter, the window list (kind,
 // caption, place, order, the object page and diagram windows themselves), the copy handed
-// out, and the bytes of every file in the folder equal what they were before the opening.
+// out, the settings an opening may change and the bytes of every file in the folder equal
+// what they were before the opening.
 // The copy is then taken back, and a page added afterwards takes a store number of its own:
 // saved, every page's object is in the data file under its own number.
 #include <gtest/gtest.h>
@@ -25,15 +26,10 @@
 #include <string>
 #include <vector>
 
-#include "MainMenuSession.h"
 #include "OpeningChecks.h"
 #include "core/gui/QtProgress.h"
-#include "core/model/DesignData.h"
-#include "fakes/ScriptedProgress.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
-#include "shell/settings/History.h"
-#include "shell/settings/SettingsVars.h"
 #include "sheets/gui/ObjectPageWindow.h"
 #include "sheets/pages/ObjectPage.h"
 #include "sheets/pages/ObjectStore.h"
@@ -44,37 +40,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The project as the user has it: each item's number, manager line and edited mark; an
-// object page's object (what it holds, in memory: taking its saved lines would store it),
-// settings and unsaved mark; any other item's saved lines and sheet; the project's fields,
-// load entry, file name, unsaved mark and store-number counter.
-std::vector<std::string> ProjectNow(TMainWin& win) {
-  std::vector<std::string> s;
-  for (const auto& item : ItemList->Items()) {
-    s.push_back("item " + std::to_string(item->Id()) + ": " + item->PrjMgrLine() +
-                (item->Edited() ? " (edited)" : ""));
-    if (const auto* page = dynamic_cast<const TObjectPage*>(item.get())) {
-      s.push_back("  store number " + std::to_string(page->OLEId) + (page->Linked ? " linked " + page->SourceFile : "") +
-                  (page->Modified() ? " not stored" : " stored") + " description " + page->ObjDescText() +
-                  " mode " + std::to_string(static_cast<int>(page->Pref.SzMode)) + " area " +
-                  std::to_string(static_cast<int>(page->Pref.PrintArea)) + " heading " +
-                  std::to_string(page->Pref.Heading));
-      s.push_back("  stream " + page->StreamBytes());
-      s.push_back("  file " + page->Content().fileName + ": " + page->Content().data);
-      continue;
-    }
-    TLines saved;
-    item->AddSaveLines(saved);
-    for (const std::string& l : saved) s.push_back("  " + l);
-    for (const std::string& l : item->DispLines) s.push_back("  | " + l);
-  }
-  for (const std::string& field : ProjectInfo.Field) s.push_back("field " + field);
-  s.push_back("load entry " + std::to_string(static_cast<int>(ProjectInfo.LoadEntry)));
-  s.push_back("file " + win.PrjFileName() + (win.PrjNotSaved() ? " not saved" : " saved"));
-  s.push_back("store counter " + std::to_string(ObjectStoreCounter()));
-  return s;
-}
 
 // The item area's windows bottom to top: kind, caption, place and state, which is active,
 // and for an object page window whether its copy handed out has changed since.
@@ -104,10 +69,10 @@ std::set<const QWidget*> WindowsKeptWhole(QMdiArea* area) {
   return s;
 }
 
-class OpeningCancel : public MainMenuSession {
+class OpeningCancel : public OpeningSession {
  protected:
   void SetUp() override {
-    MainMenuSession::SetUp();
+    OpeningSession::SetUp();
     TObjectPageWindow::SetOpener([this](const QString& path) {
       handedOut_.push_back(path.toStdString());
       return true;
@@ -117,12 +82,10 @@ class OpeningCancel : public MainMenuSession {
     });
   }
   void TearDown() override {
-    MainMenuSession::TearDown();
+    OpeningSession::TearDown();
     TObjectPageWindow::SetOpener({});
     TObjectPageWindow::SetFileAsker({});
   }
-
-  fs::path Folder() const { return fs::path(SampleFile()).parent_path(); }
 
   // "Add Object Page" with the file embedded; the new page.
   TObjectPage* AddPage(const fs::path& file) {
@@ -198,7 +161,7 @@ TEST_F(OpeningCancel, CancelledAtAnyStepGivesBackTheProjectWithItsObjectPagesCop
   Win().MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(storedWindow->parentWidget()));
   txtest::Settle();
 
-  const std::vector<std::string> project = ProjectNow(Win());
+  const TProjectState project = ProjectInWindow(Win());
   const std::vector<std::string> windows = WindowList(Win().MdiArea());
   const std::set<const QWidget*> keptWhole = WindowsKeptWhole(Win().MdiArea());
   ASSERT_EQ(keptWhole.size(), 4u) << "three object page windows and a diagram:\n" << Diff(windows, {});
@@ -210,47 +173,26 @@ TEST_F(OpeningCancel, CancelledAtAnyStepGivesBackTheProjectWithItsObjectPagesCop
   fs::copy_file(SampleFile(), other);
   fs::copy_file(Folder() / "Sample.OLE", Folder() / "Other.OLE");
   const std::map<std::string, std::string> files = FolderFiles(Folder());
-  const std::vector<std::string> history = HistoryList;
-  const std::string current = AppSettings.CurrentProjectFile;
-  // Each line dispatched is a step of the reading, as many as the first Cancel's reading
-  // shows (a row's negative step counts back from there); the end line ends it.
-  struct Row {
-    const char* when;
-    const char* piece;
-    long done;
-  };
+  const std::vector<std::string> settings = OpeningSettings();
   long lines = 0;
-  const Row rows[] = {{"at the version line", "Reading Other.txv", 1},
-                      {"while the lines are read", "Reading Other.txv", -200},
-                      {"at the last line before the end line", "Reading Other.txv", -1},
-                      {"while the items are worked out", "Working out the items of Other.txv", 3}};
-  txtest::EachRow(rows, [&](const Row& row) {
-    SCOPED_TRACE(row.when);
+  txtest::EachRow(OpeningSteps, [&](const OpeningStep& step) {
+    SCOPED_TRACE(step.when);
     Forget();
-    ScriptedProgress progress;
-    progress.CancelInPiece(row.piece, row.done > 0 ? row.done : lines + row.done);
-    Messages().QueueAnswers({mrNo});  // "Save changes?"
-    Win().OpenFile(other.string());
-    ASSERT_TRUE(txtest::SpinUntil(Idle));
-    txtest::Settle();
-    ASSERT_TRUE(progress.Cancelled()) << "no step of the opening offered Cancel";
-    ASSERT_FALSE(progress.Pieces().empty());
-    EXPECT_EQ(progress.Pieces()[0].title, "Reading Other.txv");
-    EXPECT_TRUE(progress.Pieces()[0].canCancel);
-    if (lines == 0) lines = progress.Pieces()[0].total;
-    EXPECT_EQ(progress.Pieces()[0].total, lines) << "the file's lines";
-    EXPECT_GT(lines, 250);
+    CancelOpeningAt(step, lines, "Other.txv", [&] {
+      Messages().QueueAnswers({mrNo});  // "Save changes?"
+      Win().OpenFile(other.string());
+    });
 
-    const std::vector<std::string> projectAfter = ProjectNow(Win());
+    const TProjectState projectAfter = ProjectInWindow(Win());
     EXPECT_TRUE(projectAfter == project) << Diff(project, projectAfter);
     const std::vector<std::string> windowsAfter = WindowList(Win().MdiArea());
     EXPECT_TRUE(windowsAfter == windows) << Diff(windows, windowsAfter);
     EXPECT_TRUE(WindowsKeptWhole(Win().MdiArea()) == keptWhole) << "a page's or diagram's window was made anew";
     EXPECT_TRUE(FolderFiles(Folder()) == files) << "a file of the folder changed";
-    EXPECT_TRUE(HistoryList == history) << Diff(history, HistoryList);
-    EXPECT_EQ(AppSettings.CurrentProjectFile, current) << "the project to open next time";
+    const std::vector<std::string> settingsAfter = OpeningSettings();
+    EXPECT_TRUE(settingsAfter == settings) << Diff(settings, settingsAfter);
     EXPECT_EQ(txtest::ReadFileBytes(copy), copyBytes) << "the copy handed out is gone";
-    EXPECT_NE(Notices().find("Opening cancelled"), std::string::npos) << Notices();
+    EXPECT_TRUE(Told("Opening cancelled: the project open before is kept")) << Notices();
     EXPECT_EQ(ProgramComplaints(), "");
   });
   Picture(&Win(), "opening_cancel_after");
@@ -289,7 +231,7 @@ TEST_F(OpeningCancel, CancelledAtAnyStepGivesBackTheProjectWithItsObjectPagesCop
 TEST_F(OpeningCancel, TheReadingShowsItsProgressAndItsCancelButtonStopsIt) {
   const fs::path other = Folder() / "Other.txv";
   fs::copy_file(SampleFile(), other);
-  const std::vector<std::string> project = ProjectNow(Win());
+  const TProjectState project = ProjectInWindow(Win());
   long ms = 0;
   QtProgress progress([this] { return static_cast<QWidget*>(&Win()); }, [&ms] { return ms += 100; });
   SetProgress(&progress);
@@ -312,9 +254,9 @@ TEST_F(OpeningCancel, TheReadingShowsItsProgressAndItsCancelButtonStopsIt) {
   ASSERT_TRUE(ended) << "no progress dialog showed while the lines were read";
   EXPECT_EQ(seen.rfind("Reading Other.txv ", 0), 0u) << seen;
   EXPECT_EQ(Win().PrjFileName(), SampleFile());
-  const std::vector<std::string> after = ProjectNow(Win());
+  const TProjectState after = ProjectInWindow(Win());
   EXPECT_TRUE(after == project) << Diff(project, after);
-  EXPECT_NE(Notices().find("Opening cancelled"), std::string::npos) << Notices();
+  EXPECT_TRUE(Told("Opening cancelled: the project open before is kept")) << Notices();
   EXPECT_EQ(ProgramComplaints(), "");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The sample session with what the page and editor tests over it need besides: the sheet
-// window of an item brought to the front as a click on it does, a line of a window's menu
+// window of an item brought to the front as a click on it does, the item's editor opened
+// from its sheet, a line of a window's menu
 // found by its caption, and a modal dialog that a click in another modal dialog brings up
 // pictured and closed in its turn.
 #include <QAbstractButton>
@@ -32,6 +33,16 @@ class PageEditorSession : public SampleSession {
     txtest::SpinUntil(Idle);
     txtest::Settle();
     return v;
+  }
+
+  // The editor of item number (from 1) of the sample, a Dialog, opened with Edit on the
+  // item's sheet.
+  template <typename Dialog>
+  Dialog* EditItem(int number) {
+    EXPECT_NE(ActivateSheet(number), nullptr) << "item " << number;
+    Trigger("acEdit");
+    EXPECT_TRUE(txtest::SpinUntil([] { return Dialog::Open() != nullptr && Dialog::Open()->isVisible(); }));
+    return Dialog::Open();
   }
 
   // The line of menu with caption (shortcut text and ampersands as shown), or nullptr.

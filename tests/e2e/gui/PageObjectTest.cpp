@@ -39,7 +39,6 @@ std::string FileBytes(const fs::path& file) {
   return s.str();
 }
 
-
 // The object page windows of the item area, and the frame of a window.
 std::vector<TObjectPageWindow*> ObjectWindows(QMdiArea* area) {
   std::vector<TObjectPageWindow*> out;
@@ -76,7 +75,6 @@ class PageObject : public PageEditorSession {
   static QWidget* Framed(QWidget* w) {
     return qobject_cast<QMdiSubWindow*>(w->parentWidget()) != nullptr ? w->parentWidget() : w;
   }
-  fs::path Folder() const { return fs::path(SampleFile()).parent_path(); }
   TObjectPage* Page9() { return dynamic_cast<TObjectPage*>(Item(9)); }
 
   // Runs the Object menu's line caption (the menu made ready as a right click makes it).

@@ -91,7 +91,6 @@ void PicturePopup(QMenu* menu, QWidget* over, const QString& name, void (*pictur
 class PageText : public PageEditorSession {
  protected:
   TTextPage* Page8() { return dynamic_cast<TTextPage*>(Item(8)); }
-  fs::path Folder() const { return fs::path(SampleFile()).parent_path(); }
 };
 
 TEST_F(PageText, TheLinkedProjectTextShowsItsMenuEditorPrintPreviewAndLinkDialog) {

@@ -85,8 +85,6 @@ std::string LoadLinesOf(const std::string& text, int n) {
 
 class ProjectLoadEntry : public PageEditorSession {
  protected:
-  fs::path Folder() const { return fs::path(SampleFile()).parent_path(); }
-
   std::string AllMessages() {
     std::string out;
     for (const RecordedMessage& m : Messages().Log()) out += m.AllText() + "\n";

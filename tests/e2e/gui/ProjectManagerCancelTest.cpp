@@ -22,7 +22,7 @@
 
 #include "MainMenuSession.h"
 #include "ProjectSnapshot.h"
-#include "core/Clock.h"
+#include "SavedAtOneTime.h"
 #include "core/items/ItemClipboard.h"
 #include "core/model/BaseItem.h"
 #include "fakes/ScriptedProgress.h"
@@ -32,12 +32,6 @@
 #include "shell/gui/ProjectManager.h"
 
 namespace {
-
-std::string ManagerLines(const QListWidget* list) {
-  std::string out;
-  for (int i = 0; i < list->count(); ++i) out += list->item(i)->text().toStdString() + "\n";
-  return out;
-}
 
 // The saved lines of item n, one text.
 std::string SavedLinesOf(int n) {
@@ -60,28 +54,11 @@ struct MoveRow {
   int roofAfter;      // the roof beam's number once done
   int columnAfter;    // the column's number once done
   int postAfter;      // the post's number once done
-  const char* notice;  // the first words of the notice of a Cancel
+  const char* notice;  // the notice of a Cancel
 };
 
-class ProjectManagerCancel : public MainMenuSession {
+class ProjectManagerCancel : public SavedAtOneTime<MainMenuSession> {
  protected:
-  void SetUp() override {
-    SetClock(&clock_);
-    MainMenuSession::SetUp();
-  }
-  void TearDown() override {
-    MainMenuSession::TearDown();
-    SetClock(nullptr);
-  }
-
-  // The bytes a Save writes now.
-  std::string SavedBytes() {
-    Trigger("acFileSave");
-    EXPECT_TRUE(txtest::SpinUntil(Idle));
-    txtest::Settle();
-    return txtest::ReadFileBytes(SampleFile());
-  }
-
   void Run(TProjectManager& manager, const MoveRow& row) {
     manager.List()->setCurrentRow(row.index);
     ASSERT_TRUE(txtest::SpinUntil(Idle));
@@ -141,7 +118,7 @@ class ProjectManagerCancel : public MainMenuSession {
       EXPECT_TRUE(work->cancelled);
       EXPECT_EQ(work->steps, step - own) << "the work went on after the Cancel";
       EXPECT_EQ(pieces.back().title, "Putting the items back as they were");
-      EXPECT_NE(Notices().find(row.notice), std::string::npos) << Notices();
+      EXPECT_TRUE(Told(row.notice)) << Notices();
       const TProjectState after = ShownProject();
       EXPECT_TRUE(after == before) << Diff(before, after);
       EXPECT_EQ(ManagerLines(list), linesBefore);
@@ -157,7 +134,7 @@ class ProjectManagerCancel : public MainMenuSession {
 
     // Not cancelled, the command went through and every number and reference followed.
     EXPECT_TRUE(Win().PrjNotSaved());
-    EXPECT_EQ(Notices().find(row.notice), std::string::npos) << Notices();
+    EXPECT_EQ(Notices().find("cancelled"), std::string::npos) << Notices();
     EXPECT_NE(ManagerLines(list), linesBefore);
     EXPECT_EQ(list->count(), ItemCount());
     EXPECT_NE(ProjectItemWithId(row.roofAfter)->PrjMgrLine().find("Roof beam"), std::string::npos);
@@ -186,26 +163,26 @@ class ProjectManagerCancel : public MainMenuSession {
     for (const std::string& l : ItemClipboardLines()) out += l + "\n";
     return out;
   }
-
- private:
-  FixedClock clock_{TClockTime{2026, 3, 2, 10, 30, 0, 0}};
 };
 
 // The column moved up past the flitch beam by the manager's button: it becomes item 5.
 TEST_F(ProjectManagerCancel, ColumnMovedUpByTheButton) {
-  CancelAtEveryStepThenRun({"column up", 5, TCommand::MoveUp, false, 1, 5, 7, "Move cancelled"});
+  CancelAtEveryStepThenRun({"column up", 5, TCommand::MoveUp, false, 1, 5, 7,
+                            "Move cancelled: items 5 and 6 are as they were"});
   EXPECT_NE(ProjectItemWithId(6)->PrjMgrLine().find("Flitch beam"), std::string::npos);
 }
 
 // The column moved down past the post by the Item List menu line: it becomes item 7.
 TEST_F(ProjectManagerCancel, ColumnMovedDownByTheMenuLine) {
-  CancelAtEveryStepThenRun({"column down", 5, TCommand::MoveDown, true, 1, 7, 6, "Move cancelled"});
+  CancelAtEveryStepThenRun({"column down", 5, TCommand::MoveDown, true, 1, 7, 6,
+                            "Move cancelled: items 6 and 7 are as they were"});
 }
 
 // The roof beam moved down past the floor beam: it becomes item 2, and the reactions the
 // column and the post bring forward follow it ("#2R...").
 TEST_F(ProjectManagerCancel, UsedBeamMovedDownTakesItsUsersReferencesAlong) {
-  CancelAtEveryStepThenRun({"roof beam down", 0, TCommand::MoveDown, false, 2, 6, 7, "Move cancelled"});
+  CancelAtEveryStepThenRun({"roof beam down", 0, TCommand::MoveDown, false, 2, 6, 7,
+                            "Move cancelled: items 1 and 2 are as they were"});
   EXPECT_NE(ProjectItemWithId(1)->PrjMgrLine().find("Floor beam"), std::string::npos);
 }
 
@@ -213,7 +190,7 @@ TEST_F(ProjectManagerCancel, UsedBeamMovedDownTakesItsUsersReferencesAlong) {
 // Cancelled while they are worked out again, the beam is back in its place and not on the
 // clipboard.
 TEST_F(ProjectManagerCancel, CutCancelledWhileTheItemsAreWorkedOutAgainPutsTheItemBack) {
-  CancelAtEveryStepThenRun({"flitch beam cut", 4, TCommand::Cut, false, 1, 5, 6, "Cut cancelled"});
+  CancelAtEveryStepThenRun({"flitch beam cut", 4, TCommand::Cut, false, 1, 5, 6, "Cut cancelled: item 5 is as it was"});
   EXPECT_EQ(ItemCount(), 8);
   EXPECT_NE(ClipboardText().find("Flitch beam"), std::string::npos) << ClipboardText();
 }

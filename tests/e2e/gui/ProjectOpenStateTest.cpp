@@ -19,6 +19,7 @@
 #include <string>
 
 #include "PageEditorSession.h"
+#include "ProjectSnapshot.h"
 #include "TestEnvironment.h"
 #include "beam/item/Beam.h"
 #include "core/model/AbstractStlBeam.h"
@@ -39,18 +40,10 @@ std::string SampleWith(const std::string& sample, const std::string& from, const
   return text;
 }
 
-std::string ListLines(const QListWidget* list) {
-  std::string out;
-  for (int i = 0; i < list->count(); ++i) out += list->item(i)->text().toStdString() + "\n";
-  return out;
-}
-
 }  // namespace
 
 class ProjectOpenState : public PageEditorSession {
  protected:
-  fs::path Folder() const { return fs::path(SampleFile()).parent_path(); }
-
   TProjectManager* Manager() {
     Trigger("mnbPrjManager");
     TProjectManager* m = Win().PrjManagerIfAny();
@@ -116,7 +109,7 @@ TEST_F(ProjectOpenState, ABeamFailingInSteelAndTimberIsFlaggedOnceAndTheFileHold
   TProjectManager* manager = Manager();
   ASSERT_NE(manager, nullptr);
   ASSERT_TRUE(txtest::SpinUntil([&] { return manager->List()->count() == 9; }));
-  const std::string shown = ListLines(manager->List());
+  const std::string shown = ManagerLines(manager->List());
   EXPECT_EQ(shown.find("!!! !!!"), std::string::npos) << shown;
   EXPECT_EQ(shown.find("? !!!"), std::string::npos) << shown;
   Picture(Win().PrjMgrDock(), QStringLiteral("open_state_both_fail_prjmgr"));
@@ -141,7 +134,7 @@ TEST_F(ProjectOpenState, AFileWithNoProjectLineIsRefusedAndTheOpenProjectStays) 
   TProjectManager* manager = Manager();
   ASSERT_NE(manager, nullptr);
   ASSERT_TRUE(txtest::SpinUntil([&] { return manager->List()->count() == 9; }));
-  const std::string before = ListLines(manager->List());
+  const std::string before = ManagerLines(manager->List());
   const std::string title = Win().windowTitle().toStdString();
   Forget();
   Win().OpenFile(file.string());
@@ -151,7 +144,7 @@ TEST_F(ProjectOpenState, AFileWithNoProjectLineIsRefusedAndTheOpenProjectStays) 
   EXPECT_TRUE(Messages().Contains("Stray.txv"));
   EXPECT_FALSE(Messages().Contains("ends without its end line"));
   EXPECT_EQ(ItemCount(), 9);
-  EXPECT_EQ(ListLines(manager->List()), before);
+  EXPECT_EQ(ManagerLines(manager->List()), before);
   EXPECT_EQ(Win().windowTitle().toStdString(), title);
   EXPECT_FALSE(Win().PrjNotSaved());
 }

@@ -3,7 +3,12 @@
 // cancelled command left it as it was: each item's object, number, manager line, saved lines
 // and sheet, the project's fields and load entry (StateOfProject); with ShownProject, what
 // the items show and keep whichever objects hold them (their edited marks and the text of
-// their open sheet windows, the Advance option). Diff names the lines that differ.
+// their open sheet windows, the Advance option); with ProjectInWindow, the project as the
+// main window has it besides (its items' objects, its file name, its mark of changes not
+// saved and the store-number counter of its object pages). Diff names the lines that differ;
+// ManagerLines gives the lines the project manager's list shows.
+#include <QListWidget>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -15,7 +20,10 @@
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
 #include "sheets/gui/Viewer.h"
+#include "sheets/pages/ObjectPage.h"
+#include "sheets/pages/ObjectStore.h"
 #include "shell/ProjectOptions.h"
+#include "shell/gui/MainWin.h"
 
 struct TProjectState {
   std::vector<const TBaseItem*> objects;
@@ -23,15 +31,34 @@ struct TProjectState {
   bool operator==(const TProjectState&) const = default;
 };
 
+// An object page's object as it is in memory (taking its saved lines would store it): its
+// unique id, store number, link, whether it holds an object and whether it is stored, its
+// description and settings, its stream and the file it holds.
+inline void AddObjectPageLines(TProjectState& s, TObjectPage& page) {
+  s.lines.push_back("  id " + std::to_string(page.UniqueId()) + " store number " + std::to_string(page.OLEId) +
+                    (page.Linked ? " linked " + page.SourceFile : "") +
+                    (page.HasObject() ? " object" : " no object") + (page.Modified() ? " not stored" : " stored") +
+                    " description " + page.ObjDescText() + " mode " +
+                    std::to_string(static_cast<int>(page.Pref.SzMode)) + " area " +
+                    std::to_string(static_cast<int>(page.Pref.PrintArea)) + " heading " +
+                    std::to_string(page.Pref.Heading));
+  s.lines.push_back("  stream " + page.StreamBytes());
+  s.lines.push_back("  file " + page.Content().fileName + ": " + page.Content().data);
+}
+
 inline TProjectState StateOfProject() {
   TProjectState s;
   if (ItemList == nullptr) return s;
   for (const auto& item : ItemList->Items()) {
     s.objects.push_back(item.get());
     s.lines.push_back("item " + std::to_string(item->Id()) + ": " + item->PrjMgrLine());
-    TLines saved;
-    item->AddSaveLines(saved);
-    for (const std::string& l : saved) s.lines.push_back("  " + l);
+    if (auto* page = dynamic_cast<TObjectPage*>(item.get())) {
+      AddObjectPageLines(s, *page);
+    } else {
+      TLines saved;
+      item->AddSaveLines(saved);
+      for (const std::string& l : saved) s.lines.push_back("  " + l);
+    }
     for (const std::string& l : item->DispLines) s.lines.push_back("  | " + l);
   }
   for (const std::string& field : ProjectInfo.Field) s.lines.push_back("field " + field);
@@ -39,13 +66,27 @@ inline TProjectState StateOfProject() {
   return s;
 }
 
-inline std::string Diff(const TProjectState& a, const TProjectState& b) {
+// The lines that differ, before and after (a long line shown from a little before where the
+// two first differ, 200 characters of it).
+inline std::string Diff(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  const auto cut = [](const std::string& line, std::size_t from) {
+    const std::size_t start = from > 40 ? from - 40 : 0;
+    return (start > 0 ? "..." : "") + line.substr(start, 200) + (line.size() > start + 200 ? "..." : "");
+  };
   std::string out;
-  for (std::size_t i = 0; i < std::max(a.lines.size(), b.lines.size()); ++i) {
-    const std::string x = i < a.lines.size() ? a.lines[i] : "<none>";
-    const std::string y = i < b.lines.size() ? b.lines[i] : "<none>";
-    if (x != y) out += "before: " + x + "\nafter:  " + y + "\n";
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const std::string x = i < a.size() ? a[i] : "<none>";
+    const std::string y = i < b.size() ? b[i] : "<none>";
+    if (x == y) continue;
+    std::size_t from = 0;
+    while (from < x.size() && from < y.size() && x[from] == y[from]) ++from;
+    out += "before: " + cut(x, from) + "\nafter:  " + cut(y, from) + "\n";
   }
+  return out;
+}
+
+inline std::string Diff(const TProjectState& a, const TProjectState& b) {
+  std::string out = Diff(a.lines, b.lines);
   if (a.objects != b.objects) out += "the item objects differ\n";
   return out;
 }
@@ -81,4 +122,22 @@ inline TProjectState ShownProject() {
     }
   s.lines.push_back("advance " + std::to_string(ProjectOptions().Advance));
   return s;
+}
+
+// The project as the main window has it: what it shows and keeps (ShownProject), held by
+// the same item objects, under its file name with its mark of changes not saved, and the
+// counter its object pages' next store number comes from.
+inline TProjectState ProjectInWindow(const TMainWin& win) {
+  TProjectState s = ShownProject();
+  s.objects = StateOfProject().objects;
+  s.lines.push_back("file " + win.PrjFileName() + (win.PrjNotSaved() ? " not saved" : " saved"));
+  s.lines.push_back("store counter " + std::to_string(ObjectStoreCounter()));
+  return s;
+}
+
+// The lines the project manager's list shows, one a line.
+inline std::string ManagerLines(const QListWidget* list) {
+  std::string out;
+  for (int i = 0; i < list->count(); ++i) out += list->item(i)->text().toStdString() + "\n";
+  return out;
 }

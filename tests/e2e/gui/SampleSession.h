@@ -2,7 +2,8 @@
 // A user's session on a copy of the sample project data/Sample.txv: settings as a user has
 // them (initials known, no exit prompt, no start dialog), the main window open on the
 // sample with every item's window up, every warning or error Qt prints recorded, and the
-// program's own messages recorded by the user-messages fake. The window tests over the
+// program's own messages recorded by the user-messages fake (the notices it flashed among
+// them). The window tests over the
 // sample open one window or dialog after another, leave a picture of each in
 // <build>/e2e_pictures for a reviewer, and fail when Qt or the program complains.
 //
@@ -129,6 +130,8 @@ class SampleSession : public ::testing::Test {
   TMainWin& Win() { return *win_; }
   RecordingUserMessages& Messages() { return *messages_; }
   const std::string& SampleFile() const { return file_; }
+  // The folder of the sample's copy, where the session's other projects and files go.
+  const std::filesystem::path& Folder() const { return folder_; }
 
   static bool Idle() { return CmdQueue != nullptr && QueueSkipBlanks() == 0 && !Busy(); }
   static int ItemCount() { return ItemList != nullptr ? ItemList->Count() : 0; }
@@ -228,6 +231,20 @@ class SampleSession : public ::testing::Test {
     return out;
   }
   void Forget() { messages_->Clear(); }
+
+  // The notices flashed since the last Forget(), one line each.
+  std::string Notices() const {
+    std::string out;
+    for (const RecordedMessage& m : messages_->Notices()) out += m.line1 + " | " + m.line2 + "\n";
+    return out;
+  }
+
+  // Whether a notice since the last Forget() said line1, to the letter.
+  bool Told(const std::string& line1) const {
+    for (const RecordedMessage& m : messages_->Notices())
+      if (m.line1 == line1) return true;
+    return false;
+  }
 
  private:
   QtMessageHandler previousHandler_ = nullptr;

@@ -23,16 +23,11 @@
 #include <string>
 #include <vector>
 
-#include "MainMenuSession.h"
 #include "OpeningChecks.h"
-#include "ProjectSnapshot.h"
-#include "core/settings/FamilyIni.h"
 #include "fakes/ScriptedProgress.h"
 #include "platform/ipc/LocalSocket.h"
 #include "shell/ProjectOptions.h"
 #include "shell/gui/SingleInstance.h"
-#include "shell/settings/History.h"
-#include "shell/settings/SettingsVars.h"
 #include "support/EachRow.h"
 
 namespace fs = std::filesystem;
@@ -55,56 +50,7 @@ std::vector<std::string> Shown(TMainWin& win) {
   return s;
 }
 
-// The settings an opening may change: the file history, the project folder and catalogue
-// mask, the project open (saved as the one to open next time), the last project, and the
-// settings files on disk.
-std::vector<std::string> Settings() {
-  std::vector<std::string> s;
-  for (const std::string& entry : HistoryList) s.push_back("history " + entry);
-  s.push_back("folder " + AppSettings.PrjDir);
-  s.push_back("mask " + AppSettings.OpenMask);
-  s.push_back("current " + AppSettings.CurrentProjectFile);
-  s.push_back("reload " + AppSettings.ReloadFile);
-  s.push_back("master file " + txtest::ReadFileBytesOrNone(MasterIniFileName()));
-  s.push_back("user file " + txtest::ReadFileBytesOrNone(UserIniFileName()));
-  return s;
-}
-
-// Where Cancel is pressed: in the piece whose title begins with piece, at its done-th step
-// (a negative count goes back from the number of lines the reading shows).
-struct Step {
-  const char* when;
-  const char* piece;
-  long done;
-};
-
-const Step Steps[] = {{"at the version line", "Reading ", 1},
-                      {"while the lines are read", "Reading ", -200},
-                      {"at the last line before the end line", "Reading ", -1},
-                      {"while the items are worked out", "Working out the items of ", 3}};
-
-class StartupOpeningCancel : public MainMenuSession {
- protected:
-  fs::path Folder() const { return fs::path(SampleFile()).parent_path(); }
-
-  // Presses Cancel at the step while run() opens the file; checks that the opening's
-  // reading offered Cancel and was cancelled. lines: the reading's length, taken the first
-  // time.
-  void CancelAt(const Step& step, long& lines, const std::string& fileName, const std::function<void()>& run) {
-    ScriptedProgress progress;
-    progress.CancelInPiece(step.piece + fileName, step.done > 0 ? step.done : lines + step.done);
-    run();
-    ASSERT_TRUE(txtest::SpinUntil(Idle));
-    txtest::Settle();
-    ASSERT_TRUE(progress.Cancelled()) << "no step of the opening offered Cancel";
-    ASSERT_FALSE(progress.Pieces().empty());
-    EXPECT_EQ(progress.Pieces()[0].title, "Reading " + fileName);
-    EXPECT_TRUE(progress.Pieces()[0].canCancel);
-    if (lines == 0) lines = progress.Pieces()[0].total;
-    EXPECT_EQ(progress.Pieces()[0].total, lines) << "the file's lines";
-    EXPECT_GT(lines, 250);
-  }
-};
+using StartupOpeningCancel = OpeningSession;
 
 TEST_F(StartupOpeningCancel, CancelledAtStartUpAtAnyStepLeavesTheProgramAsStartedWithNoProject) {
   const TProjectState whole = StateOfProject();
@@ -132,25 +78,25 @@ TEST_F(StartupOpeningCancel, CancelledAtStartUpAtAnyStepLeavesTheProgramAsStarte
   long lines = 0;
   for (const Source& source : sources) {
     SCOPED_TRACE(source.name);
-    txtest::EachRow(Steps, [&](const Step& step) {
+    txtest::EachRow(OpeningSteps, [&](const OpeningStep& step) {
       SCOPED_TRACE(step.when);
       std::vector<std::string> settings;
-      CancelAt(step, lines, "Sample.txv", [&] {
+      CancelOpeningAt(step, lines, "Sample.txv", [&] {
         Restart(source.arguments, [&] {
           AppSettings.ReloadFile = source.reload;
           HistoryList = {earlierFolder + "Earlier.txv"};
           AppSettings.PrjDir = earlierFolder;
           AppSettings.OpenMask = earlierFolder + "*.TXV";
-          settings = Settings();
+          settings = OpeningSettings();
         });
       });
       const std::vector<std::string> shown = Shown(Win());
       EXPECT_TRUE(shown == empty) << Diff(empty, shown);
       EXPECT_TRUE(Win().MdiArea()->subWindowList().isEmpty()) << "an item window is left";
-      const std::vector<std::string> settingsAfter = Settings();
+      const std::vector<std::string> settingsAfter = OpeningSettings();
       EXPECT_TRUE(settingsAfter == settings) << Diff(settings, settingsAfter);
       EXPECT_TRUE(FolderFiles(Folder()) == files) << "a file of the folder changed";
-      EXPECT_NE(Notices().find("Opening cancelled: no project is open"), std::string::npos) << Notices();
+      EXPECT_TRUE(Told("Opening cancelled: no project is open")) << Notices();
       EXPECT_EQ(ProgramComplaints(), "");
     });
   }
@@ -194,7 +140,7 @@ TEST_F(StartupOpeningCancel, CancelledAtStartUpOffersTheStartDialogAsAStartWithN
 TEST_F(StartupOpeningCancel, AnotherCopysRequestOpensNoProject) {
   Restart({}, [] { AppSettings.ReloadFile.clear(); });
   const std::vector<std::string> empty = Shown(Win());
-  const std::vector<std::string> settings = Settings();
+  const std::vector<std::string> settings = OpeningSettings();
   const QString key = QStringLiteral("tx7-test-") + QUuid::createUuid().toString(QUuid::Id128);
   SingleInstance running(key);
   ASSERT_TRUE(running.Acquire());
@@ -217,7 +163,7 @@ TEST_F(StartupOpeningCancel, AnotherCopysRequestOpensNoProject) {
   EXPECT_TRUE(progress.Pieces().empty()) << "a reading began: " << progress.Pieces()[0].title;
   const std::vector<std::string> shown = Shown(Win());
   EXPECT_TRUE(shown == empty) << Diff(empty, shown);
-  const std::vector<std::string> settingsAfter = Settings();
+  const std::vector<std::string> settingsAfter = OpeningSettings();
   EXPECT_TRUE(settingsAfter == settings) << Diff(settings, settingsAfter);
   EXPECT_EQ(ProgramComplaints(), "");
 }
@@ -230,19 +176,19 @@ TEST_F(StartupOpeningCancel, AProjectNamedByALineCancelledAtAnyStepGivesBackTheP
   const TProjectState project = StateOfProject();
   const std::vector<std::string> shown = Shown(Win());
   const std::map<std::string, std::string> files = FolderFiles(Folder());
-  const std::vector<std::string> settings = Settings();
+  const std::vector<std::string> settings = OpeningSettings();
   long lines = 0;
-  txtest::EachRow(Steps, [&](const Step& step) {
+  txtest::EachRow(OpeningSteps, [&](const OpeningStep& step) {
     SCOPED_TRACE(step.when);
     Forget();
-    CancelAt(step, lines, "Other.txv", [&] { QueueAdd("*" + other.string()); });
+    CancelOpeningAt(step, lines, "Other.txv", [&] { QueueAdd("*" + other.string()); });
     EXPECT_TRUE(StateOfProject() == project) << Diff(project, StateOfProject());
     const std::vector<std::string> shownAfter = Shown(Win());
     EXPECT_TRUE(shownAfter == shown) << Diff(shown, shownAfter);
-    const std::vector<std::string> settingsAfter = Settings();
+    const std::vector<std::string> settingsAfter = OpeningSettings();
     EXPECT_TRUE(settingsAfter == settings) << Diff(settings, settingsAfter);
     EXPECT_TRUE(FolderFiles(Folder()) == files) << "a file of the folder changed";
-    EXPECT_NE(Notices().find("Opening cancelled: the project open before is kept"), std::string::npos) << Notices();
+    EXPECT_TRUE(Told("Opening cancelled: the project open before is kept")) << Notices();
     EXPECT_EQ(ProgramComplaints(), "");
   });
 
@@ -264,7 +210,7 @@ TEST_F(StartupOpeningCancel, LinesQueuedBeforeTheNamedProjectsOwnWorkOnTheProjec
   const TBaseItem* first = ItemList->ItemAt(0);
   const int copies = ProjectOptions().PrintCopies == 7 ? 5 : 7;
   long lines = 0;
-  CancelAt(Steps[0], lines, "Other.txv", [&] {
+  CancelOpeningAt(OpeningSteps[0], lines, "Other.txv", [&] {
     QueueAdd("*" + other.string());
     QueueAdd("jp=" + std::to_string(copies));
   });
