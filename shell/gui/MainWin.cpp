@@ -360,8 +360,10 @@ void TMainWin::ReleaseViewers() {
 std::unique_ptr<IWindowsSetAside> TMainWin::SetWindowsAside() { return SetItemAreaWindowsAside(mdi_); }
 
 void TMainWin::FocusFirstChild() {
-  const auto children = mdi_->subWindowList();
-  if (!children.isEmpty()) mdi_->setActiveSubWindow(children.first());
+  // The first child is the one in front, the top of the item area's stack (the active window
+  // when there is one): it gets the focus where it stands, no other window is brought over it.
+  const auto children = mdi_->subWindowList(QMdiArea::StackingOrder);
+  if (!children.isEmpty()) mdi_->setActiveSubWindow(children.last());
 }
 
 void TMainWin::ProcessPendingMessages() { QCoreApplication::processEvents(); }
