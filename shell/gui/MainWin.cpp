@@ -350,7 +350,12 @@ void TMainWin::MaximiseMainWindow() {
 }
 
 void TMainWin::ReleaseViewers() {
-  const auto children = mdi_->subWindowList();
+  // Last to first, the active window at the very end: a window that goes while it is active
+  // makes the item area activate another (its title bar and the menus follow it), only for
+  // that one to go too.
+  auto children = mdi_->subWindowList();
+  if (QMdiSubWindow* active = mdi_->activeSubWindow(); active != nullptr && children.removeOne(active))
+    children.prepend(active);
   for (int i = children.size() - 1; i >= 0; --i) {
     MdiViewHost::SetTagOf(children[i], 1);
     delete children[i];
