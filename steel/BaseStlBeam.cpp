@@ -231,7 +231,7 @@ void TBaseStlBeam::Disp(bool BTF) {
     // Nothing to select from: say so instead of asking again and again.
     ThisStl = nullptr;
     NoSectionMessage();
-  } else if (ThisStl == nullptr || LastWinId != Id() || IsNew || Edited()) {
+  } else if (ThisStl == nullptr || (LastWinId != Id() && DesignedForId != Id()) || IsNew || Edited()) {
     AutoSelect();
     if (ThisStl == nullptr) NoSectionMessage();
   }

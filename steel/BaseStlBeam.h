@@ -57,6 +57,9 @@ class TBaseStlBeam : public TAbstractStlBeam {
   bool NamedNoSection = false;
   // Messages about the steel lines read from the project file, shown on the sheet.
   std::vector<std::string> InputWarnings;
+  // The item number the last design was worked out for (0: none yet): a sheet first shown
+  // after its beam was designed, as on reading a project, shows that design as it stands.
+  int DesignedForId = 0;
 
  protected:
   // The count prefix of more than one section ("2No "), empty for one.

@@ -33,6 +33,7 @@ void TStlBeam::AutoSelect() {
     fLimits.clear();
     CalcError(e.what(), true);
   }
+  DesignedForId = Id();
 }
 
 void TStlBeam::Select() {

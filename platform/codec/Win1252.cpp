@@ -81,7 +81,17 @@ char32_t NextUtf8(std::string_view s, std::size_t& pos) {
 std::string DecodeWin1252(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (unsigned char b : bytes) AppendUtf8(out, UnicodeOfWin1252(b));
+  // The bytes below 128 are the same characters in both, one byte each: a run of them is
+  // copied whole, and only the bytes from 128 up are looked up and encoded one by one.
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t end = pos;
+    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+    out.append(bytes.substr(pos, end - pos));
+    if (end == bytes.size()) break;
+    AppendUtf8(out, UnicodeOfWin1252(static_cast<unsigned char>(bytes[end])));
+    pos = end + 1;
+  }
   return out;
 }
 

@@ -14,13 +14,14 @@
 #include "sheets/ViewerGlobals.h"
 #include "sheets/gui/Viewer.h"
 
-TViewer* ShowSheetWindow(QMdiArea* area, const TSheetShowRequest& request) {
+TViewer* ShowSheetWindow(QMdiArea* area, const TSheetShowRequest& request, const std::function<void(TViewer&)>& fitNew) {
   TViewer* v = TViewer::FindWithTag(request.Tag);
   if (!v) {
     DefaultViewerRect = request.Bounds;
     v = new TViewer;
     v->SetTag(request.Tag);
     if (request.Lines) v->SetLines(request.Lines);
+    if (fitNew) fitNew(*v);
     v->setWindowTitle(QString::fromStdString(request.Caption));
     QMdiSubWindow* sub = v->ShowInArea(area);
     sub->setWindowTitle(QString::fromStdString(request.Caption));

@@ -457,6 +457,10 @@ QSize TViewer::ClientSize() const {
 
 namespace {
 
+// The part of a window state that sizes the sheet: whether a window is active or not
+// changes nothing in its layout.
+Qt::WindowStates SizeState(Qt::WindowStates state) { return state & ~Qt::WindowActive; }
+
 TSheetLayoutParams SheetParams(int clientWidth, TColor background) {
   TSheetLayoutParams p;
   p.dialect = TSheetDialect::Sheet;
@@ -500,7 +504,10 @@ void TViewer::CalcLayout() {
   }
   tabs_ = tabs;
   if (!layout_.problems.empty()) ReportProblems(layout_.problems);
-  lastState_ = Frame()->windowState();
+  lastState_ = SizeState(Frame()->windowState());
+  // The layout is that of the lines and size of now: a paint before they change draws it as
+  // it is, instead of laying the same lines out again at the same width.
+  Updated = false;
 }
 
 void TViewer::Invalidate() {
@@ -590,7 +597,7 @@ void TViewer::resizeEvent(QResizeEvent* event) {
 
 void TViewer::PaintSheet(QPainter& painter, const QRect& area) {
   try {
-    if (Updated || lastState_ != Frame()->windowState()) {
+    if (Updated || lastState_ != SizeState(Frame()->windowState())) {
       CalcLayout();
       Updated = false;
     }

@@ -94,7 +94,8 @@ class TViewer : public QWidget {
   void ScrollEnd();
   void Shrink();
   const TArrayTabs& Tabs() const { return tabs_; }
-  // Lays the lines out and sets the scroll bars.
+  // Lays the lines out and sets the scroll bars; Updated is cleared until the lines, the
+  // size or the fonts change again.
   void CalcLayout();
   // Sets Updated and repaints: the next paint lays out first.
   void Invalidate();

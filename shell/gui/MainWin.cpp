@@ -350,7 +350,12 @@ void TMainWin::MaximiseMainWindow() {
 }
 
 void TMainWin::ReleaseViewers() {
-  const auto children = mdi_->subWindowList();
+  // Last to first, the active window at the very end: a window that goes while it is active
+  // makes the item area activate another (its title bar and the menus follow it), only for
+  // that one to go too.
+  auto children = mdi_->subWindowList();
+  if (QMdiSubWindow* active = mdi_->activeSubWindow(); active != nullptr && children.removeOne(active))
+    children.prepend(active);
   for (int i = children.size() - 1; i >= 0; --i) {
     MdiViewHost::SetTagOf(children[i], 1);
     delete children[i];
@@ -360,8 +365,10 @@ void TMainWin::ReleaseViewers() {
 std::unique_ptr<IWindowsSetAside> TMainWin::SetWindowsAside() { return SetItemAreaWindowsAside(mdi_); }
 
 void TMainWin::FocusFirstChild() {
-  const auto children = mdi_->subWindowList();
-  if (!children.isEmpty()) mdi_->setActiveSubWindow(children.first());
+  // The first child is the one in front, the top of the item area's stack (the active window
+  // when there is one): it gets the focus where it stands, no other window is brought over it.
+  const auto children = mdi_->subWindowList(QMdiArea::StackingOrder);
+  if (!children.isEmpty()) mdi_->setActiveSubWindow(children.last());
 }
 
 void TMainWin::ProcessPendingMessages() { QCoreApplication::processEvents(); }

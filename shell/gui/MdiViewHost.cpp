@@ -126,21 +126,29 @@ void MdiViewHost::BringWindowToFront(TViewHandle window) {
 TViewHandle MdiViewHost::ShowSheet(const TSheetShowRequest& request) {
   if (!area_) return 0;
   const bool isNew = TViewer::FindWithTag(request.Tag) == nullptr;
-  TViewer* v = ShowSheetWindow(area_, request);
-  if (v == nullptr) return 0;
   TBaseItem* item = ItemOwningTag(request.Tag);
-  if (isNew) {
-    v->SetAssocObj(item);
-    v->SetContent(ContentOf(request.CloseOp));
-    // The new window became active before it knew what it shows: the View menu follows it.
-    if (area_->activeSubWindow() == v->Frame()) MainWindowOps().ActiveFormChanged();
-  }
   // The menus follow the item's kind every time, so that a beam that became a steel beam
   // offers "Show steel" in the windows it already had.
-  if (const auto* page = dynamic_cast<const TTextPage*>(item))
-    ApplyTextPageViewer(*v, *page);
-  else if (item != nullptr)
-    ApplyBeamViewerMenus(*v, request.CloseOp, item->What(), request.ShowDetails);
+  const auto applyMenus = [&](TViewer& viewer) {
+    if (const auto* page = dynamic_cast<const TTextPage*>(item))
+      ApplyTextPageViewer(viewer, *page);
+    else if (item != nullptr)
+      ApplyBeamViewerMenus(viewer, request.CloseOp, item->What(), request.ShowDetails);
+  };
+  // A new window has its content and menus before its frame is shown: the menu bar they
+  // size is laid out with the frame, before the frame has a title to elide again.
+  TViewer* v = ShowSheetWindow(area_, request, [&](TViewer& fresh) {
+    fresh.SetContent(ContentOf(request.CloseOp));
+    applyMenus(fresh);
+  });
+  if (v == nullptr) return 0;
+  if (isNew) {
+    v->SetAssocObj(item);
+    // The new window became active before it knew its item: the View menu follows it.
+    if (area_->activeSubWindow() == v->Frame()) MainWindowOps().ActiveFormChanged();
+  } else {
+    applyMenus(*v);
+  }
   return SheetWindowHandle(v);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QIcon>
 #include <QPainter>
 #include <QPalette>
@@ -20,7 +21,7 @@ const char* const kHue = "txBadgeHue";
 unsigned Packed(const QColor& c) { return c.rgb() & 0xFFFFFFu; }
 QColor Unpacked(unsigned c) { return QColor::fromRgb(static_cast<QRgb>(c)); }
 
-QPixmap BadgePixmap(const QString& letter, unsigned tile, unsigned glyph) {
+QPixmap DrawBadgePixmap(const QString& letter, unsigned tile, unsigned glyph) {
   QPixmap pixmap(32, 32);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
@@ -36,6 +37,17 @@ QPixmap BadgePixmap(const QString& letter, unsigned tile, unsigned glyph) {
   p.setPen(Unpacked(glyph));
   p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, letter);
   return pixmap;
+}
+
+// The badges drawn, by letter and colours: the toolbar's badges are drawn as its buttons are
+// made and again when the theme's colours come, mostly in the same colours. A few hundred
+// are kept at most (every theme's badges of every button), then all are drawn afresh.
+QPixmap BadgePixmap(const QString& letter, unsigned tile, unsigned glyph) {
+  static QHash<QString, QPixmap> drawn;
+  const QString key = letter + QLatin1Char('|') + QString::number(tile) + QLatin1Char('|') + QString::number(glyph);
+  if (const auto it = drawn.constFind(key); it != drawn.cend()) return *it;
+  if (drawn.size() >= 512) drawn.clear();
+  return *drawn.insert(key, DrawBadgePixmap(letter, tile, glyph));
 }
 
 // The badge for the palette: the hue held off the toolbar's ground (the window colour), the

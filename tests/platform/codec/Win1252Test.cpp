@@ -20,6 +20,24 @@ TEST(Win1252, KnownCharacters) {
   EXPECT_EQ(EncodeWin1252("¬½£€–ì"), "\xAC\xBD\xA3\x80\x96\xEC");
 }
 
+TEST(Win1252, PlainTextAroundOtherCharactersKeepsItsPlace) {
+  // Bytes below 128 stand for themselves; the others at the start, the end, side by side and
+  // between plain runs, a NUL byte among them, each become their character where they stood.
+  const struct {
+    std::string bytes;
+    std::string utf8;
+  } cases[] = {
+      {"", ""},
+      {"plain, 1.5 m", "plain, 1.5 m"},
+      {"\xA3" "5", "£5"},
+      {"cost \x80", "cost €"},
+      {"\xE9t\xE9", "été"},
+      {"a\xBD\xBD" "b", "a½½b"},
+      {std::string("x\0y\xB0", 4), std::string("x\0y°", 5)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DecodeWin1252(c.bytes), c.utf8) << c.utf8;
+}
+
 TEST(Win1252, UnmappableBecomesQuestionMarkAndIsCounted) {
   std::size_t bad = 0;
   // Greek alpha and a CJK character have no Windows-1252 form; a stray continuation byte

@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <functional>
+#include <type_traits>
 #include <gtest/gtest.h>
 
 #include "EventLoopWait.h"
@@ -74,15 +75,16 @@ TEST(MainWinStartup, AProjectNamedOnTheCommandLineIsReadThroughTheQueueAndTheWin
   ClearItemKinds();
   ResetShellFlags();
 }
-// Starts the program's main window on the sample project, unattended, and calls atEvent
-// when StartupShown comes; the loop ends there (or, in a broken run, after a minute). The
-// number of times the event came is returned.
-int RunSampleToStartupShown(const std::function<void(TMainWin&)>& atEvent) {
+// Starts the program's main window (a TWin) on the sample project, unattended, and calls
+// atEvent when StartupShown comes; the loop ends there (or, in a broken run, after a minute).
+// The number of times the event came is returned.
+template <class TWin = TMainWin>
+int RunSampleToStartupShown(const std::function<void(std::type_identity_t<TWin>&)>& atEvent) {
   const std::string file = TX_SOURCE_DIR "/data/Sample.txv";
   TMainWinOptions options;
   options.Arguments << QString::fromStdString(file);
   options.AutoClose = true;
-  TMainWin win(options);
+  TWin win(options);
   win.resize(1100, 760);
   int events = 0;
   QEventLoop wait;
@@ -177,6 +179,61 @@ TEST(MainWinStartup, TheSampleStartsToTheSameFrameAsBefore) {
     for (int x = 0; x < frame.width(); ++x) differing += frame.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
   EXPECT_EQ(differing, 0) << "pixels that differ from the reference frame (this run's frame is in "
                              "e2e_pictures/sample_start_frame.png)";
+  EXPECT_FALSE(messages.Contains("Processing error"));
+}
+
+// What the program showed as it asked whether to exit: how often it asked, and the item
+// windows that were active and in front at the question.
+struct TExitQuestion {
+  int Asked = 0;
+  const QMdiSubWindow* Active = nullptr;
+  const QMdiSubWindow* InFront = nullptr;
+};
+
+// Asks the exit question as the program closes (answered Yes) and notes what stood then.
+class ExitAskingMainWin : public TMainWin {
+ public:
+  using TMainWin::TMainWin;
+  TExitQuestion* Seen = nullptr;
+  bool ExitPrompt() const override { return true; }
+  int AskExit(const std::string&, bool&) override {
+    if (Seen != nullptr) {
+      ++Seen->Asked;
+      Seen->Active = MdiArea()->activeSubWindow();
+      const auto stack = MdiArea()->subWindowList(QMdiArea::StackingOrder);
+      Seen->InFront = stack.isEmpty() ? nullptr : stack.last();
+    }
+    return mrYes;
+  }
+};
+
+// Closing gives the focus to the item window in front, where it stands: the window the user
+// was working in stays active and in front while the program asks whether to exit, and the
+// first window made is not brought over it.
+TEST(MainWinStartup, ClosingLeavesTheWindowInFrontActiveAndInFront) {
+  ResetShellFlags();
+  RecordingUserMessages messages;
+  ClearItemKinds();
+  TExitQuestion seen;
+  const QMdiSubWindow* chosen = nullptr;
+  const QMdiSubWindow* firstMade = nullptr;
+  const int events = RunSampleToStartupShown<ExitAskingMainWin>([&](ExitAskingMainWin& win) {
+    win.Seen = &seen;
+    const auto made = win.MdiArea()->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_GE(made.size(), 3);
+    firstMade = made.first();
+    // A window in the middle of the grid, neither the first made nor the active one.
+    QMdiSubWindow* sub = made[2] != win.MdiArea()->activeSubWindow() ? made[2] : made[1];
+    win.MdiArea()->setActiveSubWindow(sub);
+    chosen = sub;
+  });
+  ClearItemKinds();
+  ResetShellFlags();
+  ASSERT_EQ(events, 1);
+  ASSERT_EQ(seen.Asked, 1) << "the exit question is asked once";
+  ASSERT_NE(chosen, firstMade);
+  EXPECT_EQ(seen.Active, chosen);
+  EXPECT_EQ(seen.InFront, chosen);
   EXPECT_FALSE(messages.Contains("Processing error"));
 }
 
