@@ -443,7 +443,8 @@ TEST_P(WideHtmlTableTest, TheTextKeepsItsSize) {
   const std::vector<std::string> plain = {"<HTML><body>", "<p>Bearing details of the beam</p>", "</body></html>"};
   std::vector<std::string> tabled = plain;
   tabled.insert(tabled.begin() + 2, t.html);
-  const QString without = Print("html_no_table.pdf", {plain});
+  // Each case its own files: the cases may run at once, in processes of their own.
+  const QString without = Print((std::string("html_no_table_") + t.name + ".pdf").c_str(), {plain});
   const QString with = Print((std::string("html_wide_") + t.name + ".pdf").c_str(), {tabled});
   const double full = WordHeight(without, 1, "Bearing");
   ASSERT_GT(full, 0);
