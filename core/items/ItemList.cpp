@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <unordered_set>
 
@@ -555,7 +556,12 @@ void SaveOLEItems() { StoreOLEItems(); }
 void TItemList::ZapItems() {
   NextProjectSerial();
   CloseOLEWindows();
+  // Each item freed closes its windows: a large project is closed with progress, without
+  // Cancel (the items freed cannot be had back). An empty list has no work to show.
+  std::optional<TProgressSteps> steps;
+  if (!items_.empty()) steps.emplace("Closing the project's items", Count(), false);
   for (int i = Count() - 1; i >= 0; --i) {
+    steps->Next();
     try {
       AtFree(i);
     } catch (const std::exception& e) {

@@ -95,6 +95,8 @@ class TItemList {
   // then the user told to check the loads. With kept, cancellable as SetAllEdited (nothing
   // is told then).
   bool SetDeadLive(bool DL, TItemsKeptForCancel* kept = nullptr);
+  // Every item freed, its windows closed, the counters as for a new project; shown with
+  // progress, without Cancel.
   void ZapItems();
   void CloseOLEWindows();
 
