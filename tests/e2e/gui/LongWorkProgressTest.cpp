@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <filesystem>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/channel/MessageIds.h"
 #include "platform/codec/Win1252.h"
 #include "platform/text/TextLines.h"
+#include "sheets/gui/Viewer.h"
 #include "shell/gui/PrintCommands.h"
 #include "support/EachRow.h"
 
