@@ -67,7 +67,7 @@ double Seconds(TClock::time_point a, TClock::time_point b) { return std::chrono:
 
 // ---- The projects ----
 
-bool StartsWith(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
+using txtest::detail::StartsWith;
 
 std::vector<std::string> SampleLines() {
   std::ifstream in(TX_SOURCE_DIR "/data/Sample.txv", std::ios::binary);
@@ -76,36 +76,11 @@ std::vector<std::string> SampleLines() {
   return txp::SplitTextLines(txp::DecodeWin1252(s.str()));
 }
 
-// The sample's head (up to its items' summary) and its items' lines, item k at [k].
-struct TSampleParts {
-  std::vector<std::string> head;
-  std::vector<std::vector<std::string>> items;
-};
-
-TSampleParts SampleParts() {
-  TSampleParts parts;
-  parts.items.resize(10);
-  int current = 0;
-  bool inItems = false;
-  for (const std::string& line : SampleLines()) {
-    if (StartsWith(line, "{ ITEMS }")) inItems = true;
-    if (StartsWith(line, "{ITEM DATA")) {
-      inItems = false;
-      continue;
-    }
-    if (StartsWith(line, "Item ")) current = std::stoi(line.substr(5));
-    if (current == 0) {
-      if (!inItems || StartsWith(line, "{ ITEMS }")) parts.head.push_back(line);
-    } else {
-      parts.items[static_cast<std::size_t>(current)].push_back(line);
-    }
-  }
-  return parts;
-}
+txtest::ProjectParts SampleParts() { return txtest::SplitProject(SampleLines()); }
 
 // A project of the items given (each an item's lines as the sample writes them), numbered
 // in order with unique ids of their own.
-std::vector<std::string> ProjectOf(const TSampleParts& parts, const std::vector<std::vector<std::string>>& items) {
+std::vector<std::string> ProjectOf(const txtest::ProjectParts& parts, const std::vector<std::vector<std::string>>& items) {
   std::vector<std::string> v = parts.head;
   v.push_back("{ITEM DATA [" + std::to_string(items.size()) + " items] }");
   v.push_back("");
@@ -193,19 +168,19 @@ std::vector<TProject> Projects() {
       {"mixed10000", "10,000 mixed items", mixed(10000)},
       {"columns", "125 columns x 20 face live loads",
        [] {
-         const TSampleParts p = SampleParts();
+         const txtest::ProjectParts p = SampleParts();
          std::vector<std::vector<std::string>> items{p.items[1]};
          for (int k = 0; k < 125; ++k) items.push_back(ColumnWithFaceLoads(p.items[6], 20));
          return ProjectOf(p, items);
        }},
       {"notes", "1 beam of 4,000 note lines",
        [] {
-         const TSampleParts p = SampleParts();
+         const txtest::ProjectParts p = SampleParts();
          return ProjectOf(p, {p.items[1], BeamWithNotes(p.items[2], 4000)});
        }},
       {"pages", "20 text pages x 2,000 lines",
        [] {
-         const TSampleParts p = SampleParts();
+         const txtest::ProjectParts p = SampleParts();
          std::vector<std::vector<std::string>> items{p.items[1], p.items[2]};
          for (int k = 0; k < 20; ++k) items.push_back(LongTextPage(p.items[8], 2000));
          return ProjectOf(p, items);
