@@ -32,7 +32,7 @@ bool TItemListFiles::KeepOldFile(const std::string& fn) {
 }
 
 void TItemListFiles::ClearProject() {
-  if (ItemList != nullptr) ItemList->ZapItems();
+  if (ItemList != nullptr) ItemList->ZapItems(true);
   ResetSteelDefaults();
   if (ItemListHooks().SetDefaultStanchGrade) ItemListHooks().SetDefaultStanchGrade();
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <unordered_set>
 
@@ -552,10 +553,15 @@ bool StoreOLEItems() {
 
 void SaveOLEItems() { StoreOLEItems(); }
 
-void TItemList::ZapItems() {
+void TItemList::ZapItems(bool withProgress) {
   NextProjectSerial();
   CloseOLEWindows();
+  // Each item freed closes its windows: a large project is closed with progress, without
+  // Cancel (the items freed cannot be had back). An empty list has no work to show.
+  std::optional<TProgressSteps> steps;
+  if (withProgress && !items_.empty()) steps.emplace("Closing the project's items", Count(), false);
   for (int i = Count() - 1; i >= 0; --i) {
+    if (steps) steps->Next();
     try {
       AtFree(i);
     } catch (const std::exception& e) {

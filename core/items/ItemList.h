@@ -95,7 +95,10 @@ class TItemList {
   // then the user told to check the loads. With kept, cancellable as SetAllEdited (nothing
   // is told then).
   bool SetDeadLive(bool DL, TItemsKeptForCancel* kept = nullptr);
-  void ZapItems();
+  // Every item freed, its windows closed, the counters as for a new project. withProgress:
+  // shown with progress, without Cancel (the user's closing of the project; work that frees
+  // what it read itself reports as part of its own).
+  void ZapItems(bool withProgress = false);
   void CloseOLEWindows();
 
   // ---- Texts ----

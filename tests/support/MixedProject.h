@@ -22,29 +22,44 @@ inline std::string MoveReference(std::string s, int from, int to) {
 }
 }  // namespace detail
 
-// sample: the sample project's lines; items: how many items the project holds (rounded up
-// to whole copies of the eight items).
-inline std::vector<std::string> MixedProject(const std::vector<std::string>& sample, int items) {
-  using detail::StartsWith;
-  constexpr int kPerCopy = 8;
+// A project file's lines taken apart: the head (up to the items' data, the summary of the
+// items, a comment, left out) and the lines of each item, item k's at items[k].
+struct ProjectParts {
   std::vector<std::string> head;
-  std::vector<std::vector<std::string>> blocks(kPerCopy + 1);
-  int current = 0;
+  std::vector<std::vector<std::string>> items;
+};
+
+inline ProjectParts SplitProject(const std::vector<std::string>& lines) {
+  using detail::StartsWith;
+  ProjectParts parts;
+  parts.items.resize(1);
+  std::size_t current = 0;
   bool inItems = false;
-  for (const std::string& line : sample) {
+  for (const std::string& line : lines) {
     if (StartsWith(line, "{ ITEMS }")) inItems = true;
     if (StartsWith(line, "{ITEM DATA")) {
       inItems = false;
       continue;
     }
-    if (StartsWith(line, "Item ")) current = std::stoi(line.substr(5));
+    if (StartsWith(line, "Item ")) current = static_cast<std::size_t>(std::stoi(line.substr(5)));
     if (current == 0) {
-      // The summary of the items is a comment; it is left out.
-      if (!inItems || StartsWith(line, "{ ITEMS }")) head.push_back(line);
-    } else if (current <= kPerCopy) {
-      blocks[static_cast<std::size_t>(current)].push_back(line);
+      if (!inItems || StartsWith(line, "{ ITEMS }")) parts.head.push_back(line);
+    } else {
+      if (parts.items.size() <= current) parts.items.resize(current + 1);
+      parts.items[current].push_back(line);
     }
   }
+  return parts;
+}
+
+// sample: the sample project's lines; items: how many items the project holds (rounded up
+// to whole copies of the eight items).
+inline std::vector<std::string> MixedProject(const std::vector<std::string>& sample, int items) {
+  using detail::StartsWith;
+  constexpr int kPerCopy = 8;
+  const ProjectParts parts = SplitProject(sample);
+  const std::vector<std::string>& head = parts.head;
+  const std::vector<std::vector<std::string>>& blocks = parts.items;
   const int copies = (items + kPerCopy - 1) / kPerCopy;
   std::vector<std::string> v = head;
   v.push_back("{ITEM DATA [" + std::to_string(copies * kPerCopy) + " items] }");

@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "sheets/SheetLayout.h"
 #include "sheets/gui/HtmlPageDocument.h"
@@ -28,6 +29,7 @@
 #include "sheets/SheetMarkup.h"
 #include "sheets/SheetRenderer.h"
 #include "sheets/U32Text.h"
+#include "core/Progress.h"
 #include "core/files/UserFileSave.h"
 #include "core/text/TextHelpers.h"
 #include "sheets/gui/QtSheetCanvas.h"
@@ -476,9 +478,19 @@ int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const 
   FrameSheet(job, sheetLines, allocation);
   LayOutSheet(job, sheetLines);
   const std::vector<TPageSlice> pages = PlanSheetPages(job);
+  // Inside a print's progress each page is a step of it: a sheet of many pages lets the
+  // window paint between them and stops at the page where Cancel was asked (the print
+  // throws the pages away once the sheet ends).
+  std::optional<TProgressSteps> steps;
+  if (LongWorkRunning()) steps.emplace("Printing the pages of a sheet", static_cast<long>(pages.size()));
   TTabsBefore tabsBefore;  // the stops before each page, walked on from the page before
-  for (const TPageSlice& page : pages) PaintSheetPage(job, page, allocation, tabsBefore);
-  return static_cast<int>(pages.size());
+  int printed = 0;
+  for (const TPageSlice& page : pages) {
+    PaintSheetPage(job, page, allocation, tabsBefore);
+    ++printed;
+    if (steps && steps->Next()) break;
+  }
+  return printed;
 }
 
 // The body's place on the page below the heading, the ink's reach, and the room and size of
