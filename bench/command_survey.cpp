@@ -146,7 +146,7 @@ std::vector<std::string> LongTextPage(const std::vector<std::string>& page, int 
     if (!line.empty() && line[0] == '"') {
       if (!inText)
         for (int k = 0; k < lines; ++k)
-          out.push_back("\"Line " + std::to_string(k + 1) + " of the specification: the floor beam bears on the wall\"");
+          out.push_back("\"Line " + std::to_string(k + 1) + " of the site notes: the floor beam bears on the wall\"");
       inText = true;
       continue;
     }
