@@ -174,26 +174,18 @@ TEST_F(OpeningCancel, CancelledAtAnyStepGivesBackTheProjectWithItsObjectPagesCop
   fs::copy_file(Folder() / "Sample.OLE", Folder() / "Other.OLE");
   const std::map<std::string, std::string> files = FolderFiles(Folder());
   const std::vector<std::string> settings = OpeningSettings();
-  long lines = 0;
-  txtest::EachRow(OpeningSteps, [&](const OpeningStep& step) {
-    SCOPED_TRACE(step.when);
-    Forget();
-    CancelOpeningAt(step, lines, "Other.txv", [&] {
-      Messages().QueueAnswers({mrNo});  // "Save changes?"
-      Win().OpenFile(other.string());
-    });
-
+  const auto open = [&] {
+    Messages().QueueAnswers({mrNo});  // "Save changes?"
+    Win().OpenFile(other.string());
+  };
+  CancelEachOpeningStep("Other.txv", open, [&] {
     const TProjectState projectAfter = ProjectInWindow(Win());
     EXPECT_TRUE(projectAfter == project) << Diff(project, projectAfter);
     const std::vector<std::string> windowsAfter = WindowList(Win().MdiArea());
     EXPECT_TRUE(windowsAfter == windows) << Diff(windows, windowsAfter);
     EXPECT_TRUE(WindowsKeptWhole(Win().MdiArea()) == keptWhole) << "a page's or diagram's window was made anew";
-    EXPECT_TRUE(FolderFiles(Folder()) == files) << "a file of the folder changed";
-    const std::vector<std::string> settingsAfter = OpeningSettings();
-    EXPECT_TRUE(settingsAfter == settings) << Diff(settings, settingsAfter);
     EXPECT_EQ(txtest::ReadFileBytes(copy), copyBytes) << "the copy handed out is gone";
-    EXPECT_TRUE(Told("Opening cancelled: the project open before is kept")) << Notices();
-    EXPECT_EQ(ProgramComplaints(), "");
+    ExpectOpeningCancelled(settings, files, "Opening cancelled: the project open before is kept");
   });
   Picture(&Win(), "opening_cancel_after");
 

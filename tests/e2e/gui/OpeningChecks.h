@@ -17,6 +17,7 @@
 #include "fakes/ScriptedProgress.h"
 #include "shell/settings/History.h"
 #include "shell/settings/SettingsVars.h"
+#include "support/EachRow.h"
 
 // Every file of the folder, with its bytes.
 inline std::map<std::string, std::string> FolderFiles(const std::filesystem::path& folder) {
@@ -74,5 +75,29 @@ class OpeningSession : public MainMenuSession {
     if (lines == 0) lines = progress.Pieces()[0].total;
     EXPECT_EQ(progress.Pieces()[0].total, lines) << "the file's lines";
     EXPECT_GT(lines, 250);
+  }
+
+  // Opens the file fileName with run() once for each of OpeningSteps, Cancel pressed at that
+  // step, and checks what is left with check() after each.
+  void CancelEachOpeningStep(const std::string& fileName, const std::function<void()>& run,
+                             const std::function<void()>& check) {
+    long lines = 0;
+    txtest::EachRow(OpeningSteps, [&](const OpeningStep& step) {
+      SCOPED_TRACE(step.when);
+      Forget();
+      CancelOpeningAt(step, lines, fileName, run);
+      check();
+    });
+  }
+
+  // What every cancelled opening leaves as it was, the settings before and the files of the
+  // folder, with the notice said and nothing complained of.
+  void ExpectOpeningCancelled(const std::vector<std::string>& settings, const std::map<std::string, std::string>& files,
+                              const std::string& notice) {
+    const std::vector<std::string> settingsAfter = OpeningSettings();
+    EXPECT_TRUE(settingsAfter == settings) << Diff(settings, settingsAfter);
+    EXPECT_TRUE(FolderFiles(Folder()) == files) << "a file of the folder changed";
+    EXPECT_TRUE(Told(notice)) << Notices();
+    EXPECT_EQ(ProgramComplaints(), "");
   }
 };

@@ -93,11 +93,7 @@ TEST_F(StartupOpeningCancel, CancelledAtStartUpAtAnyStepLeavesTheProgramAsStarte
       const std::vector<std::string> shown = Shown(Win());
       EXPECT_TRUE(shown == empty) << Diff(empty, shown);
       EXPECT_TRUE(Win().MdiArea()->subWindowList().isEmpty()) << "an item window is left";
-      const std::vector<std::string> settingsAfter = OpeningSettings();
-      EXPECT_TRUE(settingsAfter == settings) << Diff(settings, settingsAfter);
-      EXPECT_TRUE(FolderFiles(Folder()) == files) << "a file of the folder changed";
-      EXPECT_TRUE(Told("Opening cancelled: no project is open")) << Notices();
-      EXPECT_EQ(ProgramComplaints(), "");
+      ExpectOpeningCancelled(settings, files, "Opening cancelled: no project is open");
     });
   }
   Picture(&Win(), "startup_opening_cancelled");
@@ -177,19 +173,11 @@ TEST_F(StartupOpeningCancel, AProjectNamedByALineCancelledAtAnyStepGivesBackTheP
   const std::vector<std::string> shown = Shown(Win());
   const std::map<std::string, std::string> files = FolderFiles(Folder());
   const std::vector<std::string> settings = OpeningSettings();
-  long lines = 0;
-  txtest::EachRow(OpeningSteps, [&](const OpeningStep& step) {
-    SCOPED_TRACE(step.when);
-    Forget();
-    CancelOpeningAt(step, lines, "Other.txv", [&] { QueueAdd("*" + other.string()); });
+  CancelEachOpeningStep("Other.txv", [&] { QueueAdd("*" + other.string()); }, [&] {
     EXPECT_TRUE(StateOfProject() == project) << Diff(project, StateOfProject());
     const std::vector<std::string> shownAfter = Shown(Win());
     EXPECT_TRUE(shownAfter == shown) << Diff(shown, shownAfter);
-    const std::vector<std::string> settingsAfter = OpeningSettings();
-    EXPECT_TRUE(settingsAfter == settings) << Diff(settings, settingsAfter);
-    EXPECT_TRUE(FolderFiles(Folder()) == files) << "a file of the folder changed";
-    EXPECT_TRUE(Told("Opening cancelled: the project open before is kept")) << Notices();
-    EXPECT_EQ(ProgramComplaints(), "");
+    ExpectOpeningCancelled(settings, files, "Opening cancelled: the project open before is kept");
   });
 
   // Without Cancel the other project is read whole in the sample's place.

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "beam/item/Beam.h"
@@ -45,6 +46,19 @@
 #include "steel/gui/SectionChooser.h"
 
 namespace {
+
+// An item holding section s that takes every section handed over (or none, takes false),
+// each one recorded.
+struct TTestHolder : TSectionHolder {
+  TStlSection* CurrentSection() override { return s; }
+  bool TakeSection(TStlSection* section, int extra) override {
+    taken.push_back({section, extra});
+    return takes;
+  }
+  TStlSection* s = nullptr;
+  bool takes = true;
+  std::vector<std::pair<TStlSection*, int>> taken;
+};
 
 const std::string kShipped = TX_SOURCE_DIR "/data/UKSteel.dta";
 
@@ -254,15 +268,7 @@ TEST_F(SectionChooserTest, TwoSectionsSideBySideCarryTheirOwnWeight) {
 // hands over one section; an empty catalogue opens no chooser and a chooser made anyway
 // offers nothing.
 TEST_F(SectionChooserTest, NothingIsHandedOverWithoutARowOrACatalogue) {
-  struct Recorder : TSectionHolder {
-    TStlSection* CurrentSection() override { return current; }
-    bool TakeSection(TStlSection* s, int extra) override {
-      taken.push_back({s, extra});
-      return true;
-    }
-    TStlSection* current = nullptr;
-    std::vector<std::pair<TStlSection*, int>> taken;
-  } holder;
+  TTestHolder holder;
 
   {
     TSectionChooser dlg(&holder, true);
@@ -279,7 +285,7 @@ TEST_F(SectionChooserTest, NothingIsHandedOverWithoutARowOrACatalogue) {
     EXPECT_TRUE(holder.taken.empty());
   }
   {
-    holder.current = Find('C', "203", "203", "46");
+    holder.s = Find('C', "203", "203", "46");
     TSectionChooser dlg(&holder, false);
     dlg.show();
     Settle();
@@ -324,11 +330,7 @@ TEST_F(SectionChooserTest, NothingIsHandedOverWithoutARowOrACatalogue) {
 
 // The list order and "Show all" in the window: the selected section stays selected.
 TEST_F(SectionChooserTest, OrderAndShowAllKeepTheSelection) {
-  struct Holder : TSectionHolder {
-    TStlSection* CurrentSection() override { return s; }
-    bool TakeSection(TStlSection*, int) override { return true; }
-    TStlSection* s = nullptr;
-  } holder;
+  TTestHolder holder;
   holder.s = Find('B', "406", "178", "85");  // an Advance size: its row reads "... #"
   TSectionChooser dlg(&holder, true);
   dlg.show();
@@ -413,11 +415,8 @@ TEST_F(SectionChooserTest, AColumnTakesOneSectionThroughApply) {
 // A section the item did not take (its work cancelled and the item put back as it was)
 // leaves the project as it was: nothing is marked changed and the chooser stays open.
 TEST_F(SectionChooserTest, ASectionNotTakenMarksNothingChanged) {
-  struct Refusing : TSectionHolder {
-    TStlSection* CurrentSection() override { return s; }
-    bool TakeSection(TStlSection*, int) override { return false; }
-    TStlSection* s = nullptr;
-  } holder;
+  TTestHolder holder;
+  holder.takes = false;
   holder.s = Find('C', "203", "203", "46");
   const bool closes = SteelSettingVars.ApplyCloses;
   SteelSettingVars.ApplyCloses = true;
