@@ -597,10 +597,7 @@ void TViewer::resizeEvent(QResizeEvent* event) {
 
 void TViewer::PaintSheet(QPainter& painter, const QRect& area) {
   try {
-    if (Updated || lastState_ != SizeState(Frame()->windowState())) {
-      CalcLayout();
-      Updated = false;
-    }
+    if (Updated || lastState_ != SizeState(Frame()->windowState())) CalcLayout();
     const QRect client = surface_->rect();
     painter.fillRect(area, ToQColor(defColor_));
     if (watermark_) {
