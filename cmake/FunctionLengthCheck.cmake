@@ -1,11 +1,12 @@
-# No function of the program runs past 150 lines: clang-tidy's readability-function-size
-# measures each function's body on the compiler's syntax tree (from its opening to its closing
-# brace, as clang parsed it, whatever the spelling), for every source of the program listed in
-# the build's compile commands; the check fails naming each function over the limit.
+# No function of the program runs past 150 lines: every function body clang parses in the
+# program's sources and headers is measured on clang's syntax tree (from its opening to its
+# closing brace, as clang parsed it, whatever the spelling), the bodies of lambdas included
+# wherever they stand (inside a function, or filling a table at namespace scope). clang-query
+# dumps each body's range for every source of the program listed in the build's compile
+# commands; the check fails naming each body over the limit.
 #
-#   cmake -DSOURCE_DIR=<tree> -DBUILD_DIR=<build> -DCLANG_TIDY=<clang-tidy>
-#         [-DRUN_CLANG_TIDY=<run-clang-tidy>] [-DONLY=<regex of sources>] [-DJOBS=2]
-#         -P FunctionLengthCheck.cmake
+#   cmake -DSOURCE_DIR=<tree> -DBUILD_DIR=<build> -DCLANG_QUERY=<clang-query>
+#         [-DONLY=<regex of sources>] [-DJOBS=2] -P FunctionLengthCheck.cmake
 set(LIMIT 150)
 if(NOT JOBS)
   set(JOBS 2)
@@ -15,60 +16,73 @@ if(NOT ONLY)
   set(ONLY "^${SOURCE_DIR}/(${FOLDERS})/.*\\.cpp$")
 endif()
 
-# The compile commands without the options only GCC knows (clang would refuse the file).
+# The compile commands without the options only GCC knows (clang would refuse the file) and
+# without a compiler launcher (ccache) in front of the compiler.
 set(DB_DIR "${BUILD_DIR}/function-length")
 file(READ "${BUILD_DIR}/compile_commands.json" db)
 foreach(gccOnly "-fvect-cost-model=dynamic" "-fno-tree-loop-distribute-patterns")
   string(REPLACE "${gccOnly}" "" db "${db}")
 endforeach()
+string(REGEX REPLACE "\"command\": \"[^ \"]*ccache " "\"command\": \"" db "${db}")
 file(MAKE_DIRECTORY "${DB_DIR}")
 file(WRITE "${DB_DIR}/compile_commands.json" "${db}")
 
-set(config "{CheckOptions: [{key: readability-function-size.LineThreshold, value: ${LIMIT}}]}")
-set(headers "^${SOURCE_DIR}/(${FOLDERS})/")
-if(RUN_CLANG_TIDY)
-  execute_process(
-    COMMAND "${RUN_CLANG_TIDY}" -clang-tidy-binary "${CLANG_TIDY}" -p "${DB_DIR}" -j ${JOBS} -quiet
-            "-checks=-*,readability-function-size" "-config=${config}" "-header-filter=${headers}"
-            -extra-arg=-Wno-unknown-warning-option "${ONLY}"
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-else()
-  # One file after another.
-  string(REGEX MATCHALL "\"file\": \"[^\"]+\"" entries "${db}")
-  set(out "")
-  foreach(e ${entries})
-    string(REGEX REPLACE "\"file\": \"([^\"]+)\"" "\\1" f "${e}")
-    if(NOT f MATCHES "${ONLY}")
-      continue()
-    endif()
-    execute_process(
-      COMMAND "${CLANG_TIDY}" -p "${DB_DIR}" -quiet "-checks=-*,readability-function-size" "-config=${config}"
-              "-header-filter=${headers}" -extra-arg=-Wno-unknown-warning-option "${f}"
-      OUTPUT_VARIABLE one ERROR_VARIABLE err)
-    string(APPEND out "${one}")
-  endforeach()
-endif()
-
-# The colours run-clang-tidy asks for are taken out of its output.
-string(ASCII 27 esc)
-string(REGEX REPLACE "${esc}\\[[0-9;]*m" "" out "${out}")
-# "file:line:col: warning: function 'Name' exceeds ..." and the note giving its lines.
-string(REGEX MATCHALL "[^\n]*: warning: function '[^']*' exceeds[^\n]*\n[^\n]*\n[^\n]*\n[^\n]*note: [0-9]+ lines[^\n]*" found "${out}")
-set(report "")
-set(seen "")
-foreach(f ${found})
-  string(REGEX REPLACE "^([^\n]*): warning: function '([^']*)'.*note: ([0-9]+) lines.*" "\\1 \\2 (\\3 lines)" line "${f}")
-  list(FIND seen "${line}" at)
-  if(at EQUAL -1)
-    list(APPEND seen "${line}")
-    string(APPEND report "  ${line}\n")
+# The sources to read.
+string(REGEX MATCHALL "\"file\": \"[^\"]+\"" entries "${db}")
+set(sources "")
+foreach(e ${entries})
+  string(REGEX REPLACE "\"file\": \"([^\"]+)\"" "\\1" f "${e}")
+  if(f MATCHES "${ONLY}")
+    string(APPEND sources "${f}\n")
   endif()
 endforeach()
+file(WRITE "${DB_DIR}/sources.txt" "${sources}")
+if(sources STREQUAL "")
+  message(FATAL_ERROR "No source of the program matches ${ONLY} in ${BUILD_DIR}/compile_commands.json")
+endif()
+
+# Each body of a function defined in the program's folders: "CompoundStmt 0x.. </path/x.cpp:12:30, line:40:1>"
+# (an end on the same line shows as "col:N"). Each source is read by its own clang-query; its
+# lines reach the shared pipe one write each.
+set(matcher "match functionDecl(isDefinition(), hasBody(compoundStmt().bind(\"body\")), isExpansionInFileMatching(\"^${SOURCE_DIR}/(${FOLDERS})/\"))")
+execute_process(
+  COMMAND xargs -a "${DB_DIR}/sources.txt" -d "\n" -P ${JOBS} -n 1
+          sh -c "\"$0\" -p \"$1\" -extra-arg=-Wno-unknown-warning-option -c 'set output dump' -c 'set bind-root false' -c \"$2\" \"$3\" 2>&1 | grep --line-buffered -E '^CompoundStmt |: (fatal )?error: |^Error while processing'"
+          "${CLANG_QUERY}" "${DB_DIR}" "${matcher}"
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+
 # A source clang cannot read has no whole syntax tree: its functions would go unmeasured.
-if(out MATCHES ": error: ")
-  message(FATAL_ERROR "clang-tidy could not read every source:\n${out}\n${err}")
+string(REGEX MATCHALL "[^\n]*(: error: |: fatal error: |Error while processing)[^\n]*" errors "${out}")
+if(errors OR NOT rc EQUAL 0 AND NOT rc EQUAL 123)
+  string(REPLACE ";" "\n" errors "${errors}")
+  message(FATAL_ERROR "clang-query could not read every source (exit ${rc}):\n${errors}\n${err}")
+endif()
+
+string(REGEX MATCHALL "CompoundStmt [^ ]+ <[^,>]+:[0-9]+:[0-9]+, line:[0-9]+:[0-9]+>" bodies "${out}")
+set(measured 0)
+set(report "")
+set(seen "")
+foreach(b ${bodies})
+  math(EXPR measured "${measured} + 1")
+  string(REGEX REPLACE "^CompoundStmt [^ ]+ <([^,>]+):([0-9]+):[0-9]+, line:([0-9]+):[0-9]+>$" "\\1;\\2;\\3" parts "${b}")
+  list(GET parts 0 path)
+  list(GET parts 1 first)
+  list(GET parts 2 last)
+  math(EXPR lines "${last} - ${first}")
+  if(lines GREATER LIMIT)
+    file(RELATIVE_PATH rel "${SOURCE_DIR}" "${path}")
+    set(line "${rel}:${first} (${lines} lines)")
+    list(FIND seen "${line}" at)
+    if(at EQUAL -1)
+      list(APPEND seen "${line}")
+      string(APPEND report "  ${line}\n")
+    endif()
+  endif()
+endforeach()
+if(measured EQUAL 0)
+  message(FATAL_ERROR "No function body was measured: clang-query gave nothing to read.\n${err}")
 endif()
 if(report)
-  message(FATAL_ERROR "Functions over ${LIMIT} lines: split each by step into functions named after what each step does.\n${report}")
+  message(FATAL_ERROR "Function bodies over ${LIMIT} lines (a lambda's too): split each by step into functions named after what each step does.\n${report}")
 endif()
-message(STATUS "No function over ${LIMIT} lines.")
+message(STATUS "${measured} function bodies measured, none over ${LIMIT} lines.")

@@ -17,9 +17,10 @@ endfunction()
 
 function(tx_gui_library name)
   set(all)
+  # Every gui/ folder of the subsystem, at any depth: the model library leaves each one out.
   foreach(dir ${ARGN})
-    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
-      ${CMAKE_SOURCE_DIR}/${dir}/gui/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/gui/*.h)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+    list(FILTER srcs INCLUDE REGEX "/${dir}/(.*/)?gui/")
     list(APPEND all ${srcs})
   endforeach()
   list(FILTER all EXCLUDE REGEX "/shell/gui/main\\.cpp$")

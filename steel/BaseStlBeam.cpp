@@ -193,18 +193,7 @@ void TBaseStlBeam::RedoBearings() {
   Bearings->Redo(in);
 }
 
-bool TBaseStlBeam::Renumber(int OldId, int NewId) {
-  if (OldId == NewId) return false;
-  // The bearings keep the beam's number; their additional loads' references follow.
-  bool result = Bearings->Renumber(OldId, NewId);
-  Bearings->EachReferenceText([&](std::string& text) { result = RenumberReferencesIn(text, OldId, NewId) || result; });
-  if (OldId == Id() && OldId != NewId) {
-    SetEdited(true);
-    SetId(NewId);
-    return true;
-  }
-  return result;
-}
+bool TBaseStlBeam::Renumber(int OldId, int NewId) { return Bearings->RenumberDesign(*this, OldId, NewId, true); }
 
 void TBaseStlBeam::AddSummaryLines(TLines& ts) {
   ts.push_back("<!>Use " + ExtSectName());

@@ -284,18 +284,7 @@ void TFlitchBeam::AddSummaryLines(TLines& ts) {
   if (MemberFails()) ts.push_back("<!><e>" + FailMsg());
 }
 
-bool TFlitchBeam::Renumber(int OldId, int NewId) {
-  if (OldId == NewId) return false;
-  // The bearings keep the beam's number; their additional loads' references follow.
-  bool changed = Bearings->Renumber(OldId, NewId);
-  Bearings->EachReferenceText([&](std::string& text) { changed = RenumberReferencesIn(text, OldId, NewId) || changed; });
-  if (Id() == OldId && OldId != NewId) {
-    SetEdited(true);
-    fId = NewId;
-    changed = true;
-  }
-  return changed;
-}
+bool TFlitchBeam::Renumber(int OldId, int NewId) { return Bearings->RenumberDesign(*this, OldId, NewId, true); }
 
 void TFlitchBeam::CopyFrom(const TBaseItem& p) {
   TTimSection::CopyFrom(p);

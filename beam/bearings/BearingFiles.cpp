@@ -6,9 +6,11 @@
 #include "core/UserMessages.h"
 #include "core/model/DesignData.h"
 #include "core/model/NotesMerge.h"
+#include "core/model/ReferenceTexts.h"
 #include "core/project/XmlNode.h"
 #include "core/queue/LineQueue.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/TypedNumberRead.h"
 
 namespace {
 
@@ -227,6 +229,19 @@ bool TBearings::Renumber(int OldId, int NewId) {
   if (Id != OldId || OldId == NewId) return false;
   Id = NewId;
   return true;
+}
+
+bool TBearings::RenumberDesign(TBaseItem& design, int OldId, int NewId, bool withReferences) {
+  if (OldId == NewId) return false;
+  bool changed = Renumber(OldId, NewId);
+  if (withReferences)
+    EachReferenceText([&](std::string& text) { changed = RenumberReferencesIn(text, OldId, NewId) || changed; });
+  if (design.Id() == OldId) {
+    design.SetEdited(true);
+    design.SetId(NewId);
+    changed = true;
+  }
+  return changed;
 }
 
 void TBearings::EachReferenceText(const std::function<void(std::string&)>& f) {

@@ -106,6 +106,11 @@ class TBearings {
   // references in the additional loads are the beam item's, walked through
   // EachReferenceText.)
   bool Renumber(int OldId, int NewId);
+  // A design holding these bearings (a steel, timber or flitch beam) renumbered: the design
+  // and the bearings take NewId where they had OldId, and, withReferences, the additional
+  // loads' references follow (a beam holding the design renumbers those with the rest of its
+  // references instead). True when anything changed.
+  bool RenumberDesign(TBaseItem& design, int OldId, int NewId, bool withReferences);
   // The project's load entry has changed (dl: to dead + live): the additional loads follow
   // by the rule columns and posts use. To dead + live, a brought-forward total "#3R1"
   // becomes "#3R1D" and "#3R1L", a typed total stays the live load; to totals, the parts

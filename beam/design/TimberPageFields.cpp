@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/model/DesignTexts.h"
 #include "core/text/TextHelpers.h"
 
 namespace {
@@ -48,6 +49,12 @@ int LLClassItem(TLLClass Class) {
 TLLClass LLClassOfItem(int Item) {
   static const TLLClass classes[7] = {llDomestic, llOffice, llAssembly, llShop, llStorage, llRoof, llSnow};
   return classes[std::clamp(Item, 0, 6)];
+}
+
+std::vector<std::string> TimberLLClassList() {
+  std::vector<std::string> list;
+  for (int item = 0; item < 7; ++item) list.push_back(CapitaliseWords(LLClassNames[LLClassOfItem(item)]));
+  return list;
 }
 
 TTimberPageFields ReadTimberPage(const TTimData& d, int GradeCount) {

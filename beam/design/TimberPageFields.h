@@ -29,9 +29,9 @@ struct TTimberPageFields {
   std::vector<std::string> Notes;
 };
 
-// The live-load classes of the list, in list order.
-inline constexpr const char* TimberLLClassNames[7] = {"Domestic", "Office", "Assembly", "Retail",
-                                                      "Storage", "Roof", "Snow"};
+// The live-load classes of the list, in list order: each class's name with its first letter
+// capitalised ("Domestic" ... "Snow").
+std::vector<std::string> TimberLLClassList();
 inline constexpr const char* FlitchBoltSizes[6] = {"8", "10", "12", "16", "20", "24"};
 
 // Fills the fields from Data; GradeCount is the number of entries of the timber grade list

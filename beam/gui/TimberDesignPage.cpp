@@ -81,7 +81,7 @@ QGridLayout* TTimberDesignPage::BuildSizes() {
   cbWet->setToolTip("Service class 3 conditions apply");
   sizes->addWidget(cbWet, 3, 2);
   cbLL = new QComboBox(this);
-  for (const char* n : TimberLLClassNames) cbLL->addItem(n);
+  for (const std::string& n : TimberLLClassList()) cbLL->addItem(QString::fromStdString(n));
   cbLL->setToolTip("Select primary live load: used to calculate creep deflection");
   auto* ll = new QHBoxLayout;
   ll->addWidget(new QLabel("Primary LL:", this));

@@ -281,11 +281,11 @@ bool TBeam::Renumber(int OldId, int NewId) {
   if (OldId == NewId) return false;
   bool result = Id() == OldId || (Link != 0 && Link == OldId);
   EachReferenceText([&](std::string& text) { result = result || TextRefersTo(text, OldId); });
-  // The designs keep the beam's number (their bearings refuse a reference to the beam
-  // itself or a later item by it) and renumber their bearings' references; the base then
-  // renumbers the item and every reference of its list (those already renumbered stay).
-  if (fStl && fStl->Renumber(OldId, NewId)) result = true;
-  if (fTim && fTim->Renumber(OldId, NewId)) result = true;
+  // The designs and their bearings keep the beam's number (the bearings refuse a reference
+  // to the beam itself or a later item by it); the base then renumbers the item and every
+  // reference of its list, the bearings' among them, once.
+  if (fStl && fStl->Bearings && fStl->Bearings->RenumberDesign(*fStl, OldId, NewId, false)) result = true;
+  if (fTim && fTim->Bearings && fTim->Bearings->RenumberDesign(*fTim, OldId, NewId, false)) result = true;
   TBeamAnalysis::Renumber(OldId, NewId);
   if (result) {
     SetEdited(true);

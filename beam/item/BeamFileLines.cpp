@@ -14,6 +14,7 @@
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectReading.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/TypedNumberRead.h"
 #include "platform/codec/Win1252.h"
 
 namespace {

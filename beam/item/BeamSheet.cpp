@@ -104,7 +104,7 @@ void TBeam::HeadingLines() {
   T += std::to_string(IsBeam ? -(right + W[8] + 1) : -right);
   fTabLine = T;
 
-  const std::string last = "!" + T.substr(T.rfind(',') + 1);
+  const std::string last = "!" + AfterLastComma(T);
   BothLinesAdd(last);
   if (IsBeam) {
     const std::string L1 = "<e>Beam<->: <e>" + Location + "<->" + "<!><e>Span: " + FloatToStr3Dec(fSpan) + " m.";

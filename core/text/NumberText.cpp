@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/UserMessages.h"
 #include "core/text/CheckedMath.h"
 #include "core/text/DecimalDigits.h"
 #include "core/text/NumberFormat.h"
@@ -305,12 +304,13 @@ bool CheckNumberText(std::string& S, int Decimals, double Min, double Max) {
   return ok;
 }
 
-std::string CheckLoadExpression(std::string_view S) {
-  std::string t(S);
-  if (t.find(',') != std::string::npos) {
-    WarningBox("Expression error", "Irregular load expression: " + t);
-    t = DeleteChar(',', t);
-    t.push_back('?');
+TPreparedLoadExpression PrepareLoadExpression(std::string_view S) {
+  TPreparedLoadExpression out{std::string(S), false};
+  if (out.text.find(',') != std::string::npos) {
+    out.refused = true;
+    out.text = DeleteChar(',', out.text);
+    out.text.push_back('?');
   }
-  return ReplaceChar('.', DecimalSeparator(), t);
+  out.text = ReplaceChar('.', DecimalSeparator(), out.text);
+  return out;
 }

@@ -87,10 +87,15 @@ bool AllDigits(std::string_view S);
 // Min <= value <= Max. S is rewritten with the clamped value when Decimals > 0 (fixed) or
 // Decimals = -1 (FloatToStr3Dec).
 bool CheckNumberText(std::string& S, int Decimals, double Min, double Max);
-// A load expression from outside: a text holding "," is reported in the warning box
-// "Expression error" / "Irregular load expression: " + S, loses every "," and gets "?"
-// appended so that it cannot evaluate; then every "." becomes the user's decimal separator.
-std::string CheckLoadExpression(std::string_view S);
+// A load expression from outside made ready for evaluation: a text holding "," loses every
+// "," and gets "?" appended so that it cannot evaluate (refused, for the caller to tell the
+// user: CheckLoadExpression, core/text/TypedNumberRead.h); then every "." becomes the user's
+// decimal separator.
+struct TPreparedLoadExpression {
+  std::string text;
+  bool refused = false;
+};
+TPreparedLoadExpression PrepareLoadExpression(std::string_view S);
 
 // ---- Characters and substrings -----------------------------------------------------------
 

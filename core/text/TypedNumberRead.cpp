@@ -1,5 +1,8 @@
 #include "core/text/TypedNumberRead.h"
 
+#include <utility>
+
+#include "core/UserMessages.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
 
@@ -35,6 +38,12 @@ std::string DecimalCommasAsPoints(std::string_view S) {
 }
 
 }  // namespace
+
+std::string CheckLoadExpression(std::string_view S) {
+  TPreparedLoadExpression prepared = PrepareLoadExpression(S);
+  if (prepared.refused) WarningBox("Expression error", "Irregular load expression: " + std::string(S));
+  return std::move(prepared.text);
+}
 
 std::string TypedNumberFromFile(std::string_view S) {
   const std::string points = DecimalCommasAsPoints(S);

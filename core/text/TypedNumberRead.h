@@ -10,6 +10,11 @@
 #include <string_view>
 #include <vector>
 
+// A load expression from a file made ready for evaluation (PrepareLoadExpression,
+// core/text/TextHelpers.h); one holding "," is refused, and the user told in the warning box
+// "Expression error" / "Irregular load expression: " + S.
+std::string CheckLoadExpression(std::string_view S);
+
 // A typed number (a size, an offset, a moment, an effective length, a deflection limit)
 // from a file: decimal commas between digits read as decimal points, then prepared as a
 // typed text is (CheckLoadExpression: a "," left over is refused with its warning; "."

@@ -171,6 +171,9 @@ TEST(TimberPageFields, LiveLoadClassesMapToTheListAndBack) {
     EXPECT_EQ(LLClassItem(c.read), c.item) << c.read;
     EXPECT_EQ(LLClassOfItem(c.item), c.written) << c.item;
   }
+  // The list the page shows, each name with its first letter capitalised.
+  EXPECT_EQ(TimberLLClassList(),
+            (std::vector<std::string>{"Domestic", "Office", "Assembly", "Retail", "Storage", "Roof", "Snow"}));
 }
 
 TEST(TimberPageFields, TypedSizesAndLimitsFollowTheirRules) {

@@ -11,6 +11,7 @@
 #include "core/expr/ExprCorrector.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/TypedNumberRead.h"
 #include "fakes/FakeMainWindow.h"
 #include "fakes/RecordingUserMessages.h"
 

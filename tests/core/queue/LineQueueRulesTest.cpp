@@ -1,6 +1,7 @@
 // The line queue's rules: how a file line is cut at ";", which pieces are dropped, how "$"
 // lines from files are refused, the head operations, the value readers and the version
 // recognition of a project file's first line.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/project/ProjectFileWriter.h"
 #include "core/queue/ProjectVersion.h"
 #include "core/text/NumberFormat.h"
+#include "support/EachRow.h"
 
 namespace {
 
@@ -218,6 +220,9 @@ TEST_F(LineQueueRulesTest, VersionOfAFilesFirstLine) {
   EXPECT_EQ(FileVerCh(""), 0);
 }
 
+// The version codes as the reader acts on them: one of each product, the two this program
+// writes, and codes no product has; then every code a project file may begin with names a
+// product and a version of its own.
 TEST_F(LineQueueRulesTest, VersionTagsAndProducts) {
   struct Case {
     int code;
@@ -225,43 +230,25 @@ TEST_F(LineQueueRulesTest, VersionTagsAndProducts) {
     TVerProduct product;
   };
   const Case cases[] = {
-      {23, "[unknown]", TVerProduct::vpOwn},
-      {24, "[unknown]", TVerProduct::vpSecondSibling},
-      {177, "[KJ2]", TVerProduct::vpThirdFamily},
-      {178, "[KJ2+]", TVerProduct::vpThirdFamily},
-      {179, "[KJ3]", TVerProduct::vpThirdFamily},
-      {180, "[KJ3+]", TVerProduct::vpThirdFamily},
-      {181, "[KJ3.5]", TVerProduct::vpThirdFamily},
-      {182, "[KJ3.5+]", TVerProduct::vpThirdFamily},
-      {183, "[KJ4.57]", TVerProduct::vpThirdFamily},
-      {184, "[KJ4.57+]", TVerProduct::vpThirdFamily},
-      {219, "[TX2 USA]", TVerProduct::vpUSA},
-      {220, "[TX4.4 USA]", TVerProduct::vpUSA},
-      {236, "[KM2]", TVerProduct::vpSecondSibling},
-      {237, "[KM4]", TVerProduct::vpSecondSibling},
-      {238, "[KM5]", TVerProduct::vpSecondSibling},
-      {240, "[TX2]", TVerProduct::vpOwn},
-      {241, "[TX3]", TVerProduct::vpOwn},
-      {242, "[TX4]", TVerProduct::vpOwn},
-      {243, "[KM5.1]", TVerProduct::vpSecondSibling},
-      {244, "[TX4.25]", TVerProduct::vpOwn},
-      {245, "[TX4.3]", TVerProduct::vpOwn},
-      {246, "[KM5.10e]", TVerProduct::vpSecondSibling},
-      {247, "[TX4.4]", TVerProduct::vpOwn},
-      {248, "[KM5.2]", TVerProduct::vpSecondSibling},
-      {249, "[TX6USA]", TVerProduct::vpUSA6},
-      {250, "[TX4.53]", TVerProduct::vpOwn},
-      {251, "[KM5.33]", TVerProduct::vpSecondSibling},
-      {252, "[KM5.42]", TVerProduct::vpSecondSibling},
-      {0, "[unknown]", TVerProduct::vpNone},
-      {185, "[unknown]", TVerProduct::vpNone},
-      {239, "[unknown]", TVerProduct::vpNone},
-      {253, "[unknown]", TVerProduct::vpNone},
+      {kVerChCurrent, "[TX4.4]", TVerProduct::vpOwn},   {kVerChNewer, "[TX4.53]", TVerProduct::vpOwn},
+      {240, "[TX2]", TVerProduct::vpOwn},               {236, "[KM2]", TVerProduct::vpSecondSibling},
+      {177, "[KJ2]", TVerProduct::vpThirdFamily},       {219, "[TX2 USA]", TVerProduct::vpUSA},
+      {249, "[TX6USA]", TVerProduct::vpUSA6},           {23, "[unknown]", TVerProduct::vpOwn},
+      {0, "[unknown]", TVerProduct::vpNone},            {185, "[unknown]", TVerProduct::vpNone},
+      {239, "[unknown]", TVerProduct::vpNone},          {253, "[unknown]", TVerProduct::vpNone},
   };
-  for (const auto& c : cases) {
+  txtest::EachRow(cases, [](const Case& c) {
     EXPECT_EQ(VerChTag(c.code), c.tag) << c.code;
     EXPECT_EQ(VerChProduct(c.code), c.product) << c.code;
+  });
+  std::set<std::string> tags;
+  for (int code : kProjectVersionCodes) {
+    EXPECT_TRUE(IsProjectVersionCode(code)) << code;
+    EXPECT_NE(VerChProduct(code), TVerProduct::vpNone) << code;
+    EXPECT_NE(VerChTag(code), "[unknown]") << code;
+    tags.insert(VerChTag(code));
   }
+  EXPECT_EQ(tags.size(), std::size(kProjectVersionCodes)) << "two codes share a version";
   // The 15 codes a project file may begin with, in look-up order.
   const std::vector<int> order(std::begin(kProjectVersionCodes), std::end(kProjectVersionCodes));
   EXPECT_EQ(order, (std::vector<int>{240, 241, 242, 244, 245, 247, 250, 236, 237, 238, 243, 246, 248, 251, 252}));

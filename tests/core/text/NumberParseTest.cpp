@@ -7,6 +7,7 @@
 #include "core/text/CheckedMath.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/TypedNumberRead.h"
 
 namespace {
 
@@ -169,6 +170,17 @@ TEST_F(CheckLoadExpressionTest, CommaIsReportedAndTheTextMarked) {
   EXPECT_EQ(marked.find(','), std::string::npos);
   EXPECT_EQ(marked.back(), '?');
   EXPECT_EQ(marked, "15?");
+}
+
+// Preparing the text tells nobody: the fault comes back to the reader, which tells the user.
+TEST_F(CheckLoadExpressionTest, PreparingAnExpressionReturnsTheFaultAndShowsNothing) {
+  const TPreparedLoadExpression refused = PrepareLoadExpression("1,5");
+  EXPECT_TRUE(refused.refused);
+  EXPECT_EQ(refused.text, "15?");
+  const TPreparedLoadExpression plain = PrepareLoadExpression("2.5x3");
+  EXPECT_FALSE(plain.refused);
+  EXPECT_EQ(plain.text, "2.5x3");
+  EXPECT_TRUE(messages_.boxes.empty());
 }
 
 TEST_F(CheckLoadExpressionTest, PlainExpressionsPassWithoutWarning) {

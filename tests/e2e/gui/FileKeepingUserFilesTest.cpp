@@ -25,6 +25,12 @@
 #include <vector>
 
 #include "PageEditorSession.h"
+#include "core/project/QAIniWriter.h"
+#include "sheets/gui/Viewer.h"
+#include "shell/gui/SheetReports.h"
+#include "shell/gui/PrintCommands.h"
+#include "support/EachRow.h"
+#include "WriteWatch.h"
 #include "beam/gui/DiagramWindows.h"
 #include "TestEnvironment.h"
 #include "core/files/Backup.h"
@@ -111,6 +117,68 @@ class UserFileKeeping : public PageEditorSession {
     txtest::Settle();
   }
 
+  // The saves of the user's own files, each as the user makes it, onto nextName_: the
+  // text page's export to its file, the object page's Save copy as, the catalogue's Save,
+  // a diagram saved as a picture.
+  struct UserFileSave {
+    const char* what;
+    const char* file;
+    const char* heading;
+    std::function<void()> save;
+  };
+  std::vector<UserFileSave> UserFileSaves() {
+    return {
+        {"text page: Export to text file", "FloorBeamNote.txt", "File write error",
+         [this] {
+           TViewer* v = ActivateSheet(8);
+           ASSERT_NE(v, nullptr);
+           // "Export Project Text to a User Text Page file", "Replace existing file?"
+           Messages().QueueAnswers({mrYes, mrYes});
+           QAction* exportLine = Line(v->WindowMenu(), "Export to text file ...");
+           ASSERT_NE(exportLine, nullptr);
+           exportLine->trigger();
+         }},
+        {"object page: Save copy as", "SketchCopy.txt", "Object error",
+         [this] {
+           TObjectPageWindow* w = Newest<TObjectPageWindow>();
+           ASSERT_NE(w, nullptr);
+           Line(w->ObjectMenu(), "Save copy as...")->trigger();
+         }},
+        {"catalogue: Save catalogue as an HTML file", "Projects.htm", "Catalogue not saved",
+         [this] {
+           Trigger("acCatalogue");
+           TCatViewer* cat = Newest<TCatViewer>();
+           ASSERT_NE(cat, nullptr);
+           const std::string name = nextName_;
+           cat->AskSaveName = [name](const std::string&, const std::string&, const std::string&) { return name; };
+           auto* save = cat->findChild<QPushButton*>(QStringLiteral("btSave"));
+           ASSERT_NE(save, nullptr);
+           save->click();
+         }},
+        {"diagram: Save as PNG file", "RoofBeam.png", "Error saving diagram",
+         [this] {
+           TViewer* v = ActivateSheet(1);
+           ASSERT_NE(v, nullptr);
+           QAction* open = MenuLine(v->WindowMenu(), "Loading diagram");
+           ASSERT_NE(open, nullptr);
+           open->trigger();
+           TChartForm* chart = nullptr;
+           txtest::SpinUntil([&] {
+             for (TChartForm* c : DiagramWindows(Win().MdiArea()))
+               if (c->Kind() == TDiagramKind::Loading) chart = c;
+             return chart != nullptr;
+           });
+           ASSERT_NE(chart, nullptr);
+           const QString name = QString::fromStdString(nextName_);
+           TChartForm::SetPictureFileAsker([name](QWidget*, const QString&, const QString&) { return name; });
+           QAction* save = MenuLine(chart->PopupMenu(), "Save as PNG file");
+           ASSERT_NE(save, nullptr);
+           save->trigger();
+           TChartForm::SetPictureFileAsker({});
+         }},
+    };
+  }
+
   std::string nextName_;
   std::int64_t now_ = 0;
 
@@ -125,62 +193,9 @@ class UserFileKeeping : public PageEditorSession {
 // name. Now the old file is there whole, its backup holds it too, the user is told
 // and no temporary file is left; with room again the same command replaces the file.
 TEST_F(UserFileKeeping, AFailedSaveLeavesTheUsersFileWholeAndSaysSo) {
-  struct Case {
-    const char* what;
-    const char* file;
-    const char* heading;
-    std::function<void()> save;
-  };
-  const std::vector<Case> cases = {
-      {"text page: Export to text file", "FloorBeamNote.txt", "File write error",
-       [this] {
-         TViewer* v = ActivateSheet(8);
-         ASSERT_NE(v, nullptr);
-         // "Export Project Text to a User Text Page file", "Replace existing file?"
-         Messages().QueueAnswers({mrYes, mrYes});
-         Line(v->WindowMenu(), "Export to text file ...")->trigger();
-       }},
-      {"object page: Save copy as", "SketchCopy.txt", "Object error",
-       [this] {
-         TObjectPageWindow* w = Newest<TObjectPageWindow>();
-         ASSERT_NE(w, nullptr);
-         Line(w->ObjectMenu(), "Save copy as...")->trigger();
-       }},
-      {"catalogue: Save catalogue as an HTML file", "Projects.htm", "Catalogue not saved",
-       [this] {
-         Trigger("acCatalogue");
-         TCatViewer* cat = Newest<TCatViewer>();
-         ASSERT_NE(cat, nullptr);
-         const std::string name = nextName_;
-         cat->AskSaveName = [name](const std::string&, const std::string&, const std::string&) { return name; };
-         auto* save = cat->findChild<QPushButton*>(QStringLiteral("btSave"));
-         ASSERT_NE(save, nullptr);
-         save->click();
-       }},
-      {"diagram: Save as PNG file", "RoofBeam.png", "Error saving diagram",
-       [this] {
-         TViewer* v = ActivateSheet(1);
-         ASSERT_NE(v, nullptr);
-         QAction* open = MenuLine(v->WindowMenu(), "Loading diagram");
-         ASSERT_NE(open, nullptr);
-         open->trigger();
-         TChartForm* chart = nullptr;
-         txtest::SpinUntil([&] {
-           for (TChartForm* c : DiagramWindows(Win().MdiArea()))
-             if (c->Kind() == TDiagramKind::Loading) chart = c;
-           return chart != nullptr;
-         });
-         ASSERT_NE(chart, nullptr);
-         const QString name = QString::fromStdString(nextName_);
-         TChartForm::SetPictureFileAsker([name](QWidget*, const QString&, const QString&) { return name; });
-         QAction* save = MenuLine(chart->PopupMenu(), "Save as PNG file");
-         ASSERT_NE(save, nullptr);
-         save->trigger();
-         TChartForm::SetPictureFileAsker({});
-       }},
-  };
+  const std::vector<UserFileSave> cases = UserFileSaves();
   const std::string old = "old\r\n";
-  for (const Case& c : cases) {
+  for (const UserFileSave& c : cases) {
     SCOPED_TRACE(c.what);
     const fs::path file = Folder() / c.file;
     txtest::WriteFileBytes(file, old);
@@ -443,4 +458,120 @@ TEST_F(UserFileKeeping, UserSetupCopyToFileKeepsTheChosenFileWhole) {
     }
   }
   TSetupDlg::SetCopyTargetAsker({});
+}
+
+// Every command that writes a file the user keeps, watched at the file system (what reached
+// the kernel, whoever made it): no file is ever written under its own name, each arrives
+// whole by a rename over it, when it is new and when it replaces one. The project's Save
+// (with the QA file too), Save As and XML export, a sheet and the project list printed to
+// PDF files, the user's own files and User Setup's copy of a settings file; the folder of
+// the project and the settings folder are watched.
+TEST_F(UserFileKeeping, NoCommandWritesAFileUnderItsOwnName) {
+  // run(replacing): the command, the second time over a file it made the first time.
+  struct Command {
+    const char* what;
+    fs::path file;
+    std::function<void(bool)> run;
+    bool replaces = true;  // false: a command that never writes over its file
+  };
+  auto printActiveToPdf = [this](const fs::path& pdf) {
+    SetPrintAsk({[](const std::string&) { return TPrintChoice::PdfFile; },
+                 [pdf](const QString&) { return QString::fromStdString(pdf.string()); }});
+    Trigger("acPrint");
+    txtest::SpinUntil([&] { return Idle() && fs::exists(pdf); });
+    txtest::Settle();
+    SetPrintAsk({});
+  };
+  const fs::path other = Folder() / "Other.txv";
+  const fs::path keep = Folder() / "keep.ini";
+  std::vector<Command> commands = {
+      {"Save", SampleFile(),
+       [this](bool) {
+         Win().SetPrjNotSaved(true);
+         Trigger("acFileSave");
+       }},
+      {"Save with the QA file", QAIniFileName(SampleFile()),
+       [this](bool) {
+         AppSettings.QAINIFile = true;
+         Win().SetPrjNotSaved(true);
+         Trigger("acFileSave");
+         AppSettings.QAINIFile = false;
+       },
+       false},
+      {"Export to XML", Folder() / "Export.pvb",
+       [this](bool replacing) {
+         if (replacing) Messages().QueueAnswers({mrYes});  // "... already exists. Replace it?"
+         const std::string xml = (Folder() / "Export.pvb").string();
+         Win().Options().SaveDialogAnswer = [xml](const std::string&, const std::string&) { return xml; };
+         Trigger("acExportXML");
+         Win().Options().SaveDialogAnswer = [](const std::string&, const std::string&) { return std::string(); };
+       }},
+      {"a sheet printed to a PDF file", Folder() / "Sheet.pdf",
+       [this, printActiveToPdf](bool) {
+         ASSERT_NE(ActivateSheet(1), nullptr);
+         printActiveToPdf(Folder() / "Sheet.pdf");
+       }},
+      {"Print Project to a PDF file", Folder() / "Project.pdf",
+       [this, printActiveToPdf](bool) {
+         Trigger("acPrtPrj");
+         TViewer* list = TViewer::FindWithTag(PrintProjectTag);
+         ASSERT_NE(list, nullptr);
+         Win().MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(list->Frame()));
+         printActiveToPdf(Folder() / "Project.pdf");
+       }},
+      {"User Setup: Copy to file", keep,
+       [this, keep](bool) {
+         TSetupDlg::SetCopyTargetAsker([keep](QWidget*, const QString&) { return QString::fromStdString(keep.string()); });
+         OpenModal([&] { Trigger("acUserSetup"); }, QStringLiteral("user_setup_copy_watched"), [&](QWidget* w) {
+           auto* dlg = dynamic_cast<TSetupDlg*>(w);
+           ASSERT_NE(dlg, nullptr);
+           dlg->CopyFile(TSetupFileField::UserIni);
+           dlg->reject();
+         });
+         TSetupDlg::SetCopyTargetAsker({});
+       }},
+      {"Save As", other,
+       [this, other](bool replacing) {
+         Win().Options().SaveDialogAnswer = [other](const std::string&, const std::string&) { return other.string(); };
+         // "... already exists. Replace it?": Yes; "Change project name to ...": No.
+         if (replacing)
+           Messages().QueueAnswers({mrYes, mrNo});
+         else
+           Messages().QueueAnswers({mrNo});
+         Trigger("acFileSaveAs");
+         Win().Options().SaveDialogAnswer = [](const std::string&, const std::string&) { return std::string(); };
+       }},
+  };
+  // The user's own files first: Save As, last, leaves the project under another name.
+  std::vector<Command> userFiles;
+  // (A text page exported to its file becomes that file's page: it is exported once.)
+  for (UserFileSave& save : UserFileSaves()) {
+    const bool once = std::string(save.what).rfind("text page", 0) == 0;
+    userFiles.push_back({save.what, Folder() / save.file,
+                         [this, save, once, file = Folder() / save.file](bool replacing) {
+                           if (replacing && once) return;
+                           nextName_ = file.string();
+                           save.save();
+                         },
+                         !once});
+  }
+  commands.insert(commands.begin(), userFiles.begin(), userFiles.end());
+  txtest::WriteWatch watch({Folder(), fs::path(UserIniFileName()).parent_path()});
+  ASSERT_TRUE(watch.Watching());
+  txtest::EachRow(commands, [&](const Command& c) {
+    SCOPED_TRACE(c.what);
+    for (const bool replacing : {false, true}) {
+      SCOPED_TRACE(replacing ? "replacing the file" : "a new file");
+      watch.Forget();
+      Forget();
+      c.run(replacing);
+      txtest::SpinUntil(Idle);
+      txtest::Settle();
+      EXPECT_TRUE(fs::exists(c.file)) << ProgramComplaints();
+      if (!replacing || c.replaces) {
+        EXPECT_NE(watch.Seen().find(c.file.string() + "\n"), std::string::npos) << "the watch did not see the file made";
+      }
+      EXPECT_EQ(watch.WrittenInPlace(), "") << "written under its own name";
+    }
+  });
 }

@@ -11,6 +11,7 @@
 // with its reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <functional>
@@ -54,29 +55,32 @@ const std::vector<std::pair<const char*, std::regex>>& FileRoutines() {
 }
 
 // Functions outside the file-keeping piece allowed to call such a routine (the start of the
-// demangled function name, up to its parameters; the start of the routine's name, "" for
-// any), and why. std::ifstream opens its file through std::basic_filebuf::open, which a
-// writing stream opened by hand would call too: the functions that read that way are
-// allowed that routine alone, each reading with std::ifstream only.
+// demangled function name, up to its parameters), the routines each may call (their names
+// exactly, up to the parameters, "|" between two), and why. No exception covers a family of
+// routines: a copy added where a removal is allowed is a routine of its own, and is caught.
+// std::ifstream opens its file through std::basic_filebuf::open, which a writing stream
+// opened by hand would call too: the functions that read that way are allowed that routine
+// alone, each reading with std::ifstream only.
 struct Allowed {
   const char* function;
-  const char* routine;
+  const char* routines;
   const char* why;
   bool mayBeInlined = false;  // the compiler may fold the function into its callers
 };
 
-constexpr const char* kReadStream = "std::basic_filebuf<char, std::char_traits<char> >::open(";
+constexpr const char* kReadStream = "std::basic_filebuf<char, std::char_traits<char> >::open";
 
 const Allowed kAllowed[] = {
-    {"txp::MoveToTrash", "", "the trash: a deleted file moved there, under a name of its own in the trash folder"},
-    {"txp::CopyToTrash", "",
+    {"txp::MoveToTrash", "unlink",
+     "the trash: a deleted file moved there, under a name of its own in the trash folder"},
+    {"txp::CopyToTrash", "unlink",
      "the trash: a file's copy made under a hidden name in the trash folder and renamed into place there"},
-    {"txp::(anonymous namespace)::ClaimTrashSlot", "",
+    {"txp::(anonymous namespace)::ClaimTrashSlot", "open|unlink",
      "the trash: its .trashinfo file, created new (O_EXCL) under a name of its own"},
     {"OkToOverwrite", "open",
      "opens a file for writing without creating or truncating it, to see whether another program holds a lock "
      "on it; writes nothing"},
-    {"TBaseItem::CreatePDF", "std::filesystem::", "removes a PDF file before it is made again"},
+    {"TBaseItem::CreatePDF", "std::filesystem::remove", "removes a PDF file before it is made again"},
     {"(anonymous namespace)::RunTool", "posix_spawnp",
      "the desktop's database tools (update-mime-database, update-desktop-database), started with their output "
      "sent to /dev/null"},
@@ -88,13 +92,36 @@ const Allowed kAllowed[] = {
     {"PrintTextDocument", "QPrinter::setOutputFileName", "as PrintActiveWindow"},
     {"(anonymous namespace)::SentToPdfFile", "QPrinter::setOutputFileName", "as PrintActiveWindow (where not inlined)",
      true},
-    {"txp::ListenLocal", "",
+    {"txp::ListenLocal", "rename|unlink",
      "the single-instance socket file: made in a private folder and moved into place over one a crashed copy "
      "left"},
     {"txp::RemoveLocalSocketFile", "unlink", "removes the single-instance socket file its listener made"},
     {"txp::IsCompoundFile", kReadStream, "reads a file's first bytes"},
     {"txp::(anonymous namespace)::UserDir", kReadStream, "reads the desktop's user-dirs.dirs"},
 };
+
+// A routine's name without its parameters or addend: "QFile::open(QFlags<...>)" -> "QFile::open".
+std::string RoutineName(const std::string& routine) {
+  int depth = 0;
+  for (std::size_t i = 0; i < routine.size(); ++i) {
+    if (routine[i] == '<') ++depth;
+    if (routine[i] == '>') --depth;
+    if (depth == 0 && (routine[i] == '(' || routine[i] == '@')) return routine.substr(0, i);
+  }
+  return routine;
+}
+
+// Whether the routine is one of the "|"-separated names.
+bool OneOf(const std::string& routine, const std::string& names) {
+  const std::string name = RoutineName(routine);
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t bar = names.find('|', from);
+    if (names.compare(from, bar == std::string::npos ? std::string::npos : bar - from, name) == 0) return true;
+    if (bar == std::string::npos) return false;
+    from = bar + 1;
+  }
+}
 
 struct Call {
   std::string object;    // the object file
@@ -209,7 +236,7 @@ const Allowed* AllowedFor(const std::string& function, const std::string& routin
   for (const Allowed& a : kAllowed) {
     const std::string name = a.function;
     if (function.rfind(name, 0) == 0 && function.size() > name.size() && function[name.size()] == '(' &&
-        routine.rfind(a.routine, 0) == 0)
+        OneOf(routine, a.routines))
       return &a;
   }
   return nullptr;
@@ -234,7 +261,7 @@ const Scan& ProgramScan() {
 // The check sees the program: every library was read, and the file-keeping piece is seen
 // making the calls it exists to make (a scan that found nothing would pass any program).
 TEST(CompiledFileWrites, TheScanSeesTheProgramAndTheFileKeepingPiece) {
-  if (!HaveObjdump()) GTEST_SKIP() << "objdump (binutils) is not installed";
+  ASSERT_TRUE(HaveObjdump()) << "objdump (binutils) is not installed: tools/ensure-deps installs it";
   const Scan& scan = ProgramScan();
   EXPECT_GT(scan.objects.size(), 300u) << "the program's objects were not all read";
   std::set<std::string> pieceRoutines;
@@ -247,7 +274,7 @@ TEST(CompiledFileWrites, TheScanSeesTheProgramAndTheFileKeepingPiece) {
 }
 
 TEST(CompiledFileWrites, OnlyTheFileKeepingPieceOpensOrChangesAFileByName) {
-  if (!HaveObjdump()) GTEST_SKIP() << "objdump (binutils) is not installed";
+  ASSERT_TRUE(HaveObjdump()) << "objdump (binutils) is not installed: tools/ensure-deps installs it";
   std::map<std::string, std::set<std::string>> found;  // object and function -> routines
   for (const Call& c : ProgramScan().calls) {
     if (InFileKeepingPiece(c.object)) continue;
@@ -264,13 +291,34 @@ TEST(CompiledFileWrites, OnlyTheFileKeepingPieceOpensOrChangesAFileByName) {
 // An exception no function of the program needs any more is gone from the list: one left
 // standing would let the next function of that name open a file unseen.
 TEST(CompiledFileWrites, EveryExceptionIsStillUsed) {
-  if (!HaveObjdump()) GTEST_SKIP() << "objdump (binutils) is not installed";
-  std::set<const Allowed*> used;
+  ASSERT_TRUE(HaveObjdump()) << "objdump (binutils) is not installed: tools/ensure-deps installs it";
+  std::set<std::string> used;  // "function|routine"
   for (const Call& c : ProgramScan().calls)
     if (!InFileKeepingPiece(c.object))
-      if (const Allowed* a = AllowedFor(c.function, c.routine)) used.insert(a);
-  for (const Allowed& a : kAllowed)
-    if (!a.mayBeInlined && used.count(&a) == 0)
-      ADD_FAILURE() << a.function << " is allowed " << (*a.routine != '\0' ? a.routine : "any routine")
-                    << " but no longer calls it: take the exception out";
+      if (const Allowed* a = AllowedFor(c.function, c.routine))
+        used.insert(std::string(a->function) + "|" + RoutineName(c.routine));
+  for (const Allowed& a : kAllowed) {
+    if (a.mayBeInlined) continue;
+    const std::string routines = a.routines;
+    for (std::size_t from = 0; from <= routines.size();) {
+      const std::size_t bar = std::min(routines.find('|', from), routines.size());
+      const std::string routine = routines.substr(from, bar - from);
+      if (!used.count(std::string(a.function) + "|" + routine))
+        ADD_FAILURE() << a.function << " is allowed " << routine << " but no longer calls it: take it out";
+      from = bar + 1;
+    }
+  }
+}
+
+// The names the exceptions are matched by, as the check reads them.
+TEST(CompiledFileWrites, ARoutineIsMatchedByItsWholeName) {
+  EXPECT_EQ(RoutineName("QFile::open(QFlags<QIODeviceBase::OpenModeFlag>)"), "QFile::open");
+  EXPECT_EQ(RoutineName("std::basic_filebuf<char, std::char_traits<char> >::open(char const*, std::_Ios_Openmode)"),
+            kReadStream);
+  EXPECT_EQ(RoutineName("unlink"), "unlink");
+  EXPECT_TRUE(OneOf("unlink", "open|unlink"));
+  EXPECT_TRUE(OneOf("open", "open|unlink"));
+  EXPECT_FALSE(OneOf("openat", "open|unlink")) << "a name is not a prefix of others";
+  EXPECT_FALSE(OneOf("std::filesystem::copy_file(std::filesystem::path const&, std::filesystem::path const&)",
+                     "std::filesystem::remove"));
 }

@@ -218,7 +218,7 @@ TEST_F(SteelBeamTest, CombinedCheckIsTheWorstOfEveryArrangementOnRandomBeams) {
   const std::vector<TStlSection*> sections = {Section('B', "178", "102", "19"), Section('B', "203", "133", "25"),
                                               Section('B', "254", "102", "22"), Section('B', "305", "165", "40"),
                                               Section('B', "356", "171", "51")};
-  for (TStlSection* s : sections) ASSERT_NE(s, nullptr);
+  ASSERT_EQ(std::count(sections.begin(), sections.end(), nullptr), 0) << "a section is not in the catalogue";
   Lcg g{20261215};
   const std::regex printed(R"(= ([0-9]+\.[0-9]{3}) at )");
   int failing = 0, passing = 0, notEverywhere = 0;

@@ -282,7 +282,10 @@ TEST_P(DiagramLabelInk, NoLabelMeetsAnotherOrAMark) {
       const Drawn d = DrawLayered(kind, 1, size);
       EXPECT_TRUE(d.whole.save(
           QDir(DiagramPictureFolder()).filePath(QString("labels-%1-%2.png").arg(c.name).arg(what.c_str()))));
-      ASSERT_FALSE(d.texts.empty());
+      if (d.texts.empty()) {
+        ADD_FAILURE() << what << ": no label drawn";
+        continue;
+      }
       for (std::size_t i = 0; i < d.texts.size(); ++i) {
         const auto& a = d.texts[i];
         if (a.ink.isEmpty()) continue;
