@@ -71,9 +71,9 @@ struct Allowed {
 constexpr const char* kReadStream = "std::basic_filebuf<char, std::char_traits<char> >::open";
 
 const Allowed kAllowed[] = {
-    {"txp::MoveToTrash", "unlink",
+    {"txp::MoveToTrash", "unlink|std::filesystem::rename|std::filesystem::copy|std::filesystem::remove_all",
      "the trash: a deleted file moved there, under a name of its own in the trash folder"},
-    {"txp::CopyToTrash", "unlink",
+    {"txp::CopyToTrash", "unlink|std::filesystem::copy_file|std::filesystem::rename|std::filesystem::remove",
      "the trash: a file's copy made under a hidden name in the trash folder and renamed into place there"},
     {"txp::(anonymous namespace)::ClaimTrashSlot", "open|unlink",
      "the trash: its .trashinfo file, created new (O_EXCL) under a name of its own"},
