@@ -8,7 +8,6 @@
 #include <QRadioButton>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,19 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class UpwardLiveLoadsNamed : public MainMenuSession {
- protected:
-  void RunProjectDetails(const std::function<void(TPrjDetailsDlg&)>& choose) {
-    Win().Options().PrjDetailsAnswer = [choose](TPrjDetailsDlg& dlg) {
-      choose(dlg);
-      return static_cast<int>(QDialog::Accepted);
-    };
-    Trigger("acPrjInfo");
-    ASSERT_TRUE(txtest::SpinUntil(Idle));
-    txtest::Settle();
-    Win().Options().PrjDetailsAnswer = {};
-  }
-};
+class UpwardLiveLoadsNamed : public MainMenuSession {};
 
 }  // namespace
 
@@ -69,9 +56,10 @@ TEST_F(UpwardLiveLoadsNamed, TheQuestionBeforeTotalsNamesEveryUpwardLiveLoad) {
   EXPECT_EQ(ProjectInfo.LoadEntry, leDeadLive) << "declined: nothing converted";
   // The beam's wind suction and its plant on the cantilever (which lifts R1), the column's
   // suction and its live load brought forward from that beam.
-  for (const char* name : {"item 1 load 3 \"wind\"", "item 2 load 1 \"canopy\"", "item 2 load 2 \"suction\""})
+  // (A beam numbers its loads in the order it sorts them: the UDL "wind" before the point load.)
+  for (const char* name : {"item 1 load 2 \"wind\"", "item 2 load 1 \"canopy\"", "item 2 load 2 \"suction\""})
     EXPECT_TRUE(Messages().Contains(name)) << name;
   EXPECT_TRUE(Messages().Contains("act upward"));
   EXPECT_FALSE(Messages().Contains("item 2 load 3")) << "a load pushing down is not named";
-  EXPECT_FALSE(Messages().Contains("item 1 load 2")) << "the beam's plant pushes down";
+  EXPECT_FALSE(Messages().Contains("\"plant\"")) << "the beam's plant pushes down";
 }
