@@ -2,10 +2,12 @@
 // reactions.
 #include "beam/BeamAnalysis.h"
 
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "beam/LivePieces.h"
 #include "core/UserMessages.h"
 #include "core/model/AbstractStlBeam.h"
 #include "core/model/RectSection.h"
@@ -152,12 +154,38 @@ float TBeamAnalysis::PatternReact(int ReactNo, TWhichLoads LdTypes, TFactored Fa
       sum += ReactNo == 1 ? ld->R1comp() : ld->R2comp();
       continue;
     }
+    // A live reaction brought forward: each of its giver's pieces by its own sign here.
+    if (!ld->BroughtLive().empty()) {
+      const double L = fSpan, x = ld->From();
+      const double toR2 = L > 0 ? x / L : 0.0, here = ReactNo == 2 ? toR2 : 1 - toR2;
+      for (const TLiveShare& piece : ld->BroughtLive())
+        if (piece.value * here * sign > 0) sum += piece.value * here;
+      continue;
+    }
     for (const TLoad::TShares& part : ld->PartShares()) {
       const double share = ReactNo == 1 ? part.r1 : part.r2;
       if (share * sign > 0) sum += share;
     }
   }
   return static_cast<float>(sum);
+}
+
+std::vector<std::string> TBeamAnalysis::UpwardLiveLoads() {
+  if (fEdited && !fRunning) RedoAll();
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < Loads.size(); ++i) {
+    TLoad* ld = Loads[i];
+    if (ld->Dur != duLive) continue;
+    if (MayActUpward(std::min(ld->LdW1(), ld->Typ == aVL ? ld->LdW2() : ld->LdW1()), ld->BroughtLive()))
+      names.push_back(UpwardLoadName(Id(), static_cast<int>(i) + 1, ld->LdName()));
+  }
+  return names;
+}
+
+TLiveShares TBeamAnalysis::LiveReactionShares(int ReactNo) {
+  if (fEdited && !fRunning) RedoAll();
+  if (!DeadLive() || !fGeometryFault.empty() || (ReactNo != 1 && ReactNo != 2)) return {};
+  return TLivePieces(*this).ReactionShares(ReactNo, Id());
 }
 
 // ---- RedoAll ----

@@ -64,6 +64,11 @@ class TBeamAnalysis : public TBaseBeam {
   // React. An edited beam is analysed first.
   float MaxReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored) override;
   float MinReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored);
+  // The live part of a reaction as the beam's live pieces (a live reaction it brings forward
+  // as its giver's pieces), each with its share; empty in total mode or without results.
+  TLiveShares LiveReactionShares(int ReactNo) override;
+  // The live loads with an upward value (w1 or w2 below 0) or an upward piece brought forward.
+  std::vector<std::string> UpwardLiveLoads() override;
 
   // ---- The analysis ----
   void RedoAll() override;

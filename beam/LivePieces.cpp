@@ -49,6 +49,16 @@ TLivePieces::TLivePieces(TAbstractBeam& beam) {
       p.P = ld->LdW1();
       p.region = p.lo < 0 ? 0 : (p.lo > fL ? 2 : 1);
       ends.push_back(p.lo);
+      // A live reaction brought forward is its giver's pieces, each switched by itself.
+      if (live && !ld->BroughtLive().empty()) {
+        for (const TLiveShare& share : ld->BroughtLive()) {
+          p.P = share.value;
+          p.fromItem = share.item;
+          p.fromPiece = share.piece;
+          add(p);
+        }
+        continue;
+      }
       add(p);
       continue;
     }
@@ -119,6 +129,25 @@ double TLivePieces::PieceM(const TPiece& p, double x) const {
   if (x > 0) m += R1 * x;
   if (x > fL) m += R2 * (x - fL);
   return m - (x * Fl - Ql);
+}
+
+double TLivePieces::Reaction(int i, int reactNo) const {
+  const TPiece& p = fPieces[static_cast<std::size_t>(i)];
+  const double F = p.point ? p.P : LoadOver(p.alpha, p.r, p.lo, p.hi);
+  // A cantilever alone: its root takes the whole load.
+  if (fL <= 0) return reactNo == 1 ? F : 0.0;
+  const double Q = p.point ? p.P * p.lo : MomentOver(p.alpha, p.r, p.lo, p.hi);
+  return reactNo == 2 ? Q / fL : F - Q / fL;
+}
+
+TLiveShares TLivePieces::ReactionShares(int reactNo, int item) const {
+  TLiveShares shares;
+  for (int i = 0; i < Count(); ++i) {
+    const TPiece& p = fPieces[static_cast<std::size_t>(i)];
+    const bool brought = p.fromItem != 0;
+    AddLiveShare(shares, {brought ? p.fromItem : item, brought ? p.fromPiece : i, Reaction(i, reactNo)});
+  }
+  return shares;
 }
 
 double TLivePieces::PieceV(const TPiece& p, double x) const {

@@ -44,10 +44,20 @@ class TLivePieces {
     double lo = 0, hi = 0;  // where it lies (a point load: lo = hi)
     double P = 0;           // a point load (kN, down positive)
     double alpha = 0, r = 0;  // a distributed one: w(s) = alpha + r s (kN/m)
+    // A piece of a live reaction brought forward from an earlier item: that item's piece
+    // (item 0: the beam's own load).
+    int fromItem = 0, fromPiece = 0;
   };
   int Count() const { return static_cast<int>(fPieces.size()); }
   const TPiece& Piece(int i) const { return fPieces[static_cast<std::size_t>(i)]; }
   double Span() const { return fL; }
+
+  // The share of piece i in reaction 1 or 2 (kN, upward positive).
+  double Reaction(int i, int reactNo) const;
+  // The live part of reaction 1 or 2 as the pieces it is made of: every piece with its share,
+  // a piece brought forward keeping the item and number it started with, the beam's own
+  // numbered in this beam's item.
+  TLiveShares ReactionShares(int reactNo, int item) const;
 
   // Moment (kNm, sagging positive) and shear (kN, the upward forces left of x less the loads
   // left of x) at x: of the fixed loads when i is -1, else of piece i.

@@ -365,10 +365,12 @@ void TLoad::SetKindAndDefaultPositions() {
 void TLoad::EvaluateFirstValue(const std::string& owner) {
   std::string& w1 = fData.Ld1XP;
   if (w1.empty()) w1 = "0";
+  fBroughtLive.clear();
   if (StartsWith(w1, '#')) {
     CheckBFReference(w1);
     if (StartsWith(w1, '#')) {
       Ld1Val = LinkedReaction(w1);
+      if (StartsWith(w1, '#') && Typ == aPL) fBroughtLive = BroughtForwardLiveShares(w1);
       if (StartsWith(w1, '?')) {
         WarningBox("B/F load error", "Item " + owner + " invalid load expression", w1);
         Edited = true;

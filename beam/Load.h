@@ -19,6 +19,7 @@
 
 #include "core/model/DesignData.h"
 #include "core/model/Enums.h"
+#include "core/model/LiveShares.h"
 
 // The kind of a load, in the order the beam sorts its loads.
 enum TLoadKind { aUDL, aRL, aVL, aPL, Undefined };
@@ -121,6 +122,9 @@ class TLoad {
   float LdW2() const { return Ld2Val; }
   TWhereActs WhereActs();
   bool IsEdited() const { return Edited; }
+  // The live pieces of a live reaction w1 brings forward ("#3R2L"), each with its share of
+  // LdW1's place; empty for any other load (see core/model/LiveShares.h).
+  const TLiveShares& BroughtLive() const { return fBroughtLive; }
 
   // ---- Rows and file lines ----
   // The project-file lines of the load with 0-based index i.
@@ -156,6 +160,7 @@ class TLoad {
   float fSpan = 0.0f;
   float fRoC = 0.0f;
   TWhereActs fWhereActs = waSpanOnly;
+  TLiveShares fBroughtLive;
   // The evaluated values in double, and what the span-part forms take from them, set by
   // the evaluation (PrepareForms).
   struct TForms {

@@ -6,6 +6,7 @@
 #include "core/dates/DateTexts.h"
 #include "core/files/FileNames.h"
 #include "core/model/DesignData.h"
+#include "core/model/LiveArrangements.h"
 #include "core/project/QAIniWriter.h"
 #include "core/queue/LineQueue.h"
 #include "core/text/TextHelpers.h"
@@ -50,12 +51,16 @@ std::string WithExtension(const std::string& fn, const std::string& ext) {
 }
 }  // namespace
 
-TLoadEntryDecision AskLoadEntryChange(TLoadEntry oldMode, TLoadEntry newMode, int itemCount) {
+TLoadEntryDecision AskLoadEntryChange(TLoadEntry oldMode, TLoadEntry newMode, int itemCount,
+                                      const std::vector<std::string>& upward) {
   if (oldMode == newMode) return TLoadEntryDecision::Unchanged;
   if (itemCount <= 0) return TLoadEntryDecision::ModeOnly;
-  const std::string change = "Do you want to change this project from " +
-                             std::string(newMode == leDeadLive ? "total loads to separate dead and live loads."
-                                                               : "separate dead and live loads to total loads.");
+  std::string change = "Do you want to change this project from " +
+                       std::string(newMode == leDeadLive ? "total loads to separate dead and live loads."
+                                                         : "separate dead and live loads to total loads.");
+  if (newMode == leTotal && !upward.empty())
+    change += " These live loads act upward, or may: as totals they would always relieve what they act on: " +
+              JoinedList(upward) + ".";
   if (QuestionBox(LoadEntryHeading, change + " CONTINUE?") != mrYes) return TLoadEntryDecision::PutBack;
   if (itemCount > 5 && QuestionBox(LoadEntryHeading, change + " ARE YOU SURE?") != mrYes)
     return TLoadEntryDecision::PutBack;

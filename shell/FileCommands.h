@@ -4,6 +4,7 @@
 // file dialogs and the project's files. The main window binds its menus and toolbar to them.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/model/Enums.h"
 
@@ -20,8 +21,11 @@ enum class TLoadEntryDecision {
 };
 
 // Asks "About to change load entry option" when the mode changed and the project has items:
-// once for 1 to 5 items, a second time (" ARE YOU SURE?") for more than 5.
-TLoadEntryDecision AskLoadEntryChange(TLoadEntry oldMode, TLoadEntry newMode, int itemCount);
+// once for 1 to 5 items, a second time (" ARE YOU SURE?") for more than 5. Going to total loads,
+// the question names the live loads that act upward (upward: their names), which in totals
+// would relieve always.
+TLoadEntryDecision AskLoadEntryChange(TLoadEntry oldMode, TLoadEntry newMode, int itemCount,
+                                      const std::vector<std::string>& upward = {});
 
 // The parts of the commands that belong to other windows: run when set.
 struct TFileCommandHooks {

@@ -64,7 +64,16 @@ std::intptr_t ReactionAnswer(std::intptr_t itemNo, std::intptr_t request) {
   return PackSingle(beam->MaxReact(reactNo, set, factored));
 }
 
+TLiveShares LiveSharesAnswer(int itemNo, int reactNo) {
+  TBaseItem* item = ItemNumbered(itemNo);
+  if (item == nullptr || dynamic_cast<TKeptItem*>(item) != nullptr) return {};
+  auto* calc = dynamic_cast<TBaseCalcItem*>(item);
+  if (calc == nullptr || !(HasReaction(item->What()) || item->What() == Stanch)) return {};
+  return calc->LiveReactionShares(reactNo);
+}
+
 void InstallItemDataAnswers(txp::MessageDispatcher& main) {
+  SetLiveSharesSource(LiveSharesAnswer);
   main.SetHandler(wmGetItemKind, [](txp::TMsgParam w, txp::TMsgParam) { return ItemKindAnswer(w); });
   main.SetHandler(wmGetReaction, [](txp::TMsgParam w, txp::TMsgParam l) { return ReactionAnswer(w, l); });
   main.SetHandler(wmIsDeadLive, [](txp::TMsgParam, txp::TMsgParam) -> txp::TMsgResult {

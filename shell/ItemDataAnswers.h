@@ -5,6 +5,8 @@
 // window and the test driver install the same answers on their message channel.
 #include <cstdint>
 
+#include "core/model/LiveShares.h"
+
 namespace txp {
 class MessageDispatcher;
 }
@@ -22,6 +24,11 @@ std::intptr_t ReactionAnswer(std::intptr_t itemNo, std::intptr_t request);
 // The bytes of a reaction request.
 std::intptr_t ReactionRequest(int supportNo, bool dead, bool live, bool factored);
 
-// Installs wmGetItemKind, wmGetReaction, wmIsDeadLive, wmGetAdvanceOption and
+// The pieces of the live part of a reaction of item itemNo (a beam's, a column's or a post's;
+// LiveReactionShares); empty for any other item or none.
+TLiveShares LiveSharesAnswer(int itemNo, int reactNo);
+
+// Installs the answer for the pieces of a brought-forward live part (SetLiveSharesSource),
+// wmGetItemKind, wmGetReaction, wmIsDeadLive, wmGetAdvanceOption and
 // wmSetAdvanceOption on the channel.
 void InstallItemDataAnswers(txp::MessageDispatcher& main);

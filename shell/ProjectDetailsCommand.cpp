@@ -27,7 +27,11 @@ void RunProjectDetails(IShellHost& host, IProjectFiles& files) {
   Editor()(ProjectInfo, fileName);
   host.SetPrjFileName(fileName);
   if (ItemList != nullptr) ItemList->RetagAll();
-  switch (AskLoadEntryChange(old, ProjectInfo.LoadEntry, files.ItemCount())) {
+  std::vector<std::string> upward;
+  if (ItemList != nullptr && old == leDeadLive && ProjectInfo.LoadEntry == leTotal)
+    for (const auto& item : ItemList->Items())
+      for (std::string& name : item->UpwardLiveLoads()) upward.push_back(std::move(name));
+  switch (AskLoadEntryChange(old, ProjectInfo.LoadEntry, files.ItemCount(), upward)) {
     case TLoadEntryDecision::Convert:
       if (!files.ConvertLoadEntry(ProjectInfo.LoadEntry == leDeadLive)) {
         ProjectInfo.LoadEntry = old;

@@ -81,12 +81,19 @@ void TPostLoad::Redo(float Width, float Depth) {
   }
   Dead = LoadPart(r.DeadXP);
   Live = r.LiveXP.empty() ? 0.0f : LoadPart(r.LiveXP);
+  BroughtLive = BroughtForwardLiveShares(r.LiveXP);
   Total = Dead + Live;
   if (Dead == 0 && Live == 0 && !HoldsReference()) {
     r.ActsAt = '-';
     r.LdName.clear();
   }
   Mxx = Myy = DeadMxx = DeadMyy = 0;
+  Arm = 0;
+  switch (r.ActsAt) {
+    case '1': case '3': Arm = (r.ActsAt == '1' ? d : b) / 2 + Offset; break;
+    case '2': case '4': Arm = -((r.ActsAt == '2' ? d : b) / 2 + Offset); break;
+    default: break;
+  }
   switch (r.ActsAt) {
     case '1':
       Mxx = Total * (d / 2 + Offset) / 1000;
@@ -122,6 +129,24 @@ void TPostLoad::Redo(float Width, float Depth) {
     ColText[8] = Fixed2(Myy);
   }
   for (int i = 1; i <= 8; ++i) ColWid[static_cast<std::size_t>(i)] = Utf8Length(ColText[static_cast<std::size_t>(i)]);
+}
+
+std::unique_ptr<TPostLoad> TPostLoad::PartOf(float dead, float live, const std::string& name) const {
+  auto p = std::make_unique<TPostLoad>(Owner);
+  p->fData = fData;
+  p->fData.LdName = name;
+  p->Offset = Offset;
+  p->Arm = Arm;
+  p->Dead = dead;
+  p->Live = live;
+  p->Total = dead + live;
+  float& m = fData.ActsAt == '1' || fData.ActsAt == '2' ? p->Mxx : p->Myy;
+  float& md = fData.ActsAt == '1' || fData.ActsAt == '2' ? p->DeadMxx : p->DeadMyy;
+  if (CharInStr(fData.ActsAt, "1234")) {
+    m = p->Total * Arm / 1000;
+    md = dead * Arm / 1000;
+  }
+  return p;
 }
 
 bool TPostLoad::HoldsReference() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/model/DesignData.h"
+#include "core/model/LiveShares.h"
 
 class TPostData;
 
@@ -24,6 +25,9 @@ class TPostLoad {
   // The dead or live text brings a reaction forward (found or not yet found): such a load
   // is kept when it comes to 0, so a reference that cannot be resolved is never lost.
   bool HoldsReference() const;
+  // A copy of the load at its place carrying the parts given (a piece of a live part brought
+  // forward, as the checks arrange it).
+  std::unique_ptr<TPostLoad> PartOf(float dead, float live, const std::string& name) const;
 
   TColDataRec fData;
   // What the sheet and a box say when the load is worked otherwise than typed (the typed
@@ -36,6 +40,9 @@ class TPostLoad {
   float Mxx = 0;     // kNm, signed
   float Myy = 0;     // kNm, signed
   float DeadMxx = 0, DeadMyy = 0;  // kNm, signed: the moments of the dead part alone
+  float Arm = 0;  // mm, signed: the arm of the moment a face load makes (0 on the axis)
+  // The live part brought forward as its giver's pieces (empty for a typed live part).
+  TLiveShares BroughtLive;
   std::array<std::string, 9> ColText;  // 1..8
   std::array<int, 9> ColWid{};          // 1..8
   TPostData* Owner = nullptr;

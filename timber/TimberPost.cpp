@@ -131,6 +131,16 @@ float TBasePost::React(int, TWhichLoads LdTypes, TFactored) {
   return r;
 }
 
+TLiveShares TBasePost::LiveReactionShares(int) {
+  if (Edited()) AutoSelect();
+  return fLiveShares;
+}
+
+std::vector<std::string> TBasePost::UpwardLiveLoads() {
+  if (Edited()) AutoSelect();
+  return UpwardLoadsOf(Data->LoadList, Id());
+}
+
 bool TBasePost::Renumber(int OldId, int NewId) {
   const bool result = TBaseCalcItem::Renumber(OldId, NewId);
   if (OldId != NewId && !Data->LoadList.empty()) SetEdited(true);

@@ -56,6 +56,9 @@ class TBasePost : public TBaseCalcItem, public IReadFinished {
   void ReadStarted() override { fReadSinceCalc = true; }
   void ReadFinished() override;
   float React(int ReactNo, TWhichLoads LdTypes, TFactored Factored) override;
+  // The live part of the axial load as pieces (see LiveShares.h), of the last run.
+  TLiveShares LiveReactionShares(int ReactNo) override;
+  std::vector<std::string> UpwardLiveLoads() override;
   void TimDisp(TDispOps TDO) override;
 
   // The design run; true when the member passes.
@@ -88,6 +91,14 @@ class TBasePost : public TBaseCalcItem, public IReadFinished {
 
  protected:
   bool Fails() const { return MemberFails() || !InputError.empty(); }
+  // The loads the checks arrange: the data's, a live part brought forward split into the
+  // pieces it is made of (LoadsByPiece).
+  const std::vector<std::unique_ptr<TPostLoad>>& ArrangedLoads() const {
+    return fPieced ? fPieceLoads : Data->LoadList;
+  }
+  std::vector<std::unique_ptr<TPostLoad>> fPieceLoads;
+  bool fPieced = false;
+  TLiveShares fLiveShares;
 
  private:
   void ProcessLine(std::string& lcm);

@@ -227,6 +227,10 @@ void TTimbPost::TotalTheLoads(TRun& w) {
     if (l.fData.ActsAt >= '1' && l.fData.ActsAt <= '4') Reacts = true;
   }
   TotLoad = TotDead + TotLive;
+  // A live part brought forward is arranged as the pieces it is made of.
+  fPieced = DeadLive() && AnyBroughtLive(D.LoadList);
+  fPieceLoads = fPieced ? LoadsByPiece(D.LoadList) : std::vector<std::unique_ptr<TPostLoad>>{};
+  fLiveShares = DeadLive() ? LoadPieces(D.LoadList, Id()) : TLiveShares{};
 }
 
 // The effective lengths, and the member length from them when none is given.
@@ -307,10 +311,10 @@ void TTimbPost::CheckCompression(TRun& w) {
   const TPostData& D = *Data;
   w.pcAdm = gr->Acomp * w.K2c * w.K3 * w.K12 * w.K8;
   {
-    const std::vector<TArrangedLoad> arranged = ArrangedLoadsOf(D.LoadList);
+    const std::vector<TArrangedLoad> arranged = ArrangedLoadsOf(ArrangedLoads());
     const TLivePresence on = PresentWherePositive(arranged);
     float live = 0;
-    for (std::size_t i = D.LoadList.size(); i-- > 0;) live += on[i] != 0 ? D.LoadList[i]->Live : 0.0f;
+    for (std::size_t i = ArrangedLoads().size(); i-- > 0;) live += on[i] != 0 ? ArrangedLoads()[i]->Live : 0.0f;
     w.compLoad = TotDead + live;
     w.compNote = LiveArrangementNote(arranged, on);
   }
@@ -356,8 +360,8 @@ void TTimbPost::CheckBendingAndCombined(TRun& w) {
   // arrangement: the same for all three).
   auto interaction = [&](TRun& v, const TLivePresence& onP, const TLivePresence& onX, const TLivePresence& onY) {
     float liveSum = 0, sx = 0, sy = 0;
-    for (std::size_t i = D.LoadList.size(); i-- > 0;) {
-      const TPostLoad& l = *D.LoadList[i];
+    for (std::size_t i = ArrangedLoads().size(); i-- > 0;) {
+      const TPostLoad& l = *ArrangedLoads()[i];
       liveSum += onP[i] != 0 ? l.Live : 0.0f;
       sx += onX[i] != 0 ? l.Mxx : l.DeadMxx;
       sy += onY[i] != 0 ? l.Myy : l.DeadMyy;
@@ -387,8 +391,8 @@ void TTimbPost::CheckBendingAndCombined(TRun& w) {
     }
     return static_cast<double>(v.rc) + v.rx + v.ry;
   };
-  const std::vector<TArrangedLoad> arranged = ArrangedLoadsOf(D.LoadList);
-  TLivePresence gov(D.LoadList.size(), 1);
+  const std::vector<TArrangedLoad> arranged = ArrangedLoadsOf(ArrangedLoads());
+  TLivePresence gov(ArrangedLoads().size(), 1);
   TWorstArrangement worst;
   {
     TRun trial = w;
@@ -406,7 +410,7 @@ void TTimbPost::CheckBendingAndCombined(TRun& w) {
                                " live loads to arrange cannot be bounded: enter the added moment in kNm");
     std::vector<double> shareX, shareY;
     double deadX = 0, deadY = 0;
-    for (const auto& l : D.LoadList) {
+    for (const auto& l : ArrangedLoads()) {
       deadX += l->DeadMxx;
       deadY += l->DeadMyy;
       shareX.push_back(static_cast<double>(l->Mxx) - l->DeadMxx);

@@ -117,6 +117,8 @@ class TBeam : public TBeamAnalysis, public IReadFinished {
   // ---- Sheet (BeamSheet.cpp) ----
   void HeadingLines();
   void LoadTableLines();
+  // The line of each support that must hold the beam down, with the value.
+  void HoldDownLines();
   void SpanResultLines();
   void CantResultLines();
   void SpanCantResultLines();

@@ -169,6 +169,7 @@ void TBeam::LoadTableLines() {
     PrintLines.push_back("");
     PrintLines.push_back(total);
   }
+  HoldDownLines();
   std::string legend = "<I><c>Load types: ";
   if (Count.udl > 0) legend += "U: UDL  ";
   if (Count.rl > 0) legend += "R: Part UDL  ";
@@ -180,6 +181,19 @@ void TBeam::LoadTableLines() {
   PrintLines.push_back("");
   PrintLines.push_back(legend);
   PrintLines.push_back("");
+}
+
+// A support whose reaction is upward under some arrangement of the live loads (or, in a
+// project of total loads, upward) must hold the beam down: the sheet says so, with the largest
+// upward reaction, so that the negative figure is not read as a small load.
+void TBeam::HoldDownLines() {
+  for (int r = 1; r <= (IsBeam ? 2 : 1); ++r) {
+    const float least = MinReact(r, AllLoads(), eqNoFactor);
+    if (!(least < -0.005f)) continue;
+    BothLinesAdd("");
+    BothLinesAdd("<e>R" + std::to_string(r) + " can act upward: the support must hold the beam down for " + F2(-least) +
+                 " kN<->");
+  }
 }
 
 // ---- Result blocks, total mode ----

@@ -46,6 +46,7 @@ float TBaseCalcItem::MaxReact(int ReactNo, TWhichLoads LdTypes, TFactored Factor
   if (ProjectInfo.LoadEntry != leDeadLive) return r;
   return std::max(r, ReactLLSpanOnly(ReactNo, LdTypes, Factored));
 }
+TLiveShares TBaseCalcItem::LiveReactionShares(int) { return {}; }
 float TBaseCalcItem::NetWidth() { return 0.0f; }
 float TBaseCalcItem::OAWidth() { return 0.0f; }
 void TBaseCalcItem::StlCheck() { WarningDlg("TBaseCalcItem.StlCheck"); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/model/BaseItem.h"
+#include "core/model/LiveShares.h"
 
 // The sheet name of a failure mode ("bending", "combined bending and shear", ...).
 const char* FailModeName(TFailMode fm);
@@ -25,6 +26,10 @@ class TBaseCalcItem : public TBaseItem {
   // brought-forward references take. By default the larger of React and, in a dead + live
   // project, ReactLLSpanOnly; a beam with cantilevers works it out load by load.
   virtual float MaxReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored);
+  // The live part of reaction ReactNo (a column or post: its axial load) as the live pieces it
+  // is made of, each with its share (see LiveShares.h); empty by default and in a project of
+  // total loads.
+  virtual TLiveShares LiveReactionShares(int ReactNo);
   virtual float NetWidth();
   virtual float OAWidth();
   virtual void StlCheck();

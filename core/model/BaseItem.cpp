@@ -81,6 +81,7 @@ bool TBaseItem::GetIfSpliced() const { return false; }
 const TLines* TBaseItem::ViewText() const { return nullptr; }
 void TBaseItem::ResetPrtOps() { PrtPrjOps = 0; }
 void TBaseItem::SetDeadLive(bool dl) { FDeadLive = dl; }
+std::vector<std::string> TBaseItem::UpwardLiveLoads() { return {}; }
 void TBaseItem::TakeLoadEntryAsRead(bool dl) { FDeadLive = dl; }
 void TBaseItem::SetEdited(bool value) { fEdited = value; }
 void TBaseItem::SetId(int value) {

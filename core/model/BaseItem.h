@@ -42,6 +42,10 @@ class TBaseItem {
   virtual const TLines* ViewText() const;
   virtual void ResetPrtOps();
   virtual void SetDeadLive(bool dl);
+  // The item's live loads that act upward, or may (a live part brought forward whose pieces
+  // include upward ones), each named as the user knows it ("item 3 load 2 \"Wind\""): taken
+  // into total loads they would relieve always. None by default.
+  virtual std::vector<std::string> UpwardLiveLoads();
   // The project's load-entry mode read from a file after this item's own lines: the item
   // takes the mode as if it had been read first (no conversion of loads as typed). Here
   // the mode is only stored.

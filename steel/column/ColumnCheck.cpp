@@ -131,10 +131,14 @@ void TStanchion::TotalTheLoads() {
     fFolded = true;
     for (auto& l : fFoldedLoads) l->Redo();
   }
+  // A live part brought forward is arranged as the pieces it is made of.
+  fPieced = !fFolded && d.DeadLive && AnyBroughtLive(d.LoadList);
+  fPieceLoads = fPieced ? LoadsByPiece(d.LoadList) : std::vector<std::unique_ptr<TStnLoad>>{};
+  fLiveShares = d.DeadLive ? LoadPieces(WrittenLoads(), Id()) : TLiveShares{};
   TotDead = TotLive = 0;
   TotLoad = 0;
   MomentX = MomentY = 0;
-  for (auto& l : CheckedLoads()) {
+  for (auto& l : WrittenLoads()) {
     TotDead += l->Dead;
     TotLive += l->Live;
     TotLoad += static_cast<double>(l->Dead) + l->Live;

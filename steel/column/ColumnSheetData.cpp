@@ -135,7 +135,7 @@ void TBaseStanchion::AddColumnDataLines() {
   // reference that was refused (marked "?"): its row stays, marked, so that the sheet shows
   // a load is missing from the totals.
   std::vector<const TStnLoad*> loads;
-  for (const auto& l : CheckedLoads())
+  for (const auto& l : WrittenLoads())
     if (l->TotalFact != 0 || FirstChar(l->fData.DeadXP) == '?' || FirstChar(l->fData.LiveXP) == '?')
       loads.push_back(l.get());
   const bool userMoments = d.AddMomentX != 0 || d.AddMomentY != 0;

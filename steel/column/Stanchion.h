@@ -74,9 +74,17 @@ class TBaseStanchion : public TBaseCalcItem, public IReadFinished {
   // The loads the last check worked on: the data's own, or, in a project of total loads where
   // a load still holds a live part, those loads folded into totals in a copy (a check never
   // rewrites what the user entered).
-  const std::vector<std::unique_ptr<TStnLoad>>& CheckedLoads() const {
+  const std::vector<std::unique_ptr<TStnLoad>>& WrittenLoads() const {
     return fFolded ? fFoldedLoads : Data->LoadList;
   }
+  // The loads the checks arrange: the written ones, a live part brought forward split into
+  // the pieces it is made of (LoadsByPiece).
+  const std::vector<std::unique_ptr<TStnLoad>>& CheckedLoads() const {
+    return fPieced ? fPieceLoads : WrittenLoads();
+  }
+  // The live part of the axial load as pieces (see LiveShares.h), of the last check.
+  TLiveShares LiveReactionShares(int ReactNo) override;
+  std::vector<std::string> UpwardLiveLoads() override;
   float MomentX = 0, MomentY = 0;
   float NetMomentX = 0, NetMomentY = 0;
   std::string MomPropLine;
@@ -124,6 +132,9 @@ class TBaseStanchion : public TBaseCalcItem, public IReadFinished {
   bool fReadSinceCalc = false;
   std::vector<std::unique_ptr<TStnLoad>> fFoldedLoads;
   bool fFolded = false;
+  std::vector<std::unique_ptr<TStnLoad>> fPieceLoads;
+  bool fPieced = false;
+  TLiveShares fLiveShares;
 };
 
 // The projection K, mm, of a base plate around the section's profile whose effective area

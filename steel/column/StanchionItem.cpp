@@ -199,6 +199,16 @@ float TBaseStanchion::React(int, TWhichLoads LdTypes, TFactored) {
   return r;
 }
 
+TLiveShares TBaseStanchion::LiveReactionShares(int) {
+  if (Edited()) AutoSelect();
+  return fLiveShares;
+}
+
+std::vector<std::string> TBaseStanchion::UpwardLiveLoads() {
+  if (Edited()) AutoSelect();
+  return UpwardLoadsOf(Data->LoadList, Id());
+}
+
 bool TBaseStanchion::Renumber(int OldId, int NewId) {
   const bool result = TBaseCalcItem::Renumber(OldId, NewId);
   if (OldId != NewId) SetEdited(true);

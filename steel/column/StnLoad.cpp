@@ -91,6 +91,7 @@ void TStnLoad::Redo() {
   // Dead and live parts.
   Dead = EvaluatePart(r.DeadXP, false);
   Live = EvaluatePart(r.LiveXP, true);
+  BroughtLive = BroughtForwardLiveShares(r.LiveXP);
   // The total.
   Total = Dead + Live;
   TotalFact = Total;
@@ -110,6 +111,7 @@ void TStnLoad::Redo() {
       default: break;
     }
   }
+  Lever = e;
   // Moments.
   Mxx = Myy = DeadMxx = DeadMyy = 0;
   if (r.ActsAt == '1' || r.ActsAt == '2') {
@@ -136,6 +138,26 @@ void TStnLoad::Redo() {
   ColText[7] = axial ? std::string() : FloatToStrDec(2, false, Mxx);
   ColText[8] = axial ? std::string() : FloatToStrDec(2, false, Myy);
   for (int i = 1; i <= 8; ++i) ColWid[i] = Utf8Length(ColText[i]);
+}
+
+std::unique_ptr<TStnLoad> TStnLoad::PartOf(float dead, float live, const std::string& name) const {
+  auto p = std::make_unique<TStnLoad>(Owner);
+  p->fData = fData;
+  p->fData.LdName = name;
+  p->Offset = Offset;
+  p->Lever = Lever;
+  p->Dead = dead;
+  p->Live = live;
+  p->Total = p->TotalFact = dead + live;
+  if (fData.ActsAt == '1' || fData.ActsAt == '2') {
+    p->Mxx = static_cast<float>(p->TotalFact * Lever);
+    p->DeadMxx = static_cast<float>(dead * Lever);
+  }
+  if (fData.ActsAt == '3' || fData.ActsAt == '4') {
+    p->Myy = static_cast<float>(p->TotalFact * Lever);
+    p->DeadMyy = static_cast<float>(dead * Lever);
+  }
+  return p;
 }
 
 void ValidateColumnBFRef(std::string& Expr) {

@@ -11,6 +11,7 @@
 
 #include "core/model/DesignData.h"
 #include "core/model/Enums.h"
+#include "core/model/LiveShares.h"
 
 class TStlSection;
 class TStanchData;
@@ -29,6 +30,9 @@ class TBaseStnLoad {
   float Offset = -1;  // mm for keys 1 to 4, -1 otherwise
   float Mxx = 0, Myy = 0;  // kNm, signed
   float DeadMxx = 0, DeadMyy = 0;  // kNm, signed: the moments of the dead part alone
+  double Lever = 0;  // m, signed: the arm of the moment a face load makes (0 on the axis)
+  // The live part brought forward as its giver's pieces (empty for a typed live part).
+  TLiveShares BroughtLive;
   std::array<std::string, 9> ColText;  // cells 1..8 (index 0 unused)
   std::array<int, 9> ColWid{};
   // What the sheet and a box say when the load is worked otherwise than typed (the typed
@@ -45,6 +49,9 @@ class TStnLoad : public TBaseStnLoad {
   // the column length and "#..R.." a brought-forward reaction. The text may be rewritten
   // (the "xL" form, a corrected expression, a reference marked invalid).
   float EvaluatePart(std::string& xp, bool live);
+  // A copy of the load at its place carrying the parts given (a piece of a live part brought
+  // forward, as the checks arrange it).
+  std::unique_ptr<TStnLoad> PartOf(float dead, float live, const std::string& name) const;
 
   TStanchData* Owner;
 };

@@ -431,6 +431,26 @@ TEST(LoadEntryQuestion, AskedOnceUpToFiveItemsAndTwiceAbove) {
   EXPECT_EQ(AskLoadEntryChange(leTotal, leTotal, 9), TLoadEntryDecision::Unchanged);
 }
 
+// Going to total loads makes every live load permanent: the question names the live loads that
+// act upward (they would relieve always) before anything is converted; going the other way it
+// names none.
+TEST(LoadEntryQuestion, GoingToTotalsNamesTheUpwardLiveLoads) {
+  const std::vector<std::string> upward = {"item 1 load 3 \"wind\"", "item 2 load 1 \"canopy\""};
+  RecordingUserMessages messages;
+  messages.QueueAnswer(mrNo);
+  EXPECT_EQ(AskLoadEntryChange(leDeadLive, leTotal, 2, upward), TLoadEntryDecision::PutBack);
+  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
+  EXPECT_EQ(messages.TaskBoxes()[0].content,
+            "Do you want to change this project from separate dead and live loads to total loads. These live loads "
+            "act upward, or may: as totals they would always relieve what they act on: item 1 load 3 \"wind\" and "
+            "item 2 load 1 \"canopy\". CONTINUE?");
+  RecordingUserMessages back;
+  back.QueueAnswer(mrYes);
+  EXPECT_EQ(AskLoadEntryChange(leTotal, leDeadLive, 2, upward), TLoadEntryDecision::Convert);
+  EXPECT_EQ(back.TaskBoxes()[0].content,
+            "Do you want to change this project from total loads to separate dead and live loads. CONTINUE?");
+}
+
 // The program's own writers on real files.
 class ProjectFilesTest : public ::testing::Test {
  protected:

@@ -195,6 +195,9 @@ TEST_F(BeamSheetLines, TotalModeSpanWithRightCantilever) {
                        "<!><!><!><!><!><!><!><O>-24.00<o><!><O>116.00<o>",
                        "!-67",
                        "<!><e>Total load: 92.00 kN",
+                       // R1: 3 x 4/2 - 80 x 1.5/4 = 6 - 30 = -24 kN, upward.
+                       "",
+                       "<e>R1 can act upward: the support must hold the beam down for 24.00 kN<->",
                        "!-24,25",
                        "<!>Maximum B.M. (span)<!>= -120 kNm at R2",
                        "<!>(RH cantilever)<!>= -120.0 kNm",
@@ -219,19 +222,21 @@ TEST_F(BeamSheetLines, TotalModeSpanWithRightCantilever) {
                         "",
                         disp[12],
                         "",
+                        disp[14],
+                        "",
                         "<I><c>Load types: U: UDL  P: PL   T: Total    (positions in m. from R1)",
                         "",
                         "!-24,25",
                         "",
-                        disp[14],
-                        disp[15],
-                        "",
                         disp[16],
-                        "",
                         disp[17],
                         "",
                         disp[18],
-                        disp[19]};
+                        "",
+                        disp[19],
+                        "",
+                        disp[20],
+                        disp[21]};
   EXPECT_EQ(Joined(b->PrintLines), Joined(print));
 
   const TLines& qa = b->QALines;

@@ -39,18 +39,6 @@ namespace {
 
 class LongWorkCancel : public MainMenuSession {
  protected:
-  // Project Details answered with OK after choose(dialog).
-  void RunProjectDetails(const std::function<void(TPrjDetailsDlg&)>& choose) {
-    Win().Options().PrjDetailsAnswer = [choose](TPrjDetailsDlg& dlg) {
-      choose(dlg);
-      return static_cast<int>(QDialog::Accepted);
-    };
-    Trigger("acPrjInfo");
-    ASSERT_TRUE(txtest::SpinUntil(Idle));
-    txtest::Settle();
-    Win().Options().PrjDetailsAnswer = {};
-  }
-
   // The work over every item offered Cancel, took it no later than the step it was pressed
   // at (a press while an item chooses a section, whose steps count too, stops the search at
   // once), and then put the items back.

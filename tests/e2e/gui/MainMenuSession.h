@@ -15,6 +15,7 @@
 
 #include "SampleSession.h"
 #include "core/UserMessages.h"
+#include "shell/gui/ProjectDetailsDlg.h"
 
 class MainMenuSession : public SampleSession {
  protected:
@@ -30,6 +31,18 @@ class MainMenuSession : public SampleSession {
   void TearDown() override {
     SampleSession::TearDown();
     SetShellOpenHook(nullptr);
+  }
+
+  // Project Details answered with OK after choose(dialog), run to its end.
+  void RunProjectDetails(const std::function<void(TPrjDetailsDlg&)>& choose) {
+    Win().Options().PrjDetailsAnswer = [choose](TPrjDetailsDlg& dlg) {
+      choose(dlg);
+      return static_cast<int>(QDialog::Accepted);
+    };
+    Trigger("acPrjInfo");
+    ASSERT_TRUE(txtest::SpinUntil(Idle));
+    txtest::Settle();
+    Win().Options().PrjDetailsAnswer = {};
   }
 
   // What the program asked the desktop to open, in order.

@@ -1,0 +1,211 @@
+// Loads handed on from one item to another, through the project the user builds (project lines
+// read by project_probe as the program reads a file): a live reaction or axial load brought
+// forward is taken by the receiving item as the live pieces it is made of, each present or
+// absent where it makes the receiving item's check worse, an upward one among them. The figure
+// the item shows as brought forward stays as it was (the load table, the file).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ProbeRun.h"
+#include "TestEnvironment.h"
+
+namespace fs = std::filesystem;
+
+using txtest::Has;
+using txtest::ProjectHeader;
+using txtest::ReadText;
+using txtest::RunProbe;
+using txtest::WriteProject;
+
+namespace {
+
+// A loads-only beam's lines: loads as (type and duration letters, w1, x1).
+struct BeamLoad {
+  std::string kind, w1, x1;
+};
+std::vector<std::string> LoadsOnlyBeam(int id, const std::string& name, const std::string& span,
+                                       const std::vector<BeamLoad>& loads) {
+  std::vector<std::string> l = {"Item " + std::to_string(id) + "=Loads only beam: " + name, "lz",
+                                "l# [Unique ID]=" + std::to_string(3000 + id), "lj [location]=" + name,
+                                "L: [span]=" + span};
+  for (std::size_t i = 0; i < loads.size(); ++i) {
+    const std::string n = "ld" + std::to_string(i + 1);
+    l.push_back(n + loads[i].kind + " [new load]");
+    l.push_back(n + "de [load desc]=load " + std::to_string(i + 1));
+    l.push_back(n + "w1 [load]=" + loads[i].w1);
+    if (!loads[i].x1.empty()) l.push_back(n + "x1 [start pos]=" + loads[i].x1);
+  }
+  l.push_back("lp [print ops]=2");
+  l.push_back("lv [recalculate]");
+  return l;
+}
+
+// A column or post load: position key, name, dead and live texts, offset from the face.
+struct MemberLoad {
+  std::string key, name, dead, live, offset;
+};
+
+// A steel column in check mode, Le = 1.0L both ways, S275, with a base plate.
+std::vector<std::string> Column(int id, const std::string& name, const std::string& section, const std::string& length,
+                                const std::vector<MemberLoad>& loads) {
+  std::vector<std::string> l = {"Item " + std::to_string(id) + "=A column: " + name, "az",
+                                "a# [Unique ID]=" + std::to_string(3000 + id), "aj [location]=" + name,
+                                "au [use section types]=C", "ag [steel grade]=43"};
+  for (const MemberLoad& m : loads) {
+    l.push_back("aln [load name]=" + m.name);
+    l.push_back("ald [dead]=" + m.dead);
+    l.push_back("all [live]=" + m.live);
+    if (!m.offset.empty()) l.push_back("alo [offset]=" + m.offset);
+    l.push_back("alp [position]=" + m.key);
+  }
+  for (const std::string& s : {"alb [length]=" + length, std::string("aex [eff length x]=1.0L"),
+                               std::string("aey [eff length y]=1.0L"), std::string("ao [check]=0"),
+                               "an [user size]=" + section, std::string("ab [base]=1"), std::string("af [conc fcu]=20.0"),
+                               std::string("a? [flag %]=99"), std::string("ac [recalc now]")})
+    l.push_back(s);
+  return l;
+}
+
+// A C24 post, 100 x 100, one member, dry, long-term load (K3 1.00), Le = 1.0L both ways.
+std::vector<std::string> Post(int id, const std::string& name, const std::string& length,
+                              const std::vector<MemberLoad>& loads) {
+  std::vector<std::string> l = {"Item " + std::to_string(id) + "=Post or stud", "t# [Unique ID]=" + std::to_string(3000 + id),
+                                "tj [location]=" + name, "tl [length]=" + length, "",
+                                "    {" + std::to_string(loads.size()) + " loads}", ""};
+  for (const MemberLoad& m : loads) {
+    l.push_back("tln [load name]=" + m.name);
+    l.push_back("tld [dead]=" + m.dead);
+    l.push_back("tll [live]=" + m.live);
+    l.push_back("tlo [offset]=" + m.offset);
+    l.push_back("tlp [position]=" + m.key);
+    l.push_back("");
+  }
+  for (const char* s : {"", "    {end loads}", "", "tb [width]=100", "td [depth]=100", "tw [wet]=0", "tg [grade number]=1",
+                        "tn [grade]=C24", "tk [k3 value]=1.00", "tmj[Add moment desc]=", "tmx[x moment]=", "tmy[y moment]=",
+                        "t\u00f0 [members]=1", "tx [le xx]=1.0L", "ty [le yy]=1.0L", "tq [details]=1",
+                        "tp [print ops]=128", "t? [flag %]=0", "", "t/=", "t!"})
+    l.push_back(s);
+  return l;
+}
+
+// The project of the items given, opened by the probe; the directory it wrote.
+fs::path Opened(const std::string& stem, const std::vector<std::vector<std::string>>& items) {
+  const fs::path dir = txtest::MakeTempDir(stem);
+  std::vector<std::string> lines = ProjectHeader("dead/live");
+  for (const auto& item : items) lines.insert(lines.end(), item.begin(), item.end());
+  lines.push_back("- END OF FILE -");
+  WriteProject(dir / "Chain.txv", lines);
+  EXPECT_EQ(RunProbe(dir / "Chain.txv", dir / "a"), 0) << ReadText(dir / "a.stderr");
+  return dir / "a";
+}
+
+}  // namespace
+
+// A live reaction that is upward under some arrangement reaches the beam it sits on as its
+// pieces.
+//   Item 1 (loads only), span 3.0 m: dead 2 kN/m on the span; live 1 kN/m on the span and
+//     10 kN at the tip of a 1.5 m left cantilever. R2 live: span piece 1 x 3/2 = +1.50 kN, tip
+//     piece -10 x 1.5/3 = -5.00 kN; "#1R2L" brings the largest, 1.50 kN (the figure shown).
+//     R2 dead 3.00: with the tip piece alone, 3.00 - 5.00 = -2.00 kN, held down.
+//   Item 2, 178x102x19 UB S275 (Ix = 1360 cm4), span 3.0 m with a 1.0 m right cantilever:
+//     #1R2D/#1R2L at the tip (4.0 m), 30 kN live at mid-span, limit L/450 = 6.67 mm.
+//     EI = 205 000 x 1360 x 1e4 N mm2 = 2788 kN m2.
+//     30 kN at mid-span: 30 x 3^3/(48 x 2788) = 6.053 mm.
+//     A tip load P at a = 1.0 m lifts mid-span by P a L^2/(16 EI): 9P/(16 x 2788) = 0.2018P mm.
+//     Worst: the -5.00 kN piece present, the +1.50 kN piece absent: 6.053 + 5 x 0.2018 = 7.06 mm
+//     > 6.67: FAIL, L/425. (With the reaction at one value, 1.50 kN absent: 6.05 mm, OK.)
+TEST(BroughtForwardLivePieces, AnUpwardLiveReactionPieceReachesTheBeamItSitsOn) {
+  const fs::path out =
+      Opened("bfbeam", {LoadsOnlyBeam(1, "Upper", "3.000", {{"UD", "2", ""}, {"UL", "1", ""}, {"PL", "10", "-1.5"}}),
+                        {"Item 2=Steel beam: Lower", "lz", "l# [Unique ID]=3002", "lj [location]=Lower", "L: [span]=3.000",
+                         "ld1PD [new load]", "ld1de [load desc]=upper", "ld1w1 [load]=#1R2D", "ld1x1 [start pos]=4.0",
+                         "ld2PL [new load]", "ld2de [load desc]=upper", "ld2w1 [load]=#1R2L", "ld2x1 [start pos]=4.0",
+                         "ld3PL [new load]", "ld3de [load desc]=plant", "ld3w1 [load]=30", "ld3x1 [start pos]=1.5",
+                         "lg [options]=", "bg [steel grade]=43", "b1 [members]=1", "bu [sections]=B", "be [span eff len]=0",
+                         "bl [span mex def]=L/450", "bf2 [cant eff len]=0", "bm2 [cant max def]=L/90",
+                         "bo [check order]=0", "bn [check section]=178x102x19 UB", "lv [recalculate]"}});
+  const std::string upper = ReadText(out / "item1.txt");
+  const std::string lower = ReadText(out / "item2.steel.txt");
+  // The figure brought forward is as it was: the largest live reaction.
+  EXPECT_TRUE(Has(ReadText(out / "item2.txt"), "1.50 [B/F]")) << ReadText(out / "item2.txt");
+  EXPECT_TRUE(Has(lower, "Live load deflection = 7.1 mm")) << lower;
+  EXPECT_TRUE(Has(lower, "(L/425) FAIL")) << lower;
+  EXPECT_FALSE(Has(lower, "Live load deflection = 6.1 mm")) << lower;
+  // R2 of the upper beam: dead 3.00, live down to -5.00: it must be held down for 2.00 kN.
+  EXPECT_TRUE(Has(upper, "R2 can act upward: the support must hold the beam down for 2.00 kN")) << upper;
+  EXPECT_FALSE(Has(upper, "R1 can act upward")) << upper;
+}
+
+// An upper member's upward live load never relieves the member below it.
+//   Item 1, column: axial 100 dead + 50 live, and -30 live (an uplift): its live total 20 kN is
+//     what "#1R1L" shows.
+//   Item 2, 152x152x23 UC S275, 3.0 m, Le 1.0L: from above #1R1D/#1R1L, own 180 dead.
+//     lambda_y = 300/3.70 = 81.08, pc = 107.92 N/mm2 (Table 17a), Pc = 29.2 x 107.92/10 =
+//     315.1 kN. Worst: the uplift absent, 100 + 50 + 180 = 330 kN > 315.1: FAIL (at one value
+//     the column took 300 kN and passed). Base plate: 1.4 x 280 + 1.6 x 50 = 472.0 kN.
+//   Posts alike: item 3, post, axial 10 dead + 12 live and -6 live; item 4, C24 100 x 100,
+//     2.4 m, K3 1.00: from above #3R1D/#3R1L, own 21 dead. Worst 10 + 12 + 21 = 43 kN:
+//     sigma_c,a = 43 000/10 000 = 4.30 N/mm2. Permissible: lambda = 2400/(100/sqrt 12) = 83.14,
+//     sigma_e = pi^2 x 7200/83.14^2 = 10.280, sigma_e/(1.5 x 7.9) = 0.8675, eta = 0.005 x 83.14,
+//     K12 = (1 + 1.4157 x 0.8675)/2 - sqrt(1.11405^2 - 0.8675) = 0.5028, 7.9 x 0.5028 = 3.97:
+//     4.30 > 3.97 FAIL (at one value 37 kN, 3.70, passed).
+TEST(BroughtForwardLivePieces, AnUpperMembersUpliftNeverRelievesTheMemberBelow) {
+  const fs::path out = Opened(
+      "bfcolumn", {Column(1, "Upper", "203x203x46 UC", "3.000", {{"A", "roof", "100", "50", ""}, {"A", "wind", "0", "0-30", ""}}),
+                   Column(2, "Lower", "152x152x23 UC", "3.000",
+                          {{"A", "from above", "#1R1D", "#1R1L", ""}, {"A", "own", "180", "0", ""}}),
+                   Post(3, "Upper post", "2.400", {{"A", "roof", "10", "12", ""}, {"A", "wind", "0", "0-6", ""}}),
+                   Post(4, "Lower post", "2.400", {{"A", "from above", "#3R1D", "#3R1L", ""}, {"A", "own", "21", "0", ""}})});
+  const std::string column = ReadText(out / "item2.txt"), columnPrint = ReadText(out / "item2.print.txt");
+  EXPECT_TRUE(Has(columnPrint, "[B/F] 100.00")) << columnPrint;
+  EXPECT_TRUE(Has(columnPrint, "20.00")) << columnPrint;
+  EXPECT_TRUE(Has(column, "Axial load = 330.0 kN")) << column;
+  EXPECT_TRUE(Has(column, "= 315.1 kN FAIL")) << column;
+  EXPECT_TRUE(Has(columnPrint, "Factored load on base = 1.4 x 280.0 + 1.6 x 50.0 = 472.0 kN")) << columnPrint;
+  const std::string post = ReadText(out / "item4.txt");
+  EXPECT_TRUE(Has(post, "4.30")) << post;
+  EXPECT_TRUE(Has(post, "3.97")) << post;
+  EXPECT_FALSE(Has(post, "3.70")) << post;
+}
+
+// A beam's live uplift at a support reaches the column or post under it.
+//   Item 1 (loads only), span 4.0 m, 2.0 m right cantilever: dead 2 kN/m on the span, live
+//     24 kN at the tip (6.0 m). R1: dead 4.00 kN, live -24 x 2/4 = -12.00 kN (upward); "#1R1L"
+//     brings the largest live reaction, 0.00 (the figure shown).
+//   Item 2, 152x152x23 UC S275, 3.0 m (Pc = 315.1 kN; Table 4a at L/ry 81.08, D/T 22.41:
+//     pbc = 163.21 N/mm2; Zx = 164 cm3), face 1: #1R1D/#1R1L at 100 mm (arm 76.2 + 100 =
+//     176.2 mm), face 2: 60 dead at 100 mm, axial 128 dead.
+//     The uplift present: F = 128 + 60 + 4 - 12 = 180 kN, 180/315.1 = 0.571; Mx = (60 + 12 - 4)
+//     x 0.1762 = 11.98 kNm, 11 982/164 = 73.06 N/mm2, /163.21 = 0.448; sum 1.019 FAIL.
+//     (Absent: 192/315.1 + 56 x 0.1762 x 1000/164/163.21 = 0.609 + 0.369 = 0.978.)
+//   Item 3, C24 100 x 100, 2.4 m, K3 1.00 (sigma_c,adm = 3.97, K12 = 0.5028, sigma_e = 10.280),
+//     face 1: #1R1D/#1R1L at 0 mm (arm 50 mm), face 2: 12 dead at 0 mm, axial 6 dead.
+//     sigma_m,adm = 7.5 x (300/100)^0.11 = 8.464 N/mm2; Z = 100^3/6 = 166 667 mm3.
+//     The uplift present: P = 6 + 12 + 4 - 12 = 10 kN, sigma_c,a = 1.00, 1.00/3.972 = 0.252;
+//     M = (12 + 12 - 4) x 0.05 = 1.00 kNm, sigma_m,a = 6.00; F = 1 - 1.5 x 1.00 x 0.5028/10.280
+//     = 0.9266; 6.00/(8.464 x 0.9266) = 0.765; sum 1.017 FAIL.
+//     (Absent: 22 kN, 0.4 kNm: 0.554 + 2.4/(8.464 x 0.8386) = 0.892 OK.)
+TEST(BroughtForwardLivePieces, ABeamsLiveUpliftReachesTheColumnOrPostUnderIt) {
+  const fs::path out =
+      Opened("bfuplift", {LoadsOnlyBeam(1, "Beam", "4.000", {{"UD", "2", ""}, {"PL", "24", "6.0"}}),
+                          Column(2, "Column", "152x152x23 UC", "3.000",
+                                 {{"1", "beam", "#1R1D", "#1R1L", "100"}, {"2", "wall", "60", "0", "100"},
+                                  {"A", "floor", "128", "0", ""}}),
+                          Post(3, "Post", "2.400",
+                               {{"1", "beam", "#1R1D", "#1R1L", "0"}, {"2", "wall", "12", "0", "0"},
+                                {"A", "floor", "6", "0", ""}})});
+  // The beam's sheet shows the live reaction at R1 as -12.00, and says that R1 must hold the
+  // beam down: dead 4.00 with the live uplift 12.00 gives 8.00 kN upward.
+  const std::string beam = ReadText(out / "item1.txt");
+  EXPECT_TRUE(Has(beam, "-12.00")) << beam;
+  EXPECT_TRUE(Has(beam, "R1 can act upward: the support must hold the beam down for 8.00 kN")) << beam;
+  EXPECT_FALSE(Has(beam, "R2 can act upward")) << beam;
+  const std::string column = ReadText(out / "item2.txt");
+  EXPECT_TRUE(Has(column, "Sum of stress ratios = 1.019")) << column;
+  EXPECT_TRUE(Has(column, "FAIL")) << column;
+  const std::string post = ReadText(out / "item3.txt");
+  EXPECT_TRUE(Has(post, "= 1.017 > 1.0  FAIL")) << post;
+}
