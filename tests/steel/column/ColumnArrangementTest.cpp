@@ -30,10 +30,11 @@ double PrintedSum(const TLines& lines) {
   return std::nan("");
 }
 
-// The sum of the tension and bending rule ("... = 51.4/165 + 0.807 = 1.118 <e>FAIL<->"), NaN
-// when the sheet has none.
-double PrintedTensionSum(const TLines& lines) {
-  const std::string key = "f<\\>t</>/p<\\>t</> + f<\\>bt</>/p<\\>bt</> = ";
+// The number after the last " = " of the first line that starts with key, NaN when no line
+// does: the factored load of the base plate line ("Factored load on base = 1.4 x .. + 1.6 x
+// .. = F kN") and the sum of the tension and bending rule ("... = 51.4/165 + 0.807 = 1.118
+// <e>FAIL<->").
+double NumberAfterLastEquals(const TLines& lines, const std::string& key) {
   for (const std::string& l : lines)
     if (l.rfind(key, 0) == 0) {
       const std::size_t eq = l.rfind(" = ");
@@ -43,18 +44,9 @@ double PrintedTensionSum(const TLines& lines) {
     }
   return std::nan("");
 }
-
-// The factored load of the base plate line ("Factored load on base = 1.4 x .. + 1.6 x .. = F kN").
-double PrintedBaseLoad(const TLines& lines) {
-  const std::string key = "Factored load on base = ";
-  for (const std::string& l : lines)
-    if (l.rfind(key, 0) == 0) {
-      const std::size_t eq = l.rfind(" = ");
-      double v = std::nan("");
-      std::from_chars(l.data() + eq + 3, l.data() + l.size(), v);
-      return v;
-    }
-  return std::nan("");
+double PrintedBaseLoad(const TLines& lines) { return NumberAfterLastEquals(lines, "Factored load on base = "); }
+double PrintedTensionSum(const TLines& lines) {
+  return NumberAfterLastEquals(lines, "f<\\>t</>/p<\\>t</> + f<\\>bt</>/p<\\>bt</> = ");
 }
 
 }  // namespace

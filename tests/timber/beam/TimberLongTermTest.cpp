@@ -7,16 +7,6 @@
 
 using namespace timbertest;
 
-namespace {
-
-bool Contains(const TLines& lines, const std::string& part) {
-  for (const std::string& l : lines)
-    if (l.find(part) != std::string::npos) return true;
-  return false;
-}
-
-}  // namespace
-
 // C24 75 x 200, one member, span 4.0 m, dead 2.0 kN/m and live 0.1 kN/m, medium term
 // (K3 = 1.25): Z = 75 x 200^2/6000 = 500 cm3, K7 = (300/200)^0.11 = 1.0456, K8 = 1.0.
 //   Every live load, medium term: M = 2.1 x 16/8 = 4.2 kNm, 8.40 N/mm2 against
@@ -30,15 +20,15 @@ TEST_F(TimberBeamTest, TheDeadLoadAloneIsCheckedAtTheLongTermFactor) {
   MakeBeam(4.0f, {{'U', 'D', "2.0", "", "", ""}, {'U', 'L', "0.1", "", "", ""}}, m, true);
   TFlitchBeam& t = Design();
   EXPECT_TRUE(t.MemberFails()) << Joined(t.PrintLines);
-  EXPECT_TRUE(Contains(t.DispLines, "Applied bending stress, <*>s<-><\\>m,a</> = 8.0 N/mm<2> <e>FAIL<->  "
+  EXPECT_TRUE(HasPart(t.DispLines, "Applied bending stress, <*>s<-><\\>m,a</> = 8.0 N/mm<2> <e>FAIL<->  "
                                     "(<*>s<-><\\>m,adm</>=7.8)"))
       << Joined(t.DispLines);
-  EXPECT_TRUE(Contains(t.PrintLines, "(dead load only, long term: K<\\>3</> = 1.00)")) << Joined(t.PrintLines);
+  EXPECT_TRUE(HasPart(t.PrintLines, "(dead load only, long term: K<\\>3</> = 1.00)")) << Joined(t.PrintLines);
   EXPECT_NEAR(QA(t.QALines, "Timber fs"), 0.40, 0.005);
   // With a live load that governs (dead 1.0, live 1.0 kN/m: 8.00 N/mm2 against 9.80 medium
   // term; dead only 4.00 against 7.84) the medium-term figures stand.
   MakeBeam(4.0f, {{'U', 'D', "1.0", "", "", ""}, {'U', 'L', "1.0", "", "", ""}}, m, true);
   TFlitchBeam& u = Design();
-  EXPECT_TRUE(Contains(u.DispLines, "Applied bending stress, <*>s<-><\\>m,a</> = 8.0 N/mm<2> OK  (<*>s<-><\\>m,adm</>=9.8)"))
+  EXPECT_TRUE(HasPart(u.DispLines, "Applied bending stress, <*>s<-><\\>m,a</> = 8.0 N/mm<2> OK  (<*>s<-><\\>m,adm</>=9.8)"))
       << Joined(u.DispLines);
 }

@@ -7,16 +7,6 @@
 #include "PostFixture.h"
 
 namespace posttest {
-namespace {
-
-bool Contains(const TLines& lines, const std::string& part) {
-  for (const std::string& l : lines)
-    if (l.find(part) != std::string::npos) return true;
-  return false;
-}
-
-}  // namespace
-
 // C24 100 x 100, 2.4 m, Le = 1.0L, one member, medium term (K3 = 1.25); axial dead 40 kN and
 // live 1 kN. lambda = 2400/(100/sqrt 12) = 83.14, sigma_e = pi^2 x 7200/83.14^2 = 10.281.
 //   Medium term, every live load present: sigma_c = 7.9 x 1.25 = 9.875; X = 10.281/(3 x 9.875)
@@ -33,9 +23,9 @@ TEST_F(PostTest, TheDeadLoadAloneIsCheckedAtTheLongTermFactor) {
   MakePost(s, true);
   TTimbPost& p = Design();
   EXPECT_TRUE(p.MemberFails()) << Joined(p.PrintLines);
-  EXPECT_TRUE(Contains(p.PrintLines, "Permissible compressive stress, <*>s<-><\\>c,adm</> = 7.90 x 0.503 = 3.97 N/mm<2>"))
+  EXPECT_TRUE(HasPart(p.PrintLines, "Permissible compressive stress, <*>s<-><\\>c,adm</> = 7.90 x 0.503 = 3.97 N/mm<2>"))
       << Joined(p.PrintLines);
-  EXPECT_TRUE(Contains(p.DispLines, "= 40.00 x 1000/10,000 = 4.00 N/mm<2> <e>FAIL<->  (dead load only, long term: "
+  EXPECT_TRUE(HasPart(p.DispLines, "= 40.00 x 1000/10,000 = 4.00 N/mm<2> <e>FAIL<->  (dead load only, long term: "
                                     "K<\\>3</> = 1.00)"))
       << Joined(p.DispLines);
   EXPECT_NEAR(QA(p.QALines, "fc"), 4.00, 0.005);
@@ -51,7 +41,7 @@ TEST_F(PostTest, TheDeadLoadAloneIsCheckedAtTheLongTermFactor) {
   MakePost(s, true);
   TTimbPost& q = Design();
   EXPECT_TRUE(q.MemberOK()) << Joined(q.PrintLines);
-  EXPECT_TRUE(Contains(q.DispLines, "= 42.00 x 1000/10,000 = 4.20 N/mm<2> OK")) << Joined(q.DispLines);
+  EXPECT_TRUE(HasPart(q.DispLines, "= 42.00 x 1000/10,000 = 4.20 N/mm<2> OK")) << Joined(q.DispLines);
 }
 
 // C24 100 x 100, axial -30 kN (an uplift) and 5 kN on face 1 at 200 mm, long term:
@@ -68,9 +58,9 @@ TEST_F(PostTest, NetTensionIsCheckedByTheTensionRule) {
   MakePost(s, false);
   TTimbPost& p = Design();
   EXPECT_TRUE(p.MemberFails()) << Joined(p.PrintLines);
-  EXPECT_TRUE(Contains(p.DispLines, "<e>Net axial tension<-> = 25.00 kN")) << Joined(p.DispLines);
-  EXPECT_TRUE(Contains(p.PrintLines, "= 4.50 x 1.00 x 1.0 x 1.128 = 5.08 N/mm<2>")) << Joined(p.PrintLines);
-  EXPECT_TRUE(Contains(p.DispLines, "Tension + bending stress ratio (2.12.3) = 2.50/5.08 + 7.50/8.46 = 1.378 > 1.0  <e>FAIL<->"))
+  EXPECT_TRUE(HasPart(p.DispLines, "<e>Net axial tension<-> = 25.00 kN")) << Joined(p.DispLines);
+  EXPECT_TRUE(HasPart(p.PrintLines, "= 4.50 x 1.00 x 1.0 x 1.128 = 5.08 N/mm<2>")) << Joined(p.PrintLines);
+  EXPECT_TRUE(HasPart(p.DispLines, "Tension + bending stress ratio (2.12.3) = 2.50/5.08 + 7.50/8.46 = 1.378 > 1.0  <e>FAIL<->"))
       << Joined(p.DispLines);
   EXPECT_NEAR(QA(p.QALines, "TensionRatio"), 1.378, 0.0005);
   // The compression side takes no relief: 0 + 7.50/(1 x 8.46) = 0.886.
@@ -80,7 +70,7 @@ TEST_F(PostTest, NetTensionIsCheckedByTheTensionRule) {
   MakePost(s, false);
   TTimbPost& q = Design();
   EXPECT_TRUE(q.MemberFails());
-  EXPECT_TRUE(Contains(q.DispLines, "the grade tension stress of C27 is not held")) << Joined(q.DispLines);
+  EXPECT_TRUE(HasPart(q.DispLines, "the grade tension stress of C27 is not held")) << Joined(q.DispLines);
 }
 
 // C24 100 x 100, 2.4 m, axial 20 kN, added moment 0.02 W about x-x (W = 20 kN: 0.40 kNm):
@@ -107,7 +97,7 @@ TEST_F(PostTest, AnAddedMomentIsReadAsTypedOrRefused) {
     TTimbPost& p = MakePost(s, false);
     EXPECT_FALSE(p.Calc(true)) << typed;
     EXPECT_EQ(p.GetCaption().rfind("!!! ", 0), 0u) << p.GetCaption();
-    EXPECT_TRUE(Contains(p.DispLines, "The added moment about the x-x axis \"" + typed + "\" cannot be read"))
+    EXPECT_TRUE(HasPart(p.DispLines, "The added moment about the x-x axis \"" + typed + "\" cannot be read"))
         << typed << "\n" << Joined(p.DispLines);
   }
 }
@@ -121,8 +111,8 @@ TEST_F(PostTest, AnAxisWithoutBendingShowsNoRatio) {
   s.loads = {{'A', "Roof", "20", "", ""}};
   MakePost(s, false);
   TTimbPost& p = Design();
-  EXPECT_FALSE(Contains(p.PrintLines, "Bending x-x")) << Joined(p.PrintLines);
-  EXPECT_TRUE(Contains(p.PrintLines, "<!>Bending y-y: ")) << Joined(p.PrintLines);
+  EXPECT_FALSE(HasPart(p.PrintLines, "Bending x-x")) << Joined(p.PrintLines);
+  EXPECT_TRUE(HasPart(p.PrintLines, "<!>Bending y-y: ")) << Joined(p.PrintLines);
 }
 
 }  // namespace posttest
