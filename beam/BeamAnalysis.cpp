@@ -566,6 +566,7 @@ void TBeamAnalysis::PointLoadMaxima() {
     }
     for (int j = 0; j < n; ++j) {
       const float x = xs[j];
+      const bool atSupport = std::fabs(x) < 1e-6f || (fSpan > 0 && std::fabs(x - fSpan) < 1e-6f);
       for (int k = 0; k < PatternCount(); ++k) {
         const TLiveOn p = Pattern(k);
         const auto c = static_cast<std::size_t>(PatternCase(p));
@@ -582,7 +583,10 @@ void TBeamAnalysis::PointLoadMaxima() {
           bm = &MaxBMcantR2, sf = &MaxSFcantR2, runBM = &run[rBMcantR2], runSF = &run[rSFcantR2];
         }
         Take((*bm)[p], *runBM, M[j][c], x);
-        Take((*sf)[p], *runSF, V[j][c], x);
+        // A point load exactly at a support goes into the support: the shear at the support
+        // itself is neither side's, so only the shear just beyond it (in the part the load is
+        // counted with) is taken; the shear just inside the span is taken at its stations.
+        if (!atSupport) Take((*sf)[p], *runSF, V[j][c], x);
         Take((*sf)[p], *runSF, Vplus[j][c], x + kNearSupport);
       }
     }

@@ -14,6 +14,57 @@ std::vector<TCheckPattern> CheckPatterns(const TAbstractBeam& beam) {
           {TWhichLoads{duNA, duDead}, loAll, kDeadLoadOnly}};
 }
 
+namespace {
+
+// Every arrangement of the live parts, one part changed a step, with the moment at each place
+// of each part kept as running sums: each arrangement's loading decides its table, and the
+// largest moment of each part is kept per table.
+void TableMoments(TPatternSamples& out, const std::array<std::vector<float>, 3>& xs, double span) {
+  const TLivePieces& pc = *out.pieces;
+  const std::size_t n = static_cast<std::size_t>(pc.Count());
+  out.tablesWalked = span > 0 && ArrangementsWalked(n);
+  if (!out.tablesWalked) return;
+  std::array<std::size_t, 4> from{};
+  std::vector<double> cur;
+  for (std::size_t r = 0; r < 3; ++r) {
+    from[r] = cur.size();
+    for (float x : xs[r]) cur.push_back(pc.M(-1, x));
+  }
+  from[3] = cur.size();
+  std::vector<std::vector<double>> share(n, std::vector<double>(cur.size()));
+  std::vector<double> total(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    total[i] = pc.Total(static_cast<int>(i));
+    std::size_t k = 0;
+    for (std::size_t r = 0; r < 3; ++r)
+      for (float x : xs[r]) share[i][k++] = pc.M(static_cast<int>(i), x);
+  }
+  double W = pc.Total(-1);
+  std::vector<char> on(n, 0);
+  WalkArrangements(n, [&](std::size_t flipped) {
+    if (flipped < n) {
+      const double sign = on[flipped] != 0 ? -1.0 : 1.0;
+      on[flipped] = on[flipped] != 0 ? 0 : 1;
+      const std::vector<double>& m = share[flipped];
+      for (std::size_t k = 0; k < cur.size(); ++k) cur[k] += sign * m[k];
+      W += sign * total[flipped];
+    }
+    std::array<double, 3> largest{};
+    for (std::size_t r = 0; r < 3; ++r)
+      for (std::size_t k = from[r]; k < from[r + 1]; ++k) largest[r] = std::max(largest[r], std::fabs(cur[k]));
+    const bool concentrated = largest[brSpan] > std::fabs(1.8 * W * span / 8);
+    TTableWorst& t = out.byTable[concentrated ? 1 : 0];
+    t.any = true;
+    for (std::size_t r = 0; r < 3; ++r)
+      if (largest[r] > t.M[r] || t.on[r].empty()) {
+        t.M[r] = largest[r];
+        t.on[r] = on;
+      }
+  });
+}
+
+}  // namespace
+
 TPatternSamples SamplePatterns(TAbstractBeam& beam, int stations) {
   TPatternSamples out;
   out.patterns = CheckPatterns(beam);
@@ -73,6 +124,10 @@ TPatternSamples SamplePatterns(TAbstractBeam& beam, int stations) {
           a.corners = CornerArrangements(fm, pm, fv, pv);
           out.arranged[r].push_back(std::move(a));
         }
+      std::array<std::vector<float>, 3> xs;
+      for (int r = 0; r < 3; ++r)
+        for (const auto& [xm, xv] : at[r]) xs[static_cast<std::size_t>(r)].push_back(xm);
+      TableMoments(out, xs, beam.IsBeam ? span : 0.0);
     }
   }
   for (int r = 0; r < 3; ++r) {

@@ -51,11 +51,25 @@ struct TArrangedPlace {
   TArranged M, V;
   std::vector<TArrangedPair> corners;  // a = M, b = V
 };
+//
+// The steel beam's bending table follows each arrangement's own loading: Table 4 where the
+// arrangement's largest span moment exceeds 1.8 times that of its own total load spread
+// uniformly over the span (concentrated loading), Table 3 otherwise. byTable[0] holds the
+// largest moment of each part over the arrangements of Table 3, byTable[1] over those of
+// Table 4, each with its arrangement; tablesWalked is false when there are more live parts
+// than are walked (a check then takes Table 3, the smaller, for every arrangement).
+struct TTableWorst {
+  bool any = false;  // some arrangement takes this table
+  std::array<double, 3> M{};
+  std::array<std::vector<char>, 3> on;
+};
 struct TPatternSamples {
   std::vector<TCheckPattern> patterns;
   std::array<std::vector<TPatternSample>, 3> region;
   std::shared_ptr<const TLivePieces> pieces;  // null without live loads to switch
   std::array<std::vector<TArrangedPlace>, 3> arranged;
+  std::array<TTableWorst, 2> byTable;
+  bool tablesWalked = false;
 };
 TPatternSamples SamplePatterns(TAbstractBeam& beam, int stations = 240);
 

@@ -180,6 +180,14 @@ double TLivePieces::M(int i, double x) const {
   return m;
 }
 
+double TLivePieces::Total(int i) const {
+  auto total = [](const TPiece& p) { return p.point ? p.P : LoadOver(p.alpha, p.r, p.lo, p.hi); };
+  if (i >= 0) return total(fPieces[static_cast<std::size_t>(i)]);
+  double t = 0;
+  for (const TPiece& p : fFixed) t += total(p);
+  return t;
+}
+
 double TLivePieces::V(int i, double x) const {
   if (i >= 0) return PieceV(fPieces[static_cast<std::size_t>(i)], x);
   double v = 0;

@@ -63,6 +63,8 @@ class TLivePieces {
   // left of x) at x: of the fixed loads when i is -1, else of piece i.
   double M(int i, double x) const;
   double V(int i, double x) const;
+  // The whole load (kN, down positive): of the fixed loads when i is -1, else of piece i.
+  double Total(int i) const;
   // The fixed loads' and every piece's values at x.
   void MomentsAt(double x, double& fixed, std::vector<double>& pieces) const;
   void ShearsAt(double x, double& fixed, std::vector<double>& pieces) const;

@@ -25,11 +25,19 @@ class TStlBeam : public TBaseStlBeam {
   // What the project lines carry: the steel data, the checked section, the bearings.
   void CopyFrom(const TBaseItem& p) override;
 
-  // "Table 2", "Table 3a", "Table 3b", "Table 4a" or "Table 4b".
+  // "Table 2", "Table 3a", "Table 3b", "Table 4a" or "Table 4b": of the data's table, or of
+  // the one given.
   std::string TableName() const;
+  std::string TableNameOf(TStlTable table) const;
 
   int S275HollowWarnTime = 0;
   bool Table2Pbc = false;
+
+ private:
+  // The table of the bending check last run (each arrangement's loading decides it).
+  TStlTable fTableUsed = Table3;
+
+ public:
 
  private:
   // ---- One run of the check ----

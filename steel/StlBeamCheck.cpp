@@ -33,9 +33,11 @@ float TStlBeam::OWkgm() { return ThisStl == nullptr ? 0.0f : static_cast<float>(
 void TStlBeam::SetTable3() { Data->Table = Table3; }
 void TStlBeam::SetTable4() { Data->Table = Table4; }
 
-std::string TStlBeam::TableName() const {
+std::string TStlBeam::TableName() const { return TableNameOf(Data->Table); }
+
+std::string TStlBeam::TableNameOf(TStlTable table) const {
   if (Table2Pbc || (ThisStl != nullptr && ThisStl->IsHollow())) return "Table 2";
-  return std::string("Table ") + (Data->Table == Table4 ? "4" : "3") + (Data->Grade == S355 ? "b" : "a");
+  return std::string("Table ") + (table == Table4 ? "4" : "3") + (Data->Grade == S355 ? "b" : "a");
 }
 
 void TStlBeam::HeadingLines() {
@@ -264,23 +266,62 @@ void TStlBeam::BendingCheck(TRun& run, std::string& E, int region, float L, floa
   const double slender = Le * 100.0 / ThisStl->Ryy;
   if (slender > 300) AddFailMode(fmSlenderness);
   if (!Guarded(run)) return;
-  double pbc = 0;
+  // The permissible stress of a table, with the thick-flange caps of Table 2.
   bool outside = false;
-  try {
-    pbc = ThisStl->GetPbc(slender, Data->Grade, Data->Table);
-  } catch (const EPbcOutsideTable&) {
-    outside = true;
+  auto permissible = [&](TStlTable table, bool& capped) {
+    double p = 0;
+    capped = false;
+    try {
+      p = ThisStl->GetPbc(slender, Data->Grade, table);
+    } catch (const EPbcOutsideTable&) {
+      outside = true;
+    }
+    if (ThisStl->FlangeT > 63 && Data->Grade == S355 && p > 215) {
+      p = 215;
+      capped = true;
+    } else if (ThisStl->FlangeT > 40 && Data->Grade == S275 && p > 165) {
+      p = 165;
+      capped = true;
+    }
+    return p;
+  };
+  // Which table: each arrangement of the live loads by its own loading (see TTableWorst); the
+  // moment is the largest of the arrangements of the table that governs. A beam of fixed loads
+  // has the one table of its loading.
+  fTableUsed = Data->Table;
+  double Mused = absM;
+  std::string arr = arrangement;
+  double capPbc = -1;  // the smallest permissible stress of any arrangement, for 14.c
+  const TPatternSamples* S = Loads->DeadLive() && Loads->IsBeam ? &PatternSamples() : nullptr;
+  if (S != nullptr && S->pieces != nullptr) {
+    const std::size_t reg = region <= 1 ? brSpan : region == 2 ? brLeftCant : brRightCant;
+    const TTableWorst& t3 = S->byTable[0];
+    const TTableWorst& t4 = S->byTable[1];
+    bool c3 = false, c4 = false;
+    const double p3 = permissible(Table3, c3), p4 = permissible(Table4, c4);
+    if (!S->tablesWalked) {
+      fTableUsed = Table3;
+      arr = (arr.empty() ? std::string() : arr + "; ") +
+            "Table 3 taken for every arrangement: a bound, more live loads than are arranged";
+    } else {
+      const bool use3 = !t4.any || (t3.any && t3.M[reg] * p4 >= t4.M[reg] * p3);
+      fTableUsed = use3 ? Table3 : Table4;
+      const TTableWorst& t = use3 ? t3 : t4;
+      const TTableWorst& other = use3 ? t4 : t3;
+      if (other.any && t.M[reg] < other.M[reg] * (1 - 1e-6)) {
+        Mused = t.M[reg];
+        arr = S->pieces->Name(t.on[reg]);
+        if (arr.empty()) arr = "every live load present";
+      }
+      if (t3.any && t4.any) capPbc = std::min(p3, p4);
+    }
   }
-  Table2Pbc = false;
-  if (ThisStl->FlangeT > 63 && Data->Grade == S355 && pbc > 215) {
-    pbc = 215;
-    Table2Pbc = true;
-  } else if (ThisStl->FlangeT > 40 && Data->Grade == S275 && pbc > 165) {
-    pbc = 165;
-    Table2Pbc = true;
-  }
-  const double fbc = absM == 0 ? 0 : absM * 1000.0 / CBV.Z;
-  const double cap = fbc == 0 ? 0 : absM * pbc / fbc;
+  bool capped = false;
+  double pbc = permissible(fTableUsed, capped);
+  Table2Pbc = capped;
+  if (capPbc < 0) capPbc = pbc;
+  const double fbc = Mused == 0 ? 0 : Mused * 1000.0 / CBV.Z;
+  const double cap = fbc == 0 ? 0 : capPbc * CBV.Z / 1000.0;
   if (region >= 2)
     run.CantMomentCap[static_cast<std::size_t>(region - 2)] = cap;
   else
@@ -313,17 +354,17 @@ void TStlBeam::BendingCheck(TRun& run, std::string& E, int region, float L, floa
     return;
   }
   DispLines.push_back("");
-  DispLines.push_back("Bending:<!>p<\\>bc</> = " + pbcText + " N/mm<2> (" + TableName() + ")" + "    f<\\>bc</> = " +
+  DispLines.push_back("Bending:<!>p<\\>bc</> = " + pbcText + " N/mm<2> (" + TableNameOf(fTableUsed) + ")" + "    f<\\>bc</> = " +
                       Fixed(1, fbc) + " N/mm<2>" + OKFail(fbc, pbc));
   PrintLines.push_back("");
-  PrintLines.push_back("<!>Permissible bending stress, p<\\>bc</> = " + pbcText + " N/mm<2> (" + TableName() + ")");
+  PrintLines.push_back("<!>Permissible bending stress, p<\\>bc</> = " + pbcText + " N/mm<2> (" + TableNameOf(fTableUsed) + ")");
   PrintLines.push_back("");
   const double zUsed = CBV.Z;
-  const int mPlaces = WorkingDecimals({{absM, SigFig34Decimals(absM)}},
+  const int mPlaces = WorkingDecimals({{Mused, SigFig34Decimals(Mused)}},
                                       [zUsed](const std::vector<double>& v) { return v[0] * 1000 / zUsed; }, fbc, 1)[0];
-  PrintLines.push_back("<!>Actual bending stress, f<\\>bc</> = " + FloatToStrDec(mPlaces, true, absM) + " x 1000/" + Ztext + " = " +
+  PrintLines.push_back("<!>Actual bending stress, f<\\>bc</> = " + FloatToStrDec(mPlaces, true, Mused) + " x 1000/" + Ztext + " = " +
                        Fixed(1, fbc) + " N/mm<2>" + OKFail(fbc, pbc));
-  if (!arrangement.empty()) PrintLines.push_back("<!>(" + arrangement + ")");
+  if (!arr.empty()) PrintLines.push_back("<!>(" + arr + ")");
   const char* const keys[] = {"Steel ", "Steel span ", "Steel R1 cant ", "Steel cant "};
   QALines.push_back(std::string(keys[region]) + "fbc=" + LocalToDotNumber(SigFig4Str(fbc)));
   QALines.push_back(std::string(keys[region]) + "pbc=" + LocalToDotNumber(SigFig4Str(pbc)));

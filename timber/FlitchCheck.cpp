@@ -51,9 +51,9 @@ void TFlitchBeam::CheckFlitchBeam(bool WriteLines) {
     AddFailMode(fmBending);
     return;
   }
-  FlitchGuarded("Error checking bending capacity: ", fmBending, w, [&] { FlitchBending(w); });
+  FlitchGuarded("Error checking bending capacity: ", fmBending, w, [&] { LongTermOr(true, [&] { FlitchBending(w); }); });
   if (w.Stopped) return;
-  FlitchGuarded("Error checking shear capacity: ", fmShear, w, [&] { FlitchShear(w); });
+  FlitchGuarded("Error checking shear capacity: ", fmShear, w, [&] { LongTermOr(false, [&] { FlitchShear(w); }); });
   FlitchGuarded("Error checking bearings: ", fmCompression, w, [&] { FlitchBearings(w); });
   FlitchGuarded("Error checking span deflection: ", fmDeflection, w, [&] { FlitchSpanDeflection(w); });
   if (w.Stopped) return;

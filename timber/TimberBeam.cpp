@@ -178,6 +178,19 @@ void TFlitchBeam::TakeDesignActions() {
       if (kept.ArrangementV.empty() && std::fabs(part.V.value) == std::fabs(kept.Actions.MaxSF))
         kept.ArrangementV = part.nameV;
     }
+    // The dead load alone, at every place where the patterns are sampled.
+    if (Loads->DeadLive()) {
+      const TPatternSamples samples = SamplePatterns(*Loads);
+      std::array<float, 3> M{}, V{};
+      for (std::size_t r = 0; r < 3; ++r)
+        for (const TPatternSample& p : samples.region[r]) {
+          if (std::string(samples.patterns[static_cast<std::size_t>(p.pattern)].name) != kDeadLoadOnly) continue;
+          if (std::fabs(p.M) > std::fabs(M[r])) M[r] = static_cast<float>(p.M);
+          if (std::fabs(p.V) > std::fabs(V[r])) V[r] = static_cast<float>(p.V);
+        }
+      kept.HasDeadOnly = true;
+      kept.DeadOnly = TimberDesignActions(*Loads, M, V);
+    }
     fKeptActions = std::move(kept);
   }
   const TKeptActions& kept = *fKeptActions;
@@ -187,6 +200,37 @@ void TFlitchBeam::TakeDesignActions() {
   MaxSFOnSpan = kept.Actions.MaxSFOnSpan;
   fArrangementM = kept.ArrangementM;
   fArrangementV = kept.ArrangementV;
+}
+
+void TFlitchBeam::LongTermOr(bool moment, const std::function<void()>& check) {
+  const bool dead = fKeptActions && fKeptActions->HasDeadOnly && K3 > 1.0f;
+  const float deadValue = !dead ? 0.0f : moment ? fKeptActions->DeadOnly.MaxBM : fKeptActions->DeadOnly.MaxSF;
+  float& value = moment ? MaxBM : MaxSF;
+  // The permissible stress is in proportion to K3: at K3 = 1 the dead load alone is the worse
+  // where it exceeds the worst arrangement's value divided by K3.
+  if (!dead || !(std::fabs(deadValue) * K3 > std::fabs(value))) {
+    check();
+    return;
+  }
+  bool& onSpan = moment ? MaxBMOnSpan : MaxSFOnSpan;
+  std::string& name = moment ? fArrangementM : fArrangementV;
+  const float keptK3 = K3, keptValue = value;
+  const bool keptOnSpan = onSpan;
+  const std::string keptName = name;
+  K3 = 1.0f;
+  value = deadValue;
+  onSpan = moment ? fKeptActions->DeadOnly.MaxBMOnSpan : fKeptActions->DeadOnly.MaxSFOnSpan;
+  name = "dead load only, long term: K<\\>3</> = 1.00";
+  struct Restore {
+    std::function<void()> f;
+    ~Restore() { f(); }
+  } restore{[&] {
+    K3 = keptK3;
+    value = keptValue;
+    onSpan = keptOnSpan;
+    name = keptName;
+  }};
+  check();
 }
 
 void TFlitchBeam::ChooseGrade() {

@@ -191,7 +191,14 @@ class TFlitchBeam : public TTimSection {
   struct TKeptActions {
     TTimDesignActions Actions;
     std::string ArrangementM, ArrangementV;
+    // The design moment and shear with no live load present (a beam of dead and live loads):
+    // that arrangement is long term, and is checked at K3 = 1 too.
+    bool HasDeadOnly = false;
+    TTimDesignActions DeadOnly;
   };
+  // Runs a strength check (the moment's, or the shear's) on the arrangement with no live load
+  // present at the long-term K3 = 1 where that is the worse, else as it stands.
+  void LongTermOr(bool moment, const std::function<void()>& check);
   std::optional<TKeptActions> fKeptActions;
   bool fSelecting = false;
   bool fStopped = false;  // a silent check reached a stop point after a failure  // AutoSelect is under way (a refresh it causes asks for no other)

@@ -25,9 +25,9 @@ void TFlitchBeam::CheckSolidTimber(bool WriteLines) {
   fStopped = false;
   Guarded("Error: ", [&] {
     EValue(WriteLines);
-    Guarded("Error calculating bending capacity: ", [&] { BendingCheck(WriteLines, OK); });
+    Guarded("Error calculating bending capacity: ", [&] { LongTermOr(true, [&] { BendingCheck(WriteLines, OK); }); });
     if (fStopped) return;
-    Guarded("Error calculating shear capacity: ", [&] { ShearCheck(WriteLines, OK); });
+    Guarded("Error calculating shear capacity: ", [&] { LongTermOr(false, [&] { ShearCheck(WriteLines, OK); }); });
     if (Loads->IsBeam) Guarded("Error calculating deflection: ", [&] { SpanDeflectionCheck(WriteLines, OK); });
   });
   if (fStopped) return;

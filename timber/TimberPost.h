@@ -137,16 +137,20 @@ class TTimbPost : public TBasePost {
   bool Refuse(const std::string& why);
   void TotalTheLoads(TRun& w);
   void WorkOutLengths(TRun& w);
-  void ReadAddedMoments(TRun& w);
+  std::string ReadAddedMoments(TRun& w);
   void SectionProperties(TRun& w);
   void Slenderness(TRun& w);
   void CompressionFactor(TRun& w);
-  void CheckCompression(TRun& w);
-  void CheckBendingAndCombined(TRun& w);
-  void WriteSheet(const TRun& w);
+  void CheckCompression(TRun& w, bool deadOnly);
+  void CheckBendingAndCombined(TRun& w, bool deadOnly);
+  void RecordBendingAndCombined(const TRun& w);
+  bool LongTermRun(const TRun& w, TRun& lt);
+  void CheckTension(TRun& w);
+  void WriteSheet(const TRun& w, const TRun* longTerm);
+  void WriteTension(const TRun& w);
   // The parts of the sheet, in order.
   std::array<int, 9> LoadTableStops() const;
-  void WriteLoadTable(const TRun& w);
+  void WriteLoadTable(const TRun& w, float govMx);
   void WriteLengthsAndSection(const TRun& w);
   void WriteCompression(const TRun& w);
   void WriteBending(const TRun& w, bool x);

@@ -13,6 +13,7 @@
 
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
+#include "core/expr/TypedValue.h"
 #include "core/model/DesignTexts.h"
 #include "core/model/EffectiveLengthText.h"
 #include "core/model/LiveArrangements.h"
@@ -85,6 +86,18 @@ struct TTimbPost::TRun {
   std::string compNote;
   bool bendX = false, bendY = false;  // a bending block about x-x, y-y
   std::string note;
+  // The bending blocks: each axis's own worst moment (kNm), its applied stress and the note
+  // naming its arrangement (the combined check's by default).
+  float bendMX = 0, bendMY = 0, bendAX = 0, bendAY = 0;
+  std::string bendNoteX, bendNoteY;
+  // Net axial tension under some arrangement (the tension and bending rule, clause 2.12.3):
+  // the sum (< 0: no arrangement in tension), the tension (kN, negative), the stresses, the
+  // duration factor and moments of its arrangement, the note naming it, or why it cannot be
+  // checked.
+  double tensionSum = -1, tensionLoad = 0;
+  float sigmaT = 0, sigmaTAdm = 0, tensionK3 = 1, tensionK14 = 1, tensionGrade = 0;
+  float tensionMX = 0, tensionMY = 0, tensionPmX = 0, tensionPmY = 0;
+  std::string tensionNote, tensionRefusal;
 };
 
 namespace {
@@ -114,10 +127,21 @@ float EffectiveLength(std::string& xp, float ActLength) {
   return static_cast<float>(Evaluate(copy, static_cast<int>(copy.size())));
 }
 
-float AddedMoment(const std::string& xp, float TotLoad) {
-  std::string copy = ReplaceAll("W", SigFig4Str(TotLoad), xp);
-  return static_cast<float>(Evaluate(copy, 30));
+// An added moment as typed, W standing for the axial load P.
+TTypedValue AddedMoment(const std::string& xp, const char* axis, double P) {
+  return ReadTypedValue(xp, std::string("The added moment about the ") + axis + " axis", 'W', P);
 }
+
+// The grade tension stress parallel to the grain of the strength classes whose value is held
+// (BS 5268-2 Table 8): 0 for any other grade.
+float GradeTensionStress(const std::string& grade) {
+  if (grade == "C16") return 3.2f;
+  if (grade == "C24") return 4.5f;
+  return 0;
+}
+
+// The note of an arrangement with no live load present, checked at the long-term factor.
+constexpr const char* kLongTermNote = "(dead load only, long term: K<\\>3</> = 1.00)";
 
 // The note of a combined check worked on the bound, not on one arrangement.
 constexpr const char* kPostArrangementBoundNote =
@@ -157,7 +181,7 @@ bool TTimbPost::Calc(bool) {
   w.K3 = 1 + 0.25f * static_cast<float>(D.K3value);
   w.K8 = D.Members == 1 ? 1.0f : 1.1f;
 
-  ReadAddedMoments(w);
+  if (const std::string why = ReadAddedMoments(w); !why.empty()) return Refuse(why);
   // No load.
   if (TotLoad == 0 && w.Mx == 0 && w.My == 0) {
     SetNoLoadsMessage();
@@ -168,18 +192,22 @@ bool TTimbPost::Calc(bool) {
     return Refuse("Effective length about the " + std::string(w.Lex <= 0 ? "x-x" : "y-y") +
                   " axis is not above 0: enter the effective lengths (or the member length for multiples of L)");
 
+  TRun lt;
+  bool longTerm = false;
   try {
     SectionProperties(w);
     Slenderness(w);
     CompressionFactor(w);
-    CheckCompression(w);
-    CheckBendingAndCombined(w);
+    CheckCompression(w, false);
+    CheckBendingAndCombined(w, false);
+    longTerm = LongTermRun(w, lt);
+    CheckTension(w);
   } catch (const std::exception& e) {
     ClearFailModes();
     return Refuse(std::string("The post/stud could not be checked: ") + e.what());
   }
 
-  WriteSheet(w);
+  WriteSheet(w, longTerm ? &lt : nullptr);
   Refresh();
   return MemberOK();
 }
@@ -250,14 +278,19 @@ void TTimbPost::WorkOutLengths(TRun& w) {
   }
 }
 
-// The added moments and the design moments.
-void TTimbPost::ReadAddedMoments(TRun& w) {
+// The added moments and the design moments; why one cannot be read ("" when both can).
+std::string TTimbPost::ReadAddedMoments(TRun& w) {
   TPostData& D = *Data;
-  AddMomentX = AddedMoment(D.AddXMomentXP, TotLoad);
+  const TTypedValue x = AddedMoment(D.AddXMomentXP, "x-x", TotLoad);
   D.MakeDefault();
-  AddMomentY = AddedMoment(D.AddYMomentXP, TotLoad);
+  const TTypedValue y = AddedMoment(D.AddYMomentXP, "y-y", TotLoad);
+  if (!x.Ok()) return x.refusal;
+  if (!y.Ok()) return y.refusal;
+  AddMomentX = static_cast<float>(x.value);
+  AddMomentY = static_cast<float>(y.value);
   w.Mx = std::fabs(w.SumMxx) + std::fabs(AddMomentX);
   w.My = std::fabs(w.SumMyy) + std::fabs(AddMomentY);
+  return {};
 }
 
 // Section moduli, depth factors, service class 3.
@@ -307,10 +340,15 @@ void TTimbPost::CompressionFactor(TRun& w) {
   }
 }
 
-void TTimbPost::CheckCompression(TRun& w) {
+// The compression check: the largest axial load of any arrangement (every downward live load
+// present, every upward one absent), or, deadOnly, the dead load alone.
+void TTimbPost::CheckCompression(TRun& w, bool deadOnly) {
   const TPostData& D = *Data;
   w.pcAdm = gr->Acomp * w.K2c * w.K3 * w.K12 * w.K8;
-  {
+  if (deadOnly) {
+    w.compLoad = TotDead;
+    w.compNote = kLongTermNote;
+  } else {
     const std::vector<TArrangedLoad> arranged = ArrangedLoadsOf(ArrangedLoads());
     const TLivePresence on = PresentWherePositive(arranged);
     float live = 0;
@@ -322,8 +360,114 @@ void TTimbPost::CheckCompression(TRun& w) {
   Verdict(*this, fmCompression, w.pcA, w.pcAdm, D.FlagIf);
 }
 
+// The arrangement with no live load present is of long duration: it is checked again at the
+// long-term factor K3 = 1 (BS 5268-2 clause 2.8), whatever duration the live loads give the
+// others. Only a post of dead and live loads has it, and only a longer duration than long
+// term can make it differ.
+bool TTimbPost::LongTermRun(const TRun& w, TRun& lt) {
+  if (!DeadLive() || Data->K3value == 0) return false;
+  lt = w;
+  lt.K3 = 1;
+  CompressionFactor(lt);
+  CheckCompression(lt, true);
+  CheckBendingAndCombined(lt, true);
+  return true;
+}
+
+// Net axial tension never relieves: a post in net tension under any arrangement of the live
+// loads is checked by the rule for tension with bending (BS 5268-2 clause 2.12.3),
+// st,a/st,adm + sm,a,x/sm,adm,x + sm,a,y/sm,adm,y <= 1, with st,adm = st,g.K2.K3.K8.K14
+// (K14 the width factor of the greatest transverse dimension) and each arrangement's own
+// tension, moments and duration factor (long term with no live load present). Every
+// arrangement is walked while their count allows; past it the largest tension and the largest
+// moments of any arrangement are taken together at the long-term factor (a bound on the safe
+// side). A grade whose tension stress is not held is not passed.
+void TTimbPost::CheckTension(TRun& w) {
+  const TPostData& D = *Data;
+  const auto& loads = ArrangedLoads();
+  const std::size_t n = loads.size();
+  const std::vector<TArrangedLoad> arranged = ArrangedLoadsOf(loads);
+  const TLivePresence least = PresentWhereNegative(arranged);
+  double Pmin = 0;
+  for (std::size_t i = 0; i < n; ++i) Pmin += static_cast<double>(loads[i]->Dead) + (least[i] != 0 ? loads[i]->Live : 0.0f);
+  if (!(Pmin < 0)) return;
+  w.tensionLoad = Pmin;
+  w.tensionNote = LiveArrangementNote(arranged, least);
+  w.tensionGrade = GradeTensionStress(gr->Spec);
+  if (!(w.tensionGrade > 0)) {
+    w.tensionRefusal = "the grade tension stress of " + gr->Spec +
+                       " is not held, so the tension and bending rule (BS 5268-2 clause 2.12.3) cannot be worked: the "
+                       "post/stud is not passed";
+    AddFailMode(fmCombined);
+    return;
+  }
+  const double h = std::max(b, d);
+  w.tensionK14 = h <= 72 ? 1.17f : static_cast<float>(std::pow(300.0 / h, 0.11));
+  const float K2t = D.Wet ? 0.8f : 1.0f;
+  const bool dl = DeadLive();
+  auto k3Of = [&](const TLivePresence& on) {
+    if (!dl) return w.K3;
+    for (std::size_t i = 0; i < n; ++i)
+      if (on[i] != 0 && loads[i]->Live != 0) return w.K3;
+    return 1.0f;
+  };
+  // One arrangement's sum; the moments of onX and onY (the same arrangement when walked).
+  auto sumOf = [&](double P, float k3, float mx, float my, TRun* into) {
+    const float adm = w.tensionGrade * K2t * k3 * w.K8 * w.tensionK14;
+    const float pmx = gr->pb * w.K2b * k3 * w.K7d * w.K8, pmy = gr->pb * w.K2b * k3 * w.K7b * w.K8;
+    const double st = -P * 1000 / (static_cast<double>(b) * d);
+    const double sum = st / adm + 1000.0 * mx / w.Zxx / pmx + 1000.0 * my / w.Zyy / pmy;
+    if (into != nullptr) {
+      into->tensionSum = sum;
+      into->tensionLoad = P;
+      into->sigmaT = static_cast<float>(st);
+      into->sigmaTAdm = adm;
+      into->tensionK3 = k3;
+      into->tensionMX = mx;
+      into->tensionMY = my;
+      into->tensionPmX = pmx;
+      into->tensionPmY = pmy;
+    }
+    return sum;
+  };
+  auto arrangedSum = [&](const TLivePresence& on, TRun* into) {
+    double P = 0;
+    float sx = 0, sy = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const TPostLoad& l = *loads[i];
+      P += static_cast<double>(l.Dead) + (on[i] != 0 ? l.Live : 0.0f);
+      sx += on[i] != 0 ? l.Mxx : l.DeadMxx;
+      sy += on[i] != 0 ? l.Myy : l.DeadMyy;
+    }
+    if (!(P < 0)) return -1.0;
+    const float mx = std::fabs(sx) + std::fabs(static_cast<float>(AddedMoment(D.AddXMomentXP, "x-x", P).value));
+    const float my = std::fabs(sy) + std::fabs(static_cast<float>(AddedMoment(D.AddYMomentXP, "y-y", P).value));
+    return sumOf(P, k3Of(on), mx, my, into);
+  };
+  const TWorstArrangement worst =
+      WorstLiveArrangement(arranged, false, [&](const TLivePresence& on) { return arrangedSum(on, nullptr); }, fMaxWalked);
+  if (!worst.Bounded) {
+    arrangedSum(worst.Present, &w);
+    w.tensionNote = LiveArrangementNote(arranged, worst.Present);
+  } else {
+    if (CharInStr('W', D.AddXMomentXP) || CharInStr('W', D.AddYMomentXP))
+      throw std::runtime_error("an added moment in terms of the axial load W with more than " +
+                               std::to_string(fMaxWalked) +
+                               " live loads to arrange cannot be bounded: enter the added moment in kNm");
+    const TMomentShares m = MomentSharesOf(loads);
+    const float mx = static_cast<float>(std::fabs(WorstArranged(m.deadX, m.x).value)) + std::fabs(AddMomentX);
+    const float my = static_cast<float>(std::fabs(WorstArranged(m.deadY, m.y).value)) + std::fabs(AddMomentY);
+    sumOf(Pmin, 1.0f, mx, my, &w);
+    w.tensionNote = "(safe-side bound: the largest tension with the largest moments of any arrangement, long term)";
+  }
+  if (w.tensionSum > 1)
+    AddFailMode(fmCombined);
+  else if (D.FlagIf > 0 && Trunc64(100 * w.tensionSum) > D.FlagIf)
+    AddFlagMode(fmCombined);
+}
+
 // Bending and the combined check, under the live-load arrangement that governs.
-void TTimbPost::CheckBendingAndCombined(TRun& w) {
+void TTimbPost::CheckBendingAndCombined(TRun& w, bool deadOnly) {
   const TPostData& D = *Data;
   // The interaction sc,a/sc,adm + sm,a,x/(sm,adm,x F) + sm,a,y/(sm,adm,y F), with
   // F = 1 - 1.5 sc,a K12/se, is not largest with every live load present: a live load adds
@@ -353,8 +497,7 @@ void TTimbPost::CheckBendingAndCombined(TRun& w) {
   const bool wLoad = CharInStr('W', D.AddXMomentXP) || CharInStr('W', D.AddYMomentXP);
   auto addedAt = [&](const std::string& xp, float allLive, float P) {
     if (!CharInStr('W', xp) || P == TotLoad) return allLive;
-    const TEvalOutcome o = TryEvaluate(ReplaceAll("W", SigFig4Str(P), xp));
-    return o.code == evNone ? static_cast<float>(o.value) : allLive;
+    return static_cast<float>(ReadTypedValue(xp, "", 'W', P).value);
   };
   // The sum with the axial load of the arrangement onP and the moments of onX and onY (one
   // arrangement: the same for all three).
@@ -369,7 +512,8 @@ void TTimbPost::CheckBendingAndCombined(TRun& w) {
     const float P = TotDead + liveSum;
     v.MxG = std::fabs(sx) + std::fabs(addedAt(D.AddXMomentXP, AddMomentX, P));
     v.MyG = std::fabs(sy) + std::fabs(addedAt(D.AddYMomentXP, AddMomentY, P));
-    v.pcAc = P * 1000 / (b * d);
+    // A net tension is no axial load here (it never relieves); its own rule is CheckTension.
+    v.pcAc = std::max(0.0f, P) * 1000 / (b * d);
     // The blocks of each axis: where the moment with every live load present, or in this
     // arrangement, is not 0.
     v.bendX = v.Mx != 0 || v.MxG != 0;
@@ -387,13 +531,27 @@ void TTimbPost::CheckBendingAndCombined(TRun& w) {
       v.rc = v.pcAc / v.pcAdm;
       v.rx = v.MxG != 0 ? v.pmAX / (v.pmAdmX * v.F) : 0.0f;
       v.ry = v.MyG != 0 ? v.pmAY / (v.pmAdmY * v.F) : 0.0f;
-      if (v.F <= 0) return std::numeric_limits<double>::infinity();
     }
+    v.bendMX = v.MxG;
+    v.bendMY = v.MyG;
+    v.bendAX = v.pmAX;
+    v.bendAY = v.pmAY;
+    v.bendNoteX.clear();
+    v.bendNoteY.clear();
+    if ((v.bendX || v.bendY) && v.F <= 0) return std::numeric_limits<double>::infinity();
     return static_cast<double>(v.rc) + v.rx + v.ry;
   };
   const std::vector<TArrangedLoad> arranged = ArrangedLoadsOf(ArrangedLoads());
   TLivePresence gov(ArrangedLoads().size(), 1);
   TWorstArrangement worst;
+  if (deadOnly) {
+    gov.assign(ArrangedLoads().size(), 0);
+    interaction(w, gov, gov, gov);
+    w.note = kLongTermNote;
+    w.bendNoteX = w.bendNoteY = w.note;
+    RecordBendingAndCombined(w);
+    return;
+  }
   {
     TRun trial = w;
     worst = WorstLiveArrangement(arranged, !wLoad, [&](const TLivePresence& on) { return interaction(trial, on, on, on); },
@@ -408,16 +566,9 @@ void TTimbPost::CheckBendingAndCombined(TRun& w) {
       throw std::runtime_error("an added moment in terms of the axial load W with more than " +
                                std::to_string(fMaxWalked) +
                                " live loads to arrange cannot be bounded: enter the added moment in kNm");
-    std::vector<double> shareX, shareY;
-    double deadX = 0, deadY = 0;
-    for (const auto& l : ArrangedLoads()) {
-      deadX += l->DeadMxx;
-      deadY += l->DeadMyy;
-      shareX.push_back(static_cast<double>(l->Mxx) - l->DeadMxx);
-      shareY.push_back(static_cast<double>(l->Myy) - l->DeadMyy);
-    }
+    const TMomentShares m = MomentSharesOf(ArrangedLoads());
     const TLivePresence onP = PresentWherePositive(arranged);
-    const TLivePresence onX = WorstArranged(deadX, shareX).on, onY = WorstArranged(deadY, shareY).on;
+    const TLivePresence onX = WorstArranged(m.deadX, m.x).on, onY = WorstArranged(m.deadY, m.y).on;
     if (onP == onX && onP == onY) {
       gov = onP;
       w.note = LiveArrangementNote(arranged, gov);
@@ -425,10 +576,34 @@ void TTimbPost::CheckBendingAndCombined(TRun& w) {
       w.note = kPostArrangementBoundNote;
     }
     interaction(w, onP, onX, onY);
+    w.bendNoteX = LiveArrangementNote(arranged, onX);
+    w.bendNoteY = LiveArrangementNote(arranged, onY);
   }
+  // Each bending block takes its own worst moment: the combined check's arrangement need not
+  // give the largest moment about an axis. (A moment in W follows the combined check's.)
+  if (!worst.Bounded && !wLoad) {
+    const TMomentShares m = MomentSharesOf(ArrangedLoads());
+    auto own = [&](double dead, const std::vector<double>& shares, float added, float& M, float& A, float Z,
+                   std::string& note) {
+      const TArranged a = WorstArranged(dead, shares);
+      const double m = std::fabs(a.value) + std::fabs(added);
+      if (!(m > static_cast<double>(M) * (1 + 1e-5) + 1e-9)) return;  // beyond the round-off of float sums
+      M = static_cast<float>(m);
+      A = 1000 * M / Z;
+      note = LiveArrangementNote(arranged, a.on);
+    };
+    if (w.bendX) own(m.deadX, m.x, AddMomentX, w.bendMX, w.bendAX, w.Zxx, w.bendNoteX);
+    if (w.bendY) own(m.deadY, m.y, AddMomentY, w.bendMY, w.bendAY, w.Zyy, w.bendNoteY);
+  }
+  RecordBendingAndCombined(w);
+}
+
+// The verdicts of the bending blocks and of the combined check of one run.
+void TTimbPost::RecordBendingAndCombined(const TRun& w) {
+  const TPostData& D = *Data;
   // Bending about each axis.
-  if (w.bendX) Verdict(*this, fmBending, w.pmAX, w.pmAdmX, D.FlagIf);
-  if (w.bendY) Verdict(*this, fmBending, w.pmAY, w.pmAdmY, D.FlagIf);
+  if (w.bendX) Verdict(*this, fmBending, w.bendAX, w.pmAdmX, D.FlagIf);
+  if (w.bendY) Verdict(*this, fmBending, w.bendAY, w.pmAdmY, D.FlagIf);
   // Combined compression and bending (2.11.6).
   if (w.bendX || w.bendY) {
     const double sum = static_cast<double>(w.rc) + w.rx + w.ry;
@@ -468,7 +643,7 @@ std::array<int, 9> TTimbPost::LoadTableStops() const {
 }
 
 // The heading, the table of loads with its totals, the added moments and the note on offsets.
-void TTimbPost::WriteLoadTable(const TRun& w) {
+void TTimbPost::WriteLoadTable(const TRun& w, float govMx) {
   const TPostData& D = *Data;
   TSheetLines o{PrintLines, DispLines, QALines};
   const bool dl = DeadLive();
@@ -525,7 +700,7 @@ void TTimbPost::WriteLoadTable(const TRun& w) {
   for (const auto& l : D.LoadList)
     if (!l->Note.empty()) notes.push_back(l->Note);
   SayWorkedOtherwise(notes, "Item " + std::to_string(Id()) + " post/stud load offset");
-  o.QN("Load=", S3(TotLoad));
+  o.QN("Load=", S3(w.compLoad));
   const std::string tabs3 = "!-" + std::to_string(a[7]) + ",-" + std::to_string(a[8]) + tail;
   o.Dl(tabs3);
   o.P(tabs3);
@@ -542,7 +717,7 @@ void TTimbPost::WriteLoadTable(const TRun& w) {
     o.P("");
     BothLinesAdd("Total moment (kNm)<e><!><O>" + F2(w.Mx) + "<o><!><O>" + F2(w.My) + "<o>");
   }
-  o.QN("BM=", S3(w.Mx));
+  o.QN("BM=", S3(govMx));
   if (Reacts) {
     o.P("");
     o.P("<n>Load offsets are measured in mm from faces of member; moments in kNm");
@@ -643,12 +818,13 @@ void TTimbPost::WriteCompression(const TRun& w) {
 // The bending check about the x-x axis (x) or the y-y axis.
 void TTimbPost::WriteBending(const TRun& w, bool x) {
   TSheetLines o{PrintLines, DispLines, QALines};
-  const float M = x ? w.MxG : w.MyG;
+  const float M = x ? w.bendMX : w.bendMY;
   const float K7 = x ? w.K7d : w.K7b;
   const float h = x ? d : b;
   const float Z = x ? w.Zxx : w.Zyy;
-  const float pa = x ? w.pmAX : w.pmAY;
+  const float pa = x ? w.bendAX : w.bendAY;
   const float pp = x ? w.pmAdmX : w.pmAdmY;
+  const std::string& note = x ? w.bendNoteX : w.bendNoteY;
   o.P("");
   o.P(x ? "<e>Bending about x-x axis:" : "<e>Bending about y-y axis:");
   o.P("");
@@ -660,7 +836,7 @@ void TTimbPost::WriteBending(const TRun& w, bool x) {
     (x ? F3(gr->pb) : T3(gr->pb)) + (w.K2b != 1 ? " x " + F1(w.K2b) : std::string()) + " x " + F2(w.K3) + " x " +
     F3(K7) + " x " + F1(w.K8) + " = " + F2(pp) + " N/mm<2>");
   const std::string t = "Applied bending stress, <*>s<-><\\>m,a</> = " + S3(M) + " x 1000/" + F1(Z) + " = " + F2(pa) +
-                        " N/mm<2>" + OKFailText[pa <= pp ? 1 : 0];
+                        " N/mm<2>" + OKFailText[pa <= pp ? 1 : 0] + (note.empty() ? std::string() : "  " + note);
   o.Dl("");
   o.Dl(t);
   o.P("");
@@ -690,10 +866,12 @@ void TTimbPost::WriteCombined(const TRun& w) {
       o.P(std::string(1, '\x1f') + std::string(1, '\x03') +
         "<!>Bending and compression interaction adjustment factor = 1 - (1.5 <*>s<-><\\>c,a,||</> K<\\>12</>/<*>s<-><\\>e</>) = " +
         F3(w.F) + " (2.11.6)");
-      o.P("<!>Bending x-x: " + F2(w.pmAX) + "/(" + F3(w.F) + " x " + F2(w.pmAdmX) + ") = " + F3(w.rx) +
-        (w.bendY ? "    Bending y-y: " + F2(w.pmAY) + "/(" + F3(w.F) + " x " + F2(w.pmAdmY) + ") = " + F3(w.ry)
-                   : std::string()));
-      BothLinesBlankAdd("Compression + bending stress ratio = " + F3(w.rc) + " + " + F3(w.rx) +
+      // An axis without a bending block has no ratio to show.
+      const std::string xPart = "Bending x-x: " + F2(w.pmAX) + "/(" + F3(w.F) + " x " + F2(w.pmAdmX) + ") = " + F3(w.rx);
+      const std::string yPart = "Bending y-y: " + F2(w.pmAY) + "/(" + F3(w.F) + " x " + F2(w.pmAdmY) + ") = " + F3(w.ry);
+      o.P("<!>" + (w.bendX ? xPart : std::string()) + (w.bendX && w.bendY ? "    " : "") +
+          (w.bendY ? yPart : std::string()));
+      BothLinesBlankAdd("Compression + bending stress ratio = " + F3(w.rc) + (w.bendX ? " + " + F3(w.rx) : std::string()) +
                         (w.bendY ? " + " + F3(w.ry) : std::string()) + " = " + F3(total) +
                         (total <= 1 ? " <= 1.0  OK" : " > 1.0  <e>FAIL<->") +
                         (w.note.empty() ? std::string() : "  " + w.note));
@@ -702,13 +880,52 @@ void TTimbPost::WriteCombined(const TRun& w) {
   }
 }
 
-void TTimbPost::WriteSheet(const TRun& w) {
-  WriteLoadTable(w);
+// The tension and bending rule of a post in net tension (2.12.3).
+void TTimbPost::WriteTension(const TRun& w) {
+  if (w.tensionSum < 0 && w.tensionRefusal.empty()) return;
+  TSheetLines o{PrintLines, DispLines, QALines};
+  const std::string note = w.tensionNote.empty() ? std::string() : "  " + w.tensionNote;
+  BothLinesAdd("");
+  BothLinesAdd("<e>Net axial tension<-> = " + F2(-w.tensionLoad) + " kN" + note);
+  if (!w.tensionRefusal.empty()) {
+    BothLinesAdd("<e>Tension with bending: " + w.tensionRefusal + "<->");
+    return;
+  }
+  o.P("");
+  o.P("Permissible tensile stress, <*>s<-><\\>t,adm</> = <*>s<-><\\>t,g</>.K<\\>3</>.K<\\>8</>.K<\\>14</> = " +
+      F2(w.tensionGrade) + (Data->Wet ? " x 0.8" : "") + " x " + F2(w.tensionK3) + " x " + F1(w.K8) + " x " +
+      F3(w.tensionK14) + " = " + F2(w.sigmaTAdm) + " N/mm<2>");
+  o.P("Applied tensile stress, <*>s<-><\\>t,a</> = " + F2(-w.tensionLoad) + " x 1000/" + N0(b * d) + " = " +
+      F2(w.sigmaT) + " N/mm<2>");
+  std::string sum = "Tension + bending stress ratio (2.12.3) = " + F2(w.sigmaT) + "/" + F2(w.sigmaTAdm);
+  if (w.tensionMX != 0) sum += " + " + F2(1000 * w.tensionMX / w.Zxx) + "/" + F2(w.tensionPmX);
+  if (w.tensionMY != 0) sum += " + " + F2(1000 * w.tensionMY / w.Zyy) + "/" + F2(w.tensionPmY);
+  sum += " = " + F3(w.tensionSum) + (w.tensionSum <= 1 ? " <= 1.0  OK" : " > 1.0  <e>FAIL<->");
+  BothLinesBlankAdd(sum);
+  o.QN("TensionRatio=", F3(w.tensionSum));
+}
+
+void TTimbPost::WriteSheet(const TRun& w, const TRun* longTerm) {
+  // The run whose figures a block shows: the long-term run where its ratio is the larger.
+  auto Worse = [](const TRun& r0, const TRun* r1, double (*ratio)(const TRun&)) -> const TRun& {
+    return r1 != nullptr && ratio(*r1) > ratio(r0) ? *r1 : r0;
+  };
+  const TRun& comp = Worse(w, longTerm, [](const TRun& r) { return static_cast<double>(r.pcA) / r.pcAdm; });
+  const TRun& bendX = Worse(w, longTerm, [](const TRun& r) { return static_cast<double>(r.bendAX) / r.pmAdmX; });
+  const TRun& bendY = Worse(w, longTerm, [](const TRun& r) { return static_cast<double>(r.bendAY) / r.pmAdmY; });
+  const TRun& comb = Worse(w, longTerm, [](const TRun& r) {
+    return r.F <= 0 ? std::numeric_limits<double>::infinity() : static_cast<double>(r.rc) + r.rx + r.ry;
+  });
+  WriteLoadTable(comp, bendX.bendMX);
   WriteLengthsAndSection(w);
-  WriteCompression(w);
-  if (w.bendX) WriteBending(w, true);
-  if (w.bendY) WriteBending(w, false);
-  WriteCombined(w);
+  if (longTerm != nullptr) {
+    PrintLines.push_back("<n>With no live load present the loading is long term: that arrangement is checked at K<\\>3</> = 1.00 too");
+  }
+  WriteCompression(comp);
+  if (w.bendX) WriteBending(bendX, true);
+  if (w.bendY) WriteBending(bendY, false);
+  WriteCombined(comb);
+  WriteTension(w);
   // The verdict and the notes.
   if (MemberFails()) {
     BothLinesAdd("");

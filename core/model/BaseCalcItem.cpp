@@ -25,11 +25,14 @@ const char* FailModeName(TFailMode fm) {
 
 std::string FailModeList(TFailModes modes) {
   std::string s;
+  // The span's deflection and a cantilever's are one word: "deflection (span and cantilever)",
+  // not "deflection and deflection (cantilever)".
+  const bool both = modes.Has(fmDeflection) && modes.Has(fmCantDef);
   for (int m = fmBending; m <= fmSlenderness; ++m) {
     const auto fm = static_cast<TFailMode>(m);
-    if (!modes.Has(fm)) continue;
+    if (!modes.Has(fm) || (both && fm == fmCantDef)) continue;
     if (!s.empty()) s += ", ";
-    s += FailModeName(fm);
+    s += both && fm == fmDeflection ? "deflection (span and cantilever)" : FailModeName(fm);
   }
   const std::size_t last = s.rfind(", ");
   if (last != std::string::npos) s.replace(last, 2, " and ");

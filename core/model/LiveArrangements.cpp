@@ -103,6 +103,12 @@ TLivePresence PresentWherePositive(const std::vector<TArrangedLoad>& loads) {
   return ExtremeArranged(0, shares, 1).on;
 }
 
+TLivePresence PresentWhereNegative(const std::vector<TArrangedLoad>& loads) {
+  TLivePresence on(loads.size(), 0);
+  for (std::size_t i = 0; i < loads.size(); ++i) on[i] = loads[i].Live < 0 ? 1 : 0;
+  return on;
+}
+
 TLinearWorst WorstLinearGroup(const TLinearGroup& g, std::size_t maxWalked) {
   const std::size_t n = g.P.size();
   TLinearWorst worst;

@@ -76,6 +76,25 @@ std::vector<TArrangedLoad> ArrangedLoadsOf(const Loads& loads) {
   return arranged;
 }
 
+// The moments about the two axes of a column's or post's loads with every live part absent
+// (each load holding Mxx, Myy with its live part and DeadMxx, DeadMyy without), and each live
+// part's share of them.
+struct TMomentShares {
+  double deadX = 0, deadY = 0;
+  std::vector<double> x, y;
+};
+template <class Loads>
+TMomentShares MomentSharesOf(const Loads& loads) {
+  TMomentShares m;
+  for (const auto& l : loads) {
+    m.deadX += l->DeadMxx;
+    m.deadY += l->DeadMyy;
+    m.x.push_back(static_cast<double>(l->Mxx) - l->DeadMxx);
+    m.y.push_back(static_cast<double>(l->Myy) - l->DeadMyy);
+  }
+  return m;
+}
+
 // present[i] != 0: the live part of load i is present.
 using TLivePresence = std::vector<char>;
 using TArrangementScore = std::function<double(const TLivePresence& present)>;
@@ -96,6 +115,9 @@ TWorstArrangement WorstLiveArrangement(const std::vector<TArrangedLoad>& loads, 
 // live part present, a negative (upward) one absent. For a check whose value grows with the
 // axial load alone (compression, a base plate).
 TLivePresence PresentWherePositive(const std::vector<TArrangedLoad>& loads);
+// The smallest axial load: every upward live part present, every downward one absent (the
+// arrangement of the largest net tension or uplift).
+TLivePresence PresentWhereNegative(const std::vector<TArrangedLoad>& loads);
 
 // One group of live parts whose score is
 //     the sum of P[i] over the present parts  +  f(M0 + the sum of M[i] over the present parts)

@@ -89,7 +89,25 @@ void TBaseStanchion::BasePlateCalc() {
       PrintLines.push_back("Factor load by " + FloatToStrDec(2, false, d.BaseFactor) + "  (user selected value):" +
                            "  factored load on base = " + SigFig34Str(F) + " kN");
     }
-    // A concrete strength of 0 or less, or above 100, cannot be right.
+    // A base that is lifted under every arrangement bears on nothing: no plate is sized for a
+    // negative load, and the sheet says the base must be held down.
+    if (!(F > 0)) {
+      const std::string why = "<e>Net uplift on the base: the factored load of " + SigFig34Str(F) +
+                              " kN bears on nothing, so no plate is sized for it; the base must be held down<->";
+      PrintLines.push_back("");
+      PrintLines.push_back(why);
+      DispLines.push_back("");
+      DispLines.push_back(why);
+      return;
+    }
+    // Under some arrangement the column is in net tension: the base is held down as well.
+    if (UpliftLoad < 0) {
+      PrintLines.push_back("");
+      PrintLines.push_back("<e>Net uplift of " + SigFig4Str(-UpliftLoad) + " kN" +
+                           (UpliftNote.empty() ? std::string() : " " + UpliftNote) +
+                           ": the base must be held down<->");
+    }
+        // A concrete strength of 0 or less, or above 100, cannot be right.
     if (d.fcu <= 0 || d.fcu > 100) {
       WarningBox("Error", "Column " + std::to_string(Id()) + " baseplate concrete strength has been" +
                               " changed to 20N/mm\xC2\xB2");

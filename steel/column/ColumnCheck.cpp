@@ -3,11 +3,13 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
+#include "core/expr/TypedValue.h"
 #include "core/model/DesignTexts.h"
 #include "core/model/EffectiveLengthText.h"
 #include "core/model/LiveArrangements.h"
@@ -102,8 +104,15 @@ bool TStanchion::WorkOutEffectiveLengths(bool WriteSheet) {
   LeyText = EffectiveLengthText(d.LeyXP);
   {
     std::string x = SubstituteColumnLength(LexText, LenBelow), y = SubstituteColumnLength(LeyText, LenBelow);
-    Lex = static_cast<float>(Evaluate(x, 15));
-    Ley = static_cast<float>(Evaluate(y, 15));
+    TEvalOutcome ox, oy;
+    Lex = static_cast<float>(Evaluate(x, 15, &ox));
+    Ley = static_cast<float>(Evaluate(y, 15, &oy));
+    // A length the evaluator could not read (and no correction gave) is refused, never taken
+    // as 0 (a stocky column).
+    for (const auto& [o, text, name] : {std::tuple{&ox, &LexText, "Lex"}, std::tuple{&oy, &LeyText, "Ley"}})
+      if (!o->Ok())
+        return Refuse(std::string("The effective length ") + name + " \"" + *text + "\" cannot be read: " + o->message,
+                      WriteSheet);
   }
   if (Lex < 0)
     return Refuse("The effective length Lex = " + LexText + " = " + Fixed(Lex, 2) + " m. is negative", WriteSheet);
@@ -154,20 +163,17 @@ void TStanchion::TotalTheLoads() {
 std::string TStanchion::UnreadableUserMoment() const {
   const TStanchData& d = *Data;
   for (const auto& [xp, axis] : {std::pair{&d.UserAddMxxXP, "x-x"}, std::pair{&d.UserAddMyyXP, "y-y"}}) {
-    if (xp->empty()) continue;
-    const bool inW = xp->find_first_of("Ww") != std::string::npos;
-    const TEvalOutcome o = TryEvaluate(*xp);
-    if (inW || !o.Ok())
-      return std::string("The user moment about the ") + axis + " axis \"" + *xp + "\" cannot be read" +
-             (inW ? " (a column's moments are in kNm; W, the axial load, is not known to it)" : "");
+    const TTypedValue v = ReadTypedValue(*xp, std::string("The user moment about the ") + axis + " axis");
+    if (!v.Ok()) return v.refusal;
   }
   return {};
 }
 
 void TStanchion::ReadUserMoments() {
   TStanchData& d = *Data;
-  d.AddMomentX = d.UserAddMxxXP.empty() ? 0.0f : static_cast<float>(Evaluate(d.UserAddMxxXP, 14));
-  d.AddMomentY = d.UserAddMyyXP.empty() ? 0.0f : static_cast<float>(Evaluate(d.UserAddMyyXP, 14));
+  // Read as typed (UnreadableUserMoment has refused a text that cannot be).
+  d.AddMomentX = static_cast<float>(ReadTypedValue(d.UserAddMxxXP, "").value);
+  d.AddMomentY = static_cast<float>(ReadTypedValue(d.UserAddMyyXP, "").value);
   MomentX = std::fabs(MomentX) + std::fabs(d.AddMomentX);
   MomentY = std::fabs(MomentY) + std::fabs(d.AddMomentY);
   // Until an arrangement is worked out (a check that stops early), every live load present.
@@ -282,7 +288,9 @@ TStanchion::TRatios TStanchion::RatiosOf(const TLivePresence& on, const TStrengt
   q.netY = fShared ? q.momentY * fShare : q.momentY;
   q.table3 = forcedTable != 0 ? forcedTable == 3 : std::fabs(d.AddMomentX) >= 0.5f * std::fabs(q.netX);
   q.pbcx = q.table3 ? st.pbcx3 : st.pbcx4;
-  q.r[1] = st.Pc > 0 ? static_cast<float>(q.P / st.Pc) : 999.0f;
+  // Net axial tension never relieves the sum: its ratio is taken as 0 here, and the tension
+  // is checked by its own rule (CheckTension).
+  q.r[1] = st.Pc > 0 ? static_cast<float>(std::max(0.0, q.P) / st.Pc) : 999.0f;
   q.fbcx = q.netX * 1000.0 / s->Zxx;
   q.fbcy = q.netY * 1000.0 / s->Zy();
   q.r[2] = static_cast<float>(q.fbcx / q.pbcx);
@@ -300,14 +308,18 @@ TStanchion::TRatios TStanchion::RatiosOf(const TLivePresence& on, const TStrengt
 // an axial live load is present when it adds to F; each face group by WorstLinearGroup, whose
 // lines are the bending ratio on Table 3 and on Table 4 (pbc,x follows the net moment: Table 3
 // when the user moment is at least half of it, so with no user moment Table 4 alone).
-TLivePresence TStanchion::GoverningArrangement(const TStrengths& st, int& forcedTable) const {
+//
+// The axial ratio is never below 0 (a net tension does not relieve), so the sum is the larger
+// of (axial ratio + bending) and bending alone: the worst is the larger of the worst of each,
+// and withAxial false finds the second (the axial ratio left out of the groups).
+TLivePresence TStanchion::GoverningArrangement(const TStrengths& st, int& forcedTable, bool withAxial) const {
   const TStanchData& d = *Data;
   const TStlSection* s = d.Sect;
   const auto& loads = CheckedLoads();
   const std::size_t n = loads.size();
   TLivePresence gov(n, 1);
   forcedTable = 0;
-  const double pcInv = st.Pc > 0 ? 1 / st.Pc : 0.0;
+  const double pcInv = st.Pc > 0 && withAxial ? 1 / st.Pc : 0.0;
   const double share = fShared ? fShare : 1.0;
   auto group = [&](const char* keys, bool major) {
     const double add = std::fabs(major ? d.AddMomentX : d.AddMomentY);
@@ -357,10 +369,24 @@ TLivePresence TStanchion::GoverningArrangement(const TStrengths& st, int& forced
 }
 
 void TStanchion::TakeGoverningArrangement(const TStrengths& st) {
-  int forcedTable = 0;
-  const TLivePresence gov = GoverningArrangement(st, forcedTable);
-  const TRatios q = RatiosOf(gov, st, forcedTable);
+  int forcedTable = 0, forcedBending = 0;
+  TLivePresence gov = GoverningArrangement(st, forcedTable, true);
+  TRatios q = RatiosOf(gov, st, forcedTable);
+  const TLivePresence bending = GoverningArrangement(st, forcedBending, false);
+  if (const TRatios b = RatiosOf(bending, st, forcedBending); b.sum > q.sum) {
+    gov = bending;
+    q = b;
+    forcedTable = forcedBending;
+  }
   GovNote = LiveArrangementNote(ArrangedLoadsOf(CheckedLoads()), gov);
+  // Past the live loads that are arranged, the table about the major axis is forced: where the
+  // arrangement's own moment would take the other table, the figures are a bound.
+  if (forcedTable != 0 && !Data->Sect->IsHollow()) {
+    const bool own3 = std::fabs(Data->AddMomentX) >= 0.5f * std::fabs(q.netX);
+    if (own3 != (forcedTable == 3))
+      GovNote = "(safe-side bound: Table " + std::to_string(forcedTable) +
+                " taken for every arrangement of more live loads than are arranged)";
+  }
   GovLoad = q.P;
   GovMomentX = q.momentX;
   GovMomentY = q.momentY;
@@ -372,6 +398,102 @@ void TStanchion::TakeGoverningArrangement(const TStrengths& st) {
   fFbcy = q.fbcy;
   StressRatio = q.r;
   SumStress = q.sum;
+}
+
+namespace {
+
+// The allowable stresses of the tension and bending rule (BS 449-2 clause 14): pt in axial
+// tension and pbt in bending tension, for S275 in thicknesses up to 40 mm (165 and 180
+// N/mm2). Other grades and thicknesses are not held: 0.
+std::pair<double, double> TensionStrengths(TStlGrade g, double thickness) {
+  if (g == S275 && thickness <= 40) return {165.0, 180.0};
+  return {0.0, 0.0};
+}
+
+}  // namespace
+
+// Net axial tension under any arrangement of the live loads (an upward live load present, a
+// downward one absent) is checked by the rule for axial tension with bending (BS 449-2 clause
+// 14): ft/pt + fbt,x/pbt + fbt,y/pbt <= 1, with the arrangement's own tension and net moments.
+// Every arrangement is walked while their count allows, and past it the largest tension and
+// the largest moments of any arrangement are taken together (a bound on the safe side). Where
+// the allowable stresses are not held for the grade and thickness, the column is not passed.
+void TStanchion::CheckTension(const TStrengths& st) {
+  TensionSum = -1;
+  TensionLoad = 0;
+  TensionNote.clear();
+  TensionRefusal.clear();
+  TensionBound = false;
+  UpliftLoad = 0;
+  UpliftNote.clear();
+  const TStanchData& d = *Data;
+  const TStlSection* s = d.Sect;
+  const auto& loads = CheckedLoads();
+  const std::size_t n = loads.size();
+  const std::vector<TArrangedLoad> arranged = ArrangedLoadsOf(loads);
+  // The smallest axial load: every upward live load present, every downward one absent.
+  const TLivePresence least = PresentWhereNegative(arranged);
+  double Pmin = 0;
+  for (std::size_t i = 0; i < n; ++i) Pmin += static_cast<double>(loads[i]->Dead) + (least[i] != 0 ? loads[i]->Live : 0.0f);
+  if (!(Pmin < 0)) return;
+  UpliftLoad = Pmin;
+  UpliftNote = LiveArrangementNote(arranged, least);
+  const auto [pt, pbt] = TensionStrengths(GetGrade(), std::max<double>(s->FlangeT, s->WebT));
+  if (pt <= 0) {
+    TensionLoad = Pmin;
+    TensionNote = LiveArrangementNote(arranged, least);
+    TensionRefusal = "the allowable stresses of the tension and bending rule (BS 449-2 clause 14) are not held for " +
+                     GradeName() + " steel " + Fixed(std::max<double>(s->FlangeT, s->WebT), 1) +
+                     " mm thick: the column is not passed";
+    AddFailMode(fmCombined);
+    return;
+  }
+  auto sumOf = [&](const TRatios& q) {
+    return (-q.P) * 10.0 / (s->CSA * pt) + q.netX * 1000.0 / (s->Zxx * pbt) + q.netY * 1000.0 / (s->Zy() * pbt);
+  };
+  const TWorstArrangement w = WorstLiveArrangement(arranged, false, [&](const TLivePresence& on) {
+    const TRatios q = RatiosOf(on, st, 0);
+    return q.P < 0 ? sumOf(q) : -1.0;
+  });
+  if (!w.Bounded) {
+    const TRatios q = RatiosOf(w.Present, st, 0);
+    TensionSum = sumOf(q);
+    TensionLoad = q.P;
+    TensionNote = LiveArrangementNote(arranged, w.Present);
+  } else {
+    // The largest tension with the largest moment about each axis of any arrangement.
+    const TMomentShares m = MomentSharesOf(loads);
+    const double share = fShared ? fShare : 1.0;
+    const double mx = (std::fabs(WorstArranged(m.deadX, m.x).value) + std::fabs(d.AddMomentX)) * share;
+    const double my = (std::fabs(WorstArranged(m.deadY, m.y).value) + std::fabs(d.AddMomentY)) * share;
+    TensionLoad = Pmin;
+    TensionSum = (-Pmin) * 10.0 / (s->CSA * pt) + mx * 1000.0 / (s->Zxx * pbt) + my * 1000.0 / (s->Zy() * pbt);
+    TensionBound = true;
+    TensionNote = "(safe-side bound: the largest tension with the largest moments of any arrangement)";
+  }
+  if (TensionSum > 1) AddFailMode(fmCombined);
+}
+
+void TStanchion::WriteTensionLines() {
+  if (TensionSum < 0 && TensionRefusal.empty()) return;
+  const TStlSection* s = Data->Sect;
+  const std::string note = TensionNote.empty() ? std::string() : "  " + TensionNote;
+  BothLinesAdd("");
+  BothLinesAdd("<e>Net axial tension<-> = " + SigFig4Str(-TensionLoad) + " kN" + note);
+  if (!TensionRefusal.empty()) {
+    BothLinesAdd("<e>Axial tension with bending: " + TensionRefusal + "<->");
+    return;
+  }
+  const auto [pt, pbt] = TensionStrengths(GetGrade(), std::max<double>(s->FlangeT, s->WebT));
+  const double ft = -TensionLoad * 10.0 / s->CSA;
+  const double rest = TensionSum - ft / pt;
+  const bool ok = TensionSum <= 1;
+  PrintLines.push_back("");
+  PrintLines.push_back("Axial tension with bending (clause 14): f<\\>t</> = " + SigFig4Str(-TensionLoad) + " x 10/" +
+                       SigFig3Str(s->CSA) + " = " + Fixed(ft, 1) + " N/mm<2>   p<\\>t</> = " + Fixed(pt, 0) +
+                       " N/mm<2>   p<\\>bt</> = " + Fixed(pbt, 0) + " N/mm<2>");
+  BothLinesAdd("f<\\>t</>/p<\\>t</> + f<\\>bt</>/p<\\>bt</> = " + Fixed(ft, 1) + "/" + Fixed(pt, 0) + " + " +
+               Fixed(rest, 3) + " = " + Fixed(TensionSum, 3) + OKFailText[ok ? 1 : 0]);
 }
 
 void TStanchion::WriteCheckLines(const TStrengths& st) {
@@ -416,7 +538,10 @@ void TStanchion::WriteCheckLines(const TStrengths& st) {
     P.push_back("");
     P.push_back("");
     P.push_back("!-57,-64,65");
-    P.push_back("Summary:<!> = " + SigFig34Str(GovLoad) + "/" + SigFig34Str(Pc) + " =" + "<\\>c</>.p<\\>g</>F/A" +
+    // A net tension counts as no axial load here (it never relieves); its own rule follows.
+    const std::string axial = GovLoad < 0 ? std::string("0 (net tension: no relief)")
+                                          : SigFig34Str(GovLoad) + "/" + SigFig34Str(Pc);
+    P.push_back("Summary:<!> = " + axial + " =" + "<\\>c</>.p<\\>g</>F/A" +
                 "<!>" + Fixed(StressRatio[1], 3) + "<!>[1]");
     P.push_back("<!> = " + Fixed(fbcx, 1) + "/" + Fixed(pbcx, 1) + " =" + "<\\>bc,x</>/P<\\>bc,x</>F" + "<!>" +
                 Fixed(StressRatio[2], 3) + "<!>[2]");
@@ -466,14 +591,16 @@ bool TStanchion::Calc(bool WriteSheet) {
   TStrengths st;
   if (!ReadStrengths(st)) return false;
   TakeGoverningArrangement(st);
+  CheckTension(st);
   // A stress ratio above 1 fails in compression, the sum above 1 in combined.
   if (StressRatio[1] > 1) AddFailMode(fmCompression);
   if (StressRatio[2] > 1 || StressRatio[3] > 1) AddFailMode(fmCompression);
   if (SumStress > 1) AddFailMode(fmCombined);
   if (WriteSheet) WriteCheckLines(st);
+  if (WriteSheet) WriteTensionLines();
   if (WriteSheet && d.Base) BasePlateCalc();
   BothLinesAddNotes(d.Notes);
   IsNew = false;
   if (WriteSheet) UpdateFlag();
-  return SumStress <= 1;
+  return SumStress <= 1 && TensionSum <= 1 && TensionRefusal.empty();
 }

@@ -177,6 +177,6 @@ void TBaseStanchion::AddColumnDataLines() {
   QALines.push_back("Length=" + LocalToDotNumber(FloatToStr3Dec(d.LengthBelow)));
   QALines.push_back("DeadLoad=" + LocalToDotNumber(SigFig4Str(TotDead)));
   QALines.push_back("LiveLoad=" + LocalToDotNumber(SigFig4Str(TotLive)));
-  QALines.push_back("MomentX=" + LocalToDotNumber(SigFig4Str(MomentX)));
-  QALines.push_back("MomentY=" + LocalToDotNumber(SigFig4Str(MomentY)));
+  QALines.push_back("MomentX=" + LocalToDotNumber(SigFig4Str(GovMomentX)));
+  QALines.push_back("MomentY=" + LocalToDotNumber(SigFig4Str(GovMomentY)));
 }

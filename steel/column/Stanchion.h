@@ -102,6 +102,15 @@ class TBaseStanchion : public TBaseCalcItem, public IReadFinished {
   float GovMomentX = 0, GovMomentY = 0;  // before the share with the length above
   float GovNetMomentX = 0, GovNetMomentY = 0;
   std::string GovNote;
+  // Net axial tension under some arrangement: the tension and bending rule's sum, its
+  // arrangement and axial load (kN, negative), or why it cannot be worked (the member then
+  // fails). TensionSum < 0: no arrangement puts the column in tension.
+  double TensionSum = -1, TensionLoad = 0;
+  std::string TensionNote, TensionRefusal;
+  bool TensionBound = false;
+  // The largest net uplift of any arrangement (kN, negative; 0: none) and the note naming it.
+  double UpliftLoad = 0;
+  std::string UpliftNote;
   float TotDead = 0, TotLive = 0;
   double TotLoad = 0;
   int S275HollowWarnTime = 0;
@@ -170,9 +179,11 @@ class TStanchion : public TBaseStanchion {
   bool SlendernessAllowed();
   bool ReadStrengths(TStrengths& st);
   TRatios RatiosOf(const std::vector<char>& on, const TStrengths& st, int forcedTable) const;
-  std::vector<char> GoverningArrangement(const TStrengths& st, int& forcedTable) const;
+  std::vector<char> GoverningArrangement(const TStrengths& st, int& forcedTable, bool withAxial) const;
   void TakeGoverningArrangement(const TStrengths& st);
+  void CheckTension(const TStrengths& st);
   void WriteCheckLines(const TStrengths& st);
+  void WriteTensionLines();
 
   float fShare = 1;
   bool fShared = false;

@@ -25,7 +25,9 @@ struct ArrangedLoad {
   char key;
   double dead, live, offset;
   // The texts a user types: a negative live part as "0-n".
-  std::string DeadText() const { return std::to_string(static_cast<int>(dead)); }
+  std::string DeadText() const {
+    return dead < 0 ? "0-" + std::to_string(static_cast<int>(-dead)) : std::to_string(static_cast<int>(dead));
+  }
   std::string LiveText() const {
     return live < 0 ? "0-" + std::to_string(static_cast<int>(-live)) : std::to_string(static_cast<int>(live));
   }

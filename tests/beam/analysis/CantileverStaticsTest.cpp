@@ -201,8 +201,9 @@ TEST_F(CantileverStatics, PointLoadsExactlyAtTheSupports) {
   for (float x : {0.5f, 1.0f, 3.0f, 3.99f}) EXPECT_NEAR(b->BMat(x, kEvery, loAll, eqNoFactor), 1.5 * x * (4 - x), 1e-4);
   EXPECT_NEAR(b->SFat(0.00001f, kEvery, loAll, eqNoFactor), 6.0, 1e-3);
   EXPECT_NEAR(b->SFat(3.99999f, kEvery, loAll, eqNoFactor), -6.0, 1e-3);
-  EXPECT_NEAR(b->MaxSFspan[loMax].value, 16.0, 1e-4);
-  EXPECT_NEAR(b->MaxSFspan[loMax].pos, 0.0, 1e-6);
+  // A point load exactly at a support goes into the support: the span's shear is the UDL's,
+  // 6 kN at either end (the 16 kN at R1 itself is the reaction, no shear of the span).
+  EXPECT_NEAR(std::fabs(b->MaxSFspan[loMax].value), 6.0, 1e-3);
   // The deflection is the span UDL's alone: 5*3*256/384 = 10 at mid-span.
   EXPECT_NEAR(b->SpanDefAll.value, 10.0, 0.01);
   EXPECT_NEAR(b->SpanDefAll.pos, 2.0, 1e-4);

@@ -297,3 +297,106 @@ TEST_F(SteelBeamTest, CombinedCheckIsTheWorstOfEveryArrangementOnRandomBeams) {
   EXPECT_GT(passing, 30);
   EXPECT_GT(notEverywhere, 10);
 }
+
+// The bending table follows each arrangement's own loading: random beams on one span, Le =
+// 1.0L, dead and live loads (point loads, partial loads, some upward). The test works every
+// on/off arrangement of the live parts by its own statics on a fine grid: the arrangement's
+// largest span moment M and its total load W decide its table (Table 4 when |M| exceeds
+// 1.8 |W| L/8, concentrated loading; Table 3 otherwise), and its ratio is M/(Z pbc) on that
+// table, reading only pbc from the tables. The printed fbc/pbc is the worst ratio of any
+// arrangement to its printed precision, never below it, and the bending verdict agrees.
+TEST_F(SteelBeamTest, TheBendingRatioIsTheWorstOfEveryArrangementOnItsOwnTable) {
+  const std::vector<TStlSection*> sections = {Section('B', "203", "133", "30"), Section('B', "254", "146", "37"),
+                                              Section('B', "305", "165", "40"), Section('B', "356", "171", "51"),
+                                              Section('B', "178", "102", "19")};
+  for (TStlSection* s : sections) ASSERT_NE(s, nullptr);
+  Lcg g{1215};
+  int failing = 0, passing = 0, otherTable = 0;
+  for (int n = 0; n < 200; ++n) {
+    RandomBeam b;
+    b.L = std::round(g.Uniform(3, 8) * 100) / 100;
+    b.section = sections[static_cast<std::size_t>(g.Int(0, static_cast<int>(sections.size()) - 1))];
+    b.spreads.push_back({0, b.L, std::round(g.Uniform(0.5, 6) * 10) / 10, false});
+    for (int i = g.Int(1, 3); i > 0; --i)
+      b.points.push_back({PlaceAwayFromSupports(g, b), g.Uniform(5, 60) * (g.Uniform(0, 1) < 0.15 ? -1 : 1),
+                          g.Uniform(0, 1) < 0.8});
+    for (int i = g.Int(0, 2); i > 0; --i) {
+      double a = PlaceAwayFromSupports(g, b), e = PlaceAwayFromSupports(g, b);
+      if (a > e) std::swap(a, e);
+      if (e - a < 0.1) continue;
+      b.spreads.push_back({a, e, g.Uniform(1, 12) * (g.Uniform(0, 1) < 0.4 ? -1 : 1), true});
+    }
+    const TStlSection& sec = *b.section;
+    const double lry = b.L * 100 / sec.Ryy;
+    if (lry >= 290) continue;  // no permissible stress past L/ry 300: nothing to compare
+    const double p3 = sec.GetPbc(lry, S275, Table3), p4 = sec.GetPbc(lry, S275, Table4);
+    // The worst ratio over every arrangement, each on its own table.
+    auto worstOf = [&](const RandomBeam& beam, bool& everyLiveTable4, bool& worstTable4) {
+      const Parts parts = SplitLoads(beam);
+      const std::size_t count = parts.live.size();
+      std::vector<Statics> st;
+      st.emplace_back(parts.fixed, beam.L);
+      for (const Loading& l : parts.live) st.emplace_back(l, beam.L);
+      std::vector<double> xs;
+      for (int i = 0; i <= 600; ++i) xs.push_back(beam.L * i / 600);
+      for (const Point& p : beam.points) xs.push_back(p.x);
+      std::vector<std::vector<double>> m(count + 1);
+      std::vector<double> w(count + 1, 0.0);
+      for (std::size_t i = 0; i <= count; ++i) {
+        for (double x : xs) m[i].push_back(st[i].M(x));
+        w[i] = st[i].R1 + st[i].R2;
+      }
+      double worst = -1;
+      for (std::uint32_t mask = 0; mask < (1U << count); ++mask) {
+        double M = 0, W = w[0];
+        for (std::size_t k = 0; k < xs.size(); ++k) {
+          double v = m[0][k];
+          for (std::size_t i = 0; i < count; ++i)
+            if (((mask >> i) & 1U) != 0) v += m[i + 1][k];
+          M = std::max(M, std::fabs(v));
+        }
+        for (std::size_t i = 0; i < count; ++i)
+          if (((mask >> i) & 1U) != 0) W += w[i + 1];
+        const bool t4 = M > std::fabs(1.8 * W * beam.L / 8);
+        const double r = M * 1000 / sec.Zxx / (t4 ? p4 : p3);
+        if (mask + 1 == (1U << count)) everyLiveTable4 = t4;
+        if (r > worst) {
+          worst = r;
+          worstTable4 = t4;
+        }
+      }
+      return worst;
+    };
+    bool allT4 = false, worstT4 = false;
+    const double k = g.Uniform(0.5, 2.0) / worstOf(b, allT4, worstT4);
+    for (Point& p : b.points) p.P = Number(Text(p.P * k, 3));
+    for (Spread& s : b.spreads) s.w = Number(Text(s.w * k, 3));
+    const double worst = worstOf(b, allT4, worstT4);
+    std::vector<TypedLoad> typed;
+    for (const Spread& s : b.spreads)
+      typed.push_back({'R', s.live ? 'L' : 'D', Text(s.w, 3), Text(s.a, 2), "", Text(s.b, 2)});
+    for (const Point& p : b.points) typed.push_back({'P', p.live ? 'L' : 'D', Text(p.P, 3), Text(p.x, 2), "", ""});
+    TStlBeam& s = Beam(static_cast<float>(b.L), typed, b.section, true);
+    s.Data->SpanEffLXP = "1.0L";
+    // The beam's own flag (every live load present) as the beam item sets it.
+    if (s.Loads->ConcenLoad)
+      s.SetTable4();
+    else
+      s.SetTable3();
+    s.Calc(true);
+    SCOPED_TRACE("beam " + std::to_string(n) + "\n" + Joined(s.PrintLines) + Joined(s.Loads->PrintLines));
+    const double printed = QAValue(s.QALines, "Steel fbc=") / QAValue(s.QALines, "Steel pbc=");
+    // fbc and pbc to four figures each.
+    EXPECT_GE(printed, worst * (1 - 1.2e-3)) << "worst by hand " << worst;
+    EXPECT_LE(printed, worst * (1 + 1.2e-3)) << "worst by hand " << worst;
+    if (std::fabs(worst - 1) > 0.003) {
+      EXPECT_EQ(s.FailModes.Has(fmBending), worst > 1) << "worst by hand " << worst;
+    }
+    (worst > 1 ? failing : passing)++;
+    if (allT4 != worstT4) ++otherTable;
+  }
+  EXPECT_GT(failing, 30);
+  EXPECT_GT(passing, 30);
+  // Beams whose governing arrangement takes another table than every live load present.
+  EXPECT_GT(otherTable, 10);
+}

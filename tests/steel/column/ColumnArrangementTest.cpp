@@ -30,9 +30,11 @@ double PrintedSum(const TLines& lines) {
   return std::nan("");
 }
 
-// The factored load of the base plate line ("Factored load on base = 1.4 x .. + 1.6 x .. = F kN").
-double PrintedBaseLoad(const TLines& lines) {
-  const std::string key = "Factored load on base = ";
+// The number after the last " = " of the first line that starts with key, NaN when no line
+// does: the factored load of the base plate line ("Factored load on base = 1.4 x .. + 1.6 x
+// .. = F kN") and the sum of the tension and bending rule ("... = 51.4/165 + 0.807 = 1.118
+// <e>FAIL<->").
+double NumberAfterLastEquals(const TLines& lines, const std::string& key) {
   for (const std::string& l : lines)
     if (l.rfind(key, 0) == 0) {
       const std::size_t eq = l.rfind(" = ");
@@ -41,6 +43,10 @@ double PrintedBaseLoad(const TLines& lines) {
       return v;
     }
   return std::nan("");
+}
+double PrintedBaseLoad(const TLines& lines) { return NumberAfterLastEquals(lines, "Factored load on base = "); }
+double PrintedTensionSum(const TLines& lines) {
+  return NumberAfterLastEquals(lines, "f<\\>t</>/p<\\>t</> + f<\\>bt</>/p<\\>bt</> = ");
 }
 
 }  // namespace
@@ -178,13 +184,18 @@ TEST_F(ColumnTest, TheSumIsTheWorstOfEveryLiveLoadArrangementOnRandomColumns) {
   const char* sections[] = {"152x152x23 UC", "203x203x46 UC", "254x254x73 UC", "203x133x25 UB", "305x165x40 UB",
                             "356x171x51 UB"};
   txtest::Lcg rnd{20261215};
-  int cases = 0, notEveryLive = 0, axialOnly = 0;
+  int cases = 0, notEveryLive = 0, axialOnly = 0, inTension = 0;
   for (int n = 0; n < 300; ++n) {
     const std::string name = sections[rnd.Int(0, 5)];
     const float length = static_cast<float>(rnd.Int(25, 50)) / 10;
     auto c = Column(name, length, true);
     const TStlSection& s = *c->Data->Sect;
-    const std::vector<txtest::ArrangedLoad> loads = txtest::RandomLoads(rnd, rnd.Int(1, 7), 60, 0, 150, 20);
+    std::vector<txtest::ArrangedLoad> loads = txtest::RandomLoads(rnd, rnd.Int(1, 7), 60, 0, 150, 20);
+    // Now and then an uplift on the axis (a dead load upward, with an upward live part at
+    // times), so that some arrangements put the column in net tension.
+    if (rnd.Next() < 0.3)
+      loads.push_back({'A', -static_cast<double>(rnd.Int(50, 400)), -static_cast<double>(rnd.Int(0, 1) * rnd.Int(0, 150)),
+                       0});
     // The check sorts the loads by key; the test's sums do not depend on the order.
     for (const auto& l : loads) AddLoad(*c, l.key, l.DeadText(), l.LiveText(), l.OffsetText());
     const double ax = rnd.Next() < 0.3 ? rnd.Int(1, 30) : 0.0;
@@ -212,15 +223,24 @@ TEST_F(ColumnTest, TheSumIsTheWorstOfEveryLiveLoadArrangementOnRandomColumns) {
     if (plate > 0) {
       const double printed = PrintedBaseLoad(c->PrintLines);
       EXPECT_NEAR(printed, plate, plate > 500 ? 0.5 : 0.05) << name << " case " << n << "\n" << Joined(c->PrintLines);
+    } else {
+      // Lifted under every arrangement: no plate is sized for a negative load.
+      EXPECT_TRUE(HasPart(c->PrintLines, "Net uplift on the base")) << name << " case " << n << "\n"
+                                                                     << Joined(c->PrintLines);
     }
     const double ry0 = 100.0 * length / s.Ryy, rx0 = 100.0 * length / s.Rxx;
     const double Pc0 = s.CSA * GetPc(S275, static_cast<float>(std::max(rx0, ry0))) / 10.0;
     if (!txtest::AnyEccentric(loads) && ax == 0 && ay == 0) {
       // Loaded on its axis: the largest axial load of any arrangement against Pc.
-      double P = -1e300;
-      for (std::uint32_t mask = 0; mask <= all; ++mask) P = std::max(P, txtest::TotalsOf(loads, mask, 0, 0).P);
-      if (std::fabs(P - Pc0) > 0.01 * Pc0) {
-        EXPECT_EQ(passes, P <= Pc0) << name << " case " << n;
+      // In net tension, the tension rule with no moment: the largest tension against pt.
+      double P = -1e300, Pmin = 1e300;
+      for (std::uint32_t mask = 0; mask <= all; ++mask) {
+        P = std::max(P, txtest::TotalsOf(loads, mask, 0, 0).P);
+        Pmin = std::min(Pmin, txtest::TotalsOf(loads, mask, 0, 0).P);
+      }
+      const double ft = Pmin < 0 ? -Pmin * 10 / (s.CSA * 165) : 0.0;
+      if (std::fabs(P - Pc0) > 0.01 * Pc0 && std::fabs(ft - 1) > 0.01) {
+        EXPECT_EQ(passes, P <= Pc0 && ft <= 1) << name << " case " << n;
       }
       ++axialOnly;
       continue;
@@ -239,15 +259,22 @@ TEST_F(ColumnTest, TheSumIsTheWorstOfEveryLiveLoadArrangementOnRandomColumns) {
       p4 = std::min(p4, 165.0);
       py = std::min(py, 165.0);
     }
-    double worst = -1, everyLive = 0;
+    // Each arrangement decides its own table about the major axis (Table 3 when the user moment
+    // is at least half the net moment), and a net tension never relieves the sum: it is
+    // checked by the rule for axial tension with bending (clause 14; S275 up to 40 mm:
+    // pt = 165, pbt = 180 N/mm2), worked here for every arrangement in tension.
+    double worst = -1, everyLive = 0, tension = -1;
     for (std::uint32_t mask = 0; mask <= all; ++mask) {
       const auto [P, Mx, My] = txtest::TotalsOf(loads, mask, s.Depth / 2, s.WebT / 2);
       const double netX = (std::fabs(Mx) + ax) * share, netY = (std::fabs(My) + ay) * share;
       const double pbcx = ax >= 0.5 * netX ? p3 : p4;
-      const double sum = P / Pc + netX * 1000 / (s.Zxx * pbcx) + netY * 1000 / (s.Zy() * py);
+      const double sum = std::max(0.0, P) / Pc + netX * 1000 / (s.Zxx * pbcx) + netY * 1000 / (s.Zy() * py);
       worst = std::max(worst, sum);
       if (mask == all) everyLive = sum;
+      if (P < 0)
+        tension = std::max(tension, -P * 10 / (s.CSA * 165) + netX * 1000 / (s.Zxx * 180) + netY * 1000 / (s.Zy() * 180));
     }
+    if (tension >= 0) ++inTension;
     const bool worstIsEveryLive = everyLive >= worst - 1e-9;
     ++cases;
     if (!worstIsEveryLive) ++notEveryLive;
@@ -255,8 +282,17 @@ TEST_F(ColumnTest, TheSumIsTheWorstOfEveryLiveLoadArrangementOnRandomColumns) {
     const std::string what = name + " case " + std::to_string(n) + "\n" + Joined(c->DispLines);
     EXPECT_GE(printed, worst - 0.0006) << what;
     EXPECT_LE(printed, worst + 0.0006) << what;
-    if (std::fabs(worst - 1) > 0.002) {
-      EXPECT_EQ(passes, worst <= 1) << what;
+    // The tension rule's printed sum is the worst of the arrangements in tension.
+    const double printedTension = PrintedTensionSum(c->DispLines);
+    if (tension >= 0) {
+      EXPECT_GE(printedTension, tension - 0.0006) << what;
+      EXPECT_LE(printedTension, tension + 0.0006) << what;
+    } else {
+      EXPECT_TRUE(std::isnan(printedTension)) << what;
+    }
+    const double governs = std::max(worst, tension);
+    if (std::fabs(governs - 1) > 0.002) {
+      EXPECT_EQ(passes, governs <= 1) << what;
     }
     if (worst - everyLive > 1e-4 || worstIsEveryLive) {
       EXPECT_EQ(c->GovNote.empty(), worstIsEveryLive) << what;
@@ -266,6 +302,7 @@ TEST_F(ColumnTest, TheSumIsTheWorstOfEveryLiveLoadArrangementOnRandomColumns) {
   EXPECT_GT(cases, 150);
   EXPECT_GT(notEveryLive, 30);
   EXPECT_GT(axialOnly, 5);
+  EXPECT_GT(inTension, 30);
 }
 
 }  // namespace coltest

@@ -166,14 +166,15 @@ TEST(ColumnProjectEndToEnd, TheLiveLoadOnOneFaceAloneGovernsTheColumnAndItsSecti
     const std::string print = ReadText(dir / "a" / "item1.print.txt");
     const std::string qa = ReadText(dir / "a" / "Column.TX702.ini");
     if (!design) {
-      EXPECT_TRUE(Has(qa, "MomentX=4.524")) << qa;  // (130 - 110) x 0.2262
+      // The QA moment is the governing arrangement's, as the sheet's: (130 - 30) x 0.2262.
+      EXPECT_TRUE(Has(qa, "MomentX=22.62")) << qa;
       EXPECT_TRUE(Has(qa, "Section=152x152x23 UC")) << qa;
       EXPECT_TRUE(Has(sheet, "Sum of stress ratios = 1.353 (dead load only on face 2)  FAIL")) << sheet;
       EXPECT_TRUE(Has(print, "= 160.0/315 =")) << print;
       EXPECT_TRUE(Has(print, "= 22.6 x 1000/164.0 =")) << print;
     } else {
       EXPECT_TRUE(Has(qa, "Section=152x152x30 UC")) << qa;
-      EXPECT_TRUE(Has(qa, "MomentX=4.576")) << qa;  // (130 - 110) x (78.8 + 150)/1000
+      EXPECT_TRUE(Has(qa, "MomentX=22.88")) << qa;  // (130 - 30) x (78.8 + 150)/1000
       EXPECT_TRUE(Has(sheet, "Sum of stress ratios = 0.977 (dead load only on face 2)  OK")) << sheet;
     }
   }

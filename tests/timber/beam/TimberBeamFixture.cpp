@@ -88,6 +88,12 @@ std::string TimberBeamTest::Joined(const TLines& lines) {
   return s;
 }
 
+bool TimberBeamTest::HasPart(const TLines& lines, const std::string& part) {
+  for (const std::string& l : lines)
+    if (l.find(part) != std::string::npos) return true;
+  return false;
+}
+
 bool TimberBeamTest::HasLine(const TLines& lines, const std::string& line) {
   for (const std::string& l : lines)
     if (l == line) return true;

@@ -29,24 +29,26 @@ bool Contains(const TLines& lines, const std::string& part) {
 // is infinite (the member fails outright).
 struct PostWorking {
   double b, d, lambda, K12 = 1, se = 0, pcAdm, pmx, pmy, Zx, Zy;
-  PostWorking(const TSpecies& g, double bIn, double dIn, double L) : b(bIn), d(dIn) {
+  // K3: the load-duration factor of the arrangement (1 long term).
+  PostWorking(const TSpecies& g, double bIn, double dIn, double L, double K3 = 1) : b(bIn), d(dIn) {
     const double h = L / d > L / b ? d : b;
     lambda = L * 1000 / (h / std::sqrt(12.0));
     if (lambda >= 5) {
       se = M_PI * M_PI * g.Emin / (lambda * lambda);
-      const double X = se / (3 * g.Acomp);
+      const double X = se / (3 * g.Acomp * K3);
       const double A = (1 + 0.005 * lambda) * X + 0.5;
       K12 = A - std::sqrt(A * A - 2 * X);
     }
     auto K7 = [](double x) { return x < 73 ? 1.17 : x < 300 ? std::pow(300 / x, 0.11) : 1.0; };
-    pcAdm = g.Acomp * K12;
-    pmx = g.pb * K7(d);
-    pmy = g.pb * K7(b);
+    pcAdm = g.Acomp * K3 * K12;
+    pmx = g.pb * K3 * K7(d);
+    pmy = g.pb * K3 * K7(b);
     Zx = b * d * d / 6000.0;
     Zy = d * b * b / 6000.0;
   }
+  // A net tension (P < 0) is no axial load here: it never relieves.
   double Sum(double P, double mx, double my) const {
-    const double sca = P * 1000 / (b * d);
+    const double sca = std::max(0.0, P) * 1000 / (b * d);
     const double F = se > 0 ? 1 - 1.5 * sca * K12 / se : 1;
     return F <= 0 ? std::numeric_limits<double>::infinity()
                   : sca / pcAdm + mx * 1000 / Zx / (pmx * F) + my * 1000 / Zy / (pmy * F);
@@ -116,7 +118,8 @@ TEST_F(PostTest, TheLiveLoadOnOneFaceAloneGoverns) {
     TTimbPost& p = Design();
     EXPECT_FALSE(p.MemberOK()) << Joined(p.PrintLines);
     EXPECT_NEAR(QA(p.QALines, "Load"), 37.0, 0.05);  // the load table: every live load present
-    EXPECT_NEAR(QA(p.QALines, "BM"), 0.375, 0.001);
+    // The QA moment is the governing arrangement's, as the sheet's (face 2 dead only).
+    EXPECT_NEAR(QA(p.QALines, "BM"), 1.88, 0.001);
     EXPECT_NEAR(QA(p.QALines, "fc"), 2.47, 0.005);
     EXPECT_NEAR(QA(p.QALines, "fbc"), 5.00, 0.005);  // the largest moment in both
     EXPECT_NEAR(QA(p.QALines, "Ratio"), row.ratio, 0.0005);
@@ -155,46 +158,97 @@ TEST_F(PostTest, AnUpliftIsLeftOutOfTheCompressionCheck) {
 // largest of any arrangement (an upward live load absent).
 TEST_F(PostTest, TheCombinedRatioIsTheWorstOfEveryLiveLoadArrangementOnRandomPosts) {
   txtest::Lcg rnd{1215};
-  int cases = 0, notEveryLive = 0;
+  int cases = 0, notEveryLive = 0, inTension = 0, longTermGoverns = 0;
   for (int n = 0; n < 300; ++n) {
     int b = 0, d = 0;
     PostInput s = RandomPost(rnd, {47, 63, 75, 100, 150}, {100, 150, 200, 225}, b, d);
-    const std::vector<txtest::ArrangedLoad> loads = txtest::RandomLoads(rnd, rnd.Int(1, 7), 8, 1, 15, 10);
+    std::vector<txtest::ArrangedLoad> loads = txtest::RandomLoads(rnd, rnd.Int(1, 7), 8, 1, 15, 10);
+    // Now and then an uplift on the axis, so that some arrangements put the post in tension.
+    if (rnd.Next() < 0.25) loads.push_back({'A', -static_cast<double>(rnd.Int(5, 40)), -static_cast<double>(rnd.Int(0, 8)), 0});
     for (std::size_t i = 0; i < loads.size(); ++i)
       s.loads.push_back({loads[i].key, "L" + std::to_string(i), loads[i].DeadText(), loads[i].LiveText(),
                          loads[i].OffsetText()});
     const int addKind = rnd.Int(0, 5);  // 0: W/100 about x-x, 1: 0.2 about y-y, else none
     if (addKind == 0) s.addX = "W/100";
     if (addKind == 1) s.addY = "0.2";
+    // Long or medium term: the arrangements with a live load present take its factor, the one
+    // with none present the long-term factor 1.
+    s.k3 = rnd.Int(0, 1);
+    const double k3 = 1 + 0.25 * s.k3;
     MakePost(s, true);
     TTimbPost& p = Design();
     // The test's own working.
     const TSpecies& g = *TimberList->Items(TimberList->IndexOf(s.grade));
     const std::uint32_t all = (1U << loads.size()) - 1;
+    const PostWorking longTerm(g, b, d, s.length), chosen(g, b, d, s.length, k3);
+    auto liveIn = [&](std::uint32_t mask) {
+      for (std::size_t i = 0; i < loads.size(); ++i)
+        if (((mask >> i) & 1U) != 0 && loads[i].live != 0) return true;
+      return false;
+    };
     {
-      // Compression: the largest applied stress of any arrangement.
-      double P = -1e300;
-      for (std::uint32_t mask = 0; mask <= all; ++mask) P = std::max(P, txtest::TotalsOf(loads, mask, 0, 0).P);
-      const double fc = P * 1000 / (b * d);
-      const double fcPrinted = QA(p.QALines, "fc");
-      if (!std::isnan(fcPrinted)) {
-        EXPECT_NEAR(fcPrinted, fc, std::max(0.006, 0.006 * std::fabs(fc))) << "case " << n;
+      // Compression: the worst ratio of any arrangement, each at its own duration (the printed
+      // stresses have three figures each: a part in 100 or so of the ratio).
+      double worstC = -1;
+      for (std::uint32_t mask = 0; mask <= all; ++mask) {
+        const PostWorking& k = liveIn(mask) ? chosen : longTerm;
+        worstC = std::max(worstC, std::max(0.0, txtest::TotalsOf(loads, mask, 0, 0).P) * 1000 / (b * d) / k.pcAdm);
+      }
+      const double fcPrinted = QA(p.QALines, "fc"), pcPrinted = QA(p.QALines, "pc");
+      if (!std::isnan(fcPrinted) && worstC > 0.01) {
+        EXPECT_NEAR(fcPrinted / pcPrinted, worstC, 1.1e-2 * worstC + 1e-3) << "case " << n << "\n" << Joined(p.PrintLines);
+      }
+    }
+    // Tension with bending, for every arrangement in net tension (C16 and C24: 3.2 and 4.5
+    // N/mm2 parallel to the grain; K14 of the greater dimension).
+    double tension = -1;
+    {
+      const double gt = s.grade == "C16" ? 3.2 : 4.5;
+      const double h = std::max(b, d), K14 = h <= 72 ? 1.17 : std::pow(300 / h, 0.11);
+      for (std::uint32_t mask = 0; mask <= all; ++mask) {
+        const auto [P, Mx, My] = txtest::TotalsOf(loads, mask, d / 2.0, b / 2.0);
+        if (!(P < 0)) continue;
+        const PostWorking& k = liveIn(mask) ? chosen : longTerm;
+        const double kk = liveIn(mask) ? k3 : 1.0;
+        const double mx = std::fabs(Mx) + (addKind == 0 ? std::fabs(P / 100) : 0.0);
+        const double my = std::fabs(My) + (addKind == 1 ? 0.2 : 0.0);
+        tension = std::max(tension, -P * 1000 / (b * d) / (gt * kk * K14) + mx * 1000 / k.Zx / k.pmx + my * 1000 / k.Zy / k.pmy);
+      }
+      const double printed = QA(p.QALines, "TensionRatio");
+      if (tension >= 0) {
+        ++inTension;
+        EXPECT_NEAR(printed, tension, 0.0006 + 2e-6 * tension) << "case " << n << "\n" << Joined(p.PrintLines);
+        if (tension > 1.0005) {
+          EXPECT_TRUE(p.MemberFails()) << "case " << n;
+        }
+      } else {
+        EXPECT_TRUE(std::isnan(printed)) << "case " << n;
       }
     }
     if (!txtest::AnyEccentric(loads)) continue;
-    const PostWorking k(g, b, d, s.length);
-    const double lambda = k.lambda;
-    double worst = -1, everyLive = 0;
+    const double lambda = longTerm.lambda;
+    double worst = -1, everyLive = 0, bendX = 0;
+    bool worstLongTerm = false;
     for (std::uint32_t mask = 0; mask <= all; ++mask) {
       const auto [P, Mx, My] = txtest::TotalsOf(loads, mask, d / 2.0, b / 2.0);
       const double mx = std::fabs(Mx) + (addKind == 0 ? std::fabs(P / 100) : 0.0);
       const double my = std::fabs(My) + (addKind == 1 ? 0.2 : 0.0);
+      const PostWorking& k = liveIn(mask) ? chosen : longTerm;
       const double sum = k.Sum(P, mx, my);
+      if (sum > worst) worstLongTerm = !liveIn(mask);
       worst = std::max(worst, sum);
       if (mask == all) everyLive = sum;
+      bendX = std::max(bendX, mx * 1000 / k.Zx / k.pmx);
     }
     ++cases;
     if (worst - everyLive > 1e-4) ++notEveryLive;
+    if (s.k3 != 0 && worstLongTerm) ++longTermGoverns;
+    // The x-x bending block takes its own worst arrangement (a moment in W follows the
+    // combined check's): its printed stress over its permissible one, three figures each.
+    if (addKind != 0 && bendX > 0.01) {
+      EXPECT_NEAR(QA(p.QALines, "fbc") / QA(p.QALines, "pbc"), bendX, 1.1e-2 * bendX + 1e-3)
+          << "case " << n << "\n" << Joined(p.PrintLines);
+    }
     const std::string what = "case " + std::to_string(n) + "\n" + Joined(p.PrintLines);
     if (std::isinf(worst)) {
       EXPECT_TRUE(p.MemberFails()) << what;
@@ -205,14 +259,17 @@ TEST_F(PostTest, TheCombinedRatioIsTheWorstOfEveryLiveLoadArrangementOnRandomPos
     // a few parts in a million of the sum where F is near 0 and the sum large.
     EXPECT_GE(printed, worst - 0.0006 - 2e-6 * worst) << what;
     EXPECT_LE(printed, worst + 0.0006 + 2e-6 * worst) << what;
-    if (std::fabs(worst - 1) > 0.002 && lambda <= 180) {
+    const double governs = std::max(worst, tension);
+    if (std::fabs(governs - 1) > 0.002 && lambda <= 180) {
       // The combined check decides unless compression or bending alone fails, which makes
-      // the sum exceed 1 as well.
-      EXPECT_EQ(p.MemberOK(), worst <= 1) << what;
+      // the sum exceed 1 as well; the tension rule besides.
+      EXPECT_EQ(p.MemberOK(), governs <= 1) << what;
     }
   }
   EXPECT_GT(cases, 150);
   EXPECT_GT(notEveryLive, 30);
+  EXPECT_GT(inTension, 20);
+  EXPECT_GT(longTermGoverns, 5);
 }
 
 // Past the number of live loads whose arrangements are walked, the combined check takes a

@@ -199,7 +199,7 @@ TEST(PostEndToEnd, TheLiveLoadOnOneFaceAloneGovernsThePost) {
   for (const auto& e : fs::directory_iterator(dir / "a"))
     if (e.path().extension() == ".ini") qa = ReadText(e.path());
   EXPECT_TRUE(Has(qa, "Load=37.0")) << qa;
-  EXPECT_TRUE(Has(qa, "BM=0.375")) << qa;
+  EXPECT_TRUE(Has(qa, "BM=1.88")) << qa;  // the governing arrangement's, as the sheet's
   EXPECT_TRUE(Has(qa, "Ratio=1.123")) << qa;
 }
 

@@ -65,6 +65,12 @@ std::string PostTest::Joined(const TLines& lines) {
   return s;
 }
 
+bool PostTest::HasPart(const TLines& lines, const std::string& part) {
+  for (const std::string& l : lines)
+    if (l.find(part) != std::string::npos) return true;
+  return false;
+}
+
 bool PostTest::HasLine(const TLines& lines, const std::string& line) {
   for (const std::string& l : lines)
     if (l == line) return true;

@@ -49,6 +49,8 @@ class PostTest : public ::testing::Test {
 
   static std::string Joined(const TLines& lines);
   static bool HasLine(const TLines& lines, const std::string& line);
+  // Some line holds part.
+  static bool HasPart(const TLines& lines, const std::string& part);
   // The value of a checking line "key=value" as a number (NaN when missing).
   static double QA(const TLines& lines, const std::string& key);
 

@@ -1,0 +1,58 @@
+#include "core/expr/TypedValue.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "core/expr/Evaluate.h"
+#include "core/text/TextHelpers.h"
+
+namespace {
+
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+// The symbol written as a bracketed factor: a number or a bracket on either side multiplies it.
+std::string WithSymbol(const std::string& s, char symbol, double value) {
+  const std::string factor = "(" + FloatToStrDec(6, false, value) + ")";
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(s[i])) != std::toupper(static_cast<unsigned char>(symbol))) {
+      out += s[i];
+      continue;
+    }
+    std::size_t k = out.size();
+    while (k > 0 && Blank(out[k - 1])) --k;
+    const char before = k > 0 ? out[k - 1] : '\0';
+    if (std::isdigit(static_cast<unsigned char>(before)) || before == ')' || before == '.' || before == ',')
+      out += "x";
+    out += factor;
+    std::size_t j = i + 1;
+    while (j < s.size() && Blank(s[j])) ++j;
+    if (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '(')) out += "x";
+  }
+  return out;
+}
+
+}  // namespace
+
+TTypedValue ReadTypedValue(const std::string& typed, const std::string& what, char symbol, double symbolValue) {
+  TTypedValue r;
+  const std::string t = TrimChar(' ', typed);
+  if (t.empty()) return r;
+  const std::string quoted = what + " \"" + typed + "\" cannot be read";
+  if (symbol == '\0' && t.find_first_of("Ww") != std::string::npos) {
+    r.refusal = quoted + " (W, the axial load, is not known here: enter the value itself)";
+    return r;
+  }
+  const std::string text = symbol == '\0' ? t : WithSymbol(t, symbol, symbolValue);
+  const TEvalOutcome o = TryEvaluate(text);
+  if (!o.Ok()) {
+    r.refusal = quoted + (o.message.empty() ? std::string() : ": " + o.message);
+    return r;
+  }
+  if (!std::isfinite(o.value)) {
+    r.refusal = quoted + ": it is not a finite number";
+    return r;
+  }
+  r.value = o.value;
+  return r;
+}
