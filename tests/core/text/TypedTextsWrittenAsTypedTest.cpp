@@ -6,6 +6,7 @@
 // (tests/e2e/TypedNumbersDesktopRoundTripTest.cpp); here the conversions themselves.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -90,10 +91,19 @@ TEST(TypedTextsWrittenAsTyped, AValueIsWrittenAsItReadsBack) {
   EXPECT_EQ(FloatToDotStrKept(3, 1.2345f), "1.2345");
   EXPECT_EQ(FloatToDotStrKept(3, 1.44549f), "1.44549");
   EXPECT_EQ(KeptDotText("0.4375", 0.4375f), "0.4375");
-  for (int i = 0; i < 20000; ++i) {
+  // The test's own reading of a "." text, whatever the process's locale.
+  const auto readBack = [](const std::string& t) {
+    float v = 0;
+    std::from_chars(t.data(), t.data() + t.size(), v);
+    return v;
+  };
+  int wrong = 0;
+  for (int i = 0; i < 20000 && wrong < 5; ++i) {
     const float x = static_cast<float>(i) * 0.000137f + 0.3f;
     const std::string t = FloatToDotStrKept(3, x);
-    EXPECT_EQ(std::stof(t), x) << t;
-    if (std::stof(t) != x) break;
+    if (readBack(t) != x) {
+      ++wrong;
+      ADD_FAILURE() << t << " does not read back as " << x;
+    }
   }
 }

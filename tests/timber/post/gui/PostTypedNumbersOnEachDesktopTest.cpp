@@ -15,9 +15,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "e2e/gui/ItemSession.h"
 #include "e2e/gui/TypeKeys.h"
+#include "EachRow.h"
 #include "core/expr/Evaluate.h"
 #include "core/expr/ExprCorrector.h"
 #include "core/text/NumberFormat.h"
@@ -57,36 +60,38 @@ TEST_F(ItemSession, TypedNumbersOnEachDesktopAreSavedAsWorkedWith) {
   const ScopedExprCorrector noCorrections(nullptr);
   const TDesktop desktops[] = {{"point", '.', ','}, {"German", ',', '.'}, {"Russian", ',', ' '}};
   const char* const typed[] = {"12,5", "1.234,5", "1,234.5", "0,02W", "12.5", "0.02W"};
-  for (const TDesktop& desk : desktops) {
+  std::vector<std::pair<TDesktop, const char*>> rows;
+  for (const TDesktop& desk : desktops)
+    for (const char* text : typed) rows.emplace_back(desk, text);
+  txtest::EachRow(rows, [&](const std::pair<TDesktop, const char*>& row) {
+    const auto& [desk, text] = row;
     const ScopedNumberFormat format(desk.decimal, desk.thousands);
-    for (const char* text : typed) {
-      SCOPED_TRACE(std::string(desk.name) + " desktop, typed " + text);
-      ASSERT_NE(Sheet("7: TIMBER POST"), nullptr);
-      Trigger("acEdit");
-      QPointer<TPostEditDlg> dlg = TPostEditDlg::Open();
-      ASSERT_FALSE(dlg.isNull());
-      txtest::TypeInto(dlg->AddXMomentEdit(), QString::fromUtf8(text));
-      ASSERT_EQ(dlg->AddXMomentEdit()->text().toStdString(), text);
-      ASSERT_TRUE(dlg->Apply());
-      txtest::Settle();
-      dlg->close();
-      txtest::Settle();
-      auto* post = dynamic_cast<TBasePost*>(ItemList->ItemAt(6));
-      ASSERT_NE(post, nullptr);
-      const TEvalOutcome worked = Worked(post->Data->AddXMomentXP);
-      Trigger("acFileSave");
+    SCOPED_TRACE(std::string(desk.name) + " desktop, typed " + text);
+    ASSERT_NE(Sheet("7: TIMBER POST"), nullptr);
+    Trigger("acEdit");
+    QPointer<TPostEditDlg> dlg = TPostEditDlg::Open();
+    ASSERT_FALSE(dlg.isNull());
+    txtest::TypeInto(dlg->AddXMomentEdit(), QString::fromUtf8(text));
+    ASSERT_EQ(dlg->AddXMomentEdit()->text().toStdString(), text);
+    ASSERT_TRUE(dlg->Apply());
+    txtest::Settle();
+    dlg->close();
+    txtest::Settle();
+    auto* post = dynamic_cast<TBasePost*>(ItemList->ItemAt(6));
+    ASSERT_NE(post, nullptr);
+    const TEvalOutcome worked = Worked(post->Data->AddXMomentXP);
+    Trigger("acFileSave");
 
-      const std::string inFile = MomentInFile(SampleFile());
-      TakeDecimalCommaReads();
-      const TEvalOutcome read = Worked(TypedNumberFromFile(inFile));
-      const bool toldAsDecimalComma = !TakeDecimalCommaReads().empty();
-      if (worked.Ok()) {
-        EXPECT_TRUE(read.Ok()) << "the file holds \"" << inFile << "\"";
-        EXPECT_DOUBLE_EQ(read.value, worked.value) << "the file holds \"" << inFile << "\"";
-      } else {
-        EXPECT_TRUE(!read.Ok() || toldAsDecimalComma)
-            << "refused as typed, the file holds \"" << inFile << "\", read back as " << read.value;
-      }
+    const std::string inFile = MomentInFile(SampleFile());
+    TakeDecimalCommaReads();
+    const TEvalOutcome read = Worked(TypedNumberFromFile(inFile));
+    const bool toldAsDecimalComma = !TakeDecimalCommaReads().empty();
+    if (worked.Ok()) {
+      EXPECT_TRUE(read.Ok()) << "the file holds \"" << inFile << "\"";
+      EXPECT_DOUBLE_EQ(read.value, worked.value) << "the file holds \"" << inFile << "\"";
+    } else {
+      EXPECT_TRUE(!read.Ok() || toldAsDecimalComma)
+          << "refused as typed, the file holds \"" << inFile << "\", read back as " << read.value;
     }
-  }
+  });
 }
