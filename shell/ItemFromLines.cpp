@@ -4,6 +4,7 @@
 #include "core/items/ItemListHooks.h"
 #include "core/model/BaseItem.h"
 #include "core/model/ReadFinished.h"
+#include "core/queue/LineQueue.h"
 #include "core/queue/ProjectReading.h"
 #include "shell/LineDispatcher.h"
 
@@ -14,7 +15,8 @@ std::unique_ptr<TBaseItem> ItemFromLines(TItemTypes kind, int id, int winNo, con
   if (read != nullptr) read->ReadStarted();
   // The header names the kind and number, which the item already has.
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    std::string s = lines[i];
+    // Each line as the queue gives it to the dispatcher.
+    std::string s = LineAsRead(lines[i]);
     TLineDispatcher::Normalise(s);
     if (s.empty()) continue;
     const TItemLinesRead reading;

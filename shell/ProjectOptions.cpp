@@ -6,6 +6,7 @@
 #include "core/model/DesignData.h"
 #include "core/project/ProjectContext.h"
 #include "core/project/ProjectFieldLines.h"
+#include "core/queue/LineQueue.h"
 #include "core/text/TextHelpers.h"
 
 namespace {
@@ -14,7 +15,7 @@ bool Contains(const std::string& s, char c, std::size_t from = 0) { return s.fin
 void ProjectOptionsLine(const std::string& s) {
   const auto eq = s.find('=');
   if (eq != std::string::npos) {
-    const std::string v = UpperCaseAscii(s.substr(eq + 1));
+    const std::string v = UpperCaseAscii(ValueText(s));
     ProjectInfo.ShowSectClass = Contains(v, 'C');
     ProjectInfo.SummaryNotes = Contains(v, 'N');
     ProjectInfo.PrtPrjIncSummary = Contains(v, 'S');
@@ -48,8 +49,7 @@ TProjectOptions& ProjectOptions() {
 
 void ReadPrjOptionLine(std::string& s) {
   if (s.size() < 2 || s[0] != 'j') return;
-  const auto eq = s.find('=');
-  const std::string value = eq == std::string::npos ? std::string() : s.substr(eq + 1);
+  const std::string value = ValueText(s);
   switch (s[1]) {
     case 't': {
       const char n = s.size() > 2 ? s[2] : ' ';

@@ -15,6 +15,7 @@
 #include "core/text/TypedNumberRead.h"
 #include "platform/channel/MainChannel.h"
 #include "timber/TimberBeam.h"
+#include "timber/TimberFactors.h"
 #include "timber/TimberList.h"
 
 namespace {
@@ -209,15 +210,10 @@ void TFlitchBeam::Process(std::string& lcm) {
     case 'e': d.ENet = ValueInt(lcm); break;
     case 'f': d.Flitched = true; break;
     case 'g': d.GradeNo = StrToIntOrZero(value); break;
-    case 'k': {
+    case 'k':
       d.Wet = false;
-      const auto dot = lcm.find('.');
-      const char after = dot != std::string::npos && dot + 1 < lcm.size() ? lcm[dot + 1] : '\0';
-      const std::string digits = "257";
-      const auto at = after != '\0' ? digits.find(after) : std::string::npos;
-      d.K3value = at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+      d.K3value = K3ChoiceRead(value);
       break;
-    }
     case 'l':
       if (c2 == 'l') {
         const int cls = value.empty() ? 0 : std::toupper(static_cast<unsigned char>(value[0])) - 'A';

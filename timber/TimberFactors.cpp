@@ -84,3 +84,9 @@ TCheckVerdict CheckVerdict(double a, double p, int FlagIf) {
   const std::int64_t ut = CheckedTrunc64(CheckedDiv(CheckedMul(a, 100.0), p));
   return ut > FlagIf ? TCheckVerdict::Flag : TCheckVerdict::Pass;
 }
+
+int K3ChoiceRead(const std::string& value) {
+  const auto point = value.find_first_of(".,");
+  const char after = point != std::string::npos && point + 1 < value.size() ? value[point + 1] : '\0';
+  return after == '2' ? 1 : after == '5' ? 2 : after == '7' ? 3 : 0;
+}

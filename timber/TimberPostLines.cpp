@@ -11,6 +11,7 @@
 #include "core/text/TextHelpers.h"
 #include "core/text/TypedNumberRead.h"
 #include "timber/StrengthClass.h"
+#include "timber/TimberFactors.h"
 #include "timber/TimberList.h"
 #include "timber/TimberPost.h"
 
@@ -43,7 +44,7 @@ void TBasePost::AddSaveLines(TLines& ts) {
   ts.push_back("Item " + std::to_string(Id()) + "=Post or stud");
   ts.push_back("t# [Unique ID]=" + std::to_string(UniqueId()));
   ts.push_back("tj [location]=" + ToFile(D.Location));
-  ts.push_back("tl [length]=" + FloatToDotStr(3, false, D.ActLength));
+  ts.push_back("tl [length]=" + FloatToDotStrKept(3, D.ActLength));
   ts.emplace_back();
   const int n = static_cast<int>(D.LoadList.size());
   ts.push_back("    {" + std::to_string(n) + " load" + PluralS(n) + "}");
@@ -177,13 +178,7 @@ void TBasePost::ProcessLine(std::string& lcm) {
       if (i >= 0) D.GradeNo = i;
       break;
     }
-    case 'k': {
-      const std::string l = lcm + "0";
-      const auto dot = l.find('.');
-      const char after = dot == std::string::npos ? '\0' : l[dot + 1];
-      D.K3value = after == '2' ? 1 : after == '5' ? 2 : after == '7' ? 3 : 0;
-      break;
-    }
+    case 'k': D.K3value = K3ChoiceRead(value); break;
     case 'm':
       switch (lcm.size() > 2 ? lcm[2] : '\0') {
         case 'j': D.AddMomentDesc = FromFile(Utf8Left(value, 40)); break;

@@ -27,9 +27,23 @@ const char* TypeLineValue(TBearingKind k) {
 std::string ToFile(const std::string& s) { return ReplaceChar(';', '`', s); }
 std::string FromFile(const std::string& s) { return ReplaceChar('`', ';', s); }
 
-// A number of a bearing line written with "." (older files may hold the writer's decimal
-// comma; no bearing value reaches the thousands).
-float LineNumber(const std::string& v) { return static_cast<float>(DotStrToFloat(ReplaceChar(',', '.', v))); }
+// A number of a bearing line written with "." (an older file's decimal comma is read as the
+// number it was written as).
+float LineNumber(const std::string& v) { return static_cast<float>(NumberFromFile(v)); }
+
+// A size of a bearing line: whole millimetres, as the bearing page and the sizing take them.
+// A size written with a fraction is taken down to the whole millimetre below, which gives
+// the bearing less area (never more) than written, and the user is told; -1 when the line
+// holds no size from 0 to Longest.
+int SizeRead(int id, int end, const char* what, const std::string& v, int Longest) {
+  const double x = NumberFromFile(v);
+  if (!(x >= 0 && x < Longest + 1.0)) return -1;
+  const int whole = static_cast<int>(x);
+  if (whole != x)
+    WarningDlg("Item " + std::to_string(id) + " bearing R" + std::to_string(end + 1) + ": the " + what + " " + v +
+               " mm is read as " + std::to_string(whole) + " mm (bearing sizes are whole millimetres)");
+  return whole;
+}
 
 std::string YN(bool b) { return b ? "Y" : "N"; }
 
@@ -51,7 +65,7 @@ void TBearings::AddSaveLines(TLines& ts, const std::string& Prefix) const {
     }
     if (SizedOnMasonry(BTyp[i])) {
       ts.push_back(P + "m [masonry desc]=" + ToFile(MasRef[i]));
-      ts.push_back(P + "s [masonry strength]=" + LocalToDotNumber(SigFig4Str(Stress[i])));
+      ts.push_back(P + "s [masonry strength]=" + KeptDotText(LocalToDotNumber(SigFig4Str(Stress[i])), Stress[i]));
       ts.push_back(P + "w [width]=" + std::to_string(BearWid[i]));
       ts.push_back(P + "l [length]=" + std::to_string(BearLen[i]));
       if (BTyp[i] == brPadstone) {
@@ -90,7 +104,7 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix) 
       else if (sub == 'l')
         AddLoadLiveXP[i] = CheckLoadExpression(FromFile(v));
       else
-        AddLoadDesc[i] = FromFile(ValueAsWritten(Line));
+        AddLoadDesc[i] = FromFile(v);
       break;
     case '/': {
       const std::string note = FromFile(ValueAsWritten(Line));
@@ -122,17 +136,15 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix) 
       break;
     }
     case 'l': {
-      const int x = StrToIntLoose(v);
       // Any length the sizing can give (up to LongestSize) is read back as written.
-      if (inRange(x, LongestSize)) BearLen[i] = x;
+      if (const int x = SizeRead(Id, i, "length", v, LongestSize); inRange(x, LongestSize)) BearLen[i] = x;
       break;
     }
     case 'm': MasRef[i] = FromFile(v); break;
     case 'p': {
-      const int x = StrToIntLoose(v);
       // A padstone height or plate thickness the sizing raised (it may pass any typed one)
       // is read back as written.
-      if (inRange(x, LongestSize)) BearHt[i] = x;
+      if (const int x = SizeRead(Id, i, "height", v, LongestSize); inRange(x, LongestSize)) BearHt[i] = x;
       break;
     }
     case 's': Stress[i] = LineNumber(v); break;
@@ -140,15 +152,14 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix) 
       const char c = FirstChar(v);
       BTyp[i] = c == '1' ? brUser : c == '2' ? brPadstone : c == '3' ? brPlate : brNone;
       // Notes make an end without a bearing user-defined whichever line comes last, as the
-      // saved file (type line first, then the notes) reads.
+      // saved file (type line first, then the notes) reads. The additional load read before
+      // the type line stays: every line of an end counts whatever their order.
       if (BTyp[i] == brNone && !Details[i].empty()) BTyp[i] = brUser;
-      IncAddLoad[i] = false;
       break;
     }
     case 'u': UnreinfPS[i] = FirstChar(v) == '1'; break;
     case 'w': {
-      const int x = StrToIntLoose(v);
-      if (inRange(x, LongestSize)) BearWid[i] = x;
+      if (const int x = SizeRead(Id, i, "width", v, LongestSize); inRange(x, LongestSize)) BearWid[i] = x;
       break;
     }
     default: break;

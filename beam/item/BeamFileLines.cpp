@@ -50,7 +50,7 @@ void TBeam::AddSaveLines(TLines& ts) {
   // A span refused when read is written back as it was read, to be refused again, and is
   // never turned into a span of 0.
   const std::string& refused = UnreadableSpan();
-  ts.push_back("L: [span]=" + (refused.empty() ? FloatToDotStr(3, false, fSpan) : ReplaceChar(';', '`', refused)));
+  ts.push_back("L: [span]=" + (refused.empty() ? FloatToDotStrKept(3, fSpan) : ReplaceChar(';', '`', refused)));
   ts.push_back("");
   ts.push_back("{*** LOADS ***}");
   // Every load is written: the own-weight load and the dead + live split can take a beam
@@ -143,8 +143,8 @@ void TBeam::ProcessReadLine(std::string& lcm) {
         case ':': {
           // A span that is no number a Single holds is kept out of the analysis: the beam
           // is then not analysed, and says why.
-          const std::string text = TrimBlanks(ValueAsWritten(line));
-          const double v = DotStrToFloat(text);
+          const std::string text = ValueText(line);
+          const double v = NumberFromFile(text);
           if (IsSpanNumber(text) && std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))
             SetSpan(static_cast<float>(v));
           else
@@ -264,7 +264,7 @@ void TBeam::ProcessLoadLine(const std::string& line) {
   const char second = rest[1];
   const auto eq = rest.find('=');
   const int eqPos = eq == std::string::npos ? 0 : static_cast<int>(eq) + 1;
-  const std::string value = eq == std::string::npos ? std::string() : rest.substr(eq + 1);
+  const std::string value = ValueText(rest);
   switch (first) {
     case 'D':
       if (second == 'e' && eqPos >= 3) ld->SetLdName(read.LdName = ReplaceChar('`', ';', LeftChars(value, 24)));

@@ -26,26 +26,45 @@ std::string CaptionText(const std::string& caption) {
   return s;
 }
 
+// Every line is read without the blanks at its ends (core/queue/LineQueue.h): a value
+// with a blank at either end, or holding a "¬", is written in the protected form.
 bool NeedsProtection(const std::string& value) {
-  return (!value.empty() && value[0] == ' ') || value.find(kNot) != std::string::npos;
+  return LeadingBlankBytes(value) > 0 || TrailingBlankBytes(value) > 0 || value.find(kNot) != std::string::npos;
+}
+
+// A blank as "%XX" of its Windows-1252 byte (a blank the codepage lacks stays as it is).
+std::string ProtectedBlank(std::string_view blank) {
+  static const char* const hex = "0123456789ABCDEF";
+  std::size_t pos = 0;
+  const int byte = txp::Win1252ByteOf(txp::NextUtf8(blank, pos));
+  if (byte < 0) return std::string(blank);
+  return std::string("%") + hex[byte >> 4] + hex[byte & 15];
 }
 
 std::string Protected(const std::string& value) {
-  std::string out;
-  std::size_t i = 0;
-  for (; i < value.size() && value[i] == ' '; ++i) out += "%20";
-  for (; i < value.size(); ++i) {
-    if (value[i] == '%')
+  std::string_view rest(value);
+  std::string head, tail;
+  while (const std::size_t n = LeadingBlankBytes(rest)) {
+    head += ProtectedBlank(rest.substr(0, n));
+    rest.remove_prefix(n);
+  }
+  while (const std::size_t n = TrailingBlankBytes(rest)) {
+    tail = ProtectedBlank(rest.substr(rest.size() - n)) + tail;
+    rest.remove_suffix(n);
+  }
+  std::string out = head;
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    if (rest[i] == '%')
       out += "%25";
-    else if (value[i] == ';')
+    else if (rest[i] == ';')
       out += "%3B";
-    else if (value.compare(i, kNot.size(), kNot) == 0) {
+    else if (rest.compare(i, kNot.size(), kNot) == 0) {
       out += "%AC";
       i += kNot.size() - 1;
     } else
-      out += value[i];
+      out += rest[i];
   }
-  return out;
+  return out + tail;
 }
 
 int HexDigit(char c) {
@@ -84,5 +103,5 @@ std::string ProjectFieldLineValue(const std::string& line) {
   const auto eq = line.find('=');
   const std::string value = eq == std::string::npos ? std::string() : line.substr(eq + 1);
   if (line.size() > 3 && line[3] == '%') return Unprotected(value);
-  return ReplaceAll(kNot, ";", TrimLeftBlanks(value));
+  return ReplaceAll(kNot, ";", TrimBlanks(value));
 }

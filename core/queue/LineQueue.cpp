@@ -6,6 +6,7 @@
 
 #include "core/UserMessages.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/TypedNumberRead.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/codec/AnsiOrUtf8.h"
 #include "platform/files/ReadNamedFile.h"
@@ -24,12 +25,6 @@ std::deque<std::string>& Queue() {
 
 bool Queueable(const std::string& s) { return !s.empty() && s[0] != '{'; }
 
-// Leading characters of code 32 or below do not count.
-std::size_t FirstVisible(const std::string& s) {
-  std::size_t i = 0;
-  while (i < s.size() && static_cast<unsigned char>(s[i]) <= 32) ++i;
-  return i;
-}
 
 // An internal command, also one deferred by "#": the dispatcher takes the "#" off such a
 // line and queues the rest again, so "#$s" or "# #$s" would become "$s" one pass later.
@@ -138,7 +133,14 @@ std::string QueuePop() {
   if (q.empty()) return {};
   std::string s = std::move(q.front());
   q.pop_front();
-  return s.substr(FirstVisible(s));
+  return LineAsRead(s);
+}
+
+std::string LineAsRead(std::string_view s) {
+  while (const std::size_t n = LeadingBlankBytes(s)) s.remove_prefix(n);
+  // A text page's line is quoted: what stands inside the quotes is the page's own.
+  if (!s.empty() && s[0] == '"') return std::string(s);
+  return TrimBlanks(s);
 }
 
 void QueuePop(std::string& s) { s = QueuePop(); }
@@ -181,8 +183,7 @@ std::size_t QueueLinesToDispatch() {
 std::string ValueText(const std::string& line) {
   const auto eq = line.find('=');
   if (eq == std::string::npos) return {};
-  const auto first = line.find_first_not_of(' ', eq + 1);
-  return first == std::string::npos ? std::string() : line.substr(first);
+  return TrimBlanks(std::string_view(line).substr(eq + 1));
 }
 
 std::string ValueAsWritten(const std::string& line) {
@@ -197,6 +198,6 @@ char ValueFirstChar(const std::string& line) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-int ValueInt(const std::string& line) { return StrToIntLoose(ValueText(line)); }
+int ValueInt(const std::string& line) { return IntFromFile(ValueText(line)); }
 
-double ValueFloat(const std::string& line) { return DotStrToFloat(ValueText(line)); }
+double ValueFloat(const std::string& line) { return NumberFromFile(ValueText(line)); }

@@ -12,23 +12,44 @@ bool IsAsciiAlnum(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-std::string_view TrimSpacesOnly(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && s[e - 1] == ' ') --e;
-  return s.substr(b, e - b);
+// The UTF-8 forms of the Unicode blanks above code 32.
+constexpr std::string_view kUnicodeBlanks[] = {
+    "\xC2\xA0",     "\xC2\x85",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82",
+    "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88",
+    "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F",
+    "\xE3\x80\x80", "\xEF\xBB\xBF"};
+
+}  // namespace
+
+std::size_t LeadingBlankBytes(std::string_view S) {
+  if (S.empty()) return 0;
+  if (static_cast<unsigned char>(S[0]) <= ' ') return 1;
+  for (std::string_view b : kUnicodeBlanks)
+    if (S.substr(0, b.size()) == b) return b.size();
+  return 0;
+}
+
+std::size_t TrailingBlankBytes(std::string_view S) {
+  if (S.empty()) return 0;
+  if (static_cast<unsigned char>(S.back()) <= ' ') return 1;
+  for (std::string_view b : kUnicodeBlanks)
+    if (S.size() >= b.size() && S.substr(S.size() - b.size()) == b) return b.size();
+  return 0;
+}
+
+namespace {
+
+std::string_view TrimBlankEnds(std::string_view s) {
+  while (const std::size_t n = LeadingBlankBytes(s)) s.remove_prefix(n);
+  while (const std::size_t n = TrailingBlankBytes(s)) s.remove_suffix(n);
+  return s;
 }
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
 
-std::string TrimBlanks(std::string_view S) {
-  size_t b = 0, e = S.size();
-  while (b < e && static_cast<unsigned char>(S[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(S[e - 1]) <= ' ') --e;
-  return std::string(S.substr(b, e - b));
-}
+std::string TrimBlanks(std::string_view S) { return std::string(TrimBlankEnds(S)); }
 
 std::string UpperCaseAscii(std::string_view S) {
   std::string t(S);
@@ -196,7 +217,7 @@ std::string SafeFileName(std::string_view S) {
   std::string out;
   for (char c : S)
     if (std::string_view(":\\/<>\"|?*").find(c) == std::string_view::npos) out.push_back(c);
-  return std::string(TrimSpacesOnly(out));
+  return std::string(TrimBlankEnds(out));
 }
 
 int FieldCount(std::string_view S) { return S.empty() ? 0 : CharCount(',', S) + 1; }
@@ -211,7 +232,7 @@ std::string CommaField(std::string_view S, int N) {
   }
   size_t end = S.find(',', start);
   std::string_view field = S.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-  return std::string(TrimSpacesOnly(field));
+  return std::string(TrimBlankEnds(field));
 }
 
 std::vector<std::string> CommaFields(std::string_view S) {
@@ -220,10 +241,10 @@ std::vector<std::string> CommaFields(std::string_view S) {
   for (std::size_t start = 0;;) {
     const std::size_t end = S.find(',', start);
     if (end == std::string_view::npos) {
-      fields.emplace_back(TrimSpacesOnly(S.substr(start)));
+      fields.emplace_back(TrimBlankEnds(S.substr(start)));
       return fields;
     }
-    fields.emplace_back(TrimSpacesOnly(S.substr(start, end - start)));
+    fields.emplace_back(TrimBlankEnds(S.substr(start, end - start)));
     start = end + 1;
   }
 }

@@ -138,8 +138,13 @@ std::string PadLeft(std::string_view S, int Width, char C = ' ');
 // LPTn; otherwise S without the characters : \ / < > " | ? * and trimmed of blanks.
 std::string SafeFileName(std::string_view S);
 
-// S without every character of code 32 or below (blanks, tabs, line ends, other control
-// characters) at either end.
+// Blanks: every character of code 32 or below (space, tab, vertical tab, form feed, line
+// ends, the other control characters) and the Unicode spaces (no-break space U+00A0, U+0085,
+// U+1680, U+2000 to U+200A, U+2028, U+2029, U+202F, U+205F, U+3000 and the byte-order mark
+// U+FEFF). Each gives the bytes of the blank that S starts / ends with, 0 when none.
+std::size_t LeadingBlankBytes(std::string_view S);
+std::size_t TrailingBlankBytes(std::string_view S);
+// S without every blank at either end: the one trimming of every field read from a file.
 std::string TrimBlanks(std::string_view S);
 // S with a-z turned into A-Z (UpperCaseAscii) or A-Z into a-z (LowerCaseAscii); every other
 // byte, including every byte of a non-ASCII UTF-8 character, unchanged.

@@ -1,5 +1,6 @@
 #include "core/text/TypedNumberRead.h"
 
+#include <cmath>
 #include <utility>
 
 #include "core/UserMessages.h"
@@ -44,6 +45,48 @@ std::string CheckLoadExpression(std::string_view S) {
   if (prepared.refused) WarningBox("Expression error", "Irregular load expression: " + std::string(S));
   return std::move(prepared.text);
 }
+
+double NumberFromFile(std::string_view S) {
+  const std::string trimmed = TrimBlanks(S);
+  const std::string points = DecimalCommasAsPoints(trimmed);
+  const std::string t = points.empty() ? trimmed : points;
+  std::size_t i = 0;
+  const bool negative = i < t.size() && t[i] == '-';
+  if (negative) ++i;
+  double value = 0.0;
+  for (; i < t.size() && Digit(t[i]); ++i) value = value * 10 + (t[i] - '0');
+  if (i < t.size() && t[i] == '.') {
+    double scale = 1.0;
+    for (++i; i < t.size() && Digit(t[i]); ++i) {
+      scale *= 10.0;
+      value += (t[i] - '0') / scale;
+    }
+  }
+  return negative ? -value : value;
+}
+
+int IntFromFile(std::string_view S) {
+  const std::string t = TrimBlanks(S);
+  std::size_t end = !t.empty() && t[0] == '-' ? 1 : 0;
+  while (end < t.size() && Digit(t[end])) ++end;
+  // Sign and digits only: no separator the desktop could skip is left.
+  return StrToIntLoose(std::string_view(t).substr(0, end));
+}
+
+std::string KeptDotText(const std::string& DotText, float X) {
+  if (!std::isfinite(X) || static_cast<float>(NumberFromFile(DotText)) == X) return DotText;
+  const auto point = DotText.find('.');
+  const int shown = point == std::string::npos ? 0 : static_cast<int>(DotText.size() - point - 1);
+  // Nine decimals hold every single-precision value the files hold (lengths, factors,
+  // strengths); beyond them the usual form stays.
+  for (int d = shown + 1; d <= 9; ++d) {
+    const std::string t = FloatToDotStr(d, false, X);
+    if (static_cast<float>(NumberFromFile(t)) == X) return t;
+  }
+  return DotText;
+}
+
+std::string FloatToDotStrKept(int Decimals, float X) { return KeptDotText(FloatToDotStr(Decimals, false, X), X); }
 
 std::string TypedNumberFromFile(std::string_view S) {
   const std::string points = DecimalCommasAsPoints(S);

@@ -21,6 +21,24 @@ std::string CheckLoadExpression(std::string_view S);
 // becomes the user's decimal separator).
 std::string TypedNumberFromFile(std::string_view S);
 
+// A number field of a file ("1.5"; an earlier version's "1,5" read as 1.5 and kept for the
+// note): trimmed of blanks, "." the decimal point on every desktop, no thousands separators,
+// the first other character ends the number; "", "-" or a text not starting with a digit,
+// "-" or "." give 0. No exponent. Never raises.
+double NumberFromFile(std::string_view S);
+// A whole-number field of a file: trimmed of blanks, an optional "-" and the digits, the
+// first other character ends it (a "," or "." included: no thousands separators, on any
+// desktop). A value beyond the 32-bit range raises the integer-overflow error.
+int IntFromFile(std::string_view S);
+
+// A worked value for a file, written so that reading it back (NumberFromFile) gives the very
+// value worked with: DotText (the value's usual "." form) when it reads back so, else the
+// value with as many more decimals as it takes. A value read with more decimals than the
+// usual form keeps them through every save, and the sheet before a save is the sheet after.
+std::string KeptDotText(const std::string& DotText, float X);
+// KeptDotText of FloatToDotStr(Decimals, no thousands, X).
+std::string FloatToDotStrKept(int Decimals, float X);
+
 // The values read with a decimal comma since the list was last taken, as "97,5 as 97.5".
 // Taking the list empties it.
 std::vector<std::string> TakeDecimalCommaReads();

@@ -1,5 +1,6 @@
 // The column's project-file lines and their reader (current and older keys), its XML item
 // element, and the filter of old column default lines.
+#include <algorithm>
 #include <cctype>
 
 #include "core/UserMessages.h"
@@ -18,6 +19,8 @@ std::string Escaped(const std::string& s) { return ReplaceChar(';', '`', s); }
 std::string Unescaped(const std::string& s) { return ReplaceChar('`', ';', s); }
 
 std::string Dot(int decimals, double x) { return FloatToDotStr(decimals, false, x); }
+// A value worked with, as it reads back: never fewer decimals than were used.
+std::string Kept(int decimals, float x) { return FloatToDotStrKept(decimals, x); }
 
 // Setting a dead expression empties the live one; an empty dead text is "0.00".
 void SetDead(TStnLoad& l, const std::string& xp) {
@@ -70,10 +73,10 @@ void TBaseStanchion::AddSaveLines(TLines& ts) {
   }
   ts.push_back("{------}");
   ts.push_back("");
-  ts.push_back("alb [length]=" + Dot(3, d.LengthBelow));
+  ts.push_back("alb [length]=" + Kept(3, d.LengthBelow));
   ts.push_back("aex [eff length x]=" + TypedToFile(d.LexXP));
   ts.push_back("aey [eff length y]=" + TypedToFile(d.LeyXP));
-  if (d.ExtendsAbove) ts.push_back("ala [length above]=" + Dot(3, d.LengthAbove));
+  if (d.ExtendsAbove) ts.push_back("ala [length above]=" + Kept(3, d.LengthAbove));
   ts.push_back("amj [additional moment desc]=" + Escaped(d.AddMomentDesc));
   ts.push_back("amx [additional moments]=" + Dot(3, d.AddMomentX));
   ts.push_back("amy [additional moments]=" + Dot(3, d.AddMomentY));
@@ -86,7 +89,7 @@ void TBaseStanchion::AddSaveLines(TLines& ts) {
   if (d.SSort == soCheck && d.Sect != nullptr) ts.push_back("an [user size]=" + d.Sect->Name());
   ts.push_back("ap [printops]=" + std::to_string(PrtPrjOps));
   ts.push_back(std::string("ab [base]=") + (d.Base ? "1" : "0"));
-  if (!DeadLive()) ts.push_back("aw [factor loads]=" + Dot(3, d.BaseFactor));
+  if (!DeadLive()) ts.push_back("aw [factor loads]=" + Kept(3, d.BaseFactor));
   ts.push_back("af [conc fcu]=" + Dot(1, d.fcu));
   ts.push_back("at [plate thick]=" + std::to_string(d.BaseT));
   ts.push_back("ax [base dim1]=" + std::to_string(d.BaseB));
@@ -154,11 +157,7 @@ bool TBaseStanchion::ReadAxialLine(char k3, const std::string& line, const std::
   switch (k3) {
     case 'd':
     case 't': SetDead(NewAxialLoad(d, "Axial load"), CheckLoadExpression(value)); return true;
-    case 'f': {
-      const double f = ValueFloat(line);
-      d.BaseFactor = f < 1.399999 || f > 1.600001 ? 1.6f : static_cast<float>(f);
-      return true;
-    }
+    case 'f': ReadBaseFactor(value); return true;
     case 'l': LastLoad()->fData.LiveXP = CheckLoadExpression(value); return true;
     case 'o':
       if (ValueFloat(line) > 0) SetDead(NewAxialLoad(d, "o.w."), value + " x L");
@@ -228,6 +227,15 @@ bool TBaseStanchion::ReadReactionLine(char k3, char k4, const std::string& line,
   return false;
 }
 
+void TBaseStanchion::ReadBaseFactor(const std::string& value) {
+  const float f = static_cast<float>(NumberFromFile(value));
+  const float kept = std::clamp(f, 1.4f, 1.6f);
+  if (kept != f)
+    WarningDlg("Column " + std::to_string(Id()) + ": the factor of the loads on the base, " + value +
+               ", lies outside 1.4 to 1.6: " + FloatToStrDec(2, false, kept) + " is used");
+  Data->BaseFactor = kept;
+}
+
 bool TBaseStanchion::ProcessLine(const std::string& line) {
   TStanchData& d = *Data;
   const char k2 = line.size() > 1 ? line[1] : '\0';
@@ -285,8 +293,10 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
         l.fData.OffsetXP = "0";
       }
       if (k3 == 'j') d.AddMomentDesc = Unescaped(value);
-      if ((k3 == 'p' && k4 == 'x') || k3 == 'x') d.UserAddMxxXP = value;
-      if ((k3 == 'p' && k4 == 'y') || k3 == 'y') d.UserAddMyyXP = value;
+      // Typed moments: an earlier version's decimal comma ("12,5") reads as the number it was
+      // written as; any other text is kept as written.
+      if ((k3 == 'p' && k4 == 'x') || k3 == 'x') d.UserAddMxxXP = TypedFromFile(value);
+      if ((k3 == 'p' && k4 == 'y') || k3 == 'y') d.UserAddMyyXP = TypedFromFile(value);
       return true;
     case 'n': {
       d.Sect = SectionByName(value);
@@ -308,7 +318,7 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
     case 'r': return ReadReactionLine(k3, k4, line, value);
     case 't': d.BaseT = ValueInt(line); return true;
     case 'u': d.UseWhat = UseWhatFromValue(value); return true;
-    case 'w': d.BaseFactor = static_cast<float>(ValueFloat(line)); return true;
+    case 'w': ReadBaseFactor(value); return true;
     case 'x': d.BaseB = ValueInt(line); return true;
     case 'y': d.BaseD = ValueInt(line); return true;
     case 'z':

@@ -7,6 +7,7 @@
 #include "core/model/EffectiveLengthText.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/TypedNumberRead.h"
 #include "steel/column/ColumnLengthText.h"
 #include "steel/column/StnLoad.h"
 
@@ -17,6 +18,17 @@ float BaseFactorOfPercentLive(int PercentLive) {
 int PercentLiveOfBaseFactor(float BaseFactor) {
   return std::min(100, static_cast<int>(std::lround((BaseFactor - 1.4) * 500)));
 }
+
+namespace {
+
+// A length as the page shows it: its usual form (in the user's number format) when that
+// reads back as the length, else with the decimals it holds, so that the length worked with
+// is the length shown, applied and saved (a length read as 1.2345 m is not taken as 1.23).
+std::string LengthShown(const std::string& usual, float x) {
+  return ReplaceChar('.', DecimalSeparator(), KeptDotText(LocalToDotNumber(usual), x));
+}
+
+}  // namespace
 
 std::string ColumnFamilyCodes(const std::string& SelSecTypes) {
   std::string out;
@@ -34,11 +46,11 @@ TColumnPage GatherColumnPage(TStanchData& Data, bool DeadLive) {
   p.Location = Data.Location;
   p.Notes = Data.Notes;
   p.ShowDetails = Data.ShowDetails;
-  p.LengthBelow = FloatToStrF(Data.LengthBelow, ffFixed, 15, 2);
+  p.LengthBelow = LengthShown(FloatToStrF(Data.LengthBelow, ffFixed, 15, 2), Data.LengthBelow);
   p.LexXP = Data.LexXP;
   p.LeyXP = Data.LeyXP;
   p.ExtendsAbove = Data.ExtendsAbove;
-  p.LengthAbove = SigFig4Str(Data.LengthAbove);
+  p.LengthAbove = LengthShown(SigFig4Str(Data.LengthAbove), Data.LengthAbove);
   p.AddMomentDesc = Data.AddMomentDesc;
   p.MxxXP = Data.UserAddMxxXP;
   p.MyyXP = Data.UserAddMyyXP;
@@ -57,11 +69,11 @@ TColumnPage GatherColumnPage(TStanchData& Data, bool DeadLive) {
 
 namespace {
 
-// A length field: a number of metres, not below 0.
+// A length field: a number of metres, not below 0, taken with every decimal it is given.
 bool ReadLength(const std::string& text, const char* name, float& value, std::string& Problem) {
   std::string s = TrimBlanks(text);
   if (s.empty()) s = "0";
-  if (!CheckNumberText(s, 2, 0, 1e4)) {
+  if (!CheckNumberText(s, 0, 0, 1e4)) {
     Problem = std::string(name) + ": \"" + text + "\" is not a length in metres";
     return false;
   }
@@ -129,6 +141,9 @@ bool ScatterColumnPage(const TColumnPage& Page, TStanchData& Data, std::string& 
   Data.BaseD = Page.BaseD;
   Data.BaseT = Page.BaseT;
   Data.fcu = Page.Fcu;
-  if (!Data.DeadLive) Data.BaseFactor = BaseFactorOfPercentLive(Page.PercentLive);
+  // The factor read is kept until the page's share of live load is changed: the share shows
+  // it to the nearest per cent, and the factor worked with is the one saved.
+  if (!Data.DeadLive && Page.PercentLive != PercentLiveOfBaseFactor(Data.BaseFactor))
+    Data.BaseFactor = BaseFactorOfPercentLive(Page.PercentLive);
   return true;
 }

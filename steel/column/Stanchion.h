@@ -133,6 +133,9 @@ class TBaseStanchion : public TBaseCalcItem, public IReadFinished {
   bool ReadAxialLine(char k3, const std::string& line, const std::string& value);
   bool ReadLoadLine(char k3, const std::string& line, const std::string& value);
   bool ReadReactionLine(char k3, char k4, const std::string& line, const std::string& value);
+  // The factor of the loads on the base, 1.4 to 1.6: a factor outside is taken to the nearer
+  // end, and the user is told.
+  void ReadBaseFactor(const std::string& value);
   bool fSelecting = false;  // AutoSelect is running
 
  protected:

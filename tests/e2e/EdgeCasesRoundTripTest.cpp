@@ -814,10 +814,11 @@ TEST(EdgeCasesRoundTrip, APostBringsNothingForwardFromItselfOrALaterItem) {
            {}});
 }
 
-// A column's added moments are written as typed: "12,5" (a comma that is no decimal
-// separator here) is refused on every opening and never comes back as 125 kNm, nor "2x3, UC"
-// as 6 kNm. With no moment the column is axially loaded only: 100 + 50 = 150 kN.
-TEST(EdgeCasesRoundTrip, AColumnsMomentsAreWrittenAsTyped) {
+// A column's added moments are read as written: "12,5", an earlier version's decimal comma,
+// reads as the 12.5 kNm it was written as (the user is told) and is saved "12.5", as a
+// post's moment is; "2x3, UC" (a comma that is no decimal comma) is kept as written and
+// refused on every opening, never read as 6 kNm, and neither comes back as 125 kNm.
+TEST(EdgeCasesRoundTrip, AColumnsMomentsAreReadAsWritten) {
   RunCase({"moments with commas", true,
            {"Item 1=A column: Grid C3", "az", "a# [Unique ID]=3001", "aj [location]=Grid C3",
             "au [use section types]=C", "ag [steel grade]=43", "aln [load name]=floor", "ald [dead]=100",
@@ -826,9 +827,11 @@ TEST(EdgeCasesRoundTrip, AColumnsMomentsAreWrittenAsTyped) {
             "ampx [additional moments]=2x3, UC", "ampy [additional moments]=12,5", "aq [show details]=Y",
             "ao [check]=0", "an [user size]=203x203x46 UC", "ab [base]=0", "a/=", "a? [flag %]=99",
             "ac [recalc now]"},
-           {{"saved", "ampx [additional moments]=2x3, UC\r"}, {"saved", "ampy [additional moments]=12,5\r"}},
+           {{"saved", "ampx [additional moments]=2x3, UC\r"},
+            {"saved", "ampy [additional moments]=12.5\r"},
+            {"box", "wrote these numbers in the desktop's own form"}},
            {{"item1.txt", "125"}, {"saved", "=125"}, {"saved", "=2x3 UC"}}},
-          {{"saved", "ampy [additional moments]=12,5\r"}});
+          {{"saved", "ampy [additional moments]=12.5\r"}});
 }
 
 // A column's effective length typed "-6" is shown on the sheet as "-6 m." and kept as typed

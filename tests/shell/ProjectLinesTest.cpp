@@ -246,7 +246,7 @@ TEST_F(ProjectLines, ProjectFieldsComeBackWithTheirSemicolons) {
   ASSERT_TRUE(QueueFile(f, " project file"));
   Run();
   EXPECT_EQ(ProjectInfo.Field[0], "12; High St");
-  EXPECT_EQ(ProjectInfo.Field[1], "J;; 7 ");
+  EXPECT_EQ(ProjectInfo.Field[1], "J;; 7");  // every field without the blanks at its ends
   EXPECT_EQ(ProjectInfo.Field[2], "");
   EXPECT_EQ(ProjectInfo.Field[3], "A. Smith; B. Jones");
   EXPECT_EQ(ProjectStartedText, "3 May 2001 by JB");

@@ -49,13 +49,17 @@ TEST_F(ProjectOptionLines, EveryProjectFieldValueSurvivesWritingAndReading) {
       {"Job = loft {2}", "jt2 [Job]=Job = loft {2}"},
       {"}{;=", "jt2 [Job]=}{\u00ac="},
       {"{A}", "jt2 [Job]={A}"},
-      {"trailing  ", "jt2 [Job]=trailing  "},
+      {"middle  blanks", "jt2 [Job]=middle  blanks"},
       {"50% done", "jt2 [Job]=50% done"},
       {"", "jt2 [Job]="},
       // The escape character itself and blanks at the start go in the protected form.
       {"a \u00ac b", "jt2% [Job]=a %AC b"},
       {"  2026/017", "jt2% [Job]=%20%202026/017"},
-      {" 50%; \u00ac{x}= ", "jt2% [Job]=%2050%25%3B %AC{x}= "},
+      {" 50%; \u00ac{x}= ", "jt2% [Job]=%2050%25%3B %AC{x}=%20"},
+      // Every line is read without the blanks at its ends: blanks there are protected too.
+      {"trailing  ", "jt2% [Job]=trailing%20%20"},
+      {"\ttab\t", "jt2% [Job]=%09tab%09"},
+      {"\u00A0no-break\u00A0", "jt2% [Job]=%A0no-break%A0"},
       {"\u00ac;", "jt2% [Job]=%AC%3B"},
   };
   for (const Case& c : cases) {
@@ -150,6 +154,11 @@ TEST_F(ProjectOptionLines, ChartOptionsPrintCopiesAndLoadEntry) {
   EXPECT_EQ(ProjectInfo.LoadEntry, leDeadLive);
   EXPECT_TRUE(Read("jl [load entry]=total"));
   EXPECT_EQ(ProjectInfo.LoadEntry, leTotal);
+  // A blank before the value is no value of its own: the loads stay dead + live.
+  EXPECT_TRUE(Read("jl [load entry]=\tdead/live"));
+  EXPECT_EQ(ProjectInfo.LoadEntry, leDeadLive);
+  EXPECT_TRUE(Read("jp [print copies]=\xC2\xA0" "2"));
+  EXPECT_EQ(ProjectOptions().PrintCopies, 2);
 }
 
 TEST_F(ProjectOptionLines, OtherJLinesAreTakenAndOtherLinesLeft) {

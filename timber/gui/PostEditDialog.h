@@ -71,6 +71,7 @@ class TPostEditDlg : public TItemEditorDialog {
   TPostSectionPicture* SectionPicture() const { return XSec; }
   QButtonGroup* MembersGroup() const { return rgMembers; }
   QLineEdit* LocationEdit() const { return edLocation; }
+  QLineEdit* AddXMomentEdit() const { return aeAddXmoment; }
   QDoubleSpinBox* LengthEdit() const { return edLength; }
   QComboBox* WidthBox() const { return coWidth; }
   QComboBox* DepthBox() const { return coDepth; }

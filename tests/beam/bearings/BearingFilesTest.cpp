@@ -201,10 +201,22 @@ TEST_F(BearingFiles, ReadingRules) {
          EXPECT_TRUE(b.Details[0].empty());
        },
        false},
-      {"a type line clears the additional load", {"bb1+ [add desc]=x", "bb1t [bearing type]=3"},
+      // The lines of an end read alike in any order.
+      {"an additional load read before the type line stays",
+       {"bb1+ [add desc]=x", "bb1+dead [add dead]=20", "bb1t [bearing type]=3"},
        [](const TBearings& b) {
          EXPECT_EQ(b.BTyp[0], brPlate);
-         EXPECT_FALSE(b.IncAddLoad[0]);
+         EXPECT_TRUE(b.IncAddLoad[0]);
+         EXPECT_EQ(b.AddLoadDesc[0], "x");
+         EXPECT_EQ(b.AddLoadDeadXP[0], "20");
+       },
+       false},
+      // (What is said of it: FieldsReadAsWritten.ABearingSizeWithAFractionIsSaid.)
+      {"a size written with a fraction is taken to the whole millimetre below",
+       {"bb1t [bearing type]=3", "bb1w [width]=102.5", "bb1l [length]=150,0"},
+       [](const TBearings& b) {
+         EXPECT_EQ(b.BearWid[0], 102);
+         EXPECT_EQ(b.BearLen[0], 150);
        },
        false},
       {"an unknown type is none", {"bb1t [bearing type]=7"}, [](const TBearings& b) { EXPECT_EQ(b.BTyp[0], brNone); },

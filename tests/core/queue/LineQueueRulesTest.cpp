@@ -115,7 +115,7 @@ TEST_F(LineQueueRulesTest, PopSkipAndPrefix) {
   EXPECT_TRUE(QueueHasPrefix("z"));
   EXPECT_FALSE(QueueHasPrefix("Z"));
   EXPECT_FALSE(QueueHasPrefix("zz"));
-  EXPECT_EQ(QueuePop(), "x y ");  // leading characters up to code 32 go, trailing ones stay
+  EXPECT_EQ(QueuePop(), "x y");  // the blanks (control characters among them) at both ends go
   EXPECT_EQ(QueueSkipBlanks(), 3);  // " " is not an empty line
   EXPECT_EQ(QueuePop(), "");
   EXPECT_EQ(QueueSkipBlanks(), 1);
@@ -136,7 +136,7 @@ TEST_F(LineQueueRulesTest, ValueReaders) {
   EXPECT_EQ(ValueText("bs"), "");
   EXPECT_EQ(ValueText("k="), "");
   EXPECT_EQ(ValueText("k=   "), "");
-  EXPECT_EQ(ValueText("k = a = b "), "a = b ");  // after the first "=", trailing blanks kept
+  EXPECT_EQ(ValueText("k = a = b \t"), "a = b");  // after the first "=", blanks at both ends go
   EXPECT_EQ(ValueFirstChar("k=yes"), 'Y');
   EXPECT_EQ(ValueFirstChar("k=  dead/live"), 'D');
   EXPECT_EQ(ValueFirstChar("k=Total"), 'T');

@@ -99,6 +99,27 @@ TEST_F(LineQueueTest, ValueReaders) {
   EXPECT_DOUBLE_EQ(ValueFloat("w= 2.5"), 2.5);
 }
 
+// Every blank character at both ends of a line and of its field is read alike: the line as
+// the queue gives it and every field of it lose them; a note (read as written) keeps the
+// blanks that lead it, as its indent; a text page's quoted line keeps its own.
+TEST_F(LineQueueTest, EveryBlankAtEitherEndIsReadAlike) {
+  const char* const blanks[] = {" ", "\t", "\v", "\f", "\r", "\xC2\xA0", "\xE2\x80\xAF", "\xE3\x80\x80"};
+  for (const char* b : blanks) {
+    const std::string B = b;
+    QueueAdd(B + "t\xC3\xB0 [members]=" + B + "1" + B);
+    QueueAdd(B + "tld [dead]=" + B + "#1R1D" + B + B);
+    QueueAdd(B + "t/=" + B + "note" + B);
+    QueueAdd(B + "\"  quoted  " + B);
+    EXPECT_EQ(QueuePop(), "t\xC3\xB0 [members]=" + B + "1") << "blank " << static_cast<int>(b[0]);
+    EXPECT_EQ(ValueText("t\xC3\xB0 [members]=" + B + "1"), "1");
+    EXPECT_EQ(ValueInt("t\xC3\xB0 [members]=" + B + "1"), 1);
+    EXPECT_EQ(ValueText(QueuePop()), "#1R1D");
+    EXPECT_EQ(ValueAsWritten(QueuePop()), B + "note");
+    EXPECT_EQ(QueuePop(), "\"  quoted  " + B);
+    EXPECT_EQ(LineAsRead(B + "lv [recalculate]" + B), "lv [recalculate]");
+  }
+}
+
 TEST_F(LineQueueTest, QueueFileReadsWindows1252AndReportsMissingFiles) {
   const auto dir = txtest::MakeTempDir("queue");
   const auto file = dir / "p.txv";

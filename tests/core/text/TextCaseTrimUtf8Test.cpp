@@ -18,7 +18,10 @@ TEST(TrimBlanksTest, RemovesEveryControlCharacterAndBlankAtTheEnds) {
       {std::string("\x01\x1F x y \x7F", 8), "x y \x7F"},  // 127 is above 32: kept
       {std::string("\0a\0", 3), "a"},                       // NUL is a control character
       {"a \t b", "a \t b"},                                 // inner blanks stay
-      {"\xC2\xA0x\xC2\xA0", "\xC2\xA0x\xC2\xA0"},           // no-break space is not trimmed
+      {"\xC2\xA0x\xC2\xA0", "x"},                             // the no-break space is a blank
+      {"\xE2\x80\xAF\xE3\x80\x80x\xE2\x80\x89", "x"},         // so are the other Unicode spaces
+      {"\xC2\xA0", ""},
+      {"\xC2x\xA0", "\xC2x\xA0"},                               // broken sequences are no blanks
   };
   for (const Case& c : cases) EXPECT_EQ(TrimBlanks(c.in), c.out) << "input of " << c.in.size() << " bytes";
 }

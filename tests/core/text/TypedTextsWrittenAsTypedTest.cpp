@@ -6,7 +6,10 @@
 // (tests/e2e/TypedNumbersDesktopRoundTripTest.cpp); here the conversions themselves.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/text/NumberFormat.h"
@@ -54,4 +57,53 @@ TEST(TypedTextsWrittenAsTyped, AnEarlierVersionsDecimalCommaReadsAsWrittenOnEith
   EXPECT_EQ(TakeDecimalCommaReads(),
             (std::vector<std::string>{"97,5 as 97.5", "0,85L as 0.85L", "97,5 as 97.5"}));
   EXPECT_TRUE(TakeDecimalCommaReads().empty());
+}
+
+// A number field of a file reads "." as the decimal point and nothing as a thousands
+// separator on every desktop (a "," between digits is an earlier version's decimal comma), so
+// that no desktop reads "1,5" as 15 nor "1.234" as 1234. The test's own reading: the value
+// written with "." and no separator, as std::stod reads it.
+TEST(TypedTextsWrittenAsTyped, FileNumbersReadAlikeOnEveryDesktop) {
+  TakeDecimalCommaReads();
+  const std::pair<char, char> desktops[] = {{'.', ','}, {',', '.'}, {',', ' '}, {'.', '\0'}};
+  const std::pair<const char*, double> cases[] = {
+      {"1.5", 1.5},   {"1,5", 1.5},     {"4.000", 4.0}, {"1.2345", 1.2345}, {"-0.5", -0.5}, {".25", 0.25},
+      {"1.234", 1.234}, {"12", 12.0},   {"", 0.0},      {"-", 0.0},         {"x1", 0.0},    {"2.5L", 2.5},
+      {"1.44549", 1.44549}, {"102.5", 102.5}};
+  for (const auto& [dec, th] : desktops) {
+    const ScopedNumberFormat format(dec, th);
+    for (const auto& [text, value] : cases) {
+      EXPECT_DOUBLE_EQ(NumberFromFile(text), value) << text << " on a desktop of '" << dec << "'";
+      EXPECT_DOUBLE_EQ(NumberFromFile(std::string("\t\xC2\xA0") + text + "\v\f "), value) << text;
+    }
+    EXPECT_EQ(IntFromFile("1,234"), 1) << dec;
+    EXPECT_EQ(IntFromFile("1.234"), 1) << dec;
+    EXPECT_EQ(IntFromFile("\t-42\t"), -42) << dec;
+    EXPECT_EQ(IntFromFile("1\xC2\xA0"), 1) << dec;
+  }
+  EXPECT_EQ(TakeDecimalCommaReads().size(), std::size(desktops) * 2);
+}
+
+// A value worked with is written with the decimals it takes to read back as the same value,
+// never fewer than the file's usual form: the test reads every written text back itself.
+TEST(TypedTextsWrittenAsTyped, AValueIsWrittenAsItReadsBack) {
+  EXPECT_EQ(FloatToDotStrKept(3, 4.0f), "4.000");
+  EXPECT_EQ(FloatToDotStrKept(3, 1.2345f), "1.2345");
+  EXPECT_EQ(FloatToDotStrKept(3, 1.44549f), "1.44549");
+  EXPECT_EQ(KeptDotText("0.4375", 0.4375f), "0.4375");
+  // The test's own reading of a "." text, whatever the process's locale.
+  const auto readBack = [](const std::string& t) {
+    float v = 0;
+    std::from_chars(t.data(), t.data() + t.size(), v);
+    return v;
+  };
+  int wrong = 0;
+  for (int i = 0; i < 20000 && wrong < 5; ++i) {
+    const float x = static_cast<float>(i) * 0.000137f + 0.3f;
+    const std::string t = FloatToDotStrKept(3, x);
+    if (readBack(t) != x) {
+      ++wrong;
+      ADD_FAILURE() << t << " does not read back as " << x;
+    }
+  }
 }
