@@ -5,6 +5,7 @@
 #include "core/UserMessages.h"
 #include "core/dates/DateTexts.h"
 #include "core/files/FileNames.h"
+#include "core/files/UserFileSave.h"
 #include "core/model/DesignData.h"
 #include "core/model/LiveArrangements.h"
 #include "core/project/QAIniWriter.h"
@@ -37,9 +38,7 @@ class TAutoSavePause {
 // one) has changed it since it was read or last written here, the user decides. No writes
 // nothing.
 bool MayReplaceChangedFile(const std::string& fn) {
-  if (!PrjFileChangedOnDisk(fn)) return true;
-  return WarningBox(ChangedOnDiskHeading, FilePart(fn) + ChangedOnDiskText, "File: " + fn, "", 0, cbYes | cbNo) ==
-         mrYes;
+  return !PrjFileChangedOnDisk(fn) || AskReplaceChangedFile(fn, ChangedOnDiskHeading);
 }
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) { return UpperCaseAscii(a) == UpperCaseAscii(b); }

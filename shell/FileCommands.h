@@ -72,6 +72,5 @@ inline constexpr const char* SaveCancelledText = "SAVE CANCELLED";
 inline constexpr const char* DataSavedNotice = "Data saved to";
 inline constexpr const char* ChangeNameHeading = "Change project name?";
 inline constexpr const char* ChangedOnDiskHeading = "Project file changed";
-inline constexpr const char* ChangedOnDiskText = " has been changed by another program since it was opened. Replace it?";
 inline constexpr const char* LoadEntryHeading = "About to change load entry option";
 inline constexpr const char* XmlExportFilter = "Polvane files (*.pvb)|*.pvb|All files|*.*";

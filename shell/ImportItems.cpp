@@ -21,7 +21,6 @@
 
 namespace {
 
-const std::string kNoLink = "\u00d8";     // "Ø": a text page's link, the beam's loads not shown
 constexpr int kCodeIncludeProject = 254;  // "þ": another project file read in here
 
 bool StartsWith(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
@@ -52,16 +51,6 @@ bool FrameOnlyLine(const std::string& line) {
   return code == kCodeIncludeProject || VerChProduct(code) != TVerProduct::vpNone;
 }
 
-// The length of a text page's link mark ("=" or "Ø") when the rest of the line is an item
-// number; 0 otherwise.
-std::size_t LinkMark(const std::string& line) {
-  std::size_t n = 0;
-  if (StartsWith(line, "="))
-    n = 1;
-  else if (StartsWith(line, kNoLink))
-    n = kNoLink.size();
-  return n > 0 && AllDigits(line.substr(n)) ? n : 0;
-}
 
 }  // namespace
 
@@ -114,7 +103,7 @@ std::vector<TImportItem> CutIntoItems(const std::vector<std::string>& cleaned) {
         if (madeBefore(n, item.FileNo)) item.Uses.insert(n);
       });
       if (item.Kind == UTP || item.Kind == PTP)
-        if (const std::size_t mark = LinkMark(line)) {
+        if (const std::size_t mark = TextPageLinkMark(line)) {
           const int n = std::stoi(line.substr(mark));
           if (madeBefore(n, item.FileNo)) item.Uses.insert(n);
         }
@@ -247,7 +236,7 @@ std::vector<std::string> TImportSession::LinesToAdd(const std::vector<int>& tick
     const auto other = replaced.find(n);
     for (std::string line : other != replaced.end() ? other->second : item->Lines) {
       if (textPage) {
-        if (const std::size_t mark = LinkMark(line)) {
+        if (const std::size_t mark = TextPageLinkMark(line)) {
           const int to = item->Uses.count(std::stoi(line.substr(mark))) ? AddedAs(std::stoi(line.substr(mark))) : 0;
           // A link to an item that is not in the open project is left out: the page is unlinked.
           if (to > 0) out.push_back(line.substr(0, mark) + std::to_string(to));

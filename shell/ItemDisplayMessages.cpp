@@ -53,10 +53,15 @@ std::intptr_t ItemApplied(txp::MessageDispatcher& main, std::intptr_t itemNo, st
     // the scope clears it however the work ends.
     TBusyScope busy;
     item->SetEdited(true);
-    main.Send(wmRedisplayItem, id, view);
+    // The view the editor shows comes to the front; not while a window change runs (an
+    // editor that follows the item chosen in the project manager settling its edits), when
+    // the windows are only drawn again, below.
+    if (!ops.ChangingForm()) main.Send(wmRedisplayItem, id, view);
     // Each item that brings this one's results forward is worked out in its turn, a failure
-    // kept on the item that failed (core/items/Recalculation.h).
-    if (ItemList != nullptr) ItemList->NoteLoadChange(id);
+    // kept on the item that failed (core/items/Recalculation.h), and then the item itself,
+    // every window showing it drawn again; the last item, which no item can use, is worked
+    // out and drawn again here.
+    if (ItemList == nullptr || !ItemList->NoteLoadChange(id)) WorkOut(*item, [item] { item->Refresh(); });
     // What the editor wrote is the project's data now.
     main.Send(wmProjectChanged, 0, 0);
   }

@@ -10,8 +10,12 @@ namespace txp {
 class MessageDispatcher;
 }
 
-// An editor applied its data to item number itemNo; view as for ItemRedisplay. 1 when
-// there is no such item, else 0. Busy is set meanwhile and cleared on every way out.
+// An editor applied its data to item number itemNo; view as for ItemRedisplay. The one step
+// every way of applying an item takes (each editor's Apply, its "data has changed" question,
+// the text page editor): the item and every later item that uses it worked out again and
+// every window showing them drawn again; the view brought forward unless a window change
+// runs. 1 when there is no such item, else 0. Busy is set meanwhile and cleared on every
+// way out.
 std::intptr_t ItemApplied(txp::MessageDispatcher& main, std::intptr_t itemNo, std::intptr_t view);
 // Shows item number itemNo again: views 1 and 2 its steel sheet, 3 and 4 its timber sheet
 // (a calculation item), any other view its own sheet. Nothing while the Edit command runs.

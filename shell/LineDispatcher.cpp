@@ -1,4 +1,5 @@
 #include "shell/LineDispatcher.h"
+#include "shell/ProjectOptions.h"
 #include "core/queue/ProjectReading.h"
 #include "shell/KeptProject.h"
 #include "shell/ProjectNames.h"
@@ -466,9 +467,11 @@ void TLineDispatcher::VersionLine(int code, std::string& s) {
   }
   ResetUniqueIdCounter();
   if (ItemList != nullptr) ItemList->ZapItems();
-  // The project read starts from a new project's fields: a file without project-data lines
-  // must not inherit the site, job, client and job number of the project open before.
-  for (auto& field : ProjectInfo.Field) field.clear();
+  // The project read starts from a new project's fields and options: a file without
+  // project-data lines must not inherit the site, job, client and job number, the print
+  // copies, project options or chart options of the project open before. Without a load
+  // entry line a file is of totals.
+  StartFromNewProjectOptions(leTotal);
   keptItemCommands_.clear();
   fileNumbers_.Clear();
   CurrentItemIndex = -1;
@@ -479,7 +482,6 @@ void TLineDispatcher::VersionLine(int code, std::string& s) {
     ShowInvalidCodes = false;
     WarningDlg("This is a Kelmar file: some data may not be recognised");
   }
-  ProjectInfo.LoadEntry = leTotal;
   host_.SetPrjFileName(LastQueuedFile);
   NotePrjFileOnDisk(LastQueuedFile);
   host_.RebuildReopenMenu();

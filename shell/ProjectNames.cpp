@@ -3,10 +3,10 @@
 
 #include <cctype>
 #include <filesystem>
-#include <functional>
 #include <system_error>
 
 #include "platform/files/AtomicWrite.h"
+#include "platform/files/FileNotes.h"
 #include "platform/files/ReadNamedFile.h"
 
 bool NeedsSaveAs(const std::string& fileName) {
@@ -55,12 +55,15 @@ TNotedContents& Noted() {
   return noted;
 }
 
+// What the file holds, noted as every file read or written back is (platform/files/
+// FileNotes.h); looking does not note it.
 bool ContentsOf(const std::string& fileName, TNotedContents& out) {
-  std::string bytes;
-  if (!txp::ReadNamedFile(fileName, bytes)) return false;
+  const txp::TNamedFileRead read = txp::ReadNamedFileUnnoted(fileName);
+  if (!read.ok) return false;
+  const txp::TFileNote note = txp::NoteOfBytes(read.bytes);
   out.key = SameFileKey(fileName);
-  out.size = bytes.size();
-  out.digest = std::hash<std::string>{}(bytes);
+  out.size = note.size;
+  out.digest = note.digest;
   return true;
 }
 }  // namespace

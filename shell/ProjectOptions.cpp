@@ -47,6 +47,22 @@ TProjectOptions& ProjectOptions() {
   return options;
 }
 
+namespace {
+bool& ChartPrintSetting() {
+  static bool on = true;
+  return on;
+}
+}  // namespace
+
+void SetChartPrintSetting(bool on) { ChartPrintSetting() = on; }
+
+void StartFromNewProjectOptions(TLoadEntry entry) {
+  ProjectInfo = TPRJInfo{};
+  ProjectInfo.LoadEntry = entry;
+  ProjectOptions() = TProjectOptions{};
+  ProjectOptions().ChartPrint = ChartPrintSetting();
+}
+
 void ReadPrjOptionLine(std::string& s) {
   if (s.size() < 2 || s[0] != 'j') return;
   const std::string value = ValueText(s);

@@ -5,6 +5,8 @@
 // options), used by the program's main window and by the test driver alike.
 #include <string>
 
+#include "core/model/Enums.h"
+
 struct TProjectOptions {
   // Bit i - 1 set for print copy i (i = 1..8).
   int PrintCopies = 0;
@@ -18,6 +20,15 @@ struct TProjectOptions {
 
 // The options of the open project.
 TProjectOptions& ProjectOptions();
+
+// The "Chart print" default of the printer settings, which a project read without a chart
+// options line starts from.
+void SetChartPrintSetting(bool on);
+// The project record (ProjectInfo) and ProjectOptions() as a project read from a file starts
+// them, before its project-data lines: the four fields empty, every option off, no print
+// copies, the Advance option 0, "Chart print" as the printer settings have it, and the load
+// entry given. Nothing of the project open before carries over.
+void StartFromNewProjectOptions(TLoadEntry entry);
 
 // Reads a project option line ("jt1".."jt4", "jp", "js", "jg", "jl"; any other "j" line is
 // taken and ignored) into the project record (ProjectInfo) and ProjectOptions(). A line of

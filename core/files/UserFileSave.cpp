@@ -4,11 +4,27 @@
 #include "core/files/Backup.h"
 #include "core/project/SafeFileWrite.h"
 #include "platform/files/AtomicWrite.h"
+#include "platform/files/FileNotes.h"
+
+bool AskReplaceChangedFile(const std::string& fileName, const std::string& heading) {
+  const std::size_t slash = fileName.rfind('/');
+  const std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+  return WarningBox(heading, name + ChangedOnDiskText, "File: " + fileName, "", 0, cbYes | cbNo) == mrYes;
+}
+
+bool MayWriteBack(const std::string& fileName, const std::string& heading) {
+  return !txp::FileChangedSinceNoted(fileName) || AskReplaceChangedFile(fileName, heading);
+}
 
 TUserFileWrite WriteUserFile(const std::string& fileName, std::string_view bytes, std::string* error) {
   if (fileName.empty()) {
     if (error) *error = "No file name was given";
     return TUserFileWrite::Failed;
+  }
+  // Another program's change is not written over without the user's word.
+  if (!MayWriteBack(fileName)) {
+    if (error) *error = "The file was changed by another program and was not replaced";
+    return TUserFileWrite::Refused;
   }
   // The read-only question and the old file's copy.
   switch (KeepOldFileCopy(fileName, error)) {
@@ -19,7 +35,11 @@ TUserFileWrite WriteUserFile(const std::string& fileName, std::string_view bytes
     case TKeepOutcome::Kept:
       break;
   }
-  return WriteFileReplacing(fileName, bytes, error) ? TUserFileWrite::Written : TUserFileWrite::Failed;
+  if (!WriteFileReplacing(fileName, bytes, error)) return TUserFileWrite::Failed;
+  // What the user's file holds now is this program's: the next write back asks only when
+  // another program changes it again.
+  txp::NoteFileContents(fileName, bytes);
+  return TUserFileWrite::Written;
 }
 
 bool SaveUserFile(const std::string& fileName, std::string_view bytes, const TSaveFailureText& failure) {

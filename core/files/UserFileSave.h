@@ -15,13 +15,23 @@ struct TSaveFailureText {
   std::string text;
 };
 
-// Saves bytes as fileName. True when written; false after the user refused the read-only
-// question, and after a warning box (failure's heading and text, the file name and the
+// The question before a file the program read or wrote is written back after another
+// program changed it (platform/files/FileNotes.h): "<name> has been changed by another
+// program since it was opened. Replace it?" under heading, Yes and No. True on Yes.
+inline constexpr const char* ChangedOnDiskText = " has been changed by another program since it was opened. Replace it?";
+bool AskReplaceChangedFile(const std::string& fileName, const std::string& heading);
+// Whether fileName may be written back: it is unchanged since the program last read or
+// wrote it, or the user said Yes to AskReplaceChangedFile.
+bool MayWriteBack(const std::string& fileName, const std::string& heading = "File changed");
+
+// Saves bytes as fileName. True when written; false after the user refused to replace a
+// file another program changed (MayWriteBack) or refused the read-only question, and after a warning box (failure's heading and text, the file name and the
 // cause) when the old file could not be kept or the new one not written.
 bool SaveUserFile(const std::string& fileName, std::string_view bytes, const TSaveFailureText& failure);
 
 // What SaveUserFile does, without the failure box, for callers that tell the failure their
-// own way: Written, Refused (the user's No to the read-only question) or Failed with
+// own way: Written, Refused (the user's No to replacing a changed file or to the read-only
+// question) or Failed with
 // *error saying why (the backup copy or the new file); on Failed the old file is whole.
 enum class TUserFileWrite { Written, Refused, Failed };
 TUserFileWrite WriteUserFile(const std::string& fileName, std::string_view bytes, std::string* error);

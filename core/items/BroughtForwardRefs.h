@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "core/model/ReferenceTexts.h"
@@ -21,8 +22,26 @@ void EachReference(const std::string& line, F f) {
   EachReferenceIn(value, [&](std::size_t at, std::size_t len, int n) { f(eq + 1 + at, len, n); });
 }
 
+// A text page's link to the beam it shows ("=" + an item number, or "Ø" + the number when
+// the beam's loads are not shown; every character after the mark a digit): the length of
+// the mark, 0 when line is no such line. Adding items from another project and pasting
+// follow it as they follow references.
+inline std::size_t TextPageLinkMark(const std::string& line) {
+  static const std::string kNoLoads = "\u00d8";
+  std::size_t n = 0;
+  if (line.rfind("=", 0) == 0)
+    n = 1;
+  else if (line.rfind(kNoLoads, 0) == 0)
+    n = kNoLoads.size();
+  if (n == 0 || n == line.size() || line.size() - n > 9) return 0;
+  for (std::size_t i = n; i < line.size(); ++i)
+    if (line[i] < '0' || line[i] > '9') return 0;
+  return n;
+}
+
 // Replaces the number of every reference of line by what to(number) gives ("?" for a
-// refused one); the count of references replaced.
+// refused one), or to(number, typed) where to takes the number as typed too ("+"
+// included); the count of references replaced.
 template <class To>
 int ReplaceReferences(std::string& line, To to) {
   std::vector<std::tuple<std::size_t, std::size_t, int>> refs;
@@ -30,7 +49,10 @@ int ReplaceReferences(std::string& line, To to) {
   // From the end, so that earlier positions stay valid.
   for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
     const auto [at, len, from] = *it;
-    line.replace(at, len, to(from));
+    if constexpr (std::is_invocable_v<To, int, std::string>)
+      line.replace(at, len, to(from, line.substr(at, len)));
+    else
+      line.replace(at, len, to(from));
   }
   return static_cast<int>(refs.size());
 }

@@ -6,6 +6,7 @@ std::string ItemClipboardDesc;
 TItemTypes ItemClipboardKind = Nul;
 int ItemClipboardProject = 0;
 std::string ItemClipboardFolder;
+std::vector<TClipboardReference> ItemClipboardReferences;
 
 namespace {
 int gProjectSerial = 1;
@@ -20,6 +21,7 @@ void CreateItemClipboard() {
   ItemClipboard->clear();
   ItemClipboardDesc.clear();
   ItemClipboardKind = Nul;
+  ItemClipboardReferences.clear();
 }
 
 void FreeItemClipboard() {
@@ -27,6 +29,7 @@ void FreeItemClipboard() {
   ItemClipboard = nullptr;
   ItemClipboardDesc.clear();
   ItemClipboardKind = Nul;
+  ItemClipboardReferences.clear();
 }
 
 std::vector<std::string>& ItemClipboardLines() {

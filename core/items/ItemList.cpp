@@ -194,7 +194,91 @@ void TItemList::CopyToClipboard(TBaseItem& item) {
   ItemClipboardKind = item.What();
   ItemClipboardProject = OpenProjectSerial();
   ItemClipboardFolder = ProjectFolder();
+  // Each item the lines name, by the unique id it keeps through every renumbering.
+  ItemClipboardReferences.clear();
+  std::set<int> numbers;
+  for (const std::string& line : lines) {
+    EachReference(line, [&](std::size_t, std::size_t, int n) { numbers.insert(n); });
+    if (const std::size_t mark = IsTextPage(item) ? TextPageLinkMark(line) : 0) numbers.insert(std::stoi(line.substr(mark)));
+  }
+  for (const int n : numbers) {
+    TBaseItem* named = ItemWithId(n);
+    ItemClipboardReferences.push_back(
+        {n, named != nullptr ? named->UniqueId() : 0, named != nullptr ? BareMgrLine(named->PrjMgrLine()) : ""});
+  }
 }
+
+namespace {
+// The number the item a clipboard reference named has now; nullopt when that item has
+// gone; the number itself when it named no item at the copy.
+std::optional<int> NumberNow(const TItemList& list, int number) {
+  for (const TClipboardReference& r : ItemClipboardReferences) {
+    if (r.number != number) continue;
+    if (r.uniqueId == 0) return number;
+    for (const auto& item : list.Items())
+      if (item->UniqueId() == r.uniqueId) return item->Id();
+    return std::nullopt;
+  }
+  return number;
+}
+
+// The clipboard's lines with every reference, and a text page's link to its beam, following
+// its item to the number it has now; a reference to an item gone since the copy is marked
+// refused ("#?R"), a link to one is left out (the page unlinked), and the item is added to
+// gone.
+std::vector<std::string> LinesFollowingTheirItems(const TItemList& list, std::set<int>& gone) {
+  const bool page = ItemClipboardKind == UTP || ItemClipboardKind == PTP;
+  std::vector<std::string> lines;
+  for (std::string line : ItemClipboardLines()) {
+    if (const std::size_t mark = page ? TextPageLinkMark(line) : 0) {
+      const int n = std::stoi(line.substr(mark));
+      if (const std::optional<int> now = NumberNow(list, n))
+        lines.push_back(line.substr(0, mark) + std::to_string(*now));
+      else
+        gone.insert(n);
+      continue;
+    }
+    ReplaceReferences(line, [&](int n, const std::string& typed) {
+      const std::optional<int> now = NumberNow(list, n);
+      if (!now) {
+        gone.insert(n);
+        return std::string("?");
+      }
+      return *now == n ? typed : std::to_string(*now);
+    });
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+// The clipboard's lines for another project: every reference marked refused, a text page's
+// link left out (item numbers there say nothing about the items here); the count of them.
+std::vector<std::string> LinesForAnotherProject(int& refused) {
+  const bool page = ItemClipboardKind == UTP || ItemClipboardKind == PTP;
+  std::vector<std::string> lines;
+  for (std::string line : ItemClipboardLines()) {
+    if (page && TextPageLinkMark(line) != 0) {
+      ++refused;
+      continue;
+    }
+    refused += ReplaceReferences(line, [](int) { return std::string("?"); });
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+void TellReferencesRefused(const std::set<int>& gone) {
+  std::string named;
+  for (const int n : gone)
+    for (const TClipboardReference& r : ItemClipboardReferences)
+      if (r.number == n) named += (named.empty() ? "" : "\n") + ("Item " + std::to_string(n) + " when copied: " + r.line);
+  WarningBox("Item pasted without some of its references",
+             "The pasted item brought loads forward from, or was linked to, items that are no longer in the "
+             "project: its loads from them are marked refused (#?R) and its link left out. Bring them forward "
+             "again from the items of this project",
+             named);
+}
+}  // namespace
 
 bool TItemList::CutItem(int Index, TItemsKeptForCancel* kept) {
   TBaseItem* item = ItemAt(Index);
@@ -271,14 +355,14 @@ void TItemList::PasteItem() {
   // folder, as when it opens.
   if (elsewhere) BeginLinesFromFolder(ItemClipboardFolder);
   int refused = 0;
-  for (std::string line : ItemClipboardLines()) {
-    if (elsewhere) refused += ReplaceReferences(line, [](int) { return std::string("?"); });
-    QueueLine(line);
-  }
+  std::set<int> gone;
+  const std::vector<std::string> lines = elsewhere ? LinesForAnotherProject(refused) : LinesFollowingTheirItems(*this, gone);
+  for (const std::string& line : lines) QueueLine(line);
   if (refused > 0)
     WarningBox("Item pasted from another project",
-               "Its loads brought forward from items of the project it was copied from are marked refused (#?R): "
-               "bring them forward again from the items of this project");
+               "Its loads brought forward from items of the project it was copied from are marked refused (#?R), "
+               "and a text page's link is left out: bring them forward again from the items of this project");
+  if (!gone.empty()) TellReferencesRefused(gone);
   if (ItemClipboardKind == OLE) {
     auto& hooks = ItemListHooks();
     const int storeId = hooks.NextOLEStoreId ? hooks.NextOLEStoreId() : 0;
@@ -310,9 +394,9 @@ std::vector<int> TItemList::UsersOf(int id) const {
   return {found.begin(), found.end()};
 }
 
-void TItemList::NoteLoadChange(int FromId) {
+bool TItemList::NoteLoadChange(int FromId) {
   const int from = PosId(FromId);
-  if (Count() < 2 || from < 0 || from == Count() - 1) return;
+  if (Count() < 2 || from < 0 || from == Count() - 1) return false;
   const std::vector<int> refresh = UsersOf(FromId);
   for (const int i : refresh) items_[static_cast<std::size_t>(i)]->SetEdited(true);
   // Each item worked out on its own: one that fails keeps its failure, and the items after
@@ -328,6 +412,7 @@ void TItemList::NoteLoadChange(int FromId) {
   TBaseItem& applied = *items_[static_cast<std::size_t>(from)];
   WorkOut(applied, [&applied] { applied.Refresh(); });
   steps.Next();
+  return true;
 }
 
 namespace {

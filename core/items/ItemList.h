@@ -81,7 +81,8 @@ class TItemList {
   // Recalculates every later item that brings forward item FromId's results (UsersOf), in
   // list order, then refreshes item FromId. Inside a TCancelTaken (core/Progress.h) the user
   // may cancel between items: TCancelledByUser then, for the command to put the items back.
-  void NoteLoadChange(int FromId);
+  // Nothing when FromId is the last item (none can use it) or not in the list: false then.
+  bool NoteLoadChange(int FromId);
   // Unique ids made distinct, item numbers made 1..n in list order (every reference
   // following), new window numbers; when any item took another number, every item worked
   // out again (shown with progress, without Cancel).

@@ -255,9 +255,41 @@ bool LoadCompound(const std::string& path, TCompoundFile& out, std::string* erro
   return ParseCompound(bytes, out, error);
 }
 
+std::size_t CompoundElementCount(const TCompoundElement& storage) {
+  std::size_t n = 1;
+  for (const auto& c : storage.children) n += c.storage ? CompoundElementCount(c) : 1;
+  return n;
+}
+
+namespace {
+// The reader's limits (CompoundShape.h) held before a byte is built: what is written can be
+// read back.
+bool WithinReadLimits(const TCompoundElement& storage, int nesting, std::string* error) {
+  if (nesting > kMaxCompoundNesting) {
+    SetError(error, "The compound file's storages would be nested more than " + std::to_string(kMaxCompoundNesting) +
+                        " deep, more than it can be read back with");
+    return false;
+  }
+  for (const auto& c : storage.children) {
+    if (!c.storage && c.bytes.size() > kMaxCompoundStreamBytes) {
+      SetError(error, "The stream \"" + c.name + "\" would be larger than a compound file's stream can be read back");
+      return false;
+    }
+    if (c.storage && !WithinReadLimits(c, nesting + 1, error)) return false;
+  }
+  return true;
+}
+}  // namespace
+
 bool BuildCompound(const TCompoundFile& file, std::string& bytes, std::string* error) {
   InitGsf();
   if (!CheckNames(file.root, error)) return false;
+  if (const std::size_t n = CompoundElementCount(file.root); n > kMaxCompoundEntries) {
+    SetError(error, "The compound file would list " + std::to_string(n) + " elements, more than the " +
+                        std::to_string(kMaxCompoundEntries) + " it can be read back with");
+    return false;
+  }
+  if (!WithinReadLimits(file.root, 0, error)) return false;
   GsfOutput* sink = gsf_output_memory_new();
   GsfOutfile* outfile = gsf_outfile_msole_new_full(sink, file.version == 4 ? 4096 : 512, 64);
   if (outfile == nullptr) {
@@ -277,6 +309,14 @@ bool BuildCompound(const TCompoundFile& file, std::string& bytes, std::string* e
     bytes.assign(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size));
   }
   g_object_unref(sink);
+  // What is written must pass the reader's own check of its shape.
+  if (ok) {
+    if (std::string problem = CompoundShapeProblem(bytes); !problem.empty()) {
+      SetError(error, "The compound file built could not be read back: " + problem);
+      bytes.clear();
+      ok = false;
+    }
+  }
   return ok;
 }
 

@@ -6,6 +6,7 @@
 // was, so elements this program does not know survive a save untouched.
 // This header holds no glib types: Qt code may include it.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -50,8 +51,14 @@ bool ParseCompound(std::string_view bytes, TCompoundFile& out, std::string* erro
 // The same for a file on disk.
 bool LoadCompound(const std::string& path, TCompoundFile& out, std::string* error = nullptr);
 
+// The elements of storage, itself included: what a compound file's directory lists.
+std::size_t CompoundElementCount(const TCompoundElement& storage);
+
 // The bytes of a compound file holding the tree. False (with *error) when a name is empty
-// or too long, a storage holds two elements of one name, or libgsf fails.
+// or too long, a storage holds two elements of one name, the tree is beyond what the
+// reader takes back (more than kMaxCompoundEntries elements, storages nested deeper than
+// kMaxCompoundNesting, a stream over kMaxCompoundStreamBytes; CompoundShape.h), the bytes
+// built fail the reader's check of their shape, or libgsf fails.
 bool BuildCompound(const TCompoundFile& file, std::string& bytes, std::string* error = nullptr);
 // Writes the tree to path through a temporary file renamed over it: a failure leaves any
 // old file as it was.

@@ -1,4 +1,5 @@
 #include "platform/files/AtomicWrite.h"
+#include "platform/files/FileNotes.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -174,6 +175,9 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     ::unlink(tmpl.c_str());
     return Fail(error, renamed == EEXIST ? "A file of that name exists" : ErrnoText(renamed));
   }
+  // The file holds what was written: a file noted as read is noted anew, so that its next
+  // write back does not take this write for another program's change.
+  RenoteFileContents(target, bytes);
   // The rename itself is only on disk once the folder is: a power cut before that could
   // bring back the old name's entry (or none).
   if (!SyncFolder(folder)) return Fail(error, "The folder could not be synced: " + ErrnoText(errno));
@@ -187,6 +191,7 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
   ss << in.rdbuf();
   if (in.bad()) return false;
   bytes = ss.str();
+  NoteFileContents(path, bytes);
   return true;
 }
 

@@ -48,7 +48,8 @@ bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& 
 // folder cannot be opened or synced.
 bool SyncFolder(const std::filesystem::path& folder);
 
-// Whole file as bytes; false when it cannot be read.
+// Whole file as bytes, noted as read (platform/files/FileNotes.h); false when it cannot be
+// read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
 
 }  // namespace txp

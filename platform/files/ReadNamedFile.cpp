@@ -1,4 +1,5 @@
 #include "platform/files/ReadNamedFile.h"
+#include "platform/files/FileNotes.h"
 
 #include <cerrno>
 #include <algorithm>
@@ -149,13 +150,22 @@ TNamedFileRead ReadBounded(const std::filesystem::path& path, std::uint64_t maxF
 
 }  // namespace
 
-TNamedFileRead ReadNamedFile(const std::filesystem::path& path, std::size_t maxBytes) {
+TNamedFileRead ReadNamedFileUnnoted(const std::filesystem::path& path, std::size_t maxBytes) {
   return ReadBounded(path, maxBytes, maxBytes);
+}
+
+TNamedFileRead ReadNamedFile(const std::filesystem::path& path, std::size_t maxBytes) {
+  TNamedFileRead r = ReadBounded(path, maxBytes, maxBytes);
+  if (r.ok) NoteFileContents(path, r.bytes);
+  return r;
 }
 
 TNamedFileRead ReadNamedFileStart(const std::filesystem::path& path, std::size_t maxBytes,
                                   std::uint64_t maxFileBytes) {
-  return ReadBounded(path, maxFileBytes, maxBytes);
+  TNamedFileRead r = ReadBounded(path, maxFileBytes, maxBytes);
+  // A start that reached the file's end is the whole file.
+  if (r.ok && r.bytes.size() < maxBytes) NoteFileContents(path, r.bytes);
+  return r;
 }
 
 bool ReadNamedFile(const std::filesystem::path& path, std::string& bytes, std::string* why, std::size_t maxBytes) {

@@ -22,8 +22,13 @@ struct TNamedFileRead {
   std::uint64_t fileBytes = 0;
 };
 
-// Reads path when it is a regular file of at most maxBytes.
+// Reads path when it is a regular file of at most maxBytes, and notes what it holds
+// (platform/files/FileNotes.h).
 TNamedFileRead ReadNamedFile(const std::filesystem::path& path, std::size_t maxBytes = kMaxNamedFileBytes);
+
+// ReadNamedFile without noting what was read (platform/files/FileNotes.h): for looking at a
+// file without taking its contents as what the program last read of it.
+TNamedFileRead ReadNamedFileUnnoted(const std::filesystem::path& path, std::size_t maxBytes = kMaxNamedFileBytes);
 
 // The first maxBytes of path (all of it when it is shorter), under the same rules of kind;
 // a file larger than maxFileBytes is not read at all. Only what is kept is read.

@@ -457,7 +457,7 @@ void EditStdNotesLibrary(QWidget* parent) {
   LoadStdNotes();
   const std::string path = StdNotesState().StdNotesFile;
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec) || !txp::IsCompoundFile(path)) {
+  if (!std::filesystem::exists(path, ec) || !txp::IsCompoundFile(path) || StdNotesState().NotesFileUnread) {
     WarningBox("Editing Standard Notes not possible", "The Standard Notes file could not be opened", "File: " + path);
     return;
   }

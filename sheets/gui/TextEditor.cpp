@@ -183,16 +183,23 @@ bool TTextEditor::Scatter() {
                  "Item " + std::to_string(itemId_) + ": the text was not stored");
       return false;
     }
+    const std::vector<std::string> before = *textPtr_;
     *textPtr_ = StoredEditorLines(MemoLines(memo_));
     if (link_->isEnabled()) SendToMain(wmSetLinkLines, itemId_, link_->isChecked() ? 1 : 0);
     SetTextChanged(false);
     bool written = true;
     if (itemId_ > 0) {
-      SendToMain(wmRedisplayItem, itemId_, 0);
+      // Worked out and drawn again as every applied item is (the main window's one step).
+      SendToMain(wmItemApplied, itemId_, 0);
       // A page file that could not be written (the user was told why) keeps the edit
-      // pending, so that it is applied again or asked about before it can be lost.
+      // pending in the editor, so that it is applied again or asked about before it can be
+      // lost; the page, and its window, keep what the file holds.
       written = SendToMain(wmSaveTextPage, itemId_) == 0;
-      if (!written) SetTextChanged(true);
+      if (!written) {
+        *textPtr_ = before;
+        SendToMain(wmItemApplied, itemId_, 0);
+        SetTextChanged(true);
+      }
     }
     PostToMain(wmPrjMgrUpdate);
     return written;

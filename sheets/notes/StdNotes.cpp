@@ -10,6 +10,7 @@
 #include "core/files/UserFileSave.h"
 #include "platform/files/AtomicWrite.h"
 #include "platform/compound/CompoundFile.h"
+#include "platform/compound/CompoundShape.h"
 #include "platform/files/ReadNamedFile.h"
 #include "sheets/notes/HandledScripts.h"
 
@@ -159,9 +160,13 @@ void LoadStdNotes() {
   txp::TCompoundFile file;
   std::string error;
   bool readFailed = false;
+  st.NotesFileUnread = false;
   if (Exists(path) && txp::IsCompoundFile(path)) {
     if (!txp::LoadCompound(path, file, &error)) {
       if (file.root.children.empty()) {
+        // The library shown holds none of the file's notes: it is not edited, and no save
+        // replaces the file without asking.
+        st.NotesFileUnread = true;
         WarningBox("File read error", "The standard notes file exists but could not be opened",
                    "File: " + path + "\n" + error);
         return;
@@ -222,34 +227,76 @@ bool StdNotesSavedOrGivenUp() {
   return true;
 }
 
+int MaxStdNotes(const txp::TCompoundFile& kept) {
+  // The root, the titles and the elements of the file the library does not use take their
+  // places in the directory; the rest is the notes'.
+  txp::TCompoundFile others = kept;
+  RemoveNoteStreams(others.root);
+  others.root.Stream("Titles");
+  return static_cast<int>(txp::kMaxCompoundEntries) - static_cast<int>(txp::CompoundElementCount(others.root));
+}
+
+namespace {
+// The file at the notes path, which cannot serve as the library as it stands (why), is kept
+// under another name once the user agrees: the library shown is then written in its place.
+// Refused, nothing is written (thrown).
+void PutAsideWithConsent(const std::string& path, const std::string& why) {
+  const int answer = QuestionBox("Standard notes file not replaced",
+                                 why + ". Keep it under another name and write the library shown in its place?",
+                                 "File: " + path, "", 0, cbYes | cbNo);
+  if (answer != mrYes)
+    throw std::runtime_error("The standard notes file was kept as it is and the library was not saved (" + why + ")");
+  const std::string aside = MoveFileAside(path);
+  if (aside.empty()) throw std::runtime_error("The file " + path + " cannot be read and could not be renamed");
+  StdNotesState().DamagedNotesFile.clear();
+  WarningBox("File read error", why + ". It has been renamed and a new one is written", "Renamed to: " + aside);
+}
+
+// The elements of the file at the notes path to keep beside the library: none when there
+// is no file, or when the user agreed to keep a file that cannot serve aside.
+txp::TCompoundFile KeptElements(const std::string& path) {
+  txp::TCompoundFile file;
+  if (!Exists(path)) return file;
+  // Another program's change is not written over without the user's word.
+  if (!MayWriteBack(path, "Standard notes file changed"))
+    throw std::runtime_error("The standard notes file was changed by another program and was not replaced");
+  std::string error;
+  if (StdNotesState().DamagedNotesFile == path) {
+    PutAsideWithConsent(path, "The standard notes file is damaged (notes without titles, or titles without notes)");
+  } else if (!txp::IsCompoundFile(path)) {
+    PutAsideWithConsent(path, "The file at the standard notes path is not a standard notes file");
+  } else if (!txp::LoadCompound(path, file, &error)) {
+    PutAsideWithConsent(path, "The standard notes file cannot be read (" + error + ")");
+    file = txp::TCompoundFile{};
+  }
+  return file;
+}
+}  // namespace
+
+void RemoveNoteStreams(txp::TCompoundElement& root) {
+  std::erase_if(root.children, [](const txp::TCompoundElement& e) {
+    return !e.storage && !e.name.empty() && e.name.size() <= 9 &&
+           e.name.find_first_not_of("0123456789") == std::string::npos && (e.name.size() == 1 || e.name[0] != '0');
+  });
+}
+
 void SaveStdNotes() {
   // Pending until the library has been written whole.
   StdNotesState().SavePending = true;
   const std::string path = StdNotesState().StdNotesFile;
   if (path.empty()) throw std::runtime_error("No standard notes file is set");
-  txp::TCompoundFile file;
-  TStdNotesState& st = StdNotesState();
-  if (Exists(path)) {
-    std::string error;
-    const bool compound = txp::IsCompoundFile(path);
-    const bool lacking = st.DamagedNotesFile == path;
-    if (lacking || !compound || !txp::LoadCompound(path, file, &error)) {
-      // Nothing of an unreadable or damaged file is lost: it is kept beside the new one.
-      file = txp::TCompoundFile{};
-      const std::string aside = MoveFileAside(path);
-      if (aside.empty()) throw std::runtime_error("The file " + path + " cannot be read and could not be renamed");
-      st.DamagedNotesFile.clear();
-      WarningBox("File read error",
-                 lacking     ? "The standard notes file was damaged (notes without titles, or titles without notes). It "
-                               "has been renamed and a new one is written"
-                 : compound ? "The standard notes file is damaged (" + error + "). It has been renamed and a new one is written"
-                            : "The file at the standard notes path is not a standard notes file. It has been renamed and "
-                              "a new one is written",
-                 "Renamed to: " + aside);
-    }
-  }
   const TNotesLibrary empty;
   const TNotesLibrary& lib = Library() ? *Library() : empty;
+  txp::TCompoundFile file = KeptElements(path);
+  // What is written must be read back: a library beyond what the file can list is refused
+  // before anything is written.
+  if (const int most = MaxStdNotes(file); lib.Count() > most)
+    throw std::runtime_error("The library holds " + std::to_string(lib.Count()) +
+                             " notes; the standard notes file can keep at most " + std::to_string(most) +
+                             ". Delete notes to save it: the file keeps its last saved notes");
+  // The note streams of an earlier, longer library are never read: they go, so that they
+  // take no place the notes need.
+  RemoveNoteStreams(file.root);
   std::vector<std::string> titles;
   for (int i = 0; i < lib.Count(); ++i) titles.push_back(lib.Title(i));
   file.root.Stream("Titles").bytes = txp::EncodeTextLines(titles, lib.titlesEncoding);
@@ -261,5 +308,5 @@ void SaveStdNotes() {
   // new one written beside it and renamed over it.
   if (WriteUserFile(path, bytes, &error) != TUserFileWrite::Written)
     throw std::runtime_error(error.empty() ? "The standard notes file is read-only and was not replaced" : error);
-  st.SavePending = false;
+  StdNotesState().SavePending = false;
 }

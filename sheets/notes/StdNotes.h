@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/compound/CompoundFile.h"
 #include "sheets/notes/NotesLibrary.h"
 
 struct TStdNotesState {
@@ -23,6 +24,9 @@ struct TStdNotesState {
   // The library was changed here and its last save failed: it is asked about before the
   // program closes (StdNotesSavedOrGivenUp).
   bool SavePending = false;
+  // The notes file last looked at could not be read at all: the library holds none of its
+  // notes and is not offered for editing.
+  bool NotesFileUnread = false;
 };
 TStdNotesState& StdNotesState();
 // With a library save pending, asks whether to try it again (Yes, until it is written), to
@@ -51,7 +55,17 @@ void LoadStdNotes();
 // the old file, then the new one written beside it and renamed over it): a failure (thrown
 // as std::runtime_error) leaves the old file as it was. Elements of the file that the
 // library does not use are kept.
+// The library is refused (thrown, nothing written) when it holds more notes than the file
+// can list and be read back with (MaxStdNotes); a file at the path that cannot be read, is
+// damaged or is no notes file is kept under another name only when the user agrees
+// (refused: thrown, nothing written); one another program changed since it was read is
+// replaced only when the user agrees.
 void SaveStdNotes();
+// The most notes a notes file can keep beside kept's other elements (the root and the
+// titles among them): what a compound file's reader takes.
+int MaxStdNotes(const txp::TCompoundFile& kept);
+// Removes the note streams ("0", "1", ...) from a notes file's root.
+void RemoveNoteStreams(txp::TCompoundElement& root);
 
 // The handled-scripts list, made on first use; the path is fixed for the rest of the run.
 std::string HandledScriptsFileName();

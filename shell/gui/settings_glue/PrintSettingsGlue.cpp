@@ -61,6 +61,7 @@ void Spread(const TPageSettings& s) {
   o.SFLineWidth = s.Chart.SFLineWidth;
   o.BMLineWidth = s.Chart.BMLineWidth;
   ProjectOptions().ChartPrint = s.Chart.PrintCharts;
+  SetChartPrintSetting(s.Chart.PrintCharts);
 }
 
 void ReadHeading(TFamilyIniFile& ini, const std::string& name) {

@@ -125,6 +125,30 @@ TEST_F(ItemClipboardTest, PastedIntoAnotherProjectItsBroughtForwardLoadsAreRefus
   EXPECT_EQ(messages.TaskBoxes()[0].instruction, "Item pasted from another project");
 }
 
+// An item held on the clipboard names the items it brings forward from by their unique ids:
+// pasted after they took other numbers, it names them under their new numbers; pasted after
+// one has left the project, its reference is marked refused and the box names the item as
+// it was when copied. (Here the item's location stands for a load line: "#2R1D".)
+TEST_F(ItemClipboardTest, WhatTheClipboardHoldsFollowsItsItemsByUniqueId) {
+  MakeItems(3, {"X", "A", "#2R1D"});
+  ItemList->CopyItem(2);
+  ItemList->Exchange(0, 1);
+  ItemList->Renumber();  // A is item 1 now
+  ItemList->PasteItem();
+  EXPECT_EQ(QueuedLines(), (std::vector<std::string>{"Item 3=B #1R1D", "lj [location]=#1R1D"}));
+  EXPECT_TRUE(messages.TaskBoxes().empty());
+
+  QueueClear();
+  ItemList->AtFree(0);  // A leaves the project while the item is held
+  ItemList->Renumber();
+  ItemList->PasteItem();
+  EXPECT_EQ(QueuedLines(), (std::vector<std::string>{"Item 3=B #?R1D", "lj [location]=#?R1D"}));
+  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
+  EXPECT_EQ(messages.TaskBoxes()[0].instruction, "Item pasted without some of its references");
+  EXPECT_NE(messages.TaskBoxes()[0].content.find("no longer in the project"), std::string::npos);
+  EXPECT_TRUE(messages.Contains("Item 2 when copied: 2: Test beam A")) << messages.TaskBoxes()[0].footer;
+}
+
 TEST_F(ItemClipboardTest, PastedOlePageGetsItsOwnStorage) {
   ItemClipboardLines() = {"Item 1=X"};
   ItemClipboardKind = OLE;

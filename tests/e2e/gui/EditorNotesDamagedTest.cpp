@@ -46,11 +46,14 @@ TEST_F(SampleSession, ALibraryLackingTheNotesOfATitleIsSaidAndKeptAside) {
   Forget();
 
   EXPECT_EQ(OpenModal([&] { Trigger("acLibrary"); }, "editor_library_damaged",
-                      [](QWidget* w) {
+                      [this](QWidget* w) {
                         auto* dlg = qobject_cast<TNoteEditDlg*>(w);
                         ASSERT_NE(dlg, nullptr);
                         dlg->Pages()->setCurrentIndex(1);
                         EXPECT_EQ(dlg->Titles()->count(), 3);
+                        // "... Keep it under another name and write the library shown in its
+                        // place?": the damaged file is replaced only on the user's Yes.
+                        Messages().QueueAnswer(mrYes);
                         dlg->TitleEdit()->setText("D");
                         dlg->NoteMemo()->setPlainText("note of D");
                         dlg->AddButton()->click();

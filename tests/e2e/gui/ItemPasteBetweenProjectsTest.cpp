@@ -93,13 +93,16 @@ class ItemPaste : public SampleSession {
 
 }  // namespace
 
-TEST_F(ItemPaste, ATextPageBringsItsOwnText) {
+// The page was linked to A's floor beam (item 2): a number of A says nothing of B's items, so
+// the copy comes unlinked, and the paste says so.
+TEST_F(ItemPaste, ATextPageBringsItsOwnTextWithoutItsLinkToTheOtherProject) {
   auto* page = dynamic_cast<TTextPage*>(CopyFromAPasteIntoB(8));
   ASSERT_NE(page, nullptr);
   std::string text;
   for (const std::string& l : page->CoreText) text += l + "\n";
   EXPECT_NE(text.find("Floor beam of A"), std::string::npos) << text;
-  EXPECT_EQ(ProgramComplaints(), "");
+  EXPECT_EQ(page->Link, 0) << "linked to an item of this project";
+  EXPECT_NE(ProgramComplaints().find("a text page's link is left out"), std::string::npos) << ProgramComplaints();
 }
 
 TEST_F(ItemPaste, ABeamBringsItsScriptAndLocation) {

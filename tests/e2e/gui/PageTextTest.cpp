@@ -91,6 +91,23 @@ void PicturePopup(QMenu* menu, QWidget* over, const QString& name, void (*pictur
 class PageText : public PageEditorSession {
  protected:
   TTextPage* Page8() { return dynamic_cast<TTextPage*>(Item(8)); }
+
+  // The site notes written as file, taken in as a new user text page (item 10) through the
+  // Project menu, and its editor opened from the page's window; the page's window is *v.
+  TTextEditor* EditNewSiteNotesPage(const fs::path& file, TViewer** v) {
+    txtest::WriteFileBytes(file, kSiteNotes);
+    FileAnswers files;
+    files.Give(file.string());
+    Trigger("acAddUTP");
+    EXPECT_TRUE(txtest::SpinUntil([&] { return Idle() && ItemCount() == 10; }));
+    *v = ActivateSheet(10);
+    if (*v == nullptr) return nullptr;
+    Line((*v)->WindowMenu(), "&Edit ...")->trigger();
+    EXPECT_TRUE(txtest::SpinUntil([] { return OpenTextEditor() != nullptr && OpenTextEditor()->isVisible(); }));
+    return OpenTextEditor();
+  }
+
+  static constexpr const char* kSiteNotes = "Site notes\r\nPadstones 440 x 215 x 225 under the floor beam.\r\n";
 };
 
 TEST_F(PageText, TheLinkedProjectTextShowsItsMenuEditorPrintPreviewAndLinkDialog) {
@@ -331,17 +348,10 @@ TEST_F(PageText, ANewUserTextPageReadsItsFileAndItsEditorIsLeftWithoutSaving) {
 // there is room "Apply changes" writes the file and the program asks to save the project.
 TEST_F(PageText, AUserTextPageEditThatCannotBeWrittenStaysPendingUntilItIs) {
   const fs::path file = Folder() / "SiteNotes.txt";
-  const std::string before = "Site notes\r\nPadstones 440 x 215 x 225 under the floor beam.\r\n";
-  txtest::WriteFileBytes(file, before);
-  FileAnswers files;
-  files.Give(file.string());
-  Trigger("acAddUTP");
-  ASSERT_TRUE(txtest::SpinUntil([&] { return Idle() && ItemCount() == 10; }));
-  TViewer* v = ActivateSheet(10);
-  ASSERT_NE(v, nullptr);
-  Line(v->WindowMenu(), "&Edit ...")->trigger();
-  ASSERT_TRUE(txtest::SpinUntil([] { return OpenTextEditor() != nullptr && OpenTextEditor()->isVisible(); }));
-  TTextEditor* editor = OpenTextEditor();
+  const std::string before = kSiteNotes;
+  TViewer* v = nullptr;
+  TTextEditor* editor = EditNewSiteNotesPage(file, &v);
+  ASSERT_NE(editor, nullptr);
   editor->Memo()->appendPlainText("Temporary props by the builder.");
   ASSERT_TRUE(editor->ApplyButton()->isEnabled());
   Forget();
@@ -388,4 +398,72 @@ TEST_F(PageText, ANewUserTextPageCancelledMakesNoPage) {
   EXPECT_EQ(Win().PrjNotSaved(), unsaved) << "the project was marked unsaved";
   EXPECT_TRUE(Win().Action("acAddUTP")->isEnabled());
   EXPECT_EQ(ProgramComplaints(), "");
+}
+
+// Another program appends a line to a user text page's file after the page read it. The page
+// edited and applied asks before the file is replaced, as the project file does: No keeps the
+// other program's line and the edit pending; Yes writes the page over it.
+TEST_F(PageText, AUserTextPageFileChangedByAnotherProgramIsNotWrittenOverWithoutAsking) {
+  const fs::path file = Folder() / "SiteNotes.txt";
+  const std::string before = kSiteNotes;
+  TViewer* v = nullptr;
+  TTextEditor* editor = EditNewSiteNotesPage(file, &v);
+  ASSERT_NE(editor, nullptr);
+  const std::string other = before + "Added by the site office.\r\n";
+  txtest::WriteFileBytes(file, other);  // another program, between reading and writing
+  editor->Memo()->appendPlainText("Temporary props by the builder.");
+  Forget();
+  Messages().QueueAnswers({mrNo});
+  editor->ApplyButton()->click();
+  txtest::SpinUntil(Idle);
+  txtest::Settle();
+  EXPECT_TRUE(Messages().Contains("SiteNotes.txt has been changed by another program since it was opened. Replace it?"))
+      << "no question before the changed file was replaced";
+  EXPECT_EQ(FileText(file), other) << "the other program's line was written over";
+  ASSERT_EQ(OpenTextEditor(), editor);
+  EXPECT_TRUE(editor->ApplyButton()->isEnabled()) << "the refused edit is no longer pending";
+  EXPECT_EQ(Joined(v->TextLines()).find("Temporary props"), std::string::npos)
+      << "the window shows an edit the file does not hold";
+
+  Messages().QueueAnswers({mrYes});
+  editor->ApplyButton()->click();
+  txtest::SpinUntil(Idle);
+  txtest::Settle();
+  EXPECT_EQ(FileText(file), before + "Temporary props by the builder.\r\n");
+  EXPECT_NE(Joined(v->TextLines()).find("Temporary props"), std::string::npos);
+  // Written by the program, the file is asked about again only when another program changes it.
+  Forget();
+  editor->Memo()->appendPlainText("Second line.");
+  editor->ApplyButton()->click();
+  txtest::SpinUntil(Idle);
+  EXPECT_FALSE(Messages().Contains("has been changed by another program")) << "asked about the program's own write";
+  EXPECT_EQ(FileText(file), before + "Temporary props by the builder.\r\nSecond line.\r\n");
+}
+
+// An edit that could not be written (a file-size limit stands in for a full disk), then
+// abandoned when the editor is closed: the page's window shows what the file holds.
+TEST_F(PageText, AnAbandonedUnwrittenEditLeavesTheWindowShowingTheFile) {
+  const fs::path file = Folder() / "SiteNotes.txt";
+  const std::string before = kSiteNotes;
+  TViewer* v = nullptr;
+  TTextEditor* editor = EditNewSiteNotesPage(file, &v);
+  ASSERT_NE(editor, nullptr);
+  const std::string shown = Joined(v->TextLines());
+  editor->Memo()->appendPlainText("Temporary props by the builder.");
+  {
+    txtest::ScopedFileSizeLimit full(16);
+    editor->ApplyButton()->click();
+    txtest::SpinUntil(Idle);
+    txtest::Settle();
+  }
+  ASSERT_EQ(FileText(file), before);
+  EXPECT_EQ(OpenModal([&] { editor->CloseButton()->click(); }, "page_unwritten_edit_abandon",
+                      [](QWidget* d) { static_cast<ConfirmChangesDialog*>(d)->abandonButton()->click(); }),
+            "ConfirmChangesDialog");
+  ASSERT_TRUE(txtest::SpinUntil(EditorGone));
+  txtest::Settle();
+  EXPECT_EQ(Joined(v->TextLines()), shown) << "the window shows the abandoned text";
+  auto* page = dynamic_cast<TTextPage*>(Item(10));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Joined(page->CoreText), "Site notes\nPadstones 440 x 215 x 225 under the floor beam.\n");
 }

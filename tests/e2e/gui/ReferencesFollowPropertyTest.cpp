@@ -1,16 +1,20 @@
 // Random projects whose items bring forward each other's reactions through every kind of load
 // holder - beam loads, column loads, post loads and a steel beam's bearing additional loads -
 // changed by a random run of the main window's commands: an applied edit of a beam's load,
-// Cut, Move Up and Move Down, Copy and Paste, and the change of load entry. After each command
-// the project is saved, and two oracles of the test's own judge it:
+// Cut, Move Up and Move Down, Copy, Paste (each a command of its own, so that the items move
+// while the clipboard holds one), and the change of load entry. After each command the
+// project is saved, and three oracles of the test's own judge it:
 //   - what Print Project prints in the window, taken as it stands (nothing is shown first, so
 //     an item the command should have worked out again prints stale), must be what
 //     project_probe, a program of its own started afresh, prints from the saved file;
 //   - every reference an item held before the command must name the same item, by unique id,
 //     read from the saved file's own lines: a reference one rule followed and another forgot
-//     (Cut, Move, renumbering) names another item or is refused.
-// The commands change, half the time, the items that bearings and loads name, so that every
-// kind of holder is exercised where it matters.
+//     (Cut, Move, renumbering) names another item or is refused;
+//   - an item pasted names the items (by unique id) its original named when it was copied or
+//     cut, those still in the project; a reference whose item has gone is refused, and the
+//     paste says so.
+// The commands change, half the time, the items that bearings, posts and loads name, so that
+// every kind of holder is exercised where it matters.
 #include <QApplication>
 #include <QDialog>
 #include <QRadioButton>
@@ -31,6 +35,7 @@
 #include "ReopenedSheets.h"
 #include "SampleSession.h"
 #include "beam/Load.h"
+#include "core/items/ItemClipboard.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/AbstractStlBeam.h"
 #include "core/model/RectSection.h"
@@ -142,6 +147,7 @@ struct TGenerator {
 struct TReferences {
   std::map<int, std::multiset<int>> named;
   std::set<int> namedByBearings;
+  std::set<int> namedByPosts;
   std::set<int> namedByAny;
 };
 
@@ -149,7 +155,8 @@ TReferences ReadReferences(const std::string& file) {
   static const std::regex uid(R"(^[lat]# \[Unique ID\]=(\d+))");
   static const std::regex ref(R"(#(\d+)R)");
   std::vector<int> uids;  // by item number - 1
-  std::vector<std::vector<std::pair<int, bool>>> named;  // the item numbers each item names, by a bearing or not
+  std::vector<std::vector<std::pair<int, char>>> named;  // the item numbers each item names, by whom: 'b' a
+                                                        // bearing, 'p' a post load, else ' ' 
   std::size_t at = 0;
   while (at < file.size()) {
     std::size_t end = file.find('\n', at);
@@ -168,17 +175,20 @@ TReferences ReadReferences(const std::string& file) {
       if (eq == std::string::npos) continue;
       const std::string value = line.substr(eq + 1);
       for (auto it = std::sregex_iterator(value.begin(), value.end(), ref); it != std::sregex_iterator(); ++it)
-        named.back().push_back({std::stoi((*it)[1].str()), line.rfind("bb", 0) == 0});
+        named.back().push_back({std::stoi((*it)[1].str()), line.rfind("bb", 0) == 0   ? 'b'
+                                                           : line.rfind("tl", 0) == 0 ? 'p'
+                                                                                      : ' '});
     }
   }
   TReferences r;
   for (std::size_t i = 0; i < uids.size(); ++i) {
     std::multiset<int>& mine = r.named[uids[i]];
-    for (const auto& [n, bearing] : named[i]) {
+    for (const auto& [n, by] : named[i]) {
       const int target = n >= 1 && n <= static_cast<int>(uids.size()) ? uids[static_cast<std::size_t>(n - 1)] : -n;
       mine.insert(target);
       r.namedByAny.insert(target);
-      if (bearing) r.namedByBearings.insert(target);
+      if (by == 'b') r.namedByBearings.insert(target);
+      if (by == 'p') r.namedByPosts.insert(target);
     }
   }
   return r;
@@ -263,11 +273,35 @@ class ReferencesFollow : public SampleSession {
     return index >= 0 ? index : fallback;
   }
 
+  // The items whose users are to follow: those a bearing, a post or any load names, in turn.
+  static const std::set<int>& Holders(TGenerator& g, const TReferences& refs) {
+    switch (g.Pick(0, 2)) {
+      case 0: return refs.namedByBearings;
+      case 1: return refs.namedByPosts;
+      default: return refs.namedByAny;
+    }
+  }
+
+  // What the clipboard holds, as the saved file said before it was filled: the unique ids
+  // its item named.
+  struct THeld {
+    bool any = false;
+    std::set<int> targets;
+  };
+
+  // The item at index goes to the clipboard (copied, or cut when it is gone after the
+  // command): what it named is held.
+  void Hold(int uid, const TReferences& refs) {
+    const auto it = refs.named.find(uid);
+    held_.any = true;
+    held_.targets = it == refs.named.end() ? std::set<int>{} : Targets(it->second);
+  }
+
   // One random command; what it was, for the failure message.
   std::string RandomCommand(TGenerator& g, const TReferences& refs) {
     const int count = ItemCount();
     const int any = g.Pick(0, count - 1);
-    switch (g.Pick(0, 7)) {
+    switch (g.Pick(0, 9)) {
       case 0:
       case 1:
       case 2: {
@@ -280,26 +314,41 @@ class ReferencesFollow : public SampleSession {
         return "item " + std::to_string(beam->Id()) + " load 1 = " + w + " applied";
       }
       case 3: {
-        const int index = OftenNamed(g, refs.namedByAny, any);
+        const int index = OftenNamed(g, Holders(g, refs), any);
+        const int uid = ItemList->ItemAt(index)->UniqueId();
         Messages().QueueAnswers({mrYes});
         SendToMain(wmCutItem, index);
+        if (IndexOf(uid) < 0) Hold(uid, refs);
         return "cut item at " + std::to_string(index);
       }
       case 4: {
         // An item named moves: every reference to it must follow its new number.
-        const int index = OftenNamed(g, g.Pick(0, 1) == 0 ? refs.namedByBearings : refs.namedByAny, any);
+        const int index = OftenNamed(g, Holders(g, refs), any);
         SendToMain(wmMoveItemUp, index);
         return "move up " + std::to_string(index);
       }
       case 5: {
-        const int index = OftenNamed(g, g.Pick(0, 1) == 0 ? refs.namedByBearings : refs.namedByAny, any);
+        const int index = OftenNamed(g, Holders(g, refs), any);
         SendToMain(wmMoveItemDown, index);
         return "move down " + std::to_string(index);
       }
       case 6:
-        SendToMain(wmCopyItem, any);
+      case 7: {
+        // Mostly an item that names others, so that what the clipboard holds must follow.
+        int index = any;
+        for (int tries = 0; tries < 4 && (refs.named.count(ItemList->ItemAt(index)->UniqueId()) == 0 ||
+                                          refs.named.at(ItemList->ItemAt(index)->UniqueId()).empty());
+             ++tries)
+          index = g.Pick(0, count - 1);
+        Hold(ItemList->ItemAt(index)->UniqueId(), refs);
+        SendToMain(wmCopyItem, index);
+        return "copy " + std::to_string(index);
+      }
+      case 8:
+        if (!held_.any) return "no paste";
         SendToMain(wmPasteItem);
-        return "copy and paste " + std::to_string(any);
+        pasted_ = true;
+        return "paste";
       default: {
         const bool toDeadLive = ProjectInfo.LoadEntry != leDeadLive;
         ChangeLoadEntry(toDeadLive);
@@ -309,6 +358,8 @@ class ReferencesFollow : public SampleSession {
   }
 
   fs::path file_;
+  THeld held_;
+  bool pasted_ = false;
 };
 
 // After each command: what Print Project prints in the window is what a program of its own
@@ -335,6 +386,9 @@ TEST_F(ReferencesFollow, AfterEachCommandThePrintIsThatOfTheSavedFileAndEveryRef
     keepWarnings();
     Forget();
     TReferences refs = ReadReferences(project);
+    // Nothing held from the project of the seed before.
+    held_ = {};
+    CreateItemClipboard();
     std::string run;
     for (int k = 0; k < kCommands && ItemCount() > 1; ++k) {
       // A dialog put up while a command runs (the correction dialog of a reference that a
@@ -355,6 +409,7 @@ TEST_F(ReferencesFollow, AfterEachCommandThePrintIsThatOfTheSavedFileAndEveryRef
         }
       });
       closer.start(50);
+      pasted_ = false;
       run += RandomCommand(g, refs) + "; ";
       closer.stop();
       ASSERT_EQ(modal, "") << "a dialog was put up by seed " << seed << ": " << run;
@@ -365,10 +420,33 @@ TEST_F(ReferencesFollow, AfterEachCommandThePrintIsThatOfTheSavedFileAndEveryRef
       Trigger("acFileSave");
       ASSERT_FALSE(Win().PrjNotSaved());
       const TReferences now = ReadReferences(txtest::ReadText(file_));
+      int copies = 0;
       for (const auto& [holder, named] : now.named) {
         const auto before = refs.named.find(holder);
-        if (before == refs.named.end()) continue;  // a pasted copy
-        EXPECT_EQ(Targets(named), Targets(before->second)) << "the items the item of unique id " << holder << " names";
+        if (before != refs.named.end()) {
+          EXPECT_EQ(Targets(named), Targets(before->second)) << "the items the item of unique id " << holder << " names";
+          continue;
+        }
+        // The pasted copy: it names what its original named when it went to the clipboard,
+        // each item still in the project; one that has gone is refused, and the paste says so.
+        ++copies;
+        ASSERT_TRUE(pasted_) << "an item of unique id " << holder << " came from nowhere";
+        std::set<int> kept;
+        bool gone = false;
+        for (const int t : held_.targets) {
+          if (now.named.count(t) != 0)
+            kept.insert(t);
+          else
+            gone = true;
+        }
+        EXPECT_EQ(Targets(named), kept) << "the items the pasted copy (unique id " << holder << ") names";
+        if (gone) {
+          EXPECT_NE(Warnings().find("no longer in the project"), std::string::npos)
+              << "the paste did not say which references it could not keep";
+        }
+      }
+      if (pasted_) {
+        EXPECT_EQ(copies, 1) << "the paste made no item, or more than one";
       }
       const std::vector<std::string> apart = PrintedApart(file_);
       keepWarnings();

@@ -159,3 +159,32 @@ TEST(CompoundElement, StreamFindAndRemove) {
   EXPECT_TRUE(root.Remove("a"));
   EXPECT_FALSE(root.Remove("a"));
 }
+
+// What the writer builds, the reader takes back: one limit for both. A root of 4095 streams
+// (4096 elements with the root) is built and read back whole; one stream more is refused
+// before a byte is built, with the limit named. Storages nested past the reader's depth are
+// refused too.
+TEST(CompoundBuild, TheWriterHoldsTheReadersLimits) {
+  TCompoundFile file;
+  for (int i = 0; i < 4095; ++i) file.root.Stream(std::to_string(i)).bytes = "n";
+  std::string bytes, error;
+  ASSERT_TRUE(BuildCompound(file, bytes, &error)) << error;
+  TCompoundFile back;
+  ASSERT_TRUE(ParseCompound(bytes, back, &error)) << error;
+  EXPECT_EQ(back.root.children.size(), 4095u);
+
+  file.root.Stream("4095").bytes = "n";
+  bytes.clear();
+  EXPECT_FALSE(BuildCompound(file, bytes, &error));
+  EXPECT_NE(error.find("4097 elements, more than the 4096"), std::string::npos) << error;
+  EXPECT_TRUE(bytes.empty());
+
+  TCompoundFile deep;
+  TCompoundElement* at = &deep.root;
+  for (int depth = 0; depth < 66; ++depth) {
+    at->children.push_back({"s", true, {}, {}, {}});
+    at = &at->children.back();
+  }
+  EXPECT_FALSE(BuildCompound(deep, bytes, &error));
+  EXPECT_NE(error.find("nested more than 64"), std::string::npos) << error;
+}

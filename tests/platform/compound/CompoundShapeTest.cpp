@@ -154,12 +154,13 @@ TEST(CompoundShape, FilesTheProgramWritesPass) {
       EXPECT_EQ(CompoundShapeProblem(bytes), "") << "version " << version << ", " << streams << " streams";
     }
   }
-  // 4096 streams and the root are one element too many.
+  // 4096 streams and the root are one element too many: the writer refuses what the check
+  // would refuse on reading.
   TCompoundFile many;
   for (int i = 1; i <= 4096; ++i) many.root.Stream(std::to_string(i));
-  std::string bytes;
-  ASSERT_TRUE(BuildCompound(many, bytes));
-  EXPECT_NE(CompoundShapeProblem(bytes).find("more than 4096"), std::string::npos);
+  std::string bytes, error;
+  EXPECT_FALSE(BuildCompound(many, bytes, &error));
+  EXPECT_NE(error.find("more than the 4096"), std::string::npos) << error;
 
   const std::filesystem::path tests = std::filesystem::path(TX_TEST_DATA_DIR).parent_path().parent_path().parent_path();
   const std::filesystem::path seeds = tests / "fuzz" / "seeds" / "fuzz_compound";

@@ -117,6 +117,7 @@ TEST_F(StdNotesTest, NotesWithoutTitlesAreKeptAsideBeforeTheNextSave) {
   ASSERT_EQ(StdNotesState().DamagedNotesFile, Path());
   messages.Clear();
   SetStdNote(-1, "New", TNoteText{{"new note"}});
+  messages.QueueAnswer(mrYes);  // keep the damaged file under another name
   SaveStdNotes();
   EXPECT_TRUE(messages.Contains("Renamed to: " + Path() + ".unreadable"));
   EXPECT_EQ(txtest::ReadFileBytes(Path() + ".unreadable"), before);
@@ -136,6 +137,7 @@ TEST_F(StdNotesTest, AFileLackingNotesIsKeptAsideBeforeTheNextSave) {
   ASSERT_TRUE(txp::ReadWholeFile(Path(), before));
   messages.Clear();
   SetStdNote(0, "A", TNoteText{{"a1 changed"}});
+  messages.QueueAnswer(mrYes);
   SaveStdNotes();
   EXPECT_TRUE(messages.Contains("Renamed to: " + Path() + ".unreadable")) << messages.BoxCount();
   std::string aside;
@@ -153,15 +155,18 @@ TEST_F(StdNotesTest, AFileLackingNotesIsKeptAsideBeforeTheNextSave) {
   EXPECT_FALSE(fs::exists(Path() + ".unreadable-2"));
 }
 
-TEST_F(StdNotesTest, DeletingAndSavingLeavesStaleStreamsWhichAreNeverRead) {
+// The note streams of the longer library before are never read; a save drops them, so that
+// they take no place in the file's directory the notes need.
+TEST_F(StdNotesTest, DeletingAndSavingDropsTheStreamsPastTheNotes) {
   for (int i = 0; i < 5; ++i) SetStdNote(-1, "N" + std::to_string(i), TNoteText{{"line " + std::to_string(i)}});
   SaveStdNotes();
   DeleteStdNote(1);
   DeleteStdNote(1);
   SaveStdNotes();
   const txp::TCompoundFile f = ReadFile();
-  ASSERT_NE(f.root.Find("3"), nullptr);
-  ASSERT_NE(f.root.Find("4"), nullptr);
+  ASSERT_NE(f.root.Find("2"), nullptr);
+  EXPECT_EQ(f.root.Find("3"), nullptr);
+  EXPECT_EQ(f.root.Find("4"), nullptr);
   LoadStdNotes();
   EXPECT_EQ(Titles(), (Lines{"N0", "N3", "N4"}));
   EXPECT_EQ(StdNotes()->Note(1).lines, Lines{"line 3"});
@@ -240,6 +245,13 @@ TEST_F(StdNotesTest, ADamagedFileIsReportedAndKept) {
   ASSERT_GE(messages.TaskBoxes().size(), 1u);
   EXPECT_EQ(messages.TaskBoxes()[0].instruction, "File read error");
   SetStdNote(-1, "New", TNoteText{{"n"}});
+  // Not without asking: No keeps the file as it is and writes nothing.
+  EXPECT_THROW(SaveStdNotes(), std::runtime_error);
+  EXPECT_TRUE(messages.Contains("Keep it under another name and write the library shown in its place?"));
+  EXPECT_EQ(txtest::ReadFileBytes(Path()), bytes);
+  EXPECT_FALSE(fs::exists(Path() + ".unreadable"));
+  EXPECT_TRUE(StdNotesState().SavePending);
+  messages.QueueAnswer(mrYes);
   SaveStdNotes();
   EXPECT_EQ(txtest::ReadFileBytes(Path() + ".unreadable"), bytes);
   LoadStdNotes();
@@ -277,4 +289,71 @@ TEST_F(StdNotesTest, AMissingFileIsCreatedEmpty) {
   LoadStdNotes();
   EXPECT_TRUE(txp::IsCompoundFile(Path()));
   EXPECT_EQ(StdNoteCount(), 0);
+}
+
+// What the library writes, it reads: one limit for both. A library of more notes than the
+// file can list and be read back with is refused before anything is written, with a message
+// naming the limit; the file keeps its last saved notes. The largest library that fits is
+// written and read back whole.
+TEST_F(StdNotesTest, ALibraryTooLargeToReadBackIsRefusedBeforeWriting) {
+  SetStdNote(-1, "Kept", TNoteText{{"k"}});
+  SaveStdNotes();
+  const std::string before = txtest::ReadFileBytes(Path());
+  const int most = MaxStdNotes(ReadFile());
+  EXPECT_EQ(most, 4096 - 2) << "the root and the titles take two of the 4096 elements a file is read with";
+  while (StdNoteCount() < most + 1) SetStdNote(-1, "N" + std::to_string(StdNoteCount()), TNoteText{{"n"}});
+  try {
+    SaveStdNotes();
+    ADD_FAILURE() << "a library the reader refuses was written";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("at most " + std::to_string(most)), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(txtest::ReadFileBytes(Path()), before);
+  EXPECT_TRUE(StdNotesState().SavePending);
+
+  DeleteStdNote(0);
+  ASSERT_EQ(StdNoteCount(), most);
+  SaveStdNotes();
+  EXPECT_FALSE(StdNotesState().SavePending);
+  LoadStdNotes();
+  EXPECT_EQ(StdNoteCount(), most) << "the file written could not be read back whole";
+  EXPECT_EQ(messages.BoxCount(), 0u);
+}
+
+// A notes file that cannot be read at all (a directory the reader refuses) is not edited
+// as an empty library, and a save never replaces it without the user's word.
+TEST_F(StdNotesTest, ALibraryThatCannotBeReadIsNotReplacedWithoutAsking) {
+  WriteFile({{"Titles", "A\r\n"}, {"0", "a\r\n"}});
+  std::string bytes = txtest::ReadFileBytes(Path());
+  bytes.resize(600);
+  txtest::WriteFileBytes(Path(), bytes);
+  LoadStdNotes();
+  EXPECT_TRUE(StdNotesState().NotesFileUnread);
+  SetStdNote(-1, "New", TNoteText{{"n"}});
+  EXPECT_THROW(SaveStdNotes(), std::runtime_error);
+  EXPECT_EQ(txtest::ReadFileBytes(Path()), bytes);
+}
+
+// Another program changed the library after it was read: the save asks first; No writes
+// nothing.
+TEST_F(StdNotesTest, ALibraryChangedByAnotherProgramIsNotWrittenOverWithoutAsking) {
+  SetStdNote(-1, "Mine", TNoteText{{"m"}});
+  SaveStdNotes();
+  LoadStdNotes();
+  // Written as another program writes it: not through this program's writer.
+  txp::TCompoundFile other;
+  for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
+           {"Titles", "Mine\r\nTheirs\r\n"}, {"0", "m\r\n"}, {"1", "t\r\n"}})
+    other.root.Stream(name).bytes = bytes;
+  std::string theirs;
+  ASSERT_TRUE(txp::BuildCompound(other, theirs));
+  txtest::WriteFileBytes(Path(), theirs);
+  SetStdNote(-1, "Another", TNoteText{{"a"}});
+  EXPECT_THROW(SaveStdNotes(), std::runtime_error);
+  EXPECT_TRUE(messages.Contains("StdNotes.txkm has been changed by another program since it was opened. Replace it?"));
+  EXPECT_EQ(txtest::ReadFileBytes(Path()), theirs);
+  messages.QueueAnswer(mrYes);
+  SaveStdNotes();
+  LoadStdNotes();
+  EXPECT_EQ(Titles(), (Lines{"Mine", "Another"}));
 }
