@@ -412,7 +412,8 @@ void TStanchion::WriteCheckLines(const TStrengths& st) {
     P.push_back("");
     P.push_back("");
     P.push_back("!-57,-64,65");
-    P.push_back("Summary:<!> = " + SigFig34Str(GovLoad) + "/" + SigFig34Str(Pc) + " =" + "<\\>c</>.p<\\>g</>F/A" +
+    // the three ratios and their sum stay on one page (the sum, a blank line below them)
+    P.push_back(std::string("\x1F\x05") + "Summary:<!> = " + SigFig34Str(GovLoad) + "/" + SigFig34Str(Pc) + " =" + "<\\>c</>.p<\\>g</>F/A" +
                 "<!>" + Fixed(StressRatio[1], 3) + "<!>[1]");
     P.push_back("<!> = " + Fixed(fbcx, 1) + "/" + Fixed(pbcx, 1) + " =" + "<\\>bc,x</>/P<\\>bc,x</>F" + "<!>" +
                 Fixed(StressRatio[2], 3) + "<!>[2]");
