@@ -427,7 +427,9 @@ class THtmlTableFit {
         for (const QString& w : fragment.text().split(QRegularExpression(QStringLiteral("[\\s\\x{2028}]")),
                                                       Qt::SkipEmptyParts))
           word = std::max(word, m.horizontalAdvance(w) * perPixel_ * 1.03);
-        all = m.horizontalAdvance(fragment.text()) * perPixel_ * 1.03;
+        // a line break ends a line of the cell's text
+        for (const QString& line : fragment.text().split(QChar::LineSeparator))
+          all = std::max(all, m.horizontalAdvance(line) * perPixel_ * 1.03);
       }
       const double share = std::max(span, 1);
       least[k] = std::max(least[k], word / share);
