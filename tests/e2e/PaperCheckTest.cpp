@@ -95,7 +95,20 @@ std::vector<std::string> HtmlPageLines() {
 
 // A text page of tab stops: stops set by lines of stops and by the text ("<>>"), lines that
 // run past the right edge after a stop, long labels.
-std::vector<std::string> TabPageLines() {
+// Lines whose last word, a power glued to it ("cm<3>"), ends in small steps from well before
+// to past the right edge of the text on the paper and at the size of the run: on one of them
+// the word fits and its power would not.
+std::vector<std::string> PowerAtTheEdgeLines(double textWidth, int size) {
+  std::vector<std::string> lines;
+  const double narrow = 0.2222 * size;  // an "i" of the sans face
+  const double tail = 6.5 * size;       // " Zx = 74.6 cm" roughly
+  const int from = static_cast<int>((textWidth - 6 * size - tail) / narrow);
+  const int to = static_cast<int>((textWidth + 3 * size - tail) / narrow);
+  for (int n = std::max(from, 1); n <= to; ++n) lines.push_back(std::string(static_cast<std::size_t>(n), 'i') + " Zx = 74.6 cm<3>");
+  return lines;
+}
+
+std::vector<std::string> TabPageLines(const PaperRun& run) {
   std::vector<std::string> t = {
       "<s>Bearings and fixings",
       "!20,-45,52",
@@ -116,6 +129,7 @@ std::vector<std::string> TabPageLines() {
       "Padstone<>>and plate<>>and bolts<!>each stop set by the text stands where the words before it ended, and the "
       "long text after it runs on to the next row",
   };
+  for (const std::string& l : PowerAtTheEdgeLines(run.paper.width - 72, run.sheetFont)) t.push_back(l);
   std::vector<std::string> lines = {"\u00ae"};
   for (const std::string& l : t) lines.push_back("\"" + l + "\"");
   lines.push_back("\u00af");
@@ -129,7 +143,7 @@ std::string LongLabel(int k) {
 
 // The sample with every member kind carrying many loads with long labels, its text page a
 // page of tab stops, and a page of HTML pictures and wide tables after it.
-std::vector<std::string> StressProject() {
+std::vector<std::string> StressProject(const PaperRun& run) {
   const std::vector<std::string> sample = txtest::ProjectLines(kSource / "data" / "Sample.txv");
   std::vector<std::string> out;
   for (std::size_t i = 0; i < sample.size(); ++i) {
@@ -137,7 +151,7 @@ std::vector<std::string> StressProject() {
     if (l.rfind("{Torvex 7 structural member design}", 0) == 0) {
       for (int n : {10, 11}) {
         out.push_back("Item " + std::to_string(n) + "=Job specific text");
-        for (const std::string& t : n == 10 ? TabPageLines() : HtmlPageLines()) out.push_back(t);
+        for (const std::string& t : n == 10 ? TabPageLines(run) : HtmlPageLines()) out.push_back(t);
         out.push_back("ul [Link lines]=N");
         out.push_back("up [print ops]=256");
         out.push_back("");
@@ -204,7 +218,7 @@ fs::path WriteRunProject(const PaperRun& run, const fs::path& dir) {
   std::vector<std::string> lines;
   fs::path from;
   if (std::string(run.project) == "stress") {
-    lines = StressProject();
+    lines = StressProject(run);
     from = kSource / "data" / "Sample.txv";
   } else {
     from = std::string(run.project) == "sample" ? kSource / "data" / "Sample.txv" : kSource / run.project;
