@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "core/text/NumberFormat.h"
 #include "sheets/SheetMarkup.h"
@@ -14,36 +15,59 @@ bool HasWrapTag(std::u32string_view t) {
   return t.find(U"<@>") != std::u32string_view::npos || t.find(U"\r\n") != std::u32string_view::npos;
 }
 
-// Rows of a wrap line, counted by drawing it on a canvas that only measures, so that the
-// layout and the paint cut the same rows.
+bool SameStops(const TArrayTabs& a, const TArrayTabs& b) {
+  for (std::size_t k = 0; k < a.size(); ++k)
+    if (a[k].TabX != b[k].TabX || a[k].TabAlign != b[k].TabAlign) return false;
+  return true;
+}
+
+// Notes the stops in force before line (when they differ from those before the line above).
+void KeepStops(TSheetLayout& layout, std::size_t line, const TArrayTabs& tabs) {
+  if (layout.stopsFrom.empty() || !SameStops(layout.stopsFrom.back().second, tabs)) layout.stopsFrom.emplace_back(line, tabs);
+}
+
+// A line whose stop tags define stops for the lines after it.
+bool DefinesStops(std::u32string_view t) {
+  return t.find(U"<<>") != std::u32string_view::npos || t.find(U"<>>") != std::u32string_view::npos;
+}
+
+// The rows of a prepared line, drawn by the painter's own code on a canvas that only
+// measures, with the running stops: the stops its tags define go on to the lines after it,
+// as they do when the line is painted.
+TLineRows MeasureLine(ISheetMetrics& metrics, const TSheetLayoutParams& params, const TSheetLayout& layout,
+                      TArrayTabs& tabs, const TPreparedLine& prepared) {
+  TMeasuringCanvas canvas(metrics);
+  TSheetRenderer renderer(canvas, params, layout, tabs);
+  return renderer.DrawLine(prepared.text, 0, 0);
+}
+
+// Rows of a wrap line, counted by drawing it as the paint does, so that the layout and the
+// paint cut the same rows.
 int WrapLineHeight(ISheetMetrics& metrics, const TSheetLayoutParams& params, const TSheetLayout& layout,
                    TArrayTabs& tabs, const TPreparedLine& prepared, std::u32string plain) {
   if (!plain.empty() && plain[0] == U'\r') plain.erase(0, 1);
+  if (prepared.action != TPaintLineAction::Draw) return plain.empty() ? layout.blankLinePix : 0;
+  const TLineRows rows = MeasureLine(metrics, params, layout, tabs, prepared);
   if (plain.empty()) return layout.blankLinePix;
-  if (prepared.action != TPaintLineAction::Draw) return 0;
-  TMeasuringCanvas canvas(metrics);
-  TArrayTabs scratch = tabs;  // "<" and ">" tags must not move the running stops
-  TSheetRenderer renderer(canvas, params, layout, scratch);
-  return renderer.DrawLine(prepared.text, 0, 0).Count() * layout.lineSpacePix;
+  return rows.Count() * layout.lineSpacePix;
 }
 
 // The height of a line drawn without wrapping: one row, and on paper the rows its text goes
 // on to when it is wider than the page.
 int UnwrappedLineHeight(ISheetMetrics& metrics, const TSheetLayoutParams& params, const TSheetLayout& layout,
                         TArrayTabs& tabs, const std::u32string& line) {
-  if (!params.foldLongLines) return layout.lineSpacePix;
+  if (!params.foldLongLines && !DefinesStops(line)) return layout.lineSpacePix;
   const TPreparedLine prepared = PrepareSheetLine(line);
   if (prepared.action != TPaintLineAction::Draw) return layout.lineSpacePix;
-  TMeasuringCanvas canvas(metrics);
-  TArrayTabs scratch = tabs;
-  TSheetRenderer renderer(canvas, params, layout, scratch);
-  return (1 + renderer.DrawLine(prepared.text, 0, 0).rows) * layout.lineSpacePix;
+  const TLineRows rows = MeasureLine(metrics, params, layout, tabs, prepared);
+  return (1 + (params.foldLongLines ? rows.rows : 0)) * layout.lineSpacePix;
 }
 
 void LayoutSheetLines(ISheetMetrics& metrics, const std::vector<std::u32string>& lines,
                       const TSheetLayoutParams& params, TArrayTabs& tabs, TSheetLayout& L) {
   int y = L.tmHeight + 2;
   for (const std::u32string& line : lines) {
+    KeepStops(L, L.baselines.size(), tabs);
     L.baselines.push_back(y);
     std::u32string t = line;
     if (!t.empty() && t[0] == lcHidden) continue;
@@ -83,6 +107,7 @@ void LayoutPaneLines(ISheetMetrics& metrics, const std::vector<std::u32string>& 
                      const TSheetLayoutParams& params, TArrayTabs& tabs, TSheetLayout& L) {
   int y = L.tmHeight;
   for (const std::u32string& line : lines) {
+    KeepStops(L, L.baselines.size(), tabs);
     L.baselines.push_back(y);
     std::u32string t = line;
     if (t.size() == 2 && (t[0] == lcFormFeed || t[0] == lcKeep)) t.clear();
@@ -99,6 +124,10 @@ void LayoutPaneLines(ISheetMetrics& metrics, const std::vector<std::u32string>& 
       continue;
     }
     if (t.find(U"<@>") == std::u32string::npos) {
+      // the stops its tags define hold for the lines after it
+      if (DefinesStops(t))
+        if (const TPreparedLine p = PreparePaneLine(t); p.action == TPaintLineAction::Draw)
+          MeasureLine(metrics, params, L, tabs, p);
       y += L.lineSpacePix;
       L.longestLine = std::max(L.longestLine, static_cast<int>(PaneLineDisplay(t).size()));
       continue;
@@ -109,7 +138,32 @@ void LayoutPaneLines(ISheetMetrics& metrics, const std::vector<std::u32string>& 
   L.sheetWidth = std::max(L.longestLine * static_cast<int>(L.charWidPix), params.minWidth);
 }
 
+// The stops the tab lines of the sheet leave, decoded in order from tabs: a paint starts
+// from the stops the last layout left, so the lines before the first tab line are laid out
+// and painted with them.
+void DecodeEveryTabLine(const std::vector<std::u32string>& lines, const TSheetLayoutParams& params, float charWidPix,
+                        TArrayTabs& tabs) {
+  for (const std::u32string& line : lines) {
+    std::u32string_view t = line;
+    if (params.dialect == TSheetDialect::Pane) {
+      if (IsTabDefLine(t)) DecodePaneTabLine(t, static_cast<int>(charWidPix), tabs);
+      continue;
+    }
+    if (!t.empty() && t[0] == lcHidden) continue;
+    if (!t.empty() && t[0] == lcPlain) t.remove_prefix(1);
+    if (SheetTabLineKind(t) != TTabLineKind::None) DecodeSheetTabLine(t, charWidPix, tabs);
+  }
+}
+
 }  // namespace
+
+const TArrayTabs* StopsBeforeLine(const TSheetLayout& layout, std::size_t line) {
+  const auto& from = layout.stopsFrom;
+  auto after = std::upper_bound(from.begin(), from.end(), line,
+                                [](std::size_t l, const std::pair<std::size_t, TArrayTabs>& e) { return l < e.first; });
+  if (after == from.begin()) return nullptr;
+  return &std::prev(after)->second;
+}
 
 TSheetLayout LayoutSheet(ISheetMetrics& metrics, const std::vector<std::u32string>& lines,
                          const TSheetLayoutParams& params, TArrayTabs& tabs) {
@@ -141,6 +195,7 @@ TSheetLayout LayoutSheet(ISheetMetrics& metrics, const std::vector<std::u32strin
     }
   }
   try {
+    DecodeEveryTabLine(lines, params, L.charWidPix, tabs);
     if (pane) {
       LayoutPaneLines(metrics, lines, params, tabs, L);
     } else {

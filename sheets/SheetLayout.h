@@ -4,6 +4,7 @@
 // dialects: the sheet window and the preview pane.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/fonts/FontInfo.h"
@@ -48,8 +49,16 @@ struct TSheetLayout {
   int tmHeight = 0;            // of font 0
   int tmAveCharWidth = 0;
   TArrayTabs tabsAfter{};      // the stops the last tab line left; every paint starts from them
+  // The stops in force before each line, as the layout measured it: set by tab lines and by
+  // the stop tags ("<<>", "<>>") of the lines before. Kept where they change only: entry
+  // (k, stops) holds from line k on. The paint draws each line with these same stops, so that
+  // a line takes on paper the rows the layout gave it.
+  std::vector<std::pair<std::size_t, TArrayTabs>> stopsFrom;
   TSheetProblems problems;
 };
+
+// The stops the layout measured line with; nullptr when the layout kept none.
+const TArrayTabs* StopsBeforeLine(const TSheetLayout& layout, std::size_t line);
 
 // Lays out lines (already taken apart into characters) in the dialect of params. tabs are
 // the running stops; they end as the last tab line left them.

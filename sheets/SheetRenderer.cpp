@@ -224,6 +224,9 @@ struct TSheetRenderer::State {
   std::vector<std::pair<int, int>> ink;
   int inkRight = INT_MIN;
   bool atStop = false;
+  // The width of the small raised digits that follow the segment being drawn with no blank
+  // between ("cm<3>"): on paper they go to the next row with the word they end.
+  int glued = 0;
 };
 
 TSheetRenderer::TSheetRenderer(ISheetCanvas& canvas, const TSheetLayoutParams& params, const TSheetLayout& layout,
@@ -254,6 +257,7 @@ void TSheetRenderer::Paint(const std::vector<std::u32string>& lines, int clientH
   for (std::size_t i = first; i < n; ++i) {
     const int y = layout_.baselines[i] - vpos;
     if (!pane && y >= clientHeight + layout_.lineSpacePix) break;
+    UseLayoutStops(i);
     PaintLine(lines[i], y, hpos);
   }
 }
@@ -280,7 +284,14 @@ void TSheetRenderer::PaintRange(const std::vector<std::u32string>& lines, std::s
     resume->line = std::max(from, std::min(first, n));
     resume->tabs = tabs_;
   }
-  for (std::size_t i = first; i < n; ++i) PaintLine(lines[i], layout_.baselines[i] - vpos, hpos);
+  for (std::size_t i = first; i < n; ++i) {
+    UseLayoutStops(i);
+    PaintLine(lines[i], layout_.baselines[i] - vpos, hpos);
+  }
+}
+
+void TSheetRenderer::UseLayoutStops(std::size_t line) {
+  if (const TArrayTabs* stops = StopsBeforeLine(layout_, line)) tabs_ = *stops;
 }
 
 TPreparedLine TSheetRenderer::Prepare(const std::u32string& line) const {
@@ -356,7 +367,9 @@ TLineRows TSheetRenderer::DrawLine(std::u32string_view text, int y, int hpos) {
       if (s.wrap) {
         WrapSegment(s, seg, tail);
       } else {
+        s.glued = tail ? 0 : GluedDigitsWidth(text, t, seg);
         DrawSegment(s, seg);
+        s.glued = 0;
       }
     } catch (const std::exception& e) {
       if (s.wrap) {
@@ -377,6 +390,17 @@ TLineRows TSheetRenderer::DrawLine(std::u32string_view text, int y, int hpos) {
   DrawPendingOverline(s);
   canvas_.SetTextBackground(false, params_.windowColour);
   return s.rows;
+}
+
+int TSheetRenderer::GluedDigitsWidth(std::u32string_view text, std::size_t tag, std::u32string_view seg) {
+  if (!params_.foldLongLines || Pane() || seg.empty() || seg.back() == U' ') return 0;
+  int width = 0;
+  for (std::size_t at = tag; at != std::u32string_view::npos && FindNoteTag(text, at) == at; at += 3) {
+    const char32_t c = text[at + 1];
+    if (c < U'2' || c > U'9') break;
+    width += canvas_.TextWidth(std::u32string(1, c));
+  }
+  return width;
 }
 
 void TSheetRenderer::DrawSegment(State& s, std::u32string_view seg) {
@@ -417,7 +441,7 @@ void TSheetRenderer::DrawSegment(State& s, std::u32string_view seg) {
       left += shift;
     }
   }
-  if (!seg.empty() && params_.foldLongLines && !Pane() && left + w > FoldRight(s)) {
+  if (!seg.empty() && params_.foldLongLines && !Pane() && left + w + s.glued > FoldRight(s)) {
     FoldSegment(s, seg, left);
     return;
   }
@@ -447,6 +471,8 @@ void TSheetRenderer::FoldSegment(State& s, std::u32string_view seg, int left) {
   s.align = TAlign::Left;
   while (!rest.empty()) {
     std::size_t take = FittingChars(canvas_, rest, right - x, CharsInRoom(right - x, layout_.charWidPix));
+    // the last word goes on with the digits glued to it when they would not fit after it
+    if (take == rest.size() && s.glued > 0 && x + canvas_.TextWidth(rest) + s.glued > right) take = rest.size() - 1;
     if (take < rest.size()) {
       const std::size_t blank = rest.rfind(U' ', take);
       if (blank != std::u32string_view::npos) {
@@ -564,7 +590,12 @@ bool TSheetRenderer::ApplyFontTag(State& s, char32_t tag) {
     case U's':
     case U'h':
     case U'r': {
-      if (!pane) DrawPendingOverline(s);
+      if (!pane) {
+        DrawPendingOverline(s);
+        // a highlight ends where another font starts: its bar would stand behind text in
+        // the colours of a plain sheet
+        canvas_.SetTextBackground(false, params_.windowColour);
+      }
       const int index = tag == U'n' ? 1 : tag == U'e' ? 2 : tag == U's' ? 3 : tag == U'h' ? 4 : 5;
       s.font = params_.fonts[static_cast<std::size_t>(index)];
       SetFont(s);

@@ -79,6 +79,8 @@ class TSheetRenderer {
   TPreparedLine Prepare(const std::u32string& line) const;
   void DecodeTabs(const std::u32string& text);
   void PaintLine(const std::u32string& line, int y, int hpos);
+  // The stops the layout measured the line with (when it kept them) become the running ones.
+  void UseLayoutStops(std::size_t line);
   void ApplyTag(State& s, char32_t tag);
   // ApplyTag by the kind of tag: each answers whether the tag is of its kind (and applied).
   bool ApplyFontTag(State& s, char32_t tag);
@@ -86,6 +88,9 @@ class TSheetRenderer {
   bool ApplyRaisedTag(State& s, char32_t tag);
   bool ApplyStopTag(State& s, char32_t tag);
   bool ApplyDrawnTag(State& s, char32_t tag);
+  // The width of the small digits whose tags follow the segment (which ends at tag) with no
+  // blank between them, on paper; 0 elsewhere.
+  int GluedDigitsWidth(std::u32string_view text, std::size_t tag, std::u32string_view seg);
   void DrawSegment(State& s, std::u32string_view seg);
   void WrapSegment(State& s, std::u32string_view seg, bool tail);
   void FoldSegment(State& s, std::u32string_view seg, int left);

@@ -94,7 +94,8 @@ void TFlitchBeam::FlitchPlate(TFlitchWork& w) {
                          Whole(w.TimberEIFin) + " + " + SigFig3Str(plateEI) + ") = " + SigFig3Str(w.PlateShareFinal) +
                          " of total load");
     PrintLines.emplace_back();
-    PrintLines.push_back("<n>Per TRADA GD9 factor load by 1.10 to allow for slip and shear deflection in plate");
+    // the note stays on the page of the stress it factors (the note, a blank, the stress)
+    PrintLines.push_back(KeepTogether(3) + "<n>Per TRADA GD9 factor load by 1.10 to allow for slip and shear deflection in plate");
   }
   const float zp = fp->Z();
   fp->fbc = zp != 0

@@ -175,7 +175,13 @@ bool WritePdf(const QString& file, const TPrintWork& work, std::string& error) {
         PrintWork(device, work, setup);
         return true;
       },
-      error);
+      error, QMarginsF(0, 0, 0, 0), setup.paperSize, setup.orientation);
+}
+
+// Prints the work on the printer, on its own page, with the printer's settings.
+void PrintOnPrinter(QPrinter& printer, const TPrintWork& work) {
+  printer.setFullPage(true);
+  PrintWork(printer, work, PrintSetupFor(false));
 }
 
 using TPdfWrite = std::function<bool(const QString& file, std::string& error)>;
@@ -319,6 +325,12 @@ bool WriteSheetsPdf(const QString& file, const std::vector<std::vector<std::stri
   return WritePdf(file, work, error);
 }
 
+void PrintSheetsOnPrinter(QPrinter& printer, const std::vector<std::vector<std::string>>& sheets) {
+  TPrintWork work;
+  work.sheets = sheets;
+  PrintOnPrinter(printer, work);
+}
+
 std::vector<std::string> CopyAllocationsToPrint() {
   std::vector<std::string> copies;
   const int mask = ProjectOptions().PrintCopies;
@@ -357,6 +369,10 @@ TSheetPrintSetup PrintSetupFor(bool pdf) {
   s.pictureHeightMM = std::clamp(chart.HeightMM, 30, 120);
   s.pictureTile = chart.Tile;
   s.object = ObjectPagePrint;
+  // a PDF file is written on the page the printer set-up chose, as the printer prints
+  const QPageLayout paper = SharedPrinter().pageLayout();
+  s.paperSize = paper.pageSize();
+  s.orientation = paper.orientation();
   // A beam's sheet marks where its diagrams go when they are ticked for printing: they
   // print there. Each is laid out as a window of its size on paper would show it, so that
   // its fonts keep their size, and drawn fine enough for paper.
@@ -396,8 +412,7 @@ void PrintActiveWindow(QMdiArea* area, QWidget* parent) {
       QPrintDialog dialog(&p, parent);
       if (dialog.exec() != QDialog::Accepted) return;
       if (SentToPdfFile(p, toPdf)) return;
-      p.setFullPage(true);
-      PrintWork(p, work, PrintSetupFor(false));
+      PrintOnPrinter(p, work);
     } else if (chosen == TPrintChoice::Preview) {
       QPrinter& p = ChosenPrinter();
       p.setOutputFileName(QString());
@@ -405,9 +420,8 @@ void PrintActiveWindow(QMdiArea* area, QWidget* parent) {
       QPrintPreviewDialog dialog(&p, parent);
       QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&work, &toPdf](QPrinter* target) {
         if (SentToPdfFile(*target, toPdf)) return;
-        target->setFullPage(true);
         try {
-          PrintWork(*target, work, PrintSetupFor(false));
+          PrintOnPrinter(*target, work);
         } catch (const TCancelledByUser&) {
           FlashNotice("Printing cancelled", "The preview shows no pages");
         }

@@ -13,6 +13,7 @@ namespace txp {
 class MessageDispatcher;
 }
 class QMdiArea;
+class QPrinter;
 class TBaseItem;
 class QTextDocument;
 class QWidget;
@@ -31,6 +32,10 @@ std::vector<std::vector<std::string>> ItemWindowSheets(TBaseItem& item);
 // page heading and every copy the project asks for, each numbered from its first page.
 // False with the reason when the file could not be written (an earlier file stays).
 bool WriteSheetsPdf(const QString& file, const std::vector<std::vector<std::string>>& sheets, std::string& error);
+
+// Prints the sheets on the printer as the Print command prints them there: the printer's
+// settings, its page, the page heading and every copy the project asks for.
+void PrintSheetsOnPrinter(QPrinter& printer, const std::vector<std::vector<std::string>>& sheets);
 
 // The copy allocations printed: the names of the copies marked in the project's print
 // copies (none marked: one copy without a name).

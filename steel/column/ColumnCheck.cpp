@@ -541,7 +541,8 @@ void TStanchion::WriteCheckLines(const TStrengths& st) {
     // A net tension counts as no axial load here (it never relieves); its own rule follows.
     const std::string axial = GovLoad < 0 ? std::string("0 (net tension: no relief)")
                                           : SigFig34Str(GovLoad) + "/" + SigFig34Str(Pc);
-    P.push_back("Summary:<!> = " + axial + " =" + "<\\>c</>.p<\\>g</>F/A" +
+    // the three ratios and their sum stay on one page (the sum, a blank line below them)
+    P.push_back(std::string("\x1F\x05") + "Summary:<!> = " + axial + " =" + "<\\>c</>.p<\\>g</>F/A" +
                 "<!>" + Fixed(StressRatio[1], 3) + "<!>[1]");
     P.push_back("<!> = " + Fixed(fbcx, 1) + "/" + Fixed(pbcx, 1) + " =" + "<\\>bc,x</>/P<\\>bc,x</>F" + "<!>" +
                 Fixed(StressRatio[2], 3) + "<!>[2]");

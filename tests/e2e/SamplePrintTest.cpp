@@ -101,44 +101,7 @@ void KeepPicture(const fs::path& pdf, int page, const std::string& name) {
   txtest::PdfPagePicture(pdf, page, dir / name, 80);
 }
 
-// The text a sheet line prints as one row, without blanks; empty for the lines whose text
-// does not stand on one row of its own in the text tool (tab lines, codes, raised and
-// lowered runs, Symbol letters, radicals, wrapped text).
-std::string RowOf(std::string line) {
-  while (!line.empty() && (line[0] == '\x1E')) line.erase(0, 1);
-  if (!line.empty() && (line[0] == '\x1F' || line[0] == '\x0C')) {
-    // the code and the character after it (one UTF-8 sequence)
-    std::size_t n = 1;
-    if (line.size() > 1) {
-      const unsigned char c = static_cast<unsigned char>(line[1]);
-      n += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    }
-    line.erase(0, std::min(n, line.size()));
-  }
-  if (line.empty() || static_cast<unsigned char>(line[0]) < 32 || line[0] == '!' || line[0] == '#' ||
-      line.rfind("\xE2\x82\xAC", 0) == 0)
-    return {};
-  static const std::string plainTags = "neshr!-gIicUuBbO<>#";
-  std::string text;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '<' && i + 2 < line.size() && line[i + 2] == '>') {
-      if (plainTags.find(line[i + 1]) == std::string::npos) return {};
-      i += 2;
-      continue;
-    }
-    if (line[i] == '<' && line.compare(i, 5, "<\xE2\x80\x93>") == 0) {  // the en dash: back to normal
-      i += 4;
-      continue;
-    }
-    if (line[i] == '<' && i + 3 < line.size() && line[i + 3] == '>' &&
-        static_cast<unsigned char>(line[i + 1]) >= 0xC2)  // "<¬>", "<¨>": drawn, not text
-      return {};
-    if (line[i] == '\r') return {};
-    text += line[i];
-  }
-  text = NoBlanks(text);
-  return text.size() >= 8 ? text : std::string();
-}
+std::string RowOf(const std::string& line) { return txtest::SheetLineRow(line); }
 
 std::vector<std::string> FileLines(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);

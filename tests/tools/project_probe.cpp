@@ -19,6 +19,13 @@
 //     the copies the project asks for, with its markup lines in project.printed.txt.
 //   - with --printed: those markup lines alone (item<N>.printed.txt and project.printed.txt),
 //     with no PDF drawn.
+// Paper options, anywhere before the project: --sheet-font=N gives the printed and PDF sheets
+// a Normal font of N points, the other fonts keeping their steps from it as the font keys
+// step them; --heading-font=N gives the page heading's four fonts N points; --paper=A4,
+// --paper=Letter, --paper=A4-landscape or --paper=Letter-landscape chooses the printer's page
+// (which PDF files follow); --printer writes the PDF files through the printer instead of the
+// PDF button (the printer's settings, its page, a printer that prints to a file);
+// --project-pdf writes project.pdf alone, no PDF file of each item.
 // With --add-from, once the project is read, every item of FILE is added to it as "Add item(s)
 // from another project" adds the items ticked.
 // With --load-entry, once the project is read, its load entry is changed as the Project Details
@@ -31,6 +38,9 @@
 // page asks for) and the model's services (beam items, sheet markup, the script engine) are
 // the program's own.
 #include <QApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -64,6 +74,9 @@
 #include "shell/ShellHost.h"
 #include "shell/gui/PrintCommands.h"
 #include "shell/gui/SharedStateSetup.h"
+#include "sheets/gui/print/SharedPrinter.h"
+#include "sheets/print/HeadingTemplate.h"
+#include "core/fonts/StandardFonts.h"
 #include "tests/support/BytesRead.h"
 #include "sheets/SheetMarkup.h"
 #include "steel/SteelFileReader.h"
@@ -136,6 +149,91 @@ int Fail(const std::string& message) {
   return 1;
 }
 
+// The paper options.
+struct PaperOptions {
+  int sheetFont = 0;    // 0: the standard fonts
+  int headingFont = 0;  // 0: the template's
+  std::string paper;    // empty: the printer's own
+  bool printer = false;
+  bool projectOnly = false;  // no PDF file of each item, the project's only
+};
+PaperOptions gPaper;
+
+// Takes the paper options out of args; false with a message for a bad one.
+bool TakePaperOptions(std::vector<std::string>& args, std::string& bad) {
+  for (auto it = args.begin(); it != args.end();) {
+    const std::string& a = *it;
+    auto number = [&](std::size_t at, int& into) {
+      into = std::atoi(a.c_str() + at);
+      if (into < 4 || into > 72) bad = a;
+    };
+    if (a.rfind("--sheet-font=", 0) == 0) {
+      number(13, gPaper.sheetFont);
+    } else if (a.rfind("--heading-font=", 0) == 0) {
+      number(15, gPaper.headingFont);
+    } else if (a.rfind("--paper=", 0) == 0) {
+      gPaper.paper = a.substr(8);
+      if (gPaper.paper != "A4" && gPaper.paper != "Letter" && gPaper.paper != "A4-landscape" &&
+          gPaper.paper != "Letter-landscape")
+        bad = a;
+    } else if (a == "--printer") {
+      gPaper.printer = true;
+    } else if (a == "--project-pdf") {
+      gPaper.projectOnly = true;
+    } else {
+      ++it;
+      continue;
+    }
+    it = args.erase(it);
+  }
+  return bad.empty();
+}
+
+// The fonts of a sheet font set stepped so that Normal has size points, the others keeping
+// their steps from the font before each (the Reference font stays).
+void SizeSheetFonts(TSheetFontSet& fonts, int size) {
+  int before = fonts[0].size;
+  fonts[0].size = size;
+  for (std::size_t i = 1; i <= 4; ++i) {
+    const int own = fonts[i].size;
+    fonts[i].size = std::max(4, fonts[i - 1].size + (own - before));
+    before = own;
+  }
+}
+
+// The page chosen for the printer, as the printer set-up chooses it.
+void ChoosePaper(QPrinter& printer) {
+  if (gPaper.paper.empty()) return;
+  const bool letter = gPaper.paper.rfind("Letter", 0) == 0;
+  const bool landscape = gPaper.paper.find("landscape") != std::string::npos;
+  printer.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
+                                    landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+}
+
+void UsePaperOptions() {
+  if (gPaper.sheetFont > 0) {
+    SizeSheetFonts(PDFSheetFonts, gPaper.sheetFont);
+    SizeSheetFonts(PrinterSheetFonts, gPaper.sheetFont);
+  }
+  if (gPaper.headingFont > 0)
+    for (TFontSpec& f : CurrentHeading().Fonts) f.size = gPaper.headingFont;
+  ChoosePaper(SharedPrinter());
+}
+
+// The sheets to a PDF file through the PDF button or, with --printer, through the printer.
+bool WriteSheets(const fs::path& file, const std::vector<std::vector<std::string>>& sheets, std::string& error) {
+  if (!gPaper.printer) return WriteSheetsPdf(QString::fromStdString(file.string()), sheets, error);
+  QPrinter& printer = SharedPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(file.string()));
+  ChoosePaper(printer);
+  PrintSheetsOnPrinter(printer, sheets);
+  printer.setOutputFileName(QString());
+  if (fs::exists(file)) return true;
+  error = "the printer wrote no file " + file.string();
+  return false;
+}
+
 // The printed sheets as PDF files (pdf) or their markup lines alone: each item's, then the
 // whole project's.
 void WritePrinted(const fs::path& out, bool pdf) {
@@ -147,9 +245,9 @@ void WritePrinted(const fs::path& out, bool pdf) {
     std::vector<std::string> markup;
     for (const auto& sheet : sheets) markup.insert(markup.end(), sheet.begin(), sheet.end());
     if (!WriteLines(out / (stem + ".printed.txt"), markup)) gProblems.push_back("cannot write " + stem + ".printed.txt");
-    if (!pdf) continue;
+    if (!pdf || gPaper.projectOnly) continue;
     const fs::path file = out / (stem + ".pdf");
-    if (!WriteSheetsPdf(QString::fromStdString(file.string()), sheets, error)) gProblems.push_back(error);
+    if (!WriteSheets(file, sheets, error)) gProblems.push_back(error);
   }
   const std::vector<std::vector<std::string>> sheets = PrintProjectSheets();
   std::vector<std::string> markup;
@@ -157,7 +255,7 @@ void WritePrinted(const fs::path& out, bool pdf) {
   if (!WriteLines(out / "project.printed.txt", markup)) gProblems.push_back("cannot write project.printed.txt");
   if (!pdf) return;
   const fs::path project = out / "project.pdf";
-  if (!WriteSheetsPdf(QString::fromStdString(project.string()), sheets, error)) gProblems.push_back(error);
+  if (!WriteSheets(project, sheets, error)) gProblems.push_back(error);
 }
 
 }  // namespace
@@ -166,6 +264,7 @@ int main(int argc, char** argv) {
   // As the program: a write past a file-size limit fails and is reported (exit code 1).
   txp::IgnoreFileSizeSignal();
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (std::string bad; !TakePaperOptions(args, bad)) return Fail("bad paper option " + bad);
   const bool pdfs = !args.empty() && args.front() == "--pdf";
   const bool printed = !args.empty() && args.front() == "--printed";
   if (pdfs || printed) args.erase(args.begin());
@@ -193,6 +292,7 @@ int main(int argc, char** argv) {
   // The sheet fonts of screen, printer, PDF and RTF copies, chosen from the installed faces
   // as the program chooses them at start, so that the PDFs are what the user prints.
   CreateStdFontsFromInstalled();
+  UsePaperOptions();
   const std::string projectFile = args[0];
   const fs::path out = args[1];
   std::error_code ec;

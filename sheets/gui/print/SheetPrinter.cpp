@@ -18,6 +18,8 @@
 #include <QTextLayout>
 #include <QPixmap>
 #include <QUrl>
+#include <QFontMetricsF>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -251,6 +253,21 @@ TInkReach InkReach(const TSheetFontSet& fonts, const QPaintDevice& device, int p
   return r;
 }
 
+// The size a picture of an HTML page is drawn at: the size asked for, or its own (the part
+// not asked for in its proportions); empty when it has none.
+QSizeF HtmlPictureSize(const QTextDocument& document, const QTextImageFormat& format) {
+  QSizeF size(format.width(), format.height());
+  if (size.width() > 0 && size.height() > 0) return size;
+  const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(format.name()));
+  QSizeF natural;
+  if (resource.canConvert<QImage>()) natural = resource.value<QImage>().size();
+  if (natural.isEmpty() && resource.canConvert<QPixmap>()) natural = resource.value<QPixmap>().size();
+  if (natural.isEmpty()) return {};
+  if (size.width() <= 0 && size.height() <= 0) return natural;
+  if (size.width() <= 0) return {natural.width() * size.height() / natural.height(), size.height()};
+  return {size.width(), natural.height() * size.width() / natural.width()};
+}
+
 // Pictures of an HTML page wider than the page's text are drawn at that width, their
 // proportions kept, so that one wide picture does not make the whole page print small.
 // maxWidth: in the document's picture units (pixels at 96 per inch).
@@ -260,18 +277,8 @@ void FitHtmlPictures(QTextDocument& document, double maxWidth) {
       const QTextFragment fragment = it.fragment();
       if (!fragment.isValid() || !fragment.charFormat().isImageFormat()) continue;
       QTextImageFormat format = fragment.charFormat().toImageFormat();
-      QSizeF size(format.width(), format.height());
-      if (size.width() <= 0 || size.height() <= 0) {
-        const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(format.name()));
-        QSizeF natural;
-        if (resource.canConvert<QImage>()) natural = resource.value<QImage>().size();
-        if (natural.isEmpty() && resource.canConvert<QPixmap>()) natural = resource.value<QPixmap>().size();
-        if (natural.isEmpty()) continue;
-        if (size.width() <= 0 && size.height() <= 0) size = natural;
-        else if (size.width() <= 0) size.setWidth(natural.width() * size.height() / natural.height());
-        else size.setHeight(natural.height() * size.width() / natural.width());
-      }
-      if (size.width() <= maxWidth) continue;
+      const QSizeF size = HtmlPictureSize(document, format);
+      if (size.isEmpty() || size.width() <= maxWidth) continue;
       format.setWidth(maxWidth);
       format.setHeight(size.height() * maxWidth / size.width());
       QTextCursor cursor(&document);
@@ -312,6 +319,156 @@ void FitHtmlTables(QTextDocument& document, double maxWidth) {
     }
     if (changed) table->setFormat(format);
   }
+}
+
+// The widths of a table's columns on paper, as a browser gives them: every column at least as
+// wide as its longest word or picture, the room left shared by how much more each column's text
+// would take unwrapped; a picture in a table no wider than its column's share of the page. A
+// table whose longest words cannot stand side by side in the page's width prints its text
+// smaller, as much as it takes and no more, so that no word or figure is ever broken.
+// maxWidth and the widths: in the document's units (pixels at 96 per inch).
+class THtmlTableFit {
+ public:
+  THtmlTableFit(const QPaintDevice& device, double maxWidth)
+      : device_(device), maxWidth_(maxWidth), perPixel_(96.0 / std::max(device.logicalDpiX(), 1)) {}
+
+  void Fit(QTextTable& table) {
+    const int cols = table.columns();
+    if (cols <= 0) return;
+    QTextTableFormat format = table.format();
+    // a cell's own room beside its text: its padding and borders, and a pixel each side for
+    // the rounding of the text's layout
+    const double cellEdges = 2 * format.cellPadding() + 2 * format.border() + 2;
+    const double perColumn = cellEdges + format.cellSpacing();
+    const double room = (maxWidth_ - format.leftMargin() - format.rightMargin() - format.cellSpacing() -
+                         2 * format.border() - cols * perColumn) * 0.97;
+    if (room <= cols) return;
+    CapPictures(table, room / cols);
+    std::vector<double> least(static_cast<std::size_t>(cols), 0.0), natural(least);
+    Measure(table, least, natural);
+    double sumLeast = 0, sumNatural = 0;
+    for (int c = 0; c < cols; ++c) {
+      sumLeast += least[static_cast<std::size_t>(c)];
+      sumNatural += natural[static_cast<std::size_t>(c)];
+    }
+    if (sumNatural <= room) return;  // everything fits unwrapped: the table's own widths
+    if (sumLeast > room) {
+      const double factor = room / sumLeast;
+      ScaleText(table, factor);
+      for (int c = 0; c < cols; ++c) {
+        least[static_cast<std::size_t>(c)] *= factor;
+        natural[static_cast<std::size_t>(c)] *= factor;
+      }
+      sumLeast = room;
+      sumNatural *= factor;
+    }
+    const double spare = std::max(room - sumLeast, 0.0);
+    const double stretch = std::max(sumNatural - sumLeast, 1e-9);
+    QList<QTextLength> widths;
+    for (int c = 0; c < cols; ++c) {
+      const std::size_t k = static_cast<std::size_t>(c);
+      widths.append(QTextLength(QTextLength::FixedLength,
+                                least[k] + spare * (natural[k] - least[k]) / stretch + cellEdges));
+    }
+    format.setColumnWidthConstraints(widths);
+    format.setWidth(QTextLength());
+    table.setFormat(format);
+  }
+
+ private:
+  // Calls visit(column, fragment) for each fragment of the blocks directly in the table's cells.
+  template <class Visit>
+  void EachFragment(QTextTable& table, Visit visit) {
+    for (int r = 0; r < table.rows(); ++r)
+      for (int c = 0; c < table.columns(); ++c) {
+        const QTextTableCell cell = table.cellAt(r, c);
+        if (!cell.isValid() || cell.row() != r || cell.column() != c) continue;
+        for (auto it = cell.begin(); !it.atEnd(); ++it) {
+          const QTextBlock block = it.currentBlock();
+          if (!block.isValid()) continue;
+          for (auto f = block.begin(); !f.atEnd(); ++f)
+            if (f.fragment().isValid()) visit(c, cell.columnSpan(), f.fragment());
+        }
+      }
+  }
+
+  void CapPictures(QTextTable& table, double most) {
+    std::vector<std::pair<int, QTextImageFormat>> capped;
+    EachFragment(table, [&](int, int span, const QTextFragment& fragment) {
+      if (!fragment.charFormat().isImageFormat()) return;
+      QTextImageFormat image = fragment.charFormat().toImageFormat();
+      const double limit = most * span;
+      const QSizeF size = HtmlPictureSize(*table.document(), image);
+      if (size.isEmpty() || size.width() <= limit) return;
+      image.setHeight(size.height() * limit / size.width());
+      image.setWidth(limit);
+      capped.emplace_back(fragment.position(), image);
+    });
+    for (const auto& [pos, image] : capped) {
+      QTextCursor cursor(table.document());
+      cursor.setPosition(pos);
+      cursor.setPosition(pos + 1, QTextCursor::KeepAnchor);
+      cursor.setCharFormat(image);
+    }
+  }
+
+  // The longest word or picture (least) and the whole unwrapped text (natural) of each column;
+  // a cell spanning columns shares its widths among them.
+  void Measure(QTextTable& table, std::vector<double>& least, std::vector<double>& natural) {
+    EachFragment(table, [&](int c, int span, const QTextFragment& fragment) {
+      const std::size_t k = static_cast<std::size_t>(c);
+      if (k >= least.size()) return;
+      const QTextCharFormat format = fragment.charFormat();
+      double word = 0, all = 0;
+      if (format.isImageFormat()) {
+        word = all = HtmlPictureSize(*table.document(), format.toImageFormat()).width();
+      } else {
+        const QFontMetricsF m(format.font().resolve(table.document()->defaultFont()), &device_);
+        for (const QString& w : fragment.text().split(QRegularExpression(QStringLiteral("[\\s\\x{2028}]")),
+                                                      Qt::SkipEmptyParts))
+          word = std::max(word, m.horizontalAdvance(w) * perPixel_ * 1.03);
+        // a line break ends a line of the cell's text
+        for (const QString& line : fragment.text().split(QChar::LineSeparator))
+          all = std::max(all, m.horizontalAdvance(line) * perPixel_ * 1.03);
+      }
+      const double share = std::max(span, 1);
+      least[k] = std::max(least[k], word / share);
+      natural[k] = std::max(natural[k], all / share);
+    });
+  }
+
+  void ScaleText(QTextTable& table, double factor) {
+    std::vector<std::pair<int, int>> runs;
+    EachFragment(table, [&](int, int, const QTextFragment& fragment) {
+      if (!fragment.charFormat().isImageFormat()) runs.emplace_back(fragment.position(), fragment.length());
+    });
+    for (const auto& [pos, length] : runs) {
+      QTextCursor cursor(table.document());
+      cursor.setPosition(pos);
+      cursor.setPosition(pos + length, QTextCursor::KeepAnchor);
+      const QFont font = cursor.charFormat().font().resolve(table.document()->defaultFont());
+      QTextCharFormat smaller;
+      smaller.setFontPointSize(std::max(1.0, (font.pointSizeF() > 0 ? font.pointSizeF() : 12.0) * factor));
+      cursor.mergeCharFormat(smaller);
+    }
+  }
+
+  const QPaintDevice& device_;
+  double maxWidth_;
+  double perPixel_;  // document units per device pixel
+};
+
+// Every table of the document fitted to the page's width, inner tables first.
+void FitHtmlTableColumns(QTextDocument& document, const QPaintDevice& device, double maxWidth) {
+  std::vector<QTextFrame*> frames{document.rootFrame()}, tables;
+  while (!frames.empty()) {
+    QTextFrame* frame = frames.back();
+    frames.pop_back();
+    for (QTextFrame* child : frame->childFrames()) frames.push_back(child);
+    if (qobject_cast<QTextTable*>(frame) != nullptr) tables.push_back(frame);
+  }
+  THtmlTableFit fit(device, maxWidth);
+  for (auto it = tables.rbegin(); it != tables.rend(); ++it) fit.Fit(*qobject_cast<QTextTable*>(*it));
 }
 
 // The pages of an HTML document laid out as one long page: each page as tall as pageH at
@@ -431,6 +588,7 @@ int TSheetPrinter::PrintHtmlSheet(const std::vector<std::string>& lines, const s
   document.setPageSize(QSizeF(bodyW, -1));
   FitHtmlPictures(document, bodyW * 96.0 / std::max(device_.logicalDpiY(), 1));
   FitHtmlTables(document, bodyW * 96.0 / std::max(device_.logicalDpiY(), 1));
+  FitHtmlTableColumns(document, device_, bodyW * 96.0 / std::max(device_.logicalDpiY(), 1));
   const double wide = document.documentLayout()->documentSize().width();
   const double scale = wide > bodyW + 0.5 ? bodyW / wide : 1.0;
   const double pageW = bodyW / scale, pageH = bodyH / scale;
@@ -694,13 +852,13 @@ bool PrintSheetsToPdf(const QString& file, const std::vector<std::vector<std::st
         printer.Finish();
         return true;
       },
-      error);
+      error, QMarginsF(0, 0, 0, 0), setup.paperSize, setup.orientation);
   if (pages) *pages = ok ? count : 0;
   return ok;
 }
 
 bool WritePdfFile(const QString& file, const std::function<bool(QPagedPaintDevice&)>& paint, std::string& error,
-                  const QMarginsF& margins) {
+                  const QMarginsF& margins, const QPageSize& paperSize, QPageLayout::Orientation orientation) {
   const std::string name = QDir::toNativeSeparators(file).toStdString();
   // Painted in memory, then saved as every file of the user is (an old file's backup copy,
   // the new one written beside it and renamed over it when whole): a failed print or
@@ -712,7 +870,7 @@ bool WritePdfFile(const QString& file, const std::function<bool(QPagedPaintDevic
     QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("Torvex 7"));
     writer.setResolution(600);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins));
+    writer.setPageLayout(QPageLayout(paperSize, orientation, margins));
     painted = paint(writer);
   }
   if (!painted) {

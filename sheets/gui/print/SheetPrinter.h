@@ -5,6 +5,8 @@
 // "keep together" blocks whole, page-break lines.
 #include <QImage>
 #include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <functional>
 #include <QString>
@@ -85,6 +87,10 @@ struct TSheetPrintSetup {
   // The pictures of object pages (codes 14 and 15, the page's item number). Unset: those
   // lines print nothing.
   std::function<TObjectPrint(int itemId)> object;
+  // The paper a PDF file is written on: the size and orientation of the printer's page, so
+  // that a PDF file and a printout are the same pages. (A printer prints on its own page.)
+  QPageSize paperSize = QPageSize(QPageSize::A4);
+  QPageLayout::Orientation orientation = QPageLayout::Portrait;
 };
 
 // A picture a placeholder line stands for: its line and the pictures (one or two).
@@ -168,9 +174,11 @@ bool PrintSheetsToPdf(const QString& file, const std::vector<std::vector<std::st
                       const std::vector<std::string>& allocations, const TSheetPrintSetup& setup, std::string& error,
                       int* pages = nullptr);
 
-// Writes an A4 PDF file of 600 dots per inch with the page margins: paint draws on it and
+// Writes a PDF file of 600 dots per inch on the paper (A4 portrait unless told) with the page
+// margins: paint draws on it and
 // answers whether it could. Saved as every file of the user is (core/files/UserFileSave.h:
 // an earlier file's backup copy, then the new one written beside it, taking the name only
 // when whole); false with a message when it could not be written (an earlier file stays).
 bool WritePdfFile(const QString& file, const std::function<bool(QPagedPaintDevice&)>& paint, std::string& error,
-                  const QMarginsF& margins = QMarginsF(0, 0, 0, 0));
+                  const QMarginsF& margins = QMarginsF(0, 0, 0, 0), const QPageSize& paperSize = QPageSize(QPageSize::A4),
+                  QPageLayout::Orientation orientation = QPageLayout::Portrait);

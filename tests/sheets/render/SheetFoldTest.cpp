@@ -114,3 +114,46 @@ TEST(SheetFold, AWordWiderThanARowInAWrappedParagraphBreaksAtACharacter) {
     EXPECT_GE(layout.baselines[1] - layout.baselines[0], 6 * 16) << rows;
   });
 }
+
+// A stop set by the text of an earlier line ("<>>") holds for the lines after it: a line whose
+// text at that stop runs past the edge is given by the layout the rows the paint draws, so the
+// line below it starts below its last row (neither prints over the other).
+TEST(SheetFold, ALineFoldedAtAStopSetByAnEarlierLineGetsItsRows) {
+  // "Wallplate" ends at 63: the stop; "aaaa bbbb" from 63 would end at 126
+  const Folded f = Paint({"Wallplate<>>", "x<!>aaaa bbbb", "end"}, true);
+  EXPECT_EQ(f.texts, (std::vector<std::string>{"text 0,18 'Wallplate'", "text 0,34 'x'", "text 63,34 'aaaa'",
+                                                "text 21,50 'bbbb'", "text 0,66 'end'"}));
+  EXPECT_EQ(f.baselines, (std::vector<int>{18, 34, 66}));
+}
+
+// A small raised digit ends the word it follows ("cm<3>"): where the two would run past the
+// edge the word goes on to the next row with its digit, and nothing is drawn past the edge.
+TEST(SheetFold, ADigitAtTheEndOfAFullRowGoesOnWithItsWord) {
+  const Folded f = Paint({"aaaa bbbb ccccc<3>", "end"}, true);
+  ASSERT_EQ(f.texts.size(), 4u);
+  EXPECT_EQ(f.texts[0], "text 0,18 'aaaa bbbb'");
+  EXPECT_EQ(f.texts[1], "text 21,34 'ccccc'");
+  // the digit right after the word on its row, in the smaller size (6 points: 4 pixels a
+  // character)
+  EXPECT_EQ(f.texts[2].substr(0, 8), "text 56,");
+  EXPECT_EQ(f.texts[3], "text 0,50 'end'");
+  EXPECT_EQ(f.baselines, (std::vector<int>{18, 50}));
+}
+
+// A highlight ends where another font starts: the words after "<n>" print in the sheet's
+// colours, not in the font's colour on the highlight's bar.
+TEST(SheetFold, AHighlightEndsAtTheNextFont) {
+  RecordingCanvas canvas;
+  TSheetLayoutParams params;
+  params.clientWidth = 400;
+  params.foldLongLines = true;
+  const std::vector<std::u32string> lines = {ToU32("<P>Note<n> then text")};
+  TArrayTabs tabs{};
+  const TSheetLayout layout = LayoutSheet(canvas, lines, params, tabs);
+  TSheetRenderer renderer(canvas, params, layout, tabs);
+  renderer.Paint(lines, 10000, 0, 0);
+  const std::vector<std::string> texts = canvas.Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].substr(texts[0].size() - 2), " P") << texts[0];
+  EXPECT_NE(texts[1].substr(texts[1].size() - 2), " P") << texts[1];
+}

@@ -87,6 +87,18 @@ TEST_F(ColumnTest, TheLiveLoadOnOneFaceAloneGoverns) {
   EXPECT_TRUE(HasPart(c->PrintLines, "Summary:<!> = 160.0/315 =")) << Joined(c->PrintLines);
   EXPECT_TRUE(HasPart(c->PrintLines, "<!> = 22.6 x 1000/164.0 =")) << Joined(c->PrintLines);
   EXPECT_TRUE(HasPart(c->PrintLines, "<e>FAIL<->  (dead load only on face 2)<h> ")) << Joined(c->PrintLines);
+  // the three ratios and their sum are kept on one page: a block kept together from the
+  // first ratio's line reaches the sum's
+  const auto& lines = c->PrintLines;
+  const auto summary = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& l) { return l.find("Summary:<!>") != std::string::npos; });
+  ASSERT_NE(summary, lines.end());
+  ASSERT_GE(summary->size(), 2u);
+  EXPECT_EQ((*summary)[0], '\x1F');
+  const std::size_t kept = static_cast<unsigned char>((*summary)[1]);
+  ASSERT_LE(static_cast<std::size_t>(summary - lines.begin()) + kept, lines.size());
+  EXPECT_NE(summary[static_cast<std::ptrdiff_t>(kept) - 1].find("Sum of stress ratios"), std::string::npos)
+      << Joined(c->PrintLines);
   EXPECT_TRUE(c->MemberFails());
   // The base plate keeps the largest axial load: 1.4 x 60 + 1.6 x 180 = 372 kN.
   EXPECT_TRUE(HasPart(c->PrintLines, "Factored load on base = 1.4 x 60.0 + 1.6 x 180.0 = 372.0 kN"))
