@@ -560,7 +560,9 @@ void TSheetRenderer::WrapSegment(State& s, std::u32string_view seg, std::size_t 
       resume_->pos = pos;
       resume_->sheetY = s.y + vpos_;
     }
+    const std::size_t rowStart = pos;
     const std::u32string_view cut = CutRow(canvas_, seg, pos, fit, layout_.charWidPix);
+    if (ticker_) ticker_(pos - rowStart);
     const int x = Pane() ? s.penX : s.penX + s.indent;
     if (!band_ || s.y >= bandTop_ - BandMargin()) canvas_.DrawText(x, s.y, cut);
     s.y += layout_.lineSpacePix;

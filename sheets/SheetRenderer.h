@@ -4,8 +4,10 @@
 // box: problems are collected for the window to report after the paint.
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sheets/SheetCanvas.h"
@@ -87,6 +89,8 @@ class TSheetRenderer {
   // pitches, are drawn; wrapping stops below the band. resume, when given, carries where a
   // wrapped text spanning pages goes on (see TRowsResume).
   void SetRowBand(int top, int bottom, TRowsResume* resume = nullptr);
+  // Told the characters of every row wrapped (the layout counts them as its progress).
+  void SetRowTicker(std::function<void(std::size_t)> ticker) { ticker_ = std::move(ticker); }
 
   // Draws one prepared line with its baseline at y.
   TLineRows DrawLine(std::u32string_view text, int y, int hpos);
@@ -132,4 +136,5 @@ class TSheetRenderer {
   TRowsResume* resume_ = nullptr;
   std::size_t line_ = 0;
   int vpos_ = 0;
+  std::function<void(std::size_t)> ticker_;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RecordingCanvas.h"
+#include "fakes/ScriptedProgress.h"
 #include "sheets/SheetLayout.h"
 #include "sheets/SheetRenderer.h"
 #include "sheets/U32Text.h"
@@ -254,6 +255,48 @@ TEST(PagedRows, EachPageDrawsItsOwnRowsAndThePagesGrowWithTheParagraph) {
   EXPECT_LT(longOne.measuredByPages, 5 * shortOne.measuredByPages)
       << shortOne.measuredByPages << " then " << longOne.measuredByPages;
   EXPECT_LT(longOne.drawnByPages, 5 * shortOne.drawnByPages) << shortOne.drawnByPages << " then " << longOne.drawnByPages;
+}
+
+// A long sheet's layout counts a step for every LayoutStepCharacters of its text, wherever the
+// text stands (many lines, or one paragraph of many rows): four times the text, four times
+// the steps; a sheet of less text than one step, or one laid out inside a paint, counts none.
+TEST(LayoutProgress, CountsAStepForEveryStretchOfTextLaidOut) {
+  auto stepsFor = [](const std::vector<std::string>& sheet, bool withProgress) {
+    UnevenCanvas canvas;
+    TSheetLayoutParams params;
+    params.clientWidth = 600;
+    params.withProgress = withProgress;
+    std::vector<std::u32string> lines;
+    std::size_t characters = 0;
+    for (const std::string& l : sheet) {
+      lines.push_back(ToU32(l));
+      characters += lines.back().size();
+    }
+    TArrayTabs tabs{};
+    ScriptedProgress progress;
+    LayoutSheet(canvas, lines, params, tabs);
+    long steps = 0;
+    for (const ScriptedProgress::Piece& piece : progress.Pieces()) {
+      EXPECT_FALSE(piece.canCancel);
+      EXPECT_TRUE(piece.ended);
+      steps += piece.steps;
+    }
+    return std::make_pair(steps, characters / LayoutStepCharacters);
+  };
+  for (const int words : {12000, 48000}) {
+    const std::vector<std::string> paragraph = {"<h>Notes", "", "<n><@>" + Paragraph(5, words)};
+    std::vector<std::string> manyLines;
+    for (std::size_t at = 0; at < paragraph[2].size(); at += 70) manyLines.push_back(paragraph[2].substr(at, 70));
+    const std::vector<std::string>* sheets[] = {&paragraph, &manyLines};
+    for (const std::vector<std::string>* sheet : sheets) {
+      const auto [steps, stretches] = stepsFor(*sheet, true);
+      ASSERT_GE(stretches, 4u);
+      EXPECT_GE(steps, static_cast<long>(stretches) - 1) << words << " words";
+      EXPECT_LE(steps, static_cast<long>(stretches) + 1) << words << " words";
+      EXPECT_EQ(stepsFor(*sheet, false).first, 0) << "laid out inside a paint";
+    }
+  }
+  EXPECT_EQ(stepsFor({"<n><@>" + Paragraph(5, 500)}, true).first, 0) << "a short sheet";
 }
 
 }  // namespace
