@@ -90,7 +90,7 @@ void MarkPowers(std::u32string& t, std::u32string_view prefix) {
 template <typename IsTag>
 void RemoveTagsFromEnd(std::u32string& t, IsTag isTag) {
   t = ReplaceFromEnd(
-      std::u32string_view(t), 3,
+      std::u32string_view(t), U'<', 3,
       [&isTag](std::u32string_view w) { return w[0] == U'<' && w[2] == U'>' && isTag(w[1]); }, std::u32string_view());
 }
 

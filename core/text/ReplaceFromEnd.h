@@ -10,11 +10,12 @@
 #include <string>
 #include <string_view>
 
-// Every window of length (> 0) for which match(window) holds is replaced by repl, windows
-// tested from the last one to the first.
+// Every window of length (> 0) that starts with lead and for which match(window) holds is
+// replaced by repl, windows tested from the last one to the first.
 template <class CharT, class Traits, class Match>
-std::basic_string<CharT, Traits> ReplaceFromEnd(std::basic_string_view<CharT, Traits> text, std::size_t length,
-                                                Match match, std::basic_string_view<CharT, Traits> repl) {
+std::basic_string<CharT, Traits> ReplaceFromEnd(std::basic_string_view<CharT, Traits> text, CharT lead,
+                                                std::size_t length, Match match,
+                                                std::basic_string_view<CharT, Traits> repl) {
   using TString = std::basic_string<CharT, Traits>;
   using TView = std::basic_string_view<CharT, Traits>;
   if (length == 0 || text.size() < length) return TString(text);
@@ -24,7 +25,7 @@ std::basic_string<CharT, Traits> ReplaceFromEnd(std::basic_string_view<CharT, Tr
   TString window(length, CharT());
   for (std::size_t i = text.size() - length + 1; i-- > 0;) {
     bool replaced = false;
-    if (changed.size() >= tail) {
+    if (text[i] == lead && changed.size() >= tail) {
       window[0] = text[i];
       for (std::size_t k = 0; k < tail; ++k) window[k + 1] = changed[changed.size() - 1 - k];
       if (match(TView(window))) {

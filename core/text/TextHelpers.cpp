@@ -163,7 +163,7 @@ std::string ReplaceChar(std::string_view Old, std::string_view New, std::string_
 
 std::string ReplaceAll(std::string_view Find, std::string_view Repl, std::string_view S) {
   if (Find.empty() || Find == Repl) return std::string(S);
-  return ReplaceFromEnd(S, Find.size(), [Find](std::string_view window) { return window == Find; }, Repl);
+  return ReplaceFromEnd(S, Find[0], Find.size(), [Find](std::string_view window) { return window == Find; }, Repl);
 }
 
 std::string PadRight(std::string_view S, int Width, char C) {

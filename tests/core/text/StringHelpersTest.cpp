@@ -135,7 +135,7 @@ TEST(ReplaceAllTest, CharactersMovedGrowInProportionToTheText) {
     for (int i = 0; i < lines; ++i) text += "a line of a note\r\n";
     CountingTraits::moved = 0;
     const auto out = ReplaceFromEnd(
-        TView(text), 2, [](TView w) { return w == TView("\r\n"); }, TView(" "));
+        TView(text), '\r', 2, [](TView w) { return w == TView("\r\n"); }, TView(" "));
     EXPECT_EQ(out.size(), text.size() - static_cast<std::size_t>(lines));
     return CountingTraits::moved;
   };
