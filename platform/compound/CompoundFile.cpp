@@ -130,6 +130,13 @@ std::string UpperAscii(std::string s) {
   return s;
 }
 
+// The elements of a storage, itself and all below it.
+std::size_t CountElements(const TCompoundElement& storage) {
+  std::size_t n = 1;
+  for (const auto& c : storage.children) n += c.storage ? CountElements(c) : 1;
+  return n;
+}
+
 bool WriteStorage(GsfOutfile* outfile, const TCompoundElement& storage, std::string* error) {
   static const TClassId none{};
   if (storage.classId != none && GSF_IS_OUTFILE_MSOLE(outfile))
@@ -258,6 +265,12 @@ bool LoadCompound(const std::string& path, TCompoundFile& out, std::string* erro
 bool BuildCompound(const TCompoundFile& file, std::string& bytes, std::string* error) {
   InitGsf();
   if (!CheckNames(file.root, error)) return false;
+  // A file is never written that its reading would refuse.
+  if (CountElements(file.root) > kMaxCompoundEntries) {
+    SetError(error, "The compound file would list more than " + std::to_string(kMaxCompoundEntries) +
+                        " elements, more than such a file is read with");
+    return false;
+  }
   GsfOutput* sink = gsf_output_memory_new();
   GsfOutfile* outfile = gsf_outfile_msole_new_full(sink, file.version == 4 ? 4096 : 512, 64);
   if (outfile == nullptr) {

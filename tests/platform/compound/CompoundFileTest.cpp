@@ -1,4 +1,5 @@
 #include "platform/compound/CompoundFile.h"
+#include "platform/compound/CompoundShape.h"
 
 #include <gtest/gtest.h>
 
@@ -159,3 +160,28 @@ TEST(CompoundElement, StreamFindAndRemove) {
   EXPECT_TRUE(root.Remove("a"));
   EXPECT_FALSE(root.Remove("a"));
 }
+
+namespace {
+
+// As many elements as a compound file is read with are written and read back; one more is
+// refused when writing, so that no file is written that its reading would refuse (a notes
+// library of too many notes would otherwise save and never open again).
+TEST(CompoundBuild, WritesNoMoreElementsThanAreReadBack) {
+  for (const std::size_t streams : {txp::kMaxCompoundEntries - 1, txp::kMaxCompoundEntries}) {
+    txp::TCompoundFile file;
+    for (std::size_t i = 0; i < streams; ++i) file.root.Stream(std::to_string(i)).bytes = "note " + std::to_string(i);
+    std::string bytes, error;
+    const bool built = txp::BuildCompound(file, bytes, &error);
+    if (streams + 1 <= txp::kMaxCompoundEntries) {
+      ASSERT_TRUE(built) << error;
+      txp::TCompoundFile back;
+      ASSERT_TRUE(txp::ParseCompound(bytes, back, &error)) << error;
+      EXPECT_EQ(back.root.children.size(), streams);
+    } else {
+      EXPECT_FALSE(built);
+      EXPECT_NE(error.find("more than 4096 elements"), std::string::npos) << error;
+    }
+  }
+}
+
+}  // namespace
