@@ -237,6 +237,12 @@ void TSheetRenderer::Paint(const std::vector<std::u32string>& lines, int clientH
     vpos = 0;
     hpos = 0;
   }
+  if (!pane && !band_) {
+    // a window draws the rows it shows: a paragraph's rows below it are not cut at all
+    band_ = true;
+    bandTop_ = 0;
+    bandBottom_ = clientHeight;
+  }
   if (!pane && vpos > 0) {
     while (first < n && layout_.baselines[first] < vpos - layout_.lineSpacePix) {
       const TPreparedLine p = Prepare(lines[first]);
