@@ -11,7 +11,7 @@
 // face live loads each, one steel beam of many note lines, and long text pages.
 //
 // Run from the build folder:  bin/bench_command_survey [project name ...]
-// (projects: mixed2000 mixed10000 columns notes pages; none named: all). It prints one table
+// (projects: mixed2000 mixed10000 columns notes notes32000 page16000 pages; none named: all). It prints one table
 // row a command, as Markdown.
 #include <QAction>
 #include <QApplication>
@@ -177,6 +177,16 @@ std::vector<TProject> Projects() {
        [] {
          const txtest::ProjectParts p = SampleParts();
          return ProjectOf(p, {p.items[1], BeamWithNotes(p.items[2], 4000)});
+       }},
+      {"notes32000", "1 beam of 32,000 note lines",
+       [] {
+         const txtest::ProjectParts p = SampleParts();
+         return ProjectOf(p, {p.items[1], BeamWithNotes(p.items[2], 32000)});
+       }},
+      {"page16000", "1 text page of 16,000 lines",
+       [] {
+         const txtest::ProjectParts p = SampleParts();
+         return ProjectOf(p, {p.items[1], p.items[2], LongTextPage(p.items[8], 16000)});
        }},
       {"pages", "20 text pages x 2,000 lines",
        [] {

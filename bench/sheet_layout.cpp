@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/fonts/StandardFonts.h"
+#include "LongNotes.h"
 #include "core/model/NotesMerge.h"
 #include "sheets/SheetLayout.h"
 #include "sheets/SheetRenderer.h"
@@ -143,16 +144,7 @@ namespace {
 // A beam's notes of n typed lines of 60 characters with no blank line between them: one
 // paragraph that wraps over about n rows, as the beam's sheet shows it.
 std::vector<std::u32string> NotesSheet(int n) {
-  static const std::string kWords[] = {"the", "beam", "is", "restrained", "laterally", "by", "floor", "joists",
-                                       "at", "400", "mm", "centres,", "so", "compression", "flange", "taken",
-                                       "as", "fully", "and", "no", "reduction", "made."};
-  std::vector<std::string> notes;
-  std::size_t w = 0;
-  for (int i = 0; i < n; ++i) {
-    std::string line;
-    while (line.size() < 60) line += kWords[w++ % std::size(kWords)] + " ";
-    notes.push_back(line.substr(0, 60));
-  }
+  const std::vector<std::string> notes = TypedNoteLines(n);
   std::vector<std::string> sheet = {"<h>Beam 1: Steel beam check", ""};
   MergeNotes(notes, sheet, false, true);
   std::vector<std::u32string> out;
@@ -193,7 +185,7 @@ void BM_NotesLayout(benchmark::State& state) {
     benchmark::DoNotOptimize(layout.sheetHeight);
   }
 }
-BENCHMARK(BM_NotesLayout)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NotesLayout)->Arg(250)->Arg(1000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 // One window's height of the laid-out notes painted, scrolled to the middle of the
 // paragraph, as a window repaints while the user scrolls.

@@ -2,14 +2,44 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <iterator>
+#include <optional>
 
+#include "core/Progress.h"
 #include "core/text/NumberFormat.h"
 #include "sheets/SheetMarkup.h"
 #include "sheets/SheetRenderer.h"
 #include "sheets/TabLines.h"
 
 namespace {
+
+// The progress of a long sheet's layout: a step for every LayoutStepCharacters of text laid
+// out (the rows of a wrapped paragraph as they are cut), for a sheet that holds at least that
+// much text; nothing for a shorter one.
+class TLayoutProgress {
+ public:
+  TLayoutProgress(const std::vector<std::u32string>& lines, bool wanted) {
+    if (!wanted) return;
+    std::size_t total = 0;
+    for (const std::u32string& line : lines) total += line.size();
+    if (total < LayoutStepCharacters) return;
+    steps_.emplace("Laying out a long sheet", static_cast<long>(total / LayoutStepCharacters + 1), false);
+  }
+  void Count(std::size_t characters) {
+    if (!steps_) return;
+    pending_ += characters;
+    for (; pending_ >= LayoutStepCharacters; pending_ -= LayoutStepCharacters) steps_->Next();
+  }
+  std::function<void(std::size_t)> Ticker() {
+    if (!steps_) return {};
+    return [this](std::size_t characters) { Count(characters); };
+  }
+
+ private:
+  std::optional<TProgressSteps> steps_;
+  std::size_t pending_ = 0;
+};
 
 bool HasWrapTag(std::u32string_view t) {
   return t.find(U"<@>") != std::u32string_view::npos || t.find(U"\r\n") != std::u32string_view::npos;
@@ -35,19 +65,21 @@ bool DefinesStops(std::u32string_view t) {
 // measures, with the running stops: the stops its tags define go on to the lines after it,
 // as they do when the line is painted.
 TLineRows MeasureLine(ISheetMetrics& metrics, const TSheetLayoutParams& params, const TSheetLayout& layout,
-                      TArrayTabs& tabs, const TPreparedLine& prepared) {
+                      TArrayTabs& tabs, const TPreparedLine& prepared, TLayoutProgress* progress = nullptr) {
   TMeasuringCanvas canvas(metrics);
   TSheetRenderer renderer(canvas, params, layout, tabs);
+  if (progress != nullptr) renderer.SetRowTicker(progress->Ticker());
   return renderer.DrawLine(prepared.text, 0, 0);
 }
 
 // Rows of a wrap line, counted by drawing it as the paint does, so that the layout and the
 // paint cut the same rows.
 int WrapLineHeight(ISheetMetrics& metrics, const TSheetLayoutParams& params, const TSheetLayout& layout,
-                   TArrayTabs& tabs, const TPreparedLine& prepared, std::u32string plain) {
+                   TArrayTabs& tabs, const TPreparedLine& prepared, std::u32string plain,
+                   TLayoutProgress* progress = nullptr) {
   if (!plain.empty() && plain[0] == U'\r') plain.erase(0, 1);
   if (prepared.action != TPaintLineAction::Draw) return plain.empty() ? layout.blankLinePix : 0;
-  const TLineRows rows = MeasureLine(metrics, params, layout, tabs, prepared);
+  const TLineRows rows = MeasureLine(metrics, params, layout, tabs, prepared, progress);
   if (plain.empty()) return layout.blankLinePix;
   return rows.Count() * layout.lineSpacePix;
 }
@@ -65,6 +97,7 @@ int UnwrappedLineHeight(ISheetMetrics& metrics, const TSheetLayoutParams& params
 
 void LayoutSheetLines(ISheetMetrics& metrics, const std::vector<std::u32string>& lines,
                       const TSheetLayoutParams& params, TArrayTabs& tabs, TSheetLayout& L) {
+  TLayoutProgress progress(lines, params.withProgress);
   int y = L.tmHeight + 2;
   for (const std::u32string& line : lines) {
     KeepStops(L, L.baselines.size(), tabs);
@@ -94,10 +127,11 @@ void LayoutSheetLines(ISheetMetrics& metrics, const std::vector<std::u32string>&
     if (t[0] >= 21 && t[0] <= 25) continue;
     if (!HasWrapTag(t)) {
       y += UnwrappedLineHeight(metrics, params, L, tabs, line);
+      progress.Count(line.size());
       L.longestLine = std::max(L.longestLine, static_cast<int>(NoteLineDisplay(t).size()));
       continue;
     }
-    y += WrapLineHeight(metrics, params, L, tabs, PrepareSheetLine(line), NoteLineDisplay(t));
+    y += WrapLineHeight(metrics, params, L, tabs, PrepareSheetLine(line), NoteLineDisplay(t), &progress);
   }
   L.sheetHeight = y - L.blankLinePix;
   L.sheetWidth = static_cast<int>(DelphiRound(L.longestLine * static_cast<double>(L.charWidPix)));

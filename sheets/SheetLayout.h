@@ -3,6 +3,7 @@
 // width, the baseline of every line, the longest line and the size of the sheet. Two
 // dialects: the sheet window and the preview pane.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,7 +36,16 @@ struct TSheetLayoutParams {
   // row, indented, broken at a blank (or at a character in a word wider than the row), and
   // the layout gives the line its extra rows. A window scrolls instead.
   bool foldLongLines = false;
+  // A long sheet's layout is long work: counted in steps of its text (see
+  // LayoutStepCharacters), so that the window paints while it runs. Off where the layout
+  // runs inside a paint.
+  bool withProgress = false;
 };
+
+// The characters of text laid out in one step of progress, and the least text for which a
+// layout counts its steps at all: far less than a tenth of a second's measuring on the
+// slowest machine.
+inline constexpr std::size_t LayoutStepCharacters = 20000;
 
 struct TSheetLayout {
   std::vector<int> baselines;  // one per line, pixels from the top of the sheet

@@ -4,6 +4,7 @@
 
 #include "core/UserMessages.h"
 #include "core/model/NotesMerge.h"
+#include "core/text/ReplaceFromEnd.h"
 #include "sheets/SymbolFont.h"
 #include "sheets/U32Text.h"
 
@@ -49,13 +50,18 @@ void ReplaceDigitTags(std::u32string& t, std::u32string_view digitPrefix) {
 
 // Highlighted text has no plain form: "<P>" and the text up to the next "<" go.
 void RemoveHighlights(std::u32string& t) {
+  std::u32string out;
+  std::size_t from = 0;
   for (;;) {
-    const std::size_t p = t.find(U"<P>");
-    if (p == std::u32string::npos) return;
-    const std::size_t next = t.find(U'<', p + 3);
-    if (next == std::u32string::npos) return;
-    t.erase(p, next - p);
+    const std::size_t p = t.find(U"<P>", from);
+    const std::size_t next = p == std::u32string::npos ? p : t.find(U'<', p + 3);
+    if (next == std::u32string::npos) break;
+    out.append(t, from, p - from);
+    from = next;
   }
+  if (from == 0) return;
+  out.append(t, from);
+  t.swap(out);
 }
 
 // A run raised from the line ("</>" up, "<\>" back down, as in a power) reads with the
@@ -81,20 +87,11 @@ void MarkPowers(std::u32string& t, std::u32string_view prefix) {
   t.swap(out);
 }
 
-void ReplaceAllU32(std::u32string& t, std::u32string_view find, std::u32string_view repl) {
-  std::size_t p = 0;
-  while ((p = t.find(find, p)) != std::u32string::npos) {
-    t.replace(p, find.size(), repl);
-    p += repl.size();
-  }
-}
-
 template <typename IsTag>
 void RemoveTagsFromEnd(std::u32string& t, IsTag isTag) {
-  if (t.size() < 3) return;
-  for (std::size_t i = t.size() - 2; i-- > 0;) {
-    if (i + 2 < t.size() && t[i] == U'<' && t[i + 2] == U'>' && isTag(t[i + 1])) t.erase(i, 3);
-  }
+  t = ReplaceFromEnd(
+      std::u32string_view(t), U'<', 3,
+      [&isTag](std::u32string_view w) { return w[0] == U'<' && w[2] == U'>' && isTag(w[1]); }, std::u32string_view());
 }
 
 // A note or pane line as shown: a line that keeps its text (lcKeep, and for a pane also

@@ -18,14 +18,6 @@ constexpr TColor kHighlightAqua = 0xFFFF00;
 
 int Round(double x) { return static_cast<int>(DelphiRound(x)); }
 
-void ReplaceAllU32(std::u32string& t, std::u32string_view find, std::u32string_view repl) {
-  std::size_t p = 0;
-  while ((p = t.find(find, p)) != std::u32string::npos) {
-    t.replace(p, find.size(), repl);
-    p += repl.size();
-  }
-}
-
 bool HoldsHiddenCode(std::u32string_view t) {
   return std::any_of(t.begin(), t.end(), [](char32_t c) { return c >= 21 && c <= 25; });
 }
@@ -217,6 +209,7 @@ struct TSheetRenderer::State {
   int saveSize = 0, saveY = 0;
   int radicalX = 0, radicalY = 0;
   TLineRows rows;
+  bool beyond = false;  // wrapping stopped below the band of rows drawn
   // The spans of the texts drawn on the row, the rightmost end among them, and whether the
   // pen has just gone to a tab stop: text at a stop that would run into text drawn before it
   // goes a space's width past the rightmost, since stops count whole characters and letters
@@ -246,6 +239,12 @@ void TSheetRenderer::Paint(const std::vector<std::u32string>& lines, int clientH
   if (pane) {
     vpos = 0;
     hpos = 0;
+  }
+  if (!pane && !band_) {
+    // a window draws the rows it shows: a paragraph's rows below it are not cut at all
+    band_ = true;
+    bandTop_ = 0;
+    bandBottom_ = clientHeight;
   }
   if (!pane && vpos > 0) {
     while (first < n && layout_.baselines[first] < vpos - layout_.lineSpacePix) {
@@ -284,7 +283,9 @@ void TSheetRenderer::PaintRange(const std::vector<std::u32string>& lines, std::s
     resume->line = std::max(from, std::min(first, n));
     resume->tabs = tabs_;
   }
+  vpos_ = vpos;
   for (std::size_t i = first; i < n; ++i) {
+    line_ = i;
     UseLayoutStops(i);
     PaintLine(lines[i], layout_.baselines[i] - vpos, hpos);
   }
@@ -365,7 +366,7 @@ TLineRows TSheetRenderer::DrawLine(std::u32string_view text, int y, int hpos) {
     const std::u32string_view seg = tail ? text.substr(pos) : text.substr(pos, t - pos);
     try {
       if (s.wrap) {
-        WrapSegment(s, seg, tail);
+        WrapSegment(s, seg, pos, tail);
       } else {
         s.glued = tail ? 0 : GluedDigitsWidth(text, t, seg);
         DrawSegment(s, seg);
@@ -383,7 +384,7 @@ TLineRows TSheetRenderer::DrawLine(std::u32string_view text, int y, int hpos) {
         Problem(tail ? "Text line tail error" : "Text line error", e.what());
       }
     }
-    if (tail) break;
+    if (tail || s.beyond) break;
     tag(text[t + 1]);
     pos = t + 3;
   }
@@ -486,7 +487,7 @@ void TSheetRenderer::FoldSegment(State& s, std::u32string_view seg, int left) {
     if (take > 0) {
       const std::u32string_view piece = rest.substr(0, take);
       const int pw = canvas_.TextWidth(piece);
-      canvas_.DrawText(x, s.y, piece);
+      if (!band_ || s.y >= bandTop_ - BandMargin()) canvas_.DrawText(x, s.y, piece);
       s.rows.open = true;
       s.ink.emplace_back(x, x + pw);
       s.inkRight = std::max(s.inkRight, x + pw);
@@ -504,6 +505,10 @@ void TSheetRenderer::FoldSegment(State& s, std::u32string_view seg, int left) {
     FoldRow(s);
     x = rowStart;
     s.penX = x;
+    if (band_ && s.y > bandBottom_ + BandMargin()) {
+      s.beyond = true;
+      return;
+    }
   }
   s.penX = x;
 }
@@ -532,7 +537,32 @@ void TSheetRenderer::FoldRow(State& s) {
   s.inkRight = INT_MIN;
 }
 
-void TSheetRenderer::WrapSegment(State& s, std::u32string_view seg, bool tail) {
+void TSheetRenderer::SetRowBand(int top, int bottom, TRowsResume* resume) {
+  band_ = true;
+  bandTop_ = top;
+  bandBottom_ = bottom;
+  resume_ = resume;
+}
+
+// Takes up the rows of a wrapped text where the page before left them, when they are
+// wholly above this page's band: pos, y and the rows move on past them.
+int TSheetRenderer::ResumeRows(State& s, std::size_t segStart, std::size_t& pos) const {
+  if (!band_ || resume_ == nullptr || !resume_->known || resume_->line != line_ || resume_->segment != segStart)
+    return 0;
+  const int pitch = layout_.lineSpacePix;
+  const int y = s.y + resume_->rows * pitch;
+  if (resume_->rows <= 0 || y != resume_->sheetY - vpos_ || y > bandTop_ - BandMargin()) return 0;
+  pos = resume_->pos;
+  s.y = y;
+  s.rows.rows += resume_->rows;
+  s.rows.open = false;
+  s.ink.clear();
+  s.inkRight = INT_MIN;
+  return resume_->rows;
+}
+
+void TSheetRenderer::WrapSegment(State& s, std::u32string_view seg, std::size_t segStart, bool tail) {
+  const int fullFit = params_.clientWidth - params_.leftMargin;
   int fit = 0;
   if (Pane()) {
     fit = tail ? params_.clientWidth - params_.leftMargin - params_.rightMargin : params_.clientWidth;
@@ -540,19 +570,41 @@ void TSheetRenderer::WrapSegment(State& s, std::u32string_view seg, bool tail) {
     fit = params_.clientWidth - (params_.leftMargin + s.indent);
   }
   std::size_t pos = 0;
+  int row = ResumeRows(s, segStart, pos);
+  if (row > 0 && !tail && !Pane()) {
+    s.indent = 0;
+    s.penX = s.x0;
+    fit = fullFit;
+  }
   while (seg.find_first_not_of(U' ', pos) != std::u32string_view::npos) {
-    const std::u32string_view row = CutRow(canvas_, seg, pos, fit, layout_.charWidPix);
+    if (band_ && s.y > bandBottom_ + BandMargin()) {
+      s.beyond = true;
+      break;
+    }
+    // the last row start well above the band's foot is where the next page goes on
+    if (band_ && resume_ != nullptr && s.y <= bandBottom_ - BandMargin()) {
+      resume_->known = true;
+      resume_->line = line_;
+      resume_->segment = segStart;
+      resume_->rows = row;
+      resume_->pos = pos;
+      resume_->sheetY = s.y + vpos_;
+    }
+    const std::size_t rowStart = pos;
+    const std::u32string_view cut = CutRow(canvas_, seg, pos, fit, layout_.charWidPix);
+    if (ticker_) ticker_(pos - rowStart);
     const int x = Pane() ? s.penX : s.penX + s.indent;
-    canvas_.DrawText(x, s.y, row);
+    if (!band_ || s.y >= bandTop_ - BandMargin()) canvas_.DrawText(x, s.y, cut);
     s.y += layout_.lineSpacePix;
     ++s.rows.rows;
+    ++row;
     s.rows.open = false;
     s.ink.clear();
     s.inkRight = INT_MIN;
     if (!tail && !Pane()) {
       s.indent = 0;
       s.penX = s.x0;
-      fit = params_.clientWidth - params_.leftMargin;
+      fit = fullFit;
     }
   }
   if (!tail) s.wrap = false;

@@ -2,8 +2,12 @@
 // Painting sheet lines on a canvas: the tags, tab stops, word wrapping and rules of the
 // sheet markup, in the sheet window's dialect or the preview pane's. Nothing here opens a
 // box: problems are collected for the window to report after the paint.
+#include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sheets/SheetCanvas.h"
@@ -53,6 +57,18 @@ struct TTabsBefore {
   TArrayTabs tabs{};
 };
 
+// Where the rows of a wrapped text that runs on from one page to the next stopped being
+// above the page: the next page of the same line starts cutting rows there instead of at
+// the text's start, so a paragraph of many pages costs in proportion to its length.
+struct TRowsResume {
+  bool known = false;
+  std::size_t line = 0;     // the line of the sheet
+  std::size_t segment = 0;  // where the wrapped text starts in the prepared line
+  int rows = 0;             // rows of the text before the row at pos
+  std::size_t pos = 0;      // where that row starts in the text
+  int sheetY = 0;           // its baseline, in sheet pixels
+};
+
 class TSheetRenderer {
  public:
   TSheetRenderer(ISheetCanvas& canvas, const TSheetLayoutParams& params, const TSheetLayout& layout,
@@ -68,6 +84,13 @@ class TSheetRenderer {
   // before this one) and takes those before this first.
   void PaintRange(const std::vector<std::u32string>& lines, std::size_t first, std::size_t end, int hpos, int vpos,
                   TTabsBefore* resume = nullptr);
+
+  // Only rows whose baselines lie within [top, bottom] (drawing y), give or take a few line
+  // pitches, are drawn; wrapping stops below the band. resume, when given, carries where a
+  // wrapped text spanning pages goes on (see TRowsResume).
+  void SetRowBand(int top, int bottom, TRowsResume* resume = nullptr);
+  // Told the characters of every row wrapped (the layout counts them as its progress).
+  void SetRowTicker(std::function<void(std::size_t)> ticker) { ticker_ = std::move(ticker); }
 
   // Draws one prepared line with its baseline at y.
   TLineRows DrawLine(std::u32string_view text, int y, int hpos);
@@ -92,7 +115,10 @@ class TSheetRenderer {
   // blank between them, on paper; 0 elsewhere.
   int GluedDigitsWidth(std::u32string_view text, std::size_t tag, std::u32string_view seg);
   void DrawSegment(State& s, std::u32string_view seg);
-  void WrapSegment(State& s, std::u32string_view seg, bool tail);
+  void WrapSegment(State& s, std::u32string_view seg, std::size_t segStart, bool tail);
+  // The rows of a wrapped text skipped by taking them up where the page before left them.
+  int ResumeRows(State& s, std::size_t segStart, std::size_t& pos) const;
+  int BandMargin() const { return 4 * std::max(layout_.lineSpacePix, 1); }
   void FoldSegment(State& s, std::u32string_view seg, int left);
   void FoldRow(State& s);
   int FoldRight(const State& s) const;
@@ -108,4 +134,12 @@ class TSheetRenderer {
   const TSheetLayout& layout_;
   TArrayTabs& tabs_;
   TSheetProblems problems_;
+  // the band of rows drawn (none: every row), the line being painted and the drawing's
+  // vertical shift, and where the rows of a wrapped text spanning pages go on
+  bool band_ = false;
+  int bandTop_ = 0, bandBottom_ = 0;
+  TRowsResume* resume_ = nullptr;
+  std::size_t line_ = 0;
+  int vpos_ = 0;
+  std::function<void(std::size_t)> ticker_;
 };

@@ -6,3 +6,7 @@
 
 std::u32string ToU32(std::string_view utf8);
 std::string ToUtf8(std::u32string_view text);
+
+// Every find (not empty) replaced by repl, left to right; a replacement is not searched
+// again. The text is built anew once, so the work is in proportion to it.
+void ReplaceAllU32(std::u32string& text, std::u32string_view find, std::u32string_view repl);

@@ -714,7 +714,10 @@ void TItemList::AddSummaryLines(TLines& ts) const {
     ts.push_back("No items yet added");
     return;
   }
+  // an item a step: a large project's summary lets the window paint as it goes
+  TProgressSteps steps("Summing up the project's items", static_cast<long>(items_.size()), false);
   for (const auto& item : items_) {
+    steps.Next();
     ts.push_back("!6");
     item->AddSummaryLines(ts);
     ts.push_back("<¨>");

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/Progress.h"
 #include "core/UserMessages.h"
 #include "core/dates/DateTexts.h"
 #include "core/files/Backup.h"
@@ -103,7 +104,10 @@ void TItemList::AddProjectSaveLines(TLines& ts) {
   ts.push_back("");
   ts.push_back("{ITEM DATA [" + std::to_string(n) + " item" + PluralS(n) + "] }");
   ts.push_back("");
+  // an item a step: a large project's save lets the window paint as it goes
+  TProgressSteps steps("Saving the project's items", n, false);
   for (const auto& item : Items()) {
+    steps.Next();
     ts.push_back("");
     ts.push_back(kSeparator);
     ts.push_back("");

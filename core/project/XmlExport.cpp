@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/Progress.h"
 #include "core/UserMessages.h"
 #include "core/dates/DateTexts.h"
 #include "core/items/ItemList.h"
@@ -56,7 +57,10 @@ void BuildProjectXml(TItemList& list, TARXML& doc) {
   project.AddAttribute("AdvanceSteel", AdvanceText(AdvanceSectionOption()));
 
   const int count = list.Count();
+  // an item a step: a large project's export lets the window paint as it goes
+  TProgressSteps steps("Exporting the project's items", count, false);
   for (int i = 0; i < count; ++i) {
+    steps.Next();
     TBaseItem* item = list.ItemAt(i);
     FlashNotice("Saving item " + std::to_string(i + 1) + "/" + std::to_string(count), "");
     TXmlNode element = root.AddChild("ITEM_" + std::to_string(i + 1));

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/text/ReplaceFromEnd.h"
+
 namespace {
 
 int Pos1(size_t p) { return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1; }
@@ -181,15 +183,8 @@ std::string ReplaceChar(std::string_view Old, std::string_view New, std::string_
 }
 
 std::string ReplaceAll(std::string_view Find, std::string_view Repl, std::string_view S) {
-  std::string out(S);
-  if (Find.empty() || Find == Repl || out.size() < Find.size()) return out;
-  // Right to left over the text as changed: a replacement never moves the positions that
-  // are still to be tested.
-  for (size_t i = out.size() - Find.size() + 1; i-- > 0;) {
-    if (i + Find.size() <= out.size() && std::string_view(out).substr(i, Find.size()) == Find)
-      out.replace(i, Find.size(), Repl);
-  }
-  return out;
+  if (Find.empty() || Find == Repl) return std::string(S);
+  return ReplaceFromEnd(S, Find[0], Find.size(), [Find](std::string_view window) { return window == Find; }, Repl);
 }
 
 std::string PadRight(std::string_view S, int Width, char C) {

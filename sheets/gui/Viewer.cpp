@@ -476,7 +476,7 @@ TSheetLayoutParams SheetParams(int clientWidth, TColor background) {
 
 }  // namespace
 
-void TViewer::CalcLayout() {
+void TViewer::CalcLayout(bool withProgress) {
   // Showing or hiding a bar can resize the sheet while it is laid out; that resize waits.
   if (layingOut_) return;
   layingOut_ = true;
@@ -492,7 +492,9 @@ void TViewer::CalcLayout() {
   TArrayTabs tabs = tabs_;
   for (int pass = 0; pass < 2; ++pass) {
     tabs = tabs_;
-    layout_ = LayoutSheet(metrics, lines32_, SheetParams(textWidth_, defColor_), tabs);
+    TSheetLayoutParams params = SheetParams(textWidth_, defColor_);
+    params.withProgress = withProgress;
+    layout_ = LayoutSheet(metrics, lines32_, params, tabs);
     try {
       SetBars();
     } catch (const std::exception& e) {
@@ -508,6 +510,26 @@ void TViewer::CalcLayout() {
   // The layout is that of the lines and size of now: a paint before they change draws it as
   // it is, instead of laying the same lines out again at the same width.
   Updated = false;
+}
+
+// A paint never runs long work: the layout of a sheet long enough to count progress waits
+// for the paint to end (the paint shows the layout before), then runs with its progress
+// and paints again.
+void TViewer::LayOutForPaint() {
+  std::size_t characters = 0;
+  for (const std::string& line : lines_) characters += line.size();
+  if (characters < LayoutStepCharacters) {
+    CalcLayout(false);
+    return;
+  }
+  if (layoutQueued_) return;
+  layoutQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    layoutQueued_ = false;
+    if (!Updated && lastState_ == SizeState(Frame()->windowState())) return;
+    CalcLayout(true);
+    surface_->update();
+  });
 }
 
 void TViewer::Invalidate() {
@@ -597,7 +619,7 @@ void TViewer::resizeEvent(QResizeEvent* event) {
 
 void TViewer::PaintSheet(QPainter& painter, const QRect& area) {
   try {
-    if (Updated || lastState_ != SizeState(Frame()->windowState())) CalcLayout();
+    if (Updated || lastState_ != SizeState(Frame()->windowState())) LayOutForPaint();
     const QRect client = surface_->rect();
     painter.fillRect(area, ToQColor(defColor_));
     if (watermark_) {

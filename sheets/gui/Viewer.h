@@ -96,7 +96,8 @@ class TViewer : public QWidget {
   const TArrayTabs& Tabs() const { return tabs_; }
   // Lays the lines out and sets the scroll bars; Updated is cleared until the lines, the
   // size or the fonts change again.
-  void CalcLayout();
+  // withProgress: a long sheet's layout counts its steps as long work (never inside a paint).
+  void CalcLayout(bool withProgress = true);
   // Sets Updated and repaints: the next paint lays out first.
   void Invalidate();
   const TSheetLayout& Layout() const { return layout_; }
@@ -149,7 +150,11 @@ class TViewer : public QWidget {
   bool expanded_ = false;
   bool watermark_ = true;
   bool applyingGeometry_ = false;
+  // The layout a paint asks for: at once, or for a long sheet once the paint is over.
+  void LayOutForPaint();
   bool layingOut_ = false;
+  // A long sheet's layout asked for by a paint, to run with progress once the paint is over.
+  bool layoutQueued_ = false;
   QRect unexpRect_;
   Qt::WindowStates lastState_ = Qt::WindowNoState;
   int textWidth_ = 0;  // the width rows are wrapped to

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/UserMessages.h"
 #include "core/files/Folders.h"
@@ -46,6 +48,15 @@ bool HasNotesPast(const txp::TCompoundFile& file, std::size_t count) {
   return false;
 }
 
+// The streams of the root storage by name, looked up in one step each: a library of many
+// notes is not searched through once for every note.
+std::unordered_map<std::string_view, std::size_t> RootStreams(const txp::TCompoundFile& file) {
+  std::unordered_map<std::string_view, std::size_t> streams;
+  for (std::size_t k = 0; k < file.root.children.size(); ++k)
+    if (!file.root.children[k].storage) streams.emplace(file.root.children[k].name, k);
+  return streams;
+}
+
 // Reads the titles and their notes; the titles whose note stream is not in the file are
 // added to missing. True when the titles are whole; false when notes are in the file with
 // no titles to name them (the titles stream missing, not a stream, or empty), which a save
@@ -56,10 +67,12 @@ bool ReadLibrary(const txp::TCompoundFile& file, TNotesLibrary& lib, std::vector
   const txp::TDecodedLines t = txp::DecodeTextLines(titles->bytes);
   if (t.lines.empty()) return !HasNotesPast(file, 0);
   lib.titlesEncoding = t.encoding;
+  const std::unordered_map<std::string_view, std::size_t> streams = RootStreams(file);
   for (std::size_t i = 0; i < t.lines.size(); ++i) {
     TNoteText note;
-    const txp::TCompoundElement* s = file.root.Find(std::to_string(i));
-    if (s != nullptr && !s->storage) {
+    const auto found = streams.find(std::to_string(i));
+    const txp::TCompoundElement* s = found == streams.end() ? nullptr : &file.root.children[found->second];
+    if (s != nullptr) {
       txp::TDecodedLines d = txp::DecodeTextLines(s->bytes);
       for (auto& line : d.lines) line = TrimRightControls(std::move(line));
       note.lines = std::move(d.lines);
@@ -300,8 +313,20 @@ void SaveStdNotes() {
   std::vector<std::string> titles;
   for (int i = 0; i < lib.Count(); ++i) titles.push_back(lib.Title(i));
   file.root.Stream("Titles").bytes = txp::EncodeTextLines(titles, lib.titlesEncoding);
-  for (int i = 0; i < lib.Count(); ++i)
-    file.root.Stream(std::to_string(i)).bytes = txp::EncodeTextLines(lib.Note(i).lines, lib.Note(i).encoding);
+  // each note's stream found by name in one step (Stream would search every element)
+  std::unordered_map<std::string, std::size_t> byName;
+  for (std::size_t k = 0; k < file.root.children.size(); ++k) byName.emplace(file.root.children[k].name, k);
+  for (int i = 0; i < lib.Count(); ++i) {
+    const std::string name = std::to_string(i);
+    const auto found = byName.find(name);
+    if (found == byName.end()) {
+      file.root.children.push_back(txp::TCompoundElement{name, false, {}, {}, {}});
+    } else if (file.root.children[found->second].storage) {
+      file.root.children[found->second] = txp::TCompoundElement{name, false, {}, {}, {}};
+    }
+    txp::TCompoundElement& stream = found == byName.end() ? file.root.children.back() : file.root.children[found->second];
+    stream.bytes = txp::EncodeTextLines(lib.Note(i).lines, lib.Note(i).encoding);
+  }
   std::string bytes, error;
   if (!txp::BuildCompound(file, bytes, &error)) throw std::runtime_error(error);
   // Saved as every file of the user is: a backup copy of the old library first, then the

@@ -147,9 +147,11 @@ std::vector<TPageSlice> PlanPageExtents(const std::vector<int>& tops, const std:
       for (;;) {
         const int low = std::max(bottoms[i], tops[i]);
         if (low - page.top <= bodyHeight) break;
-        int cutAt = 0;
-        for (int c : rowCuts[i])
-          if (c > page.top && c - page.top <= bodyHeight && c < low) cutAt = c;
+        // the lowest cut on the page above the line's end, found by halving: a line of many
+        // pages is not searched whole again for each of them
+        const std::vector<int>& cuts = rowCuts[i];
+        const auto above = std::upper_bound(cuts.begin(), cuts.end(), std::min(page.top + bodyHeight, low - 1));
+        const int cutAt = above == cuts.begin() || *(above - 1) <= page.top ? 0 : *(above - 1);
         if (cutAt == 0) break;
         page.end = i + 1;
         page.bottom = cutAt;

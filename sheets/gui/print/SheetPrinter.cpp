@@ -627,6 +627,7 @@ struct TSheetPrinter::TSheetJob {
   TArrayTabs tabs{};
   TSheetLayout layout;
   std::vector<int> tops;  // where each line's ink starts
+  TRowsResume rowsResume;  // where a paragraph of several pages goes on
 };
 
 int TSheetPrinter::PrintSheet(const std::vector<std::string>& sheetLines, const std::string& allocation) {
@@ -724,6 +725,7 @@ void TSheetPrinter::LayOutSheet(TSheetJob& j, const std::vector<std::string>& sh
   params.formColour = 0xFFFFFF;
   params.windowColour = 0xFFFFFF;
   params.foldLongLines = true;  // paper: nothing runs off it, table columns stand apart
+  params.withProgress = true;   // a long sheet's layout counts steps of its text
   j.layout = LayoutSheet(metrics, j.lines32, params, j.tabs);
 }
 
@@ -788,11 +790,13 @@ void TSheetPrinter::PaintSheetPage(TSheetJob& j, const TPageSlice& page, const s
   painter_.save();
   painter_.translate(left, bodyTop);
   // a page that ends between two rows of a line shows the rows above the cut only
-  painter_.setClipRect(QRect(0, 0, bodyW, page.cut ? page.bottom - page.top : bodyH));
+  const int clipH = page.cut ? page.bottom - page.top : bodyH;
+  painter_.setClipRect(QRect(0, 0, bodyW, clipH));
   {
     QtSheetCanvas canvas(painter_);
     canvas.SetLineWidth(pen);
     TSheetRenderer renderer(canvas, j.params, layout, j.tabs);
+    renderer.SetRowBand(0, clipH, &j.rowsResume);
     renderer.PaintRange(lines32, page.first, page.end, 0, page.top, &tabsBefore);
   }
   painter_.setRenderHint(QPainter::SmoothPixmapTransform);

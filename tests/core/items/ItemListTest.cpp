@@ -1,6 +1,13 @@
 #include "ItemListFixture.h"
 #include "fakes/ScriptedProgress.h"
 
+#include <functional>
+#include <vector>
+
+#include "core/project/ARXml.h"
+#include "core/project/ProjectFileWriter.h"
+#include "core/project/XmlExport.h"
+
 namespace {
 
 using ItemLookupTest = ItemListFixture;
@@ -370,6 +377,53 @@ TEST_F(ItemListTextsTest, OldProjectLinesGoThroughTheSubsystemFilters) {
   std::string other = "t1=x";
   ProcessOldFormatLine(other);
   EXPECT_EQ(other, "t1=x");
+}
+
+}  // namespace
+
+namespace {
+
+using WorkOverItemsTest = ItemListFixture;
+
+// Saving, exporting and summing up a project run over its items as long work of one step an
+// item, so that however many items a project holds the window paints between them: the
+// steps counted grow with the items, at two sizes.
+TEST_F(WorkOverItemsTest, SavingExportingAndTheSummaryCountAStepAnItem) {
+  struct Command {
+    const char* title;
+    std::function<void()> run;
+  };
+  const std::vector<Command> commands = {
+      {"Saving the project's items",
+       [] {
+         TLines lines;
+         AddProjectSaveLines(*ItemList, lines);
+       }},
+      {"Exporting the project's items",
+       [] {
+         TARXML doc;
+         BuildProjectXml(*ItemList, doc);
+       }},
+      {"Summing up the project's items",
+       [] {
+         TLines lines;
+         ItemList->AddSummaryLines(lines);
+       }},
+  };
+  for (const int n : {5, 40}) {
+    MakeItems(n - ItemList->Count());
+    for (const Command& c : commands) {
+      ScriptedProgress progress;
+      c.run();
+      ASSERT_EQ(progress.Pieces().size(), 1u) << c.title;
+      const ScriptedProgress::Piece& piece = progress.Pieces()[0];
+      EXPECT_EQ(piece.title, c.title);
+      EXPECT_EQ(piece.total, n) << c.title;
+      EXPECT_GE(piece.steps, n) << c.title;
+      EXPECT_TRUE(piece.ended) << c.title;
+      EXPECT_FALSE(piece.canCancel) << c.title;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // Character, substring, comma-field and interpolation helpers.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/text/ReplaceFromEnd.h"
 #include "core/text/TextHelpers.h"
 #include "support/EachRow.h"
 
@@ -68,6 +73,75 @@ TEST(ReplaceAllTest, ReplacesRightToLeftOverTheChangedText) {
       {"`", ";", "load`name", "load;name"},
   };
   for (const Case& c : cases) EXPECT_EQ(ReplaceAll(c.find, c.repl, c.s), c.expected) << c.find << " in " << c.s;
+}
+
+// The rule as stated, worked in place: test each position from the last one, replacing in
+// the text as it stands (each replacement moves the rest of the text).
+std::string ReplacedInPlace(const std::string& find, const std::string& repl, std::string s) {
+  if (find.empty() || find == repl || s.size() < find.size()) return s;
+  for (std::size_t i = s.size() - find.size() + 1; i-- > 0;)
+    if (i + find.size() <= s.size() && s.compare(i, find.size(), find) == 0) s.replace(i, find.size(), repl);
+  return s;
+}
+
+TEST(ReplaceAllTest, AgreesWithTheRuleWorkedInPlaceOnRandomTexts) {
+  const char* finds[] = {"a", "aa", "ab", "ba", " ", "  ", "\r\n", "\r\n\r\n", "aba"};
+  const char* repls[] = {"", "a", "b", "ab", " ", "\x01", "\r\n\r\n", "xyz"};
+  std::uint32_t x = 12345;
+  auto next = [&x] {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    return x;
+  };
+  const std::string letters = "aab \r\n";
+  for (int round = 0; round < 400; ++round) {
+    std::string s;
+    const int length = static_cast<int>(next() % 40);
+    for (int i = 0; i < length; ++i) s += letters[next() % letters.size()];
+    for (const char* f : finds)
+      for (const char* r : repls) ASSERT_EQ(ReplaceAll(f, r, s), ReplacedInPlace(f, r, s)) << f << " by " << r << " in " << s;
+  }
+}
+
+// Character traits that count every character the string machinery moves, copies or fills.
+struct CountingTraits : std::char_traits<char> {
+  static inline std::size_t moved = 0;
+  static char* move(char* d, const char* s, std::size_t n) {
+    moved += n;
+    return std::char_traits<char>::move(d, s, n);
+  }
+  static char* copy(char* d, const char* s, std::size_t n) {
+    moved += n;
+    return std::char_traits<char>::copy(d, s, n);
+  }
+  static char* assign(char* d, std::size_t n, char c) {
+    moved += n;
+    return std::char_traits<char>::assign(d, n, c);
+  }
+  static void assign(char& d, const char& c) {
+    ++moved;
+    d = c;
+  }
+};
+
+// A text four times as long with four times the matches costs about four times the
+// characters moved, where replacing in place would move the rest of the text at each match
+// (sixteen times).
+TEST(ReplaceAllTest, CharactersMovedGrowInProportionToTheText) {
+  using TView = std::basic_string_view<char, CountingTraits>;
+  auto movedFor = [](int lines) {
+    std::basic_string<char, CountingTraits> text;
+    for (int i = 0; i < lines; ++i) text += "a line of a note\r\n";
+    CountingTraits::moved = 0;
+    const auto out = ReplaceFromEnd(
+        TView(text), '\r', 2, [](TView w) { return w == TView("\r\n"); }, TView(" "));
+    EXPECT_EQ(out.size(), text.size() - static_cast<std::size_t>(lines));
+    return CountingTraits::moved;
+  };
+  const std::size_t shortOne = movedFor(2000);
+  const std::size_t longOne = movedFor(8000);
+  EXPECT_LT(longOne, 5 * shortOne) << shortOne << " then " << longOne;
 }
 
 TEST(PaddingTest, PadsByCharacters) {

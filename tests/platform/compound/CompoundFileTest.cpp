@@ -1,4 +1,5 @@
 #include "platform/compound/CompoundFile.h"
+#include "platform/compound/CompoundShape.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RecordingCanvas.h"
+#include "fakes/ScriptedProgress.h"
 #include "sheets/SheetLayout.h"
 #include "sheets/SheetRenderer.h"
 #include "sheets/U32Text.h"
@@ -186,6 +188,115 @@ TEST(WrapRowsGrowth, MeasuringGrowsInProportionToTheParagraph) {
     EXPECT_LT(longOne, 5 * shortOne) << (fold ? "folded on paper" : "wrapped") << ": " << shortOne << " then "
                                      << longOne;
   }
+}
+
+// A paragraph printed over many pages: each page is painted by a renderer of its own that
+// draws only the rows within its band, taking up the rows where the page before left them.
+struct TPagedParagraph {
+  std::vector<std::pair<int, std::string>> whole;  // (sheet y, row) painted in one go
+  std::vector<std::pair<int, std::string>> paged;  // (sheet y, row) drawn within the pages
+  std::size_t measuredByPages = 0;
+  std::size_t drawnByPages = 0;
+  int pageHeight = 0;
+};
+
+std::vector<std::pair<int, std::string>> DrawnRows(const RecordingCanvas& canvas, int shift) {
+  std::vector<std::pair<int, std::string>> rows;
+  for (const std::string& call : canvas.Texts()) {
+    const std::size_t comma = call.find(',');
+    const std::size_t open = call.find('\'');
+    const int y = std::stoi(call.substr(comma + 1, open - comma - 2));
+    rows.emplace_back(y + shift, call.substr(open + 1, call.rfind('\'') - open - 1));
+  }
+  return rows;
+}
+
+TPagedParagraph PrintOverPages(int words) {
+  UnevenCanvas canvas;
+  TSheetLayoutParams params;
+  params.clientWidth = 400;
+  params.foldLongLines = true;
+  const std::vector<std::u32string> lines = {ToU32("<n><@>" + Paragraph(21, words))};
+  TArrayTabs tabs{};
+  const TSheetLayout layout = LayoutSheet(canvas, lines, params, tabs);
+  TPagedParagraph p;
+  {
+    canvas.calls.clear();
+    TSheetRenderer renderer(canvas, params, layout, tabs);
+    renderer.PaintRange(lines, 0, 1, 0, 0);
+    p.whole = DrawnRows(canvas, 0);
+  }
+  p.pageHeight = 30 * layout.lineSpacePix + 7;
+  canvas.measured = 0;
+  TRowsResume resume;
+  for (int top = 0; top < layout.sheetHeight; top += p.pageHeight) {
+    canvas.calls.clear();
+    TSheetRenderer renderer(canvas, params, layout, tabs);
+    renderer.SetRowBand(0, p.pageHeight, &resume);
+    renderer.PaintRange(lines, 0, 1, 0, top);
+    p.drawnByPages += canvas.Texts().size();
+    for (const auto& row : DrawnRows(canvas, top))
+      if (row.first >= top && row.first < top + p.pageHeight) p.paged.push_back(row);
+  }
+  p.measuredByPages = canvas.measured;
+  return p;
+}
+
+// Every row painted in one go stands, the same, on the page its baseline falls on; and the
+// pages together measure and draw in proportion to the paragraph (taking every page's rows
+// from the paragraph's start would cost sixteen times as much for four times the text).
+TEST(PagedRows, EachPageDrawsItsOwnRowsAndThePagesGrowWithTheParagraph) {
+  const TPagedParagraph shortOne = PrintOverPages(1000);
+  const TPagedParagraph longOne = PrintOverPages(4000);
+  for (const TPagedParagraph* p : {&shortOne, &longOne}) {
+    ASSERT_GT(p->whole.size(), 100u);
+    EXPECT_EQ(p->paged, p->whole);
+  }
+  EXPECT_LT(longOne.measuredByPages, 5 * shortOne.measuredByPages)
+      << shortOne.measuredByPages << " then " << longOne.measuredByPages;
+  EXPECT_LT(longOne.drawnByPages, 5 * shortOne.drawnByPages) << shortOne.drawnByPages << " then " << longOne.drawnByPages;
+}
+
+// A long sheet's layout counts a step for every LayoutStepCharacters of its text, wherever the
+// text stands (many lines, or one paragraph of many rows): four times the text, four times
+// the steps; a sheet of less text than one step, or one laid out inside a paint, counts none.
+TEST(LayoutProgress, CountsAStepForEveryStretchOfTextLaidOut) {
+  auto stepsFor = [](const std::vector<std::string>& sheet, bool withProgress) {
+    UnevenCanvas canvas;
+    TSheetLayoutParams params;
+    params.clientWidth = 600;
+    params.withProgress = withProgress;
+    std::vector<std::u32string> lines;
+    std::size_t characters = 0;
+    for (const std::string& l : sheet) {
+      lines.push_back(ToU32(l));
+      characters += lines.back().size();
+    }
+    TArrayTabs tabs{};
+    ScriptedProgress progress;
+    LayoutSheet(canvas, lines, params, tabs);
+    long steps = 0;
+    for (const ScriptedProgress::Piece& piece : progress.Pieces()) {
+      EXPECT_FALSE(piece.canCancel);
+      EXPECT_TRUE(piece.ended);
+      steps += piece.steps;
+    }
+    return std::make_pair(steps, characters / LayoutStepCharacters);
+  };
+  for (const int words : {12000, 48000}) {
+    const std::vector<std::string> paragraph = {"<h>Notes", "", "<n><@>" + Paragraph(5, words)};
+    std::vector<std::string> manyLines;
+    for (std::size_t at = 0; at < paragraph[2].size(); at += 70) manyLines.push_back(paragraph[2].substr(at, 70));
+    const std::vector<std::string>* sheets[] = {&paragraph, &manyLines};
+    for (const std::vector<std::string>* sheet : sheets) {
+      const auto [steps, stretches] = stepsFor(*sheet, true);
+      ASSERT_GE(stretches, 4u);
+      EXPECT_GE(steps, static_cast<long>(stretches) - 1) << words << " words";
+      EXPECT_LE(steps, static_cast<long>(stretches) + 1) << words << " words";
+      EXPECT_EQ(stepsFor(*sheet, false).first, 0) << "laid out inside a paint";
+    }
+  }
+  EXPECT_EQ(stepsFor({"<n><@>" + Paragraph(5, 500)}, true).first, 0) << "a short sheet";
 }
 
 }  // namespace
