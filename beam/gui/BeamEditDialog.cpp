@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -190,13 +191,14 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
   panel_ = new QWidget(tablePart);
   auto* under = new QHBoxLayout(panel_);
   under->setContentsMargins(0, 0, 0, 0);
-  btCopy = new QPushButton("Copy selected load", panel_);
-  btDelete = new QPushButton("Delete selected load", panel_);
+  btCopy = new QPushButton("&Copy selected load", panel_);
+  btDelete = new QPushButton("&Delete selected load", panel_);
   // Copy and delete act on the current row without taking the focus from the table.
   btCopy->setFocusPolicy(Qt::NoFocus);
   btDelete->setFocusPolicy(Qt::NoFocus);
-  btBF = new QPushButton("B/F load", panel_);
+  btBF = new QPushButton("B/&F load", panel_);
   btBF->setToolTip("Brings forward load from another member as a point load");
+  btBF->installEventFilter(this);
   lbHint = new QLabel(panel_);
   lbHint->setObjectName("lbHint");
   under->addWidget(btCopy);
@@ -671,19 +673,36 @@ void TLoadEditDlg::showEvent(QShowEvent* event) {
   FitColumns();
 }
 
+int TLoadEditDlg::TableRoomWithKeyboard() const {
+  return GridHeightForRows(grid_, kLoadRowsInSight) + panel_->sizeHint().height() +
+         panel_->parentWidget()->layout()->spacing();
+}
+
 // With the focus the table shows its panel (copy, delete, "B/F load", the hint) and grows
-// by the panel's height, so that the rows stay where they were; without it the panel goes.
+// by the panel's height, so that the rows stay where they were, and further while it shows
+// fewer than five whole rows: the notes part gives up its room down to its least height,
+// and goes while the table has the keyboard when even that leaves too little. Without the
+// focus the panel goes and the notes part has its room back.
 void TLoadEditDlg::TableFocused(bool focused) {
   notes_->SetTableFocused(focused);
   grid_->setToolTip(focused ? "Press F2 or double click\non a cell to edit contents" : "Click here to enter loads");
   if (panel_->isVisibleTo(this) == focused) return;
-  const int grow = panel_->sizeHint().height() + panel_->parentWidget()->layout()->spacing();
-  QList<int> sizes = split_->sizes();
+  const QList<int> sizes = split_->sizes();
   panel_->setVisible(focused);
-  if (sizes.size() == 2 && sizes[0] > 0 && sizes[1] > 0) {
-    const int move = focused ? std::min(grow, std::max(0, sizes[1] - split_->widget(1)->minimumHeight()))
-                             : -std::min(grow, std::max(0, sizes[0] - split_->widget(0)->minimumHeight()));
-    split_->setSizes({sizes[0] + move, sizes[1] - move});
+  if (focused && sizes.size() == 2 && sizes[0] > 0 && sizes[1] > 0) {
+    sizesBeforeKeyboard_ = sizes;
+    const int total = sizes[0] + sizes[1];
+    const int grow = panel_->sizeHint().height() + panel_->parentWidget()->layout()->spacing();
+    const int want = std::max(sizes[0] + grow, TableRoomWithKeyboard());
+    const int notesLeast = std::max(split_->widget(1)->minimumHeight(), split_->widget(1)->minimumSizeHint().height());
+    if (total - want >= notesLeast)
+      split_->setSizes({want, total - want});
+    else
+      notes_->hide();  // the splitter gives the table all its room
+  } else if (!focused) {
+    notes_->show();
+    if (sizesBeforeKeyboard_.size() == 2) split_->setSizes(sizesBeforeKeyboard_);
+    sizesBeforeKeyboard_.clear();
   }
   UpdateButtons();
 }
@@ -816,6 +835,15 @@ void TLoadEditDlg::BroughtForward() {
 
 bool TLoadEditDlg::eventFilter(QObject* watched, QEvent* event) {
   if (watched == grid_ && event->type() == QEvent::FocusIn) TableFocused(true);
+  // From "B/F load" the keyboard goes back to the table or on to the rest of the dialog,
+  // which takes the panel away.
+  if (watched == btBF && event->type() == QEvent::FocusOut) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    QWidget* next = QApplication::focusWidget();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && next != grid_ &&
+        (next == nullptr || !grid_->isAncestorOf(next)))
+      TableFocused(false);
+  }
   if (watched == grid_ && event->type() == QEvent::FocusOut) {
     // The table keeps its panel while its own cell editor, "B/F load" or another window
     // takes the focus for a while.

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 // The beam edit dialog: the one modeless dialog in which the user edits a beam's location,
 // span, kind, notes and loads. It never holds the beam: it reads the item and writes it back
 // through the main window's item-data messages, keeps a working copy of what it shows, and
@@ -158,6 +159,9 @@ class TLoadEditDlg : public TItemEditorDialog {
   void RefreshGrid();
   void UpdateButtons();
   void TableFocused(bool focused);
+  // The height the table part needs to show the table's header and five whole rows, with
+  // the panel under the table.
+  int TableRoomWithKeyboard() const;
   void KindClicked();
   void SpanLeft();
   void SpanKey(int key);
@@ -174,6 +178,8 @@ class TLoadEditDlg : public TItemEditorDialog {
   void InstallMessages();
 
   int pendingSplit_ = -1;
+  // The splitter's sizes before the table took the keyboard; empty while it has not.
+  QList<int> sizesBeforeKeyboard_;
   bool bearingsToo_ = false;  // Apply on the timber page wrote the timber bearings too
   std::vector<int> writtenPages_;  // the pages the last Apply or settling wrote
   int FWhat = 0;

@@ -61,9 +61,9 @@ TBeamNotesPart::TBeamNotesPart(std::function<int()> itemId, std::function<TItemT
   stdNotes_->setObjectName("cbStdNotes");
   stdNotes_->setMinimumContentsLength(20);
   stdNotes_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  use_ = new QPushButton("Use this note", this);
-  add_ = new QPushButton("Add this note", this);
-  editor_ = new QPushButton("Editor", this);
+  use_ = new QPushButton("Use t&his note", this);
+  add_ = new QPushButton("Add this &note", this);
+  editor_ = new QPushButton("&Editor", this);
   strip->addWidget(new QLabel("Format:", this));
   strip->addWidget(format_);
   strip->addWidget(stdNotes_, 1);

@@ -97,7 +97,7 @@ void TBearingPage::BuildEnd(int end, QGroupBox* box) {
   }
   types->addStretch(1);
   if (end == 0) {
-    btCopy = new QPushButton("Copy values to R2", box);
+    btCopy = new QPushButton("Cop&y values to R2", box);
     types->addWidget(btCopy);
     connect(btCopy, &QPushButton::clicked, this, [this] {
       TBearingPageFields f = Fields();
@@ -153,7 +153,7 @@ void TBearingPage::BuildEnd(int end, QGroupBox* box) {
   g->addWidget(lbReqHt[end], 4, 2);
   cbUnreinf[end] = new QCheckBox("Unreinforced padstone", box);
   g->addWidget(cbUnreinf[end], 5, 0, 1, 2);
-  btRecalc[end] = new QPushButton("Recalc", box);
+  btRecalc[end] = new QPushButton(end == 0 ? "Re&calc" : "Rec&alc", box);
   btRecalc[end]->setToolTip("Calculate");
   g->addWidget(btRecalc[end], 5, 2);
 
@@ -161,7 +161,11 @@ void TBearingPage::BuildEnd(int end, QGroupBox* box) {
   ShowFocusRing(meNotes[end]);
   meNotes[end]->setPlaceholderText("Notes");
   g->addWidget(meNotes[end], 1, 3, 2, 3);
-  stdNotes_[end] = new TStdNotesBar(meNotes[end], [this] { return window()->windowTitle().toStdString() + " notes"; }, "Use large window editor", box);
+  // The two ends' strips are shown together: each takes keys of its own.
+  stdNotes_[end] = new TStdNotesBar(
+      meNotes[end], [this] { return window()->windowTitle().toStdString() + " notes"; },
+      end == 0 ? "Use large window &editor" : "Use lar&ge window editor", box, end == 0 ? "Use t&his note" : "Use th&is note",
+      end == 0 ? "Add this &note" : "A&dd this note");
   g->addWidget(stdNotes_[end], 3, 3, 1, 3);
   auto* add = new QGroupBox("Additional load", box);
   auto* al = new QGridLayout(add);
@@ -175,7 +179,7 @@ void TBearingPage::BuildEnd(int end, QGroupBox* box) {
   al->addWidget(new QLabel("/", add), 1, 2);
   al->addWidget(edAddLive[end], 1, 3);
   al->addWidget(new QLabel("kN", add), 1, 4);
-  btBF[end] = new QPushButton("B/F load", add);
+  btBF[end] = new QPushButton(end == 0 ? "B/&F load" : "B/F l&oad", add);
   btBF[end]->setToolTip("Brings forward load from another member");
   al->addWidget(btBF[end], 1, 5);
   g->addWidget(add, 4, 3, 2, 3);

@@ -310,11 +310,11 @@ void TChartOpsDlg::BuildPage(int index) {
   }
   for (QComboBox* box : {pg.lineWidth, pg.sfWidth, pg.bmWidth})
     if (box) connect(box, &QComboBox::currentIndexChanged, this, [this] { UpdateSamples(); });
-  pg.titleFontButton = new QPushButton("Title font", pg.sheet);
+  pg.titleFontButton = new QPushButton("&Title font", pg.sheet);
   pg.titleFontLabel = new QLabel(pg.sheet);
   grid->addWidget(pg.titleFontButton, row, 0);
   grid->addWidget(pg.titleFontLabel, row++, 1, 1, 2);
-  pg.legendFontButton = new QPushButton("Legend font", pg.sheet);
+  pg.legendFontButton = new QPushButton("&Legend font", pg.sheet);
   pg.legendFontLabel = new QLabel(pg.sheet);
   grid->addWidget(pg.legendFontButton, row, 0);
   grid->addWidget(pg.legendFontLabel, row++, 1, 1, 2);

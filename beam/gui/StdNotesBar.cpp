@@ -12,15 +12,15 @@
 #include "sheets/notes/StdNotes.h"
 
 TStdNotesBar::TStdNotesBar(QPlainTextEdit* notes, std::function<std::string()> caption, const QString& editorText,
-                           QWidget* parent)
+                           QWidget* parent, const QString& useText, const QString& addText)
     : QWidget(parent), notes_(notes), caption_(std::move(caption)) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   list_ = new QComboBox(this);
   list_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   list_->setMinimumContentsLength(12);
-  use_ = new QPushButton("Use this note", this);
-  add_ = new QPushButton("Add this note", this);
+  use_ = new QPushButton(useText, this);
+  add_ = new QPushButton(addText, this);
   editor_ = new QPushButton(editorText, this);
   row->addWidget(list_, 1);
   row->addWidget(use_);

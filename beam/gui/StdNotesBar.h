@@ -15,8 +15,10 @@ class TStdNotesBar : public QWidget {
   Q_OBJECT
  public:
   // caption gives the large editor's caption when it opens.
+  // The buttons' words carry their access keys; two strips shown together take other keys.
   TStdNotesBar(QPlainTextEdit* notes, std::function<std::string()> caption, const QString& editorText,
-               QWidget* parent = nullptr);
+               QWidget* parent = nullptr, const QString& useText = QStringLiteral("Use t&his note"),
+               const QString& addText = QStringLiteral("Add this &note"));
 
   // The titles again from the library; the buttons are enabled only when it holds a note.
   void Fill();

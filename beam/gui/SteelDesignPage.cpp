@@ -16,6 +16,7 @@
 
 #include "beam/gui/DesignPageWidgets.h"
 #include "beam/gui/StdNotesBar.h"
+#include "core/gui/DialogHelpers.h"
 #include "core/gui/FocusRing.h"
 
 TSteelDesignPage::TSteelDesignPage(QWidget* parent) : QWidget(parent) {
@@ -128,7 +129,7 @@ TSteelDesignPage::TSteelDesignPage(QWidget* parent) : QWidget(parent) {
   meNotes = new QPlainTextEdit(this);
   ShowFocusRing(meNotes);
   top->addWidget(meNotes, 1);
-  stdNotes_ = new TStdNotesBar(meNotes, [this] { return window()->windowTitle().toStdString() + " notes"; }, "Editor", this);
+  stdNotes_ = new TStdNotesBar(meNotes, [this] { return window()->windowTitle().toStdString() + " notes"; }, "&Editor", this);
   top->addWidget(stdNotes_);
 
   auto changed = [this] {
@@ -236,7 +237,8 @@ TSteelPageFields TSteelDesignPage::Fields() const {
 void TSteelDesignPage::ShowSection(const std::string& name) {
   QString caption = QString::fromStdString(name);
   caption.replace(" x ", "x");
-  btSection->setText(caption);
+  // Its key is one the page's other controls leave free (the tabs, Apply, Undo, the notes).
+  btSection->setText(WithFreeAccessKey(caption, QStringLiteral("lsbtrpuhne")));
 }
 
 void TSteelDesignPage::ShowBearingSummaries(const std::string& r1, const std::string& r2) {

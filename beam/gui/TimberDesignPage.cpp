@@ -49,7 +49,7 @@ QGridLayout* TTimberDesignPage::BuildSizes() {
   sizes->addWidget(cbWidth, 0, 1);
   sizes->addWidget(new QLabel("Depth:", this), 0, 2);
   sizes->addWidget(cbDepth, 0, 3);
-  btStdDims = new QPushButton("Change std dims", this);
+  btStdDims = new QPushButton("Change std d&ims", this);
   sizes->addWidget(btStdDims, 0, 4);
   connect(btStdDims, &QPushButton::clicked, this, [this] { emit ChangeStdDims(); });
   cbSpanDef = EditableList(this, {"0.003L", "0.002L", "14mm"});
@@ -188,7 +188,7 @@ void TTimberDesignPage::BuildDetailsAndNotes(QVBoxLayout* top) {
   meNotes = new QPlainTextEdit(this);
   ShowFocusRing(meNotes);
   top->addWidget(meNotes, 1);
-  stdNotes_ = new TStdNotesBar(meNotes, [this] { return window()->windowTitle().toStdString() + " notes"; }, "Editor", this);
+  stdNotes_ = new TStdNotesBar(meNotes, [this] { return window()->windowTitle().toStdString() + " notes"; }, "&Editor", this);
   top->addWidget(stdNotes_);
 
 }

@@ -170,7 +170,7 @@ QHBoxLayout* HelpOkCancelRow(QDialog* dlg, int helpContext) {
 TApplyUndoCloseRow ApplyUndoCloseRow(QWidget* dlg) {
   TApplyUndoCloseRow r{new QHBoxLayout,
                        new QPushButton(QStringLiteral("Help"), dlg),
-                       new QPushButton(QStringLiteral("&Apply"), dlg),
+                       new QPushButton(QStringLiteral("A&pply"), dlg),
                        new QPushButton(QStringLiteral("&Undo"), dlg),
                        new QPushButton(QStringLiteral("Close"), dlg)};
   r.Apply->setToolTip(QStringLiteral("Commits changes without closing dialog"));
@@ -178,4 +178,14 @@ TApplyUndoCloseRow ApplyUndoCloseRow(QWidget* dlg) {
   r.Row->addStretch(1);
   for (QPushButton* b : {r.Apply, r.Undo, r.Close}) r.Row->addWidget(b);
   return r;
+}
+
+QString WithFreeAccessKey(const QString& words, const QString& taken) {
+  QString plain = words;
+  plain.replace(QStringLiteral("&"), QStringLiteral("&&"));
+  for (int i = 0, at = 0; i < words.size(); ++i, ++at) {
+    if (words[i] == QLatin1Char('&')) ++at;  // the doubled "&" before it
+    if (words[i].isLetterOrNumber() && !taken.contains(words[i].toLower())) return plain.insert(at, QLatin1Char('&'));
+  }
+  return plain;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 // The shared dialog font and small helpers that place and lay out forms.
 #include <QFont>
 #include <QRect>
@@ -60,3 +61,8 @@ struct TApplyUndoCloseRow {
   QPushButton* Close;
 };
 TApplyUndoCloseRow ApplyUndoCloseRow(QWidget* dlg);
+
+// A button's words that change with the data (a section's name) with an access key: an "&"
+// before the first letter or figure whose key is not among taken (lower case); the words as
+// they are when every one is taken.
+QString WithFreeAccessKey(const QString& words, const QString& taken);

@@ -1,6 +1,7 @@
 #include "core/gui/EditingGrid.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -68,8 +69,12 @@ bool TEditingGrid::EditorPending() const {
 
 bool TEditingGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
   if (index.isValid() && index.column() < fixed_) return false;
-  if (!QTableView::edit(index, trigger, event)) return false;
-  // Every key typed in the editor is told, whatever the editor (a line, a drop-down list).
+  // Every cell takes typing the same way, whatever its editor (a line, a drop-down list): a
+  // key typed on the cell replaces its text; F2 or a double click edits the text, the caret
+  // at its end. The key is handed to the editor once its text is selected.
+  const bool typed = trigger == AnyKeyPressed && event != nullptr && event->type() == QEvent::KeyPress;
+  if (!QTableView::edit(index, trigger, typed ? nullptr : event)) return false;
+  // Every key typed in the editor is told, whatever the editor.
   QWidget* editor = indexWidget(index);
   QLineEdit* line = qobject_cast<QLineEdit*>(editor);
   if (auto* combo = qobject_cast<QComboBox*>(editor)) line = combo->lineEdit();
@@ -78,9 +83,35 @@ bool TEditingGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
     emit EditorOpened();
     connect(line, &QLineEdit::textEdited, this, &TEditingGrid::EditorTextEdited);
   }
+  if (line != nullptr && typed) {
+    line->selectAll();
+    QCoreApplication::sendEvent(line, event);
+  } else if (line != nullptr && (trigger == EditKeyPressed || trigger == DoubleClicked)) {
+    line->deselect();
+    line->end(false);
+  }
   // An editor opened by a key already holds it.
   if (EditorPending()) emit EditorTextEdited();
   return true;
+}
+
+// Up or Down onto a cell its row does not use (the start of an empty row below the last
+// load: it takes no typing, or the caret rules refuse it) takes the caret to that row's first
+// cell that takes typing, so that the next keys start a load there
+// and never retype the row left.
+QModelIndex TEditingGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex to = QTableView::moveCursor(action, modifiers);
+  const QModelIndex from = currentIndex();
+  const bool vertical = action == MoveUp || action == MoveDown || action == MovePageUp || action == MovePageDown;
+  if (!vertical || !caretRule_ || !to.isValid() || !from.isValid() || to.row() == from.row()) return to;
+  int row = to.row(), col = to.column();
+  if ((to.flags() & Qt::ItemIsEditable) && caretRule_(from.row(), from.column(), row, col)) return to;
+  for (int c = fixed_; c < columnCount(); ++c) {
+    if (isColumnHidden(c) || columnWidth(c) == 0) continue;
+    const QModelIndex first = model()->index(to.row(), c, rootIndex());
+    if ((first.flags() & Qt::ItemIsSelectable) && (first.flags() & Qt::ItemIsEditable)) return first;
+  }
+  return to;
 }
 
 void TEditingGrid::focusInEvent(QFocusEvent* event) {

@@ -1,5 +1,7 @@
 #include "core/gui/GridHelpers.h"
 
+#include <QScrollBar>
+
 #include <QApplication>
 #include <algorithm>
 #include <QComboBox>
@@ -69,4 +71,11 @@ int GridRoomFrom(const QTableView* grid, int first) {
   for (int c = 0; c < first; ++c)
     if (!grid->isColumnHidden(c)) room -= grid->columnWidth(c);
   return std::max(0, room);
+}
+
+int GridHeightForRows(const QTableView* grid, int rows) {
+  int height = 2 * grid->frameWidth() + rows * grid->verticalHeader()->defaultSectionSize();
+  if (!grid->horizontalHeader()->isHidden()) height += grid->horizontalHeader()->sizeHint().height();
+  if (grid->horizontalScrollBar()->isVisible()) height += grid->horizontalScrollBar()->sizeHint().height();
+  return height;
 }

@@ -26,3 +26,8 @@ void LightenCellEditor(QWidget* editor, const QModelIndex& index);
 // The width a grid's columns from first on have to share: the viewport less the columns
 // before first.
 int GridRoomFrom(const QTableView* grid, int first);
+// The rows a load table shows whole while it has the keyboard, at the least.
+constexpr int kLoadRowsInSight = 5;
+// The height a grid takes to show its header and rows whole rows (its horizontal scroll bar
+// counted while it shows).
+int GridHeightForRows(const QTableView* grid, int rows);

@@ -161,6 +161,8 @@ class ScreenFitFilter : public QObject {
 
 }  // namespace
 
+QMargins FrameMarginsOf(const QWidget* form) { return FrameMargins(form); }
+
 QSize RoomOnScreen(const QSize& available, const QMargins& frame) {
   return QSize(std::max(1, available.width() - frame.left() - frame.right()),
                std::max(1, available.height() - frame.top() - frame.bottom()));

@@ -14,6 +14,10 @@ class QWidget;
 // around it (a window not yet shown is given a title bar's and border's allowance).
 QSize RoomOnScreen(const QSize& available, const QMargins& frame);
 
+// The window manager's frame round form: as the window system reports it once the window is
+// on screen, before that an allowance for a title bar and borders.
+QMargins FrameMarginsOf(const QWidget* form);
+
 // Cuts form's least (and greatest) size to the room on its screen, shrinks it to that room
 // and keeps it on the screen (CheckPos, centred on mainWindow when it is moved).
 void FitToScreen(QWidget* form, const QWidget* mainWindow);

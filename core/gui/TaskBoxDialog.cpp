@@ -1,15 +1,18 @@
 #include "core/gui/TaskBoxDialog.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/gui/HelpTopics.h"
+#include "core/gui/ScreenFit.h"
 
 namespace {
 
@@ -91,7 +94,7 @@ TaskBoxDialog::TaskBoxDialog(const TaskBoxContent& content, QWidget* parent, Lin
   if (!spec_.expanded.isEmpty()) {
     more_ = new QToolButton(this);
     more_->setObjectName("more");
-    more_->setText("More");
+    more_->setText("&More");
     more_->setCheckable(true);
     more_->setArrowType(Qt::RightArrow);
     more_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -201,15 +204,30 @@ void TaskBoxDialog::placeOn(QWidget* window, Placement placement) {
   placement_ = placement;
 }
 
+// The box placed on the window by its frame, and kept whole on the screen with the frame it
+// has, or before the window manager has framed it, the frame it will have: a main window that
+// reaches the screen's edge never puts the box's bottom or right edge beyond it.
 void TaskBoxDialog::Place() {
   if (!placeOn_) return;
   const QRect m = placeOn_->frameGeometry();
   const QRect f = frameGeometry();
   const QPoint offset = pos() - f.topLeft();  // the frame's left and top edges
-  if (placement_ == Placement::BottomRight)
-    move(QPoint(m.left() + m.width() - f.width(), m.top() + m.height() - f.height()) + offset);
-  else
-    move(QPoint(m.center().x() - f.width() / 2, m.center().y() - f.height() / 2) + offset);
+  QPoint at = placement_ == Placement::BottomRight
+                  ? QPoint(m.left() + m.width() - f.width(), m.top() + m.height() - f.height()) + offset
+                  : QPoint(m.center().x() - f.width() / 2, m.center().y() - f.height() / 2) + offset;
+  if (const QScreen* s = placeOn_->screen() != nullptr ? placeOn_->screen() : screen()) {
+    const QRect avail = s->availableGeometry();
+    const QMargins frame = FrameMarginsOf(this);
+    const QSize outer = size().grownBy(frame);
+    at.setX(std::max(avail.left() + frame.left(), std::min(at.x(), avail.left() + avail.width() - outer.width() + frame.left())));
+    at.setY(std::max(avail.top() + frame.top(), std::min(at.y(), avail.top() + avail.height() - outer.height() + frame.top())));
+  }
+  move(at);
+}
+
+void TaskBoxDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (isVisible()) Place();
 }
 
 void TaskBoxDialog::showEvent(QShowEvent* event) {

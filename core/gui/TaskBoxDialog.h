@@ -56,6 +56,8 @@ class TaskBoxDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // A box that grows as it settles (its texts laid out) stays in its place.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QLabel* AddText(const QString& text, bool bold, bool small);

@@ -141,6 +141,11 @@ int TItemLoadGrid::NewRow(bool reuse) {
   return ++lastLoad_;
 }
 
+std::string TItemLoadGrid::FullMessage() {
+  return "No room to append extra loads: the table takes at most " + std::to_string(Rows) +
+         " loads. Delete a load before adding another.";
+}
+
 bool TItemLoadGrid::Full() const {
   return lastLoad_ >= RowCount() && !(lastLoad_ > 0 && HoldsNoLoad(Row(lastLoad_)));
 }

@@ -86,6 +86,8 @@ class TItemLoadGrid : public TLoadTableRows {
 
   // No row is left for a brought-forward reaction.
   bool Full() const;
+  // What the user is told when a row is refused for want of room.
+  static std::string FullMessage();
   // A new row of the key ("A", "1" .. "4"): the row number, or 0 when the table is full.
   int AddPositionRow(char key);
   // A new row bringing reaction ReactionNo of item ItemId forward; 0 when the table is full.

@@ -34,10 +34,10 @@ TLinkTextDialog::TLinkTextDialog(int stopAt, int linkId, bool showLoads, QWidget
   btHelp = new QPushButton(QStringLiteral("Help"), this);
   btHelp->setObjectName("btHelp");
   btHelp->setAutoDefault(false);
-  btLink = new QPushButton(QStringLiteral("Link"), this);
+  btLink = new QPushButton(QStringLiteral("&Link"), this);
   btLink->setObjectName("btLink");
   btLink->setDefault(true);
-  btUnlink = new QPushButton(QStringLiteral("Unlink"), this);
+  btUnlink = new QPushButton(QStringLiteral("&Unlink"), this);
   btUnlink->setObjectName("btUnlink");
   btUnlink->setAutoDefault(false);
   auto* buttons = new QHBoxLayout;

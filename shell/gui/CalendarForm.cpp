@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLocale>
@@ -9,6 +10,7 @@
 #include <QShortcut>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/DlgGlyphs.h"
@@ -20,8 +22,9 @@ const QColor kBackground(240, 250, 255);
 
 TCalendarForm::TCalendarForm(QWidget* mainForm, QDate start) : QWidget(mainForm, Qt::Window), mainForm_(mainForm) {
   setObjectName(QStringLiteral("TorvexFamilyCalendar"));
-  // No border icons: the window closes through its Close button.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // No minimise or maximise: the window closes through its Close button or its close box
+  // (a frame that names no button at all would be given every one by the window manager).
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("CALENDAR"));
   SetDefFont(this);
   auto* layout = new QVBoxLayout(this);
@@ -45,7 +48,17 @@ TCalendarForm::TCalendarForm(QWidget* mainForm, QDate start) : QWidget(mainForm,
   calendar_->setWeekdayTextFormat(Qt::Saturday, plain);
   calendar_->setWeekdayTextFormat(Qt::Sunday, plain);
   calendar_->setSelectedDate(start.isValid() ? start : QDate::currentDate());
-  calendar_->setMinimumSize(420, 300);
+  // The day names in the header whole ("Wed", never "W..."): each of the seven columns is
+  // as wide as the widest name needs.
+  QTextCharFormat header = calendar_->headerTextFormat();
+  QFont headerFont = f;
+  headerFont.setPointSize(12);
+  header.setFont(headerFont);
+  calendar_->setHeaderTextFormat(header);
+  const QFontMetrics hm(headerFont);
+  int widest = 0;
+  for (int day = 1; day <= 7; ++day) widest = std::max(widest, hm.horizontalAdvance(QLocale().dayName(day, QLocale::ShortFormat)));
+  calendar_->setMinimumSize(std::max(420, 7 * (widest + 16)), 300);
   layout->addWidget(calendar_, 1);
 
   auto* bottom = new QWidget(this);

@@ -33,9 +33,9 @@ TExitYNDialog::TExitYNDialog(const QString& caption, QWidget* parent) : QDialog(
   question->setAlignment(Qt::AlignCenter);
   layout->addWidget(question);
   auto* row = new QHBoxLayout;
-  btYes_ = new QPushButton(QStringLiteral("Yes"), this);
+  btYes_ = new QPushButton(QStringLiteral("&Yes"), this);
   btYes_->setObjectName(QStringLiteral("btYes"));
-  btNo_ = new QPushButton(QStringLiteral("No"), this);
+  btNo_ = new QPushButton(QStringLiteral("&No"), this);
   btNo_->setObjectName(QStringLiteral("btNo"));
   btYes_->setDefault(true);
   row->addStretch();

@@ -220,7 +220,7 @@ void TChangeFontDlg::BuildPage(int index) {
     grid->addWidget(label, tag, 1);
     pg.samples[static_cast<std::size_t>(tag)] = label;
     if (tag == kDialogTag) {
-      auto* reset = new QPushButton("Reset", pg.sheet);
+      auto* reset = new QPushButton("R&eset", pg.sheet);
       reset->setObjectName("sbResetDlgFont");
       reset->setToolTip(QString::fromStdString("Set dialog font to " + FontDescription(FromQFont(DefaultDialogFont()))));
       connect(reset, &QPushButton::clicked, this, [this] { ResetDialogFont(); });

@@ -53,8 +53,8 @@ TImportDialog::TImportDialog(std::string folder, std::string extensions, QWidget
   description_->setSelectionMode(QAbstractItemView::NoSelection);
   description_->setWordWrap(true);
   lNowSelect_ = new QLabel(QStringLiteral("<-  Now select the required items from this list"), this);
-  btOpen_ = new QPushButton(QStringLiteral("Choose file"), this);
-  btAdd_ = new QPushButton(QStringLiteral("Add selected items to current project"), this);
+  btOpen_ = new QPushButton(QStringLiteral("&Choose file"), this);
+  btAdd_ = new QPushButton(QStringLiteral("&Add selected items to current project"), this);
   btAdd_->setEnabled(false);
   btHelp_ = new QPushButton(QStringLiteral("Help"), this);
   btClose_ = new QPushButton(QStringLiteral("Close"), this);

@@ -167,14 +167,14 @@ QWidget* TSetupDlg::BuildPreferences() {
   auto* hr = new QHBoxLayout(headingRow);
   hr->setContentsMargins(0, 0, 0, 0);
   heading_ = new QComboBox(headingRow);
-  delHeading_ = new QPushButton("Del", headingRow);
+  delHeading_ = new QPushButton("&Del", headingRow);
   hr->addWidget(heading_, 1);
   hr->addWidget(delHeading_);
   left->addRow("Page heading:", headingRow);
   connect(heading_, &QComboBox::currentIndexChanged, this, [this] { HeadingChanged(); });
   connect(delHeading_, &QPushButton::clicked, this, [this] { DeleteHeading(); });
 
-  shortcut_ = new QPushButton("Create desktop shortcut", page);
+  shortcut_ = new QPushButton("&Create desktop shortcut", page);
   connect(shortcut_, &QPushButton::clicked, this, [this] { CreateShortcut(); });
   left->addRow(shortcut_);
 
@@ -270,7 +270,7 @@ QWidget* TSetupDlg::BuildFiles() {
   form->addRow("Program settings file:", row(masterIni_, nullptr));
   userIni_ = FileEdit(page, filterD, Q(UserDataFolder()), &b);
   auto* multi = new QToolButton(page);
-  multi->setText("V");
+  multi->setText("&V");
   multi->setToolTip("Move INI files to default locations");
   connect(multi, &QToolButton::clicked, this, [this] { MoveToDefaultPlaces(); });
   form->addRow("User settings file:", row(userIni_, b, multi));
@@ -278,7 +278,7 @@ QWidget* TSetupDlg::BuildFiles() {
   prjExtn_ = new QLineEdit(page);
   prjExtn_->setMaxLength(20);
   prjExtn_->setToolTip("Separate extensions with semi-colons\rdefault extension first");
-  regExt_ = new QPushButton("Register extension(s)", page);
+  regExt_ = new QPushButton("Register e&xtension(s)", page);
   connect(prjExtn_, &QLineEdit::textChanged, this, [this] { ExtnChanged(); });
   connect(regExt_, &QPushButton::clicked, this, [this] { RegisterExtensions(); });
   form->addRow("Project file extension(s):", row(prjExtn_, nullptr, regExt_));

@@ -317,7 +317,7 @@ TColorPickDlg::TColorPickDlg(QWidget* parent) : QDialog(parent) {
       }
     }
   }
-  auto* restore = new QPushButton("Restore defaults", this);
+  auto* restore = new QPushButton("&Restore defaults", this);
   restore->setObjectName("DefaultButton");
   connect(restore, &QPushButton::clicked, this, [this] { RestoreDefaults(); });
   layout->addWidget(restore, 0, Qt::AlignLeft);
@@ -335,7 +335,7 @@ TColorPickDlg::TColorPickDlg(QWidget* parent) : QDialog(parent) {
     tabs_[static_cast<std::size_t>(tab_)] = tabSelector_->Colour();
     strip_->update();
   });
-  tabDefaults_ = new QPushButton("Restore defaults", tabsBox);
+  tabDefaults_ = new QPushButton("Res&tore defaults", tabsBox);
   tabDefaults_->setObjectName("btSetTabColours");
   connect(tabDefaults_, &QPushButton::clicked, this, [this] { RestoreTabDefaults(); });
   useTheme_ = new QCheckBox("Tabs use current theme", tabsBox);

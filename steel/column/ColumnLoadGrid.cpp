@@ -18,7 +18,3 @@ const TItemLoadRules ColumnLoadRules = {
     .scatterDropsUnusedTexts = false,
 };
 
-std::string ColumnTableFullMessage(int rows) {
-  return "The load table is full: a column takes at most " + std::to_string(rows) +
-         " loads. Delete a load before adding another.";
-}

@@ -11,5 +11,3 @@ extern const TItemLoadRules ColumnLoadRules;
 // The column's load table, empty.
 inline TItemLoadGrid ColumnLoadGrid(bool deadLive = true) { return TItemLoadGrid(ColumnLoadRules, deadLive); }
 
-// The message given when a row is asked for on a full table.
-std::string ColumnTableFullMessage(int rows);

@@ -1,6 +1,7 @@
 // The column edit dialog: the item it shows, reading the column into the pages (gather) and
 // writing them back (scatter), Apply, Undo, the design choices and closing.
 #include "steel/gui/ColumnEditDialog.h"
+#include "core/gui/LoadRowCommands.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -177,11 +178,12 @@ void TStanchEditDlg::Connect() {
       Memo1->setPlainText(Q(text).replace("\r\n", "\n").trimmed());
   });
   connect(Pages(), &QTabWidget::currentChanged, this, [this] { ShowPage(); });
+  rows_->SetButtons(sbCopyLoad, sbCutLoad);
   connect(sbCopyLoad, &QToolButton::clicked, this, [this] { CopySelected(); });
   connect(sbCutLoad, &QToolButton::clicked, this, [this] { DeleteSelected(); });
   connect(sbBF, &QToolButton::clicked, this, [this] { BroughtForward(); });
   for (QToolButton* b : keyButtons)
-    connect(b, &QToolButton::clicked, this, [this, b] { PositionButton(b->text().toLatin1().at(0)); });
+    connect(b, &QToolButton::clicked, this, [this, b] { PositionButton(b->text().remove('&').toLatin1().at(0)); });
   // The table's own buttons are watched for the keyboard leaving them (see eventFilter).
   for (QWidget* b : TableButtonsOf(keyButtons, {sbBF, sbCopyLoad, sbCutLoad})) b->installEventFilter(this);
 }
@@ -271,7 +273,8 @@ void TStanchEditDlg::ShowSectionFacts() {
   SendMainQuery(wmAskSectionName, FItemId, name);
   if (!name.empty()) {
     lCopyOfSectionName->setText(Q("SECTION SIZE: " + name));
-    btStlCheck->setText(Q(name).replace(" x ", "x"));
+    // Its key is one the page's other controls leave free (the tabs, Apply, Undo, the notes).
+    btStlCheck->setText(WithFreeAccessKey(Q(name).replace(" x ", "x"), QStringLiteral("lsbpuedtk")));
   }
   ShowSumStress();
   if (Data != nullptr) {
@@ -492,18 +495,7 @@ bool TStanchEditDlg::eventFilter(QObject* watched, QEvent* event) {
       TableFocus(false);
   }
   // A row is dragged by its number: pressed in the number column, let go on another row.
-  QWidget* cells = Grid1 != nullptr ? Grid1->viewport() : nullptr;
-  if (cells != nullptr && watched == cells && event->type() == QEvent::MouseButtonPress) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPoint at = mouse->position().toPoint();
-    dragFrom_ = mouse->button() == Qt::LeftButton && Grid1->columnAt(at.x()) == lgNumber ? Grid1->rowAt(at.y()) + 1 : 0;
-  }
-  if (cells != nullptr && watched == cells && event->type() == QEvent::MouseButtonRelease && dragFrom_ > 0) {
-    const int from = dragFrom_;
-    dragFrom_ = 0;
-    const int to = Grid1->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y()) + 1;
-    if (to > 0 && to != from) DragRow(from, to);
-  }
+  if (rows_ != nullptr && rows_->Drag(watched, event)) return true;
   return QDialog::eventFilter(watched, event);
 }
 

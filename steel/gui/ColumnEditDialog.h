@@ -26,6 +26,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class TEditingGrid;
+class TLoadRowCommands;
 class TLoadTableModel;
 class QToolButton;
 class TSectionSketch;
@@ -141,13 +142,12 @@ class TStanchEditDlg : public TItemEditorDialog {
   // position buttons follow.
   void TableFocus(bool focused);
   static void SetPanelColour(QWidget* panel, const QColor& colour);
-  // A row dragged by its number to another place.
-  void DragRow(int from, int to);
   void SetSketchShapes();
   int CurrentRow() const;
 
   TStanchData* Data = nullptr;
-  int dragFrom_ = 0;  // the row whose number is held down, 0 when none
+  // The table's row commands (shared with the post's grid).
+  std::unique_ptr<TLoadRowCommands> rows_;
   bool loading_ = false;
   std::string DlgShowList;
   TColumnPage page_;

@@ -16,6 +16,7 @@
 #include "core/colours/Colours.h"
 #include "core/gui/GridHelpers.h"
 #include "core/gui/LoadCellDelegate.h"
+#include "core/gui/LoadRowCommands.h"
 #include "core/gui/LoadTableModel.h"
 #include "core/gui/QtConvert.h"
 #include "core/model/DesignData.h"
@@ -46,11 +47,28 @@ void TStanchEditDlg::BuildGrid(QWidget* page) {
     row = r - 1;
     return allowed;
   });
-  Grid1->setMinimumHeight(116);
   Grid1->installEventFilter(this);
   Grid1->viewport()->installEventFilter(this);
   SetGridFont(Grid1);
   Grid1->verticalHeader()->setDefaultSectionSize(Grid1->fontMetrics().height() + 6);
+  // Five whole rows stay in sight, also on a small screen.
+  Grid1->setMinimumHeight(GridHeightForRows(Grid1, kLoadRowsInSight));
+  rows_ = std::make_unique<TLoadRowCommands>(
+      Grid1, page_.Loads, loadsModel_,
+      TLoadRowHooks{.changed = [this] { SetChanged(true); },
+                    .commitCell = [this] { CommitCell(); },
+                    .chooseReaction =
+                        [this](int& item, int& reaction, std::string& caption) {
+                          std::string at = "N/A";
+                          SelectBFLoad(FItemId, item, reaction, at, caption);
+                          return item > 0;
+                        },
+                    .widths =
+                        [this](const TLoadColumnWidths& current, const TLoadColumnWidths& widest) {
+                          return FitColumnGridWidths(current, widest, Grid1->fontMetrics().horizontalAdvance("X"),
+                                                     DeadLive());
+                        },
+                    .editor = "Column edit"});
   connect(Grid1, &TEditingGrid::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
     if (r < 0) return;
     if (pr >= 0 && pr != r) {
@@ -68,9 +86,7 @@ void TStanchEditDlg::BuildGrid(QWidget* page) {
     }
     lLoadHint->setText(QString::fromStdString(page_.Loads.Hint(row, col)));
     if (col != pc) FitColumns();
-    const bool load = IsLoadKey(page_.Loads.Row(row).ActsAt);
-    sbCopyLoad->setEnabled(load);
-    sbCutLoad->setEnabled(load);
+    rows_->UpdateButtons();
   });
 }
 
@@ -85,28 +101,9 @@ QToolButton* TStanchEditDlg::KeyButton(char key) const {
 
 void TStanchEditDlg::RefreshGrid() { loadsModel_->Refresh(); }
 
-// The columns sized to what they hold within the table's width (FitColumnGridWidths); the
-// description column stretches over what is left.
+// The columns sized by the column's rule (FitColumnGridWidths).
 void TStanchEditDlg::FitColumns() {
-  const QFontMetrics fm(Grid1->font());
-  constexpr int kCellMargin = 8;  // the cell's padding either side of its text
-  TColumnGridWidths current{}, widest{};
-  int others = 0;
-  for (int c = lgNumber; c <= lgOffset; ++c) {
-    current[c] = Grid1->isColumnHidden(c) ? 0 : Grid1->columnWidth(c);
-    widest[c] = fm.horizontalAdvance(QString::fromStdString(page_.Loads.Header(c))) + kCellMargin;
-    if (c != lgNumber && c != lgName) others += current[c];
-  }
-  // The description column (which stretches) counts as what the others leave of the
-  // viewport, not as the width it happens to have.
-  current[lgName] = GridRoomFrom(Grid1, lgPos) - others;
-  for (int r = 1; r <= page_.Loads.RowCount(); ++r)
-    for (int c = lgPos; c <= lgOffset; ++c)
-      widest[c] = std::max(widest[c], fm.horizontalAdvance(QString::fromStdString(page_.Loads.CellText(r, c))) + kCellMargin);
-  const TColumnGridWidths fitted = FitColumnGridWidths(current, widest, fm.horizontalAdvance("X"), DeadLive());
-  Grid1->setColumnWidth(lgNumber, fm.horizontalAdvance("99") + 10);
-  for (int c : {lgPos, lgDead, lgLive, lgOffset})
-    if (!Grid1->isColumnHidden(c)) Grid1->setColumnWidth(c, fitted[c]);
+  if (rows_ != nullptr) rows_->FitColumns();
 }
 
 // The five position buttons and B/F together. Enabled, their panel takes the table's colour;
@@ -144,69 +141,12 @@ void TStanchEditDlg::TableFocus(bool focused) {
   Grid1->setPalette(pal);
 }
 
-void TStanchEditDlg::DragRow(int from, int to) {
-  if (from == to || from < 1 || to < 1 || from > page_.Loads.RowCount() || to > page_.Loads.RowCount()) return;
-  CommitCell();
-  page_.Loads.MoveRow(from, to);
-  SetChanged(true);
-  RefreshGrid();
-  FitColumns();
-  Grid1->setCurrentCell(to - 1, std::max(static_cast<int>(lgPos), Grid1->currentColumn()));
-}
+void TStanchEditDlg::GoToCell(int row, int col) { rows_->GoTo(row, col); }
 
-void TStanchEditDlg::GoToCell(int row, int col) {
-  Grid1->setFocus();
-  Grid1->setCurrentCell(row - 1, col);
-}
-
-// A new row from a button; a full table is said plainly and left as it was.
-namespace {
-bool RefuseFull(int row, int rows) {
-  if (row != 0) return false;
-  WarningDlg(ColumnTableFullMessage(rows));
-  return true;
-}
-}  // namespace
-
-void TStanchEditDlg::PositionButton(char key) {
-  const int row = page_.Loads.AddPositionRow(key);
-  if (RefuseFull(row, page_.Loads.RowCount())) return;
-  SetChanged(true);
-  RefreshGrid();
-  GoToCell(row, lgName);
-  Grid1->EditCell(row - 1, lgName);
-}
-
-void TStanchEditDlg::BroughtForward() {
-  if (RefuseFull(page_.Loads.Full() ? 0 : 1, page_.Loads.RowCount())) return;
-  int item = 0, reaction = 0;
-  std::string at = "N/A", caption;
-  SelectBFLoad(FItemId, item, reaction, at, caption);
-  if (item <= 0) return;
-  const int row = page_.Loads.AddBroughtForward(item, reaction, caption);
-  if (RefuseFull(row, page_.Loads.RowCount())) return;
-  SetChanged(true);
-  RefreshGrid();
-  FitColumns();
-  if (Grid1->isVisible()) GoToCell(row, lgName);
-}
-
-void TStanchEditDlg::CopySelected() {
-  const int from = CurrentRow();
-  if (!IsLoadKey(page_.Loads.Row(from).ActsAt)) return;
-  const int row = page_.Loads.CopyRow(from);
-  if (RefuseFull(row, page_.Loads.RowCount())) return;
-  SetChanged(true);
-  RefreshGrid();
-  GoToCell(row, Grid1->currentColumn());
-}
-
-void TStanchEditDlg::DeleteSelected() {
-  page_.Loads.DeleteRow(CurrentRow());
-  SetChanged(true);
-  RefreshGrid();
-  Grid1->setFocus();
-}
+void TStanchEditDlg::PositionButton(char key) { rows_->AddAt(key); }
+void TStanchEditDlg::BroughtForward() { rows_->BroughtForward(); }
+void TStanchEditDlg::CopySelected() { rows_->CopySelected(); }
+void TStanchEditDlg::DeleteSelected() { rows_->DeleteSelected(); }
 
 void TStanchEditDlg::ConfirmCell(int row, int col, const std::string& text, bool picked) {
   // An editor closed on the text it opened with changes nothing.

@@ -95,10 +95,10 @@ void TStanchEditDlg::BuildLoadsPage(QWidget* page) {
   // buttons.
   lLoadHint->setWordWrap(true);
   sbCopyLoad = new QToolButton(pnHint);
-  sbCopyLoad->setText("Copy");
+  sbCopyLoad->setText("&Copy");
   sbCopyLoad->setToolTip("Copy selected load");
   sbCutLoad = new QToolButton(pnHint);
-  sbCutLoad->setText("Delete");
+  sbCutLoad->setText("&Delete");
   sbCutLoad->setToolTip("Delete selected load");
   hint->addWidget(lLoadHint, 1);
   hint->addWidget(sbCopyLoad);
@@ -115,7 +115,7 @@ void TStanchEditDlg::BuildLoadsPage(QWidget* page) {
   const char order[5] = {'A', '1', '2', '3', '4'};
   for (int i = 0; i < 5; ++i) {
     keyButtons[i] = new QToolButton(pnButtons);
-    keyButtons[i]->setText(QString(QChar(order[i])));
+    keyButtons[i]->setText(QStringLiteral("&") + QChar(order[i]));
     keyButtons[i]->setFixedSize(26, 24);
   }
   XSec = new TSectionSketch(pnButtons);
@@ -126,7 +126,7 @@ void TStanchEditDlg::BuildLoadsPage(QWidget* page) {
   keys->addWidget(keyButtons[2], 2, 1, Qt::AlignCenter);
   keys->addWidget(keyButtons[0], 3, 0);
   sbBF = new QToolButton(pnButtons);
-  sbBF->setText("B/F");
+  sbBF->setText("B/&F");
   sbBF->setToolTip("Bring a reaction of an earlier item forward");
   keys->addWidget(sbBF, 3, 1, 1, 2);
   keys->setRowStretch(4, 1);
@@ -206,13 +206,13 @@ void TStanchEditDlg::BuildSectionPage(QWidget* page) {
   notes->addWidget(new QLabel("Notes", page));
   coStdNotes = new QComboBox(page);
   sbUseNote = new QToolButton(page);
-  sbUseNote->setText("Use");
+  sbUseNote->setText("Us&e");
   sbUseNote->setToolTip("Use this note");
   sbAddNote = new QToolButton(page);
-  sbAddNote->setText("Add");
+  sbAddNote->setText("A&dd");
   sbAddNote->setToolTip("Add this note");
   sbFullEdit = new QToolButton(page);
-  sbFullEdit->setText("Editor");
+  sbFullEdit->setText("Edi&tor");
   sbFullEdit->setToolTip("Use large window editor");
   notes->addWidget(coStdNotes, 1);
   notes->addWidget(sbUseNote);
@@ -264,7 +264,7 @@ void TStanchEditDlg::BuildBasePage(QWidget* page) {
   layout->addWidget(lMinBaseT, 6, 2);
   layout->addWidget(new QLabel("Concrete strength fcu (N/mm\u00B2):", page), 7, 0);
   layout->addWidget(enBaseFcu, 7, 1);
-  btBaseReset = new QPushButton("Reset dimensions to minimum required.", page);
+  btBaseReset = new QPushButton("&Reset dimensions to minimum required.", page);
   layout->addWidget(btBaseReset, 8, 0, 1, 3);
 
   auto* frame = new QWidget(page);

@@ -1,4 +1,5 @@
 #include "timber/gui/PostEditDialog.h"
+#include "core/gui/LoadRowCommands.h"
 
 #include <algorithm>
 #include <iterator>
@@ -197,7 +198,7 @@ void TPostEditDlg::BuildLoadsPage(QWidget* page) {
   setTabOrder(coDepth, coEffLx);
 
   auto* stdDims = new QHBoxLayout;
-  btStdTimDims = new QPushButton("Change std dims", page);
+  btStdTimDims = new QPushButton("Change std d&ims", page);
   btStdTimDims->setToolTip("Edit the lists of standard post widths and depths");
   connect(btStdTimDims, &QPushButton::clicked, this, [this] { ChangeStdDims(); });
   stdDims->addStretch(1);
@@ -214,7 +215,7 @@ void TPostEditDlg::BuildLoadsPage(QWidget* page) {
   pos->setContentsMargins(4, 4, 4, 4);
   int n = 0;
   auto posButton = [&](char key, int row, int col) {
-    auto* b = new QPushButton(QString(QChar(key)), pnLoadButtons);
+    auto* b = new QPushButton(QStringLiteral("&") + QChar(key), pnLoadButtons);
     b->setFixedSize(30, 26);
     // A click leaves the keyboard in the grid; Tab from the grid reaches the button.
     b->setFocusPolicy(Qt::TabFocus);
@@ -236,7 +237,7 @@ void TPostEditDlg::BuildLoadsPage(QWidget* page) {
   posButton('2', 2, 1);
   posButton('3', 1, 0);
   posButton('4', 1, 2);
-  btBF = new QPushButton("B/F", pnLoadButtons);
+  btBF = new QPushButton("B/&F", pnLoadButtons);
   btBF->setFocusPolicy(Qt::TabFocus);
   btBF->installEventFilter(this);
   btBF->setToolTip("Bring forward a reaction of an earlier item");
@@ -250,14 +251,15 @@ void TPostEditDlg::BuildLoadsPage(QWidget* page) {
 
   auto* hint = new QHBoxLayout;
   lLoadHint = new QLabel(page);
-  sbCopyLoad = new QPushButton("Copy", page);
+  sbCopyLoad = new QPushButton("&Copy", page);
   sbCopyLoad->setFocusPolicy(Qt::TabFocus);
   sbCopyLoad->installEventFilter(this);
   sbCopyLoad->setToolTip("Copy selected load");
-  sbCutLoad = new QPushButton("Delete", page);
+  sbCutLoad = new QPushButton("&Delete", page);
   sbCutLoad->setFocusPolicy(Qt::TabFocus);
   sbCutLoad->installEventFilter(this);
   sbCutLoad->setToolTip("Delete selected load");
+  rows_->SetButtons(sbCopyLoad, sbCutLoad);
   connect(sbCopyLoad, &QPushButton::clicked, this, [this] { CopySelected(); });
   connect(sbCutLoad, &QPushButton::clicked, this, [this] { DeleteSelected(); });
   hint->addWidget(lLoadHint, 1);
@@ -352,9 +354,9 @@ void TPostEditDlg::BuildSectionPage(QWidget* page) {
   coStdNotes = new QComboBox(page);
   coStdNotes->setMinimumContentsLength(12);
   coStdNotes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  sbUseNote = new QPushButton("Use this note", page);
-  sbAddNote = new QPushButton("Add this note", page);
-  sbFullEdit = new QPushButton("Editor", page);
+  sbUseNote = new QPushButton("Use t&his note", page);
+  sbAddNote = new QPushButton("Add this &note", page);
+  sbFullEdit = new QPushButton("&Editor", page);
   sbFullEdit->setToolTip("Use large window editor");
   notes->addWidget(coStdNotes, 1);
   right->addLayout(notes);
@@ -535,7 +537,8 @@ bool TPostEditDlg::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress && GridKey(static_cast<QKeyEvent*>(event))) return true;
   }
-  if (GridMouse(watched, event)) return true;
+  // A row is dragged by its number: pressed in the "#" column, let go on another row.
+  if (rows_ != nullptr && rows_->Drag(watched, event)) return true;
   if (event->type() == QEvent::FocusOut && !refusing_ && !loading_ && isVisible()) {
     // Sizes and effective lengths are checked where they are typed, when the keyboard or the
     // mouse leaves them for another control of the dialog; not when another window (a box,

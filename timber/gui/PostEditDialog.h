@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 // The timber post/stud edit dialog: the one modeless dialog in which the user edits a post's
 // location, length, sizes, effective lengths, loads, added moments, grade, members, duration,
 // service class and notes. It never keeps the post's data: each read and each write asks
@@ -26,6 +27,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class TEditingGrid;
+class TLoadRowCommands;
 class TLoadTableModel;
 class QListWidget;
 class QToolButton;
@@ -118,7 +120,6 @@ class TPostEditDlg : public TItemEditorDialog {
   void GridFocused(bool focused);
   void CellMoved(int r, int c, int pr, int pc);
   bool GridKey(QKeyEvent* key);
-  bool GridMouse(QObject* watched, QEvent* event);
   // The deferred check of a size or effective length left by the keyboard or the mouse.
   void CheckLeftField(QComboBox* box);
   // The post's data as the main window has it now (nullptr when the item is gone).
@@ -132,11 +133,12 @@ class TPostEditDlg : public TItemEditorDialog {
   void UpdateSize();
   void GoToRow(int row, int col);
   void EditCellLater(int row, int col);
+  // The grid's row commands (shared with the column's table).
+  std::unique_ptr<TLoadRowCommands> rows_;
   void MissingPost();
 
   bool loading_ = false;
   bool refusing_ = false;
-  int dragFrom_ = 0;
   TItemLoadGrid grid_ = PostLoadGrid();
 
   QLineEdit* edLocation;

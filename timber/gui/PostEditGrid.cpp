@@ -19,6 +19,7 @@
 #include "core/gui/EditingGrid.h"
 #include "core/gui/GridHelpers.h"
 #include "core/gui/LoadCellDelegate.h"
+#include "core/gui/LoadRowCommands.h"
 #include "core/gui/LoadTableModel.h"
 #include "core/gui/QtConvert.h"
 #include "core/model/DesignData.h"
@@ -30,10 +31,6 @@ namespace {
 const char kPositionKeys[5] = {'A', '1', '2', '3', '4'};
 const char* const kButtonsOffHint = "Click on grid to activate buttons";
 
-
-std::string NoRoom() {
-  return "No room to append extra loads: the grid takes " + std::to_string(TItemLoadGrid::Rows) + " loads";
-}
 
 }  // namespace
 
@@ -54,9 +51,8 @@ void TPostEditDlg::BuildGrid(QWidget* page) {
                          QAbstractItemView::AnyKeyPressed);
   Grid1->setItemDelegate(new TLoadCellDelegate(this, grid_));
   Grid1->setColumnWidth(lgNumber, Grid1->fontMetrics().horizontalAdvance("999") + 10);
-  // Three rows at least stay in sight.
-  Grid1->setMinimumHeight(Grid1->horizontalHeader()->sizeHint().height() +
-                          3 * Grid1->verticalHeader()->defaultSectionSize() + 4);
+  // Five whole rows stay in sight, also on a small screen.
+  Grid1->setMinimumHeight(GridHeightForRows(Grid1, kLoadRowsInSight));
   if (!DeadLive()) Grid1->setColumnHidden(lgLive, true);
   // Tab follows the same caret rules as every other move of the highlight (CellMoved): a
   // refused cell with a cell named sends the caret there, without one keeps it.
@@ -68,6 +64,30 @@ void TPostEditDlg::BuildGrid(QWidget* page) {
   });
   Grid1->installEventFilter(this);
   Grid1->viewport()->installEventFilter(this);
+  rows_ = std::make_unique<TLoadRowCommands>(
+      Grid1, grid_, loadsModel_,
+      TLoadRowHooks{.changed = [this] { SetChanged(true); },
+                    .commitCell = [this] { CommitCell(); },
+                    .chooseReaction =
+                        [this](int& item, int& reaction, std::string& caption) {
+                          std::string at = "N/A";
+                          SelectBFLoad(FItemId, item, reaction, at, caption);
+                          return item > 0;
+                        },
+                    .widths =
+                        [this](const TLoadColumnWidths& current, const TLoadColumnWidths& widest) {
+                          const int u = Grid1->fontMetrics().horizontalAdvance("XX") + 4;
+                          int text[6] = {}, present[6] = {};
+                          for (int c = lgNumber; c <= lgOffset; ++c) {
+                            text[c] = widest[c];
+                            present[c] = current[c];
+                          }
+                          const TPostGridWidths w = FitPostGridColumns(u, text, present, DeadLive());
+                          TLoadColumnWidths out{};
+                          for (int c = lgNumber; c <= lgOffset; ++c) out[c] = w.col[c];
+                          return out;
+                        },
+                    .editor = "Post edit"});
   connect(Grid1, &TEditingGrid::currentCellChanged, this,
           [this](int r, int c, int pr, int pc) { CellMoved(r, c, pr, pc); });
 }
@@ -91,9 +111,7 @@ void TPostEditDlg::CellMoved(int r, int c, int pr, int pc) {
     return;
   }
   lLoadHint->setText(Q(grid_.Hint(row, c)));
-  const bool load = IsLoadKey(grid_.Row(row).ActsAt);
-  sbCopyLoad->setEnabled(load);
-  sbCutLoad->setEnabled(load);
+  rows_->UpdateButtons();
   if (c != pc) FitGridColumns();
   RefreshGrid();
 }
@@ -101,40 +119,13 @@ void TPostEditDlg::CellMoved(int r, int c, int pr, int pc) {
 void TPostEditDlg::RefreshGrid() { loadsModel_->Refresh(); }
 
 void TPostEditDlg::FitGridColumns() {
-  const QFontMetrics fm = Grid1->fontMetrics();
-  const int u = fm.horizontalAdvance("XX") + 4;
-  int text[6] = {0, 0, 0, 0, 0, 0};
-  int present[6] = {0, 0, 0, 0, 0, 0};
-  // The columns share the viewport: the description column (which stretches) counts as what
-  // the others leave of it. The widths the columns happen to have (Qt's defaults before the
-  // grid is first laid out) are no measure of the room.
-  int others = 0;
-  for (int c = lgPos; c <= lgOffset; ++c) {
-    present[c] = Grid1->isColumnHidden(c) ? 0 : Grid1->columnWidth(c);
-    if (c != lgName) others += present[c];
-  }
-  present[lgName] = GridRoomFrom(Grid1, lgPos) - others;
-  for (int c = lgPos; c <= lgOffset; ++c) {
-    if (c == lgPos) continue;
-    const QFontMetrics hm = Grid1->horizontalHeader()->fontMetrics();
-    text[c] = hm.horizontalAdvance(Q(grid_.Header(c))) + 8;
-    for (int r = 1; r <= grid_.RowCount(); ++r)
-      text[c] = std::max(text[c], fm.horizontalAdvance(Q(grid_.CellText(r, c))) + 8);
-  }
-  const TPostGridWidths w = FitPostGridColumns(u, text, present, DeadLive());
-  for (int c : {lgPos, lgDead, lgLive, lgOffset})
-    if (!Grid1->isColumnHidden(c)) Grid1->setColumnWidth(c, w.col[c]);
-  // The description column stretches over what is left.
+  if (rows_ != nullptr) rows_->FitColumns();
 }
 
 void TPostEditDlg::GoToRow(int row, int col) {
   if (row < 1 || row > grid_.RowCount()) return;
-  Grid1->setCurrentCell(row - 1, col);
+  rows_->GoTo(row, col);
   lLoadHint->setText(Q(grid_.Hint(row, col)));
-  const bool load = IsLoadKey(grid_.Row(row).ActsAt);
-  sbCopyLoad->setEnabled(load);
-  sbCutLoad->setEnabled(load);
-  Grid1->setFocus();
   RefreshGrid();
 }
 
@@ -173,13 +164,7 @@ bool TPostEditDlg::TypeKey(int row, char key) {
   return true;
 }
 
-void TPostEditDlg::MoveRow(int from, int to) {
-  if (from == to || from < 1 || to < 1 || from > grid_.RowCount() || to > grid_.RowCount()) return;
-  grid_.MoveRow(from, to);
-  SetChanged(true);
-  RefreshGrid();
-  GoToRow(to, Grid1->currentColumn() < 0 ? lgNumber : Grid1->currentColumn());
-}
+void TPostEditDlg::MoveRow(int from, int to) { rows_->MoveRow(from, to); }
 
 // A key in the position column is taken at once, without opening the cell editor.
 bool TPostEditDlg::GridKey(QKeyEvent* key) {
@@ -189,26 +174,6 @@ bool TPostEditDlg::GridKey(QKeyEvent* key) {
   if (t.size() != 1 || !t[0].isPrint()) return false;
   TypeKey(Grid1->currentRow() + 1, t[0].toLatin1());
   return true;  // any other printable key is ignored
-}
-
-// A row is dragged by its number: pressed in the "#" column, let go on another row.
-bool TPostEditDlg::GridMouse(QObject* watched, QEvent* event) {
-  if (watched != Grid1->viewport()) return false;
-  if (event->type() == QEvent::MouseButtonPress) {
-    auto* m = static_cast<QMouseEvent*>(event);
-    const QModelIndex at = Grid1->indexAt(m->position().toPoint());
-    dragFrom_ = m->button() == Qt::LeftButton && at.isValid() && at.column() == lgNumber ? at.row() + 1 : 0;
-  } else if (event->type() == QEvent::MouseButtonRelease && dragFrom_ > 0) {
-    auto* m = static_cast<QMouseEvent*>(event);
-    const QModelIndex at = Grid1->indexAt(m->position().toPoint());
-    const int from = dragFrom_;
-    dragFrom_ = 0;
-    if (at.isValid() && at.row() + 1 != from) {
-      MoveRow(from, at.row() + 1);
-      return true;
-    }
-  }
-  return false;
 }
 
 // The grid focused shows its copy and delete buttons, a yellow selection and live position
@@ -242,56 +207,7 @@ void TPostEditDlg::EnableLoadPosButtons(bool enable) {
   pnLoadButtons->setToolTip(enable ? QString() : QString(kButtonsOffHint));
 }
 
-void TPostEditDlg::AddLoadAt(char key) {
-  const int row = grid_.AddPositionRow(key);
-  if (row == 0) {
-    WarningDlg(NoRoom());
-    return;
-  }
-  SetChanged(true);
-  RefreshGrid();
-  EditCellLater(row, lgName);
-  GoToRow(row, lgName);
-}
-
-void TPostEditDlg::BroughtForward() {
-  try {
-    int item = 0;
-    int reaction = 0;
-    std::string at = "N/A";
-    std::string caption;
-    SelectBFLoad(FItemId, item, reaction, at, caption);
-    if (item <= 0) return;
-    const int row = grid_.AddBroughtForward(item, reaction, caption);
-    if (row == 0) {
-      WarningDlg(NoRoom());
-      return;
-    }
-    SetChanged(true);
-    RefreshGrid();
-    GoToRow(row, lgName);
-  } catch (const std::exception& e) {
-    WarningBox("Error", "Post edit B/F load error: " + std::string(e.what()));
-  }
-}
-
-void TPostEditDlg::CopySelected() {
-  const int from = Grid1->currentRow() + 1;
-  if (from < 1 || !IsLoadKey(grid_.Row(from).ActsAt)) return;
-  const int row = grid_.CopyRow(from);
-  if (row == 0) {
-    WarningDlg(NoRoom());
-    return;
-  }
-  SetChanged(true);
-  RefreshGrid();
-  GoToRow(row, lgName);
-}
-
-void TPostEditDlg::DeleteSelected() {
-  const int r = Grid1->currentRow() + 1;
-  if (r < 1) return;
-  grid_.DeleteRow(r);
-  SetChanged(true);
-  RefreshGrid();
-}
+void TPostEditDlg::AddLoadAt(char key) { rows_->AddAt(key); }
+void TPostEditDlg::BroughtForward() { rows_->BroughtForward(); }
+void TPostEditDlg::CopySelected() { rows_->CopySelected(); }
+void TPostEditDlg::DeleteSelected() { rows_->DeleteSelected(); }

@@ -178,7 +178,7 @@ QGroupBox* THeadingEditDlg::BuildParametersBox() {
   connect(params_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { PutParam(params_->row(item)); });
   params_->setMinimumWidth(params_->sizeHintForColumn(0) + 24);
   pl->addWidget(params_);
-  showCurrent_ = new QPushButton(QStringLiteral("Show current"), pbox);
+  showCurrent_ = new QPushButton(QStringLiteral("Sho&w current"), pbox);
   showCurrent_->setCheckable(true);
   connect(showCurrent_, &QPushButton::toggled, this, [this](bool on) { SetShowCurrent(on); });
   pl->addWidget(showCurrent_);
@@ -189,32 +189,34 @@ QGroupBox* THeadingEditDlg::BuildParametersBox() {
 QGroupBox* THeadingEditDlg::BuildLinesBox() {
   auto* abox = new QGroupBox(QStringLiteral("Text alignment and border lines"), this);
   auto* al = new QGridLayout(abox);
-  const std::pair<const char*, TCellAlign> aligns[] = {{"Left", txLeft}, {"Centre", txCentre}, {"Right", txRight}};
+  // Every button has an access key of its own among the dialog's many.
+  const std::pair<const char*, TCellAlign> aligns[] = {{"Le&ft", txLeft}, {"&Centre", txCentre}, {"Rig&ht", txRight}};
   int col = 0;
   for (const auto& [caption, align] : aligns) {
     auto* b = new QPushButton(QString::fromLatin1(caption), abox);
     connect(b, &QPushButton::clicked, this, [this, a = align] { ApplyAlign(a); });
     al->addWidget(b, 0, col++);
   }
-  auto* centrePage = new QPushButton(QStringLiteral("Centre of page"), abox);
+  auto* centrePage = new QPushButton(QStringLiteral("Ce&ntre of page"), abox);
   connect(centrePage, &QPushButton::clicked, this, [this] { CentreOfPage(); });
   al->addWidget(centrePage, 0, 3, 1, 2);
   const struct {
     THeadingSide side;
-    const char* name;
+    const char* plus;  // the words of "+" and "-", each with its access key
+    const char* minus;
     const char* add;
     const char* remove;
-  } sides[] = {{THeadingSide::Left, "Left", "Add left line", "Remove left line"},
-               {THeadingSide::Top, "Top", "Add top line", "Remove top line"},
-               {THeadingSide::Right, "Right", "Add right line", "Remove right line"},
-               {THeadingSide::Bottom, "Bottom", "Add bottom line", "Remove bottom line"},
-               {THeadingSide::All, "All", "Add lines on all four sides", "Remove lines on all four sides"}};
+  } sides[] = {{THeadingSide::Left, "+ L&eft", "- &Left", "Add left line", "Remove left line"},
+               {THeadingSide::Top, "+ To&p", "- &Top", "Add top line", "Remove top line"},
+               {THeadingSide::Right, "+ Ri&ght", "- &Right", "Add right line", "Remove right line"},
+               {THeadingSide::Bottom, "+ Botto&m", "- &Bottom", "Add bottom line", "Remove bottom line"},
+               {THeadingSide::All, "+ All si&des", "- All &sides", "Add lines on all four sides", "Remove lines on all four sides"}};
   col = 0;
   for (const auto& s : sides) {
-    auto* plus = new QPushButton(QStringLiteral("+ ") + QString::fromLatin1(s.name), abox);
+    auto* plus = new QPushButton(QString::fromLatin1(s.plus), abox);
     plus->setToolTip(QString::fromLatin1(s.add));
     connect(plus, &QPushButton::clicked, this, [this, side = s.side] { SetLine(side, true); });
-    auto* minus = new QPushButton(QStringLiteral("- ") + QString::fromLatin1(s.name), abox);
+    auto* minus = new QPushButton(QString::fromLatin1(s.minus), abox);
     minus->setToolTip(QString::fromLatin1(s.remove));
     connect(minus, &QPushButton::clicked, this, [this, side = s.side] { SetLine(side, false); });
     al->addWidget(plus, 1, col);
@@ -227,12 +229,14 @@ QGroupBox* THeadingEditDlg::BuildLinesBox() {
 // The template's name, another template to use, import and export.
 QHBoxLayout* THeadingEditDlg::BuildNameRow() {
   auto* nameRow = new QHBoxLayout;
-  nameRow->addWidget(new QLabel(QStringLiteral("Template name:"), this));
+  auto* nameLabel = new QLabel(QStringLiteral("Template n&ame:"), this);
+  nameRow->addWidget(nameLabel);
   name_ = new QLineEdit(QString::fromStdString(t_.Name), this);
+  nameLabel->setBuddy(name_);
   name_->setMaxLength(static_cast<int>(MaxHeadingNameLength));
   connect(name_, &QLineEdit::textEdited, this, [this] { MarkChanged(true); });
   nameRow->addWidget(name_, 1);
-  useAnother_ = new QPushButton(QStringLiteral("Use another"), this);
+  useAnother_ = new QPushButton(QStringLiteral("&Use another"), this);
   useAnother_->setToolTip(QStringLiteral("Use another template"));
   nameRow->addWidget(useAnother_);
   alt_ = new QComboBox(this);
@@ -247,10 +251,10 @@ QHBoxLayout* THeadingEditDlg::BuildNameRow() {
   connect(alt_, &QComboBox::activated, this, [this](int index) {
     UseTemplate(index == 0 ? std::string() : alt_->itemText(index).toStdString());
   });
-  auto* import = new QPushButton(QStringLiteral("Import"), this);
+  auto* import = new QPushButton(QStringLiteral("&Import"), this);
   import->setToolTip(QStringLiteral("Replaces current heading with one read in from a disk file"));
   connect(import, &QPushButton::clicked, this, &THeadingEditDlg::ImportClicked);
-  auto* exportButton = new QPushButton(QStringLiteral("Export"), this);
+  auto* exportButton = new QPushButton(QStringLiteral("E&xport"), this);
   exportButton->setToolTip(QStringLiteral("Exports this heading template to a disk file"));
   connect(exportButton, &QPushButton::clicked, this, &THeadingEditDlg::ExportClicked);
   nameRow->addWidget(import);
@@ -412,7 +416,7 @@ void THeadingEditDlg::SetLine(THeadingSide side, bool on) {
 
 void THeadingEditDlg::SetShowCurrent(bool on) {
   evalParams_ = on;
-  showCurrent_->setText(on ? QStringLiteral("Show parameters") : QStringLiteral("Show current"));
+  showCurrent_->setText(on ? QStringLiteral("Sho&w parameters") : QStringLiteral("Sho&w current"));
   if (showCurrent_->isChecked() != on) showCurrent_->setChecked(on);
   RefreshGrid();
 }
@@ -492,6 +496,9 @@ bool THeadingEditDlg::CheckOk() {
   const std::string problem = HeadingNameProblem(name);
   if (!problem.empty()) {
     MsgDialog(problem, TMsgDlgType::mtInformation, cbOK, HelpContext);
+    // The message names the name field: the keyboard goes there, the name selected.
+    name_->setFocus(Qt::OtherFocusReason);
+    name_->selectAll();
     return false;
   }
   const std::string upper = UpperCaseAscii(name);

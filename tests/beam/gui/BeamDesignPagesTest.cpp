@@ -647,7 +647,7 @@ TEST_F(BeamDesignPagesTest, TheSectionButtonSettlesOnlyTheSteelPage) {
     stl->ThisStl = SectionByName("203x203x46 UC");
     chosen();
     txp::PumpPostedMessages();
-    during = d->SteelPage()->SectionButton()->text();
+    during = d->SteelPage()->SectionButton()->text().remove('&');
     return true;
   };
   AnswerChanges([](ConfirmChangesDialog* c) { return c->abandonButton(); });

@@ -106,7 +106,7 @@ TEST_F(TaskBoxTest, ExpandedTextHidesBehindMore) {
     box->buttonFor(mrOk)->click();
   });
   InfoBox("Done", "Saved", "", "All 12 items were written.");
-  EXPECT_EQ(moreText, "More");
+  EXPECT_EQ(moreText, "&More");
   EXPECT_TRUE(hiddenFirst);
   EXPECT_TRUE(shownAfter);
 }
@@ -176,6 +176,9 @@ TEST_F(TaskBoxTest, EscapeAnswersCancelTheOnlyButtonOrNo) {
 }
 
 TEST_F(TaskBoxTest, MessageDialogSitsInTheMainWindowsCorner) {
+  // The main window whole on the screen (a box is kept on the screen).
+  main_.setGeometry(60, 60, 600, 500);
+  QApplication::processEvents();
   QRect dialogFrame;
   QString title;
   bool hasHelp = false;

@@ -23,7 +23,10 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTextEdit>
 #include <QtTest/QTest>
 
@@ -152,6 +155,31 @@ inline const QWidget* CoveredBy(QWidget* window, const QWidget* w) {
   return nullptr;
 }
 
+// The rows a table shows whole: those whose whole height lies in its viewport, the header
+// row not counted.
+inline int WholeRowsShown(const QTableView* table) {
+  if (table->model() == nullptr) return 0;
+  const int height = table->viewport()->height();
+  int whole = 0;
+  for (int r = 0; r < table->model()->rowCount(); ++r) {
+    if (table->isRowHidden(r)) continue;
+    const int top = table->rowViewportPosition(r);
+    if (top >= 0 && top + table->rowHeight(r) <= height) ++whole;
+  }
+  return whole;
+}
+
+// A table with the keyboard shows whole rows, at least five (all it has when it has
+// fewer): a table squeezed to part of a row hides the row being typed in. "" when it holds.
+inline std::string WholeRowsFault(const QTableView* table) {
+  const int rows = table->model() != nullptr ? table->model()->rowCount() : 0;
+  const int want = std::min(5, rows);
+  const int whole = WholeRowsShown(table);
+  if (whole >= want) return "";
+  return "shows " + std::to_string(whole) + " whole rows of its " + std::to_string(rows) + " with the keyboard (at least " +
+         std::to_string(want) + " wanted, " + std::to_string(table->viewport()->height()) + " pixels high)";
+}
+
 // What the control with the keyboard shows of itself: a fault unless its whole box can be
 // seen (nothing of it cut off by what holds it or by the window, nothing drawn over it) and
 // the window lies whole on the screen. A table's cell editor counts as its table.
@@ -176,6 +204,8 @@ inline std::string SeenFault(QWidget* window, QWidget* w) {
     why = "is partly covered by " + ControlName(over);
   else if (!screen.contains(window->frameGeometry()))
     why = "is in a window that lies off the screen";
+  else if (auto* table = qobject_cast<QTableView*>(w))
+    why = WholeRowsFault(table);
   return why.empty() ? "" : ControlName(w) + " " + why;
 }
 
@@ -266,6 +296,53 @@ inline std::vector<std::string> AccessKeyFaults(QWidget* window) {
   for (auto k = keys.begin(); k != keys.end(); ++k)
     if (k.value().size() > 1)
       out.push_back("Alt+" + QString(k.key().toUpper()).toStdString() + " is given to " + k.value().join(" and ").toStdString());
+  return out;
+}
+
+// Whether text gives an access key (an "&" before a character, "&&" being a plain "&").
+inline bool HasAccessKey(const QString& text) {
+  for (int i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] != QLatin1Char('&')) return true;
+    ++i;
+  }
+  return false;
+}
+
+// Every command button shown has an access key: a push or tool button whose words hold a
+// letter or a figure. Enter reaches the default button, Escape the one that cancels or
+// closes and F1 Help, so those three may do without. A button that is a part of another
+// control (a calendar's month and year) is that control's.
+inline std::vector<std::string> CommandKeyFaults(QWidget* window) {
+  std::vector<std::string> out;
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+    if (b->window() != window || !b->isVisible()) continue;
+    if (qobject_cast<QPushButton*>(b) == nullptr && qobject_cast<QToolButton*>(b) == nullptr) continue;
+    bool part = false;
+    for (QWidget* p = b->parentWidget(); p != nullptr && p != window; p = p->parentWidget())
+      if (!HoldsControls(p)) part = true;
+    if (part) continue;
+    const QString words = QString(b->text()).remove(QLatin1Char('&')).trimmed();
+    if (std::none_of(words.begin(), words.end(), [](QChar c) { return c.isLetterOrNumber(); })) continue;
+    if (auto* push = qobject_cast<QPushButton*>(b); push != nullptr && push->isDefault()) continue;
+    if (words == "Cancel" || words == "Close" || words == "Help") continue;
+    if (!HasAccessKey(b->text())) out.push_back(ControlName(b) + " has no access key");
+  }
+  return out;
+}
+
+// What the window asks of the window manager's frame: a dialog (any window the walk
+// brings up) is never offered a minimise or maximise button. A frame whose flags name no
+// button at all is left to the window manager, which then offers every one.
+inline std::vector<std::string> FrameFaults(QWidget* window) {
+  std::vector<std::string> out;
+  const Qt::WindowFlags f = window->windowFlags();
+  const Qt::WindowType type = window->windowType();
+  if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || (f & Qt::FramelessWindowHint)) return out;
+  if (f & Qt::WindowMinimizeButtonHint) out.push_back("its frame offers a minimise button");
+  if (f & Qt::WindowMaximizeButtonHint) out.push_back("its frame offers a maximise button");
+  if ((f & Qt::CustomizeWindowHint) && !(f & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)))
+    out.push_back("its frame names no button, so the window manager offers every one (minimise and maximise too)");
   return out;
 }
 

@@ -207,7 +207,9 @@ class DialogWalk : public ItemSession, public ::testing::WithParamInterface<TDia
       for (const std::string& f : txtest::AccessKeyFaults(w)) faults.push_back(where + "access keys: " + f);
       for (const std::string& f : txtest::CutTextFaults(w)) faults.push_back(where + f);
       for (const std::string& f : txtest::TabFaults(w)) faults.push_back(where + f);
+      for (const std::string& f : txtest::CommandKeyFaults(w)) faults.push_back(where + f);
     }
+    for (const std::string& f : txtest::FrameFaults(w)) faults.push_back(f);
     if (pages != nullptr) pages->setCurrentIndex(was);
     txtest::Settle();
     return faults;
@@ -277,7 +279,13 @@ bool IsOfClass(const QWidget* w, const std::string& entry) {
 // The faults the walk finds that are not mended yet: the dialog and a part of the fault's
 // words.
 const std::vector<std::pair<std::string, std::string>>& StillOpen() {
-  static const std::vector<std::pair<std::string, std::string>> list = {};
+  // Command buttons that still lack an access key, and the calculator's frame.
+  static const std::vector<std::pair<std::string, std::string>> list = {
+      {"user_documents", "has no access key"},      {"calculator", "has no access key"},
+      {"calculator", "its frame offers a minimise"}, {"calculator", "its frame offers a maximise"},
+      {"post_standard_sizes", "has no access key"}, {"script_editor", "has no access key"},
+      {"script_find_replace", "has no access key"}, {"start_here", "has no access key"},
+  };
   return list;
 }
 
@@ -336,35 +344,44 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+namespace {
+
+// Outside the child, runs the test that is running in a child of this program whose screen is
+// the small laptop's and answers true (the parent has nothing more to do); in the child,
+// answers false.
+bool RanInSmallScreenChild(const std::string& name) {
+  if (!qEnvironmentVariableIsEmpty("TX_SMALL_SCREEN_CHILD")) return false;
+  const QString config = QDir(QString::fromStdString(txtest::MakeTempDir("small_screen").string())).filePath("screen.json");
+  QFile f(config);
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(R"({"screens":[{"name":"laptop","x":0,"y":0,"width":1024,"height":600,"logicalDpi":96}]})");
+  f.close();
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("TX_SMALL_SCREEN_CHILD", "1");
+  // The child runs this one case, whatever share of the cases the parent was given.
+  env.remove("GTEST_SHARD_INDEX");
+  env.remove("GTEST_TOTAL_SHARDS");
+  env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
+  env.insert("QT_SCALE_FACTOR", "1.5");
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name())});
+  EXPECT_TRUE(child.waitForStarted());
+  child.waitForFinished(-1);
+  const QString out = QString::fromUtf8(child.readAll());
+  EXPECT_EQ(child.exitCode(), 0) << name << " at 1024 x 600, scale 1.5:\n" << out.toStdString();
+  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+  return true;
+}
+
+}  // namespace
+
 TEST_P(DialogWalk, TheKeyboardAloneGetsThroughIt) {
   const char* name = GetParam().name;
-  if (qEnvironmentVariableIsEmpty("TX_SMALL_SCREEN_CHILD")) {
-    // The walk runs in a child of this program whose screen is the small laptop's.
-    const QString config = QDir(QString::fromStdString(txtest::MakeTempDir("small_screen").string())).filePath("screen.json");
-    QFile f(config);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"({"screens":[{"name":"laptop","x":0,"y":0,"width":1024,"height":600,"logicalDpi":96}]})");
-    f.close();
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TX_SMALL_SCREEN_CHILD", "1");
-    // The child runs this one case, whatever share of the cases the parent was given.
-    env.remove("GTEST_SHARD_INDEX");
-    env.remove("GTEST_TOTAL_SHARDS");
-    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
-    env.insert("QT_SCALE_FACTOR", "1.5");
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name())});
-    ASSERT_TRUE(child.waitForStarted());
-    child.waitForFinished(-1);
-    const QString out = QString::fromUtf8(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << name << " at 1024 x 600, scale 1.5:\n" << out.toStdString();
-    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
-    return;
-  }
+  if (RanInSmallScreenChild(name)) return;
   // The child: the screen is the small one.
   // 1024 x 600 at 1.5: 683 x 400 device-independent pixels (within the rounding).
   const QSize screen = QApplication::primaryScreen()->availableGeometry().size();
@@ -383,6 +400,11 @@ TEST_P(DialogWalk, TheKeyboardAloneGetsThroughIt) {
                                    klass + " the row is for");
               if (!QApplication::primaryScreen()->availableGeometry().contains(w->frameGeometry()))
                 faults.push_back("the window is larger than the screen or off it");
+              // The frame a window manager will put round it (here there is none yet): a
+              // title bar and borders, taken as 24 and 4 pixels.
+              if (w->frameGeometry() == w->geometry() &&
+                  !QApplication::primaryScreen()->availableGeometry().contains(w->geometry().marginsAdded(QMargins(4, 24, 4, 4))))
+                faults.push_back("the window in a window manager's frame runs off the screen");
               for (const std::string& f : Walk(w)) faults.push_back(f);
               // F1: its help topic.
               helpAsked_.clear();
@@ -809,14 +831,23 @@ std::set<std::string> CompiledDialogClasses() {
 TEST(DialogWalkCover, EveryDialogTheProgramMakesIsWalked) {
   std::set<std::string> made = CompiledDialogClasses();
   ASSERT_GT(made.size(), 20u) << "the dialog classes compiled into the program were not found";
-  const std::regex composed(R"((?:\bnew\s+|\b)(QDialog|QProgressDialog|QInputDialog|QMessageBox)(?:\s+\w+)?\s*\()");
+  // Made as "new QDialog(...)", "new QDialog;", "QDialog box(...)", "QDialog box;" ...
+  const std::regex composed(R"((?:\bnew\s+|\b)(QDialog|QProgressDialog|QInputDialog|QMessageBox)\b(?:\s+\w+)?\s*[(;{])");
+  // ... or by one of the toolkit's static calls that build a box and show it at once.
+  const std::regex shown(R"(\b(QMessageBox|QInputDialog)\s*::\s*(information|warning|critical|question|about|aboutQt|get\w+)\s*\()");
   for (const auto& [file, code] : ProgramSources()) {
+    for (std::sregex_iterator m(code.begin(), code.end(), shown), end; m != end; ++m)
+      made.insert(std::string((*m)[1]) + "::" + std::string((*m)[2]) + "@" + file);
     for (std::sregex_iterator m(code.begin(), code.end(), composed), end; m != end; ++m) {
       // A constructor's call of its base (": QDialog(parent)") is its class's, found by type.
       const std::string before = m->prefix().str();
       const std::size_t last = before.find_last_not_of(" \t\n");
       if (m->str().rfind("new", 0) != 0 && m->str().find(' ') == std::string::npos &&
           (last == std::string::npos || before[last] == ':' || before[last] == ','))
+        continue;
+      // A declaration of the class or of a base ("class QDialog;", ": public QDialog {").
+      static const std::regex declares(R"((?:\bclass|\bstruct|\bpublic|\bprotected|\bprivate|::)\s*$)");
+      if (m->str().rfind("new", 0) != 0 && std::regex_search(before.substr(before.size() > 40 ? before.size() - 40 : 0), declares))
         continue;
       made.insert(std::string((*m)[1]) + "@" + file);
     }

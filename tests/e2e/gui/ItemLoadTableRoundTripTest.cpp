@@ -2,9 +2,11 @@
 // holds them and gives them back as they were: every cell that takes an edit is confirmed
 // again with the text it shows (as a user does who opens each cell and leaves it with
 // Return), every row is entered and left, Apply, save, and the item's load lines in the
-// saved project are the lines it had. Each kind its own case; the load page of each is
-// pictured.
+// saved project are the lines it had. Typed by keys, every cell takes typing the same way
+// (replaced on typing, edited after F2), and Down from the beam's last load goes to the first
+// free row. Each kind its own case; the load page of each is pictured.
 #include <QPointer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,10 +14,12 @@
 #include <sstream>
 
 #include "ItemSession.h"
+#include "beam/LoadTable.h"
 #include "beam/gui/BeamEditDialog.h"
 #include "core/gui/EditingGrid.h"
 #include "core/gui/ItemEditorDialog.h"
 #include "core/gui/LoadTableModel.h"
+#include "core/model/ItemLoadGrid.h"
 #include "steel/gui/ColumnEditDialog.h"
 #include "timber/gui/PostEditDialog.h"
 
@@ -26,6 +30,7 @@ struct RoundTripCase {
   const char* window;  // the item's sheet window
   int item;
   const char* loadKey;  // the keys of its load lines
+  int nameCol, valueCol;  // its description column and its first load column
   std::function<TItemEditorDialog*()> open;
   std::function<TEditingGrid*(TItemEditorDialog*)> grid;
 };
@@ -50,6 +55,17 @@ class ItemLoadTableRoundTrip : public ItemSession, public ::testing::WithParamIn
   void Save() {
     Trigger("acFileSave");
     ASSERT_TRUE(txtest::SpinUntil(Idle));
+  }
+  // Keys to what has the keyboard (the table, or the cell editor they opened).
+  static void Keys(const QString& text) {
+    for (QChar ch : text) {
+      QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+      txtest::Settle();
+    }
+  }
+  static void Key(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+    txtest::Settle();
   }
 };
 
@@ -93,15 +109,109 @@ TEST_P(ItemLoadTableRoundTrip, EveryCellConfirmedAsShownKeepsTheFileLines) {
   EXPECT_EQ(ProgramComplaints(), "");
 }
 
+// The first row's description and load, each typed over by keys on the cell, then one more
+// character added to the load after F2: the cells hold what was typed, and so does the file.
+TEST_P(ItemLoadTableRoundTrip, KeysTypedOnAnyCellReplaceItsTextAndF2EditsIt) {
+  const RoundTripCase& c = GetParam();
+  ASSERT_NE(Sheet(c.window), nullptr);
+  Trigger("acEdit");
+  QPointer<TItemEditorDialog> dlg = c.open();
+  ASSERT_NE(dlg.data(), nullptr);
+  TEditingGrid* grid = c.grid(dlg);
+  grid->setFocus();
+  txtest::Settle();
+  struct Typed {
+    int col;
+    const char* keys;
+    const char* holds;
+  };
+  for (const Typed& t : {Typed{c.nameCol, "balcony edge", "balcony edge"}, Typed{c.valueCol, "2.5", "2.5"}}) {
+    SCOPED_TRACE(t.keys);
+    ASSERT_FALSE(grid->CellText(0, t.col).isEmpty()) << "the sample's first load has a text there";
+    grid->setCurrentCell(0, t.col);
+    txtest::Settle();
+    ASSERT_EQ(grid->currentColumn(), t.col);
+    Keys(QString::fromLatin1(t.keys));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(grid->CellText(0, t.col).toStdString(), t.holds);
+    // The caret may have gone on (a description leads to the load): back to the cell.
+  }
+  grid->setCurrentCell(0, c.valueCol);
+  txtest::Settle();
+  Key(Qt::Key_F2);
+  Keys("5");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(grid->CellText(0, c.valueCol).toStdString(), "2.55") << "F2 edits the text, the caret at its end";
+  Picture(dlg, QString("typing_%1").arg(c.name));
+  ASSERT_TRUE(dlg->Apply());
+  txtest::Settle();
+  Save();
+  const std::string lines = LoadLines(SampleFile(), c.item, c.loadKey);
+  EXPECT_NE(lines.find("balcony edge"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("2.55"), std::string::npos) << lines;
+  if (!dlg.isNull()) dlg->close();
+  txtest::Settle();
+  EXPECT_EQ(ProgramComplaints(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     LoadTables, ItemLoadTableRoundTrip,
-    ::testing::Values(RoundTripCase{"beam", "2: STEEL CHECK", 2, "^ld[0-9]",
+    ::testing::Values(RoundTripCase{"beam", "2: STEEL CHECK", 2, "^ld[0-9]", lcName, lcW1,
                                     [] { return static_cast<TItemEditorDialog*>(TLoadEditDlg::Open()); },
                                     [](TItemEditorDialog* d) { return static_cast<TLoadEditDlg*>(d)->Grid(); }},
-                      RoundTripCase{"column", "6: COLUMN CHECK", 6, "^al[dlnop] ",
+                      RoundTripCase{"column", "6: COLUMN CHECK", 6, "^al[dlnop] ", lgName, lgDead,
                                     [] { return static_cast<TItemEditorDialog*>(TStanchEditDlg::Open()); },
                                     [](TItemEditorDialog* d) { return static_cast<TStanchEditDlg*>(d)->Grid(); }},
-                      RoundTripCase{"post", "7: TIMBER POST", 7, "^tl[dlnop] ",
+                      RoundTripCase{"post", "7: TIMBER POST", 7, "^tl[dlnop] ", lgName, lgDead,
                                     [] { return static_cast<TItemEditorDialog*>(TPostEditDlg::Open()); },
                                     [](TItemEditorDialog* d) { return static_cast<TPostEditDlg*>(d)->Grid(); }}),
     [](const ::testing::TestParamInfo<RoundTripCase>& i) { return std::string(i.param.name); });
+
+// Down from each cell of the beam's last load goes to the first free row: the keys that
+// follow make a point load there, and the last load stays as it was, in the table and in the
+// saved file.
+TEST_F(ItemSession, BeamTableDownFromTheLastLoadGoesToTheFirstFreeRow) {
+  ASSERT_NE(Sheet("2: STEEL CHECK"), nullptr);
+  Trigger("acEdit");
+  QPointer<TLoadEditDlg> dlg = TLoadEditDlg::Open();
+  ASSERT_NE(dlg.data(), nullptr);
+  TEditingGrid* grid = dlg->Grid();
+  const TLoadTable& table = dlg->Table();
+  int last = 0;
+  for (int r = 1; r <= table.RowCount(); ++r)
+    if (TLoadTable::HoldsLoad(table.Row(r))) last = r;
+  ASSERT_GT(last, 0);
+  ASSERT_LT(last, table.RowCount());
+  const BmDataRec kept = table.Row(last);
+  for (int col : {int(lcType), int(lcName), int(lcW1), int(lcStart), int(lcW2), int(lcEnd)}) {
+    SCOPED_TRACE(col);
+    grid->setFocus();
+    grid->setCurrentCell(last - 1, col);
+    txtest::Settle();
+    if (grid->currentRow() != last - 1) continue;  // a cell the load does not use: never reached
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    txtest::Settle();
+    EXPECT_EQ(grid->currentRow(), last) << "Down from the last load does not reach the first free row";
+    EXPECT_TRUE(grid->model()->index(grid->currentRow(), grid->currentColumn()).flags() & Qt::ItemIsEditable)
+        << "the caret landed on a cell that takes no typing";
+  }
+  // The keys that follow start a load in the free row.
+  grid->setCurrentCell(last - 1, lcType);
+  txtest::Settle();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  txtest::Settle();
+  for (const char* k : {"P", "D"}) {
+    QTest::keyClick(QApplication::focusWidget(), k[0]);
+    txtest::Settle();
+  }
+  EXPECT_EQ(table.Row(last + 1).TypChar, 'P');
+  EXPECT_EQ(table.Row(last).TypChar, kept.TypChar);
+  EXPECT_EQ(table.Row(last).DurChar, kept.DurChar);
+  EXPECT_EQ(table.Row(last).LdName, kept.LdName);
+  Picture(dlg, "typing_down_to_free_row");
+  if (!dlg.isNull()) {
+    dlg->Undo();
+    dlg->close();
+  }
+  txtest::Settle();
+}

@@ -3,6 +3,7 @@
 // a picture in the build folder.
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QTableView>
 #include <QCheckBox>
 #include <QCommandLinkButton>
 #include <QKeyEvent>
@@ -236,6 +237,29 @@ TEST(TextListDialogs, AllocationsAreTakenOverOnOkOnly) {
 }
 
 // ---- Calendar ----
+
+// The header shows each day's short name whole, in the font it is drawn in, whatever the
+// desktop's language.
+TEST(CalendarForm, TheDayNamesOfTheHeaderAreShownWhole) {
+  for (const QLocale& language : {QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::French, QLocale::France)}) {
+    SCOPED_TRACE(language.name().toStdString());
+    QLocale::setDefault(language);
+    TCalendarForm form(nullptr, QDate(2026, 1, 31));
+    form.show();
+    QApplication::processEvents();
+    auto* view = form.Calendar()->findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    for (int c = 0; c < view->model()->columnCount(); ++c) {
+      const QModelIndex head = view->model()->index(0, c);
+      const QString name = head.data(Qt::DisplayRole).toString();
+      const QFont font = qvariant_cast<QFont>(head.data(Qt::FontRole));
+      const int need = QFontMetrics(font).horizontalAdvance(name) + 4;
+      EXPECT_GE(view->columnWidth(c), need) << name.toStdString() << " is cut in a column of " << view->columnWidth(c);
+    }
+  }
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
 
 TEST(CalendarForm, ButtonsAndKeysStepMonthsAndYearsAndTheCaptionFollows) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));

@@ -69,7 +69,7 @@ TEST(ColumnLoadGrid, TheTwentySixthLoadIsRefusedAndTheTableKept) {
   const std::vector<TColDataRec> after = g.Scatter();
   ASSERT_EQ(after.size(), before.size());
   for (std::size_t i = 0; i < after.size(); ++i) EXPECT_TRUE(Same(after[i], before[i])) << i;
-  EXPECT_NE(ColumnTableFullMessage(25).find("25"), std::string::npos);
+  EXPECT_NE(TItemLoadGrid::FullMessage().find("25"), std::string::npos);
 
   // With a row free the copy goes after the last load.
   g.Gather(Loads(24));

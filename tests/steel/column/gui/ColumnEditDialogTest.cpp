@@ -487,7 +487,7 @@ TEST_F(ColumnEditDialogTest, TheDialogsOwnMessages) {
   d->Messages().Send(wmSteelCheckDone);
   EXPECT_EQ(d->LocationEdit()->text(), "Grid F2");
   EXPECT_TRUE(d->Changed());
-  EXPECT_EQ(d->SectionButton()->text(), "254x254x73 UC");
+  EXPECT_EQ(d->SectionButton()->text().remove('&'), "254x254x73 UC");
 }
 
 // The table's focus opens the hint panel with the copy and delete buttons and enables the
