@@ -27,7 +27,7 @@ std::string FromFile(const std::string& s) { return ReplaceChar('`', ';', s); }
 
 // A number of a bearing line written with "." (older files may hold the writer's decimal
 // comma; no bearing value reaches the thousands).
-float LineNumber(const std::string& v) { return static_cast<float>(DotStrToFloat(ReplaceChar(',', '.', v))); }
+float LineNumber(const std::string& v) { return SingleOf(DotStrToFloat(ReplaceChar(',', '.', v))); }
 
 std::string YN(bool b) { return b ? "Y" : "N"; }
 

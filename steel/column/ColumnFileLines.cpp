@@ -1,6 +1,7 @@
 // The column's project-file lines and their reader (current and older keys), its XML item
 // element, and the filter of old column default lines.
 #include <cctype>
+#include <limits>
 
 #include "core/UserMessages.h"
 #include "core/project/XmlNode.h"
@@ -173,10 +174,10 @@ bool TBaseStanchion::ReadLoadLine(char k3, const std::string& line, const std::s
   TStanchData& d = *Data;
   switch (k3) {
     case 'a':
-      d.LengthAbove = static_cast<float>(ValueFloat(line));
+      d.LengthAbove = SingleOf(ValueFloat(line));
       d.ExtendsAbove = d.LengthAbove > 0;
       return true;
-    case 'b': d.LengthBelow = static_cast<float>(ValueFloat(line)); return true;
+    case 'b': d.LengthBelow = SingleOf(ValueFloat(line)); return true;
     case 'd': SetDead(*LastLoad(), CheckLoadExpression(value)); return true;
     case 'l': {
       const std::string live = CheckLoadExpression(value);
@@ -259,9 +260,11 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
       return true;
     }
     case 'f': {
-      const int f = static_cast<int>(ValueFloat(line));
-      if (f < 0) {
-        WarningBox("Column " + std::to_string(Id()), "A negative concrete strength cannot be used",
+      const double read = ValueFloat(line);
+      int f = 0;
+      if (read < 0 || !IntWithin(read, 0, std::numeric_limits<int>::max(), f)) {
+        WarningBox("Column " + std::to_string(Id()),
+                   read < 0 ? "A negative concrete strength cannot be used" : "The concrete strength is out of range",
                    "f<cu> " + value + " N/mm\xC2\xB2 was read; " + std::to_string(d.fcu) + " N/mm\xC2\xB2 is kept");
         return true;
       }
@@ -308,7 +311,7 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
     case 'r': return ReadReactionLine(k3, k4, line, value);
     case 't': d.BaseT = ValueInt(line); return true;
     case 'u': d.UseWhat = UseWhatFromValue(value); return true;
-    case 'w': d.BaseFactor = static_cast<float>(ValueFloat(line)); return true;
+    case 'w': d.BaseFactor = SingleOf(ValueFloat(line)); return true;
     case 'x': d.BaseB = ValueInt(line); return true;
     case 'y': d.BaseD = ValueInt(line); return true;
     case 'z':
