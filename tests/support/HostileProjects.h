@@ -554,7 +554,9 @@ inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
                                    "</body></html>"),
                    "", "not laid out", -1, "", kMemoryRowLimit, 0, false, false, true, "Listed"});
   // Pictures: one decode of a picture however many pages or names show it, and all of a
-  // project's decoded pictures within one budget; the pictures past it are icons that say so.
+  // project's decoded pictures held at once within one budget (printed one page at a time,
+  // each picture gives its room back to the next), under a memory limit far below what
+  // every picture decoded and held would take.
   {
     const std::string big = (root / "job" / "pictures" / "big0.png").string();
     const std::vector<std::string> ways = {big, "pictures/big0.png", "./pictures/big0.png", "pictures//big0.png",
@@ -568,9 +570,9 @@ inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
     std::vector<std::string> different;
     for (int i = 1; i <= 16; ++i) different.push_back("pictures/big" + std::to_string(i) + ".png");
     cases.push_back({"one 5000 x 5000 picture named 16 ways", LinkedPages(ways), "", "", 6, "", kMemoryRowLimit});
-    cases.push_back({"16 different pictures of 5000 x 5000", LinkedPages(different), "", "left as an icon", 6, "",
+    cases.push_back({"16 different pictures of 5000 x 5000", LinkedPages(different), "", "", 6, "",
                      kPictureRowLimit});
-    cases.push_back({kEmbeddedPicturesCase, ObjectPages(40), "", "left as an icon", 6, "", kPictureRowLimit});
+    cases.push_back({kEmbeddedPicturesCase, ObjectPages(40), "", "", 6, "", kPictureRowLimit});
     cases.push_back({kOnePictureManyPagesCase, ObjectPages(400), "", "", 6, "", kMemoryRowLimit, 0, false, false, true});
   }
   // A project text page of one 60 MB line: cut as a user page's file is.
