@@ -534,7 +534,7 @@ inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
   cases.push_back({"20,000 paragraphs of 400 pt type, letter and word spacing, margins and padding",
                    HtmlPage(1, "<html>" + CostlyStyle() + "<body>" + Repeat("<p>Styled words</p>", 20000) +
                                    "</body></html>"),
-                   "", "pixels tall", -1, "", kMemoryRowLimit, 0, false, false, true, "Styled"});
+                   "", "not laid out", -1, "", kMemoryRowLimit, 0, false, false, true, "Styled"});
   cases.push_back({"99,000 table cells so styled",
                    HtmlPage(1, "<html>" + CostlyStyle() + "<body><table>" +
                                    Repeat("<tr>" + Repeat("<td>c</td>", 99) + "</tr>", 1000) +
