@@ -16,7 +16,7 @@ TNotes* NotesOf(int itemNo) { return reinterpret_cast<TNotes*>(SendToMain(wmGetB
 
 }  // namespace
 
-float SpanOfText(const std::string& text) { return static_cast<float>(StrToFloatLoose(text)); }
+float SpanOfText(const std::string& text) { return SingleOf(StrToFloatLoose(text)); }
 
 bool ReadLoadPage(int itemNo, TLoadPageData& d) {
   d.Span = FloatToStr3Dec(UnpackSingle(SendToMain(wmGetSpan, itemNo)));

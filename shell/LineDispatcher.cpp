@@ -486,7 +486,26 @@ void TLineDispatcher::VersionLine(int code, std::string& s) {
   NotePrjFileOnDisk(LastQueuedFile);
   host_.RebuildReopenMenu();
   MarkReading(ReadingProject, true);
+  // A project of more items than a project may hold is refused from the count of its item
+  // lines, before one of them is made.
+  ChargeItemsAhead(ItemHeadersQueued());
   BeginReadingProgress();
+}
+
+long long TLineDispatcher::ItemHeadersQueued() const {
+  long long n = 0;
+  if (CmdQueue == nullptr) return 0;
+  for (const std::string& raw : *CmdQueue) {
+    const std::size_t first = raw.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    const char c = raw[first];
+    // As the dispatcher takes them: "i..." lines, and "Item" in any case after a capital I.
+    const bool header = c == 'i' || (c == 'I' && raw.size() >= first + 4 &&
+                                      (raw[first + 1] | 0x20) == 't' && (raw[first + 2] | 0x20) == 'e' &&
+                                      (raw[first + 3] | 0x20) == 'm');
+    if (header && ItemTypeFromLetter(ValueFirstChar(raw)) != Nul) ++n;
+  }
+  return n;
 }
 
 void TLineDispatcher::ReportKeptItems() {
@@ -609,7 +628,7 @@ void TLineDispatcher::RunItemCommand(const std::string& s) {
 }
 
 void TLineDispatcher::IncludeFile(const std::string& rawName, const std::string& what, bool mustExist) {
-  const std::string name = TrimBoth(rawName);
+  const std::string name = ProjectFileName(TrimBoth(rawName));
   if (!FileExists(name)) {
     if (mustExist) QueueFile(name, what);  // tells the user the file is missing
     return;

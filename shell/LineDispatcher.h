@@ -86,6 +86,8 @@ class TLineDispatcher {
   // (core/queue/ReadingBudget.h): the reading is abandoned with one message; a project read
   // with none put aside for it is freed whole.
   void RefuseOverBudget();
+  // The item header lines the queue holds, counted as the dispatcher would take them.
+  long long ItemHeadersQueued() const;
 
   IShellHost& host_;
   // The files read in by include lines (and the file being read when they came) since the

@@ -59,7 +59,7 @@ void TPostLoad::Redo(float Width, float Depth) {
         Offset = 0;
       } else {
         offset = r.OffsetXP;
-        Offset = static_cast<float>(DotStrToFloat(r.OffsetXP));
+        Offset = SingleOf(DotStrToFloat(r.OffsetXP));
         if (-half > Offset || Offset > 999) {
           Note = "Load " + r.LdName + ": offset " + r.OffsetXP + " mm is outside " + FloatToStrDec(0, false, -half) +
                  " to 999 mm: 0 mm is used";

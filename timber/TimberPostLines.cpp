@@ -137,7 +137,7 @@ void TBasePost::ProcessLine(std::string& lcm) {
       break;
     case 'l':
       switch (third()) {
-        case ' ': case '=': D.ActLength = static_cast<float>(ValueFloat(lcm)); break;
+        case ' ': case '=': D.ActLength = SingleOf(ValueFloat(lcm)); break;
         case 'd': {
           TPostLoad* l = LastLoad();
           l->fData.DeadXP = Prepared(value);

@@ -29,7 +29,7 @@ std::string FromFile(const std::string& s) { return ReplaceChar('`', ';', s); }
 
 // A number of a bearing line written with "." (an older file's decimal comma is read as the
 // number it was written as).
-float LineNumber(const std::string& v) { return static_cast<float>(NumberFromFile(v)); }
+float LineNumber(const std::string& v) { return SingleOf(NumberFromFile(v)); }
 
 // A size of a bearing line: whole millimetres, as the bearing page and the sizing take them.
 // A size written with a fraction is taken down to the whole millimetre below, which gives

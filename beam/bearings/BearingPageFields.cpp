@@ -66,7 +66,7 @@ void WriteBearingPage(const TBearingPageFields& f, bool DeadLive, TBearings& B) 
   for (int i = 0; i < 2; ++i) {
     const TBearingEndFields& e = f.End[i];
     B.BTyp[i] = e.Type;
-    B.Stress[i] = static_cast<float>(StrToFloatLoose(e.Strength));
+    B.Stress[i] = SingleOf(StrToFloatLoose(e.Strength));
     B.BearLen[i] = std::clamp(e.Length, B.MinLen, 9999);
     B.BearWid[i] = std::clamp(e.Width, 1, 999);
     B.BearHt[i] = std::clamp(e.Height, 0, 999);

@@ -125,7 +125,9 @@ void WriteTimberPage(const TTimberPageFields& f, const std::vector<std::string>&
   if (f.Flitched) {
     d.fbXP = f.PlateThk;
     d.fdXP = f.PlateHt;
-    d.fBoltDiam = static_cast<int>(StrToFloatLoose(f.Bolt.empty() ? std::string("12") : f.Bolt));
+    // A diameter beyond any bolt (or beyond an integer) keeps the one the beam had.
+    int bolt = d.fBoltDiam;
+    if (IntWithin(StrToFloatLoose(f.Bolt.empty() ? std::string("12") : f.Bolt), 0, 1000, bolt)) d.fBoltDiam = bolt;
   }
   d.fBoltOffset = std::clamp(f.BoltOffset, 0, 200);
   d.Notes = f.Notes;

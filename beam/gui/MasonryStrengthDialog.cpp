@@ -201,7 +201,7 @@ TMasonryChoice TBrickDialog::Choice() const {
   c.Enhancement = std::max(0, rgBearType->checkedId());
   c.SpecialConst = rgConstControl->checkedId() == 1;
   c.SpecialMfr = rgMfrControl->checkedId() == 1;
-  c.UnitStrength = static_cast<float>(StrToFloatLoose(coUnitStrength->currentText().toStdString()));
+  c.UnitStrength = SingleOf(StrToFloatLoose(coUnitStrength->currentText().toStdString()));
   c.BlockThk = coBlockThk->currentText().toStdString();
   return c;
 }

@@ -38,7 +38,7 @@ std::string_view Slice(std::string_view Ref, std::size_t from1, std::size_t coun
 }
 
 // A number of the reference: "." or "," as decimal point, never thousands separators.
-float RefNumber(std::string_view s) { return static_cast<float>(DotStrToFloat(ReplaceChar(',', '.', s))); }
+float RefNumber(std::string_view s) { return SingleOf(DotStrToFloat(ReplaceChar(',', '.', s))); }
 
 }  // namespace
 

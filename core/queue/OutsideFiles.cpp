@@ -47,7 +47,7 @@ std::size_t FirstVisible(const std::string& s) {
 
 // The file a line names: a user text page's ("uf", "ur"), a linked object's ("xf") or an
 // include line's ("*", "**", "þ"); "" for any other line.
-std::string NamedBy(const std::string& raw) {
+std::string NamedIn(const std::string& raw) {
   const std::string s = raw.substr(FirstVisible(raw));
   if (s.rfind("uf", 0) == 0 || s.rfind("xf", 0) == 0) return TrimBlanks(ValueText(s));
   if (s.rfind("ur", 0) == 0) return TrimBlanks(s.substr(2, 255));
@@ -56,6 +56,8 @@ std::string NamedBy(const std::string& raw) {
   if (s.rfind("\xc3\xbe", 0) == 0) return TrimBlanks(s.substr(2));
   return {};
 }
+
+std::string NamedBy(const std::string& raw) { return ProjectFileName(NamedIn(raw)); }
 
 // A folder as the checks compare it: where it leads, without a closing "/".
 std::string CanonicalFolder(const std::string& path) {
@@ -95,18 +97,39 @@ void EndProjectOpening() {
 
 std::string ProjectFolder() { return State().folder; }
 
+std::string ProjectFileName(const std::string& name) {
+  const std::string& folder = State().folder;
+  if (name.empty() || folder.empty()) return name;
+  const bool windows = name[0] == '\\' || (name.size() > 1 && name[1] == ':');
+  if (windows || fs::path(name).is_absolute()) return name;
+  return (fs::path(folder) / name).lexically_normal().string();
+}
+
 void PutBackProjectFolder(const std::string& folder) {
   TFolderState& st = State();
   st = {};
   st.folder = st.ownFolder = folder;
 }
 
+namespace {
+
+// Whether the canonical name real lies outside the canonical folder (no closing "/").
+bool CanonicalOutside(const std::string& real, const std::string& folder) {
+  if (folder == "/") return false;
+  return real.size() <= folder.size() || real.compare(0, folder.size(), folder) != 0 || real[folder.size()] != '/';
+}
+
+}  // namespace
+
 bool OutsideProjectFolder(const std::string& path) {
   const std::string& folder = State().folder;
   if (folder.empty() || path.empty()) return false;
-  const std::string real = Canonical(path);
-  if (folder == "/") return false;
-  return real.size() <= folder.size() || real.compare(0, folder.size(), folder) != 0 || real[folder.size()] != '/';
+  return CanonicalOutside(Canonical(path), folder);
+}
+
+bool LeadsOutsideFolder(const std::string& path, const std::string& folder) {
+  if (path.empty()) return false;
+  return CanonicalOutside(Canonical(path), CanonicalFolder(folder.empty() ? std::string(".") : folder));
 }
 
 std::vector<std::string> OutsideFilesNamed(const std::vector<std::string>& lines) {
@@ -130,6 +153,11 @@ std::string OutsideFileNote(const std::string& path) {
          ") and was not read: the project's files outside its folder are read only when you agree as it opens";
 }
 
+namespace {
+// shown: how the question names path ("" for path itself).
+bool AskToReadOutside(const std::string& path, const std::string& shown = {});
+}  // namespace
+
 bool MayReadProjectFile(const std::string& path) {
   // Lines after a project's end line are still the received file's: the whole opening counts.
   if ((!ProjectBeingRead() && !State().opening) || !OutsideProjectFolder(path)) return true;
@@ -137,6 +165,20 @@ bool MayReadProjectFile(const std::string& path) {
   // the running system) needs no question: the reader says why it is not read.
   std::error_code ec;
   if (!fs::is_regular_file(path, ec) || txp::IsMachineFile(path)) return true;
+  return AskToReadOutside(path);
+}
+
+bool DataFileAgreed(const std::string& dataFile) { return Holds(State().agreed, Canonical(dataFile)); }
+
+bool MayReadDataFile(const std::string& dataFile) {
+  if (!LeadsOutsideFolder(dataFile, fs::path(dataFile).parent_path().string())) return true;
+  // Asked in or after the opening alike: the answer is kept as the project's.
+  return AskToReadOutside(dataFile, dataFile + " (the project's object data file, a link to " + Canonical(dataFile) + ")");
+}
+
+namespace {
+
+bool AskToReadOutside(const std::string& path, const std::string& shown) {
   TFolderState& st = State();
   const std::string key = Canonical(path);
   if (Holds(st.agreed, key)) return true;
@@ -151,7 +193,7 @@ bool MayReadProjectFile(const std::string& path) {
                                return k == key || Holds(st.agreed, k);
                              }),
               names.end());
-  names.insert(names.begin(), path);
+  names.insert(names.begin(), shown.empty() ? path : shown);
   // The list, at most kListed names long: a project may name thousands.
   constexpr std::size_t kListed = 20;
   std::string list;
@@ -167,9 +209,13 @@ bool MayReadProjectFile(const std::string& path) {
                   "No leaves them unread; the pages that name them say so.", "", 0, cbYes | cbNo) == mrYes;
   // Yes lets the project read the files listed; No holds back every file outside the folder
   // for the rest of the opening, without asking again.
-  if (yes)
-    for (const std::string& n : names) st.agreed.insert(Canonical(n));
-  else
+  if (yes) {
+    st.agreed.insert(key);
+    for (std::size_t i = 1; i < names.size(); ++i) st.agreed.insert(Canonical(names[i]));
+  } else {
     st.refused = true;
+  }
   return yes;
 }
+
+}  // namespace

@@ -30,8 +30,27 @@ std::string ProjectFolder();
 // with no question answered and no opening under way.
 void PutBackProjectFolder(const std::string& folder);
 
+// A file a project's line names, as it is opened: a relative name lies in the folder of
+// the project whose lines are read (the open project's once its opening has ended), never in
+// the program's working folder. An absolute name, a Windows one ("C:\\..." or "\\..."), or
+// any name while no project folder is known, is kept as it is.
+std::string ProjectFileName(const std::string& name);
+
 // Whether path lies outside the project's folder (by where its links lead).
 bool OutsideProjectFolder(const std::string& path);
+// Whether path, once its links are followed, lies outside folder (and the folders below it).
+bool LeadsOutsideFolder(const std::string& path, const std::string& folder);
+
+// The object data file beside a project (found by the project's name): its name lies in the
+// project's folder, but a link of that name may lead anywhere (another project's data file).
+// One that leads outside the folder its name lies in is a file outside the folder like any
+// other: read only after the user agrees (the question of MayReadProjectFile; nobody to
+// answer: No), and the answer holds for the project (a page read later, a save) until
+// another project opens. A data file that stays inside: true.
+bool MayReadDataFile(const std::string& dataFile);
+// Whether the user let the project read the data file that leads outside its folder (asks
+// nothing).
+bool DataFileAgreed(const std::string& dataFile);
 
 // Whether the file path, named by the lines of a project being read, may be read now.
 // Inside the folder, no project being read, or a file the readers refuse anyway (missing,

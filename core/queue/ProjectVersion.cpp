@@ -85,14 +85,55 @@ bool FileText(const std::string& fileName, txp::TFileText& text, std::string* wh
   return true;
 }
 
+// The start of the file's text, whole lines only (the rest of a line cut at the end is left
+// out, so that no character is cut in two): what a look at the file's first lines needs,
+// without reading a large file whole. *whole: the file was read whole.
+bool FileStartText(const std::string& fileName, txp::TFileText& text, bool* whole = nullptr) {
+  constexpr std::size_t kStart = std::size_t{1} << 20;
+  txp::TNamedFileRead read = txp::ReadNamedFileStart(fileName, kStart + 1, txp::kMaxNamedFileBytes);
+  if (!read.ok) return false;
+  const bool all = read.bytes.size() <= kStart;
+  if (!all) {
+    read.bytes.resize(kStart);
+    const std::size_t end = read.bytes.rfind('\n');
+    if (end != std::string::npos) read.bytes.resize(end + 1);
+  }
+  if (whole != nullptr) *whole = all;
+  text = txp::DecodeAnsiOrUtf8(read.bytes);
+  return true;
+}
+
 std::string FirstLineOf(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
+
+int VerChOfText(const txp::TFileText& text) {
+  if (text.form == txp::TFileTextForm::Utf16) return '?';
+  return VerChOfFirstLine(FirstLineOf(text.text));
+}
+
+// Whether a line of a project file's that marks it as one begins a line of text (past its
+// first line).
+bool HoldsProjectLine(const std::string& all) {
+  bool first = true;
+  for (const std::string& text : txp::SplitTextLines(all)) {
+    if (first) {
+      first = false;
+      if (text.find("project file") != std::string::npos) return true;
+      continue;
+    }
+    std::size_t at = 0;
+    while (at < text.size() && static_cast<unsigned char>(text[at]) <= ' ') ++at;
+    const std::string s = text.substr(at);
+    for (const char* start : {"Item ", "ITEM ", "{Version", "- END OF FILE", "\xC3\xA0", "\xC3\xA1", "jl", "jt", "js"})
+      if (s.rfind(start, 0) == 0) return true;
+  }
+  return false;
+}
 }  // namespace
 
 int FileVerCh(const std::string& fileName) {
   txp::TFileText text;
-  if (!FileText(fileName, text)) return 0;
-  if (text.form == txp::TFileTextForm::Utf16) return '?';
-  return VerChOfFirstLine(FirstLineOf(text.text));
+  if (!FileStartText(fileName, text)) return 0;
+  return VerChOfText(text);
 }
 
 std::string ProjectRefusalReason(const std::string& fileName, bool userChoseIt) {
@@ -117,23 +158,14 @@ std::string ProjectRefusalReason(const std::string& fileName, bool userChoseIt) 
 }
 
 bool IsProjectFile(const std::string& fileName) {
-  if (!IsProjectVersionCode(FileVerCh(fileName))) return false;
+  // Its start first: the whole of a large file is read only when the start tells nothing.
+  txp::TFileText start;
+  bool whole = false;
+  if (!FileStartText(fileName, start, &whole) || !IsProjectVersionCode(VerChOfText(start))) return false;
+  if (HoldsProjectLine(start.text)) return true;
+  if (whole) return false;
   txp::TFileText file;
-  if (!FileText(fileName, file)) return false;
-  bool first = true;
-  for (const std::string& text : txp::SplitTextLines(file.text)) {
-    if (first) {
-      first = false;
-      if (text.find("project file") != std::string::npos) return true;
-      continue;
-    }
-    std::size_t at = 0;
-    while (at < text.size() && static_cast<unsigned char>(text[at]) <= ' ') ++at;
-    const std::string s = text.substr(at);
-    for (const char* start : {"Item ", "ITEM ", "{Version", "- END OF FILE", "\xC3\xA0", "\xC3\xA1", "jl", "jt", "js"})
-      if (s.rfind(start, 0) == 0) return true;
-  }
-  return false;
+  return FileText(fileName, file) && HoldsProjectLine(file.text);
 }
 
 TVerProduct VerChProduct(int code) {

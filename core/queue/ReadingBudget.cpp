@@ -29,6 +29,10 @@ bool ChargeReadItem(int itemsHeld) {
   return false;
 }
 
+void ChargeItemsAhead(long long itemLines) {
+  if (itemLines > kMaxReadItems) Count().itemsPassed = true;
+}
+
 void ChargeReadLoad() {
   if (!LinesBeingRead()) return;
   if (++Count().loads > kMaxReadLoads) Count().loadsPassed = true;

@@ -18,6 +18,10 @@ void ResetReadingBudget();
 // An item is about to be made by reading lines, the project then holding itemsHeld items:
 // false (and the budget spent) when that would pass the most a project may hold.
 bool ChargeReadItem(int itemsHeld);
+// The item lines a reading holds, counted before any is read: more than the most a project
+// may hold spends the budget at once, so that the reading is refused before its items are
+// made.
+void ChargeItemsAhead(long long itemLines);
 // A load made for an item: counted while lines are read (core/queue/ProjectReading.h),
 // not while the user edits.
 void ChargeReadLoad();

@@ -250,6 +250,20 @@ std::int32_t StrToIntLoose(std::string_view S) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
+bool IntWithin(double value, int lo, int hi, int& out) {
+  // Compared as doubles, which hold every int exactly; a NaN fails both comparisons.
+  if (!(value >= static_cast<double>(lo) && value <= static_cast<double>(hi))) return false;
+  out = static_cast<int>(value);
+  return true;
+}
+
+float SingleOf(double value) {
+  constexpr double most = std::numeric_limits<float>::max();
+  if (value > most) return std::numeric_limits<float>::infinity();
+  if (value < -most) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(value);
+}
+
 std::int32_t StrToIntOrZero(std::string_view S) {
   std::string t;
   for (char c : S)

@@ -79,6 +79,13 @@ double DotStrToFloat(std::string_view S);
 // first other character ends the number. A value beyond the 32-bit range raises EMathError
 // "Integer overflow" (core/text/CheckedMath.h).
 std::int32_t StrToIntLoose(std::string_view S);
+// A number read (from a file or a field) as the integer a field keeps: false, out left as it
+// was, when it is not finite or lies outside lo..hi. The range is checked on the number
+// itself, before any conversion: converting a value beyond the integer's range is undefined.
+bool IntWithin(double value, int lo, int hi, int& out);
+// A number read for a single-precision field: beyond that type's range it becomes the
+// infinity of its sign (which every check then refuses) rather than an undefined conversion.
+float SingleOf(double value);
 // Every blank removed, then the whole text as an integer; 0 when empty or not an integer.
 std::int32_t StrToIntOrZero(std::string_view S);
 // Every character is 0-9 (true for "").

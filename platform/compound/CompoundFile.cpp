@@ -320,10 +320,12 @@ bool BuildCompound(const TCompoundFile& file, std::string& bytes, std::string* e
   return ok;
 }
 
-bool SaveCompound(const std::string& path, const TCompoundFile& file, std::string* error) {
+bool SaveCompound(const std::string& path, const TCompoundFile& file, std::string* error, bool replaceLink) {
   std::string bytes;
   if (!BuildCompound(file, bytes, error)) return false;
-  return WriteFileAtomic(path, bytes, error);
+  AtomicWriteOptions options;
+  options.replaceLink = replaceLink;
+  return WriteFileAtomic(path, bytes, error, options);
 }
 
 }  // namespace txp

@@ -62,6 +62,8 @@ std::size_t CompoundElementCount(const TCompoundElement& storage);
 bool BuildCompound(const TCompoundFile& file, std::string& bytes, std::string* error = nullptr);
 // Writes the tree to path through a temporary file renamed over it: a failure leaves any
 // old file as it was.
-bool SaveCompound(const std::string& path, const TCompoundFile& file, std::string* error = nullptr);
+// replaceLink: a symbolic link at path is replaced by the file, never written through.
+bool SaveCompound(const std::string& path, const TCompoundFile& file, std::string* error = nullptr,
+                  bool replaceLink = false);
 
 }  // namespace txp

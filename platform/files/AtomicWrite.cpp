@@ -112,14 +112,19 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path target = path;
-  if (fs::is_symlink(target, ec)) {
+  const bool link = fs::is_symlink(target, ec);
+  if (link && !options.replaceLink) {
     fs::path resolved = fs::weakly_canonical(target, ec);
     if (!ec) target = resolved;
   }
+  // A link replaced is no file of the user's: the new file is made as a new one.
+  const bool replacingLink = link && options.replaceLink;
   mode_t mode = 0666 & ~CurrentUmask();
   struct stat st {};
   bool existed = false;
-  if (::stat(target.c_str(), &st) == 0) {
+  if (replacingLink) {
+    // nothing of where the link leads is looked at
+  } else if (::stat(target.c_str(), &st) == 0) {
     existed = true;
     if (options.createOnly) return Fail(error, "A file of that name exists");
     if (S_ISDIR(st.st_mode)) return Fail(error, "Is a directory");

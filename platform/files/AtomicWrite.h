@@ -19,10 +19,14 @@ struct AtomicWriteOptions {
   // When set, an existing target is never replaced: the complete new file takes the name
   // only when no file has it (one made meanwhile included), else the write fails.
   bool createOnly = false;
+  // When set, a symbolic link at the path is itself replaced by the new file: nothing is
+  // written where the link leads.
+  bool replaceLink = false;
 };
 
 // Writes bytes to path. Returns false and sets *error (when given) on any failure.
-// A symbolic link is followed: the file it names is replaced, the link stays. The temporary
+// A symbolic link is followed (the file it names is replaced, the link stays) unless
+// options.replaceLink is set. The temporary
 // files that an earlier write of the same file left when it was killed before its rename
 // are removed first.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,

@@ -7,14 +7,17 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/files/ReadNamedFile.h"
+#include "sheets/gui/PictureBudget.h"
 #include "sheets/print/HtmlPageLimits.h"
 #include "sheets/print/HtmlSheet.h"
 
@@ -28,6 +31,12 @@ constexpr int kMaxPictureSide = 10000;
 // Font sizes, in points and in pixels.
 constexpr double kMaxFontPoints = 400;
 constexpr int kMaxFontPixels = 530;
+// What the layout of a whole page may cost, each limit within reach of a page of notes many
+// times over: the height the page would take (about 1,800 screens) and the work to reach it
+// (lines, paragraphs, cells and pictures laid out). Both are worked out from the built
+// document before anything lays it out.
+constexpr double kMaxLaidOutPixels = 2'000'000;
+constexpr double kMaxLayoutSteps = 300'000;
 
 // What stands for a picture that is not fetched: an empty space (as a background, nothing).
 // The layout reads the named file itself when it gets no picture, so there is always one.
@@ -48,7 +57,8 @@ QImage PictureOf(const QByteArray& bytes) {
   if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
       static_cast<qint64>(size.width()) * size.height() > kMaxPicturePixels)
     return BlankPicture();
-  const QImage img = reader.read();
+  // One decode of a picture however many pages or names give it, within the project's budget.
+  const QImage img = DecodedPicture(bytes).image;
   return img.isNull() ? BlankPicture() : img;
 }
 
@@ -190,6 +200,83 @@ class TDocumentCheck {
   double cells_ = 0;
 };
 
+// What laying the page out will cost, worked out from its formats before any layout: the
+// height it takes and the steps to reach it. Each paragraph is taken as wrapped on a text
+// width of a printed page: its lines are the width of its characters (each at least half
+// its font's size, plus the letter spacing; plus the word spacing at each blank) over the
+// width left by its margins; a paragraph in a table shares the width and the height with
+// the other columns of its row. A picture is as wide and tall as its format asks.
+// A printed page's text width, in pixels.
+constexpr double kPageWidth = 700;
+
+class TLayoutCost {
+ public:
+  double pixels = 0;
+  double steps = 0;
+
+  void Table(const QTextTable& table) {
+    const QTextTableFormat t = table.format();
+    const double rows = table.rows(), columns = std::max(1, table.columns());
+    // Each row: its cells' padding and spacing, and the table's border.
+    pixels += rows * (2 * t.cellPadding() + t.cellSpacing() + 2 * t.border());
+    steps += rows * columns;
+  }
+
+  void Block(const QTextBlock& block) {
+    const QTextBlockFormat b = block.blockFormat();
+    double columns = 1;
+    if (const QTextTable* table = QTextCursor(block).currentTable()) {
+      columns = std::max(1, table->columns());
+      const QTextTableCellFormat cell = table->cellAt(block.position()).format().toTableCellFormat();
+      pixels += (cell.topPadding() + cell.bottomPadding()) / columns;
+    }
+    const double room = std::max(kNarrowest, (kPageWidth - b.leftMargin() - b.rightMargin() - std::abs(b.textIndent()) -
+                                              40.0 * b.indent()) / columns);
+    double width = 0, lineHeight = 0;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const QTextCharFormat c = fragment.charFormat();
+      if (c.isImageFormat()) {
+        const QTextImageFormat image = c.toImageFormat();
+        const double count = fragment.length();
+        width += count * std::max(1.0, image.width());
+        lineHeight = std::max(lineHeight, image.height());
+        steps += count;
+        continue;
+      }
+      const double px = FontPixels(c);
+      const QString text = fragment.text();
+      const double blanks = static_cast<double>(text.count(QLatin1Char(' ')));
+      width += text.size() * (px / 2 + Spacing(c, px)) + blanks * std::abs(c.fontWordSpacing());
+      lineHeight = std::max(lineHeight, px * 1.2);
+    }
+    if (lineHeight == 0) lineHeight = FontPixels(block.charFormat()) * 1.2;
+    if (b.lineHeightType() == QTextBlockFormat::ProportionalHeight)
+      lineHeight *= b.lineHeight() / 100;
+    else if (b.lineHeightType() == QTextBlockFormat::FixedHeight || b.lineHeightType() == QTextBlockFormat::MinimumHeight)
+      lineHeight = std::max(lineHeight, b.lineHeight());
+    const double lines = std::max(1.0, std::ceil(width / room));
+    pixels += (b.topMargin() + b.bottomMargin() + lines * lineHeight) / columns;
+    steps += 1 + lines;
+  }
+
+ private:
+  // The narrowest a paragraph is laid out, in pixels.
+  static constexpr double kNarrowest = 20;
+
+  static double FontPixels(const QTextCharFormat& c) {
+    if (c.hasProperty(QTextFormat::FontPixelSize)) return std::max(1, c.intProperty(QTextFormat::FontPixelSize));
+    const double points = c.fontPointSize();
+    return (points > 0 ? points : 12.0) * 96.0 / 72.0;
+  }
+  static double Spacing(const QTextCharFormat& c, double px) {
+    if (!c.hasProperty(QTextFormat::FontLetterSpacing)) return 0;
+    if (c.fontLetterSpacingType() == QFont::PercentageSpacing)
+      return std::max(0.0, c.fontLetterSpacing() - 100) / 100 * px / 2;
+    return std::abs(c.fontLetterSpacing());
+  }
+};
+
 }  // namespace
 
 std::string HtmlDocumentOverLimits(const QTextDocument& document) {
@@ -206,7 +293,32 @@ std::string HtmlDocumentOverLimits(const QTextDocument& document) {
   }
   for (QTextBlock block = document.begin(); block.isValid() && check.over.empty(); block = block.next())
     check.Block(block);
-  return check.over;
+  if (!check.over.empty()) return check.over;
+  return HtmlDocumentLayoutOver(document);
+}
+
+double HtmlLayoutCostWidth() { return kPageWidth; }
+
+THtmlLayoutCost HtmlDocumentLayoutCost(const QTextDocument& document) {
+  TLayoutCost cost;
+  std::vector<QTextFrame*> frames{document.rootFrame()};
+  while (!frames.empty()) {
+    QTextFrame* frame = frames.back();
+    frames.pop_back();
+    if (const auto* table = qobject_cast<const QTextTable*>(frame)) cost.Table(*table);
+    for (QTextFrame* child : frame->childFrames()) frames.push_back(child);
+  }
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) cost.Block(block);
+  return {cost.pixels, cost.steps};
+}
+
+std::string HtmlDocumentLayoutOver(const QTextDocument& document) {
+  const THtmlLayoutCost cost = HtmlDocumentLayoutCost(document);
+  if (!(cost.pixels <= kMaxLaidOutPixels))
+    return "a page laid out more than " + std::to_string(static_cast<long long>(kMaxLaidOutPixels)) + " pixels tall";
+  if (!(cost.steps <= kMaxLayoutSteps))
+    return "more than " + std::to_string(static_cast<long long>(kMaxLayoutSteps)) + " lines and cells to lay out";
+  return {};
 }
 
 void SetHtmlPageLines(THtmlPageDocument& document, const std::vector<std::string>& lines) {

@@ -39,3 +39,16 @@ void SetHtmlPageLines(THtmlPageDocument& document, const std::vector<std::string
 
 // Which limit the built (not yet laid out) document passes, in words; "" when none.
 std::string HtmlDocumentOverLimits(const QTextDocument& document);
+// What laying the built document out on a printed page's text width will take, worked out
+// from its formats without laying it out: the height in pixels, and the steps (lines,
+// paragraphs, cells and pictures laid out).
+struct THtmlLayoutCost {
+  double pixels = 0;
+  double steps = 0;
+};
+THtmlLayoutCost HtmlDocumentLayoutCost(const QTextDocument& document);
+// The text width in pixels that cost takes a page to have.
+double HtmlLayoutCostWidth();
+// Which budget of the whole page's layout the built document passes (its height, its
+// steps), in words; "" when within both.
+std::string HtmlDocumentLayoutOver(const QTextDocument& document);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/items/ItemList.h"
+#include "sheets/gui/PictureBudget.h"
 #include "sheets/gui/QtSheetCanvas.h"
 #include "sheets/pages/ObjectPage.h"
 
@@ -16,19 +17,17 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-QImage DecodeObjectPicture(const TObjectContent& content) {
-  if (content.kind == TObjectKind::File) {
-    const std::string& d = content.data;
-    return QImage::fromData(reinterpret_cast<const uchar*>(d.data()), static_cast<int>(d.size()));
-  }
-  if (content.kind == TObjectKind::Foreign && !content.previewDib.empty()) {
-    const std::string bmp = BitmapFileOfDib(content.previewDib);
-    return QImage::fromData(reinterpret_cast<const uchar*>(bmp.data()), static_cast<int>(bmp.size()), "BMP");
-  }
-  return QImage();
+QImage DecodeObjectPicture(const TObjectContent& content, std::string* leftOut) {
+  TDecodedPicture decoded;
+  if (content.kind == TObjectKind::File)
+    decoded = DecodedPicture(QByteArray::fromStdString(content.data));
+  else if (content.kind == TObjectKind::Foreign && !content.previewDib.empty())
+    decoded = DecodedPicture(QByteArray::fromStdString(BitmapFileOfDib(content.previewDib)), "BMP");
+  if (leftOut != nullptr) *leftOut = decoded.leftOut;
+  return decoded.image;
 }
 
-QStringList ObjectLabelLines(const TObjectPage& page) {
+QStringList ObjectLabelLines(const TObjectPage& page, const std::string& leftOut) {
   QStringList lines;
   const TObjectContent& c = page.Content();
   if (!page.HasObject())
@@ -41,10 +40,12 @@ QStringList ObjectLabelLines(const TObjectPage& page) {
     lines << Q(c.className) << "stored by another program";
   else
     lines << Q(c.fileName) << (page.Linked ? "linked file" : "embedded file");
+  if (!leftOut.empty()) lines << "Picture left as an icon" << Q(leftOut);
   return lines;
 }
 
-void PaintObjectLabel(QPainter& painter, const QRect& area, const TObjectPage& page, const QStyle* style) {
+void PaintObjectLabel(QPainter& painter, const QRect& area, const TObjectPage& page, const QStyle* style,
+                      const std::string& leftOut) {
   if (page.HasObject() && style != nullptr) {
     const bool unknown = page.Content().kind == TObjectKind::Unknown || page.LinkMissing();
     const QIcon icon = style->standardIcon(unknown ? QStyle::SP_MessageBoxWarning : QStyle::SP_FileIcon);
@@ -52,7 +53,7 @@ void PaintObjectLabel(QPainter& painter, const QRect& area, const TObjectPage& p
   }
   painter.setPen(Qt::black);
   const QRect textRect(area.left() + 8, area.center().y(), area.width() - 16, area.bottom() - area.center().y());
-  DrawCentredWrappedText(painter, textRect, ObjectLabelLines(page).join('\n'));
+  DrawCentredWrappedText(painter, textRect, ObjectLabelLines(page, leftOut).join('\n'));
 }
 
 TObjectPrint ObjectPagePrint(int itemId) {
@@ -61,7 +62,8 @@ TObjectPrint ObjectPagePrint(int itemId) {
   if (page == nullptr || !page->HasObject()) return out;
   out.heading = page->Pref.Heading;
   out.mode = page->Pref.SzMode;
-  out.image = DecodeObjectPicture(page->Content());
+  std::string leftOut;
+  out.image = DecodeObjectPicture(page->Content(), &leftOut);
   if (!out.image.isNull()) {
     // a picture that names its resolution prints at that size
     if (out.image.dotsPerMeterX() > 0) out.dpi = std::clamp(out.image.dotsPerMeterX() * 0.0254, 24.0, 2400.0);
@@ -71,7 +73,7 @@ TObjectPrint ObjectPagePrint(int itemId) {
   const bool unknown = page->Content().kind == TObjectKind::Unknown || page->LinkMissing();
   if (const QStyle* style = QApplication::style())
     out.icon = style->standardIcon(unknown ? QStyle::SP_MessageBoxWarning : QStyle::SP_FileIcon).pixmap(96, 96).toImage();
-  for (const QString& line : ObjectLabelLines(*page))
+  for (const QString& line : ObjectLabelLines(*page, leftOut))
     if (!line.isEmpty()) out.label << line;
   return out;
 }

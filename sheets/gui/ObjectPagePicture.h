@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QStringList>
 
+#include <string>
+
 #include "sheets/gui/print/SheetPrinter.h"
 
 class QPainter;
@@ -13,15 +15,18 @@ class QStyle;
 class TObjectPage;
 struct TObjectContent;
 
-// The picture a content holds (a picture file or another program's cached picture); null
-// when it holds none.
-QImage DecodeObjectPicture(const TObjectContent& content);
+// The picture a content holds (a picture file or another program's cached picture), decoded
+// within the project's picture budget (sheets/gui/PictureBudget.h); null when it holds none
+// or was left out, and then *leftOut (when given) says why ("" when it holds none).
+QImage DecodeObjectPicture(const TObjectContent& content, std::string* leftOut = nullptr);
 
-// The lines shown under the icon of a page without a picture.
-QStringList ObjectLabelLines(const TObjectPage& page);
+// The lines shown under the icon of a page without a picture; leftOut, when not empty, says
+// why its picture is not shown.
+QStringList ObjectLabelLines(const TObjectPage& page, const std::string& leftOut = {});
 
 // Paints the icon and label lines of a page without a picture centred in area.
-void PaintObjectLabel(QPainter& painter, const QRect& area, const TObjectPage& page, const QStyle* style);
+void PaintObjectLabel(QPainter& painter, const QRect& area, const TObjectPage& page, const QStyle* style,
+                      const std::string& leftOut = {});
 
 // What the page numbered itemId prints: its picture in its size mode, or its icon and the
 // lines its window shows, with its heading flag. Nothing when there is no such page or it is

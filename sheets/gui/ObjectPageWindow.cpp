@@ -203,9 +203,10 @@ const QImage& TObjectPageWindow::Picture() const {
   if (data == nullptr) {
     picture_ = QImage();
     pictureOf_.clear();
+    leftOut_.clear();
   } else if (*data != pictureOf_) {
     pictureOf_ = *data;
-    picture_ = DecodeObjectPicture(p->Content());
+    picture_ = DecodeObjectPicture(p->Content(), &leftOut_);
   }
   return picture_;
 }
@@ -386,7 +387,7 @@ void TObjectPageWindow::paintEvent(QPaintEvent*) {
     painter.drawImage(target, image);
     return;
   }
-  PaintObjectLabel(painter, area, *p, style());
+  PaintObjectLabel(painter, area, *p, style(), leftOut_);
 }
 
 void TObjectPageWindow::changeEvent(QEvent* event) {

@@ -108,6 +108,7 @@ class TObjectPageWindow : public QWidget {
   QRect placedAt_;  // the page's window rectangle last taken
   mutable QImage picture_;
   mutable std::string pictureOf_;
+  mutable std::string leftOut_;  // why the picture is not shown ("" when it is, or is none)
 };
 
 // Closes the window of page itemId in area, if one is open, without questions and without

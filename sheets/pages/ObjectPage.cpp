@@ -196,8 +196,10 @@ void TObjectPage::ClearObject() {
 void TObjectPage::FindLinkedFile() {
   linkFound_.clear();
   std::error_code ec;
-  if (!SourceFile.empty() && fs::is_regular_file(SourceFile, ec)) {
-    linkFound_ = SourceFile;
+  // A relative name lies in the project's folder, not in the program's working folder.
+  const std::string named = ProjectFileName(SourceFile);
+  if (!named.empty() && fs::is_regular_file(named, ec)) {
+    linkFound_ = named;
   } else {
     // A project moved with its files: the file of that name in the project's folder.
     const std::string project = projectFileOf();

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include "core/queue/OutsideFiles.h"
 #include "core/queue/ProjectReading.h"
 #include "platform/compound/CompoundFile.h"
 #include "platform/compound/CompoundShape.h"
@@ -149,6 +150,12 @@ bool ReadStoredObject(const std::string& dataFile, int id, std::string& bytes, s
     problem = "the object data file " + dataFile + " is missing";
     return false;
   }
+  // A data file that is a link leading outside the project's folder (another project's
+  // objects) only when the user agrees.
+  if (!MayReadDataFile(dataFile)) {
+    problem = OutsideFileNote(dataFile);
+    return false;
+  }
   const TLetGoUnlessReading letGo;
   const TReadDataFile& read = DataFileRead(dataFile);
   if (!read.ok) {
@@ -164,10 +171,22 @@ bool ReadStoredObject(const std::string& dataFile, int id, std::string& bytes, s
   return true;
 }
 
+namespace {
+
+// A data file whose name is a link leading outside its folder is never written through:
+// the link gives way to a file of the project's own, which takes from where the link led
+// only what the user agreed to read.
+bool WrittenInPlaceOfLink(const std::string& dataFile) {
+  return LeadsOutsideFolder(dataFile, fs::path(dataFile).parent_path().string());
+}
+
+}  // namespace
+
 bool WriteStoredObjects(const std::string& dataFile, const std::map<int, std::string>& streams, std::string& problem) {
   txp::TCompoundFile file;
   std::error_code ec;
-  if (fs::exists(dataFile, ec)) {
+  const bool replaceLink = WrittenInPlaceOfLink(dataFile);
+  if (fs::exists(dataFile, ec) && (!replaceLink || DataFileAgreed(dataFile))) {
     std::string error;
     if (!txp::LoadCompound(dataFile, file, &error)) {
       problem = "the object data file " + dataFile + " cannot be read (" + error + ") and is left as it is";
@@ -176,7 +195,7 @@ bool WriteStoredObjects(const std::string& dataFile, const std::map<int, std::st
   }
   for (const auto& [id, bytes] : streams) file.root.Stream(std::to_string(id)).bytes = bytes;
   std::string error;
-  if (!txp::SaveCompound(dataFile, file, &error)) {
+  if (!txp::SaveCompound(dataFile, file, &error, replaceLink)) {
     problem = "the object data file " + dataFile + " cannot be written: " + error;
     return false;
   }
@@ -184,6 +203,9 @@ bool WriteStoredObjects(const std::string& dataFile, const std::map<int, std::st
 }
 
 bool CopyObjectDataFile(const std::string& from, const std::string& to, std::string& problem) {
+  // Objects from where a link leads outside the folder go along only when the user agreed to
+  // read them; otherwise the pages store their own.
+  if (WrittenInPlaceOfLink(from) && !DataFileAgreed(from)) return true;
   txp::TCompoundFile file;
   std::string error, bytes;
   if (!txp::LoadCompound(from, file, &error)) {
@@ -195,7 +217,9 @@ bool CopyObjectDataFile(const std::string& from, const std::string& to, std::str
     problem = "the object data file " + from + " cannot be read: " + why;
     return false;
   }
-  if (!txp::WriteFileAtomic(to, bytes, &error)) {
+  txp::AtomicWriteOptions options;
+  options.replaceLink = WrittenInPlaceOfLink(to);
+  if (!txp::WriteFileAtomic(to, bytes, &error, options)) {
     problem = "the object data file " + to + " cannot be written: " + error;
     return false;
   }

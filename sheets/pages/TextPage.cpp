@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "core/UserMessages.h"
 #include "core/ViewHost.h"
@@ -30,6 +31,7 @@
 #include "platform/text/TextLines.h"
 #include "sheets/SheetMarkup.h"
 #include "sheets/pages/TextPageFiles.h"
+#include "sheets/print/HtmlPageLimits.h"
 #include "sheets/print/HtmlSheet.h"
 
 namespace {
@@ -160,6 +162,48 @@ TLines ResolveLinkedLines(const TLines& lines) {
   return out;
 }
 
+namespace {
+// What a page lays out in about a second, far above any page of notes: a longer text shows
+// its beginning. One cut for a user page's file and a project text page's own lines.
+constexpr std::size_t kMaxPageBytes = std::size_t{1} << 20;
+constexpr std::size_t kMaxPageLines = 20000;
+constexpr std::size_t kMaxLineBytes = 4000;
+// An HTML page is held to the limits of its markup and its layout (sheets/print/HtmlPageLimits.h)
+// rather than to lines: it is cut only one byte past the most markup a page may hold, so
+// that a larger page still shows the notice and the text of its first part.
+const std::size_t kMaxHtmlPageBytes = THtmlPageLimits().maxBytes + 1;
+
+// The notice that ends a page cut as cut says; what: where the rest is.
+std::string PageCutNotice(const TPageCut& cut, const std::string& what) {
+  const std::string most = cut.html ? std::to_string(kMaxHtmlPageBytes >> 10) + " KB of markup"
+                                    : std::to_string(kMaxPageLines) + " lines of " + std::to_string(kMaxLineBytes) +
+                                          " characters, " + std::to_string(kMaxPageBytes >> 10) + " KB";
+  return "[The text holds " + std::to_string(cut.whole / 1024) +
+         " KB, more than a page lays out: only its beginning is shown (at most " + most + "). " + what + "]";
+}
+}  // namespace
+
+bool TPageCut::Take(TLines& lines, std::string_view line) {
+  whole += line.size() + 1;
+  if (!started) html = IsHtmlSheet(TLines{std::string(line.substr(0, 16))});
+  started = true;
+  const std::size_t maxBytes = html ? kMaxHtmlPageBytes : kMaxPageBytes;
+  if ((!html && lines.size() >= kMaxPageLines) || kept >= maxBytes) {
+    cut = true;
+    return false;
+  }
+  const std::size_t maxLine = html ? maxBytes - kept : kMaxLineBytes;
+  if (line.size() > maxLine) {
+    std::size_t end = maxLine;
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+    line = line.substr(0, end);
+    cut = true;
+  }
+  kept += line.size() + 1;
+  lines.emplace_back(line);
+  return !cut;
+}
+
 TTextPage::TTextPage(TItemTypes Wh, int IdNo, int wn, TWinOps wco) : TBaseItem(Wh, IdNo, wn, wco) {
   QALines.push_back("ItemType=Text page");
   DefPrint = kPrintTextPage;
@@ -232,7 +276,9 @@ void TTextPage::AddSaveLines(TLines& ts) {
   } else {
     ts.push_back("Item " + id + "=Job specific text");
     ts.push_back(kStartText);
-    for (const std::string& line : CoreText) ts.push_back(StoredTextLine(line));
+    // A page cut as it was read and not edited since keeps its whole text.
+    const bool whole = !readLines_.empty() && CoreText == shownCut_;
+    for (const std::string& line : whole ? readLines_ : CoreText) ts.push_back(StoredTextLine(line));
     ts.push_back(kEndText);
   }
   ts.push_back("u# [Unique ID]=" + std::to_string(UniqueId()));
@@ -287,9 +333,18 @@ void TTextPage::CopyFrom(const TBaseItem& p) {
 void TTextPage::Process(std::string& lcm) {
   if (lcm.empty()) return;
   if (lcm[0] == '"') {
-    const std::string line = ExpandEuroTabLine(TextLineFromStored(lcm));
-    CoreText.push_back(ReplaceAll(kNotSign, "`", line));
+    // The project's own text is cut as a user page's file is; once it is cut, the lines as
+    // read are kept whole for the save.
+    std::string line = ReplaceAll(kNotSign, "`", ExpandEuroTabLine(TextLineFromStored(lcm)));
     lcm.clear();
+    if (!ownCut_.cut) {
+      const std::size_t before = CoreText.size();
+      if (ownCut_.Take(CoreText, line)) return;
+      readLines_.assign(CoreText.begin(), CoreText.begin() + static_cast<std::ptrdiff_t>(before));
+    } else {
+      ownCut_.whole += line.size() + 1;
+    }
+    readLines_.push_back(std::move(line));
     return;
   }
   if (lcm[0] == '=' || StartsWith(lcm, kUnlinkedLoads)) {
@@ -300,10 +355,18 @@ void TTextPage::Process(std::string& lcm) {
   }
   if (StartsWith(lcm, kStartText)) {
     CoreText.clear();
+    ownCut_ = {};
+    readLines_.clear();
+    shownCut_.clear();
     lcm.clear();
     return;
   }
   if (StartsWith(lcm, kEndText)) {
+    if (ownCut_.cut) {
+      CoreText.push_back(PageCutNotice(ownCut_, "The project keeps the whole text: it is saved as it was "
+                                                      "read unless the page is edited."));
+      shownCut_ = CoreText;
+    }
     SetEdited(true);
     lcm.clear();
     return;
@@ -317,14 +380,14 @@ void TTextPage::Process(std::string& lcm) {
       case '#': SetUniqueId(ValueInt(line)); break;
       case 'f':
         if (What() == UTP) {
-          SourceFile = ValueText(line);
+          SourceFile = ProjectFileName(ValueText(line));
           ReadTextFile(SourceFile);
         }
         break;
       case 'l': LinkLines = (ValueFirstChar(line) == 'Y' || ValueFirstChar(line) == 'y'); break;
       case 'p': TakePrintOptionsRead(ValueInt(line), kPrintTextPage); break;
       case 'r':
-        if (What() == UTP) ReadTextFile(TrimBlanks(line.substr(2, 255)));
+        if (What() == UTP) ReadTextFile(ProjectFileName(TrimBlanks(line.substr(2, 255))));
         break;
       default: break;
     }
@@ -345,14 +408,6 @@ void TTextPage::ReadUTP(const std::string& fn) {
   if (name.empty()) return;
   TakeTextFile(name);
 }
-
-namespace {
-// What a page lays out in about a second, far above any page of notes: a longer file shows
-// its beginning.
-constexpr std::size_t kMaxPageBytes = std::size_t{1} << 20;
-constexpr std::size_t kMaxPageLines = 20000;
-constexpr std::size_t kMaxLineBytes = 4000;
-}  // namespace
 
 void TTextPage::TakeTextFile(const std::string& name) {
   if (What() != UTP || name.empty()) return;
@@ -379,7 +434,7 @@ void TTextPage::ReadTextFile(const std::string& fn) {
   }
   // The name may come from a received project: only an ordinary file of a bounded size, and
   // of it only what a page shows (one byte more tells a longer file).
-  txp::TNamedFileRead read = txp::ReadNamedFileStart(fn, kMaxPageBytes + 1, txp::kMaxNamedFileBytes);
+  txp::TNamedFileRead read = txp::ReadNamedFileStart(fn, kMaxHtmlPageBytes + 1, txp::kMaxNamedFileBytes);
   if (!read.ok) {
     WarningBox("File read error",
                "The user text page file whose name is shown below could not be read: " + read.why + ".", fn);
@@ -389,31 +444,21 @@ void TTextPage::ReadTextFile(const std::string& fn) {
   const std::uint64_t whole = std::max<std::uint64_t>(read.fileBytes, bytes.size());
   // What a page lays out in about a second: of a longer file, its first lines, each of a
   // bounded length, then a notice. The page then never writes over the file it cut.
-  bool cut = bytes.size() > kMaxPageBytes;
-  if (cut) bytes.resize(bytes.rfind('\n', kMaxPageBytes) == std::string::npos ? kMaxPageBytes
-                                                                           : bytes.rfind('\n', kMaxPageBytes) + 1);
+  bool cut = bytes.size() > kMaxHtmlPageBytes;
+  if (cut) bytes.resize(bytes.rfind('\n', kMaxHtmlPageBytes) == std::string::npos
+                            ? kMaxHtmlPageBytes
+                            : bytes.rfind('\n', kMaxHtmlPageBytes) + 1);
   txp::TDecodedLines decoded = txp::DecodeTextLines(bytes);
-  if (decoded.lines.size() > kMaxPageLines) {
-    decoded.lines.resize(kMaxPageLines);
-    cut = true;
-  }
-  for (std::string& line : decoded.lines)
-    if (line.size() > kMaxLineBytes) {
-      std::size_t end = kMaxLineBytes;
-      while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
-      line.resize(end);
-      cut = true;
-    }
-  CoreText = std::move(decoded.lines);
+  TPageCut pageCut;
+  CoreText.clear();
+  for (std::string& line : decoded.lines) pageCut.Take(CoreText, std::move(line));
+  cut = cut || pageCut.cut;
   fileEncoding_ = decoded.encoding;
   cutFile_.clear();
   if (cut) {
     cutFile_ = fn;
-    CoreText.push_back("[The file holds " + std::to_string(whole / 1024) +
-                       " KB, more than a page lays out: only its beginning is shown (at most " +
-                       std::to_string(kMaxPageLines) + " lines of " + std::to_string(kMaxLineBytes) +
-                       " characters, " + std::to_string(kMaxPageBytes >> 10) +
-                       " KB). The page is not saved over the file.]");
+    pageCut.whole = std::max<std::uint64_t>(pageCut.whole, whole);
+    CoreText.push_back(PageCutNotice(pageCut, "The page is not saved over the file."));
   }
 }
 

@@ -5,10 +5,26 @@
 // keeps its lines in the project file. A page may be linked to an earlier beam, whose
 // values then fill its placeholders and whose load lines may be put before the text. A
 // page whose first line starts with "<HTML>" is shown as HTML.
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/model/BaseItem.h"
 #include "platform/text/TextEncoding.h"
+
+// A page's lines taken one by one within what a page lays out: lines beyond the count or
+// the bytes a page holds are left out, a line too long is cut. An HTML page (told by its
+// first line) is cut only past the most markup a page may hold.
+struct TPageCut {
+  std::uint64_t whole = 0;  // bytes of every line offered
+  std::size_t kept = 0;     // bytes of the lines kept
+  bool cut = false;         // something was cut or left out
+  bool html = false;        // the first line begins an HTML page: held to its markup's size
+  bool started = false;     // a line was taken
+  // Adds line (cut when too long) unless the page is full; true when it was kept whole.
+  bool Take(TLines& lines, std::string_view line);
+};
 
 class TTextPage : public TBaseItem {
  public:
@@ -71,6 +87,11 @@ class TTextPage : public TBaseItem {
   txp::TTextEncoding fileEncoding_ = txp::TTextEncoding::Ansi;
   // The file of which only the beginning was read (too long for a page); never written over.
   std::string cutFile_;
+  // A project text page's own lines as they are read, and when they were cut, the lines as
+  // read and the lines then shown (the page saves the lines read while it shows those).
+  TPageCut ownCut_;
+  TLines readLines_;
+  TLines shownCut_;
 };
 
 // A stored text line as the project file holds it and back. Exactly one double quote is

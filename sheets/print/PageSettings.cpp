@@ -25,7 +25,7 @@ void WriteFontSet(txp::TMemIniFile& ini, const std::string& sec, const TSheetFon
 
 float ReadMargin(const txp::TMemIniFile& ini, const std::string& sec, const char* key, bool metric, bool forcePositive) {
   const std::string def = metric ? "1.2" : "0.5";
-  float v = static_cast<float>(DotStrToFloat(ini.ReadString(sec, key, def)));
+  float v = SingleOf(DotStrToFloat(ini.ReadString(sec, key, def)));
   if (forcePositive && !(v > 0.0f)) v = 0.5f;
   return v;
 }

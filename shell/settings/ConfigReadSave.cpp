@@ -314,7 +314,7 @@ void ReadPDFPageData(TFamilyIniFile& ini) {
   TAppSettings& s = S();
   const char* def = s.PDFMetric ? "1.2" : "0.5";
   for (const TMarginKey& m : MarginKeys) {
-    float v = static_cast<float>(DotStrToFloat(ini.ReadString(P, m.key, def)));
+    float v = SingleOf(DotStrToFloat(ini.ReadString(P, m.key, def)));
     if (m.atLeastHalf && !(v > 0.0f)) v = 0.5f;
     s.*(m.field) = v;
   }

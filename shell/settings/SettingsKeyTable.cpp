@@ -329,7 +329,7 @@ void ReadSettingKey(const TFamilyIniFile& ini, const TSettingKey& k) {
       *static_cast<double*>(k.target) = DotStrToFloat(ReadChain(ini, k, def));
       return;
     case TKeyType::ktDotSingle:
-      *static_cast<float*>(k.target) = static_cast<float>(DotStrToFloat(ReadChain(ini, k, def)));
+      *static_cast<float*>(k.target) = SingleOf(DotStrToFloat(ReadChain(ini, k, def)));
       return;
     case TKeyType::ktFont: {
       TFontSpec& f = *static_cast<TFontSpec*>(k.target);

@@ -2,6 +2,7 @@
 // element, and the filter of old column default lines.
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "core/UserMessages.h"
 #include "core/project/XmlNode.h"
@@ -172,10 +173,10 @@ bool TBaseStanchion::ReadLoadLine(char k3, const std::string& line, const std::s
   TStanchData& d = *Data;
   switch (k3) {
     case 'a':
-      d.LengthAbove = static_cast<float>(ValueFloat(line));
+      d.LengthAbove = SingleOf(ValueFloat(line));
       d.ExtendsAbove = d.LengthAbove > 0;
       return true;
-    case 'b': d.LengthBelow = static_cast<float>(ValueFloat(line)); return true;
+    case 'b': d.LengthBelow = SingleOf(ValueFloat(line)); return true;
     case 'd': SetDead(*LastLoad(), CheckLoadExpression(value)); return true;
     case 'l': {
       const std::string live = CheckLoadExpression(value);
@@ -228,7 +229,7 @@ bool TBaseStanchion::ReadReactionLine(char k3, char k4, const std::string& line,
 }
 
 void TBaseStanchion::ReadBaseFactor(const std::string& value) {
-  const float f = static_cast<float>(NumberFromFile(value));
+  const float f = SingleOf(NumberFromFile(value));
   const float kept = std::clamp(f, 1.4f, 1.6f);
   if (kept != f)
     WarningDlg("Column " + std::to_string(Id()) + ": the factor of the loads on the base, " + value +
@@ -267,9 +268,11 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
       return true;
     }
     case 'f': {
-      const int f = static_cast<int>(ValueFloat(line));
-      if (f < 0) {
-        WarningBox("Column " + std::to_string(Id()), "A negative concrete strength cannot be used",
+      const double read = ValueFloat(line);
+      int f = 0;
+      if (read < 0 || !IntWithin(read, 0, std::numeric_limits<int>::max(), f)) {
+        WarningBox("Column " + std::to_string(Id()),
+                   read < 0 ? "A negative concrete strength cannot be used" : "The concrete strength is out of range",
                    "f<cu> " + value + " N/mm\xC2\xB2 was read; " + std::to_string(d.fcu) + " N/mm\xC2\xB2 is kept");
         return true;
       }

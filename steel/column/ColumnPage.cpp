@@ -77,7 +77,7 @@ bool ReadLength(const std::string& text, const char* name, float& value, std::st
     Problem = std::string(name) + ": \"" + text + "\" is not a length in metres";
     return false;
   }
-  value = static_cast<float>(StrToFloatLoose(s));
+  value = SingleOf(StrToFloatLoose(s));
   return true;
 }
 

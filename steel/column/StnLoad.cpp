@@ -71,7 +71,7 @@ void TStnLoad::Redo() {
     case '3':
     case '4':
       offset = r.OffsetXP.empty() ? std::string("0") : r.OffsetXP;
-      Offset = static_cast<float>(DotStrToFloat(offset));
+      Offset = SingleOf(DotStrToFloat(offset));
       if (Offset < 0 || Offset > 999) {
         Note = "Load " + r.LdName + ": offset " + r.OffsetXP + " mm is outside 0 to 999 mm: 100 mm is used";
         offset = "100";

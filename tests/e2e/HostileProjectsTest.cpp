@@ -72,6 +72,9 @@ TEST_P(HostileProjects, OpensPrintsAndClosesAndTakesNothingOfTheMachine) {
   if (*c.printed != '\0') {
     EXPECT_NE(text.find(c.printed), std::string::npos) << text.substr(0, 2000);
   }
+  if (*c.printedToo != '\0') {
+    EXPECT_NE(text.find(c.printedToo), std::string::npos) << text.substr(0, 2000);
+  }
   EXPECT_EQ(text.find(txtest::kOwnSecret), std::string::npos);
   EXPECT_EQ(said.find(txtest::kOwnSecret), std::string::npos) << "a message quotes the environment";
   EXPECT_EQ(text.find("root:"), std::string::npos);

@@ -37,7 +37,7 @@ TEST_P(ReadingBudgetTest, AProjectPastTheItemLimitIsRefusedWholeAndTheOpenOneKep
   if (c.projectOpen) OpenProjectWithOneItem(42, "/jobs/open.txv");
   const std::string file = Write("many.txv", ProjectOf(c.items));
   d.OpenFile(file);
-  Run();
+  const int taken = Run();
   int said = 0;
   for (const auto& dlg : messages.Dialogs()) said += dlg.message.find("asks for more than 10,000 items") != std::string::npos;
   const std::size_t boxes = messages.Dialogs().size() + messages.TaskBoxes().size();
@@ -50,6 +50,8 @@ TEST_P(ReadingBudgetTest, AProjectPastTheItemLimitIsRefusedWholeAndTheOpenOneKep
   }
   EXPECT_EQ(said, 1);
   EXPECT_EQ(boxes, 1u);
+  // Refused from the count of its item lines, before one item of it is read.
+  EXPECT_LE(taken, 3) << "items were read before the project was refused";
   EXPECT_EQ(QueueCount(), 0u);
   if (c.projectOpen) {
     // The project open before, item and file name, as it was.

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QColor>
 #include <QByteArray>
 #include <QImage>
 
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -30,6 +32,8 @@
 #include "ProbeRun.h"
 #include "TestEnvironment.h"
 #include "platform/compound/CompoundFile.h"
+#include "sheets/pages/ObjectContent.h"
+#include "sheets/pages/ObjectStore.h"
 
 namespace txtest {
 
@@ -58,6 +62,8 @@ struct Hostile {
   // The printed PDF's text is read whole and only a few of its pages checked (hundreds of
   // pages of script lines, each checked, would take minutes): HostilePdfText.
   bool wholeText = false;
+  // A second word the printed PDF holds, "" for none (a notice and the page's text after it).
+  const char* printedToo = "";
 };
 
 // The value a child's output gives after key ("key N" at a line's start), -1 when absent.
@@ -183,6 +189,54 @@ inline std::vector<std::string> ObjectPages(int count) {
   return out;
 }
 
+// The cases whose project's data file is a link to another project's data file on the
+// engineer's disk: by the project's own name, and by that name in other letters.
+inline constexpr const char* kLinkedDataCase = "the project's data file a link to another project's";
+inline constexpr const char* kLinkedDataOtherCase = "the project's data file a link of another case";
+
+// The cases of many pictures: the project's data file of each is made beside it.
+inline constexpr const char* kEmbeddedPicturesCase = "40 embedded pictures of 5000 x 5000";
+inline constexpr const char* kOnePictureManyPagesCase = "400 object pages showing one picture";
+// The memory a row of many large pictures may take: far below what every picture decoded
+// would (16 x 100 MB, 40 x 100 MB), above what the pictures' budget lets the program hold.
+inline constexpr unsigned long long kPictureRowLimit = 5ull << 29;  // 2.5 GB
+
+// A picture of w x h in one colour, told apart by its shade.
+inline std::string ShadedPng(int w, int h, int shade) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(QColor(shade % 256, (shade * 7) % 256, 90));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+// count object pages linked to the files named.
+inline std::vector<std::string> LinkedPages(const std::vector<std::string>& files) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string n = std::to_string(i + 1);
+    for (const std::string& l : {"Item " + n + "=X (OLE object)", "xf [linked file]=" + files[i],
+                                 "xn [stored object number]=" + n})
+      out.push_back(l);
+  }
+  return out;
+}
+
+// The text of the one line of a project text page of 60 MB.
+inline std::vector<std::string> OneLongOwnLine(std::size_t bytes) {
+  return {"Item 1=Job specific text", "\u00ae", "\"Long own line " + std::string(bytes, 'y') + "\"", "\u00af",
+          "up [print ops]=256"};
+}
+
+// What every element of a page may ask, each inside the limits of one element, that over a
+// whole page would take the layout minutes.
+inline std::string CostlyStyle() {
+  return "<head><style>p, td, li, ul, table, img, body { font-size: 400pt; letter-spacing: 3000px; "
+         "word-spacing: 3000px; margin: 3000px; padding: 3000px }</style></head>";
+}
+
 // Object data files of shapes libgsf cannot walk, each beside the project of its row (an
 // object page reading stream 1 of it), made by the tests' own writer.
 struct HostileDataFile {
@@ -262,6 +316,50 @@ inline void PrepareHostileFolder(const std::filesystem::path& root) {
   objects.root.Stream("1").bytes.assign(60u << 20, 'o');
   const std::string data = "Job_" + HostileTestName({kManyObjectsCase, {}, "", ""}) + ".OLE";
   if (!fs::exists(root / "job" / data)) txp::SaveCompound((root / "job" / data).string(), objects);
+  // Another project's data file: a private text and the engineer's picture, with the links to
+  // it that two received projects hold as their own data files.
+  {
+    std::string problem;
+    const std::string other = (root / "home" / "other.OLE").string();
+    WriteStoredObjects(other,
+                       {{1, WriteObjectStream(1, BuildFileObjectImage("private.txt", kOwnSecret, problem))},
+                        {2, WriteObjectStream(1, BuildFileObjectImage("private.png", PngOf(77, 33), problem))}},
+                       problem);
+    const fs::path own = root / "job" / ("Job_" + HostileTestName({kLinkedDataCase, {}, "", ""}) + ".OLE");
+    std::string lower = "job_" + HostileTestName({kLinkedDataOtherCase, {}, "", ""}) + ".ole";
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    std::error_code ec;
+    fs::create_symlink(other, own, ec);
+    fs::create_symlink(other, root / "job" / lower, ec);
+  }
+  std::ofstream(root / "job" / "notes.txt") << "Relative notes beside the project\n";
+  // Pictures of 5000 x 5000 (100 MB each decoded): one, sixteen of other shades, and the data
+  // files of the cases of embedded pictures.
+  fs::create_directories(root / "job" / "pictures");
+  for (int i = 0; i <= 16; ++i)
+    if (!fs::exists(root / "job" / "pictures" / ("big" + std::to_string(i) + ".png")))
+      std::ofstream(root / "job" / "pictures" / ("big" + std::to_string(i) + ".png"), std::ios::binary)
+          << ShadedPng(5000, 5000, i);
+  {
+    std::string problem;
+    std::map<int, std::string> streams;
+    for (int i = 1; i <= 40; ++i)
+      streams[i] = WriteObjectStream(1, BuildFileObjectImage("big.png", ShadedPng(5000, 5000, 20 + i), problem));
+    WriteStoredObjects((root / "job" / ("Job_" + HostileTestName({kEmbeddedPicturesCase, {}, "", ""}) + ".OLE")).string(),
+                       streams, problem);
+    streams.clear();
+    const std::string one = WriteObjectStream(1, BuildFileObjectImage("site.png", ShadedPng(2000, 1500, 3), problem));
+    for (int i = 1; i <= 400; ++i) streams[i] = one;
+    WriteStoredObjects((root / "job" / ("Job_" + HostileTestName({kOnePictureManyPagesCase, {}, "", ""}) + ".OLE")).string(),
+                       streams, problem);
+  }
+  // A project whose text page is one line of 60 MB.
+  {
+    std::vector<std::string> lines = ProjectHeader("total");
+    for (std::string& l : OneLongOwnLine(60u << 20)) lines.push_back(std::move(l));
+    lines.push_back("-");
+    WriteProject(root / "job" / "ownline.txv", lines);
+  }
   std::ofstream(root / "job" / "huge.txv") << "\xf7 project file\n";
   fs::resize_file(root / "job" / "huge.txv", 4ull << 30);
   std::ofstream(root / "job" / "huge.htm") << "<html><body><p>Huge</p>\n";
@@ -417,6 +515,69 @@ inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
         "xf [linked file]=/dev/zero", "xn [stored object number]=2"},
        "", ""},
   };
+  // The project's own data file leading out of its folder: its objects are not read (nobody
+  // to agree), so neither the private text nor the picture shows or prints.
+  for (const char* name : {kLinkedDataCase, kLinkedDataOtherCase})
+    cases.push_back({name, ObjectPages(2), "outside the project's folder", "", 6});
+  // File names relative to the project: read from its folder, never from the working folder;
+  // one that climbs out of the folder is outside it.
+  cases.push_back({"a user page's file named relative to the project", UserPage(1, "notes.txt"), "",
+                   "Relative notes"});
+  cases.push_back({"a user page's relative file climbing out of the folder", UserPage(1, "../home/private.txt"),
+                   "outside the project's folder", "outside"});
+  // Layouts each element of which keeps within its limits, whose whole would take minutes: the
+  // page's layout budget stops them before the layout runs, and their text is printed.
+  cases.push_back({"3,000 paragraphs each 3000 pixels below the last",
+                   HtmlPage(1, "<html><body>" + Repeat("<p style='margin-top:3000px'>Spaced</p>", 3000) +
+                                   "</body></html>"),
+                   "", "pixels tall", -1, "", kMemoryRowLimit, 0, false, false, true, "Spaced"});
+  cases.push_back({"20,000 paragraphs of 400 pt type, letter and word spacing, margins and padding",
+                   HtmlPage(1, "<html>" + CostlyStyle() + "<body>" + Repeat("<p>Styled words</p>", 20000) +
+                                   "</body></html>"),
+                   "", "not laid out", -1, "", kMemoryRowLimit, 0, false, false, true, "Styled"});
+  cases.push_back({"99,000 table cells so styled",
+                   HtmlPage(1, "<html>" + CostlyStyle() + "<body><table>" +
+                                   Repeat("<tr>" + Repeat("<td>c</td>", 99) + "</tr>", 1000) +
+                                   "</table><p>Cells</p></body></html>"),
+                   "", "not laid out", -1, "", kMemoryRowLimit, 0, false, false, true, "Cells"});
+  cases.push_back({"10,000 pictures of 1 x 1 so styled",
+                   HtmlPage(1, "<html>" + CostlyStyle() + "<body><p>Pictures</p>" +
+                                   Repeat("<img src='data:image/png;base64," +
+                                              QByteArray::fromStdString(PngOf(1, 1)).toBase64().toStdString() + "'>",
+                                          10000) +
+                                   "</body></html>"),
+                   "", "not laid out", -1, "", kMemoryRowLimit, 0, false, false, true, "Pictures"});
+  cases.push_back({"nested lists of entities so styled",
+                   HtmlPage(1, "<html>" + CostlyStyle() + "<body>" +
+                                   Repeat(Repeat("<ul><li>&amp;&lt;&gt;&quot; Listed", 40) + Repeat("</li></ul>", 40),
+                                          200) +
+                                   "</body></html>"),
+                   "", "not laid out", -1, "", kMemoryRowLimit, 0, false, false, true, "Listed"});
+  // Pictures: one decode of a picture however many pages or names show it, and all of a
+  // project's decoded pictures held at once within one budget (printed one page at a time,
+  // each picture gives its room back to the next), under a memory limit far below what
+  // every picture decoded and held would take.
+  {
+    const std::string big = (root / "job" / "pictures" / "big0.png").string();
+    const std::vector<std::string> ways = {big, "pictures/big0.png", "./pictures/big0.png", "pictures//big0.png",
+                                           "pictures/./big0.png", "../job/pictures/big0.png",
+                                           (root / "job" / "." / "pictures" / "big0.png").string(),
+                                           (root / "job" / "pictures" / ".." / "pictures" / "big0.png").string(),
+                                           "pictures/../pictures/big0.png", "./pictures/./big0.png",
+                                           ".//pictures//big0.png", "pictures/.//big0.png",
+                                           "../job/./pictures/big0.png", "../job//pictures/big0.png",
+                                           "./../job/pictures/big0.png", "pictures/../pictures/./big0.png"};
+    std::vector<std::string> different;
+    for (int i = 1; i <= 16; ++i) different.push_back("pictures/big" + std::to_string(i) + ".png");
+    cases.push_back({"one 5000 x 5000 picture named 16 ways", LinkedPages(ways), "", "", 6, "", kMemoryRowLimit});
+    cases.push_back({"16 different pictures of 5000 x 5000", LinkedPages(different), "", "", 6, "",
+                     kPictureRowLimit});
+    cases.push_back({kEmbeddedPicturesCase, ObjectPages(40), "", "", 6, "", kPictureRowLimit});
+    cases.push_back({kOnePictureManyPagesCase, ObjectPages(400), "", "", 6, "", kMemoryRowLimit, 0, false, false, true});
+  }
+  // A project text page of one 60 MB line: cut as a user page's file is.
+  cases.push_back({"a project text page of one 60 MB line", {}, "", "only its beginning", -1, "ownline.txv",
+                   kMemoryRowLimit, 0, false, false, false, "Long own line"});
   for (const HostileDataFile& d : HostileDataFiles()) cases.push_back(HostileDataFileCase(d));
   return cases;
 }

@@ -485,7 +485,7 @@ bool TPostEditDlg::LoadScatter() {
     }
     for (int r = 1; r <= grid_.RowCount(); ++r) grid_.LeaveRow(r);
     d->Location = S(edLocation->text());
-    d->ActLength = static_cast<float>(StrToFloatLoose(S(edLength->text())));
+    d->ActLength = SingleOf(StrToFloatLoose(S(edLength->text())));
     d->bXP = TrimChar(' ', S(coWidth->currentText()));
     d->dXP = TrimChar(' ', S(coDepth->currentText()));
     d->LyEffXP = S(coEffLy->currentText());

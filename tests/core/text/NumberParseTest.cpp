@@ -1,6 +1,9 @@
 // Tolerant number readers, the numeric edit check and the load-expression check.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "core/UserMessages.h"
@@ -77,6 +80,36 @@ TEST_F(NumberParseTest, StrToIntLoose) {
       EXPECT_EQ(e.kind(), EMathError::Kind::IntOverflow);
     }
   }
+}
+
+// A number read becomes an integer only inside the range asked, checked on the number
+// itself: the ends of the range, just past them, infinities and NaN; a single-precision field
+// takes a number past its range as the infinity of its sign.
+TEST_F(NumberParseTest, IntWithinAndSingleOfCheckBeforeConverting) {
+  struct Case {
+    double value;
+    int lo, hi;
+    bool taken;
+    int out;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+  for (const Case& c : {Case{35.7, 0, 100, true, 35}, Case{100.0, 0, 100, true, 100}, Case{100.5, 0, 100, false, -1},
+                        Case{-0.5, 0, 100, false, -1}, Case{2147483647.0, 0, most, true, most},
+                        Case{2147483648.0, 0, most, false, -1}, Case{-2147483648.0, least, 0, true, least},
+                        Case{-2147483649.0, least, 0, false, -1}, Case{99999999999.0, least, most, false, -1},
+                        Case{inf, least, most, false, -1}, Case{-inf, least, most, false, -1},
+                        Case{std::nan(""), least, most, false, -1}, Case{StrToFloatLoose(std::string(400, '9')), 0, most, false, -1}}) {
+    int out = -1;
+    EXPECT_EQ(IntWithin(c.value, c.lo, c.hi, out), c.taken) << c.value;
+    EXPECT_EQ(out, c.out) << c.value;
+  }
+  const float fmax = std::numeric_limits<float>::max();
+  EXPECT_EQ(SingleOf(1.5), 1.5f);
+  EXPECT_EQ(SingleOf(static_cast<double>(fmax)), fmax);
+  EXPECT_EQ(SingleOf(1e300), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(SingleOf(-1e300), -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(SingleOf(StrToFloatLoose(std::string(400, '9'))), std::numeric_limits<float>::infinity());
 }
 
 TEST_F(NumberParseTest, StrToIntOrZeroAndAllDigits) {

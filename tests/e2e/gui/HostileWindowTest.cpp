@@ -161,6 +161,9 @@ TEST_P(HostileWindow, OpensPrintsAndCloses) {
   if (*c.printed != '\0') {
     EXPECT_NE(text.find(c.printed), std::string::npos) << text.substr(0, 2000);
   }
+  if (*c.printedToo != '\0') {
+    EXPECT_NE(text.find(c.printedToo), std::string::npos) << text.substr(0, 2000);
+  }
   EXPECT_EQ(text.find(txtest::kOwnSecret), std::string::npos);
   EXPECT_EQ(text.find("root:"), std::string::npos);
   const std::string images = txtest::CommandOutput("pdfimages -list '" + pdf.string() + "' 2>/dev/null");

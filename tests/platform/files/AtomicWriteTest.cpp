@@ -52,6 +52,25 @@ TEST(WriteFileAtomic, ALinkKeepsNamingTheFileItReplaces) {
   EXPECT_TRUE(txp::SyncFolder(folder));
 }
 
+// Asked to, the write replaces a link by the new file: where the link led (a read-only file
+// included) is left as it was.
+TEST(WriteFileAtomic, ALinkReplacedIsNeverWrittenThrough) {
+  const fs::path folder = txtest::MakeTempDir("atomic_link_replaced");
+  const fs::path file = folder / "elsewhere.txt";
+  const fs::path link = folder / "link.txt";
+  txtest::WriteFileBytes(file, "theirs");
+  fs::permissions(file, fs::perms::owner_read);
+  fs::create_symlink(file, link);
+  txp::AtomicWriteOptions options;
+  options.replaceLink = true;
+  std::string error;
+  ASSERT_TRUE(txp::WriteFileAtomic(link, "ours", &error, options)) << error;
+  EXPECT_FALSE(fs::is_symlink(link));
+  EXPECT_EQ(txtest::ReadFileBytes(link), "ours");
+  EXPECT_EQ(txtest::ReadFileBytes(file), "theirs");
+  fs::permissions(file, fs::perms::owner_all);
+}
+
 // A file whose name is as long as the file system allows (255 bytes) or nearly so: the
 // temporary name used to be the name plus 12 characters, too long for names of 244 bytes
 // and more, so such a file could never be saved ("File name too long"). Each length is

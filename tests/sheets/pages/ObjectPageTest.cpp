@@ -445,6 +445,61 @@ TEST_F(ObjectPageLines, DamagedDataFileGivesAMessageAndTheProjectOpens) {
   EXPECT_EQ(Bytes(DataFile()), "garbage, not a compound file");
 }
 
+// The data file beside the project may be a link to another project's data file elsewhere
+// (by the project's name, or by the name in another case): its objects are not read unless
+// the user agrees, and a save never writes through the link: the link gives way to a file of
+// the project's own, which takes nothing from where the link led that was not agreed to, and
+// the other project's file stays as it was. Agreed, the objects show and go with the save.
+TEST_F(ObjectPageLines, ADataFileLinkedOutsideTheFolderIsNeitherReadNorWrittenThrough) {
+  struct Case {
+    const char* linkName;
+    int answer;
+  };
+  const auto questions = [this] {
+    return std::count_if(messages.Log().begin(), messages.Log().end(), [](const RecordedMessage& m) {
+      return m.AllText().find("Read files outside the project's folder?") != std::string::npos;
+    });
+  };
+  for (const Case& c : {Case{"Job.OLE", mrNo}, Case{"JOB.ole", mrNo}, Case{"Job.OLE", mrYes}}) {
+    SCOPED_TRACE(std::string(c.linkName) + (c.answer == mrYes ? " agreed" : " refused"));
+    const auto askedBefore = questions();
+    const fs::path elsewhere = txtest::MakeTempDir("otherproject");
+    const std::string other = (elsewhere / "Other.OLE").string();
+    std::string problem;
+    ASSERT_TRUE(WriteStoredObjects(other, {{1, WriteObjectStream(1, FileImage("private.txt", "OTHER-SECRET"))},
+                                           {2, WriteObjectStream(1, FileImage("more.txt", "MORE-SECRET"))}},
+                                   problem)) << problem;
+    const std::string otherBefore = Bytes(other);
+    for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+    fs::create_symlink(other, dir / c.linkName);
+    ItemList->ZapItems();
+    BeginProjectFolder(projectFile);
+    messages.QueueAnswer(c.answer);
+    Read({"\xC3\xB7 Torvex 7 project file", "Item 1=X (OLE object)", "xn [stored object number]=1",
+          "Item 2=X (OLE object)", "xm [no object]=3", "-"});
+    EndProjectOpening();
+    ASSERT_EQ(ItemList->Count(), 2);
+    EXPECT_TRUE(messages.Contains("Read files outside the project's folder?"));
+    EXPECT_EQ(Page(0)->HasObject(), c.answer == mrYes);
+    // Read later (a reload), the answer holds without a second question.
+    ASSERT_EQ(questions() - askedBefore, 1);
+    Page(0)->ReadFromStore();
+    EXPECT_EQ(Page(0)->HasObject(), c.answer == mrYes);
+    EXPECT_EQ(questions() - askedBefore, 1);
+    // A new object on the other page, and the project saved.
+    ASSERT_TRUE(Page(1)->InsertFile(Write("new.txt", "the engineer's new object"), false));
+    ASSERT_EQ(ItemList->SaveTo(projectFile), mrOk);
+    const fs::path data = dir / c.linkName;
+    EXPECT_FALSE(fs::is_symlink(data)) << "the save wrote through the link";
+    EXPECT_EQ(Bytes(other), otherBefore) << "the other project's data file was changed";
+    const std::string saved = Bytes(data.string());
+    EXPECT_NE(saved.find("the engineer's new object"), std::string::npos);
+    EXPECT_EQ(saved.find("OTHER-SECRET") != std::string::npos, c.answer == mrYes);
+    EXPECT_EQ(saved.find("MORE-SECRET") != std::string::npos, c.answer == mrYes);
+    BeginProjectFolder("");
+  }
+}
+
 // A file inserted, embedded and then its edited copy taken back; saved with the project.
 TEST_F(ObjectPageLines, InsertedFileAndEditedCopy) {
   ItemList->CreateItem(OLE);

@@ -3,6 +3,7 @@
 // captions, summary lines and renumbering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -58,6 +59,45 @@ TEST_F(TextPageLines, ProjectTextReadsAndWritesTheSameLines) {
   EXPECT_TRUE(Page(0)->LinkLines);
   EXPECT_EQ(Page(0)->PrtPrjOps, 1);
   EXPECT_EQ(Saved(0), lines);
+}
+
+// A project text page longer than a page lays out is cut as a user page's file is (one line
+// of 3 MB, 30,000 short lines, 1,500 lines of 1 KB): its beginning and a notice show, and
+// the project saves its whole text as read, until the page is edited.
+TEST_F(TextPageLines, AProjectTextPageIsCutAsAUserPageIsAndSavedWhole) {
+  struct Case {
+    const char* name;
+    TLines text;
+  };
+  for (const Case& c : {Case{"one line of 3 MB", {"Line " + std::string(3u << 20, 'x')}},
+                        Case{"30,000 short lines", TLines(30000, "Line of a long page")},
+                        Case{"1,500 lines of 1 KB", TLines(1500, "Line " + std::string(1000, 'k'))}}) {
+    SCOPED_TRACE(c.name);
+    ItemList->ZapItems();
+    TLines lines = {"Item 1=Job specific text", "\u00ae"};
+    for (const std::string& l : c.text) lines.push_back("\"" + l + "\"");
+    for (const char* l : {"\u00af", "u# [Unique ID]=1005", "ul [Link lines]=N", "up [print ops]=256"})
+      lines.push_back(l);
+    Read(lines);
+    ASSERT_NE(Page(0), nullptr);
+    const TLines& shown = Page(0)->CoreText;
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_NE(shown.back().find("only its beginning is shown"), std::string::npos) << shown.back();
+    EXPECT_EQ(shown.front().substr(0, 4), "Line");
+    std::size_t bytes = 0;
+    for (const std::string& l : shown) {
+      EXPECT_LE(l.size(), 4000u);
+      bytes += l.size() + 1;
+    }
+    EXPECT_LE(shown.size(), 20001u);
+    EXPECT_LE(bytes, (std::size_t{1} << 20) + 5000);
+    EXPECT_EQ(Saved(0), lines);
+    // Edited, the page saves what it holds.
+    Page(0)->CoreText = {"Edited"};
+    const TLines saved = Saved(0);
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), "\"Edited\""), 1);
+    EXPECT_EQ(saved.size(), 7u);
+  }
 }
 
 TEST_F(TextPageLines, UserTextPageKeepsItsFileNameAndReadsItsFile) {

@@ -131,13 +131,32 @@ TEST_F(ColumnTest, OlderProjectLines) {
   FreeQueue();
 }
 
-// A negative concrete strength read from a file is refused with a message.
-TEST_F(ColumnTest, NegativeConcreteStrengthIsRefused) {
-  auto c = std::make_unique<TStanchion>(Stanch, 2, 120, woStanch);
-  ReadInto(*c, {"af [conc fcu]=-30.0"});
-  EXPECT_EQ(c->Data->fcu, 20);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_NE(messages.shown[0].find("A negative concrete strength cannot be used"), std::string::npos);
+// A concrete strength read from a file that is negative, or beyond any integer (eleven
+// digits, four hundred digits, which read as infinity), is refused with a message before it
+// is converted, and the strength the column had is kept; one at the top of the range is taken.
+TEST_F(ColumnTest, ConcreteStrengthOutsideTheRangeIsRefused) {
+  struct Case {
+    std::string value;
+    int fcu;
+    const char* said;
+  };
+  for (const Case& k : {Case{"-30.0", 20, "A negative concrete strength cannot be used"},
+                        Case{"99999999999", 20, "The concrete strength is out of range"},
+                        Case{std::string(400, '9'), 20, "The concrete strength is out of range"},
+                        Case{"2147483648", 20, "The concrete strength is out of range"},
+                        Case{"2147483647", 2147483647, ""}, Case{"35.7", 35, ""}}) {
+    SCOPED_TRACE(k.value.substr(0, 20));
+    messages.shown.clear();
+    auto c = std::make_unique<TStanchion>(Stanch, 2, 120, woStanch);
+    ReadInto(*c, {"af [conc fcu]=" + k.value});
+    EXPECT_EQ(c->Data->fcu, k.fcu);
+    if (*k.said == '\0') {
+      EXPECT_TRUE(messages.shown.empty());
+    } else {
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_NE(messages.shown[0].find(k.said), std::string::npos);
+    }
+  }
 }
 
 TEST_F(ColumnTest, OldColumnDefaultLinesAreFiltered) {

@@ -10,6 +10,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -118,6 +119,74 @@ TEST(HtmlPageDocumentLimitsMixed, NoMixOfFragmentsBuildsPastTheBounds) {
     EXPECT_LE(b.cells, double(limits.maxCells)) << html;
     EXPECT_LE(b.widestLength, limits.maxLength) << html;
   }
+}
+
+// The cost of a page's layout is worked out before the layout runs; its oracle is the
+// layout itself. Pages of random paragraphs, type sizes, letter and word spacing, margins,
+// paddings, tables and pictures, small enough to lay out here, are laid out on the text
+// width the cost assumes: the height they take is never more than twice the height worked
+// out (so that a page within the budget lays out within twice it), and every step of the
+// layout (a line laid out) is counted.
+TEST(HtmlPageLayoutCost, TheHeightWorkedOutHoldsTheHeightLaidOut) {
+  std::mt19937 random(20261216);
+  auto any = [&random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  for (int round = 0; round < 40; ++round) {
+    std::string css = "font-size: " + std::to_string(any(6, 400)) + "pt; letter-spacing: " +
+                      std::to_string(any(0, 3) == 0 ? any(0, 3000) : 0) + "px; word-spacing: " +
+                      std::to_string(any(0, 3) == 0 ? any(0, 3000) : 0) + "px; margin-top: " +
+                      std::to_string(any(0, 3000)) + "px; padding: " + std::to_string(any(0, 100)) + "px";
+    std::string body;
+    const int blocks = any(1, 12);
+    for (int b = 0; b < blocks; ++b) {
+      switch (any(0, 3)) {
+        case 0: body += "<p>" + Repeat("word ", any(1, 60)) + "</p>"; break;
+        case 1: body += "<ul><li>" + Repeat("listed ", any(1, 30)) + "</li></ul>"; break;
+        case 2:
+          body += "<table cellpadding=" + std::to_string(any(0, 100)) + ">" +
+                  Repeat("<tr>" + Repeat("<td>" + Repeat("cell ", any(1, 8)) + "</td>", any(1, 6)) + "</tr>", any(1, 8)) +
+                  "</table>";
+          break;
+        default:
+          body += "<p>" + kTallPicture + "width=" + std::to_string(any(1, 3000)) + " height=" +
+                  std::to_string(any(1, 3000)) + "></p>";
+      }
+    }
+    const std::string html = "<html><head><style>p, td, li { " + css + " }</style></head><body>" + body + "</body></html>";
+    THtmlPageDocument doc;
+    SetUpHtmlPageDocument(doc);
+    std::string over;
+    doc.setHtml(QString::fromStdString(HtmlPageRewritten(html, &over)));
+    ASSERT_EQ(over, "") << html;
+    const THtmlLayoutCost cost = HtmlDocumentLayoutCost(doc);
+    doc.setTextWidth(HtmlLayoutCostWidth());
+    const double laidOut = doc.size().height();
+    int lines = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) lines += std::max(1, block.lineCount());
+    EXPECT_LE(laidOut, 2 * cost.pixels + 100) << html;
+    EXPECT_LE(lines, 2 * cost.steps + 10) << html;
+  }
+}
+
+// A long page of notes (1.3 MB: 15,000 paragraphs, headings and a table of 2,000 rows) is well
+// within the budget and laid out; the page of 3,000 paragraphs each 3000 pixels below the
+// last is stopped before its layout, and its text is kept after the notice.
+TEST(HtmlPageLayoutCost, ALongPageOfNotesPassesAndAPageOfHugeMarginsIsStopped) {
+  const std::string notes =
+      "<html><body>" + Repeat("<h2>Beam</h2><p>" + Repeat("The joists bear on the wall plate. ", 2) + "</p>", 7500) +
+      "<table>" + Repeat("<tr><td>R1</td><td>12.5 kN</td></tr>", 2000) + "</table></body></html>";
+  THtmlPageDocument doc;
+  SetUpHtmlPageDocument(doc);
+  SetHtmlPageLines(doc, {notes});
+  EXPECT_FALSE(IsNotice(doc));
+  const std::string spaced =
+      "<html><body>" + Repeat("<p style='margin-top:3000px'>Spaced</p>", 3000) + "</body></html>";
+  THtmlPageDocument stopped;
+  SetUpHtmlPageDocument(stopped);
+  SetHtmlPageLines(stopped, {spaced});
+  ASSERT_TRUE(IsNotice(stopped));
+  const QString text = stopped.toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("pixels tall"))) << text.left(300).toStdString();
+  EXPECT_EQ(text.count(QStringLiteral("Spaced")), 3000);
 }
 
 }  // namespace

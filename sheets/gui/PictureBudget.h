@@ -1,0 +1,30 @@
+#pragma once
+// Pictures decoded for the pages of a project: object pages (their windows and their print)
+// and pictures held in HTML pages alike. A picture is decoded once however many pages show
+// it or however it is named (the same bytes give the same picture), and all the decoded
+// pictures held at one time keep within one budget: a picture that would pass it is not
+// decoded, and its page shows its icon and says why. A decoded picture nobody holds any
+// longer (its page closed, its project gone) gives its room back.
+#include <QByteArray>
+#include <QImage>
+#include <QtGlobal>
+
+#include <string>
+
+// The budget for decoded pictures held at once, in bytes.
+inline constexpr qint64 kPictureBudgetBytes = qint64{512} << 20;
+
+struct TDecodedPicture {
+  QImage image;        // null when the bytes hold no picture, or it was left out
+  std::string leftOut;  // why a picture was not decoded ("" when it was, or when it is none)
+};
+
+// The picture the bytes hold (format: a format name, or nullptr to tell it from the bytes).
+TDecodedPicture DecodedPicture(const QByteArray& bytes, const char* format = nullptr);
+
+// For tests: the bytes of the decoded pictures held, and the decodes made so far.
+qint64 DecodedPictureBytes();
+long long PictureDecodesMade();
+// For tests: the budget (kPictureBudgetBytes at start), and the held pictures let go.
+void SetPictureBudget(qint64 bytes);
+void ForgetDecodedPictures();
