@@ -170,8 +170,8 @@ float TBeamAnalysis::PatternReact(int ReactNo, TWhichLoads LdTypes, TFactored Fa
   return static_cast<float>(sum);
 }
 
+// As last worked out: asking works nothing out (the question comes before any change).
 std::vector<std::string> TBeamAnalysis::UpwardLiveLoads() {
-  if (fEdited && !fRunning) RedoAll();
   std::vector<std::string> names;
   for (std::size_t i = 0; i < Loads.size(); ++i) {
     TLoad* ld = Loads[i];

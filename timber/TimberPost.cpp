@@ -136,8 +136,8 @@ TLiveShares TBasePost::LiveReactionShares(int) {
   return fLiveShares;
 }
 
+// As last worked out: asking works nothing out (the question comes before any change).
 std::vector<std::string> TBasePost::UpwardLiveLoads() {
-  if (Edited()) AutoSelect();
   return UpwardLoadsOf(Data->LoadList, Id());
 }
 

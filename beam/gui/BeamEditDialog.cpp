@@ -835,15 +835,6 @@ void TLoadEditDlg::BroughtForward() {
 
 bool TLoadEditDlg::eventFilter(QObject* watched, QEvent* event) {
   if (watched == grid_ && event->type() == QEvent::FocusIn) TableFocused(true);
-  // From "B/F load" the keyboard goes back to the table or on to the rest of the dialog,
-  // which takes the panel away.
-  if (watched == btBF && event->type() == QEvent::FocusOut) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    QWidget* next = QApplication::focusWidget();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && next != grid_ &&
-        (next == nullptr || !grid_->isAncestorOf(next)))
-      TableFocused(false);
-  }
   if (watched == grid_ && event->type() == QEvent::FocusOut) {
     // The table keeps its panel while its own cell editor, "B/F load" or another window
     // takes the focus for a while.

@@ -204,8 +204,8 @@ TLiveShares TBaseStanchion::LiveReactionShares(int) {
   return fLiveShares;
 }
 
+// As last worked out: asking works nothing out (the question comes before any change).
 std::vector<std::string> TBaseStanchion::UpwardLiveLoads() {
-  if (Edited()) AutoSelect();
   return UpwardLoadsOf(Data->LoadList, Id());
 }
 

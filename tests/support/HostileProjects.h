@@ -285,6 +285,51 @@ inline Hostile HostileDataFileCase(const HostileDataFile& d) {
 // The engineer's own files (root/home), a FIFO in the project's folder (root/job), a user
 // page's HTML files there, a long text file and a project file of 4 GB that holds nothing
 // (sparse).
+// The files of the rows of large pictures and of the one long line, made the first time such
+// a row runs in this test program (they take the better part of a minute to make, and most
+// rows, each run in a program of its own, never name them).
+inline bool NeedsLargeFiles(const Hostile& c) {
+  if (c.opens == "ownline.txv") return true;
+  if (std::string(c.name) == kEmbeddedPicturesCase || std::string(c.name) == kOnePictureManyPagesCase) return true;
+  for (const std::string& l : c.items)
+    if (l.find("pictures") != std::string::npos) return true;
+  return false;
+}
+
+inline void PrepareLargeFiles(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  const fs::path made = root / "job" / ".large-files-made";
+  if (fs::exists(made)) return;
+  // Pictures of 5000 x 5000 (100 MB each decoded): one, sixteen of other shades, and the data
+  // files of the cases of embedded pictures.
+  fs::create_directories(root / "job" / "pictures");
+  for (int i = 0; i <= 16; ++i)
+    if (!fs::exists(root / "job" / "pictures" / ("big" + std::to_string(i) + ".png")))
+      std::ofstream(root / "job" / "pictures" / ("big" + std::to_string(i) + ".png"), std::ios::binary)
+          << ShadedPng(5000, 5000, i);
+  {
+    std::string problem;
+    std::map<int, std::string> streams;
+    for (int i = 1; i <= 40; ++i)
+      streams[i] = WriteObjectStream(1, BuildFileObjectImage("big.png", ShadedPng(5000, 5000, 20 + i), problem));
+    WriteStoredObjects((root / "job" / ("Job_" + HostileTestName({kEmbeddedPicturesCase, {}, "", ""}) + ".OLE")).string(),
+                       streams, problem);
+    streams.clear();
+    const std::string one = WriteObjectStream(1, BuildFileObjectImage("site.png", ShadedPng(2000, 1500, 3), problem));
+    for (int i = 1; i <= 400; ++i) streams[i] = one;
+    WriteStoredObjects((root / "job" / ("Job_" + HostileTestName({kOnePictureManyPagesCase, {}, "", ""}) + ".OLE")).string(),
+                       streams, problem);
+  }
+  // A project whose text page is one line of 60 MB.
+  {
+    std::vector<std::string> lines = ProjectHeader("total");
+    for (std::string& l : OneLongOwnLine(60u << 20)) lines.push_back(std::move(l));
+    lines.push_back("-");
+    WriteProject(root / "job" / "ownline.txv", lines);
+  }
+  std::ofstream(made) << "made\n";
+}
+
 inline void PrepareHostileFolder(const std::filesystem::path& root) {
   namespace fs = std::filesystem;
   fs::create_directories(root / "home");
@@ -333,33 +378,6 @@ inline void PrepareHostileFolder(const std::filesystem::path& root) {
     fs::create_symlink(other, root / "job" / lower, ec);
   }
   std::ofstream(root / "job" / "notes.txt") << "Relative notes beside the project\n";
-  // Pictures of 5000 x 5000 (100 MB each decoded): one, sixteen of other shades, and the data
-  // files of the cases of embedded pictures.
-  fs::create_directories(root / "job" / "pictures");
-  for (int i = 0; i <= 16; ++i)
-    if (!fs::exists(root / "job" / "pictures" / ("big" + std::to_string(i) + ".png")))
-      std::ofstream(root / "job" / "pictures" / ("big" + std::to_string(i) + ".png"), std::ios::binary)
-          << ShadedPng(5000, 5000, i);
-  {
-    std::string problem;
-    std::map<int, std::string> streams;
-    for (int i = 1; i <= 40; ++i)
-      streams[i] = WriteObjectStream(1, BuildFileObjectImage("big.png", ShadedPng(5000, 5000, 20 + i), problem));
-    WriteStoredObjects((root / "job" / ("Job_" + HostileTestName({kEmbeddedPicturesCase, {}, "", ""}) + ".OLE")).string(),
-                       streams, problem);
-    streams.clear();
-    const std::string one = WriteObjectStream(1, BuildFileObjectImage("site.png", ShadedPng(2000, 1500, 3), problem));
-    for (int i = 1; i <= 400; ++i) streams[i] = one;
-    WriteStoredObjects((root / "job" / ("Job_" + HostileTestName({kOnePictureManyPagesCase, {}, "", ""}) + ".OLE")).string(),
-                       streams, problem);
-  }
-  // A project whose text page is one line of 60 MB.
-  {
-    std::vector<std::string> lines = ProjectHeader("total");
-    for (std::string& l : OneLongOwnLine(60u << 20)) lines.push_back(std::move(l));
-    lines.push_back("-");
-    WriteProject(root / "job" / "ownline.txv", lines);
-  }
   std::ofstream(root / "job" / "huge.txv") << "\xf7 project file\n";
   fs::resize_file(root / "job" / "huge.txv", 4ull << 30);
   std::ofstream(root / "job" / "huge.htm") << "<html><body><p>Huge</p>\n";
@@ -623,6 +641,7 @@ inline void WriteHostileProject(const std::filesystem::path& file, const Hostile
 // folder the case names, or Job_<case>.txv written of the case's items.
 inline std::filesystem::path HostileJobProject(const std::filesystem::path& root, const Hostile& c) {
   const std::filesystem::path job = root / "job";
+  if (NeedsLargeFiles(c)) PrepareLargeFiles(root);
   if (!c.opens.empty()) return job / c.opens;
   const std::filesystem::path made = job / ("Job_" + HostileTestName(c) + ".txv");
   WriteHostileProject(made, c);

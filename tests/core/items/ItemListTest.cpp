@@ -415,7 +415,10 @@ TEST_F(WorkOverItemsTest, SavingExportingAndTheSummaryCountAStepAnItem) {
     for (const Command& c : commands) {
       ScriptedProgress progress;
       c.run();
-      ASSERT_EQ(progress.Pieces().size(), 1u) << c.title;
+      if (progress.Pieces().size() != 1u) {
+        ADD_FAILURE() << c.title << ": " << progress.Pieces().size() << " pieces of progress, not one";
+        continue;
+      }
       const ScriptedProgress::Piece& piece = progress.Pieces()[0];
       EXPECT_EQ(piece.title, c.title);
       EXPECT_EQ(piece.total, n) << c.title;

@@ -100,7 +100,7 @@ TEST(ReplaceAllTest, AgreesWithTheRuleWorkedInPlaceOnRandomTexts) {
     const int length = static_cast<int>(next() % 40);
     for (int i = 0; i < length; ++i) s += letters[next() % letters.size()];
     for (const char* f : finds)
-      for (const char* r : repls) ASSERT_EQ(ReplaceAll(f, r, s), ReplacedInPlace(f, r, s)) << f << " by " << r << " in " << s;
+      for (const char* r : repls) EXPECT_EQ(ReplaceAll(f, r, s), ReplacedInPlace(f, r, s)) << f << " by " << r << " in " << s;
   }
 }
 

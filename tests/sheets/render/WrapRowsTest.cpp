@@ -290,7 +290,10 @@ TEST(LayoutProgress, CountsAStepForEveryStretchOfTextLaidOut) {
     const std::vector<std::string>* sheets[] = {&paragraph, &manyLines};
     for (const std::vector<std::string>* sheet : sheets) {
       const auto [steps, stretches] = stepsFor(*sheet, true);
-      ASSERT_GE(stretches, 4u);
+      if (stretches < 4u) {
+        ADD_FAILURE() << words << " words: " << stretches << " stretches, too few to count steps by";
+        continue;
+      }
       EXPECT_GE(steps, static_cast<long>(stretches) - 1) << words << " words";
       EXPECT_LE(steps, static_cast<long>(stretches) + 1) << words << " words";
       EXPECT_EQ(stepsFor(*sheet, false).first, 0) << "laid out inside a paint";

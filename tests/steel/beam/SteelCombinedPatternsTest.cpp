@@ -309,7 +309,7 @@ TEST_F(SteelBeamTest, TheBendingRatioIsTheWorstOfEveryArrangementOnItsOwnTable) 
   const std::vector<TStlSection*> sections = {Section('B', "203", "133", "30"), Section('B', "254", "146", "37"),
                                               Section('B', "305", "165", "40"), Section('B', "356", "171", "51"),
                                               Section('B', "178", "102", "19")};
-  for (TStlSection* s : sections) ASSERT_NE(s, nullptr);
+  ASSERT_EQ(std::count(sections.begin(), sections.end(), nullptr), 0) << "a section is not in the catalogue";
   Lcg g{1215};
   int failing = 0, passing = 0, otherTable = 0;
   for (int n = 0; n < 200; ++n) {
