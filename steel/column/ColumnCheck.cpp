@@ -438,7 +438,10 @@ void TStanchion::CheckTension(const TStrengths& st) {
   if (!(Pmin < 0)) return;
   UpliftLoad = Pmin;
   UpliftNote = LiveArrangementNote(arranged, least);
-  const auto [pt, pbt] = TensionStrengths(GetGrade(), std::max<double>(s->FlangeT, s->WebT));
+  // (named values, not a structured binding: the lambdas below take them)
+  const auto strengths = TensionStrengths(GetGrade(), std::max<double>(s->FlangeT, s->WebT));
+  const auto pt = strengths.first;
+  const auto pbt = strengths.second;
   if (pt <= 0) {
     TensionLoad = Pmin;
     TensionNote = LiveArrangementNote(arranged, least);
@@ -484,7 +487,10 @@ void TStanchion::WriteTensionLines() {
     BothLinesAdd("<e>Axial tension with bending: " + TensionRefusal + "<->");
     return;
   }
-  const auto [pt, pbt] = TensionStrengths(GetGrade(), std::max<double>(s->FlangeT, s->WebT));
+  // (named values, not a structured binding: the lambdas below take them)
+  const auto strengths = TensionStrengths(GetGrade(), std::max<double>(s->FlangeT, s->WebT));
+  const auto pt = strengths.first;
+  const auto pbt = strengths.second;
   const double ft = -TensionLoad * 10.0 / s->CSA;
   const double rest = TensionSum - ft / pt;
   const bool ok = TensionSum <= 1;
