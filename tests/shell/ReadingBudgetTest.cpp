@@ -51,7 +51,7 @@ TEST_P(ReadingBudgetTest, AProjectPastTheItemLimitIsRefusedWholeAndTheOpenOneKep
   EXPECT_EQ(said, 1);
   EXPECT_EQ(boxes, 1u);
   // Refused from the count of its item lines, before one item of it is read.
-  EXPECT_LE(taken, 3) << "items were read before the project was refused";
+  EXPECT_LE(taken, 3) << "item lines were taken before the project was refused";
   EXPECT_EQ(QueueCount(), 0u);
   if (c.projectOpen) {
     // The project open before, item and file name, as it was.
