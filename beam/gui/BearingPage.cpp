@@ -153,7 +153,7 @@ void TBearingPage::BuildEnd(int end, QGroupBox* box) {
   g->addWidget(lbReqHt[end], 4, 2);
   cbUnreinf[end] = new QCheckBox("Unreinforced padstone", box);
   g->addWidget(cbUnreinf[end], 5, 0, 1, 2);
-  btRecalc[end] = new QPushButton(end == 0 ? "Re&calc" : "Rec&alc", box);
+  btRecalc[end] = new QPushButton(end == 0 ? "Re&calc" : "R&ecalc", box);
   btRecalc[end]->setToolTip("Calculate");
   g->addWidget(btRecalc[end], 5, 2);
 
@@ -164,7 +164,7 @@ void TBearingPage::BuildEnd(int end, QGroupBox* box) {
   // The two ends' strips are shown together: each takes keys of its own.
   stdNotes_[end] = new TStdNotesBar(
       meNotes[end], [this] { return window()->windowTitle().toStdString() + " notes"; },
-      end == 0 ? "Use large window &editor" : "Use lar&ge window editor", box, end == 0 ? "Use t&his note" : "Use th&is note",
+      end == 0 ? "Use large &window editor" : "Use lar&ge window editor", box, end == 0 ? "Use t&his note" : "Use th&is note",
       end == 0 ? "Add this &note" : "A&dd this note");
   g->addWidget(stdNotes_[end], 3, 3, 1, 3);
   auto* add = new QGroupBox("Additional load", box);

@@ -170,7 +170,7 @@ QHBoxLayout* HelpOkCancelRow(QDialog* dlg, int helpContext) {
 TApplyUndoCloseRow ApplyUndoCloseRow(QWidget* dlg) {
   TApplyUndoCloseRow r{new QHBoxLayout,
                        new QPushButton(QStringLiteral("Help"), dlg),
-                       new QPushButton(QStringLiteral("A&pply"), dlg),
+                       new QPushButton(QStringLiteral("&Apply"), dlg),
                        new QPushButton(QStringLiteral("&Undo"), dlg),
                        new QPushButton(QStringLiteral("Close"), dlg)};
   r.Apply->setToolTip(QStringLiteral("Commits changes without closing dialog"));
@@ -188,4 +188,8 @@ QString WithFreeAccessKey(const QString& words, const QString& taken) {
     if (words[i].isLetterOrNumber() && !taken.contains(words[i].toLower())) return plain.insert(at, QLatin1Char('&'));
   }
   return plain;
+}
+
+QString PositionCaption(char key) {
+  return key == 'A' ? QStringLiteral("A") : QStringLiteral("&") + QChar(key);
 }

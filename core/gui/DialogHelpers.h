@@ -66,3 +66,8 @@ TApplyUndoCloseRow ApplyUndoCloseRow(QWidget* dlg);
 // before the first letter or figure whose key is not among taken (lower case); the words as
 // they are when every one is taken.
 QString WithFreeAccessKey(const QString& words, const QString& taken);
+
+// The caption of a column's or post's load-position button: its key, "1" to "4" with an
+// access key. "A" has none: Alt+A is the editor's Apply, and typing A in the table's position
+// cell makes the same axial load.
+QString PositionCaption(char key);

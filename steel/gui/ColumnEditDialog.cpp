@@ -274,7 +274,7 @@ void TStanchEditDlg::ShowSectionFacts() {
   if (!name.empty()) {
     lCopyOfSectionName->setText(Q("SECTION SIZE: " + name));
     // Its key is one the page's other controls leave free (the tabs, Apply, Undo, the notes).
-    btStlCheck->setText(WithFreeAccessKey(Q(name).replace(" x ", "x"), QStringLiteral("lsbpuedtk")));
+    btStlCheck->setText(WithFreeAccessKey(Q(name).replace(" x ", "x"), QStringLiteral("lsbauedtk")));
   }
   ShowSumStress();
   if (Data != nullptr) {

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/gui/DialogHelpers.h"
 #include "core/gui/EditingGrid.h"
 #include "core/gui/QtConvert.h"
 #include "steel/SectionFamilies.h"
@@ -115,8 +116,10 @@ void TStanchEditDlg::BuildLoadsPage(QWidget* page) {
   const char order[5] = {'A', '1', '2', '3', '4'};
   for (int i = 0; i < 5; ++i) {
     keyButtons[i] = new QToolButton(pnButtons);
-    keyButtons[i]->setText(QStringLiteral("&") + QChar(order[i]));
+    // "A" is Apply's access key; an axial load is also made by typing A in the table.
+    keyButtons[i]->setText(PositionCaption(order[i]));
     keyButtons[i]->setFixedSize(26, 24);
+    keyButtons[i]->setToolTip(QString("New load at position %1").arg(QChar(order[i])));
   }
   XSec = new TSectionSketch(pnButtons);
   keys->addWidget(keyButtons[1], 0, 1, Qt::AlignCenter);

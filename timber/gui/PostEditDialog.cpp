@@ -215,7 +215,7 @@ void TPostEditDlg::BuildLoadsPage(QWidget* page) {
   pos->setContentsMargins(4, 4, 4, 4);
   int n = 0;
   auto posButton = [&](char key, int row, int col) {
-    auto* b = new QPushButton(QStringLiteral("&") + QChar(key), pnLoadButtons);
+    auto* b = new QPushButton(PositionCaption(key), pnLoadButtons);
     b->setFixedSize(30, 26);
     // A click leaves the keyboard in the grid; Tab from the grid reaches the button.
     b->setFocusPolicy(Qt::TabFocus);

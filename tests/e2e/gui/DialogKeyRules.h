@@ -311,7 +311,8 @@ inline bool HasAccessKey(const QString& text) {
 
 // Every command button shown has an access key: a push or tool button whose words hold a
 // letter or a figure. Enter reaches the default button, Escape the one that cancels or
-// closes and F1 Help, so those three may do without. A button that is a part of another
+// closes and F1 Help, so those three may do without, and so may a one-key position button
+// (its key is typed in the load table). A button that is a part of another
 // control (a calendar's month and year) is that control's.
 inline std::vector<std::string> CommandKeyFaults(QWidget* window) {
   std::vector<std::string> out;
@@ -326,6 +327,9 @@ inline std::vector<std::string> CommandKeyFaults(QWidget* window) {
     if (std::none_of(words.begin(), words.end(), [](QChar c) { return c.isLetterOrNumber(); })) continue;
     if (auto* push = qobject_cast<QPushButton*>(b); push != nullptr && push->isDefault()) continue;
     if (words == "Cancel" || words == "Close" || words == "Help") continue;
+    // A load-position button whose key the load table beside it takes typed ("A" gives way
+    // to Apply's Alt+A).
+    if (words.size() == 1 && b->toolTip().contains("position")) continue;
     if (!HasAccessKey(b->text())) out.push_back(ControlName(b) + " has no access key");
   }
   return out;
