@@ -109,10 +109,20 @@ class SampleSession : public ::testing::Test {
   void CloseWindow() {
     if (!win_) return;
     messages_->QueueAnswers({mrNo, mrNo, mrNo});
+    // A test that stopped half way may leave a box open, or the close may bring one up (an
+    // editor's change question): each is dismissed, so that a failed test ends rather than
+    // waiting for an answer.
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
+    });
+    dismiss.start(100);
+    if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w != win_.get() && w->isVisible() && qobject_cast<QDialog*>(w) == nullptr) w->close();
     win_->close();
     txtest::Settle();
+    dismiss.stop();
     win_.reset();
   }
 
