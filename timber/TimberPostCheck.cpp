@@ -17,6 +17,7 @@
 #include "core/model/DesignTexts.h"
 #include "core/model/EffectiveLengthText.h"
 #include "core/model/LiveArrangements.h"
+#include "core/model/LoadDuration.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/WorkingFigures.h"
 #include "timber/StrengthClass.h"
@@ -141,7 +142,7 @@ float GradeTensionStress(const std::string& grade) {
 }
 
 // The note of an arrangement with no live load present, checked at the long-term factor.
-constexpr const char* kLongTermNote = "(dead load only, long term: K<\\>3</> = 1.00)";
+const std::string kLongTermNote = std::string("(") + kLongTermArrangement + ")";
 
 // The note of a combined check worked on the bound, not on one arrangement.
 constexpr const char* kPostArrangementBoundNote =
