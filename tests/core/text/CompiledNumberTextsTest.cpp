@@ -2,7 +2,7 @@
 // own number texts (core/text: fixed decimals, significant figures, the user's separators),
 // never by a library's default: std::to_string of a floating value gives six decimals
 // ("x 1.550000"), a stream and Qt's number texts give six significant figures or six decimals,
-// and printf's forms the C locale's point. The rule is held on what the compiler made of the
+// pugixml nine or seventeen, and printf's forms the C locale's point. The rule is held on what the compiler made of the
 // program (tests/support/CompiledCalls.h): every call, or address taken, of a routine that turns
 // a floating value into text by such a default is found with the function that makes it. The
 // printf family is listed too, since its format decides; only the functions below may call it,
@@ -28,6 +28,8 @@ const std::vector<std::pair<const char*, std::regex>>& NumberTextRoutines() {
       {"Qt's floating value texts",
        std::regex(R"(^(QString::(number|setNum|arg)\((double|float)|QLocale::toString\((double|float)|)"
                   R"(QByteArray::(number|setNum)\((double|float)|QTextStream::operator<<\((double|float)\)))")},
+      {"pugixml's floating value (nine or seventeen figures, a point)",
+       std::regex(R"(^pugi::xml_(attribute|text)::(set_value|operator=)\((double|float)\b)")},
       {"printf family (its format decides)",
        std::regex(R"(^(printf|fprintf|sprintf|snprintf|vprintf|vfprintf|vsprintf|vsnprintf|asprintf|vasprintf|)"
                   R"(__printf_chk|__fprintf_chk|__sprintf_chk|__snprintf_chk|__vsnprintf_chk|__vfprintf_chk|)"
@@ -167,6 +169,8 @@ TEST(CompiledNumberTexts, TheRoutinesAreKnownByTheirNames) {
       {"__snprintf_chk", true},
       {"snprintf", true},
       {"snprintfx", false},
+      {"pugi::xml_attribute::set_value(double)", true},
+      {"pugi::xml_attribute::set_value(char const*)", false},
       {"FloatToStrDec(int, bool, double)", false},
   };
   for (const Case& c : cases) EXPECT_EQ(KindOf(c.routine) != nullptr, c.looked) << c.routine;
