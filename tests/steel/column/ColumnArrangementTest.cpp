@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ColumnFixture.h"
+#include "EachRow.h"
 #include "LiveLoadArrangements.h"
 #include "steel/AllowableStresses.h"
 #include "steel/StlSection.h"
@@ -333,7 +334,8 @@ TEST_F(ColumnTest, EveryLineOfABoundSaysSo) {
     std::size_t walked;
     bool bound;
   };
-  for (const Case& k : {Case{0, true}, Case{kMaxEnumeratedLiveLoads, false}}) {
+  const Case cases[] = {{0, true}, {kMaxEnumeratedLiveLoads, false}};
+  txtest::EachRow(cases, [&](const Case& k) {
     SCOPED_TRACE(k.walked);
     auto c = Column("152x152x23 UC", 3.0f, true);
     c->Data->UserAddMxxXP = "1";
@@ -355,7 +357,7 @@ TEST_F(ColumnTest, EveryLineOfABoundSaysSo) {
         EXPECT_EQ(l.find("safe-side bound") != std::string::npos, k.bound) << l;
       }
     EXPECT_GE(seen, 9) << Joined(c->PrintLines) << Joined(c->DispLines);
-  }
+  });
 }
 
 }  // namespace coltest

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EachRow.h"
 #include "TimberBeamFixture.h"
 #include "platform/channel/MainChannel.h"
 
@@ -63,7 +64,7 @@ TEST_F(TimberBeamTest, TheBearingTakesTheDeadReactionAtTheLongTermFactor) {
        {"Stress on underside of timber at bearing = 9.00 x 1000/(75 x 50) = 2.40 N/mm<2>",
         perm + "1.25 = 3.00 N/mm<2> OK", ""}},
   };
-  for (const Case& c : cases) {
+  txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(std::string("dead ") + c.dead);
     Member m{"75", "300", "C24", 1};
     m.k3 = 1;
@@ -79,7 +80,7 @@ TEST_F(TimberBeamTest, TheBearingTakesTheDeadReactionAtTheLongTermFactor) {
     ASSERT_NE(at, t.PrintLines.end()) << Joined(t.PrintLines);
     ASSERT_GE(t.PrintLines.end() - at, 3);
     EXPECT_EQ(TLines(at, at + 3), c.lines);
-  }
+  });
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "EachRow.h"
 #include "LiveLoadArrangements.h"
 #include "PostFixture.h"
 #include "timber/TimberList.h"
@@ -422,7 +423,8 @@ TEST_F(PostTest, EveryLineOfABoundSaysSo) {
     std::size_t walked;
     bool bound;
   };
-  for (const Case& k : {Case{1, true}, Case{kMaxEnumeratedLiveLoads, false}}) {
+  const Case cases[] = {{1, true}, {kMaxEnumeratedLiveLoads, false}};
+  txtest::EachRow(cases, [&](const Case& k) {
     SCOPED_TRACE(k.walked);
     PostInput s;
     s.length = 2.4f;
@@ -439,7 +441,7 @@ TEST_F(PostTest, EveryLineOfABoundSaysSo) {
         EXPECT_EQ(l.find("safe-side bound") != std::string::npos, k.bound) << l;
       }
     EXPECT_GE(seen, 9) << Joined(p.PrintLines) << Joined(p.DispLines);
-  }
+  });
 }
 
 }  // namespace posttest
