@@ -7,9 +7,12 @@
 #include <cctype>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace txtest {
@@ -110,6 +113,67 @@ inline void ScanCompiledCalls(const std::string& list, const std::function<const
       }
     });
   }
+}
+
+// A routine's name without its parameters or addend: "QFile::open(QFlags<...>)" -> "QFile::open".
+inline std::string RoutineName(const std::string& routine) {
+  int depth = 0;
+  for (std::size_t i = 0; i < routine.size(); ++i) {
+    if (routine[i] == '<') ++depth;
+    if (routine[i] == '>') --depth;
+    if (depth == 0 && (routine[i] == '(' || routine[i] == '@')) return routine.substr(0, i);
+  }
+  return routine;
+}
+
+// Whether the routine is one of the "|"-separated names (whole names, up to the parameters).
+inline bool OneOf(const std::string& routine, const std::string& names) {
+  const std::string name = RoutineName(routine);
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t bar = names.find('|', from);
+    if (names.compare(from, bar == std::string::npos ? std::string::npos : bar - from, name) == 0) return true;
+    if (bar == std::string::npos) return false;
+    from = bar + 1;
+  }
+}
+
+// The kinds a check looks for: its name for each, and the pattern the demangled names match.
+using RoutineKinds = std::vector<std::pair<const char*, std::regex>>;
+
+// The kind of routine a routine is among kinds, or nullptr (each name looked up once a table).
+inline const char* KindAmong(const std::string& routine, const RoutineKinds& kinds) {
+  static std::map<std::pair<const RoutineKinds*, std::string>, const char*> known;
+  const auto key = std::make_pair(&kinds, routine);
+  const auto found = known.find(key);
+  if (found != known.end()) return found->second;
+  const char* kind = nullptr;
+  for (const auto& [name, pattern] : kinds)
+    if (kind == nullptr && std::regex_search(routine, pattern)) kind = name;
+  known.emplace(key, kind);
+  return kind;
+}
+
+// A function allowed to call some of the routines a check looks for: the start of its
+// demangled name (the whole name, up to its parameters or ABI tag), the routines ("|" between
+// two), and why.
+struct AllowedCall {
+  const char* function;
+  const char* routines;
+  const char* why;
+  bool mayBeInlined = false;  // the compiler may fold the function into its callers
+};
+
+// The entry of the list that allows the function to call the routine, or nullptr.
+template <std::size_t N>
+const AllowedCall* AllowedFor(const AllowedCall (&list)[N], const std::string& function, const std::string& routine) {
+  for (const AllowedCall& a : list) {
+    const std::string name = a.function;
+    if (function.rfind(name, 0) == 0 && function.size() > name.size() &&
+        (function[name.size()] == '(' || function[name.size()] == '[') && OneOf(routine, a.routines))
+      return &a;
+  }
+  return nullptr;
 }
 
 }  // namespace txtest

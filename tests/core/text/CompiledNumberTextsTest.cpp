@@ -20,8 +20,8 @@
 namespace {
 
 // The routines, matched against their demangled names.
-const std::vector<std::pair<const char*, std::regex>>& NumberTextRoutines() {
-  static const std::vector<std::pair<const char*, std::regex>> routines = {
+const txtest::RoutineKinds& NumberTextRoutines() {
+  static const txtest::RoutineKinds routines = {
       {"std::to_string of a floating value (six decimals)", std::regex(R"((^| )__gnu_cxx::__to_xstring<)")},
       {"a stream's floating value (six figures)",
        std::regex(R"((^| )std::(basic_ostream<char, std::char_traits<char> >|ostream)::_M_insert<(double|long double)>\()")},
@@ -40,11 +40,7 @@ const std::vector<std::pair<const char*, std::regex>>& NumberTextRoutines() {
 
 // Functions allowed a printf-family routine (the start of the demangled name, up to its
 // parameters), the routines each may call ("|" between two), and why.
-struct Allowed {
-  const char* function;
-  const char* routines;
-  const char* why;
-};
+using Allowed = txtest::AllowedCall;
 
 constexpr const char* kSnprintf = "snprintf|__snprintf_chk";
 constexpr const char* kFprintf = "fprintf|__fprintf_chk";
@@ -53,7 +49,8 @@ const Allowed kAllowed[] = {
     {"(anonymous namespace)::IntField", kSnprintf, "a timber data file's whole number in its field (\"%*d\")"},
     {"(anonymous namespace)::TwoDigits", kSnprintf, "a day, month, hour or minute as two digits (\"%02d\")"},
     {"SettingsShortDate", kSnprintf, "the settings file's date, whole numbers (\"%02d/%02d/%04d\")"},
-    {"(anonymous namespace)::SaveKeyData", kSnprintf, "SettingsShortDate, folded into the function that saves it"},
+    {"(anonymous namespace)::SaveKeyData", kSnprintf, "SettingsShortDate, folded into the function that saves it",
+     true},
     {"txp::TempNamePrefix", kSnprintf, "a hash as eight hexadecimal digits (\"%08x\")"},
     {"LoggingUserMessages::MessageDialog", kFprintf, "a message and its answer written to the log (\"%s\", \"%d\")"},
     {"LoggingUserMessages::ShowNotice", kFprintf, "a notice's texts written to the log (\"%s\")"},
@@ -62,44 +59,10 @@ const Allowed kAllowed[] = {
     {"TMainWin::ShowProgramInformation", kFprintf, "the program information's lines written to standard error"},
 };
 
-// A routine's name without its parameters: "snprintf" stays, "QString::number(double, char, int)"
-// -> "QString::number".
-std::string RoutineName(const std::string& routine) {
-  const auto open = routine.find('(');
-  return open == std::string::npos ? routine : routine.substr(0, open);
-}
+const char* KindOf(const std::string& routine) { return txtest::KindAmong(routine, NumberTextRoutines()); }
 
-bool OneOf(const std::string& routine, const std::string& names) {
-  const std::string name = RoutineName(routine);
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t bar = names.find('|', from);
-    if (names.compare(from, bar == std::string::npos ? std::string::npos : bar - from, name) == 0) return true;
-    if (bar == std::string::npos) return false;
-    from = bar + 1;
-  }
-}
-
-const char* KindOf(const std::string& routine) {
-  static std::map<std::string, const char*> known;
-  const auto found = known.find(routine);
-  if (found != known.end()) return found->second;
-  const char* kind = nullptr;
-  for (const auto& [name, pattern] : NumberTextRoutines())
-    if (kind == nullptr && std::regex_search(routine, pattern)) kind = name;
-  known.emplace(routine, kind);
-  return kind;
-}
-
-// The allowed function is the whole name, up to its parameters or its ABI tag.
 const Allowed* AllowedFor(const std::string& function, const std::string& routine) {
-  for (const Allowed& a : kAllowed) {
-    const std::string name = a.function;
-    if (function.rfind(name, 0) == 0 && function.size() > name.size() &&
-        (function[name.size()] == '(' || function[name.size()] == '[') && OneOf(routine, a.routines))
-      return &a;
-  }
-  return nullptr;
+  return txtest::AllowedFor(kAllowed, function, routine);
 }
 
 struct Scan {
@@ -141,8 +104,10 @@ TEST(CompiledNumberTexts, EveryExceptionIsStillUsed) {
   std::set<std::string> used;
   for (const txtest::CompiledCall& c : ProgramScan().calls)
     if (const Allowed* a = AllowedFor(c.function, c.routine)) used.insert(a->function);
-  for (const Allowed& a : kAllowed)
+  for (const Allowed& a : kAllowed) {
+    if (a.mayBeInlined) continue;
     EXPECT_TRUE(used.count(a.function)) << a.function << " no longer calls " << a.routines << ": take it out";
+  }
 }
 
 // The routines are recognised by their demangled names, as objdump -C writes them.

@@ -25,14 +25,17 @@
 #include "CompiledCalls.h"
 
 using txtest::HaveObjdump;
+using txtest::OneOf;
+using txtest::RoutineName;
+using Allowed = txtest::AllowedCall;
 
 namespace {
 
 // Routines that open a file by name (for reading or writing: fopen and QFile::open serve
 // both), or write, copy, rename, link, truncate or remove one, or run another program.
 // Matched against the demangled name of the routine a relocation names.
-const std::vector<std::pair<const char*, std::regex>>& FileRoutines() {
-  static const std::vector<std::pair<const char*, std::regex>> routines = {
+const txtest::RoutineKinds& FileRoutines() {
+  static const txtest::RoutineKinds routines = {
       {"C library / POSIX",
        std::regex(R"(^(fopen|fopen64|freopen|freopen64|fdopen|open|open64|__open_2|__open64_2|openat|openat64|)"
                   R"(__openat_2|__openat64_2|creat|creat64|rename|renameat|renameat2|link|linkat|symlink|symlinkat|)"
@@ -65,13 +68,6 @@ const std::vector<std::pair<const char*, std::regex>>& FileRoutines() {
 // std::ifstream opens its file through std::basic_filebuf::open, which a writing stream
 // opened by hand would call too: the functions that read that way are allowed that routine
 // alone, each reading with std::ifstream only.
-struct Allowed {
-  const char* function;
-  const char* routines;
-  const char* why;
-  bool mayBeInlined = false;  // the compiler may fold the function into its callers
-};
-
 constexpr const char* kReadStream = "std::basic_filebuf<char, std::char_traits<char> >::open";
 
 const Allowed kAllowed[] = {
@@ -104,40 +100,8 @@ const Allowed kAllowed[] = {
     {"txp::(anonymous namespace)::UserDir", kReadStream, "reads the desktop's user-dirs.dirs"},
 };
 
-// A routine's name without its parameters or addend: "QFile::open(QFlags<...>)" -> "QFile::open".
-std::string RoutineName(const std::string& routine) {
-  int depth = 0;
-  for (std::size_t i = 0; i < routine.size(); ++i) {
-    if (routine[i] == '<') ++depth;
-    if (routine[i] == '>') --depth;
-    if (depth == 0 && (routine[i] == '(' || routine[i] == '@')) return routine.substr(0, i);
-  }
-  return routine;
-}
-
-// Whether the routine is one of the "|"-separated names.
-bool OneOf(const std::string& routine, const std::string& names) {
-  const std::string name = RoutineName(routine);
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t bar = names.find('|', from);
-    if (names.compare(from, bar == std::string::npos ? std::string::npos : bar - from, name) == 0) return true;
-    if (bar == std::string::npos) return false;
-    from = bar + 1;
-  }
-}
-
-// The kind of file routine a routine is, or nullptr (each name looked up once).
-const char* KindOf(const std::string& routine) {
-  static std::map<std::string, const char*> known;
-  const auto found = known.find(routine);
-  if (found != known.end()) return found->second;
-  const char* kind = nullptr;
-  for (const auto& [name, pattern] : FileRoutines())
-    if (kind == nullptr && std::regex_search(routine, pattern)) kind = name;
-  known.emplace(routine, kind);
-  return kind;
-}
+// The kind of file routine a routine is, or nullptr.
+const char* KindOf(const std::string& routine) { return txtest::KindAmong(routine, FileRoutines()); }
 
 using Call = txtest::CompiledCall;
 
@@ -149,13 +113,7 @@ void ScanObjects(const std::string& list, std::vector<Call>& calls, std::set<std
 bool InFileKeepingPiece(const std::string& object) { return object.find("/platform/files/") != std::string::npos; }
 
 const Allowed* AllowedFor(const std::string& function, const std::string& routine) {
-  for (const Allowed& a : kAllowed) {
-    const std::string name = a.function;
-    if (function.rfind(name, 0) == 0 && function.size() > name.size() && function[name.size()] == '(' &&
-        OneOf(routine, a.routines))
-      return &a;
-  }
-  return nullptr;
+  return txtest::AllowedFor(kAllowed, function, routine);
 }
 
 struct Scan {

@@ -94,12 +94,7 @@ class FlitchLongTermTest : public TimberBeamTest {
     Member m{"2No 47", "225", "C24", 2};
     m.k3 = 1;
     MakeBeam(4.0f, {{'U', 'D', dead, "", "", ""}, {'U', 'L', live, "", "", ""}}, m, true);
-    TFlitchBeam& t = Tim();
-    t.Data->Flitched = true;
-    t.Data->fbXP = "10";
-    t.Data->fdXP = "200";
-    t.Data->fBoltDiam = 12;
-    t.Data->fBoltOffset = 50;
+    TFlitchBeam& t = WithPlate("10", "200");
     // The request's second byte asks for the dead loads, its third for the live loads.
     main_.SetHandler(wmGetReaction, [R, Rdead](std::intptr_t, std::intptr_t l) {
       return PackSingle(((l >> 16) & 0xFF) != 0 ? R : Rdead);
