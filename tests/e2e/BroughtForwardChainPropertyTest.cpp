@@ -220,7 +220,8 @@ struct Project {
     const int own = rnd.Int(1, 2);
     for (int k = 0; k < own; ++k) {
       double P = rnd.Int(5, 25);
-      if (rnd.Next() < 0.2) P = -P / 2;
+      // Whole kilonewtons, as the file carries them.
+      if (rnd.Next() < 0.2) P = -std::round(P / 2);
       const double x = 0.5 * rnd.Int(1, static_cast<int>(2 * L) - 1);
       const std::string n = "ld" + std::to_string(3 + k);
       for (const std::string& s : {n + "PL [new load]", n + "de [load desc]=own", n + "w1 [load]=" + Num(P),
