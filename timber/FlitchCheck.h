@@ -23,6 +23,10 @@ struct TFlitchWork {
   int EdgeDistPlate = 0;
   float ReactionR1 = 0;         // unfactored support reactions, kN
   float ReactionR2 = 0;
+  // The dead loads' reactions, kN, where the loads are entered as dead and live loads (0
+  // otherwise): with no live load present the supports carry them long term, at K3 = 1.00.
+  float DeadReactionR1 = 0;
+  float DeadReactionR2 = 0;
   float BearingLenR1 = 0;       // minimum bearing lengths, whole mm
   float BearingLenR2 = 0;
   int EminK9 = 0;               // E min x K9 (two members), whole N/mm2

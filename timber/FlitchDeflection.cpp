@@ -8,6 +8,7 @@
 #include "beam/LivePieces.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/DesignTexts.h"
+#include "core/model/LoadDuration.h"
 #include "core/text/CheckedMath.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/WorkingFigures.h"
@@ -26,10 +27,10 @@ std::string Whole(double v) { return FloatToStrDec(0, true, v); }
 constexpr double kPsi2[] = {0.3, 0.3, 0.6, 0.6, 0.8, 0.6, 0.3, 0.0, 0.0};
 constexpr double kDef = 0.6;  // k def, service class 1
 
-// The unfactored reaction (dead and live loads) of support n of item id, asked of the main
-// window; 0 when it does not answer.
-float Reaction(int id, int n) {
-  const std::intptr_t request = (n & 0xFF) | (1 << 8) | (1 << 16);
+// The unfactored reaction of support n of item id, of the dead and live loads or (deadOnly)
+// of the dead loads alone, asked of the main window; 0 when it does not answer.
+float Reaction(int id, int n, bool deadOnly = false) {
+  const std::intptr_t request = (n & 0xFF) | (1 << 8) | (deadOnly ? 0 : 1 << 16);
   return UnpackSingle(SendToMain(wmGetReaction, id, request));
 }
 
@@ -44,21 +45,45 @@ TCheckVerdict DeflectionVerdict(double d, double limit, int flagIf) {
 
 void TFlitchBeam::FlitchBearings(TFlitchWork& w) {
   const double pc = static_cast<double>(Gr->Pcomp) * K3;
+  const bool deadLive = Loads->DeadLive();
   w.ReactionR1 = Reaction(Id(), 1);
-  w.BearingLenR1 = CheckedSingle(std::ceil(CheckedDiv(w.ReactionR1 * 1000.0, pc * b)));
   w.ReactionR2 = Reaction(Id(), 2);
-  w.BearingLenR2 = CheckedSingle(std::ceil(CheckedDiv(w.ReactionR2 * 1000.0, pc * b)));
+  w.DeadReactionR1 = deadLive ? Reaction(Id(), 1, true) : 0.0f;
+  w.DeadReactionR2 = deadLive ? Reaction(Id(), 2, true) : 0.0f;
+  // Each end takes the longer of its bearings: with the live loads at K3, and with no live load
+  // present at the long-term K3 = 1.00.
+  struct TEnd {
+    float reaction;
+    double pc;
+    bool longTerm;
+  };
+  auto endOf = [&](float reaction, float dead) {
+    TDurationPair d;
+    d.K3 = K3;
+    d.hasDeadOnly = deadLive;
+    d.withLive = reaction;
+    d.deadOnly = dead;
+    return LongTermGoverns(d) ? TEnd{dead, static_cast<double>(Gr->Pcomp), true} : TEnd{reaction, pc, false};
+  };
+  const TEnd r1 = endOf(w.ReactionR1, w.DeadReactionR1), r2 = endOf(w.ReactionR2, w.DeadReactionR2);
+  w.BearingLenR1 = CheckedSingle(std::ceil(CheckedDiv(r1.reaction * 1000.0, r1.pc * b)));
+  w.BearingLenR2 = CheckedSingle(std::ceil(CheckedDiv(r2.reaction * 1000.0, r2.pc * b)));
   if (!w.WriteLines || (w.BearingLenR1 <= 50 && w.BearingLenR2 <= 50)) return;
   PrintLines.emplace_back();
   PrintLines.push_back("<e>Bearings");
   PrintLines.emplace_back();
   PrintLines.push_back("Grade compression stress perpendicular to grain <>>= " + SigFig3Str(Gr->Pcomp) + " x " +
                        SigFig3Str(K3) + " = " + SigFig3Str(pc) + " N/mm<2>");
+  if (r1.longTerm || r2.longTerm)
+    PrintLines.push_back("With no live load present (long term) <>>= " + SigFig3Str(Gr->Pcomp) + " x 1.00 = " +
+                         SigFig3Str(Gr->Pcomp) + " N/mm<2>");
   PrintLines.emplace_back();
-  PrintLines.push_back("Minimum bearing lengths:<!>R1: " + SigFig3Str(w.ReactionR1) + " x 1000/(" + SigFig3Str(pc) +
-                       " x " + Dec(0, b) + ") = " + Dec(0, w.BearingLenR1) + "mm");
-  PrintLines.push_back("<I>(subject to adequate support under bearing)<i><!>R2: " + SigFig3Str(w.ReactionR2) +
-                       " x 1000/(" + SigFig3Str(pc) + " x " + Dec(0, b) + ") = " + Dec(0, w.BearingLenR2) + "mm");
+  auto working = [&](const TEnd& e, float length) {
+    return SigFig3Str(e.reaction) + " x 1000/(" + SigFig3Str(e.pc) + " x " + Dec(0, b) + ") = " + Dec(0, length) +
+           "mm" + (e.longTerm ? std::string("  <I>(") + kLongTermArrangement + ")<i>" : std::string());
+  };
+  PrintLines.push_back("Minimum bearing lengths:<!>R1: " + working(r1, w.BearingLenR1));
+  PrintLines.push_back("<I>(subject to adequate support under bearing)<i><!>R2: " + working(r2, w.BearingLenR2));
 }
 
 void TFlitchBeam::FlitchSpanDeflection(TFlitchWork& w) {

@@ -6,6 +6,7 @@
 
 #include "core/model/AbstractBeam.h"
 #include "core/model/DesignTexts.h"
+#include "core/model/LoadDuration.h"
 #include "core/text/CheckedMath.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/WorkingFigures.h"
@@ -128,8 +129,28 @@ void TFlitchBeam::FlitchBolting(TFlitchWork& w) {
   const int d = Data->fBoltDiam;
   const double rhoK = Gr->GetCharDensity();
   const TFlitchBoltCapacity c = FlitchBoltCapacity(d, rhoK, K3, Gr->K9fact[4], b, fp->b);
-  const double N1 = CheckedDiv(static_cast<double>(w.PlateShareMin) * w.ReactionR1, c.Cg);
-  const double N2 = CheckedDiv(static_cast<double>(w.PlateShareMin) * w.ReactionR2, c.Cg);
+  // With no live load present the bolts carry the dead reaction long term, at K3 = 1.00: each
+  // end takes the arrangement that needs more bolts.
+  const TFlitchBoltCapacity cl = FlitchBoltCapacity(d, rhoK, 1.0, Gr->K9fact[4], b, fp->b);
+  struct TEnd {
+    float reaction;
+    const TFlitchBoltCapacity* capacity;
+    bool longTerm;
+  };
+  auto endOf = [&](float reaction, float dead) {
+    TDurationPair p;
+    p.K3 = K3;
+    p.hasDeadOnly = Loads->DeadLive();
+    p.withLive = reaction;
+    p.deadOnly = dead;
+    const bool longTerm = LongTermGoverns(p, [&](double R, float k3) {
+      return CheckedDiv(std::fabs(R), k3 > 1.0f ? c.Cg : cl.Cg);
+    });
+    return longTerm ? TEnd{dead, &cl, true} : TEnd{reaction, &c, false};
+  };
+  const TEnd r1 = endOf(w.ReactionR1, w.DeadReactionR1), r2 = endOf(w.ReactionR2, w.DeadReactionR2);
+  const double N1 = CheckedDiv(static_cast<double>(w.PlateShareMin) * r1.reaction, r1.capacity->Cg);
+  const double N2 = CheckedDiv(static_cast<double>(w.PlateShareMin) * r2.reaction, r2.capacity->Cg);
   const int boltsR1 = BoltsToCarry(N1);
   const int boltsR2 = BoltsToCarry(N2);
   const int nb = BoltsToCarry(N1 + N2);
@@ -152,16 +173,26 @@ void TFlitchBeam::FlitchBolting(TFlitchWork& w) {
                        Whole(c.My) + "Nmm;" + " p<\\>k</>" + "=" + std::to_string(static_cast<int>(std::trunc(rhoK))) +
                        "kg/m<3>;" + " K<\\>90</>=" + SigFig3Str(c.K90) + "; f<\\>h,0,d</>=" + SigFig4Str(c.fh0) +
                        "; f<\\>h,1,d</>=" + SigFig4Str(c.fh1) + "; <*>B<-> and K<\\>a</> taken as 1.0");
+  if (r1.longTerm || r2.longTerm) {
+    PrintLines.emplace_back();
+    PrintLines.push_back("Load capacity per bolt with no live load present (long term, K<\\>3</> = 1.00) = " +
+                         SigFig3Str(cl.Cg) + "kN  (" + cl.Governs);
+    PrintLines.push_back("<n>(F<\\>d</>=" + std::to_string(static_cast<int>(std::trunc(cl.Fd))) +
+                         "; f<\\>h,0,d</>=" + SigFig4Str(cl.fh0) + "; f<\\>h,1,d</>=" + SigFig4Str(cl.fh1) +
+                         ";  G.7: " + SigFig3Str(cl.G7) + "kN;  G.8: " + SigFig3Str(cl.G8) + "kN;  G.9: " +
+                         SigFig3Str(cl.G9) + "kN;  G.10: " + SigFig3Str(cl.G10) + "kN)");
+  }
   PrintLines.emplace_back();
   PrintLines.emplace_back();
   const std::string share = SigFig3Str(w.PlateShareMin);
-  PrintLines.push_back(KeepTogether(2) + "Bearings:   <>>R1 (" + SigFig3Str(w.ReactionR1) +
-                       "kN): Required number of bolts = " + share + " x " + SigFig3Str(w.ReactionR1) + "/" +
-                       SigFig3Str(c.Cg) + " = " + Dec(2, N1) + "  i.e. " + std::to_string(boltsR1) + " bolt" +
-                       (N1 > 1.00001 ? "s" : "") + " min.");
-  PrintLines.push_back("<!>R2 (" + SigFig3Str(w.ReactionR2) + "kN): Required number of bolts = " + share + " x " +
-                       SigFig3Str(w.ReactionR2) + "/" + SigFig3Str(c.Cg) + " = " + Dec(2, N2) + "  i.e. " +
-                       std::to_string(boltsR2) + " bolt" + (N2 > 1.00001 ? "s" : "") + " min.");
+  auto working = [&](const TEnd& e, double N, int bolts) {
+    return SigFig3Str(e.reaction) + "kN" + (e.longTerm ? ", dead load only, long term" : "") +
+           "): Required number of bolts = " + share + " x " + SigFig3Str(e.reaction) + "/" +
+           SigFig3Str(e.capacity->Cg) + " = " + Dec(2, N) + "  i.e. " + std::to_string(bolts) + " bolt" +
+           (N > 1.00001 ? "s" : "") + " min.";
+  };
+  PrintLines.push_back(KeepTogether(2) + "Bearings:   <>>R1 (" + working(r1, N1, boltsR1));
+  PrintLines.push_back("<!>R2 (" + working(r2, N2, boltsR2));
   PrintLines.emplace_back();
   PrintLines.push_back("For load transference a minimum of " + std::to_string(nb) + " bolt" +
                        (nb == 1 ? " is" : "s are") + " also required across the span");

@@ -10,6 +10,7 @@
 #include "core/items/Recalculation.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/DesignTexts.h"
+#include "core/model/LoadDuration.h"
 #include "core/text/CheckedMath.h"
 #include "core/text/TextHelpers.h"
 #include "sheets/SheetMarkup.h"
@@ -135,19 +136,23 @@ float TFlitchBeam::OWkgm() {
   return static_cast<float>(w);
 }
 
-float TFlitchBeam::PComp() {
+float TFlitchBeam::PComp() { return PCompAt(K3); }
+
+std::string TFlitchBeam::PCompLine() { return PCompLineAt(K3); }
+
+float TFlitchBeam::PCompAt(float k3) const {
   const double pc = Gr != nullptr ? Gr->Pcomp : 0.0;
-  return static_cast<float>(pc * K2Compression * K3 * K18);
+  return static_cast<float>(pc * K2Compression * k3 * K18);
 }
 
-std::string TFlitchBeam::PCompLine() {
+std::string TFlitchBeam::PCompLineAt(float k3) const {
   std::string s = "<*>s<-><\\>c.g.i</>";
   if (K2Compression != 1) s += ".K<\\>2</>";
   s += ".K<\\>3</>";
   if (Data->IsGlulam) s += ".K<\\>18</>";
   s += " = " + Dec(2, Gr != nullptr ? Gr->Pcomp : 0.0);
   if (K2Compression != 1) s += " x  " + FixedTrimStr(K2Compression, 2);
-  s += " x " + Dec(2, K3);
+  s += " x " + Dec(2, k3);
   if (Data->IsGlulam) s += " x " + Dec(2, K18);
   return s;
 }
@@ -203,12 +208,16 @@ void TFlitchBeam::TakeDesignActions() {
 }
 
 void TFlitchBeam::LongTermOr(bool moment, const std::function<void()>& check) {
-  const bool dead = fKeptActions && fKeptActions->HasDeadOnly && K3 > 1.0f;
-  const float deadValue = !dead ? 0.0f : moment ? fKeptActions->DeadOnly.MaxBM : fKeptActions->DeadOnly.MaxSF;
+  TDurationPair d;
+  d.K3 = K3;
+  d.hasDeadOnly = fKeptActions && fKeptActions->HasDeadOnly;
   float& value = moment ? MaxBM : MaxSF;
-  // The permissible stress is in proportion to K3: at K3 = 1 the dead load alone is the worse
-  // where it exceeds the worst arrangement's value divided by K3.
-  if (!dead || !(std::fabs(deadValue) * K3 > std::fabs(value))) {
+  d.withLive = value;
+  const float deadValue =
+      !d.hasDeadOnly ? 0.0f : moment ? fKeptActions->DeadOnly.MaxBM : fKeptActions->DeadOnly.MaxSF;
+  d.deadOnly = deadValue;
+  // The permissible stress is in proportion to K3.
+  if (!LongTermGoverns(d)) {
     check();
     return;
   }
@@ -220,7 +229,7 @@ void TFlitchBeam::LongTermOr(bool moment, const std::function<void()>& check) {
   K3 = 1.0f;
   value = deadValue;
   onSpan = moment ? fKeptActions->DeadOnly.MaxBMOnSpan : fKeptActions->DeadOnly.MaxSFOnSpan;
-  name = "dead load only, long term: K<\\>3</> = 1.00";
+  name = kLongTermArrangement;
   struct Restore {
     std::function<void()> f;
     ~Restore() { f(); }

@@ -72,6 +72,10 @@ class TFlitchBeam : public TTimSection {
   void AutoSelect() override;
   float PComp() override;
   std::string PCompLine() override;
+  // The permissible compression perpendicular to the grain, and its working, at the duration
+  // factor k3 (the member's K3, or 1.00 for the arrangement with no live load present).
+  float PCompAt(float k3) const;
+  std::string PCompLineAt(float k3) const;
 
   // The three-line sheet of a beam without span.
   void EditMessage();

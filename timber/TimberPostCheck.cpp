@@ -17,6 +17,7 @@
 #include "core/model/DesignTexts.h"
 #include "core/model/EffectiveLengthText.h"
 #include "core/model/LiveArrangements.h"
+#include "core/model/LoadDuration.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/WorkingFigures.h"
 #include "timber/StrengthClass.h"
@@ -98,6 +99,9 @@ struct TTimbPost::TRun {
   float sigmaT = 0, sigmaTAdm = 0, tensionK3 = 1, tensionK14 = 1, tensionGrade = 0;
   float tensionMX = 0, tensionMY = 0, tensionPmX = 0, tensionPmY = 0;
   std::string tensionNote, tensionRefusal;
+  // The combined check's figures, or the tension rule's, are a bound on the safe side (past
+  // the live loads that are walked), not one arrangement's own.
+  bool combinedBound = false, tensionBound = false;
 };
 
 namespace {
@@ -141,7 +145,7 @@ float GradeTensionStress(const std::string& grade) {
 }
 
 // The note of an arrangement with no live load present, checked at the long-term factor.
-constexpr const char* kLongTermNote = "(dead load only, long term: K<\\>3</> = 1.00)";
+const std::string kLongTermNote = std::string("(") + kLongTermArrangement + ")";
 
 // The note of a combined check worked on the bound, not on one arrangement.
 constexpr const char* kPostArrangementBoundNote =
@@ -458,6 +462,7 @@ void TTimbPost::CheckTension(TRun& w) {
     const float mx = static_cast<float>(std::fabs(WorstArranged(m.deadX, m.x).value)) + std::fabs(AddMomentX);
     const float my = static_cast<float>(std::fabs(WorstArranged(m.deadY, m.y).value)) + std::fabs(AddMomentY);
     sumOf(Pmin, 1.0f, mx, my, &w);
+    w.tensionBound = true;
     w.tensionNote = "(safe-side bound: the largest tension with the largest moments of any arrangement, long term)";
   }
   if (w.tensionSum > 1)
@@ -544,6 +549,7 @@ void TTimbPost::CheckBendingAndCombined(TRun& w, bool deadOnly) {
   const std::vector<TArrangedLoad> arranged = ArrangedLoadsOf(ArrangedLoads());
   TLivePresence gov(ArrangedLoads().size(), 1);
   TWorstArrangement worst;
+  w.combinedBound = false;
   if (deadOnly) {
     gov.assign(ArrangedLoads().size(), 0);
     interaction(w, gov, gov, gov);
@@ -574,6 +580,7 @@ void TTimbPost::CheckBendingAndCombined(TRun& w, bool deadOnly) {
       w.note = LiveArrangementNote(arranged, gov);
     } else {
       w.note = kPostArrangementBoundNote;
+      w.combinedBound = true;
     }
     interaction(w, onP, onX, onY);
     w.bendNoteX = LiveArrangementNote(arranged, onX);
@@ -850,27 +857,29 @@ void TTimbPost::WriteCombined(const TRun& w) {
   TSheetLines o{PrintLines, DispLines, QALines};
   if (w.bendX || w.bendY) {
     const double total = static_cast<double>(w.rc) + w.rx + w.ry;
+    // Each line whose figure is the bound's says so.
+    const std::string bound = w.combinedBound ? std::string("  ") + kSafeSideBoundMark : std::string();
     o.P("");
     o.P(std::string(1, '\x1f') + std::string(1, w.rc <= 1 ? '\x06' : '\x03') + "<e>Combined compression and bending:");
     o.P("");
-    o.P("Ratios: <>>Compression: " + F2(w.pcAc) + "/" + F2(w.pcAdm) + " = " + F3(w.rc));
+    o.P("Ratios: <>>Compression: " + F2(w.pcAc) + "/" + F2(w.pcAdm) + " = " + F3(w.rc) + bound);
     if (w.rc > 1) {
       o.P("");
       o.P("Member fails: no further check made");
     } else if (w.F <= 0) {
       o.P(std::string(1, '\x1f') + std::string(1, '\x03') +
         "<!>Bending and compression interaction adjustment factor = 1 - (1.5 <*>s<-><\\>c,a,||</> K<\\>12</>/<*>s<-><\\>e</>) = " +
-        F3(w.F) + " (2.11.6)");
+        F3(w.F) + " (2.11.6)" + bound);
       BothLinesBlankAdd("Axial load at or above the Euler critical load: interaction factor not above 0  <e>FAIL<->");
     } else {
       o.P(std::string(1, '\x1f') + std::string(1, '\x03') +
         "<!>Bending and compression interaction adjustment factor = 1 - (1.5 <*>s<-><\\>c,a,||</> K<\\>12</>/<*>s<-><\\>e</>) = " +
-        F3(w.F) + " (2.11.6)");
+        F3(w.F) + " (2.11.6)" + bound);
       // An axis without a bending block has no ratio to show.
       const std::string xPart = "Bending x-x: " + F2(w.pmAX) + "/(" + F3(w.F) + " x " + F2(w.pmAdmX) + ") = " + F3(w.rx);
       const std::string yPart = "Bending y-y: " + F2(w.pmAY) + "/(" + F3(w.F) + " x " + F2(w.pmAdmY) + ") = " + F3(w.ry);
       o.P("<!>" + (w.bendX ? xPart : std::string()) + (w.bendX && w.bendY ? "    " : "") +
-          (w.bendY ? yPart : std::string()));
+          (w.bendY ? yPart : std::string()) + bound);
       BothLinesBlankAdd("Compression + bending stress ratio = " + F3(w.rc) + (w.bendX ? " + " + F3(w.rx) : std::string()) +
                         (w.bendY ? " + " + F3(w.ry) : std::string()) + " = " + F3(total) +
                         (total <= 1 ? " <= 1.0  OK" : " > 1.0  <e>FAIL<->") +
@@ -885,6 +894,7 @@ void TTimbPost::WriteTension(const TRun& w) {
   if (w.tensionSum < 0 && w.tensionRefusal.empty()) return;
   TSheetLines o{PrintLines, DispLines, QALines};
   const std::string note = w.tensionNote.empty() ? std::string() : "  " + w.tensionNote;
+  const std::string bound = w.tensionBound ? std::string("  ") + kSafeSideBoundMark : std::string();
   BothLinesAdd("");
   BothLinesAdd("<e>Net axial tension<-> = " + F2(-w.tensionLoad) + " kN" + note);
   if (!w.tensionRefusal.empty()) {
@@ -894,13 +904,13 @@ void TTimbPost::WriteTension(const TRun& w) {
   o.P("");
   o.P("Permissible tensile stress, <*>s<-><\\>t,adm</> = <*>s<-><\\>t,g</>.K<\\>3</>.K<\\>8</>.K<\\>14</> = " +
       F2(w.tensionGrade) + (Data->Wet ? " x 0.8" : "") + " x " + F2(w.tensionK3) + " x " + F1(w.K8) + " x " +
-      F3(w.tensionK14) + " = " + F2(w.sigmaTAdm) + " N/mm<2>");
+      F3(w.tensionK14) + " = " + F2(w.sigmaTAdm) + " N/mm<2>" + bound);
   o.P("Applied tensile stress, <*>s<-><\\>t,a</> = " + F2(-w.tensionLoad) + " x 1000/" + N0(b * d) + " = " +
-      F2(w.sigmaT) + " N/mm<2>");
+      F2(w.sigmaT) + " N/mm<2>" + bound);
   std::string sum = "Tension + bending stress ratio (2.12.3) = " + F2(w.sigmaT) + "/" + F2(w.sigmaTAdm);
   if (w.tensionMX != 0) sum += " + " + F2(1000 * w.tensionMX / w.Zxx) + "/" + F2(w.tensionPmX);
   if (w.tensionMY != 0) sum += " + " + F2(1000 * w.tensionMY / w.Zyy) + "/" + F2(w.tensionPmY);
-  sum += " = " + F3(w.tensionSum) + (w.tensionSum <= 1 ? " <= 1.0  OK" : " > 1.0  <e>FAIL<->");
+  sum += " = " + F3(w.tensionSum) + (w.tensionSum <= 1 ? " <= 1.0  OK" : " > 1.0  <e>FAIL<->") + bound;
   BothLinesBlankAdd(sum);
   o.QN("TensionRatio=", F3(w.tensionSum));
 }

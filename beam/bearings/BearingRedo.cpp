@@ -9,6 +9,7 @@
 #include "beam/masonry/MasonryStrength.h"
 #include "core/expr/Evaluate.h"
 #include "core/model/DesignData.h"
+#include "core/model/LoadDuration.h"
 #include "core/model/NotesMerge.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/WorkingFigures.h"
@@ -130,8 +131,7 @@ void TBearings::Redo(const TBearingInputs& In) {
       Details[i].clear();
     }
     const float p = SizeOnMasonry(i, W, b1);
-    float pc = 0.0f;
-    const std::string timberLine = TimberStressLine(i, W, In, pc);
+    const TLines timberLines = TimberStressLines(i, W, In);
     const std::string desc = Description(i, p);
 
     if (i == 1 && R2SameAsR1()) {
@@ -148,9 +148,7 @@ void TBearings::Redo(const TBearingInputs& In) {
       PrintLines.push_back("<n>(minimum padstone height if unreinforced: " + Int(CeilToInt(p)) + " mm)");
     if (IsTimBeam) {
       PrintLines.push_back("");
-      PrintLines.push_back(timberLine);
-      PrintLines.push_back("Permissible stress = " + In.TimPCompLine + " = " + Dp2(pc) + " N/mm<2>" +
-                           (pc >= TimStressAct ? " OK" : " <e>FAIL<->"));
+      PrintLines.insert(PrintLines.end(), timberLines.begin(), timberLines.end());
     }
     AddReactionLines(i, In.DeadLive, dead[i], live[i]);
     AddEndCheck(i, desc, p, b1);
@@ -243,21 +241,34 @@ float TBearings::SizeOnMasonry(int i, float W, float b1) {
   return p;
 }
 
-std::string TBearings::TimberStressLine(int i, float W, const TBearingInputs& In, float& pc) {
+TLines TBearings::TimberStressLines(int i, float W, const TBearingInputs& In) {
   // Stress under a timber beam: the unfactored reaction alone.
   if (!IsTimBeam) {
     TimStressAct = 0.0f;
-    return "";
+    return {};
   }
-  TimStressAct = W > 0 && BearWid[i] >= 1 ? UFReact[i] * 1000.0f / (W * static_cast<float>(BearWid[i])) : 0.0f;
+  // With no live load present the end carries the dead reaction for a long time, at K3 = 1.00:
+  // where that is the worse, it is the one checked.
+  TDurationPair d;
+  d.K3 = In.TimK3;
+  d.hasDeadOnly = In.DeadLive && In.TimPCompLongTerm > 0;
+  d.withLive = UFReact[i];
+  d.deadOnly = In.Dead[i];
+  const bool longTerm = LongTermGoverns(d);
+  const float R = longTerm ? In.Dead[i] : UFReact[i];
+  const float pc = longTerm ? In.TimPCompLongTerm : In.TimPComp;
+  TimStressAct = W > 0 && BearWid[i] >= 1 ? R * 1000.0f / (W * static_cast<float>(BearWid[i])) : 0.0f;
   const double area = static_cast<double>(W) * BearWid[i];
-  const int rPlaces = WorkingDecimals({{UFReact[i], 2}}, [area](const std::vector<double>& v) { return v[0] * 1000 / area; },
+  const int rPlaces = WorkingDecimals({{R, 2}}, [area](const std::vector<double>& v) { return v[0] * 1000 / area; },
                                       TimStressAct, DecimalsFor(TimStressAct))[0];
-  pc = In.TimPComp;
   // An end without a bearing shows no check, so it cannot fail one.
   if (BTyp[i] != brNone && TimStressAct > pc) Fail(i);
-  return "Stress on underside of timber at bearing = " + Dp(rPlaces, UFReact[i]) + " x 1000/(" + Dp1Trim(W) + " x " +
-         Int(BearWid[i]) + ") = " + SigFig3Str(TimStressAct) + " N/mm<2>";
+  TLines lines = {"Stress on underside of timber at bearing = " + Dp(rPlaces, R) + " x 1000/(" + Dp1Trim(W) + " x " +
+                      Int(BearWid[i]) + ") = " + SigFig3Str(TimStressAct) + " N/mm<2>",
+                  "Permissible stress = " + (longTerm ? In.TimPCompLongTermLine : In.TimPCompLine) + " = " + Dp2(pc) +
+                      " N/mm<2>" + (pc >= TimStressAct ? " OK" : " <e>FAIL<->")};
+  if (longTerm) lines.push_back(std::string("<I>(") + kLongTermArrangement + ")");
+  return lines;
 }
 
 std::string TBearings::Description(int i, float p) {

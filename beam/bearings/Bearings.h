@@ -57,6 +57,13 @@ struct TBearingInputs {
   float TimNetWidth = 0.0f;
   float TimPComp = 0.0f;
   std::string TimPCompLine;
+  // Timber owner, loads entered as dead and live loads: the duration factor K3 of the live
+  // loads, and the permissible compression with no live load present, at the long-term
+  // K3 = 1.00, with its working. Each end takes the worse of the two arrangements
+  // (core/model/LoadDuration.h).
+  float TimK3 = 1.0f;
+  float TimPCompLongTerm = 0.0f;
+  std::string TimPCompLongTermLine;
 };
 
 // The reactions of beam at both supports as the bearings take them (MaxReact, unfactored),
@@ -176,8 +183,9 @@ class TBearings {
   void AddSharedMasonryLines();
   // Sizes end i's padstone or plate to the masonry; the projection p beyond b1 (mm).
   float SizeOnMasonry(int i, float W, float b1);
-  // The stress line under a timber beam at end i, and its permissible stress pc.
-  std::string TimberStressLine(int i, float W, const TBearingInputs& In, float& pc);
+  // The stress lines under a timber beam at end i (the stress, the permissible stress with its
+  // verdict, and the arrangement when that with no live load present governs).
+  TLines TimberStressLines(int i, float W, const TBearingInputs& In);
   // "440 x 215 x 225h mm padstone" and the like; raises an unreinforced padstone's height.
   std::string Description(int i, float p);
   void AddEndHeading(int i, const std::string& desc);

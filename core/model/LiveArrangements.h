@@ -55,6 +55,9 @@ void WalkArrangements(std::size_t n, const std::function<void(std::size_t flippe
 
 // The words the sheets share when they name an arrangement.
 inline constexpr const char* kDeadLoadOnly = "dead load only";
+// The mark of every sheet line whose figure is a bound on the safe side rather than one
+// arrangement's own (past the live loads that are walked); the check's note says which bound.
+inline constexpr const char* kSafeSideBoundMark = "(safe-side bound)";
 // "a", "a and b", "a, b and c".
 std::string JoinedList(const std::vector<std::string>& items);
 

@@ -180,6 +180,7 @@ void TStanchion::ReadUserMoments() {
   GovMomentX = MomentX;
   GovMomentY = MomentY;
   GovNote.clear();
+  GovTableBound = false;
 }
 
 void TStanchion::ShareMomentsAbove(bool WriteSheet) {
@@ -352,7 +353,7 @@ TLivePresence TStanchion::GoverningArrangement(const TStrengths& st, int& forced
       const double pbc = !major ? st.pbcy : add >= 0.5 * net ? st.pbcx3 : st.pbcx4;
       return p + net * 1000 / (z * pbc);
     };
-    const TLinearWorst w = WorstLinearGroup(g);
+    const TLinearWorst w = WorstLinearGroup(g, fMaxWalked);
     for (std::size_t k = 0; k < index.size(); ++k) gov[index[k]] = w.Present[k];
     if (w.ForcedLine >= 0) forcedTable = g.Lines.size() == 1 ? 4 : w.ForcedLine == 0 ? 3 : 4;
   };
@@ -381,9 +382,11 @@ void TStanchion::TakeGoverningArrangement(const TStrengths& st) {
   GovNote = LiveArrangementNote(ArrangedLoadsOf(CheckedLoads()), gov);
   // Past the live loads that are arranged, the table about the major axis is forced: where the
   // arrangement's own moment would take the other table, the figures are a bound.
+  GovTableBound = false;
   if (forcedTable != 0 && !Data->Sect->IsHollow()) {
     const bool own3 = std::fabs(Data->AddMomentX) >= 0.5f * std::fabs(q.netX);
-    if (own3 != (forcedTable == 3))
+    GovTableBound = own3 != (forcedTable == 3);
+    if (GovTableBound)
       GovNote = "(safe-side bound: Table " + std::to_string(forcedTable) +
                 " taken for every arrangement of more live loads than are arranged)";
   }
@@ -454,10 +457,13 @@ void TStanchion::CheckTension(const TStrengths& st) {
   auto sumOf = [&](const TRatios& q) {
     return (-q.P) * 10.0 / (s->CSA * pt) + q.netX * 1000.0 / (s->Zxx * pbt) + q.netY * 1000.0 / (s->Zy() * pbt);
   };
-  const TWorstArrangement w = WorstLiveArrangement(arranged, false, [&](const TLivePresence& on) {
-    const TRatios q = RatiosOf(on, st, 0);
-    return q.P < 0 ? sumOf(q) : -1.0;
-  });
+  const TWorstArrangement w = WorstLiveArrangement(
+      arranged, false,
+      [&](const TLivePresence& on) {
+        const TRatios q = RatiosOf(on, st, 0);
+        return q.P < 0 ? sumOf(q) : -1.0;
+      },
+      fMaxWalked);
   if (!w.Bounded) {
     const TRatios q = RatiosOf(w.Present, st, 0);
     TensionSum = sumOf(q);
@@ -494,12 +500,13 @@ void TStanchion::WriteTensionLines() {
   const double ft = -TensionLoad * 10.0 / s->CSA;
   const double rest = TensionSum - ft / pt;
   const bool ok = TensionSum <= 1;
+  const std::string bound = TensionBound ? std::string("  ") + kSafeSideBoundMark : std::string();
   PrintLines.push_back("");
   PrintLines.push_back("Axial tension with bending (clause 14): f<\\>t</> = " + SigFig4Str(-TensionLoad) + " x 10/" +
                        SigFig3Str(s->CSA) + " = " + Fixed(ft, 1) + " N/mm<2>   p<\\>t</> = " + Fixed(pt, 0) +
-                       " N/mm<2>   p<\\>bt</> = " + Fixed(pbt, 0) + " N/mm<2>");
+                       " N/mm<2>   p<\\>bt</> = " + Fixed(pbt, 0) + " N/mm<2>" + bound);
   BothLinesAdd("f<\\>t</>/p<\\>t</> + f<\\>bt</>/p<\\>bt</> = " + Fixed(ft, 1) + "/" + Fixed(pt, 0) + " + " +
-               Fixed(rest, 3) + " = " + Fixed(TensionSum, 3) + OKFailText[ok ? 1 : 0]);
+               Fixed(rest, 3) + " = " + Fixed(TensionSum, 3) + OKFailText[ok ? 1 : 0] + bound);
 }
 
 void TStanchion::WriteCheckLines(const TStrengths& st) {
@@ -526,8 +533,10 @@ void TStanchion::WriteCheckLines(const TStrengths& st) {
     P.push_back("Allowable stresses:<!> =<\\>c</>Compressive strength, p<!> " + Fixed(pc, 1) +
                 "<!>N/mm<2><!>(Table 17" + tl + ")");
     P.push_back("");
+    // A table forced past the arranged live loads gives a bound: so marked where it is used.
+    const std::string tableBound = GovTableBound ? std::string("  ") + kSafeSideBoundMark : std::string();
     P.push_back("<!> =<\\>bc,x</>Major axis bending strength, p<!>" + Fixed(pbcx, 1) + "<!>N/mm<2><!>(" +
-                PbcxTableName + ")");
+                PbcxTableName + ")" + tableBound);
     P.push_back("");
     P.push_back("<!> =<\\>bc,y</>Minor axis bending strength, p<!>" + Fixed(pbcy, 1) + "<!>N/mm<2><!>(" +
                 PbcyTableName + ")");
@@ -551,7 +560,7 @@ void TStanchion::WriteCheckLines(const TStrengths& st) {
     P.push_back(std::string("\x1F\x05") + "Summary:<!> = " + axial + " =" + "<\\>c</>.p<\\>g</>F/A" +
                 "<!>" + Fixed(StressRatio[1], 3) + "<!>[1]");
     P.push_back("<!> = " + Fixed(fbcx, 1) + "/" + Fixed(pbcx, 1) + " =" + "<\\>bc,x</>/P<\\>bc,x</>F" + "<!>" +
-                Fixed(StressRatio[2], 3) + "<!>[2]");
+                Fixed(StressRatio[2], 3) + "<!>[2]" + tableBound);
     P.push_back("<!> = " + SigFig3Str(fbcy) + "/" + Fixed(pbcy, 1) + " =" + "<\\>bc,y</>/P<\\>bc,y</>F" + "<!>" +
                 Fixed(StressRatio[3], 3) + "<!>[3]");
     P.push_back("");

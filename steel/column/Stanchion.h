@@ -9,11 +9,13 @@
 // ColumnSelect.cpp (selection, summary, load-mode switch), ColumnFileLines.cpp (project
 // lines, XML).
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/model/BaseCalcItem.h"
+#include "core/model/LiveArrangements.h"
 #include "core/model/ReadFinished.h"
 #include "steel/column/StnLoad.h"
 
@@ -102,12 +104,18 @@ class TBaseStanchion : public TBaseCalcItem, public IReadFinished {
   float GovMomentX = 0, GovMomentY = 0;  // before the share with the length above
   float GovNetMomentX = 0, GovNetMomentY = 0;
   std::string GovNote;
+  // The major-axis table is forced past the live loads that are arranged, against the one the
+  // arrangement's own moment takes: pbc,x and the figures from it are a bound.
+  bool GovTableBound = false;
   // Net axial tension under some arrangement: the tension and bending rule's sum, its
   // arrangement and axial load (kN, negative), or why it cannot be worked (the member then
   // fails). TensionSum < 0: no arrangement puts the column in tension.
   double TensionSum = -1, TensionLoad = 0;
   std::string TensionNote, TensionRefusal;
   bool TensionBound = false;
+  // How many live loads the checks walk every arrangement of; past that they take a bound on
+  // the safe side (a test lowers it to reach the bound with few loads).
+  std::size_t fMaxWalked = kMaxEnumeratedLiveLoads;
   // The largest net uplift of any arrangement (kN, negative; 0: none) and the note naming it.
   double UpliftLoad = 0;
   std::string UpliftNote;

@@ -10,8 +10,10 @@
 //   column 152x152x23 UC S275, 3.0 m, Le = 1.0L: Pc = 29.2 x 107.92/10 kN, pbc,x = 163.21 N/mm2
 //     (Table 4a, no user moment), Zx = 164 cm3, faces 76.2 mm from the axis; base plate load
 //     1.4 dead + 1.6 live;
-//   post C24 100 x 100, 2.4 m, Le = 1.0L, one member, dry, K3 1.00: sigma_c = 7.9, E_min = 7200,
-//     sigma_m = 7.5 N/mm2, K7 = (300/100)^0.11, K12 by BS 5268-2 Annex B;
+//   post C24 100 x 100, 2.4 m, Le = 1.0L, one member, dry, K3 1.00 or 1.25: sigma_c = 7.9,
+//     E_min = 7200, sigma_m = 7.5 N/mm2, K7 = (300/100)^0.11, K12 by BS 5268-2 Annex B with
+//     sigma_c x K3; an arrangement with no live load present is long term, at K3 = 1.00
+//     (BS 5268-2 clause 2.8), whatever the post's duration class;
 //   steel beam 178x102x19 UB: Ix = 1360 cm4, E = 205 kN/mm2, live deflection limit L/360.
 #include <gtest/gtest.h>
 
@@ -70,15 +72,16 @@ void Totals(const std::vector<MemberLoad>& loads, std::uint32_t mask, double& P,
 
 constexpr double kPc = 29.2 * 107.92 / 10, kPbc = 163.21, kZx = 164;
 
+// The post's permissible stresses at duration factor K3.
 struct PostData {
   double sigmaE, K12, cAdm, mAdm;
-  PostData() {
+  explicit PostData(double K3) {
     const double pi2 = M_PI * M_PI, lambda = 2400 / (100 / std::sqrt(12.0));
     sigmaE = pi2 * 7200 / (lambda * lambda);
-    const double r = sigmaE / (1.5 * 7.9), eta = 0.005 * lambda, a = (1 + (1 + eta) * r) / 2;
+    const double r = sigmaE / (1.5 * 7.9 * K3), eta = 0.005 * lambda, a = (1 + (1 + eta) * r) / 2;
     K12 = a - std::sqrt(a * a - r);
-    cAdm = 7.9 * K12;
-    mAdm = 7.5 * std::pow(3.0, 0.11);
+    cAdm = 7.9 * K3 * K12;
+    mAdm = 7.5 * K3 * std::pow(3.0, 0.11);
   }
 };
 
@@ -217,7 +220,8 @@ struct Project {
     const int own = rnd.Int(1, 2);
     for (int k = 0; k < own; ++k) {
       double P = rnd.Int(5, 25);
-      if (rnd.Next() < 0.2) P = -P / 2;
+      // Whole kilonewtons, as the file carries them.
+      if (rnd.Next() < 0.2) P = -std::round(P / 2);
       const double x = 0.5 * rnd.Int(1, static_cast<int>(2 * L) - 1);
       const std::string n = "ld" + std::to_string(3 + k);
       for (const std::string& s : {n + "PL [new load]", n + "de [load desc]=own", n + "w1 [load]=" + Num(P),
@@ -350,25 +354,37 @@ struct Project {
                                   "tl [length]=2.400", "", "    {loads}", ""};
     const std::vector<MemberLoad> loads = MemberLoads(in, true, l, from);
     l[5] = "    {" + std::to_string(loads.size()) + " loads}";
-    for (const char* s : {"", "    {end loads}", "", "tb [width]=100", "td [depth]=100", "tw [wet]=0",
-                          "tg [grade number]=1", "tn [grade]=C24", "tk [k3 value]=1.00", "tmj[Add moment desc]=",
-                          "tmx[x moment]=", "tmy[y moment]=", "t\u00f0 [members]=1", "tx [le xx]=1.0L",
-                          "ty [le yy]=1.0L", "tq [details]=1", "tp [print ops]=128", "t? [flag %]=0", "", "t/=", "t!"})
+    // Long term or medium term by turns: the arrangement with no live load present is long term
+    // either way.
+    const bool medium = id % 2 == 0;
+    for (const std::string& s :
+         {std::string(), std::string("    {end loads}"), std::string(), std::string("tb [width]=100"),
+          std::string("td [depth]=100"), std::string("tw [wet]=0"), std::string("tg [grade number]=1"),
+          std::string("tn [grade]=C24"), std::string("tk [k3 value]=") + (medium ? "1.25" : "1.00"),
+          std::string("tmj[Add moment desc]="), std::string("tmx[x moment]="), std::string("tmy[y moment]="),
+          std::string("t\u00f0 [members]=1"), std::string("tx [le xx]=1.0L"), std::string("ty [le yy]=1.0L"),
+          std::string("tq [details]=1"), std::string("tp [print ops]=128"), std::string("t? [flag %]=0"), std::string(),
+          std::string("t/="), std::string("t!")})
       l.push_back(s);
     lines.insert(lines.end(), l.begin(), l.end());
-    static const PostData pd;
-    double comp = 0, sum = 0;
+    static const PostData longTerm(1.0), mediumTerm(1.25);
+    // Each arrangement at its own duration: long term where no live load is present on the post.
+    double comp = 0, compAdm = longTerm.cAdm, compRatio = -1, sum = 0;
     for (std::uint32_t mask = 0; mask < (1U << pieces); ++mask) {
       double P = 0, M = 0;
       Totals(loads, mask, P, M);
+      bool live = false;
+      for (const MemberLoad& m : loads)
+        for (std::size_t i = 0; i < m.live.size(); ++i) live = live || (((mask >> i) & 1U) != 0 && m.live[i] != 0);
+      const PostData& pd = medium && live ? mediumTerm : longTerm;
       const double sc = P * 1000 / 1e4, sm = std::fabs(M) * 1e6 / (1e6 / 6);
       const double F = 1 - 1.5 * sc * pd.K12 / pd.sigmaE;
-      comp = std::max(comp, sc);
+      if (sc / pd.cAdm > compRatio) comp = sc, compAdm = pd.cAdm, compRatio = sc / pd.cAdm;
       sum = std::max(sum, F <= 0 ? 1e9 : sc / pd.cAdm + sm / (pd.mAdm * F));
     }
     expects.push_back({id, ".txt", "Compression + bending stress ratio = ", sum, 0.0006, 1.0, "post combined",
-                       comp > pd.cAdm + 0.0051});
-    expects.push_back({id, ".txt", "Applied compressive stress", comp, 0.0051, pd.cAdm, "post compression"});
+                       comp > compAdm + 0.0051});
+    expects.push_back({id, ".txt", "Applied compressive stress", comp, 0.0051, compAdm, "post compression"});
     fromReact = 1;
     return Handing(loads);
   }
@@ -381,6 +397,8 @@ bool ReadFigure(const std::string& text, const std::string& key, double& value, 
   if (at == std::string::npos) return false;
   const std::size_t end = text.find('\n', at);
   std::string line = text.substr(at + key.size(), end == std::string::npos ? std::string::npos : end - at - key.size());
+  // The note after the figure names the arrangement ("(dead load only, long term: K3 = 1.00)").
+  if (const std::size_t note = line.find("  ("); note != std::string::npos) line.erase(note);
   // A working "a + b = s <= 1.0" or "1.4 x d + 1.6 x l = F": the figure after the last " = ".
   const std::size_t eq = line.rfind(" = ");
   const std::string figure = eq == std::string::npos ? line : line.substr(eq + 3);

@@ -267,6 +267,7 @@ struct RefusedCase {
   int owner;
   const char* after;
   bool dialog;  // the "Invalid load expression" dialog is shown
+  bool second = false;  // the text is the load's w2 (a varying load's end value)
 };
 
 TEST_F(BroughtForwardTest, RefusedReferencesAreMarkedAndZero) {
@@ -278,13 +279,23 @@ TEST_F(BroughtForwardTest, RefusedReferencesAreMarkedAndZero) {
       {'P', "#0R1D", 5, "?#0R1D", true},       // no item 0
       {'P', "#R1D", 5, "?#R1D", false},        // no item number
       {'P', "#1234R1D", 5, "?#1234R1D", false}, // more than 3 digits
+      // A varying load's end value is no reference either, dead or live: it is not taken at
+      // the other item's figure (nor as its live pieces) but refused, with the B/F box.
+      {'V', "#2R1L", 5, "?#2R1L", false, true},
+      {'V', "#2R1D", 5, "?#2R1D", false, true},
   };
   txtest::EachRow(cases, [&](const RefusedCase& c) {
     SCOPED_TRACE(c.w1);
     messages_.Clear();
-    auto ld = Make(c.type, 'D', c.w1, "1", "", "2", 4, c.owner);
-    EXPECT_EQ(ld->Ld1XP(), c.after);
-    EXPECT_EQ(ld->LdW1(), 0.0f);
+    auto ld = c.second ? Make(c.type, 'L', "1", "1", c.w1, "2", 4, c.owner)
+                       : Make(c.type, 'D', c.w1, "1", "", "2", 4, c.owner);
+    EXPECT_EQ(c.second ? ld->Ld2XP() : ld->Ld1XP(), c.after);
+    EXPECT_EQ(c.second ? ld->LdW2() : ld->LdW1(), 0.0f);
+    EXPECT_TRUE(ld->BroughtLive().empty());
+    if (c.second) {
+      ASSERT_EQ(messages_.TaskBoxes().size(), 1u);
+      EXPECT_EQ(messages_.TaskBoxes()[0].instruction, "B/F load error");
+    }
     EXPECT_EQ(main_.CountOf(wmGetReaction), 0);
     if (c.dialog) {
       ASSERT_EQ(messages_.Dialogs().size(), 1u);

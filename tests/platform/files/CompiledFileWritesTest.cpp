@@ -22,13 +22,20 @@
 #include <string>
 #include <vector>
 
+#include "CompiledCalls.h"
+
+using txtest::HaveObjdump;
+using txtest::OneOf;
+using txtest::RoutineName;
+using Allowed = txtest::AllowedCall;
+
 namespace {
 
 // Routines that open a file by name (for reading or writing: fopen and QFile::open serve
 // both), or write, copy, rename, link, truncate or remove one, or run another program.
 // Matched against the demangled name of the routine a relocation names.
-const std::vector<std::pair<const char*, std::regex>>& FileRoutines() {
-  static const std::vector<std::pair<const char*, std::regex>> routines = {
+const txtest::RoutineKinds& FileRoutines() {
+  static const txtest::RoutineKinds routines = {
       {"C library / POSIX",
        std::regex(R"(^(fopen|fopen64|freopen|freopen64|fdopen|open|open64|__open_2|__open64_2|openat|openat64|)"
                   R"(__openat_2|__openat64_2|creat|creat64|rename|renameat|renameat2|link|linkat|symlink|symlinkat|)"
@@ -61,13 +68,6 @@ const std::vector<std::pair<const char*, std::regex>>& FileRoutines() {
 // std::ifstream opens its file through std::basic_filebuf::open, which a writing stream
 // opened by hand would call too: the functions that read that way are allowed that routine
 // alone, each reading with std::ifstream only.
-struct Allowed {
-  const char* function;
-  const char* routines;
-  const char* why;
-  bool mayBeInlined = false;  // the compiler may fold the function into its callers
-};
-
 constexpr const char* kReadStream = "std::basic_filebuf<char, std::char_traits<char> >::open";
 
 const Allowed kAllowed[] = {
@@ -100,146 +100,20 @@ const Allowed kAllowed[] = {
     {"txp::(anonymous namespace)::UserDir", kReadStream, "reads the desktop's user-dirs.dirs"},
 };
 
-// A routine's name without its parameters or addend: "QFile::open(QFlags<...>)" -> "QFile::open".
-std::string RoutineName(const std::string& routine) {
-  int depth = 0;
-  for (std::size_t i = 0; i < routine.size(); ++i) {
-    if (routine[i] == '<') ++depth;
-    if (routine[i] == '>') --depth;
-    if (depth == 0 && (routine[i] == '(' || routine[i] == '@')) return routine.substr(0, i);
-  }
-  return routine;
-}
+// The kind of file routine a routine is, or nullptr.
+const char* KindOf(const std::string& routine) { return txtest::KindAmong(routine, FileRoutines()); }
 
-// Whether the routine is one of the "|"-separated names.
-bool OneOf(const std::string& routine, const std::string& names) {
-  const std::string name = RoutineName(routine);
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t bar = names.find('|', from);
-    if (names.compare(from, bar == std::string::npos ? std::string::npos : bar - from, name) == 0) return true;
-    if (bar == std::string::npos) return false;
-    from = bar + 1;
-  }
-}
-
-struct Call {
-  std::string object;    // the object file
-  std::string function;  // the function making the call ("(data)" for a table of addresses)
-  std::string routine;   // what it calls
-  std::string kind;
-};
-
-// Each line a command writes, handed to take as it comes.
-void EachLine(const std::string& command, const std::function<void(const std::string&)>& take) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-  if (!pipe) return;
-  std::string line;
-  char buffer[1 << 16];
-  while (std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) {
-    line += buffer;
-    if (line.back() != '\n') continue;
-    line.pop_back();
-    take(line);
-    line.clear();
-  }
-  if (!line.empty()) take(line);
-}
-
-// Whether objdump (binutils) is there to read the objects.
-bool HaveObjdump() {
-  bool found = false;
-  EachLine("command -v objdump", [&found](const std::string& line) { found = found || !line.empty(); });
-  return found;
-}
-
-// The routine a relocation names, its addend gone: "QFile::open(...)-0x4" -> "QFile::open(...)".
-std::string WithoutAddend(std::string text) {
-  const auto sign = text.find_last_of("+-");
-  if (sign != std::string::npos && text.compare(sign + 1, 2, "0x") == 0 &&
-      text.find_first_not_of("0123456789abcdef", sign + 3) == std::string::npos)
-    text.erase(sign);
-  return text;
-}
-
-// The kind of file routine a routine is, or nullptr (each name looked up once).
-const char* KindOf(const std::string& routine) {
-  static std::map<std::string, const char*> known;
-  const auto found = known.find(routine);
-  if (found != known.end()) return found->second;
-  const char* kind = nullptr;
-  for (const auto& [name, pattern] : FileRoutines())
-    if (kind == nullptr && std::regex_search(routine, pattern)) kind = name;
-  known.emplace(routine, kind);
-  return kind;
-}
-
-// The object a line of objdump's output opens ("path/x.cpp.o:     file format elf64-x86-64").
-bool ObjectLine(const std::string& line, std::string& object) {
-  const auto at = line.find(":     file format ");
-  if (at == std::string::npos) return false;
-  object = line.substr(0, at);
-  return true;
-}
-
-// "   4: R_X86_64_PLT32  fopen-0x4" (in code) or "0000000000000010 R_X86_64_64  fopen" (a
-// table of relocations): the routine named, or "" for another line.
-std::string RelocationTarget(const std::string& line) {
-  const auto r = line.find("R_");
-  if (r == std::string::npos || (r > 0 && line[r - 1] != ' ' && line[r - 1] != '\t')) return {};
-  const auto gap = line.find_first_of(" \t", r);
-  if (gap == std::string::npos) return {};
-  const auto name = line.find_first_not_of(" \t", gap);
-  if (name == std::string::npos) return {};
-  return WithoutAddend(line.substr(name));
-}
+using Call = txtest::CompiledCall;
 
 // The calls to file routines in the code and data of the objects listed in the file list.
 void ScanObjects(const std::string& list, std::vector<Call>& calls, std::set<std::string>& objects) {
-  // Code: each relocation under the function whose code holds it ("0000000000000000 <f(int)>:").
-  {
-    std::string object, function;
-    EachLine("xargs -a '" + list + "' objdump -dr -C --no-show-raw-insn 2>/dev/null", [&](const std::string& line) {
-      if (ObjectLine(line, object)) {
-        objects.insert(object);
-        function.clear();
-      } else if (line.size() > 3 && line.back() == ':' && line[line.size() - 2] == '>' &&
-                 line.find(" <") != std::string::npos && std::isxdigit(static_cast<unsigned char>(line[0]))) {
-        const auto open = line.find(" <");
-        function = line.substr(open + 2, line.size() - open - 4);
-      } else if (const std::string routine = RelocationTarget(line); !routine.empty()) {
-        if (const char* kind = KindOf(routine)) calls.push_back({object, function, routine, kind});
-      }
-    });
-  }
-  // Data: an address of such a routine kept in a table (one taken in code shows above).
-  {
-    std::string object, section;
-    const std::string records = "RELOCATION RECORDS FOR [";
-    EachLine("xargs -a '" + list + "' objdump -r -C 2>/dev/null", [&](const std::string& line) {
-      if (ObjectLine(line, object)) {
-        section.clear();
-      } else if (line.rfind(records, 0) == 0) {
-        section = line.substr(records.size(), line.find(']') - records.size());
-      } else if (!section.empty() && section.rfind(".text", 0) != 0 && section.rfind(".debug", 0) != 0 &&
-                 section != ".eh_frame") {
-        if (const std::string routine = RelocationTarget(line); !routine.empty())
-          if (const char* kind = KindOf(routine)) calls.push_back({object, "(data in " + section + ")", routine, kind});
-      }
-    });
-  }
+  txtest::ScanCompiledCalls(list, KindOf, calls, objects);
 }
 
 bool InFileKeepingPiece(const std::string& object) { return object.find("/platform/files/") != std::string::npos; }
 
 const Allowed* AllowedFor(const std::string& function, const std::string& routine) {
-  for (const Allowed& a : kAllowed) {
-    const std::string name = a.function;
-    if (function.rfind(name, 0) == 0 && function.size() > name.size() && function[name.size()] == '(' &&
-        OneOf(routine, a.routines))
-      return &a;
-  }
-  return nullptr;
+  return txtest::AllowedFor(kAllowed, function, routine);
 }
 
 struct Scan {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ColumnFixture.h"
+#include "EachRow.h"
 #include "LiveLoadArrangements.h"
 #include "steel/AllowableStresses.h"
 #include "steel/StlSection.h"
@@ -315,6 +316,48 @@ TEST_F(ColumnTest, TheSumIsTheWorstOfEveryLiveLoadArrangementOnRandomColumns) {
   EXPECT_GT(notEveryLive, 30);
   EXPECT_GT(axialOnly, 5);
   EXPECT_GT(inTension, 30);
+}
+
+// Past the live loads that are walked a column takes bounds on the safe side: the major-axis
+// table forced for every arrangement, and the largest tension with the largest moments. Every
+// line whose figure comes from a bound says so, not only the line with the note; with every
+// arrangement walked no line does. (A test seam lowers the walk so that three loads reach it.)
+// 152x152x23 UC, 3.0 m; user moment Mx 1 kNm, so both tables are in play; face 1 dead 10 +
+// live 40 kN and face 2 dead 10 + live 30 kN at 100 mm; axial dead -100 + live -60 kN, so some
+// arrangements are in net tension.
+TEST_F(ColumnTest, EveryLineOfABoundSaysSo) {
+  // The lines that show a figure of the table's bound or of the tension's.
+  const std::vector<std::string> kBoundLines = {
+      "Major axis bending strength", "/P<\\>bc,x</>F", "Sum of stress ratios", "Net moments", "Net axial tension",
+      "Axial tension with bending (clause 14)", "f<\\>t</>/p<\\>t</> + f<\\>bt</>/p<\\>bt</>"};
+  struct Case {
+    std::size_t walked;
+    bool bound;
+  };
+  const Case cases[] = {{0, true}, {kMaxEnumeratedLiveLoads, false}};
+  txtest::EachRow(cases, [&](const Case& k) {
+    SCOPED_TRACE(k.walked);
+    auto c = Column("152x152x23 UC", 3.0f, true);
+    c->Data->UserAddMxxXP = "1";
+    AddLoad(*c, '1', "10", "40", "100");
+    AddLoad(*c, '2', "10", "30", "100");
+    AddLoad(*c, 'A', "0-100", "0-60");
+    c->fMaxWalked = k.walked;
+    c->Calc(true);
+    ASSERT_EQ(c->GovTableBound, k.bound) << Joined(c->PrintLines);
+    ASSERT_EQ(c->TensionBound, k.bound) << Joined(c->PrintLines);
+    int seen = 0;
+    for (const TLines* lines : {&c->PrintLines, &c->DispLines})
+      for (const std::string& l : *lines) {
+        const bool shows = std::any_of(kBoundLines.begin(), kBoundLines.end(),
+                                       [&](const std::string& part) { return l.find(part) != std::string::npos; });
+        // The minor axis takes no table of the bound: its lines keep their own figures.
+        if (!shows || l.find("bc,y") != std::string::npos) continue;
+        ++seen;
+        EXPECT_EQ(l.find("safe-side bound") != std::string::npos, k.bound) << l;
+      }
+    EXPECT_GE(seen, 9) << Joined(c->PrintLines) << Joined(c->DispLines);
+  });
 }
 
 }  // namespace coltest

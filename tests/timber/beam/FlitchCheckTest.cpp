@@ -16,12 +16,7 @@ class FlitchCheckTest : public TimberBeamTest {
   TFlitchBeam& MakeFlitch(const std::string& load, const std::string& depth, const std::string& plateThk,
                           const std::string& plateDepth, float r) {
     MakeBeam(4.0f, {{'U', 'T', load, "", "", ""}}, {"2No 47", depth, "C24", 2});
-    TFlitchBeam& t = Tim();
-    t.Data->Flitched = true;
-    t.Data->fbXP = plateThk;
-    t.Data->fdXP = plateDepth;
-    t.Data->fBoltDiam = 12;
-    t.Data->fBoltOffset = 50;
+    TFlitchBeam& t = WithPlate(plateThk, plateDepth);
     main_.SetHandler(wmGetReaction, [r](std::intptr_t, std::intptr_t) { return PackSingle(r); });
     return t;
   }
@@ -94,12 +89,7 @@ TEST_F(FlitchCheckTest, SectionErrorShowsTheBoxAndFailsTheMember) {
 //   Dc = 0.34891 x 11.8125e8/(8208 x 8922.66) = 5.63 mm; 5.63/1500 = 0.0038 L <= 0.006 L.
 TEST_F(FlitchCheckTest, CantileverRootAndTipDeflection) {
   MakeBeam(3.0f, {{'U', 'T', "1.0", "", "", ""}, {'P', 'T', "4", "4.5", "", ""}}, {"2No 47", "225", "C24", 2});
-  TFlitchBeam& t = Tim();
-  t.Data->Flitched = true;
-  t.Data->fbXP = "10";
-  t.Data->fdXP = "200";
-  t.Data->fBoltDiam = 12;
-  t.Data->fBoltOffset = 50;
+  TFlitchBeam& t = WithPlate("10", "200");
   Design();
   SCOPED_TRACE(Joined(t.PrintLines));
   EXPECT_FALSE(t.MaxSFOnSpan);
@@ -144,12 +134,7 @@ TEST_F(FlitchCheckTest, SpanDeflectionTakesLiveLoadOnTheSpanOnlyBesideARightCant
            {"2No 47", "225", "C24", 2}, true);
   ASSERT_TRUE(beam_->IsR2Cant);
   ASSERT_FALSE(beam_->IsR1Cant);
-  TFlitchBeam& t = Tim();
-  t.Data->Flitched = true;
-  t.Data->fbXP = "10";
-  t.Data->fdXP = "200";
-  t.Data->fBoltDiam = 12;
-  t.Data->fBoltOffset = 50;
+  TFlitchBeam& t = WithPlate("10", "200");
   Design();
   SCOPED_TRACE(Joined(t.PrintLines));
   EXPECT_TRUE(HasLine(t.PrintLines,

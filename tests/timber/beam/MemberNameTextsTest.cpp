@@ -50,12 +50,7 @@ TEST_F(TimberBeamTest, GlulamNameIsPlainOutsideTheSheet) {
 // plain text carries it byte for byte.
 TEST_F(TimberBeamTest, FlitchNameIsCarriedUnchanged) {
   TBeam& beam = MakeBeam(4.0f, {{'U', 'T', "6", "", "", ""}}, {"2No 47", "225", "C24", 2});
-  TFlitchBeam& t = Tim();
-  t.Data->Flitched = true;
-  t.Data->fbXP = "10";
-  t.Data->fdXP = "200";
-  t.Data->fBoltDiam = 12;
-  t.Data->fBoltOffset = 50;
+  TFlitchBeam& t = WithPlate("10", "200");
   main_.SetHandler(wmGetReaction, [](std::intptr_t, std::intptr_t) { return PackSingle(12.0f); });
   Design();
   ASSERT_FALSE(t.MemberFails());

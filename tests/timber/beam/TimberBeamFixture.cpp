@@ -76,6 +76,16 @@ TFlitchBeam& TimberBeamTest::Tim() {
   return *t;
 }
 
+TFlitchBeam& TimberBeamTest::WithPlate(const std::string& thk, const std::string& depth) {
+  TFlitchBeam& t = Tim();
+  t.Data->Flitched = true;
+  t.Data->fbXP = thk;
+  t.Data->fdXP = depth;
+  t.Data->fBoltDiam = 12;
+  t.Data->fBoltOffset = 50;
+  return t;
+}
+
 TFlitchBeam& TimberBeamTest::Design() {
   TFlitchBeam& t = Tim();
   t.AutoSelect();

@@ -46,6 +46,9 @@ class TimberBeamTest : public ::testing::Test {
   TFlitchBeam& Tim();
   // The design run through AutoSelect, as every display and recalculation reaches it.
   TFlitchBeam& Design();
+  // Makes the last beam's timber a flitch beam: a steel plate thk x depth mm, M12 bolts 50 mm
+  // off the centre line.
+  TFlitchBeam& WithPlate(const std::string& thk, const std::string& depth);
 
   static std::string Joined(const TLines& lines);
   static bool HasLine(const TLines& lines, const std::string& line);

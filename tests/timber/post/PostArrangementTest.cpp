@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "EachRow.h"
 #include "LiveLoadArrangements.h"
 #include "PostFixture.h"
 #include "timber/TimberList.h"
@@ -405,6 +406,42 @@ TEST_F(PostTest, AnAddedMomentInWPastTheWalkedLimitIsRefusedWithAMessage) {
   EXPECT_FALSE(p.Calc(true));
   EXPECT_TRUE(Contains(p.PrintLines, "cannot be bounded: enter the added moment in kNm")) << Joined(p.PrintLines);
   EXPECT_EQ(p.GetCaption().rfind("!!! ", 0), 0u) << p.GetCaption();
+}
+
+// Past the live loads that are walked the post takes bounds on the safe side: for the
+// combined check the largest axial load with the largest moments, and for a post in tension
+// the largest tension with the largest moments at the long-term factor. Every line whose
+// figure comes from a bound says so, not only the line with the note; with every arrangement
+// walked no line does. (The test seam lowers the walk so that three loads reach it.)
+// C24 100 x 100, 2.4 m: face 1 dead 5 + live 15 kN and face 2 dead 5 + live 12 kN at 50 mm;
+// axial dead -10 + live -20 kN, so an arrangement is in net tension.
+TEST_F(PostTest, EveryLineOfABoundSaysSo) {
+  const std::vector<std::string> kBoundLines = {
+      "Ratios: <>>Compression", "interaction adjustment factor", "Bending x-x:", "Compression + bending stress ratio",
+      "Net axial tension", "Permissible tensile stress", "Applied tensile stress", "Tension + bending stress ratio"};
+  struct Case {
+    std::size_t walked;
+    bool bound;
+  };
+  const Case cases[] = {{1, true}, {kMaxEnumeratedLiveLoads, false}};
+  txtest::EachRow(cases, [&](const Case& k) {
+    SCOPED_TRACE(k.walked);
+    PostInput s;
+    s.length = 2.4f;
+    s.loads = {{'1', "Beam A", "5", "15", "50"}, {'2', "Beam B", "5", "12", "50"}, {'A', "Uplift", "0-10", "0-20", ""}};
+    MakePost(s, true).fMaxWalked = k.walked;
+    TTimbPost& p = Design();
+    int seen = 0;
+    for (const TLines* lines : {&p.PrintLines, &p.DispLines})
+      for (const std::string& l : *lines) {
+        if (!std::any_of(kBoundLines.begin(), kBoundLines.end(),
+                         [&](const std::string& part) { return l.find(part) != std::string::npos; }))
+          continue;
+        ++seen;
+        EXPECT_EQ(l.find("safe-side bound") != std::string::npos, k.bound) << l;
+      }
+    EXPECT_GE(seen, 9) << Joined(p.PrintLines) << Joined(p.DispLines);
+  });
 }
 
 }  // namespace posttest
