@@ -231,8 +231,7 @@ TEST_F(TaskBoxTest, AnInformationBoxLiesWhollyOnTheScreen) {
         InfoBox("Project saved", "The project was saved as C:\\Jobs\\Library extension.ar7");
       else
         InfoDlg("The project was saved as C:\\Jobs\\Library extension.ar7");
-      ASSERT_FALSE(box.isNull()) << p.name;
-      EXPECT_TRUE(avail.contains(box)) << p.name << (task ? ", task box" : ", message box") << ": the box framed lies at ("
+      EXPECT_TRUE(!box.isNull() && avail.contains(box)) << p.name << (task ? ", task box" : ", message box") << ": the box framed lies at ("
                                        << box.left() << ", " << box.top() << ") to (" << box.right() << ", " << box.bottom()
                                        << "), the screen's free area is " << avail.width() << " x " << avail.height();
     }
