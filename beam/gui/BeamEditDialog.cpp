@@ -99,9 +99,9 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
   edSpan = new QLineEdit(page);
   edSpan->setMaxLength(6);
   edSpan->setFixedWidth(70);
-  auto* lbBeam = new QLabel("Beam:", page);
+  auto* lbBeam = new QLabel("Bea&m:", page);
   lbBeam->setBuddy(edLocation);
-  auto* lbSpan = new QLabel("Span:", page);
+  auto* lbSpan = new QLabel("S&pan:", page);
   lbSpan->setBuddy(edSpan);
   head->addWidget(lbBeam, 0, 0);
   head->addWidget(edLocation, 0, 1, 1, 3);
@@ -390,7 +390,7 @@ bool TLoadEditDlg::WriteLoads() {
   std::string span = edSpan->text().toStdString();
   if (!CheckNumberText(span, -1, 0, 1e6)) {
     WarningDlg("Invalid span entered");
-    edSpan->setFocus();
+    ReturnFocusTo(edSpan);
     return false;
   }
   edSpan->setText(QString::fromStdString(span));
@@ -526,7 +526,7 @@ void TLoadEditDlg::PageChangeRequested(int to) {
     if (!refused && FItemId > 0) refused = !Settle(QString("Item %1").arg(FItemId), TSettle::Stay);
     if (refused) {
       ShowTab(from);
-      if (FItemId != 0 && from == bpLoads && !CheckNumberText(span, -1, 0, 1e6)) edSpan->setFocus();
+      if (FItemId != 0 && from == bpLoads && !CheckNumberText(span, -1, 0, 1e6)) ReturnFocusTo(edSpan);
       return;
     }
   } catch (const std::exception& e) {
@@ -595,7 +595,7 @@ void TLoadEditDlg::SpanLeft() {
     return;
   }
   WarningDlg("Invalid span entered");
-  QTimer::singleShot(0, edSpan, [e = edSpan] { e->setFocus(); });
+  QTimer::singleShot(0, edSpan, [e = edSpan] { ReturnFocusTo(e); });
 }
 
 void TLoadEditDlg::SpanKey(int key) {
@@ -686,6 +686,8 @@ int TLoadEditDlg::TableRoomWithKeyboard() const {
 void TLoadEditDlg::TableFocused(bool focused) {
   notes_->SetTableFocused(focused);
   grid_->setToolTip(focused ? "Press F2 or double click\non a cell to edit contents" : "Click here to enter loads");
+  // Back in the table from the notes that Tab brought back: they give way again.
+  if (focused && notesGaveWay_ && panel_->isVisibleTo(this)) notes_->hide();
   if (panel_->isVisibleTo(this) == focused) return;
   const QList<int> sizes = split_->sizes();
   panel_->setVisible(focused);
@@ -699,12 +701,27 @@ void TLoadEditDlg::TableFocused(bool focused) {
       split_->setSizes({want, total - want});
     else
       notes_->hide();  // the splitter gives the table all its room
+    notesGaveWay_ = notes_->isHidden();
   } else if (!focused) {
+    notesGaveWay_ = false;
     notes_->show();
     if (sizesBeforeKeyboard_.size() == 2) split_->setSizes(sizesBeforeKeyboard_);
     sizesBeforeKeyboard_.clear();
   }
   UpdateButtons();
+}
+
+// Tab from the table's panel onward, while the notes part has gone to give the table its
+// rows: the notes part comes back first, so that Tab lands on it rather than passing it by.
+bool TLoadEditDlg::focusNextPrevChild(bool next) {
+  QWidget* now = QApplication::focusWidget();
+  if (next && now != nullptr && notes_->isHidden() && panel_->isVisible() && panel_->isAncestorOf(now)) {
+    QWidget* to = now->nextInFocusChain();
+    while (to != now && !(to->window() == this && to->isVisible() && to->isEnabled() && (to->focusPolicy() & Qt::TabFocus)))
+      to = to->nextInFocusChain();
+    if (to != now && !panel_->isAncestorOf(to) && to != grid_ && !grid_->isAncestorOf(to)) notes_->show();
+  }
+  return QDialog::focusNextPrevChild(next);
 }
 
 void TLoadEditDlg::UpdateButtons() {

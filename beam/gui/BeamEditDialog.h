@@ -117,6 +117,7 @@ class TLoadEditDlg : public TItemEditorDialog {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void BuildLoadsPage(QWidget* page);
@@ -180,6 +181,9 @@ class TLoadEditDlg : public TItemEditorDialog {
   int pendingSplit_ = -1;
   // The splitter's sizes before the table took the keyboard; empty while it has not.
   QList<int> sizesBeforeKeyboard_;
+  // The notes part went to give the table with the keyboard its rows (it comes back while
+  // Tab takes the keyboard on to it).
+  bool notesGaveWay_ = false;
   bool bearingsToo_ = false;  // Apply on the timber page wrote the timber bearings too
   std::vector<int> writtenPages_;  // the pages the last Apply or settling wrote
   int FWhat = 0;

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "beam/BroughtForwardLines.h"
 #include "core/UserMessages.h"
@@ -168,4 +169,12 @@ void SelectBFLoad(int StopAt, int& ItemId, int& ReactionNo, std::string& AtText,
     ItemId = 0;
     ReactionNo = 0;
   }
+}
+
+std::function<bool(int& item, int& reaction, std::string& caption)> ReactionChoiceBefore(std::function<int()> editedItem) {
+  return [editedItem = std::move(editedItem)](int& item, int& reaction, std::string& caption) {
+    std::string at = "N/A";
+    SelectBFLoad(editedItem(), item, reaction, at, caption);
+    return item > 0;
+  };
 }

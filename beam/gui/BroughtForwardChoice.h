@@ -9,6 +9,7 @@
 //   SelectBFLoad(editedItem, item, reaction, at, caption);
 //   if (item > 0) ...          // "#" + item + "R" + reaction, named caption, acting at `at`
 #include <QDialog>
+#include <functional>
 #include <string>
 
 class QButtonGroup;
@@ -67,3 +68,8 @@ class TBFBeamDialog : public QDialog {
 // 2, Caption the label and AtText the position as typed ("N/A" stays "N/A"). Otherwise
 // ItemId and ReactionNo are 0 and Caption and AtText are left as they were.
 void SelectBFLoad(int StopAt, int& ItemId, int& ReactionNo, std::string& AtText, std::string& Caption);
+
+// The choice a load table's B/F makes (a column's or a post's, whose loads need no position):
+// the reaction of an item before the one editedItem() names. False when cancelled; on OK,
+// item, reaction and caption as SelectBFLoad gives them.
+std::function<bool(int& item, int& reaction, std::string& caption)> ReactionChoiceBefore(std::function<int()> editedItem);

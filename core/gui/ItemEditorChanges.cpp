@@ -1,7 +1,12 @@
 #include "core/gui/ItemEditorChanges.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QWidget>
 
 #include "core/UserMessages.h"
@@ -97,5 +102,21 @@ bool OtherEditorsClosed(std::initializer_list<std::pair<TMessageId, TMessageId>>
 void ReturnFocusTo(QWidget* field) {
   if (field == nullptr) return;
   if (QWidget* w = field->window(); w != nullptr && w->isVisible()) w->activateWindow();
+  // Each page that holds the field is brought to the front (a tab's page is the current
+  // widget of its tab widget's stack).
+  for (QWidget* held = field; held->parentWidget() != nullptr && !held->isWindow(); held = held->parentWidget()) {
+    auto* stack = qobject_cast<QStackedWidget*>(held->parentWidget());
+    if (stack == nullptr) continue;
+    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()); tabs != nullptr && tabs->indexOf(held) >= 0)
+      tabs->setCurrentWidget(held);
+    else
+      stack->setCurrentWidget(held);
+  }
+  // A scrolled page brings the control that takes the keyboard into view whole.
   field->setFocus(Qt::OtherFocusReason);
+  for (QWidget* p = field->parentWidget(); p != nullptr && !p->isWindow(); p = p->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(p); area != nullptr && area->widget() != nullptr && area->widget()->isAncestorOf(field))
+      area->ensureWidgetVisible(field, 0, 0);
+  if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+  if (auto* box = qobject_cast<QComboBox*>(field); box != nullptr && box->lineEdit() != nullptr) box->lineEdit()->selectAll();
 }

@@ -67,6 +67,7 @@ class TItemEditorChanges {
 // its question) stops the opening: it is brought to the front and false is returned.
 bool OtherEditorsClosed(std::initializer_list<std::pair<TMessageId, TMessageId>> closeAndFind);
 
-// After a warning about a field: the field's dialog is the active window again and the
-// field has the keyboard (a box closing hands the activation to the main window).
+// After a message that names a field: the field's dialog is the active window again (a box
+// closing hands the activation to the main window), the page that holds the field is shown,
+// the field has the keyboard, is scrolled into view and its text is selected for typing over.
 void ReturnFocusTo(QWidget* field);

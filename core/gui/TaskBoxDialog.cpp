@@ -217,8 +217,12 @@ void TaskBoxDialog::Place() {
                   : QPoint(m.center().x() - f.width() / 2, m.center().y() - f.height() / 2) + offset;
   if (const QScreen* s = placeOn_->screen() != nullptr ? placeOn_->screen() : screen()) {
     const QRect avail = s->availableGeometry();
-    const QMargins frame = FrameMarginsOf(this);
-    const QSize outer = size().grownBy(frame);
+    // Once the window system has framed the box, pos() and move() are its frame's corner:
+    // the frame's box is kept on the screen. Before, they are the box's own corner, and the
+    // frame it will have is allowed for round it.
+    const bool framed = frameGeometry() != geometry();
+    const QMargins frame = framed ? QMargins() : FrameMarginsOf(this);
+    const QSize outer = framed ? frameGeometry().size() : size().grownBy(frame);
     at.setX(std::max(avail.left() + frame.left(), std::min(at.x(), avail.left() + avail.width() - outer.width() + frame.left())));
     at.setY(std::max(avail.top() + frame.top(), std::min(at.y(), avail.top() + avail.height() - outer.height() + frame.top())));
   }

@@ -78,19 +78,19 @@ TScriptEditor::TScriptEditor(QWidget* parent) : QDialog(parent) {
   auto* top = new QVBoxLayout(this);
 
   auto* tools = new QHBoxLayout;
-  auto* cut = Button(QStringLiteral("Cut"));
-  auto* copy = Button(QStringLiteral("Copy"));
-  auto* paste = Button(QStringLiteral("Paste"));
-  auto* use = Button(QStringLiteral("Use this note"));
-  auto* add = Button(QStringLiteral("Add this note"));
+  auto* cut = Button(QStringLiteral("Cu&t"));
+  auto* copy = Button(QStringLiteral("&Copy"));
+  auto* paste = Button(QStringLiteral("&Paste"));
+  auto* use = Button(QStringLiteral("U&se this note"));
+  auto* add = Button(QStringLiteral("&Add this note"));
   notes_ = new QComboBox;
   notes_->setMinimumContentsLength(16);
-  auto* find = Button(QStringLiteral("Find and replace"));
-  auto* undo = Button(QStringLiteral("Undo"));
-  auto* redo = Button(QStringLiteral("Redo"));
-  auto* font = Button(QStringLiteral("Change editor font"));
-  auto* load = Button(QStringLiteral("Load file from disk"));
-  auto* save = Button(QStringLiteral("Save text to disk"));
+  auto* find = Button(QStringLiteral("&Find and replace"));
+  auto* undo = Button(QStringLiteral("&Undo"));
+  auto* redo = Button(QStringLiteral("Re&do"));
+  auto* font = Button(QStringLiteral("Change &editor font"));
+  auto* load = Button(QStringLiteral("&Load file from disk"));
+  auto* save = Button(QStringLiteral("Sa&ve text to disk"));
   // Two rows, so that every button shows its words on a small screen: editing, then the
   // standard notes and the files.
   for (QWidget* w : std::initializer_list<QWidget*>{cut, copy, paste, undo, redo, find, font}) tools->addWidget(w);
@@ -116,7 +116,7 @@ TScriptEditor::TScriptEditor(QWidget* parent) : QDialog(parent) {
   barLayout->setContentsMargins(0, 0, 0, 0);
   cursorPos_ = new QLabel(QStringLiteral("1:1"));
   cursorPos_->setMinimumWidth(60);
-  run_ = Button(QStringLiteral("Run Script"));
+  run_ = Button(QStringLiteral("&Run Script"));
   ok_ = Button(QStringLiteral("&OK"));
   ok_->setObjectName(QStringLiteral("btOK"));
   close_ = Button(QStringLiteral("Close"));
@@ -344,13 +344,17 @@ void TScriptEditor::FindAndReplace() {
   auto* grid = new QGridLayout(&dlg);
   auto* findEdit = new QLineEdit;
   auto* replaceEdit = new QLineEdit;
-  grid->addWidget(new QLabel(QStringLiteral("Find")), 0, 0);
+  auto* findLabel = new QLabel(QStringLiteral("F&ind:"));
+  findLabel->setBuddy(findEdit);
+  grid->addWidget(findLabel, 0, 0);
   grid->addWidget(findEdit, 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Replace with")), 1, 0);
+  auto* replaceLabel = new QLabel(QStringLiteral("Replace &with:"));
+  replaceLabel->setBuddy(replaceEdit);
+  grid->addWidget(replaceLabel, 1, 0);
   grid->addWidget(replaceEdit, 1, 1);
   auto* next = Button(QStringLiteral("Find next"));
-  auto* one = Button(QStringLiteral("Replace"));
-  auto* all = Button(QStringLiteral("Replace all"));
+  auto* one = Button(QStringLiteral("&Replace"));
+  auto* all = Button(QStringLiteral("Replace &all"));
   auto* done = Button(QStringLiteral("Close"));
   auto* row = new QHBoxLayout;
   for (QPushButton* b : {next, one, all, done}) row->addWidget(b);

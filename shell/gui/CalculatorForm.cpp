@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -26,7 +27,11 @@ std::string Std(const QString& s) { return s.toStdString(); }
 }  // namespace
 
 TCalculatorForm::TCalculatorForm(QWidget* mainForm)
-    : QWidget(mainForm, Qt::Window), model_(AppSettings.CalcVATRate, AppSettings.Places.CalcDP), mainForm_(mainForm) {
+    // A window of its own with a title and a close box; never minimised or maximised apart
+    // from the program.
+    : QWidget(mainForm, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint),
+      model_(AppSettings.CalcVATRate, AppSettings.Places.CalcDP), mainForm_(mainForm) {
   setObjectName(QStringLiteral("Calculator"));
   setWindowTitle(QStringLiteral("CALCULATOR"));
   setProperty(kHelpTopicProperty, 100054);
@@ -68,7 +73,9 @@ TCalculatorForm::TCalculatorForm(QWidget* mainForm)
   auto* point = AddButton(QStringLiteral("btPoint"), QStringLiteral("&") + sep);
   connect(point, &QPushButton::clicked, this, [this] { Input(std::string(1, DecimalSeparator())); });
   place(point, 3, 1);
-  auto* pi = AddButton(QStringLiteral("btPi"), QString(QChar(0x03C0)), QStringLiteral("pi"));
+  auto* pi = AddButton(QStringLiteral("btPi"), QString(QChar(0x03C0)), QStringLiteral("pi (Alt+P)"));
+  // The Greek letter cannot be typed: Alt+P stands for it.
+  pi->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
   connect(pi, &QPushButton::clicked, this, [this] { Input("pi"); });
   place(pi, 3, 2);
   const char* ops[] = {"+", "-", "x", "/", "^"};
@@ -81,19 +88,19 @@ TCalculatorForm::TCalculatorForm(QWidget* mainForm)
   }
   const char* trig[] = {"Sin", "Cos", "Tan"};
   for (int i = 0; i < 3; ++i) {
-    auto* b = AddButton(QStringLiteral("bt") + QString::fromLatin1(trig[i]), QStringLiteral("&") + QString::fromLatin1(trig[i]),
+    auto* b = AddButton(QStringLiteral("bt") + QString::fromLatin1(trig[i]), QString::fromLatin1(i == 1 ? "C&os" : i == 0 ? "&Sin" : "&Tan"),
                         QStringLiteral("Angle in degrees"));
     const std::string name = QString::fromLatin1(trig[i]).toLower().toStdString();
     connect(b, &QPushButton::clicked, this, [this, name] { Trig(name); });
     place(b, i, 4);
   }
-  auto* arc = AddButton(QStringLiteral("btArc"), QStringLiteral("Arc"));
+  auto* arc = AddButton(QStringLiteral("btArc"), QStringLiteral("&Arc"));
   connect(arc, &QPushButton::clicked, this, [this] {
     model_.ToggleArc();
     Refresh();
   });
   place(arc, 3, 4);
-  auto* clr = AddButton(QStringLiteral("btClr"), QStringLiteral("C"));
+  auto* clr = AddButton(QStringLiteral("btClr"), QStringLiteral("&C"));
   connect(clr, &QPushButton::clicked, this, [this] {
     model_.ClearExpression();
     Refresh();
@@ -123,7 +130,7 @@ TCalculatorForm::TCalculatorForm(QWidget* mainForm)
   auto* vat = AddButton(QStringLiteral("btVAT"), QStringLiteral("&VAT"));
   connect(vat, &QPushButton::clicked, this, [this] { VatClick(); });
   place(vat, 5, 1);
-  auto* close = AddButton(QStringLiteral("btQuit"), QStringLiteral("Cl&ose"));
+  auto* close = AddButton(QStringLiteral("btQuit"), QStringLiteral("Clos&e"));
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   place(close, 5, 3, 2);
 
@@ -131,8 +138,11 @@ TCalculatorForm::TCalculatorForm(QWidget* mainForm)
   dp->setSpacing(2);
   for (int d : kDecimalChoices) {
     const bool full = d == CalcFullDecimals;
+    // The figures' access keys are the keypad's: Ctrl and the figure choose the places.
     auto* b = AddButton(full ? QStringLiteral("sbDPF") : QStringLiteral("sbDP%1").arg(d),
-                        full ? QStringLiteral(" F") : QString::number(d), QStringLiteral("Decimal places"));
+                        full ? QStringLiteral(" &F") : QString::number(d),
+                        full ? QStringLiteral("Decimal places: full") : QStringLiteral("Decimal places (Ctrl+%1)").arg(d));
+    if (!full) b->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + d)));
     b->setCheckable(true);
     connect(b, &QPushButton::clicked, this, [this, d] { SetDecimals(d); });
     dp->addWidget(b);

@@ -43,8 +43,10 @@ const char* const kTabNames[4] = {"Screen", "Printer", "PDF", "RTF export"};
 // The tabs' captions, each with its access key.
 const char* const kTabCaptions[4] = {"&Screen", "&Printer", "P&DF", "&RTF export"};
 const char* const kStripNames[4] = {"Screen", "Printer", "PDF", "RTF"};
-const char* const kButtonNames[9] = {"Normal", "Notes",   "Emphasis",    "Section name", "Subhead",
-                                     "Code Ref", "Toolbar", "Project mgr", "Dialogs"};
+// The font buttons' captions, each with an access key free of the tabs', Reset's, OK's and
+// Cancel's.
+const char* const kButtonNames[9] = {"Nor&mal",   "No&tes",  "Emph&asis",    "Se&ction name", "Su&bhead",
+                                     "Code Re&f", "Too&lbar", "Pro&ject mgr", "Dialo&gs"};
 constexpr int kDialogTag = 8;
 
 TFontChooser& Chooser() {

@@ -14,6 +14,7 @@
 #include <exception>
 
 #include "core/UserMessages.h"
+#include "core/gui/ItemEditorChanges.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/DlgGlyphs.h"
 #include "core/gui/HelpTopics.h"
@@ -105,13 +106,12 @@ void TInitialDlg::InitialsChanged() {
 void TInitialDlg::OkClick() {
   if (edInitials_->text().isEmpty()) {
     WarningDlg("You must enter your initials");
-    edInitials_->setFocus();
+    ReturnFocusTo(edInitials_);
     return;
   }
   if (InitialsRefused(Initials())) {
     WarningBox("Error", "Change initials error: Invalid initials");
-    edInitials_->selectAll();
-    edInitials_->setFocus();
+    ReturnFocusTo(edInitials_);
     return;
   }
   accept();

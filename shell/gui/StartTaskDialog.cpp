@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -45,8 +46,16 @@ TStartTaskDialog::TStartTaskDialog(const TStartTaskSetup& setup, QWidget* parent
   head->addLayout(texts, 1);
   layout->addLayout(head);
 
+  // Each link and the expander take a key of their own, the first free letter of their words.
+  QString taken;
+  const auto keyed = [&taken](const QString& words) {
+    const QString text = WithFreeAccessKey(words, taken);
+    const int at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+    if (at >= 0) taken += text[at + 1].toLower();
+    return text;
+  };
   for (std::size_t i = 0; i < setup.CommandLinks.size(); ++i) {
-    auto* link = new QCommandLinkButton(setup.CommandLinks[i], this);
+    auto* link = new QCommandLinkButton(keyed(setup.CommandLinks[i]), this);
     // Return presses the link that has the focus, as Space does.
     link->setAutoDefault(true);
     // The style draws no focus on a command link: the one with the keyboard has a ring.
@@ -65,13 +74,13 @@ TStartTaskDialog::TStartTaskDialog(const TStartTaskSetup& setup, QWidget* parent
     expander_->setCheckable(true);
     expander_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     expander_->setArrowType(Qt::DownArrow);
-    expander_->setText(setup.ExpandText);
+    const QString collapsedText = keyed(setup.ExpandText);
+    const QString expandedText = keyed(setup.CollapseText);
+    expander_->setText(collapsedText);
     expander_->setAutoRaise(true);
     expanded_ = new QLabel(setup.ExpandedText, this);
     expanded_->setWordWrap(true);
     expanded_->setVisible(false);
-    const QString collapsedText = setup.ExpandText;
-    const QString expandedText = setup.CollapseText;
     connect(expander_, &QToolButton::toggled, this, [this, collapsedText, expandedText](bool on) {
       expander_->setText(on ? expandedText : collapsedText);
       expander_->setArrowType(on ? Qt::UpArrow : Qt::DownArrow);

@@ -68,11 +68,11 @@ TUserDocsDlg::TUserDocsDlg(QWidget* parent, const std::array<std::string, 20>& t
   };
   auto* help = add("btHelp", QStringLiteral("&Help"));
   connect(help, &QPushButton::clicked, this, [] { OpenHelpTopic(kHelpContext); });
-  auto* undo = add("btUndo", QStringLiteral("Undo changes"));
+  auto* undo = add("btUndo", QStringLiteral("&Undo changes"));
   connect(undo, &QPushButton::clicked, this, &TUserDocsDlg::FillGrid);
-  auto* browse = add("btBrowse", QStringLiteral("Browse"));
+  auto* browse = add("btBrowse", QStringLiteral("&Browse"));
   connect(browse, &QPushButton::clicked, this, &TUserDocsDlg::Browse);
-  auto* paste = add("btPasteURL", QStringLiteral("Paste URL"));
+  auto* paste = add("btPasteURL", QStringLiteral("&Paste URL"));
   connect(paste, &QPushButton::clicked, this, &TUserDocsDlg::PasteUrl);
   bar->addStretch(1);
   auto* ok = add("btOK", QStringLiteral("&OK"));

@@ -57,12 +57,7 @@ void TStanchEditDlg::BuildGrid(QWidget* page) {
       Grid1, page_.Loads, loadsModel_,
       TLoadRowHooks{.changed = [this] { SetChanged(true); },
                     .commitCell = [this] { CommitCell(); },
-                    .chooseReaction =
-                        [this](int& item, int& reaction, std::string& caption) {
-                          std::string at = "N/A";
-                          SelectBFLoad(FItemId, item, reaction, at, caption);
-                          return item > 0;
-                        },
+                    .chooseReaction = ReactionChoiceBefore([this] { return FItemId; }),
                     .widths =
                         [this](const TLoadColumnWidths& current, const TLoadColumnWidths& widest) {
                           return FitColumnGridWidths(current, widest, Grid1->fontMetrics().horizontalAdvance("X"),

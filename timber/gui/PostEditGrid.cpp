@@ -68,12 +68,7 @@ void TPostEditDlg::BuildGrid(QWidget* page) {
       Grid1, grid_, loadsModel_,
       TLoadRowHooks{.changed = [this] { SetChanged(true); },
                     .commitCell = [this] { CommitCell(); },
-                    .chooseReaction =
-                        [this](int& item, int& reaction, std::string& caption) {
-                          std::string at = "N/A";
-                          SelectBFLoad(FItemId, item, reaction, at, caption);
-                          return item > 0;
-                        },
+                    .chooseReaction = ReactionChoiceBefore([this] { return FItemId; }),
                     .widths =
                         [this](const TLoadColumnWidths& current, const TLoadColumnWidths& widest) {
                           const int u = Grid1->fontMetrics().horizontalAdvance("XX") + 4;

@@ -26,16 +26,16 @@ TStdTimDimDlg::TStdTimDimDlg(const TStdDims& dims, const TStdDims& defaults, QWi
     // inside their boxes rather than the boxes running off the dialog.
     e->setMinimumWidth(240);
   }
-  auto* lbW = new QLabel("Widths:", this);
+  auto* lbW = new QLabel("&Widths:", this);
   lbW->setBuddy(edWidths);
-  auto* lbD = new QLabel("Depths:", this);
+  auto* lbD = new QLabel("&Depths:", this);
   lbD->setBuddy(edDepths);
   grid->addWidget(lbW, 0, 0);
   grid->addWidget(edWidths, 0, 1);
   grid->addWidget(lbD, 1, 0);
   grid->addWidget(edDepths, 1, 1);
   top->addLayout(grid);
-  btDefaults = new QPushButton("Restore defaults", this);
+  btDefaults = new QPushButton("&Restore defaults", this);
   auto* defaultsRow = new QHBoxLayout;
   defaultsRow->addStretch(1);
   defaultsRow->addWidget(btDefaults);

@@ -24,6 +24,7 @@
 #include "core/files/UserFileSave.h"
 #include "core/gui/HelpTopics.h"
 #include "core/gui/QtConvert.h"
+#include "core/gui/ItemEditorChanges.h"
 #include "core/gui/ScreenFit.h"
 #include "core/settings/FamilyIniFile.h"
 #include "core/text/TextHelpers.h"
@@ -497,8 +498,7 @@ bool THeadingEditDlg::CheckOk() {
   if (!problem.empty()) {
     MsgDialog(problem, TMsgDlgType::mtInformation, cbOK, HelpContext);
     // The message names the name field: the keyboard goes there, the name selected.
-    name_->setFocus(Qt::OtherFocusReason);
-    name_->selectAll();
+    ReturnFocusTo(name_);
     return false;
   }
   const std::string upper = UpperCaseAscii(name);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <vector>
 
@@ -195,6 +196,46 @@ TEST_F(TaskBoxTest, MessageDialogSitsInTheMainWindowsCorner) {
   const QRect m = main_.frameGeometry();
   EXPECT_EQ(dialogFrame.right(), m.right());
   EXPECT_EQ(dialogFrame.bottom(), m.bottom());
+}
+
+
+// An information box (a task box, centred on the main window, and a message box, placed at
+// its bottom-right corner) lies wholly on the test's small screen with the frame the window
+// system puts round it (the frame it reports once the box is shown). The main window fills
+// the screen, sits at its bottom right, or is larger than it (a window kept from a larger
+// screen).
+TEST_F(TaskBoxTest, AnInformationBoxLiesWhollyOnTheScreen) {
+  const QRect avail = main_.screen()->availableGeometry();
+  struct TPlace {
+    const char* name;
+    QRect main;
+  };
+  const TPlace places[] = {
+      {"fills_the_screen", avail},
+      {"at_the_bottom_right", QRect(avail.center(), avail.bottomRight())},
+      {"larger_than_the_screen", avail.adjusted(0, 0, 200, 150)},
+  };
+  for (const TPlace& p : places) {
+    for (bool task : {true, false}) {
+      main_.setGeometry(p.main);
+      QApplication::processEvents();
+      QRect box;
+      OnModal([&box](QWidget* w) {
+        // Placed again once shown (the frame is known then): read after that.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        box = w->frameGeometry();
+        Box(w)->buttonFor(mrOk)->click();
+      });
+      if (task)
+        InfoBox("Project saved", "The project was saved as C:\\Jobs\\Library extension.ar7");
+      else
+        InfoDlg("The project was saved as C:\\Jobs\\Library extension.ar7");
+      EXPECT_TRUE(!box.isNull() && avail.contains(box)) << p.name << (task ? ", task box" : ", message box") << ": the box framed lies at ("
+                                       << box.left() << ", " << box.top() << ") to (" << box.right() << ", " << box.bottom()
+                                       << "), the screen's free area is " << avail.width() << " x " << avail.height();
+    }
+  }
 }
 
 }  // namespace

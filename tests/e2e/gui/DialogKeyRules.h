@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -26,6 +27,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QTextEdit>
 #include <QtTest/QTest>
@@ -68,6 +70,9 @@ inline QAbstractItemView* ViewOf(QWidget* w) {
 // Whether p only holds other controls (pages, frames, scrolled areas), so that what lies in
 // it is a control of its own.
 inline bool HoldsControls(const QWidget* p) {
+  // A scrolled page's viewport hands the keyboard to its area, yet what it shows are
+  // controls of their own (a table's viewport, by contrast, holds only its cell editors).
+  if (auto* area = qobject_cast<const QScrollArea*>(p->parentWidget()); area != nullptr && area->viewport() == p) return true;
   return qobject_cast<const QTabWidget*>(p) != nullptr || qobject_cast<const QGroupBox*>(p) != nullptr ||
          qobject_cast<const QScrollArea*>(p) != nullptr || qobject_cast<const QStackedWidget*>(p) != nullptr ||
          qobject_cast<const QSplitter*>(p) != nullptr ||
@@ -217,7 +222,16 @@ inline std::string SeenFault(QWidget* window, QWidget* w) {
 struct TTabWalk {
   QSet<QWidget*> reached;
   std::vector<std::string> faults;
+  // The faults of the access keys among the controls shown at any step of the walk (a
+  // table's own buttons come up only while the table has the keyboard).
+  std::vector<std::string> keyFaults;
+  // The controls that were disabled at some step (a command that acts on the table's
+  // current row is off on a row it cannot act on).
+  QSet<QWidget*> disabledOnTheWay;
 };
+
+inline std::vector<std::string> AccessKeyFaults(QWidget* window);
+inline std::vector<std::string> CommandKeyFaults(QWidget* window, const QSet<QAbstractButton*>& defaults = {});
 
 inline TTabWalk WalkTabs(QWidget* window, bool forward) {
   TTabWalk out;
@@ -227,12 +241,22 @@ inline TTabWalk WalkTabs(QWidget* window, bool forward) {
     out.faults.push_back("nothing in the window has the keyboard");
     return out;
   }
+  // The dialog's default button, which Enter presses: while another button has the
+  // keyboard that one takes Enter, and the default is still the dialog's.
+  QSet<QAbstractButton*> defaults;
+  for (QPushButton* b : window->findChildren<QPushButton*>())
+    if (b->window() == window && b->isDefault()) defaults.insert(b);
   int steps = 0;
   QWidget* at = start;
   while (steps++ < 400) {
     for (QWidget* p = at; p != nullptr && p != window; p = p->parentWidget()) out.reached.insert(p);
     const std::string seen = SeenFault(window, at);
     if (!seen.empty() && std::find(out.faults.begin(), out.faults.end(), seen) == out.faults.end()) out.faults.push_back(seen);
+    for (QWidget* w : window->findChildren<QWidget*>())
+      if (!w->isEnabled()) out.disabledOnTheWay.insert(w);
+    for (std::vector<std::string> keys : {AccessKeyFaults(window), CommandKeyFaults(window, defaults)})
+      for (std::string& k : keys)
+        if (std::find(out.keyFaults.begin(), out.keyFaults.end(), k) == out.keyFaults.end()) out.keyFaults.push_back(k);
     QWidget* from = at;
     if (QAbstractItemView* view = ViewOf(at)) {
       // From cell to cell, then out.
@@ -310,11 +334,11 @@ inline bool HasAccessKey(const QString& text) {
 }
 
 // Every command button shown has an access key: a push or tool button whose words hold a
-// letter or a figure. Enter reaches the default button, Escape the one that cancels or
+// letter or a figure (or a key of its own). Enter reaches the default button, Escape the one that cancels or
 // closes and F1 Help, so those three may do without, and so may a one-key position button
 // (its key is typed in the load table). A button that is a part of another
 // control (a calendar's month and year) is that control's.
-inline std::vector<std::string> CommandKeyFaults(QWidget* window) {
+inline std::vector<std::string> CommandKeyFaults(QWidget* window, const QSet<QAbstractButton*>& defaults) {
   std::vector<std::string> out;
   for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
     if (b->window() != window || !b->isVisible()) continue;
@@ -325,12 +349,14 @@ inline std::vector<std::string> CommandKeyFaults(QWidget* window) {
     if (part) continue;
     const QString words = QString(b->text()).remove(QLatin1Char('&')).trimmed();
     if (std::none_of(words.begin(), words.end(), [](QChar c) { return c.isLetterOrNumber(); })) continue;
-    if (auto* push = qobject_cast<QPushButton*>(b); push != nullptr && push->isDefault()) continue;
+    if (auto* push = qobject_cast<QPushButton*>(b); push != nullptr && (push->isDefault() || defaults.contains(b))) continue;
     if (words == "Cancel" || words == "Close" || words == "Help") continue;
     // A load-position button whose key the load table beside it takes typed ("A" gives way
     // to Apply's Alt+A).
     if (words.size() == 1 && b->toolTip().contains("position")) continue;
-    if (!HasAccessKey(b->text())) out.push_back(ControlName(b) + " has no access key");
+    // A key of its own (a letter that cannot be typed, figures the keypad already takes)
+    // serves as well.
+    if (!HasAccessKey(b->text()) && b->shortcut().isEmpty()) out.push_back(ControlName(b) + " has no access key");
   }
   return out;
 }
@@ -366,6 +392,42 @@ inline std::vector<std::string> CutTextFaults(QWidget* window) {
   return out;
 }
 
+// A message that names a field gives that field the keyboard and shows it. The fields it
+// names are the buddies of window's labels whose words (the access key's mark and the colon
+// left out) it holds as whole words, in any case, quoted or not. "" when it holds or when the
+// message names no field of window.
+inline std::vector<std::pair<QWidget*, QString>> FieldsNamedIn(QWidget* window, const QString& message) {
+  std::vector<std::pair<QWidget*, QString>> out;
+  for (QLabel* l : window->findChildren<QLabel*>()) {
+    if (l->buddy() == nullptr || l->window() != window) continue;
+    const QString words = QString(l->text()).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
+    if (words.isEmpty()) continue;
+    const QRegularExpression whole(QStringLiteral("\\b") + QRegularExpression::escape(words) + QStringLiteral("\\b"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    if (!whole.match(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '))).hasMatch()) continue;
+    QWidget* field = l->buddy();
+    while (field->focusProxy() != nullptr) field = field->focusProxy();
+    out.emplace_back(field, words);
+  }
+  return out;
+}
+
+inline std::string NamedFieldFault(QWidget* window, const QString& message) {
+  std::vector<QWidget*> named;
+  QStringList names;
+  for (const auto& [field, words] : FieldsNamedIn(window, message)) {
+    named.push_back(field);
+    names << words;
+  }
+  if (named.empty()) return "";
+  QWidget* now = QApplication::focusWidget();
+  const bool given = std::any_of(named.begin(), named.end(), [now](QWidget* f) { return now != nullptr && (now == f || f->isAncestorOf(now)); });
+  const std::string what = "the message names the field \"" + names.join("\" / \"").toStdString() + "\"";
+  if (!given) return what + " but the keyboard is in " + ControlName(now);
+  const std::string seen = SeenFault(window, now);
+  return seen.empty() ? "" : what + ", which has the keyboard: " + seen;
+}
+
 // The rules of the Tab walk on what window shows now: every stop reached both ways, each
 // choice of radio buttons reached once on its ticked button.
 inline std::vector<std::string> TabFaults(QWidget* window) {
@@ -374,12 +436,20 @@ inline std::vector<std::string> TabFaults(QWidget* window) {
   for (bool forward : {true, false}) {
     if (start != nullptr && start->window() == window) start->setFocus(Qt::OtherFocusReason);
     Settle();
+    // The stops the window shows as the walk sets out: a control that comes up on the way
+    // (a table's own buttons) is asked for only when it is there from the start, and one
+    // that the way turns off (a command on the current row) is not asked for. One that goes
+    // as the keyboard nears it is missed.
+    std::vector<QPointer<QWidget>> stops;
+    for (QWidget* w : TabStops(window)) stops.emplace_back(w);
     const TTabWalk walk = WalkTabs(window, forward);
     const std::string way = forward ? "Tab" : "Shift+Tab";
     for (const std::string& f : walk.faults) out.push_back(way + ": " + f);
+    for (const std::string& f : walk.keyFaults)
+      if (std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
     if (!walk.faults.empty()) continue;
-    for (QWidget* w : TabStops(window))
-      if (!walk.reached.contains(w)) out.push_back(way + " never reaches " + ControlName(w));
+    for (QWidget* w : stops)
+      if (w != nullptr && !walk.reached.contains(w) && !walk.disabledOnTheWay.contains(w)) out.push_back(way + " never reaches " + ControlName(w));
     for (const auto& choice : Choices(window)) {
       QStringList stops;
       QRadioButton* ticked = nullptr;

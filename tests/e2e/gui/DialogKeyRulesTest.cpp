@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -134,6 +135,37 @@ TEST(SeenRuleScreen, AControlInAWindowOffTheScreenIsNotSeen) {
   dlg.move(screen.right() - 50, screen.top() + 20);
   txtest::Settle();
   EXPECT_NE(txtest::SeenFault(&dlg, button), "");
+}
+
+
+// The controls of a page scrolled inside the dialog are the dialog's own: the command-key rule
+// sees a button there without an access key (and then with one), and the Tab walk counts the
+// page's field among the stops it must reach.
+TEST(ScrolledPageRules, ThePagesControlsAreTheDialogsOwn) {
+  QDialog dlg;
+  auto* layout = new QVBoxLayout(&dlg);
+  auto* area = new QScrollArea;
+  auto* page = new QWidget;
+  auto* inPage = new QVBoxLayout(page);
+  auto* field = new QLineEdit;
+  auto* browse = new QPushButton("Browse");
+  inPage->addWidget(field);
+  inPage->addWidget(browse);
+  area->setWidget(page);
+  area->setWidgetResizable(true);
+  layout->addWidget(area);
+  auto* ok = new QPushButton("OK");
+  ok->setDefault(true);
+  layout->addWidget(ok);
+  dlg.show();
+  txtest::Settle();
+  const std::vector<QWidget*> stops = txtest::TabStops(&dlg);
+  EXPECT_NE(std::find(stops.begin(), stops.end(), field), stops.end()) << "the page's field is no Tab stop";
+  std::vector<std::string> faults = txtest::CommandKeyFaults(&dlg);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_NE(faults.front().find("Browse"), std::string::npos) << faults.front();
+  browse->setText("&Browse");
+  EXPECT_TRUE(txtest::CommandKeyFaults(&dlg).empty());
 }
 
 }  // namespace

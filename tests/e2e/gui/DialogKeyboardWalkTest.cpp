@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
@@ -54,6 +56,7 @@
 #include "core/gui/QtProgress.h"
 #include "core/gui/HelpTopics.h"
 #include "core/gui/QtUserMessages.h"
+#include "core/gui/TaskBoxDialog.h"
 #include "sheets/gui/LibraryDialog.h"
 #include "sheets/gui/ScriptEditor.h"
 #include "sheets/gui/TextEditor.h"
@@ -204,10 +207,12 @@ class DialogWalk : public ItemSession, public ::testing::WithParamInterface<TDia
         txtest::Settle();
       }
       Picture(w, QStringLiteral("keys_%1%2").arg(QString::fromLatin1(GetParam().name)).arg(pages != nullptr ? QString::number(i) : QString()));
-      for (const std::string& f : txtest::AccessKeyFaults(w)) faults.push_back(where + "access keys: " + f);
-      for (const std::string& f : txtest::CutTextFaults(w)) faults.push_back(where + f);
-      for (const std::string& f : txtest::TabFaults(w)) faults.push_back(where + f);
-      for (const std::string& f : txtest::CommandKeyFaults(w)) faults.push_back(where + f);
+      // Access keys as the page shows first, then at every step of the Tab walk.
+      std::vector<std::string> page = txtest::AccessKeyFaults(w);
+      for (const std::vector<std::string>& more : {txtest::CutTextFaults(w), txtest::TabFaults(w), txtest::CommandKeyFaults(w)})
+        for (const std::string& f : more)
+          if (std::find(page.begin(), page.end(), f) == page.end()) page.push_back(f);
+      for (const std::string& f : page) faults.push_back(where + f);
     }
     for (const std::string& f : txtest::FrameFaults(w)) faults.push_back(f);
     if (pages != nullptr) pages->setCurrentIndex(was);
@@ -279,13 +284,7 @@ bool IsOfClass(const QWidget* w, const std::string& entry) {
 // The faults the walk finds that are not mended yet: the dialog and a part of the fault's
 // words.
 const std::vector<std::pair<std::string, std::string>>& StillOpen() {
-  // Command buttons that still lack an access key, and the calculator's frame.
-  static const std::vector<std::pair<std::string, std::string>> list = {
-      {"user_documents", "has no access key"},      {"calculator", "has no access key"},
-      {"calculator", "its frame offers a minimise"}, {"calculator", "its frame offers a maximise"},
-      {"post_standard_sizes", "has no access key"}, {"script_editor", "has no access key"},
-      {"script_find_replace", "has no access key"}, {"start_here", "has no access key"},
-  };
+  static const std::vector<std::pair<std::string, std::string>> list = {};
   return list;
 }
 
@@ -768,6 +767,133 @@ const TDialogRow kRows[] = {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogWalk, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<TDialogRow>& info) { return std::string(info.param.name); });
+
+// A message that names a field, brought up by what the user typed, on the small screen: once
+// it is answered the field it names has the keyboard and can be seen whole. Each row opens its
+// dialog, types the value into the field its label names and presses the button; the rule
+// (NamedFieldFault) finds the field from the message's own words.
+class FieldMessage : public DialogWalk {};
+
+namespace {
+
+// The field that the window's label reading caption (access key's mark and colon left out)
+// is the buddy of.
+QLineEdit* FieldLabelled(QWidget* w, const QString& caption) {
+  for (QLabel* l : w->findChildren<QLabel*>())
+    if (QString(l->text()).remove('&').remove(':').trimmed() == caption && l->buddy() != nullptr) {
+      // The field, or the line of a field made of a line and its buttons.
+      if (auto* line = qobject_cast<QLineEdit*>(l->buddy())) return line;
+      return l->buddy()->findChild<QLineEdit*>();
+    }
+  return nullptr;
+}
+
+QAbstractButton* ButtonReading(QWidget* w, const QString& words) {
+  for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+    if (b->isVisible() && b->text().remove('&') == words) return b;
+  return nullptr;
+}
+
+// Types text into the field labelled caption and presses the button reading button.
+std::function<void(QWidget*)> TypeAndPress(const char* caption, const char* text, const char* button) {
+  return [=](QWidget* w) {
+    QLineEdit* field = FieldLabelled(w, QString::fromLatin1(caption));
+    ASSERT_NE(field, nullptr) << caption << " is not a field of the " << w->metaObject()->className() << " that came up";
+    QAbstractButton* press = ButtonReading(w, QString::fromLatin1(button));
+    ASSERT_NE(press, nullptr) << button;
+    // The keyboard starts elsewhere, as the user's does after pressing the button.
+    press->setFocus(Qt::OtherFocusReason);
+    // As typed (a check on the keys typed would refuse some of it before the user sees why).
+    field->setText(QString::fromLatin1(text));
+    emit field->textEdited(field->text());
+    txtest::Settle();
+    press->click();
+  };
+}
+
+const std::map<std::string, std::function<void(QWidget*)>>& FieldActs() {
+  static const std::map<std::string, std::function<void(QWidget*)>> acts = {
+      {"page_heading", TypeAndPress("Template name", "DEFAULT", "OK")},
+      {"beam_span", TypeAndPress("Span", "4..0", "Apply")},
+  };
+  return acts;
+}
+
+const TDialogRow kFieldRows[] = {
+    {"page_heading", [](DialogWalk& s) { Menu(s, "mngHeading"); }},
+    {"beam_span", [](DialogWalk& s) { s.Editor("2: STEEL CHECK"); }},
+};
+
+}  // namespace
+
+TEST_P(FieldMessage, TheFieldItNamesGetsTheKeyboard) {
+  const char* name = GetParam().name;
+  if (RanInSmallScreenChild(name)) return;
+  // The messages come up as the program shows them.
+  IUserMessages* before = &UserMessages();
+  QtUserMessages boxes([this] { return static_cast<QWidget*>(&Main()); });
+  SetUserMessages(&boxes);
+  // Every box the row brings up is caught: the first, the message, is read and answered OK;
+  // any later question (closing with changes) is answered Yes, or Abandon changes.
+  auto message = std::make_shared<QString>();
+  auto asker = std::make_shared<QPointer<QWidget>>();
+  auto answered = std::make_shared<int>(0);
+  auto* timer = new QTimer;
+  QPointer<QTimer> alive(timer);
+  QObject::connect(timer, &QTimer::timeout, [message, asker, answered] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* q = qobject_cast<ConfirmChangesDialog*>(modal)) {
+      q->abandonButton()->click();
+      return;
+    }
+    auto* box = qobject_cast<TaskBoxDialog*>(modal);
+    if (box == nullptr) {
+      if (QWidget* active = QApplication::activeWindow(); active != nullptr && *answered == 0) *asker = active;
+      return;
+    }
+    if (!box->isVisible() || box->property("answered").toBool()) return;
+    box->setProperty("answered", true);
+    QStringList words;
+    for (QLabel* l : box->findChildren<QLabel*>()) words << l->text();
+    if ((*answered)++ == 0) *message = words.join(' ');
+    QAbstractButton* pick = nullptr;
+    for (QAbstractButton* b : box->findChildren<QAbstractButton*>()) {
+      const QString t = b->text().remove('&');
+      if (t == "Yes" || (pick == nullptr && (t == "OK" || t == "Close"))) pick = b;
+    }
+    QPointer<TaskBoxDialog> keep(box);
+    QTimer::singleShot(0, [keep, pick] {
+      if (keep.isNull()) return;
+      if (pick != nullptr) pick->click(); else keep->reject();
+    });
+  });
+  timer->start(10);
+  std::string fault;
+  bool named = false;
+  const std::string brought = Bring([&](QWidget* w) {
+    FieldActs().at(name)(w);
+    txtest::SpinUntil([&] { return *answered > 0 && qobject_cast<TaskBoxDialog*>(QApplication::activeModalWidget()) == nullptr; }, 5000);
+    txtest::Settle();
+    if (*answered == 0)
+      fault = "no message came up";
+    else
+      fault = txtest::NamedFieldFault(w, *message);
+    named = !txtest::FieldsNamedIn(w, *message).empty();
+    Picture(w, QStringLiteral("field_message_%1").arg(QString::fromLatin1(name)));
+    Away(w);
+  });
+  timer->stop();
+  if (!alive.isNull()) timer->deleteLater();
+  SetUserMessages(before);
+  ASSERT_EQ(brought, "") << name;
+  EXPECT_FALSE(message->isEmpty()) << name << ": no message came up";
+  // The rule holds only where the message names a field: each row's does.
+  EXPECT_TRUE(named) << name << ": the message names no field of its dialog: " << message->toStdString();
+  EXPECT_EQ(fault, "") << name << ": " << message->toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Named, FieldMessage, ::testing::ValuesIn(kFieldRows),
                          [](const ::testing::TestParamInfo<TDialogRow>& info) { return std::string(info.param.name); });
 
 namespace {

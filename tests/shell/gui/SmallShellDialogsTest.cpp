@@ -353,14 +353,14 @@ TEST(StartDialog, ThreeOrFourCommandsEachPostingItsChoice) {
     TStartTaskDialog dlg(StartDialogSetup(""));
     Save(dlg, "start_dialog.png");
     ASSERT_EQ(dlg.CommandLinkCount(), 3);
-    EXPECT_EQ(dlg.CommandLink(2)->text().toStdString(), "Close this dialog");
+    EXPECT_EQ(dlg.CommandLink(2)->text().remove('&').toStdString(), "Close this dialog");
     EXPECT_EQ(dlg.windowTitle().toStdString(), "Start here");
     EXPECT_EQ(dlg.VerificationBox()->text().toStdString(), "Don't show this again");
     // The expander shows the longer help and its own caption changes.
     EXPECT_FALSE(dlg.ExpandedLabel()->isVisible());
     dlg.Expander()->click();
     EXPECT_TRUE(dlg.ExpandedLabel()->isVisible());
-    EXPECT_EQ(dlg.Expander()->text().toStdString(), "Hide");
+    EXPECT_EQ(dlg.Expander()->text().remove('&').toStdString(), "Hide");
     txtest::Settle();
     EXPECT_TRUE(dlg.grab().save(Picture("start_dialog_expanded.png")));
   }
@@ -368,7 +368,7 @@ TEST(StartDialog, ThreeOrFourCommandsEachPostingItsChoice) {
     TStartTaskDialog dlg(StartDialogSetup("Mill Lane.txv"));
     Save(dlg, "start_dialog_reload.png");
     ASSERT_EQ(dlg.CommandLinkCount(), 4);
-    EXPECT_EQ(dlg.CommandLink(2)->text().toStdString(), "Reload Mill Lane.txv");
+    EXPECT_EQ(dlg.CommandLink(2)->text().remove('&').toStdString(), "Reload Mill Lane.txv");
   }
   const struct {
     bool reload;

@@ -71,7 +71,7 @@ TEST(StartDialogNewProject, StartANewProjectRunsFileNew) {
     if (dlg == nullptr || !dlg->isVisible()) return;
     dialogs.push_back(dlg->windowTitle().toStdString());
     if (dlg->CommandLinkCount() > 1) {
-      EXPECT_EQ(dlg->CommandLink(1)->text(), "Start a new project");
+      EXPECT_EQ(dlg->CommandLink(1)->text().remove('&'), "Start a new project");
       dlg->grab().save(txtest::PictureFolder(QStringLiteral("shell-render")) + "/start_here_dialog.png");
       dlg->CommandLink(1)->click();
     } else if (dlg->OkButton() != nullptr) {
