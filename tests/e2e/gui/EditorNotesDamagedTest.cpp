@@ -75,3 +75,50 @@ TEST_F(SampleSession, ALibraryLackingTheNotesOfATitleIsSaidAndKeptAside) {
   for (const char* stream : {"0", "1", "2", "3"}) EXPECT_NE(saved.root.Find(stream), nullptr) << stream;
   EXPECT_EQ(saved.root.Find("2")->bytes, "note of C\r\n");
 }
+
+// A file at the notes path that is no notes file (another program's text) is never renamed
+// or replaced without the user's word: Configuration > Library asks; No leaves every byte
+// where it was and the library is not offered for editing; Yes keeps it under another name
+// and opens the library on a new file.
+TEST_F(SampleSession, AFileThatIsNoLibraryIsKeptWhereItIsWithoutTheUsersWord) {
+  const std::string path = StdNotesState().StdNotesFile;
+  ASSERT_FALSE(path.empty());
+  std::string own;
+  const bool hadOwn = txp::ReadWholeFile(path, own);
+  struct TPutBack {
+    std::string path, own;
+    bool hadOwn;
+    ~TPutBack() {
+      std::error_code ec;
+      std::filesystem::remove(path + ".unreadable", ec);
+      if (hadOwn)
+        txtest::WriteFileBytes(path, own);
+      else
+        std::filesystem::remove(path, ec);
+      LoadStdNotes();
+    }
+  } putBack{path, own, hadOwn};
+  txtest::WriteFileBytes(path, "my own text, not a library");
+  Forget();
+  Messages().QueueAnswer(mrNo);
+  Trigger("acLibrary");
+  txtest::SpinUntil(Idle);
+  EXPECT_TRUE(Messages().Contains("Keep it under another name and start a new standard notes file in its place?"));
+  EXPECT_TRUE(Messages().Contains("The Standard Notes file could not be opened"));
+  EXPECT_EQ(txtest::ReadFileBytes(path), "my own text, not a library");
+  EXPECT_FALSE(std::filesystem::exists(path + ".unreadable"));
+
+  Forget();
+  Messages().QueueAnswer(mrYes);
+  EXPECT_EQ(OpenModal([&] { Trigger("acLibrary"); }, "editor_library_new_file",
+                      [](QWidget* w) {
+                        auto* dlg = qobject_cast<TNoteEditDlg*>(w);
+                        ASSERT_NE(dlg, nullptr);
+                        dlg->reject();
+                      }),
+            "TNoteEditDlg");
+  txtest::SpinUntil(Idle);
+  EXPECT_TRUE(Messages().Contains("Renamed to: " + path + ".unreadable")) << ProgramComplaints();
+  EXPECT_EQ(txtest::ReadFileBytes(path + ".unreadable"), "my own text, not a library");
+  EXPECT_TRUE(txp::IsCompoundFile(path));
+}
