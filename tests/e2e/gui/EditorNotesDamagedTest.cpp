@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "SampleSession.h"
 #include "platform/compound/CompoundFile.h"
@@ -17,25 +19,35 @@
 #include "sheets/gui/LibraryDialog.h"
 #include "sheets/notes/StdNotes.h"
 
+namespace {
+
+// The user's library comes back at the end of a test, for the tests that follow in this run.
+class TLibraryPutBack {
+ public:
+  explicit TLibraryPutBack(std::string path) : path_(std::move(path)) { hadOwn_ = txp::ReadWholeFile(path_, own_); }
+  ~TLibraryPutBack() {
+    std::error_code ec;
+    std::filesystem::remove(path_ + ".unreadable", ec);
+    if (hadOwn_)
+      txtest::WriteFileBytes(path_, own_);
+    else
+      std::filesystem::remove(path_, ec);
+    LoadStdNotes();
+  }
+  TLibraryPutBack(const TLibraryPutBack&) = delete;
+  TLibraryPutBack& operator=(const TLibraryPutBack&) = delete;
+
+ private:
+  std::string path_, own_;
+  bool hadOwn_ = false;
+};
+
+}  // namespace
+
 TEST_F(SampleSession, ALibraryLackingTheNotesOfATitleIsSaidAndKeptAside) {
   const std::string path = StdNotesState().StdNotesFile;
   ASSERT_FALSE(path.empty());
-  // The user's library comes back afterwards, for the tests that follow in this run.
-  std::string own;
-  const bool hadOwn = txp::ReadWholeFile(path, own);
-  struct TPutBack {
-    std::string path, own;
-    bool hadOwn;
-    ~TPutBack() {
-      std::error_code ec;
-      std::filesystem::remove(path + ".unreadable", ec);
-      if (hadOwn)
-        txtest::WriteFileBytes(path, own);
-      else
-        std::filesystem::remove(path, ec);
-      LoadStdNotes();
-    }
-  } putBack{path, own, hadOwn};
+  const TLibraryPutBack putBack(path);
   txp::TCompoundFile damaged;
   damaged.root.Stream("Titles").bytes = "A\r\nB\r\nC\r\n";
   damaged.root.Stream("0").bytes = "note of A\r\n";
@@ -83,21 +95,7 @@ TEST_F(SampleSession, ALibraryLackingTheNotesOfATitleIsSaidAndKeptAside) {
 TEST_F(SampleSession, AFileThatIsNoLibraryIsKeptWhereItIsWithoutTheUsersWord) {
   const std::string path = StdNotesState().StdNotesFile;
   ASSERT_FALSE(path.empty());
-  std::string own;
-  const bool hadOwn = txp::ReadWholeFile(path, own);
-  struct TPutBack {
-    std::string path, own;
-    bool hadOwn;
-    ~TPutBack() {
-      std::error_code ec;
-      std::filesystem::remove(path + ".unreadable", ec);
-      if (hadOwn)
-        txtest::WriteFileBytes(path, own);
-      else
-        std::filesystem::remove(path, ec);
-      LoadStdNotes();
-    }
-  } putBack{path, own, hadOwn};
+  const TLibraryPutBack putBack(path);
   txtest::WriteFileBytes(path, "my own text, not a library");
   Forget();
   Messages().QueueAnswer(mrNo);
