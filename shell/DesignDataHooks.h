@@ -38,7 +38,8 @@ struct TDesignDataHooks {
   std::function<float(TBaseItem& column)> ColumnStressRatio;
   std::function<TStlGrade(TBaseItem& column)> ColumnGrade;
   std::function<TStlSection*(TBaseItem& column)> ColumnSection;
-  // The column checks the section given (its list order reset), marked edited and refreshed.
+  // The column checks the section given (its list order reset), marked edited; the caller
+  // works it out.
   std::function<void(TBaseItem& column, TStlSection* section)> SetColumnSection;
 };
 

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/channel/MessageParams.h"
 #include "shell/DesignDataHooks.h"
 #include "shell/ItemDataMessages.h"
+#include "shell/ItemDisplayMessages.h"
 #include "shell/ItemLookup.h"
 #include "shell/MainWindowOps.h"
 
@@ -47,7 +49,10 @@ void RedoBearings(TBaseItem& design) {
   if (DesignDataHooks().RedoBearings) DesignDataHooks().RedoBearings(design);
 }
 
-void SetSection(TMsgParam w, TMsgParam l) {
+// A section given to a steel beam's design or a column is applied as an editor's Apply is:
+// the item and the items that use it are worked out, and every window showing them drawn
+// again, by the one apply step (ItemApplied), the steel view to the front.
+void SetSection(txp::MessageDispatcher& main, TMsgParam w, TMsgParam l) {
   TBaseItem* item = ItemNumbered(w);
   if (item == nullptr) return;
   auto* section = txp::FromParam<TStlSection>(l);
@@ -60,10 +65,13 @@ void SetSection(TMsgParam w, TMsgParam l) {
     }
     stl->Data->SSort = soCheck;
     stl->SetEdited(true);
-    stl->Refresh();
   } else if (item->What() == Stanch && hooks.SetColumnSection) {
     hooks.SetColumnSection(*item, section);
+  } else {
+    return;
   }
+  constexpr std::intptr_t kSteelView = 1;
+  ItemApplied(main, w, kSteelView);
 }
 
 }  // namespace
@@ -172,8 +180,8 @@ void InstallSteelDataMessages(txp::MessageDispatcher& main) {
     if (stl == nullptr || stl->ThisStl == nullptr || !DesignDataHooks().SectionWidth) return 0;
     return PackSingle(DesignDataHooks().SectionWidth(*stl->ThisStl));
   });
-  main.SetHandler(wmSetSection, [](TMsgParam w, TMsgParam l) {
-    SetSection(w, l);
+  main.SetHandler(wmSetSection, [&main](TMsgParam w, TMsgParam l) {
+    SetSection(main, w, l);
     return TMsgResult{0};
   });
   main.SetHandler(wmSetSectionCount, [](TMsgParam w, TMsgParam l) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/queue/LinesSeen.h"
 #include "beam/bearings/Bearings.h"
 #include "core/model/RectSection.h"
 
@@ -111,6 +112,9 @@ class TFlitchBeam : public TTimSection {
   bool ReadFlitchPlateLine(const std::string& lcm);
   void ReadGradeName(const std::string& value);
   bool ReadGlulamLine(const std::string& lcm);
+  // The fields read from their own lines (core/queue/LinesSeen.h); the member is made afresh
+  // for the lines of each beam read.
+  TLinesSeen fSeen;
   // ---- The steps of a design run (TimberBeam.cpp) ----
   // The design moment and shear, the largest over the span and the cantilevers, and the
   // live-load arrangements that govern them.

@@ -98,8 +98,13 @@ bool TFlitchBeam::ReadFlitchPlateLine(const std::string& lcm) {
     case 'b':
       d.fbXP = TypedFromFile(Utf8Left(ValueText(ReplaceAll("V~", "D", lcm)), 7));
       d.Flitched = true;
+      fSeen.Mark("plate width");
+      fSeen.Mark("flitch");
       return true;
-    case 'd': d.fdXP = TypedFromFile(Utf8Left(value, 7)); return true;
+    case 'd':
+      d.fdXP = TypedFromFile(Utf8Left(value, 7));
+      fSeen.Mark("plate depth");
+      return true;
     case 'o': d.fBoltDiam = ValueInt(lcm); return true;
     case 's': d.fBoltOffset = ValueInt(lcm); return true;
     default: return false;
@@ -139,6 +144,7 @@ bool TFlitchBeam::ReadGlulamLine(const std::string& lcm) {
     d.GradeNo = i < 0 ? 0 : i;
   } else if (c2 == 'l') {
     d.IsGlulam = true;
+    fSeen.Mark("glulam");
     // The grade line stands before this one: a glulam grade named there is the member's
     // glulam grade, which a later "tug" line may still set (a file without one keeps it).
     if (TimberList != nullptr && d.GradeNo >= 0 && d.GradeNo < TimberList->Count()) {
@@ -196,10 +202,11 @@ void TFlitchBeam::Process(std::string& lcm) {
     case 'b':
       if (c2 == ' ') {
         d.bXP = Number7(value);
-        d.fbXP.clear();
-        d.fdXP.clear();
-        d.Flitched = false;
-        d.IsGlulam = false;
+        // A solid member, unless the lines of the plate or of glulam were read before.
+        if (!fSeen.Has("plate width")) d.fbXP.clear();
+        if (!fSeen.Has("plate depth")) d.fdXP.clear();
+        if (!fSeen.Has("flitch")) d.Flitched = false;
+        if (!fSeen.Has("glulam")) d.IsGlulam = false;
         SetEdited(true);
       } else if (lcm.size() >= 5) {
         // A bearing line; one too short to hold its field is taken and ignored.
@@ -208,10 +215,14 @@ void TFlitchBeam::Process(std::string& lcm) {
       break;
     case 'd': d.dXP = Number7(value); break;
     case 'e': d.ENet = ValueInt(lcm); break;
-    case 'f': d.Flitched = true; break;
+    case 'f':
+      d.Flitched = true;
+      fSeen.Mark("flitch");
+      break;
     case 'g': d.GradeNo = StrToIntOrZero(value); break;
     case 'k':
-      d.Wet = false;
+      // An older file without the wet line: the member is dry, unless the line was read.
+      if (!fSeen.Has("wet")) d.Wet = false;
       d.K3value = K3ChoiceRead(value);
       break;
     case 'l':
@@ -230,7 +241,10 @@ void TFlitchBeam::Process(std::string& lcm) {
     case 'u':
       if (!ReadGlulamLine(lcm)) return;
       break;
-    case 'w': d.Wet = !value.empty() && value[0] == '1'; break;
+    case 'w':
+      d.Wet = !value.empty() && value[0] == '1';
+      fSeen.Mark("wet");
+      break;
     default: return;
   }
   lcm.clear();

@@ -19,6 +19,7 @@
 #include "core/model/BaseCalcItem.h"
 #include "core/model/LiveArrangements.h"
 #include "core/model/ReadFinished.h"
+#include "core/queue/LinesSeen.h"
 #include "timber/PostData.h"
 
 class TSpecies;
@@ -53,7 +54,10 @@ class TBasePost : public TBaseCalcItem, public IReadFinished {
   // An edited post is worked out first, its window or not (a change of load entry refreshes
   // every item, and the QA file and the saved project take what the post then holds).
   void Refresh() override;
-  void ReadStarted() override { fReadSinceCalc = true; }
+  void ReadStarted() override {
+    fReadSinceCalc = true;
+    fSeen.Clear();
+  }
   void ReadFinished() override;
   float React(int ReactNo, TWhichLoads LdTypes, TFactored Factored) override;
   // The live part of the axial load as pieces (see LiveShares.h), of the last run.
@@ -107,6 +111,8 @@ class TBasePost : public TBaseCalcItem, public IReadFinished {
   // Reading a project: lines of the post were read (or the post was made by its header) since
   // it was last worked out.
   bool fReadSinceCalc = false;
+  // The fields read from their own lines (core/queue/LinesSeen.h).
+  TLinesSeen fSeen;
 };
 
 class TTimbPost : public TBasePost {

@@ -107,6 +107,8 @@ void TBasePost::Process(std::string& lcm) {
 }
 
 void TBasePost::ReadFinished() {
+  // A later line given to the item starts afresh.
+  fSeen.Clear();
   // A post whose lines end without the line that works it out (an older or hand-written
   // file) is worked out now, as it would be when the project is read again.
   if (!fReadSinceCalc) return;
@@ -133,7 +135,8 @@ void TBasePost::ProcessLine(std::string& lcm) {
     case '#': SetUniqueId(ValueInt(lcm)); break;
     case 'j':
       D.Location = FromFile(Utf8Left(value, 60));
-      D.Wet = false;
+      // An older file without the wet line: the post is dry, unless the line was read.
+      if (!fSeen.Has("wet")) D.Wet = false;
       break;
     case 'l':
       switch (third()) {
@@ -141,11 +144,16 @@ void TBasePost::ProcessLine(std::string& lcm) {
         case 'd': {
           TPostLoad* l = LastLoad();
           l->fData.DeadXP = Prepared(value);
-          l->fData.LiveXP.clear();
+          // A total load has no live part, unless the load's live line was read.
+          if (!fSeen.Has("live")) l->fData.LiveXP.clear();
           break;
         }
-        case 'l': LastLoad()->fData.LiveXP = Prepared(value); break;
+        case 'l':
+          LastLoad()->fData.LiveXP = Prepared(value);
+          fSeen.Mark("live");
+          break;
         case 'n': {
+          fSeen.Forget("live");
           TPostLoad* l = Data->AddLoad();
           l->fData.LdName = FromFile(value);
           l->fData.ActsAt = 'A';
@@ -171,7 +179,10 @@ void TBasePost::ProcessLine(std::string& lcm) {
       SetEdited(true);
       break;
     case 'd': D.dXP = Number(Utf8Left(DeleteChar(' ', value), 7)); break;
-    case 'w': D.Wet = (!value.empty() && value[0] == '1') || (lcm.size() > 2 && lcm[2] == '+'); break;
+    case 'w':
+      D.Wet = (!value.empty() && value[0] == '1') || (lcm.size() > 2 && lcm[2] == '+');
+      fSeen.Mark("wet");
+      break;
     case 'g': D.GradeNo = StrToIntOrZero(value); break;
     case 'n': {
       const int i = TimberList != nullptr ? TimberList->IndexOf(value) : -1;
@@ -215,7 +226,9 @@ void TBasePost::ProcessLine(std::string& lcm) {
     case 'a':
       if (lcm.size() > 2 && lcm[2] == 'l') {
         LastLoad()->fData.LiveXP = Prepared(Utf8Left(value, 7));
+        fSeen.Mark("live");
       } else {
+        fSeen.Forget("live");
         TPostLoad* l = AddLoad();
         l->fData.ActsAt = 'A';
         l->fData.DeadXP = Prepared(Utf8Left(value, 7));

@@ -10,6 +10,7 @@
 
 #include "beam/BeamAnalysis.h"
 #include "core/model/ReadFinished.h"
+#include "core/queue/LinesSeen.h"
 
 class TChartPointList;
 class IScriptSeam;
@@ -56,7 +57,10 @@ class TBeam : public TBeamAnalysis, public IReadFinished {
   void Edit() override;
   void PrintDiag(int DiagNo) override;
   void Process(std::string& lcm) override;
-  void ReadStarted() override { fReadSinceRecalc = true; }
+  void ReadStarted() override {
+    fReadSinceRecalc = true;
+    fSeen.Clear();
+  }
   void ReadFinished() override;
   void Refresh() override;
   // The beam and each of its designs are not designed, their sheets naming the error.
@@ -155,6 +159,8 @@ class TBeam : public TBeamAnalysis, public IReadFinished {
   // Reading a project: lines of the beam were read (or the beam was made by its header) since
   // it was last worked out.
   bool fReadSinceRecalc = false;
+  // The fields read from their own lines (core/queue/LinesSeen.h).
+  TLinesSeen fSeen;
 
   // The table tab line of the sheet, made by HeadingLines.
   std::string fTabLine;

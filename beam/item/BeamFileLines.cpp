@@ -114,6 +114,8 @@ void TBeam::Process(std::string& lcm) {
 }
 
 void TBeam::ReadFinished() {
+  // A later line given to the item starts afresh.
+  fSeen.Clear();
   // A beam whose lines end without the recalculation line (an older, damaged or hand-written
   // file, or one made by its header alone), or with notes, a script or data after it, is
   // worked out now, as it would be after saving and reading the project again.
@@ -138,6 +140,7 @@ void TBeam::ProcessReadLine(std::string& lcm) {
         case '/': {
           const std::string note = ReplaceChar('`', ';', ValueAsWritten(line));
           if (!(note.empty() && Notes.empty())) Notes.push_back(note);
+          fSeen.Mark("notes");
           break;
         }
         case ':': {
@@ -171,13 +174,17 @@ void TBeam::ProcessReadLine(std::string& lcm) {
           PrintLoadDiagram = v.find('L') != std::string::npos;
           PrintBMSFDiagram = v.find('B') != std::string::npos;
           AutoOW = v.find('O') != std::string::npos;
+          fSeen.Mark("options");
           break;
         }
         case 'j':
           Location = ReplaceChar('`', ';', ValueText(line));
           IsNew = false;
-          PrintLoadDiagram = false;
-          PrintBMSFDiagram = false;
+          // No diagrams printed, unless the options line was read.
+          if (!fSeen.Has("options")) {
+            PrintLoadDiagram = false;
+            PrintBMSFDiagram = false;
+          }
           break;
         case 'l':
           QueueInsertFirst("s" + line.substr(1));
@@ -190,10 +197,11 @@ void TBeam::ProcessReadLine(std::string& lcm) {
           if (!LinesBeingRead()) LoadsChanged();
           break;
         case 'z':
-          FreeLoads();
-          Notes.clear();
-          fKeptStlLines.clear();
-          fKeptTimLines.clear();
+          // The line that starts a beam's lines: what it empties stays when read before it.
+          if (!fSeen.Has("loads")) FreeLoads();
+          if (!fSeen.Has("notes")) Notes.clear();
+          if (!fSeen.Has("steel lines")) fKeptStlLines.clear();
+          if (!fSeen.Has("timber lines")) fKeptTimLines.clear();
           SetEdited(true);
           break;
         default:
@@ -227,10 +235,12 @@ bool TBeam::KeepDesignLine(const std::string& line) {
   const char c = line.empty() ? '\0' : line[0];
   if (c == 'b' && (What() == StlBeam || What() == ABeam) && !fStl) {
     fKeptStlLines.push_back(line);
+    fSeen.Mark("steel lines");
     return true;
   }
   if ((c == 't' || c == 'f') && (What() == TimBeam || What() == ABeam) && !fTim) {
     fKeptTimLines.push_back(line);
+    fSeen.Mark("timber lines");
     return true;
   }
   return false;
@@ -238,6 +248,7 @@ bool TBeam::KeepDesignLine(const std::string& line) {
 
 void TBeam::ProcessLoadLine(const std::string& line) {
   SetEdited(true);
+  fSeen.Mark("loads");
   IsNew = false;
   std::string rest = line.substr(2);
   std::size_t d = 0;

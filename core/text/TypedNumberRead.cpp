@@ -18,7 +18,8 @@ std::vector<std::string>& Reads() {
 
 // S with every "," between two digits made "."; empty when there was none, or when a ","
 // would be left over (no number of an earlier version: the text is refused as it stands).
-std::string DecimalCommasAsPoints(std::string_view S) {
+// A project's value so read is kept for the note (noted).
+std::string DecimalCommasAsPoints(std::string_view S, bool noted = true) {
   std::string t(S);
   bool changed = false;
   for (std::size_t i = 1; i + 1 < t.size(); ++i)
@@ -34,21 +35,13 @@ std::string DecimalCommasAsPoints(std::string_view S) {
     else if (!Digit(c)) points = 0;
     if (points > 1) return {};
   }
-  Reads().push_back(std::string(S) + " as " + t);
+  if (noted) Reads().push_back(std::string(S) + " as " + t);
   return t;
 }
 
-}  // namespace
-
-std::string CheckLoadExpression(std::string_view S) {
-  TPreparedLoadExpression prepared = PrepareLoadExpression(S);
-  if (prepared.refused) WarningBox("Expression error", "Irregular load expression: " + std::string(S));
-  return std::move(prepared.text);
-}
-
-double NumberFromFile(std::string_view S) {
+double DotNumber(std::string_view S, bool noted) {
   const std::string trimmed = TrimBlanks(S);
-  const std::string points = DecimalCommasAsPoints(trimmed);
+  const std::string points = DecimalCommasAsPoints(trimmed, noted);
   const std::string t = points.empty() ? trimmed : points;
   std::size_t i = 0;
   const bool negative = i < t.size() && t[i] == '-';
@@ -64,6 +57,18 @@ double NumberFromFile(std::string_view S) {
   }
   return negative ? -value : value;
 }
+
+}  // namespace
+
+std::string CheckLoadExpression(std::string_view S) {
+  TPreparedLoadExpression prepared = PrepareLoadExpression(S);
+  if (prepared.refused) WarningBox("Expression error", "Irregular load expression: " + std::string(S));
+  return std::move(prepared.text);
+}
+
+double NumberFromFile(std::string_view S) { return DotNumber(S, true); }
+
+double NumberFromSettings(std::string_view S) { return DotNumber(S, false); }
 
 int IntFromFile(std::string_view S) {
   const std::string t = TrimBlanks(S);

@@ -26,6 +26,10 @@ std::string TypedNumberFromFile(std::string_view S);
 // the first other character ends the number; "", "-" or a text not starting with a digit,
 // "-" or "." give 0. No exponent. Never raises.
 double NumberFromFile(std::string_view S);
+// A number of a settings file: read as NumberFromFile reads it ("." the decimal point on every
+// desktop, an earlier version's "1,5" as 1.5, no thousands separators), without a note to the
+// project being read.
+double NumberFromSettings(std::string_view S);
 // A whole-number field of a file: trimmed of blanks, an optional "-" and the digits, the
 // first other character ends it (a "," or "." included: no thousands separators, on any
 // desktop). A value beyond the 32-bit range raises the integer-overflow error.

@@ -94,11 +94,26 @@ bool CreateEmptyFile(const std::string& path) {
   return false;
 }
 
-// A file at the notes path that cannot serve as the library is kept under another name.
+// The file at the notes path, which cannot serve as the library as it stands (why), is kept
+// under another name only once the user agrees to what then takes its place (instead): the
+// new name, or "" when the file stays (refused: refused is set; or it could not be renamed).
+std::string PutAsideAsked(const std::string& path, const std::string& why, const std::string& instead, bool& refused) {
+  const int answer = QuestionBox("Standard notes file not replaced",
+                                 why + ". Keep it under another name and " + instead + " in its place?",
+                                 "File: " + path, "", 0, cbYes | cbNo);
+  refused = answer != mrYes;
+  return refused ? std::string() : MoveFileAside(path);
+}
+
+// At reading: a new library takes the file's place once the user agrees; false when the file
+// stays where it is.
 bool PutAside(const std::string& path, const std::string& why) {
-  const std::string aside = MoveFileAside(path);
+  bool refused = false;
+  const std::string aside = PutAsideAsked(path, why, "start a new standard notes file", refused);
   if (aside.empty()) {
-    WarningBox("File read error", why + " and could not be renamed; it has been left as it is", "File: " + path);
+    WarningBox("File read error",
+               why + (refused ? ". It has been left as it is" : " and could not be renamed; it has been left as it is"),
+               "File: " + path);
     return false;
   }
   WarningBox("File read error", why + ". It has been renamed, and a new standard notes file is made",
@@ -187,7 +202,12 @@ void LoadStdNotes() {
       readFailed = true;
     }
   } else {
-    if (Exists(path) && !PutAside(path, "The file at the standard notes path is not a standard notes file")) return;
+    if (Exists(path) && !PutAside(path, "The file at the standard notes path is not a standard notes file")) {
+      // The library shown holds nothing of the file: it is not edited, and no save replaces
+      // the file without asking.
+      st.NotesFileUnread = true;
+      return;
+    }
     if (!CreateEmptyFile(path)) return;
   }
   std::vector<std::string> missing;
@@ -254,12 +274,10 @@ namespace {
 // under another name once the user agrees: the library shown is then written in its place.
 // Refused, nothing is written (thrown).
 void PutAsideWithConsent(const std::string& path, const std::string& why) {
-  const int answer = QuestionBox("Standard notes file not replaced",
-                                 why + ". Keep it under another name and write the library shown in its place?",
-                                 "File: " + path, "", 0, cbYes | cbNo);
-  if (answer != mrYes)
+  bool refused = false;
+  const std::string aside = PutAsideAsked(path, why, "write the library shown", refused);
+  if (refused)
     throw std::runtime_error("The standard notes file was kept as it is and the library was not saved (" + why + ")");
-  const std::string aside = MoveFileAside(path);
   if (aside.empty()) throw std::runtime_error("The file " + path + " cannot be read and could not be renamed");
   StdNotesState().DamagedNotesFile.clear();
   WarningBox("File read error", why + ". It has been renamed and a new one is written", "Renamed to: " + aside);

@@ -49,7 +49,8 @@ void ImportStdNoteFile(const std::string& title, const std::string& fileName);
 
 // Reads the library from the notes file (creating the file when it is missing), then takes
 // in new supplied scripts when that is pending. Problems are told in warning boxes; what was
-// read stays. A file at the path that is no compound file is renamed aside, never lost.
+// read stays. A file at the path that is no compound file is renamed aside, never lost, once
+// the user agrees; refused, it stays as it is and the empty library shown is not edited.
 void LoadStdNotes();
 // Writes the library to the notes file as every file of the user is saved (a backup copy of
 // the old file, then the new one written beside it and renamed over it): a failure (thrown

@@ -4,6 +4,7 @@
 
 #include "core/settings/FamilyIniFile.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/TypedNumberRead.h"
 #include "platform/registry/MemIniFile.h"
 
 namespace {
@@ -23,9 +24,15 @@ void WriteFontSet(txp::TMemIniFile& ini, const std::string& sec, const TSheetFon
   for (int i = 0; i < 6; ++i) ini.WriteString(sec, FontKeys[i], FontToText(set[static_cast<std::size_t>(i)]));
 }
 
+// A number of the file, read alike on every desktop; def when the key holds nothing.
+double ReadNumber(const txp::TMemIniFile& ini, const std::string& sec, const char* key, double def) {
+  const std::string text = TrimBlanks(ini.ReadString(sec, key, ""));
+  return text.empty() ? def : NumberFromSettings(text);
+}
+
 float ReadMargin(const txp::TMemIniFile& ini, const std::string& sec, const char* key, bool metric, bool forcePositive) {
   const std::string def = metric ? "1.2" : "0.5";
-  float v = SingleOf(DotStrToFloat(ini.ReadString(sec, key, def)));
+  float v = SingleOf(NumberFromSettings(ini.ReadString(sec, key, def)));
   if (forcePositive && !(v > 0.0f)) v = 0.5f;
   return v;
 }
@@ -68,8 +75,8 @@ void ReadPrinterSection(const txp::TMemIniFile& ini, const std::string& section,
   s.PDFBlankLinePC = ini.ReadInteger(PDFFontSection, "Blank line", s.PDFBlankLinePC);
   for (int i = 0; i < 6; ++i) ReadFontKey(ini, RTFFontSection, FontKeys[i], s.RTFFonts[static_cast<std::size_t>(i)]);
   s.Rtf.Metric = ini.ReadBool(RTFFontSection, "Metric", s.Rtf.Metric);
-  s.Rtf.BlankLine = ini.ReadFloat(RTFFontSection, "Blank line", s.Rtf.BlankLine);
-  s.Rtf.PrintWidth = ini.ReadFloat(RTFFontSection, "Print width", s.Rtf.PrintWidth);
+  s.Rtf.BlankLine = ReadNumber(ini, RTFFontSection, "Blank line", s.Rtf.BlankLine);
+  s.Rtf.PrintWidth = ReadNumber(ini, RTFFontSection, "Print width", s.Rtf.PrintWidth);
   if (!printer) return;
   TPrinterPage& p = s.Page;
   p.Metric = ini.ReadBool(section, "Metric", p.Metric);

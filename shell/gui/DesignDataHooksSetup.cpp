@@ -112,7 +112,6 @@ void InstallDesignDataHooks() {
     column->Data->Sect = section;
     column->Data->SSort = soCheck;
     column->SetEdited(true);
-    column->Refresh();
   };
   // The beam edit dialog's design pages: the families of the user's setup that the data
   // file holds (all of the file's when none is), the standard timber sizes, the chooser.

@@ -20,6 +20,7 @@
 #include "core/settings/FamilyIni.h"
 #include "core/settings/FamilyIniFile.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/TypedNumberRead.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
 #include "shell/ProjectOptions.h"
@@ -314,7 +315,7 @@ void ReadPDFPageData(TFamilyIniFile& ini) {
   TAppSettings& s = S();
   const char* def = s.PDFMetric ? "1.2" : "0.5";
   for (const TMarginKey& m : MarginKeys) {
-    float v = SingleOf(DotStrToFloat(ini.ReadString(P, m.key, def)));
+    float v = SingleOf(NumberFromSettings(ini.ReadString(P, m.key, def)));
     if (m.atLeastHalf && !(v > 0.0f)) v = 0.5f;
     s.*(m.field) = v;
   }

@@ -9,6 +9,7 @@
 #include "core/model/DesignData.h"
 #include "core/settings/FamilyIniFile.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/TypedNumberRead.h"
 #include "shell/settings/SettingsVars.h"
 
 namespace {
@@ -326,10 +327,10 @@ void ReadSettingKey(const TFamilyIniFile& ini, const TSettingKey& k) {
       return;
     }
     case TKeyType::ktDotFloat:
-      *static_cast<double*>(k.target) = DotStrToFloat(ReadChain(ini, k, def));
+      *static_cast<double*>(k.target) = NumberFromSettings(ReadChain(ini, k, def));
       return;
     case TKeyType::ktDotSingle:
-      *static_cast<float*>(k.target) = SingleOf(DotStrToFloat(ReadChain(ini, k, def)));
+      *static_cast<float*>(k.target) = SingleOf(NumberFromSettings(ReadChain(ini, k, def)));
       return;
     case TKeyType::ktFont: {
       TFontSpec& f = *static_cast<TFontSpec*>(k.target);

@@ -110,9 +110,15 @@ void TBaseStanchion::Process(std::string& lcm) {
   const std::string line = lcm;
   lcm.clear();
   SetEdited(true);
+  const std::size_t loads = Data->LoadList.size();
   if (!ProcessLine(line)) {
     lcm = line;
     return;
+  }
+  if (Data->LoadList.size() != loads) {
+    // A new load: its live line is still to come.
+    fSeen.Mark("loads");
+    fSeen.Forget("live");
   }
   // The recalculation line works the column out at once, unless lines are being read (a project, or items read or pasted).
   const bool calc = line.size() >= 2 && line[1] == 'c' && !(line.size() >= 4 && line[2] == 'b');
@@ -120,6 +126,8 @@ void TBaseStanchion::Process(std::string& lcm) {
 }
 
 void TBaseStanchion::ReadFinished() {
+  // A later line given to the item starts afresh.
+  fSeen.Clear();
   if (!fReadSinceCalc) return;
   fReadSinceCalc = false;
   // A live load a dead-load line emptied and no live line gave is saved as an empty live
@@ -159,7 +167,10 @@ bool TBaseStanchion::ReadAxialLine(char k3, const std::string& line, const std::
     case 'd':
     case 't': SetDead(NewAxialLoad(d, "Axial load"), CheckLoadExpression(value)); return true;
     case 'f': ReadBaseFactor(value); return true;
-    case 'l': LastLoad()->fData.LiveXP = CheckLoadExpression(value); return true;
+    case 'l':
+      LastLoad()->fData.LiveXP = CheckLoadExpression(value);
+      fSeen.Mark("live");
+      return true;
     case 'o':
       if (ValueFloat(line) > 0) SetDead(NewAxialLoad(d, "o.w."), value + " x L");
       return true;
@@ -175,12 +186,21 @@ bool TBaseStanchion::ReadLoadLine(char k3, const std::string& line, const std::s
     case 'a':
       d.LengthAbove = SingleOf(ValueFloat(line));
       d.ExtendsAbove = d.LengthAbove > 0;
+      fSeen.Mark("above");
       return true;
     case 'b': d.LengthBelow = SingleOf(ValueFloat(line)); return true;
-    case 'd': SetDead(*LastLoad(), CheckLoadExpression(value)); return true;
+    case 'd': {
+      // The live part read before the dead one stays.
+      TStnLoad& l = *LastLoad();
+      const std::string live = l.fData.LiveXP;
+      SetDead(l, CheckLoadExpression(value));
+      if (fSeen.Has("live")) l.fData.LiveXP = live;
+      return true;
+    }
     case 'l': {
       const std::string live = CheckLoadExpression(value);
       LastLoad()->fData.LiveXP = live.empty() ? FloatToStrDec(2, false, 0) : live;
+      fSeen.Mark("live");
       return true;
     }
     case 'n': {
@@ -218,6 +238,7 @@ bool TBaseStanchion::ReadReactionLine(char k3, char k4, const std::string& line,
     }
     if (k4 == 'L') {
       LastLoad()->fData.LiveXP = CheckLoadExpression(Utf8Left(value, 7));
+      fSeen.Mark("live");
       return true;
     }
     if (k4 == 'X') {
@@ -235,6 +256,18 @@ void TBaseStanchion::ReadBaseFactor(const std::string& value) {
     WarningDlg("Column " + std::to_string(Id()) + ": the factor of the loads on the base, " + value +
                ", lies outside 1.4 to 1.6: " + FloatToStrDec(2, false, kept) + " is used");
   Data->BaseFactor = kept;
+}
+
+void TBaseStanchion::ReadStartingValues() {
+  TStanchData& d = *Data;
+  const auto fresh = [this](const char* field) { return !fSeen.Has(field); };
+  if (fresh("section")) d.Sect = LightestUC();
+  if (fresh("families")) d.UseWhat = "C";
+  if (fresh("section") && fresh("order")) d.SSort = soWeight;
+  if (fresh("above")) d.ExtendsAbove = false;
+  if (fresh("typed mx") && fresh("mx")) d.UserAddMxxXP.clear();
+  if (fresh("typed my") && fresh("my")) d.UserAddMyyXP.clear();
+  if (fresh("loads")) d.ZapLoads();
 }
 
 bool TBaseStanchion::ProcessLine(const std::string& line) {
@@ -260,11 +293,15 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
       // Effective lengths: an earlier version's decimal comma reads as the number it was
       // written as.
       auto number = [&value] { return TypedNumberFromFile(value); };
-      if (k3 == 'b') d.LexXP = d.LeyXP = number();
+      // An older file's line of both: each length whose own line was not read.
+      if (k3 == 'b' && !fSeen.Has("lex")) d.LexXP = number();
+      if (k3 == 'b' && !fSeen.Has("ley")) d.LeyXP = number();
       // As written: only "l", the column length, is taken as "L" (a length the sheet wrote
       // as "-6 m." is read back so, not as "-6 M.").
       if (k3 == 'x') d.LexXP = ReplaceChar('l', 'L', number());
       if (k3 == 'y') d.LeyXP = ReplaceChar('l', 'L', number());
+      if (k3 == 'x') fSeen.Mark("lex");
+      if (k3 == 'y') fSeen.Mark("ley");
       return true;
     }
     case 'f': {
@@ -276,6 +313,13 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
                    "f<cu> " + value + " N/mm\xC2\xB2 was read; " + std::to_string(d.fcu) + " N/mm\xC2\xB2 is kept");
         return true;
       }
+      // The concrete strength is worked with in whole N/mm² (the sheet and the editor take
+      // it so): one written with a fraction is taken down to the whole one below, which asks
+      // more of the base (never less), and the user is told.
+      if (f != read)
+        WarningBox("Column " + std::to_string(Id()), "The concrete strength is taken in whole N/mm\xC2\xB2: f<cu> " +
+                                                         value + " N/mm\xC2\xB2 was read; " + std::to_string(f) +
+                                                         " N/mm\xC2\xB2 is used");
       d.fcu = f;
       return true;
     }
@@ -297,11 +341,19 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
       }
       if (k3 == 'j') d.AddMomentDesc = Unescaped(value);
       // Typed moments: an earlier version's decimal comma ("12,5") reads as the number it was
-      // written as; any other text is kept as written.
-      if ((k3 == 'p' && k4 == 'x') || k3 == 'x') d.UserAddMxxXP = TypedFromFile(value);
-      if ((k3 == 'p' && k4 == 'y') || k3 == 'y') d.UserAddMyyXP = TypedFromFile(value);
+      // written as; any other text is kept as written. The worked-out moment ("amx", "amy")
+      // stands for the typed one only in an older file without its line.
+      if (k3 == 'p' && (k4 == 'x' || k4 == 'y')) {
+        (k4 == 'x' ? d.UserAddMxxXP : d.UserAddMyyXP) = TypedFromFile(value);
+        fSeen.Mark(std::string("typed m") + k4);
+      }
+      if ((k3 == 'x' || k3 == 'y') && !fSeen.Has(std::string("typed m") + k3)) {
+        (k3 == 'x' ? d.UserAddMxxXP : d.UserAddMyyXP) = TypedFromFile(value);
+        fSeen.Mark(std::string("m") + k3);
+      }
       return true;
     case 'n': {
+      fSeen.Mark("section");
       d.Sect = SectionByName(value);
       if (d.Sect == nullptr) {
         d.Sect = SubstituteSection();
@@ -312,6 +364,7 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
       return true;
     }
     case 'o':
+      fSeen.Mark("order");
       if (FirstChar(value) == '0') d.SSort = soCheck;
       if (FirstChar(value) == '1') d.SSort = soWeight;
       if (FirstChar(value) == '2') d.SSort = soDepth;
@@ -320,19 +373,14 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
     case 'q': d.ShowDetails = line.size() >= 3 && (k3 == '+' || FirstChar(value) == 'Y'); return true;
     case 'r': return ReadReactionLine(k3, k4, line, value);
     case 't': d.BaseT = ValueInt(line); return true;
-    case 'u': d.UseWhat = UseWhatFromValue(value); return true;
+    case 'u':
+      d.UseWhat = UseWhatFromValue(value);
+      fSeen.Mark("families");
+      return true;
     case 'w': ReadBaseFactor(value); return true;
     case 'x': d.BaseB = ValueInt(line); return true;
     case 'y': d.BaseD = ValueInt(line); return true;
-    case 'z':
-      d.Sect = LightestUC();
-      d.UseWhat = "C";
-      d.SSort = soWeight;
-      d.ExtendsAbove = false;
-      d.UserAddMxxXP.clear();
-      d.UserAddMyyXP.clear();
-      d.ZapLoads();
-      return true;
+    case 'z': ReadStartingValues(); return true;
     default: break;
   }
   return false;  // not a column line: handed back

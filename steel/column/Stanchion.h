@@ -17,6 +17,7 @@
 #include "core/model/BaseCalcItem.h"
 #include "core/model/LiveArrangements.h"
 #include "core/model/ReadFinished.h"
+#include "core/queue/LinesSeen.h"
 #include "steel/column/StnLoad.h"
 
 class TBaseStanchion : public TBaseCalcItem, public IReadFinished {
@@ -43,7 +44,10 @@ class TBaseStanchion : public TBaseCalcItem, public IReadFinished {
   void Process(std::string& lcm) override;
   // Reading a project: the column is worked out once the whole file is read, its loads
   // folded into totals first when the project takes total loads.
-  void ReadStarted() override { fReadSinceCalc = true; }
+  void ReadStarted() override {
+    fReadSinceCalc = true;
+    fSeen.Clear();
+  }
   void ReadFinished() override;
   void Refresh() override;
   void StlDisp(TDispOps TDO) override;
@@ -144,7 +148,12 @@ class TBaseStanchion : public TBaseCalcItem, public IReadFinished {
   // The factor of the loads on the base, 1.4 to 1.6: a factor outside is taken to the nearer
   // end, and the user is told.
   void ReadBaseFactor(const std::string& value);
+  // The line that starts a column's lines ("az"): the starting values of every field whose
+  // own line has not been read.
+  void ReadStartingValues();
   bool fSelecting = false;  // AutoSelect is running
+  // The fields read from their own lines (core/queue/LinesSeen.h).
+  TLinesSeen fSeen;
 
  protected:
   // Lines of the column were read (or it was made by its header) since it was last worked

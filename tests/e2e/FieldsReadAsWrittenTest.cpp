@@ -300,3 +300,24 @@ TEST(FieldsReadAsWritten, ABearingSizeWithAFractionIsSaid) {
   EXPECT_TRUE(told);
   EXPECT_TRUE(Has(o.saved, "bb2w [width]=102\r"));
 }
+
+// A concrete strength written with a fraction is worked with in whole N/mm², the lower one,
+// and the user is told; the file then holds the strength worked with.
+//   Total loads 200 + 100 = 300 kN, factor 1.5: F = 450 kN; fcu 27.5 is taken as 27:
+//   A = 450 000/(0.6 x 27) = 27 778 mm2 (27 273 with 27.5).
+TEST(FieldsReadAsWritten, AConcreteStrengthWithAFractionIsSaid) {
+  const std::vector<std::string> column = {
+      "Item 1=A column: Grid B2", "az", "a# [Unique ID]=3001", "aj [location]=Grid B2", "au [use section types]=C",
+      "ag [steel grade]=43", "aln [load name]=floor", "ald [dead]=200", "alo [offset]=N/A", "alp [position]=A",
+      "aln [load name]=roof", "ald [dead]=100", "alo [offset]=N/A", "alp [position]=A", "alb [length]=3.500",
+      "aex [eff length x]=1.0L", "aey [eff length y]=1.0L", "aq [show details]=Y", "ao [check]=0",
+      "an [user size]=203x203x46 UC", "ab [base]=1", "aw [factor loads]=1.5", "af [conc fcu]=27.5",
+      "at [plate thick]=20", "ax [base dim1]=300", "ay [base dim2]=300", "a/=", "a? [flag %]=99", "ac [recalc now]"};
+  const TOpened o = Open(column, "fcu-fraction", false);
+  EXPECT_FALSE(SheetHolding(o, "= 27,778mm").empty());
+  bool told = false;
+  for (const std::string& b : o.boxes) told = told || Has(b, "f<cu> 27.5 N/mm\u00B2 was read; 27 N/mm\u00B2 is used");
+  EXPECT_TRUE(told);
+  EXPECT_TRUE(Has(o.saved, "af [conc fcu]=27.0\r")) << o.saved;
+  ExpectSameSheetsAfterReopen(o.out, "Fields.txv", o.dir);
+}

@@ -44,6 +44,7 @@
 #include "core/gui/HelpTopics.h"
 #include "core/gui/ItemEditorChanges.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/TypedNumberRead.h"
 #include "platform/channel/MainChannel.h"
 #include "sheets/gui/TextEditor.h"
 #include "sheets/notes/StdNotes.h"
@@ -72,8 +73,8 @@ QStringList CommaFields(const std::string& list) {
   return out;
 }
 
-// The length in metres: three decimals as the item keeps it (a length read as 2.755 stays so
-// at the next Apply), shown with two when the third is 0.
+// The length in metres: three decimals, or as many as the length was read with (a length read
+// as 2.755 or 2.4005 stays so at the next Apply), shown with two when the third is 0.
 class LengthSpinBox : public QDoubleSpinBox {
  public:
   using QDoubleSpinBox::QDoubleSpinBox;
@@ -296,7 +297,7 @@ void TPostEditDlg::BuildLoadsPage(QWidget* page) {
   connect(edLength, &QDoubleSpinBox::valueChanged, this, [this](double v) {
     if (loading_) return;
     const TPostData* d = PostData();
-    if (d == nullptr || std::fabs(v - d->ActLength) > 0.001) SetChanged(true);
+    if (d == nullptr || SingleOf(v) != d->ActLength) SetChanged(true);
   });
 }
 
@@ -417,6 +418,11 @@ void TPostEditDlg::LoadGather() {
     if (d == nullptr) return;
     loading_ = true;
     edLocation->setText(Q(d->Location));
+    // Every decimal the length was read with (the file keeps them) is shown, so that an Apply
+    // works with the length the post works with.
+    const std::string kept = FloatToDotStrKept(3, d->ActLength);
+    const auto point = kept.find('.');
+    edLength->setDecimals(std::max(3, point == std::string::npos ? 0 : static_cast<int>(kept.size() - point - 1)));
     edLength->setValue(d->ActLength);
     FillSizeLists();
     coWidth->setEditText(Q(d->bXP));
@@ -462,8 +468,9 @@ bool TPostEditDlg::EffLengthOk(QComboBox* box) {
   std::string t = S(box->currentText());
   for (char& c : t)
     if (c == 'l') c = 'L';
-  const std::string len = S(edLength->text());
-  if (!len.empty()) t = ReplaceAll("L", "x" + len, t);
+  // The length in the desktop's number form, as the evaluator reads it.
+  const std::string len = FixedTrimStr(edLength->value(), edLength->decimals());
+  t = ReplaceAll("L", "x" + len, t);
   if (ExprErrorFlags(t) == 0) return true;
   refusing_ = true;
   WarningDlg("Invalid effective length entered");
@@ -485,7 +492,9 @@ bool TPostEditDlg::LoadScatter() {
     }
     for (int r = 1; r <= grid_.RowCount(); ++r) grid_.LeaveRow(r);
     d->Location = S(edLocation->text());
-    d->ActLength = SingleOf(StrToFloatLoose(S(edLength->text())));
+    // The value the box holds, in the decimals it shows: its text is in the box's own number
+    // form, which need not be the desktop's.
+    d->ActLength = SingleOf(edLength->value());
     d->bXP = TrimChar(' ', S(coWidth->currentText()));
     d->dXP = TrimChar(' ', S(coDepth->currentText()));
     d->LyEffXP = S(coEffLy->currentText());

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "SampleSession.h"
 #include "platform/compound/CompoundFile.h"
@@ -17,25 +19,35 @@
 #include "sheets/gui/LibraryDialog.h"
 #include "sheets/notes/StdNotes.h"
 
+namespace {
+
+// The user's library comes back at the end of a test, for the tests that follow in this run.
+class TLibraryPutBack {
+ public:
+  explicit TLibraryPutBack(std::string path) : path_(std::move(path)) { hadOwn_ = txp::ReadWholeFile(path_, own_); }
+  ~TLibraryPutBack() {
+    std::error_code ec;
+    std::filesystem::remove(path_ + ".unreadable", ec);
+    if (hadOwn_)
+      txtest::WriteFileBytes(path_, own_);
+    else
+      std::filesystem::remove(path_, ec);
+    LoadStdNotes();
+  }
+  TLibraryPutBack(const TLibraryPutBack&) = delete;
+  TLibraryPutBack& operator=(const TLibraryPutBack&) = delete;
+
+ private:
+  std::string path_, own_;
+  bool hadOwn_ = false;
+};
+
+}  // namespace
+
 TEST_F(SampleSession, ALibraryLackingTheNotesOfATitleIsSaidAndKeptAside) {
   const std::string path = StdNotesState().StdNotesFile;
   ASSERT_FALSE(path.empty());
-  // The user's library comes back afterwards, for the tests that follow in this run.
-  std::string own;
-  const bool hadOwn = txp::ReadWholeFile(path, own);
-  struct TPutBack {
-    std::string path, own;
-    bool hadOwn;
-    ~TPutBack() {
-      std::error_code ec;
-      std::filesystem::remove(path + ".unreadable", ec);
-      if (hadOwn)
-        txtest::WriteFileBytes(path, own);
-      else
-        std::filesystem::remove(path, ec);
-      LoadStdNotes();
-    }
-  } putBack{path, own, hadOwn};
+  const TLibraryPutBack putBack(path);
   txp::TCompoundFile damaged;
   damaged.root.Stream("Titles").bytes = "A\r\nB\r\nC\r\n";
   damaged.root.Stream("0").bytes = "note of A\r\n";
@@ -74,4 +86,37 @@ TEST_F(SampleSession, ALibraryLackingTheNotesOfATitleIsSaidAndKeptAside) {
   EXPECT_EQ(saved.root.Find("Titles")->bytes, "A\r\nB\r\nC\r\nD\r\n");
   for (const char* stream : {"0", "1", "2", "3"}) EXPECT_NE(saved.root.Find(stream), nullptr) << stream;
   EXPECT_EQ(saved.root.Find("2")->bytes, "note of C\r\n");
+}
+
+// A file at the notes path that is no notes file (another program's text) is never renamed
+// or replaced without the user's word: Configuration > Library asks; No leaves every byte
+// where it was and the library is not offered for editing; Yes keeps it under another name
+// and opens the library on a new file.
+TEST_F(SampleSession, AFileThatIsNoLibraryIsKeptWhereItIsWithoutTheUsersWord) {
+  const std::string path = StdNotesState().StdNotesFile;
+  ASSERT_FALSE(path.empty());
+  const TLibraryPutBack putBack(path);
+  txtest::WriteFileBytes(path, "my own text, not a library");
+  Forget();
+  Messages().QueueAnswer(mrNo);
+  Trigger("acLibrary");
+  txtest::SpinUntil(Idle);
+  EXPECT_TRUE(Messages().Contains("Keep it under another name and start a new standard notes file in its place?"));
+  EXPECT_TRUE(Messages().Contains("The Standard Notes file could not be opened"));
+  EXPECT_EQ(txtest::ReadFileBytes(path), "my own text, not a library");
+  EXPECT_FALSE(std::filesystem::exists(path + ".unreadable"));
+
+  Forget();
+  Messages().QueueAnswer(mrYes);
+  EXPECT_EQ(OpenModal([&] { Trigger("acLibrary"); }, "editor_library_new_file",
+                      [](QWidget* w) {
+                        auto* dlg = qobject_cast<TNoteEditDlg*>(w);
+                        ASSERT_NE(dlg, nullptr);
+                        dlg->reject();
+                      }),
+            "TNoteEditDlg");
+  txtest::SpinUntil(Idle);
+  EXPECT_TRUE(Messages().Contains("Renamed to: " + path + ".unreadable")) << ProgramComplaints();
+  EXPECT_EQ(txtest::ReadFileBytes(path + ".unreadable"), "my own text, not a library");
+  EXPECT_TRUE(txp::IsCompoundFile(path));
 }

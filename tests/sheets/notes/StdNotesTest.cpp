@@ -222,16 +222,39 @@ TEST_F(StdNotesTest, UnknownElementsOfTheFileSurviveASave) {
 // a new library made; its bytes are all still there.
 TEST_F(StdNotesTest, AForeignFileIsRenamedAsideNeverDestroyed) {
   txtest::WriteFileBytes(Path(), "my precious text");
+  messages.QueueAnswer(mrYes);  // keep it under another name
   LoadStdNotes();
   EXPECT_TRUE(txp::IsCompoundFile(Path()));
   EXPECT_EQ(txtest::ReadFileBytes(Path() + ".unreadable"), "my precious text");
-  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
-  EXPECT_NE(messages.TaskBoxes()[0].footer.find(".unreadable"), std::string::npos);
+  // The question, then the box that names the new name.
+  ASSERT_EQ(messages.TaskBoxes().size(), 2u);
+  EXPECT_NE(messages.TaskBoxes()[1].footer.find(".unreadable"), std::string::npos);
   // A second foreign file later gets a name of its own.
   txtest::WriteFileBytes(Path(), "second");
+  messages.QueueAnswer(mrYes);
   LoadStdNotes();
   EXPECT_EQ(txtest::ReadFileBytes(Path() + ".unreadable-2"), "second");
   EXPECT_EQ(txtest::ReadFileBytes(Path() + ".unreadable"), "my precious text");
+}
+
+// A file at the notes path that is no notes file is never renamed or replaced without the
+// user's word: No at reading leaves it as it is and the library is not offered for editing;
+// the next save asks again, and No there writes nothing.
+TEST_F(StdNotesTest, AForeignFileStaysWhereItIsWithoutTheUsersWord) {
+  txtest::WriteFileBytes(Path(), "my precious text");
+  messages.QueueAnswer(mrNo);
+  LoadStdNotes();
+  EXPECT_TRUE(messages.Contains("Keep it under another name and start a new standard notes file in its place?"));
+  EXPECT_EQ(txtest::ReadFileBytes(Path()), "my precious text");
+  EXPECT_FALSE(fs::exists(Path() + ".unreadable"));
+  EXPECT_TRUE(StdNotesState().NotesFileUnread);
+  messages.Clear();
+  SetStdNote(-1, "New", TNoteText{{"n"}});
+  messages.QueueAnswer(mrNo);
+  EXPECT_THROW(SaveStdNotes(), std::runtime_error);
+  EXPECT_TRUE(messages.Contains("Keep it under another name and write the library shown in its place?"));
+  EXPECT_EQ(txtest::ReadFileBytes(Path()), "my precious text");
+  EXPECT_FALSE(fs::exists(Path() + ".unreadable"));
 }
 
 // A damaged compound file gives a clear message; a later save keeps the damaged file beside

@@ -239,7 +239,7 @@ TEST_F(BeamDataMessagesTest, AnASBSectionTakesTheBeamToS355Once) {
   EXPECT_EQ(stl->Data->Grade, S355);
   EXPECT_EQ(stl->Data->SSort, soCheck) << "the design checks the section given";
   EXPECT_TRUE(stl->Edited());
-  EXPECT_EQ(stl->Refreshes, 1);
+  EXPECT_TRUE(both->Edited()) << "the beam is applied as an editor's Apply applies it";
   ASSERT_EQ(messages.TaskBoxes().size(), 1u);
   EXPECT_EQ(messages.TaskBoxes()[0].instruction, "Steel grade changed");
   EXPECT_EQ(messages.TaskBoxes()[0].content, "The steel grade has been changed to S355 (ASB sections are not made in S275 steel)");

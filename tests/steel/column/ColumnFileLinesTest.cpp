@@ -144,7 +144,8 @@ TEST_F(ColumnTest, ConcreteStrengthOutsideTheRangeIsRefused) {
                         Case{"99999999999", 20, "The concrete strength is out of range"},
                         Case{std::string(400, '9'), 20, "The concrete strength is out of range"},
                         Case{"2147483648", 20, "The concrete strength is out of range"},
-                        Case{"2147483647", 2147483647, ""}, Case{"35.7", 35, ""}}) {
+                        Case{"2147483647", 2147483647, ""},
+                        Case{"35.7", 35, "f<cu> 35.7 N/mm\xC2\xB2 was read; 35 N/mm\xC2\xB2 is used"}}) {
     SCOPED_TRACE(k.value.substr(0, 20));
     messages.shown.clear();
     auto c = std::make_unique<TStanchion>(Stanch, 2, 120, woStanch);

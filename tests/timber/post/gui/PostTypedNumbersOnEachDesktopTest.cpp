@@ -8,11 +8,13 @@
 // the reading tells the user of ("12,5" on a desktop of decimal points). A writer that takes
 // a thousands separator out ("1.234,5" saved as 1234.5) or a comma ("12,5" saved as 125)
 // gives a value nobody worked with.
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -93,5 +95,46 @@ TEST_F(ItemSession, TypedNumbersOnEachDesktopAreSavedAsWorkedWith) {
       EXPECT_TRUE(!read.Ok() || toldAsDecimalComma)
           << "refused as typed, the file holds \"" << inFile << "\", read back as " << read.value;
     }
+  });
+}
+
+// A post length read with more decimals than the editor's usual three (a file may hold
+// "3.0005": the program keeps every decimal it worked with) is shown as read, and an Apply
+// that leaves it alone keeps it: the item and the saved file hold 3.0005, as before the edit.
+TEST_F(ItemSession, ALengthReadWithMoreDecimalsIsAppliedAsRead) {
+  const TDesktop desktops[] = {{"point", '.', ','}, {"German", ',', '.'}};
+  txtest::EachRow(std::vector<TDesktop>(std::begin(desktops), std::end(desktops)), [&](const TDesktop& desk) {
+    const ScopedNumberFormat format(desk.decimal, desk.thousands);
+    SCOPED_TRACE(std::string(desk.name) + " desktop");
+    std::string project = txtest::ReadFileBytes(SampleFile());
+    const std::string from = "tl [length]=3.000\r\n";
+    const std::size_t at = project.find(from);
+    ASSERT_NE(at, std::string::npos);
+    project.replace(at, from.size(), "tl [length]=3.0005\r\n");
+    const std::string file = (Folder() / (std::string(desk.name) + ".txv")).string();
+    txtest::WriteFileBytes(file, project);
+    if (Win().PrjNotSaved()) Messages().QueueAnswer(mrNo);
+    Win().OpenFile(file);
+    ASSERT_TRUE(txtest::SpinUntil([] { return Idle() && ItemCount() == 9; }));
+    txtest::Settle();
+    auto* post = dynamic_cast<TBasePost*>(ItemList->ItemAt(6));
+    ASSERT_NE(post, nullptr);
+    ASSERT_EQ(post->Data->ActLength, 3.0005f);
+
+    ASSERT_NE(Sheet("7: TIMBER POST"), nullptr);
+    Trigger("acEdit");
+    QPointer<TPostEditDlg> dlg = TPostEditDlg::Open();
+    ASSERT_FALSE(dlg.isNull());
+    std::string shown = dlg->LengthEdit()->text().toStdString();
+    for (char& c : shown)
+      if (c == ',') c = '.';
+    EXPECT_EQ(shown, "3.0005");
+    ASSERT_TRUE(dlg->Apply());
+    txtest::Settle();
+    dlg->close();
+    txtest::Settle();
+    EXPECT_EQ(post->Data->ActLength, 3.0005f);
+    Trigger("acFileSave");
+    EXPECT_NE(txtest::ReadFileBytes(file).find("tl [length]=3.0005\r\n"), std::string::npos);
   });
 }
