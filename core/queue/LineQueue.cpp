@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/Progress.h"
 #include "core/UserMessages.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/TypedNumberRead.h"
@@ -17,6 +18,10 @@ std::deque<std::string>* CmdQueue = nullptr;
 std::string LastQueuedFile;
 
 namespace {
+
+// The lines of a file queued in one step of the reading's progress: a file of ten times as
+// many is queued with progress.
+constexpr long kQueuedLinesPerStep = 2000;
 
 std::deque<std::string>& Queue() {
   if (!CmdQueue) CreateQueue();
@@ -123,7 +128,15 @@ bool QueueFile(const std::string& fileName, const std::string& what) {
     text.erase(nul, text.end());
     WarningDlg(fileName + " holds NUL bytes (the file may be damaged): they were left out");
   }
-  for (const auto& line : txp::SplitTextLines(text)) QueueLine(line);
+  const std::vector<std::string> lines = txp::SplitTextLines(text);
+  text = std::string();
+  // A long file's lines are queued with progress, before the reading of them shows its own.
+  TLongPass pass("Reading " + std::filesystem::path(fileName).filename().string(), static_cast<long>(lines.size()),
+                 kQueuedLinesPerStep, 10 * kQueuedLinesPerStep);
+  for (const auto& line : lines) {
+    QueueLine(line);
+    pass.Next();
+  }
   LastQueuedFile = fileName;
   return true;
 }
