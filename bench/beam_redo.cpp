@@ -1,4 +1,4 @@
-// The beam analysis (RedoAll) for beams of 1, 10 and 50 loads, in dead + live mode with both
+// The beam analysis (RedoAll) for beams of 1, 10, 25, 50 and 100 loads, in dead + live mode with both
 // cantilevers, and in total mode.
 #include <benchmark/benchmark.h>
 
@@ -49,5 +49,5 @@ void BM_RedoAllTotal(benchmark::State& state) { RunRedoAll(state, leTotal); }
 
 }  // namespace
 
-BENCHMARK(BM_RedoAllDeadLive)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RedoAllTotal)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedoAllDeadLive)->Arg(1)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedoAllTotal)->Arg(1)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);

@@ -208,7 +208,8 @@ fs::path WriteProject(const TProject& project) {
 
 // ---- What a command did ----
 
-// Records each piece of long work and the time of every step.
+// Records each piece of long work and the time of every step, each breath named (the piece
+// and its step, or the event loop), so that the longest stretch says where it lies.
 class TRecordingProgress : public IProgress {
  public:
   TRecordingProgress() { SetProgress(this); }
@@ -217,29 +218,34 @@ class TRecordingProgress : public IProgress {
   TRecordingProgress& operator=(const TRecordingProgress&) = delete;
 
   void Begin(const std::string& title, long total, bool canCancel) override {
-    breaths.push_back(TClock::now());
+    titles_.push_back(title);
+    Breathe("begin " + title);
     if (depth_++ == 0) pieces.push_back(title + (canCancel ? "" : " (no Cancel)") + " /" + std::to_string(total));
   }
-  bool Step(long) override {
-    breaths.push_back(TClock::now());
+  bool Step(long done) override {
+    Breathe("step " + std::to_string(done) + " of " + (titles_.empty() ? std::string("?") : titles_.back()));
     return false;
   }
   void End() override {
-    breaths.push_back(TClock::now());
+    Breathe("end " + (titles_.empty() ? std::string("?") : titles_.back()));
+    if (!titles_.empty()) titles_.pop_back();
     --depth_;
   }
+  void Breathe(std::string what) { breaths.emplace_back(TClock::now(), std::move(what)); }
 
-  std::vector<TClock::time_point> breaths;
+  std::vector<std::pair<TClock::time_point, std::string>> breaths;
   std::vector<std::string> pieces;
 
  private:
   int depth_ = 0;
+  std::vector<std::string> titles_;
 };
 
 struct TRow {
   std::string project, command;
   double seconds = 0;
   double frozen = 0;  // the longest stretch without an event-loop turn or a step
+  std::string frozenBetween;  // the breaths either side of it
   std::vector<std::string> pieces;
   std::string note;
 };
@@ -257,7 +263,7 @@ TRow Time(const std::string& project, const std::string& name, const std::functi
   QTimer beat;
   beat.setInterval(1);
   QObject::connect(&beat, &QTimer::timeout, [&] {
-    progress.breaths.push_back(TClock::now());
+    progress.Breathe("event loop");
     if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal->isVisible()) {
       if (note.empty()) note = std::string("dialog ") + modal->metaObject()->className();
       if (auto* dlg = qobject_cast<QDialog*>(modal))
@@ -268,7 +274,7 @@ TRow Time(const std::string& project, const std::string& name, const std::functi
   });
   beat.start();
   const auto start = TClock::now();
-  progress.breaths.push_back(start);
+  progress.breaths.emplace_back(start, "command");
   command();
   QElapsedTimer cap;
   cap.start();
@@ -282,14 +288,20 @@ TRow Time(const std::string& project, const std::string& name, const std::functi
   }
   const auto end = TClock::now();
   beat.stop();
-  progress.breaths.push_back(end);
-  std::sort(progress.breaths.begin(), progress.breaths.end());
+  progress.breaths.emplace_back(end, "queue dry");
+  std::stable_sort(progress.breaths.begin(), progress.breaths.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   double frozen = 0;
-  for (std::size_t i = 1; i < progress.breaths.size(); ++i)
-    frozen = std::max(frozen, Seconds(progress.breaths[i - 1], progress.breaths[i]));
-  TRow row{project, name, Seconds(start, end), frozen, progress.pieces, note};
-  std::fprintf(stderr, "  %-40s %8.3f s  frozen %8.3f s  %s\n", name.c_str(), row.seconds, row.frozen,
-               row.pieces.empty() ? "" : row.pieces.front().c_str());
+  std::string between;
+  for (std::size_t i = 1; i < progress.breaths.size(); ++i) {
+    const double gap = Seconds(progress.breaths[i - 1].first, progress.breaths[i].first);
+    if (gap <= frozen) continue;
+    frozen = gap;
+    between = progress.breaths[i - 1].second + " -> " + progress.breaths[i].second;
+  }
+  TRow row{project, name, Seconds(start, end), frozen, between, progress.pieces, note};
+  std::fprintf(stderr, "  %-40s %8.3f s  frozen %8.3f s  %s  [%s]\n", name.c_str(), row.seconds, row.frozen,
+               row.pieces.empty() ? "" : row.pieces.front().c_str(), between.c_str());
   g_rows.push_back(row);
   txtest::Spin(20);
   return row;
@@ -433,6 +445,11 @@ class TSession {
       }
       PrintActiveToPdf("Sheet Print to PDF" + of, dir / ("Sheet " + std::string(what) + ".pdf"));
     }
+    // ---- Cut (Yes) of item 3, as the project manager's Cut button sends it ----
+    if (ItemList->Count() >= 3) {
+      messages_->QueueAnswers({mrYes});  // "Delete item 3?": Yes
+      T("Cut item 3 (Yes)", [&] { SendToMain(wmCutItem, 2); });
+    }
     // ---- File menu ----
     win_->SetPrjNotSaved(true);
     TAction("Save", "acFileSave");
@@ -482,9 +499,10 @@ int main(int argc, char** argv) {
     const fs::path file = WriteProject(project);
     TSession(project, file).Run();
   }
-  std::printf("| command | input | time (s) | longest freeze (s) | progress shown |\n|---|---|---|---|---|\n");
+  std::printf("| command | input | time (s) | longest freeze (s) | between | progress shown |\n|---|---|---|---|---|---|\n");
   for (const TRow& row : g_rows)
-    std::printf("| %s | %s | %.3f | %.3f | %s%s |\n", row.command.c_str(), row.project.c_str(), row.seconds, row.frozen,
-                PiecesText(row.pieces).c_str(), row.note.empty() ? "" : ("; " + row.note).c_str());
+    std::printf("| %s | %s | %.3f | %.3f | %s | %s%s |\n", row.command.c_str(), row.project.c_str(), row.seconds,
+                row.frozen, row.frozenBetween.c_str(), PiecesText(row.pieces).c_str(),
+                row.note.empty() ? "" : ("; " + row.note).c_str());
   return 0;
 }

@@ -79,3 +79,13 @@ TCancelTaken::TCancelTaken() { ++g_cancelTaken; }
 TCancelTaken::~TCancelTaken() { --g_cancelTaken; }
 
 bool CancelTaken() { return g_cancelTaken > 0; }
+
+TLongPass::TLongPass(const std::string& title, long count, long per, long least) : per_(per < 1 ? 1 : per) {
+  if (count >= least && count > 0) steps_.emplace(title, count / per_ + 1, false);
+}
+
+void TLongPass::Next() {
+  if (!steps_ || ++pending_ < per_) return;
+  pending_ = 0;
+  steps_->Next();
+}

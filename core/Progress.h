@@ -7,6 +7,7 @@
 //
 // Work that is cancelled leaves what it works on as it was: it either works on copies and
 // keeps them only when whole, or stops before its first change.
+#include <optional>
 #include <string>
 
 class IProgress {
@@ -56,6 +57,23 @@ class TProgressSteps {
   bool madeInStep_;
   long done_ = 0;
   bool cancelled_ = false;
+};
+
+// A pass over many things (the items of a project, the lines of a file) that is long work only
+// when they are many: from `least` things on it is a piece of its own (title, no Cancel) with a
+// step for every `per` things; below that it shows nothing and adds no piece.
+class TLongPass {
+ public:
+  TLongPass(const std::string& title, long count, long per = 1, long least = 1000);
+  TLongPass(const TLongPass&) = delete;
+  TLongPass& operator=(const TLongPass&) = delete;
+  // Counts one more thing done.
+  void Next();
+
+ private:
+  std::optional<TProgressSteps> steps_;
+  long per_;
+  long pending_ = 0;
 };
 
 // Whether a piece of long work is running: the window paints and timers fire between its

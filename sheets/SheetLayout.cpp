@@ -95,6 +95,12 @@ int UnwrappedLineHeight(ISheetMetrics& metrics, const TSheetLayoutParams& params
   return (1 + (params.foldLongLines ? rows.rows : 0)) * layout.lineSpacePix;
 }
 
+// A long wrapped line's prepared form kept for the paints (the line laid out last).
+void KeepPrepared(TSheetLayout& layout, std::size_t sourceSize, TPreparedLine prepared) {
+  if (sourceSize < KeptPreparedCharacters || layout.baselines.empty()) return;
+  layout.keptPrepared.push_back({layout.baselines.size() - 1, sourceSize, std::move(prepared)});
+}
+
 void LayoutSheetLines(ISheetMetrics& metrics, const std::vector<std::u32string>& lines,
                       const TSheetLayoutParams& params, TArrayTabs& tabs, TSheetLayout& L) {
   TLayoutProgress progress(lines, params.withProgress);
@@ -131,7 +137,9 @@ void LayoutSheetLines(ISheetMetrics& metrics, const std::vector<std::u32string>&
       L.longestLine = std::max(L.longestLine, static_cast<int>(NoteLineDisplay(t).size()));
       continue;
     }
-    y += WrapLineHeight(metrics, params, L, tabs, PrepareSheetLine(line), NoteLineDisplay(t), &progress);
+    TPreparedLine prepared = PrepareSheetLine(line);
+    y += WrapLineHeight(metrics, params, L, tabs, prepared, NoteLineDisplay(t), &progress);
+    KeepPrepared(L, line.size(), std::move(prepared));
   }
   L.sheetHeight = y - L.blankLinePix;
   L.sheetWidth = static_cast<int>(DelphiRound(L.longestLine * static_cast<double>(L.charWidPix)));
@@ -166,7 +174,9 @@ void LayoutPaneLines(ISheetMetrics& metrics, const std::vector<std::u32string>& 
       L.longestLine = std::max(L.longestLine, static_cast<int>(PaneLineDisplay(t).size()));
       continue;
     }
-    y += WrapLineHeight(metrics, params, L, tabs, PreparePaneLine(t), PaneLineDisplay(t));
+    TPreparedLine prepared = PreparePaneLine(t);
+    y += WrapLineHeight(metrics, params, L, tabs, prepared, PaneLineDisplay(t));
+    KeepPrepared(L, line.size(), std::move(prepared));
   }
   L.sheetHeight = std::max(y, params.minHeight);
   L.sheetWidth = std::max(L.longestLine * static_cast<int>(L.charWidPix), params.minWidth);
@@ -197,6 +207,14 @@ const TArrayTabs* StopsBeforeLine(const TSheetLayout& layout, std::size_t line) 
                                 [](std::size_t l, const std::pair<std::size_t, TArrayTabs>& e) { return l < e.first; });
   if (after == from.begin()) return nullptr;
   return &std::prev(after)->second;
+}
+
+const TPreparedLine* KeptPreparedLine(const TSheetLayout& layout, std::size_t index, std::size_t sourceSize) {
+  const auto& kept = layout.keptPrepared;
+  const auto at = std::lower_bound(kept.begin(), kept.end(), index,
+                                   [](const TKeptPreparedLine& k, std::size_t i) { return k.line < i; });
+  if (at == kept.end() || at->line != index || at->sourceSize != sourceSize) return nullptr;
+  return &at->prepared;
 }
 
 TSheetLayout LayoutSheet(ISheetMetrics& metrics, const std::vector<std::u32string>& lines,

@@ -47,6 +47,30 @@ struct TSheetLayoutParams {
 // slowest machine.
 inline constexpr std::size_t LayoutStepCharacters = 20000;
 
+// What painting does with one line.
+enum class TPaintLineAction {
+  Skip,         // not drawn
+  Tabs,         // a tab-definition line: decoded, not drawn
+  TabsAndText,  // a tab line with more stops than there are: decoded, and drawn as text
+  Draw,         // drawn
+};
+
+struct TPreparedLine {
+  TPaintLineAction action = TPaintLineAction::Skip;
+  std::u32string text;  // what is drawn (codes and removed tags gone)
+};
+
+// The least length of a wrapped line whose prepared form the layout keeps for the paints.
+inline constexpr std::size_t KeptPreparedCharacters = 1000;
+
+// A long wrapped line as the layout prepared it: the line's index, the length of the line it
+// was prepared from, and the line prepared.
+struct TKeptPreparedLine {
+  std::size_t line = 0;
+  std::size_t sourceSize = 0;
+  TPreparedLine prepared;
+};
+
 struct TSheetLayout {
   std::vector<int> baselines;  // one per line, pixels from the top of the sheet
   int lineSpacePix = 0;
@@ -64,8 +88,16 @@ struct TSheetLayout {
   // (k, stops) holds from line k on. The paint draws each line with these same stops, so that
   // a line takes on paper the rows the layout gave it.
   std::vector<std::pair<std::size_t, TArrayTabs>> stopsFrom;
+  // The wrapped lines of at least KeptPreparedCharacters, prepared once by the layout, in line
+  // order: each page printed and each repaint draws from these, where preparing the whole
+  // paragraph again for every page would cost its length once a page.
+  std::vector<TKeptPreparedLine> keptPrepared;
   TSheetProblems problems;
 };
+
+// The prepared form the layout kept of line index (of sourceSize characters); nullptr when it
+// kept none.
+const TPreparedLine* KeptPreparedLine(const TSheetLayout& layout, std::size_t index, std::size_t sourceSize);
 
 // The stops the layout measured line with; nullptr when the layout kept none.
 const TArrayTabs* StopsBeforeLine(const TSheetLayout& layout, std::size_t line);

@@ -248,7 +248,8 @@ void TSheetRenderer::Paint(const std::vector<std::u32string>& lines, int clientH
   }
   if (!pane && vpos > 0) {
     while (first < n && layout_.baselines[first] < vpos - layout_.lineSpacePix) {
-      const TPreparedLine p = Prepare(lines[first]);
+      TPreparedLine own;
+      const TPreparedLine& p = Prepared(first, lines[first], own);
       if (p.action == TPaintLineAction::Tabs || p.action == TPaintLineAction::TabsAndText) DecodeTabs(p.text);
       ++first;
     }
@@ -257,7 +258,7 @@ void TSheetRenderer::Paint(const std::vector<std::u32string>& lines, int clientH
     const int y = layout_.baselines[i] - vpos;
     if (!pane && y >= clientHeight + layout_.lineSpacePix) break;
     UseLayoutStops(i);
-    PaintLine(lines[i], y, hpos);
+    PaintLine(i, lines[i], y, hpos);
   }
 }
 
@@ -275,7 +276,8 @@ void TSheetRenderer::PaintRange(const std::vector<std::u32string>& lines, std::s
   // or from the page before, never again for every page (a long sheet would cost the
   // square of its lines)
   for (std::size_t i = from; i < first && i < n; ++i) {
-    const TPreparedLine p = Prepare(lines[i]);
+    TPreparedLine own;
+    const TPreparedLine& p = Prepared(i, lines[i], own);
     if (p.action == TPaintLineAction::Tabs || p.action == TPaintLineAction::TabsAndText) DecodeTabs(p.text);
   }
   if (resume != nullptr) {
@@ -287,7 +289,7 @@ void TSheetRenderer::PaintRange(const std::vector<std::u32string>& lines, std::s
   for (std::size_t i = first; i < n; ++i) {
     line_ = i;
     UseLayoutStops(i);
-    PaintLine(lines[i], layout_.baselines[i] - vpos, hpos);
+    PaintLine(i, lines[i], layout_.baselines[i] - vpos, hpos);
   }
 }
 
@@ -299,6 +301,12 @@ TPreparedLine TSheetRenderer::Prepare(const std::u32string& line) const {
   return Pane() ? PreparePaneLine(line) : PrepareSheetLine(line);
 }
 
+const TPreparedLine& TSheetRenderer::Prepared(std::size_t index, const std::u32string& line, TPreparedLine& own) const {
+  if (const TPreparedLine* kept = KeptPreparedLine(layout_, index, line.size())) return *kept;
+  own = Prepare(line);
+  return own;
+}
+
 void TSheetRenderer::DecodeTabs(const std::u32string& text) {
   if (Pane()) {
     DecodePaneTabLine(text, static_cast<int>(layout_.charWidPix), tabs_);
@@ -307,9 +315,10 @@ void TSheetRenderer::DecodeTabs(const std::u32string& text) {
   }
 }
 
-void TSheetRenderer::PaintLine(const std::u32string& line, int y, int hpos) {
+void TSheetRenderer::PaintLine(std::size_t index, const std::u32string& line, int y, int hpos) {
   try {
-    const TPreparedLine p = Prepare(line);
+    TPreparedLine own;
+    const TPreparedLine& p = Prepared(index, line, own);
     switch (p.action) {
       case TPaintLineAction::Skip:
         break;

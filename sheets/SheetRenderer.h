@@ -13,19 +13,6 @@
 #include "sheets/SheetCanvas.h"
 #include "sheets/SheetLayout.h"
 
-// What painting does with one line.
-enum class TPaintLineAction {
-  Skip,         // not drawn
-  Tabs,         // a tab-definition line: decoded, not drawn
-  TabsAndText,  // a tab line with more stops than there are: decoded, and drawn as text
-  Draw,         // drawn
-};
-
-struct TPreparedLine {
-  TPaintLineAction action = TPaintLineAction::Skip;
-  std::u32string text;  // what is drawn (codes and removed tags gone)
-};
-
 // The steps before a line is drawn in a sheet window: CR LF becomes "<@>", #29 lines are
 // skipped, a leading #30 and every "<~>" go, tab lines are recognised, #12/#31 and the
 // character after it go, lines holding #21..#25 and empty lines are not drawn.
@@ -100,8 +87,10 @@ class TSheetRenderer {
  private:
   struct State;
   TPreparedLine Prepare(const std::u32string& line) const;
+  // Line index prepared: as the layout kept it for a long line, else prepared into own.
+  const TPreparedLine& Prepared(std::size_t index, const std::u32string& line, TPreparedLine& own) const;
   void DecodeTabs(const std::u32string& text);
-  void PaintLine(const std::u32string& line, int y, int hpos);
+  void PaintLine(std::size_t index, const std::u32string& line, int y, int hpos);
   // The stops the layout measured the line with (when it kept them) become the running ones.
   void UseLayoutStops(std::size_t line);
   void ApplyTag(State& s, char32_t tag);

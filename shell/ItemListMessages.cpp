@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "core/Progress.h"
 #include "core/UserMessages.h"
 #include "core/items/ItemClipboard.h"
 #include "core/items/ItemList.h"
@@ -56,7 +57,9 @@ void Fill(TMsgParam l, F fill) {
 void FillItemsBefore(TBeforeKinds kinds, std::intptr_t itemNo, TMsgStringList& list) {
   list.clear();
   if (ItemList == nullptr) return;
+  TLongPass pass("Listing the items before item " + std::to_string(itemNo), ItemList->Count());
   for (const auto& item : ItemList->Items()) {
+    pass.Next();
     if (item->Id() == itemNo) break;
     if (!KindListed(kinds, item->What())) continue;
     if (kinds == TBeforeKinds::SteelBeams && item->Id() >= itemNo) continue;
@@ -67,14 +70,20 @@ void FillItemsBefore(TBeforeKinds kinds, std::intptr_t itemNo, TMsgStringList& l
 void FillAllItems(TMsgStringList& list) {
   list.clear();
   if (ItemList == nullptr) return;
-  for (const auto& item : ItemList->Items()) AddLine(list, *item);
+  TLongPass pass("Listing the project's items", ItemList->Count());
+  for (const auto& item : ItemList->Items()) {
+    AddLine(list, *item);
+    pass.Next();
+  }
 }
 
 void FillPrjMgrList(TMsgStringList& list) {
   list.clear();
   if (ItemList == nullptr) return;
   ItemList->Renumber();
+  TLongPass pass("Listing the project's items", ItemList->Count());
   for (int i = 0; i < ItemList->Count(); ++i) {
+    pass.Next();
     try {
       AddLine(list, *ItemList->ItemAt(i));
     } catch (const std::exception& e) {

@@ -111,7 +111,9 @@ int TItemList::PosId(int n) const {
 
 std::unordered_map<int, std::vector<int>> TItemList::Referrers(bool owners) const {
   std::unordered_map<int, std::vector<int>> users;
+  TLongPass pass("Finding what the items refer to", Count());
   for (int i = 0; i < Count(); ++i) {
+    pass.Next();
     TBaseItem& item = *items_[static_cast<std::size_t>(i)];
     auto add = [&](int n) {
       std::vector<int>& list = users[n];
@@ -484,7 +486,9 @@ bool TItemList::ReworkAfter(int from, const std::function<void()>& change, const
     // A later item that refers to another has its references written again (in their plain
     // form) by the renumbering, and once more by the renumbering back: it is made again
     // from its lines on a Cancel.
+    TLongPass pass("Finding the items that refer to others", Count() - std::max(from, 0));
     for (int i = std::max(from, 0); i < Count(); ++i) {
+      pass.Next();
       TBaseItem& item = *items_[static_cast<std::size_t>(i)];
       if (!item.ReferencedIds().empty()) kept->Changed(item);
     }
@@ -558,13 +562,22 @@ bool TItemList::NumberInOrder(TRenumbering& moved) {
   int highest = ItemNoCounter();
   for (const auto& [n, list] : users) highest = std::max(highest, n);
   SetItemNoCounter(highest);
-  for (int i = first; i < Count(); ++i) renumberFrom(i, NextItemNo());
+  TLongPass pass("Numbering the items afresh", 2 * Count() - first);
+  for (int i = first; i < Count(); ++i) {
+    renumberFrom(i, NextItemNo());
+    pass.Next();
+  }
   SetItemNoCounter(0);
-  for (int i = 0; i < Count(); ++i) renumberFrom(i, NextItemNo());
+  for (int i = 0; i < Count(); ++i) {
+    renumberFrom(i, NextItemNo());
+    pass.Next();
+  }
   RefreshPrtPrjList();
   // Every item is to be worked out again, under its new number and window tags (the
   // caller's work).
+  TLongPass retag("Numbering the items' windows", Count());
   for (const auto& item : items_) {
+    retag.Next();
     item->RetagWin(NextWinNo());
     item->SetEdited(true);
   }

@@ -34,7 +34,11 @@ void TItemsKeptForCancel::KeepAll(TItemList& list) {
   kept_.clear();
   at_.clear();
   kept_.reserve(static_cast<std::size_t>(list.Count()));
-  for (int i = 0; i < list.Count(); ++i) Keep(list, i, false);
+  TLongPass pass("Keeping the items as they are", list.Count());
+  for (int i = 0; i < list.Count(); ++i) {
+    Keep(list, i, false);
+    pass.Next();
+  }
 }
 
 void TItemsKeptForCancel::KeepUsersOf(TItemList& list, int id) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/Progress.h"
 #include "core/files/Backup.h"
 #include "platform/folders/Trash.h"
 #include "platform/registry/AtomicWrite.h"
@@ -37,6 +38,10 @@ bool WriteFileReplacing(const std::string& fn, std::string_view bytes, std::stri
   // A read-only file is replaced as it stands and stays read-only.
   txp::AtomicWriteOptions options;
   options.replaceReadOnly = true;
+  // From three pieces of the system's writes on, each is a step of the file's writing.
+  const auto pieces = static_cast<long>(bytes.size() / txp::AtomicWriteChunk);
+  TLongPass pass("Writing " + fs::path(fn).filename().string(), pieces, 1, 3);
+  options.chunkWritten = [&pass] { pass.Next(); };
   return txp::WriteFileAtomic(fn, bytes, error, options);
 }
 

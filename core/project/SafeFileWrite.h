@@ -7,7 +7,8 @@
 
 // Writes bytes to fn; false with *error (when given) set on any failure. A symbolic link is
 // followed (the file it names is replaced). An old file keeps its permissions, read-only
-// included.
+// included. A file of many bytes is written as long work, a step for every few megabytes
+// (core/Progress.h).
 bool WriteFileReplacing(const std::string& fn, std::string_view bytes, std::string* error = nullptr);
 // Copies the old file fn to its backup name (core/files/Backup.h); true when there was no
 // old file or the copy was made. The copy is written beside the backup and renamed over it

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
+#include "core/Progress.h"
 #include "core/UserMessages.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/TypedNumberRead.h"
@@ -17,6 +19,12 @@ std::deque<std::string>* CmdQueue = nullptr;
 std::string LastQueuedFile;
 
 namespace {
+
+// The lines of a file queued in one step of the reading's progress: a file of ten times as
+// many is queued with progress.
+constexpr long kQueuedLinesPerStep = 2000;
+// The least file whose passes over its bytes (decoding, the NUL bytes, the lines) are steps.
+constexpr std::size_t kStepPassesFromBytes = std::size_t{1} << 20;
 
 std::deque<std::string>& Queue() {
   if (!CmdQueue) CreateQueue();
@@ -117,13 +125,29 @@ bool QueueFile(const std::string& fileName, const std::string& what) {
   // out, so that no text read holds one, nor the file written next.
   // Windows-1252, the program's own encoding, or UTF-8 as another editor may have saved
   // it (core/queue/ProjectVersion.h refuses UTF-16 before a project gets here).
+  const std::string title = "Reading " + std::filesystem::path(fileName).filename().string();
+  // A long file shows its reading from its bytes on: a step after each pass over them.
+  std::optional<TProgressSteps> passes;
+  if (bytes.size() >= kStepPassesFromBytes) passes.emplace(title, 3, false);
   std::string text = txp::DecodeAnsiOrUtf8(bytes).text;
+  bytes = std::string();
+  if (passes) passes->Next();
   const auto nul = std::remove(text.begin(), text.end(), '\0');
   if (nul != text.end()) {
     text.erase(nul, text.end());
     WarningDlg(fileName + " holds NUL bytes (the file may be damaged): they were left out");
   }
-  for (const auto& line : txp::SplitTextLines(text)) QueueLine(line);
+  if (passes) passes->Next();
+  const std::vector<std::string> lines = txp::SplitTextLines(text);
+  text = std::string();
+  if (passes) passes->Next();
+  passes.reset();
+  // A long file's lines are queued with progress, before the reading of them shows its own.
+  TLongPass pass(title, static_cast<long>(lines.size()), kQueuedLinesPerStep, 10 * kQueuedLinesPerStep);
+  for (const auto& line : lines) {
+    QueueLine(line);
+    pass.Next();
+  }
   LastQueuedFile = fileName;
   return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/files/AtomicWrite.h"
 #include "platform/files/FileNotes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdint>
@@ -154,13 +155,14 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
   const char* p = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
+    ssize_t n = ::write(fd, p, std::min(left, AtomicWriteChunk));
     if (n < 0) {
       if (errno == EINTR) continue;
       return abandon(errno);
     }
     p += n;
     left -= static_cast<std::size_t>(n);
+    if (options.chunkWritten) options.chunkWritten();
   }
   if (::fchmod(fd, mode) != 0) return abandon(errno);
   // The new file keeps the old one's owner and group where the system lets us (a settings

@@ -3,7 +3,9 @@
 // file beside the target, flushed and synced, which is then renamed over it, and the folder
 // is synced after the rename. A failure leaves the old file as it was and says why. Every
 // file the program keeps for the user goes through here (core/files/UserFileSave.h).
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,7 +24,13 @@ struct AtomicWriteOptions {
   // When set, a symbolic link at the path is itself replaced by the new file: nothing is
   // written where the link leads.
   bool replaceLink = false;
+  // Called after each piece of at most AtomicWriteChunk bytes has gone to the temporary file,
+  // so that a long write can show its progress; nothing when empty.
+  std::function<void()> chunkWritten;
 };
+
+// The most bytes handed to the system in one write.
+inline constexpr std::size_t AtomicWriteChunk = std::size_t{4} << 20;
 
 // Writes bytes to path. Returns false and sets *error (when given) on any failure.
 // A symbolic link is followed (the file it names is replaced, the link stays) unless

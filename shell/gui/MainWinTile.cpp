@@ -8,6 +8,7 @@
 #include <string>
 
 #include "beam/gui/DiagramWindows.h"
+#include "core/Progress.h"
 #include "core/UserMessages.h"
 #include "core/dates/DateTexts.h"
 #include "core/items/ItemList.h"
@@ -86,8 +87,11 @@ void TMainWin::TileItemWindows() {
     for (QMdiSubWindow* sub : mdi_->subWindowList())
       if (qobject_cast<TChartForm*>(sub->widget()) != nullptr) sub->close();
     step = 6;
-    for (int i = 0; i < ItemList->Count(); ++i)
+    TLongPass pass("Closing the windows of the items not shown", ItemList->Count());
+    for (int i = 0; i < ItemList->Count(); ++i) {
       if (i < page.First || i >= page.First + page.Count) ItemList->ItemAt(i)->DeleteAllWindows();
+      pass.Next();
+    }
     step = 7;
     int columns = 1, rows = 1;
     TileGrid(page, tileState_, columns, rows);

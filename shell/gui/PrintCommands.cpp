@@ -146,7 +146,9 @@ void PrintWork(QPagedPaintDevice& device, const TPrintWork& work, const TSheetPr
   if (!printer.Ok()) throw std::runtime_error("The printer could not be opened");
   const std::vector<std::string> copies = CopyAllocationsToPrint();
   const long perCopy = work.picture.isNull() ? static_cast<long>(work.sheets.size()) : 1;
-  TProgressSteps steps("Printing " + PrintedWhat(work.name), perCopy * static_cast<long>(copies.size()));
+  // The last step ends the printer's work: a PDF painted in memory is then finished (its
+  // fonts and the index of its pages written), with progress shown.
+  TProgressSteps steps("Printing " + PrintedWhat(work.name), perCopy * static_cast<long>(copies.size()) + 1);
   const auto next = [&] {
     if (!steps.Next()) return;
     if (auto* paper = dynamic_cast<QPrinter*>(&device)) paper->abort();
@@ -164,6 +166,8 @@ void PrintWork(QPagedPaintDevice& device, const TPrintWork& work, const TSheetPr
       next();
     }
   }
+  printer.Finish();
+  steps.Next();
 }
 
 // Writes the work as a PDF file with the PDF settings, every copy the project asks for.

@@ -97,8 +97,9 @@ TEST_F(LongWorkProgress, ClosingTheProjectShowsProgressWithoutCancelAndClosesItW
   });
 }
 
-// One sheet of many pages: the print's one step is the sheet, and each page it prints is
-// asked about too (one report a page and one for the sheet, a copy). Cancel pressed at the
+// One sheet of many pages: the print's steps are the sheet and the finishing of the file, and
+// each page it prints is asked about too (one report a page, one for the sheet, a copy, and
+// one for the finishing). Cancel pressed at the
 // 2nd page stops the print there: no file, an earlier file kept, the project as it was.
 TEST_F(LongWorkProgress, PrintingALongSheetStepsItsPagesAndStopsAtThePageCancelled) {
   OpenSampleWithLongNotes(400);
@@ -112,9 +113,9 @@ TEST_F(LongWorkProgress, PrintingALongSheetStepsItsPagesAndStopsAtThePageCancell
     ASSERT_EQ(progress.Pieces().size(), 1u);
     const ScriptedProgress::Piece& piece = progress.Pieces()[0];
     EXPECT_EQ(piece.title.rfind("Printing ", 0), 0u) << piece.title;
-    EXPECT_EQ(piece.total, 1);
-    EXPECT_EQ(piece.lastDone, 1);
-    EXPECT_EQ(piece.steps, pages + 1);
+    EXPECT_EQ(piece.total, 2);
+    EXPECT_EQ(piece.lastDone, 2);
+    EXPECT_EQ(piece.steps, pages + 2);
   }
   const TProjectState before = StateOfProject();
   const std::string projectBytes = txtest::ReadFileBytes(Win().PrjFileName());

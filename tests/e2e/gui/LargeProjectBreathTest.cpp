@@ -1,0 +1,209 @@
+// A project of 10,000 items in the offscreen main window: no command holds the window through
+// a pass over the items without a step of progress or a turn of the event loop between. The
+// work is counted, never timed: every call the program makes on an item (each item here is a
+// beam that counts the item operations asked of it) and every line that enters or leaves the
+// line queue is a unit of work, and a breath is a step of long work reported (Begin, Step,
+// End) or a turn of the event loop. The most work between two breaths stays far below one
+// pass over the items or the lines of the file, whatever the machine's speed.
+#include <gtest/gtest.h>
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SampleSession.h"
+#include "beam/item/Beam.h"
+#include "core/Progress.h"
+#include "core/items/ItemFactory.h"
+#include "core/queue/LineQueue.h"
+#include "platform/channel/MainChannel.h"
+#include "platform/channel/MessageIds.h"
+#include "platform/codec/Win1252.h"
+#include "platform/text/TextLines.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+long g_itemCalls = 0;
+// The calls of each operation, to name the one a long stretch was made of.
+std::map<std::string, long> g_callsOf;
+
+void CountCall(const char* operation) {
+  ++g_itemCalls;
+  ++g_callsOf[operation];
+}
+
+// A loads-only beam that counts the item operations the program asks of it.
+class CountingBeam : public TBeam {
+ public:
+  using TBeam::TBeam;
+  void SetEdited(bool value) override { CountCall("SetEdited"), TBeam::SetEdited(value); }
+  std::string GetCaption() const override { return CountCall("GetCaption"), TBeam::GetCaption(); }
+  std::string PrjMgrLine() const override { return CountCall("PrjMgrLine"), TBeam::PrjMgrLine(); }
+  bool Renumber(int oldId, int newId) override { return CountCall("Renumber"), TBeam::Renumber(oldId, newId); }
+  void EachReferenceText(const std::function<void(std::string&)>& f) override {
+    CountCall("EachReferenceText"), TBeam::EachReferenceText(f);
+  }
+  void AddQALines(TLines& ts) override { CountCall("AddQALines"), TBeam::AddQALines(ts); }
+  void AddSaveLines(TLines& ts) override { CountCall("AddSaveLines"), TBeam::AddSaveLines(ts); }
+  void AddSummaryLines(TLines& ts) override { CountCall("AddSummaryLines"), TBeam::AddSummaryLines(ts); }
+  void AddXMLSaveLines(TXmlNode& node) override { CountCall("AddXMLSaveLines"), TBeam::AddXMLSaveLines(node); }
+  void DeleteAllWindows() override { CountCall("DeleteAllWindows"), TBeam::DeleteAllWindows(); }
+  void Process(std::string& line) override { CountCall("Process"), TBeam::Process(line); }
+  void ReadFinished() override { CountCall("ReadFinished"), TBeam::ReadFinished(); }
+  void Refresh() override { CountCall("Refresh"), TBeam::Refresh(); }
+  void RetagWin(int tag) override { CountCall("RetagWin"), TBeam::RetagWin(tag); }
+};
+
+// The units of work done so far: item operations, and lines queued or taken from the queue.
+long WorkDone(long& queueLast, long& queueMoved) {
+  const long now = CmdQueue != nullptr ? static_cast<long>(CmdQueue->size()) : 0;
+  queueMoved += std::abs(now - queueLast);
+  queueLast = now;
+  return g_itemCalls + queueMoved;
+}
+
+// Records the most work done between two breaths while it lives.
+class BreathWatch : public IProgress {
+ public:
+  BreathWatch() {
+    SetProgress(this);
+    queueLast_ = CmdQueue != nullptr ? static_cast<long>(CmdQueue->size()) : 0;
+    last_ = WorkDone(queueLast_, queueMoved_);
+    awake_ = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+                              [this] { Breathe("event loop"); });
+  }
+  ~BreathWatch() override {
+    QObject::disconnect(awake_);
+    SetProgress(nullptr);
+  }
+  BreathWatch(const BreathWatch&) = delete;
+  BreathWatch& operator=(const BreathWatch&) = delete;
+
+  void Begin(const std::string& title, long, bool) override {
+    titles_.push_back(title);
+    Breathe("begin " + title);
+  }
+  bool Step(long done) override {
+    Breathe("step " + std::to_string(done) + " of " + (titles_.empty() ? std::string() : titles_.back()));
+    return false;
+  }
+  void End() override {
+    Breathe("end " + (titles_.empty() ? std::string() : titles_.back()));
+    if (!titles_.empty()) titles_.pop_back();
+  }
+  // The stretch up to now counts too.
+  void Finish() { Breathe("the command's end"); }
+
+  long Most() const { return most_; }
+  const std::string& Where() const { return where_; }
+
+ private:
+  void Breathe(const std::string& what) {
+    const long now = WorkDone(queueLast_, queueMoved_);
+    if (now - last_ > most_) {
+      most_ = now - last_;
+      where_ = previous_ + " -> " + what + ", mostly " + MostCalled();
+    }
+    last_ = now;
+    previous_ = what;
+    callsBefore_ = g_callsOf;
+  }
+  // The operation called most since the last breath.
+  std::string MostCalled() const {
+    std::string name = "lines queued or read";
+    long most = 0;
+    for (const auto& [op, n] : g_callsOf) {
+      const auto before = callsBefore_.find(op);
+      const long since = n - (before == callsBefore_.end() ? 0 : before->second);
+      if (since > most) most = since, name = op;
+    }
+    return most == 0 ? name : name + " (" + std::to_string(most) + ")";
+  }
+  std::map<std::string, long> callsBefore_ = g_callsOf;
+  long queueLast_ = 0, queueMoved_ = 0, last_ = 0, most_ = 0;
+  std::string previous_ = "the command's start", where_;
+  std::vector<std::string> titles_;
+  QMetaObject::Connection awake_;
+};
+
+constexpr int kItems = 10000;
+// The most work between two breaths: a few items' operations, or the lines of a few steps of
+// the reading; one pass over the items or the lines is many times more.
+constexpr long kMostBetweenBreaths = 2500;
+
+// A project of n loads-only beams, each of its own span and loads.
+std::string LargeProject(int n) {
+  std::vector<std::string> v = {"\xFA Torvex 7 project file created 14 Dec 2026 173522 by  [TX4.53]",
+                                "{Version 7.02}",
+                                "",
+                                "{ITEM DATA [" + std::to_string(n) + " items] }",
+                                ""};
+  for (int k = 1; k <= n; ++k) {
+    const std::string s = std::to_string(k);
+    for (const std::string& line :
+         {"Item " + s + "=Loads only beam: Beam " + s, std::string("lz"), "l# [Unique ID]=" + std::to_string(100000 + k),
+          "lj [location]=Beam " + s, "L: [span]=" + std::to_string(3 + k % 5) + ".000", std::string("ld1UD [new load]"),
+          std::string("ld1de [load desc]=roof dead"), "ld1w1 [load]=" + std::to_string(2 + k % 3),
+          std::string("ld2UL [new load]"), std::string("ld2de [load desc]=snow"), std::string("ld2w1 [load]=1.5"),
+          std::string("lp [print ops]=2"), std::string("lv [recalculate]"), std::string("")})
+      v.push_back(line);
+  }
+  v.push_back("{Torvex 7 structural member design}");
+  v.push_back("");
+  v.push_back("- END OF FILE -");
+  return txp::EncodeWin1252(txp::JoinTextLines(v));
+}
+
+class LargeProjectBreath : public SampleSession {
+ protected:
+  void SetUp() override {
+    SampleSession::SetUp();
+    RegisterItemKind(LoadsOnly, [](TItemTypes kind, int id, int wn, TWinOps op) -> std::unique_ptr<TBaseItem> {
+      return std::make_unique<CountingBeam>(kind, id, wn, op);
+    });
+    large_ = Folder() / "Large.txv";
+    txtest::WriteFileBytes(large_, LargeProject(kItems));
+  }
+
+  // Runs command until the queue has run dry; the most work between two breaths.
+  long MostBetweenBreaths(const std::string& what, const std::function<void()>& command, std::string& where) {
+    BreathWatch watch;
+    command();
+    EXPECT_TRUE(txtest::SpinUntil(Idle, 600000)) << what << " did not end";
+    watch.Finish();
+    where = watch.Where();
+    return watch.Most();
+  }
+
+  fs::path large_;
+};
+
+TEST_F(LargeProjectBreath, OpeningAndCuttingStepThroughEveryPassOverTheItems) {
+  std::string where;
+  const long opening = MostBetweenBreaths("Opening", [&] { Win().OpenFile(large_.string()); }, where);
+  ASSERT_EQ(ItemCount(), kItems);
+  EXPECT_LT(opening, kMostBetweenBreaths) << "opening a project of " << kItems << " items: " << where;
+  ASSERT_GT(g_itemCalls, 10L * kItems) << "the items' operations are counted";
+
+  // Cut of item 3 after its question is answered Yes.
+  Messages().QueueAnswers({mrYes});
+  const long cut = MostBetweenBreaths("Cut", [] { SendToMain(wmCutItem, 2); }, where);
+  EXPECT_EQ(ItemCount(), kItems - 1) << "item 3 was cut";
+  EXPECT_LT(cut, kMostBetweenBreaths) << "cutting item 3 of " << kItems << " items: " << where;
+
+  // The project opened again over the open one (whose changes are not saved).
+  Messages().QueueAnswers({mrNo});
+  const long again = MostBetweenBreaths("Opening again", [&] { Win().OpenFile(large_.string()); }, where);
+  EXPECT_EQ(ItemCount(), kItems);
+  EXPECT_LT(again, kMostBetweenBreaths) << "opening over a project of " << kItems - 1 << " items: " << where;
+}
+
+}  // namespace
