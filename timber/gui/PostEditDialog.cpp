@@ -485,7 +485,9 @@ bool TPostEditDlg::LoadScatter() {
     }
     for (int r = 1; r <= grid_.RowCount(); ++r) grid_.LeaveRow(r);
     d->Location = S(edLocation->text());
-    d->ActLength = SingleOf(StrToFloatLoose(S(edLength->text())));
+    // The spin box's own value: its text is in the desktop's number form, not the program's.
+    edLength->interpretText();
+    d->ActLength = SingleOf(edLength->value());
     d->bXP = TrimChar(' ', S(coWidth->currentText()));
     d->dXP = TrimChar(' ', S(coDepth->currentText()));
     d->LyEffXP = S(coEffLy->currentText());
