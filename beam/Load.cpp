@@ -243,12 +243,17 @@ void TLoad::EvaluatePosText(std::string& xp, float& val, bool IsThru, const char
   TEvalOutcome outcome;
   val = ToSingle(::Evaluate(work, kPosTextMax, &outcome));
   if (!outcome.Ok()) fEvalFailed = true;
-  ReadByTheRule(work, field, val);
+  // A default this load put in for a position not entered (marked " ?", the user told) is
+  // worked as before; anything else is read by the shared rule.
+  if (!IsDefaultPosition(xp)) ReadByTheRule(work, field, val);
   if (work != before) {
     xp = Left(work, kPosTextMax);
     Edited = true;
   }
 }
+
+// The positions SetKindAndDefaultPositions puts in for a position not entered.
+bool TLoad::IsDefaultPosition(const std::string& xp) { return xp == "0 ?" || xp == "L ?" || xp == "L/2 ?"; }
 
 // The text as evaluated (after any correction) read again by the shared rule of typed
 // fields: one it refuses ("0.02W", which the evaluator reads as 0.02, or a text left

@@ -224,6 +224,7 @@ class TLoad {
   void EvaluateLoadText(std::string& xp, float& val, const char* field);
   void EvaluatePosText(std::string& xp, float& val, bool IsThru, const char* field);
   void ReadByTheRule(const std::string& work, const char* field, float& val);
+  static bool IsDefaultPosition(const std::string& xp);
   std::string ExprWhere(const std::string& field) const;
   void CheckBFReference(std::string& xp);
   void SetWhereActsAndTotals();

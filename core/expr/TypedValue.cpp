@@ -40,7 +40,7 @@ TTypedValue ReadTypedValue(const std::string& typed, const std::string& what, ch
   if (t.empty()) return r;
   const std::string quoted = what + " \"" + typed + "\" cannot be read";
   if (std::toupper(static_cast<unsigned char>(symbol)) != 'W' && t.find_first_of("Ww") != std::string::npos) {
-    r.refusal = quoted + " (W, the axial load, is not known here: enter the value itself)";
+    r.refusal = quoted + " (W, an axial load, is not known to this field: enter the value itself)";
     return r;
   }
   const std::string text = symbol == '\0' ? t : WithSymbol(t, symbol, symbolValue);
