@@ -58,6 +58,8 @@ std::string TBeamAnalysis::FindGeometryFault() {
     const bool bad = !std::isfinite(a) || !std::isfinite(b) || a < -MaxBeamLength || b < -MaxBeamLength ||
                      a > fSpan + MaxBeamLength || b > fSpan + MaxBeamLength;
     const bool badValue = !std::isfinite(ld->LdW1()) || !std::isfinite(ld->LdW2());
+    // A text the shared rule of typed fields refuses is never analysed as 0.
+    if (!ld->Unreadable().empty()) return ld->Unreadable();
     if (!bad && !badValue) continue;
     const std::string& name = ld->Typed().LdName;
     const std::string which = "Load " + std::to_string(i + 1) + (name.empty() ? "" : " (" + name + ")");

@@ -7,6 +7,7 @@
 
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
+#include "core/expr/TypedValue.h"
 #include "core/expr/ExprContext.h"
 #include "core/model/LinkedReaction.h"
 #include "core/text/NumberFormat.h"
@@ -223,28 +224,46 @@ std::string TLoad::ExprWhere(const std::string& field) const {
   return s + ": " + field;
 }
 
-void TLoad::EvaluateLoadText(std::string& xp, float& val) {
+void TLoad::EvaluateLoadText(std::string& xp, float& val, const char* field) {
   std::string work = PutSpanInLoad(ReplaceAll("/l", "/L", xp));
   const std::string before = work;
   TEvalOutcome outcome;
   val = ToSingle(::Evaluate(work, kLoadTextMax, &outcome));
   if (!outcome.Ok()) fEvalFailed = true;
+  ReadByTheRule(work, field, val);
   if (work != before) {
     xp = Left(work, kLoadTextMax);
     Edited = true;
   }
 }
 
-void TLoad::EvaluatePosText(std::string& xp, float& val, bool IsThru) {
+void TLoad::EvaluatePosText(std::string& xp, float& val, bool IsThru, const char* field) {
   std::string work = PutSpanInPos(xp, IsThru);
   const std::string before = work;
   TEvalOutcome outcome;
   val = ToSingle(::Evaluate(work, kPosTextMax, &outcome));
   if (!outcome.Ok()) fEvalFailed = true;
+  // A default this load put in for a position not entered (marked " ?", the user told) is
+  // worked as before; anything else is read by the shared rule.
+  if (!IsDefaultPosition(xp)) ReadByTheRule(work, field, val);
   if (work != before) {
     xp = Left(work, kPosTextMax);
     Edited = true;
   }
+}
+
+// The positions SetKindAndDefaultPositions puts in for a position not entered.
+bool TLoad::IsDefaultPosition(const std::string& xp) { return xp == "0 ?" || xp == "L ?" || xp == "L/2 ?"; }
+
+// The text as evaluated (after any correction) read again by the shared rule of typed
+// fields: one it refuses ("0.02W", which the evaluator reads as 0.02, or a text left
+// uncorrected) counts nothing and keeps the reason, so the beam is not analysed on it.
+void TLoad::ReadByTheRule(const std::string& work, const char* field, float& val) {
+  const TTypedValue read = ReadTypedValue(work, ExprWhere(field));
+  if (read.Ok()) return;
+  fEvalFailed = true;
+  val = 0;
+  if (fUnreadable.empty()) fUnreadable = read.refusal;
 }
 
 // Only a point load may carry a reference, and only to a reaction of an item before its
@@ -273,6 +292,7 @@ void TLoad::CheckBFReference(std::string& xp) {
 void TLoad::Evaluate() {
   Edited = false;
   fEvalFailed = false;
+  fUnreadable.clear();
   const BmDataRec typed = fData;
   const std::string owner = std::to_string(fOwnerId);
   TrimNameAndSetDuration();
@@ -382,7 +402,7 @@ void TLoad::EvaluateFirstValue(const std::string& owner) {
   } else if (!StartsWith(w1, '#')) {
     w1 = ReplaceAll("/l", "/L", w1);
     const ScopedExprContext where(ExprWhere("Loading w1"));
-    EvaluateLoadText(w1, Ld1Val);
+    EvaluateLoadText(w1, Ld1Val, "Loading w1");
   }
 }
 
@@ -403,7 +423,7 @@ void TLoad::EvaluateSecondValue(const std::string& owner) {
   } else if (!StartsWith(w2, '#')) {
     w2 = ReplaceAll("/l", "/L", w2);
     const ScopedExprContext where(ExprWhere("Loading w2"));
-    EvaluateLoadText(w2, Ld2Val);
+    EvaluateLoadText(w2, Ld2Val, "Loading w2");
   }
   if (Typ == aRL) Ld2Val = Ld1Val;
 }
@@ -413,11 +433,11 @@ void TLoad::EvaluateSecondValue(const std::string& owner) {
 void TLoad::EvaluatePositions(const std::string& owner) {
   {
     const ScopedExprContext where(ExprWhere("Start x1"));
-    EvaluatePosText(fData.FromXP, fFrom, false);
+    EvaluatePosText(fData.FromXP, fFrom, false, "Start x1");
   }
   {
     const ScopedExprContext where(ExprWhere("End x2"));
-    EvaluatePosText(fData.ThruXP, fThru, true);
+    EvaluatePosText(fData.ThruXP, fThru, true, "End x2");
   }
 
   if (fSpan == 0) {

@@ -120,6 +120,8 @@ class TLoad {
   float RoC() const { return fRoC; }
   float LdW1() const { return Ld1Val; }
   float LdW2() const { return Ld2Val; }
+  // Why a typed value or position of the load cannot be read (counted as nothing), or empty.
+  const std::string& Unreadable() const { return fUnreadable; }
   TWhereActs WhereActs();
   bool IsEdited() const { return Edited; }
   // The live pieces of a live reaction w1 brings forward ("#3R2L"), each with its share of
@@ -176,6 +178,7 @@ class TLoad {
   // What the last evaluation leaves to the next one (see PrepareForAnalysis).
   bool fSettled = false;
   bool fEvalFailed = false;  // an expression of this evaluation gave an error
+  std::string fUnreadable;   // why a text of this evaluation cannot be read, or empty
   TLoadEntry fEvalEntry = leTotal;
   char fEvalSeparator = '.';
 
@@ -217,8 +220,11 @@ class TLoad {
   std::string PutSpanInLoad(const std::string& xp) const;
   std::string PutSpanInPos(const std::string& xp, bool IsThru) const;
   // Evaluates a load value text (w1 or w2) into val; a corrected text replaces xp.
-  void EvaluateLoadText(std::string& xp, float& val);
-  void EvaluatePosText(std::string& xp, float& val, bool IsThru);
+  // field: the name of the text ("Loading w1", "Start x1", ...), for a refusal.
+  void EvaluateLoadText(std::string& xp, float& val, const char* field);
+  void EvaluatePosText(std::string& xp, float& val, bool IsThru, const char* field);
+  void ReadByTheRule(const std::string& work, const char* field, float& val);
+  static bool IsDefaultPosition(const std::string& xp);
   std::string ExprWhere(const std::string& field) const;
   void CheckBFReference(std::string& xp);
   void SetWhereActsAndTotals();

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/expr/Evaluate.h"
+#include "core/expr/TypedValue.h"
 #include "core/expr/ExprContext.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
@@ -108,9 +109,13 @@ std::string CheckLoadCell(TLoadTable& table, int r, int col, float span, int ite
 
   const int maxLen = value ? 20 : LoadPosMax;
   std::string work = value ? LoadValueText(text, span) : PositionText(text, span, col == lcEnd);
-  // A text that is no expression and no number is not offered for correction.
+  // Read by the shared rule of typed fields; a text the evaluator would read but the rule
+  // refuses ("0.02W" read as 0.02) is refused. A text that is no expression and no number is
+  // not offered for correction.
+  const TTypedValue read = ReadTypedValue(work, LoadColumnName(col));
+  if (read.Ok()) return {};
   const TEvalOutcome first = TryEvaluate(work);
-  if (first.Ok()) return {};
+  if (first.Ok()) return read.refusal;
   if (first.code == evBadNumber) return first.message;
   const std::string before = work;
   TEvalOutcome outcome;

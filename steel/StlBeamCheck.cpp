@@ -7,6 +7,7 @@
 #include "beam/Load.h"
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
+#include "core/expr/TypedValue.h"
 #include "core/items/Recalculation.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/DesignTexts.h"
@@ -203,9 +204,8 @@ bool TStlBeam::EffectiveLength(std::string& typed, float L, double& Le, std::str
     Le = L;
     return true;
   }
-  // The working takes a copy: the text the user typed is kept as typed, and changes only
-  // when the user corrects it in the correction dialog. A bare length is shown in metres,
-  // with the desktop's decimal separator.
+  // The working takes a copy: the text the user typed is kept as typed. A bare length is
+  // shown in metres, with the desktop's decimal separator.
   std::string E = typed;
   if (E != "0") {
     const std::string dot = TypedToFile(E);
@@ -228,18 +228,10 @@ bool TStlBeam::EffectiveLength(std::string& typed, float L, double& Le, std::str
   const std::string bare = ReplaceAll("m.", "", s);
   for (char c : bare)
     if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'x') return false;
-  std::string work = bare;
-  TEvalOutcome outcome;
-  Le = Evaluate(work, 0, &outcome);
-  if (!outcome.Ok() || Le < 0 || !std::isfinite(Le)) return false;
-  if (work != bare) {
-    // Corrected by the user in the correction dialog: that text is the one kept.
-    WarningDlg("Please check/correct steel effective length");
-    std::string back = ReplaceAll(" x " + Dtext, "D", work);
-    back = ReplaceAll(" x " + Ltext, "L", back);
-    typed = Utf8Length(back) <= 14 ? back : FloatToStr3Dec(Le);
-    E = typed;
-  }
+  // Read by the shared rule of typed fields: a text it refuses is not read at all.
+  const TTypedValue read = ReadTypedValue(bare, "");
+  Le = read.value;
+  if (!read.Ok() || Le < 0 || !std::isfinite(Le)) return false;
   text = "L<\\>e</> = " + E + " = " + SigFig3Str(Le) + "m.   ";
   return true;
 }

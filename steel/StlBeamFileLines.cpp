@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/UserMessages.h"
+#include "core/expr/TypedValue.h"
 #include "core/model/AbstractBeam.h"
 #include "core/project/XmlNode.h"
 #include "core/queue/LineQueue.h"
@@ -248,7 +249,8 @@ void TStlBeam::AddXMLSaveLines(TXmlNode& Node) {
   Node.AddAttribute("MaxDefCantR1", TypedToFile(Data->CantR1MaxDefXP));
   Node.AddAttribute("MaxDefCantR2", TypedToFile(Data->CantR2MaxDefXP));
   Node.AddAttribute("Restraints", 0);
-  if (StrToFloatLoose(Data->SpanEffLXP) == 0) {
+  // L stands for the span: only a length that reads as 0 is full restraint ("L" is not).
+  if (const TTypedValue le = ReadTypedValue(Data->SpanEffLXP, "", 'L', 1); le.Ok() && le.value == 0) {
     Node.AddAttribute("Restrained", "Full");
   } else if (Data->SpanEffLXP == "1.0L") {
     Node.AddAttribute("Restrained", "Unrestrained");

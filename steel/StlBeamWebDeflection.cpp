@@ -12,6 +12,7 @@
 #include "beam/bearings/PlateSizes.h"
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
+#include "core/expr/TypedValue.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/DesignTexts.h"
 #include "core/text/NumberFormat.h"
@@ -281,11 +282,9 @@ void TStlBeam::DeflectionCheck(TRun& run, const std::string& typed, int mode, co
         known = true;
       }
   if (mode != 2 && !known) {
-    std::string s = ReplaceAll("L", "*1000*" + Fixed(3, L), X);
-    if (!s.empty() && s[0] == '*') s.erase(0, 1);
-    const TEvalOutcome outcome = TryEvaluate(s);
-    unreadable = !outcome.Ok();
-    limit = unreadable ? L * 1000.0 / 360.0 : outcome.value;
+    const TTypedValue read = ReadTypedValue(X, "The deflection limit", 'L', static_cast<double>(L) * 1000.0);
+    unreadable = !read.Ok();
+    limit = unreadable ? L * 1000.0 / 360.0 : read.value;
     if (fDeflCached) fLimits.push_back({X, L, limit, unreadable});
   }
   if (unreadable && run.CheckAll)

@@ -4,6 +4,7 @@
 
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
+#include "core/expr/TypedValue.h"
 #include "core/model/LinkedReaction.h"
 #include "core/queue/ReadingBudget.h"
 #include "core/text/TextHelpers.h"
@@ -24,14 +25,20 @@ TPostLoad::TPostLoad(TPostData* ParentData) : Owner(ParentData) {
 
 // A brought-forward reference that gives no reaction is said in a warning naming the post
 // by its location, for the live part as for the dead.
-float TPostLoad::LoadPart(std::string& xp) {
+float TPostLoad::LoadPart(std::string& xp, const char* field) {
   TLoadPartRules rules;
   rules.ownerId = Owner->ItemNo;
   rules.who = "Item: " + Owner->Location;
   rules.maxLength = 14;
   rules.validate = ValidateBFRef;
   rules.warn = [](const std::string& message, const std::string& detail) { WarningDlg(message + "\r" + detail); };
-  rules.evaluate = [](std::string& text) { return Evaluate(text, 14); };
+  // Read by the shared rule of typed fields: a text it refuses refuses the check rather than
+  // count a load nobody typed.
+  rules.evaluate = [this, field](std::string& text) {
+    const TTypedValue v = ReadTypedValue(text, LoadFieldName(fData.LdName, field));
+    if (!v.Ok() && Unreadable.empty()) Unreadable = v.refusal;
+    return v.value;
+  };
   return LoadPartValue(xp, rules);
 }
 
@@ -44,6 +51,7 @@ void TPostLoad::Redo(float Width, float Depth) {
   // out of range and the face (0 mm) is worked in its place.
   std::string offset;
   Note.clear();
+  Unreadable.clear();
   switch (r.ActsAt) {
     case '-':
       r.LdName.clear();
@@ -59,7 +67,9 @@ void TPostLoad::Redo(float Width, float Depth) {
         Offset = 0;
       } else {
         offset = r.OffsetXP;
-        Offset = SingleOf(DotStrToFloat(r.OffsetXP));
+        const TTypedValue v = ReadTypedValue(r.OffsetXP, LoadFieldName(r.LdName, "offset"));
+        if (!v.Ok()) Unreadable = v.refusal;
+        Offset = SingleOf(v.value);
         if (-half > Offset || Offset > 999) {
           Note = "Load " + r.LdName + ": offset " + r.OffsetXP + " mm is outside " + FloatToStrDec(0, false, -half) +
                  " to 999 mm: 0 mm is used";
@@ -79,11 +89,12 @@ void TPostLoad::Redo(float Width, float Depth) {
       Offset = -1;
       break;
   }
-  Dead = LoadPart(r.DeadXP);
-  Live = r.LiveXP.empty() ? 0.0f : LoadPart(r.LiveXP);
+  Dead = LoadPart(r.DeadXP, "dead load");
+  Live = r.LiveXP.empty() ? 0.0f : LoadPart(r.LiveXP, "live load");
   BroughtLive = BroughtForwardLiveShares(r.LiveXP);
   Total = Dead + Live;
-  if (Dead == 0 && Live == 0 && !HoldsReference()) {
+  // A load whose text cannot be read is kept as typed (its check is refused).
+  if (Dead == 0 && Live == 0 && !HoldsReference() && Unreadable.empty()) {
     r.ActsAt = '-';
     r.LdName.clear();
   }
@@ -132,20 +143,8 @@ void TPostLoad::Redo(float Width, float Depth) {
 }
 
 std::unique_ptr<TPostLoad> TPostLoad::PartOf(float dead, float live, const std::string& name) const {
-  auto p = std::make_unique<TPostLoad>(Owner);
-  p->fData = fData;
-  p->fData.LdName = name;
-  p->Offset = Offset;
+  auto p = LoadPieceOf(*this, dead, live, name, Arm / 1000.0);
   p->Arm = Arm;
-  p->Dead = dead;
-  p->Live = live;
-  p->Total = dead + live;
-  float& m = fData.ActsAt == '1' || fData.ActsAt == '2' ? p->Mxx : p->Myy;
-  float& md = fData.ActsAt == '1' || fData.ActsAt == '2' ? p->DeadMxx : p->DeadMyy;
-  if (CharInStr(fData.ActsAt, "1234")) {
-    m = p->Total * Arm / 1000;
-    md = dead * Arm / 1000;
-  }
   return p;
 }
 

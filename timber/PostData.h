@@ -33,6 +33,9 @@ class TPostLoad {
   // What the sheet and a box say when the load is worked otherwise than typed (the typed
   // text stays), or empty.
   std::string Note;
+  // Why a typed part or offset of the load cannot be read (the check is then refused), or
+  // empty.
+  std::string Unreadable;
   float Dead = 0;
   float Live = 0;
   float Total = 0;
@@ -48,7 +51,8 @@ class TPostLoad {
   TPostData* Owner = nullptr;
 
  private:
-  float LoadPart(std::string& xp);
+  // field: "dead load" or "live load", for a refusal.
+  float LoadPart(std::string& xp, const char* field);
 };
 
 class TPostData : public TBaseData {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/expr/Evaluate.h"
+#include "core/expr/TypedValue.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
 
 double PostSizeValue(const std::string& text) {
   const std::string t = TrimChar(' ', text);
   if (t.empty()) return 0;
-  const TEvalOutcome out = TryEvaluate(t);
-  return out.Ok() && std::isfinite(out.value) && out.value > 0 ? out.value : 0;
+  const TTypedValue out = ReadTypedValue(t, "");
+  return out.Ok() && out.value > 0 ? out.value : 0;
 }
 
 TPostOutline PostSectionOutline(const std::string& widthText, const std::string& depthText, int members, double boxWidth,

@@ -2,6 +2,7 @@
 // conversion between total and dead + live entry, and the sheet window.
 #include "timber/TimberPost.h"
 
+#include <limits>
 #include <algorithm>
 
 #include <utility>
@@ -10,6 +11,7 @@
 #include "core/UserMessages.h"
 #include "core/ViewHost.h"
 #include "core/expr/Evaluate.h"
+#include "core/expr/TypedValue.h"
 #include "core/items/ItemFactory.h"
 #include "core/model/LinkedReaction.h"
 #include "core/model/LoadFold.h"
@@ -25,7 +27,9 @@ double LoadTextValue(const std::string& xp) {
   std::string copy = xp;
   if (FirstChar(copy) == '?') return 0;
   if (FirstChar(copy) == '#') return LinkedReaction(copy);
-  return Evaluate(copy, 14);
+  // By the shared rule of typed fields; a text it refuses is kept apart as typed.
+  const TTypedValue v = ReadTypedValue(copy, "");
+  return v.Ok() ? v.value : std::numeric_limits<double>::quiet_NaN();
 }
 
 }  // namespace

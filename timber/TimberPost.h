@@ -142,7 +142,7 @@ class TTimbPost : public TBasePost {
   void ResetRun();
   bool Refuse(const std::string& why);
   void TotalTheLoads(TRun& w);
-  void WorkOutLengths(TRun& w);
+  std::string WorkOutLengths(TRun& w);
   std::string ReadAddedMoments(TRun& w);
   void SectionProperties(TRun& w);
   void Slenderness(TRun& w);

@@ -106,14 +106,11 @@ struct TTimbPost::TRun {
 
 namespace {
 
-// A section size from its text; a correction made while it is evaluated is kept. An empty
-// text gives 0: a size that was never given is never assumed, the run refuses it.
-float SectionSize(std::string& xp) {
-  if (TrimChar(' ', xp).empty()) return 0;
-  std::string copy = xp;
-  const float v = static_cast<float>(Evaluate(copy, 7));
-  if (copy != xp) xp = copy;
-  return v;
+// A section size from its text, read by the shared rule of typed fields (a text it refuses is
+// refused with the reason). An empty text gives 0: a size that was never given is never
+// assumed, the run refuses it.
+TTypedValue SectionSize(const std::string& xp, const char* what) {
+  return ReadTypedValue(xp, std::string("Post/stud ") + what);
 }
 
 // Why a section size cannot be checked ("" when it can). what: "width" or "depth".
@@ -125,10 +122,11 @@ std::string SizeRefusal(const std::string& xp, float v, const char* what) {
   return {};
 }
 
-float EffectiveLength(std::string& xp, float ActLength) {
+// An effective length, "L" standing for the member length, read by the shared rule of typed
+// fields: a text it refuses is refused, never taken as 0 (a fully restrained post).
+TTypedValue EffectiveLength(std::string& xp, const char* axis, float ActLength) {
   xp = EffectiveLengthText(xp);
-  std::string copy = ReplaceAll("L", "x" + FloatToDotStr(3, false, ActLength), xp);
-  return static_cast<float>(Evaluate(copy, static_cast<int>(copy.size())));
+  return ReadTypedValue(xp, std::string("The effective length ") + axis, 'L', ActLength);
 }
 
 // An added moment as typed, W standing for the axial load P.
@@ -169,13 +167,19 @@ bool TTimbPost::Calc(bool) {
   TRun w;
   ResetRun();
   // The section size.
-  b = SectionSize(D.bXP);
-  d = SectionSize(D.dXP);
+  const TTypedValue width = SectionSize(D.bXP, "width"), depth = SectionSize(D.dXP, "depth");
+  for (const TTypedValue& v : {width, depth})
+    if (!v.Ok()) return Refuse(v.refusal);
+  b = static_cast<float>(width.value);
+  d = static_cast<float>(depth.value);
   for (const std::string& why : {SizeRefusal(D.bXP, b, "width"), SizeRefusal(D.dXP, d, "depth")})
     if (!why.empty()) return Refuse(why);
 
   TotalTheLoads(w);
-  WorkOutLengths(w);
+  // A load part or offset that cannot be read is refused, its text kept as typed.
+  for (const auto& l : D.LoadList)
+    if (!l->Unreadable.empty()) return Refuse(l->Unreadable);
+  if (const std::string why = WorkOutLengths(w); !why.empty()) return Refuse(why);
   if (D.GradeNo < 0 || D.GradeNo >= TimberSpeciesCount())
     return Refuse("Timber grade number " + std::to_string(D.GradeNo) + " is not in the timber list (" +
                   std::to_string(TimberSpeciesCount()) + " grades): choose a grade");
@@ -248,7 +252,7 @@ void TTimbPost::TotalTheLoads(TRun& w) {
   for (auto& l : D.LoadList) l->Redo(b, d);
   for (std::size_t i = D.LoadList.size(); i-- > 0;) {
     TPostLoad& l = *D.LoadList[i];
-    if (l.fData.LdName.empty() && l.Dead == 0 && l.Live == 0 && !l.HoldsReference()) {
+    if (l.fData.LdName.empty() && l.Dead == 0 && l.Live == 0 && !l.HoldsReference() && l.Unreadable.empty()) {
       D.LoadList.erase(D.LoadList.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
     }
@@ -265,21 +269,28 @@ void TTimbPost::TotalTheLoads(TRun& w) {
   fLiveShares = DeadLive() ? LoadPieces(D.LoadList, Id()) : TLiveShares{};
 }
 
-// The effective lengths, and the member length from them when none is given.
-void TTimbPost::WorkOutLengths(TRun& w) {
+// The effective lengths, and the member length from them when none is given; why one cannot
+// be read ("" when both can).
+std::string TTimbPost::WorkOutLengths(TRun& w) {
   TPostData& D = *Data;
-  w.Lex = EffectiveLength(D.LxEffXP, D.ActLength);
-  w.Ley = EffectiveLength(D.LyEffXP, D.ActLength);
+  const auto read = [&]() -> std::string {
+    const TTypedValue x = EffectiveLength(D.LxEffXP, "Lx", D.ActLength);
+    const TTypedValue y = EffectiveLength(D.LyEffXP, "Ly", D.ActLength);
+    w.Lex = static_cast<float>(x.value);
+    w.Ley = static_cast<float>(y.value);
+    return !x.Ok() ? x.refusal : y.refusal;
+  };
+  if (std::string why = read(); !why.empty()) return why;
   if (D.ActLength == 0) {
     D.ActLength = w.Lex > w.Ley ? w.Lex : w.Ley;
     if (D.ActLength > 0) {
       WarningDlg("Item " + std::to_string(Id()) + " post/stud length has been taken as " + SigFig3Str(D.ActLength) + "m");
       // The length is kept with the post, so every later working out (and the saved file)
       // takes an effective length given in L from it: this one does too.
-      w.Lex = EffectiveLength(D.LxEffXP, D.ActLength);
-      w.Ley = EffectiveLength(D.LyEffXP, D.ActLength);
+      return read();
     }
   }
+  return {};
 }
 
 // The added moments and the design moments; why one cannot be read ("" when both can).
@@ -390,10 +401,10 @@ void TTimbPost::CheckTension(TRun& w) {
   const TPostData& D = *Data;
   const auto& loads = ArrangedLoads();
   const std::size_t n = loads.size();
-  const std::vector<TArrangedLoad> arranged = ArrangedLoadsOf(loads);
-  const TLivePresence least = PresentWhereNegative(arranged);
-  double Pmin = 0;
-  for (std::size_t i = 0; i < n; ++i) Pmin += static_cast<double>(loads[i]->Dead) + (least[i] != 0 ? loads[i]->Live : 0.0f);
+  const TLeastAxialLoad smallest = LeastAxialLoadOf(loads);
+  const std::vector<TArrangedLoad>& arranged = smallest.arranged;
+  const TLivePresence& least = smallest.present;
+  const double Pmin = smallest.P;
   if (!(Pmin < 0)) return;
   w.tensionLoad = Pmin;
   w.tensionNote = LiveArrangementNote(arranged, least);

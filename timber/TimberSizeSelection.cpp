@@ -6,6 +6,7 @@
 #include "core/Progress.h"
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
+#include "core/expr/TypedValue.h"
 #include "core/model/AbstractBeam.h"
 #include "core/text/TextHelpers.h"
 #include "timber/StdDims.h"
@@ -14,19 +15,31 @@
 
 namespace {
 
-// Size texts are read with at most this many characters when corrected.
-constexpr int kSizeLen = 7;
 // The fewest laminations a glulam member has.
 constexpr int kMinLaminations = 3;
 
-double Value(std::string& xp) { return Evaluate(xp, kSizeLen); }
+// A size text read by the shared rule of typed fields. A text it refuses gives 0, where the
+// caller's rule for a size that is not given takes over; a typed one (what: its name) is
+// then named to the user, never taken as 0 with no word. An entry of the standard lists
+// (what: nullptr) is data, tried as it reads.
+double Value(const std::string& xp, int id = 0, const char* what = nullptr) {
+  const TTypedValue v = ReadTypedValue(xp, what ? what : "");
+  if (!v.Ok() && what) WarningBox("Item " + std::to_string(id) + ": timber size error", v.refusal);
+  return v.value;
+}
+
+// The flitch plate depth as typed, "D" standing for the member depth (mm); 0 when it cannot
+// be read (ReadSizesAndLimits has told the user).
+double PlateDepthOf(const std::string& typed, double depth) { return ReadTypedValue(typed, "", 'D', depth).value; }
 
 std::string Dec0(double v) { return FloatToStrDec(0, false, v); }
 
-// A typed size that is zero or negative is designed instead; the user is told so.
-void ReportSizeDesigned(int id, const char* what, const std::string& typed) {
+// A typed size that is zero or negative, or that cannot be read (refusal: why), is designed
+// instead; the user is told so.
+void ReportSizeDesigned(int id, const char* what, const std::string& typed, const std::string& refusal) {
   WarningBox("Item " + std::to_string(id) + ": timber size error",
-             std::string(what) + " " + typed + " is zero or negative: the " + what + " is designed from the standard sizes");
+             (refusal.empty() ? std::string(what) + " " + typed + " is zero or negative" : refusal) + ": the " + what +
+                 " is designed from the standard sizes");
 }
 
 bool InList(float v, const std::string& list) {
@@ -49,9 +62,10 @@ void TFlitchBeam::ReadSizesAndLimits() {
     b = 0;
   } else {
     const std::string typed = d.bXP;
-    b = static_cast<float>(Value(d.bXP));
-    if (b <= 0) {
-      ReportSizeDesigned(Id(), "width", typed);
+    const TTypedValue v = ReadTypedValue(d.bXP, "The width");
+    b = static_cast<float>(v.value);
+    if (!v.Ok() || b <= 0) {
+      ReportSizeDesigned(Id(), "width", typed, v.refusal);
       b = 0;
       d.bXP = "?";
     }
@@ -62,9 +76,10 @@ void TFlitchBeam::ReadSizesAndLimits() {
     D = 0;
   } else {
     const std::string typed = d.dXP;
-    D = static_cast<float>(Value(d.dXP));
-    if (D <= 0) {
-      ReportSizeDesigned(Id(), "depth", typed);
+    const TTypedValue v = ReadTypedValue(d.dXP, "The depth");
+    D = static_cast<float>(v.value);
+    if (!v.Ok() || D <= 0) {
+      ReportSizeDesigned(Id(), "depth", typed, v.refusal);
       D = 0;
       d.dXP = "?";
     }
@@ -75,29 +90,32 @@ void TFlitchBeam::ReadSizesAndLimits() {
   TAbstractBeam& beam = *Loads;
   fInputNotes.clear();
   auto limit = [this](const std::string& typed, bool applies, const char* standard, const char* where,
-                      const std::function<float(std::string&)>& of, std::string& used) -> double {
+                      const std::function<TTypedValue(const std::string&)>& of, std::string& used) -> double {
     used = typed;
-    std::string work = typed;
-    const double value = of(work);
-    if (!applies || value > 0) return value;
+    const TTypedValue read = of(typed);
+    if (!applies || (read.Ok() && read.value > 0)) return read.value;
     used = standard;
-    work = standard;
-    fInputNotes.push_back(std::string("<e>The ") + where + " deflection limit \"" + typed + "\" gives no limit: " +
-                          standard + " is used<->");
-    return of(work);
+    fInputNotes.push_back("<e>" + (read.Ok() ? std::string("The ") + where + " deflection limit \"" + typed + "\" gives no limit"
+                                             : read.refusal) +
+                          ": " + standard + " is used<->");
+    return of(standard).value;
   };
   std::string used;
   SpanDefLimit = limit(d.SpanMaxDefXP, beam.IsBeam, "0.003L", "span",
-                       [&beam](std::string& xp) { return beam.Span4L(xp); }, SpanDefLimitText);
+                       [&beam](const std::string& xp) { return beam.Span4L(xp); }, SpanDefLimitText);
   CantR1DefLimit = limit(d.CantR1MaxDefXP, beam.IsR1Cant, "0.0015L", "LH cantilever",
-                         [&beam](std::string& xp) { return beam.Cant4L(1, xp); }, used);
+                         [&beam](const std::string& xp) { return beam.Cant4L(1, xp); }, used);
   CantR2DefLimit = limit(d.CantR2MaxDefXP, beam.IsR2Cant, "0.0015L", "RH cantilever",
-                         [&beam](std::string& xp) { return beam.Cant4L(2, xp); }, used);
+                         [&beam](const std::string& xp) { return beam.Cant4L(2, xp); }, used);
   // Flitch plate.
   flitched = d.Flitched;
   if (flitched) {
-    fp->b = static_cast<float>(Value(d.fbXP));
+    fp->b = static_cast<float>(Value(d.fbXP, Id(), "The flitch plate thickness"));
     d.fdXP = ReplaceAll("V~", "D", d.fdXP);
+    if (const TTypedValue depth = ReadTypedValue(d.fdXP, "The flitch plate depth", 'D', 1); !depth.Ok()) {
+      WarningBox("Item " + std::to_string(Id()) + ": timber size error", depth.refusal);
+      fInputNotes.push_back("<e>" + depth.refusal + ": no plate is counted<->");
+    }
     // Worked dry; the wet choice stays the user's, in the item and the file.
     if (d.Wet) {
       const std::string dry = "Flitch beams should not be used in Service Class 3 conditions: dry service conditions assumed";
@@ -143,10 +161,9 @@ void TFlitchBeam::AutoSelect() {
   }
   d.MakeDefault();
   Chk = false;
-  auto plateDepth = [this, &d](const std::string& depthText) {
+  auto plateDepth = [this, &d](float depth) {
     if (!flitched) return;
-    std::string t = ReplaceAll("D", depthText, d.fdXP);
-    double v = Value(t);
+    double v = PlateDepthOf(d.fdXP, depth);
     if (v < 0) {
       v = 0;
       d.fdXP = "0";
@@ -155,7 +172,7 @@ void TFlitchBeam::AutoSelect() {
   };
   if (D > 0) LaminationCountMessage();
   if (b > 0 && D > 0) {
-    plateDepth(d.dXP);
+    plateDepth(D);
     Calc(true);
     Chk = true;
     NonStandardSizeNotes();
@@ -176,8 +193,7 @@ bool TFlitchBeam::SilentTrial() {
 void TFlitchBeam::DesignWidth() {
   TTimData& d = *Data;
   if (flitched) {
-    std::string t = ReplaceAll("D", d.dXP, d.fdXP);
-    double v = Value(t);
+    double v = PlateDepthOf(d.fdXP, D);
     if (v < 0) {
       v = 0;
       d.fdXP = "0";
@@ -260,8 +276,7 @@ void TFlitchBeam::DesignDepth() {
       if (D <= 0) D = 50;
     }
     if (flitched) {
-      std::string t = ReplaceAll("D", StrFixed(D, 5, 0), d.fdXP);
-      double v = Value(t);
+      double v = PlateDepthOf(d.fdXP, D);
       if (v < 0) {
         v = 0;
         d.fdXP = "0";

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <utility>
 
 #include "beam/masonry/MasonryStrength.h"
+#include "core/expr/TypedValue.h"
 #include "core/text/TextHelpers.h"
 
 namespace {
@@ -61,12 +64,38 @@ TBearingPageFields ReadBearingPage(TBearings& B, bool DeadLive) {
   return f;
 }
 
+TTypedValue MasonryStrengthOfField(const std::string& Strength, int End) {
+  return ReadTypedWithin(Strength, "The masonry strength at R" + std::to_string(End + 1), 0, 999.999);
+}
+
+std::string BearingPageRefusal(const TBearingPageFields& f, bool DeadLive) {
+  for (int i = 0; i < 2; ++i) {
+    const TBearingEndFields& e = f.End[i];
+    const TTypedValue strength = MasonryStrengthOfField(e.Strength, i);
+    if (!strength.Ok()) return strength.refusal;
+    if (!e.AddLoad) continue;
+    const std::string at = " at R" + std::to_string(i + 1);
+    // A brought-forward reaction is checked when the bearings are worked out.
+    for (const auto& [text, what] : {std::pair{&e.AddDead, "The additional dead load"},
+                                     std::pair{&e.AddLive, DeadLive ? "The additional live load" : "The additional load"}}) {
+      if (text == &e.AddDead && !DeadLive) continue;
+      const std::string t = TrimBlanks(*text);
+      if (FirstChar(t) == '#' || (FirstChar(t) == '?' && t.size() > 1 && t[1] == '#')) continue;
+      const TTypedValue v = ReadTypedValue(t, what + at);
+      if (!v.Ok()) return v.refusal;
+    }
+  }
+  return {};
+}
+
 void WriteBearingPage(const TBearingPageFields& f, bool DeadLive, TBearings& B) {
+  // A field that cannot be read refuses the whole page: nothing of it is stored.
+  if (const std::string refusal = BearingPageRefusal(f, DeadLive); !refusal.empty()) throw std::runtime_error(refusal);
   if (!DeadLive) B.Factor = FactorOfPercentLive(f.PercentLive);
   for (int i = 0; i < 2; ++i) {
     const TBearingEndFields& e = f.End[i];
     B.BTyp[i] = e.Type;
-    B.Stress[i] = SingleOf(StrToFloatLoose(e.Strength));
+    B.Stress[i] = SingleOf(MasonryStrengthOfField(e.Strength, i).value);
     B.BearLen[i] = std::clamp(e.Length, B.MinLen, 9999);
     B.BearWid[i] = std::clamp(e.Width, 1, 999);
     B.BearHt[i] = std::clamp(e.Height, 0, 999);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "beam/bearings/Bearings.h"
+#include "core/expr/TypedValue.h"
 
 struct TBearingEndFields {
   TBearingKind Type = brNone;
@@ -38,7 +39,14 @@ TBearingPageFields ReadBearingPage(TBearings& B, bool DeadLive);
 // Stores the fields into B (recalculating is the owner's): in a total-load project the
 // factor follows "% Live" and the additional dead loads are emptied; an end of type none
 // loses its notes; lengths below MinLen are raised to it.
+// A masonry strength, an additional load typed as a value or expression, that cannot be read
+// (the shared rule of typed fields) refuses the page: std::runtime_error with the reason, B
+// unchanged.
 void WriteBearingPage(const TBearingPageFields& Fields, bool DeadLive, TBearings& B);
+// Why the page cannot be stored ("" when it can).
+std::string BearingPageRefusal(const TBearingPageFields& Fields, bool DeadLive);
+// The masonry strength field of end End (0 or 1) read by the shared rule, 0 to 999.999 N/mm2.
+TTypedValue MasonryStrengthOfField(const std::string& Strength, int End);
 
 // "% Live" of a total-load project's factor, and the factor of a "% Live".
 int PercentLiveOfFactor(float Factor);

@@ -329,6 +329,10 @@ void TBearings::AddReactionLines(int i, bool deadLive, float dead, float live) {
                                               [](const std::vector<double>& v) { return v[0] + v[1]; }, T, 2);
   add.push_back("Total factored load on bearing = " + Dp(td[0], FactReact[i]) + " + " + Dp(td[1], fAddFact[i]) +
                 " = " + Dp2(T) + " kN");
+  if (!fAddLoadRefusal[i].empty()) {
+    add.push_back("<e>" + fAddLoadRefusal[i] + ": the bearing is not passed<->");
+    Fail(i);
+  }
   for (TLines* ts : {&PrintLines, &DispLines}) ts->insert(ts->end(), add.begin(), add.end());
 }
 

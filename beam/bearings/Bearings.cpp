@@ -1,8 +1,11 @@
 // TBearings: creation, the additional loads and the brought-forward references.
 #include "beam/bearings/Bearings.h"
 
+#include <limits>
+
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
+#include "core/expr/TypedValue.h"
 #include "core/model/BaseCalcItem.h"
 #include "core/model/LinkedReaction.h"
 #include "core/model/LoadFold.h"
@@ -62,7 +65,7 @@ void TBearings::AppendLinesTo(TLines& Disp, TLines& Print) const {
   Print.insert(Print.end(), PrintLines.begin(), PrintLines.end());
 }
 
-float TBearings::EvaluateAddLoad(std::string& xp) const {
+float TBearings::EvaluateAddLoad(std::string& xp, const char* part, int i, std::string& refusal) const {
   // A reference refused before keeps its text and counts nothing; it is no expression to
   // correct (the correction would ask again for any reference typed into it).
   if (xp.size() > 1 && xp[0] == '?' && xp[1] == '#') {
@@ -81,10 +84,15 @@ float TBearings::EvaluateAddLoad(std::string& xp) const {
       return v;
     }
   }
-  std::string copy = xp;
-  const float v = static_cast<float>(Evaluate(copy, 8));
-  if (copy != xp) xp = copy;
-  return v;
+  // A value nobody typed is never counted: "0.02W" or "2x" is refused with a word, not read
+  // as 0.02 or 0.
+  const std::string kind = *part ? std::string(part) + " load" : std::string("load");
+  const TTypedValue v = ReadTypedValue(xp, "The additional " + kind + " at R" + std::to_string(i + 1));
+  if (!v.Ok()) {
+    if (refusal.empty()) refusal = v.refusal;
+    return 0.0f;
+  }
+  return SingleOf(v.value);
 }
 
 void TBearings::FoldAddLoad(int i) {
@@ -94,8 +102,8 @@ void TBearings::FoldAddLoad(int i) {
   // as its total reaction) and the live field the part kept apart: both are counted.
   const std::string& dead = AddLoadDeadXP[i];
   if (FirstChar(dead) != '#') {
-    std::string copy = dead;
-    if (FirstChar(dead) != '?' && Evaluate(copy, 8) == 0) {
+    const TTypedValue v = ReadTypedValue(dead, "");
+    if (FirstChar(dead) != '?' && v.Ok() && v.value == 0) {
       AddLoadDeadXP[i] = "0";
       return;
     }
@@ -103,9 +111,10 @@ void TBearings::FoldAddLoad(int i) {
   TColDataRec r;
   r.DeadXP = dead;
   r.LiveXP = AddLoadLiveXP[i];
+  // A text the shared rule refuses is kept apart as typed, never added in as 0.
   const std::vector<TColDataRec> totals = FoldIntoTotals(r, [](const std::string& xp) {
-    std::string copy = xp;
-    return Evaluate(copy, 8);
+    const TTypedValue v = ReadTypedValue(xp, "");
+    return v.Ok() ? v.value : std::numeric_limits<double>::quiet_NaN();
   });
   if (totals.size() == 2) {
     AddLoadDeadXP[i] = totals[0].DeadXP;
@@ -146,16 +155,18 @@ bool TBearings::TotalAddLoadInTwoParts(int i) const {
 }
 
 void TBearings::WorkOutLoads(int i, bool DeadLive) {
+  std::string& refusal = fAddLoadRefusal[i];
+  refusal.clear();
   if (IncAddLoad[i]) {
     if (AddLoadDeadXP[i].empty()) AddLoadDeadXP[i] = "0";
     if (AddLoadLiveXP[i].empty()) AddLoadLiveXP[i] = "0";
     if (DeadLive) {
-      AddLoadDead[i] = EvaluateAddLoad(AddLoadDeadXP[i]);
+      AddLoadDead[i] = EvaluateAddLoad(AddLoadDeadXP[i], "dead", i, refusal);
     } else {
       FoldAddLoad(i);
-      AddLoadDead[i] = TotalAddLoadInTwoParts(i) ? EvaluateAddLoad(AddLoadDeadXP[i]) : 0.0f;
+      AddLoadDead[i] = TotalAddLoadInTwoParts(i) ? EvaluateAddLoad(AddLoadDeadXP[i], "", i, refusal) : 0.0f;
     }
-    AddLoadLive[i] = EvaluateAddLoad(AddLoadLiveXP[i]);
+    AddLoadLive[i] = EvaluateAddLoad(AddLoadLiveXP[i], DeadLive ? "live" : "", i, refusal);
   } else {
     AddLoadDesc[i].clear();
     AddLoadDeadXP[i] = "0";

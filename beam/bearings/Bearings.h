@@ -171,7 +171,9 @@ class TBearings {
   // In a project of total loads: the additional load of end i is held in both fields (a part
   // the fold rule kept apart stands in the live field), each counted.
   bool TotalAddLoadInTwoParts(int i) const;
-  float EvaluateAddLoad(std::string& xp) const;
+  // An additional load typed as a value or expression is read by the shared rule of typed
+  // fields; one it refuses counts nothing and sets refusal (the end is then not passed).
+  float EvaluateAddLoad(std::string& xp, const char* part, int i, std::string& refusal) const;
   void WorkOutLoads(int i, bool DeadLive);
   // The steps of Redo, in the order the sheet shows them.
   void WorkOutReactions(const TBearingInputs& In, std::array<float, 2>& dead, std::array<float, 2>& live);
@@ -206,6 +208,8 @@ class TBearings {
   bool fOK = true;
   // Each end's own verdict at the last Redo (R2 shown "as R1" shares R1's).
   std::array<bool, 2> fEndFailed{};
+  // Why an end's additional load could not be read ("" when it could).
+  std::array<std::string, 2> fAddLoadRefusal;
   // Factored additional load and total factored load on each end, kN.
   std::array<float, 2> fAddFact{};
   std::array<float, 2> fTotal{};

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
+#include "core/expr/TypedValue.h"
 #include "core/model/DesignTexts.h"
 #include "core/text/TextHelpers.h"
 
@@ -89,7 +91,7 @@ TTimberPageFields ReadTimberPage(const TTimData& d, int GradeCount) {
     f.GlulamGrade = g >= 0 && g < GlulamGradeCount ? GlulamGradeNames[g] : "C24";
     f.LamCount = d.GlulamLamCt;
     f.LamThk = d.GlulamLamThk;
-    const double w = StrToFloatLoose(d.bXP);
+    const double w = ReadTypedValue(d.bXP, "").value;
     f.GlulamWidth = w >= 40 && w <= 400 ? static_cast<int>(w) : 65;
   }
   f.ShowDetails = d.ShowDetails;
@@ -98,6 +100,9 @@ TTimberPageFields ReadTimberPage(const TTimData& d, int GradeCount) {
 }
 
 void WriteTimberPage(const TTimberPageFields& f, const std::vector<std::string>& Grades, TTimData& d) {
+  // A bolt diameter that cannot be read refuses the page before anything of it is stored.
+  const TTypedValue bolt = ReadTypedWithin(f.Bolt.empty() ? std::string("12") : f.Bolt, "The bolt diameter", 0, 1000, true);
+  if (f.Flitched && !bolt.Ok()) throw std::runtime_error(bolt.refusal);
   d.bXP = TimberSizeText(f.Width);
   d.dXP = TimberSizeText(f.Depth);
   d.SpanMaxDefXP = f.SpanMaxDef.empty() ? "0.003L" : f.SpanMaxDef;
@@ -125,9 +130,7 @@ void WriteTimberPage(const TTimberPageFields& f, const std::vector<std::string>&
   if (f.Flitched) {
     d.fbXP = f.PlateThk;
     d.fdXP = f.PlateHt;
-    // A diameter beyond any bolt (or beyond an integer) keeps the one the beam had.
-    int bolt = d.fBoltDiam;
-    if (IntWithin(StrToFloatLoose(f.Bolt.empty() ? std::string("12") : f.Bolt), 0, 1000, bolt)) d.fBoltDiam = bolt;
+    d.fBoltDiam = static_cast<int>(bolt.value);
   }
   d.fBoltOffset = std::clamp(f.BoltOffset, 0, 200);
   d.Notes = f.Notes;

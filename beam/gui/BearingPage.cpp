@@ -346,10 +346,10 @@ void TBearingPage::SetToMinimum(QSpinBox* field) {
 bool TBearingPage::eventFilter(QObject* watched, QEvent* event) {
   for (int end = 0; end < 2; ++end) {
     if (watched == edStrength[end]) {
-      if (event->type() == QEvent::FocusIn) strengthOnFocus_[end] = StrToFloatLoose(edStrength[end]->text().toStdString());
+      const auto typed = [this, end] { return MasonryStrengthOfField(edStrength[end]->text().toStdString(), end).value; };
+      if (event->type() == QEvent::FocusIn) strengthOnFocus_[end] = typed();
       // A strength moved since the field got the focus no longer comes from the reference.
-      if (event->type() == QEvent::FocusOut &&
-          std::fabs(StrToFloatLoose(edStrength[end]->text().toStdString()) - strengthOnFocus_[end]) > 0.005) {
+      if (event->type() == QEvent::FocusOut && std::fabs(typed() - strengthOnFocus_[end]) > 0.005) {
         masRef_[end].clear();
         Colour(edStrength[end], false, {});
       }

@@ -15,6 +15,7 @@
 #include "beam/masonry/MasonryFkTables.h"
 #include "beam/masonry/MasonryStrength.h"
 #include "core/UserMessages.h"
+#include "core/expr/TypedValue.h"
 #include "core/gui/DialogHelpers.h"
 #include "core/gui/DlgGlyphs.h"
 #include "core/gui/HelpTopics.h"
@@ -201,9 +202,15 @@ TMasonryChoice TBrickDialog::Choice() const {
   c.Enhancement = std::max(0, rgBearType->checkedId());
   c.SpecialConst = rgConstControl->checkedId() == 1;
   c.SpecialMfr = rgMfrControl->checkedId() == 1;
-  c.UnitStrength = SingleOf(StrToFloatLoose(coUnitStrength->currentText().toStdString()));
+  c.UnitStrength = SingleOf(TypedUnitStrength().value);
   c.BlockThk = coBlockThk->currentText().toStdString();
   return c;
+}
+
+// The typed unit strength by the shared rule of typed fields: "12,5" on a desktop writing a
+// decimal point is refused, not read as 125.
+TTypedValue TBrickDialog::TypedUnitStrength() const {
+  return ReadTypedWithin(coUnitStrength->currentText().toStdString(), "The compressive strength of unit", 0, 999);
 }
 
 std::string TBrickDialog::BuiltRef() const { return BuildMasonryRef(Choice()); }
@@ -234,8 +241,14 @@ void TBrickDialog::Recompute() {
   const std::string ref = BuildMasonryRef(c);
   // The strength shown is the one the bearings will design with.
   const float strength = LocalDesignStrength(ref);
-  lResult->setText(Q(FloatToStrDec(3, false, MasonryStrengthAssumed(strength) ? kAssumedMasonryStress : strength)));
-  if (MasonryUnitBelowTable(ref)) {
+  // A unit strength that cannot be read gives no result, and OK waits for one that can.
+  const TTypedValue typed = TypedUnitStrength();
+  btOK->setEnabled(typed.Ok());
+  lResult->setText(typed.Ok() ? Q(FloatToStrDec(3, false, MasonryStrengthAssumed(strength) ? kAssumedMasonryStress : strength))
+                              : QString());
+  if (!typed.Ok()) {
+    lWarning->setText(Q(typed.refusal));
+  } else if (MasonryUnitBelowTable(ref)) {
     const float first = c.UnitType == 0 ? BrickUnitStrengths().front() : BlockUnitStrengths().front();
     lWarning->setText(Q("Below Table 2 (lowest " + FixedTrimStr(first, 1) +
                         " N/mm\u00B2): the bearings will assume 0.7 N/mm\u00B2"));

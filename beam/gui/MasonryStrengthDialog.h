@@ -6,6 +6,7 @@
 #include <string>
 
 #include "beam/masonry/MasonryReference.h"
+#include "core/expr/TypedValue.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -24,6 +25,8 @@ class TBrickDialog : public QDialog {
   // The reference the controls stand for.
   std::string BuiltRef() const;
   TMasonryChoice Choice() const;
+  // The typed unit strength, read or refused by the shared rule of typed fields.
+  TTypedValue TypedUnitStrength() const;
 
   QComboBox* BlockThk() const { return coBlockThk; }
   QComboBox* UnitStrength() const { return coUnitStrength; }

@@ -10,6 +10,7 @@
 #include "beam/item/ChartPointList.h"
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
+#include "core/expr/TypedValue.h"
 #include "core/model/AbstractStlBeam.h"
 #include "core/model/RectSection.h"
 #include "core/model/ReferenceTexts.h"
@@ -329,30 +330,25 @@ void TBeam::HashVars(TLines& t) {
 
 namespace {
 
-// The deflection limit of xp with "L" standing for the length (m), in mm. maxLen is the
-// longest correction the evaluator may offer; 0 takes the length of the text evaluated.
-// A text the evaluator's dialog changed turns xp into "???" with the limit 0, and so does
-// a result beyond the range of a Single.
-float LengthLimit(std::string& xp, float length, int maxLen) {
-  const std::string L = FloatToStrDec(3, false, length);
-  std::string t = ReplaceAll("L", "*1000*" + L, xp);
-  if (!t.empty() && t[0] == '*') t.erase(0, 1);
-  if (maxLen <= 0) maxLen = Utf8Length(t);
-  const std::string before = t;
-  const double v = Evaluate(t, maxLen);
-  if (t != before || !(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) {
-    xp = "???";
-    return 0.0f;
+// The deflection limit of xp with "L" standing for the length (m), in mm, read by the shared
+// rule of typed fields: a text it refuses (or a limit beyond the range of a Single) is
+// refused, never taken as 0 or as a number nobody typed.
+TTypedValue LengthLimit(const std::string& xp, float length, const std::string& what) {
+  TTypedValue v = ReadTypedValue(xp, what, 'L', static_cast<double>(length) * 1000.0);
+  if (v.Ok() && !(std::fabs(v.value) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+    v.refusal = what + " \"" + xp + "\" cannot be read: it is beyond any length";
+    v.value = 0;
   }
-  return static_cast<float>(v);
+  return v;
 }
 
 }  // namespace
 
-float TBeam::Span4L(std::string& xp) { return LengthLimit(xp, fSpan, 30); }
+TTypedValue TBeam::Span4L(const std::string& xp) { return LengthLimit(xp, fSpan, "The span deflection limit"); }
 
-float TBeam::Cant4L(int ReactNo, std::string& xp) {
-  return LengthLimit(xp, ReactNo == 1 ? fR1CantLen : fR2CantLen, 0);
+TTypedValue TBeam::Cant4L(int ReactNo, const std::string& xp) {
+  return LengthLimit(xp, ReactNo == 1 ? fR1CantLen : fR2CantLen,
+                     ReactNo == 1 ? "The LH cantilever deflection limit" : "The RH cantilever deflection limit");
 }
 
 void TBeam::SetScripterVars(IScriptSeam* Scripter) {

@@ -78,8 +78,8 @@ class TBeam : public TBeamAnalysis, public IReadFinished {
   void HashVars(TLines& t) override;
   void LoadsChanged() override;
   void ShowStlAnalysis() override;
-  float Span4L(std::string& xp) override;
-  float Cant4L(int ReactNo, std::string& xp) override;
+  TTypedValue Span4L(const std::string& xp) override;
+  TTypedValue Cant4L(int ReactNo, const std::string& xp) override;
   TLines StlAnalysis() override;
   void ShowTimAnalysis() override;
   int PLCount() override;

@@ -39,8 +39,8 @@ TTypedValue ReadTypedValue(const std::string& typed, const std::string& what, ch
   const std::string t = TrimChar(' ', typed);
   if (t.empty()) return r;
   const std::string quoted = what + " \"" + typed + "\" cannot be read";
-  if (symbol == '\0' && t.find_first_of("Ww") != std::string::npos) {
-    r.refusal = quoted + " (W, the axial load, is not known here: enter the value itself)";
+  if (std::toupper(static_cast<unsigned char>(symbol)) != 'W' && t.find_first_of("Ww") != std::string::npos) {
+    r.refusal = quoted + " (W, an axial load, is not known to this field: enter the value itself)";
     return r;
   }
   const std::string text = symbol == '\0' ? t : WithSymbol(t, symbol, symbolValue);
@@ -55,4 +55,20 @@ TTypedValue ReadTypedValue(const std::string& typed, const std::string& what, ch
   }
   r.value = o.value;
   return r;
+}
+
+TTypedValue ReadTypedWithin(const std::string& typed, const std::string& what, double lo, double hi, bool whole) {
+  TTypedValue r = ReadTypedValue(typed, what);
+  if (!r.Ok()) return r;
+  const bool fraction = whole && r.value != std::floor(r.value);
+  if (r.value < lo || r.value > hi || fraction) {
+    r.refusal = what + " \"" + typed + "\" cannot be read: enter " + (whole ? "a whole number" : "a value") +
+                " from " + FloatToStrMaxDec(3, false, lo) + " to " + FloatToStrMaxDec(3, false, hi);
+    r.value = 0;
+  }
+  return r;
+}
+
+std::string LoadFieldName(const std::string& loadName, const std::string& field) {
+  return "Load" + (loadName.empty() ? std::string() : " " + loadName) + ": the " + field;
 }

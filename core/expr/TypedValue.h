@@ -5,9 +5,11 @@
 // The evaluator drops characters it does not know ("72mm" is 72) and, with no correction
 // dialog, gives 0 for a text it cannot read: a check that took that 0 would pass a member on
 // a value nobody typed. Here a text is read once, without the dialog: a symbol the field
-// knows (a post's W, its axial load) is a factor wherever it stands ("0.02W", "0.02 W" and
-// "0.02xW" are all 0.02 times it), a letter W in a field that has no such symbol is refused,
-// and any text the evaluator refuses is refused with its message.
+// knows (a post's W, its axial load; L, a length) is a factor wherever it stands ("0.02W",
+// "0.02 W" and "0.02xW" are all 0.02 times it), a letter W in a field whose symbol is not W
+// is refused, and any text the evaluator refuses is refused with its message. Every field
+// of an item that a check reads as a number is read here (or, for the fields of a project
+// file, by NumberFromFile).
 #include <string>
 
 struct TTypedValue {
@@ -20,3 +22,13 @@ struct TTypedValue {
 // symbol: the letter standing for symbolValue ('\0': none). An empty text reads as 0.
 TTypedValue ReadTypedValue(const std::string& typed, const std::string& what, char symbol = '\0',
                            double symbolValue = 0);
+
+// ReadTypedValue of a field that holds a plain quantity within lo..hi (a strength, a size in
+// whole millimetres when whole): a value outside it, or with a fraction where whole, is
+// refused with the range in the message.
+TTypedValue ReadTypedWithin(const std::string& typed, const std::string& what, double lo, double hi,
+                            bool whole = false);
+
+// The name a load table's field goes by in a refusal: "Load Roof: the dead load" ("Load: ..."
+// for a load with no description).
+std::string LoadFieldName(const std::string& loadName, const std::string& field);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/expr/TypedValue.h"
 #include "core/model/BaseCalcItem.h"
 
 class TLoad;           // one beam load (beam analysis)
@@ -42,11 +43,10 @@ class TAbstractBeam : public TBaseCalcItem {
   virtual void RedoAll() = 0;
   virtual void ShowStlAnalysis() = 0;
   // A deflection limit (mm) of the expression xp, "L" standing for the span (Span4L) or
-  // for cantilever ReactNo's length (Cant4L). When the user corrected xp in the evaluator's
-  // correction dialog, xp becomes "???" and the limit is 0, so that the caller sees that
-  // the limit it holds was not the one used and falls back to its default.
-  virtual float Span4L(std::string& xp) = 0;
-  virtual float Cant4L(int ReactNo, std::string& xp) = 0;
+  // for cantilever ReactNo's length (Cant4L), read as typed (ReadTypedValue) or refused
+  // with the reason; the caller falls back to its default on a refusal.
+  virtual TTypedValue Span4L(const std::string& xp) = 0;
+  virtual TTypedValue Cant4L(int ReactNo, const std::string& xp) = 0;
   virtual TLines StlAnalysis() = 0;
   virtual void ShowTimAnalysis() = 0;
   virtual TLines TimAnalysis() = 0;

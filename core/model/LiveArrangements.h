@@ -79,6 +79,13 @@ std::vector<TArrangedLoad> ArrangedLoadsOf(const Loads& loads) {
   return arranged;
 }
 
+// The smallest axial load of a column's or post's loads (each holding Dead and Live): every
+// upward live part present, every downward one absent (PresentWhereNegative), with that
+// arrangement and the arranged view it was taken on.
+struct TLeastAxialLoad;
+template <class Loads>
+TLeastAxialLoad LeastAxialLoadOf(const Loads& loads);
+
 // The moments about the two axes of a column's or post's loads with every live part absent
 // (each load holding Mxx, Myy with its live part and DeadMxx, DeadMyy without), and each live
 // part's share of them.
@@ -114,6 +121,12 @@ TWorstArrangement WorstLiveArrangement(const std::vector<TArrangedLoad>& loads, 
                                        const TArrangementScore& score,
                                        std::size_t maxWalked = kMaxEnumeratedLiveLoads);
 
+struct TLeastAxialLoad {
+  double P = 0;
+  TLivePresence present;
+  std::vector<TArrangedLoad> arranged;
+};
+
 // The live parts present where each makes a value that rises with the load worse: a positive
 // live part present, a negative (upward) one absent. For a check whose value grows with the
 // axial load alone (compression, a base plate).
@@ -121,6 +134,16 @@ TLivePresence PresentWherePositive(const std::vector<TArrangedLoad>& loads);
 // The smallest axial load: every upward live part present, every downward one absent (the
 // arrangement of the largest net tension or uplift).
 TLivePresence PresentWhereNegative(const std::vector<TArrangedLoad>& loads);
+
+template <class Loads>
+TLeastAxialLoad LeastAxialLoadOf(const Loads& loads) {
+  TLeastAxialLoad r;
+  r.arranged = ArrangedLoadsOf(loads);
+  r.present = PresentWhereNegative(r.arranged);
+  std::size_t i = 0;
+  for (const auto& l : loads) r.P += static_cast<double>(l->Dead) + (r.present[i++] != 0 ? l->Live : 0.0f);
+  return r;
+}
 
 // One group of live parts whose score is
 //     the sum of P[i] over the present parts  +  f(M0 + the sum of M[i] over the present parts)

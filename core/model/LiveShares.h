@@ -39,6 +39,26 @@ TLiveShares BroughtForwardLiveShares(const std::string& xp);
 // live part as one piece of (item, piece) when not 0.
 TLiveShares PiecesOrOwn(const TLiveShares& brought, double live, int item, int piece);
 
+// A copy of load l (a column's or post's) at its place carrying the parts dead and live, named
+// name: a face load's moment about its axis is (dead + live) x armM and its dead part's
+// dead x armM, armM the arm in m. The piece each load's PartOf gives.
+template <class Load>
+std::unique_ptr<Load> LoadPieceOf(const Load& l, float dead, float live, const std::string& name, double armM) {
+  auto p = std::make_unique<Load>(l.Owner);
+  p->fData = l.fData;
+  p->fData.LdName = name;
+  p->Offset = l.Offset;
+  p->Dead = dead;
+  p->Live = live;
+  p->Total = dead + live;
+  const bool aboutX = l.fData.ActsAt == '1' || l.fData.ActsAt == '2';
+  if (aboutX || l.fData.ActsAt == '3' || l.fData.ActsAt == '4') {
+    (aboutX ? p->Mxx : p->Myy) = static_cast<float>(static_cast<double>(p->Total) * armM);
+    (aboutX ? p->DeadMxx : p->DeadMyy) = static_cast<float>(static_cast<double>(dead) * armM);
+  }
+  return p;
+}
+
 // The loads of a column or post as its checks arrange them: a load whose live part is brought
 // forward becomes one load per piece at the same place (the first keeping the dead part, each
 // named after the load and its part), every other load stays as it is. Load gives PartOf(dead,

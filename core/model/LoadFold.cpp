@@ -1,6 +1,7 @@
 #include "core/model/LoadFold.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "core/text/TextHelpers.h"
 
@@ -51,8 +52,11 @@ std::vector<TColDataRec> FoldIntoTotals(const TColDataRec& r, const TPartValue& 
   }
   if (IsMarked(live)) return {first, Apart(r, live)};
   const double lv = value(live);
+  if (!std::isfinite(lv)) return {first, Apart(r, live)};
   if (lv == 0) return {first};
   if (deadRef || IsMarked(r.DeadXP)) return {first, Apart(r, live)};
-  first.DeadXP = FloatToStrDec(3, false, value(r.DeadXP) + lv);
+  const double dv = value(r.DeadXP);
+  if (!std::isfinite(dv)) return {first, Apart(r, live)};
+  first.DeadXP = FloatToStrDec(3, false, dv + lv);
   return {first};
 }

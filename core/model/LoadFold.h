@@ -19,7 +19,8 @@
 #include "core/model/DesignData.h"
 
 // The value of a typed (not brought-forward) part, as the item reads it in a project of dead
-// and live loads.
+// and live loads; not a finite number (NaN) for a text the item cannot read, which is then
+// kept apart as typed like a marked one.
 using TPartValue = std::function<double(const std::string&)>;
 
 // The total loads that the load r becomes: itself (live part emptied) and, where the live

@@ -103,16 +103,14 @@ bool TStanchion::WorkOutEffectiveLengths(bool WriteSheet) {
   LexText = EffectiveLengthText(d.LexXP);
   LeyText = EffectiveLengthText(d.LeyXP);
   {
-    std::string x = SubstituteColumnLength(LexText, LenBelow), y = SubstituteColumnLength(LeyText, LenBelow);
-    TEvalOutcome ox, oy;
-    Lex = static_cast<float>(Evaluate(x, 15, &ox));
-    Ley = static_cast<float>(Evaluate(y, 15, &oy));
-    // A length the evaluator could not read (and no correction gave) is refused, never taken
-    // as 0 (a stocky column).
-    for (const auto& [o, text, name] : {std::tuple{&ox, &LexText, "Lex"}, std::tuple{&oy, &LeyText, "Ley"}})
-      if (!o->Ok())
-        return Refuse(std::string("The effective length ") + name + " \"" + *text + "\" cannot be read: " + o->message,
-                      WriteSheet);
+    // Read by the shared rule of typed fields, "L" the length below: a text it refuses is
+    // refused, never taken as 0 (a stocky column).
+    const TTypedValue x = ReadTypedValue(LexText, "The effective length Lex", 'L', LenBelow);
+    const TTypedValue y = ReadTypedValue(LeyText, "The effective length Ley", 'L', LenBelow);
+    for (const TTypedValue& v : {x, y})
+      if (!v.Ok()) return Refuse(v.refusal, WriteSheet);
+    Lex = static_cast<float>(x.value);
+    Ley = static_cast<float>(y.value);
   }
   if (Lex < 0)
     return Refuse("The effective length Lex = " + LexText + " = " + Fixed(Lex, 2) + " m. is negative", WriteSheet);
@@ -432,12 +430,11 @@ void TStanchion::CheckTension(const TStrengths& st) {
   const TStanchData& d = *Data;
   const TStlSection* s = d.Sect;
   const auto& loads = CheckedLoads();
-  const std::size_t n = loads.size();
-  const std::vector<TArrangedLoad> arranged = ArrangedLoadsOf(loads);
   // The smallest axial load: every upward live load present, every downward one absent.
-  const TLivePresence least = PresentWhereNegative(arranged);
-  double Pmin = 0;
-  for (std::size_t i = 0; i < n; ++i) Pmin += static_cast<double>(loads[i]->Dead) + (least[i] != 0 ? loads[i]->Live : 0.0f);
+  const TLeastAxialLoad smallest = LeastAxialLoadOf(loads);
+  const std::vector<TArrangedLoad>& arranged = smallest.arranged;
+  const TLivePresence& least = smallest.present;
+  const double Pmin = smallest.P;
   if (!(Pmin < 0)) return;
   UpliftLoad = Pmin;
   UpliftNote = LiveArrangementNote(arranged, least);
@@ -599,6 +596,9 @@ bool TStanchion::Calc(bool WriteSheet) {
     return Refuse("The column length of " + Fixed(d.LengthBelow, 2) + " m. is negative", WriteSheet);
   if (!WorkOutEffectiveLengths(WriteSheet)) return false;
   TotalTheLoads();
+  // A load part or offset that cannot be read is refused, its text kept as typed.
+  for (const auto& l : d.LoadList)
+    if (!l->Unreadable.empty()) return Refuse(l->Unreadable, WriteSheet);
   // A user moment that cannot be read is refused, its text kept as typed.
   if (const std::string why = UnreadableUserMoment(); !why.empty()) return Refuse(why, WriteSheet);
   ReadUserMoments();

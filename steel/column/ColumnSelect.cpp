@@ -1,5 +1,6 @@
 // The recalculation of a column (the walk over the catalogue in design mode), its lines in
 // the project summary, and the switch between total and dead + live loads.
+#include <limits>
 #include <cctype>
 #include <cmath>
 
@@ -136,7 +137,14 @@ void FoldColumnLoadList(std::vector<std::unique_ptr<TStnLoad>>& loads, TStanchDa
       [](TStnLoad& l) -> TPartValue {
         return [&l](const std::string& xp) {
           std::string copy = xp;
-          return copy.empty() ? 0.0 : static_cast<double>(l.EvaluatePart(copy, true));
+          if (copy.empty()) return 0.0;
+          // A part the load cannot read is kept apart as typed, never added in as 0.
+          const std::string before = l.Unreadable;
+          l.Unreadable.clear();
+          const double v = l.EvaluatePart(copy, true);
+          const bool refused = !l.Unreadable.empty();
+          l.Unreadable = before;
+          return refused ? std::numeric_limits<double>::quiet_NaN() : v;
         };
       },
       [&d] { return std::make_unique<TStnLoad>(&d); });

@@ -4,6 +4,7 @@
 
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
+#include "core/expr/TypedValue.h"
 #include "core/model/LinkedReaction.h"
 #include "core/queue/ReadingBudget.h"
 #include "core/text/TextHelpers.h"
@@ -41,14 +42,15 @@ float TStnLoad::EvaluatePart(std::string& xp, bool live) {
     else
       MsgDialog(message + "\n" + detail, TMsgDlgType::mtWarning, cbOK);
   };
-  rules.evaluate = [this](std::string& text) -> double {
+  rules.evaluate = [this, live](std::string& text) -> double {
     if (text.empty()) return 0.0;
     if (text.find('L') != std::string::npos && text.find('x') == std::string::npos) text = ColumnLengthTimesForm(text);
-    if (text.find('L') != std::string::npos) {
-      std::string work = SubstituteColumnLength(text, Owner->LengthBelow);
-      return Evaluate(work, 20);
-    }
-    return Evaluate(text, 20);
+    // Read by the shared rule of typed fields, "L" the length below: a text it refuses
+    // refuses the check rather than count a load nobody typed.
+    const TTypedValue v = ReadTypedValue(text, LoadFieldName(fData.LdName, live ? "live load" : "dead load"), 'L',
+                                         Owner->LengthBelow);
+    if (!v.Ok() && Unreadable.empty()) Unreadable = v.refusal;
+    return v.value;
   };
   return LoadPartValue(xp, rules);
 }
@@ -59,6 +61,7 @@ void TStnLoad::Redo() {
   // stays as typed, also when it is out of range and 100 mm is worked in its place.
   std::string offset;
   Note.clear();
+  Unreadable.clear();
   switch (r.ActsAt) {
     case '-':
       r.DeadXP.clear();
@@ -71,7 +74,12 @@ void TStnLoad::Redo() {
     case '3':
     case '4':
       offset = r.OffsetXP.empty() ? std::string("0") : r.OffsetXP;
-      Offset = SingleOf(DotStrToFloat(offset));
+      if (const TTypedValue v = ReadTypedValue(offset, LoadFieldName(r.LdName, "offset")); v.Ok()) {
+        Offset = SingleOf(v.value);
+      } else {
+        Unreadable = v.refusal;
+        Offset = 0;
+      }
       if (Offset < 0 || Offset > 999) {
         Note = "Load " + r.LdName + ": offset " + r.OffsetXP + " mm is outside 0 to 999 mm: 100 mm is used";
         offset = "100";
@@ -141,22 +149,9 @@ void TStnLoad::Redo() {
 }
 
 std::unique_ptr<TStnLoad> TStnLoad::PartOf(float dead, float live, const std::string& name) const {
-  auto p = std::make_unique<TStnLoad>(Owner);
-  p->fData = fData;
-  p->fData.LdName = name;
-  p->Offset = Offset;
+  auto p = LoadPieceOf(*this, dead, live, name, Lever);
   p->Lever = Lever;
-  p->Dead = dead;
-  p->Live = live;
-  p->Total = p->TotalFact = dead + live;
-  if (fData.ActsAt == '1' || fData.ActsAt == '2') {
-    p->Mxx = static_cast<float>(p->TotalFact * Lever);
-    p->DeadMxx = static_cast<float>(dead * Lever);
-  }
-  if (fData.ActsAt == '3' || fData.ActsAt == '4') {
-    p->Myy = static_cast<float>(p->TotalFact * Lever);
-    p->DeadMyy = static_cast<float>(dead * Lever);
-  }
+  p->TotalFact = p->Total;
   return p;
 }
 

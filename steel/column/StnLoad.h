@@ -38,6 +38,9 @@ class TBaseStnLoad {
   // What the sheet and a box say when the load is worked otherwise than typed (the typed
   // text stays), or empty.
   std::string Note;
+  // Why a typed part or offset of the load cannot be read (the check is then refused), or
+  // empty.
+  std::string Unreadable;
 };
 
 class TStnLoad : public TBaseStnLoad {

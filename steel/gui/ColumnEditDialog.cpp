@@ -29,6 +29,7 @@
 
 #include "core/gui/ScreenFit.h"
 #include "core/UserMessages.h"
+#include "core/expr/TypedValue.h"
 #include "core/colours/TabColours.h"
 #include "core/gui/ColourTabs.h"
 #include "core/ViewHost.h"
@@ -72,7 +73,6 @@ QPointer<TStanchEditDlg> OpenDialog;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-int IntOf(const QLineEdit* e) { return static_cast<int>(StrToIntOrZero(e->text().toStdString())); }
 
 }  // namespace
 
@@ -308,7 +308,7 @@ void TStanchEditDlg::ShowSumStress() {
 }
 
 // The controls back into the page (the load table keeps its own rows).
-void TStanchEditDlg::ReadFields() {
+std::string TStanchEditDlg::ReadFields() {
   page_.Location = edLocation->text().toStdString();
   page_.Notes = NotesFieldLines(Memo1->toPlainText());
   page_.ShowDetails = cbDetails->isChecked();
@@ -330,20 +330,37 @@ void TStanchEditDlg::ReadFields() {
   page_.Grade = rbS275->isChecked() ? S275 : S355;
   page_.SSort = rbStlCheck->isChecked() ? soCheck : rbMinDepth->isChecked() ? soDepth : soWeight;
   page_.Base = cbAddBase->isChecked();
-  page_.PercentLive = std::clamp(IntOf(enBearLive), 0, 100);
-  page_.BaseB = std::max(0, IntOf(enBaseB));
-  page_.BaseD = std::max(0, IntOf(enBaseD));
-  page_.BaseT = std::max(0, IntOf(enBaseT));
-  page_.Fcu = std::max(0, IntOf(enBaseFcu));
+  // The base plate's numbers, read by the shared rule of typed fields: a text it refuses (a
+  // "12,5" or "2x" read as 0 before) leaves the page unapplied with the reason.
+  std::string problem;
+  const auto whole = [&problem](const QLineEdit* e, const char* what, int hi, int& out) {
+    const TTypedValue v = ReadTypedWithin(e->text().toStdString(), what, 0, hi, true);
+    if (v.Ok()) out = static_cast<int>(v.value);
+    else if (problem.empty()) problem = v.refusal;
+  };
+  whole(enBearLive, "The base plate's % live", 100, page_.PercentLive);
+  whole(enBaseB, "The base plate width B", 9999, page_.BaseB);
+  whole(enBaseD, "The base plate depth D", 9999, page_.BaseD);
+  whole(enBaseT, "The base plate thickness T", 999, page_.BaseT);
+  whole(enBaseFcu, "The concrete strength fcu", 100, page_.Fcu);
+  return problem;
+}
+
+QLineEdit* TStanchEditDlg::BaseEdit(char which) const {
+  switch (which) {
+    case 'B': return enBaseB;
+    case 'D': return enBaseD;
+    case 'T': return enBaseT;
+    default: return enBaseFcu;
+  }
 }
 
 bool TStanchEditDlg::Scatter() {
   if (Data == nullptr) return false;
   try {
     CommitCell();
-    ReadFields();
-    std::string problem;
-    if (!ScatterColumnPage(page_, *Data, problem)) {
+    std::string problem = ReadFields();
+    if (!problem.empty() || !ScatterColumnPage(page_, *Data, problem)) {
       WarningBox("Not applied", problem, "The column keeps the data it had; your changes stay in the dialog.");
       return false;
     }
@@ -390,7 +407,7 @@ void TStanchEditDlg::SectionButtonClicked() {
 void TStanchEditDlg::PercentEdited(bool dead) {
   QLineEdit* typed = dead ? enBearDead : enBearLive;
   QLineEdit* other = dead ? enBearLive : enBearDead;
-  const int v = std::clamp(IntOf(typed), 0, 100);
+  const int v = static_cast<int>(std::clamp(ReadTypedValue(typed->text().toStdString(), "").value, 0.0, 100.0));
   other->setText(QString::number(100 - v));
   BaseEdited();
 }

@@ -85,6 +85,8 @@ class TStanchEditDlg : public TItemEditorDialog {
   QCheckBox* BaseBox() const { return cbAddBase; }
   QLineEdit* DeadPercentEdit() const { return enBearDead; }
   QLineEdit* LivePercentEdit() const { return enBearLive; }
+  // The base plate's width B, depth D, thickness T and concrete strength fcu.
+  QLineEdit* BaseEdit(char which) const;
   QToolButton* BFButton() const { return sbBF; }
   QToolButton* KeyButton(char key) const;
   QWidget* HintPanel() const { return pnHint; }
@@ -127,7 +129,8 @@ class TStanchEditDlg : public TItemEditorDialog {
   void ShowPage();
   QWidget* SectionPageStart() const;
   void ShowGatheredPage();
-  void ReadFields();
+  // The controls into the page; why a field cannot be read ("" when all can).
+  std::string ReadFields();
   void ShowSumStress();
   void OrderClicked();
   void AboveClicked();

@@ -14,8 +14,8 @@ class StubBeam : public TBeamAnalysis {
   void HashVars(TLines&) override {}
   void LoadsChanged() override { RedoAll(); }
   void ShowStlAnalysis() override {}
-  float Span4L(std::string&) override { return 0; }
-  float Cant4L(int, std::string&) override { return 0; }
+  TTypedValue Span4L(const std::string&) override { return {}; }
+  TTypedValue Cant4L(int, const std::string&) override { return {}; }
   TLines StlAnalysis() override { return {}; }
   void ShowTimAnalysis() override {}
   void ShowLoadDiagram() override {}

@@ -494,6 +494,7 @@ bool TPostEditDlg::LoadScatter() {
     d->Location = S(edLocation->text());
     // The value the box holds, in the decimals it shows: its text is in the box's own number
     // form, which need not be the desktop's.
+    edLength->interpretText();
     d->ActLength = SingleOf(edLength->value());
     d->bXP = TrimChar(' ', S(coWidth->currentText()));
     d->dXP = TrimChar(' ', S(coDepth->currentText()));

@@ -307,3 +307,40 @@ INSTANTIATE_TEST_SUITE_P(BearingChecks, BearingSizedExactly,
                          testing::Values(ExactSizeCase{"padstone", brPadstone, 0.35f, 600},
                                          ExactSizeCase{"plate", brPlate, 0.7f, 300}),
                          [](const testing::TestParamInfo<ExactSizeCase>& i) { return std::string(i.param.name); });
+
+// An additional load whose text cannot be read (a project file's "0.02W", read as 0.02 kN
+// before; "2x", read as 0) counts nothing and the end is not passed, the sheet saying why;
+// the text stays as typed. A text that reads is counted: 2 x 5 = 10 kN live, factored
+// 1.6 x 10 = 16 kN, on a factored reaction of 1.4 x 30 + 1.6 x 20 = 74 kN: 90 kN.
+TEST(BearingChecks, AnAdditionalLoadThatCannotBeReadIsNotPassed) {
+  RecordingUserMessages messages;
+  for (const char* typed : {"0.02W", "0.02 W", "2x", "1.2.3"}) {
+    SCOPED_TRACE(typed);
+    TBearings b(btSteel);
+    b.BTyp[0] = brPlate;
+    b.IncAddLoad[0] = true;
+    b.AddLoadDeadXP[0] = "0";
+    b.AddLoadLiveXP[0] = typed;
+    TBearingInputs in = SteelInputs(true);
+    in.Dead = {30, 0};
+    in.Live = {20, 0};
+    b.Redo(in);
+    EXPECT_FALSE(b.OK());
+    EXPECT_EQ(CountContaining(b.PrintLines, std::string("The additional live load at R1 \"") + typed + "\" cannot be read"), 1)
+        << Joined(b.PrintLines);
+    EXPECT_EQ(b.AddLoadLiveXP[0], typed);
+    EXPECT_FLOAT_EQ(b.AddLoadLive[0], 0.0f);
+  }
+  TBearings b(btSteel);
+  b.BTyp[0] = brPlate;
+  b.IncAddLoad[0] = true;
+  b.AddLoadDeadXP[0] = "0";
+  b.AddLoadLiveXP[0] = "2 x 5";
+  TBearingInputs in = SteelInputs(true);
+  in.Dead = {30, 0};
+  in.Live = {20, 0};
+  b.Redo(in);
+  EXPECT_FLOAT_EQ(b.AddLoadLive[0], 10.0f);
+  EXPECT_TRUE(HasLine(b.PrintLines, "Total factored load on bearing = 74.00 + 16.00 = 90.00 kN")) << Joined(b.PrintLines);
+  EXPECT_EQ(CountContaining(b.PrintLines, "cannot be read"), 0);
+}

@@ -2,6 +2,9 @@
 // back unchanged, and holds the load factor of a total-load project to its range.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "beam/bearings/BearingPageFields.h"
 
 namespace {
@@ -135,4 +138,50 @@ TEST(BearingPageFields, ABroughtForwardReactionBecomesTheEndsAdditionalLoad) {
     EXPECT_EQ(end.AddDead, c.dead);
     EXPECT_EQ(end.AddLive, c.live);
   }
+}
+
+// Every typed number of the page is read by the one rule or refuses the page with a word that
+// names the field: "12,5" was read as 125 N/mm2 (the comma taken for a thousands separator),
+// "2x" as 2, "0.02W" as 0.02. Texts that read (a decimal point, an expression) are stored.
+TEST(BearingPageFields, AFieldThatCannotBeReadRefusesThePageAndNamesIt) {
+  const char* const hostile[] = {"12,5", "2x", "0.02W", "0.02 W", "1.2.3", "-1"};
+  struct Field {
+    const char* name;
+    std::string TBearingEndFields::*text;
+    int end;
+  };
+  const Field fields[] = {{"The masonry strength at R1", &TBearingEndFields::Strength, 0},
+                          {"The masonry strength at R2", &TBearingEndFields::Strength, 1},
+                          {"The additional dead load at R1", &TBearingEndFields::AddDead, 0},
+                          {"The additional live load at R1", &TBearingEndFields::AddLive, 0}};
+  for (const Field& field : fields) {
+    for (const char* typed : hostile) {
+      // A negative load is a load (an upward one); only a strength must not be below 0.
+      if (std::string(typed) == "-1" && field.text != &TBearingEndFields::Strength) continue;
+      TBearings b = SomeBearings();
+      TBearingPageFields f = ReadBearingPage(b, true);
+      f.End[field.end].*field.text = typed;
+      f.End[field.end].Type = brPadstone;  // any change the page must not store either
+      try {
+        WriteBearingPage(f, true, b);
+        ADD_FAILURE() << field.name << " \"" << typed << "\" was stored";
+      } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(std::string(field.name) + " \"" + typed + "\" cannot be read"),
+                  std::string::npos)
+            << e.what();
+      }
+      ExpectSameBearings(SomeBearings(), b, true);
+    }
+  }
+  // Read by the rule: a decimal point, an expression, a reference brought forward.
+  TBearings b = SomeBearings();
+  TBearingPageFields f = ReadBearingPage(b, true);
+  f.End[0].Strength = "2.5/2";
+  f.End[1].Strength = "0.95";
+  f.End[0].AddLive = "2 x 1.5";
+  f.End[0].AddDead = "#1R2D";
+  WriteBearingPage(f, true, b);
+  EXPECT_FLOAT_EQ(b.Stress[0], 1.25f);
+  EXPECT_FLOAT_EQ(b.Stress[1], 0.95f);
+  EXPECT_EQ(b.AddLoadLiveXP[0], "2 x 1.5");
 }

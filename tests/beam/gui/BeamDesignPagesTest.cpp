@@ -234,6 +234,45 @@ TEST_F(BeamDesignPagesTest, APadstoneAtR1ShowsItsCheckOnTheSheet) {
   EXPECT_FALSE(HasLine(sheet, "R2: 440")) << Joined(sheet);
 }
 
+// A masonry strength or an additional load typed so that it cannot be read ("12,5" on a desktop
+// writing a decimal point was stored as 125 N/mm2; "2x" and "0.02W" as 2 and 0.02) leaves the
+// page unapplied, the message naming the field; the bearings keep what they had.
+TEST_F(BeamDesignPagesTest, ABearingFieldThatCannotBeReadIsNotApplied) {
+  struct Case {
+    bool strength;
+    const char* typed;
+    const char* name;
+  };
+  for (const Case& c : {Case{true, "12,5", "The masonry strength at R1"}, Case{true, "2x", "The masonry strength at R1"},
+                        Case{false, "0.02W", "The additional load at R1"}, Case{false, "2x", "The additional load at R1"}}) {
+    SCOPED_TRACE(c.typed);
+    messages_.Clear();
+    TLoadEditDlg* d = OpenOn(1, 4);
+    TBearingPage* page = d->TimberBearingPage();
+    page->TypeButton(0, brPadstone)->click();
+    if (c.strength) {
+      page->Strength(0)->setText(c.typed);
+    } else {
+      page->Strength(0)->setText("0.850");
+      page->AddLoadBox(0)->click();
+      page->AddLoadLive(0)->setText(c.typed);
+    }
+    EXPECT_FALSE(d->Apply());
+    Settle();
+    EXPECT_TRUE(messages_.Contains(std::string(c.name) + " \"" + c.typed + "\" cannot be read"));
+    EXPECT_TRUE(d->PageChanged(TLoadEditDlg::pgTimberBearings));
+    const TBearings* b = beam_->Tim()->Bearings;
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->BTyp[0], brNone);
+    EXPECT_FALSE(b->IncAddLoad[0]);
+    page->TypeButton(0, brNone)->click();
+    page->Strength(0)->setText("0.700");
+    if (!c.strength) page->AddLoadBox(0)->click();
+    ASSERT_TRUE(d->Apply());
+    Settle();
+  }
+}
+
 // A double click on a bearing length of the timber beam sets it to its smallest value and
 // marks the timber bearing page changed, not the steel one.
 TEST_F(BeamDesignPagesTest, ADoubleClickOnATimberBearingMarksOnlyItsOwnPage) {

@@ -63,6 +63,25 @@ TEST_F(MasonryDialogTest, ControlsBuildTheReferenceAndTheStrength) {
   EXPECT_FALSE(dlg.Warning()->text().isEmpty());
 }
 
+// A unit strength that cannot be read ("12,5" on a desktop writing a decimal point was read as
+// 125 N/mm2, a unit off the table's top) gives no result: the dialog names the field and OK
+// waits for a strength that can be read. 7.0 reads again: (i) brick 7 = 3.1, / 3.5 = 0.886,
+// and OK is back.
+TEST_F(MasonryDialogTest, AUnitStrengthThatCannotBeReadGivesNoResult) {
+  TBrickDialog dlg;
+  for (const char* typed : {"12,5", "2x", "5W", "-5"}) {
+    dlg.UnitStrength()->setEditText(typed);
+    EXPECT_FALSE(dlg.OKButton()->isEnabled()) << typed;
+    EXPECT_TRUE(dlg.Result()->text().isEmpty()) << typed;
+    EXPECT_TRUE(dlg.Warning()->text().startsWith(QString("The compressive strength of unit \"") + typed + "\" cannot be read"))
+        << dlg.Warning()->text().toStdString();
+  }
+  dlg.UnitStrength()->setEditText("7.0");
+  EXPECT_TRUE(dlg.OKButton()->isEnabled());
+  EXPECT_EQ(dlg.Result()->text(), "0.886");  // as at the start: 3.1/3.5
+  EXPECT_TRUE(dlg.Warning()->text().isEmpty());
+}
+
 TEST_F(MasonryDialogTest, SetFromAReference) {
   TBrickDialog dlg;
   dlg.SetFromRef("31201_10.4_190");

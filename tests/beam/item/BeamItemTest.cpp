@@ -133,37 +133,26 @@ TEST_F(BeamItem, DeflectionLimits) {
   };
   // L/360 on 5 m: 5000 / 360 = 13.89 mm; 2L/360: 10000 / 360 = 27.78 mm.
   // L/180 on the cantilevers: 2000 / 180 = 11.11 mm, 1500 / 180 = 8.33 mm.
-  for (const Case& c : {Case{0, "L/360", 13.889f}, Case{0, "2L/360", 27.778f}, Case{1, "L/180", 11.111f},
-                        Case{2, "L/180", 8.333f}}) {
-    std::string xp = c.xp;
-    const float v = c.which == 0 ? b->Span4L(xp) : b->Cant4L(c.which, xp);
-    EXPECT_NEAR(v, c.mm, 0.001f) << c.xp;
-    EXPECT_EQ(xp, c.xp) << "a limit evaluated as typed is left as typed";
+  for (const Case& c : {Case{0, "L/360", 13.889f}, Case{0, "2L/360", 27.778f}, Case{0, "2 L/360", 27.778f},
+                        Case{1, "L/180", 11.111f}, Case{2, "l/180", 8.333f}, Case{0, "20", 20.0f}}) {
+    const TTypedValue v = c.which == 0 ? b->Span4L(c.xp) : b->Cant4L(c.which, c.xp);
+    ASSERT_TRUE(v.Ok()) << c.xp << ": " << v.refusal;
+    EXPECT_NEAR(v.value, c.mm, 0.001f) << c.xp;
   }
 }
 
-namespace {
-class AnswerCorrector : public IExprCorrector {
- public:
-  explicit AnswerCorrector(std::string answer) : answer_(std::move(answer)) {}
-  std::optional<std::string> Correct(const std::string&, const std::string&, int) override { return answer_; }
-
- private:
-  std::string answer_;
-};
-}  // namespace
-
-// A limit the user corrected in the evaluator's dialog is not the limit the caller holds:
-// the caller's text becomes "???" and the limit 0, so that its default takes over.
-TEST_F(BeamItem, ACorrectedDeflectionLimitComesBackMarked) {
+// A limit that cannot be read is refused with a word naming the limit, never taken as 0 or as
+// the number left when a letter is dropped ("L/360W" would be 13.9 mm).
+TEST_F(BeamItem, ADeflectionLimitThatCannotBeReadIsRefused) {
   auto b = MakeBeam(1, "B1", 5, {{'P', 'T', "tip", "1", "6.5", "", ""}, {'P', 'T', "back", "1", "-2", "", ""}});
-  AnswerCorrector corrector("5000/360");
-  ScopedExprCorrector scoped(&corrector);
-  for (int which : {0, 1, 2}) {
-    std::string xp = "L/36O";  // a letter O where a nought was meant
-    const float v = which == 0 ? b->Span4L(xp) : b->Cant4L(which, xp);
-    EXPECT_EQ(v, 0.0f) << which;
-    EXPECT_EQ(xp, "???") << which;
+  for (const char* xp : {"L/36O", "L/360W", "L/", "L/2,5"}) {
+    for (int which : {0, 1, 2}) {
+      const TTypedValue v = which == 0 ? b->Span4L(xp) : b->Cant4L(which, xp);
+      EXPECT_FALSE(v.Ok()) << xp << " " << which << " read as " << v.value;
+      const char* name = which == 0 ? "The span deflection limit" : which == 1 ? "The LH cantilever deflection limit"
+                                                                               : "The RH cantilever deflection limit";
+      EXPECT_NE(v.refusal.find(std::string(name) + " \"" + xp + "\" cannot be read"), std::string::npos) << v.refusal;
+    }
   }
 }
 

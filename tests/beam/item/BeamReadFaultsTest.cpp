@@ -152,6 +152,39 @@ TEST_F(BeamReadFaults, ASpanOrLoadThatIsNoRealGeometryIsNotAnalysedAndSaysWhy) {
   }
 }
 
+// A load value or position the shared rule of typed fields refuses is never analysed as a
+// number nobody typed ("0.02W" was 0.02 kN, "2x" 0): the beam is not analysed, the reason
+// names the field and the text, and the text is written back as read. A text the rule reads
+// is analysed: 2 x 5 = 10 kN at mid-span of 5 m gives R1 = R2 = 5 kN.
+TEST_F(BeamReadFaults, ALoadTextTheRuleRefusesIsNotAnalysedAndNamed) {
+  struct Case {
+    const char* key;    // the field's line
+    const char* typed;
+    const char* field;  // its name in the reason
+  };
+  for (const Case& c : {Case{"ld1w1 [load]=", "0.02W", "Loading w1"}, Case{"ld1w1 [load]=", "0.02 W", "Loading w1"},
+                        Case{"ld1w1 [load]=", "2x", "Loading w1"}, Case{"ld1w1 [load]=", "1.2.3", "Loading w1"},
+                        Case{"ld1x1 [start pos]=", "2.5W", "Start x1"}, Case{"ld1x1 [start pos]=", "2x", "Start x1"}}) {
+    SCOPED_TRACE(std::string(c.key) + c.typed);
+    messages.Clear();
+    const bool value = std::string(c.field) == "Loading w1";
+    auto b = Read(LoadsOnly, {"lz", "L: [span]=5", "ld1PT", "ld1de [load desc]=w",
+                              std::string("ld1w1 [load]=") + (value ? c.typed : "10"),
+                              std::string("ld1x1 [start pos]=") + (value ? "2.5" : c.typed), "lv [recalculate]"});
+    EXPECT_NE(b->GeometryFault().find(std::string(c.field) + " \"" + c.typed + "\" cannot be read"), std::string::npos)
+        << b->GeometryFault();
+    EXPECT_TRUE(SheetHas(*b, "NOT ANALYSED")) << Joined(b->DispLines);
+    EXPECT_EQ(b->React(1, TBeamAnalysis::AllLoads(), eqNoFactor), 0.0f);
+    const std::string saved = Joined(SaveBeamLines(*b));
+    EXPECT_NE(saved.find(std::string(c.key) + c.typed), std::string::npos) << saved;
+  }
+  auto b = Read(LoadsOnly, {"lz", "L: [span]=5", "ld1PT", "ld1de [load desc]=w", "ld1w1 [load]=2 x 5",
+                            "ld1x1 [start pos]=L/2", "lv [recalculate]"});
+  EXPECT_EQ(b->GeometryFault(), "");
+  EXPECT_NEAR(b->React(1, TBeamAnalysis::AllLoads(), eqNoFactor), 5.0f, 1e-4f);
+  EXPECT_NEAR(b->React(2, TBeamAnalysis::AllLoads(), eqNoFactor), 5.0f, 1e-4f);
+}
+
 // What was read is what is written back: the user's data are not lost to the check.
 TEST_F(BeamReadFaults, ANegativeSpanIsWrittenBackAsRead) {
   auto b = Read(LoadsOnly, {"lz", "L: [span]=-5", "ld1UT", "ld1w1 [load]=10", "lv"});

@@ -73,8 +73,8 @@ class CountingBeam : public TBaseBeam {
     SetEdited(false);
   }
   void ShowStlAnalysis() override {}
-  float Span4L(std::string&) override { return 0; }
-  float Cant4L(int, std::string&) override { return 0; }
+  TTypedValue Span4L(const std::string&) override { return {}; }
+  TTypedValue Cant4L(int, const std::string&) override { return {}; }
   TLines StlAnalysis() override { return {}; }
   void ShowTimAnalysis() override {}
   TLines TimAnalysis() override { return {}; }

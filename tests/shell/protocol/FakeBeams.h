@@ -98,8 +98,8 @@ class FakeBeam : public TBaseBeam {
   float LoadBetween(float, float) override { return 0.0f; }
   void LoadsChanged() override {}
   void RedoAll() override {}
-  float Span4L(std::string&) override { return 0.0f; }
-  float Cant4L(int, std::string&) override { return 0.0f; }
+  TTypedValue Span4L(const std::string&) override { return {}; }
+  TTypedValue Cant4L(int, const std::string&) override { return {}; }
   TLines StlAnalysis() override { return {}; }
   TLines TimAnalysis() override { return {}; }
   void ShowLoadDiagram() override {}

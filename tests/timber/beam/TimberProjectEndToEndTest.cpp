@@ -204,10 +204,11 @@ TEST(TimberProjectEndToEnd, BearingsAreDesignedShownAndSaved) {
     EXPECT_NE(std::find(saved.begin(), saved.end(), want), saved.end()) << want;
 }
 
-// A span deflection limit that gives no limit ("0") is worked as the standard 0.003L, and the
-// sheet says so; the item and the saved file keep the "0" the user typed. The design is that
-// of 0.003L typed (the hand working above: 195 deep, 8.06 mm <= 9 mm), line for line but for
-// the note.
+// A span deflection limit that gives no limit ("0"), or that cannot be read ("L/360W", where
+// the letter W was dropped and L/360 taken; "2x", taken as 0), is worked as the standard
+// 0.003L, and the sheet says so with the reason; the item and the saved file keep the text the
+// user typed. The design is that of 0.003L typed (the hand working above: 195 deep, 8.06 mm
+// <= 9 mm), line for line but for the note.
 TEST(TimberProjectEndToEnd, ALimitThatGivesNoneIsWorkedAsTheStandardOneAndKeptAsTyped) {
   auto probe = [](const std::string& limit, const std::string& name) {
     const fs::path dir = txtest::MakeTempDir(name);
@@ -215,17 +216,25 @@ TEST(TimberProjectEndToEnd, ALimitThatGivesNoneIsWorkedAsTheStandardOneAndKeptAs
     RunProbe(dir / "Joist.txv", dir / "out");
     return dir / "out";
   };
-  const fs::path typed = probe("0", "timberlimit0");
   const fs::path standard = probe("0.003L", "timberlimit");
-  const std::string note = "The span deflection limit \"0\" gives no limit: 0.003L is used";
-  for (const char* sheet : {"item1.timber.txt", "item1.timber.print.txt"}) {
-    SCOPED_TRACE(sheet);
-    int held = 0;
-    EXPECT_EQ(txtest::LinesWithout(ReadText(typed / sheet), note, held), txp::SplitTextLines(ReadText(standard / sheet)));
-    EXPECT_EQ(held, 1) << ReadText(typed / sheet);
+  struct Case {
+    const char* typed;
+    const char* note;  // a part of the sheet's note
+  };
+  for (const Case& c : {Case{"0", "The span deflection limit \"0\" gives no limit: 0.003L is used"},
+                        Case{"L/360W", "The span deflection limit \"L/360W\" cannot be read"},
+                        Case{"2x", "The span deflection limit \"2x\" cannot be read"}}) {
+    SCOPED_TRACE(c.typed);
+    const fs::path typed = probe(c.typed, std::string("timberlimit_") + (c.typed[0] == '0' ? "0" : c.typed[0] == 'L' ? "w" : "x"));
+    for (const char* sheet : {"item1.timber.txt", "item1.timber.print.txt"}) {
+      SCOPED_TRACE(sheet);
+      int held = 0;
+      EXPECT_EQ(txtest::LinesWithout(ReadText(typed / sheet), c.note, held), txp::SplitTextLines(ReadText(standard / sheet)));
+      EXPECT_EQ(held, 1) << ReadText(typed / sheet);
+    }
+    EXPECT_TRUE(Has(ReadText(typed / "item1.timber.print.txt"), "<= 0.003L")) << ReadText(typed / "item1.timber.print.txt");
+    const std::vector<std::string> saved = txp::SplitTextLines(txp::DecodeWin1252(ReadText(typed / "Joist.txv")));
+    EXPECT_NE(std::find(saved.begin(), saved.end(), std::string("tl [span max def]=") + c.typed), saved.end());
+    EXPECT_NE(std::find(saved.begin(), saved.end(), "td [depth]=? 195"), saved.end());
   }
-  EXPECT_TRUE(Has(ReadText(typed / "item1.timber.print.txt"), "<= 0.003L")) << ReadText(typed / "item1.timber.print.txt");
-  const std::vector<std::string> saved = txp::SplitTextLines(txp::DecodeWin1252(ReadText(typed / "Joist.txv")));
-  EXPECT_NE(std::find(saved.begin(), saved.end(), "tl [span max def]=0"), saved.end());
-  EXPECT_NE(std::find(saved.begin(), saved.end(), "td [depth]=? 195"), saved.end());
 }

@@ -116,3 +116,41 @@ TEST_F(PostTest, AnAxisWithoutBendingShowsNoRatio) {
 }
 
 }  // namespace posttest
+
+namespace posttest {
+
+// Every typed number of a post that its check reads (sizes, effective lengths) is read by the
+// one rule or refuses the check with a word naming the field: "0.85L2" or "2x" in an effective
+// length was taken as 0, a fully restrained post. By hand, C24 100 x 100, 2.4 m, 20 kN axial,
+// Le = 0.85L = 2.04 m: a readable "0.85 L" gives lambda = 2040 x sqrt(12)/100 = 70.7.
+TEST_F(PostTest, ATypedNumberThatCannotBeReadRefusesTheCheckAndNamesIt) {
+  struct Field {
+    std::string PostInput::*text;
+    const char* name;
+  };
+  const Field fields[] = {{&PostInput::b, "Post/stud width"},
+                          {&PostInput::d, "Post/stud depth"},
+                          {&PostInput::lx, "The effective length Lx"},
+                          {&PostInput::ly, "The effective length Ly"}};
+  for (const Field& f : fields) {
+    for (const std::string typed : {"2x", "0.02W", "0.02 W", "12,5", "1.2.3"}) {
+      PostInput s;
+      s.length = 2.4f;
+      s.*f.text = typed;
+      s.loads = {{'A', "Roof", "20", "", ""}};
+      TTimbPost& p = MakePost(s, false);
+      EXPECT_FALSE(p.Calc(true)) << f.name << " " << typed;
+      EXPECT_TRUE(HasPart(p.DispLines, std::string(f.name) + " \"" + typed + "\" cannot be read"))
+          << typed << "\n" << Joined(p.DispLines);
+    }
+  }
+  PostInput s;
+  s.length = 2.4f;
+  s.lx = s.ly = "0.85 L";
+  s.loads = {{'A', "Roof", "20", "", ""}};
+  TTimbPost& p = MakePost(s, false);
+  EXPECT_TRUE(p.Calc(true)) << Joined(p.DispLines);
+  EXPECT_TRUE(HasPart(p.PrintLines, "70.7")) << Joined(p.PrintLines);
+}
+
+}  // namespace posttest

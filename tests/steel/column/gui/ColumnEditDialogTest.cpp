@@ -438,6 +438,58 @@ TEST_F(ColumnEditDialogTest, ChangesThatCannotBeWrittenKeepTheDialogOnItsItem) {
 
 // The messages the dialog answers: the item it follows, the table cell it opens, the control
 // it focuses, and the column worked out again by the steel check.
+// A base plate number typed so that it cannot be read ("12,5" on a desktop writing a decimal
+// point, "2x", "5W", a fraction of a millimetre, a negative size) was taken as 0 with no word: a
+// plate designed in place of the one typed, fcu 20 in place of the strength given. Apply now
+// leaves the page unapplied with a message naming the field; the column keeps what it had.
+TEST_F(ColumnEditDialogTest, ABasePlateNumberThatCannotBeReadIsNotApplied) {
+  struct Case {
+    char field;
+    const char* name;
+    const char* typed;
+  };
+  const Case cases[] = {{'B', "The base plate width B", "12,5"}, {'B', "The base plate width B", "2x"},
+                        {'B', "The base plate width B", "5W"},   {'D', "The base plate depth D", "40.5"},
+                        {'D', "The base plate depth D", "-5"},   {'T', "The base plate thickness T", "2x"},
+                        {'T', "The base plate thickness T", "5W"}, {'F', "The concrete strength fcu", "2x"},
+                        {'F', "The concrete strength fcu", "-5"}};
+  column_->Data->BaseB = 300;
+  column_->Data->BaseD = 320;
+  column_->Data->BaseT = 20;
+  column_->Data->fcu = 30;
+  txtest::EachRow(cases, [&](const Case& c) {
+    SCOPED_TRACE(std::string(1, c.field) + " " + c.typed);
+    messages_.Clear();
+    TStanchEditDlg* d = OpenOn(2);
+    d->Pages()->setCurrentIndex(2);
+    Settle();
+    TypeInto(d->BaseEdit(c.field), c.typed);
+    ASSERT_EQ(d->BaseEdit(c.field)->text().toStdString(), c.typed);
+    d->ApplyButton()->click();
+    Settle();
+    EXPECT_TRUE(messages_.Contains(std::string(c.name) + " \"" + c.typed + "\" cannot be read"));
+    EXPECT_TRUE(d->Changed());
+    EXPECT_EQ(column_->Data->BaseB, 300);
+    EXPECT_EQ(column_->Data->BaseD, 320);
+    EXPECT_EQ(column_->Data->BaseT, 20);
+    EXPECT_EQ(column_->Data->fcu, 30);
+    OnModal([](QWidget* w) { qobject_cast<ConfirmChangesDialog*>(w)->abandonButton()->click(); });
+    d->close();
+    Settle();
+  });
+  // Whole millimetres, an expression among them, are applied.
+  TStanchEditDlg* d = OpenOn(2);
+  d->Pages()->setCurrentIndex(2);
+  Settle();
+  TypeInto(d->BaseEdit('B'), "2x80");
+  TypeInto(d->BaseEdit('F'), "40");
+  d->ApplyButton()->click();
+  Settle();
+  EXPECT_FALSE(d->Changed());
+  EXPECT_EQ(column_->Data->BaseB, 160);
+  EXPECT_EQ(column_->Data->fcu, 40);
+}
+
 TEST_F(ColumnEditDialogTest, TheDialogsOwnMessages) {
   AddSecondColumn();
   column_->Data->AddLoad()->fData = {'A', "roof", "12", "4", "N/A"};
