@@ -171,11 +171,7 @@ void TFlitchBeam::Process(std::string& lcm) {
     return;
   }
   if (lcm.rfind(kMembersKey, 0) == 0) {
-    d.Members = StrToIntOrZero(value);
-    if (!MemberCountInRange(d.Members))
-      WarningBox("Item " + std::to_string(Id()) + ": number of members error",
-                 "Number of members " + std::to_string(d.Members) +
-                     " is not 0 to 4: the member is checked as a single member");
+    d.Members = MemberCountFromFile(value, Id());
     lcm.clear();
     return;
   }

@@ -1,9 +1,11 @@
 #include "timber/TimberFactors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "core/text/CheckedMath.h"
+#include "core/UserMessages.h"
 #include "core/text/TextHelpers.h"
 
 float TimberK7(float h) {
@@ -89,4 +91,19 @@ int K3ChoiceRead(const std::string& value) {
   const auto point = value.find_first_of(".,");
   const char after = point != std::string::npos && point + 1 < value.size() ? value[point + 1] : '\0';
   return after == '2' ? 1 : after == '5' ? 2 : after == '7' ? 3 : 0;
+}
+
+int MemberCountFromFile(const std::string& value, int itemId) {
+  const std::string t = TrimBlanks(value);
+  const bool digits = !t.empty() && t.size() <= 6 &&
+                      std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  int n = 0;
+  for (char c : digits ? t : std::string()) n = n * 10 + (c - '0');
+  if (digits && n <= 4) return n;
+  // A whole number out of range is kept as written (the checks take it as one member); a
+  // text that is none is one member.
+  WarningBox("Item " + std::to_string(itemId) + ": number of members error",
+             "Number of members " + (digits ? std::to_string(n) : "\"" + t + "\"") +
+                 " is not 0 to 4: the member is checked as a single member");
+  return digits ? n : 1;
 }

@@ -44,3 +44,9 @@ TGlulamFactors GlulamFactors(int grade, int n);
 // arithmetic, so p = 0 raises the arithmetic fault of the guarded section.
 enum class TCheckVerdict { Pass, Flag, Fail };
 TCheckVerdict CheckVerdict(double a, double p, int FlagIf);
+
+// The number of members acting together as a project file gives it: 0 (a load-sharing
+// system) to 4. A whole number out of that range is kept as written and a text that is no
+// whole number is taken as one member; either way a warning names the item and the text, and
+// the checks take the member as a single one (no load-sharing or member factor).
+int MemberCountFromFile(const std::string& value, int itemId);

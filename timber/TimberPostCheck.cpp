@@ -187,7 +187,8 @@ bool TTimbPost::Calc(bool) {
     return Refuse("Load duration class " + std::to_string(D.K3value) + " is not 0 to 3: choose a load duration");
   gr = TimberList->Items(D.GradeNo);
   w.K3 = 1 + 0.25f * static_cast<float>(D.K3value);
-  w.K8 = D.Members == 1 ? 1.0f : 1.1f;
+  // Load sharing only for a count the post can have: one out of range is a single member.
+  w.K8 = D.Members == 1 || D.Members < 0 || D.Members > 4 ? 1.0f : 1.1f;
 
   if (const std::string why = ReadAddedMoments(w); !why.empty()) return Refuse(why);
   // No load.

@@ -122,7 +122,7 @@ void TBasePost::ProcessLine(std::string& lcm) {
   TPostData& D = *Data;
   const std::string value = ValueText(lcm);
   if (lcm.rfind(kMembersKey, 0) == 0) {
-    D.Members = StrToIntOrZero(value);
+    D.Members = MemberCountFromFile(value, Id());
     lcm.clear();
     return;
   }

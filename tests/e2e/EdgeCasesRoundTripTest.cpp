@@ -529,7 +529,8 @@ TEST(EdgeCasesRoundTrip, AMemberNotDesignedNamesOnlyWhatTheUserEntered) {
             "aex [eff length x]=1.0L", "aey [eff length y]=1.0L", "aq [show details]=Y", "ao [check]=1", "a/=",
             "a? [flag %]=99", "ac [recalc now]"},
            {{"box", "is negative"}},
-           {{"qa", "356"}, {"Edge.pvb", "356"}}});
+           // (the section's name, not its bare figures: the QA file's time of day may hold them)
+           {{"qa", "356 x 406"}, {"qa", "356 x 368"}, {"Edge.pvb", "356x406"}, {"Edge.pvb", "356x368"}}});
 }
 
 // A column whose reference was refused when it was added from another project: the load

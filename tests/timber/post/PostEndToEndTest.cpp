@@ -237,3 +237,33 @@ TEST(PostEndToEnd, SizesAnEarlierVersionWroteWithADecimalCommaReadAsWritten) {
   ASSERT_EQ(RunProbe(dir / "Again.txv", dir / "b"), 0) << ReadText(dir / "b.stderr");
   EXPECT_EQ(ReadText(dir / "b" / "item2.txt"), sheet);
 }
+
+// A member count that is no whole number of 0 to 4 never makes a load-sharing post: the post
+// of BeamReactionBroughtForwardOntoAPost (one member, pc 2.99 N/mm² by hand) keeps the single
+// member's figures and the reading names the count; 0, a load-sharing system, takes the
+// load-sharing factor K8 = 1.1 (2.995 x 1.1 = 3.29), which shows the figure would move.
+TEST(PostEndToEnd, AMemberCountThatIsNoneOfZeroToFourIsOneMemberAndSaid) {
+  struct Case {
+    const char* count;
+    bool said;
+    const char* pc;
+  } cases[] = {{"x", true, "pc=2.99"}, {"7", true, "pc=2.99"}, {"-1", true, "pc=2.99"},
+               {"1\t", false, "pc=2.99"}, {"0", false, "pc=3.29"}};
+  int n = 0;
+  txtest::EachRow(cases, [&](const Case& c) {
+    SCOPED_TRACE(std::string("members=") + c.count);
+    const fs::path dir = txtest::MakeTempDir("postmembers" + std::to_string(++n));
+    std::vector<std::string> lines = PostProjectLines();
+    for (std::string& l : lines)
+      if (l == "t\u00f0 [members]=1") l = std::string("t\u00f0 [members]=") + c.count;
+    WriteProject(dir / "Post.txv", lines);
+    const int rc = WEXITSTATUS(RunProbe(dir / "Post.txv", dir / "a"));
+    const std::string told = ReadText(dir / "a.stderr");
+    EXPECT_EQ(Has(told, "Item 2: number of members error"), c.said) << told;
+    EXPECT_EQ(rc, c.said ? 1 : 0) << told;
+    std::string qa;
+    for (const auto& e : fs::directory_iterator(dir / "a"))
+      if (e.path().extension() == ".ini") qa = ReadText(e.path());
+    EXPECT_TRUE(Has(qa, c.pc)) << qa;
+  });
+}
