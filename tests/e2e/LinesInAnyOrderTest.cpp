@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/EachRow.h"
 #include "ProbeCase.h"
 #include "ProbeRun.h"
 #include "TestEnvironment.h"
@@ -274,7 +275,7 @@ TEST(LinesInAnyOrder, EveryItemKindReadsAlikeInEveryOrderOfItsLines) {
         "au [use section types]=CB", "aln [load name]=roof", "all [live]=15", "a/=column note two"}},
       {Post(), {"tw [wet]=1", "tll [live]=3", "tll [live]=1.5", "tlo [offset]=25", "t/=post note two"}},
   };
-  for (const TAnyOrderCase& c : cases) {
+  txtest::EachRow(cases, [&](const TAnyOrderCase& c) {
     SCOPED_TRACE(c.kind.name);
     const std::vector<std::vector<TPart>> orders = Orders(c.kind.parts);
     const fs::path dir = txtest::MakeTempDir("any-order");
@@ -287,5 +288,5 @@ TEST(LinesInAnyOrder, EveryItemKindReadsAlikeInEveryOrderOfItsLines) {
     for (const std::string& text : c.written) EXPECT_TRUE(Has(items[0], text + "\n")) << text << "\n" << items[0];
     for (std::size_t k = 1; k < orders.size(); ++k)
       EXPECT_EQ(items[0], items[k]) << "order " << k << ":\n" << Described(orders[k]);
-  }
+  });
 }

@@ -211,9 +211,10 @@ TEST_F(ItemBearingReference, ChangingTheLoadEntryKeepsTheBearingsBroughtForwardL
 }
 
 // A bearing naming an item that does not come before it ("#3R1D", the project has two
-// items): the reference is refused with its correction dialog once, and Cancel there leaves
-// it refused without the dialog coming back; the live load it names is still brought forward.
-TEST_F(ItemBearingReference, ARefusedReferenceAsksOnceAndCancelEndsIt) {
+// items): the reference is refused with a message and marked, no correction dialog comes up
+// (a refused reference is no expression to correct), and the live load it names is still
+// brought forward.
+TEST_F(ItemBearingReference, ARefusedReferenceIsSaidWithoutACorrectionDialog) {
   file_ = fs::path(SampleFile()).parent_path() / "Bearing.txv";
   std::string text = TwoBeams(txtest::ReadFileBytes(SampleFile()), true);
   const std::size_t at = text.find("=#1R1D");
@@ -236,7 +237,8 @@ TEST_F(ItemBearingReference, ARefusedReferenceAsksOnceAndCancelEndsIt) {
   txtest::SpinUntil([&dialogs] { return (Idle() && ItemCount() == 2) || dialogs > 5; });
   txtest::Settle();
   closer.stop();
-  EXPECT_EQ(dialogs, 1) << titles;
+  EXPECT_EQ(dialogs, 0) << titles;
+  EXPECT_TRUE(Messages().Contains("Invalid load expression #3R1D")) << AllMessages();
   // Only the refused dead load is left out: the live load, 1.6 x 3.00 = 4.80 kN, is still brought forward.
   EXPECT_NE(LineWith(FloorSheet(), "Total factored load on bearing").find("+ 4.80 ="), std::string::npos)
       << FloorSheet();
