@@ -308,7 +308,8 @@ void TStanchEditDlg::ShowSumStress() {
 }
 
 // The controls back into the page (the load table keeps its own rows).
-std::string TStanchEditDlg::ReadFields() {
+std::string TStanchEditDlg::ReadFields(QWidget*& field) {
+  field = nullptr;
   page_.Location = edLocation->text().toStdString();
   page_.Notes = NotesFieldLines(Memo1->toPlainText());
   page_.ShowDetails = cbDetails->isChecked();
@@ -333,10 +334,14 @@ std::string TStanchEditDlg::ReadFields() {
   // The base plate's numbers, read by the shared rule of typed fields: a text it refuses (a
   // "12,5" or "2x" read as 0 before) leaves the page unapplied with the reason.
   std::string problem;
-  const auto whole = [&problem](const QLineEdit* e, const char* what, int hi, int& out) {
+  const auto whole = [&problem, &field](QLineEdit* e, const char* what, int hi, int& out) {
     const TTypedValue v = ReadTypedWithin(e->text().toStdString(), what, 0, hi, true);
-    if (v.Ok()) out = static_cast<int>(v.value);
-    else if (problem.empty()) problem = v.refusal;
+    if (v.Ok()) {
+      out = static_cast<int>(v.value);
+    } else if (problem.empty()) {
+      problem = v.refusal;
+      field = e;
+    }
   };
   whole(enBearLive, "The base plate's % live", 100, page_.PercentLive);
   whole(enBaseB, "The base plate width B", 9999, page_.BaseB);
@@ -344,6 +349,17 @@ std::string TStanchEditDlg::ReadFields() {
   whole(enBaseT, "The base plate thickness T", 999, page_.BaseT);
   whole(enBaseFcu, "The concrete strength fcu", 100, page_.Fcu);
   return problem;
+}
+
+QWidget* TStanchEditDlg::FieldNamedBy(const std::string& problem) const {
+  const auto names = [&problem](const char* name) { return problem.rfind(std::string(name) + ":", 0) == 0; };
+  if (names("Length")) return aseLength;
+  if (names("Length above")) return enLengthAbove;
+  if (names("Effective length Lex")) return coLexXP;
+  if (names("Effective length Ley")) return coLeyXP;
+  // "Load n: offset ...": the table, at the load's offset.
+  if (problem.rfind("Load ", 0) == 0) return Grid1;
+  return nullptr;
 }
 
 QLineEdit* TStanchEditDlg::BaseEdit(char which) const {
@@ -359,9 +375,17 @@ bool TStanchEditDlg::Scatter() {
   if (Data == nullptr) return false;
   try {
     CommitCell();
-    std::string problem = ReadFields();
+    QWidget* field = nullptr;
+    std::string problem = ReadFields(field);
     if (!problem.empty() || !ScatterColumnPage(page_, *Data, problem)) {
       WarningBox("Not applied", problem, "The column keeps the data it had; your changes stay in the dialog.");
+      // The field the message names has the keyboard, to be typed over.
+      if (field == nullptr) field = FieldNamedBy(problem);
+      // (the page shown posts the focus to its first control: the field's focus is posted after it)
+      if (field != nullptr) {
+        ReturnFocusTo(field);
+        PostFocus(field);
+      }
       return false;
     }
     SetChanged(false);

@@ -129,8 +129,11 @@ class TStanchEditDlg : public TItemEditorDialog {
   void ShowPage();
   QWidget* SectionPageStart() const;
   void ShowGatheredPage();
-  // The controls into the page; why a field cannot be read ("" when all can).
-  std::string ReadFields();
+  // The controls into the page; why a field cannot be read ("" when all can), with the field
+  // in field.
+  std::string ReadFields(QWidget*& field);
+  // The control of the field a refusal of the page names ("Length: ..."), nullptr for none.
+  QWidget* FieldNamedBy(const std::string& problem) const;
   void ShowSumStress();
   void OrderClicked();
   void AboveClicked();

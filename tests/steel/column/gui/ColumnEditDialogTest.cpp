@@ -436,6 +436,49 @@ TEST_F(ColumnEditDialogTest, ChangesThatCannotBeWrittenKeepTheDialogOnItsItem) {
   });
 }
 
+// The field a refusal names gets the keyboard, on its own page, whichever page Apply was
+// pressed on: the length and a load's offset on the loads page, the base plate's on the base.
+TEST_F(ColumnEditDialogTest, TheFieldARefusalNamesGetsTheKeyboard) {
+  struct Case {
+    const char* what;
+    int typedOn, appliedOn;  // pages: 0 loads, 2 base
+    const char* problem;
+  };
+  const Case cases[] = {{"length", 0, 2, "Length: \"3.5m x\""},
+                        {"offset", 0, 2, "offset \"1OO\""},
+                        {"base B", 2, 0, "The base plate width B \"2x\" cannot be read"}};
+  txtest::EachRow(cases, [&](const Case& c) {
+    SCOPED_TRACE(c.what);
+    column_->Data->ZapLoads();
+    column_->Data->AddLoad()->fData = {'1', "floor", "40", "10", "100"};
+    messages_.Clear();
+    TStanchEditDlg* d = OpenOn(2);
+    d->activateWindow();
+    d->Pages()->setCurrentIndex(c.typedOn);
+    Settle();
+    const std::string what = c.what;
+    QWidget* field = what == "length" ? static_cast<QWidget*>(d->LengthEdit())
+                     : what == "offset" ? static_cast<QWidget*>(d->Grid())
+                                        : static_cast<QWidget*>(d->BaseEdit('B'));
+    if (what == "length") TypeInto(d->LengthEdit(), "3.5m x");
+    else if (what == "offset") TypeInCell(d, 1, lgOffset, "1OO");
+    else TypeInto(d->BaseEdit('B'), "2x");
+    d->Pages()->setCurrentIndex(c.appliedOn);
+    Settle();
+    d->ApplyButton()->setFocus();
+    d->ApplyButton()->click();
+    Settle();
+    EXPECT_TRUE(messages_.Contains(c.problem));
+    EXPECT_EQ(d->Pages()->currentIndex(), c.typedOn);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == field || (focus != nullptr && field->isAncestorOf(focus)))
+        << (focus != nullptr ? focus->metaObject()->className() : "nothing") << " has the keyboard";
+    OnModal([](QWidget* w) { qobject_cast<ConfirmChangesDialog*>(w)->abandonButton()->click(); });
+    d->close();
+    Settle();
+  });
+}
+
 // The messages the dialog answers: the item it follows, the table cell it opens, the control
 // it focuses, and the column worked out again by the steel check.
 // A base plate number typed so that it cannot be read ("12,5" on a desktop writing a decimal
