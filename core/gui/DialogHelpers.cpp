@@ -1,13 +1,17 @@
 #include "core/gui/DialogHelpers.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QTabBar>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -192,4 +196,43 @@ QString WithFreeAccessKey(const QString& words, const QString& taken) {
 
 QString PositionCaption(char key) {
   return key == 'A' ? QStringLiteral("A") : QStringLiteral("&") + QChar(key);
+}
+
+QLabel* FieldLabel(const QString& text, QWidget* field, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setBuddy(field);
+  return label;
+}
+
+namespace {
+
+// The access key text gives (lower case), or a null character without one.
+QChar AccessKeyOf(const QString& text) {
+  for (int i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toLower();
+    ++i;
+  }
+  return QChar();
+}
+
+}  // namespace
+
+void GiveFieldLabelsKeys(QWidget* window) {
+  QString taken;
+  const auto take = [&taken](const QString& text) {
+    const QChar k = AccessKeyOf(text);
+    if (!k.isNull()) taken += k;
+  };
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) take(b->text());
+  for (QTabBar* t : window->findChildren<QTabBar*>())
+    for (int i = 0; i < t->count(); ++i) take(t->tabText(i));
+  for (QGroupBox* g : window->findChildren<QGroupBox*>()) take(g->title());
+  const QList<QLabel*> labels = window->findChildren<QLabel*>();
+  for (QLabel* l : labels) take(l->text());
+  for (QLabel* l : labels) {
+    if (l->buddy() == nullptr || !AccessKeyOf(l->text()).isNull()) continue;
+    l->setText(WithFreeAccessKey(l->text(), taken));
+    take(l->text());
+  }
 }

@@ -67,6 +67,15 @@ TApplyUndoCloseRow ApplyUndoCloseRow(QWidget* dlg);
 // they are when every one is taken.
 QString WithFreeAccessKey(const QString& words, const QString& taken);
 
+class QLabel;
+// A field's label: text, with the field as its buddy (the label's access key, once it has
+// one, takes the keyboard to the field).
+QLabel* FieldLabel(const QString& text, QWidget* field, QWidget* parent);
+// Gives each label of window that has a buddy and no access key the first letter of its words
+// that no button, tab, group box or other label of the window takes (all pages together, so
+// no key means two things on any page).
+void GiveFieldLabelsKeys(QWidget* window);
+
 // The caption of a column's or post's load-position button: its key, "1" to "4" with an
 // access key. "A" has none: Alt+A is the editor's Apply, and typing A in the table's position
 // cell makes the same axial load.

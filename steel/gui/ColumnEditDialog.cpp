@@ -90,6 +90,8 @@ TStanchEditDlg::TStanchEditDlg(QWidget* owner) : TItemEditorDialog(owner, Column
   AddPage(section, "&Section");
   AddPage(base, "&Base");
   FinishSetup(Grid1);
+  // (after the button row FinishSetup makes, whose keys come first)
+  GiveFieldLabelsKeys(this);
 
   if (!DeadLive()) {
     Grid1->setColumnHidden(lgLive, true);

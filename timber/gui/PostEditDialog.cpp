@@ -97,6 +97,8 @@ TPostEditDlg::TPostEditDlg(QWidget* owner) : TItemEditorDialog(owner, PostEditPl
   BuildSectionPage(section);
   AddPage(section, "&Section");
   FinishSetup(Grid1);
+  // (after the button row FinishSetup makes, whose keys come first)
+  GiveFieldLabelsKeys(this);
   RefreshGrid();
   GridFocused(false);
   UpdateCaption();
@@ -177,17 +179,17 @@ void TPostEditDlg::BuildLoadsPage(QWidget* page) {
   coEffLx = EditableList(page, {}, 12);
   coEffLy->addItems(eff);
   coEffLx->addItems(eff);
-  form->addWidget(new QLabel("Location:", page), 0, 0);
+  form->addWidget(FieldLabel("Location:", edLocation, page), 0, 0);
   form->addWidget(edLocation, 0, 1, 1, 3);
-  form->addWidget(new QLabel("Length (m):", page), 1, 0);
+  form->addWidget(FieldLabel("Length (m):", edLength, page), 1, 0);
   form->addWidget(edLength, 1, 1);
-  form->addWidget(new QLabel("Overall width:", page), 2, 0);
+  form->addWidget(FieldLabel("Overall width:", coWidth, page), 2, 0);
   form->addWidget(coWidth, 2, 1);
-  form->addWidget(new QLabel("Effective length (m.)", page), 2, 2);
+  form->addWidget(FieldLabel("Effective length (m.)", coEffLy, page), 2, 2);
   form->addWidget(coEffLy, 2, 3);
-  form->addWidget(new QLabel("Depth:", page), 3, 0);
+  form->addWidget(FieldLabel("Depth:", coDepth, page), 3, 0);
   form->addWidget(coDepth, 3, 1);
-  form->addWidget(new QLabel("Effective length (m.)", page), 3, 2);
+  form->addWidget(FieldLabel("Effective length (m.)", coEffLx, page), 3, 2);
   form->addWidget(coEffLx, 3, 3);
   v->addLayout(form);
   // Tab goes through the fields row by row, as they stand: the width, its effective length,
@@ -279,11 +281,11 @@ void TPostEditDlg::BuildLoadsPage(QWidget* page) {
   aeAddYmoment = new QLineEdit(gb);
   aeAddYmoment->setMaxLength(24);
   aeAddYmoment->setPlaceholderText("0.00");
-  g->addWidget(new QLabel("Desc:", gb), 0, 0);
+  g->addWidget(FieldLabel("Desc:", aeAddMomentDesc, gb), 0, 0);
   g->addWidget(aeAddMomentDesc, 0, 1, 1, 3);
-  g->addWidget(new QLabel("Moment about xx axis:", gb), 1, 0);
+  g->addWidget(FieldLabel("Moment about xx axis:", aeAddXmoment, gb), 1, 0);
   g->addWidget(aeAddXmoment, 1, 1);
-  g->addWidget(new QLabel("yy axis:", gb), 1, 2);
+  g->addWidget(FieldLabel("yy axis:", aeAddYmoment, gb), 1, 2);
   g->addWidget(aeAddYmoment, 1, 3);
   v->addWidget(gb);
 
@@ -343,7 +345,7 @@ void TPostEditDlg::BuildSectionPage(QWidget* page) {
   enPostFlag->setRange(0, 99);
   enPostFlag->setToolTip("Highlight values that exceed this percentage of permissible");
   connect(enPostFlag, &QSpinBox::valueChanged, this, [this] { SetChangedFlag(); });
-  flag->addWidget(new QLabel("Flag values >", page));
+  flag->addWidget(FieldLabel("Flag values >", enPostFlag, page));
   flag->addWidget(enPostFlag);
   flag->addWidget(new QLabel("%", page));
   flag->addStretch(1);
