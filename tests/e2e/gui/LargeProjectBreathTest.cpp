@@ -190,20 +190,20 @@ TEST_F(LargeProjectBreath, OpeningAndCuttingStepThroughEveryPassOverTheItems) {
   std::string where;
   const long opening = MostBetweenBreaths("Opening", [&] { Win().OpenFile(large_.string()); }, where);
   ASSERT_EQ(ItemCount(), kItems);
-  EXPECT_LT(opening, kMostBetweenBreaths) << "opening a project of " << kItems << " items: " << where;
-  ASSERT_GT(g_itemCalls, 10L * kItems) << "the items' operations are counted";
+  EXPECT_LT(opening, kMostBetweenBreaths) << "opening a project, item count " << kItems << ": " << where;
+  ASSERT_GT(g_itemCalls, 10L * kItems) << "each item operation is counted";
 
   // Cut of item 3 after its question is answered Yes.
   Messages().QueueAnswers({mrYes});
   const long cut = MostBetweenBreaths("Cut", [] { SendToMain(wmCutItem, 2); }, where);
   EXPECT_EQ(ItemCount(), kItems - 1) << "item 3 was cut";
-  EXPECT_LT(cut, kMostBetweenBreaths) << "cutting item 3 of " << kItems << " items: " << where;
+  EXPECT_LT(cut, kMostBetweenBreaths) << "cutting item 3, item count " << kItems << ": " << where;
 
   // The project opened again over the open one (whose changes are not saved).
   Messages().QueueAnswers({mrNo});
   const long again = MostBetweenBreaths("Opening again", [&] { Win().OpenFile(large_.string()); }, where);
   EXPECT_EQ(ItemCount(), kItems);
-  EXPECT_LT(again, kMostBetweenBreaths) << "opening over a project of " << kItems - 1 << " items: " << where;
+  EXPECT_LT(again, kMostBetweenBreaths) << "opening over a project, item count " << kItems - 1 << ": " << where;
 }
 
 }  // namespace
