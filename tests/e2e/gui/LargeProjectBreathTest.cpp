@@ -134,7 +134,7 @@ class BreathWatch : public IProgress {
   QMetaObject::Connection awake_;
 };
 
-constexpr int kItems = 10000;
+constexpr int kItemCount = 10000;
 // The most work between two breaths: a few items' operations, or the lines of a few steps of
 // the reading; one pass over the items or the lines is many times more.
 constexpr long kMostBetweenBreaths = 2500;
@@ -170,7 +170,7 @@ class LargeProjectBreath : public SampleSession {
       return std::make_unique<CountingBeam>(kind, id, wn, op);
     });
     large_ = Folder() / "Large.txv";
-    txtest::WriteFileBytes(large_, LargeProject(kItems));
+    txtest::WriteFileBytes(large_, LargeProject(kItemCount));
   }
 
   // Runs command until the queue has run dry; the most work between two breaths.
@@ -189,21 +189,21 @@ class LargeProjectBreath : public SampleSession {
 TEST_F(LargeProjectBreath, OpeningAndCuttingStepThroughEveryPassOverTheItems) {
   std::string where;
   const long opening = MostBetweenBreaths("Opening", [&] { Win().OpenFile(large_.string()); }, where);
-  ASSERT_EQ(ItemCount(), kItems);
-  EXPECT_LT(opening, kMostBetweenBreaths) << "opening a project, item count " << kItems << ": " << where;
-  ASSERT_GT(g_itemCalls, 10L * kItems) << "each item operation is counted";
+  ASSERT_EQ(ItemCount(), kItemCount);
+  EXPECT_LT(opening, kMostBetweenBreaths) << "opening a project, item count " << kItemCount << ": " << where;
+  ASSERT_GT(g_itemCalls, 10L * kItemCount) << "each item operation is counted";
 
   // Cut of item 3 after its question is answered Yes.
   Messages().QueueAnswers({mrYes});
   const long cut = MostBetweenBreaths("Cut", [] { SendToMain(wmCutItem, 2); }, where);
-  EXPECT_EQ(ItemCount(), kItems - 1) << "item 3 was cut";
-  EXPECT_LT(cut, kMostBetweenBreaths) << "cutting item 3, item count " << kItems << ": " << where;
+  EXPECT_EQ(ItemCount(), kItemCount - 1) << "item 3 was cut";
+  EXPECT_LT(cut, kMostBetweenBreaths) << "cutting item 3, item count " << kItemCount << ": " << where;
 
   // The project opened again over the open one (whose changes are not saved).
   Messages().QueueAnswers({mrNo});
   const long again = MostBetweenBreaths("Opening again", [&] { Win().OpenFile(large_.string()); }, where);
-  EXPECT_EQ(ItemCount(), kItems);
-  EXPECT_LT(again, kMostBetweenBreaths) << "opening over a project, item count " << kItems - 1 << ": " << where;
+  EXPECT_EQ(ItemCount(), kItemCount);
+  EXPECT_LT(again, kMostBetweenBreaths) << "opening over a project, item count " << kItemCount - 1 << ": " << where;
 }
 
 }  // namespace
