@@ -72,6 +72,7 @@ TLoadEditDlg::TLoadEditDlg(QWidget* owner) : TItemEditorDialog(owner, BeamEditPl
   BuildDesignPages();
   connect(Pages(), &QTabWidget::currentChanged, this, [this](int to) { PageChangeRequested(to); });
   FinishSetup(grid_);
+  GiveFieldLabelsKeys(this);
   UndoButton()->setToolTip("Undoes any changes made since 'Apply' last pressed");
   SetLoadsChanged(false);
   PlaceFromSettings(owner);

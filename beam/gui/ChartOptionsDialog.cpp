@@ -23,6 +23,7 @@
 #include "core/colours/TabColours.h"
 #include "core/gui/ColourTabs.h"
 #include "core/gui/DialogHelpers.h"
+#include "core/gui/ScreenFit.h"
 #include "core/gui/HelpTopics.h"
 #include "core/gui/QtConvert.h"
 #include "core/queue/LineQueue.h"
@@ -252,6 +253,7 @@ TChartOpsDlg::TChartOpsDlg(QWidget* parent) : QDialog(parent) {
   }
   LoadOptions();
   ShowPage(0);
+  GiveFieldLabelsKeys(this);
 }
 
 void TChartOpsDlg::BuildPage(int index) {
@@ -349,7 +351,8 @@ void TChartOpsDlg::BuildPage(int index) {
   pg.side = new TGradientLabel(kPageNames[index], TabColours[static_cast<std::size_t>(index)], pg.sheet);
   outer->addWidget(pg.side);
   PickerMenuHost(pg.sheet);
-  stack_->addWidget(pg.sheet);
+  // On a small screen the page scrolls rather than squeezing its groups shut.
+  stack_->addWidget(ScrollingPage(pg.sheet));
 }
 
 // The pop-up menu of the colour picker styles. Every style here offers the palette, the

@@ -157,6 +157,7 @@ TBrickDialog::TBrickDialog(QWidget* parent) : QDialog(parent) {
   // Enter presses OK only when the Enter/Esc setting is on.
   for (QPushButton* b : {btHelp, btOK, btCancel}) b->setAutoDefault(false);
 
+  GiveFieldLabelsKeys(this);
   ApplyEnterEscSetting(this);
   LoadUnitStrengths(true);
   coUnitStrength->setEditText("7.0");

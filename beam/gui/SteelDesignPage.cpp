@@ -237,8 +237,8 @@ TSteelPageFields TSteelDesignPage::Fields() const {
 void TSteelDesignPage::ShowSection(const std::string& name) {
   QString caption = QString::fromStdString(name);
   caption.replace(" x ", "x");
-  // Its key is one the page's other controls leave free (the tabs, Apply, Undo, the notes).
-  btSection->setText(WithFreeAccessKey(caption, QStringLiteral("lsbtrpuhne")));
+  // Its key is one the controls shown with it leave free.
+  btSection->setText(WithFreeAccessKey(caption, KeysTakenAround(btSection)));
 }
 
 void TSteelDesignPage::ShowBearingSummaries(const std::string& r1, const std::string& r2) {

@@ -2,6 +2,13 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QLineEdit>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -9,10 +16,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTabBar>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -218,21 +227,108 @@ QChar AccessKeyOf(const QString& text) {
 
 }  // namespace
 
-void GiveFieldLabelsKeys(QWidget* window) {
+namespace {
+
+// The pages w lies on: each ancestor of w below window that is a page of a stacked widget (a
+// tab widget's pages among them).
+std::vector<const QWidget*> PagesOf(const QWidget* w, const QWidget* window) {
+  std::vector<const QWidget*> pages;
+  for (const QWidget* p = w; p != nullptr && p != window; p = p->parentWidget())
+    if (qobject_cast<const QStackedWidget*>(p->parentWidget()) != nullptr) pages.push_back(p);
+  return pages;
+}
+
+// Whether two controls can be shown at once: not on two different pages of one stack. A
+// control's access key works only while it is shown, so only such controls can clash.
+bool ShownTogether(const std::vector<const QWidget*>& a, const std::vector<const QWidget*>& b) {
+  for (const QWidget* pa : a)
+    for (const QWidget* pb : b)
+      if (pa != pb && pa->parentWidget() == pb->parentWidget()) return false;
+  return true;
+}
+
+}  // namespace
+
+namespace {
+
+// A field a user types or picks in, which a label can name.
+bool IsTypedField(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) != nullptr || qobject_cast<const QComboBox*>(w) != nullptr ||
+         qobject_cast<const QAbstractSpinBox*>(w) != nullptr || qobject_cast<const QTextEdit*>(w) != nullptr ||
+         qobject_cast<const QPlainTextEdit*>(w) != nullptr;
+}
+
+// A label that words a field: no buddy yet, and words with a letter.
+bool IsUnpairedLabel(const QWidget* w) {
+  const auto* l = qobject_cast<const QLabel*>(w);
+  if (l == nullptr || l->buddy() != nullptr || !l->pixmap().isNull()) return false;
+  const QString text = l->text();
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// Words just after a field that end without a colon ("% Dead", "kN") finish that field's
+// label: they name no field of their own.
+bool IsSuffixOf(const QWidget* label, const QWidget* before) {
+  const auto* l = qobject_cast<const QLabel*>(label);
+  return l != nullptr && before != nullptr && IsTypedField(before) && !l->text().trimmed().endsWith(QLatin1Char(':'));
+}
+
+// Makes each label laid out just before a field on its row (the next cell of a grid, the next
+// place of a row of widgets) that field's buddy, unless it ends the field before it.
+void PairFieldLabels(QWidget* window) {
+  for (QLayout* layout : window->findChildren<QLayout*>()) {
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+      for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, col = 0, rows = 0, cols = 0;
+        grid->getItemPosition(i, &row, &col, &rows, &cols);
+        QWidget* label = grid->itemAt(i)->widget();
+        QLayoutItem* next = grid->itemAtPosition(row, col + cols);
+        QLayoutItem* before = col > 0 ? grid->itemAtPosition(row, col - 1) : nullptr;
+        if (label == nullptr || next == nullptr || !IsUnpairedLabel(label)) continue;
+        if (IsSuffixOf(label, before != nullptr ? before->widget() : nullptr)) continue;
+        if (QWidget* field = next->widget(); field != nullptr && IsTypedField(field))
+          static_cast<QLabel*>(label)->setBuddy(field);
+      }
+    } else if (auto* box = qobject_cast<QBoxLayout*>(layout);
+               box != nullptr && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft)) {
+      for (int i = 0; i + 1 < box->count(); ++i) {
+        QWidget* label = box->itemAt(i)->widget();
+        QWidget* field = box->itemAt(i + 1)->widget();
+        QWidget* before = i > 0 ? box->itemAt(i - 1)->widget() : nullptr;
+        if (label != nullptr && field != nullptr && IsUnpairedLabel(label) && IsTypedField(field) && !IsSuffixOf(label, before))
+          static_cast<QLabel*>(label)->setBuddy(field);
+      }
+    }
+  }
+}
+
+// The access keys (lower case) given in window by the controls that can be shown with w: its
+// buttons, tabs, group boxes and labels, w's own left out.
+QString KeysShownWith(const QWidget* w, const QWidget* window) {
+  const std::vector<const QWidget*> pages = PagesOf(w, window);
   QString taken;
-  const auto take = [&taken](const QString& text) {
+  const auto take = [&](const QWidget* other, const QString& text) {
     const QChar k = AccessKeyOf(text);
-    if (!k.isNull()) taken += k;
+    if (other != w && !k.isNull() && ShownTogether(pages, PagesOf(other, window))) taken += k;
   };
-  for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) take(b->text());
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) take(b, b->text());
   for (QTabBar* t : window->findChildren<QTabBar*>())
-    for (int i = 0; i < t->count(); ++i) take(t->tabText(i));
-  for (QGroupBox* g : window->findChildren<QGroupBox*>()) take(g->title());
-  const QList<QLabel*> labels = window->findChildren<QLabel*>();
-  for (QLabel* l : labels) take(l->text());
-  for (QLabel* l : labels) {
+    for (int i = 0; i < t->count(); ++i) take(t, t->tabText(i));
+  for (QGroupBox* g : window->findChildren<QGroupBox*>()) take(g, g->title());
+  for (QLabel* l : window->findChildren<QLabel*>()) take(l, l->text());
+  return taken;
+}
+
+}  // namespace
+
+QString KeysTakenAround(const QWidget* control) {
+  return KeysShownWith(control, control->window());
+}
+
+void GiveFieldLabelsKeys(QWidget* window) {
+  PairFieldLabels(window);
+  for (QLabel* l : window->findChildren<QLabel*>()) {
     if (l->buddy() == nullptr || !AccessKeyOf(l->text()).isNull()) continue;
-    l->setText(WithFreeAccessKey(l->text(), taken));
-    take(l->text());
+    l->setText(WithFreeAccessKey(l->text(), KeysShownWith(l, window)));
   }
 }

@@ -71,10 +71,15 @@ class QLabel;
 // A field's label: text, with the field as its buddy (the label's access key, once it has
 // one, takes the keyboard to the field).
 QLabel* FieldLabel(const QString& text, QWidget* field, QWidget* parent);
-// Gives each label of window that has a buddy and no access key the first letter of its words
-// that no button, tab, group box or other label of the window takes (all pages together, so
-// no key means two things on any page).
+// Pairs each label laid out just before a field on its row (the next cell of a grid, the next
+// place in a row of widgets) with that field as its buddy, then gives each label of window that
+// has a buddy and no access key the first letter of its words that no button, tab, group box
+// or other label shown with it takes (a control on another page of the same stack is never
+// shown with it, so its key is free here). Run once the window's controls are all made.
 void GiveFieldLabelsKeys(QWidget* window);
+// The access keys (lower case) that the controls shown with control give, for words whose key
+// is chosen afresh as they change (a section's name on a button).
+QString KeysTakenAround(const QWidget* control);
 
 // The caption of a column's or post's load-position button: its key, "1" to "4" with an
 // access key. "A" has none: Alt+A is the editor's Apply, and typing A in the table's position

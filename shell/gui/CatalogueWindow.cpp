@@ -204,6 +204,7 @@ TCatalogueDlg::TCatalogueDlg(const std::string& mask, const std::string& search,
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   ok->setDefault(true);
+  GiveFieldLabelsKeys(this);
   ApplyEnterEscSetting(this);
 }
 

@@ -172,6 +172,7 @@ TChangeFontDlg::TChangeFontDlg(QWidget* parent) : QDialog(parent) {
   layout->addWidget(note);
   layout->addLayout(HelpOkCancelRow(this, kHelpContext));
   ShowPage(0);
+  GiveFieldLabelsKeys(this);
 }
 
 void TChangeFontDlg::BuildPage(int index) {

@@ -184,6 +184,7 @@ TPrjDetailsDlg::TPrjDetailsDlg(const TPRJInfo& info, const TPrjDetailsExtra& ext
   // Each choice is one Tab stop, its ticked button.
   TabToTickedChoice(loadEntry);
   TabToTickedChoice(advance);
+  GiveFieldLabelsKeys(this);
   ApplyEnterEscSetting(this);
 }
 

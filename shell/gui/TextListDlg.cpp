@@ -49,6 +49,7 @@ TTextListDlg::TTextListDlg(const TTextListSetup& setup, const std::vector<std::s
   connect(btOK_, &QPushButton::clicked, this, &QDialog::accept);
   connect(btCancel_, &QPushButton::clicked, this, &QDialog::reject);
   // With "UseEnterEsc" Enter means OK and Escape Cancel.
+  GiveFieldLabelsKeys(this);
   ApplyEnterEscSetting(this);
   if (!edits_.empty()) edits_.front()->setFocus();
 }

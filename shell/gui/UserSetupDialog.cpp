@@ -1,4 +1,5 @@
 #include "shell/gui/UserSetupDialog.h"
+#include "core/gui/DialogHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,6 +106,7 @@ TSetupDlg::TSetupDlg(QWidget* parent) : QDialog(parent) {
   });
   pages_->setCurrentIndex(0);
   UseEnterEsc(false);
+  GiveFieldLabelsKeys(this);
 }
 
 QWidget* TSetupDlg::BuildPreferences() {

@@ -363,6 +363,7 @@ TColorPickDlg::TColorPickDlg(QWidget* parent) : QDialog(parent) {
     }
     menu.exec(mapToGlobal(at));
   });
+  GiveFieldLabelsKeys(this);
 }
 
 TColourSelectorBox* TColorPickDlg::Selector(int colourNo) const {

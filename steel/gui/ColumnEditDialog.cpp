@@ -275,8 +275,8 @@ void TStanchEditDlg::ShowSectionFacts() {
   SendMainQuery(wmAskSectionName, FItemId, name);
   if (!name.empty()) {
     lCopyOfSectionName->setText(Q("SECTION SIZE: " + name));
-    // Its key is one the page's other controls leave free (the tabs, Apply, Undo, the notes).
-    btStlCheck->setText(WithFreeAccessKey(Q(name).replace(" x ", "x"), QStringLiteral("lsbauedtk")));
+    // Its key is one the controls shown with it leave free.
+    btStlCheck->setText(WithFreeAccessKey(Q(name).replace(" x ", "x"), KeysTakenAround(btStlCheck)));
   }
   ShowSumStress();
   if (Data != nullptr) {

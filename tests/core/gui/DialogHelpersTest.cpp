@@ -2,6 +2,10 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QVBoxLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -211,6 +215,47 @@ TEST(ColourTabs, ActiveAndInactiveTabsArePaintedInTheirColours) {
   EXPECT_FALSE(bar->themed());
   PrepareColourTabs(&tabs);
   EXPECT_TRUE(bar->themed());
+}
+
+// A field's label is found where the layout puts it, just before the field on its row, and
+// takes a key no control shown with it takes: a label on another page may take the letter a
+// button of the first page holds. Words just after a field finish that field's label and are
+// not paired with the next field; a label whose every letter is taken keeps its words.
+TEST(FieldLabelKeys, LabelsArePairedByTheirRowAndKeyedByWhatShowsWithThem) {
+  QDialog dlg;
+  auto* outer = new QVBoxLayout(&dlg);
+  auto* pages = new QTabWidget;
+  outer->addWidget(pages);
+  auto* first = new QWidget;
+  auto* firstGrid = new QGridLayout(first);
+  auto* deadField = new QLineEdit;
+  auto* liveField = new QLineEdit;
+  auto* takenAs = new QLabel("Taken as:");
+  auto* dead = new QLabel("% Dead");
+  firstGrid->addWidget(takenAs, 0, 0);
+  firstGrid->addWidget(deadField, 0, 1);
+  firstGrid->addWidget(dead, 0, 2);
+  firstGrid->addWidget(liveField, 0, 3);
+  firstGrid->addWidget(new QPushButton("&Delete"), 1, 0);
+  pages->addTab(first, "&Loads");
+  auto* second = new QWidget;
+  auto* row = new QHBoxLayout(second);
+  auto* d = new QLabel("D");
+  auto* dField = new QLineEdit;
+  auto* l = new QLabel("L:");
+  auto* lField = new QLineEdit;
+  for (QWidget* w : {static_cast<QWidget*>(d), static_cast<QWidget*>(dField), static_cast<QWidget*>(l), static_cast<QWidget*>(lField)})
+    row->addWidget(w);
+  pages->addTab(second, "&Base");
+  outer->addWidget(new QPushButton("&Apply"));
+  GiveFieldLabelsKeys(&dlg);
+  EXPECT_EQ(takenAs->buddy(), deadField);
+  EXPECT_EQ(takenAs->text(), "&Taken as:");
+  EXPECT_EQ(dead->buddy(), nullptr) << "words after a field were paired with the next";
+  EXPECT_EQ(d->buddy(), dField);
+  EXPECT_EQ(d->text(), "&D") << "Delete is on another page, so D is free here";
+  EXPECT_EQ(l->buddy(), lField);
+  EXPECT_EQ(l->text(), "L:") << "the Loads tab shows on every page";
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
@@ -388,6 +391,90 @@ inline std::vector<std::string> CutTextFaults(QWidget* window) {
     if (b->width() < need)
       out.push_back(ControlName(b) + " shows its words cut (" + std::to_string(b->width()) + " of the " + std::to_string(need) +
                     " pixels they take)");
+  }
+  return out;
+}
+
+// A field a user types or picks in: a text box, a drop-down list, a spin box.
+inline bool IsField(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) != nullptr || qobject_cast<const QComboBox*>(w) != nullptr ||
+         qobject_cast<const QAbstractSpinBox*>(w) != nullptr || qobject_cast<const QTextEdit*>(w) != nullptr ||
+         qobject_cast<const QPlainTextEdit*>(w) != nullptr;
+}
+
+// The keys (lower case) that controls shown in window give, other than by skip.
+inline QString KeysShown(QWidget* window, const QWidget* skip) {
+  QString keys;
+  const auto take = [&keys](const QString& text) {
+    for (int i = 0; i + 1 < text.size(); ++i) {
+      if (text[i] != QLatin1Char('&')) continue;
+      if (text[i + 1] != QLatin1Char('&')) {
+        keys += text[i + 1].toLower();
+        return;
+      }
+      ++i;
+    }
+  };
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w == skip || w->window() != window || !w->isVisible()) continue;
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) take(b->text());
+    if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && l->buddy() != nullptr) take(l->text());
+    if (auto* g = qobject_cast<QGroupBox*>(w); g != nullptr && g->isCheckable()) take(g->title());
+    if (auto* t = qobject_cast<QTabBar*>(w))
+      for (int i = 0; i < t->count(); ++i) take(t->tabText(i));
+  }
+  return keys;
+}
+
+// A field's label takes the keyboard to its field by an access key. The label of a field is
+// found as a user finds it, by where it stands: words ending within a short reach to the left
+// of the field, on its row, with nothing between them (words just after another field that end
+// without a colon finish that field's label instead). Such a label has the field as its
+// buddy and an access key, unless every letter and figure of its words is already a key of a
+// control shown with it.
+inline std::vector<std::string> FieldLabelFaults(QWidget* window) {
+  std::vector<std::string> out;
+  std::vector<QWidget*> shown;
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (w->window() == window && w->isVisible() && !w->visibleRegion().isEmpty()) shown.push_back(w);
+  const auto box = [window](const QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+  for (QWidget* lw : shown) {
+    auto* label = qobject_cast<QLabel*>(lw);
+    const QString words = label != nullptr ? QString(label->text()).remove(QLatin1Char('&')).trimmed() : QString();
+    if (label == nullptr || words.isEmpty() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())) continue;
+    if (std::none_of(words.begin(), words.end(), [](QChar c) { return c.isLetter(); })) continue;
+    const QRect l = box(label);
+    // The nearest control to the right on the label's row, within 40 pixels of its words' end.
+    const int wordsEnd = l.left() + label->contentsRect().left() + label->fontMetrics().horizontalAdvance(words);
+    QWidget* next = nullptr;
+    for (QWidget* w : shown) {
+      if (w == label || w->isAncestorOf(label) || label->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus)) continue;
+      if (!IsField(w) && qobject_cast<QAbstractButton*>(w) == nullptr && qobject_cast<QLabel*>(w) == nullptr) continue;
+      const QRect r = box(w);
+      if (r.left() < l.right() - 2 || r.top() > l.center().y() || r.bottom() < l.center().y()) continue;
+      if (next == nullptr || r.left() < box(next).left()) next = w;
+    }
+    if (next == nullptr || !IsField(next) || box(next).left() - wordsEnd > 200) continue;
+    // Words close after a field that end without a colon ("% Dead") finish that field's label.
+    const bool afterField = std::any_of(shown.begin(), shown.end(), [&](QWidget* w) {
+      const QRect r = box(w);
+      return w != label && IsField(w) && r.right() <= l.left() + 2 && l.left() - r.right() < 40 && r.top() <= l.center().y() &&
+             r.bottom() >= l.center().y();
+    });
+    if (afterField && !words.endsWith(QLatin1Char(':'))) continue;
+    QWidget* buddy = label->buddy();
+    while (buddy != nullptr && buddy->focusProxy() != nullptr) buddy = buddy->focusProxy();
+    QWidget* field = next;
+    while (field->focusProxy() != nullptr) field = field->focusProxy();
+    const std::string name = "the label \"" + words.toStdString() + "\"";
+    if (buddy != field && !(buddy != nullptr && buddy->isAncestorOf(field))) {
+      out.push_back(name + " does not take the keyboard to its field " + ControlName(next));
+      continue;
+    }
+    if (HasAccessKey(label->text())) continue;
+    const QString taken = KeysShown(window, label);
+    if (std::any_of(words.begin(), words.end(), [&](QChar c) { return c.isLetterOrNumber() && !taken.contains(c.toLower()); }))
+      out.push_back(name + " has no access key");
   }
   return out;
 }

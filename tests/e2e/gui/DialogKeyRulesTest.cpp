@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFrame>
+#include <QGridLayout>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -166,6 +168,41 @@ TEST(ScrolledPageRules, ThePagesControlsAreTheDialogsOwn) {
   EXPECT_NE(faults.front().find("Browse"), std::string::npos) << faults.front();
   browse->setText("&Browse");
   EXPECT_TRUE(txtest::CommandKeyFaults(&dlg).empty());
+}
+
+// The rule that a field's label takes the keyboard to it by an access key finds the label by
+// where it stands. A label left of its field without a buddy fails, so does one with a buddy
+// and no key while a letter of it is free; one whose every letter is a key of another control
+// shown with it passes, and so do words after a field that finish that field's label.
+TEST(FieldLabelRule, ALabelBesideAFieldTakesTheKeyboardToItByAKey) {
+  QDialog dlg;
+  auto* grid = new QGridLayout(&dlg);
+  auto* job = new QLineEdit;
+  auto* jobLabel = new QLabel("Job:");
+  grid->addWidget(jobLabel, 0, 0);
+  grid->addWidget(job, 0, 1);
+  auto* client = new QLineEdit;
+  auto* clientLabel = new QLabel("Client:");
+  clientLabel->setBuddy(client);
+  grid->addWidget(clientLabel, 1, 0);
+  grid->addWidget(client, 1, 1);
+  auto* b = new QLineEdit;
+  auto* bLabel = new QLabel("B");
+  bLabel->setBuddy(b);
+  grid->addWidget(bLabel, 2, 0);
+  grid->addWidget(b, 2, 1);
+  grid->addWidget(new QLabel("% Dead"), 2, 2);
+  grid->addWidget(new QPushButton("&Base"), 3, 0);
+  dlg.show();
+  txtest::Settle();
+  std::vector<std::string> faults = txtest::FieldLabelFaults(&dlg);
+  ASSERT_EQ(faults.size(), 2u) << ::testing::PrintToString(faults);
+  EXPECT_NE(faults[0].find("\"Job:\" does not take the keyboard"), std::string::npos) << faults[0];
+  EXPECT_NE(faults[1].find("\"Client:\" has no access key"), std::string::npos) << faults[1];
+  jobLabel->setBuddy(job);
+  jobLabel->setText("&Job:");
+  clientLabel->setText("&Client:");
+  EXPECT_TRUE(txtest::FieldLabelFaults(&dlg).empty()) << ::testing::PrintToString(txtest::FieldLabelFaults(&dlg));
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include <QProgressDialog>
 #include <QScreen>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -182,12 +184,13 @@ class DialogWalk : public ItemSession, public ::testing::WithParamInterface<TDia
   // The walk over what w shows, page by page of its pages.
   std::vector<std::string> Walk(QWidget* w) {
     std::vector<std::string> faults;
-    QTabWidget* pages = nullptr;
-    // The outermost pages (a page may hold pages of its own, walked as it is shown).
-    for (QTabWidget* t : w->findChildren<QTabWidget*>()) {
+    // The outermost pages: a tab strip not on a page of pages (a page may hold pages of its
+    // own, walked as it is shown), whether a tab widget's own or one that turns a stack.
+    QTabBar* pages = nullptr;
+    for (QTabBar* t : w->findChildren<QTabBar*>()) {
       bool inner = false;
       for (QWidget* p = t->parentWidget(); p != nullptr && p != w; p = p->parentWidget())
-        if (qobject_cast<QTabWidget*>(p) != nullptr) inner = true;
+        if (qobject_cast<QStackedWidget*>(p) != nullptr) inner = true;
       if (t->window() == w && t->isVisible() && !inner && pages == nullptr) pages = t;
     }
     const int count = pages != nullptr ? pages->count() : 1;
@@ -199,7 +202,7 @@ class DialogWalk : public ItemSession, public ::testing::WithParamInterface<TDia
         pages->setCurrentIndex(i);
         where = "page \"" + pages->tabText(i).remove('&').toStdString() + "\": ";
         txtest::Settle();
-        if (pages->tabBar()->focusPolicy() & Qt::TabFocus) pages->tabBar()->setFocus(Qt::TabFocusReason);
+        if (pages->focusPolicy() & Qt::TabFocus) pages->setFocus(Qt::TabFocusReason);
         txtest::Settle();
       }
       if (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != w) {
@@ -209,7 +212,8 @@ class DialogWalk : public ItemSession, public ::testing::WithParamInterface<TDia
       Picture(w, QStringLiteral("keys_%1%2").arg(QString::fromLatin1(GetParam().name)).arg(pages != nullptr ? QString::number(i) : QString()));
       // Access keys as the page shows first, then at every step of the Tab walk.
       std::vector<std::string> page = txtest::AccessKeyFaults(w);
-      for (const std::vector<std::string>& more : {txtest::CutTextFaults(w), txtest::TabFaults(w), txtest::CommandKeyFaults(w)})
+      for (const std::vector<std::string>& more : {txtest::CutTextFaults(w), txtest::TabFaults(w), txtest::CommandKeyFaults(w),
+                                                        txtest::FieldLabelFaults(w)})
         for (const std::string& f : more)
           if (std::find(page.begin(), page.end(), f) == page.end()) page.push_back(f);
       for (const std::string& f : page) faults.push_back(where + f);
@@ -777,11 +781,11 @@ class FieldMessage : public DialogWalk {};
 
 namespace {
 
-// The field that the window's label reading caption (access key's mark and colon left out)
-// is the buddy of.
+// The field that the window's label reading caption (access key's mark and colon left out),
+// shown as the window opens, is the buddy of (another page may label a field of its own alike).
 QLineEdit* FieldLabelled(QWidget* w, const QString& caption) {
   for (QLabel* l : w->findChildren<QLabel*>())
-    if (QString(l->text()).remove('&').remove(':').trimmed() == caption && l->buddy() != nullptr) {
+    if (QString(l->text()).remove('&').remove(':').trimmed() == caption && l->buddy() != nullptr && l->isVisible()) {
       // The field, or the line of a field made of a line and its buttons.
       if (auto* line = qobject_cast<QLineEdit*>(l->buddy())) return line;
       return l->buddy()->findChild<QLineEdit*>();
