@@ -6,11 +6,14 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/Progress.h"
 #include "core/fonts/StandardFonts.h"
 #include "LongNotes.h"
 #include "core/model/NotesMerge.h"
@@ -185,7 +188,58 @@ void BM_NotesLayout(benchmark::State& state) {
     benchmark::DoNotOptimize(layout.sheetHeight);
   }
 }
-BENCHMARK(BM_NotesLayout)->Arg(250)->Arg(1000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NotesLayout)->Arg(250)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// Marks the time of every breath long work takes (its beginning, each step, its end).
+class TBreathTimes : public IProgress {
+ public:
+  TBreathTimes() { SetProgress(this); }
+  ~TBreathTimes() override { SetProgress(nullptr); }
+  TBreathTimes(const TBreathTimes&) = delete;
+  TBreathTimes& operator=(const TBreathTimes&) = delete;
+  void Begin(const std::string&, long, bool) override { Breathe(); }
+  bool Step(long) override {
+    Breathe();
+    return false;
+  }
+  void End() override { Breathe(); }
+  // The longest stretch between two breaths, in milliseconds.
+  double LongestMs() const {
+    double longest = 0;
+    for (std::size_t k = 1; k < times_.size(); ++k)
+      longest = std::max(longest, std::chrono::duration<double, std::milli>(times_[k] - times_[k - 1]).count());
+    return longest;
+  }
+
+ private:
+  void Breathe() { times_.push_back(std::chrono::steady_clock::now()); }
+  std::vector<std::chrono::steady_clock::time_point> times_;
+};
+
+// The notes laid out as a window lays them out when it opens, as long work: the longest
+// stretch between two steps of its progress (the window paints only there) is reported as
+// longest_step_ms, to be held under a tenth of a second.
+void BM_NotesLayoutLongestStep(benchmark::State& state) {
+  UseInstalledFonts();
+  const std::vector<std::u32string> lines = NotesSheet(static_cast<int>(state.range(0)));
+  TSheetLayoutParams params = WindowParams();
+  params.withProgress = true;
+  QImage image(760, 600, QImage::Format_RGB32);
+  double longest = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    SheetWidths().Clear();
+    state.ResumeTiming();
+    TBreathTimes breaths;
+    TArrayTabs tabs{};
+    QtSheetMetrics metrics(&image);
+    const TSheetLayout layout = LayoutSheet(metrics, lines, params, tabs);
+    benchmark::DoNotOptimize(layout.sheetHeight);
+    longest = std::max(longest, breaths.LongestMs());
+  }
+  state.counters["longest_step_ms"] = longest;
+}
+BENCHMARK(BM_NotesLayoutLongestStep)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 // One window's height of the laid-out notes painted, scrolled to the middle of the
 // paragraph, as a window repaints while the user scrolls.

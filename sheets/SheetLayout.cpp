@@ -73,14 +73,14 @@ TLineRows MeasureLine(ISheetMetrics& metrics, const TSheetLayoutParams& params, 
 }
 
 // Rows of a wrap line, counted by drawing it as the paint does, so that the layout and the
-// paint cut the same rows.
+// paint cut the same rows; a blank line's height for a line whose plain text, a leading
+// carriage return dropped, is empty (showsNothing).
 int WrapLineHeight(ISheetMetrics& metrics, const TSheetLayoutParams& params, const TSheetLayout& layout,
-                   TArrayTabs& tabs, const TPreparedLine& prepared, std::u32string plain,
+                   TArrayTabs& tabs, const TPreparedLine& prepared, bool showsNothing,
                    TLayoutProgress* progress = nullptr) {
-  if (!plain.empty() && plain[0] == U'\r') plain.erase(0, 1);
-  if (prepared.action != TPaintLineAction::Draw) return plain.empty() ? layout.blankLinePix : 0;
+  if (prepared.action != TPaintLineAction::Draw) return showsNothing ? layout.blankLinePix : 0;
   const TLineRows rows = MeasureLine(metrics, params, layout, tabs, prepared, progress);
-  if (plain.empty()) return layout.blankLinePix;
+  if (showsNothing) return layout.blankLinePix;
   return rows.Count() * layout.lineSpacePix;
 }
 
@@ -108,10 +108,11 @@ void LayoutSheetLines(ISheetMetrics& metrics, const std::vector<std::u32string>&
   for (const std::u32string& line : lines) {
     KeepStops(L, L.baselines.size(), tabs);
     L.baselines.push_back(y);
-    std::u32string t = line;
+    // looked at in place: a paragraph is never copied whole but to be kept
+    std::u32string_view t = line;
     if (!t.empty() && t[0] == lcHidden) continue;
-    if (!t.empty() && t[0] == lcPlain) t.erase(0, 1);
-    if (t.size() == 2 && (t[0] == lcFormFeed || t[0] == lcKeep)) t.clear();
+    if (!t.empty() && t[0] == lcPlain) t.remove_prefix(1);
+    if (t.size() == 2 && (t[0] == lcFormFeed || t[0] == lcKeep)) t = {};
     if (t.empty()) {
       y += L.blankLinePix;
       continue;
@@ -138,7 +139,7 @@ void LayoutSheetLines(ISheetMetrics& metrics, const std::vector<std::u32string>&
       continue;
     }
     TPreparedLine prepared = PrepareSheetLine(line);
-    y += WrapLineHeight(metrics, params, L, tabs, prepared, NoteLineDisplay(t), &progress);
+    y += WrapLineHeight(metrics, params, L, tabs, prepared, NoteLineShowsNothing(t), &progress);
     KeepPrepared(L, line.size(), std::move(prepared));
   }
   L.sheetHeight = y - L.blankLinePix;
@@ -151,8 +152,8 @@ void LayoutPaneLines(ISheetMetrics& metrics, const std::vector<std::u32string>& 
   for (const std::u32string& line : lines) {
     KeepStops(L, L.baselines.size(), tabs);
     L.baselines.push_back(y);
-    std::u32string t = line;
-    if (t.size() == 2 && (t[0] == lcFormFeed || t[0] == lcKeep)) t.clear();
+    std::u32string_view t = line;
+    if (t.size() == 2 && (t[0] == lcFormFeed || t[0] == lcKeep)) t = {};
     if (t.empty()) {
       y += L.blankLinePix;
       continue;
@@ -175,7 +176,7 @@ void LayoutPaneLines(ISheetMetrics& metrics, const std::vector<std::u32string>& 
       continue;
     }
     TPreparedLine prepared = PreparePaneLine(t);
-    y += WrapLineHeight(metrics, params, L, tabs, prepared, PaneLineDisplay(t));
+    y += WrapLineHeight(metrics, params, L, tabs, prepared, PaneLineShowsNothing(t));
     KeepPrepared(L, line.size(), std::move(prepared));
   }
   L.sheetHeight = std::max(y, params.minHeight);

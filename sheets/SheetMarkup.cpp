@@ -1,5 +1,6 @@
 #include "sheets/SheetMarkup.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/UserMessages.h"
@@ -27,10 +28,17 @@ std::size_t FindTag(std::u32string_view text, std::size_t from, IsTag isTag) {
 
 // "<2>" -> "²", "<3>" -> "³", other "<d>" -> digitPrefix + d.
 void ReplaceDigitTags(std::u32string& t, std::u32string_view digitPrefix) {
+  const auto digitTag = [&t](std::size_t i) {
+    return i + 2 < t.size() && t[i] == U'<' && t[i + 2] == U'>' && t[i + 1] >= U'0' && t[i + 1] <= U'9';
+  };
+  std::size_t first = 0;
+  while (first < t.size() && !digitTag(first)) ++first;
+  if (first == t.size()) return;  // nothing to replace: the text is not copied
   std::u32string out;
   out.reserve(t.size());
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (i + 2 < t.size() && t[i] == U'<' && t[i + 2] == U'>' && t[i + 1] >= U'0' && t[i + 1] <= U'9') {
+  out.append(t, 0, first);
+  for (std::size_t i = first; i < t.size(); ++i) {
+    if (digitTag(i)) {
       const char32_t d = t[i + 1];
       if (d == U'2') {
         out.push_back(U'\u00B2');
@@ -67,6 +75,7 @@ void RemoveHighlights(std::u32string& t) {
 // A run raised from the line ("</>" up, "<\>" back down, as in a power) reads with the
 // power prefix before it; a run lowered and raised back (a subscript) does not.
 void MarkPowers(std::u32string& t, std::u32string_view prefix) {
+  if (t.find(U"</>") == std::u32string::npos) return;  // nothing raised: the text is not copied
   std::u32string out;
   out.reserve(t.size());
   int level = 0;
@@ -115,6 +124,23 @@ std::u32string LineDisplay(std::u32string_view text, bool formFeedKeeps, std::u3
   ReplaceAllU32(t, U"<!>", U" ");
   RemoveTagsFromEnd(t, isTag);
   return t;
+}
+
+// Whether the plain-text form of a line (LineDisplay with the same arguments) shows nothing:
+// it is empty, or a carriage return alone. A character that is neither a tag character nor
+// a carriage return is never removed by a step of the plain form, so a line with one, no
+// line code and no highlight (whose text goes with it) shows something: found by one look
+// over the line, where building the plain form of a long paragraph copies it several times.
+template <typename IsTag>
+bool LineShowsNothing(std::u32string_view text, bool formFeedKeeps, std::u32string_view digitPrefix, IsTag isTag) {
+  const bool coded = !text.empty() && (text[0] == lcKeep || text[0] == lcFormFeed || text[0] == lcCompactTabs ||
+                                       text[0] == U'!');
+  if (!coded && text.size() > 2 && text.find(U"<P>") == std::u32string_view::npos &&
+      std::any_of(text.begin(), text.end(),
+                  [&isTag](char32_t c) { return c != U'\r' && c != U'<' && c != U'>' && !isTag(c); }))
+    return false;
+  const std::u32string plain = LineDisplay(text, formFeedKeeps, digitPrefix, isTag);
+  return plain.empty() || plain == U"\r";
 }
 
 }  // namespace
@@ -179,6 +205,10 @@ bool IsTabDefLine(std::string_view text) { return IsTabDefLine(ToU32(text)); }
 std::u32string NoteLineDisplay(std::u32string_view text) { return LineDisplay(text, false, U"^", IsNoteTagChar); }
 
 std::string NoteLineDisplay(std::string_view text) { return ToUtf8(NoteLineDisplay(ToU32(text))); }
+
+bool NoteLineShowsNothing(std::u32string_view text) { return LineShowsNothing(text, false, U"^", IsNoteTagChar); }
+
+bool PaneLineShowsNothing(std::u32string_view text) { return LineShowsNothing(text, true, U"", IsPaneTagChar); }
 
 std::u32string NoteLineCopyText(std::u32string_view text) {
   // The Symbol face runs from "<*>" or "<$>" to the next tag that sets a font.

@@ -48,6 +48,10 @@ std::u32string NoteLineDisplay(std::u32string_view text);
 std::string NoteLineDisplay(std::string_view text);
 std::u32string PaneLineDisplay(std::u32string_view text);
 std::string PaneLineDisplay(std::string_view text);
+// Whether that plain-text form is empty or a carriage return alone (a wrapped line then takes
+// a blank line's height), found without building it where one look over the line tells.
+bool NoteLineShowsNothing(std::u32string_view text);
+bool PaneLineShowsNothing(std::u32string_view text);
 
 // The plain-text form of a line for copying: as NoteLineDisplay, with the characters set in
 // the Symbol face written as the symbols they show (l as λ, s as σ) and the radical sign as

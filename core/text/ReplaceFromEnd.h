@@ -20,7 +20,10 @@ std::basic_string<CharT, Traits> ReplaceFromEnd(std::basic_string_view<CharT, Tr
   using TView = std::basic_string_view<CharT, Traits>;
   if (length == 0 || text.size() < length) return TString(text);
   const std::size_t tail = length - 1;
-  TString changed(text.substr(text.size() - tail));
+  TString changed;
+  // grown once to the text's length, not by doubling: a long text is not copied again and again
+  changed.reserve(text.size());
+  changed.assign(text.substr(text.size() - tail));
   std::reverse(changed.begin(), changed.end());
   TString window(length, CharT());
   for (std::size_t i = text.size() - length + 1; i-- > 0;) {

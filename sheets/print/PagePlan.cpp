@@ -17,13 +17,16 @@ std::size_t KeepCount(const std::u32string& t) {
 
 // A line that prints something (not a hidden, tab or empty line).
 bool Prints(const std::u32string& t) {
-  std::u32string s = t;
+  // looked at in place: a long paragraph is not copied to see whether it prints
+  std::u32string_view s = t;
   if (!s.empty() && s[0] == lcHidden) return false;
-  if (!s.empty() && s[0] == lcPlain) s.erase(0, 1);
-  if (!s.empty() && (s[0] == lcKeep || s[0] == lcFormFeed)) s.erase(0, std::min<std::size_t>(2, s.size()));
+  if (!s.empty() && s[0] == lcPlain) s.remove_prefix(1);
+  if (!s.empty() && (s[0] == lcKeep || s[0] == lcFormFeed)) s.remove_prefix(std::min<std::size_t>(2, s.size()));
   if (s.empty() || s[0] == U'!' || s[0] == U'#' || s[0] == lcCompactTabs) return false;
   if (s[0] >= 21 && s[0] <= 25) return false;
-  return !NoteLineDisplay(std::u32string_view(s)).empty() || s[0] == 14 || s[0] == 15 || (s[0] >= 16 && s[0] <= 18);
+  if (s[0] == 14 || s[0] == 15 || (s[0] >= 16 && s[0] <= 18)) return true;
+  // the plain form is built only for a line that shows at most a carriage return
+  return !NoteLineShowsNothing(s) || !NoteLineDisplay(s).empty();
 }
 
 }  // namespace

@@ -138,4 +138,61 @@ TEST(SheetMarkupTest, PanePlainTextForm) {
   for (const Case& c : cases) EXPECT_EQ(PaneLineDisplay(c.in), c.out) << c.in;
 }
 
+// A wrapped line whose plain text, a leading carriage return dropped, is empty takes a blank
+// line's height: the quick answer agrees with building the plain form, on worked cases and on
+// every line of up to five characters over an alphabet of letters, tag characters, line codes,
+// the highlight, digits and the carriage return, and of up to seven over the few characters
+// that a highlight with text in it ("<P>a<n>") takes.
+TEST(SheetMarkupTest, ShowsNothingAgreesWithThePlainForm) {
+  struct Case {
+    std::string in;
+    bool note;  // shows nothing in a sheet window
+    bool pane;  // in the preview pane
+  };
+  const Case cases[] = {
+      {"<n><@>the beam is restrained", false, false},
+      {"<@><P>abc<n>", true, true},    // the highlighted text goes with its tag
+      {"<@><P>abc", false, false},     // no "<" after it: only the tag goes
+      {"<<n>n>", true, true},          // removing the inner tag makes an outer one
+      {"<@>\r", true, true},          // a carriage return alone
+      {"<@>\ra", false, false},
+      {"<@><!>", false, false},        // a stop reads as a blank
+      {"<@><2>", false, false},        // a power reads as its sign
+      {"\x1f\x03<n><@>", true, true},
+      {"\x0c\x03" "a<@>", false, false},  // the pane drops the code, a sheet window keeps it
+      {"!1,2", true, true},            // a tab-definition line shows nothing
+      {"<@><$>", true, false},         // "$" is a tag in a sheet window, text in the pane
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NoteLineShowsNothing(ToU32(c.in)), c.note) << c.in;
+    EXPECT_EQ(PaneLineShowsNothing(ToU32(c.in)), c.pane) << c.in;
+  }
+  // every line of up to length characters of alphabet
+  const auto every = [](std::u32string_view alphabet, std::size_t length) {
+    std::vector<std::u32string> lines = {U""};
+    for (std::size_t from = 0, l = 0; l < length; ++l) {
+      const std::size_t to = lines.size();
+      for (std::size_t k = from; k < to; ++k)
+        for (const char32_t c : alphabet) lines.push_back(lines[k] + c);
+      from = to;
+    }
+    return lines;
+  };
+  std::vector<std::u32string> lines = every(U"a<>nP!2/0\r\x1f\x0c\u20ac", 5);
+  const std::vector<std::u32string> highlights = every(U"a<>nP\r", 7);
+  lines.insert(lines.end(), highlights.begin(), highlights.end());
+  const auto nothing = [](const std::u32string& plain) { return plain.empty() || plain == U"\r"; };
+  // every line on which an answer differs, named by its characters' codes
+  std::vector<std::string> differing;
+  for (const std::u32string& line : lines) {
+    const bool note = NoteLineShowsNothing(line) != nothing(NoteLineDisplay(line));
+    const bool pane = PaneLineShowsNothing(line) != nothing(PaneLineDisplay(line));
+    if (!note && !pane) continue;
+    std::string codes = note ? "window:" : "pane:";
+    for (const char32_t c : line) codes += " " + std::to_string(static_cast<unsigned long>(c));
+    differing.push_back(codes);
+  }
+  EXPECT_TRUE(differing.empty()) << differing.size() << " lines, the first: " << differing.front();
+}
+
 }  // namespace
