@@ -154,7 +154,12 @@ std::vector<std::string> TARXML::ReadableLines() const {
   return lines;
 }
 
-std::vector<std::string> TARXML::LayoutLines() const { return LayoutXmlLines(ReadableLines()); }
+std::vector<std::string> TARXML::LayoutLines() const {
+  std::vector<std::string> readable = ReadableLines();
+  std::vector<std::string> laid = LayoutXmlLines(readable);
+  ReleaseLinesInSteps(readable);
+  return laid;
+}
 
 std::string XmlUndefinedWin1252AsReferences(std::string_view utf8) {
   // The five bytes Windows-1252 leaves undefined stand for the C1 controls U+0081, U+008D,
@@ -178,7 +183,8 @@ std::string XmlUndefinedWin1252AsReferences(std::string_view utf8) {
 }
 
 bool TARXML::SaveToFile(const std::string& FileName, std::string* error, std::size_t* unmappable) const {
-  const TFilePieces bytes = EncodeLinesInPieces(LayoutLines(), "Writing " + FileName, unmappable,
-                                                XmlUndefinedWin1252AsReferences);
+  std::vector<std::string> lines = LayoutLines();
+  const TFilePieces bytes = EncodeLinesInPieces(lines, "Writing " + FileName, unmappable, XmlUndefinedWin1252AsReferences);
+  ReleaseLinesInSteps(lines);
   return WriteFileReplacing(FileName, bytes, error);
 }

@@ -157,6 +157,7 @@ int TItemList::SaveTo(const std::string& fn) {
     AddProjectSaveLines(lines);
     std::size_t unmappable = 0;
     const TFilePieces bytes = EncodeLinesInPieces(lines, "Saving " + std::filesystem::path(fn).filename().string(), &unmappable);
+    ReleaseLinesInSteps(lines);
     std::string error;
     // What a killed save left beside the file goes first.
     RemoveLeftoverTempFiles(fn);

@@ -64,7 +64,9 @@ TLines TItemList::QAIniLines() {
 bool TItemList::MakeQAIniFile(const std::string& fn) {
   std::error_code ec;
   if (fn.empty() || std::filesystem::exists(fn, ec)) return false;
-  const TFilePieces bytes = EncodeLinesInPieces(QAIniLines(), "Writing " + std::filesystem::path(fn).filename().string());
+  TLines lines = QAIniLines();
+  const TFilePieces bytes = EncodeLinesInPieces(lines, "Writing " + std::filesystem::path(fn).filename().string());
+  ReleaseLinesInSteps(lines);
   std::string error;
   if (!WriteFileReplacing(fn, bytes, &error)) throw std::runtime_error("Cannot write the QA file " + fn + ": " + error);
   return true;

@@ -86,6 +86,15 @@ TFilePieces EncodeLinesInPieces(const std::vector<std::string>& lines, const std
   return pieces;
 }
 
+void ReleaseLinesInSteps(std::vector<std::string>& lines) {
+  TLongPass pass("Freeing the file's text", static_cast<long>(lines.size()), 5000, 20000);
+  while (!lines.empty()) {
+    lines.pop_back();
+    pass.Next();
+  }
+  std::vector<std::string>().swap(lines);
+}
+
 bool WriteFileReplacing(const std::string& fn, std::string_view bytes, std::string* error) {
   std::vector<std::string_view> pieces;
   for (std::size_t at = 0; at < bytes.size(); at += kFilePieceBytes) pieces.push_back(bytes.substr(at, kFilePieceBytes));

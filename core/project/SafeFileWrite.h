@@ -27,6 +27,10 @@ TFilePieces EncodeLinesInPieces(const std::vector<std::string>& lines, const std
 // followed (the file it names is replaced). An old file keeps its permissions, read-only
 // included. A file of many bytes is written as long work, a step a piece (core/Progress.h), and
 // the syncs to disk run aside (RunAside) while the window waits.
+// Empties lines, a few thousand at a time between breaths of the window: freeing the many
+// lines of a large file's text is work of its own.
+void ReleaseLinesInSteps(std::vector<std::string>& lines);
+
 bool WriteFileReplacing(const std::string& fn, std::string_view bytes, std::string* error = nullptr);
 bool WriteFileReplacing(const std::string& fn, const TFilePieces& pieces, std::string* error = nullptr);
 bool WriteFileReplacing(const std::string& fn, const std::vector<std::string_view>& pieces,

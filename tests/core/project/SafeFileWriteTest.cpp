@@ -118,3 +118,18 @@ TEST(CopyToBackup, ALargeFilesBackupIsItsBytesCopiedInSteps) {
   EXPECT_GE(progress.Steps(), 8);
   for (const auto& piece : progress.Pieces()) EXPECT_TRUE(piece.ended) << piece.title;
 }
+
+TEST(ReleaseLinesInSteps, ManyLinesAreFreedAsLongWorkAFewLinesAtOnce) {
+  ScriptedProgress progress;
+  std::vector<std::string> few = Lines(10, 40);
+  ReleaseLinesInSteps(few);
+  EXPECT_TRUE(few.empty());
+  EXPECT_TRUE(progress.Pieces().empty()) << "a few lines are no long work";
+  std::vector<std::string> many = Lines(60000, 40);
+  ReleaseLinesInSteps(many);
+  EXPECT_TRUE(many.empty());
+  EXPECT_EQ(many.capacity(), 0u);
+  ASSERT_EQ(progress.Pieces().size(), 1u);
+  // A step for every 5,000 lines.
+  EXPECT_EQ(progress.Pieces()[0].steps, 12);
+}
