@@ -1,5 +1,11 @@
 #include "core/Progress.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
 namespace {
 
 class HeadlessProgress : public IProgress {
@@ -88,4 +94,41 @@ void TLongPass::Next() {
   if (!steps_ || ++pending_ < per_) return;
   pending_ = 0;
   steps_->Next();
+}
+
+bool RunAside(const std::string& title, const std::function<bool()>& call) {
+  std::mutex lock;
+  std::condition_variable ended;
+  bool done = false, result = false;
+  const auto guarded = [&call] {
+    try {
+      return call();
+    } catch (...) {
+      return false;
+    }
+  };
+  std::thread worker;
+  try {
+    worker = std::thread([&] {
+      const bool r = guarded();
+      const std::lock_guard<std::mutex> hold(lock);
+      result = r;
+      done = true;
+      ended.notify_all();
+    });
+  } catch (const std::system_error&) {
+    return guarded();
+  }
+  {
+    // The steps count turns of the wait: the reporter decides when the window paints.
+    TProgressSteps steps(title, 0, false);
+    std::unique_lock<std::mutex> hold(lock);
+    while (!ended.wait_for(hold, std::chrono::milliseconds(10), [&done] { return done; })) {
+      hold.unlock();
+      steps.Next();
+      hold.lock();
+    }
+  }
+  worker.join();
+  return result;
 }

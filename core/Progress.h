@@ -7,6 +7,7 @@
 //
 // Work that is cancelled leaves what it works on as it was: it either works on copies and
 // keeps them only when whole, or stops before its first change.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -75,6 +76,13 @@ class TLongPass {
   long per_;
   long pending_ = 0;
 };
+
+// Runs a call that waits on something outside the program and cannot be cut into steps (a
+// sync of a file to disk) on a thread of its own, as a piece of long work with no Cancel: the
+// window paints and timers fire while it waits, and no command may start. Returns what the
+// call returned (false when it threw). The call must touch nothing the window may touch
+// meanwhile. Where no thread can be made the call is made here.
+bool RunAside(const std::string& title, const std::function<bool()>& call);
 
 // Whether a piece of long work is running: the window paints and timers fire between its
 // steps, and nothing that changes or writes the project may start inside it.

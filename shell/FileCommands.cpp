@@ -125,7 +125,7 @@ bool TFileCommands::Save() {
     // The writer keeps the old file as its backup and names the cause of any failure.
     written = files_.SaveProject(name);
     if (!written) return false;
-    NotePrjFileOnDisk(name);
+    NotePrjFileWritten(name);
     host_.SetLastSavedNow();
     // A name given before anything was written (a new project's details) enters the
     // Reopen list once its file is on disk.
@@ -168,7 +168,7 @@ bool TFileCommands::SaveAs() {
   if (!files_.SaveProject(fn)) return false;
   if (SameNameIgnoringCase(fn, old) || ShuttingDown || DontQueryNameChange) {
     host_.SetPrjFileName(fn);
-    NotePrjFileOnDisk(fn);
+    NotePrjFileWritten(fn);
     host_.SetLastSavedNow();
     host_.SetPrjNotSaved(false);
     return true;
@@ -177,7 +177,7 @@ bool TFileCommands::SaveAs() {
   host_.SetLastSavedNow();
   // The caption, the project folder, the catalogue mask and the history follow the name.
   host_.SetPrjFileName(fn);
-  NotePrjFileOnDisk(fn);
+  NotePrjFileWritten(fn);
   host_.RebuildReopenMenu();
   host_.SetPrjNotSaved(false);
   return true;

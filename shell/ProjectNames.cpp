@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/Progress.h"
 #include "platform/files/AtomicWrite.h"
 #include "platform/files/FileNotes.h"
 #include "platform/files/ReadNamedFile.h"
@@ -58,7 +59,12 @@ TNotedContents& Noted() {
 // What the file holds, noted as every file read or written back is (platform/files/
 // FileNotes.h); looking does not note it.
 bool ContentsOf(const std::string& fileName, TNotedContents& out) {
-  const txp::TNamedFileRead read = txp::ReadNamedFileUnnoted(fileName);
+  // A large file is read as long work, a step for every few pieces.
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(fileName, ec);
+  const long pieces = ec ? 0 : static_cast<long>(size / txp::kNamedFileReadPiece) + 1;
+  TLongPass pass("Reading " + std::filesystem::path(fileName).filename().string(), pieces, 4, 16);
+  const txp::TNamedFileRead read = txp::ReadNamedFileUnnoted(fileName, txp::kMaxNamedFileBytes, [&pass] { pass.Next(); });
   if (!read.ok) return false;
   const txp::TFileNote note = txp::NoteOfBytes(read.bytes);
   out.key = SameFileKey(fileName);
@@ -79,6 +85,16 @@ void NotePrjFileOnDisk(const std::string& fileName) {
   PrjFileOnDisk() = fileName;
   Noted() = {};
   if (!fileName.empty()) ContentsOf(fileName, Noted());
+}
+
+void NotePrjFileWritten(const std::string& fileName) {
+  const txp::TFileNote written = txp::FileNoteOf(fileName);
+  if (fileName.empty() || !written.noted) return NotePrjFileOnDisk(fileName);
+  PrjFileOnDisk() = fileName;
+  Noted() = {};
+  Noted().key = SameFileKey(fileName);
+  Noted().size = written.size;
+  Noted().digest = written.digest;
 }
 
 bool PrjFileChangedOnDisk(const std::string& fileName) {

@@ -21,6 +21,9 @@ std::string& PrjFileOnDisk();
 // PrjFileOnDisk() becomes fileName, and what the file holds now is noted: called just after
 // the project was read from it or written to it.
 void NotePrjFileOnDisk(const std::string& fileName);
+// NotePrjFileOnDisk just after the program wrote the file: the note the write took of what it
+// wrote (platform/files/FileNotes.h) stands for reading the file again, when there is one.
+void NotePrjFileWritten(const std::string& fileName);
 // What the project's file held when it was last read or written: its canonical name, size
 // and a digest of its bytes.
 struct TNotedContents {

@@ -640,8 +640,13 @@ bool StoreOLEItems() {
   if (!hooks.StoreOLEObject) return true;
   bool all = true;
   try {
-    for (const auto& item : ItemList->Items())
-      if (item->What() == OLE && !hooks.StoreOLEObject(*item)) all = false;
+    // Many object pages are long work: the window paints between their stores.
+    TLongPass pass("Storing the project's objects", ItemList->OLEItemCount(), 10, 100);
+    for (const auto& item : ItemList->Items()) {
+      if (item->What() != OLE) continue;
+      pass.Next();
+      if (!hooks.StoreOLEObject(*item)) all = false;
+    }
   } catch (const std::exception& e) {
     WarningBox("Save error", "Error saving OLE data", e.what());
     return false;

@@ -1,9 +1,10 @@
 #include "core/project/ARXml.h"
 
-#include <sstream>
+#include <optional>
 
 #include <pugixml.hpp>
 
+#include "core/Progress.h"
 #include "core/project/SafeFileWrite.h"
 #include "platform/codec/Win1252.h"
 #include "platform/text/TextLines.h"
@@ -68,6 +69,38 @@ void LayoutElementLine(const std::string& t, LineOut& out) {
   if (gt != std::string::npos && gt + 1 < rest.size()) out.Write(Trimmed(rest.substr(gt + 1)));
 }
 
+// Takes the document's text as the writer hands it over, a line at a time: the text is never
+// held whole, and every piece of about kFilePieceBytes is a step of long work.
+class LineWriter : public pugi::xml_writer {
+ public:
+  explicit LineWriter(std::vector<std::string>& lines) : lines_(lines) {}
+  void write(const void* data, std::size_t size) override {
+    carry_.append(static_cast<const char*>(data), size);
+    const auto end = carry_.rfind('\n');
+    if (end != std::string::npos) {
+      for (auto& line : txp::SplitTextLines(std::string_view(carry_).substr(0, end + 1)))
+        lines_.push_back(std::move(line));
+      carry_.erase(0, end + 1);
+    }
+    taken_ += size;
+    if (taken_ < kFilePieceBytes) return;
+    taken_ = 0;
+    if (!steps_) steps_.emplace("Writing the XML document", 0, false);
+    steps_->Next();
+  }
+  // What is left after the last line break.
+  void Finish() {
+    for (auto& line : txp::SplitTextLines(carry_)) lines_.push_back(std::move(line));
+    carry_.clear();
+  }
+
+ private:
+  std::vector<std::string>& lines_;
+  std::string carry_;
+  std::size_t taken_ = 0;
+  std::optional<TProgressSteps> steps_;
+};
+
 }  // namespace
 
 std::vector<std::string> LayoutXmlLines(const std::vector<std::string>& readable) {
@@ -75,7 +108,9 @@ std::vector<std::string> LayoutXmlLines(const std::vector<std::string>& readable
   if (readable.empty()) return result;
   result.push_back(readable[0]);
   LineOut out(result);
+  TLongPass pass("Laying out the XML document", static_cast<long>(readable.size()), 2000, 10000);
   for (std::size_t i = 1; i < readable.size(); ++i) {
+    pass.Next();
     const std::string t = Trimmed(readable[i]);
     if (t.empty()) continue;
     if (t.find('"') != std::string::npos && t[0] == '<' && t.find(' ') != std::string::npos) {
@@ -110,16 +145,21 @@ void TARXML::AddComment(const std::string& text) {
 }
 
 std::vector<std::string> TARXML::ReadableLines() const {
-  std::ostringstream text;
-  impl_->doc.save(text, "  ",
+  std::vector<std::string> lines{XmlDeclaration};
+  LineWriter writer(lines);
+  impl_->doc.save(writer, "  ",
                   pugi::format_indent | pugi::format_no_declaration | pugi::format_no_empty_element_tags,
                   pugi::encoding_utf8);
-  std::vector<std::string> lines{XmlDeclaration};
-  for (auto& line : txp::SplitTextLines(text.str())) lines.push_back(std::move(line));
+  writer.Finish();
   return lines;
 }
 
-std::vector<std::string> TARXML::LayoutLines() const { return LayoutXmlLines(ReadableLines()); }
+std::vector<std::string> TARXML::LayoutLines() const {
+  std::vector<std::string> readable = ReadableLines();
+  std::vector<std::string> laid = LayoutXmlLines(readable);
+  ReleaseLinesInSteps(readable);
+  return laid;
+}
 
 std::string XmlUndefinedWin1252AsReferences(std::string_view utf8) {
   // The five bytes Windows-1252 leaves undefined stand for the C1 controls U+0081, U+008D,
@@ -143,7 +183,8 @@ std::string XmlUndefinedWin1252AsReferences(std::string_view utf8) {
 }
 
 bool TARXML::SaveToFile(const std::string& FileName, std::string* error, std::size_t* unmappable) const {
-  const std::string bytes =
-      txp::EncodeWin1252(XmlUndefinedWin1252AsReferences(txp::JoinTextLines(LayoutLines())), unmappable);
+  std::vector<std::string> lines = LayoutLines();
+  const TFilePieces bytes = EncodeLinesInPieces(lines, "Writing " + FileName, unmappable, XmlUndefinedWin1252AsReferences);
+  ReleaseLinesInSteps(lines);
   return WriteFileReplacing(FileName, bytes, error);
 }

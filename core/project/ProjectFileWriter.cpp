@@ -1,6 +1,7 @@
 #include "core/project/ProjectFileWriter.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "core/Progress.h"
 #include "core/UserMessages.h"
@@ -99,7 +100,13 @@ void TItemList::AddProjectSaveLines(TLines& ts) {
   ts.push_back("");
   ts.push_back("{ ITEMS }");
   ts.push_back("");
-  for (const auto& item : Items()) ts.push_back("{" + ItemCommentText(FileMgrLine(*item)) + "}");
+  {
+    TLongPass listing("Listing the project's items", Count(), 100);
+    for (const auto& item : Items()) {
+      listing.Next();
+      ts.push_back("{" + ItemCommentText(FileMgrLine(*item)) + "}");
+    }
+  }
   const int n = Count();
   ts.push_back("");
   ts.push_back("{ITEM DATA [" + std::to_string(n) + " item" + PluralS(n) + "] }");
@@ -149,7 +156,8 @@ int TItemList::SaveTo(const std::string& fn) {
     TLines lines;
     AddProjectSaveLines(lines);
     std::size_t unmappable = 0;
-    const std::string bytes = ProjectFileBytes(lines, &unmappable);
+    const TFilePieces bytes = EncodeLinesInPieces(lines, "Saving " + std::filesystem::path(fn).filename().string(), &unmappable);
+    ReleaseLinesInSteps(lines);
     std::string error;
     // What a killed save left beside the file goes first.
     RemoveLeftoverTempFiles(fn);

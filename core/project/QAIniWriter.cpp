@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/Progress.h"
 #include "core/dates/DateTexts.h"
 #include "core/items/FileMgrLine.h"
 #include "core/items/ItemList.h"
@@ -49,7 +50,9 @@ TLines TItemList::QAIniLines() {
   ts.push_back("FileTime=" + TrimChar(' ', TimeAmPm()));
   ts.push_back("Program=Torvex 7 " + VersionText);
   ts.push_back("");
+  TLongPass pass("Writing the QA file", Count(), 50);
   for (const auto& item : Items()) {
+    pass.Next();
     ts.push_back("[ITEM TX" + std::to_string(item->UniqueId()) + "]");
     ts.push_back("Desc=" + QAItemDesc(FileMgrLine(*item)));
     item->AddQALines(ts);
@@ -61,7 +64,9 @@ TLines TItemList::QAIniLines() {
 bool TItemList::MakeQAIniFile(const std::string& fn) {
   std::error_code ec;
   if (fn.empty() || std::filesystem::exists(fn, ec)) return false;
-  const std::string bytes = ProjectFileBytes(QAIniLines());
+  TLines lines = QAIniLines();
+  const TFilePieces bytes = EncodeLinesInPieces(lines, "Writing " + std::filesystem::path(fn).filename().string());
+  ReleaseLinesInSteps(lines);
   std::string error;
   if (!WriteFileReplacing(fn, bytes, &error)) throw std::runtime_error("Cannot write the QA file " + fn + ": " + error);
   return true;

@@ -52,6 +52,15 @@ std::string NameHash(const std::string& s) {
 
 // Links the complete temporary file to target, failing when target exists, then removes
 // the temporary name.
+int SystemFileSync(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
+
+TFileSync g_fileSync = SystemFileSync;
+
+// Runs a call that waits on the disk as the options say.
+bool RunBlocking(const AtomicWriteOptions& options, const std::function<bool()>& call) {
+  return options.runBlocking ? options.runBlocking(call) : call();
+}
+
 int LinkNoReplace(const char* tmp, const char* target) {
   if (::link(tmp, target) != 0) return errno;
   ::unlink(tmp);
@@ -108,8 +117,19 @@ int RemoveLeftoverTemps(const std::filesystem::path& target) {
   return removed;
 }
 
+TFileSync SetFileSync(TFileSync sync) {
+  const TFileSync was = g_fileSync;
+  g_fileSync = sync != nullptr ? sync : SystemFileSync;
+  return was;
+}
+
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error,
                      const AtomicWriteOptions& options) {
+  return WriteFileAtomic(path, std::vector<std::string_view>{bytes}, error, options);
+}
+
+bool WriteFileAtomic(const std::filesystem::path& path, const std::vector<std::string_view>& pieces,
+                     std::string* error, const AtomicWriteOptions& options) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path target = path;
@@ -152,17 +172,22 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     ::unlink(tmpl.c_str());
     return Fail(error, ErrnoText(err));
   };
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, std::min(left, AtomicWriteChunk));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return abandon(errno);
+  // The written bytes' note is taken as they go, for a file that is noted (below).
+  TNoteTaker written;
+  for (const std::string_view bytes : pieces) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+      ssize_t n = ::write(fd, p, std::min(left, AtomicWriteChunk));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return abandon(errno);
+      }
+      written.Add(std::string_view(p, static_cast<std::size_t>(n)));
+      p += n;
+      left -= static_cast<std::size_t>(n);
+      if (options.chunkWritten) options.chunkWritten();
     }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-    if (options.chunkWritten) options.chunkWritten();
   }
   if (::fchmod(fd, mode) != 0) return abandon(errno);
   // The new file keeps the old one's owner and group where the system lets us (a settings
@@ -170,7 +195,12 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
   if (existed && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
     [[maybe_unused]] int ignored = ::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
   }
-  if (::fsync(fd) != 0) return abandon(errno);
+  int synced = 0;
+  RunBlocking(options, [fd, &synced] {
+    synced = g_fileSync(fd);
+    return synced == 0;
+  });
+  if (synced != 0) return abandon(synced);
   if (::close(fd) != 0) {
     int err = errno;
     ::unlink(tmpl.c_str());
@@ -184,10 +214,16 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
   }
   // The file holds what was written: a file noted as read is noted anew, so that its next
   // write back does not take this write for another program's change.
-  RenoteFileContents(target, bytes);
+  RenoteFileContents(target, written.Note());
   // The rename itself is only on disk once the folder is: a power cut before that could
   // bring back the old name's entry (or none).
-  if (!SyncFolder(folder)) return Fail(error, "The folder could not be synced: " + ErrnoText(errno));
+  int folderErr = 0;
+  if (!RunBlocking(options, [&folder, &folderErr] {
+        const bool ok = SyncFolder(folder);
+        folderErr = ok ? 0 : errno;
+        return ok;
+      }))
+    return Fail(error, "The folder could not be synced: " + ErrnoText(folderErr));
   return true;
 }
 
@@ -199,6 +235,24 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
   if (in.bad()) return false;
   bytes = ss.str();
   NoteFileContents(path, bytes);
+  return true;
+}
+
+bool ReadFileInPieces(const std::filesystem::path& path, std::size_t pieceBytes,
+                      const std::function<void(std::string&&)>& take) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in || pieceBytes == 0) return false;
+  TNoteTaker note;
+  while (in) {
+    std::string piece(pieceBytes, '\0');
+    in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+    piece.resize(static_cast<std::size_t>(in.gcount()));
+    if (piece.empty()) break;
+    note.Add(piece);
+    take(std::move(piece));
+  }
+  if (in.bad()) return false;
+  NoteFileContents(path, note.Note());
   return true;
 }
 

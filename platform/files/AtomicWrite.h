@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace txp {
 
@@ -27,6 +28,10 @@ struct AtomicWriteOptions {
   // Called after each piece of at most AtomicWriteChunk bytes has gone to the temporary file,
   // so that a long write can show its progress; nothing when empty.
   std::function<void()> chunkWritten;
+  // Runs a call that waits on the disk (the syncs of the file and of its folder) and returns
+  // what it returned; the call is made here when empty. The call touches nothing but the
+  // file being written, so that it may run on another thread while the caller waits.
+  std::function<bool(const std::function<bool()>&)> runBlocking;
 };
 
 // The most bytes handed to the system in one write.
@@ -39,6 +44,15 @@ inline constexpr std::size_t AtomicWriteChunk = std::size_t{4} << 20;
 // are removed first.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
                      const AtomicWriteOptions& options = {});
+// The same, of a file made of pieces written one after another (chunkWritten is called after
+// each piece, and after each AtomicWriteChunk bytes of a longer one).
+bool WriteFileAtomic(const std::filesystem::path& path, const std::vector<std::string_view>& pieces,
+                     std::string* error = nullptr, const AtomicWriteOptions& options = {});
+
+// The call that syncs an open file's bytes to disk: 0, or an errno value. ::fsync unless
+// replaced; tests put in a slow or failing one. Returns the one it replaces.
+using TFileSync = int (*)(int fd);
+TFileSync SetFileSync(TFileSync sync);
 
 // Removes the temporary files beside target that writes of target left when they were
 // killed before their rename (TempNamePrefix(target's name) + six characters). The number
@@ -63,5 +77,10 @@ bool SyncFolder(const std::filesystem::path& folder);
 // Whole file as bytes, noted as read (platform/files/FileNotes.h); false when it cannot be
 // read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
+// The same, a piece of at most pieceBytes at a time handed to take as it is read (so that a
+// long read can show its progress); false when the file cannot be read (the pieces handed
+// over so far are then not the whole file).
+bool ReadFileInPieces(const std::filesystem::path& path, std::size_t pieceBytes,
+                      const std::function<void(std::string&&)>& take);
 
 }  // namespace txp

@@ -30,20 +30,37 @@ TNotes& Notes() {
 
 }  // namespace
 
-TFileNote NoteOfBytes(std::string_view bytes) { return {true, bytes.size(), std::hash<std::string_view>{}(bytes)}; }
+// FNV-1a of 64 bits (of the size_t's width), so that a file's digest can be taken in pieces.
+void TNoteTaker::Add(std::string_view piece) {
+  static_assert(sizeof(std::size_t) == 8, "the digest is of 64 bits");
+  for (const unsigned char c : piece) digest_ = (digest_ ^ c) * 1099511628211u;
+  size_ += piece.size();
+}
+
+TFileNote NoteOfBytes(std::string_view bytes) {
+  TNoteTaker taker;
+  taker.Add(bytes);
+  return taker.Note();
+}
 
 void NoteFileContents(const std::filesystem::path& path, std::string_view bytes) {
+  NoteFileContents(path, NoteOfBytes(bytes));
+}
+
+void NoteFileContents(const std::filesystem::path& path, const TFileNote& note) {
   if (path.empty()) return;
   const std::string key = KeyOf(path);
-  const TFileNote note = NoteOfBytes(bytes);
   const std::lock_guard<std::mutex> guard(Notes().lock);
   Notes().byKey[key] = note;
 }
 
 void RenoteFileContents(const std::filesystem::path& path, std::string_view bytes) {
+  RenoteFileContents(path, NoteOfBytes(bytes));
+}
+
+void RenoteFileContents(const std::filesystem::path& path, const TFileNote& note) {
   if (path.empty()) return;
   const std::string key = KeyOf(path);
-  const TFileNote note = NoteOfBytes(bytes);
   const std::lock_guard<std::mutex> guard(Notes().lock);
   const auto it = Notes().byKey.find(key);
   if (it != Notes().byKey.end()) it->second = note;

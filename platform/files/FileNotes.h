@@ -21,10 +21,24 @@ struct TFileNote {
 // The note of bytes as a file's contents.
 TFileNote NoteOfBytes(std::string_view bytes);
 
+// The note of a file's contents taken piece by piece as they are read or written: the same
+// note as NoteOfBytes of the pieces joined.
+class TNoteTaker {
+ public:
+  void Add(std::string_view piece);
+  TFileNote Note() const { return {true, size_, digest_}; }
+
+ private:
+  std::size_t size_ = 0;
+  std::size_t digest_ = 14695981039346656037u;
+};
+
 // Notes bytes as what path holds now.
 void NoteFileContents(const std::filesystem::path& path, std::string_view bytes);
+void NoteFileContents(const std::filesystem::path& path, const TFileNote& note);
 // Notes bytes as what path holds now, only when path is noted already.
 void RenoteFileContents(const std::filesystem::path& path, std::string_view bytes);
+void RenoteFileContents(const std::filesystem::path& path, const TFileNote& note);
 // path's note (noted false when there is none).
 TFileNote FileNoteOf(const std::filesystem::path& path);
 void ForgetFileNote(const std::filesystem::path& path);

@@ -1,4 +1,6 @@
 #include "platform/files/ReadNamedFile.h"
+
+#include <functional>
 #include "platform/files/FileNotes.h"
 
 #include <cerrno>
@@ -72,7 +74,8 @@ namespace {
 // A file larger than maxFileBytes is not read; of the others, the first keepBytes are read
 // (the whole file when it is shorter). The size is looked at on the open file before a byte
 // is read, and a file that grows while it is read stops at the same limits.
-TNamedFileRead ReadBounded(const std::filesystem::path& path, std::uint64_t maxFileBytes, std::size_t keepBytes) {
+TNamedFileRead ReadBounded(const std::filesystem::path& path, std::uint64_t maxFileBytes, std::size_t keepBytes,
+                           const std::function<void()>& pieceRead = {}) {
   const bool startOnly = keepBytes < maxFileBytes;
   const std::size_t maxBytes = keepBytes;
   TNamedFileRead r;
@@ -117,7 +120,7 @@ TNamedFileRead ReadBounded(const std::filesystem::path& path, std::uint64_t maxF
   }
   std::string bytes;
   bytes.reserve(std::min(static_cast<std::size_t>(st.st_size), maxBytes));
-  char buffer[65536];
+  char buffer[kNamedFileReadPiece];
   for (;;) {
     // Never more than is kept (and one byte past it, to see a file that has grown).
     const std::size_t room = maxBytes - bytes.size();
@@ -141,6 +144,7 @@ TNamedFileRead ReadBounded(const std::filesystem::path& path, std::uint64_t maxF
       return r;
     }
     bytes.append(buffer, static_cast<std::size_t>(n));
+    if (pieceRead) pieceRead();
   }
   ::close(fd);
   r.ok = true;
@@ -150,8 +154,9 @@ TNamedFileRead ReadBounded(const std::filesystem::path& path, std::uint64_t maxF
 
 }  // namespace
 
-TNamedFileRead ReadNamedFileUnnoted(const std::filesystem::path& path, std::size_t maxBytes) {
-  return ReadBounded(path, maxBytes, maxBytes);
+TNamedFileRead ReadNamedFileUnnoted(const std::filesystem::path& path, std::size_t maxBytes,
+                                    const std::function<void()>& pieceRead) {
+  return ReadBounded(path, maxBytes, maxBytes, pieceRead);
 }
 
 TNamedFileRead ReadNamedFile(const std::filesystem::path& path, std::size_t maxBytes) {

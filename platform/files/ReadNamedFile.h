@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace txp {
@@ -27,8 +28,12 @@ struct TNamedFileRead {
 TNamedFileRead ReadNamedFile(const std::filesystem::path& path, std::size_t maxBytes = kMaxNamedFileBytes);
 
 // ReadNamedFile without noting what was read (platform/files/FileNotes.h): for looking at a
-// file without taking its contents as what the program last read of it.
-TNamedFileRead ReadNamedFileUnnoted(const std::filesystem::path& path, std::size_t maxBytes = kMaxNamedFileBytes);
+// file without taking its contents as what the program last read of it. pieceRead, when
+// given, is called after each piece of at most kNamedFileReadPiece bytes is read, so that a
+// long read can show its progress.
+inline constexpr std::size_t kNamedFileReadPiece = 65536;
+TNamedFileRead ReadNamedFileUnnoted(const std::filesystem::path& path, std::size_t maxBytes = kMaxNamedFileBytes,
+                                    const std::function<void()>& pieceRead = {});
 
 // The first maxBytes of path (all of it when it is shorter), under the same rules of kind;
 // a file larger than maxFileBytes is not read at all. Only what is kept is read.

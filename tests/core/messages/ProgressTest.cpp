@@ -3,8 +3,15 @@
 // reaches the inner one.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "core/Progress.h"
 #include "fakes/ScriptedProgress.h"
@@ -151,4 +158,63 @@ TEST(Progress, ACancelIsThrownOnlyInTheCommandsOwnWorkNotInWorkAnEventBegan) {
   TProgressSteps own("Selecting", 5);
   EXPECT_THROW(own.NextOrStop(), TCancelledByUser);
   SetProgress(nullptr);
+}
+
+// A reporter whose steps open a gate that the call run aside waits on: the call can only end
+// once the reporter has been asked while it waited, so the waiting thread went on stepping.
+class GateOpeningProgress : public IProgress {
+ public:
+  GateOpeningProgress() { SetProgress(this); }
+  ~GateOpeningProgress() override { SetProgress(nullptr); }
+  GateOpeningProgress(const GateOpeningProgress&) = delete;
+  GateOpeningProgress& operator=(const GateOpeningProgress&) = delete;
+  void Begin(const std::string& title, long, bool canCancel) override {
+    titles.push_back(title);
+    cancellable = cancellable || canCancel;
+    runningSeen = LongWorkRunning();
+  }
+  bool Step(long) override {
+    ++steps;
+    const std::lock_guard<std::mutex> hold(lock);
+    open = true;
+    opened.notify_all();
+    return true;  // a Cancel pressed: work with no Cancel never hears it
+  }
+  void End() override { ++ends; }
+
+  std::mutex lock;
+  std::condition_variable opened;
+  bool open = false;
+  std::vector<std::string> titles;
+  int steps = 0, ends = 0;
+  bool cancellable = false, runningSeen = false;
+};
+
+TEST(Progress, ACallRunAsideEndsWhileTheWaitingThreadStepsAndGivesItsResult) {
+  for (const bool result : {true, false}) {
+    SCOPED_TRACE(result);
+    GateOpeningProgress progress;
+    std::thread::id ranOn;
+    const bool got = RunAside("Writing Job.txv", [&] {
+      ranOn = std::this_thread::get_id();
+      std::unique_lock<std::mutex> hold(progress.lock);
+      // A bound only so that a wait that can never end fails rather than hangs.
+      EXPECT_TRUE(progress.opened.wait_for(hold, std::chrono::seconds(30), [&] { return progress.open; }))
+          << "the waiting thread did not step while the call ran";
+      return result;
+    });
+    EXPECT_EQ(got, result);
+    EXPECT_NE(ranOn, std::this_thread::get_id()) << "the call ran on the waiting thread";
+    EXPECT_EQ(progress.titles, std::vector<std::string>{"Writing Job.txv"});
+    EXPECT_FALSE(progress.cancellable) << "a wait on the disk offers no Cancel";
+    EXPECT_TRUE(progress.runningSeen) << "commands could start while the call ran";
+    EXPECT_GE(progress.steps, 1);
+    EXPECT_EQ(progress.ends, 1);
+    EXPECT_FALSE(LongWorkRunning());
+  }
+}
+
+TEST(Progress, ACallRunAsideThatThrowsGivesFalse) {
+  EXPECT_FALSE(RunAside("Writing", []() -> bool { throw std::runtime_error("disk gone"); }));
+  EXPECT_FALSE(LongWorkRunning());
 }

@@ -5,12 +5,23 @@
 // line queue is a unit of work, and a breath is a step of long work reported (Begin, Step,
 // End) or a turn of the event loop. The most work between two breaths stays far below one
 // pass over the items or the lines of the file, whatever the machine's speed.
+//
+// The file's text is work of its own, counted in bytes: the text the program joins into
+// lines and encodes for the disk (the linker routes every call of the joiner and the encoder
+// through counters here, tests/CMakeLists.txt) and the bytes the window's thread reads and
+// writes through the system (the kernel's count for the thread, /proc/thread-self/io), a
+// backup copy's included. The most bytes between two breaths stay far below the file's size.
 #include <gtest/gtest.h>
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,16 +31,61 @@
 #include "SampleSession.h"
 #include "beam/item/Beam.h"
 #include "core/Progress.h"
+#include "core/files/Backup.h"
 #include "core/items/ItemFactory.h"
+#include "core/project/QAIniWriter.h"
 #include "core/queue/LineQueue.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageIds.h"
 #include "platform/codec/Win1252.h"
 #include "platform/text/TextLines.h"
+#include "shell/settings/SettingsVars.h"
 
 namespace fs = std::filesystem;
 
+// The bytes of text joined into lines and encoded for the disk, in every thread.
+long g_textBytes = 0;
+
+extern "C" {
+// txp::EncodeWin1252 and txp::JoinTextLines, as the linker names them; the real ones are
+// reached through __real_ (tests/CMakeLists.txt routes the program's calls here).
+std::string __real__ZN3txp13EncodeWin1252B5cxx11ESt17basic_string_viewIcSt11char_traitsIcEEPm(std::string_view,
+                                                                                              std::size_t*);
+std::string __wrap__ZN3txp13EncodeWin1252B5cxx11ESt17basic_string_viewIcSt11char_traitsIcEEPm(
+    std::string_view utf8, std::size_t* unmappable) {
+  g_textBytes += static_cast<long>(utf8.size());
+  return __real__ZN3txp13EncodeWin1252B5cxx11ESt17basic_string_viewIcSt11char_traitsIcEEPm(utf8, unmappable);
+}
+std::string
+__real__ZN3txp13JoinTextLinesERKSt6vectorINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESaIS6_EESt17basic_string_viewIcS4_E(
+    const std::vector<std::string>&, std::string_view);
+std::string
+__wrap__ZN3txp13JoinTextLinesERKSt6vectorINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESaIS6_EESt17basic_string_viewIcS4_E(
+    const std::vector<std::string>& lines, std::string_view eol) {
+  for (const std::string& line : lines) g_textBytes += static_cast<long>(line.size() + eol.size());
+  return __real__ZN3txp13JoinTextLinesERKSt6vectorINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESaIS6_EESt17basic_string_viewIcS4_E(
+      lines, eol);
+}
+}
+
 namespace {
+
+// The bytes this thread has read and written through the system, as the kernel counts them.
+long ThreadIoBytes() {
+  const int fd = ::open("/proc/thread-self/io", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  char text[512] = {};
+  const ssize_t n = ::read(fd, text, sizeof text - 1);
+  ::close(fd);
+  if (n <= 0) return 0;
+  long bytes = 0;
+  for (const char* field : {"rchar:", "wchar:"})
+    if (const char* at = std::strstr(text, field)) bytes += std::strtol(at + std::strlen(field), nullptr, 10);
+  return bytes;
+}
+
+// The bytes of the file's text handled so far.
+long BytesDone() { return g_textBytes + ThreadIoBytes(); }
 
 long g_itemCalls = 0;
 // The calls of each operation, to name the one a long stretch was made of.
@@ -77,6 +133,7 @@ class BreathWatch : public IProgress {
     SetProgress(this);
     queueLast_ = CmdQueue != nullptr ? static_cast<long>(CmdQueue->size()) : 0;
     last_ = WorkDone(queueLast_, queueMoved_);
+    lastBytes_ = BytesDone();
     awake_ = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
                               [this] { Breathe("event loop"); });
   }
@@ -104,6 +161,8 @@ class BreathWatch : public IProgress {
 
   long Most() const { return most_; }
   const std::string& Where() const { return where_; }
+  long MostBytes() const { return mostBytes_; }
+  const std::string& WhereBytes() const { return whereBytes_; }
 
  private:
   void Breathe(const std::string& what) {
@@ -113,6 +172,12 @@ class BreathWatch : public IProgress {
       where_ = previous_ + " -> " + what + ", mostly " + MostCalled();
     }
     last_ = now;
+    const long bytes = BytesDone();
+    if (bytes - lastBytes_ > mostBytes_) {
+      mostBytes_ = bytes - lastBytes_;
+      whereBytes_ = previous_ + " -> " + what;
+    }
+    lastBytes_ = BytesDone();
     previous_ = what;
     callsBefore_ = g_callsOf;
   }
@@ -129,7 +194,8 @@ class BreathWatch : public IProgress {
   }
   std::map<std::string, long> callsBefore_ = g_callsOf;
   long queueLast_ = 0, queueMoved_ = 0, last_ = 0, most_ = 0;
-  std::string previous_ = "the command's start", where_;
+  long lastBytes_ = 0, mostBytes_ = 0;
+  std::string previous_ = "the command's start", where_, whereBytes_;
   std::vector<std::string> titles_;
   QMetaObject::Connection awake_;
 };
@@ -138,6 +204,9 @@ constexpr int kItemCount = 10000;
 // The most work between two breaths: a few items' operations, or the lines of a few steps of
 // the reading; one pass over the items or the lines is many times more.
 constexpr long kMostBetweenBreaths = 2500;
+// The most bytes of text between two breaths: two or three pieces of a file, where a whole
+// file of the large project is several times more.
+constexpr long kMostBytesBetweenBreaths = 640L << 10;
 
 // A project of n loads-only beams, each of its own span and loads.
 std::string LargeProject(int n) {
@@ -180,8 +249,28 @@ class LargeProjectBreath : public SampleSession {
     EXPECT_TRUE(txtest::SpinUntil(Idle, 600000)) << what << " did not end";
     watch.Finish();
     where = watch.Where();
+    lastBytes_ = watch.MostBytes();
+    lastBytesWhere_ = watch.WhereBytes();
     return watch.Most();
   }
+
+  // A file command on the open project: the most item work and the most bytes of the file's
+  // text between two breaths both stay within their bounds; file must then be written, and
+  // large enough that one whole pass over its bytes breaks the bound.
+  void ExpectFileCommandBreathes(const std::string& what, const char* action, const fs::path& file) {
+    std::string where;
+    const long work = MostBetweenBreaths(what, [&] { Win().Action(action)->trigger(); }, where);
+    EXPECT_LT(work, kMostBetweenBreaths) << what << ", item count " << ItemCount() << ": " << where;
+    EXPECT_LT(lastBytes_, kMostBytesBetweenBreaths)
+        << what << ", item count " << ItemCount() << ": bytes of text between breaths, " << lastBytesWhere_;
+    std::error_code ec;
+    ASSERT_TRUE(fs::exists(file, ec)) << what << " wrote no " << file;
+    EXPECT_GT(static_cast<long>(fs::file_size(file, ec)), 2 * kMostBytesBetweenBreaths)
+        << "the project is too small for the bound on bytes to hold anything";
+  }
+
+  long lastBytes_ = 0;
+  std::string lastBytesWhere_;
 
   fs::path large_;
 };
@@ -204,6 +293,32 @@ TEST_F(LargeProjectBreath, OpeningAndCuttingStepThroughEveryPassOverTheItems) {
   const long again = MostBetweenBreaths("Opening again", [&] { Win().OpenFile(large_.string()); }, where);
   EXPECT_EQ(ItemCount(), kItemCount);
   EXPECT_LT(again, kMostBetweenBreaths) << "opening over a project, item count " << kItemCount - 1 << ": " << where;
+}
+
+TEST_F(LargeProjectBreath, SavingAndExportingStepThroughTheFilesBytes) {
+  Win().OpenFile(large_.string());
+  ASSERT_TRUE(txtest::SpinUntil(Idle, 600000));
+  ASSERT_EQ(ItemCount(), kItemCount);
+  const std::string opened = txtest::ReadFileBytesOrNone(large_.string());
+
+  // Save: the old file copied to its backup, the new text encoded and written.
+  Win().SetPrjNotSaved(true);
+  ExpectFileCommandBreathes("Save", "acFileSave", large_);
+  EXPECT_FALSE(Win().PrjNotSaved());
+  EXPECT_EQ(txtest::ReadFileBytesOrNone(BackupFileName(large_.string())), opened) << "the backup is the old file";
+
+  // Save with the QA ini file beside the project.
+  const fs::path qa = QAIniFileName(large_.string());
+  AppSettings.QAINIFile = true;
+  Win().SetPrjNotSaved(true);
+  ExpectFileCommandBreathes("Save with the QA ini file", "acFileSave", qa);
+  AppSettings.QAINIFile = false;
+
+  // Export to XML.
+  const fs::path xml = Folder() / "Large.pvb";
+  Win().Options().SaveDialogAnswer = [xml](const std::string&, const std::string&) { return xml.string(); };
+  ExpectFileCommandBreathes("Export to XML", "acExportXML", xml);
+  Win().Options().SaveDialogAnswer = [](const std::string&, const std::string&) { return std::string(); };
 }
 
 }  // namespace

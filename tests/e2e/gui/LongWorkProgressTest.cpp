@@ -110,9 +110,19 @@ TEST_F(LongWorkProgress, PrintingALongSheetStepsItsPagesAndStopsAtThePageCancell
     ASSERT_TRUE(fs::exists(pdf));
     const int pages = txtest::PdfPageCount(pdf);
     ASSERT_GE(pages, 3) << "the sheet is not long enough to show its pages stepped";
-    ASSERT_EQ(progress.Pieces().size(), 1u);
-    const ScriptedProgress::Piece& piece = progress.Pieces()[0];
-    EXPECT_EQ(piece.title.rfind("Printing ", 0), 0u) << piece.title;
+    // The printing is one piece; the file's syncs to disk after it are pieces of their own,
+    // with no Cancel.
+    std::vector<ScriptedProgress::Piece> printing;
+    for (const ScriptedProgress::Piece& p : progress.Pieces()) {
+      if (p.title.rfind("Printing ", 0) == 0) {
+        printing.push_back(p);
+      } else {
+        EXPECT_EQ(p.title, "Writing " + pdf.filename().string());
+        EXPECT_FALSE(p.canCancel) << p.title;
+      }
+    }
+    ASSERT_EQ(printing.size(), 1u);
+    const ScriptedProgress::Piece& piece = printing[0];
     EXPECT_EQ(piece.total, 2);
     EXPECT_EQ(piece.lastDone, 2);
     EXPECT_EQ(piece.steps, pages + 2);

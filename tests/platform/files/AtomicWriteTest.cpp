@@ -4,12 +4,17 @@
 // at the file it names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "TestEnvironment.h"
 #include "platform/files/AtomicWrite.h"
+#include "platform/files/FileNotes.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/EachRow.h"
 
@@ -132,4 +137,111 @@ TEST(WriteFileAtomic, CreateOnlyNeverReplacesAndLeavesNothingOnFailure) {
   EXPECT_TRUE(txp::WriteFileAtomic(fresh, "new", &error, createOnly)) << error;
   EXPECT_EQ(txtest::ReadFileBytes(fresh), "new");
   EXPECT_EQ(Entries(folder), 2);
+}
+
+namespace {
+
+// A file sync that fails with EIO and counts its calls.
+int g_failedSyncs = 0;
+int FailingSync(int) {
+  ++g_failedSyncs;
+  return EIO;
+}
+
+}  // namespace
+
+// A file written in pieces is the pieces one after another, each piece (and each system
+// write of a long one) reported; its note is the whole file's, as a whole write's is.
+TEST(WriteFileAtomic, PiecesMakeTheFileTheyJoinInto) {
+  const fs::path folder = txtest::MakeTempDir("atomic_pieces");
+  const std::string longPiece(txp::AtomicWriteChunk + 10, 'L');
+  struct TCase {
+    const char* what;
+    std::vector<std::string> pieces;
+    int reports;  // pieces, with a long one counted once for each system write
+  };
+  const std::vector<TCase> cases = {
+      {"no piece", {}, 0},
+      {"one piece", {"abc"}, 1},
+      {"empty pieces among others", {"", "ab", "", "c\r\n"}, 2},
+      {"a piece longer than a system write", {"head", longPiece, "tail"}, 4},
+  };
+  txtest::EachRow(cases, [&](const TCase& c) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = folder / "pieces.txt";
+    txtest::WriteFileBytes(file, "old");
+    std::string whole;
+    for (const std::string& p : c.pieces) whole += p;
+    std::string read;
+    ASSERT_TRUE(txp::ReadWholeFile(file, read));  // noted: the write notes anew
+    int reports = 0;
+    int blockingCalls = 0;
+    txp::AtomicWriteOptions options;
+    options.chunkWritten = [&reports] { ++reports; };
+    options.runBlocking = [&blockingCalls](const std::function<bool()>& call) { return ++blockingCalls, call(); };
+    std::string error;
+    ASSERT_TRUE(txp::WriteFileAtomic(file, std::vector<std::string_view>(c.pieces.begin(), c.pieces.end()), &error,
+                                     options))
+        << error;
+    EXPECT_TRUE(txtest::ReadFileBytes(file) == whole);
+    EXPECT_EQ(reports, c.reports);
+    EXPECT_EQ(blockingCalls, 2) << "the file's sync and the folder's each go to the runner";
+    EXPECT_EQ(txp::FileNoteOf(file), txp::NoteOfBytes(whole));
+    EXPECT_EQ(Entries(folder), 1);
+  });
+}
+
+// A file read in pieces hands over the file's bytes, each piece at most the size asked, and
+// notes the whole file as a whole read does.
+TEST(WriteFileAtomic, AFileReadInPiecesIsTheWholeFile) {
+  const fs::path folder = txtest::MakeTempDir("atomic_read_pieces");
+  for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{999}, std::size_t{1000}, std::size_t{2501}}) {
+    SCOPED_TRACE(size);
+    std::string bytes;
+    for (std::size_t i = 0; i < size; ++i) bytes += static_cast<char>('a' + i % 26);
+    const fs::path file = folder / ("read" + std::to_string(size));
+    txtest::WriteFileBytes(file, bytes);
+    std::string joined;
+    std::size_t pieces = 0, largest = 0;
+    ASSERT_TRUE(txp::ReadFileInPieces(file, 1000, [&](std::string&& piece) {
+      ++pieces;
+      largest = std::max(largest, piece.size());
+      joined += piece;
+    }));
+    EXPECT_EQ(joined, bytes);
+    EXPECT_EQ(pieces, (size + 999) / 1000);
+    EXPECT_LE(largest, 1000u);
+    EXPECT_EQ(txp::FileNoteOf(file), txp::NoteOfBytes(bytes));
+  }
+  EXPECT_FALSE(txp::ReadFileInPieces(folder / "missing", 1000, [](std::string&&) {}));
+}
+
+// A file whose sync to disk fails is not written: the old file stays, with no temporary
+// file beside it, and the failure says why.
+TEST(WriteFileAtomic, AFailedSyncLeavesTheOldFile) {
+  const fs::path folder = txtest::MakeTempDir("atomic_sync_fails");
+  const fs::path file = folder / "job.txv";
+  txtest::WriteFileBytes(file, "old");
+  g_failedSyncs = 0;
+  const txp::TFileSync previous = txp::SetFileSync(FailingSync);
+  std::string error;
+  const bool written = txp::WriteFileAtomic(file, "new", &error);
+  txp::SetFileSync(previous);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(g_failedSyncs, 1);
+  EXPECT_EQ(error, std::strerror(EIO));
+  EXPECT_EQ(txtest::ReadFileBytes(file), "old");
+  EXPECT_EQ(Entries(folder), 1);
+}
+
+// The note taken piece by piece is the note of the joined bytes, however they are cut.
+TEST(FileNotes, ANoteTakenInPiecesIsTheWholeBytesNote) {
+  const std::string bytes = "Torvex 7 project file\r\n\xE9\x80 and more";
+  for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+    txp::TNoteTaker taker;
+    taker.Add(std::string_view(bytes).substr(0, cut));
+    taker.Add(std::string_view(bytes).substr(cut));
+    EXPECT_EQ(taker.Note(), txp::NoteOfBytes(bytes)) << "cut at " << cut;
+  }
+  EXPECT_NE(txp::NoteOfBytes("ab"), txp::NoteOfBytes("ba"));
 }
