@@ -92,7 +92,8 @@ void BM_StoreOneLongNote(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreOneLongNote)->RangeMultiplier(4)->Range(1000, 64000)->Unit(benchmark::kMillisecond)->Complexity();
 
-// A library of n notes of ten lines written to its file.
+// A library of n notes of ten lines written to its file (a library file keeps at most 4,094
+// notes, so the sizes stop below that).
 void MakeLibraryFile(int notes) {
   StdNotesState().StdNotesFile = LibraryFile();
   std::filesystem::remove(LibraryFile());
@@ -110,7 +111,7 @@ void BM_LoadLibrary(benchmark::State& state) {
   FreeStdNotes();
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_LoadLibrary)->RangeMultiplier(4)->Range(100, 6400)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_LoadLibrary)->Arg(100)->Arg(250)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // The library saved after one note is changed, as the library dialog does.
 void BM_SaveLibraryAfterOneChange(benchmark::State& state) {
@@ -122,6 +123,6 @@ void BM_SaveLibraryAfterOneChange(benchmark::State& state) {
   FreeStdNotes();
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_SaveLibraryAfterOneChange)->RangeMultiplier(4)->Range(100, 6400)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_SaveLibraryAfterOneChange)->Arg(100)->Arg(250)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
