@@ -1,19 +1,11 @@
 #include "platform/compound/CompoundFile.h"
 #include "platform/compound/CompoundShape.h"
+#include "platform/compound/CompoundWrite.h"
 #include "platform/files/ReadNamedFile.h"
-
-#include <gsf/gsf-infile-msole.h>
-#include <gsf/gsf-infile.h>
-#include <gsf/gsf-input-memory.h>
-#include <gsf/gsf-outfile-msole.h>
-#include <gsf/gsf-outfile.h>
-#include <gsf/gsf-output-memory.h>
-#include <gsf/gsf-utils.h>
 
 #include <fstream>
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 #include <set>
 
 #include "platform/registry/AtomicWrite.h"
@@ -24,77 +16,145 @@ namespace {
 
 constexpr unsigned char Signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
 
-void InitGsf() {
-  static std::once_flag once;
-  std::call_once(once, [] { gsf_init(); });
-}
-
 void SetError(std::string* error, const std::string& text) {
   if (error != nullptr) *error = text;
 }
 
-std::string GErrorText(GError* err, const char* fallback) {
-  std::string s = (err != nullptr && err->message != nullptr) ? err->message : fallback;
-  if (err != nullptr) g_error_free(err);
+std::string UpperAscii(std::string s) {
+  for (char& ch : s)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
   return s;
 }
 
-struct Reader {
-  std::uint64_t total = 0;
+// The elements the shape check walked, with their bytes taken from the sector chains it
+// found to end: a file is read in one pass over its directory and its sectors, however many
+// elements a storage holds.
+class WalkReader {
+ public:
+  WalkReader(std::string_view bytes, const TCompoundWalk& walk) : b_(bytes), w_(walk) {}
+
+  bool Read(TCompoundElement& root) {
+    const std::size_t n = w_.elements.size();
+    if (n == 0 || w_.elements[0].type != 5) return Fail("the directory has no root");
+    if (!MiniStreamSectors()) return false;
+    children_.assign(n, {});
+    for (std::size_t i = 1; i < n; ++i) children_[static_cast<std::size_t>(w_.elements[i].parent)].push_back(i);
+    root.classId = w_.elements[0].classId;
+    return Fill(0, root);
+  }
+
   std::string error;
 
-  bool ReadStream(GsfInput* input, std::string& out) {
-    const gsf_off_t size = gsf_input_size(input);
-    if (size < 0 || static_cast<std::uint64_t>(size) > kMaxCompoundFileBytes - total) {
-      error = "a stream is larger than the file can hold";
-      return false;
-    }
-    total += static_cast<std::uint64_t>(size);
-    out.resize(static_cast<std::size_t>(size));
-    std::size_t done = 0;
-    while (done < out.size()) {
-      const std::size_t n = std::min<std::size_t>(out.size() - done, 1 << 16);
-      const guint8* p = gsf_input_read(input, n, nullptr);
-      if (p == nullptr) {
-        out.resize(done);
-        error = "a stream could not be read to its end";
+ private:
+  bool Fail(const std::string& why) {
+    error = why;
+    return false;
+  }
+
+  // The elements of storage i, in the order a directory lists them.
+  bool Fill(std::size_t i, TCompoundElement& into) {
+    for (const std::size_t k : children_[i]) {
+      const TCompoundWalk::Element& e = w_.elements[k];
+      TCompoundElement c;
+      c.name = Utf8Name(e.name);
+      if (e.type == 1) {
+        c.storage = true;
+        c.classId = e.classId;
+        if (!Fill(k, c)) return false;
+      } else if (!StreamBytes(e, c.bytes)) {
         return false;
       }
-      std::memcpy(out.data() + done, p, n);
-      done += n;
+      into.children.push_back(std::move(c));
+    }
+    std::stable_sort(into.children.begin(), into.children.end(), ListedBefore);
+    return true;
+  }
+
+  // An element's name in UTF-8; a name that is no UTF-16 text is read as no name.
+  static std::string Utf8Name(const std::u16string& name) {
+    std::string out;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      char32_t c = name[i];
+      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < name.size() && name[i + 1] >= 0xDC00 && name[i + 1] <= 0xDFFF)
+        c = 0x10000 + ((c - 0xD800) << 10) + (name[++i] - 0xDC00);
+      else if (c >= 0xD800 && c <= 0xDFFF)
+        return {};
+      if (c < 0x80) {
+        out += static_cast<char>(c);
+      } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+      } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+      } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+      }
+    }
+    return out;
+  }
+
+  std::size_t SectorSize() const { return std::size_t{1} << w_.shift; }
+
+  // The big sectors holding the small sectors: the root's chain.
+  bool MiniStreamSectors() {
+    const TCompoundWalk::Element& root = w_.elements[0];
+    const std::size_t needed = (std::size_t{root.size} + SectorSize() - 1) / SectorSize();
+    std::uint32_t at = root.start;
+    for (std::size_t k = 0; k < needed; ++k) {
+      if (at >= w_.fat.size()) return Fail("the small-sector stream is cut short");
+      mini_.push_back(at);
+      at = w_.fat[at];
     }
     return true;
   }
 
-  bool ReadStorage(GsfInfile* infile, TCompoundElement& into, int depth) {
-    if (depth > kMaxCompoundNesting) {
-      error = "storages are nested too deeply";
-      return false;
+  // Copies n bytes at offset of the file, false when they lie past its end.
+  bool Copy(std::size_t offset, std::size_t n, std::string& out) {
+    if (offset > b_.size() || n > b_.size() - offset) return Fail("a stream could not be read to its end");
+    out.append(b_.data() + offset, n);
+    return true;
+  }
+
+  bool StreamBytes(const TCompoundWalk::Element& e, std::string& out) {
+    if (e.size > kMaxCompoundFileBytes - total_) return Fail("a stream is larger than the file can hold");
+    total_ += e.size;
+    out.reserve(e.size);
+    std::size_t left = e.size;
+    std::uint32_t at = e.start;
+    if (e.size < kMiniCutoff) {
+      while (left > 0) {
+        const std::size_t offset = std::size_t{at} << kMiniShift;
+        const std::size_t sector = offset >> w_.shift;
+        if (at >= w_.miniFat.size() || sector >= mini_.size()) return Fail("a stream could not be read to its end");
+        const std::size_t n = std::min<std::size_t>(left, std::size_t{1} << kMiniShift);
+        if (!Copy(((std::size_t{mini_[sector]} + 1) << w_.shift) + (offset & (SectorSize() - 1)), n, out)) return false;
+        left -= n;
+        at = w_.miniFat[at];
+      }
+      return true;
     }
-    if (GSF_IS_INFILE_MSOLE(infile)) gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(infile), into.classId.data());
-    const int n = gsf_infile_num_children(infile);
-    for (int i = 0; i < n; ++i) {
-      GsfInput* child = gsf_infile_child_by_index(infile, i);
-      if (child == nullptr) {
-        error = "an element could not be opened";
-        return false;
-      }
-      TCompoundElement e;
-      const char* name = gsf_input_name(child);
-      e.name = name != nullptr ? name : "";
-      bool ok;
-      if (GSF_IS_INFILE(child) && gsf_infile_num_children(GSF_INFILE(child)) >= 0) {
-        e.storage = true;
-        ok = ReadStorage(GSF_INFILE(child), e, depth + 1);
-      } else {
-        ok = ReadStream(child, e.bytes);
-      }
-      g_object_unref(child);
-      into.children.push_back(std::move(e));
-      if (!ok) return false;
+    while (left > 0) {
+      if (at >= w_.fat.size()) return Fail("a stream could not be read to its end");
+      const std::size_t n = std::min(left, SectorSize());
+      if (!Copy((std::size_t{at} + 1) << w_.shift, n, out)) return false;
+      left -= n;
+      at = w_.fat[at];
     }
     return true;
   }
+
+  static constexpr unsigned kMiniShift = 6;
+  static constexpr std::uint32_t kMiniCutoff = 4096;
+  std::string_view b_;
+  const TCompoundWalk& w_;
+  std::vector<std::vector<std::size_t>> children_;
+  std::vector<std::uint32_t> mini_;
+  std::uint64_t total_ = 0;
 };
 
 int HeaderVersion(std::string_view bytes) {
@@ -124,48 +184,13 @@ bool CheckNames(const TCompoundElement& storage, std::string* error) {
   return true;
 }
 
-std::string UpperAscii(std::string s) {
-  for (char& ch : s)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return s;
-}
-
-bool WriteStorage(GsfOutfile* outfile, const TCompoundElement& storage, std::string* error) {
-  static const TClassId none{};
-  if (storage.classId != none && GSF_IS_OUTFILE_MSOLE(outfile))
-    gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(outfile), storage.classId.data());
-  // Elements are written in the order a directory lists them (shorter names first, then by
-  // upper-cased name), the order a read gives back: a file read and written again unchanged
-  // comes out byte for byte the same.
-  std::vector<const TCompoundElement*> order;
-  for (const auto& c : storage.children) order.push_back(&c);
-  std::stable_sort(order.begin(), order.end(), [](const TCompoundElement* a, const TCompoundElement* b) {
-    if (a->name.size() != b->name.size()) return a->name.size() < b->name.size();
-    return UpperAscii(a->name) < UpperAscii(b->name);
-  });
-  for (const TCompoundElement* e : order) {
-    const TCompoundElement& c = *e;
-    GsfOutput* child = gsf_outfile_new_child(outfile, c.name.c_str(), c.storage ? TRUE : FALSE);
-    if (child == nullptr) {
-      SetError(error, "The element \"" + c.name + "\" could not be made");
-      return false;
-    }
-    bool ok = true;
-    if (c.storage) {
-      ok = WriteStorage(GSF_OUTFILE(child), c, error);
-    } else if (!c.bytes.empty() &&
-               !gsf_output_write(child, c.bytes.size(), reinterpret_cast<const guint8*>(c.bytes.data()))) {
-      SetError(error, "The stream \"" + c.name + "\" could not be written");
-      ok = false;
-    }
-    gsf_output_close(child);
-    g_object_unref(child);
-    if (!ok) return false;
-  }
-  return true;
-}
 
 }  // namespace
+
+bool ListedBefore(const TCompoundElement& a, const TCompoundElement& b) {
+  if (a.name.size() != b.name.size()) return a.name.size() < b.name.size();
+  return UpperAscii(a.name) < UpperAscii(b.name);
+}
 
 const TCompoundElement* TCompoundElement::Find(std::string_view childName) const {
   for (const auto& c : children)
@@ -211,35 +236,21 @@ bool IsCompoundFile(const std::string& path) {
 }
 
 bool ParseCompound(std::string_view bytes, TCompoundFile& out, std::string* error) {
-  InitGsf();
   out = TCompoundFile{};
   if (!HasCompoundSignature(bytes)) {
     SetError(error, "The file is not a compound file");
     return false;
   }
   out.version = HeaderVersion(bytes);
-  // libgsf walks the directory and the sector chains without bounds: their shape is checked
-  // first, so that libgsf only ever walks a bounded tree of chains that end.
-  if (std::string problem = CompoundShapeProblem(bytes); !problem.empty()) {
+  // The directory and the sector chains are walked once, bounded by the file's size, and the
+  // elements read from what that walk found.
+  TCompoundWalk walk;
+  if (std::string problem = CompoundShapeProblem(bytes, &walk); !problem.empty()) {
     SetError(error, problem);
     return false;
   }
-  GsfInput* input = gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()),
-                                         static_cast<gsf_off_t>(bytes.size()), FALSE);
-  if (input == nullptr) {
-    SetError(error, "The compound file could not be opened");
-    return false;
-  }
-  GError* err = nullptr;
-  GsfInfile* infile = gsf_infile_msole_new(input, &err);
-  g_object_unref(input);
-  if (infile == nullptr) {
-    SetError(error, "The compound file is damaged: " + GErrorText(err, "its header or directory cannot be read"));
-    return false;
-  }
-  Reader reader;
-  const bool ok = reader.ReadStorage(infile, out.root, 0);
-  g_object_unref(infile);
+  WalkReader reader(bytes, walk);
+  const bool ok = reader.Read(out.root);
   if (!ok) SetError(error, "The compound file is damaged: " + reader.error);
   return ok;
 }
@@ -282,7 +293,6 @@ bool WithinReadLimits(const TCompoundElement& storage, int nesting, std::string*
 }  // namespace
 
 bool BuildCompound(const TCompoundFile& file, std::string& bytes, std::string* error) {
-  InitGsf();
   if (!CheckNames(file.root, error)) return false;
   if (const std::size_t n = CompoundElementCount(file.root); n > kMaxCompoundEntries) {
     SetError(error, "The compound file would list " + std::to_string(n) + " elements, more than the " +
@@ -290,34 +300,14 @@ bool BuildCompound(const TCompoundFile& file, std::string& bytes, std::string* e
     return false;
   }
   if (!WithinReadLimits(file.root, 0, error)) return false;
-  GsfOutput* sink = gsf_output_memory_new();
-  GsfOutfile* outfile = gsf_outfile_msole_new_full(sink, file.version == 4 ? 4096 : 512, 64);
-  if (outfile == nullptr) {
-    g_object_unref(sink);
-    SetError(error, "The compound file could not be started");
+  bytes = LayOutCompound(file);
+  // What is written must pass the reader's own check of its shape.
+  if (std::string problem = CompoundShapeProblem(bytes); !problem.empty()) {
+    SetError(error, "The compound file built could not be read back: " + problem);
+    bytes.clear();
     return false;
   }
-  bool ok = WriteStorage(outfile, file.root, error);
-  if (!gsf_output_close(GSF_OUTPUT(outfile)) && ok) {
-    SetError(error, "The compound file could not be finished");
-    ok = false;
-  }
-  g_object_unref(outfile);
-  if (ok) {
-    const guint8* data = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink));
-    const gsf_off_t size = gsf_output_size(sink);
-    bytes.assign(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size));
-  }
-  g_object_unref(sink);
-  // What is written must pass the reader's own check of its shape.
-  if (ok) {
-    if (std::string problem = CompoundShapeProblem(bytes); !problem.empty()) {
-      SetError(error, "The compound file built could not be read back: " + problem);
-      bytes.clear();
-      ok = false;
-    }
-  }
-  return ok;
+  return true;
 }
 
 bool SaveCompound(const std::string& path, const TCompoundFile& file, std::string* error, bool replaceLink) {

@@ -1,8 +1,9 @@
 #pragma once
 // Compound files (structured storage): a root storage holding named streams and
-// sub-storages. A file is read whole into a tree of elements and written whole: libgsf
-// cannot change a file in place, so a save builds the new file in memory, writes it beside
-// the old one and renames it over. Every element and class id read is written back as it
+// sub-storages. A file is read whole into a tree of elements and written whole: a save
+// builds the new file in memory, writes it beside the old one and renames it over. Reading
+// and writing are the program's own, each one pass over the file however many elements a
+// storage holds. Every element and class id read is written back as it
 // was, so elements this program does not know survive a save untouched.
 // This header holds no glib types: Qt code may include it.
 #include <array>
@@ -40,6 +41,10 @@ struct TCompoundFile {
   TCompoundElement root{"Root Entry", true, {}, {}, {}};
 };
 
+// The order a directory lists a storage's elements in, and a read gives them back: shorter
+// names first, then by upper-cased name.
+bool ListedBefore(const TCompoundElement& a, const TCompoundElement& b);
+
 // Whether the bytes begin with the compound-file signature.
 bool HasCompoundSignature(std::string_view bytes);
 // Whether the file exists and begins with the compound-file signature.
@@ -57,8 +62,8 @@ std::size_t CompoundElementCount(const TCompoundElement& storage);
 // The bytes of a compound file holding the tree. False (with *error) when a name is empty
 // or too long, a storage holds two elements of one name, the tree is beyond what the
 // reader takes back (more than kMaxCompoundEntries elements, storages nested deeper than
-// kMaxCompoundNesting, a stream over kMaxCompoundStreamBytes; CompoundShape.h), the bytes
-// built fail the reader's check of their shape, or libgsf fails.
+// kMaxCompoundNesting, a stream over kMaxCompoundStreamBytes; CompoundShape.h), or the bytes
+// built fail the reader's check of their shape.
 bool BuildCompound(const TCompoundFile& file, std::string& bytes, std::string* error = nullptr);
 // Writes the tree to path through a temporary file renamed over it: a failure leaves any
 // old file as it was.

@@ -38,7 +38,7 @@ struct Table {
 
 class ShapeReader {
  public:
-  explicit ShapeReader(std::string_view bytes) : b_(bytes) {}
+  ShapeReader(std::string_view bytes, TCompoundWalk* walk) : b_(bytes), walk_(walk) {}
 
   std::string Problem() {
     if (b_.size() > kMaxCompoundFileBytes)
@@ -56,7 +56,13 @@ class ShapeReader {
       return "The compound file is damaged: its directory's " + chainFault_;
     if (dir.empty()) return "The compound file is damaged: it has no directory";
     if (std::string p = ReadMiniFat(); !p.empty()) return p;
-    return WalkDirectory(dir);
+    std::string problem = WalkDirectory(dir);
+    if (problem.empty() && walk_ != nullptr) {
+      walk_->fat = std::move(fat_.next);
+      walk_->miniFat = std::move(mini_.next);
+      walk_->shift = shift_;
+    }
+    return problem;
   }
 
  private:
@@ -167,7 +173,26 @@ class ShapeReader {
     std::uint32_t entry;
     bool underRoot;  // reached through a storage's child link (libgsf gives it a parent)
     int nesting;
+    int parent;      // its storage's index among the elements walked
   };
+
+  // Notes an element reached from the root (libgsf lists no other) for the reader: its index
+  // among the elements kept, or kUnlisted.
+  static constexpr int kUnlisted = -2;
+  int Keep(const Visit& v, std::string_view e, std::uint8_t type) {
+    if (walk_ == nullptr || (v.entry != 0 && (!v.underRoot || v.parent == kUnlisted))) return kUnlisted;
+    TCompoundWalk::Element k;
+    k.parent = v.entry == 0 ? -1 : v.parent;
+    k.type = type;
+    const std::size_t nameBytes = U16(e, 64);
+    if (nameBytes > 0 && nameBytes <= 64)
+      for (std::size_t i = 0; i + 1 < nameBytes && U16(e, i) != 0; i += 2) k.name.push_back(static_cast<char16_t>(U16(e, i)));
+    for (std::size_t i = 0; i < k.classId.size(); ++i) k.classId[i] = static_cast<std::uint8_t>(e[80 + i]);
+    k.start = U32(e, 116);
+    k.size = U32(e, 120);
+    walk_->elements.push_back(std::move(k));
+    return static_cast<int>(walk_->elements.size()) - 1;
+  }
 
   // Reads the directory from element 0 over the links libgsf follows (both siblings and,
   // for a storage, the child), without recursion: each element at most once.
@@ -175,7 +200,7 @@ class ShapeReader {
     const std::size_t perSector = sector_ / kEntrySize;
     const std::size_t entries = dir.size() * perSector;
     std::vector<bool> seen(entries, false);
-    std::vector<Visit> todo{{0, false, 0}};
+    std::vector<Visit> todo{{0, false, 0, -1}};
     std::size_t count = 0;
     while (!todo.empty()) {
       const Visit v = todo.back();
@@ -197,10 +222,11 @@ class ShapeReader {
       if (type != kStorage) {
         if (std::string p = CheckStream(v.entry == 0, v.underRoot, size, U32(e, 116)); !p.empty()) return p;
       }
-      todo.push_back({U32(e, 68), v.underRoot, v.nesting});
-      todo.push_back({U32(e, 72), v.underRoot, v.nesting});
+      const int self = Keep(v, e, type);
+      todo.push_back({U32(e, 68), v.underRoot, v.nesting, v.parent});
+      todo.push_back({U32(e, 72), v.underRoot, v.nesting, v.parent});
       if (type != kStream) {
-        todo.push_back({U32(e, 76), true, v.nesting + 1});
+        todo.push_back({U32(e, 76), true, v.nesting + 1, self});
       } else if (U32(e, 76) < kNoElement) {
         return "The compound file is damaged: a stream of its directory has elements inside";
       }
@@ -238,6 +264,7 @@ class ShapeReader {
   }
 
   std::string_view b_;
+  TCompoundWalk* walk_;
   unsigned shift_ = 9;
   std::size_t sector_ = 512;
   std::size_t sectors_ = 0;
@@ -248,6 +275,8 @@ class ShapeReader {
 
 }  // namespace
 
-std::string CompoundShapeProblem(std::string_view bytes) { return ShapeReader(bytes).Problem(); }
+std::string CompoundShapeProblem(std::string_view bytes, TCompoundWalk* walk) {
+  return ShapeReader(bytes, walk).Problem();
+}
 
 }  // namespace txp
