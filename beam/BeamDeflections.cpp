@@ -30,59 +30,27 @@ constexpr TStripArms kArms;
 // strip's middle measured from R1; theta is EI times the slope at R1 that brings the span
 // back to zero at R2, closure what is left over at R2.
 template <int N>
-struct SpanStrips {
+struct TStrips {
   double a[N + 1];
-  const double* c = nullptr;  // the strip centres kept for the span (below)
   double theta = 0;
   double closure = 0;
-
-  // momentAt(i): the moment at i L/N from R1 (i = 1..N).
-  template <class MomentAt>
-  SpanStrips(double L, MomentAt&& momentAt) {
-    const double h = L / N, hs = h / 2;
-    // The strip centres depend on the span alone: kept from the last span worked.
-    static thread_local double lastL = 0;
-    static thread_local double centres[N + 1] = {};
-    if (L != lastL) {
-      for (int i = 1; i <= N; ++i) centres[i] = i * h - hs;
-      lastL = L;
-    }
-    c = centres;
-    a[0] = 0;
-    double Mprev = 0;
-    double T = 0, S = 0, S2 = 0;
-#pragma GCC unroll 4
-    for (int i = 1; i <= N; ++i) {
-      const double M = momentAt(i);
-      a[i] = (Mprev + M) * hs;
-      Mprev = M;
-      T += a[i];
-      S += a[i] * c[i];
-      S2 += (L - c[i]) * a[i];
-    }
-    theta = S / L - T;
-    closure = -(theta * L + S2);
-  }
 };
-
-// The strips of the span for up to kSideBySide cases at once: each case's sums are the very
-// sums SpanStrips<kStrips> works, in the same order, only the cases' sums are worked side by
-// side in one pass (each sum waits on its last addition; several sums keep the processor
-// busy meanwhile).
+using TCaseStrips = TStrips<kStrips>;
+// The most cases whose strips are worked side by side.
 constexpr int kSideBySide = 4;
-struct TCaseStrips {
-  double a[kStrips + 1];
-  double theta = 0;
-  double closure = 0;
-};
 
-template <int K>
-void StripsSideBySide(double L, const float* const* m, TCaseStrips* out, const double*& c) {
-  const double h = L / kStrips, hs = h / 2;
+// The strips of K cases at once, momentAt(k, i) the moment of case k at i L/N (i = 1..N);
+// c receives the strip centres, which depend on the span alone (kept from the last span
+// worked). Each case's sums are added in the order of a case alone; the cases' sums are
+// worked side by side in one pass, so that while one sum waits on its last addition the
+// others go on.
+template <int N, int K, class MomentAt>
+void StripsSideBySide(double L, MomentAt&& momentAt, TStrips<N>* out, const double*& c) {
+  const double h = L / N, hs = h / 2;
   static thread_local double lastL = 0;
-  static thread_local double centres[kStrips + 1] = {};
+  static thread_local double centres[N + 1] = {};
   if (L != lastL) {
-    for (int i = 1; i <= kStrips; ++i) centres[i] = i * h - hs;
+    for (int i = 1; i <= N; ++i) centres[i] = i * h - hs;
     lastL = L;
   }
   c = centres;
@@ -92,11 +60,11 @@ void StripsSideBySide(double L, const float* const* m, TCaseStrips* out, const d
     out[k].a[0] = 0;
     Mprev[k] = T[k] = S[k] = S2[k] = 0;
   }
-  for (int i = 1; i <= kStrips; ++i) {
+  for (int i = 1; i <= N; ++i) {
     const double ci = centres[i];
 #pragma GCC unroll 4
     for (int k = 0; k < K; ++k) {
-      const double M = static_cast<double>(m[k][i]);
+      const double M = momentAt(k, i);
       const double ai = (Mprev[k] + M) * hs;
       out[k].a[i] = ai;
       Mprev[k] = M;
@@ -114,11 +82,12 @@ void StripsSideBySide(double L, const float* const* m, TCaseStrips* out, const d
 
 // The strips of count <= kSideBySide cases, m[k][i] the moment of case k at i L/120.
 void CaseStripsOf(double L, const float* const* m, int count, TCaseStrips* out, const double*& c) {
+  auto at = [m](int k, int i) { return static_cast<double>(m[k][i]); };
   switch (count) {
-    case 1: StripsSideBySide<1>(L, m, out, c); break;
-    case 2: StripsSideBySide<2>(L, m, out, c); break;
-    case 3: StripsSideBySide<3>(L, m, out, c); break;
-    default: StripsSideBySide<4>(L, m, out, c); break;
+    case 1: StripsSideBySide<kStrips, 1>(L, at, out, c); break;
+    case 2: StripsSideBySide<kStrips, 2>(L, at, out, c); break;
+    case 3: StripsSideBySide<kStrips, 3>(L, at, out, c); break;
+    default: StripsSideBySide<kStrips, 4>(L, at, out, c); break;
   }
 }
 
@@ -427,10 +396,12 @@ void TBeamAnalysis::GetSpanDef20(TWhichLoads LoadCase, TLiveOn LiveOn, TArray20S
   const double L = fSpan;
   if (L == 0) return;
   const double h = L / kFineStrips;
-  const SpanStrips<kFineStrips> strips(
-      L, [&](int i) { return static_cast<double>(BMat(static_cast<float>(i * h), LoadCase, LiveOn, eqNoFactor)); });
+  TStrips<kFineStrips> strips;
+  const double* c = nullptr;
+  StripsSideBySide<kFineStrips, 1>(
+      L, [&](int, int i) { return static_cast<double>(BMat(static_cast<float>(i * h), LoadCase, LiveOn, eqNoFactor)); },
+      &strips, c);
   const auto& a = strips.a;
-  const auto& c = strips.c;
   const double theta = strips.theta;
   const double closure = strips.closure;
   for (int j = 1; j <= 19; ++j) {
