@@ -214,10 +214,12 @@ void TBeamAnalysis::RedoAll() {
   fR2CantLen = fSpan;
   for (std::size_t i = 0; i < Loads.size(); ++i) {
     TLoad* ld = Loads[i];
-    for (const std::string& xp : {ld->Ld1XP(), ld->Ld2XP()})
-      if (xp.find("?#") != std::string::npos)
+    // The load is evaluated (its kind was read above): its texts are read where they stand.
+    ld->TypChar();
+    for (const std::string* xp : {&ld->Typed().Ld1XP, &ld->Typed().Ld2XP})
+      if (xp->find("?#") != std::string::npos)
         WarningBox("B/F load error",
-                   "Beam: " + Location + ", Load " + std::to_string(i + 1) + " invalid load expression ", xp);
+                   "Beam: " + Location + ", Load " + std::to_string(i + 1) + " invalid load expression ", *xp);
     fR1CantLen = std::min(fR1CantLen, ld->From());
     fR2CantLen = std::max(fR2CantLen, ld->Thru());
   }
@@ -487,15 +489,28 @@ void TBeamAnalysis::SpanMaxima() {
   // Refinement to the nearest 0.01 m; the running maxima stay as sampled. The walk
   // stays on the span: a span maximum never moves onto a cantilever.
   const float top = fSpan + 0.0001f;  // the last 0.01 m step that still lies on the span
+  // The walks of the patterns often pass the same points: a point off the stations is
+  // worked once for every pattern (each pattern's sum is the same whichever others are
+  // worked beside it) and kept for the walks after.
+  constexpr int kKept = 16;
+  float keptAt[kKept];
+  TCaseValues kept[kKept];
+  int nKept = 0;
+  const unsigned patterns = PatternCases();
   for (int k = 0; k < np; ++k) {
     const TLiveOn p = Pattern(k);
-    const unsigned one = 1u << PatternCase(p);
     const auto c = static_cast<std::size_t>(PatternCase(p));
     // A position that is a station has its moment sampled already (the same sum).
     auto at = [&](float pos) {
       const int j = static_cast<int>(pos / h + 0.5f) - 1;
       if (j >= 0 && j < 120 && xs[j] == pos) return atStations[c][static_cast<std::size_t>(j)];
-      MomentsAt(pos, one, m);
+      for (int i = 0; i < nKept; ++i)
+        if (keptAt[i] == pos) return kept[i][c];
+      MomentsAt(pos, patterns, m);
+      if (nKept < kKept) {
+        keptAt[nKept] = pos;
+        kept[nKept++] = m;
+      }
       return m[c];
     };
     auto refine = [&](TValPos* rec) {

@@ -212,10 +212,11 @@ class TBeamAnalysis : public TBaseBeam {
   void FillCantileverMoments(bool left, float c, unsigned cases);
   // The moments of one case at the deflection strips, through BMat.
   void SpanMomentsOf(TWhichLoads LdTypes, TLiveOn LLon, std::array<float, 121>& m);
-  // The tip deflection of a cantilever from the span and cantilever moments of a case.
-  float TipDeflection(bool left, float c, int cs) const;
+  // The tip deflections of a cantilever from the span and cantilever moments of count
+  // cases, worked side by side: out[i] for cases[i].
+  void TipDeflections(bool left, float c, const int* cases, int count, float* out) const;
   // EI times the rotation of each support from the span moments of the tip cases (the
-  // moment-area of the span about the far support, over L), for TipDeflection.
+  // moment-area of the span about the far support, over L), for TipDeflections.
   void SupportRotations();
 
   // The moments along one row that holds every point of the span and cantilevers a run

@@ -1,6 +1,7 @@
 // TBeamAnalysis: deflections by numerical moment-area integration of the moment diagram.
 // Every value is EI times the deflection (kNm3), positive downward. The strip arrays are
 // fixed arrays on the stack; nothing here allocates.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -29,58 +30,99 @@ constexpr TStripArms kArms;
 // strip's middle measured from R1; theta is EI times the slope at R1 that brings the span
 // back to zero at R2, closure what is left over at R2.
 template <int N>
-struct SpanStrips {
+struct TStrips {
   double a[N + 1];
-  const double* c = nullptr;  // the strip centres kept for the span (below)
   double theta = 0;
   double closure = 0;
-
-  // momentAt(i): the moment at i L/N from R1 (i = 1..N).
-  template <class MomentAt>
-  SpanStrips(double L, MomentAt&& momentAt) {
-    const double h = L / N, hs = h / 2;
-    // The strip centres depend on the span alone: kept from the last span worked.
-    static thread_local double lastL = 0;
-    static thread_local double centres[N + 1] = {};
-    if (L != lastL) {
-      for (int i = 1; i <= N; ++i) centres[i] = i * h - hs;
-      lastL = L;
-    }
-    c = centres;
-    a[0] = 0;
-    double Mprev = 0;
-    double T = 0, S = 0, S2 = 0;
-#pragma GCC unroll 4
-    for (int i = 1; i <= N; ++i) {
-      const double M = momentAt(i);
-      a[i] = (Mprev + M) * hs;
-      Mprev = M;
-      T += a[i];
-      S += a[i] * c[i];
-      S2 += (L - c[i]) * a[i];
-    }
-    theta = S / L - T;
-    closure = -(theta * L + S2);
-  }
 };
+using TCaseStrips = TStrips<kStrips>;
+// The most cases whose strips are worked side by side.
+constexpr int kSideBySide = 4;
 
-// The span deflection from the moments at the strips (m[i] at i L/120): at mid-span, or
-// the largest found by the slope walk.
-TValPos SpanDeflectionOf(double L, const std::array<float, kStrips + 1>& m, bool AtMid) {
-  const SpanStrips<kStrips> strips(L, [&](int i) { return static_cast<double>(m[static_cast<std::size_t>(i)]); });
-  const auto& a = strips.a;
-  const auto& c = strips.c;
-  const double theta = strips.theta;
-  const double closure = strips.closure;
-
-  // EI times the deflection at station j.
-  auto deflectionAt = [&](int j) {
-    const double pos = j * L / kStrips;
-    double sum = 0;
+// The strips of K cases at once, momentAt(k, i) the moment of case k at i L/N (i = 1..N);
+// c receives the strip centres, which depend on the span alone (kept from the last span
+// worked). Each case's sums are added in the order of a case alone; the cases' sums are
+// worked side by side in one pass, so that while one sum waits on its last addition the
+// others go on.
+template <int N, int K, class MomentAt>
+void StripsSideBySide(double L, MomentAt&& momentAt, TStrips<N>* out, const double*& c) {
+  const double h = L / N, hs = h / 2;
+  static thread_local double lastL = 0;
+  static thread_local double centres[N + 1] = {};
+  if (L != lastL) {
+    for (int i = 1; i <= N; ++i) centres[i] = i * h - hs;
+    lastL = L;
+  }
+  c = centres;
+  double Mprev[K], T[K], S[K], S2[K];
 #pragma GCC unroll 4
-    for (int k = 1; k <= j; ++k) sum += (pos - c[k]) * a[k];
-    return -(theta * pos + sum) - j * (closure / kStrips) / kStrips;
-  };
+  for (int k = 0; k < K; ++k) {
+    out[k].a[0] = 0;
+    Mprev[k] = T[k] = S[k] = S2[k] = 0;
+  }
+  for (int i = 1; i <= N; ++i) {
+    const double ci = centres[i];
+#pragma GCC unroll 4
+    for (int k = 0; k < K; ++k) {
+      const double M = momentAt(k, i);
+      const double ai = (Mprev[k] + M) * hs;
+      out[k].a[i] = ai;
+      Mprev[k] = M;
+      T[k] += ai;
+      S[k] += ai * ci;
+      S2[k] += (L - ci) * ai;
+    }
+  }
+#pragma GCC unroll 4
+  for (int k = 0; k < K; ++k) {
+    out[k].theta = S[k] / L - T[k];
+    out[k].closure = -(out[k].theta * L + S2[k]);
+  }
+}
+
+// The strips of count <= kSideBySide cases, m[k][i] the moment of case k at i L/120.
+void CaseStripsOf(double L, const float* const* m, int count, TCaseStrips* out, const double*& c) {
+  auto at = [m](int k, int i) { return static_cast<double>(m[k][i]); };
+  switch (count) {
+    case 1: StripsSideBySide<kStrips, 1>(L, at, out, c); break;
+    case 2: StripsSideBySide<kStrips, 2>(L, at, out, c); break;
+    case 3: StripsSideBySide<kStrips, 3>(L, at, out, c); break;
+    default: StripsSideBySide<kStrips, 4>(L, at, out, c); break;
+  }
+}
+
+// EI times the deflection at station j of the span from its strips (c the strip centres).
+double DeflectionAt(double L, const TCaseStrips& s, const double* c, int j) {
+  const double pos = j * L / kStrips;
+  double sum = 0;
+#pragma GCC unroll 4
+  for (int k = 1; k <= j; ++k) sum += (pos - c[k]) * s.a[k];
+  return -(s.theta * pos + sum) - j * (s.closure / kStrips) / kStrips;
+}
+
+// The mid-span deflections of count cases at once, each summed as DeflectionAt sums it.
+template <int K>
+void MidDeflections(double L, const TCaseStrips* s, const double* c, double* out) {
+  constexpr int j = kStrips / 2;
+  const double pos = j * L / kStrips;
+  double sum[K];
+#pragma GCC unroll 4
+  for (int k = 0; k < K; ++k) sum[k] = 0;
+  for (int i = 1; i <= j; ++i) {
+    const double arm = pos - c[i];
+#pragma GCC unroll 4
+    for (int k = 0; k < K; ++k) sum[k] += arm * s[k].a[i];
+  }
+#pragma GCC unroll 4
+  for (int k = 0; k < K; ++k) out[k] = -(s[k].theta * pos + sum[k]) - j * (s[k].closure / kStrips) / kStrips;
+}
+
+// The span deflection of one case from its strips: at mid-span, or the largest found by the
+// slope walk.
+TValPos SpanDeflectionFrom(double L, const TCaseStrips& strips, const double* c, bool AtMid) {
+  const auto& a = strips.a;
+  const double theta = strips.theta;
+  auto deflectionAt = [&](int j) { return DeflectionAt(L, strips, c, j); };
 
   int j = kStrips / 2;
   double value = 0;
@@ -114,6 +156,15 @@ TValPos SpanDeflectionOf(double L, const std::array<float, kStrips + 1>& m, bool
   return TValPos{static_cast<float>(value), static_cast<float>(pos)};
 }
 
+// The span deflection from the moments at the strips (m[i] at i L/120).
+TValPos SpanDeflectionOf(double L, const std::array<float, kStrips + 1>& m, bool AtMid) {
+  TCaseStrips strips;
+  const double* c = nullptr;
+  const float* one = m.data();
+  CaseStripsOf(L, &one, 1, &strips, c);
+  return SpanDeflectionFrom(L, strips, c, AtMid);
+}
+
 }  // namespace
 
 void TBeamAnalysis::SpanDeflection(TWhichLoads LdTypes, TLiveOn LLon, bool AtMid, TValPos& Result) {
@@ -126,20 +177,45 @@ void TBeamAnalysis::SpanDeflections() {
   // In dead + live mode with a cantilever every case is read at mid-span.
   if (DeadLive()) {
     const bool atMid = fSpan > 0 && (IsR1Cant || IsR2Cant);
-    // A case with the same loads as one worked already has its deflection.
-    std::array<TValPos, cCount> found{};
+    // A case with the same loads as one worked already has its deflection; the others are
+    // worked side by side.
+    const int cases[4] = {cDead, cLiveSpan, cLiveCant, cDeadLive};
+    int of[4];
+    const float* m[4];
+    int count = 0;
     unsigned worked = 0;
-    auto of = [&](int c) {
-      const int twin = TwinCase(c, worked);
-      const auto k = static_cast<std::size_t>(c);
-      found[k] = twin >= 0 ? found[static_cast<std::size_t>(twin)] : SpanDeflectionOf(fSpan, fSpanM[k], atMid);
-      worked |= 1u << c;
-      return found[k];
-    };
-    SpanDefDead = of(cDead);
-    SpanDefLLSpan = of(cLiveSpan);
-    SpanDefLLcant = of(cLiveCant);
-    SpanDefAll = of(cDeadLive);
+    for (int i = 0; i < 4; ++i) {
+      const int twin = TwinCase(cases[i], worked);
+      worked |= 1u << cases[i];
+      if (twin >= 0) {
+        for (int j = 0; j < i; ++j)
+          if (cases[j] == twin) of[i] = of[j];
+        continue;
+      }
+      m[count] = fSpanM[static_cast<std::size_t>(cases[i])].data();
+      of[i] = count++;
+    }
+    TCaseStrips strips[4];
+    const double* c = nullptr;
+    CaseStripsOf(fSpan, m, count, strips, c);
+    TValPos found[4];
+    if (atMid) {
+      double mid[4];
+      switch (count) {
+        case 1: MidDeflections<1>(fSpan, strips, c, mid); break;
+        case 2: MidDeflections<2>(fSpan, strips, c, mid); break;
+        case 3: MidDeflections<3>(fSpan, strips, c, mid); break;
+        default: MidDeflections<4>(fSpan, strips, c, mid); break;
+      }
+      const float pos = static_cast<float>(kStrips / 2 * static_cast<double>(fSpan) / kStrips);
+      for (int k = 0; k < count; ++k) found[k] = TValPos{static_cast<float>(mid[k]), pos};
+    } else {
+      for (int k = 0; k < count; ++k) found[k] = SpanDeflectionFrom(fSpan, strips[k], c, false);
+    }
+    SpanDefDead = found[of[0]];
+    SpanDefLLSpan = found[of[1]];
+    SpanDefLLcant = found[of[2]];
+    SpanDefAll = found[of[3]];
   } else {
     SpanDefAll = SpanDeflectionOf(fSpan, fSpanM[cAll], false);
   }
@@ -152,9 +228,55 @@ TValPos TBeamAnalysis::MaxSpanDeflection(TWhichLoads LdTypes, TLiveOn LLon) {
   return r;
 }
 
+namespace {
+
+// The moment-areas of the span about R2 (A1) and R1 (A2) for count cases side by side,
+// each summed in the order of one case alone.
+template <int K>
+void SpanAreasSideBySide(double hs, const double* toR2, const double* toR1, const float* const* span, double* A1,
+                         double* A2) {
+  double Mprev[K];
+#pragma GCC unroll 4
+  for (int k = 0; k < K; ++k) {
+    A1[k] = A2[k] = 0;
+    Mprev[k] = span[k][0];
+  }
+  for (int i = 1; i <= kStrips; ++i) {
+#pragma GCC unroll 4
+    for (int k = 0; k < K; ++k) {
+      const double M = span[k][i];
+      const double area = hs * (Mprev[k] + M);
+      A1[k] += area * toR2[i];
+      A2[k] += area * toR1[i];
+      Mprev[k] = M;
+    }
+  }
+}
+
+// The moment-areas of a cantilever about its tip for K cases side by side.
+template <int K>
+void TipAreasSideBySide(double hs, const float* const* cant, double* A2) {
+  double Mprev[K];
+#pragma GCC unroll 4
+  for (int k = 0; k < K; ++k) {
+    A2[k] = 0;
+    Mprev[k] = cant[k][0];
+  }
+  for (int i = 1; i <= kStrips; ++i) {
+#pragma GCC unroll 4
+    for (int k = 0; k < K; ++k) {
+      const double M = cant[k][i];
+      A2[k] += hs * (Mprev[k] + M) * kArms.far[i] * hs;
+      Mprev[k] = M;
+    }
+  }
+}
+
+}  // namespace
+
 // EI times the rotation of each support from the span moments: the moment-area of the span
 // about the other support (strip centres at (2i - 1) L/240 from R1), over L. Both supports
-// at once: the strips' areas are the same.
+// at once: the strips' areas are the same; the cases side by side.
 void TBeamAnalysis::SupportRotations() {
   const double L = fSpan;
   const double hs = L / 240;
@@ -163,68 +285,102 @@ void TBeamAnalysis::SupportRotations() {
     toR2[i] = kArms.far[i] * hs;
     toR1[i] = kArms.near[i] * hs;
   }
+  int own[cCount], twinOf[cCount];
+  const float* span[cCount];
+  int count = 0, nTwins = 0, twins[cCount];
   unsigned worked = 0;
   for (unsigned bits = TipCases(); bits != 0; bits &= bits - 1) {
-    const auto k = static_cast<std::size_t>(__builtin_ctz(bits));
+    const int k = __builtin_ctz(bits);
     // A case with the same loads as one worked already has its rotations.
-    if (const int twin = TwinCase(static_cast<int>(k), worked); twin >= 0) {
-      fTheta[0][k] = fTheta[0][static_cast<std::size_t>(twin)];
-      fTheta[1][k] = fTheta[1][static_cast<std::size_t>(twin)];
+    if (const int twin = TwinCase(k, worked); twin >= 0) {
+      twins[nTwins] = k;
+      twinOf[nTwins++] = twin;
       continue;
     }
     worked |= 1u << k;
-    const float* span = fSpanM[k].data();
-    double A1 = 0, A2 = 0;
-    double Mprev = span[0];
-#pragma GCC unroll 4
-    for (int i = 1; i <= kStrips; ++i) {
-      const double M = span[i];
-      const double area = hs * (Mprev + M);
-      A1 += area * toR2[i];
-      A2 += area * toR1[i];
-      Mprev = M;
+    own[count] = k;
+    span[count++] = fSpanM[static_cast<std::size_t>(k)].data();
+  }
+  double A1[cCount], A2[cCount];
+  for (int from = 0; from < count; from += kSideBySide) {
+    const int n = std::min(kSideBySide, count - from);
+    switch (n) {
+      case 1: SpanAreasSideBySide<1>(hs, toR2, toR1, span + from, A1 + from, A2 + from); break;
+      case 2: SpanAreasSideBySide<2>(hs, toR2, toR1, span + from, A1 + from, A2 + from); break;
+      case 3: SpanAreasSideBySide<3>(hs, toR2, toR1, span + from, A1 + from, A2 + from); break;
+      default: SpanAreasSideBySide<4>(hs, toR2, toR1, span + from, A1 + from, A2 + from); break;
     }
-    fTheta[0][k] = A1 / L;
-    fTheta[1][k] = A2 / L;
+  }
+  for (int j = 0; j < count; ++j) {
+    const auto k = static_cast<std::size_t>(own[j]);
+    fTheta[0][k] = A1[j] / L;
+    fTheta[1][k] = A2[j] / L;
+  }
+  for (int j = 0; j < nTwins; ++j) {
+    const auto k = static_cast<std::size_t>(twins[j]), t = static_cast<std::size_t>(twinOf[j]);
+    fTheta[0][k] = fTheta[0][t];
+    fTheta[1][k] = fTheta[1][t];
   }
 }
 
-// EI times the tip deflection of a cantilever of length c: the rotation of its support
-// from the span moments and the moment-area of the cantilever about its tip.
-float TBeamAnalysis::TipDeflection(bool left, float c, int cs) const {
-  const auto k = static_cast<std::size_t>(cs);
-  const double theta = fSpan > 0 ? fTheta[left ? 0 : 1][k] : 0.0;
-  const float* cant = CantMOf(left)[k].data();
+// EI times the tip deflections of a cantilever of length c for count cases: the rotation of
+// its support from the span moments and the moment-area of the cantilever about its tip.
+void TBeamAnalysis::TipDeflections(bool left, float c, const int* cases, int count, float* out) const {
   const double hs = static_cast<double>(c) / 240;
-  double A2 = 0;
-  double Mprev = cant[0];
-#pragma GCC unroll 4
-  for (int i = 1; i <= kStrips; ++i) {
-    const double M = cant[i];
-    A2 += hs * (Mprev + M) * kArms.far[i] * hs;
-    Mprev = M;
+  const auto& cantM = CantMOf(left);
+  for (int from = 0; from < count; from += kSideBySide) {
+    const int n = std::min(kSideBySide, count - from);
+    const float* cant[kSideBySide];
+    for (int j = 0; j < n; ++j) cant[j] = cantM[static_cast<std::size_t>(cases[from + j])].data();
+    double A2[kSideBySide];
+    switch (n) {
+      case 1: TipAreasSideBySide<1>(hs, cant, A2); break;
+      case 2: TipAreasSideBySide<2>(hs, cant, A2); break;
+      case 3: TipAreasSideBySide<3>(hs, cant, A2); break;
+      default: TipAreasSideBySide<4>(hs, cant, A2); break;
+    }
+    for (int j = 0; j < n; ++j) {
+      const auto k = static_cast<std::size_t>(cases[from + j]);
+      const double theta = fSpan > 0 ? fTheta[left ? 0 : 1][k] : 0.0;
+      out[from + j] = static_cast<float>(-A2[j] - c * theta);
+    }
   }
-  return static_cast<float>(-A2 - c * theta);
 }
 
 void TBeamAnalysis::CantDeflections(bool left, float c, float& dead, float& liveCant, float& liveSpan, float& all) {
   if (!fCantDone[left ? 0 : 1]) FillCantileverMoments(left, c, TipCases());
-  // A case with the same loads as one worked already has its tip value.
-  std::array<float, cCount> found{};
-  unsigned worked = 0;
-  auto of = [&](int cs) {
-    const int twin = TwinCase(cs, worked);
-    const auto k = static_cast<std::size_t>(cs);
-    found[k] = twin >= 0 ? found[static_cast<std::size_t>(twin)] : TipDeflection(left, c, cs);
-    worked |= 1u << cs;
-    return found[k];
-  };
+  // A case with the same loads as one worked already has its tip value; the others are
+  // worked side by side.
+  int cases[4];
+  int n = 0;
   if (DeadLive()) {
-    dead = of(cDead);
-    liveCant = of(cLiveCant);
-    liveSpan = of(cLiveSpan);
+    cases[n++] = cDead;
+    cases[n++] = cLiveCant;
+    cases[n++] = cLiveSpan;
   }
-  all = of(cAll);
+  cases[n++] = cAll;
+  int own[4], of[4];
+  int count = 0;
+  unsigned worked = 0;
+  for (int i = 0; i < n; ++i) {
+    const int twin = TwinCase(cases[i], worked);
+    worked |= 1u << cases[i];
+    if (twin >= 0) {
+      for (int j = 0; j < i; ++j)
+        if (cases[j] == twin) of[i] = of[j];
+      continue;
+    }
+    own[count] = cases[i];
+    of[i] = count++;
+  }
+  float found[4];
+  TipDeflections(left, c, own, count, found);
+  if (DeadLive()) {
+    dead = found[of[0]];
+    liveCant = found[of[1]];
+    liveSpan = found[of[2]];
+  }
+  all = found[of[n - 1]];
 }
 
 void TBeamAnalysis::CantR1Deflections() {
@@ -240,10 +396,12 @@ void TBeamAnalysis::GetSpanDef20(TWhichLoads LoadCase, TLiveOn LiveOn, TArray20S
   const double L = fSpan;
   if (L == 0) return;
   const double h = L / kFineStrips;
-  const SpanStrips<kFineStrips> strips(
-      L, [&](int i) { return static_cast<double>(BMat(static_cast<float>(i * h), LoadCase, LiveOn, eqNoFactor)); });
+  TStrips<kFineStrips> strips;
+  const double* c = nullptr;
+  StripsSideBySide<kFineStrips, 1>(
+      L, [&](int, int i) { return static_cast<double>(BMat(static_cast<float>(i * h), LoadCase, LiveOn, eqNoFactor)); },
+      &strips, c);
   const auto& a = strips.a;
-  const auto& c = strips.c;
   const double theta = strips.theta;
   const double closure = strips.closure;
   for (int j = 1; j <= 19; ++j) {

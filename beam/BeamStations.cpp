@@ -155,6 +155,31 @@ inline float FormCase(const double* sums, unsigned classes) {
 
 }  // namespace
 
+namespace {
+
+// Adds one load's moment (or shear) at x into the sums of its classes in mine: vals holds 0,
+// the whole form, the span part and the whole less the span part (in float), picked for
+// each class by the load's form in it.
+template <bool Shear, class RunLoad>
+inline void AddLoadAt(const RunLoad& r, float x, unsigned mine, double* sums) {
+  const TLoad& ld = *r.load;
+  float whole = 0.0f, span = 0.0f;
+  if constexpr (Shear) {
+    if ((mine & r.wholeIn) != 0) whole = ld.WholeSF(x);
+    if ((mine & r.spanIn) != 0) span = ld.SpanPartSF(x);
+  } else {
+    if ((mine & r.wholeIn) != 0) whole = ld.WholeBM(x);
+    if ((mine & r.spanIn) != 0) span = ld.SpanPartBM(x);
+  }
+  const float vals[4] = {0.0f, whole, span, whole - span};
+  for (unsigned bits = mine; bits != 0; bits &= bits - 1) {
+    const int k = LowestBit(bits);
+    sums[k] += vals[static_cast<unsigned char>(r.part[static_cast<std::size_t>(k)])];
+  }
+}
+
+}  // namespace
+
 void TBeamAnalysis::ValuesAt(float x, unsigned mCases, unsigned vCases, TCaseValues& m, TCaseValues& v) {
   static_assert(cCount == 7);
   if (!fDirect) {
@@ -174,27 +199,8 @@ void TBeamAnalysis::ValuesAt(float x, unsigned mCases, unsigned vCases, TCaseVal
   const bool left = x < 0;
   for (const TRunLoad& r : fRunLoads) {
     if (left && !r.leftOfR1) continue;
-    const TLoad& ld = *r.load;
-    // vals: 0, the whole form, the span part and the whole less the span part (in float),
-    // picked for each class by the load's form in it.
-    if (const unsigned mine = r.classes & mClasses; mine != 0) {
-      const float whole = (mine & r.wholeIn) != 0 ? ld.WholeBM(x) : 0.0f;
-      const float span = (mine & r.spanIn) != 0 ? ld.SpanPartBM(x) : 0.0f;
-      const float vals[4] = {0.0f, whole, span, whole - span};
-      for (unsigned bits = mine; bits != 0; bits &= bits - 1) {
-        const int k = LowestBit(bits);
-        sm[k] += vals[static_cast<unsigned char>(r.part[static_cast<std::size_t>(k)])];
-      }
-    }
-    if (const unsigned mine = r.classes & vClasses; mine != 0) {
-      const float whole = (mine & r.wholeIn) != 0 ? ld.WholeSF(x) : 0.0f;
-      const float span = (mine & r.spanIn) != 0 ? ld.SpanPartSF(x) : 0.0f;
-      const float vals[4] = {0.0f, whole, span, whole - span};
-      for (unsigned bits = mine; bits != 0; bits &= bits - 1) {
-        const int k = LowestBit(bits);
-        sv[k] += vals[static_cast<unsigned char>(r.part[static_cast<std::size_t>(k)])];
-      }
-    }
+    if (const unsigned mine = r.classes & mClasses; mine != 0) AddLoadAt<false>(r, x, mine, sm);
+    if (const unsigned mine = r.classes & vClasses; mine != 0) AddLoadAt<true>(r, x, mine, sv);
   }
   for (unsigned bits = mCases; bits != 0; bits &= bits - 1) {
     const int c = LowestBit(bits);

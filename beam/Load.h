@@ -175,6 +175,21 @@ class TLoad {
   };
   TForms fForms;
   inline void PrepareForms();
+  // Where the stretches of the forms along a row start (the supports and the load's own
+  // points), as last found on each row: the next row of the same stations finds them again
+  // at once, after checking them against their neighbours (LoadStationForms.cpp).
+  struct TCuts {
+    const float* xs = nullptr;
+    int n = -1;
+    std::array<double, 5> t{};
+    std::array<int, 5> at{};
+    std::array<bool, 5> orEqual{};
+  };
+  // One set for each of WholeBMAlong, WholeSFAlong, SpanPartBMAlong and SpanPartSFAlong.
+  mutable std::array<TCuts, 4> fCuts{};
+  // at[k]: the first of the stations xs[0..n) past t[k] (x > t, or x >= t when orEqual[k]).
+  template <int K>
+  void CutsAt(int set, const float* xs, int n, const double (&t)[K], const bool (&orEqual)[K], int (&at)[K]) const;
   // What the last evaluation leaves to the next one (see PrepareForAnalysis).
   bool fSettled = false;
   bool fEvalFailed = false;  // an expression of this evaluation gave an error

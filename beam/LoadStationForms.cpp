@@ -12,8 +12,67 @@
 
 namespace {
 
-// The first of the ascending stations xs[0..n) with x > t, or x >= t when orEqual. The
-// stations are about evenly spaced: start where t would lie on even spacing and step.
+// The first of the ascending stations xs[0..n) with x > t, or x >= t when orEqual.
+//
+// A row is searched by every load worked along it, a few times each, so a long row gets a
+// coarse index once: the row's range cut into equal buckets, each knowing the first station
+// at or past its start. The index only gives a place to start from: the answer is found by
+// stepping from there and checked against its neighbours, and a row whose index is out of
+// date (the same buffer filled afresh) still gets the right answer, only later.
+struct TRowIndex {
+  static constexpr int kMaxBuckets = 512;
+  static constexpr int kSearchesBeforeIndex = 12;
+  const float* xs = nullptr;
+  int n = -1;
+  float x0 = 0, x1 = 0;
+  int buckets = 0;
+  double scale = 0;  // buckets per metre
+  int first[kMaxBuckets + 1];
+
+  int searches = 0;  // searches of the row since it was met, before the index is built
+
+  // Whether the index is built for this row; a row met for the first time is indexed only
+  // once a few loads have searched it (a short run of searches costs less than the index).
+  bool Holds(const float* row, int count) const {
+    return row == xs && count == n && row[0] == x0 && row[count - 1] == x1;
+  }
+  bool Ready(const float* row, int count) {
+    if (Holds(row, count)) {
+      if (buckets > 0) return true;
+      if (++searches < kSearchesBeforeIndex) return false;
+      Build();
+      return true;
+    }
+    xs = row, n = count, x0 = row[0], x1 = row[count - 1];
+    buckets = 0;
+    searches = 1;
+    return false;
+  }
+  void Build() {
+    buckets = 32;
+    while (2 * buckets < n && buckets < kMaxBuckets) buckets *= 2;
+    const double lo = x0, step = (static_cast<double>(x1) - lo) / buckets;
+    scale = 1 / step;
+    int i = 0;
+    for (int k = 0; k <= buckets; ++k) {
+      const double start = lo + k * step;
+      while (i < n && static_cast<double>(xs[i]) < start) ++i;
+      first[k] = i;
+    }
+  }
+  // A station near the first one past t.
+  int Guess(double t) const {
+    const double at = (t - x0) * scale;
+    if (!(at > 0)) return 0;
+    if (at >= buckets) return first[buckets];
+    return first[static_cast<int>(at)];
+  }
+};
+
+// Rows shorter than this are searched without an index.
+constexpr int kIndexedRow = 48;
+constexpr int kIndexes = 4;
+
 int FirstPast(const float* xs, int n, double t, bool orEqual) {
   if (n == 0) return 0;
   auto past = [t, orEqual](float xf) {
@@ -22,7 +81,36 @@ int FirstPast(const float* xs, int n, double t, bool orEqual) {
   };
   const double x0 = xs[0], x1 = xs[n - 1];
   int i = 0;
-  if (x1 > x0 && t > x0) i = t >= x1 ? n - 1 : static_cast<int>((t - x0) / (x1 - x0) * (n - 1));
+  // The indexes of the last rows searched: a beam's moment and shear rows alternate.
+  static thread_local TRowIndex indexes[kIndexes];
+  static thread_local int lastIndex = 0;
+  TRowIndex* index = nullptr;
+  if (n >= kIndexedRow && x1 > x0) {
+    index = &indexes[lastIndex];
+    if (!index->Holds(xs, n)) {
+      index = nullptr;
+      for (int k = 0; k < kIndexes && index == nullptr; ++k)
+        if (indexes[k].Holds(xs, n)) index = &indexes[k];
+      if (index == nullptr) index = &indexes[(lastIndex + 1) % kIndexes];
+      lastIndex = static_cast<int>(index - indexes);
+    }
+    if (!index->Ready(xs, n)) index = nullptr;
+  }
+  if (index != nullptr) {
+    i = std::min(index->Guess(t), n - 1);
+    // A few steps from the guess; a guess further off goes on to the search below.
+    for (int step = 0; step < 4; ++step) {
+      if (past(xs[i])) {
+        if (i == 0 || !past(xs[i - 1])) return i;
+        --i;
+      } else {
+        if (i + 1 == n || past(xs[i + 1])) return i + 1;
+        ++i;
+      }
+    }
+  } else if (x1 > x0 && t > x0) {
+    i = t >= x1 ? n - 1 : static_cast<int>((t - x0) / (x1 - x0) * (n - 1));
+  }
   // The answer lies in [lo, hi]: a step or two from the guess on even spacing, else a
   // binary search of the side it lies on.
   int lo = 0, hi = n;
@@ -66,6 +154,43 @@ int SupportCut(const float* xs, int n, double t, bool orEqual) {
   m = TMemo{xs, t, n, i};
   return i;
 }
+
+}  // namespace
+
+// The cuts as last found on this row when the stations around each still show it, else
+// searched afresh (through the support cuts for t = 0 and t = L) and remembered.
+template <int K>
+void TLoad::CutsAt(int set, const float* xs, int n, const double (&t)[K], const bool (&orEqual)[K],
+                   int (&at)[K]) const {
+  TCuts& c = fCuts[static_cast<std::size_t>(set)];
+  const bool sameRow = c.xs == xs && c.n == n;
+  c.xs = xs;
+  c.n = n;
+#pragma GCC unroll 5
+  for (int k = 0; k < K; ++k) {
+    const auto j = static_cast<std::size_t>(k);
+    const double tk = t[k];
+    const bool eq = orEqual[k];
+    if (sameRow && c.t[j] == tk && c.orEqual[j] == eq) {
+      const int i = c.at[j];
+      auto past = [tk, eq](float xf) {
+        const double x = xf;
+        return eq ? x >= tk : x > tk;
+      };
+      if ((i == n || past(xs[i])) && (i == 0 || !past(xs[i - 1]))) {
+        at[k] = i;
+        continue;
+      }
+    }
+    const int i = tk == 0 || tk == fForms.L ? SupportCut(xs, n, tk, eq) : FirstPast(xs, n, tk, eq);
+    c.t[j] = tk;
+    c.orEqual[j] = eq;
+    c.at[j] = i;
+    at[k] = i;
+  }
+}
+
+namespace {
 
 // What a form takes off its reactions' part in a stretch.
 enum class TTerm {
@@ -258,8 +383,9 @@ int TLoad::WholeBMAlong(const float* xs, int n, float* out, TSums add) const {
     const double s = f.a, d = f.b - f.a;
     k.F1 = f.w1 * d / 2, k.F2 = f.w2 * d / 2, k.c1 = s + d / 3, k.c2 = s + 2 * d / 3;
   }
-  const int iR1 = SupportCut(xs, n, 0, false), iR2 = SupportCut(xs, n, f.L, false);
-  const int ia = FirstPast(xs, n, f.a, false), ib = FirstPast(xs, n, f.b, false);
+  int cut[4];
+  CutsAt<4>(0, xs, n, {0, f.L, f.a, f.b}, {false, false, false, false}, cut);
+  const int iR1 = cut[0], iR2 = cut[1], ia = cut[2], ib = cut[3];
   switch (Typ) {
     case aUDL:
       return Along<false>(
@@ -291,9 +417,9 @@ int TLoad::WholeSFAlong(const float* xs, int n, float* out, TSums add) const {
   }
   TTermValues k{};
   k.a = f.a, k.w1 = f.w1, k.r = f.r, k.W = f.W, k.c = f.c;
-  const int iR1 = SupportCut(xs, n, 0, true), iR2 = SupportCut(xs, n, f.L, false);
-  const int ia = FirstPast(xs, n, f.a, false), ib = FirstPast(xs, n, f.b, false);
-  const int i0 = SupportCut(xs, n, 0, false);
+  int cut[5];
+  CutsAt<5>(1, xs, n, {0, f.L, f.a, f.b, 0}, {true, false, false, false, false}, cut);
+  const int iR1 = cut[0], iR2 = cut[1], ia = cut[2], ib = cut[3], i0 = cut[4];
   switch (Typ) {
     case aUDL:
       return Along<true>(
@@ -327,10 +453,10 @@ int TLoad::SpanPartBMAlong(const float* xs, int n, float* out, TSums add) const 
   TTermValues k{};
   k.w1 = f.w1, k.r = f.r, k.s = f.s, k.p1 = f.p1, k.F = f.F, k.g = f.g;
   if (Typ == aVL) k.F1 = f.F1, k.F2 = f.F2, k.c1 = f.c1, k.c2 = f.c2;
-  const int iR1 = SupportCut(xs, n, 0, false), iR2 = SupportCut(xs, n, f.L, false);
-  const int is = FirstPast(xs, n, f.s, false);
   // A part UDL takes all of its span part from x > e on, a varying load from x >= e on.
-  const int ie = FirstPast(xs, n, f.e, Typ == aVL);
+  int cut[4];
+  CutsAt<4>(2, xs, n, {0, f.L, f.s, f.e}, {false, false, false, Typ == aVL}, cut);
+  const int iR1 = cut[0], iR2 = cut[1], is = cut[2], ie = cut[3];
   const TTerm in = Typ == aRL ? TTerm::kSpanRlM : TTerm::kSpanVlM;
   const TTerm full = Typ == aRL ? TTerm::kSpanRlFullM : TTerm::kVlFullM;
   return Along<false>(
@@ -350,9 +476,9 @@ int TLoad::SpanPartSFAlong(const float* xs, int n, float* out, TSums add) const 
   TTermValues k{};
   k.w1 = f.w1, k.r = f.r, k.s = f.s, k.p1 = f.p1;
   k.W = Typ == aRL ? f.F : f.F12;
-  const int iR1 = SupportCut(xs, n, 0, true), iR2 = SupportCut(xs, n, f.L, false);
-  const int is = FirstPast(xs, n, f.s, false);
-  const int ie = FirstPast(xs, n, f.e, Typ == aVL);
+  int cut[4];
+  CutsAt<4>(3, xs, n, {0, f.L, f.s, f.e}, {true, false, false, Typ == aVL}, cut);
+  const int iR1 = cut[0], iR2 = cut[1], is = cut[2], ie = cut[3];
   const TTerm in = Typ == aRL ? TTerm::kSpanRlV : TTerm::kSpanVlV;
   const double R1 = Typ == aRL ? f.R1span : f.R1spanSF, R2 = Typ == aRL ? f.R2span : f.R2spanSF;
   return Along<true>(

@@ -1,9 +1,11 @@
 // The beam analysis (RedoAll) for beams of 1, 10, 25, 50 and 100 loads, in dead + live mode with both
-// cantilevers, and in total mode.
+// cantilevers, and in total mode; beside it the minimal analysis of the same beams with their
+// loads as numbers (BM_AnalysisFloor, bench/floor), which RedoAll is measured against.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "FloorBench.h"
 #include "beam/BeamAnalysis.h"
 #include "core/model/DesignData.h"
 #include "tests/beam/StubBeam.h"
@@ -47,7 +49,20 @@ void RunRedoAll(benchmark::State& state, TLoadEntry mode) {
 void BM_RedoAllDeadLive(benchmark::State& state) { RunRedoAll(state, leDeadLive); }
 void BM_RedoAllTotal(benchmark::State& state) { RunRedoAll(state, leTotal); }
 
+// The same beams analysed by the minimal analysis: reactions, moments and shears at the 121
+// span stations and their maxima for the four arrangements, and the deflections.
+void BM_AnalysisFloor(benchmark::State& state) {
+  TFloorBeam b(static_cast<int>(state.range(0)));
+  b.Analyse();
+  for (auto _ : state) {
+    b.Analyse();
+    benchmark::DoNotOptimize(b.MaxMoment());
+  }
+  state.counters["loads"] = static_cast<double>(b.Loads());
+}
+
 }  // namespace
 
 BENCHMARK(BM_RedoAllDeadLive)->Arg(1)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedoAllTotal)->Arg(1)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnalysisFloor)->Arg(1)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);

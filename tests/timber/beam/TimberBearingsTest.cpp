@@ -140,21 +140,6 @@ TEST_F(TimberBeamTest, PlateAndPadstoneWorkedByHand) {
     EXPECT_TRUE(HasLine(lines, want)) << want;
   EXPECT_LT(std::find(lines.begin(), lines.end(), "t/="), std::find(lines.begin(), lines.end(), "{bearing R1}"));
 
-  MakeBeam(3.0f, {{'U', 'T', "3.0", "", "", ""}}, {"?", "?", "C16", 4});
-  TFlitchBeam& back = Tim();
-  EXPECT_TRUE(Feed(back, lines).empty());
-  const TBearings& r = *back.Bearings;
-  EXPECT_EQ(r.BTyp, b.BTyp);
-  EXPECT_EQ(r.BearLen, b.BearLen);
-  EXPECT_EQ(r.BearWid, b.BearWid);
-  EXPECT_EQ(r.BearHt, b.BearHt);
-  EXPECT_EQ(r.UnreinfPS, b.UnreinfPS);
-  EXPECT_EQ(r.Stress, b.Stress);
-  EXPECT_FLOAT_EQ(r.Factor, 1.5f);
-  TLines again;
-  back.AddSaveLines(again);
-  EXPECT_EQ(again, lines);
-
   // XML: the two bearing elements between the timber attributes and the notes.
   pugi::xml_document doc;
   TXmlNode root(doc.append_child("TIMBER").internal_object());
@@ -172,6 +157,29 @@ TEST_F(TimberBeamTest, PlateAndPadstoneWorkedByHand) {
   std::vector<std::string> order;
   for (pugi::xml_node c = doc.child("TIMBER").first_child(); c; c = c.next_sibling()) order.push_back(c.name());
   EXPECT_EQ(order, (std::vector<std::string>{"BEARING_R1", "BEARING_R2", "NOTES"}));
+
+  // The first beam is freed by the next MakeBeam: its bearings as they stand.
+  const auto bTyp = b.BTyp;
+  const auto bearLen = b.BearLen;
+  const auto bearWid = b.BearWid;
+  const auto bearHt = b.BearHt;
+  const auto unreinfPS = b.UnreinfPS;
+  const auto stress = b.Stress;
+
+  MakeBeam(3.0f, {{'U', 'T', "3.0", "", "", ""}}, {"?", "?", "C16", 4});
+  TFlitchBeam& back = Tim();
+  EXPECT_TRUE(Feed(back, lines).empty());
+  const TBearings& r = *back.Bearings;
+  EXPECT_EQ(r.BTyp, bTyp);
+  EXPECT_EQ(r.BearLen, bearLen);
+  EXPECT_EQ(r.BearWid, bearWid);
+  EXPECT_EQ(r.BearHt, bearHt);
+  EXPECT_EQ(r.UnreinfPS, unreinfPS);
+  EXPECT_EQ(r.Stress, stress);
+  EXPECT_FLOAT_EQ(r.Factor, 1.5f);
+  TLines again;
+  back.AddSaveLines(again);
+  EXPECT_EQ(again, lines);
 }
 
 // Dead + live loads, two identical padstones: R2 is "as R1".
