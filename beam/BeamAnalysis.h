@@ -176,6 +176,9 @@ class TBeamAnalysis : public TBaseBeam {
   // A case of among whose values are those of case c to the bit (it adds up the same
   // classes), or -1: a case worked already need not be worked again.
   int TwinCase(int c, unsigned among) const;
+  // The cases of cases[0..n) that must be worked, each once, into own (their count
+  // returned); of[i] names the place in own whose values case i takes.
+  int OwnCases(const int* cases, int n, int* own, int* of) const;
   void PrepareRunLoads();
   // The beam's moment at x in each case of mCases and its shear in each of vCases, as
   // BMat and SFat give them (the loads' values added in double, then rounded to float).

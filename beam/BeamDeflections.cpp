@@ -180,21 +180,10 @@ void TBeamAnalysis::SpanDeflections() {
     // A case with the same loads as one worked already has its deflection; the others are
     // worked side by side.
     const int cases[4] = {cDead, cLiveSpan, cLiveCant, cDeadLive};
-    int of[4];
+    int own[4], of[4];
+    const int count = OwnCases(cases, 4, own, of);
     const float* m[4];
-    int count = 0;
-    unsigned worked = 0;
-    for (int i = 0; i < 4; ++i) {
-      const int twin = TwinCase(cases[i], worked);
-      worked |= 1u << cases[i];
-      if (twin >= 0) {
-        for (int j = 0; j < i; ++j)
-          if (cases[j] == twin) of[i] = of[j];
-        continue;
-      }
-      m[count] = fSpanM[static_cast<std::size_t>(cases[i])].data();
-      of[i] = count++;
-    }
+    for (int k = 0; k < count; ++k) m[k] = fSpanM[static_cast<std::size_t>(own[k])].data();
     TCaseStrips strips[4];
     const double* c = nullptr;
     CaseStripsOf(fSpan, m, count, strips, c);
@@ -360,19 +349,7 @@ void TBeamAnalysis::CantDeflections(bool left, float c, float& dead, float& live
   }
   cases[n++] = cAll;
   int own[4], of[4];
-  int count = 0;
-  unsigned worked = 0;
-  for (int i = 0; i < n; ++i) {
-    const int twin = TwinCase(cases[i], worked);
-    worked |= 1u << cases[i];
-    if (twin >= 0) {
-      for (int j = 0; j < i; ++j)
-        if (cases[j] == twin) of[i] = of[j];
-      continue;
-    }
-    own[count] = cases[i];
-    of[i] = count++;
-  }
+  const int count = OwnCases(cases, n, own, of);
   float found[4];
   TipDeflections(left, c, own, count, found);
   if (DeadLive()) {

@@ -86,6 +86,23 @@ int TBeamAnalysis::TwinCase(int c, unsigned among) const {
   return -1;
 }
 
+int TBeamAnalysis::OwnCases(const int* cases, int n, int* own, int* of) const {
+  int count = 0;
+  unsigned worked = 0;
+  for (int i = 0; i < n; ++i) {
+    const int twin = TwinCase(cases[i], worked);
+    worked |= 1u << cases[i];
+    if (twin >= 0) {
+      for (int j = 0; j < i; ++j)
+        if (cases[j] == twin) of[i] = of[j];
+      continue;
+    }
+    own[count] = cases[i];
+    of[i] = count++;
+  }
+  return count;
+}
+
 void TBeamAnalysis::PrepareRunLoads() {
   fRunLoads.clear();
   fPresent = 0;

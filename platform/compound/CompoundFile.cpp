@@ -1,6 +1,7 @@
 #include "platform/compound/CompoundFile.h"
 #include "platform/compound/CompoundShape.h"
 #include "platform/compound/CompoundWrite.h"
+#include "platform/codec/Utf16.h"
 #include "platform/files/ReadNamedFile.h"
 
 #include <fstream>
@@ -56,7 +57,7 @@ class WalkReader {
     for (const std::size_t k : children_[i]) {
       const TCompoundWalk::Element& e = w_.elements[k];
       TCompoundElement c;
-      c.name = Utf8Name(e.name);
+      c.name = DecodeUtf16(e.name, false);
       if (e.type == 1) {
         c.storage = true;
         c.classId = e.classId;
@@ -68,34 +69,6 @@ class WalkReader {
     }
     std::stable_sort(into.children.begin(), into.children.end(), ListedBefore);
     return true;
-  }
-
-  // An element's name in UTF-8; a name that is no UTF-16 text is read as no name.
-  static std::string Utf8Name(const std::u16string& name) {
-    std::string out;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-      char32_t c = name[i];
-      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < name.size() && name[i + 1] >= 0xDC00 && name[i + 1] <= 0xDFFF)
-        c = 0x10000 + ((c - 0xD800) << 10) + (name[++i] - 0xDC00);
-      else if (c >= 0xD800 && c <= 0xDFFF)
-        return {};
-      if (c < 0x80) {
-        out += static_cast<char>(c);
-      } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-      } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-      } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-      }
-    }
-    return out;
   }
 
   std::size_t SectorSize() const { return std::size_t{1} << w_.shift; }

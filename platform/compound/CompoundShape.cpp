@@ -186,7 +186,7 @@ class ShapeReader {
     k.type = type;
     const std::size_t nameBytes = U16(e, 64);
     if (nameBytes > 0 && nameBytes <= 64)
-      for (std::size_t i = 0; i + 1 < nameBytes && U16(e, i) != 0; i += 2) k.name.push_back(static_cast<char16_t>(U16(e, i)));
+      for (std::size_t i = 0; i + 1 < nameBytes && U16(e, i) != 0; i += 2) k.name.append(e.substr(i, 2));
     for (std::size_t i = 0; i < k.classId.size(); ++i) k.classId[i] = static_cast<std::uint8_t>(e[80 + i]);
     k.start = U32(e, 116);
     k.size = U32(e, 120);

@@ -36,7 +36,7 @@ struct TCompoundWalk {
   struct Element {
     int parent = -1;             // the index of its storage here; -1 for the root
     std::uint8_t type = 0;       // 1 storage, 2 stream, 5 the root
-    std::u16string name;         // up to its first NUL
+    std::string name;            // UTF-16LE bytes, up to its first NUL
     std::array<std::uint8_t, 16> classId{};
     std::uint32_t start = 0, size = 0;
   };

@@ -1,4 +1,5 @@
 #include "platform/compound/CompoundWrite.h"
+#include "platform/codec/Utf16.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,25 +25,6 @@ void Put16(std::string& b, std::size_t at, std::uint32_t v) {
 
 void Put32(std::string& b, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-std::u16string Utf16(const std::string& s) {
-  std::u16string out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const int more = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-    char32_t u = more == 0 ? c : c & (0x3F >> more);
-    for (int k = 1; k <= more && i + static_cast<std::size_t>(k) < s.size(); ++k)
-      u = (u << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
-    i += static_cast<std::size_t>(more) + 1;
-    if (u >= 0x10000) {
-      out.push_back(static_cast<char16_t>(0xD800 + ((u - 0x10000) >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + ((u - 0x10000) & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(u));
-    }
-  }
-  return out;
 }
 
 struct Entry {
@@ -165,9 +147,9 @@ class Layout {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       const Entry& e = entries_[i];
       const std::size_t at = i * kEntry;
-      const std::u16string name = Utf16(e.element->name);
-      for (std::size_t k = 0; k < name.size(); ++k) Put16(d, at + 2 * k, name[k]);
-      Put16(d, at + 64, static_cast<std::uint32_t>(2 * (name.size() + 1)));
+      const std::string name = EncodeUtf16(e.element->name, false);
+      std::copy(name.begin(), name.end(), d.begin() + static_cast<std::ptrdiff_t>(at));
+      Put16(d, at + 64, static_cast<std::uint32_t>(name.size() + 2));
       d[at + 66] = static_cast<char>(i == 0 ? 5 : e.element->storage ? 1 : 2);
       d[at + 67] = 1;  // black
       Put32(d, at + 72, e.right);
