@@ -239,7 +239,9 @@ class TBeamAnalysis : public TBaseBeam {
   // outside, at and just right of the point loads).
   enum { eR1, eMid, eC1, eC2, ePL };
   enum { vIn1, vIn2, vC1, vC2, vPL };
+  void PlanRows(TSpanRowPlan& plan);
   void PlanMomentRow(TSpanRowPlan& plan);
+  void PlanShearRow(TSpanRowPlan& plan);
   void TakeRowMoments(TSpanRowPlan& plan, TCaseTaker& take);
   void TakeRowShears(TSpanRowPlan& plan, TCaseTaker& take);
   struct TSupportValues {

@@ -9,6 +9,8 @@
 #include "beam/BeamAnalysis.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "beam/StationLoops.h"
 
@@ -586,18 +588,30 @@ struct TRowMerge {
 
 }  // namespace
 
-// What the moment row holds, and where: the stations and strips of the span, the stations
-// of the cantilevers, the supports, mid-span and the point loads.
+// What the moment row and the shear row hold, and where: the stations and strips of the
+// span, the stations of the cantilevers, the supports, mid-span and the point loads. The
+// rows depend only on the span, the cantilevers and the places of the point loads: a beam
+// analysed again with these unchanged (to the bit) finds its rows as it left them.
 struct TBeamAnalysis::TSpanRowPlan {
   unsigned patterns = 0, tips = 0, tables = 0;
-  int nStrips = 0, nb = 0, rightBase = 0, nP = 0, n = 0;
+  // What the rows were laid out for.
+  struct TKey {
+    bool laid = false, r1 = false, r2 = false;
+    std::uint32_t span = 0, c1 = 0, c2 = 0;
+    int nP = 0;
+    std::uint32_t pl[kRowPointLoads] = {};
+  } key;
+  int nStrips = 0, nb = 0, rightBase = 0, nP = 0, n = 0, nv = 0;
   int stationBase[120], stripAt[120], stripBase[120];
   float plAt[kRowPointLoads];
   int extraAt[kRowExtras], order[kRowExtras];
   int stationAt[120], stripRow[120], leftAt[kStations], rightAt[kStations], plRow[kRowPointLoads];
   int plDst[kRowPointLoads];
-  // The rows of one pass, shared by every beam of the thread.
-  static inline thread_local float base[kRow], row[kRow], extra[kRowExtras];
+  // The shear row: where its span stations, the points beside the supports and the points at
+  // and just right of the point loads stand.
+  int vStationAt[120], vExtraAt[kRowExtras], vPlRow[kRowPointLoads], vPlRightRow[kRowPointLoads];
+  // The rows, shared by every beam of the thread with the plan.
+  static inline thread_local float base[kRow], row[kRow], vrow[kRow], extra[kRowExtras];
   static inline thread_local int baseAt[kRow];
 };
 
@@ -628,11 +642,48 @@ struct TBeamAnalysis::TCaseTaker {
 };
 
 void TBeamAnalysis::SpanRows() {
-  TSpanRowPlan plan;
-  PlanMomentRow(plan);
+  static thread_local TSpanRowPlan plan;
+  PlanRows(plan);
   TCaseTaker take{*this};
   TakeRowMoments(plan, take);
   TakeRowShears(plan, take);
+}
+
+namespace {
+
+std::uint32_t BitsOf(float x) { return std::bit_cast<std::uint32_t>(x); }
+
+}  // namespace
+
+// The cases the rows give in the beam's mode, and the rows laid out again unless they were
+// laid out for the same span, cantilevers and point loads.
+void TBeamAnalysis::PlanRows(TSpanRowPlan& p) {
+  p.patterns = PatternCases();
+  // The span moments the deflections integrate: the span cases, and the cases of the
+  // cantilever tips when there is a cantilever.
+  p.tips = IsR1Cant || IsR2Cant ? TipCases() : 0u;
+  p.tables = SpanDeflectionCases() | p.tips;
+  // The point loads go into the rows when few enough.
+  const int firstPL = First.pl;
+  const int lastPL = std::min(Last.pl, static_cast<int>(Loads.size()) - 1);
+  const int nPL = lastPL - firstPL + 1;
+  fPointLoadsDone = nPL > 0 && nPL <= kRowPointLoads;
+  TSpanRowPlan::TKey key;
+  key.laid = true;
+  key.r1 = IsR1Cant;
+  key.r2 = IsR2Cant;
+  key.span = BitsOf(fSpan);
+  key.c1 = IsR1Cant ? BitsOf(fR1CantLen) : 0;
+  key.c2 = IsR2Cant ? BitsOf(fR2CantLen) : 0;
+  key.nP = fPointLoadsDone ? nPL : 0;
+  for (int j = 0; j < key.nP; ++j) key.pl[j] = BitsOf(Loads[static_cast<std::size_t>(firstPL + j)]->From());
+  const TSpanRowPlan::TKey& was = p.key;
+  if (was.laid && was.r1 == key.r1 && was.r2 == key.r2 && was.span == key.span && was.c1 == key.c1 &&
+      was.c2 == key.c2 && was.nP == key.nP && std::equal(key.pl, key.pl + key.nP, was.pl))
+    return;
+  p.key = key;
+  PlanMomentRow(p);
+  PlanShearRow(p);
 }
 
 // The base of the moment row, ascending: the left cantilever's stations (tip to R1), the
@@ -646,15 +697,9 @@ void TBeamAnalysis::PlanMomentRow(TSpanRowPlan& p) {
   int* const baseAt = TSpanRowPlan::baseAt;
   const float h = fSpan / 120;
   const double hd = static_cast<double>(fSpan) / 120;
-  p.patterns = PatternCases();
-  // The span moments the deflections integrate: the span cases, and the cases of the
-  // cantilever tips when there is a cantilever.
-  const bool cants = IsR1Cant || IsR2Cant;
-  p.tips = cants ? TipCases() : 0u;
-  p.tables = SpanDeflectionCases() | p.tips;
-
   int& nStrips = p.nStrips;
   int& nb = p.nb;
+  nStrips = nb = 0;
   if (IsR1Cant) {
     CantileverStations(true, fR1CantLen, base);
     nb = kStations;
@@ -683,12 +728,7 @@ void TBeamAnalysis::PlanMomentRow(TSpanRowPlan& p) {
     CantileverStations(false, fR2CantLen, base + nb);
     nb += kStations;
   }
-  // The point loads, when few enough.
-  const int firstPL = First.pl;
-  const int lastPL = std::min(Last.pl, static_cast<int>(Loads.size()) - 1);
-  const int nPL = lastPL - firstPL + 1;
-  fPointLoadsDone = nPL > 0 && nPL <= kRowPointLoads;
-  const int nP = p.nP = fPointLoadsDone ? nPL : 0;
+  const int nP = p.nP = p.key.nP;
   // The other points of the moment row: R1, mid-span, beside the supports on the
   // cantilevers, the point loads.
   extra[eR1] = 0;
@@ -696,7 +736,7 @@ void TBeamAnalysis::PlanMomentRow(TSpanRowPlan& p) {
   extra[eC1] = -kNearSupport;
   extra[eC2] = fSpan + kNearSupport;
   for (int j = 0; j < nP; ++j) {
-    p.plAt[j] = Loads[static_cast<std::size_t>(firstPL + j)]->From();
+    p.plAt[j] = Loads[static_cast<std::size_t>(First.pl + j)]->From();
     extra[ePL + j] = p.plAt[j];
   }
   TRowMerge merge;
@@ -710,6 +750,30 @@ void TBeamAnalysis::PlanMomentRow(TSpanRowPlan& p) {
   }
   for (int j = 0; j < nP; ++j) p.plRow[j] = p.extraAt[ePL + j];
   for (int j = 0; j < nP; ++j) p.plDst[j] = j * cCount;
+}
+
+// The shear row: the span's stations with the points beside the supports inside and
+// outside, and at and just right of the point loads.
+void TBeamAnalysis::PlanShearRow(TSpanRowPlan& p) {
+  float* const extra = TSpanRowPlan::extra;
+  int* const baseAt = TSpanRowPlan::baseAt;
+  const int nP = p.nP;
+  extra[vIn1] = kNearSupport;
+  extra[vIn2] = fSpan - kNearSupport;
+  extra[vC1] = -kNearSupport;
+  extra[vC2] = fSpan + kNearSupport;
+  for (int j = 0; j < nP; ++j) {
+    extra[vPL + j] = p.plAt[j];
+    extra[vPL + nP + j] = p.plAt[j] + kNearSupport;
+  }
+  TRowMerge merge;
+  merge.Merge(fXs, 120, extra, vPL + 2 * nP, TSpanRowPlan::vrow, baseAt, p.vExtraAt, p.order);
+  p.nv = merge.n;
+  std::copy_n(baseAt, 120, p.vStationAt);
+  for (int j = 0; j < nP; ++j) {
+    p.vPlRow[j] = p.vExtraAt[vPL + j];
+    p.vPlRightRow[j] = p.vExtraAt[vPL + nP + j];
+  }
 }
 
 // The moments along the row: the patterns at the span's stations, the deflection cases at
@@ -748,43 +812,26 @@ void TBeamAnalysis::TakeRowMoments(TSpanRowPlan& p, TCaseTaker& take) {
   take.Take(p.plRow, p.plDst, p.nP, patterns);
 }
 
-// The shears: the span's stations with the points beside the supports and at and just
-// right of the point loads.
+// The shears along the shear row.
 void TBeamAnalysis::TakeRowShears(TSpanRowPlan& p, TCaseTaker& take) {
-  float* const row = TSpanRowPlan::row;
-  float* const extra = TSpanRowPlan::extra;
-  int* const baseAt = TSpanRowPlan::baseAt;
   const unsigned patterns = p.patterns;
   const int nP = p.nP;
   auto& shears = fStationV[0];
   TSupportValues& sv = fAtSupports;
-  extra[vIn1] = kNearSupport;
-  extra[vIn2] = fSpan - kNearSupport;
-  extra[vC1] = -kNearSupport;
-  extra[vC2] = fSpan + kNearSupport;
-  for (int j = 0; j < nP; ++j) {
-    extra[vPL + j] = p.plAt[j];
-    extra[vPL + nP + j] = p.plAt[j] + kNearSupport;
-  }
-  TRowMerge merge;
-  merge.Merge(fXs, 120, extra, vPL + 2 * nP, row, baseAt, p.extraAt, p.order);
-  const int nv = merge.n;
   if (fDirect) {
-    ClassSumsAt(row, nv, ClassesOf(patterns), true, fSums);
+    ClassSumsAt(TSpanRowPlan::vrow, p.nv, ClassesOf(patterns), true, fSums);
   } else {
-    ValuesAtStations(row, nv, 0, patterns, fStationV[1], fStationV[1]);
+    ValuesAtStations(TSpanRowPlan::vrow, p.nv, 0, patterns, fStationV[1], fStationV[1]);
     take.values = &fStationV[1];
   }
   take.Outs(patterns, [&](std::size_t c) { return shears[c].data(); });
-  take.Take(baseAt, nullptr, 120, patterns);
-  take.Point(p.extraAt[vIn1], patterns, sv.vIn1);
-  take.Point(p.extraAt[vIn2], patterns, sv.vIn2);
-  if (IsR1Cant) take.Point(p.extraAt[vC1], patterns, sv.vC1);
-  if (IsR2Cant) take.Point(p.extraAt[vC2], patterns, sv.vC2);
-  for (int j = 0; j < nP; ++j) p.plRow[j] = p.extraAt[vPL + j];
+  take.Take(p.vStationAt, nullptr, 120, patterns);
+  take.Point(p.vExtraAt[vIn1], patterns, sv.vIn1);
+  take.Point(p.vExtraAt[vIn2], patterns, sv.vIn2);
+  if (IsR1Cant) take.Point(p.vExtraAt[vC1], patterns, sv.vC1);
+  if (IsR2Cant) take.Point(p.vExtraAt[vC2], patterns, sv.vC2);
   take.Outs(patterns, [&](std::size_t c) { return &fAtPointLoads[1][0][c]; });
-  take.Take(p.plRow, p.plDst, nP, patterns);
-  for (int j = 0; j < nP; ++j) p.plRow[j] = p.extraAt[vPL + nP + j];
+  take.Take(p.vPlRow, p.plDst, nP, patterns);
   take.Outs(patterns, [&](std::size_t c) { return &fAtPointLoads[2][0][c]; });
-  take.Take(p.plRow, p.plDst, nP, patterns);
+  take.Take(p.vPlRightRow, p.plDst, nP, patterns);
 }

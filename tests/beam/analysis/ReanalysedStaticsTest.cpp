@@ -251,7 +251,7 @@ class ReanalysedStatics : public BeamTest {
 // Each beam is analysed, analysed again on another span (the stations move under the same
 // loads), then on its own span again after a second beam has been analysed in between, and
 // once more after a point load has moved (the stations between its two places shift by one
-// while the row keeps its length).
+// while the row keeps its length), and once more after both cantilevers grew longer.
 TEST_F(ReanalysedStatics, EveryAnalysisGivesTheStaticsOfItsOwnLoads) {
   for (const bool deadLive : {true, false}) {
     SetMode(deadLive ? leDeadLive : leTotal);
@@ -285,6 +285,14 @@ TEST_F(ReanalysedStatics, EveryAnalysisGivesTheStaticsOfItsOwnLoads) {
       b->SetEdited(true);
       b->RedoAll();
       Check(*b, bc, moved, bc.span, deadLive, "after a point load moved");
+      // Both cantilevers lengthened under the same span and the same point loads.
+      char text[32];
+      const std::string tipR2(text, std::to_chars(text, text + sizeof text, bc.span + 2.05f,
+                                                  std::chars_format::fixed, 3).ptr);
+      moved.push_back({'R', 'D', "1.5", "-2.05", "", tipR2.c_str()});
+      b->Add('R', deadLive ? 'D' : 'T', "1.5", "-2.05", "", tipR2);
+      b->RedoAll();
+      Check(*b, bc, moved, bc.span, deadLive, "after both cantilevers lengthened");
     }
   }
 }
