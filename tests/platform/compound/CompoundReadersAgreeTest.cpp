@@ -195,3 +195,27 @@ TEST(CompoundReadersAgree, OnShapesOfOtherWriters) {
     ExpectReadersAgree(txtest::BuildShape(shape), name);
   }
 }
+
+// A file whose sector table takes more sectors than the header names (109): the rest are named
+// by index sectors, as an object page holding a large picture makes it.
+TEST(CompoundReadersAgree, OnAFileWhoseSectorTableNeedsIndexSectors) {
+  TCompoundFile f;
+  std::string big(30u << 20, '\0');
+  for (std::size_t i = 0; i < big.size(); i += 4093) big[i] = static_cast<char>(i / 4093);
+  f.root.Stream("picture").bytes = big;
+  f.root.Stream("small").bytes = "a few bytes";
+  TCompoundElement pool{"ObjectPool", true, {}, {}, {}};
+  pool.Stream("second").bytes = std::string(9u << 20, 'p');
+  f.root.children.push_back(pool);
+  for (const int version : {3, 4}) {
+    f.version = version;
+    std::string bytes, error;
+    ASSERT_TRUE(BuildCompound(f, bytes, &error)) << error;
+    // 39 MB in 512-byte sectors: about 310 table sectors, three index sectors.
+    if (version == 3) {
+      ASSERT_GT(bytes.size(), 39u << 20);
+      EXPECT_GE(static_cast<unsigned char>(bytes[0x48]), 2) << "index sectors";
+    }
+    ExpectReadersAgree(bytes, "39 MB, version " + std::to_string(version), &f);
+  }
+}
