@@ -10,6 +10,9 @@
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-memory.h>
 #include <gsf/gsf-utils.h>
 
 #include <gtest/gtest.h>
@@ -63,6 +66,38 @@ bool GsfParse(const std::string& bytes, TCompoundFile& out) {
   const bool ok = GsfRead(infile, out.root);
   g_object_unref(infile);
   return ok;
+}
+
+// libgsf's writing of a storage: the form of every file an earlier version of the program wrote.
+bool GsfWriteStorage(GsfOutfile* outfile, const TCompoundElement& storage) {
+  static const TClassId none{};
+  if (storage.classId != none && GSF_IS_OUTFILE_MSOLE(outfile))
+    gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(outfile), storage.classId.data());
+  for (const TCompoundElement& c : storage.children) {
+    GsfOutput* child = gsf_outfile_new_child(outfile, c.name.c_str(), c.storage ? TRUE : FALSE);
+    if (child == nullptr) return false;
+    const bool ok = c.storage ? GsfWriteStorage(GSF_OUTFILE(child), c)
+                              : c.bytes.empty() || gsf_output_write(child, c.bytes.size(),
+                                                                    reinterpret_cast<const guint8*>(c.bytes.data()));
+    gsf_output_close(child);
+    g_object_unref(child);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::string GsfWrite(const TCompoundFile& file) {
+  static const bool ready = (gsf_init(), true);
+  (void)ready;
+  GsfOutput* sink = gsf_output_memory_new();
+  GsfOutfile* outfile = gsf_outfile_msole_new_full(sink, file.version == 4 ? 4096 : 512, 64);
+  std::string bytes;
+  if (GsfWriteStorage(outfile, file.root) && gsf_output_close(GSF_OUTPUT(outfile)))
+    bytes.assign(reinterpret_cast<const char*>(gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink))),
+                 static_cast<std::size_t>(gsf_output_size(sink)));
+  g_object_unref(outfile);
+  g_object_unref(sink);
+  return bytes;
 }
 
 // Both trees alike, element by element in order; where names the first differs.
@@ -217,5 +252,28 @@ TEST(CompoundReadersAgree, OnAFileWhoseSectorTableNeedsIndexSectors) {
       EXPECT_GE(static_cast<unsigned char>(bytes[0x48]), 2) << "index sectors";
     }
     ExpectReadersAgree(bytes, "39 MB, version " + std::to_string(version), &f);
+  }
+}
+
+// Files libgsf wrote, as every library and object data file of earlier versions was written, are
+// read by the program as written and as libgsf reads them (512-byte sectors; libgsf's own reader
+// refuses some of the 4096-byte files its writer makes, which the program reads as written).
+TEST(CompoundReadersAgree, OnFilesLibgsfWrote) {
+  for (unsigned seed = 101; seed <= 130; ++seed) {
+    TCompoundFile f;
+    f.version = seed % 3 == 0 ? 4 : 3;
+    for (auto& b : f.root.classId) b = static_cast<std::uint8_t>(seed * 5);
+    TreeMaker(seed).Fill(f.root, 0, static_cast<int>(seed % 5 == 0 ? 300 : seed % 20));
+    const std::string bytes = GsfWrite(f);
+    ASSERT_FALSE(bytes.empty()) << "seed " << seed;
+    const std::string what = "libgsf's file, seed " + std::to_string(seed);
+    if (f.version == 3) {
+      ExpectReadersAgree(bytes, what, &f);
+    } else {
+      TCompoundFile ours;
+      std::string error;
+      ASSERT_TRUE(ParseCompound(bytes, ours, &error)) << what << ": " << error;
+      ExpectAsWritten(ours.root, f.root, what);
+    }
   }
 }
