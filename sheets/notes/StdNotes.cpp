@@ -36,16 +36,15 @@ std::string TrimRightControls(std::string s) {
   return s;
 }
 
-// Whether the file holds a note stream ("0", "1", ...) at or past count: a note that no
-// title names.
-bool HasNotesPast(const txp::TCompoundFile& file, std::size_t count) {
-  for (const txp::TCompoundElement& e : file.root.children) {
-    if (e.storage || e.name.empty() || e.name.size() > 9) continue;
-    if (e.name.find_first_not_of("0123456789") != std::string::npos) continue;
-    if (e.name.size() > 1 && e.name[0] == '0') continue;
-    if (std::stoul(e.name) >= count) return true;
-  }
-  return false;
+// A note's stream: named by its place in the library ("0", "1", ...), with no leading zero.
+bool IsNoteStream(const txp::TCompoundElement& e) {
+  return !e.storage && !e.name.empty() && e.name.size() <= 9 &&
+         e.name.find_first_not_of("0123456789") == std::string::npos && (e.name.size() == 1 || e.name[0] != '0');
+}
+
+// Whether the file holds a note stream: notes that no title names when it has no titles.
+bool HasNoteStreams(const txp::TCompoundFile& file) {
+  return std::any_of(file.root.children.begin(), file.root.children.end(), IsNoteStream);
 }
 
 // The streams of the root storage by name, looked up in one step each: a library of many
@@ -63,9 +62,9 @@ std::unordered_map<std::string_view, std::size_t> RootStreams(const txp::TCompou
 // by this program never leaves: the file is damaged and its notes would be lost.
 bool ReadLibrary(const txp::TCompoundFile& file, TNotesLibrary& lib, std::vector<std::string>& missing) {
   const txp::TCompoundElement* titles = file.root.Find("Titles");
-  if (titles == nullptr || titles->storage) return !HasNotesPast(file, 0);
+  if (titles == nullptr || titles->storage) return !HasNoteStreams(file);
   const txp::TDecodedLines t = txp::DecodeTextLines(titles->bytes);
-  if (t.lines.empty()) return !HasNotesPast(file, 0);
+  if (t.lines.empty()) return !HasNoteStreams(file);
   lib.titlesEncoding = t.encoding;
   const std::unordered_map<std::string_view, std::size_t> streams = RootStreams(file);
   for (std::size_t i = 0; i < t.lines.size(); ++i) {
@@ -263,8 +262,9 @@ bool StdNotesSavedOrGivenUp() {
 int MaxStdNotes(const txp::TCompoundFile& kept) {
   // The root, the titles and the elements of the file the library does not use take their
   // places in the directory; the rest is the notes'.
-  txp::TCompoundFile others = kept;
-  RemoveNoteStreams(others.root);
+  txp::TCompoundFile others;
+  for (const txp::TCompoundElement& e : kept.root.children)
+    if (!IsNoteStream(e)) others.root.children.push_back(e);
   others.root.Stream("Titles");
   return static_cast<int>(txp::kMaxCompoundEntries) - static_cast<int>(txp::CompoundElementCount(others.root));
 }
@@ -305,10 +305,7 @@ txp::TCompoundFile KeptElements(const std::string& path) {
 }  // namespace
 
 void RemoveNoteStreams(txp::TCompoundElement& root) {
-  std::erase_if(root.children, [](const txp::TCompoundElement& e) {
-    return !e.storage && !e.name.empty() && e.name.size() <= 9 &&
-           e.name.find_first_not_of("0123456789") == std::string::npos && (e.name.size() == 1 || e.name[0] != '0');
-  });
+  std::erase_if(root.children, IsNoteStream);
 }
 
 void SaveStdNotes() {

@@ -186,18 +186,41 @@ class TreeMaker {
   std::mt19937 rng_;
 };
 
+// A random tree of the seed's, of either sector size.
+TCompoundFile RandomFile(unsigned seed) {
+  TCompoundFile f;
+  f.version = seed % 3 == 0 ? 4 : 3;
+  for (auto& b : f.root.classId) b = static_cast<std::uint8_t>(seed * 7);
+  TreeMaker(seed).Fill(f.root, 0, static_cast<int>(seed % 5 == 0 ? 300 : seed % 20));
+  return f;
+}
+
+void ExpectProgramsFileReadBack(unsigned seed) {
+  const TCompoundFile f = RandomFile(seed);
+  std::string bytes, error;
+  ASSERT_TRUE(BuildCompound(f, bytes, &error)) << "seed " << seed << ": " << error;
+  ExpectReadersAgree(bytes, "seed " + std::to_string(seed), &f);
+}
+
+void ExpectLibgsfsFileRead(unsigned seed) {
+  const TCompoundFile f = RandomFile(seed);
+  const std::string bytes = GsfWrite(f);
+  ASSERT_FALSE(bytes.empty()) << "seed " << seed;
+  const std::string what = "libgsf's file, seed " + std::to_string(seed);
+  if (f.version == 3) {
+    ExpectReadersAgree(bytes, what, &f);
+    return;
+  }
+  TCompoundFile ours;
+  std::string error;
+  ASSERT_TRUE(ParseCompound(bytes, ours, &error)) << what << ": " << error;
+  ExpectAsWritten(ours.root, f.root, what);
+}
+
 }  // namespace
 
 TEST(CompoundReadersAgree, OnFilesTheProgramWrites) {
-  for (unsigned seed = 1; seed <= 40; ++seed) {
-    TCompoundFile f;
-    f.version = seed % 3 == 0 ? 4 : 3;
-    for (auto& b : f.root.classId) b = static_cast<std::uint8_t>(seed * 7);
-    TreeMaker(seed).Fill(f.root, 0, static_cast<int>(seed % 5 == 0 ? 300 : seed % 20));
-    std::string bytes, error;
-    ASSERT_TRUE(BuildCompound(f, bytes, &error)) << "seed " << seed << ": " << error;
-    ExpectReadersAgree(bytes, "seed " + std::to_string(seed), &f);
-  }
+  for (unsigned seed = 1; seed <= 40; ++seed) ExpectProgramsFileReadBack(seed);
 }
 
 // A notes library's shape: thousands of streams in the root, many of them in small sectors.
@@ -259,21 +282,5 @@ TEST(CompoundReadersAgree, OnAFileWhoseSectorTableNeedsIndexSectors) {
 // read by the program as written and as libgsf reads them (512-byte sectors; libgsf's own reader
 // refuses some of the 4096-byte files its writer makes, which the program reads as written).
 TEST(CompoundReadersAgree, OnFilesLibgsfWrote) {
-  for (unsigned seed = 101; seed <= 130; ++seed) {
-    TCompoundFile f;
-    f.version = seed % 3 == 0 ? 4 : 3;
-    for (auto& b : f.root.classId) b = static_cast<std::uint8_t>(seed * 5);
-    TreeMaker(seed).Fill(f.root, 0, static_cast<int>(seed % 5 == 0 ? 300 : seed % 20));
-    const std::string bytes = GsfWrite(f);
-    ASSERT_FALSE(bytes.empty()) << "seed " << seed;
-    const std::string what = "libgsf's file, seed " + std::to_string(seed);
-    if (f.version == 3) {
-      ExpectReadersAgree(bytes, what, &f);
-    } else {
-      TCompoundFile ours;
-      std::string error;
-      ASSERT_TRUE(ParseCompound(bytes, ours, &error)) << what << ": " << error;
-      ExpectAsWritten(ours.root, f.root, what);
-    }
-  }
+  for (unsigned seed = 101; seed <= 130; ++seed) ExpectLibgsfsFileRead(seed);
 }
