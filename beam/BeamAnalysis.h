@@ -9,6 +9,7 @@
 // file lines, notes and scripts) and hooks its sheet into RedoAll through WriteResults.
 // The beam owns the TLoad objects in Loads and frees them.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -198,8 +199,9 @@ class TBeamAnalysis : public TBaseBeam {
   // The same at n <= kRow positions in any order: m[i] and v[i] for xs[i].
   void ValuesAtPoints(const float* xs, int n, unsigned mCases, unsigned vCases, TCaseValues* m, TCaseValues* v);
   // The class sums of one quantity (moment or shear) at the stations, and the cases formed
-  // from them.
-  void ClassSumsAt(const float* xs, int n, unsigned classes, bool shear, TClassSums& sums) const;
+  // from them. stamp: see TLoad::TSums.
+  void ClassSumsAt(const float* xs, int n, unsigned classes, bool shear, TClassSums& sums,
+                   std::uint64_t stamp = 0) const;
   // The cases at the stations [from, n).
   void CasesFrom(const TClassSums& sums, int from, int n, unsigned cases, TRowValues& out) const;
   // The cases at the stations src[0..count): outs[case][dst[i]] (dst[i] = i without dst).

@@ -9,6 +9,7 @@
 #include "beam/BeamAnalysis.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 
@@ -246,7 +247,8 @@ TX_STATION_LOOPS void ClearSum(double* sum, int n) { std::fill_n(sum, n, 0.0); }
 
 }  // namespace
 
-void TBeamAnalysis::ClassSumsAt(const float* xs, int n, unsigned classes, bool shear, TClassSums& sums) const {
+void TBeamAnalysis::ClassSumsAt(const float* xs, int n, unsigned classes, bool shear, TClassSums& sums,
+                                std::uint64_t stamp) const {
   for (unsigned bits = classes; bits != 0; bits &= bits - 1) ClearSum(sums[static_cast<std::size_t>(LowestBit(bits))].data(), n);
   float whole[kRow], span[kRow];
   for (const TRunLoad& r : fRunLoads) {
@@ -264,16 +266,18 @@ void TBeamAnalysis::ClassSumsAt(const float* xs, int n, unsigned classes, bool s
         TLoad::TSums add{sums[static_cast<std::size_t>(k1)].data(),
                          k2 < 0 ? nullptr : sums[static_cast<std::size_t>(k2)].data()};
         if (part == TPart::kWhole)
-          shear ? ld.WholeSFAlong(xs, n, whole, add) : ld.WholeBMAlong(xs, n, whole, add);
+          shear ? ld.WholeSFAlong(xs, n, whole, add, stamp) : ld.WholeBMAlong(xs, n, whole, add, stamp);
         else
-          shear ? ld.SpanPartSFAlong(xs, n, span, add) : ld.SpanPartBMAlong(xs, n, span, add);
+          shear ? ld.SpanPartSFAlong(xs, n, span, add, stamp) : ld.SpanPartBMAlong(xs, n, span, add, stamp);
         continue;
       }
     }
     // Each form is exactly 0 before its first station.
     int fromWhole = n, fromSpan = n;
-    if (needWhole) fromWhole = shear ? ld.WholeSFAlong(xs, n, whole) : ld.WholeBMAlong(xs, n, whole);
-    if (needSpan) fromSpan = shear ? ld.SpanPartSFAlong(xs, n, span) : ld.SpanPartBMAlong(xs, n, span);
+    if (needWhole)
+      fromWhole = shear ? ld.WholeSFAlong(xs, n, whole, {}, stamp) : ld.WholeBMAlong(xs, n, whole, {}, stamp);
+    if (needSpan)
+      fromSpan = shear ? ld.SpanPartSFAlong(xs, n, span, {}, stamp) : ld.SpanPartBMAlong(xs, n, span, {}, stamp);
     for (unsigned bits = mine; bits != 0; bits &= bits - 1) {
       const int k = LowestBit(bits);
       double* sum = sums[static_cast<std::size_t>(k)].data();
@@ -602,6 +606,13 @@ struct TBeamAnalysis::TSpanRowPlan {
     std::uint32_t pl[kRowPointLoads] = {};
   } key;
   int nStrips = 0, nb = 0, rightBase = 0, nP = 0, n = 0, nv = 0;
+  // The stamps of the rows as last laid out (see TLoad::TSums): new with every lay-out, and
+  // never the same for two lay-outs in the program.
+  std::uint64_t rowStamp = 0, vrowStamp = 0;
+  static std::uint64_t NewStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+  }
   int stationBase[120], stripAt[120], stripBase[120];
   float plAt[kRowPointLoads];
   int extraAt[kRowExtras], order[kRowExtras];
@@ -742,6 +753,7 @@ void TBeamAnalysis::PlanMomentRow(TSpanRowPlan& p) {
   TRowMerge merge;
   merge.Merge(base, nb, extra, ePL + nP, row, baseAt, p.extraAt, p.order);
   p.n = merge.n;
+  p.rowStamp = TSpanRowPlan::NewStamp();
   for (int j = 0; j < 120; ++j) p.stationAt[j] = baseAt[p.stationBase[j]];
   for (int k = 0; k < nStrips; ++k) p.stripRow[k] = baseAt[p.stripBase[k]];
   for (int i = 0; i < kStations; ++i) {
@@ -769,6 +781,7 @@ void TBeamAnalysis::PlanShearRow(TSpanRowPlan& p) {
   TRowMerge merge;
   merge.Merge(fXs, 120, extra, vPL + 2 * nP, TSpanRowPlan::vrow, baseAt, p.vExtraAt, p.order);
   p.nv = merge.n;
+  p.vrowStamp = TSpanRowPlan::NewStamp();
   std::copy_n(baseAt, 120, p.vStationAt);
   for (int j = 0; j < nP; ++j) {
     p.vPlRow[j] = p.vExtraAt[vPL + j];
@@ -785,7 +798,7 @@ void TBeamAnalysis::TakeRowMoments(TSpanRowPlan& p, TCaseTaker& take) {
   TSupportValues& sv = fAtSupports;
   const unsigned mCases = patterns | tables;
   if (fDirect) {
-    ClassSumsAt(TSpanRowPlan::row, p.n, ClassesOf(mCases), false, fSums);
+    ClassSumsAt(TSpanRowPlan::row, p.n, ClassesOf(mCases), false, fSums, p.rowStamp);
   } else {
     ValuesAtStations(TSpanRowPlan::row, p.n, mCases, 0, fStationM[1], fStationM[1]);
     take.values = &fStationM[1];
@@ -819,7 +832,7 @@ void TBeamAnalysis::TakeRowShears(TSpanRowPlan& p, TCaseTaker& take) {
   auto& shears = fStationV[0];
   TSupportValues& sv = fAtSupports;
   if (fDirect) {
-    ClassSumsAt(TSpanRowPlan::vrow, p.nv, ClassesOf(patterns), true, fSums);
+    ClassSumsAt(TSpanRowPlan::vrow, p.nv, ClassesOf(patterns), true, fSums, p.vrowStamp);
   } else {
     ValuesAtStations(TSpanRowPlan::vrow, p.nv, 0, patterns, fStationV[1], fStationV[1]);
     take.values = &fStationV[1];

@@ -12,6 +12,7 @@
 // next reader of an evaluated value runs the evaluation. The statics (BMat, SFat,
 // DistLoadAt, LoadBetween) never allocate once the load is evaluated.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -60,15 +61,17 @@ class TLoad {
   // The same forms at the stations xs[0..n), in ascending order, into out: each value the
   // one the form gives at that station. Returns the first station whose value is not
   // exactly 0; out is written from there on only. Given sums in add, each value is added
-  // (in double) into add.first[i] and, when given, add.second[i] instead.
+  // (in double) into add.first[i] and, when given, add.second[i] instead. A row given a
+  // stamp (not 0) holds the same stations whenever it comes with that stamp again, so the
+  // places of the load's points found on it last are taken again without a look.
   struct TSums {
     double* first;
     double* second;
   };
-  int WholeBMAlong(const float* xs, int n, float* out, TSums add = {}) const;
-  int SpanPartBMAlong(const float* xs, int n, float* out, TSums add = {}) const;
-  int WholeSFAlong(const float* xs, int n, float* out, TSums add = {}) const;
-  int SpanPartSFAlong(const float* xs, int n, float* out, TSums add = {}) const;
+  int WholeBMAlong(const float* xs, int n, float* out, TSums add = {}, std::uint64_t stamp = 0) const;
+  int SpanPartBMAlong(const float* xs, int n, float* out, TSums add = {}, std::uint64_t stamp = 0) const;
+  int WholeSFAlong(const float* xs, int n, float* out, TSums add = {}, std::uint64_t stamp = 0) const;
+  int SpanPartSFAlong(const float* xs, int n, float* out, TSums add = {}, std::uint64_t stamp = 0) const;
 
   // The load's reaction shares split at the supports into the part on the left cantilever
   // [0], the part on the span [1] and the part on the right cantilever [2] (kN, upward
@@ -181,6 +184,7 @@ class TLoad {
   struct TCuts {
     const float* xs = nullptr;
     int n = -1;
+    std::uint64_t stamp = 0;  // the row's stamp when every cut below was last found or checked
     std::array<double, 5> t{};
     std::array<int, 5> at{};
     std::array<bool, 5> orEqual{};
@@ -189,7 +193,8 @@ class TLoad {
   mutable std::array<TCuts, 4> fCuts{};
   // at[k]: the first of the stations xs[0..n) past t[k] (x > t, or x >= t when orEqual[k]).
   template <int K>
-  void CutsAt(int set, const float* xs, int n, const double (&t)[K], const bool (&orEqual)[K], int (&at)[K]) const;
+  void CutsAt(int set, const float* xs, int n, std::uint64_t stamp, const double (&t)[K], const bool (&orEqual)[K],
+              int (&at)[K]) const;
   // What the last evaluation leaves to the next one (see PrepareForAnalysis).
   bool fSettled = false;
   bool fEvalFailed = false;  // an expression of this evaluation gave an error

@@ -157,15 +157,18 @@ int SupportCut(const float* xs, int n, double t, bool orEqual) {
 
 }  // namespace
 
-// The cuts as last found on this row when the stations around each still show it, else
-// searched afresh (through the support cuts for t = 0 and t = L) and remembered.
+// The cuts as last found on this row when the stations around each still show it (or, on a
+// stamped row met again with its stamp, at once), else searched afresh (through the support
+// cuts for t = 0 and t = L) and remembered.
 template <int K>
-void TLoad::CutsAt(int set, const float* xs, int n, const double (&t)[K], const bool (&orEqual)[K],
+void TLoad::CutsAt(int set, const float* xs, int n, std::uint64_t stamp, const double (&t)[K], const bool (&orEqual)[K],
                    int (&at)[K]) const {
   TCuts& c = fCuts[static_cast<std::size_t>(set)];
   const bool sameRow = c.xs == xs && c.n == n;
+  const bool sameStations = sameRow && stamp != 0 && c.stamp == stamp;
   c.xs = xs;
   c.n = n;
+  c.stamp = stamp;
 #pragma GCC unroll 5
   for (int k = 0; k < K; ++k) {
     const auto j = static_cast<std::size_t>(k);
@@ -173,6 +176,10 @@ void TLoad::CutsAt(int set, const float* xs, int n, const double (&t)[K], const 
     const bool eq = orEqual[k];
     if (sameRow && c.t[j] == tk && c.orEqual[j] == eq) {
       const int i = c.at[j];
+      if (sameStations) {
+        at[k] = i;
+        continue;
+      }
       auto past = [tk, eq](float xf) {
         const double x = xf;
         return eq ? x >= tk : x > tk;
@@ -370,7 +377,7 @@ int Along(const float* xs, int n, int iR1, int iR2, std::initializer_list<int> c
 
 }  // namespace
 
-int TLoad::WholeBMAlong(const float* xs, int n, float* out, TSums add) const {
+int TLoad::WholeBMAlong(const float* xs, int n, float* out, TSums add, std::uint64_t stamp) const {
   const TOut o = OutOf(out, add);
   const TForms& f = fForms;
   if (f.L == 0 || Typ == Undefined) {
@@ -384,7 +391,7 @@ int TLoad::WholeBMAlong(const float* xs, int n, float* out, TSums add) const {
     k.F1 = f.w1 * d / 2, k.F2 = f.w2 * d / 2, k.c1 = s + d / 3, k.c2 = s + 2 * d / 3;
   }
   int cut[4];
-  CutsAt<4>(0, xs, n, {0, f.L, f.a, f.b}, {false, false, false, false}, cut);
+  CutsAt<4>(0, xs, n, stamp, {0, f.L, f.a, f.b}, {false, false, false, false}, cut);
   const int iR1 = cut[0], iR2 = cut[1], ia = cut[2], ib = cut[3];
   switch (Typ) {
     case aUDL:
@@ -408,7 +415,7 @@ int TLoad::WholeBMAlong(const float* xs, int n, float* out, TSums add) const {
   return n;
 }
 
-int TLoad::WholeSFAlong(const float* xs, int n, float* out, TSums add) const {
+int TLoad::WholeSFAlong(const float* xs, int n, float* out, TSums add, std::uint64_t stamp) const {
   const TOut o = OutOf(out, add);
   const TForms& f = fForms;
   if (Typ == Undefined) {
@@ -418,7 +425,7 @@ int TLoad::WholeSFAlong(const float* xs, int n, float* out, TSums add) const {
   TTermValues k{};
   k.a = f.a, k.w1 = f.w1, k.r = f.r, k.W = f.W, k.c = f.c;
   int cut[5];
-  CutsAt<5>(1, xs, n, {0, f.L, f.a, f.b, 0}, {true, false, false, false, false}, cut);
+  CutsAt<5>(1, xs, n, stamp, {0, f.L, f.a, f.b, 0}, {true, false, false, false, false}, cut);
   const int iR1 = cut[0], iR2 = cut[1], ia = cut[2], ib = cut[3], i0 = cut[4];
   switch (Typ) {
     case aUDL:
@@ -441,9 +448,9 @@ int TLoad::WholeSFAlong(const float* xs, int n, float* out, TSums add) const {
   return n;
 }
 
-int TLoad::SpanPartBMAlong(const float* xs, int n, float* out, TSums add) const {
+int TLoad::SpanPartBMAlong(const float* xs, int n, float* out, TSums add, std::uint64_t stamp) const {
   const TOut o = OutOf(out, add);
-  if (OnSpanOnly()) return WholeBMAlong(xs, n, out, add);
+  if (OnSpanOnly()) return WholeBMAlong(xs, n, out, add, stamp);
   const TForms& f = fForms;
   if (Typ == aPL) return n;  // a point load off the span has no span part
   if (f.L == 0 || (Typ != aRL && Typ != aVL)) {
@@ -455,7 +462,7 @@ int TLoad::SpanPartBMAlong(const float* xs, int n, float* out, TSums add) const 
   if (Typ == aVL) k.F1 = f.F1, k.F2 = f.F2, k.c1 = f.c1, k.c2 = f.c2;
   // A part UDL takes all of its span part from x > e on, a varying load from x >= e on.
   int cut[4];
-  CutsAt<4>(2, xs, n, {0, f.L, f.s, f.e}, {false, false, false, Typ == aVL}, cut);
+  CutsAt<4>(2, xs, n, stamp, {0, f.L, f.s, f.e}, {false, false, false, Typ == aVL}, cut);
   const int iR1 = cut[0], iR2 = cut[1], is = cut[2], ie = cut[3];
   const TTerm in = Typ == aRL ? TTerm::kSpanRlM : TTerm::kSpanVlM;
   const TTerm full = Typ == aRL ? TTerm::kSpanRlFullM : TTerm::kVlFullM;
@@ -464,9 +471,9 @@ int TLoad::SpanPartBMAlong(const float* xs, int n, float* out, TSums add) const 
       f.R1span, f.R2span, f.L, o);
 }
 
-int TLoad::SpanPartSFAlong(const float* xs, int n, float* out, TSums add) const {
+int TLoad::SpanPartSFAlong(const float* xs, int n, float* out, TSums add, std::uint64_t stamp) const {
   const TOut o = OutOf(out, add);
-  if (OnSpanOnly() || Typ == aUDL) return WholeSFAlong(xs, n, out, add);
+  if (OnSpanOnly() || Typ == aUDL) return WholeSFAlong(xs, n, out, add, stamp);
   const TForms& f = fForms;
   if (Typ == aPL) return n;
   if (Typ != aRL && Typ != aVL) {
@@ -477,7 +484,7 @@ int TLoad::SpanPartSFAlong(const float* xs, int n, float* out, TSums add) const 
   k.w1 = f.w1, k.r = f.r, k.s = f.s, k.p1 = f.p1;
   k.W = Typ == aRL ? f.F : f.F12;
   int cut[4];
-  CutsAt<4>(3, xs, n, {0, f.L, f.s, f.e}, {true, false, false, Typ == aVL}, cut);
+  CutsAt<4>(3, xs, n, stamp, {0, f.L, f.s, f.e}, {true, false, false, Typ == aVL}, cut);
   const int iR1 = cut[0], iR2 = cut[1], is = cut[2], ie = cut[3];
   const TTerm in = Typ == aRL ? TTerm::kSpanRlV : TTerm::kSpanVlV;
   const double R1 = Typ == aRL ? f.R1span : f.R1spanSF, R2 = Typ == aRL ? f.R2span : f.R2spanSF;

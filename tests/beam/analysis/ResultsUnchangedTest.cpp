@@ -240,7 +240,7 @@ std::string Number(std::mt19937& g, int lo, int hi, int decimals) {
   return n < 0 ? "-" + s : s;
 }
 
-std::vector<BeamCase> Random(TLoadEntry mode, int count, unsigned seed) {
+std::vector<BeamCase> Random(TLoadEntry mode, int count, unsigned seed, int maxLoads = 12) {
   std::mt19937 g(seed);
   std::vector<BeamCase> v;
   for (int k = 0; k < count; ++k) {
@@ -248,7 +248,7 @@ std::vector<BeamCase> Random(TLoadEntry mode, int count, unsigned seed) {
     c.name = std::string(mode == leTotal ? "random total " : "random deadlive ") + std::to_string(k);
     c.mode = mode;
     c.span = g() % 12 == 0 ? 0.0f : static_cast<float>(500 + g() % 11500) / 1000.0f;
-    const int n = 1 + static_cast<int>(g() % 12);
+    const int n = 1 + static_cast<int>(g() % static_cast<unsigned>(maxLoads));
     const bool leftCant = g() % 3 == 0, rightCant = g() % 3 == 0;
     const int lo = leftCant ? -3 : 0;
     const int hi = static_cast<int>(c.span) + (rightCant ? 3 : 0);
@@ -289,8 +289,16 @@ std::vector<BeamCase> Random(TLoadEntry mode, int count, unsigned seed) {
   return v;
 }
 
+// TX_RESULTS_WIDER=<n> puts n more random beams of up to 40 loads in each mode into the
+// records, for comparing two builds' records (they have no kept digests).
 std::vector<BeamCase> AllCases() {
   std::vector<BeamCase> v = HandPicked();
+  if (const char* wider = std::getenv("TX_RESULTS_WIDER"); wider != nullptr) {
+    const int n = std::atoi(wider);
+    for (BeamCase& c : Random(leDeadLive, n, 17, 40)) v.push_back(std::move(c));
+    for (BeamCase& c : Random(leTotal, n, 71, 40)) v.push_back(std::move(c));
+    for (std::size_t k = v.size() - 2 * static_cast<std::size_t>(n); k < v.size(); ++k) v[k].name = "wider " + v[k].name;
+  }
   for (const BeamCase& c : Random(leDeadLive, 200, 20261214)) v.push_back(c);
   for (const BeamCase& c : Random(leTotal, 200, 14122026)) v.push_back(c);
   return v;
@@ -317,7 +325,7 @@ TEST_F(ResultsUnchanged, EveryBeamGivesTheResultsItGaveBefore) {
   }
   const std::vector<BeamCase> cases = AllCases();
   if (write == nullptr) {
-    ASSERT_GE(expected.size(), cases.size()) << "no results kept in " << path;
+    ASSERT_GE(expected.size(), HandPicked().size() + 400) << "no results kept in " << path;
   }
   for (const BeamCase& c : cases) {
     const std::string record = Scenario(c, messages_);
@@ -326,6 +334,7 @@ TEST_F(ResultsUnchanged, EveryBeamGivesTheResultsItGaveBefore) {
       digests << c.name << '\t' << digest << '\n';
       records << "#### " << c.name << '\n' << record;
     }
+    if (c.name.rfind("wider ", 0) == 0) continue;
     EXPECT_EQ(expected[c.name], digest) << c.name << "\n" << record;
   }
   ProjectInfo = TPRJInfo{};
