@@ -118,7 +118,8 @@ void TBeamAnalysis::PrepareRunLoads() {
   if (!fDirect) return;
   fRunLoads.reserve(Loads.size());
   for (const TLoad* ld : Loads) {
-    TRunLoad r;
+    // Made in its place: a copy read back at once would wait on the bytes just written.
+    TRunLoad& r = fRunLoads.emplace_back();
     r.load = ld;
     r.leftOfR1 = ld->From() < 0;
     auto put = [&r](int k, TPart part) {
@@ -143,7 +144,7 @@ void TBeamAnalysis::PrepareRunLoads() {
         break;
     }
     fPresent |= r.classes;
-    if (r.classes != 0) fRunLoads.push_back(r);
+    if (r.classes == 0) fRunLoads.pop_back();
   }
 }
 
@@ -512,6 +513,11 @@ void TBeamAnalysis::ValuesAtPoints(const float* xs, int n, unsigned mCases, unsi
   }
 }
 
+std::uint64_t TBeamAnalysis::NewRowStamp() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 TBeamAnalysis::TStationValues& TBeamAnalysis::CantMToFill(bool left) {
   if (!fCantM) fCantM = std::make_unique<std::array<TStationValues, 2>>();
   return (*fCantM)[left ? 0 : 1];
@@ -609,10 +615,6 @@ struct TBeamAnalysis::TSpanRowPlan {
   // The stamps of the rows as last laid out (see TLoad::TSums): new with every lay-out, and
   // never the same for two lay-outs in the program.
   std::uint64_t rowStamp = 0, vrowStamp = 0;
-  static std::uint64_t NewStamp() {
-    static std::atomic<std::uint64_t> last{0};
-    return ++last;
-  }
   int stationBase[120], stripAt[120], stripBase[120];
   float plAt[kRowPointLoads];
   int extraAt[kRowExtras], order[kRowExtras];
@@ -753,7 +755,7 @@ void TBeamAnalysis::PlanMomentRow(TSpanRowPlan& p) {
   TRowMerge merge;
   merge.Merge(base, nb, extra, ePL + nP, row, baseAt, p.extraAt, p.order);
   p.n = merge.n;
-  p.rowStamp = TSpanRowPlan::NewStamp();
+  p.rowStamp = NewRowStamp();
   for (int j = 0; j < 120; ++j) p.stationAt[j] = baseAt[p.stationBase[j]];
   for (int k = 0; k < nStrips; ++k) p.stripRow[k] = baseAt[p.stripBase[k]];
   for (int i = 0; i < kStations; ++i) {
@@ -781,7 +783,7 @@ void TBeamAnalysis::PlanShearRow(TSpanRowPlan& p) {
   TRowMerge merge;
   merge.Merge(fXs, 120, extra, vPL + 2 * nP, TSpanRowPlan::vrow, baseAt, p.vExtraAt, p.order);
   p.nv = merge.n;
-  p.vrowStamp = TSpanRowPlan::NewStamp();
+  p.vrowStamp = NewRowStamp();
   std::copy_n(baseAt, 120, p.vStationAt);
   for (int j = 0; j < nP; ++j) {
     p.vPlRow[j] = p.vExtraAt[vPL + j];

@@ -295,7 +295,7 @@ void Stretch(const float* xs, int p, int q, bool r1, bool r2, double R1, double 
 }
 
 template <bool Shear, int Sums>
-TX_STATION_LOOPS void StretchOf(TTerm t, const TTermValues& k, const float* xs, int p, int q, bool r1, bool r2, double R1, double R2,
+inline void StretchOf(TTerm t, const TTermValues& k, const float* xs, int p, int q, bool r1, bool r2, double R1, double R2,
                double L, const TOut& out) {
   auto run = [&](const auto& term) { Stretch<Shear, Sums>(xs, p, q, r1, r2, R1, R2, L, term, out); };
   const double a = k.a, w1 = k.w1, r = k.r, W = k.W, c = k.c;
@@ -342,6 +342,21 @@ TX_STATION_LOOPS void StretchOf(TTerm t, const TTermValues& k, const float* xs, 
   }
 }
 
+// One stretch of a row: the stations [p, q), the term they take and the reactions' parts.
+struct TStretch {
+  int p, q;
+  TTerm t;
+  bool r1, r2;
+};
+
+// Every stretch of one form along a row, in one call.
+template <bool Shear, int Sums>
+TX_STATION_LOOPS void Stretches(const TStretch* st, int count, const TTermValues& k, const float* xs, double R1,
+                                double R2, double L, const TOut& out) {
+  for (int j = 0; j < count; ++j)
+    StretchOf<Shear, Sums>(st[j].t, k, xs, st[j].p, st[j].q, st[j].r1, st[j].r2, R1, R2, L, out);
+}
+
 // The stations cut where the reactions' parts start (iR1, iR2) and at the load's own
 // points (cuts); each stretch between two cuts takes the term pick(first station) chooses.
 // Returns the first station whose value is not exactly 0: every stretch before it has
@@ -349,30 +364,40 @@ TX_STATION_LOOPS void StretchOf(TTerm t, const TTermValues& k, const float* xs, 
 template <bool Shear, class Pick>
 int Along(const float* xs, int n, int iR1, int iR2, std::initializer_list<int> cuts, const Pick& pick,
           const TTermValues& k, double R1, double R2, double L, const TOut& out) {
-  int at[8];
-  int m = 0;
-  at[m++] = 0;
-  at[m++] = iR1;
-  at[m++] = iR2;
-  for (int cut : cuts) at[m++] = cut;
-  at[m++] = n;
-  for (int j = 1; j < m; ++j)
-    for (int k = j; k > 0 && at[k - 1] > at[k]; --k) std::swap(at[k - 1], at[k]);
-  int first = n;
-  for (int j = 0; j + 1 < m; ++j) {
-    const int p = at[j], q = at[j + 1];
-    if (p >= q) continue;
+  // The cuts in ascending order, merged with the supports' (iR1 <= iR2) by compare and
+  // exchange in registers: an array sorted in place would be read back, pairs at a time,
+  // before its last writes had landed.
+  int c0 = n, c1 = n;
+  int nc = 0;
+  for (int cut : cuts) (nc++ == 0 ? c0 : c1) = cut;
+  const int a0 = std::min(c0, c1), a1 = std::max(c0, c1);
+  const int lo = std::min(iR1, a0), x = std::max(iR1, a0);
+  const int y = std::min(iR2, a1), hi = std::max(iR2, a1);
+  const int m1 = std::min(x, y), m2 = std::max(x, y);
+  TStretch st[6];
+  int count = 0;
+  int prev = 0;
+  auto to = [&](int q) {
+    if (q <= prev) return;
+    const int p = prev;
+    prev = q;
     const TTerm t = pick(p);
     const bool r1 = p >= iR1, r2 = p >= iR2;
-    if (!r1 && !r2 && t == TTerm::kNone) continue;
-    first = std::min(first, p);
-    switch (out.sums) {
-      case 0: StretchOf<Shear, 0>(t, k, xs, p, q, r1, r2, R1, R2, L, out); break;
-      case 1: StretchOf<Shear, 1>(t, k, xs, p, q, r1, r2, R1, R2, L, out); break;
-      default: StretchOf<Shear, 2>(t, k, xs, p, q, r1, r2, R1, R2, L, out); break;
-    }
+    if (!r1 && !r2 && t == TTerm::kNone) return;
+    st[count++] = TStretch{p, q, t, r1, r2};
+  };
+  to(lo);
+  to(m1);
+  to(m2);
+  to(hi);
+  to(n);
+  if (count == 0) return n;
+  switch (out.sums) {
+    case 0: Stretches<Shear, 0>(st, count, k, xs, R1, R2, L, out); break;
+    case 1: Stretches<Shear, 1>(st, count, k, xs, R1, R2, L, out); break;
+    default: Stretches<Shear, 2>(st, count, k, xs, R1, R2, L, out); break;
   }
-  return first;
+  return st[0].p;
 }
 
 }  // namespace
