@@ -490,26 +490,51 @@ void TBeamAnalysis::SpanMaxima() {
   // stays on the span: a span maximum never moves onto a cantilever.
   const float top = fSpan + 0.0001f;  // the last 0.01 m step that still lies on the span
   // The walks of the patterns often pass the same points: a point off the stations is
-  // worked once for every pattern (each pattern's sum is the same whichever others are
-  // worked beside it) and kept for the walks after.
+  // worked for the pattern walking there and for every pattern still to walk that starts
+  // near enough to reach it (a walk stays short of the stations beside its start), and kept
+  // for the walks after. Each pattern's sum is the same whichever others are worked beside it.
   constexpr int kKept = 16;
   float keptAt[kKept];
+  unsigned keptCases[kKept];
   TCaseValues kept[kKept];
   int nKept = 0;
-  const unsigned patterns = PatternCases();
+  float starts[6];  // each pattern's two walks, at most three patterns
+  for (int k = 0; k < np; ++k) {
+    const TLiveOn p = Pattern(k);
+    starts[2 * k] = MaxBMspan[p].pos;
+    starts[2 * k + 1] = MaxBMspanU[p].pos;
+  }
   for (int k = 0; k < np; ++k) {
     const TLiveOn p = Pattern(k);
     const auto c = static_cast<std::size_t>(PatternCase(p));
+    // The cases of this pattern and of those after it that start within reach of pos.
+    auto casesNear = [&](float pos) {
+      unsigned cases = 1u << c;
+      for (int later = k + 1; later < np; ++later)
+        for (int twin = 0; twin < 2; ++twin)
+          if (std::fabs(starts[2 * later + twin] - pos) < 2 * h) cases |= 1u << PatternCase(Pattern(later));
+      return cases;
+    };
     // A position that is a station has its moment sampled already (the same sum).
     auto at = [&](float pos) {
       const int j = static_cast<int>(pos / h + 0.5f) - 1;
       if (j >= 0 && j < 120 && xs[j] == pos) return atStations[c][static_cast<std::size_t>(j)];
-      for (int i = 0; i < nKept; ++i)
-        if (keptAt[i] == pos) return kept[i][c];
-      MomentsAt(pos, patterns, m);
-      if (nKept < kKept) {
+      int i = 0;
+      while (i < nKept && keptAt[i] != pos) ++i;
+      if (i < nKept && (keptCases[i] >> c & 1u) != 0) return kept[i][c];
+      const unsigned cases = casesNear(pos);
+      MomentsAt(pos, cases, m);
+      if (i == nKept && nKept < kKept) {
         keptAt[nKept] = pos;
-        kept[nKept++] = m;
+        keptCases[nKept] = 0;
+        kept[nKept++] = TCaseValues{};
+      }
+      if (i < nKept) {
+        for (unsigned bits = cases; bits != 0; bits &= bits - 1) {
+          const auto w = static_cast<std::size_t>(__builtin_ctz(bits));
+          kept[i][w] = m[w];
+        }
+        keptCases[i] |= cases;
       }
       return m[c];
     };

@@ -156,6 +156,15 @@ class TLoad {
   // ---- Fields ----
  private:
   BmDataRec fData;
+
+  // What every pass of the analysis reads of each load, together: the kind, the duration and
+  // whether it waits on an evaluation, where it acts, its forms and the cuts of its rows.
+ public:
+  bool Edited = true;
+  TLoadKind Typ = Undefined;
+  TDuration Dur = duDead;
+
+ private:
   float fFrom = 0.0f;
   float fThru = 0.0f;
   float fR1comp = 0.0f;
@@ -165,7 +174,6 @@ class TLoad {
   float fSpan = 0.0f;
   float fRoC = 0.0f;
   TWhereActs fWhereActs = waSpanOnly;
-  TLiveShares fBroughtLive;
   // The evaluated values in double, and what the span-part forms take from them, set by
   // the evaluation (PrepareForms).
   struct TForms {
@@ -195,6 +203,7 @@ class TLoad {
   template <int K>
   void CutsAt(int set, const float* xs, int n, std::uint64_t stamp, const double (&t)[K], const bool (&orEqual)[K],
               int (&at)[K]) const;
+  TLiveShares fBroughtLive;
   // What the last evaluation leaves to the next one (see PrepareForAnalysis).
   bool fSettled = false;
   bool fEvalFailed = false;  // an expression of this evaluation gave an error
@@ -203,7 +212,6 @@ class TLoad {
   char fEvalSeparator = '.';
 
  public:
-  bool Edited = true;
   // The texts of the load-table row: Txt[0] type letter .. Txt[8] R2 share.
   std::array<std::string, 9> Txt;
   float Cent = 0.0f;
@@ -215,8 +223,6 @@ class TLoad {
   int fOwnerId = 0;
 
  public:
-  TLoadKind Typ = Undefined;
-  TDuration Dur = duDead;
   std::array<int, 9> Txw{};
   // The typed data as the project file's lines gave them, the duration letter as written
   // whatever the mode (evaluation may mark or change the working texts); HasReadData is
