@@ -185,6 +185,7 @@ class TLoad {
     double R1spanSF = 0, R2spanSF = 0;             // and in the shear of a varying load
   };
   TForms fForms;
+  std::uint64_t fFormsMade = 0;  // how many times fForms was made
   inline void PrepareForms();
   // Where the stretches of the forms along a row start (the supports and the load's own
   // points), as last found on each row: the next row of the same stations finds them again
@@ -193,6 +194,7 @@ class TLoad {
     const float* xs = nullptr;
     int n = -1;
     std::uint64_t stamp = 0;  // the row's stamp when every cut below was last found or checked
+    std::uint64_t formsMade = 0;  // fFormsMade then
     std::array<double, 5> t{};
     std::array<int, 5> at{};
     std::array<bool, 5> orEqual{};

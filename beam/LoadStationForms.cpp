@@ -166,9 +166,16 @@ void TLoad::CutsAt(int set, const float* xs, int n, std::uint64_t stamp, const d
   TCuts& c = fCuts[static_cast<std::size_t>(set)];
   const bool sameRow = c.xs == xs && c.n == n;
   const bool sameStations = sameRow && stamp != 0 && c.stamp == stamp;
+  // The same stations and the same forms: every cut as found last time.
+  if (sameStations && c.formsMade == fFormsMade) {
+#pragma GCC unroll 5
+    for (int k = 0; k < K; ++k) at[k] = c.at[static_cast<std::size_t>(k)];
+    return;
+  }
   c.xs = xs;
   c.n = n;
   c.stamp = stamp;
+  c.formsMade = fFormsMade;
 #pragma GCC unroll 5
   for (int k = 0; k < K; ++k) {
     const auto j = static_cast<std::size_t>(k);

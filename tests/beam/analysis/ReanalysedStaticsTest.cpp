@@ -251,7 +251,8 @@ class ReanalysedStatics : public BeamTest {
 // Each beam is analysed, analysed again on another span (the stations move under the same
 // loads), then on its own span again after a second beam has been analysed in between, and
 // once more after a point load has moved (the stations between its two places shift by one
-// while the row keeps its length), and once more after both cantilevers grew longer.
+// while the row keeps its length), once more after both cantilevers grew longer, and twice
+// more after a part UDL was put on the span and moved along it.
 TEST_F(ReanalysedStatics, EveryAnalysisGivesTheStaticsOfItsOwnLoads) {
   for (const bool deadLive : {true, false}) {
     SetMode(deadLive ? leDeadLive : leTotal);
@@ -293,6 +294,26 @@ TEST_F(ReanalysedStatics, EveryAnalysisGivesTheStaticsOfItsOwnLoads) {
       b->Add('R', deadLive ? 'D' : 'T', "1.5", "-2.05", "", tipR2);
       b->RedoAll();
       Check(*b, bc, moved, bc.span, deadLive, "after both cantilevers lengthened");
+      // A part UDL added on the span and then moved along it: the rows stay as laid out, and
+      // the load's places on them are found again for where it now stands.
+      auto fixed = [&text](float x) {
+        return std::string(text, std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, 3).ptr);
+      };
+      const std::string from1 = fixed(bc.span * 0.3f), to1 = fixed(bc.span * 0.6f);
+      const std::string from2 = fixed(bc.span * 0.45f), to2 = fixed(bc.span * 0.9f);
+      moved.push_back({'R', 'L', "2.5", from1.c_str(), "", to1.c_str()});
+      b->Add('R', deadLive ? 'L' : 'T', "2.5", from1, "", to1);
+      b->RedoAll();
+      Check(*b, bc, moved, bc.span, deadLive, "after a part UDL was added");
+      moved.back() = {'R', 'L', "2.5", from2.c_str(), "", to2.c_str()};
+      const auto added = std::find_if(b->Loads.rbegin(), b->Loads.rend(),
+                                      [](TLoad* ld) { return ld->Typed().TypChar == 'R'; });
+      ASSERT_NE(added, b->Loads.rend());
+      (*added)->SetFromXP(from2);
+      (*added)->SetThruXP(to2);
+      b->SetEdited(true);
+      b->RedoAll();
+      Check(*b, bc, moved, bc.span, deadLive, "after the part UDL moved along the span");
     }
   }
 }
