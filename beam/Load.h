@@ -28,6 +28,17 @@ enum TLoadKind { aUDL, aRL, aVL, aPL, Undefined };
 // Which parts of the beam a load lies on; the last three straddle a support.
 enum TWhereActs { waCantR1, waSpanOnly, waCantR2, waCantR1Span, waSpanCantR2, waSpanCantR1R2 };
 
+// A form's stretches along a row and the values their terms take, as a load last worked
+// them out on that row (LoadStationForms.cpp).
+struct TLoadStretchPlan {
+  int count = -1;  // -1: none kept
+  double R1 = 0, R2 = 0;
+  std::array<double, 13> values{};
+  std::array<int, 6> p{}, q{};
+  std::array<unsigned char, 6> term{};
+  std::array<bool, 6> r1{}, r2{};
+};
+
 class TLoad {
  public:
   // A copy of the source's letters, name, expressions and owner id (not its span); without a
@@ -195,6 +206,7 @@ class TLoad {
     int n = -1;
     std::uint64_t stamp = 0;  // the row's stamp when every cut below was last found or checked
     std::uint64_t formsMade = 0;  // fFormsMade then
+    TLoadStretchPlan plan;        // the stretches worked out on these cuts
     std::array<double, 5> t{};
     std::array<int, 5> at{};
     std::array<bool, 5> orEqual{};
@@ -205,6 +217,9 @@ class TLoad {
   template <int K>
   void CutsAt(int set, const float* xs, int n, std::uint64_t stamp, const double (&t)[K], const bool (&orEqual)[K],
               int (&at)[K]) const;
+  // The stretches of a set as last worked out, when the row (by its stamp) and the forms are
+  // the same as then; else null.
+  const TLoadStretchPlan* KeptPlan(int set, const float* xs, int n, std::uint64_t stamp) const;
   TLiveShares fBroughtLive;
   // What the last evaluation leaves to the next one (see PrepareForAnalysis).
   bool fSettled = false;

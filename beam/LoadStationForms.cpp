@@ -4,6 +4,7 @@
 // load's ends, so they are decided once for each stretch of stations between those points
 // and each stretch runs a straight loop.
 #include <algorithm>
+#include <bit>
 #include <utility>
 #include <type_traits>
 
@@ -368,9 +369,35 @@ TX_STATION_LOOPS void Stretches(const TStretch* st, int count, const TTermValues
 // points (cuts); each stretch between two cuts takes the term pick(first station) chooses.
 // Returns the first station whose value is not exactly 0: every stretch before it has
 // neither a reaction part nor a term, and is left unwritten.
+static_assert(sizeof(TTermValues) == sizeof(TLoadStretchPlan::values), "the plan keeps the term values whole");
+
+// Works the stretches st[0..count) and returns the first station written (n for none).
+template <bool Shear>
+int Work(const TStretch* st, int count, const TTermValues& k, const float* xs, int n, double R1, double R2, double L,
+         const TOut& out) {
+  if (count == 0) return n;
+  switch (out.sums) {
+    case 0: Stretches<Shear, 0>(st, count, k, xs, R1, R2, L, out); break;
+    case 1: Stretches<Shear, 1>(st, count, k, xs, R1, R2, L, out); break;
+    default: Stretches<Shear, 2>(st, count, k, xs, R1, R2, L, out); break;
+  }
+  return st[0].p;
+}
+
+// The stretches of a plan kept from an earlier row of the same stations, worked again.
+template <bool Shear>
+int WorkKept(const TLoadStretchPlan& plan, const float* xs, int n, double L, const TOut& out) {
+  TStretch st[6];
+  for (int j = 0; j < plan.count; ++j) {
+    const auto i = static_cast<std::size_t>(j);
+    st[j] = TStretch{plan.p[i], plan.q[i], static_cast<TTerm>(plan.term[i]), plan.r1[i], plan.r2[i]};
+  }
+  return Work<Shear>(st, plan.count, std::bit_cast<TTermValues>(plan.values), xs, n, plan.R1, plan.R2, L, out);
+}
+
 template <bool Shear, class Pick>
 int Along(const float* xs, int n, int iR1, int iR2, std::initializer_list<int> cuts, const Pick& pick,
-          const TTermValues& k, double R1, double R2, double L, const TOut& out) {
+          const TTermValues& k, double R1, double R2, double L, const TOut& out, TLoadStretchPlan& keep) {
   // The cuts in ascending order, merged with the supports' (iR1 <= iR2) by compare and
   // exchange in registers: an array sorted in place would be read back, pairs at a time,
   // before its last writes had landed.
@@ -398,14 +425,27 @@ int Along(const float* xs, int n, int iR1, int iR2, std::initializer_list<int> c
   to(m2);
   to(hi);
   to(n);
-  if (count == 0) return n;
-  switch (out.sums) {
-    case 0: Stretches<Shear, 0>(st, count, k, xs, R1, R2, L, out); break;
-    case 1: Stretches<Shear, 1>(st, count, k, xs, R1, R2, L, out); break;
-    default: Stretches<Shear, 2>(st, count, k, xs, R1, R2, L, out); break;
+  keep.count = count;
+  keep.R1 = R1;
+  keep.R2 = R2;
+  keep.values = std::bit_cast<decltype(keep.values)>(k);
+  for (int j = 0; j < count; ++j) {
+    const auto i = static_cast<std::size_t>(j);
+    keep.p[i] = st[j].p, keep.q[i] = st[j].q, keep.term[i] = static_cast<unsigned char>(st[j].t);
+    keep.r1[i] = st[j].r1, keep.r2[i] = st[j].r2;
   }
-  return st[0].p;
+  return Work<Shear>(st, count, k, xs, n, R1, R2, L, out);
 }
+
+}  // namespace
+
+const TLoadStretchPlan* TLoad::KeptPlan(int set, const float* xs, int n, std::uint64_t stamp) const {
+  const TCuts& c = fCuts[static_cast<std::size_t>(set)];
+  const bool same = stamp != 0 && c.stamp == stamp && c.xs == xs && c.n == n && c.formsMade == fFormsMade;
+  return same && c.plan.count >= 0 ? &c.plan : nullptr;
+}
+
+namespace {
 
 }  // namespace
 
@@ -416,6 +456,7 @@ int TLoad::WholeBMAlong(const float* xs, int n, float* out, TSums add, std::uint
     for (int i = 0; i < n; ++i) Emit(o, i, WholeBM(xs[i]));
     return 0;
   }
+  if (const TLoadStretchPlan* kept = KeptPlan(0, xs, n, stamp)) return WorkKept<false>(*kept, xs, n, f.L, o);
   TTermValues k{};
   k.a = f.a, k.w1 = f.w1, k.r = f.r, k.W = f.W, k.c = f.c;
   if (Typ == aVL) {
@@ -429,19 +470,19 @@ int TLoad::WholeBMAlong(const float* xs, int n, float* out, TSums add, std::uint
     case aUDL:
       return Along<false>(
           xs, n, iR1, iR2, {}, [&](int p) { return p >= iR2 ? TTerm::kTotalM : p >= iR1 ? TTerm::kUdlM : TTerm::kNone; },
-          k, f.R1, f.R2, f.L, o);
+          k, f.R1, f.R2, f.L, o, fCuts[0].plan);
     case aRL:
       return Along<false>(
           xs, n, iR1, iR2, {ia, ib}, [&](int p) { return p >= ib ? TTerm::kTotalM : p >= ia ? TTerm::kRlM : TTerm::kNone; },
-          k, f.R1, f.R2, f.L, o);
+          k, f.R1, f.R2, f.L, o, fCuts[0].plan);
     case aVL:
       return Along<false>(
           xs, n, iR1, iR2, {ia, ib},
           [&](int p) { return p >= ia ? (p >= ib ? TTerm::kVlFullM : TTerm::kVlM) : TTerm::kNone; }, k, f.R1, f.R2,
-          f.L, o);
+          f.L, o, fCuts[0].plan);
     case aPL:
       return Along<false>(
-          xs, n, iR1, iR2, {ia}, [&](int p) { return p >= ia ? TTerm::kPlM : TTerm::kNone; }, k, f.R1, f.R2, f.L, o);
+          xs, n, iR1, iR2, {ia}, [&](int p) { return p >= ia ? TTerm::kPlM : TTerm::kNone; }, k, f.R1, f.R2, f.L, o, fCuts[0].plan);
     case Undefined: break;
   }
   return n;
@@ -454,6 +495,7 @@ int TLoad::WholeSFAlong(const float* xs, int n, float* out, TSums add, std::uint
     for (int i = 0; i < n; ++i) Emit(o, i, WholeSF(xs[i]));
     return 0;
   }
+  if (const TLoadStretchPlan* kept = KeptPlan(1, xs, n, stamp)) return WorkKept<true>(*kept, xs, n, f.L, o);
   TTermValues k{};
   k.a = f.a, k.w1 = f.w1, k.r = f.r, k.W = f.W, k.c = f.c;
   int cut[5];
@@ -463,18 +505,18 @@ int TLoad::WholeSFAlong(const float* xs, int n, float* out, TSums add, std::uint
     case aUDL:
       return Along<true>(
           xs, n, iR1, iR2, {i0}, [&](int p) { return p >= iR2 ? TTerm::kTotalV : p >= i0 ? TTerm::kUdlV : TTerm::kNone; },
-          k, f.R1, f.R2, f.L, o);
+          k, f.R1, f.R2, f.L, o, fCuts[1].plan);
     case aRL:
       return Along<true>(
           xs, n, iR1, iR2, {ia, ib}, [&](int p) { return p >= ib ? TTerm::kTotalV : p >= ia ? TTerm::kRlV : TTerm::kNone; },
-          k, f.R1, f.R2, f.L, o);
+          k, f.R1, f.R2, f.L, o, fCuts[1].plan);
     case aVL:
       return Along<true>(
           xs, n, iR1, iR2, {ia, ib}, [&](int p) { return p >= ib ? TTerm::kTotalV : p >= ia ? TTerm::kVlV : TTerm::kNone; },
-          k, f.R1, f.R2, f.L, o);
+          k, f.R1, f.R2, f.L, o, fCuts[1].plan);
     case aPL:
       return Along<true>(
-          xs, n, iR1, iR2, {ia}, [&](int p) { return p >= ia ? TTerm::kTotalV : TTerm::kNone; }, k, f.R1, f.R2, f.L, o);
+          xs, n, iR1, iR2, {ia}, [&](int p) { return p >= ia ? TTerm::kTotalV : TTerm::kNone; }, k, f.R1, f.R2, f.L, o, fCuts[1].plan);
     case Undefined: break;
   }
   return n;
@@ -489,6 +531,7 @@ int TLoad::SpanPartBMAlong(const float* xs, int n, float* out, TSums add, std::u
     for (int i = 0; i < n; ++i) Emit(o, i, SpanPartBM(xs[i]));
     return 0;
   }
+  if (const TLoadStretchPlan* kept = KeptPlan(2, xs, n, stamp)) return WorkKept<false>(*kept, xs, n, f.L, o);
   TTermValues k{};
   k.w1 = f.w1, k.r = f.r, k.s = f.s, k.p1 = f.p1, k.F = f.F, k.g = f.g;
   if (Typ == aVL) k.F1 = f.F1, k.F2 = f.F2, k.c1 = f.c1, k.c2 = f.c2;
@@ -500,7 +543,7 @@ int TLoad::SpanPartBMAlong(const float* xs, int n, float* out, TSums add, std::u
   const TTerm full = Typ == aRL ? TTerm::kSpanRlFullM : TTerm::kVlFullM;
   return Along<false>(
       xs, n, iR1, iR2, {is, ie}, [&](int p) { return p >= ie ? full : p >= is ? in : TTerm::kNone; }, k,
-      f.R1span, f.R2span, f.L, o);
+      f.R1span, f.R2span, f.L, o, fCuts[2].plan);
 }
 
 int TLoad::SpanPartSFAlong(const float* xs, int n, float* out, TSums add, std::uint64_t stamp) const {
@@ -512,6 +555,7 @@ int TLoad::SpanPartSFAlong(const float* xs, int n, float* out, TSums add, std::u
     for (int i = 0; i < n; ++i) Emit(o, i, SpanPartSF(xs[i]));
     return 0;
   }
+  if (const TLoadStretchPlan* kept = KeptPlan(3, xs, n, stamp)) return WorkKept<true>(*kept, xs, n, f.L, o);
   TTermValues k{};
   k.w1 = f.w1, k.r = f.r, k.s = f.s, k.p1 = f.p1;
   k.W = Typ == aRL ? f.F : f.F12;
@@ -522,5 +566,5 @@ int TLoad::SpanPartSFAlong(const float* xs, int n, float* out, TSums add, std::u
   const double R1 = Typ == aRL ? f.R1span : f.R1spanSF, R2 = Typ == aRL ? f.R2span : f.R2spanSF;
   return Along<true>(
       xs, n, iR1, iR2, {is, ie}, [&](int p) { return p >= ie ? TTerm::kTotalV : p >= is ? in : TTerm::kNone; }, k, R1,
-      R2, f.L, o);
+      R2, f.L, o, fCuts[3].plan);
 }
