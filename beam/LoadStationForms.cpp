@@ -306,43 +306,44 @@ template <bool Shear, int Sums>
 inline void StretchOf(TTerm t, const TTermValues& k, const float* xs, int p, int q, bool r1, bool r2, double R1, double R2,
                double L, const TOut& out) {
   auto run = [&](const auto& term) { Stretch<Shear, Sums>(xs, p, q, r1, r2, R1, R2, L, term, out); };
-  const double a = k.a, w1 = k.w1, r = k.r, W = k.W, c = k.c;
-  const double F1 = k.F1, F2 = k.F2, c1 = k.c1, c2 = k.c2, s = k.s, p1 = k.p1, F = k.F, g = k.g;
+  // Each term takes only the values it reads.
   switch (t) {
     case TTerm::kNone: run(TNoTerm{}); break;
-    case TTerm::kTotalM: run([=](double x) { return W * (x - c); }); break;
-    case TTerm::kUdlM: run([=](double x) { return w1 * x * (x / 2); }); break;
-    case TTerm::kRlM: run([=](double x) { return w1 * (x - a) * (x - (x + a) / 2); }); break;
-    case TTerm::kVlFullM: run([=](double x) { return F1 * (x - c1) + F2 * (x - c2); }); break;
-    case TTerm::kSpanRlFullM: run([=](double x) { return F * (x - g); }); break;
+    case TTerm::kTotalM: run([W = k.W, c = k.c](double x) { return W * (x - c); }); break;
+    case TTerm::kUdlM: run([w1 = k.w1](double x) { return w1 * x * (x / 2); }); break;
+    case TTerm::kRlM: run([w1 = k.w1, a = k.a](double x) { return w1 * (x - a) * (x - (x + a) / 2); }); break;
+    case TTerm::kVlFullM:
+      run([F1 = k.F1, F2 = k.F2, c1 = k.c1, c2 = k.c2](double x) { return F1 * (x - c1) + F2 * (x - c2); });
+      break;
+    case TTerm::kSpanRlFullM: run([F = k.F, g = k.g](double x) { return F * (x - g); }); break;
     case TTerm::kVlM:
-      run([=](double x) {
+      run([a = k.a, w1 = k.w1, r = k.r](double x) {
         const double d = x - a;
         const double p2 = w1 + (x - a) * r;
         const double G1 = w1 * d / 2, G2 = p2 * d / 2;
         return G1 * (x - (a + d / 3)) + G2 * (x - (a + 2 * d / 3));
       });
       break;
-    case TTerm::kPlM: run([=](double x) { return w1 * (x - a); }); break;
-    case TTerm::kSpanRlM: run([=](double x) { return (x - (s + x) / 2) * w1 * (x - s); }); break;
+    case TTerm::kPlM: run([w1 = k.w1, a = k.a](double x) { return w1 * (x - a); }); break;
+    case TTerm::kSpanRlM: run([s = k.s, w1 = k.w1](double x) { return (x - (s + x) / 2) * w1 * (x - s); }); break;
     case TTerm::kSpanVlM:
-      run([=](double x) {
+      run([s = k.s, p1 = k.p1, r = k.r](double x) {
         const double dd = x - s;
         return (x - (s + dd / 3)) * (p1 * dd / 2) + (x - (s + 2 * dd / 3)) * (dd * (p1 + r * dd) / 2);
       });
       break;
-    case TTerm::kTotalV: run([=](double) { return W; }); break;
-    case TTerm::kUdlV: run([=](double x) { return w1 * x; }); break;
-    case TTerm::kRlV: run([=](double x) { return w1 * (x - a); }); break;
+    case TTerm::kTotalV: run([W = k.W](double) { return W; }); break;
+    case TTerm::kUdlV: run([w1 = k.w1](double x) { return w1 * x; }); break;
+    case TTerm::kRlV: run([w1 = k.w1, a = k.a](double x) { return w1 * (x - a); }); break;
     case TTerm::kVlV:
-      run([=](double x) {
+      run([a = k.a, w1 = k.w1, r = k.r](double x) {
         const double u = x - a;
         return u * (w1 + (w1 + u * r)) / 2;
       });
       break;
-    case TTerm::kSpanRlV: run([=](double x) { return w1 * (x - s); }); break;
+    case TTerm::kSpanRlV: run([w1 = k.w1, s = k.s](double x) { return w1 * (x - s); }); break;
     case TTerm::kSpanVlV:
-      run([=](double x) {
+      run([s = k.s, p1 = k.p1, r = k.r](double x) {
         const double u = x - s;
         return u * (p1 + (p1 + u * r)) / 2;
       });
