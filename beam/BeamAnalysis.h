@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "beam/Load.h"
@@ -261,6 +262,10 @@ class TBeamAnalysis : public TBaseBeam {
   bool fPointLoadsDone = false;
 
   std::vector<TRunLoad> fRunLoads;
+  // What fRunLoads was made from: every load in order with the making of its forms, and the
+  // mode (empty: nothing kept).
+  std::vector<std::pair<const TLoad*, std::uint64_t>> fRunMadeFrom;
+  bool fRunMadeDeadLive = false;
   unsigned fPresent = 0;  // the classes some load of the run is in
   bool fDirect = false;   // the run's loads are evaluated and settled
   std::array<std::array<float, 121>, cCount> fSpanM{};  // at the deflection strips

@@ -107,16 +107,27 @@ int TBeamAnalysis::OwnCases(const int* cases, int n, int* own, int* of) const {
 }
 
 void TBeamAnalysis::PrepareRunLoads() {
-  fRunLoads.clear();
-  fPresent = 0;
   // The first BMat or SFat of the run would evaluate every edited load, in load order.
   fDirect = true;
   for (TLoad* ld : Loads) {
     if (ld->IsEdited()) ld->TypChar();
     if (ld->IsEdited()) fDirect = false;
   }
+  // The list as made last time stands while the beam has the same loads in the same order,
+  // each with the forms it had then, in the same mode.
+  if (fDirect && fRunMadeDeadLive == DeadLive() && fRunMadeFrom.size() == Loads.size() && !Loads.empty() &&
+      std::equal(Loads.begin(), Loads.end(), fRunMadeFrom.begin(), [](const TLoad* ld, const auto& was) {
+        return ld == was.first && ld->FormsMade() == was.second;
+      }))
+    return;
+  fRunLoads.clear();
+  fRunMadeFrom.clear();
+  fPresent = 0;
   if (!fDirect) return;
   fRunLoads.reserve(Loads.size());
+  fRunMadeFrom.reserve(Loads.size());
+  fRunMadeDeadLive = DeadLive();
+  for (const TLoad* ld : Loads) fRunMadeFrom.emplace_back(ld, ld->FormsMade());
   for (const TLoad* ld : Loads) {
     // Made in its place: a copy read back at once would wait on the bytes just written.
     TRunLoad& r = fRunLoads.emplace_back();

@@ -2,6 +2,7 @@
 #include "beam/Load.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -80,6 +81,11 @@ TLoad::TLoad(const TLoad* Source, float SpanM) {
 }
 
 TLoad::~TLoad() = default;
+
+std::uint64_t TLoad::NewFormsMade() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
 
 // ---- Typed data ----
 

@@ -64,6 +64,9 @@ class TLoad {
   // last their difference in float). Read without evaluating: the caller evaluates first.
   enum class TPart : unsigned char { kNone, kWhole, kSpan, kWholeLessSpan };
   TPart PartOf(TWhichLoads LdTypes, TLiveOn LLon) const;
+  // Which making of the load's forms (and of its kind, duration and place, made with them)
+  // it has now: another number for every evaluation of any load.
+  std::uint64_t FormsMade() const { return fFormsMade; }
   // The closed forms BMat and SFat are made of, on the load as last evaluated.
   inline float WholeBM(float x) const;
   inline float SpanPartBM(float x) const;
@@ -196,7 +199,9 @@ class TLoad {
     double R1spanSF = 0, R2spanSF = 0;             // and in the shear of a varying load
   };
   TForms fForms;
-  std::uint64_t fFormsMade = 0;  // how many times fForms was made
+  // Which making of fForms they are: a number no other making of any load's forms had.
+  std::uint64_t fFormsMade = 0;
+  static std::uint64_t NewFormsMade();
   inline void PrepareForms();
   // Where the stretches of the forms along a row start (the supports and the load's own
   // points), as last found on each row: the next row of the same stations finds them again

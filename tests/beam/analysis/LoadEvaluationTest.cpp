@@ -54,6 +54,25 @@ TEST_F(LoadEvaluationTest, UdlCoversTheWholeSpan) {
   EXPECT_EQ(messages_.BoxCount(), 0u);
 }
 
+// The beam keeps what it worked out for its loads while each has the forms it had then: a
+// load evaluated again, or another load put where a deleted one stood, never shows a making
+// of forms seen before.
+TEST_F(LoadEvaluationTest, EveryEvaluationMakesFormsNeverSeenBefore) {
+  auto first = Make('P', 'D', "10", "2", "", "", 5);
+  first->TypChar();
+  const std::uint64_t made = first->FormsMade();
+  EXPECT_NE(made, 0u);
+  first->SetFromXP("3");
+  first->TypChar();
+  const std::uint64_t again = first->FormsMade();
+  EXPECT_NE(again, made);
+  first.reset();
+  auto second = Make('P', 'L', "4", "1", "", "", 5);
+  second->TypChar();
+  EXPECT_NE(second->FormsMade(), made);
+  EXPECT_NE(second->FormsMade(), again);
+}
+
 struct PositionCase {
   const char* x1;
   const char* x2;
