@@ -1,42 +1,24 @@
 // The beam analysis (RedoAll) for beams of 1, 10, 25, 50 and 100 loads, in dead + live mode with both
 // cantilevers, and in total mode; beside it the minimal analysis of the same beams with their
-// loads as numbers (BM_AnalysisFloor, bench/floor), which RedoAll is measured against.
+// loads as numbers (BM_AnalysisFloor, bench/floor), which RedoAll is measured against, and
+// the two in turn on the same beams (BM_RedoAllAgainstFloor, whose ratio is the figure).
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <ctime>
 
 #include "FloorBench.h"
 #include "beam/BeamAnalysis.h"
 #include "core/model/DesignData.h"
-#include "tests/beam/StubBeam.h"
+#include "RedoBeams.h"
 
 namespace {
 
-// The analysis alone: the item's own operations do nothing.
-using BenchBeam = StubBeam;
-
-// n loads of every kind on a 6 m span with 1.5 m and 1 m cantilevers.
-void Fill(BenchBeam& b, int n) {
-  for (int i = 0; i < n; ++i) {
-    const char dur = i % 2 == 0 ? 'D' : 'L';
-    const std::string a = std::to_string(-1.5 + 0.15 * i);
-    const std::string e = std::to_string(0.5 + 0.13 * i);
-    switch (i % 4) {
-      case 0: b.Add('U', dur, "2.5", "", "", ""); break;
-      case 1: b.Add('R', dur, "3", a, "", e); break;
-      case 2: b.Add('V', dur, "1", a, "4", "7"); break;
-      default: b.Add('P', dur, "12", std::to_string(-1.5 + 0.17 * i), "", ""); break;
-    }
-  }
-  b.Add('P', 'D', "1", "7", "", "");
-}
-
 void RunRedoAll(benchmark::State& state, TLoadEntry mode) {
   ProjectInfo.LoadEntry = mode;
-  BenchBeam b;
+  TRedoBeam b;
   b.SetDeadLive(mode == leDeadLive);
   b.SetSpan(6);
-  Fill(b, static_cast<int>(state.range(0)) - 1);
+  FillRedoBeam(b, static_cast<int>(state.range(0)));
   b.RedoAll();
   for (auto _ : state) {
     b.RedoAll();
@@ -61,8 +43,48 @@ void BM_AnalysisFloor(benchmark::State& state) {
   state.counters["loads"] = static_cast<double>(b.Loads());
 }
 
+// RedoAll in dead + live mode and the floor on the same beam, one batch of each in turn, so
+// that a machine that speeds up or slows down weighs on both alike: the counters give each
+// one's CPU time per analysis over the whole run and their ratio.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void BM_RedoAllAgainstFloor(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  ProjectInfo.LoadEntry = leDeadLive;
+  TRedoBeam b;
+  b.SetDeadLive(true);
+  b.SetSpan(6);
+  FillRedoBeam(b, n);
+  b.RedoAll();
+  TFloorBeam floor(n);
+  floor.Analyse();
+  constexpr int kBatch = 20;
+  double redo = 0, least = 0;
+  for (auto _ : state) {
+    const double t0 = ThreadSeconds();
+    for (int i = 0; i < kBatch; ++i) b.RedoAll();
+    const double t1 = ThreadSeconds();
+    for (int i = 0; i < kBatch; ++i) floor.Analyse();
+    const double t2 = ThreadSeconds();
+    redo += t1 - t0;
+    least += t2 - t1;
+    benchmark::DoNotOptimize(b.MaxBMspan[loMax].value);
+    benchmark::DoNotOptimize(floor.MaxMoment());
+  }
+  const double runs = static_cast<double>(state.iterations()) * kBatch;
+  state.counters["redo_us"] = redo / runs * 1e6;
+  state.counters["floor_us"] = least / runs * 1e6;
+  state.counters["ratio"] = least > 0 ? redo / least : 0;
+  ProjectInfo = TPRJInfo{};
+}
+
 }  // namespace
 
+BENCHMARK(BM_RedoAllAgainstFloor)->Arg(1)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedoAllDeadLive)->Arg(1)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedoAllTotal)->Arg(1)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnalysisFloor)->Arg(1)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
