@@ -160,19 +160,14 @@ int SupportCut(const float* xs, int n, double t, bool orEqual) {
 
 // The cuts as last found on this row when the stations around each still show it (or, on a
 // stamped row met again with its stamp, at once), else searched afresh (through the support
-// cuts for t = 0 and t = L) and remembered.
+// cuts for t = 0 and t = L) and remembered. A load whose forms are as they were on such a row
+// does not come here: it works the stretches it kept (KeptPlan).
 template <int K>
 void TLoad::CutsAt(int set, const float* xs, int n, std::uint64_t stamp, const double (&t)[K], const bool (&orEqual)[K],
                    int (&at)[K]) const {
   TCuts& c = fCuts[static_cast<std::size_t>(set)];
   const bool sameRow = c.xs == xs && c.n == n;
   const bool sameStations = sameRow && stamp != 0 && c.stamp == stamp;
-  // The same stations and the same forms: every cut as found last time.
-  if (sameStations && c.formsMade == fFormsMade) {
-#pragma GCC unroll 5
-    for (int k = 0; k < K; ++k) at[k] = c.at[static_cast<std::size_t>(k)];
-    return;
-  }
   c.xs = xs;
   c.n = n;
   c.stamp = stamp;
@@ -366,10 +361,6 @@ TX_STATION_LOOPS void Stretches(const TStretch* st, int count, const TTermValues
     StretchOf<Shear, Sums>(st[j].t, k, xs, st[j].p, st[j].q, st[j].r1, st[j].r2, R1, R2, L, out);
 }
 
-// The stations cut where the reactions' parts start (iR1, iR2) and at the load's own
-// points (cuts); each stretch between two cuts takes the term pick(first station) chooses.
-// Returns the first station whose value is not exactly 0: every stretch before it has
-// neither a reaction part nor a term, and is left unwritten.
 static_assert(sizeof(TTermValues) == sizeof(TLoadStretchPlan::values), "the plan keeps the term values whole");
 
 // Works the stretches st[0..count) and returns the first station written (n for none).
@@ -396,6 +387,10 @@ int WorkKept(const TLoadStretchPlan& plan, const float* xs, int n, double L, con
   return Work<Shear>(st, plan.count, std::bit_cast<TTermValues>(plan.values), xs, n, plan.R1, plan.R2, L, out);
 }
 
+// The stations cut where the reactions' parts start (iR1, iR2) and at the load's own
+// points (cuts); each stretch between two cuts takes the term pick(first station) chooses.
+// Returns the first station whose value is not exactly 0: every stretch before it has
+// neither a reaction part nor a term, and is left unwritten. The stretches are kept in keep.
 template <bool Shear, class Pick>
 int Along(const float* xs, int n, int iR1, int iR2, std::initializer_list<int> cuts, const Pick& pick,
           const TTermValues& k, double R1, double R2, double L, const TOut& out, TLoadStretchPlan& keep) {
@@ -445,10 +440,6 @@ const TLoadStretchPlan* TLoad::KeptPlan(int set, const float* xs, int n, std::ui
   const bool same = stamp != 0 && c.stamp == stamp && c.xs == xs && c.n == n && c.formsMade == fFormsMade;
   return same && c.plan.count >= 0 ? &c.plan : nullptr;
 }
-
-namespace {
-
-}  // namespace
 
 int TLoad::WholeBMAlong(const float* xs, int n, float* out, TSums add, std::uint64_t stamp) const {
   const TOut o = OutOf(out, add);
