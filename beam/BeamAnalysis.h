@@ -186,8 +186,6 @@ class TBeamAnalysis : public TBaseBeam {
   // BMat and SFat give them (the loads' values added in double, then rounded to float).
   void ValuesAt(float x, unsigned mCases, unsigned vCases, TCaseValues& m, TCaseValues& v);
   void MomentsAt(float x, unsigned cases, TCaseValues& m) { ValuesAt(x, cases, 0, m, m); }
-  // A stamp for a row laid out afresh (see TLoad::TSums), never given before.
-  static std::uint64_t NewRowStamp();
   void ShearsAt(float x, unsigned cases, TCaseValues& v) { ValuesAt(x, 0, cases, v, v); }
   void MomentsAndShearsAt(float x, unsigned cases, TCaseValues& m, TCaseValues& v) { ValuesAt(x, cases, cases, m, v); }
   // The same at n <= kRow positions in ascending order at once: m[case][i] and v[case][i]

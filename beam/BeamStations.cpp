@@ -9,7 +9,6 @@
 #include "beam/BeamAnalysis.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cstdint>
 
@@ -115,7 +114,7 @@ void TBeamAnalysis::PrepareRunLoads() {
   }
   // The list as made last time stands while the beam has the same loads in the same order,
   // each with the forms it had then, in the same mode.
-  if (fDirect && fRunMadeDeadLive == DeadLive() && fRunMadeFrom.size() == Loads.size() && !Loads.empty() &&
+  if (fDirect && fRunMadeDeadLive == DeadLive() && fRunMadeFrom.size() == Loads.size() &&
       std::equal(Loads.begin(), Loads.end(), fRunMadeFrom.begin(), [](const TLoad* ld, const auto& was) {
         return ld == was.first && ld->FormsMade() == was.second;
       }))
@@ -524,11 +523,6 @@ void TBeamAnalysis::ValuesAtPoints(const float* xs, int n, unsigned mCases, unsi
   }
 }
 
-std::uint64_t TBeamAnalysis::NewRowStamp() {
-  static std::atomic<std::uint64_t> last{0};
-  return ++last;
-}
-
 TBeamAnalysis::TStationValues& TBeamAnalysis::CantMToFill(bool left) {
   if (!fCantM) fCantM = std::make_unique<std::array<TStationValues, 2>>();
   return (*fCantM)[left ? 0 : 1];
@@ -766,7 +760,7 @@ void TBeamAnalysis::PlanMomentRow(TSpanRowPlan& p) {
   TRowMerge merge;
   merge.Merge(base, nb, extra, ePL + nP, row, baseAt, p.extraAt, p.order);
   p.n = merge.n;
-  p.rowStamp = NewRowStamp();
+  p.rowStamp = NewStamp();
   for (int j = 0; j < 120; ++j) p.stationAt[j] = baseAt[p.stationBase[j]];
   for (int k = 0; k < nStrips; ++k) p.stripRow[k] = baseAt[p.stripBase[k]];
   for (int i = 0; i < kStations; ++i) {
@@ -794,7 +788,7 @@ void TBeamAnalysis::PlanShearRow(TSpanRowPlan& p) {
   TRowMerge merge;
   merge.Merge(fXs, 120, extra, vPL + 2 * nP, TSpanRowPlan::vrow, baseAt, p.vExtraAt, p.order);
   p.nv = merge.n;
-  p.vrowStamp = NewRowStamp();
+  p.vrowStamp = NewStamp();
   std::copy_n(baseAt, 120, p.vStationAt);
   for (int j = 0; j < nP; ++j) {
     p.vPlRow[j] = p.vExtraAt[vPL + j];

@@ -82,7 +82,7 @@ TLoad::TLoad(const TLoad* Source, float SpanM) {
 
 TLoad::~TLoad() = default;
 
-std::uint64_t TLoad::NewFormsMade() {
+std::uint64_t NewStamp() {
   static std::atomic<std::uint64_t> last{0};
   return ++last;
 }

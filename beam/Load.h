@@ -28,6 +28,10 @@ enum TLoadKind { aUDL, aRL, aVL, aPL, Undefined };
 // Which parts of the beam a load lies on; the last three straddle a support.
 enum TWhereActs { waCantR1, waSpanOnly, waCantR2, waCantR1Span, waSpanCantR2, waSpanCantR1R2 };
 
+// A number never given before in the program (never 0): what the analysis keeps between
+// runs is keyed on such numbers, so that two things made apart never pass for each other.
+std::uint64_t NewStamp();
+
 // A form's stretches along a row and the values their terms take, as a load last worked
 // them out on that row (LoadStationForms.cpp).
 struct TLoadStretchPlan {
@@ -201,7 +205,6 @@ class TLoad {
   TForms fForms;
   // Which making of fForms they are: a number no other making of any load's forms had.
   std::uint64_t fFormsMade = 0;
-  static std::uint64_t NewFormsMade();
   inline void PrepareForms();
   // Where the stretches of the forms along a row start (the supports and the load's own
   // points), as last found on each row: the next row of the same stations finds them again

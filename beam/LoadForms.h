@@ -191,7 +191,7 @@
 // The load's values in double for the closed forms above, and the parts of its span part
 // that do not depend on x, each worked out as the forms work it.
 inline void TLoad::PrepareForms() {
-  fFormsMade = NewFormsMade();
+  fFormsMade = NewStamp();
   TForms& f = fForms;
   f.a = fFrom, f.b = fThru, f.w1 = Ld1Val, f.w2 = Ld2Val, f.r = fRoC, f.L = fSpan;
   f.W = TotL, f.c = Cent, f.R1 = fR1comp, f.R2 = fR2comp;
