@@ -149,6 +149,9 @@ float TBeamAnalysis::PatternReact(int ReactNo, TWhichLoads LdTypes, TFactored Fa
   }
   if (!DeadLive()) return React(ReactNo, LdTypes, Factored);
   double sum = 0;
+  // The pieces brought forward, each one switch however many loads bring it: its shares here
+  // are summed first, then taken by the sign of the sum.
+  TLiveShares brought;
   for (TLoad* ld : Loads) {
     if (!LdTypes.Has(ld->Dur)) continue;
     if (Factored == eqFactored && ld->Dur == duNA) continue;
@@ -161,7 +164,7 @@ float TBeamAnalysis::PatternReact(int ReactNo, TWhichLoads LdTypes, TFactored Fa
       const double L = fSpan, x = ld->From();
       const double toR2 = L > 0 ? x / L : 0.0, here = ReactNo == 2 ? toR2 : 1 - toR2;
       for (const TLiveShare& piece : ld->BroughtLive())
-        if (piece.value * here * sign > 0) sum += piece.value * here;
+        AddLiveShare(brought, {piece.item, piece.piece, piece.value * here});
       continue;
     }
     for (const TLoad::TShares& part : ld->PartShares()) {
@@ -169,6 +172,8 @@ float TBeamAnalysis::PatternReact(int ReactNo, TWhichLoads LdTypes, TFactored Fa
       if (share * sign > 0) sum += share;
     }
   }
+  for (const TLiveShare& piece : brought)
+    if (piece.value * sign > 0) sum += piece.value;
   return static_cast<float>(sum);
 }
 

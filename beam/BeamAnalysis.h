@@ -65,7 +65,7 @@ class TBeamAnalysis : public TBaseBeam {
   // add up to the answer for both. In total mode every load is always applied and both give
   // React. An edited beam is analysed first.
   float MaxReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored) override;
-  float MinReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored);
+  float MinReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored) override;
   // The live part of a reaction as the beam's live pieces (a live reaction it brings forward
   // as its giver's pieces), each with its share; empty in total mode or without results.
   TLiveShares LiveReactionShares(int ReactNo) override;

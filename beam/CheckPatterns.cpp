@@ -176,13 +176,18 @@ std::array<TPartWorst, 3> WorstActions(TAbstractBeam& beam, const TPatternSample
   // the analysis gives them; an arrangement that no pattern is replaces them when worse.
   const unsigned patterns = TLivePieces::kEverywhere | TLivePieces::kSpanOnly | TLivePieces::kCantOnly |
                             (AnyUpwardLoad(beam) ? TLivePieces::kNone : 0u);
+  // Where the analysis's patterns are no arrangements of the pieces, the worst is the pieces'
+  // own at the places arranged, whatever the patterns gave.
+  const bool exact = !s.pieces->PatternsAsAnalysed();
+  if (exact)
+    for (TPartWorst& part : w) part = TPartWorst{};
   for (int r = 0; r < 3; ++r)
     for (const TArrangedPlace& p : s.arranged[r]) {
-      if (ArrangedWorse(p.M.value, w[r].M.value) && !s.pieces->IsPattern(p.M.on, patterns)) {
+      if (ArrangedWorse(p.M.value, w[r].M.value) && (exact || !s.pieces->IsPattern(p.M.on, patterns))) {
         w[r].M = {static_cast<float>(p.M.value), p.xm};
         w[r].nameM = s.pieces->Name(p.M.on);
       }
-      if (ArrangedWorse(p.V.value, w[r].V.value) && !s.pieces->IsPattern(p.V.on, patterns)) {
+      if (ArrangedWorse(p.V.value, w[r].V.value) && (exact || !s.pieces->IsPattern(p.V.on, patterns))) {
         w[r].V = {static_cast<float>(p.V.value), p.xm};
         w[r].nameV = s.pieces->Name(p.V.on);
       }

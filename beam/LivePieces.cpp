@@ -52,6 +52,16 @@ TLivePieces::TLivePieces(TAbstractBeam& beam) {
       // A live reaction brought forward is its giver's pieces, each switched by itself.
       if (live && !ld->BroughtLive().empty()) {
         for (const TLiveShare& share : ld->BroughtLive()) {
+          if (share.value < 0) fPatternsAsAnalysed = false;
+          // One piece is one switch however many loads bring it.
+          auto same = std::find_if(fPieces.begin(), fPieces.end(), [&](const TPiece& q) {
+            return q.fromItem == share.item && q.fromPiece == share.piece && share.item != 0;
+          });
+          if (same != fPieces.end()) {
+            same->also.emplace_back(p.lo, share.value);
+            fPatternsAsAnalysed = false;
+            continue;
+          }
           p.P = share.value;
           p.fromItem = share.item;
           p.fromPiece = share.piece;
@@ -105,7 +115,24 @@ TLivePieces::TLivePieces(TAbstractBeam& beam) {
   Deflections();
 }
 
+// A piece that reaches the beam by more than one load: its first load, and each further one as
+// a point load of its own.
+template <class F>
+double EachPart(const TLivePieces::TPiece& p, F f) {
+  TLivePieces::TPiece part = p;
+  part.also.clear();
+  double sum = f(part);
+  for (const auto& [at, P] : p.also) {
+    part.point = true;
+    part.lo = part.hi = at;
+    part.P = P;
+    sum += f(part);
+  }
+  return sum;
+}
+
 double TLivePieces::PieceM(const TPiece& p, double x) const {
+  if (!p.also.empty()) return EachPart(p, [&](const TPiece& q) { return PieceM(q, x); });
   // Everything right of x about x for a cantilever alone; else the reactions and the load
   // left of x.
   if (fL <= 0) {
@@ -132,7 +159,11 @@ double TLivePieces::PieceM(const TPiece& p, double x) const {
 }
 
 double TLivePieces::Reaction(int i, int reactNo) const {
-  const TPiece& p = fPieces[static_cast<std::size_t>(i)];
+  return PieceReaction(fPieces[static_cast<std::size_t>(i)], reactNo);
+}
+
+double TLivePieces::PieceReaction(const TPiece& p, int reactNo) const {
+  if (!p.also.empty()) return EachPart(p, [&](const TPiece& q) { return PieceReaction(q, reactNo); });
   const double F = p.point ? p.P : LoadOver(p.alpha, p.r, p.lo, p.hi);
   // A cantilever alone: its root takes the whole load.
   if (fL <= 0) return reactNo == 1 ? F : 0.0;
@@ -151,6 +182,7 @@ TLiveShares TLivePieces::ReactionShares(int reactNo, int item) const {
 }
 
 double TLivePieces::PieceV(const TPiece& p, double x) const {
+  if (!p.also.empty()) return EachPart(p, [&](const TPiece& q) { return PieceV(q, x); });
   if (fL <= 0) {
     if (p.point) return p.lo > x ? p.P : 0.0;
     const double s = std::max(p.lo, x);
@@ -181,7 +213,9 @@ double TLivePieces::M(int i, double x) const {
 }
 
 double TLivePieces::Total(int i) const {
-  auto total = [](const TPiece& p) { return p.point ? p.P : LoadOver(p.alpha, p.r, p.lo, p.hi); };
+  auto total = [](const TPiece& p) {
+    return EachPart(p, [](const TPiece& q) { return q.point ? q.P : LoadOver(q.alpha, q.r, q.lo, q.hi); });
+  };
   if (i >= 0) return total(fPieces[static_cast<std::size_t>(i)]);
   double t = 0;
   for (const TPiece& p : fFixed) t += total(p);
@@ -259,7 +293,12 @@ TLivePieces::TArrangedDeflection TLivePieces::WorstDeflection(std::size_t from, 
   return worst;
 }
 
+bool TLivePieces::Replaces(const std::vector<char>& on, double arranged, double pattern, unsigned patterns) const {
+  return !fPatternsAsAnalysed || (ArrangedWorse(arranged, pattern) && !IsPattern(on, patterns));
+}
+
 bool TLivePieces::IsPattern(const std::vector<char>& on, unsigned patterns) const {
+  if (!fPatternsAsAnalysed) return false;
   bool spanOn = true, spanOff = true, cantOn = true, cantOff = true;
   for (std::size_t i = 0; i < fPieces.size(); ++i) {
     const bool span = fPieces[i].region == 1;

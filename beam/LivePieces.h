@@ -47,6 +47,9 @@ class TLivePieces {
     // A piece of a live reaction brought forward from an earlier item: that item's piece
     // (item 0: the beam's own load).
     int fromItem = 0, fromPiece = 0;
+    // The same piece reaching the beam again by another load (both reactions of one beam, or
+    // two paths of a chain): its further point loads (place, kN), present or absent with it.
+    std::vector<std::pair<double, double>> also;
   };
   int Count() const { return static_cast<int>(fPieces.size()); }
   const TPiece& Piece(int i) const { return fPieces[static_cast<std::size_t>(i)]; }
@@ -97,8 +100,18 @@ class TLivePieces {
   // only, on the cantilevers only, none (the dead load alone).
   enum : unsigned { kEverywhere = 1, kSpanOnly = 2, kCantOnly = 4, kNone = 8 };
   // Whether the arrangement is one of the patterns given: a check that already takes those
-  // patterns from the analysis keeps the analysis's figures for them.
+  // patterns from the analysis keeps the analysis's figures for them. None is, where the
+  // analysis took a brought-forward live load at a figure other than its pieces' sum (the
+  // largest, with an upward piece among them): its patterns are not these arrangements.
   bool IsPattern(const std::vector<char>& on, unsigned patterns) const;
+  // Whether the analysis's patterns are arrangements of these pieces at all: not where a
+  // brought-forward live load was taken at a figure other than its pieces' sum, or where one
+  // piece arrives by two loads. Where they are not, a check takes the pieces' own worst in
+  // place of the analysis's figures, above or below them.
+  bool PatternsAsAnalysed() const { return fPatternsAsAnalysed; }
+  // Whether a check takes an arrangement's value in place of the patterns' one: always where
+  // the patterns are no arrangements of the pieces, else where it is worse and no pattern.
+  bool Replaces(const std::vector<char>& on, double arranged, double pattern, unsigned patterns) const;
 
   // The sheet's words for an arrangement (on[i] for piece i): "" for every live load
   // present, the analysis's own names where they fit ("LL on span only", "LL on
@@ -108,12 +121,15 @@ class TLivePieces {
  private:
   std::vector<TPiece> fPieces;
   std::vector<TPiece> fFixed;
+  // Every brought-forward live load's pieces add up to the figure the analysis takes for it.
+  bool fPatternsAsAnalysed = true;
   double fL = 0;
   std::vector<double> fNodes;
   std::vector<std::vector<double>> fDefl;  // [0] fixed loads, [i + 1] piece i
   std::size_t fMid = 0, fR1 = 0, fR2 = 0, fTipL = 0, fTipR = 0;
   double PieceM(const TPiece& p, double x) const;
   double PieceV(const TPiece& p, double x) const;
+  double PieceReaction(const TPiece& p, int reactNo) const;
   void Deflections();
 };
 

@@ -565,7 +565,16 @@ void TLoad::SetTableTexts() {
   Txt[0] = std::string(1, fData.TypChar);
   Txt[1] = std::string(1, fData.DurChar);
   Txt[2] = fData.LdName;
-  Txt[3] = StartsWith(fData.Ld1XP, '#') ? FloatToStrDec(2, true, Ld1Val) + " [B/F]" : fData.Ld1XP;
+  Txt[3] = fData.Ld1XP;
+  if (StartsWith(fData.Ld1XP, '#')) {
+    // The figure brought forward is the largest; where an upward live piece may be present
+    // the table shows the range from the smallest, so that the upward part is not hidden.
+    double least = 0;
+    bool upward = false;
+    for (const TLiveShare& s : fBroughtLive)
+      if (s.value < 0) least += s.value, upward = true;
+    Txt[3] = (upward ? FloatToStrDec(2, true, least) + ".." : std::string()) + FloatToStrDec(2, true, Ld1Val) + " [B/F]";
+  }
   Txt[4] = fData.FromXP;
   Txt[5] = fData.Ld2XP;
   Txt[6] = fData.ThruXP;

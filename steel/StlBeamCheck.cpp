@@ -15,7 +15,7 @@
 #include "core/text/TextHelpers.h"
 #include "core/text/WorkingFigures.h"
 #include "steel/AllowableStresses.h"
-#include "steel/CheckVerdict.h"
+#include "core/model/CheckVerdict.h"
 #include "steel/SectionFamilies.h"
 #include "steel/StlBeam.h"
 
@@ -321,9 +321,9 @@ void TStlBeam::BendingCheck(TRun& run, std::string& E, int region, float L, floa
   if (outside) {
     AddFailMode(fmBending);
   } else {
-    const TVerdict v = CheckVerdict(fbc, pbc, Data->FlagIf);
-    if (v == TVerdict::Fail) AddFailMode(fmBending);
-    if (v == TVerdict::Flag && pbc > 0) AddFlagMode(fmBending);
+    const TCheckVerdict v = CheckVerdict(fbc, pbc, Data->FlagIf);
+    if (v == TCheckVerdict::Fail) AddFailMode(fmBending);
+    if (v == TCheckVerdict::Flag && pbc > 0) AddFlagMode(fmBending);
   }
   if (!run.CheckAll) return;
   const int n = NoOfSecs();
@@ -369,9 +369,9 @@ void TStlBeam::ShearCheck(TRun& run, float V, const std::string& arrangement) {
   const double fs = absV == 0 ? 0 : absV * 1000.0 / CBV.SA;
   run.ps = ps;
   run.ShearCap = fs == 0 ? 0 : absV * ps / fs;
-  const TVerdict v = CheckVerdict(fs, ps, Data->FlagIf);
-  if (v == TVerdict::Fail) AddFailMode(fmShear);
-  if (v == TVerdict::Flag) AddFlagMode(fmShear);
+  const TCheckVerdict v = CheckVerdict(fs, ps, Data->FlagIf);
+  if (v == TCheckVerdict::Fail) AddFailMode(fmShear);
+  if (v == TCheckVerdict::Flag) AddFlagMode(fmShear);
   if (run.CheckAll) {
     const int n = NoOfSecs();
     const std::string times = n > 1 ? std::to_string(n) + " x " : std::string();
@@ -422,8 +422,12 @@ void TStlBeam::CombinedCheck(TRun& run) {
   std::string arrangement;  // the live loads' arrangement, where one that no pattern is governs
   constexpr unsigned kEveryPattern =
       TLivePieces::kEverywhere | TLivePieces::kSpanOnly | TLivePieces::kCantOnly | TLivePieces::kNone;
+  // Where the analysis's patterns are no arrangements of the live pieces, the pieces' own
+  // corners alone give the worst.
+  const bool exact = S.pieces != nullptr && !S.pieces->PatternsAsAnalysed();
   auto part = [&](TBeamRegion reg, double momentCap) {
     for (const TPatternSample& s : S.region[reg]) {
+      if (exact) break;
       const double a = s.M / momentCap, b = s.V / run.ShearCap;
       if (a * a + b * b > r) {
         r = a * a + b * b;
@@ -438,7 +442,7 @@ void TStlBeam::CombinedCheck(TRun& run) {
       for (const TArrangedPlace& p : S.arranged[reg])
         for (const TArrangedPair& c : p.corners) {
           const double a = c.a / momentCap, b = c.b / run.ShearCap;
-          if (ArrangedWorse(a * a + b * b, r) && !S.pieces->IsPattern(c.on, kEveryPattern)) {
+          if (ArrangedWorse(a * a + b * b, r) && (exact || !S.pieces->IsPattern(c.on, kEveryPattern))) {
             r = a * a + b * b;
             ra = a;
             rb = b;

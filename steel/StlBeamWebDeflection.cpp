@@ -19,7 +19,7 @@
 #include "core/text/TextHelpers.h"
 #include "core/text/WorkingFigures.h"
 #include "steel/AllowableStresses.h"
-#include "steel/CheckVerdict.h"
+#include "core/model/CheckVerdict.h"
 #include "steel/StlBeam.h"
 
 namespace {
@@ -204,7 +204,7 @@ TStlBeam::TDeflections TStlBeam::BeamDeflections() {
             Loads->IsR1Cant || Loads->IsR2Cant
                 ? TLivePieces::kSpanOnly | TLivePieces::kCantOnly | (withDead ? TLivePieces::kEverywhere : 0u)
                 : TLivePieces::kEverywhere;
-        if (!ArrangedWorse(w.value, value) || pieces.IsPattern(w.on, patterns)) return;
+        if (!pieces.Replaces(w.on, w.value, value, patterns)) return;
         value = static_cast<float>(w.value);
         if (pos != nullptr) *pos = static_cast<float>(w.x);
         name = pieces.Name(w.on);
@@ -316,8 +316,8 @@ void TStlBeam::DeflectionCheck(TRun& run, const std::string& typed, int mode, co
     if (unreadable) BothLinesAdd("<!><e>The deflection limit \"" + X + "\" cannot be read: L/360 is used<->");
   }
   if (mode != 2) {
-    const TVerdict v = CheckVerdict(defl, limit, Data->FlagIf);
-    if (v == TVerdict::Fail) AddFailMode(fmDeflection);
-    if (v == TVerdict::Flag && limit != 0) AddFlagMode(fmDeflection);
+    const TCheckVerdict v = CheckVerdict(defl, limit, Data->FlagIf);
+    if (v == TCheckVerdict::Fail) AddFailMode(fmDeflection);
+    if (v == TCheckVerdict::Flag) AddFlagMode(fmDeflection);
   }
 }

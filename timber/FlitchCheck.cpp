@@ -142,7 +142,7 @@ void TFlitchBeam::FlitchBending(TFlitchWork& w) {
   if (z == 0) fbc = 99999.0f;
   // The timber modulus scaled up to the whole load, for the beam analysis.
   CBV.Z = w.TimberShareMean > 0 ? CheckedSingle(z / static_cast<double>(w.TimberShareMean)) : 0.0f;
-  const TCheckVerdict v = CheckVerdict(std::fabs(fbc), Pbc, Data->FlagIf);
+  const TCheckVerdict v = TimberVerdict(fbc, Pbc, Data->FlagIf);
   if (v == TCheckVerdict::Fail) {
     w.CheckOK = false;
     AddFailMode(fmBending);
@@ -208,7 +208,7 @@ void TFlitchBeam::FlitchShear(TFlitchWork& w) {
   CBV.SA = w.TimberShareMean > 0
                ? CheckedSingle(2.0 * static_cast<double>(b) * D / (3.0 * static_cast<double>(w.TimberShareMean)))
                : 0.0f;
-  const TCheckVerdict v = CheckVerdict(std::fabs(Av), Pv, Data->FlagIf);
+  const TCheckVerdict v = TimberVerdict(Av, Pv, Data->FlagIf);
   if (v == TCheckVerdict::Fail) {
     w.CheckOK = false;
     AddFailMode(fmShear);

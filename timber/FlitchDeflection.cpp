@@ -34,12 +34,6 @@ float Reaction(int id, int n, bool deadOnly = false) {
   return UnpackSingle(SendToMain(wmGetReaction, id, request));
 }
 
-// Fails or flags a deflection d against its limit.
-TCheckVerdict DeflectionVerdict(double d, double limit, int flagIf) {
-  if (std::fabs(d) > limit) return TCheckVerdict::Fail;
-  const std::int64_t ut = CheckedTrunc64(CheckedDiv(std::fabs(d) * 100.0, limit));
-  return ut > flagIf ? TCheckVerdict::Flag : TCheckVerdict::Pass;
-}
 
 }  // namespace
 
@@ -176,12 +170,12 @@ void TFlitchBeam::FlitchSpanDeflection(TFlitchWork& w) {
   w.TotalDefl = CheckedSingle(Db + Ds);
   const double T = w.TotalDefl;
   const double r = span > 0 ? T / (span * 1000.0) : 0.0;
-  const bool ok = std::fabs(SpanDefLimit) >= std::fabs(T);
-  if (ok) {
-    if (CheckedTrunc64(CheckedDiv(T * 100.0, SpanDefLimit)) > Data->FlagIf) AddFlagMode(fmDeflection);
-  } else {
+  const TCheckVerdict v = TimberVerdict(T, std::fabs(SpanDefLimit), Data->FlagIf);
+  if (v == TCheckVerdict::Fail) {
     w.CheckOK = false;
     AddFailMode(fmDeflection);
+  } else if (v == TCheckVerdict::Flag) {
+    AddFlagMode(fmDeflection);
   }
   if (!w.CheckOK && !w.WriteLines) {
     w.Stopped = true;
@@ -192,10 +186,10 @@ void TFlitchBeam::FlitchSpanDeflection(TFlitchWork& w) {
   QALines.push_back("Timber span shear def=" + LocalToDotNumber(SigFig3Str(fShearDef)));
   PrintLines.emplace_back();
   PrintLines.push_back("Total deflection = " + Dec(2, Db) + " + " + Dec(2, Ds) + " = " + Dec(2, T) + " mm  (" +
-                       Dec(4, r) + " L) " + OKFailText[ok ? 1 : 0]);
+                       Dec(4, r) + " L) " + OKFailText[v == TCheckVerdict::Fail ? 0 : 1]);
   DispLines.emplace_back();
   DispLines.push_back(std::string("Maximum ") + (beam.IsR2Cant ? "span " : "") + "deflection = " + Dec(2, T) +
-                      " mm  (" + SigFig4Str(r) + " L)" + OKFailText[ok ? 1 : 0]);
+                      " mm  (" + SigFig4Str(r) + " L)" + OKFailText[v == TCheckVerdict::Fail ? 0 : 1]);
 }
 
 void TFlitchBeam::FlitchCantDeflection(TFlitchWork& w, bool left) {
@@ -216,7 +210,7 @@ void TFlitchBeam::FlitchCantDeflection(TFlitchWork& w, bool left) {
     PrintLines.push_back(text + Dec(3, w.TimberShareAvg) + " x " + SigFig4Str(X) + " x 10<8>/(" + Whole(fE) + " x " +
                          Whole(I()) + ") = " + tail);
   }
-  const TCheckVerdict v = DeflectionVerdict(Dc, limit, Data->FlagIf);
+  const TCheckVerdict v = TimberVerdict(Dc, limit, Data->FlagIf);
   if (v == TCheckVerdict::Fail) {
     w.CheckOK = false;
     AddFailMode(fmCantDef);

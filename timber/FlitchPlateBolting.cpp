@@ -102,7 +102,7 @@ void TFlitchBeam::FlitchPlate(TFlitchWork& w) {
   fp->fbc = zp != 0
                 ? CheckedSingle(static_cast<double>(w.PlateShareFinal) * MaxBM * 1.1 * w.HoleFactorPlate * 1000.0 / zp)
                 : 0.0f;
-  const TCheckVerdict v = CheckVerdict(fp->fbc, kPlateLimit, Data->FlagIf);
+  const TCheckVerdict v = TimberVerdict(fp->fbc, kPlateLimit, Data->FlagIf);
   if (v == TCheckVerdict::Fail) {
     w.CheckOK = false;
     AddFailMode(fmFPBending);

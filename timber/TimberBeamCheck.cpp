@@ -106,7 +106,7 @@ void TFlitchBeam::BendingCheck(bool WriteLines, bool& OK) {
   CBV.Z = z;
   const long double pbc = static_cast<long double>(Gr->pb) * K2Bending * K3 * K7 * K8 * K15 * KGluComp;
   Pbc = static_cast<float>(pbc);
-  const TCheckVerdict v = CheckVerdict(std::fabs(fbc), Pbc, Data->FlagIf);
+  const TCheckVerdict v = TimberVerdict(fbc, Pbc, Data->FlagIf);
   if (v == TCheckVerdict::Fail) {
     OK = false;
     AddFailMode(fmBending);
@@ -183,7 +183,7 @@ void TFlitchBeam::ShearCheck(bool WriteLines, bool& OK) {
   }
   Av = CheckedSingle(CheckedDiv(static_cast<double>(MaxSF) * 3000.0, 2.0 * b * D));
   CBV.SA = static_cast<float>(2.0 * b * D / 3.0);
-  const TCheckVerdict v = CheckVerdict(Av, Pv, Data->FlagIf);
+  const TCheckVerdict v = TimberVerdict(Av, Pv, Data->FlagIf);
   if (v == TCheckVerdict::Fail) {
     OK = false;
     AddFailMode(fmShear);

@@ -79,7 +79,7 @@ bool TFlitchBeam::ArrangedSpanDeflection(double wD, double wM, double measure, T
   const unsigned patterns = (beam.IsR1Cant || beam.IsR2Cant)
                                 ? TLivePieces::kEverywhere | TLivePieces::kSpanOnly | TLivePieces::kCantOnly
                                 : TLivePieces::kEverywhere;
-  if (!ArrangedWorse(w.value * wD + w.M0 * wM, measure) || pieces.IsPattern(w.on, patterns)) return false;
+  if (!pieces.Replaces(w.on, w.value * wD + w.M0 * wM, measure, patterns)) return false;
   found.value = w.value;
   found.M0 = w.M0;
   found.dead = w.fixed;
@@ -147,7 +147,7 @@ void TFlitchBeam::SpanDeflectionCheck(bool WriteLines, bool& OK) {
   }
   const double T = static_cast<double>(fShearDef) + B;
   const double R = span > 0 ? T / (span * 1000.0) : 0.0;
-  const TCheckVerdict v = CheckVerdict(std::fabs(T), std::fabs(SpanDefLimit), Data->FlagIf);
+  const TCheckVerdict v = TimberVerdict(T, std::fabs(SpanDefLimit), Data->FlagIf);
   if (v == TCheckVerdict::Fail) {
     OK = false;
     AddFailMode(fmDeflection);
@@ -196,7 +196,7 @@ TTipDeflection LargestTipDeflection(TAbstractBeam& beam, bool left) {
     const std::size_t tip = pieces.TipNode(left);
     const TLivePieces::TArrangedDeflection w = pieces.WorstDeflection(tip, tip, true);
     constexpr unsigned patterns = TLivePieces::kEverywhere | TLivePieces::kSpanOnly | TLivePieces::kCantOnly;
-    if (ArrangedWorse(w.value, worst.value) && !pieces.IsPattern(w.on, patterns)) {
+    if (pieces.Replaces(w.on, w.value, worst.value, patterns)) {
       std::string name = pieces.Name(w.on);
       if (name.empty()) name = "LL on span and cantilevers";
       worst = {"(" + name + ")", w.value - dead, w.value};
@@ -236,7 +236,7 @@ void TFlitchBeam::CantDeflectionCheck(bool WriteLines, bool& OK, bool left) {
     PrintLines.push_back(d);
     QALines.push_back("Timber cant def=" + LocalToDotNumber(SigFig3Str(C)));
   }
-  const TCheckVerdict v = CheckVerdict(std::fabs(C), limit, Data->FlagIf);
+  const TCheckVerdict v = TimberVerdict(C, limit, Data->FlagIf);
   if (v == TCheckVerdict::Fail) {
     OK = false;
     AddFailMode(fmCantDef);

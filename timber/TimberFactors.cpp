@@ -81,10 +81,8 @@ TGlulamFactors GlulamFactors(int grade, int n) {
   return f;
 }
 
-TCheckVerdict CheckVerdict(double a, double p, int FlagIf) {
-  if (a > p) return TCheckVerdict::Fail;
-  const std::int64_t ut = CheckedTrunc64(CheckedDiv(CheckedMul(a, 100.0), p));
-  return ut > FlagIf ? TCheckVerdict::Flag : TCheckVerdict::Pass;
+TCheckVerdict TimberVerdict(double a, double p, int FlagIf) {
+  return CheckVerdict(a, p, FlagIf, TZeroPermissible::InvalidOperation);
 }
 
 int K3ChoiceRead(const std::string& value) {

@@ -3,6 +3,7 @@
 // K7 and the glulam factors K15, K18, K19 and K20 with the reduction for combined grades.
 #include <string>
 
+#include "core/model/CheckVerdict.h"
 #include "core/model/Enums.h"
 
 // K7 for a depth h in mm; FormulaText gets the sheet's working (empty where K7 is a
@@ -39,11 +40,10 @@ struct TGlulamFactors {
 // of them for any other grade value.
 TGlulamFactors GlulamFactors(int grade, int n);
 
-// The verdict of one check (applied value a against permissible p): a > p fails; when it
-// passes, Trunc(a x 100 / p) above FlagIf flags it. The utilisation is worked in checked
-// arithmetic, so p = 0 raises the arithmetic fault of the guarded section.
-enum class TCheckVerdict { Pass, Flag, Fail };
-TCheckVerdict CheckVerdict(double a, double p, int FlagIf);
+// The verdict of one timber check (applied value a, of either sign, against permissible p):
+// the one verdict of every member, whose utilisation against p = 0 raises the arithmetic fault
+// of the guarded section.
+TCheckVerdict TimberVerdict(double a, double p, int FlagIf);
 
 // The number of members acting together as a project file gives it: 0 (a load-sharing
 // system) to 4. A whole number out of that range is kept as written and a text that is no

@@ -150,7 +150,7 @@ constexpr const char* kPostArrangementBoundNote =
     "(safe-side bound: live loads taken apart where each adds to compression and to each moment)";
 
 void Verdict(TTimbPost& post, TFailMode mode, double applied, double permissible, int FlagIf) {
-  const TCheckVerdict v = CheckVerdict(applied, permissible, FlagIf);
+  const TCheckVerdict v = TimberVerdict(applied, permissible, FlagIf);
   if (v == TCheckVerdict::Fail)
     post.AddFailMode(mode);
   else if (v == TCheckVerdict::Flag && FlagIf > 0)
@@ -373,7 +373,8 @@ void TTimbPost::CheckCompression(TRun& w, bool deadOnly) {
     w.compNote = LiveArrangementNote(arranged, on);
   }
   w.pcA = w.compLoad * 1000 / (b * d);
-  Verdict(*this, fmCompression, w.pcA, w.pcAdm, D.FlagIf);
+  // Compression is what this check takes; a post in net tension is checked by the tension rule.
+  Verdict(*this, fmCompression, std::max(0.0f, w.pcA), w.pcAdm, D.FlagIf);
 }
 
 // The arrangement with no live load present is of long duration: it is checked again at the
@@ -466,7 +467,7 @@ void TTimbPost::CheckTension(TRun& w) {
     arrangedSum(worst.Present, &w);
     w.tensionNote = LiveArrangementNote(arranged, worst.Present);
   } else {
-    if (CharInStr('W', D.AddXMomentXP) || CharInStr('W', D.AddYMomentXP))
+    if (InTermsOfAxialLoad(D.AddXMomentXP) || InTermsOfAxialLoad(D.AddYMomentXP))
       throw std::runtime_error("an added moment in terms of the axial load W with more than " +
                                std::to_string(fMaxWalked) +
                                " live loads to arrange cannot be bounded: enter the added moment in kNm");
@@ -511,9 +512,9 @@ void TTimbPost::CheckBendingAndCombined(TRun& w, bool deadOnly) {
   // its own. When one arrangement gives all three, it is the worst and is named as such.
   const float pmAdmX = gr->pb * w.K2b * w.K3 * w.K7d * w.K8;
   const float pmAdmY = gr->pb * w.K2b * w.K3 * w.K7b * w.K8;
-  const bool wLoad = CharInStr('W', D.AddXMomentXP) || CharInStr('W', D.AddYMomentXP);
+  const bool wLoad = InTermsOfAxialLoad(D.AddXMomentXP) || InTermsOfAxialLoad(D.AddYMomentXP);
   auto addedAt = [&](const std::string& xp, float allLive, float P) {
-    if (!CharInStr('W', xp) || P == TotLoad) return allLive;
+    if (!InTermsOfAxialLoad(xp) || P == TotLoad) return allLive;
     return static_cast<float>(ReadTypedValue(xp, "", 'W', P).value);
   };
   // The sum with the axial load of the arrangement onP and the moments of onX and onY (one

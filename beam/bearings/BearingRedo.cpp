@@ -151,6 +151,7 @@ void TBearings::Redo(const TBearingInputs& In) {
       PrintLines.insert(PrintLines.end(), timberLines.begin(), timberLines.end());
     }
     AddReactionLines(i, In.DeadLive, dead[i], live[i]);
+    AddHoldDownLine(i);
     AddEndCheck(i, desc, p, b1);
   }
 
@@ -170,7 +171,7 @@ void TBearings::WorkOutReactions(const TBearingInputs& In, std::array<float, 2>&
       UFReact[i] = In.Total[i];
       FactReact[i] = UFReact[i] * Factor;
     }
-    WorkOutLoads(i, In.DeadLive);
+    WorkOutLoads(i, In.DeadLive, In.LivePieces[i], In.Least[i]);
   }
 }
 
@@ -312,8 +313,12 @@ void TBearings::AddReactionLines(int i, bool deadLive, float dead, float live) {
     add.push_back("Additional load on bearing: " + AddLoadDesc[i] + " :  Dead: " + ExprLabel(AddLoadDeadXP[i]) +
                   SigFig3Str(AddLoadDead[i]) + " kN" + "   Live: " + ExprLabel(AddLoadLiveXP[i]) +
                   SigFig3Str(AddLoadLive[i]) + " kN");
+    // An upward live piece may be absent: the live part taken is what adds to the bearing's load.
+    if (std::fabs(fAddLiveTaken[i] - AddLoadLive[i]) >= 0.0005f)
+      add.push_back("Live load taken where it adds to the load on the bearing: " + SigFig3Str(fAddLiveTaken[i]) +
+                    " kN");
     add.push_back("Factored additional load = " +
-                  FactoredWorkingOf(true, AddLoadDead[i], AddLoadLive[i], 0, 0, fAddFact[i],
+                  FactoredWorkingOf(true, AddLoadDead[i], fAddLiveTaken[i], 0, 0, fAddFact[i],
                                     [](double x) { return SigFig3Str(x); }) + " kN");
   } else if (TotalAddLoadInTwoParts(i)) {
     add.push_back("Factored additional load on bearing: " + AddLoadDesc[i] + " : (" + ExprLabel(AddLoadDeadXP[i]) +
@@ -334,6 +339,16 @@ void TBearings::AddReactionLines(int i, bool deadLive, float dead, float live) {
     Fail(i);
   }
   for (TLines* ts : {&PrintLines, &DispLines}) ts->insert(ts->end(), add.begin(), add.end());
+}
+
+void TBearings::AddHoldDownLine(int i) {
+  if (!(fLeast[i] < -0.005f)) return;
+  const std::string line = "<e>R" + Int(i + 1) + " can act upward: the bearing must hold the beam down for " +
+                           Dp2(-fLeast[i]) + " kN<->";
+  for (TLines* ts : {&PrintLines, &DispLines}) {
+    ts->push_back("");
+    ts->push_back(line);
+  }
 }
 
 void TBearings::AddEndCheck(int i, const std::string& desc, float p, float b1) {

@@ -1,6 +1,7 @@
 // TBearings: creation, the additional loads and the brought-forward references.
 #include "beam/bearings/Bearings.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/UserMessages.h"
@@ -31,9 +32,11 @@ TBearingInputs BearingInputsFromBeam(TBaseCalcItem& Beam, bool DeadLive) {
     if (DeadLive) {
       in.Dead[i] = Beam.MaxReact(i + 1, dead, eqNoFactor);
       in.Live[i] = Beam.MaxReact(i + 1, live, eqNoFactor);
+      in.LivePieces[i] = Beam.LiveReactionShares(i + 1);
     } else {
       in.Total[i] = Beam.MaxReact(i + 1, all, eqNoFactor);
     }
+    in.Least[i] = Beam.MinReact(i + 1, all, eqNoFactor);
   }
   return in;
 }
@@ -154,7 +157,7 @@ bool TBearings::TotalAddLoadInTwoParts(int i) const {
   return !dead.empty() && dead != "0";
 }
 
-void TBearings::WorkOutLoads(int i, bool DeadLive) {
+void TBearings::WorkOutLoads(int i, bool DeadLive, const TLiveShares& reactionPieces, float least) {
   std::string& refusal = fAddLoadRefusal[i];
   refusal.clear();
   if (IncAddLoad[i]) {
@@ -174,10 +177,36 @@ void TBearings::WorkOutLoads(int i, bool DeadLive) {
     AddLoadDead[i] = 0.0f;
     AddLoadLive[i] = 0.0f;
   }
+  fAddLiveTaken[i] = 0.0f;
+  fLeast[i] = least;
+  if (IncAddLoad[i]) {
+    // The additional load at its least: its dead part, and each upward live piece present.
+    double addLeast = AddLoadDead[i];
+    if (DeadLive) {
+      for (const TLiveShare& s : PiecesOrOwn(BroughtForwardLiveShares(AddLoadLiveXP[i]), AddLoadLive[i], 0, 0))
+        addLeast += std::min(0.0, s.value);
+    } else {
+      addLeast += AddLoadLive[i];
+    }
+    fLeast[i] = static_cast<float>(least + addLeast);
+  }
+  if (IncAddLoad[i] && DeadLive) {
+    // Each live piece is present where it adds to the load on the bearing: the pieces of the
+    // beam's reaction and of the additional load, one piece reaching the end by both counted
+    // once with both its shares. What the additional load adds is what the end then carries
+    // beyond the beam's own live reaction at its worst.
+    TLiveShares all = reactionPieces;
+    for (const TLiveShare& s : PiecesOrOwn(BroughtForwardLiveShares(AddLoadLiveXP[i]), AddLoadLive[i], 0, 0))
+      AddLiveShare(all, s);
+    double withAdd = 0, alone = 0;
+    for (const TLiveShare& s : all) withAdd += std::max(0.0, s.value);
+    for (const TLiveShare& s : reactionPieces) alone += std::max(0.0, s.value);
+    fAddLiveTaken[i] = static_cast<float>(withAdd - alone);
+  }
   if (!IncAddLoad[i])
     fAddFact[i] = 0.0f;
   else if (DeadLive)
-    fAddFact[i] = 1.4f * AddLoadDead[i] + 1.6f * AddLoadLive[i];
+    fAddFact[i] = 1.4f * AddLoadDead[i] + 1.6f * fAddLiveTaken[i];
   else
     fAddFact[i] = (AddLoadDead[i] + AddLoadLive[i]) * Factor;
   fTotal[i] = FactReact[i] + fAddFact[i];

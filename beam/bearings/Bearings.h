@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/model/BaseItem.h"
+#include "core/model/LiveShares.h"
 
 class TBaseCalcItem;
 class TXmlNode;
@@ -48,6 +49,13 @@ struct TBearingInputs {
   std::array<float, 2> Dead{};
   std::array<float, 2> Live{};
   std::array<float, 2> Total{};
+  // Dead + live: the live reaction at each end as the pieces it is made of (the beam's own live
+  // loads and the pieces brought forward onto it), so that a piece that reaches the bearing in
+  // its additional load as well is switched as one. Live is the sum of those present.
+  std::array<TLiveShares, 2> LivePieces;
+  // The smallest unfactored reaction at each end over the arrangements of the live loads (the
+  // total in a project of total loads): below 0 the end must hold the beam down.
+  std::array<float, 2> Least{};
   // Steel owner: sections side by side, the width of one, and the section (none: nullopt).
   int Sections = 1;
   float SectionWidth = 0.0f;
@@ -174,7 +182,7 @@ class TBearings {
   // An additional load typed as a value or expression is read by the shared rule of typed
   // fields; one it refuses counts nothing and sets refusal (the end is then not passed).
   float EvaluateAddLoad(std::string& xp, const char* part, int i, std::string& refusal) const;
-  void WorkOutLoads(int i, bool DeadLive);
+  void WorkOutLoads(int i, bool DeadLive, const TLiveShares& reactionPieces, float least);
   // The steps of Redo, in the order the sheet shows them.
   void WorkOutReactions(const TBearingInputs& In, std::array<float, 2>& dead, std::array<float, 2>& live);
   void AddBearingsHeading();
@@ -193,6 +201,8 @@ class TBearings {
   void AddEndHeading(int i, const std::string& desc);
   // The factored reaction and any additional load, with the total on the bearing.
   void AddReactionLines(int i, bool deadLive, float dead, float live);
+  // The end can act upward (its least load below 0): the bearing must hold the beam down.
+  void AddHoldDownLine(int i);
   // The user's notes, or the padstone's or plate's stress check.
   void AddEndCheck(int i, const std::string& desc, float p, float b1);
   void AddMasonryLines(int i, TLines& ts) const;
@@ -210,6 +220,14 @@ class TBearings {
   std::array<bool, 2> fEndFailed{};
   // Why an end's additional load could not be read ("" when it could).
   std::array<std::string, 2> fAddLoadRefusal;
+  // Dead + live: the live part of each end's additional load as the bearing takes it, kN: each
+  // live piece of the additional load present where it adds to the load on the bearing,
+  // together with the beam's own reaction (a typed upward live load is absent; a reference
+  // brings its giver's pieces).
+  std::array<float, 2> fAddLiveTaken{};
+  // The smallest unfactored load on each end, its additional load with it, kN: below 0 the
+  // bearing must hold the beam down.
+  std::array<float, 2> fLeast{};
   // Factored additional load and total factored load on each end, kN.
   std::array<float, 2> fAddFact{};
   std::array<float, 2> fTotal{};

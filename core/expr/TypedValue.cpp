@@ -34,6 +34,8 @@ std::string WithSymbol(const std::string& s, char symbol, double value) {
 
 }  // namespace
 
+bool InTermsOfAxialLoad(const std::string& typed) { return typed.find_first_of("Ww") != std::string::npos; }
+
 TTypedValue ReadTypedValue(const std::string& typed, const std::string& what, char symbol, double symbolValue) {
   TTypedValue r;
   const std::string t = TrimChar(' ', typed);

@@ -20,6 +20,10 @@ struct TTypedValue {
 
 // what: the field's name for the message ("The added moment about the x-x axis").
 // symbol: the letter standing for symbolValue ('\0': none). An empty text reads as 0.
+// Whether a typed text is written in terms of W, the axial load, in either case ("0.05W",
+// "0.05w"): such a text is worked again for each arrangement's axial load.
+bool InTermsOfAxialLoad(const std::string& typed);
+
 TTypedValue ReadTypedValue(const std::string& typed, const std::string& what, char symbol = '\0',
                            double symbolValue = 0);
 

@@ -50,6 +50,10 @@ float TBaseCalcItem::MaxReact(int ReactNo, TWhichLoads LdTypes, TFactored Factor
   return std::max(r, ReactLLSpanOnly(ReactNo, LdTypes, Factored));
 }
 TLiveShares TBaseCalcItem::LiveReactionShares(int) { return {}; }
+
+float TBaseCalcItem::MinReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored) {
+  return React(ReactNo, LdTypes, Factored);
+}
 float TBaseCalcItem::NetWidth() { return 0.0f; }
 float TBaseCalcItem::OAWidth() { return 0.0f; }
 void TBaseCalcItem::StlCheck() { WarningDlg("TBaseCalcItem.StlCheck"); }

@@ -26,6 +26,9 @@ class TBaseCalcItem : public TBaseItem {
   // brought-forward references take. By default the larger of React and, in a dead + live
   // project, ReactLLSpanOnly; a beam with cantilevers works it out load by load.
   virtual float MaxReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored);
+  // The smallest reaction over the arrangements of the live loads (React where nothing is
+  // arranged).
+  virtual float MinReact(int ReactNo, TWhichLoads LdTypes, TFactored Factored);
   // The live part of reaction ReactNo (a column or post: its axial load) as the live pieces it
   // is made of, each with its share (see LiveShares.h); empty by default and in a project of
   // total loads.

@@ -73,9 +73,12 @@ std::vector<std::unique_ptr<Load>> LoadsByPiece(const std::vector<std::unique_pt
       continue;
     }
     for (std::size_t k = 0; k < pieces.size(); ++k) {
+      // A piece is named by the load it comes in and the item whose live load it is, so that an
+      // arrangement on the sheet says which live load it leaves off.
       const std::string name = pieces.size() == 1 ? l->fData.LdName
-                               : (l->fData.LdName.empty() ? std::string("B/F") : l->fData.LdName) + " part " +
-                                     std::to_string(k + 1);
+                               : (l->fData.LdName.empty() ? std::string("B/F") : l->fData.LdName) +
+                                     ": live load " + std::to_string(k + 1) + " of " +
+                                     std::to_string(pieces.size()) + " from item " + std::to_string(pieces[k].item);
       out.push_back(l->PartOf(k == 0 ? l->Dead : 0.0f, static_cast<float>(pieces[k].value), name));
     }
   }

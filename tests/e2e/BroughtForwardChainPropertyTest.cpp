@@ -1,6 +1,9 @@
 // Random chains of items, each handing a load on to the next (beam -> beam, beam -> column or
-// post, column -> column, post -> post, two and three links), opened as a project by
-// project_probe. The test's own statics work out every member's checked value over every
+// post, column -> column, post -> post, two and three links; a beam taking both reactions of
+// the beam before it; a beam's bearing taking a beam's, column's or post's load as its
+// additional load), opened as a project by project_probe. The first item of a chain hands on a
+// live load of both signs, or one that is wholly upward, or wholly downward; posts may carry an
+// added moment in terms of their axial load, written "W" or "w". The test's own statics work out every member's checked value over every
 // arrangement of the live pieces of every item of the chain together (each live load of a beam
 // split at its supports, each live load of a column or post): every figure printed is never on
 // the unsafe side of the worst found, and the verdicts agree.
@@ -14,7 +17,9 @@
 //     E_min = 7200, sigma_m = 7.5 N/mm2, K7 = (300/100)^0.11, K12 by BS 5268-2 Annex B with
 //     sigma_c x K3; an arrangement with no live load present is long term, at K3 = 1.00
 //     (BS 5268-2 clause 2.8), whatever the post's duration class;
-//   steel beam 178x102x19 UB: Ix = 1360 cm4, E = 205 kN/mm2, live deflection limit L/360.
+//   steel beam 178x102x19 UB: Ix = 1360 cm4, E = 205 kN/mm2, live deflection limit L/360;
+//   a bearing: factored load 1.4 dead + 1.6 live of the beam's reaction and of the additional
+//   load together, each live piece present where it adds to the load on the bearing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -116,6 +121,9 @@ struct Expect {
   // The figure is not printed when the member already fails another check (a post failing in
   // compression shows no combined working): then the sheet must say it fails.
   bool mayBeAbsent = false;
+  // The member's own verdict follows the figure's: a figure past its limit fails the member
+  // ("Member fails in ... deflection" on its sheet), whichever way it goes.
+  bool memberVerdict = false;
 };
 
 struct Project {
@@ -125,6 +133,11 @@ struct Project {
   Lcg rnd{0};
   int pieces = 0;  // live pieces of the chain being made
   double beamLoad = 1;  // the scale of a beam's loads (lighter above a post)
+  // The first item's live load: 0 of both signs, -1 wholly upward, +1 wholly downward where it
+  // is handed on.
+  int giverSign = 0;
+  // The last loads-only beam's reactions 1 and 2 as handed on.
+  Handed lastR1, lastR2;
 
   std::string Num(double v) {
     const int n = static_cast<int>(std::lround(v));
@@ -157,18 +170,32 @@ struct Project {
       if (!std::isnan(x1)) l.push_back(k + "x1 [start pos]=" + Pos(x1));
       return k;
     };
-    auto share = [&](double P, double x) { return r == 2 ? P * x / L : P * (L - x) / L; };
+    auto shareAt = [&](int react, double P, double x) { return react == 2 ? P * x / L : P * (L - x) / L; };
+    auto share = [&](double P, double x) { return shareAt(r, P, x); };
+    Handed both[2];
+    both[0].live = both[1].live = Zeros();
     const double wd = std::max(1.0, std::round(rnd.Int(1, 3) * beamLoad));
     head("UD", Num(wd), std::nan(""));
     out.dead += wd * L / 2;
+    both[0].dead = both[1].dead = wd * L / 2;
+    // A giver whose live reaction has one sign: point loads only, each turned to push the
+    // reaction handed on that way.
+    const int sign = in == nullptr ? giverSign : 0;
     const int live = rnd.Int(1, 2);
     for (int k = 0; k < live; ++k) {
-      if (rnd.Next() < 0.55) {
-        double P = std::max(1.0, std::round(rnd.Int(2, 12) * beamLoad));
+      if (sign != 0 || rnd.Next() < 0.55) {
+        // A giver of one sign hands on more, so that its pieces govern the member below.
+        double P = std::max(1.0, std::round(rnd.Int(2, 12) * (sign != 0 ? 4.0 : 1.0) * beamLoad));
         if (rnd.Next() < 0.3) P = -P;
-        const double x = 0.5 * rnd.Int(-3, static_cast<int>(2 * L) + 3);
+        double x = 0.5 * rnd.Int(-3, static_cast<int>(2 * L) + 3);
+        if (sign != 0) {
+          if (share(1, x) == 0) x = r == 2 ? L : 0;
+          if (share(P, x) * sign < 0) P = -P;
+        }
         head("PL", Num(P), x);
-        out.live[NewPiece()] = share(P, x);
+        const int piece = NewPiece();
+        out.live[piece] = share(P, x);
+        for (int react = 1; react <= 2; ++react) both[react - 1].live[piece] = shareAt(react, P, x);
       } else {
         double w = std::max(1.0, std::round(rnd.Int(1, 4) * beamLoad));
         if (rnd.Next() < 0.3) w = -w;
@@ -180,7 +207,10 @@ struct Project {
         for (int p = 0; p < 3; ++p) {
           const double lo = cuts[p], hi = cuts[p + 1];
           if (!(hi > lo)) continue;
-          out.live[NewPiece()] = share(w * (hi - lo), (lo + hi) / 2);
+          const int piece = NewPiece();
+          out.live[piece] = share(w * (hi - lo), (lo + hi) / 2);
+          for (int react = 1; react <= 2; ++react)
+            both[react - 1].live[piece] = shareAt(react, w * (hi - lo), (lo + hi) / 2);
         }
       }
     }
@@ -191,31 +221,63 @@ struct Project {
       head("PL", ref + "L", x);
       out.dead += share(in->dead, x);
       for (std::size_t i = 0; i < in->live.size(); ++i) out.live[i] += share(in->live[i], x);
+      for (int react = 1; react <= 2; ++react) {
+        both[react - 1].dead += shareAt(react, in->dead, x);
+        for (std::size_t i = 0; i < in->live.size(); ++i) both[react - 1].live[i] += shareAt(react, in->live[i], x);
+      }
     }
     l.push_back("lp [print ops]=2");
     l.push_back("lv [recalculate]");
     lines.insert(lines.end(), l.begin(), l.end());
     fromReact = r;
+    lastR1 = both[0];
+    lastR2 = both[1];
     return out;
   }
   int fromReact = 1;
 
-  // A steel beam taking the load handed on at a point; its live deflection is checked.
-  void SteelBeam(const Handed& in, int from) {
+  // A steel beam taking the load handed on at a point, or (twice) both reactions of the beam
+  // before it, each at a point of its own; its live deflection is checked. A piece that reaches
+  // it by both reactions is one piece: present at both points or at neither.
+  void SteelBeam(const Handed& in, int from, bool twice = false) {
     const int id = nextId++;
     const double L = rnd.Int(3, 4);
-    const std::string ref = "#" + std::to_string(from) + "R" + std::to_string(fromReact);
-    const double xb = 0.5 * rnd.Int(1, static_cast<int>(2 * L) + 2);
     std::vector<std::string> l = {"Item " + std::to_string(id) + "=Steel beam: S" + std::to_string(id), "lz",
                                   "l# [Unique ID]=" + std::to_string(5000 + id), "lj [location]=S" + std::to_string(id),
-                                  "L: [span]=" + Pos(L), "ld1PD [new load]", "ld1de [load desc]=handed",
-                                  "ld1w1 [load]=" + ref + "D", "ld1x1 [start pos]=" + Pos(xb), "ld2PL [new load]",
-                                  "ld2de [load desc]=handed", "ld2w1 [load]=" + ref + "L", "ld2x1 [start pos]=" + Pos(xb)};
-    // Every piece's unit deflection along the span: the handed pieces at xb, the beam's own.
+                                  "L: [span]=" + Pos(L)};
+    struct Arrival {
+      const Handed* handed;
+      int react;
+      double x;
+    };
+    std::vector<Arrival> arrivals;
+    if (twice) {
+      arrivals.push_back({&lastR1, 1, 0.5 * rnd.Int(1, static_cast<int>(2 * L) + 2)});
+      arrivals.push_back({&lastR2, 2, 0.5 * rnd.Int(1, static_cast<int>(2 * L) - 1)});
+    } else {
+      arrivals.push_back({&in, fromReact, 0.5 * rnd.Int(1, static_cast<int>(2 * L) + 2)});
+    }
+    int n = 0;
+    for (const Arrival& a : arrivals) {
+      const std::string ref = "#" + std::to_string(from) + "R" + std::to_string(a.react);
+      for (const char* part : {"D", "L"}) {
+        const std::string k = "ld" + std::to_string(++n);
+        for (const std::string& t : {k + "P" + part + " [new load]", k + "de [load desc]=handed",
+                                     k + "w1 [load]=" + ref + part, k + "x1 [start pos]=" + Pos(a.x)})
+          l.push_back(t);
+      }
+    }
+    // Every piece's unit deflection along the span: the handed pieces where they arrive, the
+    // beam's own.
     std::vector<std::function<double(double)>> piece(static_cast<std::size_t>(pieces));
     for (int i = 0; i < pieces; ++i) {
-      const double s = in.live[static_cast<std::size_t>(i)];
-      piece[static_cast<std::size_t>(i)] = [=](double x) { return s * UnitDeflection(L, xb, x); };
+      std::vector<std::pair<double, double>> parts;
+      for (const Arrival& a : arrivals) parts.emplace_back(a.handed->live[static_cast<std::size_t>(i)], a.x);
+      piece[static_cast<std::size_t>(i)] = [=](double x) {
+        double y = 0;
+        for (const auto& [s, at] : parts) y += s * UnitDeflection(L, at, x);
+        return y;
+      };
     }
     const int own = rnd.Int(1, 2);
     for (int k = 0; k < own; ++k) {
@@ -223,9 +285,9 @@ struct Project {
       // Whole kilonewtons, as the file carries them.
       if (rnd.Next() < 0.2) P = -std::round(P / 2);
       const double x = 0.5 * rnd.Int(1, static_cast<int>(2 * L) - 1);
-      const std::string n = "ld" + std::to_string(3 + k);
-      for (const std::string& s : {n + "PL [new load]", n + "de [load desc]=own", n + "w1 [load]=" + Num(P),
-                                   n + "x1 [start pos]=" + Pos(x)})
+      const std::string key = "ld" + std::to_string(++n);
+      for (const std::string& s : {key + "PL [new load]", key + "de [load desc]=own", key + "w1 [load]=" + Num(P),
+                                   key + "x1 [start pos]=" + Pos(x)})
         l.push_back(s);
       piece.push_back([=](double y) { return P * UnitDeflection(L, x, y); });
       NewPiece();
@@ -250,7 +312,35 @@ struct Project {
         worst = std::max(worst, std::fabs(y) * 1000 / EI);
       }
     }
-    expects.push_back({id, ".steel.txt", "Live load deflection = ", worst, 0.051, L * 1000 / 360, "live deflection"});
+    expects.push_back(
+        {id, ".steel.txt", "Live load deflection = ", worst, 0.051, L * 1000 / 360, "live deflection", false, true});
+  }
+
+  // A steel beam whose R1 bearing takes the load handed on as its additional load, beside the
+  // beam's own reaction: dead wd and live wl kN/m over a 4.0 m span, each reaction wd x 2 dead
+  // and wl x 2 live (the beam's own live load one piece, downward). The total factored load on
+  // the bearing is 1.4 x (the dead parts) + 1.6 x (every live piece present where it adds).
+  void BearingBeam(const Handed& in, int from) {
+    const int id = nextId++;
+    const std::string ref = "#" + std::to_string(from) + "R" + std::to_string(fromReact);
+    const int wd = rnd.Int(2, 8), wl = rnd.Int(0, 8);
+    std::vector<std::string> l = {"Item " + std::to_string(id) + "=Steel beam: S" + std::to_string(id), "lz",
+                                  "l# [Unique ID]=" + std::to_string(5000 + id), "lj [location]=S" + std::to_string(id),
+                                  "L: [span]=4.0", "ld1UD [new load]", "ld1de [load desc]=dead", "ld1w1 [load]=" + Num(wd),
+                                  "ld2UL [new load]", "ld2de [load desc]=live", "ld2w1 [load]=" + Num(wl),
+                                  "lg [options]=", "bg [steel grade]=43", "b1 [members]=1", "bu [sections]=B",
+                                  "be [span eff len]=0", "bl [span mex def]=L/360", "bo [check order]=0",
+                                  "bn [check section]=203x133x30 UB", "bb1t [bearing type]=2 [padstone]",
+                                  "bb1+ [add desc]=handed", "bb1+dead [add dead]=" + ref + "D",
+                                  "bb1+live [add live]=" + ref + "L", "bb1m [masonry desc]=",
+                                  "bb1s [masonry strength]=0.7", "bb1w [width]=215", "bb1l [length]=350",
+                                  "bb1p [pad ht]=0", "bb1u [unreinf]=0", "bb1f [load factor]=1.55", "bb1/=",
+                                  "bb2t [bearing type]=0 [none]", "bb2/=", "lp [print ops]=4", "lv [recalculate]"};
+    lines.insert(lines.end(), l.begin(), l.end());
+    double live = 2.0 * wl;
+    for (double share : in.live) live += std::max(0.0, share);
+    const double total = 1.4 * (2.0 * wd + in.dead) + 1.6 * live;
+    expects.push_back({id, ".steel.print.txt", "Total factored load on bearing = ", total, 0.0051, 0, "bearing load"});
   }
 
   // A column or post's loads: the load handed on at a random place, its own loads.
@@ -278,6 +368,13 @@ struct Project {
       m.live = in->live;
       add(key, "handed", ref + "D", ref + "L", 10.0 * rnd.Int(0, 10) * (post ? 0.5 : 1), m);
     }
+    // A first giver of one sign: every live part that way, none of nothing.
+    const int sign = in == nullptr ? giverSign : 0;
+    auto signed_ = [&](double live) {
+      if (sign == 0) return live;
+      const double size = std::max(1.0, std::fabs(live));
+      return sign > 0 ? size : -size;
+    };
     const int faces = rnd.Int(1, 2);
     for (int k = 0; k < faces; ++k) {
       MemberLoad m;
@@ -285,6 +382,7 @@ struct Project {
       m.dead = std::round(rnd.Int(5, 40) * scale);
       double live = std::round(rnd.Int(0, 40) * scale);
       if (rnd.Next() < 0.3) live = -std::round(rnd.Int(2, 12) * scale);
+      live = signed_(live);
       if (live != 0) m.live[NewPiece()] = live;
       add("12"[rnd.Int(0, 1)], "face " + std::to_string(k + 1), Num(m.dead), Num(live),
           10.0 * rnd.Int(0, 10) * (post ? 0.5 : 1), m);
@@ -294,6 +392,7 @@ struct Project {
     a.live = Zeros();
     double live = std::round(rnd.Int(0, 30) * scale);
     if (rnd.Next() < 0.3) live = -std::round(rnd.Int(2, 15) * scale);
+    live = signed_(live);
     if (live != 0) a.live[NewPiece()] = live;
     double leastP = 1e9;
     for (std::uint32_t mask = 0; mask < (1U << pieces); ++mask) {
@@ -357,11 +456,17 @@ struct Project {
     // Long term or medium term by turns: the arrangement with no live load present is long term
     // either way.
     const bool medium = id % 2 == 0;
+    // An added moment about x-x in terms of the axial load W of each arrangement, written with
+    // either case of the letter, on one post in three.
+    const double addK = id % 3 == 0 ? 0.01 * rnd.Int(1, 5) : 0.0;
+    char addText[32] = "";
+    if (addK > 0) std::snprintf(addText, sizeof addText, "%.2f%c", addK, rnd.Next() < 0.5 ? 'w' : 'W');
     for (const std::string& s :
          {std::string(), std::string("    {end loads}"), std::string(), std::string("tb [width]=100"),
           std::string("td [depth]=100"), std::string("tw [wet]=0"), std::string("tg [grade number]=1"),
           std::string("tn [grade]=C24"), std::string("tk [k3 value]=") + (medium ? "1.25" : "1.00"),
-          std::string("tmj[Add moment desc]="), std::string("tmx[x moment]="), std::string("tmy[y moment]="),
+          std::string("tmj[Add moment desc]=") + (addK > 0 ? "eccentricity" : ""),
+          std::string("tmx[x moment]=") + addText, std::string("tmy[y moment]="),
           std::string("t\u00f0 [members]=1"), std::string("tx [le xx]=1.0L"), std::string("ty [le yy]=1.0L"),
           std::string("tq [details]=1"), std::string("tp [print ops]=128"), std::string("t? [flag %]=0"), std::string(),
           std::string("t/="), std::string("t!")})
@@ -377,7 +482,7 @@ struct Project {
       for (const MemberLoad& m : loads)
         for (std::size_t i = 0; i < m.live.size(); ++i) live = live || (((mask >> i) & 1U) != 0 && m.live[i] != 0);
       const PostData& pd = medium && live ? mediumTerm : longTerm;
-      const double sc = P * 1000 / 1e4, sm = std::fabs(M) * 1e6 / (1e6 / 6);
+      const double sc = P * 1000 / 1e4, sm = (std::fabs(M) + addK * std::fabs(P)) * 1e6 / (1e6 / 6);
       const double F = 1 - 1.5 * sc * pd.K12 / pd.sigmaE;
       if (sc / pd.cAdm > compRatio) comp = sc, compAdm = pd.cAdm, compRatio = sc / pd.cAdm;
       sum = std::max(sum, F <= 0 ? 1e9 : sc / pd.cAdm + sm / (pd.mAdm * F));
@@ -414,8 +519,10 @@ void RunChains(std::uint64_t seed, int chains) {
   p.lines = txtest::ProjectHeader("dead/live");
   for (int c = 0; c < chains; ++c) {
     p.pieces = 0;
-    p.beamLoad = c % 5 == 2 ? 0.4 : 1.0;
-    const int kind = c % 5, links = 2 + p.rnd.Int(0, 1);
+    p.beamLoad = c % 7 == 2 ? 0.4 : 1.0;
+    const int kind = c % 7, links = 2 + p.rnd.Int(0, 1);
+    // The first item's live load: of both signs, wholly upward, wholly downward in turn.
+    p.giverSign = (c / 7) % 3 == 0 ? 0 : (c / 7) % 3 == 1 ? -1 : 1;
     const int first = p.nextId;
     Handed h;
     switch (kind) {
@@ -437,6 +544,18 @@ void RunChains(std::uint64_t seed, int chains) {
       case 3:  // column -> column (-> column)
         h = p.Column(nullptr, 0);
         for (int k = 1; k < links; ++k) h = p.Column(&h, p.nextId - 1);
+        break;
+      case 5:  // beam -> steel beam by both reactions
+        h = p.Beam(nullptr, 0, p.rnd.Int(1, 2));
+        p.SteelBeam(h, p.nextId - 1, true);
+        break;
+      case 6:  // beam, column or post -> a beam's bearing
+        switch (p.rnd.Int(0, 2)) {
+          case 0: h = p.Beam(nullptr, 0, p.rnd.Int(1, 2)); break;
+          case 1: h = p.Column(nullptr, 0); break;
+          default: h = p.Post(nullptr, 0); break;
+        }
+        p.BearingBeam(h, p.nextId - 1);
         break;
       default:  // post -> post (-> post)
         h = p.Post(nullptr, 0);
@@ -464,6 +583,11 @@ void RunChains(std::uint64_t seed, int chains) {
     EXPECT_LE(printed, e.worst + e.tolerance) << "item " << e.item << " " << e.what << "\n" << text;
     if (e.limit > 0 && std::fabs(e.worst - e.limit) > e.tolerance) {
       EXPECT_EQ(fails, e.worst > e.limit) << "item " << e.item << " " << e.what << " " << e.worst << "\n" << text;
+      if (e.memberVerdict && e.worst > e.limit) {
+        const std::size_t at = text.find("Member fails in ");
+        const std::string verdict = at == std::string::npos ? "" : text.substr(at, text.find('\n', at) - at);
+        EXPECT_NE(verdict.find("deflection"), std::string::npos) << "item " << e.item << " " << e.what << " passed\n" << text;
+      }
       (e.worst > e.limit ? failing : passing)++;
     }
   }
@@ -478,6 +602,7 @@ void RunChains(std::uint64_t seed, int chains) {
 }  // namespace
 
 TEST(BroughtForwardChainProperty, EveryCheckAlongAChainTakesTheWorstArrangementOfEveryPiece) {
-  RunChains(20261216, 40);
-  RunChains(7, 40);
+  RunChains(20261216, 63);
+  RunChains(7, 63);
+  RunChains(3, 63);
 }

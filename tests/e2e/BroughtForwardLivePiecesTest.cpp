@@ -24,7 +24,7 @@ namespace {
 
 // A loads-only beam's lines: loads as (type and duration letters, w1, x1).
 struct BeamLoad {
-  std::string kind, w1, x1;
+  std::string kind, w1, x1, x2 = "";
 };
 std::vector<std::string> LoadsOnlyBeam(int id, const std::string& name, const std::string& span,
                                        const std::vector<BeamLoad>& loads) {
@@ -37,6 +37,7 @@ std::vector<std::string> LoadsOnlyBeam(int id, const std::string& name, const st
     l.push_back(n + "de [load desc]=load " + std::to_string(i + 1));
     l.push_back(n + "w1 [load]=" + loads[i].w1);
     if (!loads[i].x1.empty()) l.push_back(n + "x1 [start pos]=" + loads[i].x1);
+    if (!loads[i].x2.empty()) l.push_back(n + "x2 [end pos]=" + loads[i].x2);
   }
   l.push_back("lp [print ops]=2");
   l.push_back("lv [recalculate]");
@@ -208,4 +209,116 @@ TEST(BroughtForwardLivePieces, ABeamsLiveUpliftReachesTheColumnOrPostUnderIt) {
   EXPECT_TRUE(Has(column, "FAIL")) << column;
   const std::string post = ReadText(out / "item3.txt");
   EXPECT_TRUE(Has(post, "= 1.017 > 1.0  FAIL")) << post;
+}
+
+namespace {
+
+// A beam taking #1R2D and #1R2L at mid-span on a 3.0 m span with 1 kN/m dead: as a steel beam
+// of the section given (or, with no section, a timber one, C24 100 x 250, one member).
+std::vector<std::string> Receiver(int id, const std::string& section) {
+  std::vector<std::string> l = {"Item " + std::to_string(id) + (section.empty() ? "=Timber beam: " : "=Steel beam: ") + "Receiver",
+                                "lz", "l# [Unique ID]=" + std::to_string(3000 + id), "lj [location]=Receiver",
+                                "L: [span]=3.000", "ld1UD [new load]", "ld1de [load desc]=own", "ld1w1 [load]=1",
+                                "ld2PD [new load]", "ld2de [load desc]=giver", "ld2w1 [load]=#1R2D",
+                                "ld2x1 [start pos]=1.5", "ld3PL [new load]", "ld3de [load desc]=giver",
+                                "ld3w1 [load]=#1R2L", "ld3x1 [start pos]=1.5", "lg [options]="};
+  const std::vector<std::string> steel = {"bg [steel grade]=43", "b1 [members]=1", "bu [sections]=B", "be [span eff len]=0",
+                                          "bl [span mex def]=L/360", "bo [check order]=0", "bn [check section]=" + section};
+  const std::vector<std::string> timber = {"tb [width]=100", "td [depth]=250", "te [E-value]=7200", "tg [grade number]=1",
+                                           "tn [grade]=C24", "tl [span max def]=0.003L", "tk [k3 value]=1.00",
+                                           "tllclass [psi]=A", "tw [wet]=0", "tq [details]=1",
+                                           "t\u00f0 [number of members]=1", "t? [flag %]=99"};
+  const std::vector<std::string>& design = section.empty() ? timber : steel;
+  l.insert(l.end(), design.begin(), design.end());
+  l.push_back("lp [print ops]=4");
+  l.push_back("lv [recalculate]");
+  return l;
+}
+
+}  // namespace
+
+// A live reaction that is upward whenever present reaches the beam it sits on: present where
+// it is worst, not taken as nothing.
+//   Item 1 (loads only), span 2.0 m, left cantilever 1.5 m: dead 1 kN/m from -1.5 to 2.0 m,
+//     live 40 kN at the tip. R2 live = -40 x 1.5/2.0 = -30.0 kN whenever present; "#1R2L"
+//     shows the largest, 0.00. R2 dead: 3.5 kN at 0.25 m, 3.5 x 0.25/2.0 = 0.4375 kN.
+//   Item 2, 152x89x16 UB S275 (Zx = 109 cm3, Ix = 834 cm4), span 3.0 m, 1 kN/m dead, the
+//     reaction at 1.5 m: M = 30 x 3/4 - 1 x 9/8 - 0.4375 x 3/4 = 22.5 - 1.125 - 0.328 = 21.047
+//     kNm (hogging); fbc = 21 047/109 = 193.1 N/mm2 > 180 (Table 4a): FAIL. Live deflection
+//     30 x 3^3/(48 x 205 000 x 834e4 x 1e-9 kN m2) = 810/(48 x 1709.7) = 9.87 mm upward
+//     > 3000/360 = 8.33: FAIL.
+//   Item 3 likewise as a timber beam C24 100 x 250: Z = 100 x 250^2/6 = 1 041 667 mm3,
+//     sigma_m,a = 21.047e6/1 041 667 = 20.205 N/mm2, far past any permissible stress of C24.
+TEST(BroughtForwardLivePieces, ALiveReactionUpwardWheneverPresentReachesTheBeamItSitsOn) {
+  const fs::path out = Opened(
+      "bfwhollyupward", {LoadsOnlyBeam(1, "Giver", "2.000", {{"RD", "1", "-1.5", "2.0"}, {"PL", "40", "-1.5"}}),
+                         Receiver(2, "152x89x16 UB"), Receiver(3, "")});
+  const std::string steel = ReadText(out / "item2.steel.txt");
+  EXPECT_TRUE(Has(steel, "fbc = 193.1 N/mm\u00b2 FAIL")) << steel;
+  EXPECT_TRUE(Has(steel, "Live load deflection = -9.9 mm (L/304 upward) FAIL")) << steel;
+  EXPECT_TRUE(Has(steel, "Member fails in bending and deflection")) << steel;
+  const std::string timber = ReadText(out / "item3.timber.txt");
+  EXPECT_TRUE(Has(timber, "Applied bending stress, sm,a = 20.2 N/mm\u00b2 FAIL")) << timber;
+  EXPECT_TRUE(Has(timber, "Member fails in bending")) << timber;
+}
+
+// The additional load on a bearing is taken as every other live load is: each live piece
+// present where it adds to the load on the bearing, a typed upward live load absent.
+//   Item 1, post: axial 10 dead, 8 live and -6 live; "#1R1L" shows the live total 2.00 kN.
+//   Item 2, 203x133x30 UB, 4.0 m, 5 kN/m dead + 5 kN/m live: each reaction 10 dead + 10 live,
+//     factored 10 x 1.4 + 10 x 1.6 = 30.00 kN.
+//   R1, a 350 x 215 padstone on 0.7 N/mm2 masonry, additional load #1R1D/#1R1L: the -6 piece
+//     absent: 10 x 1.4 + 8 x 1.6 = 26.80 kN; total 56.80 kN (the signed total gave
+//     10 x 1.4 + 2 x 1.6 = 17.20, 47.20 kN).
+//   R2 alike with additional dead 10 and live -10 typed: the live absent, 14.00 kN; total
+//     44.00 kN (the signed sum gave -2.00 and 28.00).
+TEST(BroughtForwardLivePieces, ABearingTakesItsAdditionalLiveLoadWhereItIsWorst) {
+  std::vector<std::string> beam = {"Item 2=Steel beam: Beam", "lz", "l# [Unique ID]=3002", "lj [location]=Beam",
+                                   "L: [span]=4.000", "ld1UD [new load]", "ld1de [load desc]=dead", "ld1w1 [load]=5",
+                                   "ld2UL [new load]", "ld2de [load desc]=live", "ld2w1 [load]=5", "lg [options]=",
+                                   "bg [steel grade]=43", "b1 [members]=1", "bu [sections]=B", "be [span eff len]=0",
+                                   "bl [span mex def]=L/360", "bo [check order]=0", "bn [check section]=203x133x30 UB"};
+  for (int n = 1; n <= 2; ++n) {
+    const std::string b = "bb" + std::to_string(n);
+    for (const std::string& s :
+         {b + "t [bearing type]=2 [padstone]", b + "+ [add desc]=" + (n == 1 ? "post" : "wall"),
+          b + "+dead [add dead]=" + (n == 1 ? "#1R1D" : "10"), b + "+live [add live]=" + (n == 1 ? "#1R1L" : "0-10"),
+          b + "m [masonry desc]=", b + "s [masonry strength]=0.7", b + "w [width]=215", b + "l [length]=350",
+          b + "p [pad ht]=0", b + "u [unreinf]=0", b + "f [load factor]=1.55", b + "/="})
+      beam.push_back(s);
+  }
+  beam.push_back("lp [print ops]=4");
+  beam.push_back("lv [recalculate]");
+  const fs::path out =
+      Opened("bfbearing", {Post(1, "Post", "2.400", {{"A", "roof", "10", "8", ""}, {"A", "wind", "0", "0-6", ""}}), beam});
+  const std::string print = ReadText(out / "item2.steel.print.txt");
+  EXPECT_TRUE(Has(print, "Factored additional load = 10.0 x 1.4 + 8.00 x 1.6 = 26.80 kN")) << print;
+  EXPECT_TRUE(Has(print, "Total factored load on bearing = 30.00 + 26.80 = 56.80 kN")) << print;
+  EXPECT_TRUE(Has(print, "Factored additional load = 10.0 x 1.4 + 0.00 x 1.6 = 14.00 kN")) << print;
+  EXPECT_TRUE(Has(print, "Total factored load on bearing = 30.00 + 14.00 = 44.00 kN")) << print;
+  EXPECT_FALSE(Has(print, "47.20")) << print;
+  EXPECT_FALSE(Has(print, "28.00")) << print;
+}
+
+// "0.05w" is the added moment in terms of the axial load as "0.05W" is: each arrangement's
+// axial load gives its own moment. C24 100 x 150, 2.4 m, K3 1.25, axial 20 dead, 15 live and
+// -15 live, 0.05W about x-x. The worst: the -15 absent, P = 35 kN, M = 0.05 x 35 = 1.75 kNm,
+// sigma_m,a = 1.75e6/(100 x 150^2/6) = 4.67 N/mm2, sigma_c,a = 35 000/15 000 = 2.33 N/mm2;
+// the sum 1.066 > 1.0: FAIL, in either case of the letter.
+TEST(BroughtForwardLivePieces, AnAddedMomentInTermsOfWIsWorkedPerArrangementInEitherCase) {
+  for (const char* w : {"0.05W", "0.05w"}) {
+    std::vector<std::string> post =
+        Post(1, "Post", "2.400", {{"A", "dead", "20", "0", ""}, {"A", "live", "0", "15", ""}, {"A", "up", "0", "0-15", ""}});
+    for (std::string& s : post) {
+      if (s == "tb [width]=100") s = "tb [width]=100";
+      if (s == "td [depth]=100") s = "td [depth]=150";
+      if (s == "tk [k3 value]=1.00") s = "tk [k3 value]=1.25";
+      if (s == "tmj[Add moment desc]=") s = "tmj[Add moment desc]=eccentricity";
+      if (s == "tmx[x moment]=") s = std::string("tmx[x moment]=") + w;
+    }
+    const fs::path out = Opened("bfpostw", {post});
+    const std::string sheet = ReadText(out / "item1.txt");
+    EXPECT_TRUE(Has(sheet, "sm,a = 1.75 x 1000/375.0 = 4.67 N/mm\u00b2")) << w << "\n" << sheet;
+    EXPECT_TRUE(Has(sheet, "= 0.520 + 0.546 = 1.066 > 1.0  FAIL")) << w << "\n" << sheet;
+  }
 }

@@ -347,3 +347,37 @@ TEST(SteelProjectProbe, AnUnreadableDeflectionLimitIsWorkedAsL360AndKeptAsTyped)
   const std::string saved = txp::DecodeWin1252(ReadText(typed / "Steel.txv"));
   EXPECT_TRUE(Has(saved, "bl [span mex def]=L/36O\r\n")) << saved;
 }
+
+// An upward deflection past its limit fails the member as a downward one does, and a selection
+// never takes a section that fails upward.
+//   Span 3.0 m, left cantilever 1.5 m, dead 1 kN/m over the whole length, live -22 kN at the
+//   tip (upward), tip limit L/180 = 1500/180 = 8.33 mm. 203x133x25 UB: Ix = 2340 cm4,
+//   EI = 205 000 x 2340 x 1e4 N mm2 = 4797 kN m2. The tip of a cantilever a = 1.5 beyond a span
+//   L = 3.0 under P: P a^2 (L + a)/(3 EI) = 22 x 2.25 x 4.5/(3 x 4797) = 15.48 mm upward
+//   > 8.33: FAIL (L/97).
+//   Chosen by weight: 254x102x22 UB (Ix 2840: 12.76 mm) still fails, as do the lighter ones;
+//   305x102x25 UB (Ix 4460): 222.75/(3 x 205 x 4460 x 1e-2) = 8.12 mm <= 8.33: the first that
+//   passes.
+std::vector<std::string> UpwardTipProject(const char* order) {
+  return {"\u00F7 Torvex 7 project file created 14 Dec 2026 063129 by  [TX4.4]",
+          "{Version 7.02}", "", "jl [load entry]=dead/live", "",
+          "Item 1=Steel beam: Tip", "lz", "l# [Unique ID]=1001", "lj [location]=Tip", "L: [span]=3.000",
+          "ld1RD [new load]", "ld1de [load desc]=dead", "ld1w1 [load]=1", "ld1x1 [start pos]=-1.5",
+          "ld1x2 [end pos]=3.0", "ld2PL [new load]", "ld2de [load desc]=uplift", "ld2w1 [load]=-22",
+          "ld2x1 [start pos]=-1.5", "lg [options]=", "bg [steel grade]=43", "b1 [members]=1", "bu [sections]=B",
+          "be [span eff len]=0", "bl [span mex def]=L/360", "bf1 [cant eff len]=0", "bm1 [cant max def]=L/180",
+          std::string("bo [check order]=") + order, "bn [check section]=203x133x25 UB", "lv [recalculate]",
+          "- END OF FILE -"};
+}
+
+TEST(SteelProjectProbe, AnUpwardDeflectionPastItsLimitFailsAndIsNeverChosen) {
+  const ProbeOutput checked = ProbeProject(UpwardTipProject("0"), "steelprobeupwardtip");
+  EXPECT_TRUE(Has(checked.sheet, "Live load deflection = -15.5 mm (L/97 upward) FAIL")) << checked.sheet;
+  EXPECT_TRUE(Has(checked.sheet, "Member fails in deflection")) << checked.sheet;
+  std::vector<std::string> lines = UpwardTipProject("1");
+  lines.erase(std::find(lines.begin(), lines.end(), "bn [check section]=203x133x25 UB"));
+  const ProbeOutput chosen = ProbeProject(lines, "steelprobeupwardtipselect");
+  EXPECT_TRUE(Has(chosen.qa, "Steel section=305x102x25 UB")) << chosen.qa;
+  EXPECT_TRUE(Has(chosen.sheet, "Live load deflection = -8.1 mm (L/185 upward) OK")) << chosen.sheet;
+  EXPECT_FALSE(Has(chosen.sheet, "FAIL")) << chosen.sheet;
+}

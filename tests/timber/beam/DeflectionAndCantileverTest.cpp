@@ -70,24 +70,14 @@ TEST_F(TimberBeamTest, SpanDeflectionTakesTheWorstPatternBesideALeftCantilever) 
   EXPECT_FALSE(t.FailModes.Has(fmDeflection));
 }
 
-// The verdict rule: equality at 100 % passes (and is flagged above FlagIf 99); 99.9 % is cut
-// to 99 and not flagged; anything above the permissible value fails and is never flagged;
-// a zero permissible value met by a zero applied value is an invalid operation.
-TEST(TimberCheckVerdict, HundredPercentPassesAndAboveFails) {
-  struct Row {
-    double a, p;
-    int flagIf;
-    TCheckVerdict v;
-  } rows[] = {
-      {7.5, 7.5, 99, TCheckVerdict::Flag},        {7.5, 7.5, 100, TCheckVerdict::Pass},
-      {9.99, 10.0, 99, TCheckVerdict::Pass},      {9.9999999, 10.0, 99, TCheckVerdict::Pass},
-      {10.000001, 10.0, 99, TCheckVerdict::Fail}, {12.0, 10.0, 0, TCheckVerdict::Fail},
-      {0.0, 10.0, 0, TCheckVerdict::Pass},        {5.0, 0.0, 99, TCheckVerdict::Fail},
-      {9.5, 10.0, 90, TCheckVerdict::Flag},
-  };
-  for (const Row& r : rows) EXPECT_EQ(CheckVerdict(r.a, r.p, r.flagIf), r.v) << r.a << " / " << r.p;
+// A timber check's verdict is the one verdict of every member, by the size of what it checks
+// (an upward deflection of 12.0 mm against a 10.0 mm limit fails), and 0/0 is the invalid
+// operation the guarded section reports.
+TEST(TimberCheckVerdict, SizeCountsAndNothingAgainstNothingIsAnInvalidOperation) {
+  EXPECT_EQ(TimberVerdict(-12.0, 10.0, 99), TCheckVerdict::Fail);
+  EXPECT_EQ(TimberVerdict(-9.95, 10.0, 90), TCheckVerdict::Flag);
   try {
-    CheckVerdict(0.0, 0.0, 99);
+    TimberVerdict(0.0, 0.0, 99);
     ADD_FAILURE() << "0/0 passed";
   } catch (const EMathError& e) {
     EXPECT_STREQ(e.what(), "Invalid floating point operation");
