@@ -161,8 +161,9 @@ bool CheckNames(const TCompoundElement& storage, std::string* error) {
   std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return CompoundKeyBefore(a.first, b.first); });
   for (std::size_t i = 1; i < keys.size(); ++i) {
     if (keys[i - 1].first != keys[i].first) continue;
-    const std::string& a = keys[i - 1].second->name;
-    const std::string& b = keys[i].second->name;
+    // Named in one order whatever order they are found in: the writer and the reader say the same.
+    const std::string& a = std::min(keys[i - 1].second->name, keys[i].second->name);
+    const std::string& b = std::max(keys[i - 1].second->name, keys[i].second->name);
     SetError(error, a == b ? "Two elements are named \"" + a + "\""
                            : "Two elements are named \"" + a + "\" and \"" + b +
                                  "\", which a compound file takes for one name whatever their case");
