@@ -98,6 +98,15 @@ char16_t CompoundUpper(char16_t unit) {
 }
 
 std::u16string CompoundNameKey(std::string_view utf8Name) {
+  // Most names are ASCII (a notes library's are numbers): one unit a byte.
+  if (std::all_of(utf8Name.begin(), utf8Name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    std::u16string key(utf8Name.size(), u'\0');
+    for (std::size_t i = 0; i < key.size(); ++i) {
+      const char c = utf8Name[i];
+      key[i] = static_cast<char16_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+    return key;
+  }
   const std::string bytes = EncodeUtf16(utf8Name, false);
   std::u16string key(bytes.size() / 2, u'\0');
   for (std::size_t i = 0; i < key.size(); ++i) {
