@@ -158,7 +158,9 @@ bool CheckNames(const TCompoundElement& storage, std::string* error) {
     }
     keys.emplace_back(std::move(key), &c);
   }
-  std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return CompoundKeyBefore(a.first, b.first); });
+  // A storage just read is listed in order already.
+  const auto before = [](const auto& a, const auto& b) { return CompoundKeyBefore(a.first, b.first); };
+  if (!std::is_sorted(keys.begin(), keys.end(), before)) std::sort(keys.begin(), keys.end(), before);
   for (std::size_t i = 1; i < keys.size(); ++i) {
     if (keys[i - 1].first != keys[i].first) continue;
     // Named in one order whatever order they are found in: the writer and the reader say the same.
