@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CompoundShapes.h"
+#include "CompoundTrees.h"
 
 using namespace txp;
 using txtest::Shape;
@@ -110,11 +111,6 @@ const NameCase kNameCases[] = {
 
 class CompoundNamesRead : public ::testing::TestWithParam<NameCase> {};
 
-std::string TestName(const char* name) {
-  std::string out;
-  for (const char* p = name; *p != '\0'; ++p) out += std::isalnum(static_cast<unsigned char>(*p)) != 0 ? *p : '_';
-  return out;
-}
 
 }  // namespace
 
@@ -127,7 +123,7 @@ TEST_P(CompoundNamesRead, IsRefusedWithTheSentenceTheWriterUses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, CompoundNamesRead, ::testing::ValuesIn(kNameCases),
-                         [](const auto& info) { return TestName(info.param.what); });
+                         [](const auto& info) { return txtest::CaseTestName(info.param.what); });
 
 // Names are counted in UTF-16 units, as the file holds them: 31 of them fit whatever their
 // UTF-8 length, 32 do not (a character past the basic plane takes two); names equal whatever

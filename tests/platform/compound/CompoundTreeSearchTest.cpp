@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "CompoundTrees.h"
+
 using namespace txp;
 
 namespace {
@@ -281,26 +283,12 @@ void ExpectFoundBySearch(const SearchReader& reader, std::uint32_t storage, cons
   }
 }
 
-// The program's reading holds the tree written, found by exact name at every level.
-void ExpectReadAsWritten(const TCompoundElement& read, const TCompoundElement& written, const std::string& where) {
-  ASSERT_EQ(read.storage, written.storage) << where;
-  EXPECT_TRUE(read.bytes == written.bytes) << where;
-  if (!read.storage) return;
-  EXPECT_EQ(read.classId, written.classId) << where;
-  ASSERT_EQ(read.children.size(), written.children.size()) << where;
-  for (const TCompoundElement& w : written.children) {
-    const TCompoundElement* r = read.Find(w.name);
-    ASSERT_NE(r, nullptr) << where << ": \"" << w.name << "\" is missing";
-    ExpectReadAsWritten(*r, w, where + "/" + w.name);
-  }
-}
-
 void ExpectReadBothWays(const TCompoundFile& f, const std::string& what) {
   std::string bytes, error;
   ASSERT_TRUE(BuildCompound(f, bytes, &error)) << what << ": " << error;
   TCompoundFile back;
   ASSERT_TRUE(ParseCompound(bytes, back, &error)) << what << ": " << error;
-  ExpectReadAsWritten(back.root, f.root, what);
+  txtest::ExpectAsWritten(back.root, f.root, what);
   const SearchReader reader(bytes);
   std::size_t longest = 0;
   ExpectFoundBySearch(reader, 0, f.root, what, longest);
