@@ -178,10 +178,6 @@ bool CheckNames(const TCompoundElement& storage, std::string* error) {
 
 }  // namespace
 
-bool ListedBefore(const TCompoundElement& a, const TCompoundElement& b) {
-  return CompoundKeyBefore(CompoundNameKey(a.name), CompoundNameKey(b.name));
-}
-
 const TCompoundElement* TCompoundElement::Find(std::string_view childName) const {
   for (const auto& c : children)
     if (c.name == childName) return &c;

@@ -26,7 +26,8 @@ struct TCompoundElement {
   bool storage = false;
   std::string bytes;                       // a stream's contents
   TClassId classId{};                      // a storage's class id (all zero: none)
-  std::vector<TCompoundElement> children;  // a storage's elements, in file order
+  std::vector<TCompoundElement> children;  // a storage's elements; read, in the order of their
+                                           // names (CompoundName.h)
 
   // The child of that name (exact match), or nullptr.
   const TCompoundElement* Find(std::string_view childName) const;
@@ -41,10 +42,6 @@ struct TCompoundFile {
   int version = 3;  // 3: 512-byte sectors; 4: 4096-byte sectors
   TCompoundElement root{"Root Entry", true, {}, {}, {}};
 };
-
-// The order a directory lists a storage's elements in, and a read gives them back: shorter
-// names first (in UTF-16 units), then by upper-cased name (CompoundName.h).
-bool ListedBefore(const TCompoundElement& a, const TCompoundElement& b);
 
 // Whether the bytes begin with the compound-file signature.
 bool HasCompoundSignature(std::string_view bytes);
