@@ -35,14 +35,14 @@ namespace {
 
 // Characters of many scripts and cases, those whose upper case is odd among them (the dotless
 // i, the long s, the micro sign, the sharp s with no upper case of one unit, a title-case
-// digraph), and characters past the basic plane, which take two units and are never
+// digraph, Greek letters with the iota below), and characters past the basic plane, which take two units and are never
 // upper-cased (Deseret has cases of its own).
 const char* const kCharacters[] = {
     "a", "A", "b", "B", "z", "Z", "0", "9", " ", "_", "-", ".", "\x01", "\x05",
     "é", "É", "ß", "ÿ", "Ÿ", "ı", "I", "i", "ſ", "s", "S", "µ", "Μ", "μ", "ǅ", "ǆ", "Ǆ",
     "α", "Α", "ω", "Ω", "ς", "σ", "Σ", "ж", "Ж", "ё", "Ё", "ա", "Ա", "ა", "Ა", "ⓐ", "Ⓐ", "ａ", "Ａ",
     "中", "文", "한", "あ", "ア", "א", "ب", "€", "ꙁ", "Ꙁ",
-    "\U0001F600", "\U00010428", "\U00010400", "\U0001D400",
+    "ᾳ", "ᾼ", "ᾀ", "ᾈ", "\U0001F600", "\U00010428", "\U00010400", "\U0001D400",
 };
 
 class RandomTree {
