@@ -35,8 +35,8 @@ namespace {
 
 // Characters of many scripts and cases, those whose upper case is odd among them (the dotless
 // i, the long s, the micro sign, the sharp s with no upper case of one unit, a title-case
-// digraph, Greek letters with the iota below), and characters past the basic plane, which take two units and are never
-// upper-cased (Deseret has cases of its own).
+// digraph, Greek letters with the iota below), and characters past the basic plane, which
+// take two units and are never upper-cased (Deseret has cases of its own).
 const char* const kCharacters[] = {
     "a", "A", "b", "B", "z", "Z", "0", "9", " ", "_", "-", ".", "\x01", "\x05",
     "é", "É", "ß", "ÿ", "Ÿ", "ı", "I", "i", "ſ", "s", "S", "µ", "Μ", "μ", "ǅ", "ǆ", "Ǆ",
