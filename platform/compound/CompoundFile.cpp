@@ -1,4 +1,5 @@
 #include "platform/compound/CompoundFile.h"
+#include "platform/compound/CompoundName.h"
 #include "platform/compound/CompoundShape.h"
 #include "platform/compound/CompoundWrite.h"
 #include "platform/codec/Utf16.h"
@@ -7,7 +8,7 @@
 #include <fstream>
 #include <algorithm>
 #include <cstring>
-#include <set>
+#include <utility>
 
 #include "platform/registry/AtomicWrite.h"
 
@@ -19,12 +20,6 @@ constexpr unsigned char Signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A
 
 void SetError(std::string* error, const std::string& text) {
   if (error != nullptr) *error = text;
-}
-
-std::string UpperAscii(std::string s) {
-  for (char& ch : s)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return s;
 }
 
 // The elements the shape check walked, with their bytes taken from the sector chains it
@@ -54,6 +49,7 @@ class WalkReader {
 
   // The elements of storage i, in the order a directory lists them.
   bool Fill(std::size_t i, TCompoundElement& into) {
+    std::vector<std::pair<std::u16string, TCompoundElement>> listed;
     for (const std::size_t k : children_[i]) {
       const TCompoundWalk::Element& e = w_.elements[k];
       TCompoundElement c;
@@ -65,9 +61,13 @@ class WalkReader {
       } else if (!StreamBytes(e, c.bytes)) {
         return false;
       }
-      into.children.push_back(std::move(c));
+      std::u16string key = CompoundNameKey(c.name);
+      listed.emplace_back(std::move(key), std::move(c));
     }
-    std::stable_sort(into.children.begin(), into.children.end(), ListedBefore);
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const auto& a, const auto& b) { return CompoundKeyBefore(a.first, b.first); });
+    into.children.reserve(listed.size());
+    for (auto& l : listed) into.children.push_back(std::move(l.second));
     return true;
   }
 
@@ -105,6 +105,9 @@ class WalkReader {
         const std::size_t sector = offset >> w_.shift;
         if (at >= w_.miniFat.size() || sector >= mini_.size()) return Fail("a stream could not be read to its end");
         const std::size_t n = std::min<std::size_t>(left, std::size_t{1} << kMiniShift);
+        // The small-sector stream ends at its declared size, which need not fill its last
+        // small sector.
+        if (offset + n > w_.elements[0].size) return Fail("a stream could not be read to its end");
         if (!Copy(((std::size_t{mini_[sector]} + 1) << w_.shift) + (offset & (SectorSize() - 1)), n, out)) return false;
         left -= n;
         at = w_.miniFat[at];
@@ -136,34 +139,44 @@ int HeaderVersion(std::string_view bytes) {
   return major == 4 ? 4 : 3;
 }
 
+// The names of storage and of every storage inside it as the format takes them: none empty,
+// none over MaxCompoundNameLength UTF-16 units, no two of one storage equal whatever their
+// case. Both the writer and the reader hold a tree to this, with the same sentences.
 bool CheckNames(const TCompoundElement& storage, std::string* error) {
-  std::set<std::string> seen;
+  std::vector<std::pair<std::u16string, const TCompoundElement*>> keys;
+  keys.reserve(storage.children.size());
   for (const auto& c : storage.children) {
     if (c.name.empty()) {
       SetError(error, "An element of a compound file has no name");
       return false;
     }
-    if (c.name.size() > MaxCompoundNameLength) {
+    std::u16string key = CompoundNameKey(c.name);
+    if (key.size() > MaxCompoundNameLength) {
       SetError(error, "The element name \"" + c.name + "\" is longer than " +
                           std::to_string(MaxCompoundNameLength) + " characters");
       return false;
     }
-    if (!seen.insert(c.name).second) {
-      SetError(error, "Two elements are named \"" + c.name + "\"");
-      return false;
-    }
-    if (c.storage && !CheckNames(c, error)) return false;
+    keys.emplace_back(std::move(key), &c);
   }
+  // A storage just read is listed in order already.
+  const auto before = [](const auto& a, const auto& b) { return CompoundKeyBefore(a.first, b.first); };
+  if (!std::is_sorted(keys.begin(), keys.end(), before)) std::sort(keys.begin(), keys.end(), before);
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    if (keys[i - 1].first != keys[i].first) continue;
+    // Named in one order whatever order they are found in: the writer and the reader say the same.
+    const std::string& a = std::min(keys[i - 1].second->name, keys[i].second->name);
+    const std::string& b = std::max(keys[i - 1].second->name, keys[i].second->name);
+    SetError(error, a == b ? "Two elements are named \"" + a + "\""
+                           : "Two elements are named \"" + a + "\" and \"" + b +
+                                 "\", which a compound file takes for one name whatever their case");
+    return false;
+  }
+  for (const auto& c : storage.children)
+    if (c.storage && !CheckNames(c, error)) return false;
   return true;
 }
 
-
 }  // namespace
-
-bool ListedBefore(const TCompoundElement& a, const TCompoundElement& b) {
-  if (a.name.size() != b.name.size()) return a.name.size() < b.name.size();
-  return UpperAscii(a.name) < UpperAscii(b.name);
-}
 
 const TCompoundElement* TCompoundElement::Find(std::string_view childName) const {
   for (const auto& c : children)
@@ -223,9 +236,13 @@ bool ParseCompound(std::string_view bytes, TCompoundFile& out, std::string* erro
     return false;
   }
   WalkReader reader(bytes, walk);
-  const bool ok = reader.Read(out.root);
-  if (!ok) SetError(error, "The compound file is damaged: " + reader.error);
-  return ok;
+  if (!reader.Read(out.root)) {
+    SetError(error, "The compound file is damaged: " + reader.error);
+    return false;
+  }
+  // Names the writer would refuse are refused here with its sentence: a file is never read
+  // into a form it cannot be saved in, nor one of two elements of one name dropped at a save.
+  return CheckNames(out.root, error);
 }
 
 bool LoadCompound(const std::string& path, TCompoundFile& out, std::string* error) {

@@ -17,7 +17,8 @@ namespace txp {
 
 using TClassId = std::array<std::uint8_t, 16>;
 
-// Element names are limited by the file format; longer names are refused before a save.
+// Element names are limited by the file format, in UTF-16 units; longer names are refused
+// before a save and when read.
 inline constexpr std::size_t MaxCompoundNameLength = 31;
 
 struct TCompoundElement {
@@ -25,7 +26,8 @@ struct TCompoundElement {
   bool storage = false;
   std::string bytes;                       // a stream's contents
   TClassId classId{};                      // a storage's class id (all zero: none)
-  std::vector<TCompoundElement> children;  // a storage's elements, in file order
+  std::vector<TCompoundElement> children;  // a storage's elements; read, in the order of their
+                                           // names (CompoundName.h)
 
   // The child of that name (exact match), or nullptr.
   const TCompoundElement* Find(std::string_view childName) const;
@@ -41,17 +43,16 @@ struct TCompoundFile {
   TCompoundElement root{"Root Entry", true, {}, {}, {}};
 };
 
-// The order a directory lists a storage's elements in, and a read gives them back: shorter
-// names first, then by upper-cased name.
-bool ListedBefore(const TCompoundElement& a, const TCompoundElement& b);
-
 // Whether the bytes begin with the compound-file signature.
 bool HasCompoundSignature(std::string_view bytes);
 // Whether the file exists and begins with the compound-file signature.
 bool IsCompoundFile(const std::string& path);
 
-// Reads every element of a compound file held in memory. On failure returns false with a
-// message in *error; out then holds the elements read before the failure.
+// Reads every element of a compound file held in memory, a storage's elements hung from it in
+// any tree shape. On failure returns false with a message in *error; out then holds the
+// elements read before the failure. A file holding names BuildCompound refuses (empty, too
+// long, two of one storage equal whatever their case) is refused with BuildCompound's
+// sentence.
 bool ParseCompound(std::string_view bytes, TCompoundFile& out, std::string* error = nullptr);
 // The same for a file on disk.
 bool LoadCompound(const std::string& path, TCompoundFile& out, std::string* error = nullptr);
@@ -60,7 +61,7 @@ bool LoadCompound(const std::string& path, TCompoundFile& out, std::string* erro
 std::size_t CompoundElementCount(const TCompoundElement& storage);
 
 // The bytes of a compound file holding the tree. False (with *error) when a name is empty
-// or too long, a storage holds two elements of one name, the tree is beyond what the
+// or too long, a storage holds two elements of one name whatever their case, the tree is beyond what the
 // reader takes back (more than kMaxCompoundEntries elements, storages nested deeper than
 // kMaxCompoundNesting, a stream over kMaxCompoundStreamBytes; CompoundShape.h), or the bytes
 // built fail the reader's check of their shape.

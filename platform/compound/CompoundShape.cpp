@@ -27,6 +27,12 @@ std::uint16_t U16(std::string_view b, std::size_t at) {
   return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
 }
 
+// A directory element's declared size: 64 bits with 4096-byte sectors; with 512-byte sectors
+// the high word is left out, as some writers leave garbage there.
+std::uint64_t DeclaredSize(std::string_view e, unsigned shift) {
+  return U32(e, 120) | (shift == 12 ? std::uint64_t{U32(e, 124)} << 32 : 0);
+}
+
 std::string Megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB"; }
 
 // A table of next-sector links and which of its sectors a chain already holds.
@@ -179,19 +185,39 @@ class ShapeReader {
   // Notes an element reached from the root (libgsf lists no other) for the reader: its index
   // among the elements kept, or kUnlisted.
   static constexpr int kUnlisted = -2;
-  int Keep(const Visit& v, std::string_view e, std::uint8_t type) {
+  int Keep(const Visit& v, std::string_view e, std::uint8_t type, std::string& problem) {
     if (walk_ == nullptr || (v.entry != 0 && (!v.underRoot || v.parent == kUnlisted))) return kUnlisted;
     TCompoundWalk::Element k;
     k.parent = v.entry == 0 ? -1 : v.parent;
     k.type = type;
-    const std::size_t nameBytes = U16(e, 64);
-    if (nameBytes > 0 && nameBytes <= 64)
-      for (std::size_t i = 0; i + 1 < nameBytes && U16(e, i) != 0; i += 2) k.name.append(e.substr(i, 2));
+    if (v.entry != 0 && !Name(e, k.name)) {
+      problem = "The compound file is damaged: an element's name length does not match its name";
+      return kUnlisted;
+    }
     for (std::size_t i = 0; i < k.classId.size(); ++i) k.classId[i] = static_cast<std::uint8_t>(e[80 + i]);
     k.start = U32(e, 116);
-    k.size = U32(e, 120);
+    k.size = static_cast<std::uint32_t>(DeclaredSize(e, shift_));
     walk_->elements.push_back(std::move(k));
     return static_cast<int>(walk_->elements.size()) - 1;
+  }
+
+  // The name as its length field gives it: that many bytes, the last two a null character
+  // and none before them. A name filling all 64 bytes of its field (the length 64 with no
+  // null at its end, or 66) is taken whole, for the reader to refuse as too long; any other
+  // length is false.
+  static bool Name(std::string_view e, std::string& name) {
+    const std::size_t length = U16(e, 64);
+    if (length % 2 != 0 || length > 66) return false;
+    std::size_t units = length == 0 ? 0 : length / 2 - 1;
+    if (length == 66 || (length == 64 && U16(e, 62) != 0)) {
+      units = 32;
+    } else if (length > 0 && U16(e, 2 * units) != 0) {
+      return false;
+    }
+    for (std::size_t i = 0; i < units; ++i)
+      if (U16(e, 2 * i) == 0) return false;
+    name.assign(e.substr(0, 2 * units));
+    return true;
   }
 
   // Reads the directory from element 0 over the links libgsf follows (both siblings and,
@@ -218,11 +244,13 @@ class ShapeReader {
         return "The compound file is damaged: its directory links to an element of no known kind";
       if (type == kStorage && v.nesting > kMaxCompoundNesting)
         return "The compound file's storages are nested more than " + std::to_string(kMaxCompoundNesting) + " deep";
-      const std::uint32_t size = U32(e, 120);
       if (type != kStorage) {
+        const std::uint64_t size = DeclaredSize(e, shift_);
         if (std::string p = CheckStream(v.entry == 0, v.underRoot, size, U32(e, 116)); !p.empty()) return p;
       }
-      const int self = Keep(v, e, type);
+      std::string badName;
+      const int self = Keep(v, e, type, badName);
+      if (!badName.empty()) return badName;
       todo.push_back({U32(e, 68), v.underRoot, v.nesting, v.parent});
       todo.push_back({U32(e, 72), v.underRoot, v.nesting, v.parent});
       if (type != kStream) {
@@ -236,7 +264,7 @@ class ShapeReader {
 
   // A stream's declared size against the limits and its chain: big sectors for the root (the
   // small-sector stream) and for streams of 4096 bytes or more, small sectors below.
-  std::string CheckStream(bool root, bool underRoot, std::uint32_t size, std::uint32_t start) {
+  std::string CheckStream(bool root, bool underRoot, std::uint64_t size, std::uint32_t start) {
     if (size > kMaxCompoundStreamBytes && !root)
       return "The compound file holds a stream of " + Megabytes(size) + ", more than the " +
              Megabytes(kMaxCompoundStreamBytes) + " an object may hold";

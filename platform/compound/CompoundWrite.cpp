@@ -1,8 +1,10 @@
 #include "platform/compound/CompoundWrite.h"
 #include "platform/codec/Utf16.h"
+#include "platform/compound/CompoundName.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace txp {
@@ -29,26 +31,52 @@ void Put32(std::string& b, std::size_t at, std::uint32_t v) {
 
 struct Entry {
   const TCompoundElement* element;
-  std::uint32_t right = kFree, child = kFree, start = kEnd, size = 0;
+  std::uint32_t left = kFree, right = kFree, child = kFree, start = kEnd, size = 0;
+  bool red = false;
 };
 
+// Hangs n entries from first on, listed in order, as a balanced tree: each range of them
+// from its middle entry. Every path from the top to a missing link then passes levels - 1
+// or levels entries, levels being the height of the tree; the entries of the last level are
+// red where it is not full and the rest black, so every path meets as many black entries
+// and no red entry has a red child. Returns the top's index.
+std::uint32_t HangBalanced(std::vector<Entry>& entries, std::uint32_t first, std::uint32_t n) {
+  std::uint32_t full = 0;  // levels filled whole: the largest with 2^full - 1 <= n
+  while ((std::uint64_t{2} << full) - 1 <= n) ++full;
+  struct Range {
+    std::uint32_t lo, count, depth;
+    std::uint32_t* link;
+  };
+  std::uint32_t top = kFree;
+  std::vector<Range> todo{{first, n, 0, &top}};
+  while (!todo.empty()) {
+    const Range r = todo.back();
+    todo.pop_back();
+    if (r.count == 0) continue;
+    const std::uint32_t mid = r.lo + r.count / 2;
+    *r.link = mid;
+    entries[mid].red = r.depth >= full;
+    todo.push_back({r.lo, r.count / 2, r.depth + 1, &entries[mid].left});
+    todo.push_back({mid + 1, r.count - r.count / 2 - 1, r.depth + 1, &entries[mid].right});
+  }
+  return top;
+}
+
 // Every element in a storage-by-storage walk, the root first, each storage's elements in
-// the order a directory lists them and linked as a chain of right siblings.
+// the order a directory lists them and hung from its child link as a balanced tree.
 std::vector<Entry> Entries(const TCompoundElement& root) {
   std::vector<Entry> entries{{&root}};
+  std::vector<std::pair<std::u16string, const TCompoundElement*>> order;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const TCompoundElement& e = *entries[i].element;
     if (!e.storage || e.children.empty()) continue;
-    std::vector<const TCompoundElement*> order;
-    for (const TCompoundElement& c : e.children) order.push_back(&c);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const TCompoundElement* a, const TCompoundElement* b) { return ListedBefore(*a, *b); });
+    order.clear();
+    for (const TCompoundElement& c : e.children) order.emplace_back(CompoundNameKey(c.name), &c);
+    std::sort(order.begin(), order.end(),
+              [](const auto& a, const auto& b) { return CompoundKeyBefore(a.first, b.first); });
     const auto first = static_cast<std::uint32_t>(entries.size());
-    entries[i].child = first;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-      entries.push_back({order[k]});
-      if (k + 1 < order.size()) entries.back().right = first + static_cast<std::uint32_t>(k) + 1;
-    }
+    for (const auto& o : order) entries.push_back({o.second});
+    entries[i].child = HangBalanced(entries, first, static_cast<std::uint32_t>(order.size()));
   }
   return entries;
 }
@@ -151,7 +179,8 @@ class Layout {
       std::copy(name.begin(), name.end(), d.begin() + static_cast<std::ptrdiff_t>(at));
       Put16(d, at + 64, static_cast<std::uint32_t>(name.size() + 2));
       d[at + 66] = static_cast<char>(i == 0 ? 5 : e.element->storage ? 1 : 2);
-      d[at + 67] = 1;  // black
+      d[at + 67] = e.red ? 0 : 1;
+      Put32(d, at + 68, e.left);
       Put32(d, at + 72, e.right);
       Put32(d, at + 76, e.child);
       if (e.element->storage) std::copy(e.element->classId.begin(), e.element->classId.end(), d.begin() + static_cast<std::ptrdiff_t>(at + 80));

@@ -1,6 +1,6 @@
 // The compound-file reader and the notes' text codec: any bytes either fail with a message or
-// read into elements that, written and read again, are the same; any text lines read back
-// as they were written.
+// read into elements that can be written, and written and read again are the same; any text
+// lines read back as they were written.
 #include <cstdint>
 #include <string>
 
@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   std::string written;
-  // Names the format cannot hold again (too long, repeated) are refused, not written.
-  if (!txp::BuildCompound(file, written, &error)) return 0;
+  // What is read can be saved: names the writer refuses are refused on reading.
+  if (!txp::BuildCompound(file, written, &error)) txfuzz::Broken("a compound file read cannot be written back");
   txp::TCompoundFile again;
   if (!txp::ParseCompound(written, again, &error)) txfuzz::Broken("a compound file written back cannot be read");
   if (!Same(file.root, again.root)) txfuzz::Broken("a compound file written back reads differently");

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "CompoundShapes.h"
+#include "CompoundTrees.h"
 
 using namespace txp;
 
@@ -113,27 +114,13 @@ void ExpectAlike(const TCompoundElement& ours, const TCompoundElement& gsf, cons
   }
 }
 
-// The tree read holds what was written, found by name at every level.
-void ExpectAsWritten(const TCompoundElement& read, const TCompoundElement& written, const std::string& where) {
-  ASSERT_EQ(read.storage, written.storage) << where;
-  EXPECT_TRUE(read.bytes == written.bytes) << where;
-  if (!read.storage) return;
-  EXPECT_EQ(read.classId, written.classId) << where;
-  ASSERT_EQ(read.children.size(), written.children.size()) << where;
-  for (const TCompoundElement& w : written.children) {
-    const TCompoundElement* r = read.Find(w.name);
-    ASSERT_NE(r, nullptr) << where << ": " << w.name << " is missing";
-    ExpectAsWritten(*r, w, where + "/" + w.name);
-  }
-}
-
 // The program reads the file as libgsf does, and as it was written when the tree written is
 // known.
 void ExpectReadersAgree(const std::string& bytes, const std::string& what, const TCompoundFile* written = nullptr) {
   TCompoundFile ours, gsf;
   std::string error;
   ASSERT_TRUE(ParseCompound(bytes, ours, &error)) << what << ": " << error;
-  if (written != nullptr) ExpectAsWritten(ours.root, written->root, what);
+  if (written != nullptr) txtest::ExpectAsWritten(ours.root, written->root, what);
   ASSERT_TRUE(GsfParse(bytes, gsf)) << what << ": libgsf could not read it";
   ExpectAlike(ours.root, gsf.root, what);
 }
@@ -214,7 +201,7 @@ void ExpectLibgsfsFileRead(unsigned seed) {
   TCompoundFile ours;
   std::string error;
   ASSERT_TRUE(ParseCompound(bytes, ours, &error)) << what << ": " << error;
-  ExpectAsWritten(ours.root, f.root, what);
+  txtest::ExpectAsWritten(ours.root, f.root, what);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "CompoundShapes.h"
+#include "CompoundTrees.h"
 #include "platform/registry/AtomicWrite.h"
 
 using namespace txp;
@@ -112,11 +113,6 @@ const ShapeCase kCases[] = {
 
 class CompoundShapeTable : public ::testing::TestWithParam<ShapeCase> {};
 
-std::string TestName(const char* name) {
-  std::string out;
-  for (const char* p = name; *p != '\0'; ++p) out += std::isalnum(static_cast<unsigned char>(*p)) != 0 ? *p : '_';
-  return out;
-}
 
 }  // namespace
 
@@ -136,7 +132,7 @@ TEST_P(CompoundShapeTable, IsReadOrRefusedByItsShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CompoundShapeTable, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return TestName(info.param.name); });
+                         [](const auto& info) { return txtest::CaseTestName(info.param.name); });
 
 // What libgsf writes passes the check: the files the program writes (mini streams, big
 // streams, storages, both sector sizes, many streams) and the seed files of the fuzz target.

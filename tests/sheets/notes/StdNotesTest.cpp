@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "CompoundSearch.h"
 #include "ScopedFileSizeLimit.h"
 #include "TestEnvironment.h"
 #include "fakes/RecordingUserMessages.h"
@@ -341,6 +342,28 @@ TEST_F(StdNotesTest, ALibraryTooLargeToReadBackIsRefusedBeforeWriting) {
   LoadStdNotes();
   EXPECT_EQ(StdNoteCount(), most) << "the file written could not be read back whole";
   EXPECT_EQ(messages.BoxCount(), 0u);
+}
+
+// A library of the most notes a file takes, saved as the user saves it, is found whole by a
+// reader that searches each storage's tree from the root as other programs sharing the file
+// do: the titles and every note by its name, the tree a red-black tree in the format's order.
+TEST_F(StdNotesTest, ALibraryOfTheMostNotesIsFoundByOtherReadersSearch) {
+  const int most = 4096 - 2;
+  while (StdNoteCount() < most) SetStdNote(-1, "N" + std::to_string(StdNoteCount()), TNoteText{{"note"}});
+  SaveStdNotes();
+  const std::string bytes = txtest::ReadFileBytes(Path());
+  const txtest::SearchReader reader(bytes);
+  std::size_t entries = 0;
+  EXPECT_EQ(reader.TreeFault(0, entries), "");
+  EXPECT_EQ(entries, static_cast<std::size_t>(most) + 1);
+  const txp::TCompoundFile f = ReadFile();
+  for (const txp::TCompoundElement& e : f.root.children) {
+    const std::uint32_t at = reader.Find(0, e.name);
+    ASSERT_NE(at, txtest::kSearchNone) << e.name << " is not found by searching from the root";
+    EXPECT_TRUE(reader.Bytes(at) == e.bytes) << e.name;
+  }
+  ASSERT_NE(reader.Find(0, "Titles"), txtest::kSearchNone);
+  ASSERT_NE(reader.Find(0, std::to_string(most - 1)), txtest::kSearchNone);
 }
 
 // A notes file that cannot be read at all (a directory the reader refuses) is not edited

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CompoundShapes.h"
 #include "ShellLinesFixture.h"
 #include "TestEnvironment.h"
 #include "core/items/ItemListHooks.h"
@@ -443,6 +444,22 @@ TEST_F(ObjectPageLines, DamagedDataFileGivesAMessageAndTheProjectOpens) {
   Page(0)->AddSaveLines(ts);
   EXPECT_NE(std::find(ts.begin(), ts.end(), "xn [stored object number]=1"), ts.end());
   EXPECT_EQ(Bytes(DataFile()), "garbage, not a compound file");
+}
+
+// A data file holding two objects of one number (damaged, or made by another program) is
+// refused with the sentence a save of such a file gives: the project opens without the
+// objects and a save leaves the file as it is, never dropping one of the two.
+TEST_F(ObjectPageLines, ADataFileWithTwoStreamsOfOneNameIsRefusedAsASaveWouldRefuseIt) {
+  txtest::Shape twice = txtest::SiblingChain(2);
+  twice.entries[2].name = "1";
+  const std::string bytes = txtest::BuildShape(twice);
+  Write("Job.OLE", bytes);
+  Read({"Item 1=X (OLE object)", "xn [stored object number]=1"});
+  ASSERT_EQ(ItemList->Count(), 1);
+  EXPECT_TRUE(messages.Contains("Two elements are named \"1\""));
+  EXPECT_FALSE(Page(0)->HasObject());
+  ItemList->SaveTo(projectFile);
+  EXPECT_TRUE(Bytes(DataFile()) == bytes);
 }
 
 // The data file beside the project may be a link to another project's data file elsewhere
