@@ -897,8 +897,9 @@ void TTimbPost::WriteCombined(const TRun& w) {
                         (w.bendY ? " + " + F3(w.ry) : std::string()) + " = " + F3(total) +
                         (total <= 1 ? " <= 1.0  OK" : " > 1.0  <e>FAIL<->") +
                         (w.note.empty() ? std::string() : "  " + w.note));
+      // Only a sum the sheet works out is a checking value: where it stops, none is written.
+      o.QN("Ratio=", F3(total));
     }
-    o.QN("Ratio=", F3(total));
   }
 }
 

@@ -253,6 +253,9 @@ TEST(BroughtForwardLivePieces, ALiveReactionUpwardWheneverPresentReachesTheBeamI
   const fs::path out = Opened(
       "bfwhollyupward", {LoadsOnlyBeam(1, "Giver", "2.000", {{"RD", "1", "-1.5", "2.0"}, {"PL", "40", "-1.5"}}),
                          Receiver(2, "152x89x16 UB"), Receiver(3, "")});
+  // The load table shows the live reaction's range, the upward part not hidden behind 0.00.
+  const std::string loads = ReadText(out / "item2.txt");
+  EXPECT_TRUE(Has(loads, "-30.00..0.00 [B/F]")) << loads;
   const std::string steel = ReadText(out / "item2.steel.txt");
   EXPECT_TRUE(Has(steel, "fbc = 193.1 N/mm\u00b2 FAIL")) << steel;
   EXPECT_TRUE(Has(steel, "Live load deflection = -9.9 mm (L/304 upward) FAIL")) << steel;
@@ -298,6 +301,26 @@ TEST(BroughtForwardLivePieces, ABearingTakesItsAdditionalLiveLoadWhereItIsWorst)
   EXPECT_TRUE(Has(print, "Total factored load on bearing = 30.00 + 14.00 = 44.00 kN")) << print;
   EXPECT_FALSE(Has(print, "47.20")) << print;
   EXPECT_FALSE(Has(print, "28.00")) << print;
+}
+
+// A bearing whose load can act upward says it must hold the beam down. The beam of the test
+// above with only R1 sized, its additional load 0 dead and -40 live typed: the least load on R1
+// is the dead reaction 10 with the beam's own live load absent and the -40 present:
+// 10 - 40 = -30 kN.
+TEST(BroughtForwardLivePieces, ABearingThatCanActUpwardMustHoldTheBeamDown) {
+  const std::vector<std::string> beam = {
+      "Item 1=Steel beam: Beam", "lz", "l# [Unique ID]=3001", "lj [location]=Beam", "L: [span]=4.000",
+      "ld1UD [new load]", "ld1de [load desc]=dead", "ld1w1 [load]=5", "ld2UL [new load]", "ld2de [load desc]=live",
+      "ld2w1 [load]=5", "lg [options]=", "bg [steel grade]=43", "b1 [members]=1", "bu [sections]=B",
+      "be [span eff len]=0", "bl [span mex def]=L/360", "bo [check order]=0", "bn [check section]=203x133x30 UB",
+      "bb1t [bearing type]=2 [padstone]", "bb1+ [add desc]=wind", "bb1+dead [add dead]=0",
+      "bb1+live [add live]=0-40", "bb1m [masonry desc]=", "bb1s [masonry strength]=0.7", "bb1w [width]=215",
+      "bb1l [length]=350", "bb1p [pad ht]=0", "bb1u [unreinf]=0", "bb1f [load factor]=1.55", "bb1/=",
+      "bb2t [bearing type]=0 [none]", "bb2/=", "lp [print ops]=4", "lv [recalculate]"};
+  const fs::path out = Opened("bfholddown", {beam});
+  const std::string print = ReadText(out / "item1.steel.print.txt");
+  EXPECT_TRUE(Has(print, "R1 can act upward: the bearing must hold the beam down for 30.00 kN")) << print;
+  EXPECT_FALSE(Has(print, "R2 can act upward")) << print;
 }
 
 // "0.05w" is the added moment in terms of the axial load as "0.05W" is: each arrangement's

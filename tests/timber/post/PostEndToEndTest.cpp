@@ -203,6 +203,41 @@ TEST(PostEndToEnd, TheLiveLoadOnOneFaceAloneGovernsThePost) {
   EXPECT_TRUE(Has(qa, "Ratio=1.123")) << qa;
 }
 
+// Where the sheet stops ("Member fails: no further check made": the compression ratio alone is
+// above 1), the combined sum is no checking value and the QA file gives none. The post above with
+// Beam A's dead load 80 kN: 80 + 15 + 5 + 12 = 112 kN, 112 000/15 000 = 7.47 N/mm2 against about
+// 3.97: the ratio is above 1 before any bending is added.
+TEST(PostEndToEnd, AWorkingThatStopsWritesNoRatio) {
+  const fs::path dir = txtest::MakeTempDir("poststops");
+  std::vector<std::string> lines = PostProjectLines();
+  lines.erase(lines.begin() + 8, lines.begin() + 18);  // no beam
+  for (std::string& l : lines) {
+    if (l == "jl [load entry]=total") l = "jl [load entry]=dead/live";
+    if (l == "Item 2=Post or stud") l = "Item 1=Post or stud";
+    if (l == "tl [length]=3.000") l = "tl [length]=2.400";
+    if (l == "td [depth]=100") l = "td [depth]=150";
+  }
+  const auto first = std::find(lines.begin(), lines.end(), "tln [load name]=roof beam");
+  const auto end = std::find(lines.begin(), lines.end(), "    {end loads}");
+  ASSERT_NE(first, lines.end());
+  lines.erase(first, end);
+  const std::vector<std::string> loads = {"tln [load name]=Beam A", "tld [dead]=80", "tll [live]=15", "tlo [offset]=50",
+                                          "tlp [position]=1",       "",
+                                          "tln [load name]=Beam B", "tld [dead]=5",  "tll [live]=12", "tlo [offset]=50",
+                                          "tlp [position]=2",       "",
+                                          ""};
+  lines.insert(std::find(lines.begin(), lines.end(), "    {end loads}"), loads.begin(), loads.end());
+  WriteProject(dir / "Stops.txv", lines);
+  ASSERT_EQ(RunProbe(dir / "Stops.txv", dir / "a"), 0) << ReadText(dir / "a.stderr");
+  const std::string print = ReadText(dir / "a" / "item1.print.txt");
+  EXPECT_TRUE(Has(print, "Member fails: no further check made")) << print;
+  std::string qa;
+  for (const auto& e : fs::directory_iterator(dir / "a"))
+    if (e.path().extension() == ".ini") qa = ReadText(e.path());
+  EXPECT_TRUE(Has(qa, "Load=112.0")) << qa;
+  EXPECT_FALSE(Has(qa, "Ratio=")) << qa;
+}
+
 // A file saved by an earlier version on a desktop with a decimal comma holds the post's sizes
 // in that form ("97,5"). They read as the numbers written, on this desktop whatever its
 // separator (the suite runs again under de_DE), the user is told once in a note, and the
