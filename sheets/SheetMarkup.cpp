@@ -148,27 +148,29 @@ bool LineShowsNothing(std::u32string_view text, bool formFeedKeeps, std::u32stri
 std::size_t FindNoteTag(std::u32string_view text, std::size_t from) { return FindTag(text, from, IsNoteTagChar); }
 std::size_t FindPaneTag(std::u32string_view text, std::size_t from) { return FindTag(text, from, IsPaneTagChar); }
 
-int FirstNoteTagPos(std::string_view text) {
-  const std::size_t p = FindNoteTag(ToU32(text));
+namespace {
+
+using TTagFinder = std::size_t (*)(std::u32string_view, std::size_t);
+
+// The 1-based position of the first tag find finds in text, 0 when there is none.
+int FirstTagPos(std::string_view text, TTagFinder find) {
+  const std::size_t p = find(ToU32(text), 0);
   return p == std::u32string::npos ? 0 : static_cast<int>(p) + 1;
 }
 
-char32_t FirstNoteTag(std::string_view text) {
+// The letter of the first tag find finds in text, U'\0' when there is none.
+char32_t FirstTagLetter(std::string_view text, TTagFinder find) {
   const std::u32string t = ToU32(text);
-  const std::size_t p = FindNoteTag(t);
+  const std::size_t p = find(t, 0);
   return p == std::u32string::npos ? U'\0' : t[p + 1];
 }
 
-int FirstPaneTagPos(std::string_view text) {
-  const std::size_t p = FindPaneTag(ToU32(text));
-  return p == std::u32string::npos ? 0 : static_cast<int>(p) + 1;
-}
+}  // namespace
 
-char32_t FirstPaneTag(std::string_view text) {
-  const std::u32string t = ToU32(text);
-  const std::size_t p = FindPaneTag(t);
-  return p == std::u32string::npos ? U'\0' : t[p + 1];
-}
+int FirstNoteTagPos(std::string_view text) { return FirstTagPos(text, FindNoteTag); }
+char32_t FirstNoteTag(std::string_view text) { return FirstTagLetter(text, FindNoteTag); }
+int FirstPaneTagPos(std::string_view text) { return FirstTagPos(text, FindPaneTag); }
+char32_t FirstPaneTag(std::string_view text) { return FirstTagLetter(text, FindPaneTag); }
 
 bool HasNoteTag(std::string_view text) {
   try {

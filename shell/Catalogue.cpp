@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/UserMessages.h"
+#include "core/text/MarkupEscape.h"
 #include "core/dates/DateTexts.h"
 #include "core/project/ProjectContext.h"
 #include "core/project/ProjectFieldLines.h"
@@ -83,7 +84,7 @@ std::string Chars(const std::string& s, std::size_t first, std::size_t count) {
   return s.substr(start, pos - start);
 }
 
-std::string Para(const std::string& text) { return "<P>" + HtmlEscape(text) + "</P>"; }
+std::string Para(const std::string& text) { return "<P>" + MarkupEscape(text) + "</P>"; }
 
 // What one header line of a listed file adds to the page; '' for a line not shown.
 std::string HeaderLine(const std::string& s) {
@@ -117,41 +118,6 @@ bool ReadFromDisk(const std::string& fileName, std::string& bytes) { return txp:
 std::string& CatalogueSearchText() {
   static std::string text;
   return text;
-}
-
-std::string HtmlEscape(const std::string& s) {
-  std::string out;
-  out.reserve(s.size());
-  for (char c : s) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c; break;
-    }
-  }
-  return out;
-}
-
-std::string HtmlUnescape(const std::string& s) {
-  static const std::pair<const char*, char> kEntities[] = {
-      {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}};
-  std::string out;
-  for (std::size_t i = 0; i < s.size();) {
-    bool done = false;
-    if (s[i] == '&')
-      for (const auto& [entity, c] : kEntities)
-        if (s.compare(i, std::string(entity).size(), entity) == 0) {
-          out += c;
-          i += std::string(entity).size();
-          done = true;
-          break;
-        }
-    if (!done) out += s[i++];
-  }
-  return out;
 }
 
 std::vector<std::string> SplitCatalogueMasks(const std::string& mask) {
@@ -234,14 +200,14 @@ std::vector<std::string> BuildCatalogue(const std::string& title, std::string& m
   }
   const std::vector<std::string> files = CatalogueFiles(mask);
 
-  html.push_back("<H2>" + HtmlEscape(title) + " file summary produced " + TodayStr() + "</H2>");
+  html.push_back("<H2>" + MarkupEscape(title) + " file summary produced " + TodayStr() + "</H2>");
   html.push_back("");
-  html.push_back("<H3>File mask:  <A HREF=\"" + HtmlEscape("File mask:" + expanded) + "\">" + HtmlEscape(expanded) +
+  html.push_back("<H3>File mask:  <A HREF=\"" + MarkupEscape("File mask:" + expanded) + "\">" + MarkupEscape(expanded) +
                  "</A></H3>");
   html.push_back("");
   html.push_back("<P>Filter: " +
                  (search.empty() ? std::string("None - all files catalogued")
-                                 : "Files containing \"" + HtmlEscape(search) + "\" only") +
+                                 : "Files containing \"" + MarkupEscape(search) + "\" only") +
                  "</P>");
   const std::size_t countAt = html.size();
   html.push_back("<HR>");
@@ -261,7 +227,7 @@ std::vector<std::string> BuildCatalogue(const std::string& title, std::string& m
     const std::string name = fs::path(file).filename().string();
     if (!reader(file, bytes)) {
       unreadable.push_back(file);
-      html.push_back("<P>FILE: <B>" + HtmlEscape(name) + "</B> <I>could not be read</I></P>");
+      html.push_back("<P>FILE: <B>" + MarkupEscape(name) + "</B> <I>could not be read</I></P>");
       html.push_back("<HR>");
       continue;
     }
@@ -270,8 +236,8 @@ std::vector<std::string> BuildCatalogue(const std::string& title, std::string& m
     if (std::find(verChars.begin(), verChars.end(), code) == verChars.end()) continue;
     if (!searchUpper.empty() && UpperW1252(bytes).find(searchUpper) == std::string::npos) continue;
     ++listed;
-    html.push_back("<P>" + std::to_string(listed) + ": FILE: <B><A HREF=\"" + HtmlEscape("file://" + file) + "\">" +
-                   HtmlEscape(name) + "</A></B> <I>" + HtmlEscape(VerChTag(code)) + "</I></P>");
+    html.push_back("<P>" + std::to_string(listed) + ": FILE: <B><A HREF=\"" + MarkupEscape("file://" + file) + "\">" +
+                   MarkupEscape(name) + "</A></B> <I>" + MarkupEscape(VerChTag(code)) + "</I></P>");
     for (const std::string& line : txp::SplitTextLines(txp::DecodeWin1252(bytes)))
       if (std::string shown = HeaderLine(line); !shown.empty()) html.push_back(std::move(shown));
     html.push_back("<HR>");

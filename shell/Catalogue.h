@@ -19,12 +19,6 @@ std::string& CatalogueSearchText();
 // Asks for the mask and the search text; false when cancelled (both left as they were).
 using TAskCatalogueOptions = std::function<bool(std::string& mask, std::string& search)>;
 
-// s with &, <, >, " and ' written as entities.
-std::string HtmlEscape(const std::string& s);
-
-// The plain text of escaped HTML text (the entities HtmlEscape writes).
-std::string HtmlUnescape(const std::string& s);
-
 // The masks of a mask text (";" or "," between them), blanks trimmed, empty ones left out.
 std::vector<std::string> SplitCatalogueMasks(const std::string& mask);
 // Whether a file name matches a name pattern with "*" and "?", not minding letter case.

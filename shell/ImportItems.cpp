@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/items/BroughtForwardRefs.h"
+#include "core/text/MarkupEscape.h"
 #include "core/items/ItemFactory.h"
 #include "core/model/BaseItem.h"
 #include "core/queue/LineQueue.h"
@@ -173,7 +174,7 @@ TImportFile ReadImportFile(const std::string& fileName) {
 std::vector<std::string> ImportDescription(const std::vector<std::string>& html, const std::string& fileName) {
   std::vector<std::string> out;
   if (fileName.empty()) return out;
-  const std::string name = HtmlEscape(fileName);
+  const std::string name = MarkupEscape(fileName);
   // The mask heading names the file first, its own line second.
   std::size_t i = 0;
   for (int found = 0; i < html.size(); ++i)
@@ -182,7 +183,7 @@ std::vector<std::string> ImportDescription(const std::vector<std::string>& html,
     std::string s = html[i];
     for (const char* tag : {"<P>", "</P>"})
       for (std::size_t at = s.find(tag); at != std::string::npos; at = s.find(tag)) s.erase(at, std::string(tag).size());
-    out.push_back(HtmlUnescape(s));
+    out.push_back(MarkupUnescape(s));
   }
   return out;
 }

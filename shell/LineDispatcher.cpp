@@ -521,41 +521,13 @@ void TLineDispatcher::ReportKeptItems() {
              list);
 }
 
-void TLineDispatcher::EndLine() {
-  // The lines have been read; the references follow the file's numbers before any item is
-  // worked out.
-  readingSteps_.reset();
-  fileNumbers_.Follow();
-  FinishReadItems();
-  if (readCancelled) return;
-  KeptProjectWhileReading().Drop();
-  MarkReading(ReadingProject, false);
-  RunKeptItemCommands();
-  ReportKeptItems();
-  skippingItemLines_ = false;
-  host_.ResetTileTime();
-  host_.SetLastSavedNow();
-  host_.ProcessPendingMessages();
-  host_.SetPrjNotSaved(false);
-  if (!ShowInvalidCodes) {
-    host_.SetPrjFileName("");
-    PrjFileOnDisk().clear();
-  }
-  ShowInvalidCodes = true;
-  host_.ShowLoadEntry(ProjectInfo.LoadEntry);
-  host_.ResetPageNo();
-  SetBusy(false);
-  QueueAdd("$p1");
-  QueueAdd("$t");
-  QueueAdd("$h");
-  QueueAdd("$$$$b");
-  host_.ActiveFormChanged();
-  SendToMain(wmPrjMgrUpdate);
-}
+void TLineDispatcher::EndLine() { FinishProjectLines(true); }
 
-void TLineDispatcher::FinishIncompleteProject() {
-  // The queue ran dry inside a project: the file was cut short. What was read stays, the
-  // user is told, and the lines that were skipped are shown as after a whole file.
+void TLineDispatcher::FinishIncompleteProject() { FinishProjectLines(false); }
+
+void TLineDispatcher::FinishProjectLines(bool endLineRead) {
+  // The lines have been read (up to the end line, or up to where a file cut short stops);
+  // the references follow the file's numbers before any item is worked out.
   readingSteps_.reset();
   fileNumbers_.Follow();
   FinishReadItems();
@@ -563,17 +535,26 @@ void TLineDispatcher::FinishIncompleteProject() {
   KeptProjectWhileReading().Drop();
   MarkReading(ReadingProject, false);
   const std::string name = host_.PrjFileName();
-  // As after the end line: a file of the sibling product loses its name, so that saving
-  // asks for one instead of writing over that product's file.
+  // A file cut short ends as a whole one does: its item commands run on the items read, the
+  // project holds what the file holds (nothing unsaved) and its pages number from one.
+  RunKeptItemCommands();
+  if (!endLineRead)
+    WarningDlg("The project file " + name + " ends without its end line: it may be incomplete. The items read are kept.");
+  ReportKeptItems();
+  skippingItemLines_ = false;
+  host_.ResetTileTime();
+  host_.SetLastSavedNow();
+  host_.ProcessPendingMessages();
+  host_.SetPrjNotSaved(false);
+  // A file of the sibling product loses its name, so that saving asks for one instead of
+  // writing over that product's file.
   if (!ShowInvalidCodes) {
     host_.SetPrjFileName("");
     PrjFileOnDisk().clear();
   }
   ShowInvalidCodes = true;
-  WarningDlg("The project file " + name +
-             " ends without its end line: it may be incomplete. The items read are kept.");
-  ReportKeptItems();
   host_.ShowLoadEntry(ProjectInfo.LoadEntry);
+  host_.ResetPageNo();
   SetBusy(false);
   QueueAdd("$p1");
   QueueAdd("$t");

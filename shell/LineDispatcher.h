@@ -76,7 +76,11 @@ class TLineDispatcher {
   // Clears the open project and its windows for a project file about to be read; keep: the
   // project is put aside first (TKeptProject), true when it was.
   bool ClearForProject(bool keep);
+  // The queue ran dry inside a project: the file was cut short. What was read stays and the
+  // user is told; the reading ends as at the end line.
   void FinishIncompleteProject();
+  // The end of reading a project's lines, at its end line or where a file cut short stops.
+  void FinishProjectLines(bool endLineRead);
   // Ends a reading before its end: the rest of the lines are dropped and a project put aside
   // for it is put back as it was (what was read is freed).
   void AbandonReading();

@@ -42,6 +42,19 @@ void ReportSizeDesigned(int id, const char* what, const std::string& typed, cons
                  " is designed from the standard sizes");
 }
 
+// A member size as typed: "?" (an empty text becomes one) leaves it to be designed (0); a
+// text that gives no size above 0 is told (what: its name) and becomes "?", designed too.
+float TypedSizeOrDesigned(int id, std::string& typed, const char* what, const char* label) {
+  if (typed.empty()) typed = "?";
+  if (typed[0] == '?') return 0;
+  const TTypedValue v = ReadTypedValue(typed, label);
+  const auto size = static_cast<float>(v.value);
+  if (v.Ok() && size > 0) return size;
+  ReportSizeDesigned(id, what, typed, v.refusal);
+  typed = "?";
+  return 0;
+}
+
 bool InList(float v, const std::string& list) {
   for (std::string e : StdDimEntries(list)) {
     e = TrimBlanks(e);
@@ -56,34 +69,8 @@ bool InList(float v, const std::string& list) {
 
 void TFlitchBeam::ReadSizesAndLimits() {
   TTimData& d = *Data;
-  // Width.
-  if (d.bXP.empty()) d.bXP = "?";
-  if (d.bXP[0] == '?') {
-    b = 0;
-  } else {
-    const std::string typed = d.bXP;
-    const TTypedValue v = ReadTypedValue(d.bXP, "The width");
-    b = static_cast<float>(v.value);
-    if (!v.Ok() || b <= 0) {
-      ReportSizeDesigned(Id(), "width", typed, v.refusal);
-      b = 0;
-      d.bXP = "?";
-    }
-  }
-  // Depth.
-  if (d.dXP.empty()) d.dXP = "?";
-  if (d.dXP[0] == '?') {
-    D = 0;
-  } else {
-    const std::string typed = d.dXP;
-    const TTypedValue v = ReadTypedValue(d.dXP, "The depth");
-    D = static_cast<float>(v.value);
-    if (!v.Ok() || D <= 0) {
-      ReportSizeDesigned(Id(), "depth", typed, v.refusal);
-      D = 0;
-      d.dXP = "?";
-    }
-  }
+  b = TypedSizeOrDesigned(Id(), d.bXP, "width", "The width");
+  D = TypedSizeOrDesigned(Id(), d.dXP, "depth", "The depth");
   // Deflection limits, worked out from copies: the texts the user typed stay as typed. A
   // limit that gives none (unreadable, 0 or below) is worked with the standard one in its
   // place, and the sheet says so.

@@ -1,4 +1,5 @@
 #include "core/files/Associations.h"
+#include "core/text/MarkupEscape.h"
 #include "core/text/TextHelpers.h"
 
 #include <fcntl.h>
@@ -21,31 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 bool g_runTools = true;
-
-std::string XmlEscape(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-std::string XmlUnescape(std::string s) {
-  const std::pair<const char*, char> table[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''},
-                                                {"&amp;", '&'}};
-  for (const auto& [from, to] : table) {
-    const std::string f(from);
-    for (std::size_t p = s.find(f); p != std::string::npos; p = s.find(f, p + 1)) s.replace(p, f.size(), 1, to);
-  }
-  return s;
-}
 
 // Only the letters, digits and a few signs that are safe in a file name and a MIME subtype.
 std::string SafeId(const std::string& progId) {
@@ -74,12 +50,12 @@ void ReadOwnPackage(const fs::path& file, std::vector<std::string>& extensions, 
   for (std::size_t p = text.find(globTag); p != std::string::npos; p = text.find(globTag, p + 1)) {
     const std::size_t start = p + globTag.size();
     const std::size_t end = text.find('"', start);
-    if (end != std::string::npos) extensions.push_back(XmlUnescape(text.substr(start, end - start)));
+    if (end != std::string::npos) extensions.push_back(MarkupUnescape(text.substr(start, end - start)));
   }
   const std::size_t c0 = text.find("<comment>");
   const std::size_t c1 = text.find("</comment>");
   if (c0 != std::string::npos && c1 != std::string::npos && c1 > c0)
-    comment = XmlUnescape(text.substr(c0 + 9, c1 - c0 - 9));
+    comment = MarkupUnescape(text.substr(c0 + 9, c1 - c0 - 9));
 }
 
 void RunTool(const char* tool, const std::string& arg) {
@@ -178,10 +154,10 @@ std::string MimePackageXml(const std::string& mimeType, const std::string& descr
                            const std::vector<std::string>& extensions) {
   std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   x += "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
-  x += "  <mime-type type=\"" + XmlEscape(mimeType) + "\">\n";
-  x += "    <comment>" + XmlEscape(description) + "</comment>\n";
+  x += "  <mime-type type=\"" + MarkupEscape(mimeType) + "\">\n";
+  x += "    <comment>" + MarkupEscape(description) + "</comment>\n";
   for (const std::string& ext : extensions)
-    x += "    <glob pattern=\"*." + XmlEscape(ext) + "\" case-sensitive=\"false\"/>\n";
+    x += "    <glob pattern=\"*." + MarkupEscape(ext) + "\" case-sensitive=\"false\"/>\n";
   x += "  </mime-type>\n";
   x += "</mime-info>\n";
   return x;

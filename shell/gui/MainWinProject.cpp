@@ -30,6 +30,7 @@
 #include "shell/gui/MainWin.h"
 #include "shell/gui/PrintCommands.h"
 #include "shell/gui/ProjectManager.h"
+#include "shell/gui/SheetReports.h"
 #include "shell/gui/SheetCommands.h"
 #include "shell/settings/SettingsVars.h"
 
@@ -95,19 +96,14 @@ void TMainWin::ShowSummary() {
   TViewer* v = TViewer::FindWithTag(kSummaryTag);
   const bool made = v == nullptr;
   if (made) v = new TViewer;
-  v->SetMenuName("S&ummary");
-  v->SetWatermarkVisible(false);
-  v->RebuildMenu();
-  v->AddMenuLine("-", "", "", 0, 0, -1);
-  v->AddMenuLine("Copy to Clipboard", "", "", 0, static_cast<int>(wmCopyViewerText), -1);
-  v->AddMenuLine("&Print ...", "Alt+P", "", 0, static_cast<int>(wmPrintActiveWindow), 17);
-  v->AddPopupLine("Copy to Clipboard", static_cast<int>(wmCopyViewerText), -1);
-  v->setWindowTitle(QStringLiteral("PROJECT SUMMARY"));
-  v->SetColorNo(kReportColour);
-  v->SetHelpContext(100014);
-  v->SetTag(kSummaryTag);
-  v->SetContent(vcSummary);
-  v->SetLines(&lines);
+  SetUpReportViewer(*v,
+                    {.menuName = "S&ummary",
+                     .caption = "PROJECT SUMMARY",
+                     .tag = kSummaryTag,
+                     .content = vcSummary,
+                     .helpContext = 100014,
+                     .watermark = false},
+                    lines);
   if (made) {
     QMdiSubWindow* sub = v->ShowInArea(mdi_);
     // Within the item area, which the project manager's panel narrows: the window's right

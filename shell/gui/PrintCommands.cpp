@@ -231,6 +231,11 @@ TPrintAsk& Ask() {
   return ask;
 }
 
+TPreviewTaker& PreviewTaker() {
+  static TPreviewTaker take;
+  return take;
+}
+
 TPrintChoice AskChoice(const std::string& name, QWidget* parent) {
   QMessageBox ask(parent);
   ask.setWindowTitle(QStringLiteral("Print"));
@@ -266,9 +271,59 @@ void PrintToPdfFile(const std::string& name, QWidget* parent, const TPdfWrite& t
   if (!file.isEmpty()) WritePdfTelling(file, toPdf);
 }
 
+// What a print command prints: its name (the PDF file's proposed name), how it is written to
+// a PDF file, and how it is drawn on a printer or in the preview. fullPage: the pages are laid
+// out over the whole paper by their own margins (the sheets, with the page settings'
+// margins), or within the printer's margins (a rich-text page).
+struct TPrintTarget {
+  std::string name;
+  bool fullPage = true;
+  TPdfWrite toPdf;
+  std::function<void(QPrinter&)> print;
+};
+
+// Asks for printer, PDF file or preview and prints there: the printer's dialog or the
+// preview, a print either sends to a file written as the PDF button writes it.
+void PrintWhereChosen(const TPrintTarget& target, QWidget* parent) {
+  const TPrintChoice chosen = Ask().choice ? Ask().choice(target.name) : AskChoice(target.name, parent);
+  if (chosen == TPrintChoice::PdfFile) {
+    PrintToPdfFile(target.name, parent, target.toPdf);
+    return;
+  }
+  if (chosen != TPrintChoice::Printer && chosen != TPrintChoice::Preview) return;
+  QPrinter& p = ChosenPrinter();
+  p.setOutputFileName(QString());
+  p.setFullPage(target.fullPage);
+  if (chosen == TPrintChoice::Printer) {
+    QPrintDialog dialog(&p, parent);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (SentToPdfFile(p, target.toPdf)) return;
+    p.setFullPage(target.fullPage);
+    target.print(p);
+    return;
+  }
+  QPrintPreviewDialog dialog(&p, parent);
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&target](QPrinter* printer) {
+    if (SentToPdfFile(*printer, target.toPdf)) return;
+    printer->setFullPage(target.fullPage);
+    try {
+      target.print(*printer);
+    } catch (const TCancelledByUser&) {
+      FlashNotice("Printing cancelled", "The preview shows no pages");
+    }
+  });
+  if (PreviewTaker()) {
+    PreviewTaker()(dialog, p);
+    return;
+  }
+  dialog.exec();
+}
+
 }  // namespace
 
 void SetPrintAsk(TPrintAsk ask) { Ask() = std::move(ask); }
+
+void SetPrintPreviewTaker(TPreviewTaker take) { PreviewTaker() = std::move(take); }
 
 std::string PrintedName(const std::string& windowName) {
   std::string name = windowName;
@@ -406,32 +461,11 @@ void PrintActiveWindow(QMdiArea* area, QWidget* parent) {
       FlashNotice("Nothing to print", work.nothing.empty() ? "Open the window to print first" : work.nothing);
       return;
     }
-    const auto toPdf = [&work](const QString& file, std::string& error) { return WritePdf(file, work, error); };
-    const TPrintChoice chosen = Ask().choice ? Ask().choice(work.name) : AskChoice(work.name, parent);
-    if (chosen == TPrintChoice::PdfFile) {
-      PrintToPdfFile(work.name, parent, toPdf);
-    } else if (chosen == TPrintChoice::Printer) {
-      QPrinter& p = ChosenPrinter();
-      p.setOutputFileName(QString());
-      QPrintDialog dialog(&p, parent);
-      if (dialog.exec() != QDialog::Accepted) return;
-      if (SentToPdfFile(p, toPdf)) return;
-      PrintOnPrinter(p, work);
-    } else if (chosen == TPrintChoice::Preview) {
-      QPrinter& p = ChosenPrinter();
-      p.setOutputFileName(QString());
-      p.setFullPage(true);
-      QPrintPreviewDialog dialog(&p, parent);
-      QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&work, &toPdf](QPrinter* target) {
-        if (SentToPdfFile(*target, toPdf)) return;
-        try {
-          PrintOnPrinter(*target, work);
-        } catch (const TCancelledByUser&) {
-          FlashNotice("Printing cancelled", "The preview shows no pages");
-        }
-      });
-      dialog.exec();
-    }
+    PrintWhereChosen({.name = work.name,
+                      .fullPage = true,
+                      .toPdf = [&work](const QString& file, std::string& error) { return WritePdf(file, work, error); },
+                      .print = [&work](QPrinter& p) { PrintOnPrinter(p, work); }},
+                     parent);
   } catch (const TCancelledByUser&) {
     FlashNotice("Printing cancelled", "Nothing more was printed");
   } catch (const std::exception& e) {
@@ -450,28 +484,11 @@ void PrintTextDocument(const QTextDocument& document, const std::string& name, Q
           },
           error, QMarginsF(15, 15, 15, 15));
     };
-    const TPrintChoice chosen = Ask().choice ? Ask().choice(name) : AskChoice(name, parent);
-    if (chosen == TPrintChoice::PdfFile) {
-      PrintToPdfFile(name, parent, toPdf);
-    } else if (chosen == TPrintChoice::Printer) {
-      QPrinter& p = ChosenPrinter();
-      p.setOutputFileName(QString());
-      QPrintDialog dialog(&p, parent);
-      if (dialog.exec() != QDialog::Accepted) return;
-      if (SentToPdfFile(p, toPdf)) return;
-      p.setFullPage(false);
-      document.print(&p);
-    } else if (chosen == TPrintChoice::Preview) {
-      QPrinter& p = ChosenPrinter();
-      p.setOutputFileName(QString());
-      p.setFullPage(false);
-      QPrintPreviewDialog dialog(&p, parent);
-      QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&document, &toPdf](QPrinter* target) {
-        if (SentToPdfFile(*target, toPdf)) return;
-        document.print(target);
-      });
-      dialog.exec();
-    }
+    PrintWhereChosen({.name = name,
+                      .fullPage = false,
+                      .toPdf = toPdf,
+                      .print = [&document](QPrinter& p) { document.print(&p); }},
+                     parent);
   } catch (const std::exception& e) {
     WarningBox("Error", "Error encountered when printing", e.what());
   }

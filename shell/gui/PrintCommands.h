@@ -14,6 +14,7 @@ class MessageDispatcher;
 }
 class QMdiArea;
 class QPrinter;
+class QPrintPreviewDialog;
 class TBaseItem;
 class QTextDocument;
 class QWidget;
@@ -53,6 +54,10 @@ struct TPrintAsk {
   std::function<QString(const QString& proposed)> pdfFile;
 };
 void SetPrintAsk(TPrintAsk ask);
+// Takes the print preview in place of its window (printer: the one it previews, set up), for
+// tests; unset: the window is shown.
+using TPreviewTaker = std::function<void(QPrintPreviewDialog& preview, QPrinter& printer)>;
+void SetPrintPreviewTaker(TPreviewTaker take);
 
 // The name of what a window prints, from its title (a failing item's mark dropped), and the
 // question that asks where to print it.

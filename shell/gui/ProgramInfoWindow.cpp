@@ -21,13 +21,12 @@
 #include "sheets/notes/StdNotes.h"
 #include "sheets/print/HeadingTemplate.h"
 #include "shell/gui/DesktopOpen.h"
+#include "shell/gui/SheetReports.h"
 #include "shell/settings/SettingsVars.h"
 #include "steel/SteelCatalogue.h"
 #include "timber/TimberList.h"
 
 namespace {
-constexpr int kReportColourNo = 9;
-
 std::array<TFontSpec, 6> FirstSix(const std::array<TFontSpec, SheetFontSlots>& fonts) {
   std::array<TFontSpec, 6> six{};
   std::copy_n(fonts.begin(), six.size(), six.begin());
@@ -86,20 +85,13 @@ TProgramInfo GatherProgramInfo() {
 TViewer* ShowProgramInfoWindow(QMdiArea* area, const std::vector<std::string>& lines) {
   TViewer::CloseWithTag(ProgramInfoTag);
   auto* v = new TViewer;
-  v->SetWatermarkVisible(false);
-  v->SetMenuName("Info");
-  v->RebuildMenu();
-  v->AddMenuLine("-", "", "", 0, 0, -1);
-  v->AddMenuLine("Copy to Clipboard", "", "", 0, static_cast<int>(wmCopyViewerText), -1);
-  v->AddMenuLine("&Print ...", "Alt+P", "", 0, static_cast<int>(wmPrintActiveWindow), 17);
-  v->AddPopupLine("Copy to Clipboard", static_cast<int>(wmCopyViewerText), -1);
-  v->SetTag(ProgramInfoTag);
-  v->SetColorNo(kReportColourNo);
-  v->SetContent(vcReport);
-  v->SetHelpContext(ProgramInfoHelpContext);
-  v->SetLines(&lines);
   const QString caption = QStringLiteral("Program information");
-  v->setWindowTitle(caption);
+  SetUpReportViewer(*v,
+                    {.caption = caption.toStdString(),
+                     .tag = ProgramInfoTag,
+                     .helpContext = ProgramInfoHelpContext,
+                     .watermark = false},
+                    lines);
   QMdiSubWindow* sub = v->ShowInArea(area);
   sub->setWindowTitle(caption);
   sub->showNormal();

@@ -26,20 +26,26 @@ constexpr int kReportMinHeight = 120;
 constexpr int kTitleBarButtons = 110;
 }  // namespace
 
+void SetUpReportViewer(TViewer& v, const TReportWindow& window, const std::vector<std::string>& lines) {
+  v.SetWatermarkVisible(window.watermark);
+  v.SetMenuName(window.menuName);
+  v.RebuildMenu();
+  v.AddMenuLine("-", "", "", 0, 0, -1);
+  v.AddMenuLine("Copy to Clipboard", "", "", 0, static_cast<int>(wmCopyViewerText), -1);
+  v.AddMenuLine("&Print ...", "Alt+P", "", 0, static_cast<int>(wmPrintActiveWindow), 17);
+  v.AddPopupLine("Copy to Clipboard", static_cast<int>(wmCopyViewerText), -1);
+  v.SetTag(window.tag);
+  v.SetColorNo(kColourNo);
+  v.SetContent(window.content);
+  if (window.helpContext != 0) v.SetHelpContext(window.helpContext);
+  v.SetLines(&lines);
+  v.setWindowTitle(Q(window.caption));
+}
+
 TViewer* ShowReportViewer(QMdiArea* area, const std::string& caption, const std::vector<std::string>& lines) {
   TViewer::CloseWithTag(UnrecognisedReportTag);
   auto* v = new TViewer;
-  v->SetMenuName("Info");
-  v->RebuildMenu();
-  v->AddMenuLine("-", "", "", 0, 0, -1);
-  v->AddMenuLine("Copy to Clipboard", "", "", 0, static_cast<int>(wmCopyViewerText), -1);
-  v->AddMenuLine("&Print ...", "Alt+P", "", 0, static_cast<int>(wmPrintActiveWindow), 17);
-  v->AddPopupLine("Copy to Clipboard", static_cast<int>(wmCopyViewerText), -1);
-  v->SetTag(UnrecognisedReportTag);
-  v->SetColorNo(kColourNo);
-  v->SetContent(vcReport);
-  v->SetLines(&lines);
-  v->setWindowTitle(Q(caption));
+  SetUpReportViewer(*v, {.caption = caption, .tag = UnrecognisedReportTag}, lines);
   QMdiSubWindow* sub = v->ShowInArea(area);
   sub->setWindowTitle(Q(caption));
   sub->showNormal();

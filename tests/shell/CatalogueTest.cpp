@@ -15,6 +15,7 @@
 #include "core/Clock.h"
 #include "core/project/ProjectContext.h"
 #include "fakes/RecordingUserMessages.h"
+#include "core/text/MarkupEscape.h"
 #include "shell/Catalogue.h"
 
 namespace {
@@ -156,7 +157,7 @@ TEST_F(Catalogue, EveryTextTakenFromAFileIsEscaped) {
   // In the link's attribute as in its text.
   EXPECT_NE(page.find("HREF=\"file://" + dir.string() + "/a&lt;b&gt;&amp;&quot;c&#39;.txv\">a&lt;b&gt;&amp;&quot;c&#39;.txv</A>"),
             std::string::npos);
-  EXPECT_EQ(HtmlUnescape(HtmlEscape("a<b>&\"c'")), "a<b>&\"c'");
+  EXPECT_EQ(MarkupUnescape(MarkupEscape("a<b>&\"c'")), "a<b>&\"c'");
 }
 
 TEST_F(Catalogue, ALowerCaseSearchTextFindsFilesInAnyLetterCase) {
@@ -206,7 +207,7 @@ TEST_F(CatalogueLinks, TheLinksOfThePageOpenTheFileOrBuildTheCatalogueAgain) {
   for (const std::string& line : BuildCatalogue("T", mask, kCatalogueVerChars, {})) {
     const auto at = line.find("HREF=\"");
     if (at != std::string::npos)
-      targets.push_back(HtmlUnescape(line.substr(at + 6, line.find('"', at + 6) - at - 6)));
+      targets.push_back(MarkupUnescape(line.substr(at + 6, line.find('"', at + 6) - at - 6)));
   }
   ASSERT_EQ(targets, (Lines{"File mask:" + mask, "file://" + f}));
   for (const std::string& t : targets) QueueAdd("$o " + t);

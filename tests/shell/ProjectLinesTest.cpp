@@ -1,6 +1,7 @@
 // Reading project lines: version lines of each product class, item headers of every kind,
 // lines before any item, the end line, the report of skipped lines, includes, the "j" and
 // "à" lines, and files of odd shape (line ends, long lines, binary, byte-order mark).
+#include <cctype>
 #include <string>
 
 #include "ShellLinesFixture.h"
@@ -515,5 +516,43 @@ TEST_F(ProjectLines, AFileCutShortKeepsItsItemsAndSaysSo) {
   EXPECT_FALSE(Busy());
   EXPECT_EQ(QueueCount(), 0u);
 }
+
+// A project's reading ends as one whether the file reaches its end line or is cut short: the
+// item commands the file holds run on the items read, the project holds what the file holds
+// (nothing unsaved), the time it was last saved counts from the reading and its pages number
+// from one; only the file cut short is told.
+struct ProjectEnd {
+  const char* what;
+  const char* tail;  // what follows the item command
+  bool told;
+};
+
+class ProjectLinesEnd : public ShellLinesFixture, public ::testing::WithParamInterface<ProjectEnd> {};
+
+TEST_P(ProjectLinesEnd, EndsAsAWholeFileDoes) {
+  const std::string f = Write("end.txv", std::string("\xf7 Torvex 7 project file\r\nItem 1=L\r\nkv = 1\r\nItem 2=L\r\n"
+                                                     "kv = 2\r\n/r002") + GetParam().tail);
+  host.NotSaved = true;  // the project open before was changed
+  ASSERT_TRUE(QueueFile(f, " project file"));
+  Run();
+  ASSERT_EQ(ItemList->Count(), 2);
+  EXPECT_EQ(Item(0)->Refreshes, 0);
+  EXPECT_EQ(Item(1)->Refreshes, 1) << "the item command \"/r002\" ran once";
+  EXPECT_FALSE(host.NotSaved);
+  EXPECT_TRUE(host.Called("SetLastSavedNow"));
+  EXPECT_TRUE(host.Called("ResetPageNo"));
+  EXPECT_EQ(messages.Contains("ends without its end line"), GetParam().told);
+  EXPECT_FALSE(Busy());
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeOrCutShort, ProjectLinesEnd,
+                         ::testing::Values(ProjectEnd{"end line", "\r\n-\r\n", false}, ProjectEnd{"cut short", "", true},
+                                           ProjectEnd{"cut short after a line break", "\r\n", true}),
+                         [](const auto& info) {
+                           std::string n;
+                           for (const char* c = info.param.what; *c != 0; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) n += *c;
+                           return n;
+                         });
 
 }  // namespace

@@ -56,6 +56,8 @@ class RecordingShellHost : public IShellHost {
   }
   void ShowLoadEntry(TLoadEntry mode) override { Calls.push_back(mode == leDeadLive ? "LoadEntry:DL" : "LoadEntry:T"); }
   void StopTimer() override { Calls.push_back("StopTimer"); }
+  void SetLastSavedNow() override { Calls.push_back("SetLastSavedNow"); }
+  void ResetPageNo() override { Calls.push_back("ResetPageNo"); }
   void ReadPrjOptionLine(std::string& s) override {
     Calls.push_back("PrjOption:" + s);
     s.clear();

@@ -34,6 +34,7 @@
 #include <sstream>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -229,10 +230,9 @@ class DialogWalk : public ItemSession, public ::testing::WithParamInterface<TDia
 
 namespace {
 
-// Which row walks each dialog the program makes: a class of its own by its name, a dialog it
-// composes of the toolkit's own classes by that class and the file that composes it. The
-// toolkit's standard dialogs (files, fonts, colours, printers, page set-up, print preview)
-// are the desktop's own and not walked here.
+// Which row walks each dialog the program makes: a class of its own by its name, a box it
+// composes of the toolkit's own classes by the place that composes it ("class@file#n", the
+// n-th place of that class in the file, StandardDialogPlaces below).
 const std::vector<std::pair<std::string, std::string>>& WalkedAs() {
   static const std::vector<std::pair<std::string, std::string>> list = {
       {"ConfirmChangesDialog", "changes_question"},
@@ -245,8 +245,8 @@ const std::vector<std::pair<std::string, std::string>>& WalkedAs() {
       {"TStanchEditDlg", "column_editor"},
       {"TPostEditDlg", "post_editor"},
       {"TEvalErrDlg", "load_correction"},
-      {"QInputDialog@core/gui/QtUserMessages.cpp", "line_question"},
-      {"QProgressDialog@core/gui/QtProgress.cpp", "progress"},
+      {"QInputDialog@core/gui/QtUserMessages.cpp#1", "line_question"},
+      {"QProgressDialog@core/gui/QtProgress.cpp#1", "progress"},
       {"TStartTaskDialog", "start_here"},
       {"TAboutBox", "about"},
       {"TUserDocsDlg", "user_documents"},
@@ -259,14 +259,14 @@ const std::vector<std::pair<std::string, std::string>>& WalkedAs() {
       {"TInitialDlg", "initials"},
       {"TPrintSelectionDlg", "print_choice"},
       {"TTextListDlg", "field_names"},
-      {"QMessageBox@shell/gui/PrintCommands.cpp", "print_question"},
+      {"QMessageBox@shell/gui/PrintCommands.cpp#1", "print_question"},
       {"TChangeFontDlg", "fonts"},
       {"TLinkTextDialog", "link_to_beam"},
       {"TNoteEditDlg", "library"},
       {"TTextEditor", "text_editor"},
       {"THeadingEditDlg", "page_heading"},
       {"TScriptEditor", "script_editor"},
-      {"QDialog@sheets/gui/ScriptEditor.cpp", "script_find_replace"},
+      {"QDialog@sheets/gui/ScriptEditor.cpp#1", "script_find_replace"},
       {"TChartOpsDlg", "diagram_options"},
       {"TBrickDialog", "masonry_strength"},
       {"TBFBeamDialog", "brought_forward_choice"},
@@ -275,6 +275,33 @@ const std::vector<std::pair<std::string, std::string>>& WalkedAs() {
       {"TStdTimDimDlg", "post_standard_sizes"},
   };
   return list;
+}
+
+// The places that show one of the toolkit's standard dialogs (files, fonts, colours, printer,
+// print preview, page set-up), which the walk does not bring up: their keys and layout are
+// the toolkit's. Each place is named, so that one more is seen and must be walked or named
+// here; a box of the program's own composing (a QDialog, QMessageBox, QInputDialog,
+// QProgressDialog) cannot be named here.
+const std::set<std::string>& StandardDialogPlaces() {
+  static const std::set<std::string> places = {
+      "QFileDialog@shell/gui/CatalogueWindow.cpp#1",        "QFontDialog@shell/gui/FontsDialog.cpp#1",
+      "QFileDialog@shell/gui/ImportDialog.cpp#1",           "QFileDialog@shell/gui/MainWin.cpp#1",
+      "QFileDialog@shell/gui/MainWin.cpp#2",                "QFontDialog@shell/gui/MainWinFrame.cpp#1",
+      "QFileDialog@shell/gui/PrintCommands.cpp#1",          "QPrintDialog@shell/gui/PrintCommands.cpp#1",
+      "QPrintPreviewDialog@shell/gui/PrintCommands.cpp#1",  "QPageSetupDialog@shell/gui/PrintCommands.cpp#1",
+      "QFileDialog@shell/gui/UserDocsDlg.cpp#1",            "QFileDialog@shell/gui/UserSetupDialog.cpp#1",
+      "QFileDialog@shell/gui/UserSetupDialog.cpp#2",        "QFileDialog@shell/gui/UserSetupDialog.cpp#3",
+      "QColorDialog@shell/gui/WindowColoursDialog.cpp#1",   "QFileDialog@sheets/gui/HtmlPageViewer.cpp#1",
+      "QFileDialog@sheets/gui/LibraryDialog.cpp#1",         "QFileDialog@sheets/gui/LibraryDialog.cpp#2",
+      "QFileDialog@sheets/gui/ObjectPageWindow.cpp#1",      "QFileDialog@sheets/gui/ObjectPageWindow.cpp#2",
+      "QFontDialog@sheets/gui/ScriptEditor.cpp#1",          "QFileDialog@sheets/gui/ScriptEditor.cpp#1",
+      "QFileDialog@sheets/gui/ScriptEditor.cpp#2",          "QFontDialog@sheets/gui/TextEditor.cpp#1",
+      "QFileDialog@sheets/gui/TextPageFileDialogs.cpp#1",   "QFileDialog@sheets/gui/TextPageFileDialogs.cpp#2",
+      "QFileDialog@sheets/gui/print/HeadingEditDialog.cpp#1", "QFileDialog@sheets/gui/print/HeadingEditDialog.cpp#2",
+      "QFontDialog@sheets/gui/print/HeadingEditDialog.cpp#1", "QColorDialog@beam/gui/ChartOptionsDialog.cpp#1",
+      "QFontDialog@beam/gui/ChartOptionsDialog.cpp#1",      "QFileDialog@beam/gui/DiagramWindows.cpp#1",
+  };
+  return places;
 }
 
 // Whether w is the dialog named in the table: of the class (a class of the program's own,
@@ -902,19 +929,68 @@ INSTANTIATE_TEST_SUITE_P(Named, FieldMessage, ::testing::ValuesIn(kFieldRows),
 
 namespace {
 
-// The program's sources with their comments left out.
+// The program's sources and headers (an inline function of a header shows boxes too) with
+// their comments left out.
 std::vector<std::pair<std::string, std::string>> ProgramSources() {
   const fs::path root = TX_SOURCE_DIR;
   std::vector<std::pair<std::string, std::string>> out;
   for (const char* folder : {"core", "shell", "sheets", "beam", "steel", "timber", "platform"})
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-      if (entry.path().extension() != ".cpp") continue;
+      if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
       std::ifstream in(entry.path());
       std::string code, line;
       while (std::getline(in, line)) code += line.substr(0, line.find("//")) + "\n";
       out.emplace_back(fs::relative(entry.path(), root).generic_string(), code);
     }
+  std::sort(out.begin(), out.end());
   return out;
+}
+
+// The toolkit's dialog and box classes.
+#define TX_TOOLKIT_BOXES \
+  "QDialog|QProgressDialog|QInputDialog|QMessageBox|QColorDialog|QFontDialog|QFileDialog|QPrintDialog|" \
+  "QPrintPreviewDialog|QPageSetupDialog|QErrorMessage|QWizard"
+
+// Each place of code (a source's or header's text) that makes or shows a box of the toolkit's
+// classes, in the order they stand: its class. Made as "new QDialog(...)", "QDialog box(...)",
+// "QDialog box;", "std::make_unique<QMessageBox>(...)", or shown by one of the toolkit's
+// static calls that build a box and show it at once ("QColorDialog::getColor(...)").
+std::vector<std::string> ToolkitBoxesIn(const std::string& code) {
+  static const std::regex composed("(?:\\bnew\\s+|\\b)(" TX_TOOLKIT_BOXES ")\\b(?:\\s+\\w+)?\\s*[(;{]");
+  static const std::regex made("\\bmake_(?:unique|shared)\\s*<\\s*(" TX_TOOLKIT_BOXES ")\\s*>");
+  static const std::regex shown(
+      R"(\b(QMessageBox|QInputDialog|QColorDialog|QFontDialog|QFileDialog)\s*::\s*(information|warning|critical|question|about|aboutQt|get\w+)\s*\()");
+  // A declaration of the class or of a base ("class QDialog;", ": public QDialog {").
+  static const std::regex declares(R"((?:\bclass|\bstruct|\bpublic|\bprotected|\bprivate|::)\s*$)");
+  std::map<std::size_t, std::string> at;
+  for (const std::regex* r : {&shown, &made})
+    for (std::sregex_iterator m(code.begin(), code.end(), *r), end; m != end; ++m)
+      at[static_cast<std::size_t>(m->position(0))] = (*m)[1];
+  for (std::sregex_iterator m(code.begin(), code.end(), composed), end; m != end; ++m) {
+    const std::string before = m->prefix().str();
+    // A constructor's call of its base (": QDialog(parent)") is its class's, found by type.
+    const std::size_t last = before.find_last_not_of(" \t\n");
+    const bool isNew = m->str().rfind("new", 0) == 0;
+    if (!isNew && m->str().find(' ') == std::string::npos &&
+        (last == std::string::npos || before[last] == ':' || before[last] == ','))
+      continue;
+    if (!isNew && std::regex_search(before.substr(before.size() > 40 ? before.size() - 40 : 0), declares)) continue;
+    at[static_cast<std::size_t>(m->position(0))] = (*m)[1];
+  }
+  std::vector<std::string> out;
+  for (const auto& [position, klass] : at) out.push_back(klass);
+  return out;
+}
+
+// The places the program makes or shows the toolkit's boxes: "class@file#n".
+std::set<std::string> ToolkitBoxPlaces() {
+  std::set<std::string> places;
+  for (const auto& [file, code] : ProgramSources()) {
+    std::map<std::string, int> n;
+    for (const std::string& klass : ToolkitBoxesIn(code))
+      places.insert(klass + "@" + file + "#" + std::to_string(++n[klass]));
+  }
+  return places;
 }
 
 // Whether the class of ti is base or derives from it, by the bases the compiler recorded in
@@ -954,33 +1030,45 @@ std::set<std::string> CompiledDialogClasses() {
 
 }  // namespace
 
+// The places are found in every form a box is made or shown in, one place for each box.
+TEST(DialogWalkCover, EveryWayOfMakingABoxIsSeen) {
+  struct Case {
+    const char* code;
+    std::vector<std::string> boxes;
+  };
+  const Case cases[] = {
+      {"QMessageBox ask(parent);\nask.exec();\nQMessageBox other(parent);", {"QMessageBox", "QMessageBox"}},
+      {"auto box = std::make_unique<QMessageBox>(this);", {"QMessageBox"}},
+      {"auto d = std::make_unique<QDialog>();", {"QDialog"}},
+      {"auto d = std::make_shared< QDialog >(this);", {"QDialog"}},
+      {"inline void Tell(QWidget* w) { QMessageBox::warning(w, t, m); }", {"QMessageBox"}},
+      {"const QColor c = QColorDialog::getColor(start, this);", {"QColorDialog"}},
+      {"bool ok; QFont f = QFontDialog::getFont(&ok, this);", {"QFontDialog"}},
+      {"QString n = QFileDialog::getSaveFileName(this, t);", {"QFileDialog"}},
+      {"auto* d = new QDialog(this);\nQProgressDialog p;", {"QDialog", "QProgressDialog"}},
+      {"QPrintPreviewDialog preview(&p, this);", {"QPrintPreviewDialog"}},
+      {"class TMine : public QDialog {\n  TMine(QWidget* p) : QDialog(p) {}\n};", {}},
+      {"class QDialog;\nvoid F(QDialog* d);\nif (r == QDialog::Accepted) QDialog::reject();", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToolkitBoxesIn(c.code), c.boxes) << c.code;
+}
+
 // Every dialog the program makes has a row of the walk: each class compiled into it that
-// derives from the toolkit's dialog (found by its type information), and each dialog it
-// composes in place of the toolkit's dialog, progress, line question or message box classes
-// (found in its sources); a new one fails here until it is walked.
+// derives from the toolkit's dialog (found by its type information), and each box it
+// composes of the toolkit's classes or shows by their static calls, at each place it does so
+// (found in its sources and headers); a new one fails here until it is walked. The
+// toolkit's standard dialogs are seen too, each place named in StandardDialogPlaces.
 TEST(DialogWalkCover, EveryDialogTheProgramMakesIsWalked) {
   std::set<std::string> made = CompiledDialogClasses();
   ASSERT_GT(made.size(), 20u) << "the dialog classes compiled into the program were not found";
-  // Made as "new QDialog(...)", "new QDialog;", "QDialog box(...)", "QDialog box;" ...
-  const std::regex composed(R"((?:\bnew\s+|\b)(QDialog|QProgressDialog|QInputDialog|QMessageBox)\b(?:\s+\w+)?\s*[(;{])");
-  // ... or by one of the toolkit's static calls that build a box and show it at once.
-  const std::regex shown(R"(\b(QMessageBox|QInputDialog)\s*::\s*(information|warning|critical|question|about|aboutQt|get\w+)\s*\()");
-  for (const auto& [file, code] : ProgramSources()) {
-    for (std::sregex_iterator m(code.begin(), code.end(), shown), end; m != end; ++m)
-      made.insert(std::string((*m)[1]) + "::" + std::string((*m)[2]) + "@" + file);
-    for (std::sregex_iterator m(code.begin(), code.end(), composed), end; m != end; ++m) {
-      // A constructor's call of its base (": QDialog(parent)") is its class's, found by type.
-      const std::string before = m->prefix().str();
-      const std::size_t last = before.find_last_not_of(" \t\n");
-      if (m->str().rfind("new", 0) != 0 && m->str().find(' ') == std::string::npos &&
-          (last == std::string::npos || before[last] == ':' || before[last] == ','))
-        continue;
-      // A declaration of the class or of a base ("class QDialog;", ": public QDialog {").
-      static const std::regex declares(R"((?:\bclass|\bstruct|\bpublic|\bprotected|\bprivate|::)\s*$)");
-      if (m->str().rfind("new", 0) != 0 && std::regex_search(before.substr(before.size() > 40 ? before.size() - 40 : 0), declares))
-        continue;
-      made.insert(std::string((*m)[1]) + "@" + file);
-    }
+  const std::set<std::string> places = ToolkitBoxPlaces();
+  ASSERT_GT(places.size(), 10u) << "the program's sources were not read";
+  static const std::regex standard("^(QColorDialog|QFontDialog|QFileDialog|QPrintDialog|QPrintPreviewDialog|QPageSetupDialog)@");
+  for (const std::string& place : places)
+    if (!StandardDialogPlaces().count(place)) made.insert(place);
+  for (const std::string& place : StandardDialogPlaces()) {
+    EXPECT_TRUE(places.count(place) == 1) << place << " no longer shows a standard dialog: take it out of the list";
+    EXPECT_TRUE(std::regex_search(place, standard)) << place << " is no standard dialog of the toolkit: walk it";
   }
   std::set<std::string> rows;
   for (const TDialogRow& r : kRows) rows.insert(r.name);

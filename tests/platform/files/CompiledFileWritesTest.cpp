@@ -47,13 +47,18 @@ const txtest::RoutineKinds& FileRoutines() {
       {"std::filesystem change",
        std::regex(R"(^std::filesystem::(__cxx11::)?(rename|copy|copy_file|copy_symlink|resize_file|create_hard_link|)"
                   R"(create_symlink|create_directory_symlink|remove|remove_all)\()")},
-      {"Qt file", std::regex(R"(^(QFile::(open|rename|copy|link|remove|resize|moveToTrash)|QFileDevice::resize|)"
+      // A QFile given a name (made with one, or named later) is a file by name whoever opens it:
+      // a writer on the device (QTextDocumentWriter, QImageWriter, QPdfWriter) or a helper
+      // that opens it through a QIODevice& opens it by a virtual call no relocation names.
+      {"Qt file", std::regex(R"(^(QFile::(open|rename|copy|link|remove|resize|moveToTrash|setFileName)|)"
+                             R"(QFile::QFile\((QString|std::filesystem)|QFileDevice::resize|)"
                              R"(QSaveFile::|QTemporaryFile::|QDir::(rename|remove|removeRecursively)\b))")},
       {"Qt writer to a named file",
        std::regex(R"(^(Q(Image|Pixmap|Picture)::save\((QString|char)|QImageWriter::(QImageWriter\(QString|setFileName)|)"
                   R"(QPdfWriter::QPdfWriter\(QString|QTextDocumentWriter::(QTextDocumentWriter\(QString|setFileName)|)"
                   R"(QPrinter::setOutputFileName|QSettings::QSettings\())")},
-      {"another program", std::regex(R"(^QProcess::(start|startDetached|execute|startCommand)\b)")},
+      // A process set up with its program and started as a device (QProcess::open) runs it too.
+      {"another program", std::regex(R"(^QProcess::(start|startDetached|execute|startCommand|open|setProgram)\b)")},
       {"libgsf / glib / pugixml file output",
        std::regex(R"(^(gsf_output_stdio_new\w*|g_file_set_contents\w*|g_rename|g_unlink|g_remove|g_creat|g_open|)"
                   R"(g_fopen|g_spawn\w*|pugi::xml_document::save_file)\b)")},
@@ -84,13 +89,12 @@ const Allowed kAllowed[] = {
     {"(anonymous namespace)::RunTool", "posix_spawnp",
      "the desktop's database tools (update-mime-database, update-desktop-database), started with their output "
      "sent to /dev/null"},
-    {"TObjectPageWindow::OpenObject", "QFile::open",
+    {"TObjectPageWindow::OpenObject", "QFile::QFile|QFile::open",
      "a temporary copy of an object in a temporary folder of its own, handed to the desktop's application"},
-    {"PrintActiveWindow", "QPrinter::setOutputFileName",
+    {"(anonymous namespace)::PrintWhereChosen", "QPrinter::setOutputFileName",
      "takes the printer off a file output (an empty name): a print to a file is written through the "
      "file-keeping piece instead"},
-    {"PrintTextDocument", "QPrinter::setOutputFileName", "as PrintActiveWindow"},
-    {"(anonymous namespace)::SentToPdfFile", "QPrinter::setOutputFileName", "as PrintActiveWindow (where not inlined)",
+    {"(anonymous namespace)::SentToPdfFile", "QPrinter::setOutputFileName", "as PrintWhereChosen (where not inlined)",
      true},
     {"txp::ListenLocal", "rename|unlink",
      "the single-instance socket file: made in a private folder and moved into place over one a crashed copy "
@@ -182,6 +186,39 @@ TEST(CompiledFileWrites, EveryExceptionIsStillUsed) {
       from = bar + 1;
     }
   }
+}
+
+// Each way of opening or changing a file by name, or of running another program, as the
+// compiler names the routine it calls, is of a kind the check finds; what opens nothing by
+// name is not.
+TEST(CompiledFileWrites, EveryWayToOpenAFileOrRunAProgramIsAKindFound) {
+  struct Case {
+    const char* routine;
+    bool found;
+  };
+  const Case cases[] = {
+      {"QFile::open(QFlags<QIODeviceBase::OpenModeFlag>)", true},
+      // QFile f(name); QTextDocumentWriter(&f, "HTML").write(doc): the writer opens the file.
+      {"QFile::QFile(QString const&)", true},
+      {"QFile::QFile(QString const&, QObject*)", true},
+      // QFile f; f.setFileName(name); WriteThrough(f) in another source, opening a QIODevice&.
+      {"QFile::setFileName(QString const&)", true},
+      {"QTextDocumentWriter::QTextDocumentWriter(QString const&, QByteArray const&)", true},
+      {"QSaveFile::open(QFlags<QIODeviceBase::OpenModeFlag>)", true},
+      // QProcess p; p.setProgram("cp"); p.setArguments({a, b}); p.open().
+      {"QProcess::setProgram(QString const&)", true},
+      {"QProcess::open(QFlags<QIODeviceBase::OpenModeFlag>)", true},
+      {"QProcess::start(QFlags<QIODeviceBase::OpenModeFlag>)", true},
+      {"std::basic_ofstream<char, std::char_traits<char> >::basic_ofstream(char const*, std::_Ios_Openmode)", true},
+      {"posix_spawnp", true},
+      // Made without a name, on memory, or only asked about: no file is opened by name.
+      {"QFile::QFile()", false},
+      {"QFile::exists(QString const&)", false},
+      {"QBuffer::open(QFlags<QIODeviceBase::OpenModeFlag>)", false},
+      {"QTextDocumentWriter::QTextDocumentWriter(QIODevice*, QByteArray const&)", false},
+      {"QProcess::QProcess(QObject*)", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KindOf(c.routine) != nullptr, c.found) << c.routine;
 }
 
 // The names the exceptions are matched by, as the check reads them.

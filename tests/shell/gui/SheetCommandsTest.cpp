@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -592,6 +593,41 @@ TEST_F(SheetCommandsTest, DesignCommandsOnAnItemWithoutThatDesignSaySo) {
     channel_.Send(wmViewerMenuCommand, c.code, 110);
     EXPECT_EQ(LastNotice(messages_), c.notice);
   }
+}
+
+// Printer and preview are one piece for every print: a sheet is laid out over the whole
+// paper by the page settings' margins, a rich-text page within the printer's margins, in
+// the preview as on the printer.
+TEST_F(SheetCommandsTest, ThePreviewLaysOutEachKindOfPageAsThePrinterDoes) {
+  AddBeam(1, LoadsOnly);
+  TViewer* loads = TViewer::FindWithTag(110);
+  ASSERT_NE(loads, nullptr);
+  QTextDocument page(QStringLiteral("A page of text"));
+  struct Case {
+    const char* what;
+    std::function<void()> print;
+    bool fullPage;
+  };
+  const Case cases[] = {
+      {"a sheet window", [&] { ClickMenu(loads, "&Print ..."); }, true},
+      {"a rich-text page", [&] { PrintTextDocument(page, "Catalogue", nullptr); }, false},
+  };
+  txtest::EachRow(cases, [&](const Case& c) {
+    SCOPED_TRACE(c.what);
+    Activate(loads);
+    int previews = 0;
+    bool fullPage = !c.fullPage;
+    SetPrintAsk({[](const std::string&) { return TPrintChoice::Preview; }, nullptr});
+    SetPrintPreviewTaker([&](QPrintPreviewDialog&, QPrinter& printer) {
+      ++previews;
+      fullPage = printer.fullPage();
+    });
+    c.print();
+    SetPrintPreviewTaker({});
+    SetPrintAsk({});
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(fullPage, c.fullPage);
+  });
 }
 
 // Print to a PDF file: the beam's full sheet under the page heading, read back with a PDF

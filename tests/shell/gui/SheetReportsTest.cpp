@@ -7,11 +7,15 @@
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/channel/WindowTags.h"
 #include "sheets/ViewerGlobals.h"
 #include "sheets/gui/Viewer.h"
 #include "shell/gui/MdiViewHost.h"
+#include "shell/gui/ProgramInfoWindow.h"
 #include "shell/gui/SheetReports.h"
+#include "support/EachRow.h"
 
 namespace {
 std::string MenuTexts(TViewer& v) {
@@ -54,6 +58,47 @@ TEST(SheetReports, AReportReplacesTheOneBeforeIt) {
   const std::string menus = MenuTexts(*v);
   EXPECT_NE(menus.find("Info"), std::string::npos) << menus;
   EXPECT_NE(menus.find("Copy to Clipboard"), std::string::npos) << menus;
+}
+
+// The shell's report windows are set up by one piece: the same menus, colour and content;
+// the skipped-lines report keeps the watermark and has no help page of its own, the program
+// information hides the watermark and opens its own help page.
+TEST(SheetReports, EachReportWindowHasTheMenusAndMarksOfItsKind) {
+  struct Case {
+    const char* what;
+    std::function<TViewer*(QMdiArea*)> show;
+    int tag;
+    bool watermark;
+    int helpContext;
+    QString caption;
+  };
+  const Case cases[] = {
+      {"skipped lines",
+       [](QMdiArea* a) { return ShowReportViewer(a, "Unrecognised commands in project file", {"zz"}); },
+       UnrecognisedReportTag, true, 0, QStringLiteral("Unrecognised commands in project file")},
+      {"program information", [](QMdiArea* a) { return ShowProgramInfoWindow(a, {"Program: x"}); }, ProgramInfoTag,
+       false, ProgramInfoHelpContext, QStringLiteral("Program information")},
+  };
+  txtest::EachRow(cases, [](const Case& c) {
+    SCOPED_TRACE(c.what);
+    QMdiArea area;
+    area.resize(900, 600);
+    area.show();
+    TViewer* v = c.show(&area);
+    Settle();
+    EXPECT_EQ(v->Tag(), c.tag);
+    EXPECT_EQ(v->Content(), vcReport);
+    EXPECT_EQ(v->ColorNo(), 9);
+    EXPECT_EQ(v->WatermarkVisible(), c.watermark);
+    EXPECT_EQ(v->HelpContext(), c.helpContext);
+    EXPECT_EQ(v->Frame()->windowTitle(), c.caption);
+    EXPECT_EQ(MenuTexts(*v).rfind("Info|", 0), 0u) << MenuTexts(*v);
+    EXPECT_NE(MenuTexts(*v).find("|Copy to Clipboard|&Print ...|"), std::string::npos) << MenuTexts(*v);
+    ASSERT_NE(v->PopupMenu(), nullptr);
+    const QList<QAction*> popup = v->PopupMenu()->actions();
+    ASSERT_FALSE(popup.isEmpty());
+    EXPECT_EQ(popup.back()->text(), QStringLiteral("Copy to Clipboard"));
+  });
 }
 
 TEST(SheetReports, ThePrintProjectListIsOneWindowRefilled) {

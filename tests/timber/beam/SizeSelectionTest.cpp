@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "TimberBeamFixture.h"
+#include "support/EachRow.h"
 #include "timber/StdDims.h"
 
 using namespace timbertest;
@@ -101,6 +102,48 @@ TEST_F(SizeSearch, BothOpenAssumes47Wide) {
   TFlitchBeam& t = Design();
   EXPECT_EQ(t.Data->bXP, "47");
   EXPECT_EQ(t.Data->dXP, "? 195");
+}
+
+// The width and the depth are read by one rule: "?" or nothing is designed without a word, a
+// size of zero or below is told, named, and designed; a size above zero is taken as typed.
+TEST_F(SizeSearch, WidthAndDepthTakeOneRule) {
+  struct Case {
+    const char* width;
+    const char* depth;
+    const char* told;  // the message's content, "" for none
+    bool widthDesigned, depthDesigned;
+  };
+  const Case cases[] = {
+      {"", "195", "", true, false},
+      {"?", "195", "", true, false},
+      {"0", "195", "width 0 is zero or negative: the width is designed from the standard sizes", true, false},
+      {"-47", "195", "width -47 is zero or negative: the width is designed from the standard sizes", true, false},
+      {"47", "", "", false, true},
+      {"47", "0", "depth 0 is zero or negative: the depth is designed from the standard sizes", false, true},
+      {"47", "-195", "depth -195 is zero or negative: the depth is designed from the standard sizes", false, true},
+      {"47", "195", "", false, false},
+  };
+  txtest::EachRow(cases, [&](const Case& c) {
+    SCOPED_TRACE(std::string(c.width) + " x " + c.depth);
+    messages_.Clear();
+    MakeBeam(3.0f, {{'U', 'T', "1.5", "", "", ""}}, {c.width, c.depth, "C24", 1});
+    TFlitchBeam& t = Design();
+    if (*c.told == 0) {
+      EXPECT_EQ(messages_.TaskBoxes().size(), 0u);
+    } else {
+      ASSERT_EQ(messages_.TaskBoxes().size(), 1u);
+      EXPECT_EQ(messages_.TaskBoxes()[0].instruction, "Item 1: timber size error");
+      EXPECT_EQ(messages_.TaskBoxes()[0].content, c.told);
+    }
+    EXPECT_EQ(t.Data->bXP.rfind('?', 0) == 0, c.widthDesigned) << t.Data->bXP;
+    EXPECT_EQ(t.Data->dXP.rfind('?', 0) == 0, c.depthDesigned) << t.Data->dXP;
+    if (!c.widthDesigned) {
+      EXPECT_EQ(t.Data->bXP, c.width);
+    }
+    if (!c.depthDesigned) {
+      EXPECT_EQ(t.Data->dXP, c.depth);
+    }
+  });
 }
 
 // Sizes that cannot be used are reported and designed; a size that is not a standard one
