@@ -22,12 +22,14 @@
 #include <thread>
 #include <vector>
 
+#include "core/Progress.h"
 #include "sheets/gui/HtmlPageDocument.h"
 #include "sheets/gui/print/SheetPrinter.h"
 
 namespace {
 
 constexpr const char* kProgram = "torvex-page";
+constexpr const char* kStopped = "a layout stopped before it finished";
 
 std::string TimeOver(int seconds) { return "a layout that takes more than " + std::to_string(seconds) + " seconds"; }
 std::string MemoryOver(unsigned long long bytes) {
@@ -76,23 +78,30 @@ std::string RunTrial(const QString& program, const QString& requestFile, const T
   if (pid < 0) return "a layout that could not be tried (no process could be started)";
   // The processor limit ends the child; a child that waits without working ends at a time
   // as long again and a little.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2 * limits.cpuSeconds + 5);
+  const int wallSeconds = 2 * limits.cpuSeconds + 5;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(wallSeconds);
+  // The window paints while the trial runs, and its Cancel stops the trial (a step every
+  // twentieth of a second).
+  TProgressSteps steps("Laying out an HTML page", 20L * wallSeconds);
+  auto nextStep = std::chrono::steady_clock::now();
   int status = 0;
   for (;;) {
     const pid_t done = waitpid(pid, &status, WNOHANG);
     if (done == pid) break;
     if (done < 0) return "a layout that could not be tried";
-    if (std::chrono::steady_clock::now() > deadline) {
+    const auto now = std::chrono::steady_clock::now();
+    const bool cancelled = now >= nextStep && steps.Next();
+    if (now >= nextStep) nextStep = now + std::chrono::milliseconds(50);
+    if (cancelled || now > deadline) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
-      return TimeOver(limits.cpuSeconds);
+      return cancelled ? kStopped : TimeOver(limits.cpuSeconds);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
   if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL))
     return TimeOver(limits.cpuSeconds);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return "a layout that could not be tried (" + std::string(kProgram) + " is missing)";
   return MemoryOver(limits.addressBytes);
 }
 
@@ -124,10 +133,14 @@ std::string HtmlPageTrial(const QString& markup, const QString& folder, const TH
   } else {
     file.close();
     const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kProgram));
-    over = RunTrial(program, file.fileName(), limits);
+    if (QFileInfo(program).isExecutable())
+      over = RunTrial(program, file.fileName(), limits);
+    else
+      over = "a layout that could not be tried (" + std::string(kProgram) + " is missing beside the program)";
   }
   if (tried.size() > 256) tried.clear();
-  tried.emplace(key, over);
+  // A trial the user stopped is tried again next time.
+  if (over != kStopped) tried.emplace(key, over);
   return over;
 }
 
