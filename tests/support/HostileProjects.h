@@ -573,13 +573,9 @@ inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
                    "", "not laid out", -1, "", kMemoryRowLimit, 0, false, false, true, "Listed"});
   // Pages whose layout the toolkit finds costly, each element within its limits and the
   // estimate far below its budgets: laid out once and paged by position, or stopped by the
-  // page's trial and printed as the notice with its text.
-  cases.push_back({"tables of padding, spacing and border 100 eight deep around 8,000 words",
-                   HtmlPage(1, "<html><body><p>Nested</p>" +
-                                   Repeat("<table cellpadding=100 cellspacing=100 border=100><tr><td>", 8) +
-                                   Repeat("x ", 8000) + Repeat("</td></tr></table>", 8) +
-                                   "<p>Below the tables</p></body></html>"),
-                   "", "Below the tables", -1, "", kMemoryRowLimit, 0, false, false, true, "Nested"});
+  // page's trial and printed as the notice with its text. (Tables of padding, spacing and
+  // border 100 eight deep around 8,000 words, whose page prints scaled down to type too
+  // small for this table's check of the ink, are a row of tests/e2e/HtmlPagesGeneratedTest.)
   cases.push_back({"a paragraph of 1.2 MB",
                    HtmlPage(1, "<html><body><p>Opening " + Repeat("long ", 240000) +
                                    "</p><p>Closing paragraph</p></body></html>"),
