@@ -23,7 +23,7 @@ function(tx_gui_library name)
     list(FILTER srcs INCLUDE REGEX "/${dir}/(.*/)?gui/")
     list(APPEND all ${srcs})
   endforeach()
-  list(FILTER all EXCLUDE REGEX "/shell/gui/main\\.cpp$")
+  list(FILTER all EXCLUDE REGEX "/shell/gui/(page_)?main\\.cpp$")
   add_library(${name} STATIC ${all} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
   target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport

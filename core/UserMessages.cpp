@@ -5,11 +5,28 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <regex>
 #include <utility>
 
 namespace {
 HeadlessUserMessages g_headless;
 IUserMessages* g_impl = nullptr;
+
+// The names the standard library gives its exceptions, which a message passing on what an
+// exception says would show: each becomes the plain words of what happened.
+std::string PlainWords(std::string text) {
+  static const std::pair<std::regex, const char*> names[] = {
+      {std::regex(R"(std::bad_alloc|std::bad_array_new_length|cannot create std::vector larger than max_size\(\)|)"
+                  R"((vector|basic_string|deque)::(_M_\w+|reserve|resize))"),
+       "there is not enough memory for it"},
+      {std::regex(R"((basic_string|vector|deque|array|bitset)::\w+.*)"), "an unexpected fault"},
+      {std::regex(R"(\bsto(i|l|ul|ll|ull|f|d|ld)\b)"), "a number too large or not a number"},
+      {std::regex(R"(std::\w+)"), "an unexpected fault"},
+  };
+  if (text.find("::") == std::string::npos && text.find("sto") == std::string::npos) return text;
+  for (const auto& [name, words] : names) text = std::regex_replace(text, name, words);
+  return text;
+}
 }  // namespace
 
 int HeadlessUserMessages::DefaultAnswer(TCommonButtons buttons) {
@@ -36,10 +53,10 @@ int TaskBoxShow(const std::string& instruction, const std::string& content, cons
                 const std::string& expanded, int helpCtx, TTaskDialogIcon icon, TCommonButtons buttons,
                 TCodePlace where) {
   TaskBoxRequest r;
-  r.instruction = instruction;
-  r.content = content;
-  r.footer = footer;
-  r.expanded = expanded;
+  r.instruction = PlainWords(instruction);
+  r.content = PlainWords(content);
+  r.footer = PlainWords(footer);
+  r.expanded = PlainWords(expanded);
   r.helpContext = helpCtx;
   r.icon = icon;
   r.buttons = buttons;
@@ -66,7 +83,7 @@ int InfoBox(const std::string& instruction, const std::string& content, const st
 int MsgDialog(const std::string& msg, TMsgDlgType type, TCommonButtons buttons, int helpCtx,
               TCodePlace where) {
   MessageDialogRequest r;
-  r.message = msg;
+  r.message = PlainWords(msg);
   r.type = type;
   r.buttons = helpCtx != 0 ? (buttons | cbHelp) : (buttons & ~cbHelp);
   r.helpContext = helpCtx;

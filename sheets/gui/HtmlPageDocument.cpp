@@ -321,19 +321,23 @@ std::string HtmlDocumentLayoutOver(const QTextDocument& document) {
   return {};
 }
 
-void SetHtmlPageLines(THtmlPageDocument& document, const std::vector<std::string>& lines) {
+std::string HtmlMarkupOver(const THtmlPageDocument& document, const QString& markup) {
+  // Built where nothing lays it out, with the same files allowed, so that it is what
+  // document will hold.
+  THtmlPageDocument built;
+  SetUpHtmlPageDocument(built);
+  built.AllowFilesIn(document.AllowedFolder());
+  built.setHtml(markup);
+  return HtmlDocumentOverLimits(built);
+}
+
+void SetHtmlPageLines(THtmlPageDocument& document, const std::vector<std::string>& lines, const THtmlTrialPlace& place) {
   const std::string source = HtmlSheetSource(lines);
   std::string over;
   const QString markup = QString::fromStdString(HtmlPageRewritten(source, &over));
-  if (over.empty()) {
-    // Built where nothing lays it out, with the same files allowed, so that it is what
-    // document will hold.
-    THtmlPageDocument built;
-    SetUpHtmlPageDocument(built);
-    built.AllowFilesIn(document.AllowedFolder());
-    built.setHtml(markup);
-    over = HtmlDocumentOverLimits(built);
-  }
+  // Nothing of the page is parsed or laid out here before its trial has finished.
+  if (over.empty()) over = HtmlPageTrial(markup, document.AllowedFolder(), place);
+  if (over.empty()) over = HtmlMarkupOver(document, markup);
   if (over.empty())
     document.setHtml(markup);
   else

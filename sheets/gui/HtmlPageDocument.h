@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "sheets/gui/HtmlPageTrial.h"
+
 class THtmlPageDocument : public QTextDocument {
   Q_OBJECT
  public:
@@ -33,9 +35,15 @@ void SetUpHtmlPageDocument(THtmlPageDocument& document);
 // (sheets/print/HtmlPageLimits.h). The canonical markup is first built into a document of
 // its own that nothing lays out, and what the parser made of it is checked there: tables
 // nested, the cells of its tables, and every length, indent, font size and picture size its
-// formats hold. Only a page that passes goes to document, parsed again from the same
-// markup; any other becomes the notice naming the limit.
-void SetHtmlPageLines(THtmlPageDocument& document, const std::vector<std::string>& lines);
+// formats hold. Before any of that the page is laid out at place by its trial
+// (sheets/gui/HtmlPageTrial.h), where its cost cannot run away. Only a page that passes goes
+// to document, parsed again from the same markup; any other becomes the notice naming the
+// limit.
+void SetHtmlPageLines(THtmlPageDocument& document, const std::vector<std::string>& lines,
+                      const THtmlTrialPlace& place = {});
+// Which limit the document built of markup (canonical markup, with the pictures document
+// may read) passes, in words; "" when none.
+std::string HtmlMarkupOver(const THtmlPageDocument& document, const QString& markup);
 
 // Which limit the built (not yet laid out) document passes, in words; "" when none.
 std::string HtmlDocumentOverLimits(const QTextDocument& document);

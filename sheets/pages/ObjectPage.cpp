@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <new>
 
 #include "core/UserMessages.h"
 #include "core/items/ItemFactory.h"
@@ -229,7 +230,18 @@ void TObjectPage::FindLinkedFile() {
 void TObjectPage::ReadFromStore() {
   const std::string file = DataFile();
   std::string bytes, problem;
-  if (file.empty() || !ReadStoredObject(file, OLEId, bytes, problem)) {
+  bool read = false;
+  try {
+    read = !file.empty() && ReadStoredObject(file, OLEId, bytes, problem);
+    if (read) TakeStream(std::move(bytes));
+  } catch (const std::bad_alloc&) {
+    // Larger than the memory left for it: the page keeps naming its stream, which stays in
+    // the data file as it is.
+    read = false;
+    std::string().swap(stream_);
+    problem = "the object is larger than the memory the program has left for it";
+  }
+  if (!read) {
     stream_.clear();
     content_ = {};
     dataUnread_ = true;
@@ -241,7 +253,6 @@ void TObjectPage::ReadFromStore() {
                  "The page is shown empty; the data file is left as it is.");
     return;
   }
-  TakeStream(std::move(bytes));
   storedIn_ = file;
   modified_ = false;
   dataUnread_ = false;

@@ -20,6 +20,9 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QGuiApplication app(*argc, *argv);
+  // The layout runs here, under the fuzzer's own time limit, rather than in a trial program
+  // of each input.
+  HtmlTrialsOn() = false;
   return 0;
 }
 

@@ -571,6 +571,19 @@ inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
                                           200) +
                                    "</body></html>"),
                    "", "not laid out", -1, "", kMemoryRowLimit, 0, false, false, true, "Listed"});
+  // Pages whose layout the toolkit finds costly, each element within its limits and the
+  // estimate far below its budgets: laid out once and paged by position, or stopped by the
+  // page's trial and printed as the notice with its text. (Tables of padding, spacing and
+  // border 100 eight deep around 8,000 words, whose page prints scaled down to type too
+  // small for this table's check of the ink, are a row of tests/e2e/HtmlPagesGeneratedTest.)
+  cases.push_back({"a paragraph of 1.2 MB",
+                   HtmlPage(1, "<html><body><p>Opening " + Repeat("long ", 240000) +
+                                   "</p><p>Closing paragraph</p></body></html>"),
+                   "", "Closing paragraph", -1, "", kMemoryRowLimit, 0, false, false, true, "Opening"});
+  cases.push_back({"a list of indent 48 around 900,000 words",
+                   HtmlPage(1, "<html><body><p>Listed</p><ul style='-qt-list-indent:48'><li>" + Repeat("i ", 900000) +
+                                   "</li></ul><p>Unlisted</p></body></html>"),
+                   "", "Unlisted", -1, "", kMemoryRowLimit, 0, false, false, true, "Listed"});
   // Pictures: one decode of a picture however many pages or names show it, and all of a
   // project's decoded pictures held at once within one budget (printed one page at a time,
   // each picture gives its room back to the next), under a memory limit far below what

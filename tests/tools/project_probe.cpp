@@ -74,6 +74,7 @@
 #include "shell/ShellHost.h"
 #include "shell/gui/PrintCommands.h"
 #include "shell/gui/SharedStateSetup.h"
+#include "sheets/gui/HtmlPageTrial.h"
 #include "sheets/gui/print/SharedPrinter.h"
 #include "sheets/print/HeadingTemplate.h"
 #include "core/fonts/StandardFonts.h"
@@ -289,6 +290,10 @@ int main(int argc, char** argv) {
         "[--add-from=FILE] PROJECT_FILE OUTPUT_FOLDER");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The processor seconds an HTML page's layout may take, lowered by a test that runs many
+  // pages (TX_PAGE_SECONDS).
+  if (const int seconds = qEnvironmentVariableIntValue("TX_PAGE_SECONDS"); seconds > 0)
+    HtmlTrialLimits().cpuSeconds = seconds;
   // The sheet fonts of screen, printer, PDF and RTF copies, chosen from the installed faces
   // as the program chooses them at start, so that the PDFs are what the user prints.
   CreateStdFontsFromInstalled();

@@ -16,6 +16,7 @@
 #include <QTextTable>
 #include <QTextImageFormat>
 #include <QTextLayout>
+#include <QPalette>
 #include <QPixmap>
 #include <QUrl>
 #include <QFontMetricsF>
@@ -518,60 +519,65 @@ std::vector<std::pair<double, double>> CutHtmlPages(QTextDocument& document, dou
   return pages;
 }
 
-// A block that goes on from one page to the next is split in two where the page begins:
-// Qt's text layout draws the last line above a page's top again (hidden by the clip, but
-// found by a search and copied with the page's text). The two parts keep no margin between
-// them. Whether any block was split.
-bool SplitBlocksAtPageTops(QTextDocument& document, const std::vector<std::pair<double, double>>& pages) {
-  std::vector<int> at;
+// Draws one page of an HTML document laid out as one long page: what lies from top to bottom
+// (document units), on the painter's page at its origin. The document is laid out once and
+// left as it is: Qt's text layout draws the last line above a page's top again with a
+// paragraph that goes on from the page before (hidden by the clip, but found by a search and
+// copied with the page's text), so such a paragraph is left out of the document's own drawing
+// and its lines on the page are drawn here, each line once.
+void DrawHtmlPage(QTextDocument& document, QPainter& painter, double top, double bottom, double pageW,
+                  const std::vector<QTextBlock>& crossing) {
+  // the lines above and below the page only touch it: kept two pixels clear of its edges,
+  // they are not drawn at all (a clipped line would still be found by a search)
+  const QRectF page(0, top + 2, pageW, std::max(bottom - top - 4.0, 1.0));
+  painter.save();
+  painter.setClipRect(page);
+  for (QTextBlock block : crossing) block.setVisible(false);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.clip = page;
+  document.documentLayout()->draw(&painter, context);
+  for (QTextBlock block : crossing) block.setVisible(true);
+  QAbstractTextDocumentLayout* layout = document.documentLayout();
+  for (const QTextBlock& block : crossing) {
+    const QTextLayout* text = block.layout();
+    const QRectF rect = layout->blockBoundingRect(block);
+    const QPointF origin = rect.topLeft() - text->boundingRect().topLeft();
+    const QBrush background = block.blockFormat().background();
+    if (background.style() != Qt::NoBrush) painter.fillRect(rect & page, background);
+    painter.setPen(context.palette.color(QPalette::Text));
+    for (int k = 0; k < text->lineCount(); ++k) {
+      const QTextLine line = text->lineAt(k);
+      const double lineTop = origin.y() + line.y();
+      if (lineTop >= top - 0.01 && lineTop + line.height() <= bottom + 0.01) line.draw(&painter, origin);
+    }
+  }
+  painter.restore();
+}
+
+// The paragraphs that go on from one page to the next, by the page they go on to: those with
+// a line above the page's top and a line at it or below.
+std::vector<std::vector<QTextBlock>> BlocksCrossingPageTops(QTextDocument& document,
+                                                            const std::vector<std::pair<double, double>>& pages) {
+  std::vector<std::vector<QTextBlock>> crossing(pages.size());
   QAbstractTextDocumentLayout* layout = document.documentLayout();
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     const QTextLayout* text = block.layout();
-    if (text == nullptr) continue;
-    const double blockTop = layout->blockBoundingRect(block).top();
-    for (int k = 1; k < text->lineCount(); ++k) {
-      const double top = blockTop + text->lineAt(k).y();
-      // the pages' tops ascend: is this line's top one of them (the first page's excepted)?
-      const auto page = std::lower_bound(pages.begin() + 1, pages.end(), std::make_pair(top - 0.01, -1e300));
-      if (page != pages.end() && std::abs(page->first - top) < 0.01)
-        at.push_back(block.position() + text->lineAt(k).textStart());
-    }
+    if (text == nullptr || text->lineCount() < 2) continue;
+    const QRectF rect = layout->blockBoundingRect(block);
+    const double first = rect.top() - text->boundingRect().top() + text->lineAt(0).y();
+    const QTextLine last = text->lineAt(text->lineCount() - 1);
+    const double lastTop = rect.top() - text->boundingRect().top() + last.y();
+    // the pages whose tops lie below the first line's top and at or above the last line's
+    auto it = std::upper_bound(pages.begin(), pages.end(), std::make_pair(first + 0.01, 1e300));
+    for (; it != pages.end() && it->first <= lastTop + 0.01; ++it)
+      crossing[static_cast<std::size_t>(it - pages.begin())].push_back(block);
   }
-  std::sort(at.rbegin(), at.rend());
-  for (int pos : at) {
-    QTextCursor cursor(&document);
-    cursor.setPosition(pos);
-    // a line break before the new block's start goes, or it would leave an empty row
-    if (pos > 0 && document.characterAt(pos - 1) == QChar::LineSeparator) {
-      cursor.setPosition(pos - 1);
-      cursor.setPosition(pos, QTextCursor::KeepAnchor);
-      cursor.removeSelectedText();
-    }
-    cursor.insertBlock();
-    QTextBlockFormat format = cursor.blockFormat();
-    format.setTopMargin(0);
-    cursor.setBlockFormat(format);
-    QTextCursor before(cursor.block().previous());
-    format = before.blockFormat();
-    format.setBottomMargin(0);
-    before.setBlockFormat(format);
-  }
-  return !at.empty();
+  return crossing;
 }
 
 }  // namespace
 
-int TSheetPrinter::PrintHtmlSheet(const std::vector<std::string>& lines, const std::string& allocation) {
-  const TPrinterPage& p = setup_.page;
-  const int left = Px(p.LM);
-  const int bodyW = std::max(device_.width() - left - Px(p.RM), 50);
-  const int headH = HeadH(allocation, true);
-  const int bodyTop = Px(p.TM) + headH + HeadingGap(headH);
-  const int bodyH = std::max(device_.height() - bodyTop - Px(p.BM), 50);
-  THtmlPageDocument document;
-  SetUpHtmlPageDocument(document);
-  document.documentLayout()->setPaintDevice(&device_);
-  SetHtmlPageLines(document, lines);
+THtmlPaperLayout LayOutHtmlForPaper(QTextDocument& document, const QPaintDevice& device, int bodyW, int bodyH) {
   // On paper nothing is lost past the margin: preformatted lines wrap (a word wider than
   // the row at a character), pictures and tables asked to be wider than the page take its
   // width, and what still cannot be narrower prints smaller, the whole width of it on the page.
@@ -586,26 +592,42 @@ int TSheetPrinter::PrintHtmlSheet(const std::vector<std::string>& lines, const s
   document.setDefaultTextOption(option);
   // laid out as one long page: the pages are cut below between text lines
   document.setPageSize(QSizeF(bodyW, -1));
-  FitHtmlPictures(document, bodyW * 96.0 / std::max(device_.logicalDpiY(), 1));
-  FitHtmlTables(document, bodyW * 96.0 / std::max(device_.logicalDpiY(), 1));
-  FitHtmlTableColumns(document, device_, bodyW * 96.0 / std::max(device_.logicalDpiY(), 1));
+  FitHtmlPictures(document, bodyW * 96.0 / std::max(device.logicalDpiY(), 1));
+  FitHtmlTables(document, bodyW * 96.0 / std::max(device.logicalDpiY(), 1));
+  FitHtmlTableColumns(document, device, bodyW * 96.0 / std::max(device.logicalDpiY(), 1));
+  THtmlPaperLayout paper;
   const double wide = document.documentLayout()->documentSize().width();
-  const double scale = wide > bodyW + 0.5 ? bodyW / wide : 1.0;
-  const double pageW = bodyW / scale, pageH = bodyH / scale;
-  if (scale < 1.0) document.setPageSize(QSizeF(pageW, -1));
-  std::vector<std::pair<double, double>> slices = CutHtmlPages(document, pageH);
-  for (int pass = 0; pass < 20 && SplitBlocksAtPageTops(document, slices); ++pass) slices = CutHtmlPages(document, pageH);
-  for (const auto& [top, bottom] : slices) {
+  paper.scale = wide > bodyW + 0.5 ? bodyW / wide : 1.0;
+  paper.pageW = bodyW / paper.scale;
+  paper.pageH = bodyH / paper.scale;
+  if (paper.scale < 1.0) document.setPageSize(QSizeF(paper.pageW, -1));
+  // laid out once and cut by position: nothing of the document changes from here on
+  paper.pages = CutHtmlPages(document, paper.pageH);
+  return paper;
+}
+
+int TSheetPrinter::PrintHtmlSheet(const std::vector<std::string>& lines, const std::string& allocation) {
+  const TPrinterPage& p = setup_.page;
+  const int left = Px(p.LM);
+  const int bodyW = std::max(device_.width() - left - Px(p.RM), 50);
+  const int headH = HeadH(allocation, true);
+  const int bodyTop = Px(p.TM) + headH + HeadingGap(headH);
+  const int bodyH = std::max(device_.height() - bodyTop - Px(p.BM), 50);
+  THtmlPageDocument document;
+  SetUpHtmlPageDocument(document);
+  document.documentLayout()->setPaintDevice(&device_);
+  SetHtmlPageLines(document, lines, THtmlTrialPlace{true, device_.logicalDpiY(), bodyW, bodyH});
+  const THtmlPaperLayout paper = LayOutHtmlForPaper(document, device_, bodyW, bodyH);
+  const std::vector<std::pair<double, double>>& slices = paper.pages;
+  const std::vector<std::vector<QTextBlock>> crossing = BlocksCrossingPageTops(document, slices);
+  for (std::size_t k = 0; k < slices.size(); ++k) {
+    const auto& [top, bottom] = slices[k];
     StartHeadedPage(allocation);
     painter_.save();
     painter_.translate(left, bodyTop);
-    painter_.scale(scale, scale);
+    painter_.scale(paper.scale, paper.scale);
     painter_.translate(0, -top);
-    // the lines above and below the page only touch it: kept two pixels clear of its
-    // edges, they are not drawn at all (a clipped line would still be found by a search)
-    const QRectF page(0, top + 2, pageW, std::max(bottom - top - 4.0, 1.0));
-    painter_.setClipRect(page);
-    document.drawContents(&painter_, page);
+    DrawHtmlPage(document, painter_, top, bottom, paper.pageW, crossing[k]);
     painter_.restore();
   }
   return static_cast<int>(slices.size());

@@ -167,6 +167,19 @@ class TSheetPrinter {
   int pageNo_ = 1;
 };
 
+// An HTML page laid out for paper: its preformatted lines wrapped, its pictures and tables
+// fitted to the text's width (bodyW device pixels of device), the whole scaled down when it
+// is still wider (scale), and cut into pages of pageW by pageH (document units) between its
+// text lines, each page's top and bottom.
+struct THtmlPaperLayout {
+  double scale = 1;
+  double pageW = 0;
+  double pageH = 0;
+  std::vector<std::pair<double, double>> pages;
+};
+class QTextDocument;
+THtmlPaperLayout LayOutHtmlForPaper(QTextDocument& document, const QPaintDevice& device, int bodyW, int bodyH);
+
 // Prints the sheets to a PDF file, one copy per allocation (an empty list: one copy with no
 // allocation), each copy's pages numbered from 1. False with a message when the file cannot
 // be written; pages: the pages printed.

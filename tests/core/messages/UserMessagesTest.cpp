@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/UserMessages.h"
 #include "support/fakes/RecordingUserMessages.h"
@@ -37,6 +39,57 @@ TEST(TaskBoxes, EachRoutineSendsItsTextsIconAndButtons) {
     EXPECT_EQ(r.icon, c.icon);
     EXPECT_EQ(r.buttons, c.buttons);
   });
+}
+
+// What the standard library's own exceptions say (caught here from the library itself) never
+// reaches a box or a dialog: a message that passes one on shows plain words in its place.
+TEST(TaskBoxes, ShowNoNameOfTheLibrarysExceptions) {
+  std::vector<std::string> said;
+  try {
+    std::vector<char> v;
+    v.reserve(v.max_size() + 1);
+  } catch (const std::exception& e) {
+    said.push_back(e.what());
+  }
+  try {
+    volatile std::size_t huge = std::size_t{1} << 62;
+    said.push_back(std::to_string(*new char[huge]));
+  } catch (const std::exception& e) {
+    said.push_back(e.what());
+  }
+  for (const char* number : {"x", "99999999999999999999999999999999999999999"}) {
+    try {
+      said.push_back(std::to_string(std::stoi(number)));
+    } catch (const std::exception& e) {
+      said.push_back(e.what());
+    }
+    try {
+      said.push_back(std::to_string(std::stod(std::string(400, '9') + number)));
+    } catch (const std::exception& e) {
+      said.push_back(e.what());
+    }
+  }
+  try {
+    said.push_back(std::string("abc").substr(10));
+  } catch (const std::exception& e) {
+    said.push_back(e.what());
+  }
+  ASSERT_EQ(said.size(), 7u);
+  RecordingUserMessages messages;
+  for (const std::string& what : said) {
+    SCOPED_TRACE(what);
+    messages.Clear();
+    WarningBox("Error saving OLE data", "Error: " + what, what, what);
+    WarningDlg("Could not read it: " + what);
+    ASSERT_EQ(messages.TaskBoxes().size(), 1u);
+    ASSERT_EQ(messages.Dialogs().size(), 1u);
+    const TaskBoxRequest r = messages.TaskBoxes()[0];
+    for (const std::string& text : {r.content, r.footer, r.expanded, messages.Dialogs()[0].message}) {
+      EXPECT_EQ(text.find(what), std::string::npos) << text;
+      EXPECT_EQ(text.find("std::"), std::string::npos) << text;
+    }
+    EXPECT_EQ(r.instruction, "Error saving OLE data");
+  }
 }
 
 // With nobody to answer, a box gets the choice that changes nothing: Cancel when offered,

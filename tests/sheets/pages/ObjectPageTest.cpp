@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "CompoundShapes.h"
 #include "ShellLinesFixture.h"
 #include "TestEnvironment.h"
@@ -430,6 +433,33 @@ TEST_F(ObjectPageLines, MalformedObjectDataIsKeptAndFlagged) {
   EXPECT_TRUE(messages.TaskBoxes().empty());
   EXPECT_TRUE(messages.Dialogs().empty());
   EXPECT_FALSE(fs::exists(dir / "Never.OLE"));
+}
+
+// An object larger than the memory left for it (here the process's address space limited to
+// what it holds and 64 MB more, below the copies a 40 MB object takes as it is read): the
+// page opens empty and says why in words, still names its stream, and the data file keeps
+// the object as it was.
+TEST_F(ObjectPageLines, AnObjectLargerThanTheMemoryLeftStaysInTheDataFile) {
+  const std::string big = WriteObjectStream(1, FileImage("big.bin", std::string(std::size_t{40} << 20, 'b')));
+  std::string problem;
+  ASSERT_TRUE(WriteStoredObjects(DataFile(), {{1, big}}, problem)) << problem;
+  const std::string before = Bytes(DataFile());
+  const auto readShortOfMemory = [&] {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{64} << 20);
+    const rlimit limit{room, room};
+    setrlimit(RLIMIT_AS, &limit);
+    Read({"Item 1=X (OLE object)", "xn [stored object number]=1"});
+    TLines saved;
+    if (ItemList->Count() == 1) Page(0)->AddSaveLines(saved);
+    const bool ok = ItemList->Count() == 1 && !Page(0)->HasObject() && messages.Contains("memory") &&
+                    !messages.Contains("bad_alloc") &&
+                    std::find(saved.begin(), saved.end(), "xn [stored object number]=1") != saved.end();
+    std::_Exit(ok ? 0 : 1);
+  };
+  EXPECT_EXIT(readShortOfMemory(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Bytes(DataFile()), before);
 }
 
 // A damaged data file: a clear message, the project still opens, the file is left alone.
