@@ -419,7 +419,9 @@ void TStlBeam::CombinedCheck(TRun& run) {
   const TPatternSamples& S = PatternSamples();
   double r = 0, ra = 0, rb = 0, rx = 0;
   int rp = 0;
-  std::string arrangement;  // the live loads' arrangement, where one that no pattern is governs
+  // The live loads' arrangement, where one that no pattern is governs: the place and corner.
+  const TArrangedPlace* governing = nullptr;
+  std::uint32_t governingCorner = 0;
   constexpr unsigned kEveryPattern =
       TLivePieces::kEverywhere | TLivePieces::kSpanOnly | TLivePieces::kCantOnly | TLivePieces::kNone;
   auto part = [&](TBeamRegion reg, double momentCap) {
@@ -438,12 +440,13 @@ void TStlBeam::CombinedCheck(TRun& run) {
       for (const TArrangedPlace& p : S.arranged[reg])
         for (const TArrangedPair& c : p.corners) {
           const double a = c.a / momentCap, b = c.b / run.ShearCap;
-          if (ArrangedWorse(a * a + b * b, r) && !S.pieces->IsPattern(c.on, kEveryPattern)) {
+          if (ArrangedWorse(a * a + b * b, r) && (c.patterns & kEveryPattern) == 0) {
             r = a * a + b * b;
             ra = a;
             rb = b;
             rx = p.xm;
-            arrangement = S.pieces->Name(c.on);
+            governing = &p;
+            governingCorner = c.corner;
             rp = -1;
           }
         }
@@ -471,7 +474,11 @@ void TStlBeam::CombinedCheck(TRun& run) {
     s += Fixed(3, r) + " at " + Fixed(2, std::fabs(rx) < 0.005 ? 0.0 : rx) + " m.";
     // The pattern is named when it is not every load everywhere, so that the figures can be
     // followed by hand.
-    const std::string name = rp >= 0 ? std::string(S.patterns[static_cast<std::size_t>(rp)].name) : arrangement;
+    std::string name;
+    if (rp >= 0)
+      name = S.patterns[static_cast<std::size_t>(rp)].name;
+    else if (governing != nullptr)
+      name = S.pieces->Name(S.pieces->CornerPieces(governing->xm, governing->xv, governingCorner));
     if (!name.empty()) s += " (" + name + ")";
     s += r > 1.25 ? " (>1.25 <e>FAIL<->)" : " (<=1.25 OK)";
     PrintLines.push_back("");
