@@ -65,14 +65,18 @@ void TStlBeam::InputWarningLines() {
 
 bool TStlBeam::Calc(bool CheckAll) {
   bool ok = false;
+  // Outside a selection the samples are taken for this run alone, once however many of its
+  // checks read them: a beam does not keep them (some kilobytes) once its check is done.
+  const bool ownSamples = !fSamplesCached;
   try {
     ok = CheckRun(CheckAll);
   } catch (const std::exception& e) {
     CalcError(e.what(), CheckAll);
   }
-  // Outside a selection the samples were taken for this run alone: a beam does not keep
-  // them (some kilobytes) once its check is done.
-  if (!fSamplesCached) fSamples = TPatternSamples{};
+  if (ownSamples) {
+    fSamples = TPatternSamples{};
+    fSamplesCached = false;
+  }
   return ok;
 }
 
@@ -123,7 +127,8 @@ bool TStlBeam::CheckRun(bool CheckAll) {
 
   const float span = Loads->Span();
   // The worst moment and shear of each part over every load pattern the beam meets.
-  const std::array<TPartWorst, 3> worst = WorstActions(*Loads, fSamplesCached ? &fSamples : nullptr);
+  const bool sampled = Loads->DeadLive() || AnyUpwardLoad(*Loads);
+  const std::array<TPartWorst, 3> worst = WorstActions(*Loads, sampled ? &PatternSamples() : nullptr);
   const bool beam = Loads->IsBeam, c1 = Loads->IsR1Cant, c2 = Loads->IsR2Cant;
   if (beam && !c1 && !c2) {
     BendingCheck(run, Data->SpanEffLXP, 0, span, worst[brSpan].M.value, worst[brSpan].nameM);
@@ -408,7 +413,10 @@ void TStlBeam::ShearCheck(TRun& run, float V, const std::string& arrangement) {
 }
 
 const TPatternSamples& TStlBeam::PatternSamples() {
-  if (!fSamplesCached) fSamples = SamplePatterns(*Loads);
+  if (!fSamplesCached) {
+    fSamples = SamplePatterns(*Loads);
+    fSamplesCached = true;
+  }
   return fSamples;
 }
 
