@@ -192,7 +192,10 @@ class TBeamAnalysis : public TBaseBeam {
   // for xs[i]. A row holds the stations of both cantilevers and of the span with the
   // deflection strips between them, so that each load is worked along it once.
   static constexpr int kStations = 121;
-  static constexpr int kRow = 5 * kStations;
+  // The most point loads the span rows take (a beam reads at most 999 loads): the moment row
+  // holds the stations and strips and one point a point load, the shear row two a point load.
+  static constexpr int kRowPointLoads = 1000;
+  static constexpr int kRow = 5 * kStations + 2 * kRowPointLoads;
   using TStationValues = std::array<std::array<float, kStations>, cCount>;
   using TRowValues = std::array<std::array<float, kRow>, cCount>;
   using TClassSums = std::array<std::array<double, kRow>, kClassCount>;
@@ -250,7 +253,6 @@ class TBeamAnalysis : public TBaseBeam {
   struct TSupportValues {
     TCaseValues m0, mMid, mC1, mC2, vIn1, vIn2, vC1, vC2;
   };
-  static constexpr int kRowPointLoads = 64;
   static constexpr int kRowExtras = 4 + 2 * kRowPointLoads;  // the other points of a row
   static constexpr float kNearSupport = 0.00001f;  // a point just inside or outside a support
   static inline thread_local float fXs[120]{};

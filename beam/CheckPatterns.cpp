@@ -117,11 +117,12 @@ TPatternSamples SamplePatterns(TAbstractBeam& beam, int stations) {
         for (const auto& [xm, xv] : at[r]) {
           TArrangedPlace a;
           a.xm = xm;
+          a.xv = xv;
           pieces->MomentsAt(xm, fm, pm);
           pieces->ShearsAt(xv, fv, pv);
           a.M = WorstArranged(fm, pm);
           a.V = WorstArranged(fv, pv);
-          a.corners = CornerArrangements(fm, pm, fv, pv);
+          a.corners = CornerArrangements(fm, pm, fv, pv, pieces->OnSpan());
           out.arranged[r].push_back(std::move(a));
         }
       std::array<std::vector<float>, 3> xs;

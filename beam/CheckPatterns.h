@@ -47,7 +47,7 @@ struct TPatternSample {
 // well (beam/LivePieces.h): at each place the worst moment, the worst shear and the
 // arrangements that can give the worst combination of the two.
 struct TArrangedPlace {
-  float xm = 0;
+  float xm = 0, xv = 0;
   TArranged M, V;
   std::vector<TArrangedPair> corners;  // a = M, b = V
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "beam/Load.h"
 #include "core/text/TextHelpers.h"
@@ -112,6 +113,8 @@ TLivePieces::TLivePieces(TAbstractBeam& beam) {
   fMid = at(fL / 2);
   fTipL = at(tipL);
   fTipR = at(tipR);
+  fOnSpan.reserve(fPieces.size());
+  for (const TPiece& p : fPieces) fOnSpan.push_back(p.region == 1 ? 1 : 0);
   Deflections();
 }
 
@@ -297,6 +300,14 @@ bool TLivePieces::Replaces(const std::vector<char>& on, double arranged, double 
   return !fPatternsAsAnalysed || (ArrangedWorse(arranged, pattern) && !IsPattern(on, patterns));
 }
 
+std::vector<char> TLivePieces::CornerPieces(double xm, double xv, std::uint32_t corner) const {
+  double fm = 0, fv = 0;
+  std::vector<double> pm, pv;
+  MomentsAt(xm, fm, pm);
+  ShearsAt(xv, fv, pv);
+  return CornerArrangement(fm, pm, fv, pv, corner);
+}
+
 bool TLivePieces::IsPattern(const std::vector<char>& on, unsigned patterns) const {
   if (!fPatternsAsAnalysed) return false;
   bool spanOn = true, spanOff = true, cantOn = true, cantOff = true;
@@ -345,50 +356,204 @@ std::string TLivePieces::Name(const std::vector<char>& on) const {
   return s;
 }
 
-std::vector<TArrangedPair> CornerArrangements(double fa, const std::vector<double>& paGiven, double fb,
-                                              const std::vector<double>& pbGiven) {
+namespace {
+
+// A direction's place round the circle, 0 to 4 from (1, 0) anticlockwise, each quarter turn
+// one unit: as an angle orders directions, without trigonometry.
+double Round(double x, double y) {
+  const double s = std::fabs(x) + std::fabs(y);
+  if (y >= 0) return x >= 0 ? y / s : 1 - x / s;
+  return x < 0 ? 2 - y / s : 3 + x / s;
+}
+// A direction at place t.
+std::pair<double, double> DirectionAt(double t) {
+  t = std::fmod(t, 4.0);
+  if (t < 0) t += 4;
+  if (t < 1) return {1 - t, t};
+  if (t < 2) return {1 - t, 2 - t};
+  if (t < 3) return {t - 3, 2 - t};
+  return {t - 3, t - 4};
+}
+
+// Arcs of directions narrower than this hold no corner that can govern: their pieces' shares
+// are parallel but for round-off, and what lies between is on an edge of the set.
+constexpr double kNarrowestArc = 1e-12;
+
+// The corners of the set the pair (a, b) reaches, in order round it. A corner takes every
+// piece whose share points along some direction u (pa u.x + pb u.y > 0) and every piece with no
+// share; the set of those pieces changes only where u turns square to a share, so each arc
+// between two such turns gives one corner. The walk sorts the turns once and goes round the
+// arcs from the widest, each step setting only the pieces whose turn it passed:
+// visit(k, on, a, b, quarters, spanOn) for arc k, quarters the directions' quarters the arc
+// meets (bit q for the quarter from q to q + 1), on the running arrangement, spanOn the
+// count of the pieces taken that lie on the span (onSpan[i] != 0), the others taken being
+// Taken() - spanOn.
+class TCornerWalk {
+ public:
+  TCornerWalk(double fa, const std::vector<double>& paGiven, double fb, const std::vector<double>& pbGiven,
+              const std::vector<char>* onSpan = nullptr)
+      : fa_(fa), fb_(fb), pa_(Cleaned(fa, paGiven)), pb_(Cleaned(fb, pbGiven)), span_(onSpan) {}
+  std::size_t Taken() const { return taken_; }
+
+  template <class Visit>
+  void Walk(Visit&& visit) {
+    const std::size_t n = pa_.size();
+    // Piece i is taken while u is within a quarter turn of its share, at place t: its turns
+    // are at t - 1 (on) and t + 1 (off). With h its place within a half turn (t or t - 2), they
+    // are h + 1 and h + 3, one of each: so the pieces sorted once by h give every turn in
+    // order round the circle from 1, first each h + 1, then each h + 3. The sort is of whole
+    // numbers, h to within 2^-42 (narrower than an arc that is looked at) and the piece (a beam
+// has far fewer than 2^21 pieces).
+    std::vector<double> half(n);
+    std::vector<char> past(n);  // t = h + 2
+    std::vector<std::uint64_t> keys;
+    keys.reserve(n);
+    constexpr double kScale = 4398046511104.0;  // 2^42
+    for (std::size_t i = 0; i < n; ++i) {
+      if (pa_[i] == 0 && pb_[i] == 0) continue;
+      const double t = Round(pa_[i], pb_[i]);
+      past[i] = t < 2 ? 0 : 1;
+      half[i] = t < 2 ? t : t - 2;
+      keys.push_back(static_cast<std::uint64_t>(half[i] * kScale) << 21 | i);
+    }
+    std::sort(keys.begin(), keys.end());
+    struct TTurn {
+      double t;
+      std::uint32_t piece;
+      bool on;
+    };
+    std::vector<TTurn> turns(2 * keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      const auto i = static_cast<std::uint32_t>(keys[k] & ((1u << 21) - 1));
+      // h + 1 is the turn off when t = h, on when t = h + 2.
+      turns[k] = {half[i] + 1, i, past[i] != 0};
+      turns[k + keys.size()] = {half[i] + 3, i, past[i] == 0};
+    }
+    std::vector<char> on(n, 0);
+    double a = fa_, b = fb_;
+    std::size_t spanOn = 0;
+    auto set = [&](std::size_t i, bool take) {
+      on[i] = take ? 1 : 0;
+      const double sign = take ? 1.0 : -1.0;
+      a += sign * pa_[i];
+      b += sign * pb_[i];
+      const bool span = span_ != nullptr && (*span_)[i] != 0;
+      if (take) {
+        ++taken_;
+        if (span) ++spanOn;
+      } else {
+        --taken_;
+        if (span) --spanOn;
+      }
+    };
+    const std::size_t m = turns.size();
+    taken_ = 0;
+    if (m == 0) {
+      for (std::size_t i = 0; i < n; ++i) set(i, true);
+      visit(std::uint32_t{0}, on, a, b, 15u, spanOn);
+      return;
+    }
+    auto end = [&](std::size_t k) { return k + 1 < m ? turns[k + 1].t : turns[0].t + 4; };
+    // From the widest arc, where every share's sign is clear.
+    std::size_t start = 0;
+    for (std::size_t k = 1; k < m; ++k)
+      if (end(k) - turns[k].t > end(start) - turns[start].t) start = k;
+    const auto [ux, uy] = DirectionAt((turns[start].t + end(start)) / 2);
+    for (std::size_t i = 0; i < n; ++i)
+      if (pa_[i] * ux + pb_[i] * uy > 0 || (pa_[i] == 0 && pb_[i] == 0)) set(i, true);
+    for (std::size_t step = 0; step < m; ++step) {
+      const std::size_t k = (start + step) % m;
+      if (step > 0) {
+        const TTurn& t = turns[k];
+        if ((on[t.piece] != 0) != t.on) set(t.piece, t.on);
+      }
+      const double from = turns[k].t, to = end(k);
+      if (!(to - from > kNarrowestArc)) continue;
+      unsigned quarters = 0;
+      for (double q = std::floor(from); q < to; q += 1) quarters |= 1u << (static_cast<int>(q) % 4);
+      if (!visit(static_cast<std::uint32_t>(k), on, a, b, quarters, spanOn)) return;
+    }
+  }
+
+ private:
   // Shares that are the round-off of a zero count as none.
-  auto cleaned = [](double fixed, const std::vector<double>& given) {
+  static std::vector<double> Cleaned(double fixed, const std::vector<double>& given) {
     double size = std::fabs(fixed);
     for (double p : given) size += std::fabs(p);
     std::vector<double> v = given;
     for (double& p : v)
       if (std::fabs(p) <= 1e-9 * size) p = 0;
     return v;
-  };
-  const std::vector<double> pa = cleaned(fa, paGiven), pb = cleaned(fb, pbGiven);
-  // The corners are the arrangements that take the pieces whose share points along some
-  // direction u; the set changes only where u turns square to a share, so one direction
-  // inside each arc between those turns finds every corner.
-  const std::size_t n = pa.size();
-  std::vector<double> turns;
-  constexpr double kPi = 3.14159265358979323846;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (pa[i] == 0 && pb[i] == 0) continue;
-    const double phi = std::atan2(pb[i], pa[i]);
-    for (double t : {phi + kPi / 2, phi - kPi / 2}) turns.push_back(std::remainder(t, 2 * kPi));
   }
-  std::sort(turns.begin(), turns.end());
-  std::vector<double> dirs;
-  if (turns.empty()) dirs.push_back(0);
-  for (std::size_t k = 0; k < turns.size(); ++k) {
-    const double next = k + 1 < turns.size() ? turns[k + 1] : turns[0] + 2 * kPi;
-    dirs.push_back((turns[k] + next) / 2);
-  }
-  std::vector<TArrangedPair> out;
-  out.reserve(dirs.size());
-  for (double d : dirs) {
-    const double ux = std::cos(d), uy = std::sin(d);
-    TArrangedPair c;
-    c.a = fa, c.b = fb;
-    c.on.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-      const double s = pa[i] * ux + pb[i] * uy;
-      const bool take = s > 0 || (pa[i] == 0 && pb[i] == 0);
-      c.on[i] = take ? 1 : 0;
-      if (take) c.a += pa[i], c.b += pb[i];
+  double fa_, fb_;
+  std::vector<double> pa_, pb_;
+  const std::vector<char>* span_;
+  std::size_t taken_ = 0;
+};
+
+}  // namespace
+
+std::vector<TArrangedPair> CornerArrangements(double fa, const std::vector<double>& pa, double fb,
+                                              const std::vector<double>& pb, const std::vector<char>& onSpan) {
+  // A convex function's largest value over the set is at a corner v whose arc holds its own
+  // gradient there; for c1 a^2 + c2 b^2 with c1, c2 > 0 the gradient points into v's own
+  // quarter, so v lies in a quarter its arc meets (a corner elsewhere cannot govern).
+  const std::size_t spanCount = static_cast<std::size_t>(std::count(onSpan.begin(), onSpan.end(), 1));
+  const std::size_t cantCount = onSpan.size() - spanCount;
+  std::vector<TArrangedPair> found;
+  TCornerWalk walk(fa, pa, fb, pb, &onSpan);
+  walk.Walk([&](std::uint32_t k, const std::vector<char>&, double a, double b, unsigned quarters,
+                std::size_t spanOn) {
+    const bool inQuarter = ((quarters & 1u) && a >= 0 && b >= 0) || ((quarters & 2u) && a <= 0 && b >= 0) ||
+                           ((quarters & 4u) && a <= 0 && b <= 0) || ((quarters & 8u) && a >= 0 && b <= 0);
+    if (!inQuarter) return true;
+    // Which of the beam's own patterns the arrangement is.
+    const std::size_t cantOn = walk.Taken() - spanOn;
+    const bool spanAll = spanOn == spanCount, spanNone = spanOn == 0;
+    const bool cantAll = cantOn == cantCount, cantNone = cantOn == 0;
+    unsigned patterns = 0;
+    if (spanAll && cantAll) patterns |= TLivePieces::kEverywhere;
+    if (spanAll && cantNone) patterns |= TLivePieces::kSpanOnly;
+    if (spanNone && cantAll) patterns |= TLivePieces::kCantOnly;
+    if (spanNone && cantNone) patterns |= TLivePieces::kNone;
+    found.push_back({a, b, patterns, k});
+    return true;
+  });
+  // Of those, the ones that give the largest c1 a^2 + c2 b^2 for some c1, c2 > 0: the corners
+  // of the upper right hull of the points (a^2, b^2).
+  std::sort(found.begin(), found.end(), [](const TArrangedPair& x, const TArrangedPair& y) {
+    const double xa = x.a * x.a, ya = y.a * y.a;
+    if (xa != ya) return xa > ya;
+    const double xb = x.b * x.b, yb = y.b * y.b;
+    if (xb != yb) return xb > yb;
+    return x.corner < y.corner;
+  });
+  std::vector<TArrangedPair> hull;
+  double highest = -1;
+  for (const TArrangedPair& c : found) {
+    const double X = c.a * c.a, Y = c.b * c.b;
+    if (!(Y > highest)) continue;  // another is at least as far out both ways
+    highest = Y;
+    while (hull.size() >= 2) {
+      const TArrangedPair& o = hull[hull.size() - 2];
+      const TArrangedPair& p = hull.back();
+      const double ox = o.a * o.a, oy = o.b * o.b, px = p.a * p.a, py = p.b * p.b;
+      if ((px - ox) * (Y - oy) - (py - oy) * (X - ox) > 0) break;
+      hull.pop_back();
     }
-    out.push_back(std::move(c));
+    hull.push_back(c);
   }
-  return out;
+  return hull;
+}
+
+std::vector<char> CornerArrangement(double fa, const std::vector<double>& pa, double fb, const std::vector<double>& pb,
+                                    std::uint32_t corner) {
+  std::vector<char> taken;
+  TCornerWalk walk(fa, pa, fb, pb);
+  walk.Walk([&](std::uint32_t k, const std::vector<char>& on, double, double, unsigned, std::size_t) {
+    if (k != corner) return true;
+    taken = on;
+    return false;
+  });
+  return taken;
 }

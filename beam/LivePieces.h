@@ -10,14 +10,16 @@
 // is larger in size. That is exact for any number of parts. A convex function of two such
 // values (the combined check's sum of squared ratios) is largest at a corner of the set of
 // points the arrangements reach; those corners are the arrangements that take each part by
-// the sign of its share along some direction in the plane of the two values, and there are
-// at most twice as many of them as parts, so they are all looked at: exact for any count.
+// the sign of its share along some direction in the plane of the two values, at most twice as
+// many as parts; of those, the few that can give the largest sum for some pair of capacities
+// are looked at (CornerArrangements): exact for any count.
 //
 // The fixed loads are the dead loads of a dead + live beam and every load of a total-load
 // beam (which has no parts to switch). The values here are worked in double by the loads'
 // own statics; a check takes them where they exceed what the analysis's patterns give, so
 // that a member which a pattern already governs keeps the figures of that pattern.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,6 +115,12 @@ class TLivePieces {
   // the patterns are no arrangements of the pieces, else where it is worse and no pattern.
   bool Replaces(const std::vector<char>& on, double arranged, double pattern, unsigned patterns) const;
 
+  // Whether each piece lies on the span (1) or a cantilever (0), as CornerArrangements takes it.
+  const std::vector<char>& OnSpan() const { return fOnSpan; }
+  // The pieces present in the combined check's corner number k (CornerArrangements) at the
+  // moment's place xm and the shear's place xv.
+  std::vector<char> CornerPieces(double xm, double xv, std::uint32_t corner) const;
+
   // The sheet's words for an arrangement (on[i] for piece i): "" for every live load
   // present, the analysis's own names where they fit ("LL on span only", "LL on
   // cantilevers only", "dead load only"), else the parts present or those left off.
@@ -123,6 +131,7 @@ class TLivePieces {
   std::vector<TPiece> fFixed;
   // Every brought-forward live load's pieces add up to the figure the analysis takes for it.
   bool fPatternsAsAnalysed = true;
+  std::vector<char> fOnSpan;
   double fL = 0;
   std::vector<double> fNodes;
   std::vector<std::vector<double>> fDefl;  // [0] fixed loads, [i + 1] piece i
@@ -133,15 +142,23 @@ class TLivePieces {
   void Deflections();
 };
 
-// The arrangements at the corners of the set the pair (a, b) reaches, with a = fa + sum of
-// the pieces' pa[i] present and b likewise: every convex function of (a, b) is largest at
-// one of them.
+// The arrangements the combined check looks at, at one place: with a = fa + the sum of the
+// pieces' pa[i] present and b likewise, the corners of the set the pair (a, b) reaches that
+// give the largest c1 a^2 + c2 b^2 for some c1, c2 > 0 (the convex sum of squared ratios is
+// largest at one of them whatever the capacities). Each is held by its values, the beam's
+// patterns it is (onSpan[i] != 0: piece i lies on the span; TLivePieces::kEverywhere ...) and
+// its number; CornerArrangement gives the pieces of corner number k from the same shares.
+// Only the few that can govern are held, never each one's pieces: at most two per piece, and
+// a few where the loads' shares point a few ways, as a beam's do.
 struct TArrangedPair {
   double a = 0, b = 0;
-  std::vector<char> on;
+  unsigned patterns = 0;
+  std::uint32_t corner = 0;
 };
 std::vector<TArrangedPair> CornerArrangements(double fa, const std::vector<double>& pa, double fb,
-                                              const std::vector<double>& pb);
+                                              const std::vector<double>& pb, const std::vector<char>& onSpan);
+std::vector<char> CornerArrangement(double fa, const std::vector<double>& pa, double fb, const std::vector<double>& pb,
+                                    std::uint32_t corner);
 
 // Whether a value found by the arrangements is worse than the patterns' value beyond the
 // round-off between the two ways of working it.

@@ -65,14 +65,18 @@ void TStlBeam::InputWarningLines() {
 
 bool TStlBeam::Calc(bool CheckAll) {
   bool ok = false;
+  // Outside a selection the samples are taken for this run alone, once however many of its
+  // checks read them: a beam does not keep them (some kilobytes) once its check is done.
+  const bool ownSamples = !fSamplesCached;
   try {
     ok = CheckRun(CheckAll);
   } catch (const std::exception& e) {
     CalcError(e.what(), CheckAll);
   }
-  // Outside a selection the samples were taken for this run alone: a beam does not keep
-  // them (some kilobytes) once its check is done.
-  if (!fSamplesCached) fSamples = TPatternSamples{};
+  if (ownSamples) {
+    fSamples = TPatternSamples{};
+    fSamplesCached = false;
+  }
   return ok;
 }
 
@@ -123,7 +127,8 @@ bool TStlBeam::CheckRun(bool CheckAll) {
 
   const float span = Loads->Span();
   // The worst moment and shear of each part over every load pattern the beam meets.
-  const std::array<TPartWorst, 3> worst = WorstActions(*Loads, fSamplesCached ? &fSamples : nullptr);
+  const bool sampled = Loads->DeadLive() || AnyUpwardLoad(*Loads);
+  const std::array<TPartWorst, 3> worst = WorstActions(*Loads, sampled ? &PatternSamples() : nullptr);
   const bool beam = Loads->IsBeam, c1 = Loads->IsR1Cant, c2 = Loads->IsR2Cant;
   if (beam && !c1 && !c2) {
     BendingCheck(run, Data->SpanEffLXP, 0, span, worst[brSpan].M.value, worst[brSpan].nameM);
@@ -408,7 +413,10 @@ void TStlBeam::ShearCheck(TRun& run, float V, const std::string& arrangement) {
 }
 
 const TPatternSamples& TStlBeam::PatternSamples() {
-  if (!fSamplesCached) fSamples = SamplePatterns(*Loads);
+  if (!fSamplesCached) {
+    fSamples = SamplePatterns(*Loads);
+    fSamplesCached = true;
+  }
   return fSamples;
 }
 
@@ -419,7 +427,9 @@ void TStlBeam::CombinedCheck(TRun& run) {
   const TPatternSamples& S = PatternSamples();
   double r = 0, ra = 0, rb = 0, rx = 0;
   int rp = 0;
-  std::string arrangement;  // the live loads' arrangement, where one that no pattern is governs
+  // The live loads' arrangement, where one that no pattern is governs: the place and corner.
+  const TArrangedPlace* governing = nullptr;
+  std::uint32_t governingCorner = 0;
   constexpr unsigned kEveryPattern =
       TLivePieces::kEverywhere | TLivePieces::kSpanOnly | TLivePieces::kCantOnly | TLivePieces::kNone;
   // Where the analysis's patterns are no arrangements of the live pieces, the pieces' own
@@ -442,12 +452,13 @@ void TStlBeam::CombinedCheck(TRun& run) {
       for (const TArrangedPlace& p : S.arranged[reg])
         for (const TArrangedPair& c : p.corners) {
           const double a = c.a / momentCap, b = c.b / run.ShearCap;
-          if (ArrangedWorse(a * a + b * b, r) && (exact || !S.pieces->IsPattern(c.on, kEveryPattern))) {
+          if (ArrangedWorse(a * a + b * b, r) && (exact || (c.patterns & kEveryPattern) == 0)) {
             r = a * a + b * b;
             ra = a;
             rb = b;
             rx = p.xm;
-            arrangement = S.pieces->Name(c.on);
+            governing = &p;
+            governingCorner = c.corner;
             rp = -1;
           }
         }
@@ -475,7 +486,11 @@ void TStlBeam::CombinedCheck(TRun& run) {
     s += Fixed(3, r) + " at " + Fixed(2, std::fabs(rx) < 0.005 ? 0.0 : rx) + " m.";
     // The pattern is named when it is not every load everywhere, so that the figures can be
     // followed by hand.
-    const std::string name = rp >= 0 ? std::string(S.patterns[static_cast<std::size_t>(rp)].name) : arrangement;
+    std::string name;
+    if (rp >= 0)
+      name = S.patterns[static_cast<std::size_t>(rp)].name;
+    else if (governing != nullptr)
+      name = S.pieces->Name(S.pieces->CornerPieces(governing->xm, governing->xv, governingCorner));
     if (!name.empty()) s += " (" + name + ")";
     s += r > 1.25 ? " (>1.25 <e>FAIL<->)" : " (<=1.25 OK)";
     PrintLines.push_back("");

@@ -171,8 +171,11 @@ bool TFlitchBeam::Guarded(const char* prefix, const std::function<void()>& secti
 void TFlitchBeam::TakeDesignActions() {
   if (!fKeptActions || !fKeepSpanPatterns) {
     // The design moment and shear: the largest over the span and the cantilevers, under
-    // every load pattern the beam meets.
-    const std::array<TPartWorst, 3> worst = WorstActions(*Loads);
+    // every load pattern the beam meets. The samples of a dead + live beam serve both that
+    // and the dead load alone below: they are taken once.
+    const bool deadLive = Loads->DeadLive();
+    const TPatternSamples samples = deadLive ? SamplePatterns(*Loads) : TPatternSamples{};
+    const std::array<TPartWorst, 3> worst = WorstActions(*Loads, deadLive ? &samples : nullptr);
     TKeptActions kept;
     kept.Actions = TimberDesignActions(
         *Loads, {worst[brSpan].M.value, worst[brLeftCant].M.value, worst[brRightCant].M.value},
@@ -184,8 +187,7 @@ void TFlitchBeam::TakeDesignActions() {
         kept.ArrangementV = part.nameV;
     }
     // The dead load alone, at every place where the patterns are sampled.
-    if (Loads->DeadLive()) {
-      const TPatternSamples samples = SamplePatterns(*Loads);
+    if (deadLive) {
       std::array<float, 3> M{}, V{};
       for (std::size_t r = 0; r < 3; ++r)
         for (const TPatternSample& p : samples.region[r]) {

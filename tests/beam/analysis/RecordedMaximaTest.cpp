@@ -96,7 +96,8 @@ TEST_P(RecordedMaxima, AreTheBeamsValuesWhereTheyAreRecorded) {
   const bool dl = GetParam();
   const char dead = dl ? 'D' : 'T', live = dl ? 'L' : 'T';
   const std::vector<BeamSpec> beams = {ShortCantilevers(dead, live), ManyPointLoads(9, dead, live),
-                                       ManyPointLoads(64, dead, live), ManyPointLoads(70, dead, live)};
+                                       ManyPointLoads(64, dead, live), ManyPointLoads(70, dead, live),
+                                       ManyPointLoads(1000, dead, live), ManyPointLoads(1001, dead, live)};
   txtest::EachRow(beams, [&](const BeamSpec& spec) {
     SCOPED_TRACE(spec.name);
     auto b = MakeBeam(spec.span, dl);
