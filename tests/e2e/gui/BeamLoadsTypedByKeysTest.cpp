@@ -3,8 +3,7 @@
 // and Alt+A. Down from the last load takes the caret to the first cell of the row below, a
 // cell the row does not use (drawn grey) takes no typing and moves the caret nowhere, and
 // Apply never drops a row that holds text: it refuses it with the row named. The numbers are
-// typed with the desktop's decimal separator (the suite runs this program on a German
-// desktop as well).
+// typed with the desktop's decimal separator.
 #include <QLabel>
 #include <QLocale>
 #include <QTimer>
