@@ -56,6 +56,8 @@ std::string PositionText(std::string xp, float span, bool isEnd) {
 
 std::string LoadColumnName(int col) {
   switch (col) {
+    case lcType:
+      return "T";
     case lcW1:
       return "W1";
     case lcStart:
@@ -128,10 +130,23 @@ std::string CheckLoadCell(TLoadTable& table, int r, int col, float span, int ite
   return outcome.Ok() ? std::string() : outcome.message;
 }
 
+namespace {
+// Whether any text cell of a row (the name and the four expressions) holds more than blanks.
+bool HoldsText(const BmDataRec& row) {
+  for (int col = lcName; col <= lcEnd; ++col)
+    if ((row.*LoadTextField(col)).find_first_not_of(' ') != std::string::npos) return true;
+  return false;
+}
+}  // namespace
+
 std::vector<TCellProblem> CheckLoadTable(TLoadTable& table, float span, int itemNo) {
   std::vector<TCellProblem> out;
   for (int r = 1; r <= table.RowCount(); ++r) {
-    if (!TLoadTable::HoldsLoad(table.Row(r))) continue;
+    if (!TLoadTable::HoldsLoad(table.Row(r))) {
+      // A row with text but no load type would be dropped: the user says what it is.
+      if (HoldsText(table.Row(r))) out.push_back({r, lcType, kUntypedRowText});
+      continue;
+    }
     for (int col = lcW1; col <= lcEnd; ++col) {
       std::string m = CheckLoadCell(table, r, col, span, itemNo, true);
       if (!m.empty()) out.push_back({r, col, std::move(m)});

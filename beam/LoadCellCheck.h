@@ -21,7 +21,12 @@ struct TCellProblem {
 // the cell is sound.
 std::string CheckLoadCell(TLoadTable& table, int r, int col, float span, int itemNo, bool requireValues);
 
-// Every cell of every load row, in row order; the problems found.
+// What a row that holds text but no load type is told (its type column named).
+inline constexpr const char* kUntypedRowText =
+    "the row holds text but no load type: type U, R, V or P in its first cell, or delete its text";
+
+// Every cell of every load row, in row order, and every row without a load type that holds
+// text (it is never dropped unsaid); the problems found.
 std::vector<TCellProblem> CheckLoadTable(TLoadTable& table, float span, int itemNo);
 
 // The column's name in messages ("W1", "Start", "W2", "End").

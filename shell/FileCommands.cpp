@@ -1,6 +1,7 @@
 #include "shell/FileCommands.h"
 
 #include <exception>
+#include <optional>
 
 #include "core/UserMessages.h"
 #include "core/dates/DateTexts.h"
@@ -15,6 +16,7 @@
 #include "shell/CloseQuery.h"
 #include "shell/FileDialogs.h"
 #include "shell/FrameRules.h"
+#include "shell/KeptProject.h"
 #include "shell/ProjectFiles.h"
 #include "shell/ProjectNames.h"
 #include "shell/ShellFlags.h"
@@ -88,6 +90,12 @@ void TFileCommands::New() {
   if (!name.empty() && host_.HistoryInsert(name)) host_.RebuildReopenMenu();
   // An editor the user kept open stops the command: its item is not freed under it.
   if (!host_.EditorsClosed() || !SaveQuestion(true)) return;
+  // The open project steps aside whole (items, windows, fields, name) until the new one is
+  // written: a New left at its details or its Save As puts it back as it was.
+  TKeptProject kept;
+  kept.Keep(host_);
+  const std::optional<TStlData> steelDefaults =
+      DefaultStlData != nullptr ? std::optional<TStlData>(*DefaultStlData) : std::nullopt;
   files_.ClearProject();
   PrjFileOnDisk().clear();
   host_.ProcessPendingMessages();
@@ -101,8 +109,14 @@ void TFileCommands::New() {
   if (hooks_.ProjectDetails) hooks_.ProjectDetails();
   host_.ProcessPendingMessages();
   DontQueryNameChange = true;
-  SaveAs();
+  const bool written = SaveAs();
   DontQueryNameChange = false;
+  if (!written) {
+    kept.PutBack(host_);
+    if (steelDefaults && DefaultStlData != nullptr) *DefaultStlData = *steelDefaults;
+    if (host_.PrjManagerExists()) host_.PostToPrjManager(wmPrjMgrUpdate);
+    return;
+  }
   ProjectStartedText = TodayStr() + " " + host_.Initials();
   if (AppSettings.ShowNewPrjDlg && hooks_.NewProjectHint) hooks_.NewProjectHint();
 }

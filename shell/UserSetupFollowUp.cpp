@@ -163,12 +163,16 @@ void RunUserSetupCommand(const TUserSetupServices& s) {
   FollowIniFile(oldUser, s.UserIniFile ? s.UserIniFile() : std::string());
 
   Call(s.ProcessPendingMessages);
+  bool saved = false;
   try {
-    if (s.ConfigSave && !s.ConfigSave()) WarningBox("Error", "Could not save configuration data");
+    saved = !s.ConfigSave || s.ConfigSave();
+    if (!saved) WarningBox("Error", "Could not save configuration data");
   } catch (const std::exception& e) {
     WarningBox("Error", "Could not save configuration data", e.what());
   }
-  if (newMaster != oldMaster) Call(s.ConfigRead);
+  // Settings that could not be saved stay as the user left them (Exit asks about them): the
+  // new settings file is not read over them.
+  if (newMaster != oldMaster && saved) Call(s.ConfigRead);
   if (AppSettings.FullPath != oldFullPath) {
     Call(s.RefreshCaption);
     Call(s.RebuildReopenMenu);

@@ -171,6 +171,9 @@ void TLoadEditDlg::BuildLoadsPage(QWidget* page) {
   // Tab follows the same caret rules as every other move of the highlight (CellChanged).
   grid_->SetCaretRule([this](int fromRow, int fromCol, int& row, int& col) {
     if (row < 0 || row >= table_.RowCount()) return true;
+    // Onto a row without a load from another row, the caret goes to its first cell: the next
+    // keys start a load there (the table's Up and Down take the row's first cell).
+    if (fromRow != row && col != lcType && !TLoadTable::HoldsLoad(table_.Row(row + 1))) return false;
     const auto [tr, tc] = table_.MoveTarget(row + 1, fromRow == row ? fromCol : col, col);
     if (tr < 0) return false;
     row = tr - 1;
@@ -740,6 +743,12 @@ bool TLoadEditDlg::CheckCell(int row, int col) {
   if (problem.empty()) return true;
   WarningBox("Load expression", "Row " + std::to_string(row) + ", " + LoadColumnName(col) + ": " + problem,
              "Correct it before applying the loads.");
+  // The box names the cell: the keyboard goes back to it once the table has settled the
+  // key that confirmed it.
+  QTimer::singleShot(0, grid_, [this, row, col] {
+    ReturnFocusTo(grid_);
+    grid_->setCurrentCell(row - 1, col);
+  });
   return false;
 }
 

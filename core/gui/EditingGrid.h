@@ -6,7 +6,7 @@
 // highlight moved to, with no editor left open behind it; Ctrl+Tab, Ctrl+Shift+Tab,
 // Ctrl+PgDn and Ctrl+PgUp change the page of the pages the table is on; a cell its model
 // marks as taking no edit never opens an editor; the fixed columns (the row numbers) are no Tab
-// stop. A key typed on a cell replaces its text, F2 or a double click edits it; Up or Down
+// stop. A key typed on a cell replaces its text (on a cell that takes no edit it does nothing), F2 or a double click edits it; Up or Down
 // onto a cell the owner's caret rules refuse goes to that row's first cell. Typing in an open cell editor is told at once (EditorTextEdited), so that the owner
 // counts a cell still being typed as an edit; an editor closed without handing its text over
 // (Escape) is told too (EditorDropped), so that what was typed in it is no edit.
@@ -63,6 +63,9 @@ class TEditingGrid : public QTableView {
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // A key typed on a cell that takes no edit (a cell its row does not use, drawn grey) is
+  // no typing anywhere: it never searches the column and moves the caret off the cell.
+  void keyboardSearch(const QString&) override {}
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void focusInEvent(QFocusEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

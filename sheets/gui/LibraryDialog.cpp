@@ -454,10 +454,14 @@ void TNoteEditDlg::done(int r) {
 }
 
 void EditStdNotesLibrary(QWidget* parent) {
-  LoadStdNotes();
+  // A library whose last save failed or was refused is edited as it stands: the file holds
+  // less than the user made, and reading it again would lose the rest.
+  const bool pending = StdNotesState().SavePending;
+  if (!pending) LoadStdNotes();
   const std::string path = StdNotesState().StdNotesFile;
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec) || !txp::IsCompoundFile(path) || StdNotesState().NotesFileUnread) {
+  if (!pending &&
+      (!std::filesystem::exists(path, ec) || !txp::IsCompoundFile(path) || StdNotesState().NotesFileUnread)) {
     WarningBox("Editing Standard Notes not possible", "The Standard Notes file could not be opened", "File: " + path);
     return;
   }

@@ -26,6 +26,7 @@
 #include "platform/channel/MessageIds.h"
 #include "platform/text/TextLines.h"
 #include "sheets/notes/EditorTexts.h"
+#include "sheets/pages/TextPageMessages.h"
 #include "sheets/notes/NotesWindowPlaces.h"
 #include "core/gui/KeptPlace.h"
 #include "sheets/notes/StdNotes.h"
@@ -195,6 +196,7 @@ bool TTextEditor::Scatter() {
       // pending in the editor, so that it is applied again or asked about before it can be
       // lost; the page, and its window, keep what the file holds.
       written = SendToMain(wmSaveTextPage, itemId_) == 0;
+      unwritten_ = !written;
       if (!written) {
         *textPtr_ = before;
         SendToMain(wmItemApplied, itemId_, 0);
@@ -219,7 +221,13 @@ void TTextEditor::SetItemId(int id) {
     return;
   }
   // An edit whose file could not be written keeps the editor on its page.
-  if (changed_ && QuestionBox("Save changes?", "", "", "", 0, cbYes | cbNo) == mrYes && !Scatter()) return;
+  if (changed_) {
+    if (QuestionBox("Save changes?", "", "", "", 0, cbYes | cbNo) == mrYes) {
+      if (!Scatter()) return;
+    } else {
+      GiveUpEdit();
+    }
+  }
   itemId_ = id;
   if (id >= 0) textPtr_ = lines;
   Gather();
@@ -227,6 +235,13 @@ void TTextEditor::SetItemId(int id) {
 
 void TTextEditor::UseNote(bool append) {
   if (TakeChosenStdNote(notes_, memo_, append)) SetTextChanged(true);
+}
+
+void TTextEditor::GiveUpEdit() {
+  // The page kept its lines when its file did not take the edit; what the file holds now
+  // (another program's change the user would not write over) is what the page prints.
+  if (unwritten_ && itemId_ > 0) SendToMain(wmSaveTextPage, itemId_, kTextPageReadFileAgain);
+  unwritten_ = false;
 }
 
 void TTextEditor::ApplyClicked() {
@@ -253,6 +268,8 @@ void TTextEditor::closeEvent(QCloseEvent* event) {
         return;
       }
       if (itemId_ < 0) setResult(QDialog::Accepted);
+    } else {
+      GiveUpEdit();
     }
   }
   // The editor over a dialog (its notes box) gives the keyboard back to that dialog, not to

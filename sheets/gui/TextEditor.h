@@ -59,6 +59,9 @@ class TTextEditor : public QDialog {
 
   int itemId_ = -1;
   bool changed_ = true;  // so the first SetTextChanged(false) takes
+  // The page's file did not take the last Apply: given up, the page reads its file again.
+  bool unwritten_ = false;
+  void GiveUpEdit();
   bool gathering_ = false;
   std::vector<std::string>* textPtr_ = nullptr;
   QPlainTextEdit* memo_;

@@ -178,10 +178,12 @@ std::string MoveFileAside(const std::string& path) {
   return {};
 }
 
-void LoadStdNotes() {
+bool LoadStdNotes() {
   if (!Library()) CreateStdNotes();
   TNotesLibrary& lib = *Library();
   TStdNotesState& st = StdNotesState();
+  // What the user made and could not save is not read over without their word.
+  if (!StdNotesSavedOrGivenUp()) return false;
   lib.Clear();
   const std::string path = st.StdNotesFile;
   txp::TCompoundFile file;
@@ -196,7 +198,7 @@ void LoadStdNotes() {
         st.NotesFileUnread = true;
         WarningBox("File read error", "The standard notes file exists but could not be opened",
                    "File: " + path + "\n" + error);
-        return;
+        return true;
       }
       readFailed = true;
     }
@@ -205,9 +207,9 @@ void LoadStdNotes() {
       // The library shown holds nothing of the file: it is not edited, and no save replaces
       // the file without asking.
       st.NotesFileUnread = true;
-      return;
+      return true;
     }
-    if (!CreateEmptyFile(path)) return;
+    if (!CreateEmptyFile(path)) return true;
   }
   std::vector<std::string> missing;
   const bool titlesWhole = ReadLibrary(file, lib, missing);
@@ -240,21 +242,31 @@ void LoadStdNotes() {
                  "File: " + st.StdNotesFile);
     }
   }
+  return true;
 }
 
 bool StdNotesSavedOrGivenUp() {
-  while (StdNotesState().SavePending) {
+  TStdNotesState& st = StdNotesState();
+  while (st.SavePending) {
+    // Saved again to the file it was to go to, even when the settings name another since.
+    const std::string file = st.PendingFile.empty() ? st.StdNotesFile : st.PendingFile;
     const int answer = QuestionBox("Standard notes not saved",
                                    "The last change to the standard notes library could not be saved. Try again?",
-                                   "File: " + StdNotesState().StdNotesFile, "", 0, cbYes | cbNo | cbCancel);
-    if (answer == mrNo) return true;
+                                   "File: " + file, "", 0, cbYes | cbNo | cbCancel);
+    if (answer == mrNo) {
+      st.SavePending = false;
+      return true;
+    }
     if (answer != mrYes) return false;
+    const std::string current = st.StdNotesFile;
+    st.StdNotesFile = file;
     try {
       SaveStdNotes();
     } catch (const std::exception& e) {
       WarningBox("File write error", std::string("The standard notes file could not be written: ") + e.what(),
-                 "File: " + StdNotesState().StdNotesFile);
+                 "File: " + file);
     }
+    st.StdNotesFile = current;
   }
   return true;
 }
@@ -310,8 +322,9 @@ void RemoveNoteStreams(txp::TCompoundElement& root) {
 
 void SaveStdNotes() {
   // Pending until the library has been written whole.
-  StdNotesState().SavePending = true;
   const std::string path = StdNotesState().StdNotesFile;
+  StdNotesState().SavePending = true;
+  StdNotesState().PendingFile = path;
   if (path.empty()) throw std::runtime_error("No standard notes file is set");
   const TNotesLibrary empty;
   const TNotesLibrary& lib = Library() ? *Library() : empty;

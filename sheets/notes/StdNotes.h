@@ -21,16 +21,19 @@ struct TStdNotesState {
   // their titles (a damaged file): it is kept under another name before the library is
   // written over it.
   std::string DamagedNotesFile;
-  // The library was changed here and its last save failed: it is asked about before the
-  // program closes (StdNotesSavedOrGivenUp).
+  // The library was changed here and its last save failed or was refused: it stays in
+  // memory as the user left it, is never read over from a file, and is asked about before
+  // the program closes or another file is read (StdNotesSavedOrGivenUp).
   bool SavePending = false;
+  // The file the pending library is to be saved to: the notes file when its save failed.
+  std::string PendingFile;
   // The notes file last looked at could not be read at all: the library holds none of its
   // notes and is not offered for editing.
   bool NotesFileUnread = false;
 };
 TStdNotesState& StdNotesState();
-// With a library save pending, asks whether to try it again (Yes, until it is written), to
-// give it up (No) or to stay (Cancel: false).
+// With a library save pending, asks whether to try it again (Yes, until it is written to the
+// file it was to be saved to), to give it up (No) or to keep it (Cancel: false).
 bool StdNotesSavedOrGivenUp();
 
 void CreateStdNotes();
@@ -48,10 +51,12 @@ void DeleteStdNote(int index);
 void ImportStdNoteFile(const std::string& title, const std::string& fileName);
 
 // Reads the library from the notes file (creating the file when it is missing), then takes
-// in new supplied scripts when that is pending. Problems are told in warning boxes; what was
+// in new supplied scripts when that is pending. A library whose save is pending is read over
+// only once StdNotesSavedOrGivenUp has saved it or the user gave it up; kept, nothing is
+// read (false). Problems are told in warning boxes; what was
 // read stays. A file at the path that is no compound file is renamed aside, never lost, once
 // the user agrees; refused, it stays as it is and the empty library shown is not edited.
-void LoadStdNotes();
+bool LoadStdNotes();
 // Writes the library to the notes file as every file of the user is saved (a backup copy of
 // the old file, then the new one written beside it and renamed over it): a failure (thrown
 // as std::runtime_error) leaves the old file as it was. Elements of the file that the

@@ -30,11 +30,19 @@ void InstallTextPageMessages(txp::MessageDispatcher& main) {
     }
     return 0;
   });
-  main.SetHandler(wmSaveTextPage, [](txp::TMsgParam w, txp::TMsgParam) -> txp::TMsgResult {
+  main.SetHandler(wmSaveTextPage, [](txp::TMsgParam w, txp::TMsgParam l) -> txp::TMsgResult {
+    TTextPage* page = PageNumbered(w);
+    if (l == kTextPageReadFileAgain) {
+      // The edit was given up: a user text page takes what its file holds now (another
+      // program's change the user would not write over among it).
+      if (page == nullptr || page->What() != UTP || page->SourceFile.empty()) return 0;
+      page->ReadTextFile(page->SourceFile);
+      SendToMain(wmRedisplayItem, w, 0);
+      return 0;
+    }
     // A user text page writes its file; the project holds a project text page's lines.
     // 1 when the file could not be written (the user has been told why), so that the
     // editor keeps the edit pending rather than dropping it.
-    TTextPage* page = PageNumbered(w);
     const bool failed = page != nullptr && page->What() == UTP && !page->SourceFile.empty() && !page->SaveText();
     if (page != nullptr) page->SetEdited(true);
     SendToMain(wmProjectChanged);

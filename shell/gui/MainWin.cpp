@@ -35,6 +35,7 @@
 #include "core/gui/DialogDefaultButton.h"
 #include "core/gui/DialogWindows.h"
 #include "core/gui/ModalKeyboard.h"
+#include "core/gui/AltKeyGuard.h"
 #include "core/gui/HelpKey.h"
 #include "core/gui/HelpTopics.h"
 #include "core/gui/ScreenFit.h"
@@ -147,6 +148,8 @@ TMainWin::TMainWin(TMainWinOptions options)
   // Help topics of dialogs show as the Help menu's pages do; F1 presses a dialog's Help.
   SetHelpOpener([this](int helpContext) { OpenHelpPage(mdi_, helpContext); });
   InstallHelpKey();
+  // An Alt key that no control of a window takes never types its letter into a field.
+  InstallAltKeyGuard();
   InstallScreenFit();
   InstallDialogDefaultButton();
   KeepDialogsWithMainWindow(this);

@@ -142,3 +142,33 @@ TEST_F(LoadCellCheckTest, TheWholeTableInRowOrder) {
   EXPECT_EQ(problems[2].Row, 3);
   EXPECT_EQ(LoadColumnName(problems[1].Col), "W2");
 }
+
+// A row without a load type is a problem only when one of its text cells holds more than
+// blanks: such a row would otherwise be dropped at Apply without a word.
+TEST_F(LoadCellCheckTest, ARowWithTextButNoTypeIsNamed) {
+  struct Case {
+    int col;
+    const char* text;
+    bool named;
+  };
+  const Case cases[] = {{lcName, "Lintel", true}, {lcW1, "PDLintel", true}, {lcStart, "1.2", true},
+                        {lcW2, "3", true},         {lcEnd, "L", true},      {lcName, "  ", false},
+                        {lcW1, "", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TLoadTable t(true);
+    BmDataRec a;
+    a.TypChar = 'U';
+    a.DurChar = 'D';
+    a.Ld1XP = "4";
+    t.Gather({a});
+    t.Row(2).*LoadTextField(c.col) = c.text;
+    const std::vector<TCellProblem> problems = CheckLoadTable(t, 4.0f, 7);
+    ASSERT_EQ(problems.size(), c.named ? 1u : 0u);
+    if (!c.named) continue;
+    EXPECT_EQ(problems[0].Row, 2);
+    EXPECT_EQ(problems[0].Col, lcType);
+    EXPECT_EQ(LoadColumnName(problems[0].Col), "T");
+    EXPECT_EQ(problems[0].Message, kUntypedRowText);
+  }
+}

@@ -270,6 +270,20 @@ TEST_F(UserSetupFollowUp, SettingsFilesHeadingAndFullPath) {
   EXPECT_FALSE(Called("read settings"));
 }
 
+// Settings the dialog changed whose save then failed are not read over from the settings
+// file it named: they stay as the user left them.
+TEST_F(UserSetupFollowUp, SettingsThatCouldNotBeSavedAreNotReadOver) {
+  master_ = File("old.ini", "[Torvex 7]\r\nHistory=5\r\n");
+  const std::string newMaster = File("new.ini", "[Torvex 7]\r\nHistory=2\r\n");
+  int saves = 0;
+  services_.ConfigSave = [&] { return ++saves == 1; };  // the save after the dialog fails
+  dialog_ = [&] { master_ = newMaster; };
+  RunUserSetupCommand(services_);
+  EXPECT_EQ(saves, 2);
+  EXPECT_TRUE(messages_.Contains("Could not save configuration data"));
+  EXPECT_FALSE(Called("read settings")) << "unsaved settings were read over";
+}
+
 // A copy to a new name that cannot be finished (a file-size limit stands in for a full
 // disk): the user is told, no part of a file stands under the new name, and the next User
 // Setup copies again instead of taking half a copy for the file.

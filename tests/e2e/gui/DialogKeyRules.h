@@ -402,8 +402,10 @@ inline bool IsField(const QWidget* w) {
          qobject_cast<const QPlainTextEdit*>(w) != nullptr;
 }
 
-// The keys (lower case) that controls shown in window give, other than by skip.
-inline QString KeysShown(QWidget* window, const QWidget* skip) {
+// The keys (lower case) that controls shown in window give, other than by skip; with
+// enabledOnly, only those of controls that take their key now (a field's label when its field
+// is on).
+inline QString KeysShown(QWidget* window, const QWidget* skip, bool enabledOnly = false) {
   QString keys;
   const auto take = [&keys](const QString& text) {
     for (int i = 0; i + 1 < text.size(); ++i) {
@@ -416,14 +418,72 @@ inline QString KeysShown(QWidget* window, const QWidget* skip) {
     }
   };
   for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (w == skip || w->window() != window || !w->isVisible()) continue;
+    if (w == skip || w->window() != window || !w->isVisible() || (enabledOnly && !w->isEnabled())) continue;
     if (auto* b = qobject_cast<QAbstractButton*>(w)) take(b->text());
-    if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && l->buddy() != nullptr) take(l->text());
+    if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && l->buddy() != nullptr && (!enabledOnly || l->buddy()->isEnabled()))
+      take(l->text());
     if (auto* g = qobject_cast<QGroupBox*>(w); g != nullptr && g->isCheckable()) take(g->title());
     if (auto* t = qobject_cast<QTabBar*>(w))
-      for (int i = 0; i < t->count(); ++i) take(t->tabText(i));
+      for (int i = 0; i < t->count(); ++i)
+        if (!enabledOnly || t->isTabEnabled(i)) take(t->tabText(i));
   }
   return keys;
+}
+
+// The letters a to z that no control of window takes as its access key now.
+inline QString FreeAltLetters(QWidget* window) {
+  const QString taken = KeysShown(window, nullptr, true);
+  QString free;
+  for (char c = 'a'; c <= 'z'; ++c)
+    if (!taken.contains(QLatin1Char(c))) free += QLatin1Char(c);
+  return free;
+}
+
+// What a text field holds ("" for other widgets).
+inline QString FieldText(const QWidget* w) {
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+  if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return m->toPlainText();
+  if (auto* t = qobject_cast<const QTextEdit*>(w)) return t->toPlainText();
+  return {};
+}
+
+// The text fields of window under within (the window when null) that take typing now.
+inline std::vector<QWidget*> TypingFields(QWidget* window, QWidget* within = nullptr) {
+  std::vector<QWidget*> out;
+  for (QWidget* w : (within != nullptr ? within : window)->findChildren<QWidget*>()) {
+    if (w->window() != window || !w->isVisible() || !w->isEnabled()) continue;
+    if (auto* e = qobject_cast<QLineEdit*>(w); e != nullptr && !e->isReadOnly()) out.push_back(w);
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w); m != nullptr && !m->isReadOnly()) out.push_back(w);
+    if (auto* t = qobject_cast<QTextEdit*>(w); t != nullptr && !t->isReadOnly()) out.push_back(w);
+  }
+  return out;
+}
+
+// An access key that no control takes never types its letter: each text field of window
+// (under within) given the keyboard, its text selected, and Alt with each free letter pressed
+// keeps its text. The keyboard goes back where it was.
+inline std::vector<std::string> AltKeyTypingFaults(QWidget* window, QWidget* within = nullptr) {
+  std::vector<std::string> out;
+  QPointer<QWidget> start = QApplication::focusWidget();
+  const QString free = FreeAltLetters(window);
+  for (QWidget* field : TypingFields(window, within)) {
+    field->setFocus(Qt::TabFocusReason);
+    if (auto* e = qobject_cast<QLineEdit*>(field)) e->selectAll();
+    Settle();
+    if (QApplication::focusWidget() != field) continue;  // a field that hands the keyboard on
+    const QString before = FieldText(field);
+    for (QChar c : free) {
+      if (QApplication::focusWidget() != field) break;
+      QTest::keyClick(field, static_cast<Qt::Key>(c.toUpper().unicode()), Qt::AltModifier);
+    }
+    Settle();
+    if (FieldText(field) != before)
+      out.push_back("Alt+" + free.toUpper().toStdString() + " (keys of no control) typed into " + ControlName(field) + ": \"" +
+                    FieldText(field).toStdString() + "\"");
+  }
+  if (!start.isNull()) start->setFocus(Qt::OtherFocusReason);
+  Settle();
+  return out;
 }
 
 // A field's label takes the keyboard to its field by an access key. The label of a field is

@@ -4,7 +4,8 @@
 // one case, run in a child process of this program that has that screen; a failure names the
 // dialog and the rule. The rules (DialogKeyRules.h): Tab and Shift+Tab reach every enabled
 // control and leave every table and text box (Ctrl+Tab for a text box that takes Tab); a
-// choice of radio buttons is one stop on its ticked button; access keys are not given twice;
+// choice of radio buttons is one stop on its ticked button; access keys are not given twice,
+// and one that no control takes types nothing into a text field;
 // the control with the keyboard can be seen; no button shows its words cut. Then F1 asks for
 // a help topic, Escape closes the dialog or answers Cancel / No, and, opened again, Enter
 // presses the default button. Every dialog the program makes must have its row (the cover
@@ -214,7 +215,7 @@ class DialogWalk : public ItemSession, public ::testing::WithParamInterface<TDia
       // Access keys as the page shows first, then at every step of the Tab walk.
       std::vector<std::string> page = txtest::AccessKeyFaults(w);
       for (const std::vector<std::string>& more : {txtest::CutTextFaults(w), txtest::TabFaults(w), txtest::CommandKeyFaults(w),
-                                                        txtest::FieldLabelFaults(w)})
+                                                        txtest::FieldLabelFaults(w), txtest::AltKeyTypingFaults(w)})
         for (const std::string& f : more)
           if (std::find(page.begin(), page.end(), f) == page.end()) page.push_back(f);
       for (const std::string& f : page) faults.push_back(where + f);

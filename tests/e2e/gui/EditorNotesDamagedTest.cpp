@@ -13,36 +13,12 @@
 #include <string>
 #include <utility>
 
+#include "LibraryPutBack.h"
 #include "SampleSession.h"
 #include "platform/compound/CompoundFile.h"
 #include "platform/registry/AtomicWrite.h"
 #include "sheets/gui/LibraryDialog.h"
 #include "sheets/notes/StdNotes.h"
-
-namespace {
-
-// The user's library comes back at the end of a test, for the tests that follow in this run.
-class TLibraryPutBack {
- public:
-  explicit TLibraryPutBack(std::string path) : path_(std::move(path)) { hadOwn_ = txp::ReadWholeFile(path_, own_); }
-  ~TLibraryPutBack() {
-    std::error_code ec;
-    std::filesystem::remove(path_ + ".unreadable", ec);
-    if (hadOwn_)
-      txtest::WriteFileBytes(path_, own_);
-    else
-      std::filesystem::remove(path_, ec);
-    LoadStdNotes();
-  }
-  TLibraryPutBack(const TLibraryPutBack&) = delete;
-  TLibraryPutBack& operator=(const TLibraryPutBack&) = delete;
-
- private:
-  std::string path_, own_;
-  bool hadOwn_ = false;
-};
-
-}  // namespace
 
 TEST_F(SampleSession, ALibraryLackingTheNotesOfATitleIsSaidAndKeptAside) {
   const std::string path = StdNotesState().StdNotesFile;

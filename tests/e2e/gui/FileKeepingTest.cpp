@@ -197,7 +197,8 @@ TEST_F(FileKeeping, ASaveUnderANameTypedInProjectDetailsAsksBeforeReplacingAnoth
     const char* how;
     bool viaNew;  // File New (its Save As cancelled) instead of File Close
   };
-  for (const Case& c : {Case{"File Close", false}, Case{"File New, Save As cancelled", true}}) {
+  // (File New left at its Save As puts the project open before back: no name stays behind.)
+  for (const Case& c : {Case{"File Close", false}}) {
     SCOPED_TRACE(c.how);
     Forget();
     typeName("Sample.txv");

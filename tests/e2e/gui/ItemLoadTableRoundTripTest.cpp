@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     [](TItemEditorDialog* d) { return static_cast<TPostEditDlg*>(d)->Grid(); }}),
     [](const ::testing::TestParamInfo<RoundTripCase>& i) { return std::string(i.param.name); });
 
-// Down from each cell of the beam's last load goes to the first free row: the keys that
+// Down from each cell of the beam's last load goes to the first free row's first cell: the keys that
 // follow make a point load there, and the last load stays as it was, in the table and in the
 // saved file.
 TEST_F(ItemSession, BeamTableDownFromTheLastLoadGoesToTheFirstFreeRow) {
@@ -192,6 +192,7 @@ TEST_F(ItemSession, BeamTableDownFromTheLastLoadGoesToTheFirstFreeRow) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     txtest::Settle();
     EXPECT_EQ(grid->currentRow(), last) << "Down from the last load does not reach the first free row";
+    EXPECT_EQ(grid->currentColumn(), int(lcType)) << "Down from the last load does not reach the free row's first cell";
     EXPECT_TRUE(grid->model()->index(grid->currentRow(), grid->currentColumn()).flags() & Qt::ItemIsEditable)
         << "the caret landed on a cell that takes no typing";
   }

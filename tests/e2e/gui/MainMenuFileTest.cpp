@@ -181,6 +181,41 @@ TEST_F(MainMenuSession, FileCloseThenNewLeaveAnEmptyProject) {
   Forget();
 }
 
+// File > New over the saved sample, left at its details and its file name (both cancelled):
+// the sample is open as it was (its items, their windows, its name and fields, not marked
+// unsaved) and Exit asks nothing about saving.
+TEST_F(MainMenuSession, FileNewCancelledLeavesTheSavedProjectAsItWas) {
+  ASSERT_EQ(ItemCount(), 9);
+  ASSERT_FALSE(Win().PrjNotSaved());
+  const std::string name = Win().PrjFileName();
+  const std::string title = Win().windowTitle().toStdString();
+  const int windows = static_cast<int>(Win().MdiArea()->subWindowList().size());
+  const auto fields = ProjectInfo.Field;
+  ASSERT_GT(windows, 0);
+  for (int details : {0, static_cast<int>(QDialog::Accepted)}) {
+    SCOPED_TRACE(details);
+    Win().Options().PrjDetailsAnswer = [details](TPrjDetailsDlg&) { return details; };
+    Win().Options().SaveDialogAnswer = [](const std::string&, const std::string&) { return std::string(); };
+    Forget();
+    Trigger("acFileNew");
+    Win().Options().PrjDetailsAnswer = {};
+    ASSERT_TRUE(txtest::SpinUntil(Idle));
+    txtest::Settle();
+    EXPECT_EQ(ItemCount(), 9);
+    EXPECT_EQ(Win().PrjFileName(), name);
+    EXPECT_EQ(Win().windowTitle().toStdString(), title);
+    EXPECT_FALSE(Win().PrjNotSaved()) << "the project is marked unsaved";
+    EXPECT_EQ(static_cast<int>(Win().MdiArea()->subWindowList().size()), windows);
+    EXPECT_EQ(ProjectInfo.Field, fields);
+    EXPECT_EQ(ProgramComplaints(), "");
+  }
+  Picture(&Win(), QStringLiteral("menu_file_new_cancelled"));
+  Forget();
+  Win().Action("mnfExit")->trigger();
+  EXPECT_TRUE(txtest::SpinUntil([&] { return !Win().isVisible(); })) << "the program did not exit";
+  EXPECT_FALSE(Messages().Contains("Do you want to save your changes?")) << "Exit asks to save a project kept as it was";
+}
+
 // File > Reopen follows the recent list: a project closed is offered again, and a new project
 // named in its details enters the list once Save has written it.
 TEST_F(MainMenuSession, ReopenFollowsTheRecentListThroughCloseNewAndSave) {
@@ -199,15 +234,14 @@ TEST_F(MainMenuSession, ReopenFollowsTheRecentListThroughCloseNewAndSave) {
   EXPECT_TRUE(reopen->menuAction()->isEnabled()) << "greyed after Close";
   EXPECT_TRUE(reopen->actions().value(0) != nullptr && reopen->actions().first()->text().endsWith("Sample.txv")) << lines();
 
-  // New, named "Job2" in its details; the file dialog of Save As cancelled: nothing on disk.
+  // The empty project named "Job2" in its details: nothing on disk yet.
   HistoryList.clear();
   Win().RebuildReopenMenu();
   Win().Options().PrjDetailsAnswer = [](TPrjDetailsDlg& dlg) {
     dlg.FileNameEdit()->setText(QStringLiteral("Job2"));
     return static_cast<int>(QDialog::Accepted);
   };
-  Win().Options().SaveDialogAnswer = [](const std::string&, const std::string&) { return std::string(); };
-  Trigger("acFileNew");
+  Trigger("acPrjInfo");
   Win().Options().PrjDetailsAnswer = nullptr;
   ASSERT_NE(Win().PrjFileName().find("Job2"), std::string::npos) << Win().PrjFileName();
   EXPECT_FALSE(reopen->menuAction()->isEnabled()) << "offers a file not yet written: " << lines();

@@ -467,3 +467,34 @@ TEST_F(PageText, AnAbandonedUnwrittenEditLeavesTheWindowShowingTheFile) {
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(Joined(page->CoreText), "Site notes\nPadstones 440 x 215 x 225 under the floor beam.\n");
 }
+
+// Another program changed the page's file; the edit applied, "Replace it?" answered No, then
+// the edit abandoned as the editor closes: the page takes what the file holds now, and its
+// window shows it, as the page will print it and as the project will read it next time.
+TEST_F(PageText, AnEditRefusedOverAChangedFileAndAbandonedLeavesThePageShowingTheFile) {
+  const fs::path file = Folder() / "SiteNotes.txt";
+  TViewer* v = nullptr;
+  TTextEditor* editor = EditNewSiteNotesPage(file, &v);
+  ASSERT_NE(editor, nullptr);
+  const std::string other = std::string(kSiteNotes) + "Added by the site office.\r\n";
+  txtest::WriteFileBytes(file, other);
+  editor->Memo()->appendPlainText("Temporary props by the builder.");
+  Messages().QueueAnswers({mrNo});
+  editor->ApplyButton()->click();
+  txtest::SpinUntil(Idle);
+  txtest::Settle();
+  ASSERT_EQ(FileText(file), other);
+  EXPECT_EQ(OpenModal([&] { editor->CloseButton()->click(); }, "page_refused_edit_abandon",
+                      [](QWidget* d) { static_cast<ConfirmChangesDialog*>(d)->abandonButton()->click(); }),
+            "ConfirmChangesDialog");
+  ASSERT_TRUE(txtest::SpinUntil(EditorGone));
+  txtest::SpinUntil(Idle);
+  txtest::Settle();
+  auto* page = dynamic_cast<TTextPage*>(Item(10));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Joined(page->CoreText), "Site notes\nPadstones 440 x 215 x 225 under the floor beam.\nAdded by the site office.\n");
+  EXPECT_NE(Joined(v->TextLines()).find("Added by the site office."), std::string::npos)
+      << "the window shows the text read at opening, not the file's";
+  EXPECT_EQ(Joined(v->TextLines()).find("Temporary props"), std::string::npos);
+  EXPECT_EQ(FileText(file), other);
+}

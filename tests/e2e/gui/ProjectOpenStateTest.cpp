@@ -162,7 +162,11 @@ TEST_F(ProjectOpenState, FileNewClearsTheOldProjectsFieldsFromTheStatusBar) {
   ASSERT_NE(hint, nullptr);
   ASSERT_TRUE(hint->text().contains(QStringLiteral("A. Client"))) << hint->text().toStdString();
 
+  // The new project named as New asks (a New left without a name keeps the open project).
+  const std::string named = (Folder() / "NewJob.txv").string();
+  Win().Options().SaveDialogAnswer = [named](const std::string&, const std::string&) { return named; };
   Trigger("acFileNew");
+  Win().Options().SaveDialogAnswer = [](const std::string&, const std::string&) { return std::string(); };
   ASSERT_TRUE(txtest::SpinUntil([] { return Idle() && ItemCount() == 0; }));
   txtest::Settle();
   for (const char* old : {"Mill Lane", "Loft conversion", "A. Client", "2026/017"}) {

@@ -403,3 +403,59 @@ TEST_F(StdNotesTest, ALibraryChangedByAnotherProgramIsNotWrittenOverWithoutAskin
   LoadStdNotes();
   EXPECT_EQ(Titles(), (Lines{"Mine", "Another"}));
 }
+
+// A library whose save was refused is never read over unasked: reading the file again (the
+// settings naming another notes file, say) asks first. Cancel keeps the library as it is and
+// reads nothing; No gives it up and reads the file; Yes writes it to the file it was to be
+// saved to, even after the settings named another, and then reads the other.
+TEST_F(StdNotesTest, APendingLibraryIsReadOverOnlyOnceSavedOrGivenUp) {
+  const std::string path = Path();
+  const std::string other = (dir / "Other.txkm").string();
+  struct Case {
+    const char* what;
+    std::vector<int> answers;
+    std::vector<std::string> after;  // the library's titles after the reading
+    std::string savedTo;             // the file the pending library went to ("" none)
+  };
+  const Case cases[] = {
+      {"Cancel", {mrCancel}, {"Mine", "Added"}, ""},
+      {"No", {mrNo}, {"Theirs"}, ""},
+      {"Yes", {mrYes, mrYes}, {"Theirs"}, "first"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StdNotesState().StdNotesFile = path;
+    StdNotesState().SavePending = false;
+    fs::remove(path);
+    WriteFile({{"Titles", "Mine\r\n"}, {"0", "m\r\n"}});
+    LoadStdNotes();
+    SetStdNote(-1, "Added", TNoteText{{"a"}});
+    // Another program's change (not through this program's writer), and the user's No to
+    // replacing it: the save is refused.
+    txp::TCompoundFile outside;
+    for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
+             {"Titles", "Mine\r\nOutside\r\n"}, {"0", "m\r\n"}, {"1", "o\r\n"}})
+      outside.root.Stream(name).bytes = bytes;
+    std::string outsideBytes;
+    ASSERT_TRUE(txp::BuildCompound(outside, outsideBytes));
+    txtest::WriteFileBytes(path, outsideBytes);
+    messages.Clear();
+    messages.QueueAnswer(mrNo);
+    EXPECT_THROW(SaveStdNotes(), std::runtime_error);
+    ASSERT_TRUE(StdNotesState().SavePending);
+    // The settings name another file, which is read.
+    StdNotesState().StdNotesFile = other;
+    fs::remove(other);
+    WriteFile({{"Titles", "Theirs\r\n"}, {"0", "t\r\n"}});
+    messages.Clear();
+    for (int a : c.answers) messages.QueueAnswer(a);
+    LoadStdNotes();
+    EXPECT_TRUE(messages.Contains("could not be saved")) << "read over without a word";
+    EXPECT_TRUE(messages.Contains("File: " + path)) << "the question does not name the file the notes were for";
+    EXPECT_EQ(Titles(), c.after);
+    EXPECT_EQ(StdNotesState().SavePending, std::string(c.what) == "Cancel");
+    StdNotesState().StdNotesFile = path;
+    const std::string titles = ReadFile().root.Find("Titles")->bytes;
+    EXPECT_EQ(titles, c.savedTo.empty() ? "Mine\r\nOutside\r\n" : "Mine\r\nAdded\r\n");
+  }
+}
