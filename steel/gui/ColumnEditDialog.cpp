@@ -1,6 +1,8 @@
 // The column edit dialog: the item it shows, reading the column into the pages (gather) and
 // writing them back (scatter), Apply, Undo, the design choices and closing.
 #include "steel/gui/ColumnEditDialog.h"
+
+#include "core/model/BaseItem.h"
 #include "core/gui/LoadRowCommands.h"
 
 #include <QApplication>
@@ -390,6 +392,8 @@ bool TStanchEditDlg::Scatter() {
       }
       return false;
     }
+    // Every field now holds what the page gave: none stays refused as read.
+    if (auto* item = reinterpret_cast<TBaseItem*>(SendToMain(wmGetItem, FItemId))) item->RefusedFields.Clear();
     SetChanged(false);
     PostToMain(wmPrjMgrUpdate);
     return true;
