@@ -25,10 +25,14 @@ void TRefusedFields::Accept(const std::string& key) {
 std::string TRefusedFields::Why() const { return fFields.empty() ? std::string() : fFields.front().why; }
 
 void TRefusedFields::WriteBack(TLines& lines) const {
-  for (const TField& f : fFields)
+  for (const TField& f : fFields) {
+    bool written = false;
     for (std::string& line : lines)
       if (IsLineOf(line, f.key)) {
         const auto eq = line.find('=');
         if (eq != std::string::npos) line = line.substr(0, eq + 1) + f.text;
+        written = true;
       }
+    if (!written) lines.insert(lines.empty() ? lines.end() : lines.end() - 1, f.key + "=" + f.text);
+  }
 }

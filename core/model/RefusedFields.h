@@ -17,7 +17,8 @@ class TRefusedFields {
   bool Empty() const { return fFields.empty(); }
   // Why the first refused field was refused ("" when none is).
   std::string Why() const;
-  // Each saved line of a refused field ("alb [length]=4.000") takes the text as written.
+  // Each saved line of a refused field ("alb [length]=4.000") takes the text as written; a
+  // field whose line the item does not write now is written before the item's last line.
   void WriteBack(TLines& lines) const;
 
  private:

@@ -46,6 +46,13 @@ bool ReadNumberText(std::string_view text, double& value) {
   return true;
 }
 
+bool ReadTypedNumber(std::string_view typed, double& value) {
+  double v = 0;
+  if (!txp::ReadDotNumber(LocalToDotNumber(TrimBlanks(typed)), v) || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
 TFieldRead ReadField(std::string_view text, const TFieldDecl& field) {
   TFieldRead r;
   const std::string t = TrimBlanks(text);

@@ -43,5 +43,9 @@ struct TFieldRead {
 // An empty text reads as 0 (a field left blank), when 0 lies within the field's range.
 TFieldRead ReadField(std::string_view text, const TFieldDecl& field);
 
+// A number typed in an editor in the user's own form (the user's decimal separator, the
+// user's thousands separators skipped), read whole as a file's: false when it is none.
+bool ReadTypedNumber(std::string_view typed, double& value);
+
 // The whole text a number of the form above, without a range: false when it is not one.
 bool ReadNumberText(std::string_view text, double& value);

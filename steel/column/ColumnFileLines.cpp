@@ -176,7 +176,7 @@ bool TBaseStanchion::ReadAxialLine(char k3, const std::string& value) {
   switch (k3) {
     case 'd':
     case 't': SetDead(NewAxialLoad(d, "Axial load"), CheckLoadExpression(value)); return true;
-    case 'f': ReadBaseFactor(value); return true;
+    case 'f': ReadBaseFactor("aaf", value); return true;
     case 'l':
       LastLoad()->fData.LiveXP = CheckLoadExpression(value);
       fSeen.Mark("live");
@@ -184,8 +184,11 @@ bool TBaseStanchion::ReadAxialLine(char k3, const std::string& value) {
     case 'o': {
       // An older file's own weight per metre: a load of it times the length when it is above
       // 0. A text that is no number becomes that load's text, refused with the load's name.
-      const TFieldRead w = ReadField(value, ItemNumberField(kColumnItem, "aow"));
-      if (!w.Ok() || w.value > 0) SetDead(NewAxialLoad(d, "o.w."), value + " x L");
+      const TFieldRead w = ReadField(value, ItemNumberField(kColumnItem, "aao"));
+      if (!w.Ok())
+        SetDead(NewAxialLoad(d, "o.w."), value + " x L");
+      else if (w.value > 0)
+        SetDead(NewAxialLoad(d, "o.w."), FloatToStrMaxDec(6, false, w.value) + " x L");
       return true;
     }
     case '\0': return true;
@@ -263,9 +266,9 @@ bool TBaseStanchion::ReadReactionLine(char k3, char k4, const std::string& line,
   return false;
 }
 
-void TBaseStanchion::ReadBaseFactor(const std::string& value) {
+void TBaseStanchion::ReadBaseFactor(const char* key, const std::string& value) {
   double read = 0;
-  if (!ReadItemField(*this, kColumnItem, "aw", value, read)) return;
+  if (!ReadItemField(*this, kColumnItem, key, value, read)) return;
   const float f = SingleOf(read);
   const float kept = std::clamp(f, 1.4f, 1.6f);
   if (kept != f)
@@ -396,7 +399,7 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
       d.UseWhat = UseWhatFromValue(value);
       fSeen.Mark("families");
       return true;
-    case 'w': ReadBaseFactor(value); return true;
+    case 'w': ReadBaseFactor("aw", value); return true;
     case 'x': d.BaseB = static_cast<int>(Field("ax", value)); return true;
     case 'y': d.BaseD = static_cast<int>(Field("ay", value)); return true;
     case 'z': ReadStartingValues(); return true;

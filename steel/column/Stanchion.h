@@ -148,7 +148,7 @@ class TBaseStanchion : public TBaseCalcItem, public IReadFinished {
   bool ReadReactionLine(char k3, char k4, const std::string& line, const std::string& value);
   // The factor of the loads on the base, 1.4 to 1.6: a factor outside is taken to the nearer
   // end, and the user is told.
-  void ReadBaseFactor(const std::string& value);
+  void ReadBaseFactor(const char* key, const std::string& value);
   // A number field of a line (ReadItemField): its value, or 0 and the field refused.
   double Field(const char* key, const std::string& value);
   // The line that starts a column's lines ("az"): the starting values of every field whose

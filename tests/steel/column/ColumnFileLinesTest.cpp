@@ -150,8 +150,8 @@ TEST_F(ColumnTest, ConcreteStrengthOutsideTheRangeIsRefused) {
                         Case{"2147483647", 2147483647, "", ""},
                         Case{"35.7", 35, "f<cu> 35.7 N/mm\xC2\xB2 was read; 35 N/mm\xC2\xB2 is used", ""},
                         Case{"3e1", 30, "", ""},
-                        Case{"90-60", 20, "", "The concrete strength f<cu> \"90-60\" is not a number"},
-                        Case{"100/2", 20, "", "The concrete strength f<cu> \"100/2\" is not a number"},
+                        Case{"90-60", 20, "", "The concrete strength fcu \"90-60\" is not a number"},
+                        Case{"100/2", 20, "", "The concrete strength fcu \"100/2\" is not a number"},
                         Case{"3e1x", 20, "", "is not a number"}}) {
     SCOPED_TRACE(k.value.substr(0, 20));
     messages.shown.clear();
