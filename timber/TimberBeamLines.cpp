@@ -48,6 +48,7 @@ void GradeError(int id, const std::string& value, const char* substitute) {
 }  // namespace
 
 void TFlitchBeam::AddSaveLines(TLines& ts) {
+  const std::size_t first = ts.size();
   TTimData& d = *Data;
   ts.emplace_back();
   ts.push_back("tb [width]=" + TypedToFile(d.bXP));
@@ -90,7 +91,7 @@ void TFlitchBeam::AddSaveLines(TLines& ts) {
     for (const std::string& n : d.Notes) ts.push_back("t/=" + ToFile(n));
   }
   Bearings->AddSaveLines(ts, "tb");
-  RefusedFields.WriteBack(ts);
+  RefusedFields.WriteBack(ts, first);
 }
 
 int TFlitchBeam::WholeField(const char* key, const std::string& value) {

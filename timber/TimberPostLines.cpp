@@ -43,6 +43,7 @@ std::string Number(const std::string& v) { return TypedNumberFromFile(v); }
 }  // namespace
 
 void TBasePost::AddSaveLines(TLines& ts) {
+  const std::size_t first = ts.size();
   TPostData& D = *Data;
   ts.push_back("Item " + std::to_string(Id()) + "=Post or stud");
   ts.push_back("t# [Unique ID]=" + std::to_string(UniqueId()));
@@ -93,7 +94,7 @@ void TBasePost::AddSaveLines(TLines& ts) {
     for (const std::string& note : D.Notes) ts.push_back("t/=" + ToFile(note));
   }
   ts.push_back("t!");
-  RefusedFields.WriteBack(ts);
+  RefusedFields.WriteBack(ts, first);
 }
 
 void TBasePost::Process(std::string& lcm) {

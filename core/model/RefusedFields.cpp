@@ -24,15 +24,15 @@ void TRefusedFields::Accept(const std::string& key) {
 
 std::string TRefusedFields::Why() const { return fFields.empty() ? std::string() : fFields.front().why; }
 
-void TRefusedFields::WriteBack(TLines& lines) const {
+void TRefusedFields::WriteBack(TLines& lines, std::size_t from) const {
   for (const TField& f : fFields) {
     bool written = false;
-    for (std::string& line : lines)
-      if (IsLineOf(line, f.key)) {
+    for (std::size_t i = from; i < lines.size(); ++i)
+      if (std::string& line = lines[i]; IsLineOf(line, f.key)) {
         const auto eq = line.find('=');
         if (eq != std::string::npos) line = line.substr(0, eq + 1) + f.text;
         written = true;
       }
-    if (!written) lines.insert(lines.empty() ? lines.end() : lines.end() - 1, f.key + "=" + f.text);
+    if (!written) lines.insert(lines.size() > from ? lines.end() - 1 : lines.end(), f.key + "=" + f.text);
   }
 }

@@ -62,6 +62,7 @@ double TBaseStanchion::Field(const char* key, const std::string& value) {
 }
 
 void TBaseStanchion::AddSaveLines(TLines& ts) {
+  const std::size_t first = ts.size();
   const TStanchData& d = *Data;
   ts.push_back("Item " + std::to_string(Id()) + "=A column: " + ReplaceChar(';', ' ', d.Location));
   ts.push_back("az");
@@ -112,7 +113,7 @@ void TBaseStanchion::AddSaveLines(TLines& ts) {
   }
   ts.push_back("a? [flag %]=" + std::to_string(d.FlagIf));
   ts.push_back("ac [recalc now]");
-  RefusedFields.WriteBack(ts);
+  RefusedFields.WriteBack(ts, first);
 }
 
 void TBaseStanchion::Process(std::string& lcm) {
@@ -182,13 +183,10 @@ bool TBaseStanchion::ReadAxialLine(char k3, const std::string& value) {
       fSeen.Mark("live");
       return true;
     case 'o': {
-      // An older file's own weight per metre: a load of it times the length when it is above
-      // 0. A text that is no number becomes that load's text, refused with the load's name.
-      const TFieldRead w = ReadField(value, ItemNumberField(kColumnItem, "aao"));
-      if (!w.Ok())
-        SetDead(NewAxialLoad(d, "o.w."), value + " x L");
-      else if (w.value > 0)
-        SetDead(NewAxialLoad(d, "o.w."), FloatToStrMaxDec(6, false, w.value) + " x L");
+      // An older file's own weight per metre: a load of it times the length when it is above 0.
+      double w = 0;
+      if (ReadItemField(*this, kColumnItem, "aao", value, w) && w > 0)
+        SetDead(NewAxialLoad(d, "o.w."), FloatToStrMaxDec(6, false, w) + " x L");
       return true;
     }
     case '\0': return true;

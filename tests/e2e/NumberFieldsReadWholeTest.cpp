@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -37,7 +38,7 @@ std::vector<std::string> SteelBeam() {
 std::vector<std::string> FlitchBeam() {
   return Join({{"Item 2=Timber beam: Beam F", "lz", "l# [Unique ID]=4002", "lj [location]=Beam F", "L: [span]=3.000"},
                UDL(1, 'D', "2"), UDL(2, 'L', "3"), {"lg [options]="}, TimberLines("75", "225", "C24", 1, false, 1),
-               {"tk [k3 value]=1.25", "tf [is flitch beam]", "fb [plate width]=10", "fd [plate depth]=200",
+               {"tf [is flitch beam]", "fb [plate width]=10", "fd [plate depth]=200",
                 "fo [bolt diameter]=12", "fs [bolt offset]=50"},
                kRecalc});
 }
@@ -189,7 +190,10 @@ std::string SheetsText(const TOpened& o) {
 
 TEST(NumberFieldsReadWhole, EveryFieldOfEveryItemMeansWhatItSaysOrIsRefusedWithItsFieldNamed) {
   ASSERT_FALSE(ItemNumberFields().empty());
+  // TX_NUMBER_FIELD=<key> runs the fields of that key alone (to see one field's rows quickly).
+  const char* only = std::getenv("TX_NUMBER_FIELD");
   for (const TItemNumberField& f : ItemNumberFields()) {
+    if (only != nullptr && f.key != only) continue;
     SCOPED_TRACE(f.kind + " " + f.key);
     const TPlace at = PlaceOf(f);
     ASSERT_GE(at.item, 0) << "the field " << f.key << " of " << f.kind << " is not in this test's project: add it";
