@@ -3,6 +3,7 @@
 #include "beam/Load.h"
 #include "beam/LoadTable.h"
 #include "core/model/BaseItem.h"
+#include "core/text/FieldRead.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 
@@ -16,7 +17,13 @@ TNotes* NotesOf(int itemNo) { return reinterpret_cast<TNotes*>(SendToMain(wmGetB
 
 }  // namespace
 
-float SpanOfText(const std::string& text) { return SingleOf(StrToFloatLoose(text)); }
+// The span page refuses a span that is no number before it is applied: a text that is none
+// here is 0, never its leading number.
+float SpanOfText(const std::string& text) {
+  double span = 0;
+  ReadTypedNumber(text, span);
+  return SingleOf(span);
+}
 
 bool ReadLoadPage(int itemNo, TLoadPageData& d) {
   d.Span = FloatToStr3Dec(UnpackSingle(SendToMain(wmGetSpan, itemNo)));

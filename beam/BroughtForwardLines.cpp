@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/model/Enums.h"
+#include "core/text/FieldRead.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 
@@ -61,5 +62,8 @@ std::string BroughtForwardCaption(std::string s, int reactionNo) {
 }
 
 std::string StepPositionText(const std::string& text, double delta, int decimals) {
-  return FloatToStrDec(decimals, false, StrToFloatLoose(text) + delta);
+  // A text that is no number is left as it is: nothing is stepped from its leading digits.
+  double at = 0;
+  if (!ReadTypedNumber(text, at)) return text;
+  return FloatToStrDec(decimals, false, at + delta);
 }

@@ -32,10 +32,11 @@ float TPostLoad::LoadPart(std::string& xp, const char* field) {
   rules.maxLength = 14;
   rules.validate = ValidateBFRef;
   rules.warn = [](const std::string& message, const std::string& detail) { WarningDlg(message + "\r" + detail); };
-  // Read by the shared rule of typed fields: a text it refuses refuses the check rather than
-  // count a load nobody typed.
+  // Read by the shared rule of typed fields, "L" the post's length as in every member's load
+  // fields ("5L" is 5 x L): a text it refuses refuses the check rather than count a load
+  // nobody typed.
   rules.evaluate = [this, field](std::string& text) {
-    const TTypedValue v = ReadTypedValue(text, LoadFieldName(fData.LdName, field));
+    const TTypedValue v = ReadTypedValue(text, LoadFieldName(fData.LdName, field), 'L', Owner->ActLength);
     if (!v.Ok() && Unreadable.empty()) Unreadable = v.refusal;
     return v.value;
   };

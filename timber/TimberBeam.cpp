@@ -416,6 +416,12 @@ bool TFlitchBeam::Calc(bool WriteLines) {
       EditMessage();
       return true;
     }
+    // A field whose text was refused when read is no value to design with.
+    if (!RefusedFields.Empty()) {
+      SetEdited(false);
+      ShowNotDesigned(RefusedFields.Why());
+      return false;
+    }
     // A beam that is not analysed has nothing to design from.
     if (Loads->NotAnalysed()) {
       SetEdited(false);

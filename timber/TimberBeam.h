@@ -111,6 +111,8 @@ class TFlitchBeam : public TTimSection {
   // ---- Kinds of project-file line Process hands on (TimberBeamLines.cpp) ----
   bool ReadFlitchPlateLine(const std::string& lcm);
   void ReadGradeName(const std::string& value);
+  // A whole-number field of a line (ReadItemField): its value, or 0 and the field refused.
+  int WholeField(const char* key, const std::string& value);
   bool ReadGlulamLine(const std::string& lcm);
   // The fields read from their own lines (core/queue/LinesSeen.h); the member is made afresh
   // for the lines of each beam read.

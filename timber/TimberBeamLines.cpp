@@ -9,6 +9,8 @@
 #include "core/model/NotesMerge.h"
 #include "core/model/ReferenceTexts.h"
 #include "core/project/XmlNode.h"
+#include "core/model/ItemFieldRead.h"
+#include "core/model/ItemNumberFields.h"
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectReading.h"
 #include "core/text/TextHelpers.h"
@@ -16,6 +18,7 @@
 #include "platform/channel/MainChannel.h"
 #include "timber/TimberBeam.h"
 #include "timber/TimberFactors.h"
+#include "timber/K3Choice.h"
 #include "timber/TimberList.h"
 
 namespace {
@@ -45,6 +48,7 @@ void GradeError(int id, const std::string& value, const char* substitute) {
 }  // namespace
 
 void TFlitchBeam::AddSaveLines(TLines& ts) {
+  const std::size_t first = ts.size();
   TTimData& d = *Data;
   ts.emplace_back();
   ts.push_back("tb [width]=" + TypedToFile(d.bXP));
@@ -87,6 +91,13 @@ void TFlitchBeam::AddSaveLines(TLines& ts) {
     for (const std::string& n : d.Notes) ts.push_back("t/=" + ToFile(n));
   }
   Bearings->AddSaveLines(ts, "tb");
+  RefusedFields.WriteBack(ts, first);
+}
+
+int TFlitchBeam::WholeField(const char* key, const std::string& value) {
+  double v = 0;
+  ReadItemField(*this, kTimberDesignItem, key, value, v);
+  return static_cast<int>(v);
 }
 
 // An "f" line: the size, bolt diameter or bolt offset of the flitch plate; false for a line
@@ -105,8 +116,8 @@ bool TFlitchBeam::ReadFlitchPlateLine(const std::string& lcm) {
       d.fdXP = TypedFromFile(Utf8Left(value, 7));
       fSeen.Mark("plate depth");
       return true;
-    case 'o': d.fBoltDiam = ValueInt(lcm); return true;
-    case 's': d.fBoltOffset = ValueInt(lcm); return true;
+    case 'o': d.fBoltDiam = WholeField("fo", value); return true;
+    case 's': d.fBoltOffset = WholeField("fs", value); return true;
     default: return false;
   }
 }
@@ -130,7 +141,7 @@ bool TFlitchBeam::ReadGlulamLine(const std::string& lcm) {
   const std::string value = ValueText(lcm);
   const char c2 = lcm.size() > 2 ? lcm[2] : '\0';
   if (c2 == 'c') {
-    d.GlulamLamCt = ValueInt(lcm);
+    d.GlulamLamCt = WholeField("tuct", value);
   } else if (c2 == 'g') {
     d.GlulamGrade = static_cast<TGlulamGrade>(GlulamGradeIndex(value));
     int i = TimberList != nullptr ? TimberList->IndexOf(value) : -1;
@@ -153,7 +164,7 @@ bool TFlitchBeam::ReadGlulamLine(const std::string& lcm) {
         if (name == GlulamGradeNames[g]) d.GlulamGrade = static_cast<TGlulamGrade>(g);
     }
   } else if (c2 == 't') {
-    d.GlulamLamThk = ValueInt(lcm);
+    d.GlulamLamThk = WholeField("tuthk", value);
   } else {
     return false;
   }
@@ -210,16 +221,20 @@ void TFlitchBeam::Process(std::string& lcm) {
       }
       break;
     case 'd': d.dXP = Number7(value); break;
-    case 'e': d.ENet = ValueInt(lcm); break;
+    case 'e': d.ENet = WholeField("te", value); break;
     case 'f':
       d.Flitched = true;
       fSeen.Mark("flitch");
       break;
-    case 'g': d.GradeNo = StrToIntOrZero(value); break;
+    case 'g': d.GradeNo = WholeField("tg", value); break;
     case 'k':
       // An older file without the wet line: the member is dry, unless the line was read.
       if (!fSeen.Has("wet")) d.Wet = false;
-      d.K3value = K3ChoiceRead(value);
+      {
+        double k3 = 1;
+        ReadItemField(*this, kTimberDesignItem, "tk", value, k3);
+        d.K3value = K3ChoiceOf(k3);
+      }
       break;
     case 'l':
       if (c2 == 'l') {

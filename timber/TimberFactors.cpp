@@ -85,12 +85,6 @@ TCheckVerdict TimberVerdict(double a, double p, int FlagIf) {
   return CheckVerdict(a, p, FlagIf, TZeroPermissible::InvalidOperation);
 }
 
-int K3ChoiceRead(const std::string& value) {
-  const auto point = value.find_first_of(".,");
-  const char after = point != std::string::npos && point + 1 < value.size() ? value[point + 1] : '\0';
-  return after == '2' ? 1 : after == '5' ? 2 : after == '7' ? 3 : 0;
-}
-
 int MemberCountFromFile(const std::string& value, int itemId) {
   const std::string t = TrimBlanks(value);
   const bool digits = !t.empty() && t.size() <= 6 &&

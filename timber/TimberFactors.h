@@ -20,10 +20,6 @@ float GlulamK15(bool rowA, int n);
 // is not above 0.
 int GlulamLaminations(float D, int thk);
 
-// The load-duration choice of a file's K3 line (0 to 3 for 1.00, 1.25, 1.50, 1.75), read from
-// the first decimal of the value: "1.25" and an earlier version's "1,25" alike.
-int K3ChoiceRead(const std::string& value);
-
 // A factor as the sheet writes it: at most decimals places, trailing zeros removed down to
 // two places (K15 1.4167 stays 1.4167, 1.34 stays 1.34, 1.0 is 1.00).
 std::string FactorText(double k, int decimals = 4);

@@ -23,12 +23,13 @@ namespace {
 
 // The value of a load text the way the design run reads it: a brought-forward reference
 // through the reaction of the item it names, anything else as an expression.
-double LoadTextValue(const std::string& xp) {
+double LoadTextValue(const std::string& xp, float length) {
   std::string copy = xp;
   if (FirstChar(copy) == '?') return 0;
   if (FirstChar(copy) == '#') return LinkedReaction(copy);
-  // By the shared rule of typed fields; a text it refuses is kept apart as typed.
-  const TTypedValue v = ReadTypedValue(copy, "");
+  // By the shared rule of typed fields, "L" the post's length as in every load field; a text
+  // it refuses is kept apart as typed.
+  const TTypedValue v = ReadTypedValue(copy, "", 'L', length);
   return v.Ok() ? v.value : std::numeric_limits<double>::quiet_NaN();
 }
 
@@ -179,7 +180,10 @@ void TBasePost::SetDeadLive(bool dl) {
 
 void TBasePost::FoldLoadsIntoTotals() {
   FoldLoadList(
-      Data->LoadList, [](TPostLoad&) -> TPartValue { return [](const std::string& xp) { return LoadTextValue(xp); }; },
+      Data->LoadList,
+      [this](TPostLoad&) -> TPartValue {
+        return [length = Data->ActLength](const std::string& xp) { return LoadTextValue(xp, length); };
+      },
       [this] { return std::make_unique<TPostLoad>(Data.get()); });
 }
 

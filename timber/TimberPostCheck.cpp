@@ -166,6 +166,8 @@ bool TTimbPost::Calc(bool) {
   TPostData& D = *Data;
   TRun w;
   ResetRun();
+  // A field whose text was refused when read is no value to check with.
+  if (!RefusedFields.Empty()) return Refuse(RefusedFields.Why());
   // The section size.
   const TTypedValue width = SectionSize(D.bXP, "width"), depth = SectionSize(D.dXP, "depth");
   for (const TTypedValue& v : {width, depth})

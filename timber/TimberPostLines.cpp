@@ -6,6 +6,9 @@
 #include "core/model/DesignTexts.h"
 #include "core/model/NotesMerge.h"
 #include "core/project/XmlNode.h"
+#include "core/model/ItemFieldRead.h"
+#include "core/model/ItemNumberFields.h"
+#include "timber/K3Choice.h"
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectReading.h"
 #include "core/text/TextHelpers.h"
@@ -40,6 +43,7 @@ std::string Number(const std::string& v) { return TypedNumberFromFile(v); }
 }  // namespace
 
 void TBasePost::AddSaveLines(TLines& ts) {
+  const std::size_t first = ts.size();
   TPostData& D = *Data;
   ts.push_back("Item " + std::to_string(Id()) + "=Post or stud");
   ts.push_back("t# [Unique ID]=" + std::to_string(UniqueId()));
@@ -90,6 +94,7 @@ void TBasePost::AddSaveLines(TLines& ts) {
     for (const std::string& note : D.Notes) ts.push_back("t/=" + ToFile(note));
   }
   ts.push_back("t!");
+  RefusedFields.WriteBack(ts, first);
 }
 
 void TBasePost::Process(std::string& lcm) {
@@ -140,7 +145,12 @@ void TBasePost::ProcessLine(std::string& lcm) {
       break;
     case 'l':
       switch (third()) {
-        case ' ': case '=': D.ActLength = SingleOf(ValueFloat(lcm)); break;
+        case ' ': case '=': {
+          double length = 0;
+          ReadItemField(*this, kPostItem, "tl", value, length);
+          D.ActLength = static_cast<float>(length);
+          break;
+        }
         case 'd': {
           TPostLoad* l = LastLoad();
           l->fData.DeadXP = Prepared(value);
@@ -183,13 +193,23 @@ void TBasePost::ProcessLine(std::string& lcm) {
       D.Wet = (!value.empty() && value[0] == '1') || (lcm.size() > 2 && lcm[2] == '+');
       fSeen.Mark("wet");
       break;
-    case 'g': D.GradeNo = StrToIntOrZero(value); break;
+    case 'g': {
+      double g = 0;
+      ReadItemField(*this, kPostItem, "tg", value, g);
+      D.GradeNo = static_cast<int>(g);
+      break;
+    }
     case 'n': {
       const int i = TimberList != nullptr ? TimberList->IndexOf(value) : -1;
       if (i >= 0) D.GradeNo = i;
       break;
     }
-    case 'k': D.K3value = K3ChoiceRead(value); break;
+    case 'k': {
+      double k3 = 1;
+      ReadItemField(*this, kPostItem, "tk", value, k3);
+      D.K3value = K3ChoiceOf(k3);
+      break;
+    }
     case 'm':
       switch (lcm.size() > 2 ? lcm[2] : '\0') {
         case 'j': D.AddMomentDesc = FromFile(Utf8Left(value, 40)); break;

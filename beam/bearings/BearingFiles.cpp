@@ -9,6 +9,7 @@
 #include "core/model/ReferenceTexts.h"
 #include "core/project/XmlNode.h"
 #include "core/queue/LineQueue.h"
+#include "core/text/FieldRead.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/TypedNumberRead.h"
 
@@ -27,21 +28,23 @@ const char* TypeLineValue(TBearingKind k) {
 std::string ToFile(const std::string& s) { return ReplaceChar(';', '`', s); }
 std::string FromFile(const std::string& s) { return ReplaceChar('`', ';', s); }
 
-// A number of a bearing line written with "." (an older file's decimal comma is read as the
-// number it was written as).
-float LineNumber(const std::string& v) { return SingleOf(NumberFromFile(v)); }
+std::string EndName(int id, int end) { return "Item " + std::to_string(id) + " bearing R" + std::to_string(end + 1) + ": the "; }
 
-// A size of a bearing line: whole millimetres, as the bearing page and the sizing take them.
-// A size written with a fraction is taken down to the whole millimetre below, which gives
-// the bearing less area (never more) than written, and the user is told; -1 when the line
-// holds no size from 0 to Longest.
+// A size of a bearing line: whole millimetres, as the bearing page and the sizing take them,
+// read whole (core/text/FieldRead.h). A size written with a fraction is taken down to the
+// whole millimetre below, which gives the bearing less area (never more) than written, and
+// the user is told; a text that is no size from 0 to Longest is refused, said and not read
+// (-1).
 int SizeRead(int id, int end, const char* what, const std::string& v, int Longest) {
-  const double x = NumberFromFile(v);
-  if (!(x >= 0 && x < Longest + 1.0)) return -1;
-  const int whole = static_cast<int>(x);
-  if (whole != x)
-    WarningDlg("Item " + std::to_string(id) + " bearing R" + std::to_string(end + 1) + ": the " + what + " " + v +
-               " mm is read as " + std::to_string(whole) + " mm (bearing sizes are whole millimetres)");
+  const TFieldRead read = ReadField(v, WholeField(EndName(id, end) + what, 0, Longest + 0.999999));
+  if (!read.Ok()) {
+    WarningDlg(read.refusal + ": it is not read");
+    return -1;
+  }
+  const int whole = static_cast<int>(read.value);
+  if (!read.note.empty())
+    WarningDlg(EndName(id, end) + what + " " + TrimBlanks(v) + " mm is read as " + std::to_string(whole) +
+               " mm (bearing sizes are whole millimetres)");
   return whole;
 }
 
@@ -125,13 +128,18 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix) 
       break;
     }
     case 'f': {
-      const float f = LineNumber(v);
-      if (!(f >= 1.3999999f && f <= 1.6000001f)) {
+      const TFieldRead read = ReadField(v, NumberField("load factor", 1.3999999, 1.6000001));
+      if (!read.Ok()) {
         WarningDlg("Item " + std::to_string(Id) + " invalid load factor changed to 1.6");
         Factor = 1.6f;
       } else {
-        // Taken as the file keeps it (2 decimals), so that the sheet is the same once saved.
-        Factor = LineNumber(FloatToDotStr(2, false, f));
+        // Taken as the file keeps it (2 decimals), so that the sheet is the same once saved;
+        // a factor given with more is said.
+        const std::string kept = FloatToDotStr(2, false, read.value);
+        Factor = SingleOf(ReadField(kept, NumberField("")).value);
+        if (Factor != SingleOf(read.value))
+          WarningDlg("Item " + std::to_string(Id) + ": the bearings' load factor " + v + " is read as " + kept +
+                     " (it is kept to two decimals)");
       }
       break;
     }
@@ -147,7 +155,15 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix) 
       if (const int x = SizeRead(Id, i, "height", v, LongestSize); inRange(x, LongestSize)) BearHt[i] = x;
       break;
     }
-    case 's': Stress[i] = LineNumber(v); break;
+    case 's': {
+      // A masonry strength that is no number is refused, said, and not read.
+      const TFieldRead read = ReadField(v, NumberField(EndName(Id, i) + "masonry strength"));
+      if (read.Ok())
+        Stress[i] = SingleOf(read.value);
+      else
+        WarningDlg(read.refusal + ": it is not read");
+      break;
+    }
     case 't': {
       const char c = FirstChar(v);
       BTyp[i] = c == '1' ? brUser : c == '2' ? brPadstone : c == '3' ? brPlate : brNone;

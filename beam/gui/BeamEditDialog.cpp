@@ -49,6 +49,7 @@
 #include "core/gui/LoadCellDelegate.h"
 #include "core/gui/LoadTableModel.h"
 #include "core/gui/KeptPlace.h"
+#include "core/text/FieldRead.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageParams.h"
@@ -605,7 +606,10 @@ void TLoadEditDlg::SpanLeft() {
 void TLoadEditDlg::SpanKey(int key) {
   const double step = key == Qt::Key_PageUp ? 1.0 : key == Qt::Key_PageDown ? -1.0 : key == Qt::Key_Up ? 0.1 : -0.1;
   // Whole steps of a tenth of a metre: the span is rounded to tenths first.
-  const double tenths = std::round(StrToFloatLoose(edSpan->text().toStdString()) * 10.0) + step * 10.0;
+  // A span that is no number is not stepped from its leading digits.
+  double typed = 0;
+  if (!ReadTypedNumber(edSpan->text().toStdString(), typed)) return;
+  const double tenths = std::round(typed * 10.0) + step * 10.0;
   const double span = std::max(0.0, std::round(tenths) / 10.0);
   edSpan->setText(QString::fromStdString(FloatToStrDec(1, false, span)));
   SetLoadsChanged(true);
@@ -613,7 +617,8 @@ void TLoadEditDlg::SpanKey(int key) {
 
 // The spin button beside the span: a tenth of a metre, down only while the span is above 0.
 void TLoadEditDlg::SpanSpin(double step) {
-  const double span = StrToFloatLoose(edSpan->text().toStdString());
+  double span = 0;
+  if (!ReadTypedNumber(edSpan->text().toStdString(), span)) return;
   if (step < 0 && span <= 0) return;
   edSpan->setText(QString::fromStdString(FloatToStr3Dec(std::max(0.0, span + step))));
   SetLoadsChanged(true);

@@ -13,6 +13,7 @@
 #include "core/project/XmlNode.h"
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectReading.h"
+#include "core/model/ItemNumberFields.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/TypedNumberRead.h"
 #include "platform/codec/Win1252.h"
@@ -87,20 +88,6 @@ void TBeam::AddSaveLines(TLines& ts) {
 
 // ---- Reading ----
 
-namespace {
-
-// The span line holds a number: an optional minus sign, then digits or a decimal point and
-// a digit. Anything else ("abc", "nan", nothing) is no span, and is not read as 0 m.
-bool IsSpanNumber(const std::string& text) {
-  std::size_t i = 0;
-  if (i < text.size() && text[i] == '-') ++i;
-  const auto digit = [&](std::size_t k) { return k < text.size() && std::isdigit(static_cast<unsigned char>(text[k])); };
-  return digit(i) || (i < text.size() && text[i] == '.' && digit(i + 1));
-}
-
-}  // namespace
-
-
 void TBeam::Process(std::string& lcm) {
   // "lc" works out the analysis alone, not the beam's steel and timber designs: a beam
   // whose lines end with it is still worked out whole once read, as the saved file ("lv")
@@ -144,12 +131,12 @@ void TBeam::ProcessReadLine(std::string& lcm) {
           break;
         }
         case ':': {
-          // A span that is no number a Single holds is kept out of the analysis: the beam
-          // is then not analysed, and says why.
+          // A span is a number read whole ("4.5x", "nan", "1e400" and nothing are none): one
+          // that is none is kept out of the analysis, the beam then not analysed, saying why.
           const std::string text = ValueText(line);
-          const double v = NumberFromFile(text);
-          if (IsSpanNumber(text) && std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))
-            SetSpan(static_cast<float>(v));
+          const TFieldRead span = ReadField(text, ItemNumberField(kBeamItem, "L:"));
+          if (span.Ok() && !text.empty())
+            SetSpan(static_cast<float>(span.value));
           else
             SetUnreadableSpan(text);
           break;

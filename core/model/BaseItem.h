@@ -12,6 +12,7 @@
 #include "core/model/DesignData.h"
 #include "core/model/Enums.h"
 #include "core/model/Rect.h"
+#include "core/model/RefusedFields.h"
 #include "core/sheettypes/SheetTypes.h"
 
 // A count that steps whenever any item takes another number, so that an index of items by
@@ -108,6 +109,10 @@ class TBaseItem {
   // Registers the item's script constants and variables; nothing without an engine.
   virtual void SetScripterVars(IScriptSeam* Scripter);
   virtual void StlDisp(TDispOps TDO);
+
+  // The fields whose text was refused when read: kept as written, and the item not worked
+  // out while one is.
+  TRefusedFields RefusedFields;
 
   // ---- Non-virtual operations ----
   void BothLinesAdd(const std::string& q);

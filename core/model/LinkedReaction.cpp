@@ -1,5 +1,6 @@
 #include "core/model/LinkedReaction.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/model/DesignData.h"
@@ -46,40 +47,39 @@ float Invalid(std::string& xp) {
 
 }  // namespace
 
-float LinkedReaction(std::string& xp) {
-  if (xp.empty() || xp[0] != '#') return Invalid(xp);
+TReferenceRead ReadReference(const std::string& xp, bool deadLive) {
+  TReferenceRead none;
+  if (xp.empty() || xp[0] != '#') return none;
   const std::size_t r = xp.find('R');
   // r is 0-based: "R" at position 2 (1-based) means no digits.
-  if (r == std::string::npos || r == 1) return Invalid(xp);
-  const std::size_t after = xp.size() - (r + 1);
-  const bool deadLive = ProjectInfo.LoadEntry == leDeadLive;
-  if (after == 0) return Invalid(xp);
-  if (deadLive && after < 2) return Invalid(xp);
+  if (r == std::string::npos || r == 1) return none;
+  // Blanks at the end are no part of the text.
+  const std::size_t end = std::max(r + 1, xp.size() - TrailingBlankBytes(xp));
+  const std::size_t after = end - (r + 1);
+  // The reaction number and at most the letter of the part: nothing may follow them.
+  if (after == 0 || after > 2) return none;
   const char reactCh = xp[r + 1];
-  if (reactCh != '1' && reactCh != '2') return Invalid(xp);
+  if (reactCh != '1' && reactCh != '2') return none;
+  const char part = after == 2 ? xp[r + 2] : '\0';
+  if (deadLive ? part != 'D' && part != 'L' : part != '\0' && part != 'D') return none;
   const int item = ItemNumberOf(xp.substr(1, r - 1));
-  if (item < 0) return Invalid(xp);
+  if (item < 0) return none;
+  return TReferenceRead{item, reactCh - '0', deadLive ? part : '\0'};
+}
 
-  bool dead = true;
-  bool live = true;
-  const char part = after >= 2 ? xp[r + 2] : '\0';
-  if (deadLive) {
-    if (part == 'D')
-      live = false;
-    else if (part == 'L')
-      dead = false;
-    else
-      return Invalid(xp);
-  } else {
-    if (part == 'L') return Invalid(xp);
-    if (part == 'D') xp.erase(r + 2);
+float LinkedReaction(std::string& xp) {
+  const TReferenceRead ref = ReadReference(xp, ProjectInfo.LoadEntry == leDeadLive);
+  if (!ref.Ok()) return Invalid(xp);
+  // A total-load project asks for both parts: a dead + live file's "D" goes.
+  if (ProjectInfo.LoadEntry != leDeadLive) {
+    const std::size_t r = xp.find('R');
+    if (r + 2 < xp.size() && xp[r + 2] == 'D') xp.erase(r + 2);
   }
-
-  if (!BringsForward(SendToMain(wmGetItemKind, item))) return Invalid(xp);
-
-  const int reactNo = reactCh - '0';
-  const std::intptr_t lParam = reactNo | (dead ? 1 << 8 : 0) | (live ? 1 << 16 : 0);
-  return UnpackSingle(SendToMain(wmGetReaction, item, lParam));
+  if (!BringsForward(SendToMain(wmGetItemKind, ref.item))) return Invalid(xp);
+  const bool dead = ref.part != 'L';
+  const bool live = ref.part != 'D';
+  const std::intptr_t lParam = ref.reaction | (dead ? 1 << 8 : 0) | (live ? 1 << 16 : 0);
+  return UnpackSingle(SendToMain(wmGetReaction, ref.item, lParam));
 }
 
 int ReferencedItemNo(const std::string& xp) {

@@ -8,6 +8,19 @@
 
 float LinkedReaction(std::string& xp);
 
+// A reference read whole: the item, the reaction (1 or 2) and the part asked ('D', 'L', or
+// '\0' for both). The whole text is the reference or it is none: "#1R1Dx2" or "#1R1D+5"
+// is no reference (never the bare "#1R1D" with the rest dropped). In a dead + live project
+// the part is required; in a total-load project "L" is refused and a "D" (a dead + live
+// file's form) stands for both.
+struct TReferenceRead {
+  int item = -1;
+  int reaction = 0;
+  char part = '\0';
+  bool Ok() const { return item >= 0; }
+};
+TReferenceRead ReadReference(const std::string& xp, bool deadLive);
+
 // The item number a reference names ("#12R1D" names 12): the text between "#" and the first
 // "R" read as a whole number; -1 when it is none (or the text is no reference).
 int ReferencedItemNo(const std::string& xp);

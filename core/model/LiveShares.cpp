@@ -26,12 +26,9 @@ void SetLiveSharesSource(TLiveSharesSource source) { Source() = std::move(source
 
 TLiveShares BroughtForwardLiveShares(const std::string& xp) {
   if (ProjectInfo.LoadEntry != leDeadLive || !Source()) return {};
-  const int item = ReferencedItemNo(xp);
-  const std::size_t r = xp.find('R');
-  if (item <= 0 || r == std::string::npos || r + 2 >= xp.size() || xp[r + 2] != 'L') return {};
-  const char reactCh = xp[r + 1];
-  if (reactCh != '1' && reactCh != '2') return {};
-  return Source()(item, reactCh - '0');
+  const TReferenceRead ref = ReadReference(xp, true);
+  if (ref.item <= 0 || ref.part != 'L') return {};
+  return Source()(ref.item, ref.reaction);
 }
 
 TLiveShares PiecesOrOwn(const TLiveShares& brought, double live, int item, int piece) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/UserMessages.h"
+#include "core/text/FieldRead.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
 
@@ -42,20 +43,8 @@ std::string DecimalCommasAsPoints(std::string_view S, bool noted = true) {
 double DotNumber(std::string_view S, bool noted) {
   const std::string trimmed = TrimBlanks(S);
   const std::string points = DecimalCommasAsPoints(trimmed, noted);
-  const std::string t = points.empty() ? trimmed : points;
-  std::size_t i = 0;
-  const bool negative = i < t.size() && t[i] == '-';
-  if (negative) ++i;
-  double value = 0.0;
-  for (; i < t.size() && Digit(t[i]); ++i) value = value * 10 + (t[i] - '0');
-  if (i < t.size() && t[i] == '.') {
-    double scale = 1.0;
-    for (++i; i < t.size() && Digit(t[i]); ++i) {
-      scale *= 10.0;
-      value += (t[i] - '0') / scale;
-    }
-  }
-  return negative ? -value : value;
+  double v = 0;
+  return ReadNumberText(points.empty() ? trimmed : points, v) ? v : 0.0;
 }
 
 }  // namespace
@@ -67,6 +56,11 @@ std::string CheckLoadExpression(std::string_view S) {
 }
 
 double NumberFromFile(std::string_view S) { return DotNumber(S, true); }
+
+std::string DecimalCommaAsPoint(std::string_view S) {
+  std::string points = DecimalCommasAsPoints(S);
+  return points.empty() ? std::string(S) : points;
+}
 
 double NumberFromSettings(std::string_view S) { return DotNumber(S, false); }
 

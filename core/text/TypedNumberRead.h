@@ -21,10 +21,13 @@ std::string CheckLoadExpression(std::string_view S);
 // becomes the user's decimal separator).
 std::string TypedNumberFromFile(std::string_view S);
 
-// A number field of a file ("1.5"; an earlier version's "1,5" read as 1.5 and kept for the
-// note): trimmed of blanks, "." the decimal point on every desktop, no thousands separators,
-// the first other character ends the number; "", "-" or a text not starting with a digit,
-// "-" or "." give 0. No exponent. Never raises.
+// S with an earlier version's decimal commas between digits read as points ("97,5" as
+// "97.5", kept for the note); S as it stands when it holds none, or holds another ",".
+std::string DecimalCommaAsPoint(std::string_view S);
+
+// A number of a file that is no field of an item (a page setting, a settings value): read
+// whole as ReadField (core/text/FieldRead.h) reads a number; 0 when the text is none. An
+// item's field is read by ReadField, which refuses such a text with the field named.
 double NumberFromFile(std::string_view S);
 // A number of a settings file: read as NumberFromFile reads it ("." the decimal point on every
 // desktop, an earlier version's "1,5" as 1.5, no thousands separators), without a note to the

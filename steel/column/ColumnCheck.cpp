@@ -589,6 +589,8 @@ bool TStanchion::Calc(bool WriteSheet) {
   TStanchData& d = *Data;
   d.ItemNo = Id();
   StartCheck(WriteSheet);
+  // A field whose text was refused when read is no value to design with.
+  if (!RefusedFields.Empty()) return Refuse(RefusedFields.Why(), WriteSheet);
   if (!DataComplete()) return false;
   // A negative length would give a negative slenderness, and so the strength of a stocky
   // column: the column is refused, as a beam with a negative span is.

@@ -8,6 +8,9 @@
 #include "core/project/XmlNode.h"
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectReading.h"
+#include "core/model/ItemFieldRead.h"
+#include "core/model/ItemNumberFields.h"
+#include "core/text/FieldRead.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/TypedNumberRead.h"
 #include "steel/SteelCatalogue.h"
@@ -52,7 +55,14 @@ std::string UseWhatFromValue(const std::string& v) {
 
 }  // namespace
 
+double TBaseStanchion::Field(const char* key, const std::string& value) {
+  double v = 0;
+  ReadItemField(*this, kColumnItem, key, value, v);
+  return v;
+}
+
 void TBaseStanchion::AddSaveLines(TLines& ts) {
+  const std::size_t first = ts.size();
   const TStanchData& d = *Data;
   ts.push_back("Item " + std::to_string(Id()) + "=A column: " + ReplaceChar(';', ' ', d.Location));
   ts.push_back("az");
@@ -103,6 +113,7 @@ void TBaseStanchion::AddSaveLines(TLines& ts) {
   }
   ts.push_back("a? [flag %]=" + std::to_string(d.FlagIf));
   ts.push_back("ac [recalc now]");
+  RefusedFields.WriteBack(ts, first);
 }
 
 void TBaseStanchion::Process(std::string& lcm) {
@@ -161,34 +172,38 @@ bool TBaseStanchion::ReadNoteLine(const std::string& line) {
 
 // An "aa" line of an older file: an axial load, its live part, the factor of the loads or
 // the column's own weight.
-bool TBaseStanchion::ReadAxialLine(char k3, const std::string& line, const std::string& value) {
+bool TBaseStanchion::ReadAxialLine(char k3, const std::string& value) {
   TStanchData& d = *Data;
   switch (k3) {
     case 'd':
     case 't': SetDead(NewAxialLoad(d, "Axial load"), CheckLoadExpression(value)); return true;
-    case 'f': ReadBaseFactor(value); return true;
+    case 'f': ReadBaseFactor("aaf", value); return true;
     case 'l':
       LastLoad()->fData.LiveXP = CheckLoadExpression(value);
       fSeen.Mark("live");
       return true;
-    case 'o':
-      if (ValueFloat(line) > 0) SetDead(NewAxialLoad(d, "o.w."), value + " x L");
+    case 'o': {
+      // An older file's own weight per metre: a load of it times the length when it is above 0.
+      double w = 0;
+      if (ReadItemField(*this, kColumnItem, "aao", value, w) && w > 0)
+        SetDead(NewAxialLoad(d, "o.w."), FloatToStrMaxDec(6, false, w) + " x L");
       return true;
+    }
     case '\0': return true;
     default: return false;
   }
 }
 
 // An "al" line: a length, or the name, dead and live parts, offset and position of a load.
-bool TBaseStanchion::ReadLoadLine(char k3, const std::string& line, const std::string& value) {
+bool TBaseStanchion::ReadLoadLine(char k3, const std::string& value) {
   TStanchData& d = *Data;
   switch (k3) {
     case 'a':
-      d.LengthAbove = SingleOf(ValueFloat(line));
-      d.ExtendsAbove = d.LengthAbove > 0;
+      d.LengthAbove = static_cast<float>(Field("ala", value));
+      d.ExtendsAbove = d.LengthAbove > 0 || !RefusedFields.Empty();
       fSeen.Mark("above");
       return true;
-    case 'b': d.LengthBelow = SingleOf(ValueFloat(line)); return true;
+    case 'b': d.LengthBelow = static_cast<float>(Field("alb", value)); return true;
     case 'd': {
       // The live part read before the dead one stays.
       TStnLoad& l = *LastLoad();
@@ -249,8 +264,10 @@ bool TBaseStanchion::ReadReactionLine(char k3, char k4, const std::string& line,
   return false;
 }
 
-void TBaseStanchion::ReadBaseFactor(const std::string& value) {
-  const float f = SingleOf(NumberFromFile(value));
+void TBaseStanchion::ReadBaseFactor(const char* key, const std::string& value) {
+  double read = 0;
+  if (!ReadItemField(*this, kColumnItem, key, value, read)) return;
+  const float f = SingleOf(read);
   const float kept = std::clamp(f, 1.4f, 1.6f);
   if (kept != f)
     WarningDlg("Column " + std::to_string(Id()) + ": the factor of the loads on the base, " + value +
@@ -282,7 +299,7 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
     case ')':
     case '/': return ReadNoteLine(line);
     case '?': d.FlagIf = ValueInt(line); return true;
-    case 'a': return ReadAxialLine(k3, line, value);
+    case 'a': return ReadAxialLine(k3, value);
     case 'b': d.Base = ValueInt(line) == 1; return true;
     case 'c':
       if (line.size() >= 4 && k3 == 'b') return true;
@@ -305,7 +322,10 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
       return true;
     }
     case 'f': {
-      const double read = ValueFloat(line);
+      double read = 0;
+      // Read whole by its declaration; a value within it but outside the strengths worked
+      // with is put right below, and said.
+      if (!ReadItemField(*this, kColumnItem, "af", value, read)) return true;
       int f = 0;
       if (read < 0 || !IntWithin(read, 0, std::numeric_limits<int>::max(), f)) {
         WarningBox("Column " + std::to_string(Id()),
@@ -331,7 +351,7 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
       d.Location = Unescaped(value);
       IsNew = false;
       return true;
-    case 'l': return ReadLoadLine(k3, line, value);
+    case 'l': return ReadLoadLine(k3, value);
     case 'm':
       if (k3 == 'c' && !d.LoadList.empty()) {
         TStnLoad& l = *d.LoadList.back();
@@ -372,14 +392,14 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
     case 'p': TakePrintOptionsRead(ValueInt(line), 64); return true;
     case 'q': d.ShowDetails = line.size() >= 3 && (k3 == '+' || FirstChar(value) == 'Y'); return true;
     case 'r': return ReadReactionLine(k3, k4, line, value);
-    case 't': d.BaseT = ValueInt(line); return true;
+    case 't': d.BaseT = static_cast<int>(Field("at", value)); return true;
     case 'u':
       d.UseWhat = UseWhatFromValue(value);
       fSeen.Mark("families");
       return true;
-    case 'w': ReadBaseFactor(value); return true;
-    case 'x': d.BaseB = ValueInt(line); return true;
-    case 'y': d.BaseD = ValueInt(line); return true;
+    case 'w': ReadBaseFactor("aw", value); return true;
+    case 'x': d.BaseB = static_cast<int>(Field("ax", value)); return true;
+    case 'y': d.BaseD = static_cast<int>(Field("ay", value)); return true;
     case 'z': ReadStartingValues(); return true;
     default: break;
   }

@@ -7,6 +7,7 @@
 #include "core/expr/TypedValue.h"
 #include "core/model/EffectiveLengthText.h"
 #include "core/text/NumberFormat.h"
+#include "core/text/FieldRead.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/TypedNumberRead.h"
 #include "steel/column/ColumnLengthText.h"
@@ -78,7 +79,9 @@ bool ReadLength(const std::string& text, const char* name, float& value, std::st
     Problem = std::string(name) + ": \"" + text + "\" is not a length in metres";
     return false;
   }
-  value = SingleOf(StrToFloatLoose(s));
+  double read = 0;
+  ReadTypedNumber(s, read);
+  value = SingleOf(read);
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "core/model/LiveArrangements.h"
 #include "core/model/ReadFinished.h"
 #include "core/queue/LinesSeen.h"
+#include "core/text/FieldRead.h"
 #include "steel/column/StnLoad.h"
 
 class TBaseStanchion : public TBaseCalcItem, public IReadFinished {
@@ -142,12 +143,14 @@ class TBaseStanchion : public TBaseCalcItem, public IReadFinished {
   bool ProcessLine(const std::string& line);
   // The kinds of line ProcessLine hands on (k3, k4: the third and fourth characters).
   bool ReadNoteLine(const std::string& line);
-  bool ReadAxialLine(char k3, const std::string& line, const std::string& value);
-  bool ReadLoadLine(char k3, const std::string& line, const std::string& value);
+  bool ReadAxialLine(char k3, const std::string& value);
+  bool ReadLoadLine(char k3, const std::string& value);
   bool ReadReactionLine(char k3, char k4, const std::string& line, const std::string& value);
   // The factor of the loads on the base, 1.4 to 1.6: a factor outside is taken to the nearer
   // end, and the user is told.
-  void ReadBaseFactor(const std::string& value);
+  void ReadBaseFactor(const char* key, const std::string& value);
+  // A number field of a line (ReadItemField): its value, or 0 and the field refused.
+  double Field(const char* key, const std::string& value);
   // The line that starts a column's lines ("az"): the starting values of every field whose
   // own line has not been read.
   void ReadStartingValues();

@@ -1,6 +1,8 @@
 // The column edit dialog: the item it shows, reading the column into the pages (gather) and
 // writing them back (scatter), Apply, Undo, the design choices and closing.
 #include "steel/gui/ColumnEditDialog.h"
+
+#include "core/model/BaseItem.h"
 #include "core/gui/LoadRowCommands.h"
 
 #include <QApplication>
@@ -38,6 +40,7 @@
 #include "core/gui/ItemEditorChanges.h"
 #include "core/gui/EditingGrid.h"
 #include "core/text/NumberFormat.h"
+#include "core/text/FieldRead.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageParams.h"
@@ -390,6 +393,8 @@ bool TStanchEditDlg::Scatter() {
       }
       return false;
     }
+    // Every field now holds what the page gave: none stays refused as read.
+    if (auto* item = reinterpret_cast<TBaseItem*>(SendToMain(wmGetItem, FItemId))) item->RefusedFields.Clear();
     SetChanged(false);
     PostToMain(wmPrjMgrUpdate);
     return true;
@@ -412,7 +417,8 @@ void TStanchEditDlg::OrderClicked() {
 void TStanchEditDlg::AboveClicked() {
   SetChanged(true);
   if (cbAbove->isChecked()) {
-    if (StrToFloatLoose(enLengthAbove->text().toStdString()) == 0) enLengthAbove->setText(aseLength->text());
+    double above = 0;
+    if (!ReadTypedNumber(enLengthAbove->text().toStdString(), above) || above == 0) enLengthAbove->setText(aseLength->text());
   } else {
     enLengthAbove->setText("0.00");
   }
@@ -510,7 +516,10 @@ bool TStanchEditDlg::eventFilter(QObject* watched, QEvent* event) {
     const double step = key == Qt::Key_Up ? 0.1 : key == Qt::Key_Down ? -0.1 : key == Qt::Key_PageUp ? 1.0
                         : key == Qt::Key_PageDown ? -1.0 : 0.0;
     if (step == 0) return false;
-    const double v = std::max(0.0, StrToFloatLoose(aseLength->text().toStdString()) + step);
+    // A length that is no number is not stepped from its leading digits.
+    double length = 0;
+    if (!ReadTypedNumber(aseLength->text().toStdString(), length)) return true;
+    const double v = std::max(0.0, length + step);
     aseLength->setText(Q(FloatToStrF(v, ffFixed, 15, 2)));
     SetChanged(true);
     return true;

@@ -60,5 +60,7 @@ TEST(BroughtForwardItems, ReactionChoiceAndPositionSteps) {
   ScopedNumberFormat format('.', ',');
   EXPECT_EQ(StepPositionText("0", 0.1, 1), "0.1");
   EXPECT_EQ(StepPositionText("2.5", 1.0, 2), "3.50");
-  EXPECT_EQ(StepPositionText("abc", -1.0, 2), "-1.00");  // unreadable counts as 0
+  // A text that is no number as a whole is not stepped (never from its leading digits).
+  EXPECT_EQ(StepPositionText("abc", -1.0, 2), "abc");
+  EXPECT_EQ(StepPositionText("2.5x", 1.0, 2), "2.5x");
 }

@@ -70,11 +70,14 @@ TEST_F(LinkedReactionRules, TotalLoadProject) {
       {"#7R2", 25.0f, "#7R2"},      // a column brings forward too
       {"#02R1", 11.0f, "#02R1"},    // "02" is the integer 2
       {"#2R1D", 11.0f, "#2R1"},     // "D" and all behind it dropped; total asked
-      {"#2R2Dx", 22.0f, "#2R2"},
-      {"#2R1 ", 11.0f, "#2R1 "},    // other text behind the reaction number is ignored
-      {"#2R12", 11.0f, "#2R12"},
-      {"#2R1d", 11.0f, "#2R1d"},    // lower-case d is "other text"
-      {"#2R1R2", 11.0f, "#2R1R2"},  // the first "R" counts
+      {"#2R1 ", 11.0f, "#2R1 "},    // blanks at the end are no text
+      // Any other text behind the reaction number makes the whole text no reference: it is
+      // refused, never read as the reference with the rest dropped.
+      {"#2R2Dx", 0.0f, "?#2R2Dx"},
+      {"#2R12", 0.0f, "?#2R12"},
+      {"#2R1d", 0.0f, "?#2R1d"},
+      {"#2R1R2", 0.0f, "?#2R1R2"},
+      {"#2R1+5", 0.0f, "?#2R1+5"},
       {"#2R1L", 0.0f, "?#2R1L"},    // no live part in a total-load project
       {"#2r1", 0.0f, "?#2r1"},      // only an upper-case R is searched
       {"#2R3", 0.0f, "?#2R3"},
@@ -108,6 +111,11 @@ TEST_F(LinkedReactionRules, DeadPlusLiveProject) {
       {"#2R1d", 0.0f, "?#2R1d"},    // only upper-case D and L name a part
       {"#2R1l", 0.0f, "?#2R1l"},
       {"#2R1 ", 0.0f, "?#2R1 "},
+      {"#2R1Dx2", 0.0f, "?#2R1Dx2"},  // text after the part: refused whole
+      {"#2R1D+5", 0.0f, "?#2R1D+5"},
+      {"#2R1D*2", 0.0f, "?#2R1D*2"},
+      {"#2R1DL2", 0.0f, "?#2R1DL2"},
+      {"#2R1L-2", 0.0f, "?#2R1L-2"},
       {"#2R1X", 0.0f, "?#2R1X"},
       {"#2R3D", 0.0f, "?#2R3D"},
       {"#2r1D", 0.0f, "?#2r1D"},

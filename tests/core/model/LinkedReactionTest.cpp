@@ -52,8 +52,17 @@ TEST_F(LinkedReactionTest, References) {
       // Total-load project: "D" and what follows are dropped, both parts asked.
       {leTotal, "#2R1", 11.0f, "#2R1"},
       {leTotal, "#2R1D", 11.0f, "#2R1"},
-      {leTotal, "#2R2Dxyz", 22.0f, "#2R2"},
-      {leTotal, "#2R2x", 22.0f, "#2R2x"},
+      // Text after the reference makes it none: it is refused whole, never read as the
+      // bare reference with the rest dropped.
+      {leTotal, "#2R2Dxyz", 0.0f, "?#2R2Dxyz"},
+      {leTotal, "#2R2x", 0.0f, "?#2R2x"},
+      {leTotal, "#2R2+5", 0.0f, "?#2R2+5"},
+      {leDeadLive, "#2R1Dx2", 0.0f, "?#2R1Dx2"},
+      {leDeadLive, "#2R1D+5", 0.0f, "?#2R1D+5"},
+      {leDeadLive, "#2R1D*2", 0.0f, "?#2R1D*2"},
+      {leDeadLive, "#2R1DL2", 0.0f, "?#2R1DL2"},
+      {leDeadLive, "#2R1L ", 1.0f, "#2R1L "},
+      {leDeadLive, "#2R12L", 0.0f, "?#2R12L"},
       {leTotal, "#2R1L", 0.0f, "?#2R1L"},
       // Dead + live project: D or L is required.
       {leDeadLive, "#2R1", 0.0f, "?#2R1"},

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CompiledCalls.h"
+#include "CompiledCallsReport.h"
 
 namespace {
 
@@ -61,10 +62,6 @@ const Allowed kAllowed[] = {
 
 const char* KindOf(const std::string& routine) { return txtest::KindAmong(routine, NumberTextRoutines()); }
 
-const Allowed* AllowedFor(const std::string& function, const std::string& routine) {
-  return txtest::AllowedFor(kAllowed, function, routine);
-}
-
 struct Scan {
   std::vector<txtest::CompiledCall> calls;
   std::set<std::string> objects;
@@ -85,29 +82,15 @@ TEST(CompiledNumberTexts, NoFloatingValueBecomesTextByALibrarysDefault) {
   ASSERT_TRUE(txtest::HaveObjdump()) << "objdump (binutils) is not installed: tools/ensure-deps installs it";
   const Scan& scan = ProgramScan();
   ASSERT_GT(scan.objects.size(), 300u) << "the program's objects were not all read";
-  std::map<std::string, std::set<std::string>> found;  // object and function -> routines
-  for (const txtest::CompiledCall& c : scan.calls) {
-    if (AllowedFor(c.function, c.routine) != nullptr) continue;
-    found[c.object + ": " + c.function].insert(c.kind + ": " + c.routine);
-  }
-  for (const auto& [where, routines] : found) {
-    std::string list;
-    for (const std::string& r : routines) list += "\n    " + r;
-    ADD_FAILURE() << where << " turns a number into text by a library's default; use the number texts of "
-                  << "core/text (FloatToStrDec, SigFig3Str, FixedTrimStr):" << list;
-  }
+  txtest::ReportCallsNotAllowed(scan.calls, kAllowed,
+                                "turns a number into text by a library's default; use the number texts of "
+                                "core/text (FloatToStrDec, SigFig3Str, FixedTrimStr):");
 }
 
 // An exception no function needs any more is gone from the list.
 TEST(CompiledNumberTexts, EveryExceptionIsStillUsed) {
   ASSERT_TRUE(txtest::HaveObjdump()) << "objdump (binutils) is not installed: tools/ensure-deps installs it";
-  std::set<std::string> used;
-  for (const txtest::CompiledCall& c : ProgramScan().calls)
-    if (const Allowed* a = AllowedFor(c.function, c.routine)) used.insert(a->function);
-  for (const Allowed& a : kAllowed) {
-    if (a.mayBeInlined) continue;
-    EXPECT_TRUE(used.count(a.function)) << a.function << " no longer calls " << a.routines << ": take it out";
-  }
+  txtest::ReportUnusedExceptions(ProgramScan().calls, kAllowed);
 }
 
 // The routines are recognised by their demangled names, as objdump -C writes them.

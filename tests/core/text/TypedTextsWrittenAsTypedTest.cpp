@@ -68,7 +68,8 @@ TEST(TypedTextsWrittenAsTyped, FileNumbersReadAlikeOnEveryDesktop) {
   const std::pair<char, char> desktops[] = {{'.', ','}, {',', '.'}, {',', ' '}, {'.', '\0'}};
   const std::pair<const char*, double> cases[] = {
       {"1.5", 1.5},   {"1,5", 1.5},     {"4.000", 4.0}, {"1.2345", 1.2345}, {"-0.5", -0.5}, {".25", 0.25},
-      {"1.234", 1.234}, {"12", 12.0},   {"", 0.0},      {"-", 0.0},         {"x1", 0.0},    {"2.5L", 2.5},
+      {"1.234", 1.234}, {"12", 12.0},   {"", 0.0},      {"-", 0.0},         {"x1", 0.0},    {"2.5L", 0.0},  // no number as a whole: never its leading 2.5
+      {"4e3", 4000.0},
       {"1.44549", 1.44549}, {"102.5", 102.5}};
   for (const auto& [dec, th] : desktops) {
     const ScopedNumberFormat format(dec, th);

@@ -132,20 +132,27 @@ TEST_F(ColumnTest, OlderProjectLines) {
 }
 
 // A concrete strength read from a file that is negative, or beyond any integer (eleven
-// digits, four hundred digits, which read as infinity), is refused with a message before it
-// is converted, and the strength the column had is kept; one at the top of the range is taken.
+// digits), is refused with a message before it is converted, and the strength the column had
+// is kept; one at the top of the range is taken. A text that is no number as a whole ("90-60",
+// "100/2", "3e1x"), or one too large to work with (four hundred digits), is never read in part:
+// the field is refused, kept as written, and the column not designed ("3e1" is 30 as written).
 TEST_F(ColumnTest, ConcreteStrengthOutsideTheRangeIsRefused) {
   struct Case {
     std::string value;
     int fcu;
     const char* said;
+    const char* refused;  // why the field is refused, "" when it is read
   };
-  for (const Case& k : {Case{"-30.0", 20, "A negative concrete strength cannot be used"},
-                        Case{"99999999999", 20, "The concrete strength is out of range"},
-                        Case{std::string(400, '9'), 20, "The concrete strength is out of range"},
-                        Case{"2147483648", 20, "The concrete strength is out of range"},
-                        Case{"2147483647", 2147483647, ""},
-                        Case{"35.7", 35, "f<cu> 35.7 N/mm\xC2\xB2 was read; 35 N/mm\xC2\xB2 is used"}}) {
+  for (const Case& k : {Case{"-30.0", 20, "A negative concrete strength cannot be used", ""},
+                        Case{"99999999999", 20, "The concrete strength is out of range", ""},
+                        Case{std::string(400, '9'), 20, "", "is too large a number to work with"},
+                        Case{"2147483648", 20, "The concrete strength is out of range", ""},
+                        Case{"2147483647", 2147483647, "", ""},
+                        Case{"35.7", 35, "f<cu> 35.7 N/mm\xC2\xB2 was read; 35 N/mm\xC2\xB2 is used", ""},
+                        Case{"3e1", 30, "", ""},
+                        Case{"90-60", 20, "", "The concrete strength fcu \"90-60\" is not a number"},
+                        Case{"100/2", 20, "", "The concrete strength fcu \"100/2\" is not a number"},
+                        Case{"3e1x", 20, "", "is not a number"}}) {
     SCOPED_TRACE(k.value.substr(0, 20));
     messages.shown.clear();
     auto c = std::make_unique<TStanchion>(Stanch, 2, 120, woStanch);
@@ -156,6 +163,14 @@ TEST_F(ColumnTest, ConcreteStrengthOutsideTheRangeIsRefused) {
     } else {
       ASSERT_EQ(messages.shown.size(), 1u);
       EXPECT_NE(messages.shown[0].find(k.said), std::string::npos);
+    }
+    EXPECT_NE(c->RefusedFields.Why().find(k.refused), std::string::npos) << c->RefusedFields.Why();
+    EXPECT_EQ(c->RefusedFields.Empty(), *k.refused == '\0');
+    if (*k.refused != '\0') {
+      // Saved as it was written, and the column says why it is not designed.
+      TLines saved;
+      c->AddSaveLines(saved);
+      EXPECT_NE(std::find(saved.begin(), saved.end(), "af [conc fcu]=" + k.value), saved.end());
     }
   }
 }

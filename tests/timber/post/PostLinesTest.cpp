@@ -6,6 +6,7 @@
 #include "core/model/DesignData.h"
 #include "core/project/XmlNode.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/TypedNumberRead.h"
 #include "platform/channel/MainChannel.h"
 #include "timber/TimberList.h"
 
@@ -94,6 +95,57 @@ TEST_F(PostTest, ReadingSingleLines) {
     post_->Process(l);
     EXPECT_EQ(l, "");
     EXPECT_EQ(c.what(*post_->Data), c.expected);
+  }
+}
+
+// The K3 line is one of the listed factors read whole: "0.5" and "1.2" are none (never 1.50
+// and 1.25 from the digit after the point), nor is "1.25x"; the post is then not checked, its
+// sheet naming the field, and the line is saved as it was written.
+TEST_F(PostTest, TheK3LineIsAListedFactorOrRefused) {
+  struct Case {
+    const char* value;
+    int k3;          // the choice read, when read
+    bool refused;
+  };
+  for (const Case& c : {Case{"1.50", 2, false}, Case{"1,25", 1, false}, Case{"1.5e0", 2, false}, Case{"0.5", 0, true},
+                        Case{"1.2", 0, true}, Case{"1.25x", 0, true}, Case{"1.7", 0, true}, Case{"7", 0, true}}) {
+    SCOPED_TRACE(c.value);
+    PostInput in;
+    TypedLoad load;
+    load.dead = "10";
+    in.loads = {load};
+    MakePost(in);
+    std::string l = std::string("tk [k3 value]=") + c.value;
+    post_->Process(l);
+    EXPECT_EQ(post_->RefusedFields.Empty(), !c.refused);
+    if (!c.refused) {
+      EXPECT_EQ(post_->Data->K3value, c.k3);
+      continue;
+    }
+    Design();
+    EXPECT_TRUE(HasPart(post_->DispLines, std::string("The load duration factor K3 \"") + c.value + "\""))
+        << Joined(post_->DispLines);
+    TLines saved;
+    post_->AddSaveLines(saved);
+    EXPECT_TRUE(HasLine(saved, std::string("tk [k3 value]=") + c.value)) << Joined(saved);
+  }
+  (void)TakeDecimalCommaReads();
+}
+
+// "L" in a post's load is the post's length, as in a column's: on 2.4 m, "5L" is 12 kN and
+// "0.5xL" 1.2 kN, never the 5 in front (worked by hand: 5 x 2.4 = 12; 0.5 x 2.4 = 1.2).
+TEST_F(PostTest, LInALoadIsThePostsLength) {
+  for (const auto& [text, kN] : {std::pair{"5L", 12.0}, {"0.5xL", 1.2}, {"5 L", 12.0}, {"2+L", 4.4}}) {
+    SCOPED_TRACE(text);
+    PostInput in;
+    TypedLoad load;
+    load.dead = text;
+    in.length = 2.4f;
+    in.loads = {load};
+    MakePost(in);
+    Design();
+    ASSERT_EQ(post_->Data->LoadList.size(), 1u);
+    EXPECT_NEAR(post_->Data->LoadList[0]->Dead, kN, 1e-4);
   }
 }
 

@@ -1,0 +1,38 @@
+#include "core/model/RefusedFields.h"
+
+#include <algorithm>
+
+namespace {
+
+// Whether line is the line of the field key: the key, then a blank, "[" or "=".
+bool IsLineOf(const std::string& line, const std::string& key) {
+  if (line.compare(0, key.size(), key) != 0 || line.size() == key.size()) return false;
+  const char next = line[key.size()];
+  return next == ' ' || next == '[' || next == '=';
+}
+
+}  // namespace
+
+void TRefusedFields::Refuse(const std::string& key, const std::string& text, const std::string& why) {
+  Accept(key);
+  fFields.push_back(TField{key, text, why});
+}
+
+void TRefusedFields::Accept(const std::string& key) {
+  std::erase_if(fFields, [&key](const TField& f) { return f.key == key; });
+}
+
+std::string TRefusedFields::Why() const { return fFields.empty() ? std::string() : fFields.front().why; }
+
+void TRefusedFields::WriteBack(TLines& lines, std::size_t from) const {
+  for (const TField& f : fFields) {
+    bool written = false;
+    for (std::size_t i = from; i < lines.size(); ++i)
+      if (std::string& line = lines[i]; IsLineOf(line, f.key)) {
+        const auto eq = line.find('=');
+        if (eq != std::string::npos) line = line.substr(0, eq + 1) + f.text;
+        written = true;
+      }
+    if (!written) lines.insert(lines.size() > from ? lines.end() - 1 : lines.end(), f.key + "=" + f.text);
+  }
+}
