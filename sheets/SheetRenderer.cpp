@@ -456,13 +456,32 @@ void TSheetRenderer::DrawSegment(State& s, std::u32string_view seg) {
     return;
   }
   if (!seg.empty()) {
-    canvas_.DrawText(left, s.y, seg);
+    if (RowInBand(s)) canvas_.DrawText(left, s.y, seg);
     s.rows.open = true;
     s.ink.emplace_back(left, left + w);
     s.inkRight = std::max(s.inkRight, left + w);
     s.atStop = false;
   }
   s.penX += s.align == TAlign::Right ? -w : w;
+}
+
+// On paper a small digit that would stand past the right edge (at a stop beyond it) goes on to
+// the next row at the fold indent, as text folded there does (on the row itself when nothing is
+// drawn on it yet, from the margin); one right-aligned left of the margin starts at it.
+void TSheetRenderer::KeepPowerOnPaper(State& s, int width) {
+  const int left = s.align == TAlign::Right ? s.penX - width : s.penX;
+  if (left < s.x0) {
+    s.penX += s.x0 - left;
+    return;
+  }
+  if (left + width <= FoldRight(s)) return;
+  s.align = TAlign::Left;
+  if (!s.rows.open) {
+    s.penX = s.x0;
+    return;
+  }
+  FoldRow(s);
+  s.penX = s.x0 + Round(3 * static_cast<double>(layout_.charWidPix));
 }
 
 int TSheetRenderer::FoldRight(const State& s) const { return s.x0 + params_.clientWidth - params_.leftMargin; }
@@ -496,7 +515,7 @@ void TSheetRenderer::FoldSegment(State& s, std::u32string_view seg, int left) {
     if (take > 0) {
       const std::u32string_view piece = rest.substr(0, take);
       const int pw = canvas_.TextWidth(piece);
-      if (!band_ || s.y >= bandTop_ - BandMargin()) canvas_.DrawText(x, s.y, piece);
+      if (RowInBand(s)) canvas_.DrawText(x, s.y, piece);
       s.rows.open = true;
       s.ink.emplace_back(x, x + pw);
       s.inkRight = std::max(s.inkRight, x + pw);
@@ -546,8 +565,19 @@ void TSheetRenderer::FoldRow(State& s) {
   s.inkRight = INT_MIN;
 }
 
+// With a page's band (SetRowBand: a page of a line that may go on over pages), the text of a row is drawn on the
+// page whose band holds the row's baseline only: the ink of a row on the page before or after
+// (a lowered run reaching below the cut, a raised one above it) would be cut by the page's
+// clip, yet its text would stand in the page's text to be found and copied.
+bool TSheetRenderer::RowInBand(const State& s) const {
+  if (!pageBand_) return true;
+  const int base = s.raised || s.lowered ? s.saveY : s.y;
+  return base >= bandTop_ && base <= bandBottom_;
+}
+
 void TSheetRenderer::SetRowBand(int top, int bottom, TRowsResume* resume) {
   band_ = true;
+  pageBand_ = true;
   bandTop_ = top;
   bandBottom_ = bottom;
   resume_ = resume;
@@ -603,7 +633,7 @@ void TSheetRenderer::WrapSegment(State& s, std::u32string_view seg, std::size_t 
     const std::u32string_view cut = CutRow(canvas_, seg, pos, fit, layout_.charWidPix);
     if (ticker_) ticker_(pos - rowStart);
     const int x = Pane() ? s.penX : s.penX + s.indent;
-    if (!band_ || s.y >= bandTop_ - BandMargin()) canvas_.DrawText(x, s.y, cut);
+    if (RowInBand(s)) canvas_.DrawText(x, s.y, cut);
     s.y += layout_.lineSpacePix;
     ++s.rows.rows;
     ++row;
@@ -779,11 +809,12 @@ bool TSheetRenderer::ApplyRaisedTag(State& s, char32_t tag) {
       s.font.size = pane ? saved.size * 2 / 3 : Round(saved.size * 6 / 10.0);
       SetFont(s);
       const int smallWidth = canvas_.TextWidth(digit);
-      canvas_.DrawText(right ? s.penX - smallWidth : s.penX, s.y - dy, digit);
+      if (!pane && params_.foldLongLines) KeepPowerOnPaper(s, smallWidth);
+      if (RowInBand(s)) canvas_.DrawText(s.align == TAlign::Right ? s.penX - smallWidth : s.penX, s.y - dy, digit);
       s.rows.open = true;
       s.font = saved;
       SetFont(s);
-      s.penX += right ? -fullWidth : fullWidth;
+      s.penX += s.align == TAlign::Right ? -fullWidth : fullWidth;
       return true;
     }
     default:

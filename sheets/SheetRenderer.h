@@ -111,6 +111,8 @@ class TSheetRenderer {
   void FoldSegment(State& s, std::u32string_view seg, int left);
   void FoldRow(State& s);
   int FoldRight(const State& s) const;
+  void KeepPowerOnPaper(State& s, int width);
+  bool RowInBand(const State& s) const;
   void SetFont(State& s);
   void Measure(State& s);
   void DrawPendingOverline(State& s);
@@ -126,6 +128,7 @@ class TSheetRenderer {
   // the band of rows drawn (none: every row), the line being painted and the drawing's
   // vertical shift, and where the rows of a wrapped text spanning pages go on
   bool band_ = false;
+  bool pageBand_ = false;  // the band is a page's (SetRowBand), not a window's
   int bandTop_ = 0, bandBottom_ = 0;
   TRowsResume* resume_ = nullptr;
   std::size_t line_ = 0;

@@ -119,12 +119,16 @@ std::vector<TPageSlice> PlanPageExtents(const std::vector<int>& tops, const std:
     const bool pageHasLines = i > page.first;
     const int blockLow = lowest(i, i + block);
     const bool blockFits = blockLow - tops[i] <= bodyHeight;
+    // a block taller than a page runs line by line: what must stand on this page is its
+    // first line
+    const int unitLow = blockFits ? blockLow : lowest(i, i + 1);
+    const bool lineFits = unitLow - tops[i] <= bodyHeight;
     // a line taller than a page that can end this page between two of its rows starts here
-    const bool goesOn = block == 1 && !blockFits && i < rowCuts.size() &&
+    const bool goesOn = !lineFits && i < rowCuts.size() &&
                         std::any_of(rowCuts[i].begin(), rowCuts[i].end(),
                                     [&](int c) { return c > page.top && c - page.top <= bodyHeight; });
     // a block that fits on a page is never split; one line taller than a page stands alone
-    if (pageHasLines && !goesOn && (blockFits || block == 1) && blockLow - page.top > bodyHeight) {
+    if (pageHasLines && !goesOn && unitLow - page.top > bodyHeight) {
       // headings go with what follows them, unless they would leave their page empty
       std::size_t cut = i;
       // (a heading that ends a kept block takes the block with it)

@@ -16,6 +16,11 @@ class TMemIniFile;
 inline constexpr const char* PDFFontSection = "eDoc PDF";
 inline constexpr const char* RTFFontSection = "RTF";
 
+// The smallest size of text on paper, in points, that printing makes anything smaller to (a
+// heading fitted to its page, a wide table fitted to its width); a font chosen smaller keeps
+// its size.
+inline constexpr int SmallestPrintedPoints = 6;
+
 // Margins in the unit Metric chooses (true: cm, false: inches).
 struct TPrinterPage {
   float TM = 0.5f, BM = 0.5f, LM = 0.5f, RM = 0.5f;

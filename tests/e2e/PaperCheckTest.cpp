@@ -5,16 +5,23 @@
 // words print over each other, every word has ink under it whole; every line of the sheets
 // that prints as plain text stands whole and in order in the pages' text; the pages are of the
 // paper chosen; the text of an HTML page keeps a readable size and no word of it is broken.
+// Every word on paper is of a size that can be read (its box in the text layer and the
+// height of its ink), the page heading's words stand whole, and a page holds something of the
+// sheet (a heading that took the whole page would print page after page of it alone).
 // The projects: the sample, every project of the tests' and data folders, and a stress
-// project (long labels, tab stops set by the text, every member kind with many loads, HTML
-// with pictures side by side and wide tables). Each size and each paper is run with a
-// representative few projects, so that the check stays within minutes on two cores.
+// project (long labels, a site address of two rows, tab stops set by the text and stops past
+// the right edge with powers after them, every member kind with many loads, HTML with pictures
+// side by side, wide tables and a table of eighty columns). Sheet fonts from 6 to 72 points,
+// heading fonts to 72 points, the smallest and largest margins, the line spacing and blank line
+// at the ends of their settings: each setting is tried once or twice among the papers and both
+// ways of printing, not in every combination, so that the check stays within minutes.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -50,6 +57,9 @@ struct PaperRun {
   int headingFont;      // points of the page heading's fonts (0: the template's)
   Paper paper;
   bool printer;         // through the printer, else the PDF button
+  int margins = 0;      // the page's and the heading's margins in hundredths of an inch (0: half an inch)
+  int lineSpace = 0;    // line spacing in per cent (0: the settings')
+  int blankLine = -1;   // blank line in per cent (-1: the settings')
 };
 
 void PrintTo(const PaperRun& r, std::ostream* os) { *os << r.name; }
@@ -70,6 +80,8 @@ std::vector<std::string> HtmlWords() {
   for (int c = 0; c < 12; ++c) words.push_back("Column" + std::to_string(c));
   for (int r = 100; r < 112; ++r) words.push_back(std::to_string(r) + ".25");
   words.push_back("Beside-the-pictures");
+  for (int c = 0; c < 80; ++c) words.push_back("G" + std::to_string(c));
+  for (int c = 1; c < 80; ++c) words.push_back(std::to_string(1000 + 7 * c));
   return words;
 }
 
@@ -87,6 +99,15 @@ std::vector<std::string> HtmlPageLines() {
   for (int r = 100; r < 112; ++r) {
     html += "<tr>";
     for (int c = 0; c < 12; ++c) html += "<td>" + (c == 0 ? std::to_string(r) + ".25" : std::to_string(r + c)) + "</td>";
+    html += "</tr>";
+  }
+  html += "</table><p>Gauge readings:</p><table border='1'>";
+  // eighty columns: far too wide for any page at a size that can be read
+  for (int r = 0; r < 3; ++r) {
+    html += "<tr>";
+    for (int c = 0; c < 80; ++c)
+      html += r == 0 ? "<th>G" + std::to_string(c) + "</th>"
+                     : "<td>" + (c == 0 ? std::string("Day") + std::to_string(r) : std::to_string(1000 + 7 * c)) + "</td>";
     html += "</tr>";
   }
   html += "</table><p>End of the readings.</p></body></html>";
@@ -128,6 +149,10 @@ std::vector<std::string> TabPageLines(const PaperRun& run) {
       "<e>Note:<!>the builder is to confirm the bearings on site before any beam is placed on them.",
       "Padstone<>>and plate<>>and bolts<!>each stop set by the text stands where the words before it ended, and the "
       "long text after it runs on to the next row",
+      // stops past the right edge of any portrait page at 10 points, powers at them
+      "!20,110,130",
+      "Stress<!>ab<!><2>N/mm<!><3>kN end",
+      "Moment<!>cd<!>kNm<2><!>N/mm<3> far",
   };
   for (const std::string& l : PowerAtTheEdgeLines(run.paper.width - 72, run.sheetFont)) t.push_back(l);
   std::vector<std::string> lines = {"\u00ae"};
@@ -156,6 +181,11 @@ std::vector<std::string> StressProject(const PaperRun& run) {
         out.push_back("up [print ops]=256");
         out.push_back("");
       }
+    }
+    if (l.rfind("jt1 [Site address]=", 0) == 0) {
+      out.push_back("jt1 [Site address]=The Old Granary, 12 Mill Lane, Upper Hilltown, by the bridge over the "
+                    "canal\u00ac Hilltown Business Park, Hilltown, Westshire HT4 7QR");
+      continue;
     }
     if (l.rfind("lj [location]=", 0) == 0 || l.rfind("aj [location]=", 0) == 0 || l.rfind("tj [location]=", 0) == 0) {
       out.push_back(l + " at the north gable, second floor, over the opening for the new staircase");
@@ -236,6 +266,110 @@ fs::path WriteRunProject(const PaperRun& run, const fs::path& dir) {
 // The text of a page's words in reading order, without blanks (rows top down).
 std::string PageText(const txtest::PdfPage& page) { return txtest::PdfBodyText(page, 0); }
 
+// The text a sheet line prints, without blanks, as the rows of its pages read: powers ("<2>")
+// stand in their row beside the text they follow, a wrapped line's rows and a folded field's
+// follow one another. Empty for a line the text tool cannot give in one piece (see
+// SheetLineRow; raised and lowered runs in one line fall in different rows of the tool).
+std::string PaperRow(const std::string& line) {
+  std::string plain;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '<' && i + 2 < line.size() && line[i + 2] == '>') {
+      const char t = line[i + 1];
+      if (t >= '2' && t <= '9') {
+        plain += t;
+        i += 2;
+        continue;
+      }
+      if (t == '@' || t == ']') {
+        i += 2;
+        continue;
+      }
+    }
+    plain += line[i];
+  }
+  return txtest::SheetLineRow(plain);
+}
+
+// Where the page heading ends: below its last row, the one that says when the page was printed
+// (0 on a page without the heading). A line going on from one page to the next reads on
+// without the heading between its rows.
+double HeadingFoot(const txtest::PdfPage& page) {
+  for (const txtest::PdfWord& printed : page.words) {
+    if (printed.text != "Printed" || printed.yMax > page.height / 2) continue;
+    // and the rows the cell's text wraps to below it, each touching the one above
+    double foot = printed.yMax;
+    const double touch = 0.3 * (printed.yMax - printed.yMin);
+    for (bool grown = true; grown;) {
+      grown = false;
+      for (const txtest::PdfWord& w : page.words)
+        if (w.xMin >= printed.xMin - 1 && w.yMin > printed.yMin && w.yMin < foot + touch && w.yMax > foot) {
+          foot = w.yMax;
+          grown = true;
+        }
+    }
+    return foot + 0.5;
+  }
+  return 0;
+}
+
+// The smallest text that may stand on paper, in points: 6, or the size of a power (six tenths of
+// the font) in a sheet font smaller than 10 points.
+double SmallestPoints(const PaperRun& run) { return std::min(6.0, 0.6 * run.sheetFont); }
+
+// The words of a page whose size cannot be read: a box in the text layer lower than a font of
+// the smallest size (its ascent and descent: the size at least), or ink under the word less
+// tall than a third of that size.
+std::vector<std::string> WordSizeFaults(const txtest::PdfPage& page, const txtest::PdfPixels& px, double smallest) {
+  std::vector<std::string> faults;
+  for (const txtest::PdfWord& w : page.words) {
+    int alnum = 0;
+    for (unsigned char c : w.text) alnum += std::isalnum(c) ? 1 : 0;
+    if (alnum == 0) continue;
+    std::ostringstream where;
+    where << "\"" << w.text << "\" at (" << w.xMin << ", " << w.yMin << ")";
+    if (w.yMax - w.yMin < smallest) {
+      where << " prints " << (w.yMax - w.yMin) << " pt tall, below the smallest size of " << smallest << " pt";
+      faults.push_back(where.str());
+      continue;
+    }
+    if (alnum < 2 || px.w == 0) continue;
+    // the rows of pixels with ink in the word's box
+    int first = -1, last = -1;
+    const int x0 = std::max(0, static_cast<int>(std::floor(w.xMin * px.scale)));
+    const int x1 = std::min(px.w, static_cast<int>(std::ceil(w.xMax * px.scale)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(w.yMin * px.scale)));
+    const int y1 = std::min(px.h, static_cast<int>(std::ceil(w.yMax * px.scale)));
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (px.Inked(x, y)) {
+          if (first < 0) first = y;
+          last = y;
+          break;
+        }
+    const double inkTall = first < 0 ? 0 : (last - first + 1) / px.scale;
+    if (inkTall < smallest / 3) {
+      where << " has ink " << inkTall << " pt tall, below a third of the smallest size of " << smallest << " pt";
+      faults.push_back(where.str());
+    }
+  }
+  return faults;
+}
+
+// A page read once and checked: its layout (words within the margins, none over another), its
+// ink under every word, and every word's size. The page as read.
+txtest::PdfPage CheckPaperPage(const fs::path& pdf, int p, const txtest::PdfMargins& margins, double smallest) {
+  const txtest::PdfPage page = txtest::ReadPdfPage(pdf, p);
+  if (!page.read) {
+    ADD_FAILURE() << "page " << p << " could not be read (pdftotext: poppler-utils)";
+    return page;
+  }
+  const txtest::PdfPixels px = txtest::RenderPdfPage(pdf, p);
+  for (const std::string& fault : txtest::PdfLayoutFaults(page, margins)) ADD_FAILURE() << "page " << p << ": " << fault;
+  for (const std::string& fault : txtest::PdfInkFaults(page, px)) ADD_FAILURE() << "page " << p << ": " << fault;
+  for (const std::string& fault : WordSizeFaults(page, px, smallest)) ADD_FAILURE() << "page " << p << ": " << fault;
+  return page;
+}
+
 // The lines of the sheets that print as plain text on one row, each found whole after the one
 // before it in the pages' text; lines of HTML sheets are left to the HTML checks.
 void ExpectLinesInOrder(const std::string& printed, const std::vector<std::string>& markup) {
@@ -250,7 +384,7 @@ void ExpectLinesInOrder(const std::string& printed, const std::vector<std::strin
       if (lower.find("</html>") != std::string::npos) html = false;
       continue;
     }
-    const std::string want = txtest::SheetLineRow(l);
+    const std::string want = PaperRow(l);
     if (want.empty()) continue;
     const std::size_t found = printed.find(want, at);
     if (found == std::string::npos) {
@@ -263,7 +397,8 @@ void ExpectLinesInOrder(const std::string& printed, const std::vector<std::strin
 }
 
 // HTML text on paper: every word of it whole in the text layer, at a size that can be read
-// (a word's box as tall as the text of a 7 point font at least).
+// (a word's box as tall as the text of a font of the smallest printed size, 6 points, at least:
+// a wide table's text is made smaller down to that size and no further).
 void ExpectHtmlReadable(const fs::path& pdf, int pages) {
   std::string text;
   double smallest = 1e9;
@@ -272,7 +407,9 @@ void ExpectHtmlReadable(const fs::path& pdf, int pages) {
     const txtest::PdfPage page = txtest::ReadPdfPage(pdf, p);
     bool htmlPage = false;
     for (const txtest::PdfWord& w : page.words)
-      if (w.text == "photographs" || w.text.rfind("Column", 0) == 0 || w.text == "readings.") htmlPage = true;
+      if (w.text == "photographs" || w.text.rfind("Column", 0) == 0 || w.text == "readings." ||
+          (w.text.size() > 1 && w.text[0] == 'G' && std::isdigit(static_cast<unsigned char>(w.text[1]))))
+        htmlPage = true;
     if (!htmlPage) continue;
     found = true;
     for (const txtest::PdfWord& w : page.words) {
@@ -281,7 +418,7 @@ void ExpectHtmlReadable(const fs::path& pdf, int pages) {
     }
   }
   ASSERT_TRUE(found) << "the HTML page was not printed";
-  EXPECT_GE(smallest, 7.0) << "an HTML page prints text too small to read";
+  EXPECT_GE(smallest, 6.0) << "an HTML page prints text too small to read";
   text += " ";
   for (const std::string& w : HtmlWords())
     EXPECT_NE(text.find(" " + w + " "), std::string::npos) << "\"" << w << "\" is not printed whole";
@@ -297,6 +434,11 @@ TEST_P(PaperCheck, EveryPageHoldsItsTextWholeOnThePaperChosen) {
   std::string options = std::string("--pdf --sheet-font=") + std::to_string(run.sheetFont) +
                         " --paper=" + run.paper.option + (run.printer ? " --printer" : "");
   if (run.headingFont > 0) options += " --heading-font=" + std::to_string(run.headingFont);
+  if (run.margins > 0) options += " --margins=" + std::to_string(run.margins);
+  if (run.lineSpace > 0) options += " --line-space=" + std::to_string(run.lineSpace);
+  if (run.blankLine >= 0) options += " --blank-line=" + std::to_string(run.blankLine);
+  txtest::PdfMargins margins;
+  if (run.margins > 0) margins.left = margins.top = margins.right = margins.bottom = run.margins * 0.72;
   const int rc = txtest::RunProbe(project, dir / "out", options + " --project-pdf");
   const std::string said = txtest::ReadText(fs::path((dir / "out").string() + ".stderr"));
   // damaged projects of the tests' folders say so and are printed all the same
@@ -314,20 +456,29 @@ TEST_P(PaperCheck, EveryPageHoldsItsTextWholeOnThePaperChosen) {
   ASSERT_TRUE(fs::exists(pdf)) << said;
   const int pages = txtest::PdfPageCount(pdf);
   ASSERT_GT(pages, 0);
+  // a page holds something of the sheet: never more pages than the sheets have lines
+  ASSERT_LE(pages, std::max<int>(20, static_cast<int>(markup.size())))
+      << "the pages hold next to nothing of the sheets (a page heading that takes the whole page?)";
   std::string printed;
   for (int p = 1; p <= pages; ++p) {
-    txtest::ExpectPdfPageLaidOut(pdf, p);
-    const txtest::PdfPage page = txtest::ReadPdfPage(pdf, p);
+    const txtest::PdfPage page = CheckPaperPage(pdf, p, margins, SmallestPoints(run));
     EXPECT_NEAR(page.width, run.paper.width, 1.0) << "page " << p << " is not on the paper chosen";
     EXPECT_NEAR(page.height, run.paper.height, 1.0) << "page " << p << " is not on the paper chosen";
-    printed += PageText(page);
+    // the page heading's words whole (its cells wrap between words only)
+    if (p == 1) {
+      const std::string text = PageText(page);
+      for (const char* word : {"Madeby", "Printed", "Jobnumber:"})
+        EXPECT_NE(text.find(word), std::string::npos) << "the heading's \"" << word << "\" is not printed whole";
+    }
+    printed += txtest::PdfBodyText(page, HeadingFoot(page));
   }
   ExpectLinesInOrder(printed, markup);
   if (std::string(run.project) == "stress") ExpectHtmlReadable(pdf, pages);
   // pages kept for a reviewer in the build folder, and the whole file when a check failed
   const fs::path keep = fs::path(TX_PROJECT_PROBE).parent_path().parent_path() / "e2e_pictures" / "paper";
   fs::create_directories(keep);
-  for (int p : {1, pages}) txtest::PdfPagePicture(pdf, p, keep / (std::string(run.name) + "_p" + std::to_string(p)), 60);
+  for (int p : {1, pages})
+    txtest::PdfPagePicture(pdf, p, keep / (std::string(run.name) + "_p" + std::to_string(p)), 60, true, margins);
   if (HasFailure()) fs::copy_file(pdf, keep / (std::string(run.name) + ".pdf"), fs::copy_options::overwrite_existing);
   fs::remove_all(dir);
 }
@@ -349,6 +500,20 @@ std::vector<PaperRun> Runs() {
       {"sample_16pt_a4_landscape_pdf", "sample", 16, 20, kA4Landscape, false},
       {"stress_16pt_letter_landscape_printer", "stress", 16, 0, kLetterLandscape, true},
       {"stress_16pt_a4_pdf", "stress", 16, 0, kA4, false},
+      // larger sheet fonts, to the largest the settings offer, and headings to 72 points
+      {"stress_20pt_heading_28pt_letter_landscape_printer", "stress", 20, 28, kLetterLandscape, true},
+      {"sample_24pt_heading_60pt_a4_pdf", "sample", 24, 60, kA4, false},
+      {"stress_10pt_heading_36pt_a4_pdf", "stress", 10, 36, kA4, false},
+      {"sample_28pt_heading_48pt_a4_landscape_printer", "sample", 28, 48, kA4Landscape, true},
+      {"sample_36pt_a4_landscape_pdf", "sample", 36, 0, kA4Landscape, false},
+      {"sample_48pt_letter_printer", "sample", 48, 0, kLetter, true},
+      {"sample_72pt_heading_72pt_letter_landscape_pdf", "sample", 72, 72, kLetterLandscape, false},
+      // the margins at their ends, the line spacing and the blank line at theirs
+      {"stress_10pt_margins_least_letter_printer", "stress", 10, 0, kLetter, true, 1},
+      {"sample_12pt_margins_two_inches_a4_landscape_pdf", "sample", 12, 20, kA4Landscape, false, 200},
+      {"stress_12pt_spacing_50_blank_0_a4_pdf", "stress", 12, 0, kA4, false, 0, 50, 0},
+      {"sample_14pt_spacing_150_blank_100_letter_landscape_printer", "sample", 14, 0, kLetterLandscape, true, 0, 150,
+       100},
   };
   // every project of the tests' and data folders (the fuzzers' reproducers are not projects
   // anyone prints)

@@ -25,7 +25,9 @@
 // --paper=Letter, --paper=A4-landscape or --paper=Letter-landscape chooses the printer's page
 // (which PDF files follow); --printer writes the PDF files through the printer instead of the
 // PDF button (the printer's settings, its page, a printer that prints to a file);
-// --project-pdf writes project.pdf alone, no PDF file of each item.
+// --project-pdf writes project.pdf alone, no PDF file of each item; --margins=N gives the page's
+// four margins and the heading's two, printer's and PDF's, N hundredths of an inch;
+// --line-space=N and --blank-line=N the printed and PDF line spacing and blank line in per cent.
 // With --add-from, once the project is read, every item of FILE is added to it as "Add item(s)
 // from another project" adds the items ticked.
 // With --load-entry, once the project is read, its load entry is changed as the Project Details
@@ -77,6 +79,8 @@
 #include "sheets/gui/HtmlPageTrial.h"
 #include "sheets/gui/print/SharedPrinter.h"
 #include "sheets/print/HeadingTemplate.h"
+#include "sheets/print/PageSettings.h"
+#include "shell/settings/SettingsVars.h"
 #include "core/fonts/StandardFonts.h"
 #include "tests/support/BytesRead.h"
 #include "sheets/SheetMarkup.h"
@@ -157,6 +161,9 @@ struct PaperOptions {
   std::string paper;    // empty: the printer's own
   bool printer = false;
   bool projectOnly = false;  // no PDF file of each item, the project's only
+  int margins = 0;           // hundredths of an inch (0: the settings')
+  int lineSpace = 0;         // per cent (0: the settings')
+  int blankLine = -1;        // per cent (-1: the settings')
 };
 PaperOptions gPaper;
 
@@ -179,6 +186,15 @@ bool TakePaperOptions(std::vector<std::string>& args, std::string& bad) {
         bad = a;
     } else if (a == "--printer") {
       gPaper.printer = true;
+    } else if (a.rfind("--margins=", 0) == 0) {
+      gPaper.margins = std::atoi(a.c_str() + 10);
+      if (gPaper.margins < 1 || gPaper.margins > 300) bad = a;
+    } else if (a.rfind("--line-space=", 0) == 0) {
+      gPaper.lineSpace = std::atoi(a.c_str() + 13);
+      if (gPaper.lineSpace < 50 || gPaper.lineSpace > 200) bad = a;
+    } else if (a.rfind("--blank-line=", 0) == 0) {
+      gPaper.blankLine = std::atoi(a.c_str() + 13);
+      if (gPaper.blankLine < 0 || gPaper.blankLine > 150) bad = a;
     } else if (a == "--project-pdf") {
       gPaper.projectOnly = true;
     } else {
@@ -218,6 +234,16 @@ void UsePaperOptions() {
   }
   if (gPaper.headingFont > 0)
     for (TFontSpec& f : CurrentHeading().Fonts) f.size = gPaper.headingFont;
+  TPageSettings& page = PageSettings();
+  if (gPaper.margins > 0) {
+    const float inches = static_cast<float>(gPaper.margins) / 100.0f;
+    page.Page = TPrinterPage{inches, inches, inches, inches, inches, inches, page.Page.Pen, false};
+    TAppSettings& a = AppSettings;
+    a.PDFMetric = false;
+    a.PDFTM = a.PDFBM = a.PDFLM = a.PDFRM = a.PDFHLM = a.PDFHRM = inches;
+  }
+  if (gPaper.lineSpace > 0) page.PrinterLineSpacePC = page.PDFLineSpacePC = gPaper.lineSpace;
+  if (gPaper.blankLine >= 0) page.PrinterBlankLinePC = page.PDFBlankLinePC = gPaper.blankLine;
   ChoosePaper(SharedPrinter());
 }
 

@@ -7,6 +7,7 @@
 #include <QTextOption>
 #include <vector>
 #include <algorithm>
+#include <cmath>
 
 #include "sheets/gui/QtSheetCanvas.h"
 
@@ -36,7 +37,7 @@ TCellText LayCellText(QPainter& painter, QFont font, int room, const QString& te
   TCellText out;
   room = std::max(room, 1);
   const double size = font.pointSizeF();
-  const double readable = std::max(std::min(size, 6.0), size * 0.75);
+  const double readable = std::max(std::min(size, static_cast<double>(SmallestPrintedPoints)), size * 0.75);
   for (int pass = 0; pass < 8; ++pass) {
     const double wide = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
     if (wide <= room || font.pointSizeF() <= readable) break;
@@ -134,6 +135,55 @@ int HeadingHeight(QPainter& painter, const THeadingTemplate& t, const THeadingVa
   int h = 0;
   for (int r = 0; r < HeadingRowsUsed(t); ++r) h += RowHeight(painter, t, r, values, QRect(0, 0, width, 1));
   return h;
+}
+
+namespace {
+
+// The template's fonts made factor times their size, never below the smallest heading size.
+THeadingTemplate ScaledHeading(const THeadingTemplate& t, double factor) {
+  THeadingTemplate s = t;
+  for (std::size_t k = 0; k < s.Fonts.size(); ++k) {
+    const int own = t.Fonts[k].size;
+    s.Fonts[k].size = std::max(std::min(own, SmallestPrintedPoints), static_cast<int>(std::floor(own * factor)));
+  }
+  return s;
+}
+
+// The largest factor (at most 1) by which the fonts may be multiplied for every word of every
+// cell to stand whole in its cell.
+double WordsFitFactor(QPainter& painter, const THeadingTemplate& t, const THeadingValues& values, int width) {
+  const QRect area(0, 0, width, 1);
+  int lefts[HeadingCols + 1];
+  ColumnLefts(t, area, lefts);
+  double factor = 1.0;
+  for (int r = 0; r < HeadingRowsUsed(t); ++r)
+    ForEachCell(t, r, lefts, [&](int c, int left, int right) {
+      const THeadingCell& cell = t.Cell(c, r);
+      const QString text = QString::fromStdString(ExpandHeadingText(cell.Text, values));
+      const QFontMetricsF m(CellFont(painter, t, cell), painter.device());
+      double widest = 0;
+      for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, m.horizontalAdvance(word));
+      const int room = CellRoom(QRect(left, 0, right - left, 1), Pad(area));
+      if (widest > room) factor = std::min(factor, std::max(room, 1) / widest * 0.97);
+    });
+  return factor;
+}
+
+}  // namespace
+
+THeadingTemplate FitHeadingTemplate(QPainter& painter, const THeadingTemplate& t, const THeadingValues& values,
+                                    int width, int mostHeight) {
+  double factor = WordsFitFactor(painter, t, values, width);
+  THeadingTemplate fitted = factor < 1.0 ? ScaledHeading(t, factor) : t;
+  // then smaller in steps of a tenth while it is too tall, until the fonts stop getting smaller
+  for (int pass = 0; pass < 60 && HeadingHeight(painter, fitted, values, width) > mostHeight; ++pass) {
+    factor *= 0.9;
+    THeadingTemplate next = ScaledHeading(t, factor);
+    if (next.Fonts == fitted.Fonts) break;
+    fitted = std::move(next);
+  }
+  return fitted;
 }
 
 void PaintHeading(QPainter& painter, const QRect& area, const THeadingTemplate& t, const THeadingValues& values,

@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextOption>
 #include <QTextFragment>
 #include <QTextFrame>
@@ -181,8 +182,19 @@ THeadingValues TSheetPrinter::SizingValues(const std::string& allocation) const 
 
 int TSheetPrinter::HeadW() const { return std::max(device_.width() - Px(setup_.page.HLM) - Px(setup_.page.HRM), 50); }
 
+const THeadingTemplate& TSheetPrinter::Heading(const std::string& allocation) {
+  if (fitted_ && fittedFor_ == allocation) return fittedHeading_;
+  const TPrinterPage& p = setup_.page;
+  const int printable = device_.height() - Px(p.TM) - Px(p.BM);
+  const int most = static_cast<int>(printable * (1.0 - kBodyShareOfPage)) - HeadingGap(1);
+  fittedHeading_ = FitHeadingTemplate(painter_, setup_.heading, SizingValues(allocation), HeadW(), std::max(most, 1));
+  fittedFor_ = allocation;
+  fitted_ = true;
+  return fittedHeading_;
+}
+
 int TSheetPrinter::HeadH(const std::string& allocation, bool headed) {
-  return headed ? HeadingHeight(painter_, setup_.heading, SizingValues(allocation), HeadW()) : 0;
+  return headed ? HeadingHeight(painter_, Heading(allocation), SizingValues(allocation), HeadW()) : 0;
 }
 
 int TSheetPrinter::StartHeadedPage(const std::string& allocation, bool headed) {
@@ -193,7 +205,8 @@ int TSheetPrinter::StartHeadedPage(const std::string& allocation, bool headed) {
   values.allocation = allocation;
   values.page = pageNo_++;
   const THeadingValues sizing = SizingValues(allocation);
-  if (headH > 0) PaintHeading(painter_, QRect(Px(p.HLM), Px(p.TM), HeadW(), headH), setup_.heading, values, LinePen(), &sizing);
+  if (headH > 0) PaintHeading(painter_, QRect(Px(p.HLM), Px(p.TM), HeadW(), headH), Heading(allocation), values, LinePen(),
+                             &sizing);
   return Px(p.TM) + headH + HeadingGap(headH);
 }
 
@@ -333,16 +346,63 @@ class THtmlTableFit {
   THtmlTableFit(const QPaintDevice& device, double maxWidth)
       : device_(device), maxWidth_(maxWidth), perPixel_(96.0 / std::max(device.logicalDpiX(), 1)) {}
 
-  void Fit(QTextTable& table) {
-    const int cols = table.columns();
-    if (cols <= 0) return;
-    QTextTableFormat format = table.format();
+  // The room for the text of cols columns of the table across the page.
+  double Room(const QTextTable& table, int cols) const {
+    const QTextTableFormat format = table.format();
     // a cell's own room beside its text: its padding and borders, and a pixel each side for
     // the rounding of the text's layout
     const double cellEdges = 2 * format.cellPadding() + 2 * format.border() + 2;
     const double perColumn = cellEdges + format.cellSpacing();
-    const double room = (maxWidth_ - format.leftMargin() - format.rightMargin() - format.cellSpacing() -
-                         2 * format.border() - cols * perColumn) * 0.97;
+    return (maxWidth_ - format.leftMargin() - format.rightMargin() - format.cellSpacing() - 2 * format.border() -
+            cols * perColumn) * 0.97;
+  }
+
+  // A table of text whose longest words could not stand side by side across the page even at
+  // the smallest printed size: the columns after the first in slices, each slice as many as
+  // fit beside the first column at that size (at least one). Empty when the table fits, or
+  // holds a picture or a cell spanning rows or columns (kept as one table).
+  std::vector<std::pair<int, int>> ColumnSlices(QTextTable& table) {
+    const int cols = table.columns();
+    std::vector<std::pair<int, int>> slices;
+    if (cols < 3) return slices;
+    bool plain = true;
+    double smallest = 1e9;
+    EachFragment(table, [&](int, int span, const QTextFragment& fragment) {
+      if (span != 1 || fragment.charFormat().isImageFormat()) plain = false;
+      const QFont font = fragment.charFormat().font().resolve(table.document()->defaultFont());
+      smallest = std::min(smallest, font.pointSizeF() > 0 ? font.pointSizeF() : 12.0);
+    });
+    for (int r = 0; r < table.rows() && plain; ++r)
+      for (int c = 0; c < cols; ++c)
+        if (table.cellAt(r, c).rowSpan() != 1 || table.cellAt(r, c).columnSpan() != 1) plain = false;
+    if (!plain || smallest > 1e8) return slices;
+    // the text may be made smaller down to the smallest printed size, never below it
+    const double floor = std::min(1.0, SmallestPrintedPoints / smallest);
+    std::vector<double> least(static_cast<std::size_t>(cols), 0.0), natural(least);
+    Measure(table, least, natural);
+    double all = 0;
+    for (double w : least) all += w * floor;
+    if (all <= Room(table, cols)) return slices;
+    const double first = least[0] * floor;
+    for (int from = 1; from < cols;) {
+      int to = from + 1;
+      double wide = first + least[static_cast<std::size_t>(from)] * floor;
+      while (to < cols && wide + least[static_cast<std::size_t>(to)] * floor <= Room(table, to - from + 2)) {
+        wide += least[static_cast<std::size_t>(to)] * floor;
+        ++to;
+      }
+      slices.emplace_back(from, to);
+      from = to;
+    }
+    return slices;
+  }
+
+  void Fit(QTextTable& table) {
+    const int cols = table.columns();
+    if (cols <= 0) return;
+    QTextTableFormat format = table.format();
+    const double cellEdges = 2 * format.cellPadding() + 2 * format.border() + 2;
+    const double room = Room(table, cols);
     if (room <= cols) return;
     CapPictures(table, room / cols);
     std::vector<double> least(static_cast<std::size_t>(cols), 0.0), natural(least);
@@ -449,7 +509,9 @@ class THtmlTableFit {
       cursor.setPosition(pos + length, QTextCursor::KeepAnchor);
       const QFont font = cursor.charFormat().font().resolve(table.document()->defaultFont());
       QTextCharFormat smaller;
-      smaller.setFontPointSize(std::max(1.0, (font.pointSizeF() > 0 ? font.pointSizeF() : 12.0) * factor));
+      // never below the smallest printed size (a table too wide at it is printed in slices)
+      const double size = font.pointSizeF() > 0 ? font.pointSizeF() : 12.0;
+      smaller.setFontPointSize(std::max(std::min(size, static_cast<double>(SmallestPrintedPoints)), size * factor));
       cursor.mergeCharFormat(smaller);
     }
   }
@@ -458,6 +520,51 @@ class THtmlTableFit {
   double maxWidth_;
   double perPixel_;  // document units per device pixel
 };
+
+// A table cut into slices of its columns: each slice a table of its own after it, holding the
+// first column and the slice's columns of every row (their cells' text and formats); the table
+// keeps the first slice.
+void SliceHtmlTable(QTextTable& table, const std::vector<std::pair<int, int>>& slices) {
+  QTextTableFormat format = table.format();
+  format.setColumnWidthConstraints({});
+  table.setFormat(format);
+  QTextDocument& document = *table.document();
+  int after = table.lastPosition() + 1;
+  for (std::size_t k = 1; k < slices.size(); ++k) {
+    const auto [from, to] = slices[k];
+    QTextCursor at(&document);
+    at.setPosition(after);
+    QTextTable* slice = at.insertTable(table.rows(), 1 + to - from, format);
+    for (int r = 0; r < table.rows(); ++r)
+      for (int c = 0; c <= to - from; ++c) {
+        const QTextTableCell source = table.cellAt(r, c == 0 ? 0 : from + c - 1);
+        QTextCursor text = source.firstCursorPosition();
+        text.setPosition(source.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        const QTextTableCell target = slice->cellAt(r, c);
+        QTextTableCellFormat cellFormat = source.format().toTableCellFormat();
+        slice->cellAt(r, c).setFormat(cellFormat);
+        QTextCursor into = target.firstCursorPosition();
+        into.insertFragment(text.selection());
+      }
+    after = slice->lastPosition() + 1;
+  }
+  const int keep = slices.front().second;
+  if (keep < table.columns()) table.removeColumns(keep, table.columns() - keep);
+}
+
+// Tables of text too wide for the page at the smallest printed size, each printed in slices of
+// its columns that repeat its first column, so that no text prints smaller than that size.
+void SliceWideHtmlTables(QTextDocument& document, const QPaintDevice& device, double maxWidth) {
+  std::vector<QTextTable*> tables;
+  for (QTextFrame* child : document.rootFrame()->childFrames())
+    if (auto* table = qobject_cast<QTextTable*>(child)) tables.push_back(table);
+  THtmlTableFit fit(device, maxWidth);
+  // from the last, so that slices put after a table leave the tables before it in place
+  for (auto it = tables.rbegin(); it != tables.rend(); ++it) {
+    const std::vector<std::pair<int, int>> slices = fit.ColumnSlices(**it);
+    if (!slices.empty()) SliceHtmlTable(**it, slices);
+  }
+}
 
 // Every table of the document fitted to the page's width, inner tables first.
 void FitHtmlTableColumns(QTextDocument& document, const QPaintDevice& device, double maxWidth) {
@@ -594,6 +701,7 @@ THtmlPaperLayout LayOutHtmlForPaper(QTextDocument& document, const QPaintDevice&
   document.setPageSize(QSizeF(bodyW, -1));
   FitHtmlPictures(document, bodyW * 96.0 / std::max(device.logicalDpiY(), 1));
   FitHtmlTables(document, bodyW * 96.0 / std::max(device.logicalDpiY(), 1));
+  SliceWideHtmlTables(document, device, bodyW * 96.0 / std::max(device.logicalDpiY(), 1));
   FitHtmlTableColumns(document, device, bodyW * 96.0 / std::max(device.logicalDpiY(), 1));
   THtmlPaperLayout paper;
   const double wide = document.documentLayout()->documentSize().width();
@@ -723,8 +831,9 @@ void TSheetPrinter::FrameSheet(TSheetJob& j, const std::vector<std::string>& she
   room.bodyH = roomH;
   room.dpiX = device_.logicalDpiX();
   room.dpiY = device_.logicalDpiY();
-  room.labelHeight = [this](const QStringList& label, int width) {
-    return CentredWrappedTextHeight(SheetQFont(setup_.fonts[0]), &device_, width, label.join('\n'));
+  room.labelHeight = [this, roomH](const QStringList& label, int width) {
+    const int text = roomH - device_.logicalDpiY() / 2 - device_.logicalDpiY() / 10;
+    return CentredWrappedTextHeight(ObjectLabelFont(label, width, text), &device_, width, label.join('\n'));
   };
 }
 
@@ -741,7 +850,7 @@ void TSheetPrinter::LayOutSheet(TSheetJob& j, const std::vector<std::string>& sh
   TSheetLayoutParams& params = j.params;
   params.fonts = setup_.fonts;
   params.clientWidth = j.bodyW;
-  params.lineSpacePC = setup_.lineSpacePC;
+  params.lineSpacePC = std::max(setup_.lineSpacePC, LeastPrintedLineSpacePC);
   params.blankLinePC = setup_.blankLinePC;
   params.leftMargin = 0;
   params.formColour = 0xFFFFFF;
@@ -851,14 +960,23 @@ void TSheetPrinter::PaintSheetPage(TSheetJob& j, const TPageSlice& page, const s
       const int icon = device_.logicalDpiY() / 2;
       if (!placed.images.front().isNull())
         painter_.drawImage(QRect(a.center().x() - icon / 2, 0, icon, icon), placed.images.front());
-      painter_.setFont(SheetQFont(setup_.fonts[0]));
+      const QRect text(a.left(), icon + icon / 5, a.width(), std::max(a.height() - icon - icon / 5, 1));
+      painter_.setFont(ObjectLabelFont(placed.label, text.width(), text.height()));
       painter_.setPen(Qt::black);
-      DrawCentredWrappedText(painter_,
-                             QRect(a.left(), icon + icon / 5, a.width(), std::max(a.height() - icon - icon / 5, 1)),
-                             placed.label.join('\n'));
+      DrawCentredWrappedText(painter_, text, placed.label.join('\n'));
     }
     painter_.restore();
   }
+}
+
+QFont TSheetPrinter::ObjectLabelFont(const QStringList& label, int width, int height) const {
+  QFont font = SheetQFont(setup_.fonts[0]);
+  const QString text = label.join('\n');
+  for (int pass = 0; pass < 40 && font.pointSizeF() > SmallestPrintedPoints &&
+                     CentredWrappedTextHeight(font, &device_, width, text) > height;
+       ++pass)
+    font.setPointSizeF(std::max<double>(SmallestPrintedPoints, font.pointSizeF() * 0.9));
+  return font;
 }
 
 bool PrintSheetsToPdf(const QString& file, const std::vector<std::vector<std::string>>& sheets,

@@ -146,6 +146,10 @@ class TSheetPrinter {
   THeadingValues SizingValues(const std::string& allocation) const;
   int HeadW() const;
   int HeadH(const std::string& allocation, bool headed);
+  // The heading as it prints on the pages of a copy: the template, its fonts made smaller
+  // where a word would not stand whole in its cell or the heading would leave the body less
+  // than kBodyShareOfPage of the page's height within the margins.
+  const THeadingTemplate& Heading(const std::string& allocation);
   // The width of printed lines (rules, boxes, the heading's borders) in device pixels.
   int LinePen() const;
   // An HTML text page: rendered as HTML below the heading, over as many pages as it takes.
@@ -157,6 +161,9 @@ class TSheetPrinter {
   std::vector<TPageSlice> PlanSheetPages(TSheetJob& job) const;
   void PaintSheetPage(TSheetJob& job, const TPageSlice& page, const std::string& allocation,
                       TTabsBefore& tabsBefore);
+  // The font of an object page's label: the sheet's first font, made smaller (down to the
+  // smallest printed size) until the label's lines wrapped in width stand in height.
+  QFont ObjectLabelFont(const QStringList& label, int width, int height) const;
   // The sheet's lines are all pictures of object pages that print no heading.
   bool OnlyUnheadedObjects(const std::vector<std::string>& lines) const;
 
@@ -165,6 +172,10 @@ class TSheetPrinter {
   QPainter painter_;
   bool firstPage_ = true;
   int pageNo_ = 1;
+  // the heading fitted for the copy allocation fittedFor_ (fitted_: worked out)
+  THeadingTemplate fittedHeading_;
+  std::string fittedFor_;
+  bool fitted_ = false;
 };
 
 // An HTML page laid out for paper: its preformatted lines wrapped, its pictures and tables
@@ -179,6 +190,15 @@ struct THtmlPaperLayout {
 };
 class QTextDocument;
 THtmlPaperLayout LayOutHtmlForPaper(QTextDocument& document, const QPaintDevice& device, int bodyW, int bodyH);
+
+// The least line spacing of a printed sheet, in per cent of the font's height: the letters of
+// two rows (capitals to descenders, about four fifths of the height, and a lowered run below
+// them) never print over each other, whatever spacing the settings ask for.
+constexpr int LeastPrintedLineSpacePC = 90;
+
+// The least share of a page's height within its margins that the body of a sheet keeps below
+// the page heading, whatever the heading's fonts.
+constexpr double kBodyShareOfPage = 0.5;
 
 // Prints the sheets to a PDF file, one copy per allocation (an empty list: one copy with no
 // allocation), each copy's pages numbered from 1. False with a message when the file cannot

@@ -107,6 +107,57 @@ TEST(PagePlanTest, ALineTallerThanAPageGoesOnBetweenItsRows) {
             (std::vector<std::pair<std::size_t, std::size_t>>{{0, 1}, {1, 2}, {2, 3}}));
 }
 
+// A kept block taller than a page runs line by line wherever it starts: its first line goes to
+// the next page when the room left on this one does not hold it, as any line does. The oracle:
+// every line that is no taller than a page stands whole inside the room of the one page it is
+// on; a line taller than a page is cut only between its rows; every line is on a page, in order.
+TEST(PagePlanTest, AKeptBlockTallerThanAPageNeverRunsOffThePageFoot) {
+  // the shape: three lines, then a block of six opening at the page's foot
+  {
+    const std::vector<std::string> lines{"a", "b", "c", std::string("\x1F\x06") + "Beam web: check", "1", "2", "3", "4", "5"};
+    const auto pages = PlanPages(Tops(lines.size(), 10), 90, lines, 35);
+    EXPECT_EQ(Ranges(pages), (std::vector<std::pair<std::size_t, std::size_t>>{{0, 3}, {3, 6}, {6, 9}}));
+  }
+  unsigned seed = 104;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int sheet = 0; sheet < 300; ++sheet) {
+    SCOPED_TRACE("sheet " + std::to_string(sheet));
+    const int body = 40 + static_cast<int>(next(80));
+    const std::size_t n = 5 + next(40);
+    std::vector<std::string> lines;
+    std::vector<int> tops, bottoms;
+    std::vector<std::vector<int>> cuts;
+    int y = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      // a keep mark of up to 30 lines now and then; lines of one to fourteen rows of 10
+      const bool keep = next(5) == 0;
+      lines.push_back(keep ? std::string{'\x1F', static_cast<char>(2 + next(29))} + "kept" : "line");
+      const int rows = next(6) == 0 ? 1 + static_cast<int>(next(14)) : 1;
+      tops.push_back(y);
+      cuts.emplace_back();
+      for (int r = 1; r < rows; ++r) cuts.back().push_back(y + 10 * r);
+      y += 10 * rows;
+      bottoms.push_back(y);
+    }
+    const auto pages = PlanPageExtents(tops, bottoms, lines, body, cuts);
+    std::size_t expected = 0;
+    for (const TPageSlice& p : pages) {
+      for (std::size_t k = p.first; k < p.end; ++k) {
+        if (k < expected) continue;  // the line going on from the page before
+        EXPECT_EQ(k, expected) << "line " << k << " is on no page";
+        expected = k + 1;
+        if (bottoms[k] - tops[k] > body) continue;  // taller than a page: cut between its rows
+        EXPECT_GE(tops[k], p.top) << "line " << k;
+        EXPECT_LE(bottoms[k], p.top + body) << "line " << k << " runs past the foot of its page";
+      }
+    }
+    EXPECT_EQ(expected, n);
+  }
+}
+
 // Lines whose ink reaches below the next line's top (descenders, subscripts): a page holds
 // only the lines whose ink fits it whole, and each line stands on one page only.
 TEST(PagePlanTest, AMarginOfInkBelowTheLastLineStaysOnThePage) {

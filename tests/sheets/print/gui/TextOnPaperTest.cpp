@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,13 @@ const PaperCase kCases[] = {
     {"page_long_word_after_one_stop", JoinedParagraphs({"!5", Repeat("ABCDEFGHIJ", 150)}), {}, {}},
     {"page_long_word_after_a_word", JoinedParagraphs({"!5", "Total", Repeat("ABCDEFGHIJ", 150)}), {}, {}},
     {"page_long_word_after_a_right_stop", JoinedParagraphs({"!-5", Repeat("ABCDEFGHIJ", 150)}), {}, {}},
+    // stops past the right edge of the page: the fields and the powers at them go on to the
+    // next rows, every digit whole on the paper
+    {"powers_at_stops_past_the_edge", {"!20,110,130", "Stress<!>ab<!><2>N/mm<!><3>kN end"}, {}, {}},
+    {"powers_after_text_at_stops_past_the_edge",
+     {"!8,-120,-140,150", "<!>kNm<!><2>N/mm<!>kN<!><2>N/mm", "Moment<!>cd<!>kNm<2><!>N/mm<3> far"},
+     {},
+     {}},
     {"html_cell_taller_than_page", HtmlTallCell(), HtmlTallCellText(), {}},
     {"html_paragraph_taller_than_page",
      {"<HTML><body>", "<p>" + Words(1400) + "</p>", "<p>After the paragraph</p>", "</body></html>"},
@@ -128,6 +136,40 @@ TEST_P(TextOnPaper, EveryLineStandsWholeOnThePaper) {
     txtest::PdfPagePicture(pdf.toStdString(), p,
                            QDir(txtest::PictureFolder("print")).filePath(QString("paper_%1_p%2").arg(c.name).arg(p)).toStdString(),
                            60);
+}
+
+// A table of text far too wide for the page (eighty columns): no word of it prints smaller
+// than a 6 point font (its box in the text layer at least 6 points tall), and every cell's
+// word prints whole, the first column's with every slice of the columns.
+TEST(TextOnPaperTables, AWideTableNeverPrintsBelowSixPoints) {
+  if (!txtest::PdfToolsPresent()) return;
+  std::string html = "<HTML><body><table border='1'>";
+  for (int r = 0; r < 3; ++r) {
+    html += "<tr>";
+    for (int c = 0; c < 80; ++c)
+      html += r == 0 ? "<th>G" + std::to_string(c) + "</th>"
+                     : "<td>" + (c == 0 ? "Day" + std::to_string(r) : std::to_string(1000 + 7 * c)) + "</td>";
+    html += "</tr>";
+  }
+  html += "</table><p>After the table</p></body></html>";
+  const QString pdf = QDir(txtest::PictureFolder("print")).filePath("paper_eighty_columns.pdf");
+  std::string error;
+  int pages = 0;
+  ASSERT_TRUE(PrintSheetsToPdf(pdf, {{html}}, {}, TestPrintSetup(), error, &pages)) << error;
+  std::map<std::string, int> seen;
+  for (int p = 1; p <= pages; ++p)
+    for (const txtest::PdfWord& w : txtest::PdfPageWords(pdf.toStdString(), p)) {
+      if (w.yMin < BodyTop()) continue;  // the page heading
+      ++seen[w.text];
+      EXPECT_GE(w.yMax - w.yMin, 6.0) << "\"" << w.text << "\" prints " << (w.yMax - w.yMin) << " pt tall";
+    }
+  for (int c = 0; c < 80; ++c) EXPECT_GE(seen["G" + std::to_string(c)], 1) << "G" << c;
+  for (int c = 1; c < 80; ++c) EXPECT_EQ(seen[std::to_string(1000 + 7 * c)], 2) << 1000 + 7 * c;
+  // the first column heads every slice
+  EXPECT_GT(seen["Day1"], 1);
+  EXPECT_EQ(seen["Day1"], seen["G0"]);
+  EXPECT_EQ(seen["Day2"], seen["G0"]);
+  EXPECT_EQ(seen["After"], 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, TextOnPaper, ::testing::ValuesIn(kCases),
