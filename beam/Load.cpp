@@ -570,9 +570,9 @@ void TLoad::SetTableTexts() {
     // The figure brought forward is the largest; where an upward live piece may be present
     // the table shows the range from the smallest, so that the upward part is not hidden.
     double least = 0;
-    bool upward = false;
     for (const TLiveShare& s : fBroughtLive)
-      if (s.value < 0) least += s.value, upward = true;
+      if (s.value < 0) least += s.value;
+    const bool upward = least <= -0.005;  // an upward part the table's two decimals show
     Txt[3] = (upward ? FloatToStrDec(2, true, least) + ".." : std::string()) + FloatToStrDec(2, true, Ld1Val) + " [B/F]";
   }
   Txt[4] = fData.FromXP;

@@ -751,6 +751,9 @@ bool TLoadEditDlg::CheckCell(int row, int col) {
   // The box names the cell: the keyboard goes back to it once the table has settled the
   // key that confirmed it.
   QTimer::singleShot(0, grid_, [this, row, col] {
+    // A cell opened for editing meanwhile (the box's own message opens the cell it names)
+    // keeps its editor.
+    if (grid_->Editing()) return;
     ReturnFocusTo(grid_);
     grid_->setCurrentCell(row - 1, col);
   });

@@ -4,6 +4,7 @@
 // needs any more.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +13,19 @@
 #include "CompiledCalls.h"
 
 namespace txtest {
+
+// The calls of every object of the program that kindOf knows, and the objects read, scanned
+// once for each check that asks.
+struct ProgramCalls {
+  std::vector<CompiledCall> calls;
+  std::set<std::string> objects;
+};
+inline ProgramCalls ScanProgramCalls(const std::string& objectList,
+                                     const std::function<const char*(const std::string&)>& kindOf) {
+  ProgramCalls scan;
+  ScanCompiledCalls(objectList, kindOf, scan.calls, scan.objects);
+  return scan;
+}
 
 // Each function making a call the list does not allow: its object and name, advice, and the
 // routines it calls.

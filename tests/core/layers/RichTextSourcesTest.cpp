@@ -24,6 +24,7 @@ TEST(RichTextSources, HtmlBecomesADocumentOnlyThroughThePageDocument) {
   const std::set<std::string> allowed = {
       "sheets/gui/HtmlPageDocument.cpp",  // the page document itself
       "sheets/gui/HtmlPageViewer.cpp",    // its browser shows the page document
+      "sheets/gui/HtmlPageTrial.cpp",     // the page program lays a page document out
       "shell/gui/AboutBox.cpp",           // the program's own About text
       "shell/gui/CatalogueWindow.cpp",    // the catalogue, every name in it escaped
       "shell/gui/CatalogueWindow.h",

@@ -93,6 +93,8 @@ const Allowed kAllowed[] = {
     {"(anonymous namespace)::ParseLine", "StrToFloatLoose|DotStrToFloat|StrToIntOrZero", "a timber data file's column (the shipped grades)"},
     {"MasonryUnitStrengthField", kLoose, "a masonry reference's strength field, the program's own text"},
     {"(anonymous namespace)::RefNumber", kLoose, "a masonry reference's fixed fields, the program's own text"},
+    {"RunHtmlPageTrialProgram", "QByteArray::toInt",
+     "the page program reads the place its parent wrote for it (paper, resolution, room): the program's own digits"},
     // Fields of items read whole but without naming the field when they are none: 0 or
     // the value kept.
     {"TStlBeam::Process", kInt, "a steel beam's flag % and section width bounds: whole text; none gives 0"},
@@ -102,17 +104,8 @@ const Allowed kAllowed[] = {
 
 const char* KindOf(const std::string& routine) { return txtest::KindAmong(routine, NumberReadRoutines()); }
 
-struct Scan {
-  std::vector<txtest::CompiledCall> calls;
-  std::set<std::string> objects;
-};
-
-const Scan& ProgramScan() {
-  static const Scan scan = [] {
-    Scan s;
-    txtest::ScanCompiledCalls(TX_PRODUCT_OBJECT_LIST, KindOf, s.calls, s.objects);
-    return s;
-  }();
+const txtest::ProgramCalls& ProgramScan() {
+  static const txtest::ProgramCalls scan = txtest::ScanProgramCalls(TX_PRODUCT_OBJECT_LIST, KindOf);
   return scan;
 }
 
@@ -120,7 +113,7 @@ const Scan& ProgramScan() {
 
 TEST(CompiledNumberReads, NoTextBecomesANumberOutsideTheReaders) {
   ASSERT_TRUE(txtest::HaveObjdump()) << "objdump (binutils) is not installed: tools/ensure-deps installs it";
-  const Scan& scan = ProgramScan();
+  const txtest::ProgramCalls& scan = ProgramScan();
   ASSERT_GT(scan.objects.size(), 300u) << "the program's objects were not all read";
   txtest::ReportCallsNotAllowed(scan.calls, kAllowed,
                                 "turns a text into a number outside the field reader; read a field by "

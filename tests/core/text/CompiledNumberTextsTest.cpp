@@ -62,17 +62,8 @@ const Allowed kAllowed[] = {
 
 const char* KindOf(const std::string& routine) { return txtest::KindAmong(routine, NumberTextRoutines()); }
 
-struct Scan {
-  std::vector<txtest::CompiledCall> calls;
-  std::set<std::string> objects;
-};
-
-const Scan& ProgramScan() {
-  static const Scan scan = [] {
-    Scan s;
-    txtest::ScanCompiledCalls(TX_PRODUCT_OBJECT_LIST, KindOf, s.calls, s.objects);
-    return s;
-  }();
+const txtest::ProgramCalls& ProgramScan() {
+  static const txtest::ProgramCalls scan = txtest::ScanProgramCalls(TX_PRODUCT_OBJECT_LIST, KindOf);
   return scan;
 }
 
@@ -80,7 +71,7 @@ const Scan& ProgramScan() {
 
 TEST(CompiledNumberTexts, NoFloatingValueBecomesTextByALibrarysDefault) {
   ASSERT_TRUE(txtest::HaveObjdump()) << "objdump (binutils) is not installed: tools/ensure-deps installs it";
-  const Scan& scan = ProgramScan();
+  const txtest::ProgramCalls& scan = ProgramScan();
   ASSERT_GT(scan.objects.size(), 300u) << "the program's objects were not all read";
   txtest::ReportCallsNotAllowed(scan.calls, kAllowed,
                                 "turns a number into text by a library's default; use the number texts of "

@@ -100,6 +100,10 @@ const Allowed kAllowed[] = {
      "the single-instance socket file: made in a private folder and moved into place over one a crashed copy "
      "left"},
     {"txp::RemoveLocalSocketFile", "unlink", "removes the single-instance socket file its listener made"},
+    {"HtmlPageTrial", "QFile::QFile|QFile::open|fork|execve|open",
+     "a received HTML page tried under limits: its markup written to a temporary folder of its own for the "
+     "program's own page program beside it, started in a child with standard input and output on /dev/null"},
+    {"RunHtmlPageTrialProgram", "QFile::QFile|QFile::open", "the page program reads the markup its parent wrote for it"},
     {"txp::IsCompoundFile", kReadStream, "reads a file's first bytes"},
     {"txp::(anonymous namespace)::UserDir", kReadStream, "reads the desktop's user-dirs.dirs"},
 };

@@ -164,13 +164,10 @@ TEST(PostEndToEnd, SizeMissingFromTheFileIsRefusedNotAssumed) {
   });
 }
 
-// The post of PostArrangementTest (C24 100 x 150, 2.4 m, face 1 "Beam A" 5 + 15 kN and face 2
-// "Beam B" 5 + 12 kN, 50 mm off the faces) in a dead + live project, through the probe: the
-// load table keeps every live load present (37 kN, Mx = 0.375 kNm), the combined check takes
-// Beam B's dead load alone: rc = 1.667/3.972 = 0.420, rx = 5.000/(0.878 x 8.094) = 0.704,
-// 1.123 > 1: FAIL (every live load present gives 0.772 and passed).
-TEST(PostEndToEnd, TheLiveLoadOnOneFaceAloneGovernsThePost) {
-  const fs::path dir = txtest::MakeTempDir("postface");
+// The post of PostArrangementTest in a dead + live project on its own: C24 100 x 150, 2.4 m,
+// face 1 "Beam A" (deadA + 15 kN) and face 2 "Beam B" (5 + 12 kN), 50 mm off the faces.
+namespace {
+std::vector<std::string> FacePostLines(const std::string& deadA) {
   std::vector<std::string> lines = PostProjectLines();
   lines.erase(lines.begin() + 8, lines.begin() + 18);  // no beam
   for (std::string& l : lines) {
@@ -181,15 +178,25 @@ TEST(PostEndToEnd, TheLiveLoadOnOneFaceAloneGovernsThePost) {
   }
   const auto first = std::find(lines.begin(), lines.end(), "tln [load name]=roof beam");
   const auto end = std::find(lines.begin(), lines.end(), "    {end loads}");
-  ASSERT_NE(first, lines.end());
   lines.erase(first, end);
-  const std::vector<std::string> loads = {"tln [load name]=Beam A", "tld [dead]=5", "tll [live]=15", "tlo [offset]=50",
-                                          "tlp [position]=1",       "",
-                                          "tln [load name]=Beam B", "tld [dead]=5", "tll [live]=12", "tlo [offset]=50",
-                                          "tlp [position]=2",       "",
+  const std::vector<std::string> loads = {"tln [load name]=Beam A", "tld [dead]=" + deadA, "tll [live]=15",
+                                          "tlo [offset]=50",        "tlp [position]=1",     "",
+                                          "tln [load name]=Beam B", "tld [dead]=5",         "tll [live]=12",
+                                          "tlo [offset]=50",        "tlp [position]=2",     "",
                                           ""};
   lines.insert(std::find(lines.begin(), lines.end(), "    {end loads}"), loads.begin(), loads.end());
-  WriteProject(dir / "Face.txv", lines);
+  return lines;
+}
+}  // namespace
+
+// The post of PostArrangementTest (C24 100 x 150, 2.4 m, face 1 "Beam A" 5 + 15 kN and face 2
+// "Beam B" 5 + 12 kN, 50 mm off the faces) in a dead + live project, through the probe: the
+// load table keeps every live load present (37 kN, Mx = 0.375 kNm), the combined check takes
+// Beam B's dead load alone: rc = 1.667/3.972 = 0.420, rx = 5.000/(0.878 x 8.094) = 0.704,
+// 1.123 > 1: FAIL (every live load present gives 0.772 and passed).
+TEST(PostEndToEnd, TheLiveLoadOnOneFaceAloneGovernsThePost) {
+  const fs::path dir = txtest::MakeTempDir("postface");
+  WriteProject(dir / "Face.txv", FacePostLines("5"));
   ASSERT_EQ(RunProbe(dir / "Face.txv", dir / "a"), 0) << ReadText(dir / "a.stderr");
   const std::string sheet = ReadText(dir / "a" / "item1.txt");
   EXPECT_TRUE(Has(sheet, "Compression + bending stress ratio = 0.420 + 0.704 = 1.123 > 1.0  FAIL  (dead load only on "
@@ -209,25 +216,7 @@ TEST(PostEndToEnd, TheLiveLoadOnOneFaceAloneGovernsThePost) {
 // 3.97: the ratio is above 1 before any bending is added.
 TEST(PostEndToEnd, AWorkingThatStopsWritesNoRatio) {
   const fs::path dir = txtest::MakeTempDir("poststops");
-  std::vector<std::string> lines = PostProjectLines();
-  lines.erase(lines.begin() + 8, lines.begin() + 18);  // no beam
-  for (std::string& l : lines) {
-    if (l == "jl [load entry]=total") l = "jl [load entry]=dead/live";
-    if (l == "Item 2=Post or stud") l = "Item 1=Post or stud";
-    if (l == "tl [length]=3.000") l = "tl [length]=2.400";
-    if (l == "td [depth]=100") l = "td [depth]=150";
-  }
-  const auto first = std::find(lines.begin(), lines.end(), "tln [load name]=roof beam");
-  const auto end = std::find(lines.begin(), lines.end(), "    {end loads}");
-  ASSERT_NE(first, lines.end());
-  lines.erase(first, end);
-  const std::vector<std::string> loads = {"tln [load name]=Beam A", "tld [dead]=80", "tll [live]=15", "tlo [offset]=50",
-                                          "tlp [position]=1",       "",
-                                          "tln [load name]=Beam B", "tld [dead]=5",  "tll [live]=12", "tlo [offset]=50",
-                                          "tlp [position]=2",       "",
-                                          ""};
-  lines.insert(std::find(lines.begin(), lines.end(), "    {end loads}"), loads.begin(), loads.end());
-  WriteProject(dir / "Stops.txv", lines);
+  WriteProject(dir / "Stops.txv", FacePostLines("80"));
   ASSERT_EQ(RunProbe(dir / "Stops.txv", dir / "a"), 0) << ReadText(dir / "a.stderr");
   const std::string print = ReadText(dir / "a" / "item1.print.txt");
   EXPECT_TRUE(Has(print, "Member fails: no further check made")) << print;
