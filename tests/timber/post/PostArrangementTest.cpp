@@ -255,6 +255,13 @@ TEST_F(PostTest, TheCombinedRatioIsTheWorstOfEveryLiveLoadArrangementOnRandomPos
       EXPECT_TRUE(p.MemberFails()) << what;
       continue;
     }
+    // Where the sheet stops (the compression ratio alone above 1: "no further check made"), the
+    // member fails and no combined sum is a checking value.
+    if (Joined(p.PrintLines).find("no further check made") != std::string::npos) {
+      EXPECT_TRUE(std::isnan(QA(p.QALines, "Ratio"))) << what;
+      EXPECT_TRUE(p.MemberFails()) << what;
+      continue;
+    }
     const double printed = QA(p.QALines, "Ratio");
     // Three decimals printed; the program's float working differs from the test's double by
     // a few parts in a million of the sum where F is near 0 and the sum large.
@@ -351,6 +358,14 @@ TEST_P(PostBoundTest, TheCombinedRatioIsASafeBoundOfEveryArrangement) {
     const std::string what = "post " + std::to_string(n) + (bounds ? " bounded" : " walked") + "\n" + Joined(p.PrintLines);
     if (std::isinf(bounds ? bound : worst)) {
       EXPECT_TRUE(p.MemberFails()) << what;
+      continue;
+    }
+    // Where the sheet stops (the compression ratio alone above 1: "no further check made"), the
+    // member fails and no combined sum is a checking value.
+    if (Joined(p.PrintLines).find("no further check made") != std::string::npos) {
+      EXPECT_TRUE(std::isnan(QA(p.QALines, "Ratio"))) << what;
+      EXPECT_TRUE(p.MemberFails()) << what;
+      if (bounds) ++bounded;
       continue;
     }
     const double printed = QA(p.QALines, "Ratio");

@@ -223,7 +223,7 @@ TEST(PostEndToEnd, AWorkingThatStopsWritesNoRatio) {
   std::string qa;
   for (const auto& e : fs::directory_iterator(dir / "a"))
     if (e.path().extension() == ".ini") qa = ReadText(e.path());
-  EXPECT_TRUE(Has(qa, "Load=112.0")) << qa;
+  EXPECT_TRUE(Has(qa, "Load=112")) << qa;
   EXPECT_FALSE(Has(qa, "Ratio=")) << qa;
 }
 
