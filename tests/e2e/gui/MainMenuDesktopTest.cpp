@@ -241,15 +241,18 @@ TEST_F(DesktopSession, FileMenuKeysReopenListAndExport) {
   EXPECT_EQ(offered, "Sample.pvb");
 
   // File New names the new project in its details; the file dialog of Save As is then
-  // cancelled, so nothing is written under that name and Reopen does not offer it.
+  // cancelled: the project open before stays as it was, nothing is written under the new
+  // name and Reopen does not offer it.
+  const std::string before = Win().PrjFileName();
   Win().Options().PrjDetailsAnswer = [&](TPrjDetailsDlg& dlg) {
     dlg.FileNameEdit()->setText(QStringLiteral("Renamed"));
     return static_cast<int>(QDialog::Accepted);
   };
   Trigger("acFileNew");
   Win().Options().PrjDetailsAnswer = nullptr;
-  ASSERT_NE(Win().PrjFileName().find("/Renamed."), std::string::npos) << Win().PrjFileName();
-  EXPECT_FALSE(std::filesystem::exists(Win().PrjFileName()));
+  EXPECT_EQ(Win().PrjFileName(), before);
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(before).parent_path()))
+    EXPECT_EQ(e.path().filename().string().find("Renamed"), std::string::npos) << e.path();
   for (const std::string& entry : HistoryList)
     EXPECT_EQ(entry.find("Renamed"), std::string::npos) << entry << ": never written, yet in Reopen";
   for (QAction* a : reopen->actions()) EXPECT_FALSE(a->text().contains(QStringLiteral("Renamed"))) << a->text().toStdString();
