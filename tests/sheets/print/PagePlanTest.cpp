@@ -85,11 +85,11 @@ TEST(PagePlanTest, ALineTallerThanAPageStandsAlone) {
 // of its rows, never through one.
 TEST(PagePlanTest, ALineTallerThanAPageGoesOnBetweenItsRows) {
   // line 1: 12 rows of 10 pixels from y 10 (rows may end at 20, 30, ... 120); pages of 50
-  const std::vector<int> tops{0, 10, 130}, bottoms{10, 130, 140};
+  const std::vector<int> tops{0, 10, 130}, lineFeet{10, 130, 140};
   std::vector<std::vector<int>> cuts(3);
   for (int y = 20; y <= 120; y += 10) cuts[1].push_back(y);
   const std::vector<std::string> lines{"a", "<@>long note", "c"};
-  const auto pages = PlanPageExtents(tops, bottoms, lines, 50, cuts);
+  const auto pages = PlanPageExtents(tops, lineFeet, lines, 50, cuts);
   // it starts below "a" and goes on twice: page 1 ends at 50, page 2 at 100
   EXPECT_EQ(Ranges(pages), (std::vector<std::pair<std::size_t, std::size_t>>{{0, 2}, {1, 2}, {1, 3}}));
   ASSERT_EQ(pages.size(), 3u);
@@ -103,7 +103,7 @@ TEST(PagePlanTest, ALineTallerThanAPageGoesOnBetweenItsRows) {
   EXPECT_EQ(pages[2].top, 100);
   for (const TPageSlice& p : pages) EXPECT_LE(p.bottom - p.top, 50);
   // without places to cut, the line stands alone as before
-  EXPECT_EQ(Ranges(PlanPageExtents(tops, bottoms, lines, 50)),
+  EXPECT_EQ(Ranges(PlanPageExtents(tops, lineFeet, lines, 50)),
             (std::vector<std::pair<std::size_t, std::size_t>>{{0, 1}, {1, 2}, {2, 3}}));
 }
 
@@ -128,7 +128,7 @@ TEST(PagePlanTest, AKeptBlockTallerThanAPageNeverRunsOffThePageFoot) {
     const int body = 40 + static_cast<int>(next(80));
     const std::size_t n = 5 + next(40);
     std::vector<std::string> lines;
-    std::vector<int> tops, bottoms;
+    std::vector<int> tops, lineFeet;
     std::vector<std::vector<int>> cuts;
     int y = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -140,18 +140,18 @@ TEST(PagePlanTest, AKeptBlockTallerThanAPageNeverRunsOffThePageFoot) {
       cuts.emplace_back();
       for (int r = 1; r < rows; ++r) cuts.back().push_back(y + 10 * r);
       y += 10 * rows;
-      bottoms.push_back(y);
+      lineFeet.push_back(y);
     }
-    const auto pages = PlanPageExtents(tops, bottoms, lines, body, cuts);
+    const auto pages = PlanPageExtents(tops, lineFeet, lines, body, cuts);
     std::size_t expected = 0;
     for (const TPageSlice& p : pages) {
       for (std::size_t k = p.first; k < p.end; ++k) {
         if (k < expected) continue;  // the line going on from the page before
         EXPECT_EQ(k, expected) << "line " << k << " is on no page";
         expected = k + 1;
-        if (bottoms[k] - tops[k] > body) continue;  // taller than a page: cut between its rows
+        if (lineFeet[k] - tops[k] > body) continue;  // taller than a page: cut between its rows
         EXPECT_GE(tops[k], p.top) << "line " << k;
-        EXPECT_LE(bottoms[k], p.top + body) << "line " << k << " runs past the foot of its page";
+        EXPECT_LE(lineFeet[k], p.top + body) << "line " << k << " runs past the foot of its page";
       }
     }
     EXPECT_EQ(expected, n);
@@ -163,13 +163,13 @@ TEST(PagePlanTest, AKeptBlockTallerThanAPageNeverRunsOffThePageFoot) {
 TEST(PagePlanTest, AMarginOfInkBelowTheLastLineStaysOnThePage) {
   // line i: top 10 i, ink down to 10 i + 13; 30 pixels a page: two lines (the third's ink
   // would end at 33), where lines measured top to top would have given three
-  std::vector<int> tops, bottoms;
+  std::vector<int> tops, lineFeet;
   for (int i = 0; i < 5; ++i) {
     tops.push_back(10 * i);
-    bottoms.push_back(10 * i + 13);
+    lineFeet.push_back(10 * i + 13);
   }
   const std::vector<std::string> lines(5, "text");
-  const auto pages = PlanPageExtents(tops, bottoms, lines, 30);
+  const auto pages = PlanPageExtents(tops, lineFeet, lines, 30);
   EXPECT_EQ(Ranges(pages), (std::vector<std::pair<std::size_t, std::size_t>>{{0, 2}, {2, 4}, {4, 5}}));
   for (const TPageSlice& p : pages) EXPECT_LE(p.bottom - p.top, 30);
   EXPECT_EQ(pages[1].top, 20);
@@ -179,7 +179,7 @@ TEST(PagePlanTest, AMarginOfInkBelowTheLastLineStaysOnThePage) {
 struct HeadingCase {
   const char* what;
   std::vector<std::string> lines;
-  std::vector<int> tops, bottoms;
+  std::vector<int> tops, lineFeet;
   int body;
   std::vector<std::pair<std::size_t, std::size_t>> pages;
 };
@@ -237,7 +237,7 @@ class AHeadingIsNeverTheLastLineOfAPage : public ::testing::TestWithParam<Headin
 
 TEST_P(AHeadingIsNeverTheLastLineOfAPage, PagesAsPlanned) {
   const HeadingCase& c = GetParam();
-  EXPECT_EQ(Ranges(PlanPageExtents(c.tops, c.bottoms, c.lines, c.body)), c.pages);
+  EXPECT_EQ(Ranges(PlanPageExtents(c.tops, c.lineFeet, c.lines, c.body)), c.pages);
 }
 
 INSTANTIATE_TEST_SUITE_P(PagePlanTest, AHeadingIsNeverTheLastLineOfAPage, ::testing::ValuesIn(kHeadingCases),
