@@ -179,29 +179,25 @@ void TBearings::WorkOutLoads(int i, bool DeadLive, const TLiveShares& reactionPi
   }
   fAddLiveTaken[i] = 0.0f;
   fLeast[i] = least;
-  if (IncAddLoad[i]) {
-    // The additional load at its least: its dead part, and each upward live piece present.
-    double addLeast = AddLoadDead[i];
-    if (DeadLive) {
-      for (const TLiveShare& s : PiecesOrOwn(BroughtForwardLiveShares(AddLoadLiveXP[i]), AddLoadLive[i], 0, 0))
-        addLeast += std::min(0.0, s.value);
-    } else {
-      addLeast += AddLoadLive[i];
-    }
-    fLeast[i] = static_cast<float>(least + addLeast);
-  }
   if (IncAddLoad[i] && DeadLive) {
+    // The additional load's live part as its pieces: a reference's, or the typed value as one.
+    const TLiveShares addPieces = PiecesOrOwn(BroughtForwardLiveShares(AddLoadLiveXP[i]), AddLoadLive[i], 0, 0);
+    // At its least: its dead part, and each upward live piece present.
+    double addLeast = AddLoadDead[i];
+    for (const TLiveShare& s : addPieces) addLeast += std::min(0.0, s.value);
+    fLeast[i] = static_cast<float>(least + addLeast);
     // Each live piece is present where it adds to the load on the bearing: the pieces of the
     // beam's reaction and of the additional load, one piece reaching the end by both counted
     // once with both its shares. What the additional load adds is what the end then carries
     // beyond the beam's own live reaction at its worst.
     TLiveShares all = reactionPieces;
-    for (const TLiveShare& s : PiecesOrOwn(BroughtForwardLiveShares(AddLoadLiveXP[i]), AddLoadLive[i], 0, 0))
-      AddLiveShare(all, s);
+    for (const TLiveShare& s : addPieces) AddLiveShare(all, s);
     double withAdd = 0, alone = 0;
     for (const TLiveShare& s : all) withAdd += std::max(0.0, s.value);
     for (const TLiveShare& s : reactionPieces) alone += std::max(0.0, s.value);
     fAddLiveTaken[i] = static_cast<float>(withAdd - alone);
+  } else if (IncAddLoad[i]) {
+    fLeast[i] = least + AddLoadDead[i] + AddLoadLive[i];
   }
   if (!IncAddLoad[i])
     fAddFact[i] = 0.0f;
