@@ -417,7 +417,7 @@ void TTimbPost::CheckTension(TRun& w) {
     w.tensionRefusal = "the grade tension stress of " + gr->Spec +
                        " is not held, so the tension and bending rule (BS 5268-2 clause 2.12.3) cannot be worked: the "
                        "post/stud is not passed";
-    AddFailMode(fmCombined);
+    AddFailMode(fmTension);
     return;
   }
   const double h = std::max(b, d);
@@ -474,16 +474,16 @@ void TTimbPost::CheckTension(TRun& w) {
                                std::to_string(fMaxWalked) +
                                " live loads to arrange cannot be bounded: enter the added moment in kNm");
     const TMomentShares m = MomentSharesOf(loads);
-    const float mx = static_cast<float>(std::fabs(WorstArranged(m.deadX, m.x).value)) + std::fabs(AddMomentX);
-    const float my = static_cast<float>(std::fabs(WorstArranged(m.deadY, m.y).value)) + std::fabs(AddMomentY);
+    const float mx = static_cast<float>(std::fabs(WorstArrangedOf(arranged, m.deadX, m.x).value)) + std::fabs(AddMomentX);
+    const float my = static_cast<float>(std::fabs(WorstArrangedOf(arranged, m.deadY, m.y).value)) + std::fabs(AddMomentY);
     sumOf(Pmin, 1.0f, mx, my, &w);
     w.tensionBound = true;
     w.tensionNote = "(safe-side bound: the largest tension with the largest moments of any arrangement, long term)";
   }
   if (w.tensionSum > 1)
-    AddFailMode(fmCombined);
+    AddFailMode(fmTension);
   else if (D.FlagIf > 0 && Trunc64(100 * w.tensionSum) > D.FlagIf)
-    AddFlagMode(fmCombined);
+    AddFlagMode(fmTension);
 }
 
 // Bending and the combined check, under the live-load arrangement that governs.
@@ -589,7 +589,7 @@ void TTimbPost::CheckBendingAndCombined(TRun& w, bool deadOnly) {
                                " live loads to arrange cannot be bounded: enter the added moment in kNm");
     const TMomentShares m = MomentSharesOf(ArrangedLoads());
     const TLivePresence onP = PresentWherePositive(arranged);
-    const TLivePresence onX = WorstArranged(m.deadX, m.x).on, onY = WorstArranged(m.deadY, m.y).on;
+    const TLivePresence onX = WorstArrangedOf(arranged, m.deadX, m.x).on, onY = WorstArrangedOf(arranged, m.deadY, m.y).on;
     if (onP == onX && onP == onY) {
       gov = onP;
       w.note = LiveArrangementNote(arranged, gov);
@@ -607,7 +607,7 @@ void TTimbPost::CheckBendingAndCombined(TRun& w, bool deadOnly) {
     const TMomentShares m = MomentSharesOf(ArrangedLoads());
     auto own = [&](double dead, const std::vector<double>& shares, float added, float& M, float& A, float Z,
                    std::string& note) {
-      const TArranged a = WorstArranged(dead, shares);
+      const TArranged a = WorstArrangedOf(arranged, dead, shares);
       const double m = std::fabs(a.value) + std::fabs(added);
       if (!(m > static_cast<double>(M) * (1 + 1e-5) + 1e-9)) return;  // beyond the round-off of float sums
       M = static_cast<float>(m);

@@ -19,6 +19,7 @@ const char* FailModeName(TFailMode fm) {
     case fmCombined: return "combined compression and bending";
     case fmFPBending: return "flitch plate bending";
     case fmSlenderness: return "slenderness";
+    case fmTension: return "axial tension with bending";
   }
   return "";
 }
@@ -28,7 +29,7 @@ std::string FailModeList(TFailModes modes) {
   // The span's deflection and a cantilever's are one word: "deflection (span and cantilever)",
   // not "deflection and deflection (cantilever)".
   const bool both = modes.Has(fmDeflection) && modes.Has(fmCantDef);
-  for (int m = fmBending; m <= fmSlenderness; ++m) {
+  for (int m = fmBending; m <= fmTension; ++m) {
     const auto fm = static_cast<TFailMode>(m);
     if (!modes.Has(fm) || (both && fm == fmCantDef)) continue;
     if (!s.empty()) s += ", ";

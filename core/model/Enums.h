@@ -69,7 +69,9 @@ enum TFailMode {
   fmCompression,
   fmCombined,
   fmFPBending,
-  fmSlenderness
+  fmSlenderness,
+  // A column's or post's net axial tension checked with its bending (the tension rule).
+  fmTension
 };
 using TFailModes = TEnumSet<TFailMode>;
 

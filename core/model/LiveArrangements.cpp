@@ -53,36 +53,98 @@ std::string JoinedList(const std::vector<std::string>& items) {
   return text;
 }
 
+namespace {
+
+// The loads of each live load: the lead's index first, then the loads tied to it.
+std::vector<std::vector<std::size_t>> TiedGroups(const std::vector<TArrangedLoad>& loads) {
+  std::vector<std::vector<std::size_t>> groups;
+  std::vector<std::size_t> groupOf(loads.size());
+  for (std::size_t i = 0; i < loads.size(); ++i) {
+    const std::size_t lead = LeadOf(loads, i);
+    if (lead == i) {
+      groupOf[i] = groups.size();
+      groups.push_back({i});
+    } else {
+      groups[groupOf[lead]].push_back(i);
+    }
+  }
+  return groups;
+}
+
+bool AnyTied(const std::vector<TArrangedLoad>& loads) {
+  for (const TArrangedLoad& l : loads)
+    if (l.Tie >= 0) return true;
+  return false;
+}
+
+bool IsAxialKey(char key) { return key == 'A' || key < '1' || key > '4'; }
+
+}  // namespace
+
+TArranged ExtremeArrangedOf(const std::vector<TArrangedLoad>& loads, double fixed, const std::vector<double>& shares,
+                            int sign) {
+  if (!AnyTied(loads)) return ExtremeArranged(fixed, shares, sign);
+  const auto groups = TiedGroups(loads);
+  std::vector<double> sums;
+  sums.reserve(groups.size());
+  for (const auto& g : groups) {
+    double sum = 0;
+    for (std::size_t i : g) sum += shares[i];
+    sums.push_back(sum);
+  }
+  const TArranged byGroup = ExtremeArranged(fixed, sums, sign);
+  TArranged t;
+  t.value = byGroup.value;
+  t.on.assign(loads.size(), 0);
+  for (std::size_t k = 0; k < groups.size(); ++k)
+    for (std::size_t i : groups[k]) t.on[i] = byGroup.on[k];
+  return t;
+}
+
+TArranged WorstArrangedOf(const std::vector<TArrangedLoad>& loads, double fixed, const std::vector<double>& shares) {
+  TArranged up = ExtremeArrangedOf(loads, fixed, shares, 1), down = ExtremeArrangedOf(loads, fixed, shares, -1);
+  return std::fabs(down.value) > std::fabs(up.value) ? down : up;
+}
+
 TWorstArrangement WorstLiveArrangement(const std::vector<TArrangedLoad>& loads, bool scoreRisesWithAxialLoad,
                                        const TArrangementScore& score, std::size_t maxWalked) {
   TWorstArrangement worst;
   TLivePresence present(loads.size(), 1);
   worst.Present = present;
   worst.Score = score(present);
-  // The fixed parts and the parts switched.
+  // The fixed parts and the parts switched, each part a live load with the loads tied to it.
   // The axial loads switched come first, then the face loads, each in the loads' order (the
   // order of the walk decides which of two equal arrangements is named).
-  std::vector<std::size_t> switched, face;
-  for (std::size_t i = 0; i < loads.size(); ++i) {
-    if (loads[i].Live == 0) continue;
-    const bool axial = loads[i].Key == 'A' || loads[i].Key < '1' || loads[i].Key > '4';
+  const auto groups = TiedGroups(loads);
+  std::vector<const std::vector<std::size_t>*> switched, face;
+  for (const auto& g : groups) {
+    bool live = false, axial = true;
+    double sum = 0;
+    for (std::size_t i : g) {
+      if (loads[i].Live == 0) continue;
+      live = true;
+      sum += loads[i].Live;
+      axial = axial && IsAxialKey(loads[i].Key);
+    }
+    if (!live) continue;
     if (!axial)
-      face.push_back(i);
+      face.push_back(&g);
     else if (scoreRisesWithAxialLoad)
-      present[i] = loads[i].Live > 0 ? 1 : 0;
+      for (std::size_t i : g) present[i] = sum > 0 ? 1 : 0;
     else
-      switched.push_back(i);
+      switched.push_back(&g);
   }
   switched.insert(switched.end(), face.begin(), face.end());
   if (!ArrangementsWalked(switched.size(), maxWalked)) {
     worst.Bounded = true;
     return worst;
   }
-  for (std::size_t i : switched) present[i] = 0;
+  for (const auto* g : switched)
+    for (std::size_t i : *g) present[i] = 0;
   WalkArrangements(switched.size(), [&](std::size_t flipped) {
     if (flipped < switched.size()) {
-      char& p = present[switched[flipped]];
-      p = static_cast<char>(p == 0 ? 1 : 0);
+      const char now = present[switched[flipped]->front()] == 0 ? 1 : 0;
+      for (std::size_t i : *switched[flipped]) present[i] = now;
     }
     const double s = score(present);
     if (Worse(s, worst.Score)) {
@@ -100,12 +162,17 @@ TLivePresence PresentWherePositive(const std::vector<TArrangedLoad>& loads) {
   std::vector<double> shares;
   shares.reserve(loads.size());
   for (const TArrangedLoad& l : loads) shares.push_back(l.Live);
-  return ExtremeArranged(0, shares, 1).on;
+  return ExtremeArrangedOf(loads, 0, shares, 1).on;
 }
 
 TLivePresence PresentWhereNegative(const std::vector<TArrangedLoad>& loads) {
+  // Present where the live load lowers the axial load: strictly (a load of nothing stays off).
   TLivePresence on(loads.size(), 0);
-  for (std::size_t i = 0; i < loads.size(); ++i) on[i] = loads[i].Live < 0 ? 1 : 0;
+  for (const auto& g : TiedGroups(loads)) {
+    double sum = 0;
+    for (std::size_t i : g) sum += loads[i].Live;
+    for (std::size_t i : g) on[i] = sum < 0 ? 1 : 0;
+  }
   return on;
 }
 

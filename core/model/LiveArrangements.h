@@ -25,7 +25,9 @@
 // where the score allows it: see there.
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 inline constexpr int kMaxEnumeratedLiveLoads = 20;
@@ -63,21 +65,48 @@ std::string JoinedList(const std::vector<std::string>& items);
 
 // One load as the arrangements see it: its position key ('A' axial, '1'..'4' a face), its
 // description, and its live part (kN; 0: nothing to switch).
+//
+// A live load brought forward from another item that reaches the member by several of its
+// loads (both reactions of one beam, say) is one live load there: present in each of those
+// loads or in none. Tie names the first load of the same live load (-1: none before it), and
+// every arrangement below keeps tied loads together.
 struct TArrangedLoad {
   char Key = 'A';
   std::string Name;
   float Live = 0;
+  int Tie = -1;
 };
 
+// The load whose presence load i follows: itself, or the first load of its live load.
+inline std::size_t LeadOf(const std::vector<TArrangedLoad>& loads, std::size_t i) {
+  return loads[i].Tie < 0 ? i : static_cast<std::size_t>(loads[i].Tie);
+}
+
 // The arranged view of a column's or post's loads (each held by pointer, with its typed data in
-// fData: ActsAt, LdName, and its live part Live).
+// fData: ActsAt, LdName, its live part Live, and BroughtLive: a load that is one piece of a live
+// load brought forward holds that piece alone, by which the loads of one piece are tied).
 template <class Loads>
 std::vector<TArrangedLoad> ArrangedLoadsOf(const Loads& loads) {
   std::vector<TArrangedLoad> arranged;
   arranged.reserve(loads.size());
-  for (const auto& l : loads) arranged.push_back({l->fData.ActsAt, l->fData.LdName, l->Live});
+  std::map<std::pair<int, int>, int> first;  // (item, piece) -> its first load
+  for (const auto& l : loads) {
+    TArrangedLoad a{l->fData.ActsAt, l->fData.LdName, l->Live, -1};
+    if (l->BroughtLive.size() == 1) {
+      const auto [at, added] =
+          first.try_emplace({l->BroughtLive[0].item, l->BroughtLive[0].piece}, static_cast<int>(arranged.size()));
+      if (!added) a.Tie = at->second;
+    }
+    arranged.push_back(a);
+  }
   return arranged;
 }
+
+// ExtremeArranged and WorstArranged over the loads' own shares of a value, tied loads taken
+// together (by the sum of their shares).
+TArranged ExtremeArrangedOf(const std::vector<TArrangedLoad>& loads, double fixed, const std::vector<double>& shares,
+                            int sign);
+TArranged WorstArrangedOf(const std::vector<TArrangedLoad>& loads, double fixed, const std::vector<double>& shares);
 
 // The smallest axial load of a column's or post's loads (each holding Dead and Live): every
 // upward live part present, every downward one absent (PresentWhereNegative), with that

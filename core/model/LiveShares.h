@@ -80,6 +80,8 @@ std::vector<std::unique_ptr<Load>> LoadsByPiece(const std::vector<std::unique_pt
                                      ": live load " + std::to_string(k + 1) + " of " +
                                      std::to_string(pieces.size()) + " from item " + std::to_string(pieces[k].item);
       out.push_back(l->PartOf(k == 0 ? l->Dead : 0.0f, static_cast<float>(pieces[k].value), name));
+      // The piece it is: a piece reaching the member by several loads is one live load there.
+      out.back()->BroughtLive = {pieces[k]};
     }
   }
   return out;

@@ -2,6 +2,8 @@
 // moments of eccentric loads and user moments, and the section property lines.
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -308,59 +310,119 @@ TStanchion::TRatios TStanchion::RatiosOf(const TLivePresence& on, const TStrengt
 // lines are the bending ratio on Table 3 and on Table 4 (pbc,x follows the net moment: Table 3
 // when the user moment is at least half of it, so with no user moment Table 4 alone).
 //
+namespace {
+
+// The live loads bending the column about both axes whose arrangements are each taken in turn
+// (2^12 of them at most, each a pass over the loads).
+constexpr std::size_t kMaxCoupledParts = 12;
+
+}  // namespace
+
 // The axial ratio is never below 0 (a net tension does not relieve), so the sum is the larger
 // of (axial ratio + bending) and bending alone: the worst is the larger of the worst of each,
 // and withAxial false finds the second (the axial ratio left out of the groups).
+//
+// A live load brought forward that reaches the column by several loads is one part: present in
+// each or in none. Its loads' shares are summed in the group of the axis they bend about (an
+// axial one adds its share of F); one that bends about both axes (by a load on face 1 or 2 and
+// one on face 3 or 4) joins the two groups, so each arrangement of those is taken in turn, the
+// groups found for it, and the worst sum kept. Past kMaxCoupledParts of them, they are switched
+// load by load: a wider set of arrangements, so a bound on the safe side (the note says so).
 TLivePresence TStanchion::GoverningArrangement(const TStrengths& st, int& forcedTable, bool withAxial) const {
   const TStanchData& d = *Data;
   const TStlSection* s = d.Sect;
   const auto& loads = CheckedLoads();
   const std::size_t n = loads.size();
-  TLivePresence gov(n, 1);
-  forcedTable = 0;
+  std::vector<TArrangedLoad> arranged = ArrangedLoadsOf(loads);
   const double pcInv = st.Pc > 0 && withAxial ? 1 / st.Pc : 0.0;
   const double share = fShared ? fShare : 1.0;
-  auto group = [&](const char* keys, bool major) {
-    const double add = std::fabs(major ? d.AddMomentX : d.AddMomentY);
-    const double z = major ? s->Zxx : s->Zy();
-    TLinearGroup g;
-    std::vector<std::size_t> index;
-    for (std::size_t i = 0; i < n; ++i) {
-      const TStnLoad& l = *loads[i];
-      const bool in = CharInStr(l.fData.ActsAt, keys) && l.Live != 0;
-      const double dead = major ? l.DeadMxx : l.DeadMyy, all = major ? l.Mxx : l.Myy;
-      if (!in) {
-        g.M0 += all;
-        continue;
-      }
-      g.M0 += dead;
-      g.P.push_back(l.Live * pcInv);
-      g.M.push_back(all - dead);
-      index.push_back(i);
-    }
-    if (index.empty()) return;
-    auto line = [&](double pbc) { return TLinearLine{add * share * 1000 / (z * pbc), share * 1000 / (z * pbc)}; };
-    if (!major)
-      g.Lines = {line(st.pbcy)};
-    else if (add == 0)
-      g.Lines = {line(st.pbcx4)};
-    else
-      g.Lines = {line(st.pbcx3), line(st.pbcx4)};
-    g.Value = [&](double p, double m) {
-      const double net = (std::fabs(m) + add) * share;
-      const double pbc = !major ? st.pbcy : add >= 0.5 * net ? st.pbcx3 : st.pbcx4;
-      return p + net * 1000 / (z * pbc);
-    };
-    const TLinearWorst w = WorstLinearGroup(g, fMaxWalked);
-    for (std::size_t k = 0; k < index.size(); ++k) gov[index[k]] = w.Present[k];
-    if (w.ForcedLine >= 0) forcedTable = g.Lines.size() == 1 ? 4 : w.ForcedLine == 0 ? 3 : 4;
+  // The axes each part bends about: 1 major, 2 minor, 3 both.
+  auto axesOf = [&]() {
+    std::vector<int> axes(n, 0);
+    for (std::size_t i = 0; i < n; ++i)
+      if (loads[i]->Live != 0)
+        axes[LeadOf(arranged, i)] |= CharInStr(loads[i]->fData.ActsAt, "12") ? 1 : CharInStr(loads[i]->fData.ActsAt, "34") ? 2 : 0;
+    return axes;
   };
-  // An axial live load by the sign of its share of F.
-  const TLivePresence bySign = PresentWherePositive(ArrangedLoadsOf(loads));
+  std::vector<int> axes = axesOf();
+  std::vector<std::size_t> coupled;
   for (std::size_t i = 0; i < n; ++i)
-    if (!CharInStr(loads[i]->fData.ActsAt, "1234")) gov[i] = bySign[i];
-  group("12", true);
-  group("34", false);
+    if (axes[i] == 3) coupled.push_back(i);
+  if (coupled.size() > kMaxCoupledParts) {
+    for (TArrangedLoad& a : arranged) a.Tie = -1;
+    axes = axesOf();
+    coupled.clear();
+  }
+  // The worst arrangement with the coupled parts as on gives them (on: per load, by its lead).
+  auto separable = [&](const TLivePresence& on, int& forced) {
+    TLivePresence gov(n, 1);
+    forced = 0;
+    auto group = [&](int axis) {
+      const bool major = axis == 1;
+      const double add = std::fabs(major ? d.AddMomentX : d.AddMomentY);
+      const double z = major ? s->Zxx : s->Zy();
+      TLinearGroup g;
+      std::vector<std::size_t> partOf(n, n);  // a lead's part in the group
+      std::vector<std::size_t> leads;
+      for (std::size_t i = 0; i < n; ++i) {
+        const TStnLoad& l = *loads[i];
+        const std::size_t lead = LeadOf(arranged, i);
+        const double dead = major ? l.DeadMxx : l.DeadMyy, all = major ? l.Mxx : l.Myy;
+        if (l.Live == 0 || axes[lead] != axis) {
+          g.M0 += axes[lead] == 3 && on[lead] == 0 ? dead : all;
+          continue;
+        }
+        g.M0 += dead;
+        if (partOf[lead] == n) {
+          partOf[lead] = leads.size();
+          leads.push_back(lead);
+          g.P.push_back(0);
+          g.M.push_back(0);
+        }
+        g.P[partOf[lead]] += l.Live * pcInv;
+        g.M[partOf[lead]] += all - dead;
+      }
+      if (leads.empty()) return;
+      auto line = [&](double pbc) { return TLinearLine{add * share * 1000 / (z * pbc), share * 1000 / (z * pbc)}; };
+      if (!major)
+        g.Lines = {line(st.pbcy)};
+      else if (add == 0)
+        g.Lines = {line(st.pbcx4)};
+      else
+        g.Lines = {line(st.pbcx3), line(st.pbcx4)};
+      g.Value = [&](double p, double m) {
+        const double net = (std::fabs(m) + add) * share;
+        const double pbc = !major ? st.pbcy : add >= 0.5 * net ? st.pbcx3 : st.pbcx4;
+        return p + net * 1000 / (z * pbc);
+      };
+      const TLinearWorst w = WorstLinearGroup(g, fMaxWalked);
+      for (std::size_t i = 0; i < n; ++i)
+        if (partOf[LeadOf(arranged, i)] != n) gov[i] = w.Present[partOf[LeadOf(arranged, i)]];
+      if (w.ForcedLine >= 0) forced = g.Lines.size() == 1 ? 4 : w.ForcedLine == 0 ? 3 : 4;
+    };
+    // An axial live load by the sign of its share of F; a coupled part as given.
+    const TLivePresence bySign = PresentWherePositive(arranged);
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t lead = LeadOf(arranged, i);
+      if (axes[lead] == 0) gov[i] = bySign[i];
+      if (axes[lead] == 3) gov[i] = on[lead];
+    }
+    group(1);
+    group(2);
+    return gov;
+  };
+  TLivePresence gov, on(n, 1);
+  double worst = -std::numeric_limits<double>::infinity();
+  for (std::uint64_t mask = 0; mask < (std::uint64_t{1} << coupled.size()); ++mask) {
+    for (std::size_t k = 0; k < coupled.size(); ++k) on[coupled[k]] = static_cast<char>((mask >> k) & 1U);
+    int forced = 0;
+    TLivePresence found = separable(on, forced);
+    if (const double sum = RatiosOf(found, st, forced).sum; gov.empty() || sum > worst) {
+      worst = sum;
+      gov = std::move(found);
+      forcedTable = forced;
+    }
+  }
   // Every live load present is kept unless the arrangement found is worse.
   if (forcedTable == 0 && !(RatiosOf(gov, st, 0).sum > RatiosOf(TLivePresence(n, 1), st, 0).sum))
     return TLivePresence(n, 1);
@@ -377,7 +439,13 @@ void TStanchion::TakeGoverningArrangement(const TStrengths& st) {
     q = b;
     forcedTable = forcedBending;
   }
-  GovNote = LiveArrangementNote(ArrangedLoadsOf(CheckedLoads()), gov);
+  const std::vector<TArrangedLoad> arranged = ArrangedLoadsOf(CheckedLoads());
+  GovNote = LiveArrangementNote(arranged, gov);
+  for (std::size_t i = 0; i < gov.size(); ++i)
+    if (gov[i] != gov[LeadOf(arranged, i)]) {
+      GovNote = "(safe-side bound: the live loads brought forward by several loads each switched by itself)";
+      break;
+    }
   // Past the live loads that are arranged, the table about the major axis is forced: where the
   // arrangement's own moment would take the other table, the figures are a bound.
   GovTableBound = false;
@@ -448,7 +516,7 @@ void TStanchion::CheckTension(const TStrengths& st) {
     TensionRefusal = "the allowable stresses of the tension and bending rule (BS 449-2 clause 14) are not held for " +
                      GradeName() + " steel " + Fixed(std::max<double>(s->FlangeT, s->WebT), 1) +
                      " mm thick: the column is not passed";
-    AddFailMode(fmCombined);
+    AddFailMode(fmTension);
     return;
   }
   auto sumOf = [&](const TRatios& q) {
@@ -470,14 +538,14 @@ void TStanchion::CheckTension(const TStrengths& st) {
     // The largest tension with the largest moment about each axis of any arrangement.
     const TMomentShares m = MomentSharesOf(loads);
     const double share = fShared ? fShare : 1.0;
-    const double mx = (std::fabs(WorstArranged(m.deadX, m.x).value) + std::fabs(d.AddMomentX)) * share;
-    const double my = (std::fabs(WorstArranged(m.deadY, m.y).value) + std::fabs(d.AddMomentY)) * share;
+    const double mx = (std::fabs(WorstArrangedOf(arranged, m.deadX, m.x).value) + std::fabs(d.AddMomentX)) * share;
+    const double my = (std::fabs(WorstArrangedOf(arranged, m.deadY, m.y).value) + std::fabs(d.AddMomentY)) * share;
     TensionLoad = Pmin;
     TensionSum = (-Pmin) * 10.0 / (s->CSA * pt) + mx * 1000.0 / (s->Zxx * pbt) + my * 1000.0 / (s->Zy() * pbt);
     TensionBound = true;
     TensionNote = "(safe-side bound: the largest tension with the largest moments of any arrangement)";
   }
-  if (TensionSum > 1) AddFailMode(fmCombined);
+  if (TensionSum > 1) AddFailMode(fmTension);
 }
 
 void TStanchion::WriteTensionLines() {

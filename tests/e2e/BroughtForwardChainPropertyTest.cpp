@@ -1,6 +1,6 @@
 // Random chains of items, each handing a load on to the next (beam -> beam, beam -> column or
-// post, column -> column, post -> post, two and three links; a beam taking both reactions of
-// the beam before it; a beam's bearing taking a beam's, column's or post's load as its
+// post, column -> column, post -> post, two and three links; a steel beam, a column or a post
+// taking both reactions of the beam before it; a beam's bearing taking a beam's, column's or post's load as its
 // additional load), opened as a project by project_probe. The first item of a chain hands on a
 // live load of both signs, or one that is wholly upward, or wholly downward; posts may carry an
 // added moment in terms of their axial load, written "W" or "w". The test's own statics work out every member's checked value over every
@@ -344,7 +344,10 @@ struct Project {
   }
 
   // A column or post's loads: the load handed on at a random place, its own loads.
-  std::vector<MemberLoad> MemberLoads(const Handed* in, bool post, std::vector<std::string>& l, int from) {
+  // With twice, both reactions of the beam before it arrive, each by a load at a place of its
+  // own: a piece in both is one piece, present in both loads or in neither.
+  std::vector<MemberLoad> MemberLoads(const Handed* in, bool post, std::vector<std::string>& l, int from,
+                                      bool twice = false) {
     std::vector<MemberLoad> loads;
     const double face = post ? 50 : 76.2;
     auto add = [&](char key, const std::string& name, const std::string& dead, const std::string& live, double off,
@@ -360,12 +363,17 @@ struct Project {
       loads.push_back(m);
     };
     const double scale = post ? 0.12 : 1.0;
-    if (in != nullptr) {
+    std::vector<std::pair<const Handed*, int>> arrivals;
+    if (twice)
+      arrivals = {{&lastR1, 1}, {&lastR2, 2}};
+    else if (in != nullptr)
+      arrivals = {{in, fromReact}};
+    for (const auto& [handed, react] : arrivals) {
       const char key = "A12"[rnd.Int(0, 2)];
-      const std::string ref = "#" + std::to_string(from) + "R" + std::to_string(fromReact);
+      const std::string ref = "#" + std::to_string(from) + "R" + std::to_string(react);
       MemberLoad m;
-      m.dead = in->dead;
-      m.live = in->live;
+      m.dead = handed->dead;
+      m.live = handed->live;
       add(key, "handed", ref + "D", ref + "L", 10.0 * rnd.Int(0, 10) * (post ? 0.5 : 1), m);
     }
     // A first giver of one sign: every live part that way, none of nothing.
@@ -415,12 +423,12 @@ struct Project {
     return out;
   }
 
-  Handed Column(const Handed* in, int from) {
+  Handed Column(const Handed* in, int from, bool twice = false) {
     const int id = nextId++;
     std::vector<std::string> l = {"Item " + std::to_string(id) + "=A column: C" + std::to_string(id), "az",
                                   "a# [Unique ID]=" + std::to_string(5000 + id), "aj [location]=C" + std::to_string(id),
                                   "au [use section types]=C", "ag [steel grade]=43"};
-    const std::vector<MemberLoad> loads = MemberLoads(in, false, l, from);
+    const std::vector<MemberLoad> loads = MemberLoads(in, false, l, from, twice);
     for (const char* s : {"alb [length]=3.000", "aex [eff length x]=1.0L", "aey [eff length y]=1.0L", "ao [check]=0",
                           "an [user size]=152x152x23 UC", "ab [base]=1", "af [conc fcu]=20.0", "a? [flag %]=99",
                           "ac [recalc now]"})
@@ -446,12 +454,12 @@ struct Project {
     return Handing(loads);
   }
 
-  Handed Post(const Handed* in, int from) {
+  Handed Post(const Handed* in, int from, bool twice = false) {
     const int id = nextId++;
     std::vector<std::string> l = {"Item " + std::to_string(id) + "=Post or stud",
                                   "t# [Unique ID]=" + std::to_string(5000 + id), "tj [location]=P" + std::to_string(id),
                                   "tl [length]=2.400", "", "    {loads}", ""};
-    const std::vector<MemberLoad> loads = MemberLoads(in, true, l, from);
+    const std::vector<MemberLoad> loads = MemberLoads(in, true, l, from, twice);
     l[5] = "    {" + std::to_string(loads.size()) + " loads}";
     // Long term or medium term by turns: the arrangement with no live load present is long term
     // either way.
@@ -534,12 +542,12 @@ void RunChains(std::uint64_t seed, int chains) {
       case 1:  // beam -> (beam ->) column
         h = p.Beam(nullptr, 0, p.rnd.Int(1, 2));
         if (links == 3) h = p.Beam(&h, first, p.rnd.Int(1, 2));
-        p.Column(&h, p.nextId - 1);
+        p.Column(&h, p.nextId - 1, c % 2 == 1);
         break;
       case 2:  // beam -> (beam ->) post
         h = p.Beam(nullptr, 0, p.rnd.Int(1, 2));
         if (links == 3) h = p.Beam(&h, first, p.rnd.Int(1, 2));
-        p.Post(&h, p.nextId - 1);
+        p.Post(&h, p.nextId - 1, c % 2 == 0);
         break;
       case 3:  // column -> column (-> column)
         h = p.Column(nullptr, 0);

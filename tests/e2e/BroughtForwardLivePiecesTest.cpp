@@ -211,6 +211,45 @@ TEST(BroughtForwardLivePieces, ABeamsLiveUpliftReachesTheColumnOrPostUnderIt) {
   EXPECT_TRUE(Has(post, "= 1.017 > 1.0  FAIL")) << post;
 }
 
+// A beam's live load reaching a column or post by both its reactions is one live load there:
+// present in both loads or in neither, never in one alone.
+//   Item 1 (loads only), span 4.0 m: dead 2 kN/m (R1 = R2 = 4.00 dead), live 40 kN at mid-span
+//     (R1 = R2 = 20.00 live, one piece).
+//   Item 2, 152x152x23 UC S275, 3.0 m (Pc = 315.1 kN, pbc,x = 163.21 N/mm2 Table 4a, Zx = 164
+//     cm3; t = 5.8 mm, Zy = 400 x 10/76.1 = 52.56 cm3, pbc,y = 180 N/mm2): face 1 #1R1 at 100
+//     mm (arm 76.2 + 100 = 176.2 mm), face 3 #1R2 at 0 mm (arm t/2 = 2.9 mm about y-y), face 2
+//     60 dead at 100 mm, axial 128 dead.
+//     Present: F = 236 kN, Mx = (60 - 24) x 0.1762 = 6.343, My = 24 x 0.0029 = 0.0696 kNm:
+//       236/315.1 + 6343/164/163.21 + 69.6/52.56/180 = 0.7489 + 0.2370 + 0.0074 = 0.993 OK.
+//     Absent: F = 196, Mx = 56 x 0.1762, My = 0.0116: 0.6220 + 0.3686 + 0.0012 = 0.992.
+//     (Face 3 alone, not an arrangement there is: 216 kN with Mx 9.867: 1.061 FAIL.)
+//   Item 3 (loads only), span 4.0 m: dead 0.5 kN/m (R = 1.00 each), live 8 kN at mid-span
+//     (R1 = R2 = 4.00 live, one piece).
+//   Item 4, C24 100 x 100, 2.4 m, K3 1.00 (sigma_c,adm = 3.972, K12 = 0.5028, sigma_e = 10.281,
+//     sigma_m,adm = 8.463 N/mm2, Z = 166 667 mm3): face 1 #3R1 at 0 mm (arm 50 mm), face 2 #3R2
+//     at 0 mm, face 1 5 dead at 0 mm, axial 6 dead.
+//     Present: P = 21 kN, M = 5 x 0.05 = 0.25 kNm: sigma_c,a = 2.10, 2.10/3.972 = 0.5287;
+//       F = 1 - 1.5 x 2.10 x 0.5028/10.281 = 0.8459, 1.50/(8.463 x 0.8459) = 0.2095: 0.738.
+//     Absent: 13 kN, 0.25 kNm: 0.523. (Face 1 alone: 17 kN, 0.45 kNm: 0.792.)
+TEST(BroughtForwardLivePieces, ABeamsLiveLoadByBothReactionsIsOneLiveLoadOnAColumnOrPost) {
+  const fs::path out =
+      Opened("bfboth", {LoadsOnlyBeam(1, "Beam", "4.000", {{"UD", "2", ""}, {"PL", "40", "2.0"}}),
+                        Column(2, "Column", "152x152x23 UC", "3.000",
+                               {{"1", "beam end 1", "#1R1D", "#1R1L", "100"}, {"3", "beam end 2", "#1R2D", "#1R2L", "0"},
+                                {"2", "wall", "60", "0", "100"}, {"A", "floor", "128", "0", ""}}),
+                        LoadsOnlyBeam(3, "Joist", "4.000", {{"UD", "0.5", ""}, {"PL", "8", "2.0"}}),
+                        Post(4, "Post", "2.400",
+                             {{"1", "joist end 1", "#3R1D", "#3R1L", "0"}, {"2", "joist end 2", "#3R2D", "#3R2L", "0"},
+                              {"1", "wall", "5", "0", "0"}, {"A", "floor", "6", "0", ""}})});
+  const std::string column = ReadText(out / "item2.txt");
+  EXPECT_TRUE(Has(column, "Sum of stress ratios = 0.993")) << column;
+  EXPECT_FALSE(Has(column, "FAIL")) << column;
+  const std::string post = ReadText(out / "item4.txt");
+  EXPECT_TRUE(Has(post, "Compression + bending stress ratio = ")) << post;
+  EXPECT_TRUE(Has(post, "= 0.738")) << post;
+  EXPECT_FALSE(Has(post, "0.792")) << post;
+}
+
 namespace {
 
 // A beam taking #1R2D and #1R2L at mid-span on a 3.0 m span with 1 kN/m dead: as a steel beam

@@ -166,3 +166,80 @@ TEST(LiveArrangements, TheWorstOfALinearGroupIsTheWorstOfEveryArrangement) {
   EXPECT_GT(walked, 20);
   EXPECT_GT(settled, 20);
 }
+
+// A live load reaching the member by several of its loads (tied) is one live load: present in
+// each of them or in none. Random loads on the axis and the faces, some tied to an earlier one,
+// a score of the column's form: the worst found is the worst over every arrangement of the live
+// loads themselves, walked here by brute force over the parts (each part: a load with the loads
+// tied to it); so are the arrangements by sign of a linear value (the largest axial load, the
+// smallest, the worst moment).
+TEST(LiveArrangements, TiedLoadsAreOneLiveLoadInEveryArrangement) {
+  std::mt19937 rnd(20261217);
+  std::uniform_int_distribution<int> live(-30, 60), pick(0, 99);
+  for (int trial = 0; trial < 300; ++trial) {
+    Column c;
+    const int n = 2 + pick(rnd) % 9;
+    std::vector<int> part;  // each load's part
+    int parts = 0;
+    for (int i = 0; i < n; ++i) {
+      const char key = "A1234"[pick(rnd) % 5];
+      TArrangedLoad a{key, "L" + std::to_string(i), static_cast<float>(live(rnd))};
+      if (i > 0 && pick(rnd) < 40) {
+        const int lead = pick(rnd) % i;
+        a.Tie = c.loads[static_cast<std::size_t>(lead)].Tie < 0 ? lead : c.loads[static_cast<std::size_t>(lead)].Tie;
+        part.push_back(part[static_cast<std::size_t>(a.Tie)]);
+      } else {
+        part.push_back(parts++);
+      }
+      c.loads.push_back(a);
+      c.dead.push_back(20 + pick(rnd) % 40);
+      c.arm.push_back(key == 'A' ? 0 : key == '1' || key == '3' ? 0.2 : -0.15);
+    }
+    auto on = [&](std::uint32_t mask) {
+      TLivePresence p(c.loads.size());
+      for (std::size_t i = 0; i < p.size(); ++i) p[i] = static_cast<char>((mask >> part[i]) & 1U);
+      return p;
+    };
+    double worst = -1e300, largestP = -1e300, smallestP = 1e300, worstM = 0;
+    std::vector<double> liveM;
+    for (std::size_t i = 0; i < c.loads.size(); ++i) liveM.push_back(c.loads[i].Live * c.arm[i]);
+    double deadM = 0;
+    for (std::size_t i = 0; i < c.loads.size(); ++i) deadM += c.dead[i] * c.arm[i];
+    for (std::uint32_t mask = 0; mask < (1U << parts); ++mask) {
+      const TLivePresence p = on(mask);
+      worst = std::max(worst, c.Score(p));
+      double P = 0, M = deadM;
+      for (std::size_t i = 0; i < p.size(); ++i) {
+        P += p[i] != 0 ? c.loads[i].Live : 0.0f;
+        M += p[i] != 0 ? liveM[i] : 0.0;
+      }
+      largestP = std::max(largestP, P);
+      smallestP = std::min(smallestP, P);
+      if (std::fabs(M) > std::fabs(worstM)) worstM = M;
+    }
+    // A presence that splits no part.
+    auto whole = [&](const TLivePresence& p) {
+      for (std::size_t i = 0; i < p.size(); ++i)
+        if (p[i] != p[LeadOf(c.loads, i)]) return false;
+      return true;
+    };
+    auto liveSum = [&](const TLivePresence& p) {
+      double P = 0;
+      for (std::size_t i = 0; i < p.size(); ++i) P += p[i] != 0 ? c.loads[i].Live : 0.0f;
+      return P;
+    };
+    for (bool rises : {false, true}) {
+      const TWorstArrangement w = WorstLiveArrangement(c.loads, rises, [&](const TLivePresence& p) { return c.Score(p); });
+      ASSERT_FALSE(w.Bounded);
+      EXPECT_TRUE(whole(w.Present)) << trial;
+      EXPECT_NEAR(w.Score, worst, 1e-9) << trial << " rises " << rises;
+    }
+    const TLivePresence most = PresentWherePositive(c.loads), least = PresentWhereNegative(c.loads);
+    EXPECT_TRUE(whole(most) && whole(least)) << trial;
+    EXPECT_NEAR(liveSum(most), largestP, 1e-6) << trial;
+    EXPECT_NEAR(liveSum(least), smallestP, 1e-6) << trial;
+    const TArranged m = WorstArrangedOf(c.loads, deadM, liveM);
+    EXPECT_TRUE(whole(m.on)) << trial;
+    EXPECT_NEAR(std::fabs(m.value), std::fabs(worstM), 1e-6) << trial;
+  }
+}

@@ -27,6 +27,8 @@ TEST_F(ColumnTest, NetTensionIsCheckedByTheTensionRuleAndNeverRelieves) {
   EXPECT_TRUE(HasPart(c->DispLines, "Sum of stress ratios = 0.890")) << Joined(c->DispLines);
   EXPECT_TRUE(HasPart(c->PrintLines, "Summary:<!> = 0 (net tension: no relief) =")) << Joined(c->PrintLines);
   EXPECT_NEAR(c->TensionSum, 1.118, 0.0005);
+  // The verdict names the rule that fails, and only it (the compression sum passes, 0.890).
+  EXPECT_EQ(c->FailMsg(), "Member fails in axial tension with bending");
   EXPECT_TRUE(HasPart(c->DispLines, "<e>Net axial tension<-> = 150.0 kN")) << Joined(c->DispLines);
   EXPECT_TRUE(HasPart(c->DispLines, " = 51.4/165 + 0.807 = 1.118 <e>FAIL<->")) << Joined(c->DispLines);
   EXPECT_TRUE(HasPart(c->PrintLines, "Net uplift on the base: the factored load of -210.0 kN bears on nothing"))

@@ -63,6 +63,8 @@ TEST_F(PostTest, NetTensionIsCheckedByTheTensionRule) {
   EXPECT_TRUE(HasPart(p.DispLines, "Tension + bending stress ratio (2.12.3) = 2.50/5.08 + 7.50/8.46 = 1.378 > 1.0  <e>FAIL<->"))
       << Joined(p.DispLines);
   EXPECT_NEAR(QA(p.QALines, "TensionRatio"), 1.378, 0.0005);
+  // The verdict names the rule that fails, and only it (the compression side passes, 0.886).
+  EXPECT_EQ(p.FailMsg(), "Member fails in axial tension with bending") << Joined(p.DispLines);
   // The compression side takes no relief: 0 + 7.50/(1 x 8.46) = 0.886.
   EXPECT_NEAR(QA(p.QALines, "Ratio"), 0.886, 0.0005);
   // A grade whose tension stress is not held is not passed, with the reason.
@@ -71,6 +73,7 @@ TEST_F(PostTest, NetTensionIsCheckedByTheTensionRule) {
   TTimbPost& q = Design();
   EXPECT_TRUE(q.MemberFails());
   EXPECT_TRUE(HasPart(q.DispLines, "the grade tension stress of C27 is not held")) << Joined(q.DispLines);
+  EXPECT_EQ(q.FailMsg(), "Member fails in axial tension with bending");
 }
 
 // C24 100 x 100, 2.4 m, axial 20 kN, added moment 0.02 W about x-x (W = 20 kN: 0.40 kNm):
