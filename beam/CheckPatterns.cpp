@@ -41,10 +41,13 @@ void TableMoments(TPatternSamples& out, const std::array<std::vector<float>, 3>&
   }
   double W = pc.Total(-1);
   std::vector<char> on(n, 0);
+  std::uint64_t mask = 0;
+  out.concentrated.assign(std::max<std::size_t>(1, (std::size_t{1} << n) / 64), 0);
   WalkArrangements(n, [&](std::size_t flipped) {
     if (flipped < n) {
       const double sign = on[flipped] != 0 ? -1.0 : 1.0;
       on[flipped] = on[flipped] != 0 ? 0 : 1;
+      mask ^= std::uint64_t{1} << flipped;
       const std::vector<double>& m = share[flipped];
       for (std::size_t k = 0; k < cur.size(); ++k) cur[k] += sign * m[k];
       W += sign * total[flipped];
@@ -53,6 +56,7 @@ void TableMoments(TPatternSamples& out, const std::array<std::vector<float>, 3>&
     for (std::size_t r = 0; r < 3; ++r)
       for (std::size_t k = from[r]; k < from[r + 1]; ++k) largest[r] = std::max(largest[r], std::fabs(cur[k]));
     const bool concentrated = largest[brSpan] > std::fabs(1.8 * W * span / 8);
+    if (concentrated) out.concentrated[mask / 64] |= std::uint64_t{1} << (mask % 64);
     TTableWorst& t = out.byTable[concentrated ? 1 : 0];
     t.any = true;
     for (std::size_t r = 0; r < 3; ++r)
@@ -64,6 +68,26 @@ void TableMoments(TPatternSamples& out, const std::array<std::vector<float>, 3>&
 }
 
 }  // namespace
+
+int TPatternSamples::TableOf(const std::vector<char>& on) const {
+  if (!tablesWalked || concentrated.empty()) return 0;
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < on.size(); ++i)
+    if (on[i] != 0) mask |= std::uint64_t{1} << i;
+  return (concentrated[mask / 64] >> (mask % 64)) & 1U ? 4 : 3;
+}
+
+std::vector<char> PatternPieces(const TPatternSamples& s, int pattern) {
+  const std::size_t n = s.pieces == nullptr ? 0 : static_cast<std::size_t>(s.pieces->Count());
+  const TCheckPattern& p = s.patterns[static_cast<std::size_t>(pattern)];
+  std::vector<char> on(n, 0);
+  if (!p.loads.Has(duLive)) return on;
+  for (std::size_t i = 0; i < n; ++i) {
+    const bool span = s.pieces->OnSpan()[i] != 0;
+    on[i] = p.on == loAll || (p.on == loSpanOnly && span) || (p.on == loCantOnly && !span) ? 1 : 0;
+  }
+  return on;
+}
 
 TPatternSamples SamplePatterns(TAbstractBeam& beam, int stations) {
   TPatternSamples out;

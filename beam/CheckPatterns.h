@@ -8,6 +8,7 @@
 // (the three the analysis forms its maxima from), and the dead load alone, which governs
 // where a live load acts upward.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,7 +71,16 @@ struct TPatternSamples {
   std::array<std::vector<TArrangedPlace>, 3> arranged;
   std::array<TTableWorst, 2> byTable;
   bool tablesWalked = false;
+  // Table 4 (concentrated loading) for the arrangement whose pieces present are the bits of
+  // its index (bit i: piece i), as the walk found it; empty when not walked.
+  std::vector<std::uint64_t> concentrated;
+  // The table of an arrangement (on[i] != 0: piece i present): 3 or 4, 0 when the arrangements
+  // were not walked.
+  int TableOf(const std::vector<char>& on) const;
 };
+// The pieces present in the beam's pattern number k (CheckPatterns' order): every live load,
+// on the span only, on the cantilevers only, none.
+std::vector<char> PatternPieces(const TPatternSamples& s, int pattern);
 TPatternSamples SamplePatterns(TAbstractBeam& beam, int stations = 240);
 
 // The largest moment and shear (by size, with the value's sign and position) of each part

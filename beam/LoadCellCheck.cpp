@@ -117,8 +117,12 @@ std::string CheckLoadCell(TLoadTable& table, int r, int col, float span, int ite
   const TTypedValue read = ReadTypedValue(work, LoadColumnName(col));
   if (read.Ok()) return {};
   const TEvalOutcome first = TryEvaluate(work);
-  if (first.Ok()) return read.refusal;
-  if (first.code == evBadNumber) return first.message;
+  // A refusal names the cell as typed, not the text with the span written in.
+  auto asTyped = [&](const std::string& said) {
+    return work == text ? said : ReplaceAll(">" + work + "<", ">" + text + "<", ReplaceAll("\"" + work + "\"", "\"" + text + "\"", said));
+  };
+  if (first.Ok()) return asTyped(read.refusal);
+  if (first.code == evBadNumber) return asTyped(first.message);
   const std::string before = work;
   TEvalOutcome outcome;
   {

@@ -45,6 +45,9 @@ class TStlBeam : public TBaseStlBeam {
     bool CheckAll = false;
     double SpanMomentCap = 0;
     std::array<double, 2> CantMomentCap{};  // left, right
+    // By part (span, left, right cantilever): the moment capacity on Table 3 and on Table 4
+    // where the live loads' arrangements take both tables; 0 where they do not.
+    std::array<std::array<double, 2>, 3> TableCap{};
     double ShearCap = 0;
     double ps = 0;
   };

@@ -1,5 +1,7 @@
 // TStlBeam: the check run to BS 449-2 and its bending, shear and combined checks.
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
@@ -27,6 +29,11 @@ const char* const MultiSecNote =
 std::string Fixed(int decimals, double x) { return FloatToStrDec(decimals, false, x); }
 const char* OKFail(double applied, double permissible) { return OKFailText[std::fabs(applied) <= permissible ? 1 : 0]; }
 std::string Keep(int n) { return std::string("\x1F") + static_cast<char>(n); }
+
+// The combined check's walk of every arrangement at every place of a part, where the
+// arrangements take both bending tables: at most this many steps (arrangements x places) per
+// part, a few milliseconds, since a selection runs it for each section it tries.
+constexpr std::size_t kCombinedWalkBudget = std::size_t{1} << 22;
 
 }  // namespace
 
@@ -289,6 +296,7 @@ void TStlBeam::BendingCheck(TRun& run, std::string& E, int region, float L, floa
   double Mused = absM;
   std::string arr = arrangement;
   double capPbc = -1;  // the smallest permissible stress of any arrangement, for 14.c
+  std::array<double, 2> tablePbc{};  // Table 3's and Table 4's, where arrangements take both
   const TPatternSamples* S = Loads->DeadLive() && Loads->IsBeam ? &PatternSamples() : nullptr;
   if (S != nullptr && S->pieces != nullptr) {
     const std::size_t reg = region <= 1 ? brSpan : region == 2 ? brLeftCant : brRightCant;
@@ -310,7 +318,10 @@ void TStlBeam::BendingCheck(TRun& run, std::string& E, int region, float L, floa
         arr = S->pieces->Name(t.on[reg]);
         if (arr.empty()) arr = "every live load present";
       }
-      if (t3.any && t4.any) capPbc = std::min(p3, p4);
+      if (t3.any && t4.any) {
+        capPbc = std::min(p3, p4);
+        tablePbc = {p3, p4};
+      }
     }
   }
   bool capped = false;
@@ -323,6 +334,10 @@ void TStlBeam::BendingCheck(TRun& run, std::string& E, int region, float L, floa
     run.CantMomentCap[static_cast<std::size_t>(region - 2)] = cap;
   else
     run.SpanMomentCap = cap;
+  auto& byTable = run.TableCap[region <= 1 ? brSpan : region == 2 ? brLeftCant : brRightCant];
+  byTable = {};
+  if (fbc != 0 && tablePbc[0] > 0 && tablePbc[1] > 0)
+    byTable = {tablePbc[0] * CBV.Z / 1000.0, tablePbc[1] * CBV.Z / 1000.0};
   if (outside) {
     AddFailMode(fmBending);
   } else {
@@ -435,24 +450,57 @@ void TStlBeam::CombinedCheck(TRun& run) {
   // Where the analysis's patterns are no arrangements of the live pieces, the pieces' own
   // corners alone give the worst.
   const bool exact = S.pieces != nullptr && !S.pieces->PatternsAsAnalysed();
+  // Where the arrangements take both bending tables, each is checked with its own table's
+  // moment capacity (TableCap); the smaller of the two, momentCap, bounds every arrangement.
+  // The corners give the worst of that bound, but an arrangement of the other table may then
+  // be the worst with its own: where the best found with each one's own table falls short of
+  // the bound, every arrangement is walked at every place of the part (while their count
+  // allows; past it the bound is printed and said to be one).
+  std::vector<char> walkedOn;  // the arrangement the walk found governing
+  bool bounded = false;
   auto part = [&](TBeamRegion reg, double momentCap) {
+    const std::array<double, 2>& caps = run.TableCap[reg];
+    const bool byTable = S.pieces != nullptr && S.tablesWalked && caps[0] > 0 && caps[1] > 0;
+    auto capOf = [&](const std::vector<char>& on) {
+      const int t = S.TableOf(on);
+      return t == 3 ? caps[0] : t == 4 ? caps[1] : momentCap;
+    };
+    std::vector<double> patternCap(S.patterns.size(), momentCap);
+    if (byTable && !exact)
+      for (std::size_t k = 0; k < patternCap.size(); ++k) patternCap[k] = capOf(PatternPieces(S, static_cast<int>(k)));
+    double bound = 0, boundA = 0, boundB = 0, boundX = 0;
+    auto bounding = [&](double m, double b, double x) {
+      const double a = m / momentCap;
+      if (a * a + b * b > bound) {
+        bound = a * a + b * b;
+        boundA = a;
+        boundB = b;
+        boundX = x;
+      }
+    };
     for (const TPatternSample& s : S.region[reg]) {
       if (exact) break;
-      const double a = s.M / momentCap, b = s.V / run.ShearCap;
+      const double a = s.M / patternCap[static_cast<std::size_t>(s.pattern)], b = s.V / run.ShearCap;
+      bounding(s.M, b, s.xm);
       if (a * a + b * b > r) {
         r = a * a + b * b;
         ra = a;
         rb = b;
         rx = s.xm;
         rp = s.pattern;
+        governing = nullptr;
+        bounded = false;
       }
     }
     // Every arrangement of the live loads that can give the largest sum at each place.
     if (S.pieces != nullptr)
       for (const TArrangedPlace& p : S.arranged[reg])
         for (const TArrangedPair& c : p.corners) {
-          const double a = c.a / momentCap, b = c.b / run.ShearCap;
-          if (ArrangedWorse(a * a + b * b, r) && (exact || (c.patterns & kEveryPattern) == 0)) {
+          if (!exact && (c.patterns & kEveryPattern) != 0) continue;
+          const double b = c.b / run.ShearCap;
+          bounding(c.a, b, p.xm);
+          const double a = c.a / (byTable ? capOf(S.pieces->CornerPieces(p.xm, p.xv, c.corner)) : momentCap);
+          if (ArrangedWorse(a * a + b * b, r)) {
             r = a * a + b * b;
             ra = a;
             rb = b;
@@ -460,8 +508,50 @@ void TStlBeam::CombinedCheck(TRun& run) {
             governing = &p;
             governingCorner = c.corner;
             rp = -1;
+            bounded = false;
           }
         }
+    if (!byTable || !ArrangedWorse(bound, r)) return;
+    const std::size_t n = static_cast<std::size_t>(S.pieces->Count());
+    if ((std::size_t{1} << n) * S.arranged[reg].size() > kCombinedWalkBudget) {
+      bounded = true;
+      r = bound;
+      ra = boundA;
+      rb = boundB;
+      rx = boundX;
+      rp = -1;
+      governing = nullptr;
+      walkedOn.clear();
+      return;
+    }
+    for (const TArrangedPlace& p : S.arranged[reg]) {
+      double M = 0, V = 0;
+      std::vector<double> pm, pv;
+      S.pieces->MomentsAt(p.xm, M, pm);
+      S.pieces->ShearsAt(p.xv, V, pv);
+      std::uint64_t mask = 0;
+      WalkArrangements(n, [&](std::size_t flipped) {
+        if (flipped < n) {
+          const double sign = (mask >> flipped) & 1U ? -1.0 : 1.0;
+          mask ^= std::uint64_t{1} << flipped;
+          M += sign * pm[flipped];
+          V += sign * pv[flipped];
+        }
+        const bool t4 = (S.concentrated[mask / 64] >> (mask % 64)) & 1U;
+        const double a = M / caps[t4 ? 1 : 0], b = V / run.ShearCap;
+        if (ArrangedWorse(a * a + b * b, r)) {
+          r = a * a + b * b;
+          ra = a;
+          rb = b;
+          rx = p.xm;
+          rp = -1;
+          governing = nullptr;
+          bounded = false;
+          walkedOn.assign(n, 0);
+          for (std::size_t i = 0; i < n; ++i) walkedOn[i] = static_cast<char>((mask >> i) & 1U);
+        }
+      });
+    }
   };
   auto qa = [&](const char* key) {
     if (run.CheckAll) QALines.push_back(std::string(key) + LocalToDotNumber(SigFig3Str(r)));
@@ -491,6 +581,11 @@ void TStlBeam::CombinedCheck(TRun& run) {
       name = S.patterns[static_cast<std::size_t>(rp)].name;
     else if (governing != nullptr)
       name = S.pieces->Name(S.pieces->CornerPieces(governing->xm, governing->xv, governingCorner));
+    else if (!walkedOn.empty())
+      name = S.pieces->Name(walkedOn);
+    if (bounded)
+      name = "safe-side bound: the smaller permissible stress of Tables 3 and 4 taken for every arrangement, more "
+             "live loads than are walked";
     if (!name.empty()) s += " (" + name + ")";
     s += r > 1.25 ? " (>1.25 <e>FAIL<->)" : " (<=1.25 OK)";
     PrintLines.push_back("");

@@ -32,6 +32,21 @@ std::string WithSymbol(const std::string& s, char symbol, double value) {
   return out;
 }
 
+// Why the field cannot be read, in words about the text as typed: the evaluator's message names
+// the text it was given (the symbol written in as a bracketed value) and marks the character it
+// stopped at for the correction box; a refusal on a sheet or in a box names the character
+// itself and the typed text.
+std::string WhyUnreadable(const TEvalOutcome& o, const std::string& typed) {
+  if (o.code == evInvalidChar) {
+    const std::size_t open = o.message.find("<B>"), close = o.message.find("</B>");
+    if (open != std::string::npos && close != std::string::npos && close > open)
+      return "the character \"" + o.message.substr(open + 3, close - open - 3) + "\" cannot be part of it";
+  }
+  if (o.code == evMultipleDecimals || o.code == evConsecutiveOperators || o.code == evInvalidChar)
+    return EvalErrorMessage(o.code, typed);
+  return o.message;
+}
+
 }  // namespace
 
 bool InTermsOfAxialLoad(const std::string& typed) { return typed.find_first_of("Ww") != std::string::npos; }
@@ -48,7 +63,8 @@ TTypedValue ReadTypedValue(const std::string& typed, const std::string& what, ch
   const std::string text = symbol == '\0' ? t : WithSymbol(t, symbol, symbolValue);
   const TEvalOutcome o = TryEvaluate(text);
   if (!o.Ok()) {
-    r.refusal = quoted + (o.message.empty() ? std::string() : ": " + o.message);
+    const std::string why = WhyUnreadable(o, t);
+    r.refusal = quoted + (why.empty() ? std::string() : ": " + why);
     return r;
   }
   if (!std::isfinite(o.value)) {

@@ -92,6 +92,8 @@ TEST_F(LoadCellCheckTest, TextsThatWouldBecomeZeroAreReported) {
       {'P', "#1R", "reaction number is missing"},
       {'P', "#1R1X", "only D or L"},
       {'U', "2..5", "Multiple decimal points"},         // no corrector answered
+      // The span written in for L (5.0 m) is not shown: the refusal names the cell as typed.
+      {'U', "L/2W", "\"L/2W\" cannot be read"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.w1);

@@ -28,6 +28,10 @@ void ExpectCases(const std::vector<Case>& cases) {
     } else {
       EXPECT_EQ(v.refusal.rfind(std::string("The field \"") + c.typed + "\" cannot be read", 0), 0u) << v.refusal;
       EXPECT_EQ(v.value, 0) << c.typed;
+      // The refusal speaks of the field as typed: no mark-up for the correction box, no value
+      // written in for the field's symbol.
+      for (const char* internal : {"<B>", "</B>", "<b>", "000000", "(150", "(5000"})
+        EXPECT_EQ(v.refusal.find(internal), std::string::npos) << v.refusal;
     }
   }
 }
@@ -58,7 +62,14 @@ TEST(TypedValue, PointDesktop) {
       {"12,5", '\0', 0, false, 0},
       {"1.2.3", '\0', 0, false, 0},
       {"L/36O", 'L', 5000, false, 0},
+      // A per cent sign, two points or two operators beside a symbol.
+      {"2%L", 'L', 5000, false, 0},
+      {"2%W", 'W', 150, false, 0},
+      {"1.5.2L", 'L', 5000, false, 0},
+      {"L*/2", 'L', 5000, false, 0},
   });
+  // The character refused is named.
+  EXPECT_NE(ReadTypedValue("2%W", "The moment", 'W', 150).refusal.find("\"%\""), std::string::npos);
 }
 
 TEST(TypedValue, CommaDesktop) {

@@ -304,14 +304,16 @@ TEST_F(SteelBeamTest, CombinedCheckIsTheWorstOfEveryArrangementOnRandomBeams) {
 // largest span moment M and its total load W decide its table (Table 4 when |M| exceeds
 // 1.8 |W| L/8, concentrated loading; Table 3 otherwise), and its ratio is M/(Z pbc) on that
 // table, reading only pbc from the tables. The printed fbc/pbc is the worst ratio of any
-// arrangement to its printed precision, never below it, and the bending verdict agrees.
+// arrangement to its printed precision, never below it, and the bending verdict agrees; so is
+// the combined bending and shear sum (14.c), (M/Mc)^2 + (V/Vc)^2 with Mc = pbc Z of each
+// arrangement's own table, on the grid and both sides of every point load and support.
 TEST_F(SteelBeamTest, TheBendingRatioIsTheWorstOfEveryArrangementOnItsOwnTable) {
   const std::vector<TStlSection*> sections = {Section('B', "203", "133", "30"), Section('B', "254", "146", "37"),
                                               Section('B', "305", "165", "40"), Section('B', "356", "171", "51"),
                                               Section('B', "178", "102", "19")};
   ASSERT_EQ(std::count(sections.begin(), sections.end(), nullptr), 0) << "a section is not in the catalogue";
   Lcg g{1215};
-  int failing = 0, passing = 0, otherTable = 0;
+  int failing = 0, passing = 0, otherTable = 0, boundCombined = 0;
   for (int n = 0; n < 200; ++n) {
     RandomBeam b;
     b.L = std::round(g.Uniform(3, 8) * 100) / 100;
@@ -320,6 +322,10 @@ TEST_F(SteelBeamTest, TheBendingRatioIsTheWorstOfEveryArrangementOnItsOwnTable) 
     for (int i = g.Int(1, 3); i > 0; --i)
       b.points.push_back({PlaceAwayFromSupports(g, b), g.Uniform(5, 60) * (g.Uniform(0, 1) < 0.15 ? -1 : 1),
                           g.Uniform(0, 1) < 0.8});
+    // Now and then a small live load where a live point load acts: taking it off can turn an
+    // arrangement's table (its loading less concentrated) while its moment stays nearly the same.
+    if (g.Uniform(0, 1) < 0.3 && b.points.front().live)
+      b.points.push_back({b.points.front().x, b.points.front().P * g.Uniform(0.03, 0.2), true});
     for (int i = g.Int(0, 2); i > 0; --i) {
       double a = PlaceAwayFromSupports(g, b), e = PlaceAwayFromSupports(g, b);
       if (a > e) std::swap(a, e);
@@ -331,7 +337,8 @@ TEST_F(SteelBeamTest, TheBendingRatioIsTheWorstOfEveryArrangementOnItsOwnTable) 
     if (lry >= 290) continue;  // no permissible stress past L/ry 300: nothing to compare
     const double p3 = sec.GetPbc(lry, S275, Table3), p4 = sec.GetPbc(lry, S275, Table4);
     // The worst ratio over every arrangement, each on its own table.
-    auto worstOf = [&](const RandomBeam& beam, bool& everyLiveTable4, bool& worstTable4) {
+    const double Vcap = 110.0 * sec.Depth * sec.WebT / 1000;
+    auto worstOf = [&](const RandomBeam& beam, bool& everyLiveTable4, bool& worstTable4, double& combined) {
       const Parts parts = SplitLoads(beam);
       const std::size_t count = parts.live.size();
       std::vector<Statics> st;
@@ -340,13 +347,19 @@ TEST_F(SteelBeamTest, TheBendingRatioIsTheWorstOfEveryArrangementOnItsOwnTable) 
       std::vector<double> xs;
       for (int i = 0; i <= 600; ++i) xs.push_back(beam.L * i / 600);
       for (const Point& p : beam.points) xs.push_back(p.x);
-      std::vector<std::vector<double>> m(count + 1);
+      std::vector<std::vector<double>> m(count + 1), vl(count + 1), vr(count + 1);
       std::vector<double> w(count + 1, 0.0);
       for (std::size_t i = 0; i <= count; ++i) {
-        for (double x : xs) m[i].push_back(st[i].M(x));
+        for (double x : xs) {
+          m[i].push_back(st[i].M(x));
+          // Just left and just right of x, on the span only.
+          vl[i].push_back(x > 0 ? st[i].V(x, -1) : 0.0);
+          vr[i].push_back(x < beam.L ? st[i].V(x, +1) : 0.0);
+        }
         w[i] = st[i].R1 + st[i].R2;
       }
       double worst = -1;
+      combined = 0;
       for (std::uint32_t mask = 0; mask < (1U << count); ++mask) {
         double M = 0, W = w[0];
         for (std::size_t k = 0; k < xs.size(); ++k) {
@@ -359,6 +372,14 @@ TEST_F(SteelBeamTest, TheBendingRatioIsTheWorstOfEveryArrangementOnItsOwnTable) 
           if (((mask >> i) & 1U) != 0) W += w[i + 1];
         const bool t4 = M > std::fabs(1.8 * W * beam.L / 8);
         const double r = M * 1000 / sec.Zxx / (t4 ? p4 : p3);
+        const double Mcap = (t4 ? p4 : p3) * sec.Zxx / 1000;
+        for (std::size_t k = 0; k < xs.size(); ++k) {
+          double mk = m[0][k], l = vl[0][k], rr = vr[0][k];
+          for (std::size_t i = 0; i < count; ++i)
+            if (((mask >> i) & 1U) != 0) mk += m[i + 1][k], l += vl[i + 1][k], rr += vr[i + 1][k];
+          const double a = mk / Mcap;
+          combined = std::max(combined, a * a + std::max(l * l, rr * rr) / (Vcap * Vcap));
+        }
         if (mask + 1 == (1U << count)) everyLiveTable4 = t4;
         if (r > worst) {
           worst = r;
@@ -368,10 +389,11 @@ TEST_F(SteelBeamTest, TheBendingRatioIsTheWorstOfEveryArrangementOnItsOwnTable) 
       return worst;
     };
     bool allT4 = false, worstT4 = false;
-    const double k = g.Uniform(0.5, 2.0) / worstOf(b, allT4, worstT4);
+    double combined = 0;
+    const double k = g.Uniform(0.5, 2.0) / worstOf(b, allT4, worstT4, combined);
     for (Point& p : b.points) p.P = Number(Text(p.P * k, 3));
     for (Spread& s : b.spreads) s.w = Number(Text(s.w * k, 3));
-    const double worst = worstOf(b, allT4, worstT4);
+    const double worst = worstOf(b, allT4, worstT4, combined);
     std::vector<TypedLoad> typed;
     for (const Spread& s : b.spreads)
       typed.push_back({'R', s.live ? 'L' : 'D', Text(s.w, 3), Text(s.a, 2), "", Text(s.b, 2)});
@@ -392,6 +414,26 @@ TEST_F(SteelBeamTest, TheBendingRatioIsTheWorstOfEveryArrangementOnItsOwnTable) 
     if (std::fabs(worst - 1) > 0.003) {
       EXPECT_EQ(s.FailModes.Has(fmBending), worst > 1) << "worst by hand " << worst;
     }
+    // The combined check to its printed precision (three decimals), unless its figures are
+    // said to be a bound.
+    std::string line;
+    for (const std::string& l : s.PrintLines)
+      if (l.find("Combined bending and shear check") != std::string::npos) line = l;
+    std::smatch cm;
+    ASSERT_TRUE(std::regex_search(line, cm, std::regex(R"(= ([0-9]+\.[0-9]{3}) at )"))) << line;
+    const double shownCombined = Number(cm[1].str());
+    // Three decimals, and the single-precision figures of a sum that can reach 30 where the
+    // shear is large.
+    const double tolerance = 0.0005 + 2e-5 * combined;
+    EXPECT_GE(shownCombined, combined - tolerance) << line << " worst by hand " << combined;
+    if (line.find("safe-side bound") == std::string::npos) {
+      EXPECT_LE(shownCombined, combined + tolerance) << line << " worst by hand " << combined;
+    } else {
+      ++boundCombined;
+    }
+    if (std::fabs(combined - 1.25) > 0.002) {
+      EXPECT_EQ(s.FailModes.Has(fmBendShear), combined > 1.25) << line;
+    }
     (worst > 1 ? failing : passing)++;
     if (allT4 != worstT4) ++otherTable;
   }
@@ -399,4 +441,6 @@ TEST_F(SteelBeamTest, TheBendingRatioIsTheWorstOfEveryArrangementOnItsOwnTable) 
   EXPECT_GT(passing, 30);
   // Beams whose governing arrangement takes another table than every live load present.
   EXPECT_GT(otherTable, 10);
+  // Few beams have more live loads than the combined check walks.
+  EXPECT_LT(boundCombined, 5);
 }

@@ -46,6 +46,51 @@ TEST_F(SteelBeamTest, TheBendingTableIsTakenPerArrangementOfTheLiveLoads) {
   EXPECT_TRUE(s.FailModes.Has(fmBendShear));
 }
 
+// The combined bending and shear check (14.c) takes each arrangement's own table too, never the
+// smaller of the two for every arrangement. Span 5.0 m, 203x133x30 UB S275, Le = 1.0L (Table 3a
+// 94.44, Table 4a 113.82 N/mm2 as above): dead 0.5 kN/m, live 15 kN at 2.5 m.
+//   Every live load: M = 0.5 x 25/8 + 15 x 5/4 = 1.5625 + 18.75 = 20.3125 kNm, W = 17.5 kN,
+//     1.8 x 17.5 x 5/8 = 19.69 < 20.31: concentrated, Table 4. Dead only: M = 1.5625 against
+//     1.8 x 2.5 x 5/8 = 2.81: Table 3 (both tables occur).
+//   fbc = 20 312.5/280 = 72.54 N/mm2; 72.54/113.82 = 0.6374 OK on Table 4a.
+//   14.c at mid-span: V = 15/2 = 7.5 kN beside the load, Vc = 110 x 206.8 x 6.4/1000 = 145.59
+//     kN: 0.6374^2 + (7.5/145.59)^2 = 0.4062 + 0.0027 = 0.409 (with Table 3a's 94.44 for it:
+//     0.7681^2 + 0.0027 = 0.593).
+TEST_F(SteelBeamTest, TheCombinedCheckTakesEachArrangementsOwnTable) {
+  TStlBeam& s = Beam(5.0f, {{'U', 'D', "0.5", "", "", ""}, {'P', 'L', "15", "2.5", "", ""}},
+                     Section('B', "203", "133", "30"), true);
+  s.Data->SpanEffLXP = "1.0L";
+  s.SetTable4();
+  EXPECT_TRUE(s.Calc(true)) << Joined(s.PrintLines);
+  EXPECT_TRUE(HasLine(s.DispLines, "Bending:<!>p<\\>bc</> = 113.8 N/mm<2> (Table 4a)    f<\\>bc</> = 72.5 N/mm<2> OK"))
+      << Joined(s.DispLines);
+  EXPECT_TRUE(HasLine(s.PrintLines, "(f<\\>s</>/p<\\>s</>)<2> = 0.409 at 2.50 m. (<=1.25 OK)")) << Joined(s.PrintLines);
+  EXPECT_NEAR(QAValue(s.QALines, "Steel span MaxRatio="), 0.409, 0.0005);
+}
+
+// An arrangement no corner of the combined check is can govern it with its own table: the same
+// beam, dead 0.5 kN/m, live 9.8 kN and live 1 kN, both at 2.5 m.
+//   Every live load: M = 1.5625 + 1.25 x 10.8 = 15.0625 kNm, W = 13.3 kN, 1.8 W L/8 = 14.96:
+//     Table 4. Without the 1 kN: M = 13.8125, W = 12.3, 1.8 W L/8 = 13.84: Table 3. The others
+//     (1 kN alone, dead only) are small, on Table 3.
+//   Bending: Table 3's largest 13.8125 x 113.82 >= Table 4's 15.0625 x 94.44: Table 3a governs,
+//     fbc = 13 812.5/280 = 49.3 N/mm2.
+//   14.c at 2.50 m, Mc = pbc x 0.280 kNm, Vc = 145.59 kN:
+//     every live load (Table 4a, Mc 31.870): (15.0625/31.870)^2 + (5.4/145.59)^2 = 0.2234 + 0.0014 = 0.225;
+//     the 1 kN left off (Table 3a, Mc 26.443): (13.8125/26.443)^2 + (4.9/145.59)^2 = 0.2728 + 0.0011
+//     = 0.274, the worst; it takes every load of one sign at the place but one, so it is found by
+//     trying every arrangement, not among the corners.
+TEST_F(SteelBeamTest, TheCombinedCheckFindsTheWorstArrangementOfItsOwnTableBeyondTheCorners) {
+  TStlBeam& s = Beam(5.0f, {{'U', 'D', "0.5", "", "", ""}, {'P', 'L', "9.8", "2.5", "", ""}, {'P', 'L', "1", "2.5", "", ""}},
+                     Section('B', "203", "133", "30"), true);
+  s.Data->SpanEffLXP = "1.0L";
+  s.SetTable4();
+  EXPECT_TRUE(s.Calc(true)) << Joined(s.PrintLines);
+  EXPECT_TRUE(HasLine(s.DispLines, "(Table 3a)    f<\\>bc</> = 49.3 N/mm<2> OK")) << Joined(s.DispLines);
+  EXPECT_TRUE(HasLine(s.PrintLines, ")<2> = 0.274 at 2.50 m.")) << Joined(s.PrintLines);
+  EXPECT_NEAR(QAValue(s.QALines, "Steel span MaxRatio="), 0.274, 0.0005);
+}
+
 // The selection walks the catalogue with the same check: 203x133x30 is not chosen. By hand,
 // every UB lighter than 37 kg/m fails the Table 3 arrangement (31.25 x 1000/Zx against its own
 // Table 3a pbc), e.g. 254x146x31: Zx = 351 cm3, ry = 3.36 cm, L/ry = 148.8, D/T = 251.4/8.6 =
