@@ -35,6 +35,46 @@ std::string Keep(int n) { return std::string("\x1F") + static_cast<char>(n); }
 // part, a few milliseconds, since a selection runs it for each section it tries.
 constexpr std::size_t kCombinedWalkBudget = std::size_t{1} << 22;
 
+// The worst combined sum (M/Mc)^2 + (V/Vc)^2 over every arrangement of the live pieces at
+// every place of a part, each arrangement with the moment capacity of its own table (caps:
+// Table 3's, Table 4's); found only where above the sum given (on empty otherwise).
+struct TWalkedWorst {
+  double r = 0, a = 0, b = 0, x = 0;
+  std::vector<char> on;
+};
+TWalkedWorst WalkEveryArrangement(const TPatternSamples& S, TBeamRegion reg, const std::array<double, 2>& caps,
+                                  double shearCap, double above) {
+  TWalkedWorst w;
+  w.r = above;
+  const std::size_t n = static_cast<std::size_t>(S.pieces->Count());
+  for (const TArrangedPlace& p : S.arranged[reg]) {
+    double M = 0, V = 0;
+    std::vector<double> pm, pv;
+    S.pieces->MomentsAt(p.xm, M, pm);
+    S.pieces->ShearsAt(p.xv, V, pv);
+    std::uint64_t mask = 0;
+    WalkArrangements(n, [&](std::size_t flipped) {
+      if (flipped < n) {
+        const double sign = (mask >> flipped) & 1U ? -1.0 : 1.0;
+        mask ^= std::uint64_t{1} << flipped;
+        M += sign * pm[flipped];
+        V += sign * pv[flipped];
+      }
+      const bool t4 = (S.concentrated[mask / 64] >> (mask % 64)) & 1U;
+      const double a = M / caps[t4 ? 1 : 0], b = V / shearCap;
+      if (ArrangedWorse(a * a + b * b, w.r)) {
+        w.r = a * a + b * b;
+        w.a = a;
+        w.b = b;
+        w.x = p.xm;
+        w.on.assign(n, 0);
+        for (std::size_t i = 0; i < n; ++i) w.on[i] = static_cast<char>((mask >> i) & 1U);
+      }
+    });
+  }
+  return w;
+}
+
 }  // namespace
 
 float TStlBeam::OWkgm() { return ThisStl == nullptr ? 0.0f : static_cast<float>(NoOfSecs()) * ThisStl->Wt; }
@@ -512,8 +552,7 @@ void TStlBeam::CombinedCheck(TRun& run) {
           }
         }
     if (!byTable || !ArrangedWorse(bound, r)) return;
-    const std::size_t n = static_cast<std::size_t>(S.pieces->Count());
-    if ((std::size_t{1} << n) * S.arranged[reg].size() > kCombinedWalkBudget) {
+    if ((std::size_t{1} << S.pieces->Count()) * S.arranged[reg].size() > kCombinedWalkBudget) {
       bounded = true;
       r = bound;
       ra = boundA;
@@ -524,33 +563,15 @@ void TStlBeam::CombinedCheck(TRun& run) {
       walkedOn.clear();
       return;
     }
-    for (const TArrangedPlace& p : S.arranged[reg]) {
-      double M = 0, V = 0;
-      std::vector<double> pm, pv;
-      S.pieces->MomentsAt(p.xm, M, pm);
-      S.pieces->ShearsAt(p.xv, V, pv);
-      std::uint64_t mask = 0;
-      WalkArrangements(n, [&](std::size_t flipped) {
-        if (flipped < n) {
-          const double sign = (mask >> flipped) & 1U ? -1.0 : 1.0;
-          mask ^= std::uint64_t{1} << flipped;
-          M += sign * pm[flipped];
-          V += sign * pv[flipped];
-        }
-        const bool t4 = (S.concentrated[mask / 64] >> (mask % 64)) & 1U;
-        const double a = M / caps[t4 ? 1 : 0], b = V / run.ShearCap;
-        if (ArrangedWorse(a * a + b * b, r)) {
-          r = a * a + b * b;
-          ra = a;
-          rb = b;
-          rx = p.xm;
-          rp = -1;
-          governing = nullptr;
-          bounded = false;
-          walkedOn.assign(n, 0);
-          for (std::size_t i = 0; i < n; ++i) walkedOn[i] = static_cast<char>((mask >> i) & 1U);
-        }
-      });
+    if (TWalkedWorst w = WalkEveryArrangement(S, reg, caps, run.ShearCap, r); !w.on.empty()) {
+      r = w.r;
+      ra = w.a;
+      rb = w.b;
+      rx = w.x;
+      rp = -1;
+      governing = nullptr;
+      bounded = false;
+      walkedOn = std::move(w.on);
     }
   };
   auto qa = [&](const char* key) {

@@ -35,12 +35,15 @@ std::string EndName(int id, int end) { return "Item " + std::to_string(id) + " b
 // whole millimetre below, which gives the bearing less area (never more) than written, and
 // the user is told; a text that is no size from 0 to Longest is refused, said and not read
 // (-1).
-int SizeRead(int id, int end, const char* what, const std::string& v, int Longest) {
+int SizeRead(int id, int end, const char* what, const std::string& v, int Longest, TRefusedFields& refused,
+             const std::string& key) {
   const TFieldRead read = ReadField(v, WholeField(EndName(id, end) + what, 0, Longest + 0.999999));
   if (!read.Ok()) {
-    WarningDlg(read.refusal + ": it is not read");
+    WarningDlg(read.refusal + ": it is not read; the file keeps it as written");
+    refused.Refuse(key, v, read.refusal);
     return -1;
   }
+  refused.Accept(key);
   const int whole = static_cast<int>(read.value);
   if (!read.note.empty())
     WarningDlg(EndName(id, end) + what + " " + TrimBlanks(v) + " mm is read as " + std::to_string(whole) +
@@ -53,6 +56,7 @@ std::string YN(bool b) { return b ? "Y" : "N"; }
 }  // namespace
 
 void TBearings::AddSaveLines(TLines& ts, const std::string& Prefix) const {
+  const std::size_t first = ts.size();
   for (int i = 0; i < 2; ++i) {
     const std::string k = std::to_string(i + 1);
     const std::string P = Prefix + k;
@@ -88,6 +92,7 @@ void TBearings::AddSaveLines(TLines& ts, const std::string& Prefix) const {
       for (const std::string& note : Details[i]) ts.push_back(P + "/=" + ToFile(note));
     }
   }
+  Refused.WriteBack(ts, first);
 }
 
 bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix) {
@@ -96,6 +101,8 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix) 
   const char key = Line[Prefix.size() + 1];
   const char sub = Line.size() > Prefix.size() + 2 ? Line[Prefix.size() + 2] : '\0';
   const std::string v = ValueText(Line);
+  const std::string lineKey = Line.substr(0, Prefix.size() + 2);
+  RefusedPrefix = Prefix;
   auto inRange = [](int x, int hi) { return x >= 0 && x <= hi; };
   switch (key) {
     case '+':
@@ -145,23 +152,26 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix) 
     }
     case 'l': {
       // Any length the sizing can give (up to LongestSize) is read back as written.
-      if (const int x = SizeRead(Id, i, "length", v, LongestSize); inRange(x, LongestSize)) BearLen[i] = x;
+      if (const int x = SizeRead(Id, i, "length", v, LongestSize, Refused, lineKey); inRange(x, LongestSize)) BearLen[i] = x;
       break;
     }
     case 'm': MasRef[i] = FromFile(v); break;
     case 'p': {
       // A padstone height or plate thickness the sizing raised (it may pass any typed one)
       // is read back as written.
-      if (const int x = SizeRead(Id, i, "height", v, LongestSize); inRange(x, LongestSize)) BearHt[i] = x;
+      if (const int x = SizeRead(Id, i, "height", v, LongestSize, Refused, lineKey); inRange(x, LongestSize)) BearHt[i] = x;
       break;
     }
     case 's': {
       // A masonry strength that is no number is refused, said, and not read.
       const TFieldRead read = ReadField(v, NumberField(EndName(Id, i) + "masonry strength"));
-      if (read.Ok())
+      if (read.Ok()) {
         Stress[i] = SingleOf(read.value);
-      else
-        WarningDlg(read.refusal + ": it is not read");
+        Refused.Accept(lineKey);
+      } else {
+        WarningDlg(read.refusal + ": it is not read; the file keeps it as written");
+        Refused.Refuse(lineKey, v, read.refusal);
+      }
       break;
     }
     case 't': {
@@ -175,7 +185,7 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix) 
     }
     case 'u': UnreinfPS[i] = FirstChar(v) == '1'; break;
     case 'w': {
-      if (const int x = SizeRead(Id, i, "width", v, LongestSize); inRange(x, LongestSize)) BearWid[i] = x;
+      if (const int x = SizeRead(Id, i, "width", v, LongestSize, Refused, lineKey); inRange(x, LongestSize)) BearWid[i] = x;
       break;
     }
     default: break;

@@ -92,6 +92,8 @@ void WriteBearingPage(const TBearingPageFields& f, bool DeadLive, TBearings& B) 
   // A field that cannot be read refuses the whole page: nothing of it is stored.
   if (const std::string refusal = BearingPageRefusal(f, DeadLive); !refusal.empty()) throw std::runtime_error(refusal);
   if (!DeadLive) B.Factor = FactorOfPercentLive(f.PercentLive);
+  // What the page applies replaces every field a reading refused.
+  B.Refused.Clear();
   for (int i = 0; i < 2; ++i) {
     const TBearingEndFields& e = f.End[i];
     B.BTyp[i] = e.Type;

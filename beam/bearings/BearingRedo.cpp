@@ -153,6 +153,15 @@ void TBearings::Redo(const TBearingInputs& In) {
     AddReactionLines(i, In.DeadLive, dead[i], live[i]);
     AddHoldDownLine(i);
     AddEndCheck(i, desc, p, b1);
+    // A size or strength the file gave that could not be read: the end is not passed on
+    // the size it holds instead.
+    if (const std::string why = Refused.Why(RefusedPrefix + Int(i + 1)); !why.empty() && !RefusedPrefix.empty()) {
+      for (TLines* ts : {&PrintLines, &DispLines}) {
+        ts->push_back("");
+        ts->push_back("<e>" + why + ": the bearing is not passed<->");
+      }
+      Fail(i);
+    }
   }
 
   if (R2SameAsR1()) SummaryLine[1] = "As R1";

@@ -109,6 +109,10 @@ class TBearings {
   // short to hold a key. Lengths, widths and heights are taken up to the longest size the
   // sizing gives (LongestSize), so that a bearing sized on one run reads back as it was.
   bool ProcessLine(const std::string& Line, const std::string& Prefix);
+  // The size, strength and factor lines a reading refused, each kept as written: the next save
+  // writes them as they were, until the bearing page is applied.
+  TRefusedFields Refused;
+  std::string RefusedPrefix;  // the line prefix the refused keys start with ("bb", "tb")
   // "BEARING_R1" and "BEARING_R2" elements under Node.
   void SaveToXML(TXmlNode& Node) const;
   // The QA lines "Bearing 1=" and "Bearing 2=", each followed by ",FAIL" when that end

@@ -24,6 +24,12 @@ void TRefusedFields::Accept(const std::string& key) {
 
 std::string TRefusedFields::Why() const { return fFields.empty() ? std::string() : fFields.front().why; }
 
+std::string TRefusedFields::Why(const std::string& keyStart) const {
+  for (const TField& f : fFields)
+    if (f.key.compare(0, keyStart.size(), keyStart) == 0) return f.why;
+  return {};
+}
+
 void TRefusedFields::WriteBack(TLines& lines, std::size_t from) const {
   for (const TField& f : fFields) {
     bool written = false;

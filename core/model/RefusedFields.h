@@ -18,6 +18,8 @@ class TRefusedFields {
   bool Empty() const { return fFields.empty(); }
   // Why the first refused field was refused ("" when none is).
   std::string Why() const;
+  // Why the first refused field whose key starts with keyStart was refused ("" when none was).
+  std::string Why(const std::string& keyStart) const;
   // Each of the item's saved lines (lines from index from on: those before are other items')
   // of a refused field ("alb [length]=4.000") takes the text as written; a field whose line
   // the item does not write now is written before the item's last line.

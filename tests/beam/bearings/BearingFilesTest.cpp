@@ -404,3 +404,38 @@ TEST_F(BearingFiles, EveryEndWithABearingKeepsTheLoadFactor) {
   Read(back, ts, "bb");
   EXPECT_FLOAT_EQ(back.Factor, 1.6f);
 }
+
+// A size or strength the file gives that cannot be read is not worked with: the end it belongs
+// to is not passed, its sheet says which field and why, and the next save writes the text as
+// it was, until the bearing page is applied (then what the page holds is saved).
+TEST_F(BearingFiles, ARefusedSizeIsKeptAsWrittenAndItsEndIsNotPassed) {
+  RecordingUserMessages messages;
+  TBearings b(btSteel);
+  const TLines left =
+      Read(b, {"bb1t [bearing type]=2 [padstone]", "bb1m [masonry desc]=", "bb1s [masonry strength]=0.7",
+               "bb1w [width]=102x", "bb1l [length]=440", "bb1p [pad ht]=0", "bb1u [unreinf]=0",
+               "bb2t [bearing type]=2 [padstone]", "bb2m [masonry desc]=", "bb2s [masonry strength]=0.7mm",
+               "bb2w [width]=215", "bb2l [length]=440", "bb2p [pad ht]=0", "bb2u [unreinf]=0"},
+           "bb");
+  EXPECT_TRUE(left.empty());
+  TBearingInputs in = SteelInputs(true);
+  in.Dead = {8, 8};
+  in.Live = {12, 12};
+  b.Redo(in);
+  EXPECT_FALSE(b.OK());
+  const std::string sheet = Joined(b.DispLines);
+  EXPECT_NE(sheet.find("the width \"102x\" is not a number"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("the masonry strength \"0.7mm\" is not a number"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("the bearing is not passed"), std::string::npos) << sheet;
+  TLines ts;
+  b.AddSaveLines(ts, "bb");
+  EXPECT_TRUE(HasLine(ts, "bb1w [width]=102x")) << Joined(ts);
+  EXPECT_TRUE(HasLine(ts, "bb2s [masonry strength]=0.7mm")) << Joined(ts);
+  EXPECT_TRUE(HasLine(ts, "bb1l [length]=440")) << Joined(ts);
+  // Read back, the same texts are refused again and kept again.
+  TBearings again(btSteel);
+  Read(again, ts, "bb");
+  TLines ts2;
+  again.AddSaveLines(ts2, "bb");
+  EXPECT_EQ(ts2, ts);
+}
