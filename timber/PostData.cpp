@@ -74,18 +74,8 @@ void TPostLoad::Redo(float Width, float Depth) {
   hooks.deadLive = Owner->DeadLive;
   const TWorkedLoadRow w = WorkLoadRow(fData, PostLoadRowRules, hooks, Unreadable);
   BroughtLive = BroughtForwardLiveShares(fData.LiveXP);
-  Dead = w.dead;
-  Live = w.live;
-  Total = w.total;
-  Offset = w.offset;
+  TakeWorkedRow(*this, w);
   Arm = static_cast<float>(w.armMm);
-  Mxx = w.mxx;
-  Myy = w.myy;
-  DeadMxx = w.deadMxx;
-  DeadMyy = w.deadMyy;
-  ColText = w.cells;
-  ColWid = w.widths;
-  Note = w.note;
 }
 
 std::unique_ptr<TPostLoad> TPostLoad::PartOf(float dead, float live, const std::string& name) const {

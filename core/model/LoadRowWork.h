@@ -64,3 +64,20 @@ bool HoldsLoadReference(const TColDataRec& r);
 // as 0), and the part hook may add to it.
 TWorkedLoadRow WorkLoadRow(TColDataRec& r, const TLoadRowRules& rules, const TLoadRowItem& hooks,
                            std::string& unreadable);
+
+// The worked row into a load's own fields, which a column's and a post's loads name alike
+// (each keeps its lever arm its own way).
+template <class Load>
+void TakeWorkedRow(Load& load, const TWorkedLoadRow& w) {
+  load.Dead = w.dead;
+  load.Live = w.live;
+  load.Total = w.total;
+  load.Offset = w.offset;
+  load.Mxx = w.mxx;
+  load.Myy = w.myy;
+  load.DeadMxx = w.deadMxx;
+  load.DeadMyy = w.deadMyy;
+  load.ColText = w.cells;
+  load.ColWid = w.widths;
+  load.Note = w.note;
+}

@@ -90,18 +90,9 @@ void TStnLoad::Redo() {
   hooks.deadLive = Owner->DeadLive;
   const TWorkedLoadRow w = WorkLoadRow(fData, ColumnLoadRowRules, hooks, Unreadable);
   BroughtLive = BroughtForwardLiveShares(fData.LiveXP);
-  Dead = w.dead;
-  Live = w.live;
-  Total = TotalFact = w.total;
-  Offset = w.offset;
+  TakeWorkedRow(*this, w);
+  TotalFact = Total;
   Lever = w.armMm / 1000;
-  Mxx = w.mxx;
-  Myy = w.myy;
-  DeadMxx = w.deadMxx;
-  DeadMyy = w.deadMyy;
-  ColText = w.cells;
-  ColWid = w.widths;
-  Note = w.note;
 }
 
 std::unique_ptr<TStnLoad> TStnLoad::PartOf(float dead, float live, const std::string& name) const {
