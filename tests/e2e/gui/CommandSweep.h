@@ -11,6 +11,7 @@
 //  - the toolkit's printer, page, preview, font, colour and input dialogs are cancelled (there
 //    is no printer to print to: the sheets reach paper by their PDF button);
 //  - a progress dialog is left to finish;
+//  - nothing is left out: Exit ends the session, which is opened again for the next way;
 //  - any other dialog or box is a window of its own: its buttons are commands;
 //  - a pop-up menu made when asked for (a right click) is one more command of its window,
 //    and its lines are commands.
@@ -98,9 +99,6 @@ struct SweepHooks {
   std::function<bool()> idle;
   // Where save dialogs are answered.
   std::filesystem::path folder;
-  // Commands left out, each with its reason: a way whose last step's caption is a key here is
-  // not run.
-  std::vector<std::pair<std::string, std::string>> skipped;
   int depth = 5;
 };
 
@@ -116,7 +114,6 @@ class CommandSweep {
     while (!ways.empty()) {
       SweepWay way = ways.front();
       ways.pop_front();
-      if (!way.empty() && Skipped(way.back().label)) continue;
       Tidy();
       before();
       run_ = SweepRun();
@@ -154,12 +151,6 @@ class CommandSweep {
     std::string label;
     SweepStep::Kind kind;
   };
-
-  bool Skipped(const std::string& label) const {
-    for (const auto& s : hooks_.skipped)
-      if (s.first == label) return true;
-    return false;
-  }
 
   static std::string Caption(const QString& text) {
     QString s = text;
