@@ -6,12 +6,11 @@
 #include "core/expr/Evaluate.h"
 #include "core/expr/TypedValue.h"
 #include "core/model/LinkedReaction.h"
+#include "core/model/LoadRowWork.h"
 #include "core/queue/ReadingBudget.h"
 #include "core/text/TextHelpers.h"
 
 namespace {
-
-std::string Fixed2(double x) { return FloatToStrDec(2, false, x); }
 
 std::string Cut14(const std::string& s) { return Utf8Left(s, 14); }
 
@@ -43,104 +42,40 @@ float TPostLoad::LoadPart(std::string& xp, const char* field) {
   return LoadPartValue(xp, rules);
 }
 
+// The post's own way with a load row: a deleted row loses its description, an axial load
+// keeps no offset, a face load may lie inside the section down to the axis (the face, 0 mm,
+// is worked in place of an offset beyond it or above 999 mm; an untyped offset shows "0 ?"),
+// a load of no value is a deleted row, and the cells show only the moment of the load's
+// axis, without thousands separators.
+const TLoadRowRules PostLoadRowRules = {
+    .keyTakesCapital = true,
+    .deletedRowKeepsName = false,
+    .axialOffset = "",
+    .emptyOffsetShown = "0 ?",
+    .offsetReachesAxis = true,
+    .offsetOutOfRange = 0,
+    .emptyLoadBecomesDeleted = true,
+    .thousandsInLoadCells = false,
+    .bothMomentCells = false,
+};
+
 void TPostLoad::Redo(float Width, float Depth) {
-  TColDataRec& r = fData;
-  if (r.ActsAt >= 'a' && r.ActsAt <= 'z') r.ActsAt = static_cast<char>(r.ActsAt - 'a' + 'A');
-  const float b = Width;
-  const float d = Depth;
-  // The offset is worked from a copy: what the user typed stays as typed, also when it is
-  // out of range and the face (0 mm) is worked in its place.
-  std::string offset;
   Note.clear();
   Unreadable.clear();
-  switch (r.ActsAt) {
-    case '-':
-      r.LdName.clear();
-      r.DeadXP.clear();
-      r.LiveXP.clear();
-      r.OffsetXP.clear();
-      Offset = -1;
-      break;
-    case '1': case '2': case '3': case '4': {
-      const float half = (r.ActsAt == '1' || r.ActsAt == '2') ? d / 2 : b / 2;
-      if (r.OffsetXP.empty()) {
-        offset = "0 ?";
-        Offset = 0;
-      } else {
-        offset = r.OffsetXP;
-        const TTypedValue v = ReadTypedValue(r.OffsetXP, LoadFieldName(r.LdName, "offset"));
-        if (!v.Ok()) Unreadable = v.refusal;
-        Offset = SingleOf(v.value);
-        if (-half > Offset || Offset > 999) {
-          Note = "Load " + r.LdName + ": offset " + r.OffsetXP + " mm is outside " + FloatToStrDec(0, false, -half) +
-                 " to 999 mm: 0 mm is used";
-          offset = "0";
-          Offset = 0;
-        }
-      }
-      break;
-    }
-    case 'A':
-      r.OffsetXP.clear();
-      Offset = -1;
-      break;
-    default:
-      r.ActsAt = 'A';
-      r.OffsetXP.clear();
-      Offset = -1;
-      break;
-  }
-  Dead = LoadPart(r.DeadXP, "dead load");
-  Live = r.LiveXP.empty() ? 0.0f : LoadPart(r.LiveXP, "live load");
-  BroughtLive = BroughtForwardLiveShares(r.LiveXP);
-  Total = Dead + Live;
-  // A load whose text cannot be read is kept as typed (its check is refused).
-  if (Dead == 0 && Live == 0 && !HoldsReference() && Unreadable.empty()) {
-    r.ActsAt = '-';
-    r.LdName.clear();
-  }
-  Mxx = Myy = DeadMxx = DeadMyy = 0;
-  Arm = 0;
-  switch (r.ActsAt) {
-    case '1': case '3': Arm = (r.ActsAt == '1' ? d : b) / 2 + Offset; break;
-    case '2': case '4': Arm = -((r.ActsAt == '2' ? d : b) / 2 + Offset); break;
-    default: break;
-  }
-  switch (r.ActsAt) {
-    case '1':
-      Mxx = Total * (d / 2 + Offset) / 1000;
-      DeadMxx = Dead * (d / 2 + Offset) / 1000;
-      break;
-    case '2':
-      Mxx = Total * -(d / 2 + Offset) / 1000;
-      DeadMxx = Dead * -(d / 2 + Offset) / 1000;
-      break;
-    case '3':
-      Myy = Total * (b / 2 + Offset) / 1000;
-      DeadMyy = Dead * (b / 2 + Offset) / 1000;
-      break;
-    case '4':
-      Myy = Total * -(b / 2 + Offset) / 1000;
-      DeadMyy = Dead * -(b / 2 + Offset) / 1000;
-      break;
-    default: break;
-  }
-  for (auto& t : ColText) t.clear();
-  ColText[1] = std::string(1, r.ActsAt);
-  ColText[2] = r.LdName;
-  ColText[3] = FirstChar(r.DeadXP) == '#' ? "[B/F] " + Fixed2(Dead) : ExprLabel(r.DeadXP) + Fixed2(Dead);
-  if (Owner->DeadLive) {
-    ColText[4] = FirstChar(r.LiveXP) == '#' ? Fixed2(Live) : ExprLabel(r.LiveXP) + Fixed2(Live);
-    ColText[5] = Fixed2(Total);
-  }
-  if (r.ActsAt == '1' || r.ActsAt == '2') {
-    ColText[6] = offset;
-    ColText[7] = Fixed2(Mxx);
-  } else if (r.ActsAt == '3' || r.ActsAt == '4') {
-    ColText[6] = offset;
-    ColText[8] = Fixed2(Myy);
-  }
-  for (int i = 1; i <= 8; ++i) ColWid[static_cast<std::size_t>(i)] = Utf8Length(ColText[static_cast<std::size_t>(i)]);
+  // Keys 1 and 2 name the faces d/2 from the x-x axis, 3 and 4 those b/2 from the y-y axis.
+  auto half = [b = Width, d = Depth](char key) { return (key == '1' || key == '2' ? d : b) / 2.0; };
+  TLoadRowItem hooks;
+  hooks.part = [this](std::string& xp, bool live) { return LoadPart(xp, live ? "live load" : "dead load"); };
+  hooks.faceFromAxis = half;
+  hooks.armMm = [half](char key, float offset) {
+    const double arm = half(key) + offset;
+    return key == '1' || key == '3' ? arm : -arm;
+  };
+  hooks.deadLive = Owner->DeadLive;
+  const TWorkedLoadRow w = WorkLoadRow(fData, PostLoadRowRules, hooks, Unreadable);
+  BroughtLive = BroughtForwardLiveShares(fData.LiveXP);
+  TakeWorkedRow(*this, w);
+  Arm = static_cast<float>(w.armMm);
 }
 
 std::unique_ptr<TPostLoad> TPostLoad::PartOf(float dead, float live, const std::string& name) const {
@@ -149,11 +84,7 @@ std::unique_ptr<TPostLoad> TPostLoad::PartOf(float dead, float live, const std::
   return p;
 }
 
-bool TPostLoad::HoldsReference() const {
-  for (const std::string* xp : {&fData.DeadXP, &fData.LiveXP})
-    if (FirstChar(*xp) == '#' || xp->rfind("?#", 0) == 0) return true;
-  return false;
-}
+bool TPostLoad::HoldsReference() const { return HoldsLoadReference(fData); }
 
 // ---- TPostData -----------------------------------------------------------------------------
 

@@ -10,8 +10,12 @@
 
 #include "core/model/DesignData.h"
 #include "core/model/LiveShares.h"
+#include "core/model/LoadRowWork.h"
 
 class TPostData;
+
+// How a post works a load row where it differs from a column (core/model/LoadRowWork.h).
+extern const TLoadRowRules PostLoadRowRules;
 
 // One post load. Redo turns the typed texts into numbers (dead, live, total, the moments
 // that the face position causes) and into the eight column texts of the sheet.

@@ -6,6 +6,7 @@
 #include "core/expr/Evaluate.h"
 #include "core/expr/TypedValue.h"
 #include "core/model/LinkedReaction.h"
+#include "core/model/LoadRowWork.h"
 #include "core/queue/ReadingBudget.h"
 #include "core/text/TextHelpers.h"
 #include "steel/SteelCatalogue.h"
@@ -55,97 +56,43 @@ float TStnLoad::EvaluatePart(std::string& xp, bool live) {
   return LoadPartValue(xp, rules);
 }
 
+// The column's own way with a load row: a deleted row keeps its description, an axial load's
+// offset reads "N/A", a face load lies 0 to 999 mm out from its face (100 mm is worked in
+// place of any other offset), and the cells carry thousands separators and both moments.
+const TLoadRowRules ColumnLoadRowRules = {
+    .keyTakesCapital = false,
+    .deletedRowKeepsName = true,
+    .axialOffset = "N/A",
+    .emptyOffsetShown = "0",
+    .offsetReachesAxis = false,
+    .offsetOutOfRange = 100,
+    .emptyLoadBecomesDeleted = false,
+    .thousandsInLoadCells = true,
+    .bothMomentCells = true,
+};
+
 void TStnLoad::Redo() {
-  TColDataRec& r = fData;
-  // The position key and the offset. An offset is worked from a copy: what the user typed
-  // stays as typed, also when it is out of range and 100 mm is worked in its place.
-  std::string offset;
   Note.clear();
   Unreadable.clear();
-  switch (r.ActsAt) {
-    case '-':
-      r.DeadXP.clear();
-      r.LiveXP.clear();
-      r.OffsetXP.clear();
-      Offset = -1;
-      break;
-    case '1':
-    case '2':
-    case '3':
-    case '4':
-      offset = r.OffsetXP.empty() ? std::string("0") : r.OffsetXP;
-      if (const TTypedValue v = ReadTypedValue(offset, LoadFieldName(r.LdName, "offset")); v.Ok()) {
-        Offset = SingleOf(v.value);
-      } else {
-        Unreadable = v.refusal;
-        Offset = 0;
-      }
-      if (Offset < 0 || Offset > 999) {
-        Note = "Load " + r.LdName + ": offset " + r.OffsetXP + " mm is outside 0 to 999 mm: 100 mm is used";
-        offset = "100";
-        Offset = 100;
-      }
-      break;
-    case 'A':
-      r.OffsetXP = "N/A";
-      Offset = -1;
-      break;
-    default:
-      r.ActsAt = 'A';
-      r.OffsetXP.clear();
-      Offset = -1;
-      break;
-  }
-  // Dead and live parts.
-  Dead = EvaluatePart(r.DeadXP, false);
-  Live = EvaluatePart(r.LiveXP, true);
-  BroughtLive = BroughtForwardLiveShares(r.LiveXP);
-  // The total.
-  Total = Dead + Live;
-  TotalFact = Total;
-  // Lever arm from the centroid, m.
-  double e = 0;
-  if (const TStlSection* s = Owner->Sect; s != nullptr) {
-    const double O = Offset, D = s->Depth, B = s->Width, t = s->WebT, cy = s->CentroidFmWeb;
-    switch (r.ActsAt) {
-      case '1': e = (D / 2 + O) / 1000; break;
-      case '2': e = -(D / 2 + O) / 1000; break;
-      case '3':
-        e = s->IsChannel() ? (O + 10 * cy) / 1000 : s->IsHollow() ? (O + B / 2) / 1000 : (O + t / 2) / 1000;
-        break;
-      case '4':
-        e = s->IsChannel() ? -(O + t - 10 * cy) / 1000 : s->IsHollow() ? -(O + B / 2) / 1000 : -(O + t / 2) / 1000;
-        break;
-      default: break;
+  TLoadRowItem hooks;
+  hooks.part = [this](std::string& xp, bool live) { return EvaluatePart(xp, live); };
+  // Lever arm from the centroid, mm.
+  hooks.armMm = [s = Owner->Sect](char key, float offset) {
+    if (s == nullptr) return 0.0;
+    const double O = offset, D = s->Depth, B = s->Width, t = s->WebT, cy = s->CentroidFmWeb;
+    switch (key) {
+      case '1': return D / 2 + O;
+      case '2': return -(D / 2 + O);
+      case '3': return s->IsChannel() ? O + 10 * cy : s->IsHollow() ? O + B / 2 : O + t / 2;
+      default: return s->IsChannel() ? -(O + t - 10 * cy) : s->IsHollow() ? -(O + B / 2) : -(O + t / 2);
     }
-  }
-  Lever = e;
-  // Moments.
-  Mxx = Myy = DeadMxx = DeadMyy = 0;
-  if (r.ActsAt == '1' || r.ActsAt == '2') {
-    Mxx = static_cast<float>(TotalFact * e);
-    DeadMxx = static_cast<float>(Dead * e);
-  }
-  if (r.ActsAt == '3' || r.ActsAt == '4') {
-    Myy = static_cast<float>(TotalFact * e);
-    DeadMyy = static_cast<float>(Dead * e);
-  }
-  // The cells of the sheet's load table.
-  ColText[1] = std::string(1, r.ActsAt);
-  ColText[2] = r.LdName;
-  ColText[3] = (FirstChar(r.DeadXP) == '#' ? std::string("[B/F] ") : ExprLabel(r.DeadXP)) + FloatToStrDec(2, true, Dead);
-  if (Owner->DeadLive) {
-    ColText[4] = (FirstChar(r.LiveXP) == '#' ? std::string() : ExprLabel(r.LiveXP)) + FloatToStrDec(2, true, Live);
-    ColText[5] = FloatToStrDec(2, true, TotalFact);
-  } else {
-    ColText[4].clear();
-    ColText[5].clear();
-  }
-  const bool axial = r.ActsAt == 'A';
-  ColText[6] = axial ? std::string() : offset;
-  ColText[7] = axial ? std::string() : FloatToStrDec(2, false, Mxx);
-  ColText[8] = axial ? std::string() : FloatToStrDec(2, false, Myy);
-  for (int i = 1; i <= 8; ++i) ColWid[i] = Utf8Length(ColText[i]);
+  };
+  hooks.deadLive = Owner->DeadLive;
+  const TWorkedLoadRow w = WorkLoadRow(fData, ColumnLoadRowRules, hooks, Unreadable);
+  BroughtLive = BroughtForwardLiveShares(fData.LiveXP);
+  TakeWorkedRow(*this, w);
+  TotalFact = Total;
+  Lever = w.armMm / 1000;
 }
 
 std::unique_ptr<TStnLoad> TStnLoad::PartOf(float dead, float live, const std::string& name) const {

@@ -12,6 +12,7 @@
 #include "core/model/DesignData.h"
 #include "core/model/Enums.h"
 #include "core/model/LiveShares.h"
+#include "core/model/LoadRowWork.h"
 
 class TStlSection;
 class TStanchData;
@@ -19,6 +20,9 @@ class TStanchData;
 // The position keys of a load, in sorting order: axial, then major axis either side, then
 // minor axis either side.
 inline constexpr const char* ColumnLoadKeys = "A1234";
+
+// How a column works a load row where it differs from a post (core/model/LoadRowWork.h).
+extern const TLoadRowRules ColumnLoadRowRules;
 
 class TBaseStnLoad {
  public:

@@ -6,6 +6,7 @@
 // restart; and a project file changed by another program is replaced only after a Yes.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +33,7 @@
 #include "shell/gui/PrintCommands.h"
 #include "support/EachRow.h"
 #include "WriteWatch.h"
+#include "CommandSweep.h"
 #include "beam/gui/DiagramWindows.h"
 #include "TestEnvironment.h"
 #include "core/files/Backup.h"
@@ -182,7 +185,6 @@ class UserFileKeeping : public PageEditorSession {
   std::string nextName_;
   std::int64_t now_ = 0;
 
- private:
   TTextPageFileDialogs keptTextDialogs_;
 };
 
@@ -460,118 +462,85 @@ TEST_F(UserFileKeeping, UserSetupCopyToFileKeepsTheChosenFileWhole) {
   TSetupDlg::SetCopyTargetAsker({});
 }
 
-// Every command that writes a file the user keeps, watched at the file system (what reached
-// the kernel, whoever made it): no file is ever written under its own name, each arrives
-// whole by a rename over it, when it is new and when it replaces one. The project's Save
-// (with the QA file too), Save As and XML export, a sheet and the project list printed to
-// PDF files, the user's own files and User Setup's copy of a settings file; the folder of
-// the project and the settings folder are watched.
+// Every command of the program, watched at the file system (what reached the kernel,
+// whoever made it): no file is ever written under its own name, each arrives whole by a
+// rename over it. The commands are found as the user finds them (CommandSweep.h): every line
+// of the main window's menus and tool bar with each sheet window active, every line
+// and button of each window and dialog they bring up, and so on; a save dialog is given a new
+// name in the session's folder, every box is answered with its button that goes ahead (Yes,
+// OK), and a command that made a file so is run again over it. Save writes the QA file too.
+// The session's folder and the settings' are watched.
 TEST_F(UserFileKeeping, NoCommandWritesAFileUnderItsOwnName) {
-  // run(replacing): the command, the second time over a file it made the first time.
-  struct Command {
-    const char* what;
-    fs::path file;
-    std::function<void(bool)> run;
-    bool replaces = true;  // false: a command that never writes over its file
+  // The program's own file dialogs, not the answers the other tests give.
+  TextPageFileDialogs() = keptTextDialogs_;
+  TObjectPageWindow::SetFileAsker({});
+  auto plainSession = [this] {
+    Win().Options().SaveDialogAnswer = {};
+    AppSettings.QAINIFile = true;
   };
-  auto printActiveToPdf = [this](const fs::path& pdf) {
-    SetPrintAsk({[](const std::string&) { return TPrintChoice::PdfFile; },
-                 [pdf](const QString&) { return QString::fromStdString(pdf.string()); }});
-    Trigger("acPrint");
-    txtest::SpinUntil([&] { return Idle() && fs::exists(pdf); });
-    txtest::Settle();
-    SetPrintAsk({});
+  plainSession();
+  Messages().GoAhead(true);
+  txtest::SweepHooks hooks;
+  hooks.main = [this]() -> QMainWindow* { return &Win(); };
+  hooks.area = [this] { return Win().MdiArea(); };
+  hooks.fresh = [this, plainSession] {
+    Restart({QString::fromStdString(SampleFile())});
+    plainSession();
   };
-  const fs::path other = Folder() / "Other.txv";
-  const fs::path keep = Folder() / "keep.ini";
-  std::vector<Command> commands = {
-      {"Save", SampleFile(),
-       [this](bool) {
-         Win().SetPrjNotSaved(true);
-         Trigger("acFileSave");
-       }},
-      {"Save with the QA file", QAIniFileName(SampleFile()),
-       [this](bool) {
-         AppSettings.QAINIFile = true;
-         Win().SetPrjNotSaved(true);
-         Trigger("acFileSave");
-         AppSettings.QAINIFile = false;
-       },
-       false},
-      {"Export to XML", Folder() / "Export.pvb",
-       [this](bool replacing) {
-         if (replacing) Messages().QueueAnswers({mrYes});  // "... already exists. Replace it?"
-         const std::string xml = (Folder() / "Export.pvb").string();
-         Win().Options().SaveDialogAnswer = [xml](const std::string&, const std::string&) { return xml; };
-         Trigger("acExportXML");
-         Win().Options().SaveDialogAnswer = [](const std::string&, const std::string&) { return std::string(); };
-       }},
-      {"a sheet printed to a PDF file", Folder() / "Sheet.pdf",
-       [this, printActiveToPdf](bool) {
-         ASSERT_NE(ActivateSheet(1), nullptr);
-         printActiveToPdf(Folder() / "Sheet.pdf");
-       }},
-      {"Print Project to a PDF file", Folder() / "Project.pdf",
-       [this, printActiveToPdf](bool) {
-         Trigger("acPrtPrj");
-         TViewer* list = TViewer::FindWithTag(PrintProjectTag);
-         ASSERT_NE(list, nullptr);
-         Win().MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(list->Frame()));
-         printActiveToPdf(Folder() / "Project.pdf");
-       }},
-      {"User Setup: Copy to file", keep,
-       [this, keep](bool) {
-         TSetupDlg::SetCopyTargetAsker([keep](QWidget*, const QString&) { return QString::fromStdString(keep.string()); });
-         OpenModal([&] { Trigger("acUserSetup"); }, QStringLiteral("user_setup_copy_watched"), [&](QWidget* w) {
-           auto* dlg = dynamic_cast<TSetupDlg*>(w);
-           ASSERT_NE(dlg, nullptr);
-           dlg->CopyFile(TSetupFileField::UserIni);
-           dlg->reject();
-         });
-         TSetupDlg::SetCopyTargetAsker({});
-       }},
-      {"Save As", other,
-       [this, other](bool replacing) {
-         Win().Options().SaveDialogAnswer = [other](const std::string&, const std::string&) { return other.string(); };
-         // "... already exists. Replace it?": Yes; "Change project name to ...": No.
-         if (replacing)
-           Messages().QueueAnswers({mrYes, mrNo});
-         else
-           Messages().QueueAnswers({mrNo});
-         Trigger("acFileSaveAs");
-         Win().Options().SaveDialogAnswer = [](const std::string&, const std::string&) { return std::string(); };
-       }},
-  };
-  // The user's own files first: Save As, last, leaves the project under another name.
-  std::vector<Command> userFiles;
-  // (A text page exported to its file becomes that file's page: it is exported once.)
-  for (UserFileSave& save : UserFileSaves()) {
-    const bool once = std::string(save.what).rfind("text page", 0) == 0;
-    userFiles.push_back({save.what, Folder() / save.file,
-                         [this, save, once, file = Folder() / save.file](bool replacing) {
-                           if (replacing && once) return;
-                           nextName_ = file.string();
-                           save.save();
-                         },
-                         !once});
-  }
-  commands.insert(commands.begin(), userFiles.begin(), userFiles.end());
+  hooks.idle = [] { return Idle(); };
+  hooks.folder = Folder();
+  hooks.depth = 4;
   txtest::WriteWatch watch({Folder(), fs::path(UserIniFileName()).parent_path()});
   ASSERT_TRUE(watch.Watching());
-  txtest::EachRow(commands, [&](const Command& c) {
-    SCOPED_TRACE(c.what);
-    for (const bool replacing : {false, true}) {
-      SCOPED_TRACE(replacing ? "replacing the file" : "a new file");
-      watch.Forget();
-      Forget();
-      c.run(replacing);
-      txtest::SpinUntil(Idle);
-      txtest::Settle();
-      EXPECT_TRUE(fs::exists(c.file)) << ProgramComplaints();
-      if (!replacing || c.replaces) {
-        EXPECT_NE(watch.Seen().find(c.file.string() + "\n"), std::string::npos) << "the watch did not see the file made";
-      }
-      EXPECT_EQ(watch.WrittenInPlace(), "") << "written under its own name";
-    }
-  });
+  txtest::CommandSweep sweep(hooks);
+  std::vector<txtest::SweepRun> madeFiles;
+  std::set<std::string> wrote;  // the last captions of the ways that wrote something
+  std::string lost, notMade;
+  int lostCount = 0;
+  sweep.Run(
+      [&] {
+        // What a way before copied is not there to paste.
+        QApplication::clipboard()->clear();
+        watch.Forget();
+        Forget();
+      },
+      [&](const txtest::SweepRun& run) {
+        const std::string way = txtest::WayText(run.way);
+        EXPECT_EQ(watch.WrittenInPlace(), "") << way << ": written under its own name";
+        if (!run.way.empty() && !watch.Seen().empty()) wrote.insert(run.way.back().label);
+        if (!run.reached) {
+          ++lostCount;
+          lost += way + "\n";
+        }
+        bool made = !run.answered.empty();
+        for (const fs::path& f : run.answered)
+          if (watch.Seen().find(f.string() + "\n") == std::string::npos) {
+            made = false;
+            notMade += way + " -> " + f.filename().string() + "\n";
+          }
+        if (made) madeFiles.push_back(run);
+      });
+  for (const txtest::SweepRun& first : madeFiles) {
+    const std::string way = txtest::WayText(first.way);
+    watch.Forget();
+    Forget();
+    sweep.Again(first);
+    EXPECT_EQ(watch.WrittenInPlace(), "") << way << ", over the file it made: written under its own name";
+  }
+  AppSettings.QAINIFile = false;
+  Messages().GoAhead(false);
+  RecordProperty("ways", sweep.WaysRun());
+  RecordProperty("lost", lostCount);
+
+  // The sweep reached the commands known to write the user's files (an oracle of its own: a
+  // sweep that stopped short would pass on the rest).
+  for (const char* command : {"Save", "Save As ...", "Export to Polvane XML file ...", "Save copy as...",
+                              "Export to text file ...", "Save as HTML file", "Save as PNG file", "PDF file ...",
+                              "Export", "Save text to disk", "Copy to file ..."})
+    EXPECT_EQ(wrote.count(command), 1u) << command << " was not driven to a write";
+  // A way is lost when what it reached the first time is not there when it is run again: a
+  // line of the recent files (the list changes as ways save), the project manager's Paste
+  // (what an earlier way cut or copied), a help page beside a dialog still being laid out.
+  EXPECT_LT(lostCount * 10, sweep.WaysRun()) << lost;
+  EXPECT_EQ(notMade, "") << "a command given a name to save to made no file there";
 }

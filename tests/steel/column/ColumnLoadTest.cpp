@@ -1,6 +1,7 @@
 // One column load: its key and offset, its dead and live texts (the column length "L",
 // brought-forward references), its moment about one axis and its cells in the sheet.
 #include "ColumnFixture.h"
+#include "LoadRowCases.h"
 
 using coltest::ColumnTest;
 
@@ -170,4 +171,19 @@ TEST_F(ColumnTest, AssignAndDefaults) {
   EXPECT_TRUE(fresh.Data->Notes.empty());
   EXPECT_TRUE(fresh.IsNew);
   EXPECT_EQ(fresh.DispLines, (TLines{"2 - COLUMN CALCULATION", "Press [Alt-E] to enter loads"}));
+}
+
+// A load row as a column works it, where a column and a post differ (the table is shared
+// with the post's test: tests/support/LoadRowCases.h).
+TEST_F(ColumnTest, LoadRowsAsAColumnWorksThem) {
+  const ScopedNumberFormat dotAndComma('.', ',');
+  for (const txtest::LoadRowCase& k : txtest::LoadRowCases()) {
+    SCOPED_TRACE(k.what);
+    auto c = Column("203x203x46 UC", 3.0f);
+    TStnLoad* l = c->NewLoad();
+    l->fData = txtest::TypedLoadRow(k);
+    l->Redo();
+    txtest::ExpectLoadRowWorked(k.column, l->fData, l->Offset, l->Note, l->ColText);
+  }
+  EXPECT_TRUE(messages.shown.empty());
 }

@@ -32,6 +32,8 @@ void RecordingUserMessages::QueueAnswers(std::initializer_list<int> answers) {
 }
 
 int RecordingUserMessages::NextAnswer(TCommonButtons buttons) {
+  if (answers_.empty() && goAhead_ && (buttons & cbYes)) return mrYes;
+  if (answers_.empty() && goAhead_ && (buttons & cbOK)) return mrOk;
   if (answers_.empty()) return HeadlessUserMessages::DefaultAnswer(buttons);
   const int a = answers_.front();
   answers_.pop_front();

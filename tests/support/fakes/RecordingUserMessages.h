@@ -44,6 +44,9 @@ class RecordingUserMessages : public IUserMessages {
   void QueueAnswer(int answer);
   void QueueAnswers(std::initializer_list<int> answers);
   std::size_t PendingAnswers() const { return answers_.size(); }
+  // With the queue empty, a box is answered with the button that goes ahead (Yes, else OK)
+  // in place of the default; Clear() leaves it as set.
+  void GoAhead(bool on) { goAhead_ = on; }
   // A scripted answer for the next text request: accepted with text, or (nullopt) refused.
   void QueueInput(std::optional<std::string> text);
   std::size_t PendingInputs() const { return inputs_.size(); }
@@ -72,4 +75,5 @@ class RecordingUserMessages : public IUserMessages {
   std::deque<std::optional<std::string>> inputs_;
   std::vector<RecordedMessage> log_;
   bool noticeOpen_ = false;
+  bool goAhead_ = false;
 };

@@ -1,5 +1,6 @@
 // Post loads: position keys, offsets and moments, brought-forward references, and the
 // conversion of a post's loads between total and dead + live entry.
+#include "LoadRowCases.h"
 #include "PostFixture.h"
 #include "core/model/DesignData.h"
 #include "platform/channel/MainChannel.h"
@@ -42,6 +43,20 @@ TEST_F(PostTest, LoadPositionsGiveMoments) {
     EXPECT_EQ(l->fData.OffsetXP, c.offsetAfter);
     EXPECT_EQ(l->ColText[6], c.cell);
   }
+}
+
+// A load row as a post works it, where a post and a column differ (the table is shared with
+// the column's test: tests/support/LoadRowCases.h).
+TEST_F(PostTest, LoadRowsAsAPostWorksThem) {
+  for (const txtest::LoadRowCase& k : txtest::LoadRowCases()) {
+    SCOPED_TRACE(k.what);
+    TPostData data;
+    TPostLoad* l = data.AddLoad();
+    l->fData = txtest::TypedLoadRow(k);
+    l->Redo(47, 150);
+    txtest::ExpectLoadRowWorked(k.post, l->fData, l->Offset, l->Note, l->ColText);
+  }
+  EXPECT_EQ(messages_.Log().size(), 0u);
 }
 
 // Offsets beyond the far face or above 999 mm are worked as the face (0 mm) and said on the
