@@ -174,7 +174,8 @@ std::string LocalToDotNumber(std::string_view S) {
 std::string TypedToFile(std::string_view S) {
   const char dec = DecimalSeparator();
   std::string out(S);
-  if (dec != '.')
+  // A text marked refused is no number of the user's: it is written as it stands.
+  if (dec != '.' && LastChar(out) != '?')
     for (char& c : out)
       if (c == dec) c = '.';
   return out;
@@ -321,10 +322,16 @@ bool CheckNumberText(std::string& S, int Decimals, double Min, double Max) {
 TPreparedLoadExpression PrepareLoadExpression(std::string_view S) {
   TPreparedLoadExpression out{std::string(S), false};
   if (out.text.find(',') != std::string::npos) {
+    // Kept as written, with the mark that makes it fail evaluation after it ("2,5?"): what
+    // the user puts right is what the file held, never another number ("25" once the mark
+    // is deleted). A "?" in front would not do: the evaluator takes a leading "?" for the
+    // marker of a corrected text and reads on ("?2,5" is 2.5 on a desktop with a decimal
+    // comma).
     out.refused = true;
-    out.text = DeleteChar(',', out.text);
-    out.text.push_back('?');
+    if (LastChar(out.text) != '?') out.text.push_back('?');
+    return out;
   }
-  out.text = ReplaceChar('.', DecimalSeparator(), out.text);
+  // A text marked refused when it was written stays as it stands (TypedToFile).
+  if (LastChar(out.text) != '?') out.text = ReplaceChar('.', DecimalSeparator(), out.text);
   return out;
 }

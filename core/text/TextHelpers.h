@@ -56,6 +56,7 @@ std::string LocalToDotNumber(std::string_view S);
 // decimal separator becomes "." and nothing else changes. A thousands separator stays where
 // it was typed, so that a text the evaluator refuses ("12,5" where "," is no decimal
 // separator) is refused again when the file is read, never read as another number ("125").
+// A text marked refused ("2,5?", a file's "2,5" kept as written) is written as it stands.
 std::string TypedToFile(std::string_view S);
 // The other way, for a typed text read from a project file: a "." before a digit becomes the
 // user's decimal separator and nothing else changes (the "." of a unit such as "m." stays;
@@ -94,9 +95,11 @@ bool AllDigits(std::string_view S);
 // Min <= value <= Max. S is rewritten with the clamped value when Decimals > 0 (fixed) or
 // Decimals = -1 (FloatToStr3Dec).
 bool CheckNumberText(std::string& S, int Decimals, double Min, double Max);
-// A load expression from outside made ready for evaluation: a text holding "," loses every
-// "," and gets "?" appended so that it cannot evaluate (refused, for the caller to tell the
-// user: CheckLoadExpression, core/text/TypedNumberRead.h); then every "." becomes the user's
+// A load expression from outside made ready for evaluation: a text holding "," is refused
+// (for the caller to tell the user: CheckLoadExpression, core/text/TypedNumberRead.h) and
+// kept as written with the "?" after it that marks a refused text and makes it fail
+// evaluation ("2,5" becomes "2,5?"; one marked already keeps its one mark); a text marked so
+// when it was written stays as it stands; any other text has every "." made the user's
 // decimal separator.
 struct TPreparedLoadExpression {
   std::string text;

@@ -178,16 +178,30 @@ bool CheckNames(const TCompoundElement& storage, std::string* error) {
 
 }  // namespace
 
+namespace {
+
+// The place of the child named name as the format compares names; children.size() when none.
+// An exact match is looked for first: names are unique whatever their case, so it is the
+// only one, and a library's thousands of lookups by number make no keys.
+std::size_t ChildPlace(const std::vector<TCompoundElement>& children, std::string_view name) {
+  for (std::size_t k = 0; k < children.size(); ++k)
+    if (children[k].name == name) return k;
+  const std::u16string key = CompoundNameKey(name);
+  for (std::size_t k = 0; k < children.size(); ++k)
+    if (CompoundNameKey(children[k].name) == key) return k;
+  return children.size();
+}
+
+}  // namespace
+
 const TCompoundElement* TCompoundElement::Find(std::string_view childName) const {
-  for (const auto& c : children)
-    if (c.name == childName) return &c;
-  return nullptr;
+  const std::size_t k = ChildPlace(children, childName);
+  return k < children.size() ? &children[k] : nullptr;
 }
 
 TCompoundElement* TCompoundElement::Find(std::string_view childName) {
-  for (auto& c : children)
-    if (c.name == childName) return &c;
-  return nullptr;
+  const std::size_t k = ChildPlace(children, childName);
+  return k < children.size() ? &children[k] : nullptr;
 }
 
 TCompoundElement& TCompoundElement::Stream(std::string_view childName) {
@@ -200,12 +214,10 @@ TCompoundElement& TCompoundElement::Stream(std::string_view childName) {
 }
 
 bool TCompoundElement::Remove(std::string_view childName) {
-  for (auto it = children.begin(); it != children.end(); ++it)
-    if (it->name == childName) {
-      children.erase(it);
-      return true;
-    }
-  return false;
+  const std::size_t k = ChildPlace(children, childName);
+  if (k == children.size()) return false;
+  children.erase(children.begin() + static_cast<std::ptrdiff_t>(k));
+  return true;
 }
 
 bool HasCompoundSignature(std::string_view bytes) {

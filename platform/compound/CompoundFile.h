@@ -29,12 +29,14 @@ struct TCompoundElement {
   std::vector<TCompoundElement> children;  // a storage's elements; read, in the order of their
                                            // names (CompoundName.h)
 
-  // The child of that name (exact match), or nullptr.
+  // The child of that name as the format compares names, whatever their case
+  // (equal CompoundNameKey, CompoundName.h: a file's "TITLES" is its "Titles"), or nullptr.
   const TCompoundElement* Find(std::string_view childName) const;
   TCompoundElement* Find(std::string_view childName);
-  // The stream of that name, made (at the end) when missing; a storage of that name is
-  // replaced by an empty stream.
+  // The stream of that name (found as Find finds it, keeping the name it has), made (at the
+  // end) when missing; a storage of that name is replaced by an empty stream.
   TCompoundElement& Stream(std::string_view childName);
+  // Removes the child Find finds; false when there is none.
   bool Remove(std::string_view childName);
 };
 

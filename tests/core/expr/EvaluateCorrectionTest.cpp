@@ -139,7 +139,7 @@ TEST_F(EvaluateCorrection, GoodTextNeverAsks) {
 }
 
 // A load read as "1,5" must never be used as 15: CheckLoadExpression warns and marks it,
-// and the marked text asks for a correction.
+// kept as written ("1,5?"), and the marked text asks for a correction.
 TEST_F(EvaluateCorrection, CommaLoadFailsAndAsksEndToEnd) {
   RecordingUserMessages messages;
   std::string load = CheckLoadExpression("1,5");
@@ -159,7 +159,8 @@ TEST_F(EvaluateCorrection, CommaLoadFailsAndAsksEndToEnd) {
   EXPECT_DOUBLE_EQ(Evaluate(xp, 20), 1.5);
   EXPECT_EQ(xp, "1.5");
   ASSERT_EQ(corrector.calls.size(), 1u);
-  EXPECT_EQ(corrector.calls[0].message, "Invalid character found (15<B>?</B>)");
+  // The correction names the comma the file held.
+  EXPECT_EQ(corrector.calls[0].message, "Invalid character found (1<B>,</B>5?)");
 }
 
 }  // namespace

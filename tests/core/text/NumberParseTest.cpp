@@ -200,16 +200,27 @@ TEST_F(CheckLoadExpressionTest, CommaIsReportedAndTheTextMarked) {
   EXPECT_EQ(messages_.boxes[0].instruction, "Expression error");
   EXPECT_EQ(messages_.boxes[0].content, "Irregular load expression: 1,5");
   EXPECT_EQ(messages_.boxes[0].icon, TTaskDialogIcon::tiWarning);
-  EXPECT_EQ(marked.find(','), std::string::npos);
-  EXPECT_EQ(marked.back(), '?');
-  EXPECT_EQ(marked, "15?");
+  // Kept as written with the mark of a refused text after it: deleting the mark gives back
+  // what the file held, never "15".
+  EXPECT_EQ(marked, "1,5?");
+  // Read again (a file saved with the refused text): refused again, with its one mark.
+  EXPECT_EQ(CheckLoadExpression(marked), "1,5?");
+  // On a desktop with a decimal comma too: a "," in a file is no decimal separator of the
+  // file's, and the text is kept as written ("." not made the desktop's separator); so is a
+  // text the file holds marked, and it is written back as it stands.
+  ScopedNumberFormat comma(',', '.');
+  EXPECT_EQ(CheckLoadExpression("1,5"), "1,5?");
+  EXPECT_EQ(CheckLoadExpression("1,234.5"), "1,234.5?");
+  EXPECT_EQ(CheckLoadExpression("1.5?"), "1.5?");
+  EXPECT_EQ(TypedToFile("1,5?"), "1,5?");
+  EXPECT_EQ(TypedToFile("1,5"), "1.5");
 }
 
 // Preparing the text tells nobody: the fault comes back to the reader, which tells the user.
 TEST_F(CheckLoadExpressionTest, PreparingAnExpressionReturnsTheFaultAndShowsNothing) {
   const TPreparedLoadExpression refused = PrepareLoadExpression("1,5");
   EXPECT_TRUE(refused.refused);
-  EXPECT_EQ(refused.text, "15?");
+  EXPECT_EQ(refused.text, "1,5?");
   const TPreparedLoadExpression plain = PrepareLoadExpression("2.5x3");
   EXPECT_FALSE(plain.refused);
   EXPECT_EQ(plain.text, "2.5x3");

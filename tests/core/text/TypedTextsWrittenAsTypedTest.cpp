@@ -38,7 +38,7 @@ TEST(TypedTextsWrittenAsTyped, ReadBackInTheUsersForm) {
 
 // A typed number an earlier version wrote in the desktop's form ("97,5") reads as the number
 // written on either desktop, and is kept for the note; a "," that is no such decimal comma
-// is refused as before (marked "?").
+// is refused and kept as written with the mark of a refused text after it ("?").
 TEST(TypedTextsWrittenAsTyped, AnEarlierVersionsDecimalCommaReadsAsWrittenOnEitherDesktop) {
   TakeDecimalCommaReads();
   {
@@ -46,8 +46,8 @@ TEST(TypedTextsWrittenAsTyped, AnEarlierVersionsDecimalCommaReadsAsWrittenOnEith
     EXPECT_EQ(TypedNumberFromFile("97,5"), "97.5");
     EXPECT_EQ(TypedNumberFromFile("147.5"), "147.5");
     EXPECT_EQ(TypedFromFile("0,85L"), "0.85L");
-    EXPECT_EQ(TypedNumberFromFile("1,2,3"), "123?");
-    EXPECT_EQ(TypedNumberFromFile("12, 5"), "12 5?");
+    EXPECT_EQ(TypedNumberFromFile("1,2,3"), "1,2,3?");
+    EXPECT_EQ(TypedNumberFromFile("12, 5"), "12, 5?");
   }
   {
     const ScopedNumberFormat comma(',', '.');

@@ -156,9 +156,65 @@ TEST(CompoundElement, StreamFindAndRemove) {
   root.Stream("a").bytes += "2";
   EXPECT_EQ(root.children.size(), 1u);
   EXPECT_EQ(root.Find("a")->bytes, "12");
-  EXPECT_EQ(root.Find("A"), nullptr);
+  EXPECT_EQ(root.Find("b"), nullptr);
   EXPECT_TRUE(root.Remove("a"));
   EXPECT_FALSE(root.Remove("a"));
+}
+
+// A compound file's names are one name whatever their case, by Unicode's simple upper-case
+// mapping of each UTF-16 unit: an element another program wrote as "TITLES" is the program's
+// "Titles". The file is written here with names in one case and looked up in another; what
+// each lookup finds is worked out by hand from the mapping (the oracle, not the program's
+// table): "ǆ" and "ǅ" go up to "Ǆ", "ς" and "σ" to "Σ", "ı" and "i" to "I", "ſ" to "S"; "ß"
+// has no simple capital (never "SS", nor "ẞ"), and "İ" is its own.
+TEST(CompoundElement, NamesAreFoundWhateverTheirCase) {
+  const char* const written[] = {"TITLES", "Été", "ǅx", "ς", "ı", "ſum", "ß", "İ", "\x01CompObj"};
+  struct Lookup {
+    const char* name;
+    const char* finds;  // the element's name as written; nullptr: none
+  };
+  const Lookup lookups[] = {
+      {"Titles", "TITLES"}, {"titles", "TITLES"}, {"TiTlEs", "TITLES"}, {"TITLES", "TITLES"},
+      {"Title", nullptr},   {"TITLESS", nullptr}, {"ÉTÉ", "Été"},       {"été", "Été"},
+      {"ete", nullptr},     {"Ǆx", "ǅx"},         {"ǆX", "ǅx"},         {"Σ", "ς"},
+      {"σ", "ς"},           {"I", "ı"},           {"i", "ı"},           {"SUM", "ſum"},
+      {"sum", "ſum"},       {"SS", nullptr},      {"ẞ", nullptr},       {"ß", "ß"},
+      {"İ", "İ"},           {"\x01COMPOBJ", "\x01CompObj"},
+  };
+  for (const int version : {3, 4}) {
+    TCompoundFile f;
+    f.version = version;
+    for (const char* name : written) f.root.Stream(name).bytes = std::string("bytes of ") + name;
+    std::string bytes, error;
+    ASSERT_TRUE(BuildCompound(f, bytes, &error)) << error;
+    TCompoundFile back;
+    ASSERT_TRUE(ParseCompound(bytes, back, &error)) << error;
+    for (const Lookup& l : lookups) {
+      SCOPED_TRACE(std::string(l.name) + ", sectors of version " + std::to_string(version));
+      const TCompoundElement* e = back.root.Find(l.name);
+      if (l.finds == nullptr) {
+        EXPECT_EQ(e, nullptr) << "found \"" << e->name << "\"";
+        continue;
+      }
+      ASSERT_NE(e, nullptr) << "not found";
+      EXPECT_EQ(e->name, l.finds);
+      EXPECT_EQ(e->bytes, std::string("bytes of ") + l.finds);
+    }
+
+    // A stream written again under another case is the one stream, keeping its name, and the
+    // file saves; one removed under another case is gone.
+    back.root.Stream("Titles").bytes = "A\r\nB\r\n";
+    EXPECT_EQ(back.root.children.size(), std::size(written));
+    EXPECT_EQ(back.root.Find("TITLES")->bytes, "A\r\nB\r\n");
+    EXPECT_TRUE(back.root.Remove("été"));
+    EXPECT_EQ(back.root.Find("Été"), nullptr);
+    ASSERT_TRUE(BuildCompound(back, bytes, &error)) << error;
+    TCompoundFile again;
+    ASSERT_TRUE(ParseCompound(bytes, again, &error)) << error;
+    ASSERT_NE(again.root.Find("Titles"), nullptr);
+    EXPECT_EQ(again.root.Find("Titles")->name, "TITLES");
+    EXPECT_EQ(again.root.children.size(), std::size(written) - 1);
+  }
 }
 
 // What the writer builds, the reader takes back: one limit for both. A root of 4095 streams

@@ -42,6 +42,12 @@ class StdNotesTest : public ::testing::Test {
     EXPECT_TRUE(txp::LoadCompound(Path(), f));
     return f;
   }
+  // What the boxes said, one request a line (for a failure's message).
+  static std::string Told(const RecordingUserMessages& m) {
+    std::string out;
+    for (const RecordedMessage& r : m.Log()) out += r.AllText() + "\n";
+    return out;
+  }
   std::vector<std::string> Titles() const {
     std::vector<std::string> t;
     for (int i = 0; i < StdNoteCount(); ++i) t.push_back(StdNotes()->Title(i));
@@ -217,6 +223,31 @@ TEST_F(StdNotesTest, UnknownElementsOfTheFileSurviveASave) {
   EXPECT_EQ(back.root.Find("Pool")->Find("S")->bytes, "inner");
   EXPECT_EQ(back.root.Find("Pool")->classId, txp::TClassId{1});
   EXPECT_EQ(back.root.Find("0")->bytes, "changed\r\n");
+}
+
+// A library another program wrote with its titles stream named "TITLES" (one name with
+// "Titles" to a compound file, whatever the case) opens with its notes, without a word of
+// damage; a note added is saved into that one titles stream, and no second one is made
+// beside it.
+TEST_F(StdNotesTest, ALibraryWhoseTitlesStreamIsInAnotherCaseOpensAndSaves) {
+  WriteFile({{"TITLES", "Lintel\r\nPadstone\r\n"}, {"0", "lintel note\r\n"}, {"1", "padstone note\r\n"}});
+  ASSERT_EQ(ReadFile().root.Find("TITLES")->name, "TITLES");
+  LoadStdNotes();
+  EXPECT_EQ(messages.BoxCount(), 0u) << Told(messages);
+  EXPECT_EQ(StdNotesState().DamagedNotesFile, "");
+  EXPECT_EQ(Titles(), (Lines{"Lintel", "Padstone"}));
+  EXPECT_EQ(StdNotes()->Note(1).lines, Lines{"padstone note"});
+  SetStdNote(-1, "Wall", TNoteText{{"wall note"}});
+  SaveStdNotes();
+  EXPECT_EQ(messages.BoxCount(), 0u) << Told(messages);
+  const txp::TCompoundFile f = ReadFile();
+  ASSERT_EQ(f.root.children.size(), 4u);
+  ASSERT_NE(f.root.Find("Titles"), nullptr);
+  EXPECT_EQ(f.root.Find("Titles")->name, "TITLES");
+  EXPECT_EQ(f.root.Find("Titles")->bytes, "Lintel\r\nPadstone\r\nWall\r\n");
+  EXPECT_EQ(f.root.Find("2")->bytes, "wall note\r\n");
+  LoadStdNotes();
+  EXPECT_EQ(Titles(), (Lines{"Lintel", "Padstone", "Wall"}));
 }
 
 // A file at the notes path that is not a compound file is renamed aside with a message and

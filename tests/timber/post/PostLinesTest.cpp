@@ -164,8 +164,9 @@ TEST_F(PostTest, LoadLinesAndBadLines) {
   EXPECT_EQ(L[1]->fData.DeadXP, "0.00");
   // An offset an earlier version wrote with a decimal comma reads as the number written.
   EXPECT_EQ(L[1]->fData.OffsetXP, "1.5");
-  // A comma in a load expression is reported and the value can no longer evaluate.
-  EXPECT_EQ(L[2]->fData.DeadXP, "45?");
+  // A comma in a load expression is reported and the value, kept as written with the mark of
+  // a refused text after it, can no longer evaluate.
+  EXPECT_EQ(L[2]->fData.DeadXP, "4,5?");
   EXPECT_TRUE(messages_.Contains("Irregular load expression: 4,5"));
   EXPECT_FALSE(messages_.Contains("Irregular load expression: 1,5"));
   // A line the post does not know is left for the reader; one it cannot process is reported.
