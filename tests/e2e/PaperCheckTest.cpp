@@ -267,9 +267,9 @@ fs::path WriteRunProject(const PaperRun& run, const fs::path& dir) {
 std::string PageText(const txtest::PdfPage& page) { return txtest::PdfBodyText(page, 0); }
 
 // The text a sheet line prints, without blanks, as the rows of its pages read: powers ("<2>")
-// stand in their row beside the text they follow, a wrapped line's rows and a folded field's
-// follow one another. Empty for a line the text tool cannot give in one piece (see
-// SheetLineRow; raised and lowered runs in one line fall in different rows of the tool).
+// and raised and lowered runs ("<\>Ex</>") stand in their row beside the text they follow, a
+// wrapped line's rows and a folded field's follow one another. Empty for a line the text tool
+// cannot give in one piece (see SheetLineRow: Symbol letters, radicals).
 std::string PaperRow(const std::string& line) {
   std::string plain;
   for (std::size_t i = 0; i < line.size(); ++i) {
@@ -280,7 +280,7 @@ std::string PaperRow(const std::string& line) {
         i += 2;
         continue;
       }
-      if (t == '@' || t == ']') {
+      if (t == '@' || t == ']' || t == '/' || t == '\\') {
         i += 2;
         continue;
       }
