@@ -104,6 +104,7 @@ void KeepPrepared(TSheetLayout& layout, std::size_t sourceSize, TPreparedLine pr
 void LayoutSheetLines(ISheetMetrics& metrics, const std::vector<std::u32string>& lines,
                       const TSheetLayoutParams& params, TArrayTabs& tabs, TSheetLayout& L) {
   TLayoutProgress progress(lines, params.withProgress);
+  TStopsDrawnIn drawnIn;
   int y = L.tmHeight + 2;
   for (const std::u32string& line : lines) {
     KeepStops(L, L.baselines.size(), tabs);
@@ -119,7 +120,7 @@ void LayoutSheetLines(ISheetMetrics& metrics, const std::vector<std::u32string>&
     }
     const TTabLineKind kind = SheetTabLineKind(t);
     if (kind != TTabLineKind::None) {
-      const TTabDecode decoded = DecodeSheetTabLine(t, L.charWidPix, tabs);
+      const TTabDecode decoded = DecodeSheetStops(t, params, L.charWidPix, tabs, drawnIn);
       if (decoded.fieldsIgnored > 0) {
         // shown as text, so that the faulty line can be seen
         y += L.lineSpacePix;
@@ -188,6 +189,7 @@ void LayoutPaneLines(ISheetMetrics& metrics, const std::vector<std::u32string>& 
 // and painted with them.
 void DecodeEveryTabLine(const std::vector<std::u32string>& lines, const TSheetLayoutParams& params, float charWidPix,
                         TArrayTabs& tabs) {
+  TStopsDrawnIn drawnIn;
   for (const std::u32string& line : lines) {
     std::u32string_view t = line;
     if (params.dialect == TSheetDialect::Pane) {
@@ -196,11 +198,20 @@ void DecodeEveryTabLine(const std::vector<std::u32string>& lines, const TSheetLa
     }
     if (!t.empty() && t[0] == lcHidden) continue;
     if (!t.empty() && t[0] == lcPlain) t.remove_prefix(1);
-    if (SheetTabLineKind(t) != TTabLineKind::None) DecodeSheetTabLine(t, charWidPix, tabs);
+    if (SheetTabLineKind(t) != TTabLineKind::None) DecodeSheetStops(t, params, charWidPix, tabs, drawnIn);
   }
 }
 
 }  // namespace
+
+TTabDecode DecodeSheetStops(std::u32string_view line, const TSheetLayoutParams& params, float charWidPix,
+                            TArrayTabs& tabs, TStopsDrawnIn& drawnIn) {
+  const TTabDecode decoded = DecodeSheetTabLine(line, charWidPix, tabs);
+  if (params.foldLongLines && params.dialect == TSheetDialect::Sheet)
+    DrawStopsIn(tabs, decoded, params.clientWidth - params.leftMargin,
+                static_cast<int>(DelphiRound(LeastDrawnInColumnChars * static_cast<double>(charWidPix))), drawnIn);
+  return decoded;
+}
 
 const TArrayTabs* StopsBeforeLine(const TSheetLayout& layout, std::size_t line) {
   const auto& from = layout.stopsFrom;

@@ -12,6 +12,7 @@
 #include "core/sheettypes/SheetTypes.h"
 #include "sheets/SheetCanvas.h"
 #include "sheets/SheetProblems.h"
+#include "sheets/TabLines.h"
 
 enum class TSheetDialect { Sheet, Pane };
 
@@ -101,6 +102,15 @@ const TPreparedLine* KeptPreparedLine(const TSheetLayout& layout, std::size_t in
 
 // The stops the layout measured line with; nullptr when the layout kept none.
 const TArrayTabs* StopsBeforeLine(const TSheetLayout& layout, std::size_t line);
+
+// The characters a column of a table keeps on paper when its stops are drawn in to the page.
+inline constexpr int LeastDrawnInColumnChars = 20;
+
+// A tab line of the sheet dialect decoded into tabs (DecodeSheetTabLine); on paper its stops
+// drawn in to the client width (DrawStopsIn), drawnIn carrying a table's move from one tab line
+// to the next.
+TTabDecode DecodeSheetStops(std::u32string_view line, const TSheetLayoutParams& params, float charWidPix,
+                            TArrayTabs& tabs, TStopsDrawnIn& drawnIn);
 
 // Lays out lines (already taken apart into characters) in the dialect of params. tabs are
 // the running stops; they end as the last tab line left them.

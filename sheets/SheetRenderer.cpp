@@ -15,6 +15,9 @@ namespace {
 
 constexpr TColor kHighlightNavy = 0x800000;
 constexpr TColor kHighlightAqua = 0xFFFF00;
+// The fewest characters a column's room may hold for a text too wide for it to wrap within it;
+// in less, the text runs on and what follows it moves aside (or on to the next row).
+constexpr int kLeastCellChars = 8;
 
 int Round(double x) { return static_cast<int>(DelphiRound(x)); }
 
@@ -220,6 +223,11 @@ struct TSheetRenderer::State {
   // The width of the small raised digits that follow the segment being drawn with no blank
   // between ("cm<3>"): on paper they go to the next row with the word they end.
   int glued = 0;
+  // On paper, where the column of the segment being drawn ends: a gap before the figure that
+  // follows it at a right-aligned stop (INT_MAX: no such figure follows). A text too wide for
+  // its column wraps within it, and the rows below the row that its wrapped text takes.
+  int columnEnd = INT_MAX;
+  int cellRows = 0;
 };
 
 TSheetRenderer::TSheetRenderer(ISheetCanvas& canvas, const TSheetLayoutParams& params, const TSheetLayout& layout,
@@ -311,7 +319,7 @@ void TSheetRenderer::DecodeTabs(const std::u32string& text) {
   if (Pane()) {
     DecodePaneTabLine(text, static_cast<int>(layout_.charWidPix), tabs_);
   } else {
-    DecodeSheetTabLine(text, layout_.charWidPix, tabs_);
+    DecodeSheetStops(text, params_, layout_.charWidPix, tabs_, drawnIn_);
   }
 }
 
@@ -378,8 +386,10 @@ TLineRows TSheetRenderer::DrawLine(std::u32string_view text, int y, int hpos) {
         WrapSegment(s, seg, pos, tail);
       } else {
         s.glued = tail ? 0 : GluedDigitsWidth(text, t, seg);
+        s.columnEnd = tail ? INT_MAX : ColumnEnd(s, text, t);
         DrawSegment(s, seg);
         s.glued = 0;
+        s.columnEnd = INT_MAX;
       }
     } catch (const std::exception& e) {
       if (s.wrap) {
@@ -397,6 +407,8 @@ TLineRows TSheetRenderer::DrawLine(std::u32string_view text, int y, int hpos) {
     tag(text[t + 1]);
     pos = t + 3;
   }
+  // the line is as tall as its tallest cell
+  s.rows.rows += s.cellRows;
   DrawPendingOverline(s);
   canvas_.SetTextBackground(false, params_.windowColour);
   return s.rows;
@@ -451,6 +463,11 @@ void TSheetRenderer::DrawSegment(State& s, std::u32string_view seg) {
       left += shift;
     }
   }
+  if (!seg.empty() && s.columnEnd != INT_MAX && s.align == TAlign::Left && !s.centring && !s.raised && !s.lowered &&
+      left + w > s.columnEnd && s.columnEnd - left >= Round(kLeastCellChars * static_cast<double>(layout_.charWidPix))) {
+    WrapInColumn(s, seg, left, s.columnEnd - left);
+    return;
+  }
   if (!seg.empty() && params_.foldLongLines && !Pane() && left + w + s.glued > FoldRight(s)) {
     FoldSegment(s, seg, left);
     return;
@@ -463,6 +480,87 @@ void TSheetRenderer::DrawSegment(State& s, std::u32string_view seg) {
     s.atStop = false;
   }
   s.penX += s.align == TAlign::Right ? -w : w;
+}
+
+// On paper, where the column of the text before tag ends: two blanks before the first text that
+// follows on the row, when it is a figure at a right-aligned stop; INT_MAX when text of the
+// same field follows, or a tag that is neither a stop nor a font's or a mark's, or nothing.
+// Its width is measured in the font the tags before it give.
+int TSheetRenderer::ColumnEnd(const State& s, std::u32string_view text, std::size_t tag) {
+  if (!params_.foldLongLines || Pane()) return INT_MAX;
+  int stop = s.tabIndex;
+  int taken = -1;  // the stop of the field that follows
+  TFontSpec font = s.font;
+  std::size_t at = tag;
+  for (;;) {
+    const std::size_t next = FindNoteTag(text, at);
+    if (next != at) {
+      const std::u32string_view field = text.substr(at, next == std::u32string_view::npos ? next : next - at);
+      if (field.find_first_not_of(U' ') != std::u32string_view::npos) {
+        if (taken < 0 || tabs_[static_cast<std::size_t>(taken)].TabAlign != TabRight) return INT_MAX;
+        canvas_.SetFont(font);
+        const int width = canvas_.TextWidth(field);
+        const int gap = 2 * canvas_.TextWidth(U" ");
+        canvas_.SetFont(s.font);
+        return s.x0 + tabs_[static_cast<std::size_t>(taken)].TabX - width - gap;
+      }
+      if (next == std::u32string_view::npos) return INT_MAX;
+      at = next;
+    }
+    switch (const char32_t c = text[at + 1]) {
+      case U'!':
+        taken = std::min(stop, MaxTabStop);
+        stop = taken + 1;
+        break;
+      case U'n':
+      case U'e':
+      case U's':
+      case U'h':
+      case U'r':
+        font = params_.fonts[static_cast<std::size_t>(c == U'n' ? 1 : c == U'e' ? 2 : c == U's' ? 3 : c == U'h' ? 4 : 5)];
+        break;
+      case U'I':
+      case U'i':
+        font.italic = c == U'I';
+        break;
+      case U'O':
+      case U'o':
+      case U'U':
+      case U'u':
+      case U'B':
+      case U'b':
+      case U'P':
+        break;
+      default:
+        return INT_MAX;
+    }
+    at += 3;
+  }
+}
+
+// A text wider than its column (State::columnEnd): its rows cut to the column's room, each
+// drawn at the column's left below the one before; the line goes on on its first row, and is
+// as tall as its tallest cell.
+void TSheetRenderer::WrapInColumn(State& s, std::u32string_view seg, int left, int room) {
+  const int pitch = layout_.lineSpacePix;
+  const int y = s.y;
+  std::size_t pos = 0;
+  int rows = 0, widest = 0;
+  while (seg.find_first_not_of(U' ', pos) != std::u32string_view::npos) {
+    if (band_ && s.y > bandBottom_ + BandMargin()) break;
+    const std::u32string_view cut = CutRow(canvas_, seg, pos, room, layout_.charWidPix);
+    if (RowInBand(s)) canvas_.DrawText(left, s.y, cut);
+    widest = std::max(widest, canvas_.TextWidth(cut));
+    ++rows;
+    s.y += pitch;
+  }
+  s.y = y;
+  s.cellRows = std::max(s.cellRows, rows - 1);
+  s.rows.open = true;
+  s.ink.emplace_back(left, left + widest);
+  s.inkRight = std::max(s.inkRight, left + widest);
+  s.atStop = false;
+  s.penX = left + widest;
 }
 
 // On paper a small digit that would stand past the right edge (at a stop beyond it) goes on to
@@ -545,7 +643,10 @@ void TSheetRenderer::FoldSegment(State& s, std::u32string_view seg, int left) {
 // from the row's start.
 void TSheetRenderer::FoldRow(State& s) {
   const int rowStart = s.x0 + Round(3 * static_cast<double>(layout_.charWidPix));
-  const int pitch = layout_.lineSpacePix;
+  // below the rows of a cell wrapped within its column
+  const int moves = 1 + s.cellRows;
+  s.cellRows = 0;
+  const int pitch = layout_.lineSpacePix * moves;
   if (s.overPending) {
     canvas_.DrawLine(s.penX, s.overY, s.overX, s.overY);
     s.overX = rowStart;
@@ -559,7 +660,7 @@ void TSheetRenderer::FoldRow(State& s) {
   s.boxTop += pitch;
   s.boxBottom += pitch;
   s.radicalY += pitch;
-  ++s.rows.rows;
+  s.rows.rows += moves;
   s.rows.open = false;
   s.ink.clear();
   s.inkRight = INT_MIN;
@@ -607,6 +708,16 @@ void TSheetRenderer::WrapSegment(State& s, std::u32string_view seg, std::size_t 
     fit = tail ? params_.clientWidth - params_.leftMargin - params_.rightMargin : params_.clientWidth;
   } else {
     fit = params_.clientWidth - (params_.leftMargin + s.indent);
+  }
+  if (s.cellRows > 0) {
+    // a paragraph goes on below the rows of a cell wrapped within its column
+    const int below = s.cellRows * layout_.lineSpacePix;
+    s.rows.rows += s.cellRows;
+    s.cellRows = 0;
+    s.y += below;
+    s.saveY += below;
+    s.ink.clear();
+    s.inkRight = INT_MIN;
   }
   std::size_t pos = 0;
   int row = ResumeRows(s, segStart, pos);

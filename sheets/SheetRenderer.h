@@ -104,6 +104,8 @@ class TSheetRenderer {
   // blank between them, on paper; 0 elsewhere.
   int GluedDigitsWidth(std::u32string_view text, std::size_t tag, std::u32string_view seg);
   void DrawSegment(State& s, std::u32string_view seg);
+  int ColumnEnd(const State& s, std::u32string_view text, std::size_t tag);
+  void WrapInColumn(State& s, std::u32string_view seg, int left, int room);
   void WrapSegment(State& s, std::u32string_view seg, std::size_t segStart, bool tail);
   // The rows of a wrapped text skipped by taking them up where the page before left them.
   int ResumeRows(State& s, std::size_t segStart, std::size_t& pos) const;
@@ -125,6 +127,7 @@ class TSheetRenderer {
   const TSheetLayout& layout_;
   TArrayTabs& tabs_;
   TSheetProblems problems_;
+  TStopsDrawnIn drawnIn_;  // a table's stops drawn in on paper, carried to the tab lines after it
   // the band of rows drawn (none: every row), the line being painted and the drawing's
   // vertical shift, and where the rows of a wrapped text spanning pages go on
   bool band_ = false;

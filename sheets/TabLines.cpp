@@ -1,6 +1,7 @@
 #include "sheets/TabLines.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ TTabDecode FillFromList(std::u32string_view line, TArrayTabs& tabs, ToPix toPix)
     }
     const long long n = fields[i];
     TTabInfo& stop = tabs[i];
+    result.stops = static_cast<int>(i) + 1;
     if (n >= 1001) {
       stop.TabAlign = TabCenter;
       stop.TabX = toPix(static_cast<int>(TabChars(n - 1000)));
@@ -88,6 +90,7 @@ TTabDecode DecodeSheetTabLine(std::u32string_view line, float charWidPix, TArray
           ++stop;
         }
       }
+      result.stops = static_cast<int>(stop);
       return result;
     }
     case TTabLineKind::Compact:
@@ -99,9 +102,11 @@ TTabDecode DecodeSheetTabLine(std::u32string_view line, float charWidPix, TArray
         if (c >= 32 && c <= 128) {
           t.TabAlign = TabLeft;
           t.TabX = toPix(c - 32);
+          result.stops = static_cast<int>(i);
         } else if (c >= 129 && c <= 255) {
           t.TabAlign = TabRight;
           t.TabX = toPix(c - 128);
+          result.stops = static_cast<int>(i);
         }
       }
       return result;
@@ -109,6 +114,45 @@ TTabDecode DecodeSheetTabLine(std::u32string_view line, float charWidPix, TArray
       break;
   }
   return result;
+}
+
+void DrawStopsIn(TArrayTabs& tabs, const TTabDecode& decoded, int room, int least, TStopsDrawnIn& drawnIn) {
+  const int n = std::min(decoded.stops, static_cast<int>(tabs.size()));
+  const auto at = [&tabs](int i) -> TTabInfo& { return tabs[static_cast<std::size_t>(i)]; };
+  // the farthest stop a field ends at (right-aligned) or is centred on
+  int far = INT_MIN;
+  bool leftStops = false;
+  for (int i = 0; i < n; ++i) {
+    if (at(i).TabAlign == TabLeft) {
+      leftStops = true;
+    } else {
+      far = std::max(far, at(i).TabX);
+    }
+  }
+  if (far <= room) {
+    drawnIn = {};
+    return;
+  }
+  if (leftStops) {
+    drawnIn = {};
+    // the widest column from a left-aligned stop to the stop after it
+    int widest = -1, width = 0;
+    for (int i = 0; i + 1 < n; ++i)
+      if (at(i).TabAlign == TabLeft && at(i + 1).TabX - at(i).TabX > width) {
+        widest = i;
+        width = at(i + 1).TabX - at(i).TabX;
+      }
+    if (widest < 0 || width <= least) return;
+    const int by = std::min(far - room, width - least);
+    const int from = at(widest + 1).TabX;
+    for (int i = widest + 1; i < n; ++i)
+      if (at(i).TabX >= from) at(i).TabX -= by;
+    drawnIn = {from, by};
+    return;
+  }
+  if (drawnIn.by <= 0) return;
+  for (int i = 0; i < n; ++i)
+    if (at(i).TabX >= drawnIn.from) at(i).TabX -= drawnIn.by;
 }
 
 TTabDecode DecodePaneTabLine(std::u32string_view line, int charWidPix, TArrayTabs& tabs) {

@@ -7,8 +7,11 @@
 // of the three shapes the layout once took minutes over print laid out, each page once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <iomanip>
 #include <random>
 #include <string>
 #include <vector>
@@ -172,5 +175,99 @@ TEST_P(GeneratedHtmlPages, OpenAndPrintWithinTheLimits) {
 
 INSTANTIATE_TEST_SUITE_P(Received, GeneratedHtmlPages, ::testing::ValuesIn(Pages()),
                          [](const auto& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// Pages of words each printed once (u00001, u00002 ...), built so that lines stand at the cuts
+// between printed pages: paragraphs of sizes from 9 to 24 points, headings, lists and tables of
+// padded cells with lines of two sizes, under a space above that grows in steps of three pixels
+// from one page to the next (six pages), so that the cut falls across every kind of line at some step; and
+// paragraphs and lists after a table, which the layout once left without lines when the page's
+// tables were fitted to the paper after it had been laid out.
+class CutPages {
+ public:
+  std::string Page(int step) {
+    std::string html = "<html><head><style>.a { font-size: 9pt } .b { font-size: 18pt } .c { font-size: 11pt; margin: 7px } "
+                       ".d { font-size: 24pt }</style></head><body><p style='margin-top: " +
+                       std::to_string(3 * step) + "px'>" + Words(4) + "</p>";
+    for (int k = 0; k < 5; ++k) {
+      // cells wider than the page unwrapped: the table is fitted to the paper
+      html += "<table border='1' cellpadding='" + std::to_string(k % 9) + "'><tr><td>" + Words(12 + k % 7) +
+              "</td><td class='b'>" + Words(14 + k % 5) + "</td></tr><tr><td>" + Words(3) + "</td><td>" + Words(16) +
+              "</td></tr></table>";
+      html += "<h2>" + Words(3) + "</h2><p class='b'>" + Words(30) + "</p>";
+      for (int l = 0; l < 2; ++l) {
+        html += "<ul>";
+        for (int i = 0; i < 4; ++i) html += "<li>" + Words(3 + (i * 5 + k) % 12) + "</li>";
+        html += "</ul>";
+      }
+      html += "<p class='d'>" + Words(12 + k % 9) + "</p><p class='a'>" + Words(20 + k) + "</p><p class='c'>" +
+              Words(14) + "</p><p>" + Words(25) + "</p>";
+    }
+    return html + "</body></html>";
+  }
+  int Count() const { return next_ - 1; }
+
+ private:
+  std::string Words(int count) {
+    std::string s;
+    for (int i = 0; i < count; ++i) {
+      const std::string n = std::to_string(next_++);
+      s += "u" + std::string(5 - std::min<std::size_t>(n.size(), 5), '0') + n + " ";
+    }
+    return s;
+  }
+  int next_ = 1;
+};
+
+// The pages printed as Print Project prints them at 14 points on Letter landscape (the PDF
+// button and the printer): every word of them once in the whole PDF, within the page's body
+// (below the page heading, above the foot margin), its ink whole (checked on every page).
+TEST(HtmlPageCuts, EveryLinePrintsOnceWhollyInsideTheBodyOfOnePage) {
+  if (!txtest::PdfToolsPresent()) return;
+  CutPages maker;
+  std::vector<std::string> lines = txtest::ProjectHeader("total");
+  for (int step = 0; step < 6; ++step)
+    for (const std::string& l : txtest::HtmlPage(step + 1, maker.Page(step))) lines.push_back(l);
+  lines.push_back("-");
+  const fs::path dir = fs::temp_directory_path() / ("tx_html_cuts_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  txtest::WriteProject(dir / "cuts.txv", lines);
+  for (const char* way : {"", " --printer"}) {
+    SCOPED_TRACE(*way ? "through the printer" : "through the PDF button");
+    const fs::path out = dir / (*way ? "printer" : "pdf");
+    ASSERT_EQ(txtest::RunProbe(dir / "cuts.txv", out, std::string("--pdf --project-pdf --sheet-font=14 --paper=Letter-landscape") + way), 0)
+        << txtest::ReadText(fs::path(out.string() + ".stderr"));
+    const fs::path pdf = out / "project.pdf";
+    std::vector<int> seen(static_cast<std::size_t>(maker.Count()) + 1, 0);
+    for (int p = 1, pages = txtest::PdfPageCount(pdf); p <= pages; ++p) {
+      const txtest::PdfPage page = txtest::ReadPdfPage(pdf, p);
+      // the body starts below the heading's last row (the one saying when the page was printed)
+      double bodyTop = 0;
+      for (const txtest::PdfWord& w : page.words)
+        if (w.text == "Printed") bodyTop = w.yMax;
+      for (const txtest::PdfWord& w : txtest::PdfPageWords(pdf, p)) {
+        if (w.text.size() != 6 || w.text[0] != 'u') continue;
+        const int n = std::atoi(w.text.c_str() + 1);
+        if (n < 1 || n > maker.Count()) continue;
+        ++seen[static_cast<std::size_t>(n)];
+        EXPECT_TRUE(w.yMin >= bodyTop && w.yMax <= page.height - 36.5)
+            << "\"" << w.text << "\" on page " << p << " at " << w.yMin << ".." << w.yMax << " is not within the body "
+            << bodyTop << ".." << page.height - 36;
+      }
+    }
+    int missing = 0, twice = 0;
+    for (int n = 1; n <= maker.Count(); ++n) {
+      const int times = seen[static_cast<std::size_t>(n)];
+      if (times == 0 && ++missing <= 5) ADD_FAILURE() << "u" << std::setw(5) << std::setfill('0') << n << " is not printed";
+      if (times > 1 && ++twice <= 5) ADD_FAILURE() << "u" << std::setw(5) << std::setfill('0') << n << " is printed " << times << " times";
+    }
+    EXPECT_EQ(missing, 0) << "of " << maker.Count() << " words";
+    EXPECT_EQ(twice, 0) << "of " << maker.Count() << " words";
+  }
+  if (!HasFailure()) fs::remove_all(dir);
+}
 
 }  // namespace

@@ -267,9 +267,9 @@ fs::path WriteRunProject(const PaperRun& run, const fs::path& dir) {
 std::string PageText(const txtest::PdfPage& page) { return txtest::PdfBodyText(page, 0); }
 
 // The text a sheet line prints, without blanks, as the rows of its pages read: powers ("<2>")
-// stand in their row beside the text they follow, a wrapped line's rows and a folded field's
-// follow one another. Empty for a line the text tool cannot give in one piece (see
-// SheetLineRow; raised and lowered runs in one line fall in different rows of the tool).
+// and raised and lowered runs ("<\>Ex</>") stand in their row beside the text they follow, a
+// wrapped line's rows and a folded field's follow one another. Empty for a line the text tool
+// cannot give in one piece (see SheetLineRow: Symbol letters, radicals).
 std::string PaperRow(const std::string& line) {
   std::string plain;
   for (std::size_t i = 0; i < line.size(); ++i) {
@@ -280,7 +280,7 @@ std::string PaperRow(const std::string& line) {
         i += 2;
         continue;
       }
-      if (t == '@' || t == ']') {
+      if (t == '@' || t == ']' || t == '/' || t == '\\') {
         i += 2;
         continue;
       }
@@ -288,6 +288,32 @@ std::string PaperRow(const std::string& line) {
     plain += line[i];
   }
   return txtest::SheetLineRow(plain);
+}
+
+// Where a line of fields stands whose one field wrapped within its column: its first row reads
+// the field's first words and the fields after it, the field's later rows follow below it, and
+// then the rest of a field after it that went on to the next rows (want = head + wrapped +
+// rest + more printed as head + rest + wrapped + more; head, wrapped and rest not empty). The
+// end of the line in printed, npos when it stands nowhere after at so.
+std::size_t FindWithCellRowsBelow(const std::string& printed, const std::string& want, std::size_t at) {
+  const std::size_t n = want.size();
+  if (n < 3) return std::string::npos;
+  for (std::size_t s = printed.find(want[0], at); s != std::string::npos && s + n <= printed.size();
+       s = printed.find(want[0], s + 1)) {
+    std::size_t common = 0;
+    while (common < n && printed[s + common] == want[common]) ++common;
+    for (std::size_t i = 1; i <= common && i + 1 < n; ++i)
+      for (std::size_t j = i + 1; j < n; ++j) {
+        // rest: as long as printed goes on as want does from j
+        std::size_t rest = 0;
+        while (j + rest < n && printed[s + i + rest] == want[j + rest]) ++rest;
+        for (std::size_t k = 1; k <= rest; ++k)
+          if (printed.compare(s + i + k, j - i, want, i, j - i) == 0 &&
+              printed.compare(s + j + k, n - j - k, want, j + k, n - j - k) == 0)
+            return s + n;
+      }
+  }
+  return std::string::npos;
 }
 
 // Where the page heading ends: below its last row, the one that says when the page was printed
@@ -371,7 +397,9 @@ txtest::PdfPage CheckPaperPage(const fs::path& pdf, int p, const txtest::PdfMarg
 }
 
 // The lines of the sheets that print as plain text on one row, each found whole after the one
-// before it in the pages' text; lines of HTML sheets are left to the HTML checks.
+// before it in the pages' text (a line of fields whose one field wrapped within its column
+// reads with that field's later rows after the row's other fields); lines of HTML sheets are
+// left to the HTML checks.
 void ExpectLinesInOrder(const std::string& printed, const std::vector<std::string>& markup) {
   std::size_t at = 0;
   bool html = false;
@@ -387,11 +415,12 @@ void ExpectLinesInOrder(const std::string& printed, const std::vector<std::strin
     const std::string want = PaperRow(l);
     if (want.empty()) continue;
     const std::size_t found = printed.find(want, at);
-    if (found == std::string::npos) {
+    const std::size_t end = found != std::string::npos ? found + want.size() : FindWithCellRowsBelow(printed, want, at);
+    if (end == std::string::npos) {
       if (++missing <= 20) ADD_FAILURE() << "the line \"" << l << "\" is not printed whole after the line before it";
       continue;
     }
-    at = found + want.size();
+    at = end;
   }
   EXPECT_EQ(missing, 0) << "lines not printed whole and in order";
 }

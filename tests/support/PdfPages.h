@@ -203,30 +203,43 @@ inline std::vector<std::string> PdfInkFaults(const PdfPage& page, const PdfPixel
 }
 
 // The sheet's text as it stands on pages: the words below bodyTop (above it: the page
-// heading) of each page in rows (words that share most of their height), the rows top down
-// and each left to right, blanks left out.
+// heading) of each page in rows, the rows top down and each left to right, blanks left out.
+// A row is the words on one baseline: a word's baseline lies a fifth of its box's height above
+// its foot (the font's descent), and a smaller word whose baseline lies within nearly half the
+// row's height of the row's (a raised or lowered run, a power) belongs to the row it stands
+// nearest, so that a line mixing raised and lowered runs reads as one row. The tallest words
+// set the rows.
 inline std::string PdfBodyText(const PdfPage& page, double bodyTop) {
   std::vector<PdfWord> words;
   for (const PdfWord& w : page.words)
     if (w.yMax > bodyTop) words.push_back(w);
-  std::stable_sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) { return a.yMin < b.yMin; });
+  std::stable_sort(words.begin(), words.end(),
+                   [](const PdfWord& a, const PdfWord& b) { return a.yMax - a.yMin > b.yMax - b.yMin; });
   struct Row {
-    double top, bottom;
+    double base, height;
     std::vector<PdfWord> words;
   };
   std::vector<Row> rows;
   for (const PdfWord& w : words) {
+    const double h = w.yMax - w.yMin;
+    const double base = w.yMax - 0.19 * h;
     Row* into = nullptr;
+    double nearest = 1e300;
     for (Row& r : rows) {
-      const double share = std::min(r.bottom, w.yMax) - std::max(r.top, w.yMin);
-      if (share > 0.5 * std::min(r.bottom - r.top, w.yMax - w.yMin)) into = &r;
+      const double off = std::abs(base - r.base);
+      const double tolerance = (h >= 0.85 * r.height ? 0.15 : 0.45) * r.height;
+      if (off <= tolerance && off < nearest) {
+        into = &r;
+        nearest = off;
+      }
     }
     if (into == nullptr) {
-      rows.push_back({w.yMin, w.yMax, {}});
+      rows.push_back({base, h, {}});
       into = &rows.back();
     }
     into->words.push_back(w);
   }
+  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.base < b.base; });
   std::string text;
   for (Row& r : rows) {
     std::stable_sort(r.words.begin(), r.words.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });

@@ -697,12 +697,15 @@ THtmlPaperLayout LayOutHtmlForPaper(QTextDocument& document, const QPaintDevice&
   QTextOption option = document.defaultTextOption();
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   document.setDefaultTextOption(option);
-  // laid out as one long page: the pages are cut below between text lines
-  document.setPageSize(QSizeF(bodyW, -1));
   FitHtmlPictures(document, bodyW * 96.0 / std::max(device.logicalDpiY(), 1));
   FitHtmlTables(document, bodyW * 96.0 / std::max(device.logicalDpiY(), 1));
   SliceWideHtmlTables(document, device, bodyW * 96.0 / std::max(device.logicalDpiY(), 1));
   FitHtmlTableColumns(document, device, bodyW * 96.0 / std::max(device.logicalDpiY(), 1));
+  // laid out as one long page once its formats are made (the pages are cut below between text
+  // lines): a document changed after it was laid out is laid out again by the toolkit only in
+  // part, and paragraphs after a table fitted here kept no lines (printed nowhere) or lines
+  // where they no longer stood
+  document.setPageSize(QSizeF(bodyW, -1));
   THtmlPaperLayout paper;
   const double wide = document.documentLayout()->documentSize().width();
   paper.scale = wide > bodyW + 0.5 ? bodyW / wide : 1.0;

@@ -128,3 +128,41 @@ TEST(TabLinesTest, HugeStopsStandAtTheFarthestPosition) {
   for (const char* line : {"!2147483647", "!-2147483648", "!4,2147483000"})
     EXPECT_EQ(ListTabLineWidth(ToU32(line)), 1000) << line;
 }
+
+// On paper a table whose stops run past the page is drawn in: the widest column that starts at
+// a left-aligned stop narrows (to the least width at most) and the stops after it move with it,
+// so that every stop a field ends at stands within the room; the totals' line of right-aligned
+// stops alone below the table takes the table's move, and a line that fits stays as it is.
+// Characters of 1 pixel; room 60, least 20.
+TEST(TabLinesTest, OnPaperAWideTableIsDrawnInByItsWidestTextColumn) {
+  struct Case {
+    const char* line;
+    std::initializer_list<Stop> stops;
+  };
+  const Case table[] = {
+      // a load table: the name column 4..100 narrowed by 50, so that the farthest stop, 110,
+      // stands at 60
+      {"!4,-100,-110,-100", {{4, TabLeft}, {50, TabRight}, {60, TabRight}, {50, TabRight}}},
+      // its totals: right-aligned stops alone, at or past the narrowed column, take the move
+      {"!-100,-110", {{50, TabRight}, {60, TabRight}}},
+      // and the lines after it, until a line fits
+      {"!-110", {{60, TabRight}}},
+      {"!-50", {{50, TabRight}}},
+      {"!-110", {{110, TabRight}}},
+      // the widest of two text columns narrows; never below the least width
+      {"!4,10,-70", {{4, TabLeft}, {10, TabLeft}, {60, TabRight}}},
+      {"!4,-30,-150", {{4, TabLeft}, {24, TabRight}, {144, TabRight}}},
+      // left-aligned stops past the room alone are not drawn in (their text goes on to the next row)
+      {"!20,110,130", {{20, TabLeft}, {110, TabLeft}, {130, TabLeft}}},
+      // a table that fits stays as it is
+      {"!4,-40,-60", {{4, TabLeft}, {40, TabRight}, {60, TabRight}}},
+  };
+  TArrayTabs tabs{};
+  TStopsDrawnIn drawnIn;
+  for (const Case& c : table) {
+    SCOPED_TRACE(c.line);
+    const TTabDecode decoded = DecodeSheetTabLine(ToU32(c.line), 1.0f, tabs);
+    DrawStopsIn(tabs, decoded, 60, 20, drawnIn);
+    ExpectStops(tabs, c.stops);
+  }
+}

@@ -22,10 +22,10 @@ struct Folded {
 
 // The canvas: 7 pixels a character and 16 high, so the average character width is 7 and a
 // row of 105 pixels holds 15 characters; the fold indent is 3 x 7 = 21 pixels.
-Folded Paint(const std::vector<std::string>& lines, bool fold) {
+Folded Paint(const std::vector<std::string>& lines, bool fold, int clientWidth = 105) {
   RecordingCanvas canvas;
   TSheetLayoutParams params;
-  params.clientWidth = 105;
+  params.clientWidth = clientWidth;
   params.leftMargin = 0;
   params.blankLinePC = 50;
   params.foldLongLines = fold;
@@ -124,6 +124,27 @@ TEST(SheetFold, ALineFoldedAtAStopSetByAnEarlierLineGetsItsRows) {
   EXPECT_EQ(f.texts, (std::vector<std::string>{"text 0,18 'Wallplate'", "text 0,34 'x'", "text 63,34 'aaaa'",
                                                 "text 21,50 'bbbb'", "text 0,66 'end'"}));
   EXPECT_EQ(f.baselines, (std::vector<int>{18, 34, 66}));
+}
+
+// A table of figures wider than the paper (a load table with a long load name): its stops are
+// drawn in to the page by narrowing the name's column, the name wraps within its column, the
+// figures stand on its first row at their stops, and the row is as tall as the name's rows.
+// In a window the table keeps its stops and the name its one row.
+TEST(SheetFold, ATextTooWideForItsColumnWrapsWithinIt) {
+  // 50 characters (350 pixels) across; stops at 2 (14), -60 (420) and -70 (490) characters
+  const std::vector<std::string> sheet = {"!2,-60,-70", "A<!>aaaa bbbb cccc dddd eeee ffff gggg hhhh<!>12.5<!>7.25",
+                                          "end"};
+  // drawn in by 140 pixels (490 -> 350): the figures end at 280 and 350; the name, two blanks
+  // past "A" (21), has the room up to two blanks before "12.5" (252 - 14 = 238): 217 pixels,
+  // 31 characters
+  const Folded paper = Paint(sheet, true, 350);
+  EXPECT_EQ(paper.texts, (std::vector<std::string>{"text 0,18 'A'", "text 21,18 'aaaa bbbb cccc dddd eeee ffff'",
+                                                    "text 21,34 'gggg hhhh'", "text 252,18 '12.5'",
+                                                    "text 322,18 '7.25'", "text 0,50 'end'"}));
+  EXPECT_EQ(paper.baselines, (std::vector<int>{18, 18, 50}));
+  const Folded window = Paint(sheet, false, 350);
+  EXPECT_EQ(window.texts, (std::vector<std::string>{"text 0,18 'A'", "text 14,18 'aaaa bbbb cccc dddd eeee ffff gggg hhhh'",
+                                                     "text 392,18 '12.5'", "text 462,18 '7.25'", "text 0,34 'end'"}));
 }
 
 // A small raised digit ends the word it follows ("cm<3>"): where the two would run past the

@@ -71,9 +71,13 @@ const PaperCase kCases[] = {
     // stops past the right edge of the page: the fields and the powers at them go on to the
     // next rows, every digit whole on the paper
     {"powers_at_stops_past_the_edge", {"!20,110,130", "Stress<!>ab<!><2>N/mm<!><3>kN end"}, {}, {}},
+    // a table whose right-aligned stops stand past the edge is drawn in to the page by its
+    // text column (8..120): the fields at those stops stay on the row, each written leftwards
+    // from its stop (a power written before its text stands after it); the field at the left
+    // stop past the edge goes on to the next row
     {"powers_after_text_at_stops_past_the_edge",
      {"!8,-120,-140,150", "<!>kNm<!><2>N/mm<!>kN<!><2>N/mm", "Moment<!>cd<!>kNm<2><!>N/mm<3> far"},
-     {},
+     {"kNm N/mm2 kN", "2N/mm", "Moment cd 2kNm", "N/mm3 far"},
      {}},
     {"html_cell_taller_than_page", HtmlTallCell(), HtmlTallCellText(), {}},
     {"html_paragraph_taller_than_page",
