@@ -200,7 +200,13 @@ void TBeam::ProcessReadLine(std::string& lcm) {
       }
     } catch (const std::exception& e) {
       lcm.clear();
-      RefuseUnreadLine(*this, line, e);
+      // A value too large for its field is the beam's refused field; a line the beam
+      // cannot take at all (a load number beyond its loads) is said so and left out.
+      if (IsTooLargeNumber(e))
+        RefuseUnreadLine(*this, line, e);
+      else
+        WarningBox("Error reading project file beam data, loads section",
+                   "The command shown below could not be processed", line, e.what());
     }
   }
   if (!lcm.empty() && (What() == StlBeam || What() == ABeam)) {
@@ -209,7 +215,11 @@ void TBeam::ProcessReadLine(std::string& lcm) {
       if (TAbstractStlBeam* stl = Stl()) stl->Process(lcm);
     } catch (const std::exception& e) {
       lcm.clear();
-      RefuseUnreadLine(*this, line, e);
+      if (IsTooLargeNumber(e))
+        RefuseUnreadLine(*this, line, e);
+      else
+        WarningBox("Error reading project file beam data, steel section",
+                   "The command shown below could not be processed", line, e.what());
     }
   }
   if (!lcm.empty() && (What() == TimBeam || What() == ABeam))
@@ -284,17 +294,20 @@ void TBeam::ProcessLoadLine(const std::string& line) {
       // analysed until it is put right), never cut to a number it does not say.
       const std::size_t most = first == 'W' ? 24 : 14;
       const std::string key = line.substr(0, line.find_first_of(" [="));
-      if (LoadText(value, most) != value) {
+      const bool tooLong = LoadText(value, most) != value;
+      // Refused, the load holds 0 meanwhile (no position put in for one not entered): it
+      // is not worked with, and the file keeps the text.
+      std::string& kept = first == 'W' ? (second == '1' ? read.Ld1XP : read.Ld2XP) : (second == '1' ? read.FromXP : read.ThruXP);
+      kept = tooLong ? "0" : CheckLoadExpression(value);
+      if (first == 'W') (second == '1' ? ld->SetLd1XP(kept) : ld->SetLd2XP(kept));
+      if (first == 'X') (second == '1' ? ld->SetFromXP(kept) : ld->SetThruXP(kept));
+      if (tooLong) {
         RefusedFields.Refuse(key, value,
                              "Load " + std::to_string(n) + ": the " + (first == 'W' ? "load" : "position") + " \"" +
                                  value + "\" is longer than the " + std::to_string(most) + " characters it may hold");
         break;
       }
       RefusedFields.Accept(key);
-      std::string& kept = first == 'W' ? (second == '1' ? read.Ld1XP : read.Ld2XP) : (second == '1' ? read.FromXP : read.ThruXP);
-      kept = CheckLoadExpression(value);
-      if (first == 'W') (second == '1' ? ld->SetLd1XP(kept) : ld->SetLd2XP(kept));
-      if (first == 'X') (second == '1' ? ld->SetFromXP(kept) : ld->SetThruXP(kept));
       break;
     }
     default:

@@ -5,6 +5,7 @@
 #include "core/model/BaseItem.h"
 #include "core/model/ItemNumberFields.h"
 #include "core/text/CheckedMath.h"
+#include "core/text/TextHelpers.h"
 
 bool ReadItemField(TBaseItem& item, const std::string& kind, const std::string& key, const std::string& text,
                    double& value) {
@@ -20,6 +21,12 @@ bool ReadItemField(TBaseItem& item, const std::string& kind, const std::string& 
   return true;
 }
 
+bool IsTooLargeNumber(const std::exception& stopped) {
+  const auto* math = dynamic_cast<const EMathError*>(&stopped);
+  return (math != nullptr && (math->kind() == EMathError::Kind::IntOverflow || math->kind() == EMathError::Kind::Overflow)) ||
+         dynamic_cast<const std::out_of_range*>(&stopped) != nullptr;
+}
+
 void RefuseUnreadLine(TBaseItem& item, const std::string& line, const std::exception& stopped) {
   const std::size_t eq = line.find('=');
   const std::string head = line.substr(0, eq);
@@ -28,11 +35,8 @@ void RefuseUnreadLine(TBaseItem& item, const std::string& line, const std::excep
   const std::string name =
       open != std::string::npos && close != std::string::npos && close > open + 1 ? head.substr(open + 1, close - open - 1) : key;
   const std::string text = eq == std::string::npos ? std::string() : line.substr(eq + 1);
-  const auto* math = dynamic_cast<const EMathError*>(&stopped);
-  const bool tooLarge =
-      (math != nullptr && (math->kind() == EMathError::Kind::IntOverflow || math->kind() == EMathError::Kind::Overflow)) ||
-      dynamic_cast<const std::out_of_range*>(&stopped) != nullptr;
-  const std::string why = "The field \"" + name + "\" \"" + text + "\" " +
+  const bool tooLarge = IsTooLargeNumber(stopped);
+  const std::string why = "The field \"" + name + "\" \"" + TrimBlanks(text) + "\" " +
                           (tooLarge ? "is too large a number" : "cannot be read") +
                           ": the item is not worked out until it is put right";
   item.RefusedFields.Refuse(key, text, why);

@@ -19,3 +19,6 @@ bool ReadItemField(TBaseItem& item, const std::string& kind, const std::string& 
 // user told once, the item and the field named by the member's check or here (the name in the line's brackets, else its
 // key). Never the exception's own words.
 void RefuseUnreadLine(TBaseItem& item, const std::string& line, const std::exception& stopped);
+
+// Whether reading stopped on a number too large for what holds it.
+bool IsTooLargeNumber(const std::exception& stopped);
