@@ -161,6 +161,7 @@ void TLineDispatcher::ProcessQueuedLine() {
   SetBusy(true);
   std::string s = QueuePop();
   const std::string line = s;
+  NoteLineRead(line);
   try {
     Normalise(s);
     if (!s.empty()) {
