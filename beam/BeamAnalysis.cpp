@@ -48,6 +48,7 @@ std::string TBeamAnalysis::FindGeometryFault() {
   auto limit = [] { return FloatToStrMaxDec(0, false, MaxBeamLength); };
   if (!fUnreadableSpan.empty())
     return "The span \"" + fUnreadableSpan + "\" is not a length in metres: enter the span (0 for a cantilever)";
+  if (!RefusedFields.Empty()) return RefusedFields.Why();
   if (fSpan < 0)
     return "The span of " + FloatToStr3Dec(fSpan) + " m. is below 0: enter the span (0 for a cantilever)";
   if (fSpan > MaxBeamLength)

@@ -76,6 +76,8 @@ bool WriteLoadPage(int itemNo, const TLoadPageData& d) {
   }
   for (TLoad* l : *loads) delete l;
   loads->swap(fresh);
+  // Every load now holds what the page gave: none stays refused as read.
+  if (auto* item = reinterpret_cast<TBaseItem*>(SendToMain(wmGetItem, itemNo))) item->RefusedFields.AcceptStarting("ld");
   PostToMain(wmPrjMgrUpdate);
   return true;
 }

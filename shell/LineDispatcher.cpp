@@ -20,6 +20,7 @@
 #include "core/items/KeptItem.h"
 #include "core/model/BaseItem.h"
 #include "core/model/DesignData.h"
+#include "core/model/ItemFieldRead.h"
 #include "core/model/ReadFinished.h"
 #include "core/queue/OutsideFiles.h"
 #include "core/queue/LineQueue.h"
@@ -160,6 +161,7 @@ void TLineDispatcher::ProcessQueuedLine() {
   SetBusy(true);
   std::string s = QueuePop();
   const std::string line = s;
+  NoteLineRead(line);
   try {
     Normalise(s);
     if (!s.empty()) {
@@ -193,7 +195,15 @@ void TLineDispatcher::ProcessQueuedLine() {
             // ended: a later line may still change the item (the calculation lines only
             // mark it, as while a project is read).
             const TItemLinesRead reading;
-            last->Process(s);
+            // A line whose value the item could not take is the item's refused field, kept
+            // as written and named, not a fault of the reading as a whole.
+            const std::string asRead = s;
+            try {
+              last->Process(s);
+            } catch (const std::exception& e) {
+              RefuseUnreadLine(*last, asRead, e);
+              s.clear();
+            }
           }
           readItemLines_ = true;
         }

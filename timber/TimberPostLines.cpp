@@ -104,8 +104,8 @@ void TBasePost::Process(std::string& lcm) {
   const bool calc = line[1] == '!' && !LinesBeingRead();
   try {
     ProcessLine(lcm);
-  } catch (const std::exception&) {
-    WarningBox("Error reading project file timber post data", "The command shown below could not be processed", line);
+  } catch (const std::exception& e) {
+    RefuseUnreadLine(*this, line, e);
     lcm.clear();
   }
   if (lcm.empty()) fReadSinceCalc = !calc;

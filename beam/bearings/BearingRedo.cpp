@@ -134,13 +134,10 @@ void TBearings::Redo(const TBearingInputs& In) {
     const TLines timberLines = TimberStressLines(i, W, In);
     const std::string desc = Description(i, p);
 
-    if (i == 1 && R2SameAsR1()) {
-      PrintLines.push_back("");
-      PrintLines.push_back("<e>R2 as R1");
-      DispLines.push_back("<e>R2 as R1");
-      fEndFailed[1] = fEndFailed[1] || fEndFailed[0];
-      break;
-    }
+    // R2 is worked out as R1 was (a plate's thickness, a padstone's height raised to what the
+    // end needs) before it is compared with R1: a reopened project, whose raised sizes were
+    // saved, finds the ends the same exactly when the first run did.
+    const std::size_t printFrom = PrintLines.size(), dispFrom = DispLines.size();
     AddEndHeading(i, desc);
     if (BTyp[i] == brNone) continue;
 
@@ -161,6 +158,16 @@ void TBearings::Redo(const TBearingInputs& In) {
         ts->push_back("<e>" + why + ": the bearing is not passed<->");
       }
       Fail(i);
+    }
+    if (i == 1 && R2SameAsR1()) {
+      PrintLines.resize(printFrom);
+      DispLines.resize(dispFrom);
+      ReqdLen[1] = 0;
+      ReqdThk[1] = 0;
+      PrintLines.push_back("");
+      PrintLines.push_back("<e>R2 as R1");
+      DispLines.push_back("<e>R2 as R1");
+      fEndFailed[1] = fEndFailed[1] || fEndFailed[0];
     }
   }
 

@@ -212,5 +212,6 @@ bool TBearings::R2SameAsR1() const {
   return BTyp[0] == BTyp[1] && FactReact[0] == FactReact[1] && BearWid[0] == BearWid[1] &&
          BearLen[0] == BearLen[1] && BearHt[0] == BearHt[1] && Details[0] == Details[1] &&
          AddLoadDesc[0] == AddLoadDesc[1] && AddLoadDeadXP[0] == AddLoadDeadXP[1] &&
-         AddLoadLiveXP[0] == AddLoadLiveXP[1] && UnreinfPS[0] == UnreinfPS[1] && SameStress;
+         AddLoadLiveXP[0] == AddLoadLiveXP[1] && UnreinfPS[0] == UnreinfPS[1] && SameStress &&
+         (RefusedPrefix.empty() || Refused.Why(RefusedPrefix + "2").empty());
 }

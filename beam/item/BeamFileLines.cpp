@@ -13,6 +13,7 @@
 #include "core/project/XmlNode.h"
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectReading.h"
+#include "core/model/ItemFieldRead.h"
 #include "core/model/ItemNumberFields.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/TypedNumberRead.h"
@@ -44,6 +45,7 @@ std::string YN(bool b) { return b ? "Y" : "N"; }
 
 void TBeam::AddSaveLines(TLines& ts) {
   if ((What() == StlBeam || What() == ABeam) && Edited() && fStl) fStl->AutoSelect();
+  const std::size_t first = ts.size();
   ts.push_back("Item " + std::to_string(Id()) + "=" + BeamKindText(What()) + ReplaceChar(';', ' ', Location));
   ts.push_back("lz");
   ts.push_back("l# [Unique ID]=" + std::to_string(UniqueId()));
@@ -84,6 +86,7 @@ void TBeam::AddSaveLines(TLines& ts) {
   ts.push_back("");
   ts.push_back("lp [print ops]=" + std::to_string(PrtPrjOps));
   ts.push_back("lv [recalculate]");
+  RefusedFields.WriteBack(ts, first);
 }
 
 // ---- Reading ----
@@ -197,8 +200,13 @@ void TBeam::ProcessReadLine(std::string& lcm) {
       }
     } catch (const std::exception& e) {
       lcm.clear();
-      WarningBox("Error reading project file beam data, loads section", "The command shown below could not be processed",
-                 line, e.what());
+      // A value too large for its field is the beam's refused field; a line the beam
+      // cannot take at all (a load number beyond its loads) is said so and left out.
+      if (IsTooLargeNumber(e))
+        RefuseUnreadLine(*this, line, e);
+      else
+        WarningBox("Error reading project file beam data, loads section",
+                   "The command shown below could not be processed", line, e.what());
     }
   }
   if (!lcm.empty() && (What() == StlBeam || What() == ABeam)) {
@@ -207,8 +215,11 @@ void TBeam::ProcessReadLine(std::string& lcm) {
       if (TAbstractStlBeam* stl = Stl()) stl->Process(lcm);
     } catch (const std::exception& e) {
       lcm.clear();
-      WarningBox("Error reading project file beam data, steel section",
-                 "The command shown below could not be processed", line, e.what());
+      if (IsTooLargeNumber(e))
+        RefuseUnreadLine(*this, line, e);
+      else
+        WarningBox("Error reading project file beam data, steel section",
+                   "The command shown below could not be processed", line, e.what());
     }
   }
   if (!lcm.empty() && (What() == TimBeam || What() == ABeam))
@@ -277,13 +288,28 @@ void TBeam::ProcessLoadLine(const std::string& line) {
       ld->SetDurChar(DeadLive() ? read.DurChar : 'T');
       break;
     case 'W':
-      if (eqPos >= 3 && second == '1') ld->SetLd1XP(read.Ld1XP = CheckLoadExpression(LoadText(value, 24)));
-      if (eqPos >= 3 && second == '2') ld->SetLd2XP(read.Ld2XP = CheckLoadExpression(LoadText(value, 24)));
+    case 'X': {
+      if (eqPos < 3 || (second != '1' && second != '2')) break;
+      // A text longer than the load holds is refused and kept as written (the beam not
+      // analysed until it is put right), never cut to a number it does not say.
+      const std::size_t most = first == 'W' ? 24 : 14;
+      const std::string key = line.substr(0, line.find_first_of(" [="));
+      const bool tooLong = LoadText(value, most) != value;
+      // Refused, the load holds 0 meanwhile (no position put in for one not entered): it
+      // is not worked with, and the file keeps the text.
+      std::string& kept = first == 'W' ? (second == '1' ? read.Ld1XP : read.Ld2XP) : (second == '1' ? read.FromXP : read.ThruXP);
+      kept = tooLong ? "0" : CheckLoadExpression(value);
+      if (first == 'W') (second == '1' ? ld->SetLd1XP(kept) : ld->SetLd2XP(kept));
+      if (first == 'X') (second == '1' ? ld->SetFromXP(kept) : ld->SetThruXP(kept));
+      if (tooLong) {
+        RefusedFields.Refuse(key, value,
+                             "Load " + std::to_string(n) + ": the " + (first == 'W' ? "load" : "position") + " \"" +
+                                 value + "\" is longer than the " + std::to_string(most) + " characters it may hold");
+        break;
+      }
+      RefusedFields.Accept(key);
       break;
-    case 'X':
-      if (eqPos >= 3 && second == '1') ld->SetFromXP(read.FromXP = CheckLoadExpression(LoadText(value, 14)));
-      if (eqPos >= 3 && second == '2') ld->SetThruXP(read.ThruXP = CheckLoadExpression(LoadText(value, 14)));
-      break;
+    }
     default:
       break;
   }

@@ -1,8 +1,11 @@
 #include "core/model/ItemFieldRead.h"
 
 #include "core/UserMessages.h"
+#include "core/model/BaseCalcItem.h"
 #include "core/model/BaseItem.h"
 #include "core/model/ItemNumberFields.h"
+#include "core/text/CheckedMath.h"
+#include "core/text/TextHelpers.h"
 
 bool ReadItemField(TBaseItem& item, const std::string& kind, const std::string& key, const std::string& text,
                    double& value) {
@@ -16,4 +19,28 @@ bool ReadItemField(TBaseItem& item, const std::string& kind, const std::string& 
   if (!read.note.empty()) WarningBox("Item " + std::to_string(item.Id()), read.note);
   value = read.value;
   return true;
+}
+
+bool IsTooLargeNumber(const std::exception& stopped) {
+  const auto* math = dynamic_cast<const EMathError*>(&stopped);
+  return (math != nullptr && (math->kind() == EMathError::Kind::IntOverflow || math->kind() == EMathError::Kind::Overflow)) ||
+         dynamic_cast<const std::out_of_range*>(&stopped) != nullptr;
+}
+
+void RefuseUnreadLine(TBaseItem& item, const std::string& line, const std::exception& stopped) {
+  const std::size_t eq = line.find('=');
+  const std::string head = line.substr(0, eq);
+  const std::string key = head.substr(0, head.find_first_of(" ["));
+  const std::size_t open = head.find('['), close = head.find(']');
+  const std::string name =
+      open != std::string::npos && close != std::string::npos && close > open + 1 ? head.substr(open + 1, close - open - 1) : key;
+  const std::string text = eq == std::string::npos ? std::string() : line.substr(eq + 1);
+  const bool tooLarge = IsTooLargeNumber(stopped);
+  const std::string why = "The field \"" + name + "\" \"" + TrimBlanks(text) + "\" " +
+                          (tooLarge ? "is too large a number" : "cannot be read") +
+                          ": the item is not worked out until it is put right";
+  item.RefusedFields.Refuse(key, text, why);
+  // A member's check names its refused fields, on its sheet and in its box; any other item
+  // says it here.
+  if (dynamic_cast<TBaseCalcItem*>(&item) == nullptr) WarningBox("Item " + std::to_string(item.Id()), why);
 }

@@ -22,6 +22,10 @@ void TRefusedFields::Accept(const std::string& key) {
   std::erase_if(fFields, [&key](const TField& f) { return f.key == key; });
 }
 
+void TRefusedFields::AcceptStarting(const std::string& prefix) {
+  std::erase_if(fFields, [&prefix](const TField& f) { return f.key.rfind(prefix, 0) == 0; });
+}
+
 std::string TRefusedFields::Why() const { return fFields.empty() ? std::string() : fFields.front().why; }
 
 std::string TRefusedFields::Why(const std::string& keyStart) const {

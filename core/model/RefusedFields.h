@@ -14,6 +14,8 @@ class TRefusedFields {
   void Refuse(const std::string& key, const std::string& text, const std::string& why);
   // The field was read (or set by an editor): it is no longer refused.
   void Accept(const std::string& key);
+  // Every field whose key starts with prefix ("ld": a beam's loads) is no longer refused.
+  void AcceptStarting(const std::string& prefix);
   void Clear() { fFields.clear(); }
   bool Empty() const { return fFields.empty(); }
   // Why the first refused field was refused ("" when none is).

@@ -1,4 +1,5 @@
 #include "core/queue/OutsideFiles.h"
+#include "core/text/PageLinks.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -21,6 +22,7 @@ struct TFolderState {
   bool opening = false;             // the opened file's lines (end line or not) are still read
   std::set<std::string> agreed;   // canonical names the user let the project read
   bool refused = false;            // No holds for every file met later in the opening
+  std::vector<std::string> pageLinesRead;  // the pages' own lines read so far in the opening
 };
 
 TFolderState& State() {
@@ -82,11 +84,13 @@ void BeginLinesFromFolder(const std::string& folder) {
   st.opening = true;
   st.agreed.clear();
   st.refused = false;
+  st.pageLinesRead.clear();
 }
 
 void EndProjectOpening() {
   TFolderState& st = State();
   st.opening = false;
+  st.pageLinesRead.clear();
   // What was agreed for another project's lines holds no longer.
   if (st.folder != st.ownFolder) {
     st.folder = st.ownFolder;
@@ -135,17 +139,43 @@ bool LeadsOutsideFolder(const std::string& path, const std::string& folder) {
 std::vector<std::string> OutsideFilesNamed(const std::vector<std::string>& lines) {
   std::vector<std::string> out;
   std::set<std::string> seen;
-  for (const std::string& line : lines) {
-    const std::string name = NamedBy(line);
+  auto name = [&](const std::string& named) {
     std::error_code ec;
-    if (name.empty() || !OutsideProjectFolder(name) || !fs::is_regular_file(name, ec) || txp::IsMachineFile(name))
-      continue;
-    const std::string key = Canonical(name);
-    if (Holds(seen, key)) continue;
+    if (named.empty() || !OutsideProjectFolder(named) || !fs::is_regular_file(named, ec) || txp::IsMachineFile(named))
+      return;
+    const std::string key = Canonical(named);
+    if (Holds(seen, key)) return;
     seen.insert(key);
-    out.push_back(name);
+    out.push_back(named);
+  };
+  // A page's own text, its stored lines one after another (a tag may run over lines): the
+  // files its links name, a relative one from the project's folder.
+  std::string page;
+  auto pageEnds = [&] {
+    for (const std::string& link : PageFileLinks(page)) name(ProjectFileName(link));
+    page.clear();
+  };
+  for (const std::string& line : lines) {
+    const std::size_t first = FirstVisible(line);
+    if (first < line.size() && line[first] == '"') {
+      page += line.substr(first + 1) + "\n";
+      continue;
+    }
+    pageEnds();
+    name(NamedBy(line));
   }
+  pageEnds();
   return out;
+}
+
+void NoteLineRead(const std::string& line) {
+  TFolderState& st = State();
+  if (!st.opening) return;
+  const std::size_t first = FirstVisible(line);
+  if (first < line.size() && line[first] == '"')
+    st.pageLinesRead.push_back(line);
+  else if (!st.pageLinesRead.empty() && !st.pageLinesRead.back().empty())
+    st.pageLinesRead.emplace_back();  // a page's text ends
 }
 
 std::string OutsideFileNote(const std::string& path) {
@@ -184,8 +214,10 @@ bool AskToReadOutside(const std::string& path, const std::string& shown) {
   if (Holds(st.agreed, key)) return true;
   if (st.refused) return false;
   // One question for this file and every other outside file the lines still to be read name.
-  std::vector<std::string> lines;
-  if (CmdQueue != nullptr) lines.assign(CmdQueue->begin(), CmdQueue->end());
+  // The pages' lines already read (their links are never read, so never asked about
+  // before), then the lines still to be read.
+  std::vector<std::string> lines = st.pageLinesRead;
+  if (CmdQueue != nullptr) lines.insert(lines.end(), CmdQueue->begin(), CmdQueue->end());
   std::vector<std::string> names = OutsideFilesNamed(lines);
   names.erase(std::remove_if(names.begin(), names.end(),
                              [&](const std::string& n) {

@@ -64,6 +64,12 @@ bool MayReadProjectFile(const std::string& path);
 std::string OutsideFileNote(const std::string& path);
 
 // The files the lines name that lie outside the folder, in order and without repeats:
-// the values of user text page, linked object and include lines. Used for the question's
+// the values of user text page, linked object and include lines, and the files a page's
+// own text links to (core/text/PageLinks.h; a relative link from the project's folder),
+// which a page never reads but the question names all the same. Used for the question's
 // list; the check itself is made where each file is read.
 std::vector<std::string> OutsideFilesNamed(const std::vector<std::string>& lines);
+// A line of the project being opened, as it is taken to be read: a page's own text is kept
+// until the opening ends, so that the question names the files its links name however
+// early in the project the page stands.
+void NoteLineRead(const std::string& line);

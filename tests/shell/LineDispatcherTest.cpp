@@ -226,9 +226,9 @@ TEST_F(LineDispatcherTest, ALineWithABrokenNumberIsReportedAndTheRestIsRead) {
   EXPECT_DOUBLE_EQ(Item(1)->Value, 4.0);
   const auto boxes = messages.TaskBoxes();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].instruction, "Processing error");
-  EXPECT_EQ(boxes[0].content, "An error occurred while processing an internal message");
-  EXPECT_EQ(boxes[0].footer, "kv = 2,5x");
+  // The item and its field are named, not an internal message.
+  EXPECT_EQ(boxes[0].instruction, "Item 1");
+  EXPECT_EQ(boxes[0].content, "The field \"kv\" \"2,5x\" cannot be read: the item is not worked out until it is put right");
   EXPECT_FALSE(Busy());
 }
 

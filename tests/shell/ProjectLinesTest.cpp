@@ -499,9 +499,10 @@ TEST_F(ProjectLines, ALineWithABrokenNumberIsReportedWithTheLineAndTheRestIsRead
   EXPECT_EQ(Item(0)->Name, "After");
   EXPECT_DOUBLE_EQ(Item(1)->Value, 2.0);
   ASSERT_EQ(messages.TaskBoxes().size(), 1u);
-  EXPECT_EQ(messages.TaskBoxes()[0].instruction, "Processing error");
-  EXPECT_EQ(messages.TaskBoxes()[0].content, "An error occurred while processing an internal message");
-  EXPECT_EQ(messages.TaskBoxes()[0].footer, "kv = 1.2.3");
+  // The item and its field are named, not an internal message.
+  EXPECT_EQ(messages.TaskBoxes()[0].instruction, "Item 1");
+  EXPECT_EQ(messages.TaskBoxes()[0].content,
+            "The field \"kv\" \"1.2.3\" cannot be read: the item is not worked out until it is put right");
   EXPECT_FALSE(Busy());
   EXPECT_FALSE(host.NotSaved);
 }

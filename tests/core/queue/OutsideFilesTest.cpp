@@ -86,6 +86,33 @@ TEST_F(OutsideFiles, OneQuestionListsEveryFileTheLinesNameAndNoHoldsForTheOpenin
   EXPECT_TRUE(MayReadProjectFile(At("home/own.txt")));
 }
 
+// A page's own text links to files it never reads; the question names them all the same,
+// a relative link taken from the project's folder, whether the page was read before the
+// first file asked about or is still to be read, a tag running over two lines or not.
+TEST_F(OutsideFiles, TheQuestionNamesThePagesLinksOutsideTheFolder) {
+  for (const char* f : {"private.png", "home/style.css"}) std::ofstream(root_ / f) << "x\n";
+  SetProjectBeingRead(true);
+  for (const std::string& l : {std::string("Item 1=Job specific text"), std::string("\u00ae"),
+                               std::string("\"<p>Seen <img"), std::string("\"   src='../private.png'></p>\""),
+                               std::string("\"<img src='pictures/a.png'>\""), std::string("\u00af"),
+                               std::string("up [print ops]=256")})
+    NoteLineRead(l);
+  for (const std::string& l : {std::string("uf [source file]=") + At("home/own.txt"), std::string("Item 3=Job specific text"),
+                               std::string("\u00ae"), "\"<link href='file://" + At("home/style.css") + "'>\"",
+                               std::string("\"<a href='../home/own.png#top'>x</a> <img src='data:image/png;base64,AAAA'>\""),
+                               std::string("\u00af")})
+    QueueAdd(l);
+  messages.QueueAnswer(mrNo);
+  EXPECT_FALSE(MayReadProjectFile(At("home/own.txt")));
+  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
+  const std::string asked = messages.TaskBoxes()[0].content;
+  EXPECT_NE(asked.find("4 files"), std::string::npos) << asked;
+  for (const char* f : {"home/own.txt", "private.png", "home/style.css", "home/own.png"})
+    EXPECT_NE(asked.find(At(f) + "\n"), std::string::npos) << f << "\n" << asked;
+  // A picture inside the folder is not asked about.
+  EXPECT_EQ(asked.find("a.png"), std::string::npos) << asked;
+}
+
 TEST_F(OutsideFiles, YesReadsTheFilesListedAndAFileMetLaterAsksAgain) {
   SetProjectBeingRead(true);
   QueueAdd("xf [linked file]=" + At("home/own.png"));

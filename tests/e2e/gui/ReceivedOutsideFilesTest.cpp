@@ -1,7 +1,8 @@
 // A received project naming the engineer's own files outside its folder (a user text
 // page's file, an object page's linked picture), opened in the offscreen main window as a
-// user opens it and printed to a PDF file: one question lists both files; No leaves them
-// unread (the page says so, nothing of them prints), Yes reads them.
+// user opens it and printed to a PDF file: one question lists both files and the picture a
+// page of its own text links to from the folder above; No leaves them unread (the page says
+// so, nothing of them prints), Yes reads them (a page's own text reads no file either way).
 #include <QMdiArea>
 #include <gtest/gtest.h>
 
@@ -35,7 +36,10 @@ TEST_P(ReceivedOutsideFiles, OneQuestionNoLeavesThemUnreadYesReadsThem) {
   fs::create_directories(root / "home");
   std::ofstream(root / "home" / "letter.txt") << kOwnText << "\n";
   std::ofstream(root / "home" / "private.png", std::ios::binary) << txtest::PngOf(77, 33);
+  std::ofstream(root / "private.png", std::ios::binary) << txtest::PngOf(77, 33);
   std::vector<std::string> job = txtest::ProjectHeader("total");
+  // A page of the project's own text whose picture is linked from the project's folder up.
+  for (const std::string& l : txtest::HtmlPage(3, "<p>Job notes <img src='../private.png'></p>")) job.push_back(l);
   for (const std::string& l : txtest::UserPage(1, (root / "home" / "letter.txt").string())) job.push_back(l);
   for (const std::string& l : {std::string("Item 2=X (OLE object)"),
                                "xf [linked file]=" + (root / "home" / "private.png").string(),
@@ -58,6 +62,7 @@ TEST_P(ReceivedOutsideFiles, OneQuestionNoLeavesThemUnreadYesReadsThem) {
     ++questions;
     for (const char* f : {"letter.txt", "private.png"})
       EXPECT_NE(b.content.find((root / "home" / f).string()), std::string::npos) << f << "\n" << b.content;
+    EXPECT_NE(b.content.find((root / "private.png").string() + "\n"), std::string::npos) << b.content;
   }
   EXPECT_EQ(questions, 1);
 

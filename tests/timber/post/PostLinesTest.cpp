@@ -176,7 +176,8 @@ TEST_F(PostTest, LoadLinesAndBadLines) {
   std::string shortLine = "tl";
   post_->Process(shortLine);
   EXPECT_EQ(shortLine, "");
-  EXPECT_TRUE(messages_.Contains("Error reading project file timber post data"));
+  // Refused as a field of the post, kept as written: the post's check names it.
+  EXPECT_FALSE(post_->RefusedFields.Empty());
 }
 
 TEST_F(PostTest, XmlExport) {
