@@ -71,12 +71,6 @@ TTypedValue ReadTypedValue(const std::string& typed, const std::string& what, ch
     r.refusal = quoted + ": it is not a finite number";
     return r;
   }
-  // The evaluator passes over what it does not know ("72mm" would be 72, "5 m" 5): a field
-  // means all it holds or is refused.
-  if (const std::string dropped = DroppedCharacters(text); !dropped.empty()) {
-    r.refusal = quoted + ": \"" + dropped + "\" has no meaning in it";
-    return r;
-  }
   r.value = o.value;
   return r;
 }

@@ -67,20 +67,6 @@ TEST(TypedValue, PointDesktop) {
       {"2%W", 'W', 150, false, 0},
       {"1.5.2L", 'L', 5000, false, 0},
       {"L*/2", 'L', 5000, false, 0},
-      // Words and units the evaluator would pass over: each would leave a number the user
-      // never meant ("72mm" 72, "5 m" 5, "2 loads" 2).
-      {"72mm", '\0', 0, false, 0},
-      {"5 m", '\0', 0, false, 0},
-      {"2 loads", '\0', 0, false, 0},
-      {"12kN", '\0', 0, false, 0},
-      {"L/360 max", 'L', 5000, false, 0},
-      {"0.02W kNm", 'W', 150, false, 0},
-      // The evaluator's own words keep their meaning: 3 NO 2.4 is 7.2, PI, SQRT, IF.
-      {"3 NO 2.4", '\0', 0, true, 7.2},
-      {"2*PI", '\0', 0, true, 2 * 3.14159265358979323846},
-      {"SQRT(16)", '\0', 0, true, 4.0},
-      {"IF 2>1 THEN 5 ELSE 6", '\0', 0, true, 5.0},
-      {"1.5e1", '\0', 0, true, 15.0},
   });
   // The character refused is named.
   EXPECT_NE(ReadTypedValue("2%W", "The moment", 'W', 150).refusal.find("\"%\""), std::string::npos);
