@@ -383,8 +383,13 @@ bool TObjectPage::SaveToStore() {
   if (storedIn_ == file && (inStore_ || !modified_) && stream_.empty()) return true;
   // An object kept in another data file (the project saved under a new name without its data
   // file taken along) goes there byte for byte; a changed one is written from what the page holds.
-  std::string problem;
-  std::string bytes = stream_.empty() ? StreamBytes() : stream_;
+  std::string problem, fromStore;
+  try {
+    if (stream_.empty()) fromStore = StreamBytes();
+  } catch (const std::bad_alloc&) {
+    problem = "The object is larger than the memory the program has left to copy it; it stays in " + storedIn_;
+  }
+  const std::string& bytes = stream_.empty() ? fromStore : stream_;
   if (bytes.empty() || !WriteStoredObjects(file, {{OLEId, bytes}}, problem)) {
     WarningBox("OLE save error", "Error saving OLE data Id: " + std::to_string(OLEId),
                problem.empty() ? "The object could not be read from " + storedIn_ : problem);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <new>
 
 #include <sys/stat.h>
 
@@ -222,7 +223,9 @@ bool WrittenInPlaceOfLink(const std::string& dataFile) {
 
 }  // namespace
 
-bool WriteStoredObjects(const std::string& dataFile, const std::map<int, std::string>& streams, std::string& problem) {
+namespace {
+
+bool WriteStreams(const std::string& dataFile, const std::map<int, std::string>& streams, std::string& problem) {
   txp::TCompoundFile file;
   std::error_code ec;
   const bool replaceLink = WrittenInPlaceOfLink(dataFile);
@@ -241,6 +244,20 @@ bool WriteStoredObjects(const std::string& dataFile, const std::map<int, std::st
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool WriteStoredObjects(const std::string& dataFile, const std::map<int, std::string>& streams, std::string& problem) {
+  // The file is written whole beside the old one and renamed over it: a write that runs out
+  // of memory leaves the old file as it was.
+  try {
+    return WriteStreams(dataFile, streams, problem);
+  } catch (const std::bad_alloc&) {
+    problem = "the object data file " + dataFile +
+              " is larger than the memory the program has left to write it again; it is left as it was";
+    return false;
+  }
 }
 
 bool CopyObjectDataFile(const std::string& from, const std::string& to, std::string& problem) {
