@@ -90,7 +90,9 @@ TEST(ObjectDataOneBudget, LargeObjectsOpenPrintAndSaveWithEachReadOncePerPrint) 
 
   // Saved beside the project the probe wrote: every stream as it was, read by the tests' own
   // reader of compound files.
-  const txtest::SearchReader saved(txtest::ReadFileBytes(out / "Job.OLE"));
+  ASSERT_TRUE(fs::exists(out / "Job.OLE")) << said;
+  const std::string savedBytes = txtest::ReadFileBytes(out / "Job.OLE");
+  const txtest::SearchReader saved(savedBytes);
   for (const auto& [n, bytes] : streams) {
     const std::uint32_t at = saved.Find(0, std::to_string(n));
     ASSERT_NE(at, txtest::kSearchNone) << n;
