@@ -5,25 +5,25 @@
 // is taken. A data file of hundreds of megabytes then costs its directory to open, and each
 // object what it holds when it is read.
 //
-// The file is mapped read-only; the program replaces such files by renaming a new file over
-// them, which leaves a mapping of the old one whole.
+// The file is mapped by MapNamedFile (platform/files/ReadNamedFile.h), under its rules.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "platform/compound/CompoundFile.h"
+#include "platform/files/ReadNamedFile.h"
 
 namespace txp {
 
 class TCompoundView {
  public:
   TCompoundView() = default;
-  ~TCompoundView();
   TCompoundView(const TCompoundView&) = delete;
   TCompoundView& operator=(const TCompoundView&) = delete;
 
   // Opens path: an ordinary file of at most kMaxCompoundFileBytes that is a compound file of
-  // a shape and names LoadCompound takes. False with a sentence in *error otherwise.
+  // a shape and names LoadCompound takes. False with a sentence in *error otherwise (the
+  // sentences LoadCompound gives).
   bool Open(const std::string& path, std::string* error = nullptr);
   void Close();
   bool IsOpen() const { return open_; }
@@ -35,11 +35,10 @@ class TCompoundView {
   // The stream's bytes (a stream Find gave).
   bool Read(const TCompoundElement& stream, std::string& out, std::string* error = nullptr) const;
   // The whole file's bytes, as mapped.
-  std::string_view Bytes() const { return {static_cast<const char*>(data_), size_}; }
+  std::string_view Bytes() const { return file_.Bytes(); }
 
  private:
-  void* data_ = nullptr;
-  std::size_t size_ = 0;
+  TMappedFile file_;
   bool open_ = false;
   TCompoundIndex index_;
 };

@@ -68,8 +68,8 @@ TEST(CompoundView, AnythingButAnOrdinaryCompoundFileIsRefused) {
     fs::path file;
     const char* said;
   } rows[] = {{dir / "missing.OLE", "does not exist"},
-              {fifo, "not an ordinary file"},
-              {dir, "not an ordinary file"},
+              {fifo, "a pipe"},
+              {dir, "a folder"},
               {dir / "text.OLE", "not a compound file"},
               {dir / "empty.OLE", "not a compound file"},
               {dir / "huge.OLE", "larger than 512 MB"}};
