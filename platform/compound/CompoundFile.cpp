@@ -29,14 +29,25 @@ class WalkReader {
  public:
   WalkReader(std::string_view bytes, const TCompoundWalk& walk) : b_(bytes), w_(walk) {}
 
-  bool Read(TCompoundElement& root) {
+  // withBytes false: the tree of names alone, every stream left empty; rootOrder, when given,
+  // gets the walk's index of each element of the root in the order the tree lists them.
+  bool Read(TCompoundElement& root, bool withBytes = true, std::vector<std::size_t>* rootOrder = nullptr) {
     const std::size_t n = w_.elements.size();
     if (n == 0 || w_.elements[0].type != 5) return Fail("the directory has no root");
     if (!MiniStreamSectors()) return false;
+    withBytes_ = withBytes;
+    rootOrder_ = rootOrder;
     children_.assign(n, {});
     for (std::size_t i = 1; i < n; ++i) children_[static_cast<std::size_t>(w_.elements[i].parent)].push_back(i);
     root.classId = w_.elements[0].classId;
     return Fill(0, root);
+  }
+
+  // The bytes of the stream at index i of the walk alone.
+  bool ReadOne(std::size_t i, std::string& out) {
+    if (w_.elements.empty() || w_.elements[0].type != 5) return Fail("the directory has no root");
+    if (i >= w_.elements.size() || w_.elements[i].type != 2) return Fail("no such stream");
+    return MiniStreamSectors() && StreamBytes(w_.elements[i], out);
   }
 
   std::string error;
@@ -49,7 +60,12 @@ class WalkReader {
 
   // The elements of storage i, in the order a directory lists them.
   bool Fill(std::size_t i, TCompoundElement& into) {
-    std::vector<std::pair<std::u16string, TCompoundElement>> listed;
+    struct TListed {
+      std::u16string key;
+      TCompoundElement element;
+      std::size_t index;
+    };
+    std::vector<TListed> listed;
     for (const std::size_t k : children_[i]) {
       const TCompoundWalk::Element& e = w_.elements[k];
       TCompoundElement c;
@@ -58,16 +74,19 @@ class WalkReader {
         c.storage = true;
         c.classId = e.classId;
         if (!Fill(k, c)) return false;
-      } else if (!StreamBytes(e, c.bytes)) {
+      } else if (withBytes_ && !StreamBytes(e, c.bytes)) {
         return false;
       }
       std::u16string key = CompoundNameKey(c.name);
-      listed.emplace_back(std::move(key), std::move(c));
+      listed.push_back({std::move(key), std::move(c), k});
     }
     std::stable_sort(listed.begin(), listed.end(),
-                     [](const auto& a, const auto& b) { return CompoundKeyBefore(a.first, b.first); });
+                     [](const auto& a, const auto& b) { return CompoundKeyBefore(a.key, b.key); });
     into.children.reserve(listed.size());
-    for (auto& l : listed) into.children.push_back(std::move(l.second));
+    for (auto& l : listed) {
+      into.children.push_back(std::move(l.element));
+      if (i == 0 && rootOrder_ != nullptr) rootOrder_->push_back(l.index);
+    }
     return true;
   }
 
@@ -75,6 +94,7 @@ class WalkReader {
 
   // The big sectors holding the small sectors: the root's chain.
   bool MiniStreamSectors() {
+    if (!mini_.empty()) return true;
     const TCompoundWalk::Element& root = w_.elements[0];
     const std::size_t needed = (std::size_t{root.size} + SectorSize() - 1) / SectorSize();
     std::uint32_t at = root.start;
@@ -131,6 +151,8 @@ class WalkReader {
   std::vector<std::vector<std::size_t>> children_;
   std::vector<std::uint32_t> mini_;
   std::uint64_t total_ = 0;
+  bool withBytes_ = true;
+  std::vector<std::size_t>* rootOrder_ = nullptr;
 };
 
 int HeaderVersion(std::string_view bytes) {
@@ -255,6 +277,52 @@ bool ParseCompound(std::string_view bytes, TCompoundFile& out, std::string* erro
   // Names the writer would refuse are refused here with its sentence: a file is never read
   // into a form it cannot be saved in, nor one of two elements of one name dropped at a save.
   return CheckNames(out.root, error);
+}
+
+bool IndexCompound(std::string_view bytes, TCompoundIndex& out, std::string* error) {
+  out = TCompoundIndex{};
+  if (!HasCompoundSignature(bytes)) {
+    SetError(error, "The file is not a compound file");
+    return false;
+  }
+  if (std::string problem = CompoundShapeProblem(bytes, &out.walk); !problem.empty()) {
+    SetError(error, problem);
+    return false;
+  }
+  TCompoundElement root;
+  WalkReader reader(bytes, out.walk);
+  if (!reader.Read(root, false, &out.rootIndex)) {
+    SetError(error, "The compound file is damaged: " + reader.error);
+    return false;
+  }
+  if (!CheckNames(root, error)) return false;
+  out.root = std::move(root);
+  return true;
+}
+
+bool CompoundStreamBytes(std::string_view bytes, const TCompoundIndex& index, const TCompoundElement& child,
+                         std::string& out, std::string* error) {
+  out.clear();
+  const std::vector<TCompoundElement>& listed = index.root.children;
+  const std::size_t at = static_cast<std::size_t>(&child - listed.data());
+  if (listed.empty() || &child < listed.data() || at >= listed.size() || child.storage) {
+    SetError(error, "no such stream");
+    return false;
+  }
+  WalkReader reader(bytes, index.walk);
+  if (!reader.ReadOne(index.rootIndex[at], out)) {
+    SetError(error, "The compound file is damaged: " + reader.error);
+    out.clear();
+    return false;
+  }
+  return true;
+}
+
+std::uint64_t CompoundStreamSize(const TCompoundIndex& index, const TCompoundElement& child) {
+  const std::vector<TCompoundElement>& listed = index.root.children;
+  const std::size_t at = static_cast<std::size_t>(&child - listed.data());
+  if (listed.empty() || &child < listed.data() || at >= listed.size()) return 0;
+  return index.walk.elements[index.rootIndex[at]].size;
 }
 
 bool LoadCompound(const std::string& path, TCompoundFile& out, std::string* error) {

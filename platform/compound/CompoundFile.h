@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/compound/CompoundShape.h"
+
 namespace txp {
 
 using TClassId = std::array<std::uint8_t, 16>;
@@ -58,6 +60,21 @@ bool IsCompoundFile(const std::string& path);
 bool ParseCompound(std::string_view bytes, TCompoundFile& out, std::string* error = nullptr);
 // The same for a file on disk.
 bool LoadCompound(const std::string& path, TCompoundFile& out, std::string* error = nullptr);
+
+// A compound file held in memory (or mapped, CompoundView.h) whose shape and names are
+// checked as ParseCompound checks them, without a stream's bytes copied: the elements of its
+// root by name (streams empty), from which one stream is then read.
+struct TCompoundIndex {
+  TCompoundElement root;               // as ParseCompound reads it, every stream empty
+  std::vector<std::size_t> rootIndex;  // the place in walk of each of root's children
+  TCompoundWalk walk;
+};
+bool IndexCompound(std::string_view bytes, TCompoundIndex& out, std::string* error = nullptr);
+// The bytes of child, a stream among index.root's children (found by root.Find), read from the file's bytes.
+bool CompoundStreamBytes(std::string_view bytes, const TCompoundIndex& index, const TCompoundElement& child,
+                         std::string& out, std::string* error = nullptr);
+// The length the directory gives such a stream.
+std::uint64_t CompoundStreamSize(const TCompoundIndex& index, const TCompoundElement& child);
 
 // The elements of storage, itself included: what a compound file's directory lists.
 std::size_t CompoundElementCount(const TCompoundElement& storage);

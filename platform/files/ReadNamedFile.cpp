@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -71,6 +72,51 @@ bool IsMachineFile(const std::filesystem::path& path) {
 
 namespace {
 
+// The file opened for reading when it is an ordinary file of at most maxFileBytes, looked at
+// on the open file itself; -1 with r.why otherwise. r.fileBytes is its size.
+int OpenOrdinaryFile(const std::filesystem::path& path, std::uint64_t maxFileBytes, TNamedFileRead& r) {
+  if (path.empty()) {
+    r.why = "No file is named";
+    return -1;
+  }
+  // By its name as written and as the links lead, before it is opened: opening a device
+  // may already do something.
+  if (MachineFileName(path)) {
+    r.why = kMachineFile;
+    return -1;
+  }
+  // O_NONBLOCK: opening a FIFO must not wait for a writer; the kind is then looked at on the
+  // open file itself, so that nothing can be swapped in between the look and the read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    r.why = errno == ENOENT ? "The file does not exist" : "The file cannot be opened: " + std::string(std::strerror(errno));
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    r.why = "The file cannot be examined: " + std::string(std::strerror(errno));
+    ::close(fd);
+    return -1;
+  }
+  if (MachineFileSystem(fd)) {
+    r.why = kMachineFile;
+    ::close(fd);
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    r.why = "It is " + KindText(st.st_mode) + ", not a file: only ordinary files are read";
+    ::close(fd);
+    return -1;
+  }
+  r.fileBytes = static_cast<std::uint64_t>(st.st_size);
+  if (r.fileBytes > maxFileBytes) {
+    r.why = "The file is larger than " + MegaBytes(maxFileBytes) + ", the most that is read";
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 // A file larger than maxFileBytes is not read; of the others, the first keepBytes are read
 // (the whole file when it is shorter). The size is looked at on the open file before a byte
 // is read, and a file that grows while it is read stops at the same limits.
@@ -79,47 +125,10 @@ TNamedFileRead ReadBounded(const std::filesystem::path& path, std::uint64_t maxF
   const bool startOnly = keepBytes < maxFileBytes;
   const std::size_t maxBytes = keepBytes;
   TNamedFileRead r;
-  if (path.empty()) {
-    r.why = "No file is named";
-    return r;
-  }
-  // By its name as written and as the links lead, before it is opened: opening a device
-  // may already do something.
-  if (MachineFileName(path)) {
-    r.why = kMachineFile;
-    return r;
-  }
-  // O_NONBLOCK: opening a FIFO must not wait for a writer; the kind is then looked at on the
-  // open file itself, so that nothing can be swapped in between the look and the read.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    r.why = errno == ENOENT ? "The file does not exist" : "The file cannot be opened: " + std::string(std::strerror(errno));
-    return r;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    r.why = "The file cannot be examined: " + std::string(std::strerror(errno));
-    ::close(fd);
-    return r;
-  }
-  if (MachineFileSystem(fd)) {
-    r.why = kMachineFile;
-    ::close(fd);
-    return r;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    r.why = "It is " + KindText(st.st_mode) + ", not a file: only ordinary files are read";
-    ::close(fd);
-    return r;
-  }
-  r.fileBytes = static_cast<std::uint64_t>(st.st_size);
-  if (r.fileBytes > maxFileBytes) {
-    r.why = "The file is larger than " + MegaBytes(maxFileBytes) + ", the most that is read";
-    ::close(fd);
-    return r;
-  }
+  const int fd = OpenOrdinaryFile(path, maxFileBytes, r);
+  if (fd < 0) return r;
   std::string bytes;
-  bytes.reserve(std::min(static_cast<std::size_t>(st.st_size), maxBytes));
+  bytes.reserve(std::min(static_cast<std::size_t>(r.fileBytes), maxBytes));
   char buffer[kNamedFileReadPiece];
   for (;;) {
     // Never more than is kept (and one byte past it, to see a file that has grown).
@@ -171,6 +180,37 @@ TNamedFileRead ReadNamedFileStart(const std::filesystem::path& path, std::size_t
   // A start that reached the file's end is the whole file.
   if (r.ok && r.bytes.size() < maxBytes) NoteFileContents(path, r.bytes);
   return r;
+}
+
+TMappedFile::~TMappedFile() { Close(); }
+
+void TMappedFile::Close() {
+  if (data_ != nullptr) ::munmap(data_, size_);
+  data_ = nullptr;
+  size_ = 0;
+}
+
+bool MapNamedFile(const std::filesystem::path& path, TMappedFile& out, std::string* why, std::uint64_t maxFileBytes) {
+  out.Close();
+  TNamedFileRead r;
+  const int fd = OpenOrdinaryFile(path, maxFileBytes, r);
+  if (fd < 0) {
+    if (why != nullptr) *why = r.why;
+    return false;
+  }
+  const std::size_t size = static_cast<std::size_t>(r.fileBytes);
+  if (size > 0) {
+    void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (data == MAP_FAILED) {
+      if (why != nullptr) *why = "The file cannot be read: " + std::string(std::strerror(errno));
+      ::close(fd);
+      return false;
+    }
+    out.data_ = data;
+    out.size_ = size;
+  }
+  ::close(fd);
+  return true;
 }
 
 bool ReadNamedFile(const std::filesystem::path& path, std::string& bytes, std::string* why, std::size_t maxBytes) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace txp {
 
@@ -43,6 +44,28 @@ TNamedFileRead ReadNamedFileStart(const std::filesystem::path& path, std::size_t
 // Whether path is one the readers above never read, by its name, where its links lead or
 // the file system it sits on: a file of the running system (/proc, /sys, /dev).
 bool IsMachineFile(const std::filesystem::path& path);
+
+// A file mapped read-only into memory instead of read: its bytes come from the disk as they
+// are looked at. The same rules of kind and size as the readers above, looked at on the
+// open file before it is mapped. The program replaces the files it maps by renaming a new
+// file over them, which leaves a mapping of the old one whole.
+class TMappedFile {
+ public:
+  TMappedFile() = default;
+  ~TMappedFile();
+  TMappedFile(const TMappedFile&) = delete;
+  TMappedFile& operator=(const TMappedFile&) = delete;
+  std::string_view Bytes() const { return {static_cast<const char*>(data_), size_}; }
+  void Close();
+
+ private:
+  friend bool MapNamedFile(const std::filesystem::path&, TMappedFile&, std::string*, std::uint64_t);
+  void* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+// False with *why when the file is not mapped (out is then empty).
+bool MapNamedFile(const std::filesystem::path& path, TMappedFile& out, std::string* why = nullptr,
+                  std::uint64_t maxFileBytes = kMaxNamedFileBytes);
 
 // The same in the form of ReadWholeFile: false when the file was not read (*why says why).
 bool ReadNamedFile(const std::filesystem::path& path, std::string& bytes, std::string* why = nullptr,

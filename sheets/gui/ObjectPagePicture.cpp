@@ -29,7 +29,7 @@ QImage DecodeObjectPicture(const TObjectContent& content, std::string* leftOut) 
 
 QStringList ObjectLabelLines(const TObjectPage& page, const std::string& leftOut) {
   QStringList lines;
-  const TObjectContent& c = page.Content();
+  const TObjectContent& c = page.Summary();
   if (!page.HasObject())
     lines << "Container is empty:" << "right click for options";
   else if (page.LinkMissing())
@@ -47,7 +47,7 @@ QStringList ObjectLabelLines(const TObjectPage& page, const std::string& leftOut
 void PaintObjectLabel(QPainter& painter, const QRect& area, const TObjectPage& page, const QStyle* style,
                       const std::string& leftOut) {
   if (page.HasObject() && style != nullptr) {
-    const bool unknown = page.Content().kind == TObjectKind::Unknown || page.LinkMissing();
+    const bool unknown = page.Summary().kind == TObjectKind::Unknown || page.LinkMissing();
     const QIcon icon = style->standardIcon(unknown ? QStyle::SP_MessageBoxWarning : QStyle::SP_FileIcon);
     icon.paint(&painter, QRect(area.center().x() - 24, area.center().y() - 56, 48, 48));
   }
@@ -63,14 +63,18 @@ TObjectPrint ObjectPagePrint(int itemId) {
   out.heading = page->Pref.Heading;
   out.mode = page->Pref.SzMode;
   std::string leftOut;
-  out.image = DecodeObjectPicture(page->Content(), &leftOut);
+  {
+    // Read for the print when the page does not hold it; held while it is decoded.
+    const TObjectPage::TUse use(*page);
+    out.image = DecodeObjectPicture(page->Content(), &leftOut);
+  }
   if (!out.image.isNull()) {
     // a picture that names its resolution prints at that size
     if (out.image.dotsPerMeterX() > 0) out.dpi = std::clamp(out.image.dotsPerMeterX() * 0.0254, 24.0, 2400.0);
     return out;
   }
   // no picture: the icon and the lines the window shows
-  const bool unknown = page->Content().kind == TObjectKind::Unknown || page->LinkMissing();
+  const bool unknown = page->Summary().kind == TObjectKind::Unknown || page->LinkMissing();
   if (const QStyle* style = QApplication::style())
     out.icon = style->standardIcon(unknown ? QStyle::SP_MessageBoxWarning : QStyle::SP_FileIcon).pixmap(96, 96).toImage();
   for (const QString& line : ObjectLabelLines(*page, leftOut))

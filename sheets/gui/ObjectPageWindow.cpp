@@ -119,7 +119,7 @@ void TObjectPageWindow::BuildMenu() {
   takeBack_ = menu_->addAction("Take back edited copy", this, [this] { TakeBackCopy(); });
   saveCopy_ = menu_->addAction("Save copy as...", this, [this] {
     const TObjectPage* p = Page();
-    const QString name = p != nullptr ? Q(p->Content().fileName) : QString();
+    const QString name = p != nullptr ? Q(p->Summary().fileName) : QString();
     const QString f = FileAsker()(this, "Save copy as", name, true);
     if (!f.isEmpty()) SaveCopyAs(f);
   });
@@ -170,7 +170,7 @@ void TObjectPageWindow::BuildMenu() {
 void TObjectPageWindow::UpdateMenu() {
   const TObjectPage* p = Page();
   const bool any = p != nullptr && p->HasObject();
-  const bool file = any && p->Content().kind == TObjectKind::File;
+  const bool file = any && p->Summary().kind == TObjectKind::File;
   open_->setEnabled(file);
   saveCopy_->setEnabled(file);
   clear_->setEnabled(any);
@@ -194,20 +194,21 @@ void TObjectPageWindow::Refresh() {
 
 const QImage& TObjectPageWindow::Picture() const {
   const TObjectPage* p = Page();
-  // A file that is a picture, or the cached picture of another program's object.
-  const std::string* data = nullptr;
-  if (p != nullptr && p->Content().kind == TObjectKind::File)
-    data = &p->Content().data;
-  else if (p != nullptr && p->Content().kind == TObjectKind::Foreign && !p->Content().previewDib.empty())
-    data = &p->Content().previewDib;
-  if (data == nullptr) {
+  if (p == nullptr || !p->HasObject()) {
     picture_ = QImage();
-    pictureOf_.clear();
+    pictureOf_ = nullptr;
     leftOut_.clear();
-  } else if (*data != pictureOf_) {
-    pictureOf_ = *data;
-    picture_ = DecodeObjectPicture(p->Content(), &leftOut_);
+    return picture_;
   }
+  // Read and decoded once for each object the page is given: a file that is a picture, or
+  // the cached picture of another program's object. An object that could not be read now
+  // is tried again at the next paint.
+  if (p == pictureOf_ && p->ContentVersion() == pictureVersion_) return picture_;
+  const TObjectPage::TUse use(*p);
+  const bool held = p->HoldObject();
+  picture_ = DecodeObjectPicture(p->Content(), &leftOut_);
+  pictureOf_ = held ? p : nullptr;
+  pictureVersion_ = p->ContentVersion();
   return picture_;
 }
 
@@ -232,6 +233,7 @@ bool TObjectPageWindow::InsertFile(const QString& path, bool linked) {
 bool TObjectPageWindow::OpenObject() {
   TObjectPage* p = Page();
   if (p == nullptr || !p->HasObject()) return false;
+  const TObjectPage::TUse use(*p);
   if (p->Content().kind != TObjectKind::File) {
     InfoBox("Edit not possible", "The appropriate server program for this content could not be found");
     return false;
@@ -303,7 +305,7 @@ void TObjectPageWindow::AskTakeBack() {
   if (asking_ || !CopyChanged()) return;
   asking_ = true;
   const TObjectPage* p = Page();
-  const std::string name = p != nullptr ? p->Content().fileName : std::string();
+  const std::string name = p != nullptr ? p->Summary().fileName : std::string();
   if (QuestionBox("The copy of " + name + " was changed", "Take the changed copy back into the page?") == mrYes)
     TakeBackCopy();
   else {
@@ -317,7 +319,9 @@ void TObjectPageWindow::AskTakeBack() {
 
 bool TObjectPageWindow::SaveCopyAs(const QString& path) {
   const TObjectPage* p = Page();
-  if (p == nullptr || p->Content().kind != TObjectKind::File) return false;
+  if (p == nullptr) return false;
+  const TObjectPage::TUse use(*p);
+  if (p->Content().kind != TObjectKind::File) return false;
   return SaveUserFile(path.toStdString(), p->Content().data, {"Object error", "The copy cannot be written"});
 }
 

@@ -107,7 +107,9 @@ class TObjectPageWindow : public QWidget {
   friend void ForceCloseObjectPageWindow(QMdiArea* area, int itemId);
   QRect placedAt_;  // the page's window rectangle last taken
   mutable QImage picture_;
-  mutable std::string pictureOf_;
+  // The page and the object the picture is of (nullptr: none, or tried again at the next paint).
+  mutable const TObjectPage* pictureOf_ = nullptr;
+  mutable unsigned pictureVersion_ = 0;
   mutable std::string leftOut_;  // why the picture is not shown ("" when it is, or is none)
 };
 

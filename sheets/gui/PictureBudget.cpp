@@ -7,19 +7,17 @@
 #include <map>
 #include <utility>
 
+#include "sheets/MemoryBudget.h"
+
 namespace {
 
 struct TPictureStore {
   // By the bytes' digest and length: the same picture however many pages name it.
   std::map<std::pair<QByteArray, qsizetype>, QImage> held;
-  qint64 budget = kPictureBudgetBytes;
   long long decodes = 0;
 };
 
-TPictureStore& Store() {
-  static TPictureStore store;
-  return store;
-}
+TPictureStore& Store();
 
 qint64 HeldBytes() {
   qint64 total = 0;
@@ -38,7 +36,24 @@ void LetGoUnheld() {
   }
 }
 
-std::string MegaBytes(qint64 bytes) { return std::to_string(bytes >> 20) + " MB"; }
+// The pictures count in the pages' one memory budget with the objects of object pages.
+TPictureStore& Store() {
+  static TPictureStore store;
+  static const bool counted = [] {
+    AddMemoryHolding({HeldBytes, LetGoUnheld});
+    return true;
+  }();
+  (void)counted;
+  return store;
+}
+
+std::string MegaBytes(qint64 bytes) { return MegaBytesText(bytes); }
+
+std::string HeldText() {
+  const qint64 objects = PageMemoryHeld() - HeldBytes();
+  return "The project's pictures" + std::string(objects > 0 ? " and objects" : "") + " already take " +
+         MegaBytes(PageMemoryHeld()) + " of the " + MegaBytes(PageMemoryBudget()) + " they may take together";
+}
 
 }  // namespace
 
@@ -61,22 +76,18 @@ TDecodedPicture DecodedPicture(const QByteArray& bytes, const char* format) {
   } else {
     // What it will take decoded (four bytes a pixel), weighed before a byte is decoded.
     const qint64 need = qint64{size.width()} * size.height() * 4;
-    if (HeldBytes() + need > store.budget) LetGoUnheld();
-    if (HeldBytes() + need > store.budget) {
-      out.leftOut = "The project's pictures already take " + MegaBytes(HeldBytes()) +
-                    " of the " + MegaBytes(store.budget) + " they may take together, and this one (" +
-                    std::to_string(size.width()) + " x " + std::to_string(size.height()) + ") needs " +
-                    MegaBytes(need) + " more";
+    if (!PageMemoryRoomFor(need)) {
+      out.leftOut = HeldText() + ", and this one (" + std::to_string(size.width()) + " x " +
+                    std::to_string(size.height()) + ") needs " + MegaBytes(need) + " more";
       return out;
     }
     out.image = reader.read();
   }
   ++store.decodes;
   if (out.image.isNull()) return out;
-  if (HeldBytes() + out.image.sizeInBytes() > store.budget) {
+  if (!PageMemoryRoomFor(out.image.sizeInBytes())) {
     out.image = QImage();
-    out.leftOut = "The project's pictures already take " + MegaBytes(HeldBytes()) + " of the " +
-                  MegaBytes(store.budget) + " they may take together";
+    out.leftOut = HeldText();
     return out;
   }
   store.held.emplace(key, out.image);
@@ -85,5 +96,5 @@ TDecodedPicture DecodedPicture(const QByteArray& bytes, const char* format) {
 
 qint64 DecodedPictureBytes() { return HeldBytes(); }
 long long PictureDecodesMade() { return Store().decodes; }
-void SetPictureBudget(qint64 bytes) { Store().budget = bytes; }
+void SetPictureBudget(qint64 bytes) { SetPageMemoryBudget(bytes); }
 void ForgetDecodedPictures() { Store().held.clear(); }

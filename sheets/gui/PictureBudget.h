@@ -4,15 +4,18 @@
 // it or however it is named (the same bytes give the same picture), and all the decoded
 // pictures held at one time keep within one budget: a picture that would pass it is not
 // decoded, and its page shows its icon and says why. A decoded picture nobody holds any
-// longer (its page closed, its project gone) gives its room back.
+// longer (its page closed, its project gone) gives its room back. The budget is the pages'
+// one memory budget (sheets/MemoryBudget.h), shared with the objects object pages hold.
 #include <QByteArray>
 #include <QImage>
 #include <QtGlobal>
 
 #include <string>
 
-// The budget for decoded pictures held at once, in bytes.
-inline constexpr qint64 kPictureBudgetBytes = qint64{512} << 20;
+#include "sheets/MemoryBudget.h"
+
+// The budget for decoded pictures held at once, with the objects held, in bytes.
+inline constexpr qint64 kPictureBudgetBytes = kPageMemoryBudgetBytes;
 
 struct TDecodedPicture {
   QImage image;        // null when the bytes hold no picture, or it was left out
@@ -25,6 +28,6 @@ TDecodedPicture DecodedPicture(const QByteArray& bytes, const char* format = nul
 // For tests: the bytes of the decoded pictures held, and the decodes made so far.
 qint64 DecodedPictureBytes();
 long long PictureDecodesMade();
-// For tests: the budget (kPictureBudgetBytes at start), and the held pictures let go.
+// For tests: the pages' one budget (kPictureBudgetBytes at start), and the held pictures let go.
 void SetPictureBudget(qint64 bytes);
 void ForgetDecodedPictures();

@@ -17,8 +17,9 @@ std::string WithValue(const std::string& line, int id) {
 int FreshId(const std::string& dataFile) {
   for (;;) {
     const int id = NextObjectStoreId();
-    std::string bytes, problem;
-    if (dataFile.empty() || !ReadStoredObject(dataFile, id, bytes, problem)) return id;
+    std::string problem;
+    std::uint64_t size = 0;
+    if (dataFile.empty() || !StoredObjectSize(dataFile, id, size, problem)) return id;
   }
 }
 

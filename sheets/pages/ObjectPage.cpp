@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <set>
 
 #include "core/UserMessages.h"
 #include "core/items/ItemFactory.h"
@@ -22,6 +23,7 @@
 #include "core/queue/OutsideFiles.h"
 #include "platform/files/ReadNamedFile.h"
 #include "platform/registry/AtomicWrite.h"
+#include "sheets/MemoryBudget.h"
 #include "sheets/pages/ObjectStore.h"
 
 namespace fs = std::filesystem;
@@ -89,6 +91,30 @@ const char* SizeModeText(TObjectSizeMode m) {
   }
 }
 
+// Versions of pages' objects, never one twice in a run.
+unsigned NextContentVersion() {
+  static unsigned version = 0;
+  return ++version;
+}
+
+// The object pages there are: what they hold counts in the pages' one memory budget.
+std::set<TObjectPage*>& LivePages() {
+  static std::set<TObjectPage*> pages;
+  static const bool counted = [] {
+    AddMemoryHolding({[] {
+                        std::int64_t total = 0;
+                        for (const TObjectPage* p : pages) total += p->HeldBytes();
+                        return total;
+                      },
+                      [] {
+                        for (TObjectPage* p : pages) p->LetGo();
+                      }});
+    return true;
+  }();
+  (void)counted;
+  return pages;
+}
+
 }  // namespace
 
 void SetObjectPageWindow(void (*show)(int itemId, bool edit)) { pageWindow = show; }
@@ -100,7 +126,11 @@ void SetObjectPageProjectFile(std::string (*projectFile)()) {
 TObjectPage::TObjectPage(int OID, int IdNo, int wn, TWinOps wco) : TBaseItem(OLE, IdNo, wn, wco), OLEId(OID) {
   DefPrint = 256;
   PrtPrjOps = DefPrint;
+  LivePages().insert(this);
+  version_ = NextContentVersion();
 }
+
+TObjectPage::~TObjectPage() { LivePages().erase(this); }
 
 std::string TObjectPage::DataFile() const {
   // While a save writes the project under a name, the objects go beside that file.
@@ -108,21 +138,102 @@ std::string TObjectPage::DataFile() const {
   return project.empty() ? std::string() : ObjectDataFileName(project);
 }
 
-bool TObjectPage::HasObject() const { return Linked || !stream_.empty(); }
+namespace {
+
+// What a stream holds; problem says why it holds nothing readable.
+TObjectContent ContentOfStream(std::string_view stream, std::string& problem) {
+  problem.clear();
+  TObjectStreamRead r = ReadObjectStream(stream);
+  TObjectContent content;
+  if (!r.ok) {
+    content.kind = TObjectKind::Unknown;
+    content.problem = problem = r.problem;
+    return content;
+  }
+  content = ProbeObjectImage(r.image);
+  if (content.kind == TObjectKind::Unknown) problem = content.problem;
+  return content;
+}
+
+}  // namespace
+
+bool TObjectPage::HasObject() const { return Linked || !stream_.empty() || inStore_; }
 
 void TObjectPage::TakeStream(std::string bytes) {
   stream_ = std::move(bytes);
-  dataProblem_.clear();
-  const TObjectStreamRead r = ReadObjectStream(stream_);
-  if (!r.ok) {
+  version_ = NextContentVersion();
+  content_ = ContentOfStream(stream_, dataProblem_);
+  inStore_ = false;
+  held_ = known_ = true;
+}
+
+bool TObjectPage::Hold() const {
+  if (held_ || !inStore_) return true;
+  // The stream and the object taken out of it are both held for a moment.
+  const std::int64_t need = 2 * static_cast<std::int64_t>(storedSize_);
+  if (!PageMemoryRoomFor(need)) {
+    // Refused before a byte is read; tried again at the next use.
     content_ = {};
     content_.kind = TObjectKind::Unknown;
-    content_.problem = r.problem;
-    dataProblem_ = r.problem;
-    return;
+    content_.problem = dataProblem_ =
+        "The object (" + MegaBytesText(static_cast<std::int64_t>(storedSize_)) +
+        ") does not fit in the memory the project's pages may hold now (" + MegaBytesText(PageMemoryHeld()) +
+        " of " + MegaBytesText(PageMemoryBudget()) + " in use): it is not shown, and stays in the data file as it is";
+    return false;
   }
-  content_ = ProbeObjectImage(r.image);
-  if (content_.kind == TObjectKind::Unknown) dataProblem_ = content_.problem;
+  std::string bytes, problem;
+  try {
+    if (!ReadStoredObject(storedIn_, OLEId, bytes, problem)) {
+      content_ = {};
+      content_.kind = TObjectKind::Unknown;
+      content_.problem = dataProblem_ = "The object data cannot be read: " + problem;
+      return false;
+    }
+    content_ = ContentOfStream(bytes, dataProblem_);
+  } catch (const std::bad_alloc&) {
+    std::string().swap(bytes);
+    content_ = {};
+    content_.kind = TObjectKind::Unknown;
+    content_.problem = dataProblem_ =
+        "The object is larger than the memory the program has left for it: it is not shown, and stays in the data "
+        "file as it is";
+    return false;
+  }
+  held_ = known_ = true;
+  return true;
+}
+
+const TObjectContent& TObjectPage::Content() const {
+  Hold();
+  return content_;
+}
+
+const TObjectContent& TObjectPage::Summary() const {
+  if (!known_) Hold();
+  return content_;
+}
+
+std::string TObjectPage::StreamBytes() const {
+  if (!stream_.empty() || !inStore_) return stream_;
+  std::string bytes, problem;
+  ReadStoredObject(storedIn_, OLEId, bytes, problem);
+  return bytes;
+}
+
+std::int64_t TObjectPage::HeldBytes() const {
+  return static_cast<std::int64_t>(stream_.size() + content_.data.size() + content_.previewDib.size());
+}
+
+void TObjectPage::LetGo() {
+  if (uses_ > 0 || !inStore_ || !held_ || !stream_.empty()) return;
+  std::string().swap(content_.data);
+  std::string().swap(content_.previewDib);
+  held_ = false;
+}
+
+void TObjectPage::DataFileCopied(const std::string& from, const std::string& to) {
+  for (TObjectPage* p : LivePages())
+    if (p->inStore_ && p->storedIn_ == from) p->storedIn_ = to;
 }
 
 bool TObjectPage::InsertFile(const std::string& path, bool linked) {
@@ -137,6 +248,10 @@ bool TObjectPage::InsertFile(const std::string& path, bool linked) {
   dataUnread_ = false;
   dataProblem_.clear();
   if (linked) {
+    version_ = NextContentVersion();
+    inStore_ = false;
+    held_ = known_ = true;
+    std::string().swap(stream_);
     Linked = true;
     SourceFile = path;
     linkFound_ = path;
@@ -157,13 +272,13 @@ bool TObjectPage::InsertFile(const std::string& path, bool linked) {
   Linked = false;
   SourceFile.clear();
   linkFound_.clear();
-  TakeStream(WriteObjectStream(kContentAspect, image, stream_));
+  TakeStream(WriteObjectStream(kContentAspect, image, StreamBytes()));
   modified_ = true;
   return true;
 }
 
 bool TObjectPage::TakeBackCopy(const std::string& path) {
-  if (Linked || content_.kind != TObjectKind::File) return false;
+  if (Linked || Content().kind != TObjectKind::File) return false;
   std::string bytes;
   std::string why;
   if (!txp::ReadNamedFile(path, bytes, &why)) {
@@ -176,15 +291,17 @@ bool TObjectPage::TakeBackCopy(const std::string& path) {
     WarningBox("Object error", "The edited copy cannot be taken back: " + problem, "File: " + path);
     return false;
   }
-  TakeStream(WriteObjectStream(kContentAspect, image, stream_));
+  TakeStream(WriteObjectStream(kContentAspect, image, StreamBytes()));
   modified_ = true;
   return true;
 }
 
 void TObjectPage::ClearObject() {
   // The stream keeps its bytes in the data file; the page no longer refers to them.
-  stream_.clear();
+  std::string().swap(stream_);
+  version_ = NextContentVersion();
   content_ = {};
+  inStore_ = held_ = known_ = false;
   Linked = false;
   SourceFile.clear();
   linkFound_.clear();
@@ -210,6 +327,9 @@ void TObjectPage::FindLinkedFile() {
     }
   }
   linkMissing_ = linkFound_.empty();
+  version_ = NextContentVersion();
+  inStore_ = false;
+  held_ = known_ = true;
   content_ = {};
   content_.className = "Package";
   content_.fileName = FileNameOnly(SourceFile);
@@ -229,21 +349,16 @@ void TObjectPage::FindLinkedFile() {
 
 void TObjectPage::ReadFromStore() {
   const std::string file = DataFile();
-  std::string bytes, problem;
-  bool read = false;
-  try {
-    read = !file.empty() && ReadStoredObject(file, OLEId, bytes, problem);
-    if (read) TakeStream(std::move(bytes));
-  } catch (const std::bad_alloc&) {
-    // Larger than the memory left for it: the page keeps naming its stream, which stays in
-    // the data file as it is.
-    read = false;
-    std::string().swap(stream_);
-    problem = "the object is larger than the memory the program has left for it";
-  }
-  if (!read) {
-    stream_.clear();
-    content_ = {};
+  std::string problem;
+  std::uint64_t size = 0;
+  // Only found: the object is read at its first use.
+  const bool found = !file.empty() && StoredObjectSize(file, OLEId, size, problem);
+  std::string().swap(stream_);
+  version_ = NextContentVersion();
+  content_ = {};
+  held_ = known_ = false;
+  if (!found) {
+    inStore_ = false;
     dataUnread_ = true;
     dataProblem_ = problem.empty() ? "the project has no file name" : problem;
     if (problem.find("holds no object") != std::string::npos)
@@ -253,23 +368,39 @@ void TObjectPage::ReadFromStore() {
                  "The page is shown empty; the data file is left as it is.");
     return;
   }
+  dataProblem_.clear();
+  inStore_ = true;
+  storedSize_ = size;
   storedIn_ = file;
   modified_ = false;
   dataUnread_ = false;
 }
 
 bool TObjectPage::SaveToStore() {
-  if (Linked || stream_.empty()) return true;
+  if (Linked || !HasObject()) return true;
   const std::string file = DataFile();
   if (file.empty()) return false;
-  if (!modified_ && storedIn_ == file) return true;
-  std::string problem;
-  if (!WriteStoredObjects(file, {{OLEId, stream_}}, problem)) {
-    WarningBox("OLE save error", "Error saving OLE data Id: " + std::to_string(OLEId), problem);
+  if (storedIn_ == file && (inStore_ || !modified_) && stream_.empty()) return true;
+  // An object kept in another data file (the project saved under a new name without its data
+  // file taken along) goes there byte for byte; a changed one is written from what the page holds.
+  std::string problem, fromStore;
+  try {
+    if (stream_.empty()) fromStore = StreamBytes();
+  } catch (const std::bad_alloc&) {
+    problem = "The object is larger than the memory the program has left to copy it; it stays in " + storedIn_;
+  }
+  const std::string& bytes = stream_.empty() ? fromStore : stream_;
+  if (bytes.empty() || !WriteStoredObjects(file, {{OLEId, bytes}}, problem)) {
+    WarningBox("OLE save error", "Error saving OLE data Id: " + std::to_string(OLEId),
+               problem.empty() ? "The object could not be read from " + storedIn_ : problem);
     return false;
   }
   storedIn_ = file;
+  storedSize_ = bytes.size();
+  inStore_ = true;
   modified_ = false;
+  // Stored: read again from the file when it is given back.
+  std::string().swap(stream_);
   return true;
 }
 
@@ -282,7 +413,7 @@ std::string TObjectPage::GetObjDesc() const {
 
 std::string TObjectPage::ObjDescText() const {
   if (!fObjDesc.empty() || !HasObject()) return fObjDesc;
-  std::string s = content_.className;
+  std::string s = Summary().className;
   if (Linked) s += " (" + FileNameOnly(SourceFile) + ")";
   return s;
 }
@@ -307,7 +438,7 @@ std::string TObjectPage::GetCaption() const {
 
 std::string TObjectPage::PrjMgrLine() const {
   std::string s = StrFixed(Id(), 3, 0) + ": ";
-  if (content_.kind == TObjectKind::Unknown && !Linked)
+  if (!Linked && Summary().kind == TObjectKind::Unknown)
     s += "OLE Page [Unknown content]";
   else if (const std::string d = GetObjDesc(); !d.empty())
     s += d;
@@ -327,12 +458,12 @@ void TObjectPage::AddSummaryLines(TLines& ts) {
   std::string s = StrFixed(Id(), 3, 0) + ":<!>Object: " + GetObjDesc();
   if (!HasObject())
     s += " Unassigned";
-  else if (content_.kind == TObjectKind::Unknown && !Linked)
+  else if (!Linked && Summary().kind == TObjectKind::Unknown)
     s += " Unknown object type";
   else if (!fObjDesc.empty()) {
     // Without a description of its own the description is already the class name and the
     // linked file: they are not said twice.
-    s += " " + content_.className;
+    s += " " + Summary().className;
     if (Linked) s += " (" + SourceFile + ")";
   }
   ts.push_back(s);
@@ -362,7 +493,8 @@ void TObjectPage::AddCopyLines(TLines& ts) {
   // with the lines instead, and the paste stores them under a new number ("xr").
   for (std::string& line : ts)
     if (line.rfind("xn ", 0) == 0) line = "xm [no object]=" + std::to_string(OLEId);
-  if (!stream_.empty()) ts.push_back("xo [object data]=" + Base64Encode(stream_));
+  if (const std::string bytes = StreamBytes(); !bytes.empty())
+    ts.push_back("xo [object data]=" + Base64Encode(bytes));
 }
 
 void TObjectPage::AddXMLSaveLines(TXmlNode& Node) {
@@ -453,11 +585,16 @@ void TObjectPage::Process(std::string& lcm) {
           if (!HasObject() && !dataUnread_) OLEId = ValueInt(line);
           break;
         }
-        OLEId = ValueInt(line);
-        NoteObjectStoreId(OLEId);
-        if (!Linked && !stream_.empty()) {
-          modified_ = true;
-          SaveToStore();
+        {
+          // An object the page has only in the data file goes to its new id byte for byte.
+          std::string bytes = !Linked && stream_.empty() && inStore_ ? StreamBytes() : std::string();
+          OLEId = ValueInt(line);
+          NoteObjectStoreId(OLEId);
+          if (!bytes.empty()) stream_ = std::move(bytes);
+          if (!Linked && !stream_.empty()) {
+            modified_ = true;
+            SaveToStore();
+          }
         }
         break;
       case 's': {
@@ -507,5 +644,7 @@ void RegisterObjectPageItems() {
     if (!CopyObjectDataFile(from, to, problem))
       WarningBox("OLE save error", "The objects of the project could not all be taken to its new name", problem,
                  "The objects the pages hold are stored one by one.");
+    else
+      TObjectPage::DataFileCopied(from, to);
   };
 }

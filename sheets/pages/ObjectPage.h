@@ -26,6 +26,7 @@ class TObjectPage : public TBaseItem {
  public:
   // OID: the page's storage id.
   TObjectPage(int OID, int IdNo, int wn, TWinOps wco);
+  ~TObjectPage() override;
 
   int OLEId = 0;
   bool Linked = false;
@@ -33,10 +34,45 @@ class TObjectPage : public TBaseItem {
   TObjectPref Pref;
 
   // ---- The object ----
+  // An object read from a project's data file is read when it is first used (its window
+  // shows it, it prints, its description is asked for), not as the project is read; what
+  // was read counts in the pages' one memory budget (sheets/MemoryBudget.h) and is given
+  // back when the budget needs the room and nobody uses it, to be read again at the next use.
+  // An object that does not fit the budget at the moment is not read: the page shows why,
+  // and keeps naming its stream, which stays in the data file as it is.
   bool HasObject() const;
-  const TObjectContent& Content() const { return content_; }
-  // The stream's bytes as the data file holds them (or will, once stored).
-  const std::string& StreamBytes() const { return stream_; }
+  // The object (read now when it is not held).
+  const TObjectContent& Content() const;
+  // What the object is (kind, class and file name, why it is unknown) without its bytes held:
+  // read once, then kept when the bytes are given back.
+  const TObjectContent& Summary() const;
+  // The stream's bytes as the data file holds them (or will, once stored); read from the
+  // data file when the page does not hold them.
+  std::string StreamBytes() const;
+  // The bytes the page holds now (its stream and its object), counted in the budget.
+  std::int64_t HeldBytes() const;
+  // Reads the object when the page does not hold it: false (DataProblem says why) when it
+  // could not be read or does not fit the budget now.
+  bool HoldObject() const { return Hold(); }
+  // Changes whenever the page is given another object (inserted, taken back, cleared, read
+  // from another stream); the same while it is given back and read again.
+  unsigned ContentVersion() const { return version_; }
+  // Gives back what the page read from the data file, when nobody uses it and it has no
+  // changes; it is read again at its next use.
+  void LetGo();
+  // The data file from was copied whole to to: the objects stored in from are in to too.
+  static void DataFileCopied(const std::string& from, const std::string& to);
+  // While a use lasts, what the page read stays held (a window painting it, a print).
+  class TUse {
+   public:
+    explicit TUse(const TObjectPage& page) : page_(page) { ++page_.uses_; }
+    ~TUse() { --page_.uses_; }
+    TUse(const TUse&) = delete;
+    TUse& operator=(const TUse&) = delete;
+
+   private:
+    const TObjectPage& page_;
+  };
   // The linked file could not be found (its path is kept).
   bool LinkMissing() const { return linkMissing_; }
   // The file a link reads: SourceFile, or the file of that name in the project's folder.
@@ -88,11 +124,23 @@ class TObjectPage : public TBaseItem {
  private:
   void TakeStream(std::string bytes);
   void FindLinkedFile();
+  // Reads the object from storedIn_ when the page does not hold it; false (the page then
+  // says why) when it could not be read or does not fit the budget now.
+  bool Hold() const;
 
   std::string fObjDesc;
-  TObjectContent content_;
-  std::string stream_;
-  std::string dataProblem_;
+  mutable TObjectContent content_;
+  std::string stream_;  // held while the object has changes not stored (empty otherwise)
+  mutable std::string dataProblem_;
+  // The object is the stream OLEId of storedIn_, read from there at its use; held_: it has
+  // been read and is held in content_; known_: content_ says what the object is (kept when
+  // the bytes are given back).
+  bool inStore_ = false;
+  mutable bool held_ = false;
+  mutable bool known_ = false;
+  std::uint64_t storedSize_ = 0;
+  mutable int uses_ = 0;
+  unsigned version_ = 0;
   std::string storedIn_;  // the data file known to hold the stream as it is
   std::string linkFound_;
   bool linkMissing_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <new>
 
 #include <sys/stat.h>
 
@@ -10,7 +11,7 @@
 #include "core/queue/ProjectReading.h"
 #include "platform/compound/CompoundFile.h"
 #include "platform/compound/CompoundShape.h"
-#include "platform/files/ReadNamedFile.h"
+#include "platform/compound/CompoundView.h"
 #include "platform/registry/AtomicWrite.h"
 
 namespace fs = std::filesystem;
@@ -92,11 +93,14 @@ std::string ObjectDataFileName(const std::string& projectFile) {
 
 namespace {
 
-// The data file last read while a project is read, kept for the rest of the reading: every
-// object page of the project takes its object from the one file, which is then read and
-// taken apart once rather than once a page. It is known again by where it is on the disk,
-// its size and its time of change, so a file changed in between is read afresh.
-struct TReadDataFile {
+std::uint64_t bytesTaken = 0;
+
+// The data file last opened while a project is read, kept open for the rest of the reading:
+// every object page of the project looks for its object in the one file, whose directory is
+// then walked once rather than once a page. The file is mapped, not read: an object's bytes
+// are read from the disk when that object is taken. It is known again by where it is on the
+// disk, its size and its time of change, so a file changed in between is opened afresh.
+struct TOpenDataFile {
   std::string name;
   dev_t device = 0;
   ino_t inode = 0;
@@ -104,25 +108,34 @@ struct TReadDataFile {
   std::int64_t changed = 0;
   bool ok = false;
   std::string error;
-  txp::TCompoundFile file;
+  txp::TCompoundView file;
 };
 
-TReadDataFile& LastDataFile() {
-  static TReadDataFile last;
+TOpenDataFile& LastDataFile() {
+  static TOpenDataFile last;
   return last;
 }
 
-const TReadDataFile& DataFileRead(const std::string& dataFile) {
-  TReadDataFile& last = LastDataFile();
+void LetGoDataFile() {
+  TOpenDataFile& last = LastDataFile();
+  last.file.Close();
+  last.name.clear();
+  last.ok = false;
+  last.error.clear();
+  last.size = -1;
+}
+
+const TOpenDataFile& DataFileOpened(const std::string& dataFile) {
+  TOpenDataFile& last = LastDataFile();
   struct stat st {};
   const bool known = ::stat(dataFile.c_str(), &st) == 0;
   const std::int64_t changed = known ? st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec : 0;
   if (known && ProjectBeingRead() && last.name == dataFile && last.device == st.st_dev && last.inode == st.st_ino &&
       last.size == st.st_size && last.changed == changed)
     return last;
-  last = {};
-  last.ok = txp::LoadCompound(dataFile, last.file, &last.error);
-  // Kept only while a project is read: afterwards a page reads its own object, as before.
+  LetGoDataFile();
+  last.ok = last.file.Open(dataFile, &last.error);
+  // Kept only while a project is read: afterwards each use opens the file afresh.
   if (known && ProjectBeingRead()) {
     last.name = dataFile;
     last.device = st.st_dev;
@@ -133,43 +146,71 @@ const TReadDataFile& DataFileRead(const std::string& dataFile) {
   return last;
 }
 
-// Lets the data file read go as the read of one object ends, unless a project is being read
-// (the next page then takes its object from the same file).
+// Lets the data file go as the use of one object ends, unless a project is being read
+// (the next page then looks in the same file).
 struct TLetGoUnlessReading {
   ~TLetGoUnlessReading() {
-    if (!ProjectBeingRead()) LastDataFile() = {};
+    if (!ProjectBeingRead()) LetGoDataFile();
   }
 };
 
-}  // namespace
-
-bool ReadStoredObject(const std::string& dataFile, int id, std::string& bytes, std::string& problem) {
-  bytes.clear();
+// The stream of object id in the data file, or nullptr with a problem.
+const txp::TCompoundElement* FindStream(const std::string& dataFile, int id, const TOpenDataFile*& opened,
+                                        std::string& problem) {
+  opened = nullptr;
   std::error_code ec;
   if (!fs::exists(dataFile, ec)) {
     problem = "the object data file " + dataFile + " is missing";
-    return false;
+    return nullptr;
   }
   // A data file that is a link leading outside the project's folder (another project's
   // objects) only when the user agrees.
   if (!MayReadDataFile(dataFile)) {
     problem = OutsideFileNote(dataFile);
-    return false;
+    return nullptr;
   }
-  const TLetGoUnlessReading letGo;
-  const TReadDataFile& read = DataFileRead(dataFile);
-  if (!read.ok) {
-    problem = "the object data file " + dataFile + " cannot be read: " + read.error;
-    return false;
+  const TOpenDataFile& open = DataFileOpened(dataFile);
+  if (!open.ok) {
+    problem = "the object data file " + dataFile + " cannot be read: " + open.error;
+    return nullptr;
   }
-  const txp::TCompoundElement* e = read.file.root.Find(std::to_string(id));
+  const txp::TCompoundElement* e = open.file.Find(std::to_string(id));
   if (e == nullptr || e->storage) {
     problem = "the object data file holds no object " + std::to_string(id);
-    return false;
+    return nullptr;
   }
-  bytes = e->bytes;
+  opened = &open;
+  return e;
+}
+
+}  // namespace
+
+bool StoredObjectSize(const std::string& dataFile, int id, std::uint64_t& size, std::string& problem) {
+  size = 0;
+  const TLetGoUnlessReading letGo;
+  const TOpenDataFile* open = nullptr;
+  const txp::TCompoundElement* e = FindStream(dataFile, id, open, problem);
+  if (e == nullptr) return false;
+  size = open->file.Size(*e);
   return true;
 }
+
+bool ReadStoredObject(const std::string& dataFile, int id, std::string& bytes, std::string& problem) {
+  bytes.clear();
+  const TLetGoUnlessReading letGo;
+  const TOpenDataFile* open = nullptr;
+  const txp::TCompoundElement* e = FindStream(dataFile, id, open, problem);
+  if (e == nullptr) return false;
+  std::string error;
+  if (!open->file.Read(*e, bytes, &error)) {
+    problem = "the object data file " + dataFile + " cannot be read: " + error;
+    return false;
+  }
+  bytesTaken += bytes.size();
+  return true;
+}
+
+std::uint64_t ObjectDataBytesRead() { return bytesTaken; }
 
 namespace {
 
@@ -182,7 +223,9 @@ bool WrittenInPlaceOfLink(const std::string& dataFile) {
 
 }  // namespace
 
-bool WriteStoredObjects(const std::string& dataFile, const std::map<int, std::string>& streams, std::string& problem) {
+namespace {
+
+bool WriteStreams(const std::string& dataFile, const std::map<int, std::string>& streams, std::string& problem) {
   txp::TCompoundFile file;
   std::error_code ec;
   const bool replaceLink = WrittenInPlaceOfLink(dataFile);
@@ -192,6 +235,7 @@ bool WriteStoredObjects(const std::string& dataFile, const std::map<int, std::st
       problem = "the object data file " + dataFile + " cannot be read (" + error + ") and is left as it is";
       return false;
     }
+    bytesTaken += fs::file_size(dataFile, ec);
   }
   for (const auto& [id, bytes] : streams) file.root.Stream(std::to_string(id)).bytes = bytes;
   std::string error;
@@ -202,24 +246,35 @@ bool WriteStoredObjects(const std::string& dataFile, const std::map<int, std::st
   return true;
 }
 
+}  // namespace
+
+bool WriteStoredObjects(const std::string& dataFile, const std::map<int, std::string>& streams, std::string& problem) {
+  // The file is written whole beside the old one and renamed over it: a write that runs out
+  // of memory leaves the old file as it was.
+  try {
+    return WriteStreams(dataFile, streams, problem);
+  } catch (const std::bad_alloc&) {
+    problem = "the object data file " + dataFile +
+              " is larger than the memory the program has left to write it again; it is left as it was";
+    return false;
+  }
+}
+
 bool CopyObjectDataFile(const std::string& from, const std::string& to, std::string& problem) {
   // Objects from where a link leads outside the folder go along only when the user agreed to
   // read them; otherwise the pages store their own.
   if (WrittenInPlaceOfLink(from) && !DataFileAgreed(from)) return true;
-  txp::TCompoundFile file;
-  std::string error, bytes;
-  if (!txp::LoadCompound(from, file, &error)) {
+  // Checked as it is read, then written as it is: every stream byte for byte, read once.
+  txp::TCompoundView file;
+  std::string error;
+  if (!file.Open(from, &error)) {
     problem = "the object data file " + from + " cannot be read (" + error + ")";
     return false;
   }
-  std::string why;
-  if (!txp::ReadNamedFile(from, bytes, &why, txp::kMaxCompoundFileBytes)) {
-    problem = "the object data file " + from + " cannot be read: " + why;
-    return false;
-  }
+  bytesTaken += file.Bytes().size();
   txp::AtomicWriteOptions options;
   options.replaceLink = WrittenInPlaceOfLink(to);
-  if (!txp::WriteFileAtomic(to, bytes, &error, options)) {
+  if (!txp::WriteFileAtomic(to, file.Bytes(), &error, options)) {
     problem = "the object data file " + to + " cannot be written: " + error;
     return false;
   }

@@ -49,8 +49,15 @@ std::string WriteObjectStream(std::uint32_t aspect, std::string_view image, std:
 std::string ObjectDataFileName(const std::string& projectFile);
 
 // The raw bytes of stream id of the data file. False with a problem when the file is
-// missing, is no compound file, is damaged or has no such stream.
+// missing, is no compound file, is damaged or has no such stream. The file's directory is
+// read, and of its streams only that one.
 bool ReadStoredObject(const std::string& dataFile, int id, std::string& bytes, std::string& problem);
+// Whether the data file holds stream id, and its length, as ReadStoredObject would find it,
+// with none of its bytes read.
+bool StoredObjectSize(const std::string& dataFile, int id, std::uint64_t& size, std::string& problem);
+// The bytes taken from object data files so far: each stream read, and each whole file read
+// to be written again or copied.
+std::uint64_t ObjectDataBytesRead();
 
 // Writes streams (id -> the stream's new bytes) into the data file, keeping every other
 // stream as it was; the file is made when missing. A file at the path that cannot be read

@@ -34,8 +34,8 @@ TEST_P(HostileProjects, OpensPrintsAndClosesAndTakesNothingOfTheMachine) {
   const txtest::Hostile& c = GetParam();
   const fs::path root = txtest::HostileRoot();
   // The environment holds a secret that no printed page may show.
-  const std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen",
-                                        std::string("TX_ENGINEERS_TOKEN=") + txtest::kOwnSecret};
+  const std::vector<std::string> env = txtest::HostileEnv(
+      c, {"QT_QPA_PLATFORM=offscreen", std::string("TX_ENGINEERS_TOKEN=") + txtest::kOwnSecret});
   const fs::path out = root / ("out_" + txtest::HostileTestName(c));
   fs::create_directories(out);
   // The project sits in the folder of the files it names beside it.

@@ -64,7 +64,16 @@ struct Hostile {
   bool wholeText = false;
   // A second word the printed PDF holds, "" for none (a notice and the page's text after it).
   const char* printedToo = "";
+  // The pages' one memory budget in MB given to the run (TX_PAGE_MEMORY_MB), 0 for the
+  // program's own.
+  int budgetMB = 0;
 };
+
+// The environment a case's run gets beside env: its memory budget when it sets one.
+inline std::vector<std::string> HostileEnv(const Hostile& c, std::vector<std::string> env) {
+  if (c.budgetMB > 0) env.push_back("TX_PAGE_MEMORY_MB=" + std::to_string(c.budgetMB));
+  return env;
+}
 
 // The value a child's output gives after key ("key N" at a line's start), -1 when absent.
 inline long long ValueAfter(const std::string& said, const std::string& key) {
@@ -194,6 +203,14 @@ inline std::vector<std::string> ObjectPages(int count) {
 inline constexpr const char* kLinkedDataCase = "the project's data file a link to another project's";
 inline constexpr const char* kLinkedDataOtherCase = "the project's data file a link of another case";
 
+// The case of a data file of seven objects inside every limit, together larger than the
+// pages' memory budget: the shape of a 505 MB file of seven 71 MB objects against a budget
+// of 512 MB, scaled to objects of 24 MB and a budget of 56 MB (an object read needs twice
+// its size for a moment: one object held at a time).
+inline constexpr const char* kLargeObjectsCase = "seven large objects together past the memory budget";
+inline constexpr int kLargeObjects = 7;
+inline constexpr std::size_t kLargeObjectBytes = std::size_t{24} << 20;
+
 // The cases of many pictures: the project's data file of each is made beside it.
 inline constexpr const char* kEmbeddedPicturesCase = "40 embedded pictures of 5000 x 5000";
 inline constexpr const char* kOnePictureManyPagesCase = "400 object pages showing one picture";
@@ -290,7 +307,9 @@ inline Hostile HostileDataFileCase(const HostileDataFile& d) {
 // rows, each run in a program of its own, never name them).
 inline bool NeedsLargeFiles(const Hostile& c) {
   if (c.opens == "ownline.txv") return true;
-  if (std::string(c.name) == kEmbeddedPicturesCase || std::string(c.name) == kOnePictureManyPagesCase) return true;
+  if (std::string(c.name) == kEmbeddedPicturesCase || std::string(c.name) == kOnePictureManyPagesCase ||
+      std::string(c.name) == kLargeObjectsCase)
+    return true;
   for (const std::string& l : c.items)
     if (l.find("pictures") != std::string::npos) return true;
   return false;
@@ -318,6 +337,13 @@ inline void PrepareLargeFiles(const std::filesystem::path& root) {
     const std::string one = WriteObjectStream(1, BuildFileObjectImage("site.png", ShadedPng(2000, 1500, 3), problem));
     for (int i = 1; i <= 400; ++i) streams[i] = one;
     WriteStoredObjects((root / "job" / ("Job_" + HostileTestName({kOnePictureManyPagesCase, {}, "", ""}) + ".OLE")).string(),
+                       streams, problem);
+    streams.clear();
+    for (int i = 1; i <= kLargeObjects; ++i)
+      streams[i] = WriteObjectStream(
+          1, BuildFileObjectImage("large" + std::to_string(i) + ".bin", std::string(kLargeObjectBytes, char('A' + i)),
+                                  problem));
+    WriteStoredObjects((root / "job" / ("Job_" + HostileTestName({kLargeObjectsCase, {}, "", ""}) + ".OLE")).string(),
                        streams, problem);
   }
   // A project whose text page is one line of 60 MB.
@@ -605,6 +631,16 @@ inline std::vector<Hostile> HostileCases(const std::filesystem::path& root) {
                      kPictureRowLimit});
     cases.push_back({kEmbeddedPicturesCase, ObjectPages(40), "", "", 6, "", kPictureRowLimit});
     cases.push_back({kOnePictureManyPagesCase, ObjectPages(400), "", "", 6, "", kMemoryRowLimit, 0, false, false, true});
+  }
+  // Objects inside every limit, together past the memory budget: the opening reads none of
+  // them (only the data file's directory), each prints, and the memory taken stays far
+  // below what all of them held would take.
+  {
+    Hostile large{kLargeObjectsCase, ObjectPages(kLargeObjects), "", "large7.bin", 6, "", kMemoryRowLimit,
+                  kFewBytesRead};
+    large.printedToo = "large1.bin";
+    large.budgetMB = 56;
+    cases.push_back(large);
   }
   // A project text page of one 60 MB line: cut as a user page's file is.
   cases.push_back({"a project text page of one 60 MB line", {}, "", "only its beginning", -1, "ownline.txv",

@@ -76,6 +76,8 @@
 #include "shell/ShellHost.h"
 #include "shell/gui/PrintCommands.h"
 #include "shell/gui/SharedStateSetup.h"
+#include "sheets/MemoryBudget.h"
+#include "sheets/pages/ObjectStore.h"
 #include "sheets/gui/HtmlPageTrial.h"
 #include "sheets/gui/print/SharedPrinter.h"
 #include "sheets/print/HeadingTemplate.h"
@@ -320,6 +322,10 @@ int main(int argc, char** argv) {
   // pages (TX_PAGE_SECONDS).
   if (const int seconds = qEnvironmentVariableIntValue("TX_PAGE_SECONDS"); seconds > 0)
     HtmlTrialLimits().cpuSeconds = seconds;
+  // The pages' one memory budget in MB, lowered by a test of objects larger together than
+  // it (TX_PAGE_MEMORY_MB).
+  if (const int mb = qEnvironmentVariableIntValue("TX_PAGE_MEMORY_MB"); mb > 0)
+    SetPageMemoryBudget(std::int64_t{mb} << 20);
   // The sheet fonts of screen, printer, PDF and RTF copies, chosen from the installed faces
   // as the program chooses them at start, so that the PDFs are what the user prints.
   CreateStdFontsFromInstalled();
@@ -392,6 +398,8 @@ int main(int argc, char** argv) {
     }
     // What the opening read (read() bytes), for the tests of files refused by their size.
     std::cerr << "project_probe: bytes read opening: " << txtest::BytesReadSoFar() - readBefore << "\n";
+    // What of the object data files the opening took (their streams and whole files read).
+    std::cerr << "project_probe: object data read opening: " << ObjectDataBytesRead() << "\n";
     if (QueueCount() > 0) gProblems.push_back("the line queue did not empty");
     if (ItemList->Count() == 0) gProblems.push_back("no items were read from " + projectFile);
 
@@ -432,7 +440,14 @@ int main(int argc, char** argv) {
     // The XML export, named after the project.
     const fs::path xml = out / fs::path(projectFile).filename().replace_extension(".pvb");
     if (!ItemList->XMLSaveTo(xml.string())) gProblems.push_back("the XML export could not be written to " + xml.string());
-    if (pdfs || printed) WritePrinted(out, pdfs);
+    if (pdfs || printed) {
+      // What printing read: read() bytes, and of the object data files.
+      const long long readBefore = txtest::BytesReadSoFar();
+      const std::uint64_t objectsBefore = ObjectDataBytesRead();
+      WritePrinted(out, pdfs);
+      std::cerr << "project_probe: bytes read printing: " << txtest::BytesReadSoFar() - readBefore << "\n";
+      std::cerr << "project_probe: object data read printing: " << ObjectDataBytesRead() - objectsBefore << "\n";
+    }
     const fs::path saved = out / fs::path(projectFile).filename();
     if (ItemList->SaveTo(saved.string()) != mrOk) gProblems.push_back("the project could not be saved to " + saved.string());
   } catch (const std::exception& e) {

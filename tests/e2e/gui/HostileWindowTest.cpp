@@ -24,6 +24,7 @@
 #include "SampleSession.h"
 #include "core/items/ItemList.h"
 #include "core/queue/ProjectReading.h"
+#include "sheets/MemoryBudget.h"
 #include "shell/gui/ImportDialog.h"
 #include "shell/gui/PrintCommands.h"
 
@@ -45,6 +46,8 @@ TEST_F(HostileWindowChild, OpensPrintsAndCloses) {
   const char* project = std::getenv("TX_HOSTILE_PROJECT");
   const char* pdf = std::getenv("TX_HOSTILE_PDF");
   if (project == nullptr || pdf == nullptr) GTEST_SKIP() << "run by HostileWindow.EachOpensPrintsAndCloses";
+  // The case's memory budget, as the probe takes it.
+  if (const char* mb = std::getenv("TX_PAGE_MEMORY_MB")) SetPageMemoryBudget(std::int64_t{std::atoi(mb)} << 20);
   // A dialog of the program's own (the expression correction) is closed as a user who will
   // not answer it closes it, and counted as a box.
   int dialogs = 0;
@@ -126,6 +129,7 @@ TEST_P(HostileWindow, OpensPrintsAndCloses) {
                                   "TX_HOSTILE_PDF=" + pdf.string(),
                                   std::string("TX_ENGINEERS_TOKEN=") + txtest::kOwnSecret};
   if (c.refused) env.push_back("TX_HOSTILE_FIRST=" + first.string());
+  env = txtest::HostileEnv(c, env);
   // An added case: the engineer's own project opens, and the case's items are added to it.
   if (c.added) {
     env[1] = "TX_HOSTILE_PROJECT=" + txtest::OwnProject(root, c).string();

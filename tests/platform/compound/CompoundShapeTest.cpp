@@ -129,6 +129,24 @@ TEST_P(CompoundShapeTable, IsReadOrRefusedByItsShape) {
     EXPECT_FALSE(read);
     EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
   }
+  // The directory read alone (what a mapped data file is opened with) takes or refuses the
+  // file as the whole reading does, with the same sentence, and each stream taken from it is
+  // the stream the whole reading gives.
+  TCompoundIndex index;
+  std::string indexError;
+  ASSERT_EQ(IndexCompound(bytes, index, &indexError), read) << indexError;
+  EXPECT_EQ(indexError, read ? std::string() : error);
+  if (!read) return;
+  ASSERT_EQ(index.root.children.size(), file.root.children.size());
+  for (const TCompoundElement& whole : file.root.children) {
+    const TCompoundElement* listed = index.root.Find(whole.name);
+    ASSERT_NE(listed, nullptr) << whole.name;
+    if (whole.storage) continue;
+    std::string taken;
+    ASSERT_TRUE(CompoundStreamBytes(bytes, index, *listed, taken, &indexError)) << indexError;
+    EXPECT_TRUE(taken == whole.bytes) << whole.name;
+    EXPECT_EQ(CompoundStreamSize(index, *listed), whole.bytes.size()) << whole.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CompoundShapeTable, ::testing::ValuesIn(kCases),

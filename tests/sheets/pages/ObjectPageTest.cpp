@@ -23,6 +23,7 @@
 #include "core/project/XmlNode.h"
 #include "platform/compound/CompoundFile.h"
 #include "platform/registry/AtomicWrite.h"
+#include "sheets/MemoryBudget.h"
 #include "sheets/pages/ObjectContent.h"
 #include "sheets/pages/ObjectPage.h"
 #include "sheets/pages/ObjectStore.h"
@@ -199,6 +200,7 @@ class ObjectPageLines : public ShellLinesFixture {
     SetObjectPageProjectFile(ProjectFile);
   }
   void TearDown() override {
+    SetPageMemoryBudget(kPageMemoryBudgetBytes);
     SetObjectPageProjectFile(nullptr);
     ResetItemListHooks();
     ShellLinesFixture::TearDown();
@@ -437,8 +439,8 @@ TEST_F(ObjectPageLines, MalformedObjectDataIsKeptAndFlagged) {
 
 // An object larger than the memory left for it (here the process's address space limited to
 // what it holds and 64 MB more, below the copies a 40 MB object takes as it is read): the
-// page opens empty and says why in words, still names its stream, and the data file keeps
-// the object as it was.
+// page opens, shows no object at its first use and says why in words, still names its
+// stream, and the data file keeps the object as it was.
 TEST_F(ObjectPageLines, AnObjectLargerThanTheMemoryLeftStaysInTheDataFile) {
   const std::string big = WriteObjectStream(1, FileImage("big.bin", std::string(std::size_t{40} << 20, 'b')));
   std::string problem;
@@ -451,15 +453,87 @@ TEST_F(ObjectPageLines, AnObjectLargerThanTheMemoryLeftStaysInTheDataFile) {
     const rlimit limit{room, room};
     setrlimit(RLIMIT_AS, &limit);
     Read({"Item 1=X (OLE object)", "xn [stored object number]=1"});
+    if (ItemList->Count() != 1) std::_Exit(2);
+    const TObjectPage& page = *Page(0);
+    const bool unread = page.Content().kind == TObjectKind::Unknown && page.Content().data.empty();
     TLines saved;
-    if (ItemList->Count() == 1) Page(0)->AddSaveLines(saved);
-    const bool ok = ItemList->Count() == 1 && !Page(0)->HasObject() && messages.Contains("memory") &&
-                    !messages.Contains("bad_alloc") &&
+    Page(0)->AddSaveLines(saved);
+    const bool ok = unread && page.DataProblem().find("memory") != std::string::npos &&
+                    page.DataProblem().find("bad_alloc") == std::string::npos && !messages.Contains("bad_alloc") &&
                     std::find(saved.begin(), saved.end(), "xn [stored object number]=1") != saved.end();
     std::_Exit(ok ? 0 : 1);
   };
   EXPECT_EXIT(readShortOfMemory(), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(Bytes(DataFile()), before);
+}
+
+// Objects are read from the data file at their use, each once while it is held, and what
+// they hold counts in the pages' one budget: opening reads none of them; a use reads that
+// object alone; a held object is not read again; one that would pass the budget gives the
+// room of an unused one back, or, when it still would not fit, is not read at all: the page
+// says why in words, still names its stream, and a save, under its own name or another,
+// keeps the stream byte for byte.
+TEST_F(ObjectPageLines, ObjectsAreReadAtTheirUseOnceAndWithinTheOneBudget) {
+  const std::string one = WriteObjectStream(1, FileImage("one.bin", std::string(std::size_t{3} << 20, '1')));
+  const std::string two = WriteObjectStream(1, FileImage("two.bin", std::string(std::size_t{3} << 20, '2')));
+  const std::string three = WriteObjectStream(1, FileImage("three.bin", std::string(std::size_t{5} << 20, '3')));
+  std::string problem;
+  ASSERT_TRUE(WriteStoredObjects(DataFile(), {{1, one}, {2, two}, {3, three}}, problem)) << problem;
+  const std::string before = Bytes(DataFile());
+  // Room for two objects of 3 MB held, never for the third beside them.
+  SetPageMemoryBudget(std::int64_t{12} << 20);
+  const std::uint64_t start = ObjectDataBytesRead();
+  Read({"Item 1=X (OLE object)", "xn [stored object number]=1", "Item 2=X (OLE object)",
+        "xn [stored object number]=2", "Item 3=X (OLE object)", "xn [stored object number]=3"});
+  ASSERT_EQ(ItemList->Count(), 3);
+  EXPECT_EQ(ObjectDataBytesRead() - start, 0u) << "opening reads no object";
+  EXPECT_TRUE(Page(0)->HasObject());
+  EXPECT_EQ(PageMemoryHeld(), 0);
+
+  EXPECT_EQ(Page(0)->Content().data, std::string(std::size_t{3} << 20, '1'));
+  EXPECT_EQ(ObjectDataBytesRead() - start, one.size());
+  EXPECT_EQ(Page(0)->Content().fileName, "one.bin");
+  EXPECT_EQ(ObjectDataBytesRead() - start, one.size()) << "a held object is not read again";
+  EXPECT_EQ(Page(1)->Content().data.size(), std::size_t{3} << 20);
+  EXPECT_EQ(ObjectDataBytesRead() - start, one.size() + two.size());
+  EXPECT_EQ(PageMemoryHeld(), std::int64_t{6} << 20);
+
+  // The third needs room for its stream and its file (10 MB): the two held are given back,
+  // and it is read.
+  EXPECT_EQ(Page(2)->Content().data.size(), std::size_t{5} << 20);
+  EXPECT_EQ(ObjectDataBytesRead() - start, one.size() + two.size() + three.size());
+  EXPECT_EQ(PageMemoryHeld(), std::int64_t{5} << 20);
+  // What the first is stays known without its bytes.
+  EXPECT_EQ(Page(0)->Summary().fileName, "one.bin");
+  EXPECT_EQ(ObjectDataBytesRead() - start, one.size() + two.size() + three.size());
+
+  // Held while in use: the third cannot be given back for another, which is then refused
+  // before a byte of it is read.
+  SetPageMemoryBudget(std::int64_t{8} << 20);
+  {
+    const TObjectPage::TUse use(*Page(2));
+    EXPECT_EQ(Page(0)->Content().kind, TObjectKind::Unknown);
+  }
+  EXPECT_EQ(ObjectDataBytesRead() - start, one.size() + two.size() + three.size());
+  const std::string why = Page(0)->DataProblem();
+  EXPECT_NE(why.find("does not fit in the memory"), std::string::npos) << why;
+  EXPECT_NE(why.find("stays in the data file as it is"), std::string::npos) << why;
+  EXPECT_EQ(why.find("bad_alloc"), std::string::npos) << why;
+  TLines saved;
+  Page(0)->AddSaveLines(saved);
+  EXPECT_NE(std::find(saved.begin(), saved.end(), "xn [stored object number]=1"), saved.end());
+
+  ASSERT_EQ(ItemList->SaveTo(projectFile), mrOk);
+  EXPECT_TRUE(Bytes(DataFile()) == before) << "the data file is left as it was";
+  ASSERT_EQ(ItemList->SaveTo((dir / "Other.txv").string()), mrOk);
+  for (const auto& [id, stream] : {std::pair<int, const std::string*>{1, &one}, {2, &two}, {3, &three}}) {
+    std::string bytes;
+    ASSERT_TRUE(ReadStoredObject((dir / "Other.OLE").string(), id, bytes, problem)) << problem;
+    EXPECT_TRUE(bytes == *stream) << "stream " << id;
+  }
+  // Put right, the page shows its object at its next use.
+  SetPageMemoryBudget(kPageMemoryBudgetBytes);
+  EXPECT_EQ(Page(0)->Content().fileName, "one.bin");
 }
 
 // A damaged data file: a clear message, the project still opens, the file is left alone.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include "core/items/ItemListHooks.h"
 #include "fakes/FakeMainWindow.h"
 #include "fakes/RecordingUserMessages.h"
+#include "sheets/MemoryBudget.h"
 #include "sheets/gui/ObjectPagePicture.h"
 #include "sheets/gui/ObjectPageWindow.h"
 #include "sheets/pages/ObjectPage.h"
@@ -219,6 +221,46 @@ TEST_F(ObjectPageWindowTest, UnknownContentAndAClosedProject) {
   w.repaint();
   EXPECT_EQ(w.Page(), nullptr);
   EXPECT_FALSE(w.ObjectMenu()->isEnabled());
+}
+
+// A picture whose object does not fit the pages' memory budget at the moment: the window
+// and the print say why in words (no internal name), nothing of it is read, and once there
+// is room the window shows the picture at its next paint.
+TEST_F(ObjectPageWindowTest, AnObjectPastTheBudgetSaysWhyAndShowsOnceThereIsRoom) {
+  QImage plan(300, 200, QImage::Format_RGB32);
+  plan.fill(Qt::darkGreen);
+  QByteArray png;
+  {
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    plan.save(&buffer, "PNG");
+  }
+  std::string problem;
+  const std::string stream =
+      WriteObjectStream(1, BuildFileObjectImage("Plan.png", png.toStdString() + std::string(std::size_t{1} << 20, '\0'), problem));
+  ASSERT_TRUE(WriteStoredObjects(ObjectDataFileName(projectFile), {{3, stream}}, problem)) << problem;
+  TObjectPage* page = NewPage();
+  ASSERT_NE(page, nullptr);
+  std::string line = "xn [stored object number]=3";
+  page->Process(line);
+  SetPageMemoryBudget(std::int64_t{1} << 20);
+  const std::uint64_t before = ObjectDataBytesRead();
+  TObjectPageWindow w(page->Id());
+  w.resize(420, 300);
+  Save(w, "object-page-past-budget.png");
+  EXPECT_TRUE(w.Picture().isNull());
+  EXPECT_EQ(ObjectDataBytesRead(), before) << "nothing read of an object that does not fit";
+  const TObjectPrint printed = ObjectPagePrint(page->Id());
+  ASSERT_EQ(printed.label.size(), 2);
+  EXPECT_EQ(printed.label[0], "Unknown content");
+  EXPECT_NE(printed.label[1].indexOf("does not fit in the memory"), -1) << printed.label[1].toStdString();
+  EXPECT_EQ(printed.label[1].indexOf("bad_alloc"), -1);
+  SetPageMemoryBudget(kPageMemoryBudgetBytes);
+  w.repaint();
+  ASSERT_FALSE(w.Picture().isNull());
+  EXPECT_EQ(w.Picture().pixelColor(10, 10), QColor(Qt::darkGreen));
+  EXPECT_EQ(ObjectDataBytesRead() - before, stream.size());
+  Save(w, "object-page-past-budget-then-room.png");
 }
 
 namespace {
