@@ -8,6 +8,7 @@
 
 #include "core/items/ItemList.h"
 #include "sheets/gui/PictureBudget.h"
+#include "sheets/gui/PictureHeader.h"
 #include "sheets/gui/QtSheetCanvas.h"
 #include "sheets/pages/ObjectPage.h"
 
@@ -17,12 +18,26 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-QImage DecodeObjectPicture(const TObjectContent& content, std::string* leftOut) {
-  TDecodedPicture decoded;
-  if (content.kind == TObjectKind::File)
-    decoded = DecodedPicture(QByteArray::fromStdString(content.data));
-  else if (content.kind == TObjectKind::Foreign && !content.previewDib.empty())
-    decoded = DecodedPicture(QByteArray::fromStdString(BitmapFileOfDib(content.previewDib)), "BMP");
+namespace {
+
+// The picture file a content holds and its format (nullptr: told by the bytes); empty when
+// it holds none.
+QByteArray PictureBytes(const TObjectContent& content, const char** format) {
+  *format = nullptr;
+  if (content.kind == TObjectKind::File) return QByteArray::fromStdString(content.data);
+  if (content.kind == TObjectKind::Foreign && !content.previewDib.empty()) {
+    *format = "BMP";
+    return QByteArray::fromStdString(BitmapFileOfDib(content.previewDib));
+  }
+  return {};
+}
+
+}  // namespace
+
+QImage DecodeObjectPicture(const TObjectContent& content, std::string* leftOut, QSize target, QRect shown) {
+  const char* format = nullptr;
+  const QByteArray bytes = PictureBytes(content, &format);
+  const TDecodedPicture decoded = DecodedPicture(bytes, format, target, shown);
   if (leftOut != nullptr) *leftOut = decoded.leftOut;
   return decoded.image;
 }
@@ -63,9 +78,28 @@ TObjectPrint ObjectPagePrint(int itemId) {
   out.heading = page->Pref.Heading;
   out.mode = page->Pref.SzMode;
   std::string leftOut;
+  const char* format = nullptr;
+  const QByteArray bytes = PictureBytes(page->Content(), &format);
+  const TPictureHeader header = PictureHeader(bytes, format);
+  if (!bytes.isEmpty() && header.size.isValid() && !header.size.isEmpty()) {
+    // decoded when the page is drawn, at the size it prints; a picture that names its
+    // resolution prints at that size
+    out.pixels = header.size;
+    out.dpi = std::clamp(header.dotsPerMeterX * 0.0254, 24.0, 2400.0);
+    out.decode = [itemId, bytes, format](const QSize& target, const QRect& shown, QStringList& instead) {
+      const TDecodedPicture decoded = DecodedPicture(bytes, format, target, shown);
+      if (decoded.image.isNull()) {
+        const auto* now = dynamic_cast<const TObjectPage*>(ProjectItemWithId(itemId));
+        instead = now != nullptr ? ObjectLabelLines(*now, decoded.leftOut)
+                                 : QStringList{"Picture left as an icon", Q(decoded.leftOut)};
+      }
+      return decoded.image;
+    };
+    return out;
+  }
+  // a format that does not tell its size before it is read: decoded whole
   out.image = DecodeObjectPicture(page->Content(), &leftOut);
   if (!out.image.isNull()) {
-    // a picture that names its resolution prints at that size
     if (out.image.dotsPerMeterX() > 0) out.dpi = std::clamp(out.image.dotsPerMeterX() * 0.0254, 24.0, 2400.0);
     return out;
   }

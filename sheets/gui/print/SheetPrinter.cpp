@@ -44,7 +44,7 @@ TObjectPlace PlaceObjectPicture(const TObjectPrint& object, bool wholeWidth, con
   const int areaX = wholeWidth ? room.wholeLeft : 0;
   const int areaW = std::max(wholeWidth ? room.wholeW : room.bodyW, 1);
   const int roomH = std::max(room.bodyH, 1);
-  if (object.image.isNull()) {
+  if (!object.HasPicture()) {
     if (object.label.isEmpty()) return place;
     // the icon half an inch square and a tenth of an inch gap, then the lines' rows (a
     // quarter inch a line when they are not measured)
@@ -57,8 +57,9 @@ TObjectPlace PlaceObjectPicture(const TObjectPrint& object, bool wholeWidth, con
     return place;
   }
   const double dpi = object.dpi > 0 ? object.dpi : 96.0;
-  const QSize natural(std::max(1, static_cast<int>(std::lround(object.image.width() / dpi * room.dpiX))),
-                      std::max(1, static_cast<int>(std::lround(object.image.height() / dpi * room.dpiY))));
+  const QSize pixels = object.PictureSize();
+  const QSize natural(std::max(1, static_cast<int>(std::lround(pixels.width() / dpi * room.dpiX))),
+                      std::max(1, static_cast<int>(std::lround(pixels.height() / dpi * room.dpiY))));
   QRect& t = place.target;
   switch (object.mode) {
     case TObjectSizeMode::Scale: {
@@ -115,12 +116,17 @@ std::vector<std::string> PrintableLines(const std::vector<std::string>& lines, c
     if (code <= 15) {
       if (setup.object) {
         TObjectPrint object = setup.object(id);
-        if (!object.image.isNull() || !object.label.isEmpty()) {
+        if (object.HasPicture() || !object.label.isEmpty()) {
           placed.object = true;
           placed.place = PlaceObjectPicture(object, code == 15, room);
           height = placed.place.area.height();
           placed.label = object.label;
-          placed.images.push_back(object.image.isNull() ? std::move(object.icon) : std::move(object.image));
+          const bool picture = object.HasPicture();
+          if (object.image.isNull() && picture) {
+            placed.pixels = object.pixels;
+            placed.decode = std::move(object.decode);
+          }
+          placed.images.push_back(picture ? std::move(object.image) : std::move(object.icon));
         }
       }
     } else if (setup.picture) {
@@ -955,7 +961,9 @@ void TSheetPrinter::PaintSheetPage(TSheetJob& j, const TPageSlice& page, const s
     painter_.setClipRect(placed.place.area.intersected(
         QRect(placed.place.area.left(), 0, placed.place.area.width(), std::max(bodyH - y, 1))));
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (placed.label.isEmpty()) {
+    if (placed.decode) {
+      DrawDecodedPicture(placed, painter_.clipBoundingRect().toAlignedRect());
+    } else if (placed.label.isEmpty()) {
       painter_.drawImage(placed.place.target, placed.images.front());
     } else {
       // the icon and the lines centred, as the page's window shows them
@@ -970,6 +978,32 @@ void TSheetPrinter::PaintSheetPage(TSheetJob& j, const TPageSlice& page, const s
     }
     painter_.restore();
   }
+}
+
+void TSheetPrinter::DrawDecodedPicture(const TPlacedPicture& placed, const QRect& clip) {
+  const QRect t = placed.place.target;
+  const QRect visible = t.intersected(clip);
+  if (visible.isEmpty() || placed.pixels.isEmpty()) return;
+  const double sx = static_cast<double>(placed.pixels.width()) / t.width();
+  const double sy = static_cast<double>(placed.pixels.height()) / t.height();
+  // the picture's whole pixels under the visible part, and where they go on the page
+  const QRect shown = QRectF((visible.x() - t.x()) * sx, (visible.y() - t.y()) * sy, visible.width() * sx,
+                             visible.height() * sy)
+                          .toAlignedRect()
+                          .intersected(QRect(QPoint(0, 0), placed.pixels));
+  if (shown.isEmpty()) return;
+  const QRectF to(t.x() + shown.x() / sx, t.y() + shown.y() / sy, shown.width() / sx, shown.height() / sy);
+  QStringList instead;
+  const QImage image = placed.decode(QSize(static_cast<int>(std::ceil(to.width())), static_cast<int>(std::ceil(to.height()))),
+                                     shown, instead);
+  if (!image.isNull()) {
+    painter_.drawImage(to, image);
+    return;
+  }
+  const QRect area = placed.place.area;
+  painter_.setFont(ObjectLabelFont(instead, area.width(), area.height()));
+  painter_.setPen(Qt::black);
+  DrawCentredWrappedText(painter_, area, instead.join('\n'));
 }
 
 QFont TSheetPrinter::ObjectLabelFont(const QStringList& label, int width, int height) const {

@@ -102,8 +102,17 @@ TEST_F(ObjectPageWindowTest, PictureDrawnInTheSizeModes) {
   // In print: the picture itself, in the page's size mode, with its heading flag.
   page->Pref.Heading = false;
   const TObjectPrint printed = ObjectPagePrint(page->Id());
-  EXPECT_EQ(printed.image.size(), QSize(120, 80));
-  EXPECT_EQ(printed.image.pixelColor(60, 40).red(), 200);
+  EXPECT_EQ(printed.PictureSize(), QSize(120, 80));
+  ASSERT_TRUE(printed.decode);
+  QStringList instead;
+  // the whole at its own size, and the red block's right half at half its size
+  const QImage whole = printed.decode(QSize(120, 80), QRect(0, 0, 120, 80), instead);
+  EXPECT_EQ(whole.size(), QSize(120, 80));
+  EXPECT_EQ(whole.pixelColor(60, 40).red(), 200);
+  const QImage half = printed.decode(QSize(25, 30), QRect(60, 10, 50, 60), instead);
+  EXPECT_EQ(half.size(), QSize(25, 30));
+  EXPECT_EQ(half.pixelColor(12, 15).red(), 200);
+  EXPECT_TRUE(instead.isEmpty());
   EXPECT_EQ(printed.mode, TObjectSizeMode::Scale);
   EXPECT_FALSE(printed.heading);
   EXPECT_TRUE(printed.label.isEmpty());
