@@ -28,6 +28,8 @@
 
 #include "sheets/SheetLayout.h"
 #include "sheets/gui/HtmlPageDocument.h"
+#include "sheets/gui/HtmlPagePictures.h"
+#include "sheets/gui/PagePicture.h"
 #include "sheets/print/HtmlSheet.h"
 #include "sheets/print/PagePlan.h"
 #include "sheets/SheetMarkup.h"
@@ -278,10 +280,7 @@ TInkReach InkReach(const TSheetFontSet& fonts, const QPaintDevice& device, int p
 QSizeF HtmlPictureSize(const QTextDocument& document, const QTextImageFormat& format) {
   QSizeF size(format.width(), format.height());
   if (size.width() > 0 && size.height() > 0) return size;
-  const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(format.name()));
-  QSizeF natural;
-  if (resource.canConvert<QImage>()) natural = resource.value<QImage>().size();
-  if (natural.isEmpty() && resource.canConvert<QPixmap>()) natural = resource.value<QPixmap>().size();
+  const QSizeF natural = HtmlPictureOwnSize(document, format);
   if (natural.isEmpty()) return {};
   if (size.width() <= 0 && size.height() <= 0) return natural;
   if (size.width() <= 0) return {natural.width() * size.height() / natural.height(), size.height()};
@@ -962,7 +961,7 @@ void TSheetPrinter::PaintSheetPage(TSheetJob& j, const TPageSlice& page, const s
         QRect(placed.place.area.left(), 0, placed.place.area.width(), std::max(bodyH - y, 1))));
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
     if (placed.decode) {
-      DrawDecodedPicture(placed, painter_.clipBoundingRect().toAlignedRect());
+      DrawDecodedPicture(placed);
     } else if (placed.label.isEmpty()) {
       painter_.drawImage(placed.place.target, placed.images.front());
     } else {
@@ -980,26 +979,11 @@ void TSheetPrinter::PaintSheetPage(TSheetJob& j, const TPageSlice& page, const s
   }
 }
 
-void TSheetPrinter::DrawDecodedPicture(const TPlacedPicture& placed, const QRect& clip) {
-  const QRect t = placed.place.target;
-  const QRect visible = t.intersected(clip);
-  if (visible.isEmpty() || placed.pixels.isEmpty()) return;
-  const double sx = static_cast<double>(placed.pixels.width()) / t.width();
-  const double sy = static_cast<double>(placed.pixels.height()) / t.height();
-  // the picture's whole pixels under the visible part, and where they go on the page
-  const QRect shown = QRectF((visible.x() - t.x()) * sx, (visible.y() - t.y()) * sy, visible.width() * sx,
-                             visible.height() * sy)
-                          .toAlignedRect()
-                          .intersected(QRect(QPoint(0, 0), placed.pixels));
-  if (shown.isEmpty()) return;
-  const QRectF to(t.x() + shown.x() / sx, t.y() + shown.y() / sy, shown.width() / sx, shown.height() / sy);
+void TSheetPrinter::DrawDecodedPicture(const TPlacedPicture& placed) {
   QStringList instead;
-  const QImage image = placed.decode(QSize(static_cast<int>(std::ceil(to.width())), static_cast<int>(std::ceil(to.height()))),
-                                     shown, instead);
-  if (!image.isNull()) {
-    painter_.drawImage(to, image);
+  if (DrawPagePicture(painter_, placed.place.target, placed.pixels,
+                      [&](const QSize& size, const QRect& shown) { return placed.decode(size, shown, instead); }))
     return;
-  }
   const QRect area = placed.place.area;
   painter_.setFont(ObjectLabelFont(instead, area.width(), area.height()));
   painter_.setPen(Qt::black);

@@ -175,10 +175,9 @@ class TSheetPrinter {
   // The font of an object page's label: the sheet's first font, made smaller (down to the
   // smallest printed size) until the label's lines wrapped in width stand in height.
   QFont ObjectLabelFont(const QStringList& label, int width, int height) const;
-  // An object picture decoded as its page is drawn: the part within clip (the painter's
-  // units, one device pixel each) at the device pixels it covers, let go once drawn; the
-  // lines in its place when it cannot be decoded.
-  void DrawDecodedPicture(const TPlacedPicture& placed, const QRect& clip);
+  // An object picture decoded as its page is drawn (sheets/gui/PagePicture.h); the lines in
+  // its place when it cannot be decoded.
+  void DrawDecodedPicture(const TPlacedPicture& placed);
   // The sheet's lines are all pictures of object pages that print no heading.
   bool OnlyUnheadedObjects(const std::vector<std::string>& lines) const;
 
