@@ -42,6 +42,12 @@ QImage DecodeObjectPicture(const TObjectContent& content, std::string* leftOut, 
   return decoded.image;
 }
 
+QSize ObjectPictureSize(const TObjectContent& content) {
+  const char* format = nullptr;
+  const QByteArray bytes = PictureBytes(content, &format);
+  return bytes.isEmpty() ? QSize() : PictureHeader(bytes, format).size;
+}
+
 QStringList ObjectLabelLines(const TObjectPage& page, const std::string& leftOut) {
   QStringList lines;
   const TObjectContent& c = page.Content();

@@ -22,6 +22,10 @@ struct TObjectContent;
 QImage DecodeObjectPicture(const TObjectContent& content, std::string* leftOut = nullptr, QSize target = {},
                            QRect shown = {});
 
+// The size in pixels of the picture a content holds, from its file's header (nothing
+// decoded); invalid when it holds none or its format does not tell.
+QSize ObjectPictureSize(const TObjectContent& content);
+
 // The lines shown under the icon of a page without a picture; leftOut, when not empty, says
 // why its picture is not shown.
 QStringList ObjectLabelLines(const TObjectPage& page, const std::string& leftOut = {});

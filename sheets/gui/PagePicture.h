@@ -10,6 +10,18 @@
 #include <functional>
 
 class QPainter;
+class QTransform;
+
+// The part of a picture of pixels (its own size) drawn into target that lies within clip
+// (both in the painter's units): its whole pixels (shown; empty when none lies within), where
+// they go (to), and the device pixels that covers (size; toDevice: the painter's units to
+// the device's).
+struct TPicturePart {
+  QRect shown;
+  QRectF to;
+  QSize size;
+};
+TPicturePart PicturePart(const QRectF& target, const QSize& pixels, const QRectF& clip, const QTransform& toDevice);
 
 // Draws a picture of pixels (its own size) into target (the painter's units). decode(size,
 // shown) gives the part shown (in the picture's own pixels) at size device pixels, a null

@@ -22,6 +22,7 @@
 #include "fakes/RecordingUserMessages.h"
 #include "sheets/gui/ObjectPagePicture.h"
 #include "sheets/gui/ObjectPageWindow.h"
+#include "sheets/gui/PictureBudget.h"
 #include "sheets/pages/ObjectPage.h"
 #include "platform/compound/CompoundFile.h"
 #include "sheets/pages/ObjectContent.h"
@@ -116,6 +117,31 @@ TEST_F(ObjectPageWindowTest, PictureDrawnInTheSizeModes) {
   EXPECT_EQ(printed.mode, TObjectSizeMode::Scale);
   EXPECT_FALSE(printed.heading);
   EXPECT_TRUE(printed.label.isEmpty());
+}
+
+// A picture of 4000 x 3000 scaled into a window: decoded at no more pixels than the window's
+// preview area has (the whole would be 12,000,000), its proportions kept, and still drawn:
+// the window's middle shows its red.
+TEST_F(ObjectPageWindowTest, ALargePictureIsDecodedAtTheSizeTheWindowShowsIt) {
+  QImage plan(4000, 3000, QImage::Format_RGB32);
+  plan.fill(QColor(200, 40, 40));
+  ASSERT_TRUE(plan.save(dir_.filePath("large.png")));
+  TObjectPage* page = NewPage();
+  ASSERT_NE(page, nullptr);
+  page->Pref.SzMode = TObjectSizeMode::Scale;
+  TObjectPageWindow w(page->Id());
+  w.resize(400, 300);
+  ForgetDecodedPictures();
+  ASSERT_TRUE(w.InsertFile(dir_.filePath("large.png"), false));
+  const QRect area = w.rect();  // the preview lies within the window
+  const QImage& shown = w.Picture();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_LE(shown.width(), area.width());
+  EXPECT_LE(shown.height(), area.height());
+  EXPECT_NEAR(shown.width() * 3.0 / 4, shown.height(), 2);
+  EXPECT_LE(DecodedPictureBytes(), qint64{area.width()} * area.height() * 4);
+  const QImage shot = w.grab().toImage();
+  EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2).red(), 200);
 }
 
 TEST_F(ObjectPageWindowTest, OpenHandsOutACopyAndTakesItBack) {
