@@ -21,11 +21,7 @@
 #include "CommandOutput.h"
 #include "PdfPages.h"
 #include "PictureFolder.h"
-#include "core/items/ItemFactory.h"
-#include "core/items/ItemList.h"
-#include "core/items/ItemListHooks.h"
-#include "fakes/FakeMainWindow.h"
-#include "fakes/RecordingUserMessages.h"
+#include "ObjectPageProject.h"
 #include "sheets/gui/ObjectPagePicture.h"
 #include "sheets/gui/PictureBudget.h"
 #include "sheets/gui/print/SheetPrinter.h"
@@ -33,9 +29,6 @@
 #include "sheets/pages/ObjectStore.h"
 
 namespace {
-
-std::string projectFile;
-std::string ProjectFile() { return projectFile; }
 
 // "pdfimages -list": the object numbers of the pictures placed, and the widest one.
 struct TPdfPictures {
@@ -56,23 +49,14 @@ TPdfPictures PdfPictures(const QString& pdf) {
   return out;
 }
 
-class ObjectPagePrintMemory : public ::testing::Test {
+class ObjectPagePrintMemory : public txtest::ObjectPageProject {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    projectFile = dir_.filePath("Job.txv").toStdString();
-    SetObjectPageProjectFile(ProjectFile);
-    CreateItemList();
-    ResetItemCounters();
-    RegisterObjectPageItems();
-    ResetObjectStoreIds();
+    ObjectPageProject::SetUp();
     ForgetDecodedPictures();
   }
   void TearDown() override {
-    if (ItemList != nullptr) FreeItemList();
-    UnregisterItemKind(OLE);
-    ResetItemListHooks();
-    SetObjectPageProjectFile(nullptr);
+    ObjectPageProject::TearDown();
     ForgetDecodedPictures();
   }
 
@@ -91,7 +75,7 @@ class ObjectPagePrintMemory : public ::testing::Test {
   }
   // A page showing the file in the size mode; its sheet (the print line).
   std::vector<std::string> Page(const QString& file, TObjectSizeMode mode) {
-    auto* page = dynamic_cast<TObjectPage*>(ItemList->CreateItem(OLE));
+    TObjectPage* page = NewPage();
     EXPECT_NE(page, nullptr);
     if (page == nullptr || !page->InsertFile(file.toStdString(), false)) return {};
     page->Pref.SzMode = mode;
@@ -109,9 +93,6 @@ class ObjectPagePrintMemory : public ::testing::Test {
     return pages;
   }
 
-  QTemporaryDir dir_;
-  FakeMainWindow main_;
-  RecordingUserMessages messages_;
 };
 
 }  // namespace

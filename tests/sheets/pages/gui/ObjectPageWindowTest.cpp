@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ObjectPageProject.h"
 #include "PictureFolder.h"
 #include "core/UserMessages.h"
 #include "core/items/ItemFactory.h"
@@ -31,19 +32,12 @@
 
 namespace {
 
-std::string projectFile;
-std::string ProjectFile() { return projectFile; }
+const std::string& projectFile = txtest::ObjectPageProjectFile();
 
-class ObjectPageWindowTest : public ::testing::Test {
+class ObjectPageWindowTest : public txtest::ObjectPageProject {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    projectFile = dir_.filePath("Job.txv").toStdString();
-    SetObjectPageProjectFile(ProjectFile);
-    CreateItemList();
-    ResetItemCounters();
-    RegisterObjectPageItems();
-    ResetObjectStoreIds();
+    ObjectPageProject::SetUp();
     TObjectPageWindow::SetOpener([this](const QString& path) {
       opened_.push_back(path);
       return true;
@@ -51,12 +45,8 @@ class ObjectPageWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     TObjectPageWindow::SetOpener(nullptr);
-    if (ItemList != nullptr) FreeItemList();
-    UnregisterItemKind(OLE);
-    ResetItemListHooks();
-    SetObjectPageProjectFile(nullptr);
+    ObjectPageProject::TearDown();
   }
-  TObjectPage* NewPage() { return dynamic_cast<TObjectPage*>(ItemList->CreateItem(OLE)); }
   QString Write(const QString& name, const QByteArray& bytes) {
     QFile f(dir_.filePath(name));
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -69,10 +59,7 @@ class ObjectPageWindowTest : public ::testing::Test {
     ASSERT_TRUE(w.grab().toImage().save(txtest::PictureFolder("sheets-dialogs") + "/" + name));
   }
 
-  QTemporaryDir dir_;
   std::vector<QString> opened_;
-  FakeMainWindow main_;
-  RecordingUserMessages messages_;
 };
 
 }  // namespace
