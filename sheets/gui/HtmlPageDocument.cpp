@@ -89,6 +89,7 @@ void THtmlPageDocument::AllowFilesIn(const QString& folder) {
   folder_ = folder;
   fetched_.clear();
   pictures_.clear();
+  shown_.clear();
 }
 
 const THtmlPageDocument::TPicture& THtmlPageDocument::Picture(const QString& name) const {
@@ -100,6 +101,13 @@ const THtmlPageDocument::TPicture& THtmlPageDocument::Picture(const QString& nam
   picture.pixels = PictureSizeWithin(picture.bytes);
   if (!picture.pixels.isValid()) picture.bytes.clear();
   return picture;
+}
+
+QImage THtmlPageDocument::Shown(const QString& name, const QSize& size, const QRect& shown) const {
+  TShown& kept = shown_[name];
+  if (kept.image.isNull() || kept.size != size || kept.part != shown)
+    kept = {DecodedPicture(Picture(name).bytes, nullptr, size, shown).image, size, shown};
+  return kept.image;
 }
 
 QVariant THtmlPageDocument::loadResource(int type, const QUrl& name) {

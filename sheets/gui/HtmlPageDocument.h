@@ -7,6 +7,8 @@
 // files of a bounded size). Every HTML page that becomes a document goes through here.
 #include <QByteArray>
 #include <QHash>
+#include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QTextDocument>
@@ -32,6 +34,10 @@ class THtmlPageDocument : public QTextDocument {
     QSize pixels;
   };
   const TPicture& Picture(const QString& name) const;
+  // The picture named as a window shows it: the part shown at size device pixels, kept
+  // while the window draws it so (scrolling draws it again, undecoded); null when it
+  // cannot be decoded.
+  QImage Shown(const QString& name, const QSize& size, const QRect& shown) const;
 
  protected:
   QVariant loadResource(int type, const QUrl& name) override;
@@ -43,6 +49,12 @@ class THtmlPageDocument : public QTextDocument {
   QString folder_;
   QHash<QString, QVariant> fetched_;  // what loadResource gave, by type and name
   mutable QHash<QString, TPicture> pictures_;  // by name, as read
+  struct TShown {
+    QImage image;
+    QSize size;
+    QRect part;
+  };
+  mutable QHash<QString, TShown> shown_;  // by name, as a window last drew it
 };
 
 void SetUpHtmlPageDocument(THtmlPageDocument& document);

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPixmap>
 #include <QUrl>
@@ -57,11 +58,22 @@ QSizeF THtmlPictureHandler::intrinsicSize(QTextDocument* doc, int, const QTextFo
 
 void THtmlPictureHandler::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int,
                                      const QTextFormat& format) {
+  const auto* page = qobject_cast<const THtmlPageDocument*>(doc);
+  const QString name = format.toImageFormat().name();
   const THtmlPageDocument::TPicture picture = PictureOf(doc, format.toImageFormat());
-  if (picture.bytes.isEmpty()) return;
-  DrawPagePicture(*painter, rect, picture.pixels, [&picture](const QSize& size, const QRect& shown) {
-    return DecodedPicture(picture.bytes, nullptr, size, shown).image;
-  });
+  if (page == nullptr || picture.bytes.isEmpty()) return;
+  // Paper: only the part on the page, decoded for it and let go. A window: the whole
+  // picture at the size it shows, kept while shown so that scrolling does not decode it again.
+  if (dynamic_cast<const QPagedPaintDevice*>(painter->device()) != nullptr) {
+    DrawPagePicture(*painter, rect, picture.pixels, [&picture](const QSize& size, const QRect& shown) {
+      return DecodedPicture(picture.bytes, nullptr, size, shown).image;
+    });
+    return;
+  }
+  const TPicturePart part = PicturePart(rect, picture.pixels, rect, painter->deviceTransform());
+  if (part.shown.isEmpty()) return;
+  const QImage image = page->Shown(name, part.size, part.shown);
+  if (!image.isNull()) painter->drawImage(part.to, image);
 }
 
 void DrawHtmlPagePictures(THtmlPageDocument& document) {
