@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "platform/files/ReadNamedFile.h"
+#include "sheets/gui/HtmlPagePictures.h"
 #include "sheets/gui/PictureBudget.h"
 #include "sheets/print/HtmlPageLimits.h"
 #include "sheets/print/HtmlSheet.h"
@@ -49,15 +50,23 @@ QImage BlankPicture() {
   return blank;
 }
 
-QImage PictureOf(const QByteArray& bytes) {
+// The picture's size as its header tells, when within what a picture may ask; else invalid.
+QSize PictureSizeWithin(const QByteArray& bytes) {
   QBuffer buffer;
   buffer.setData(bytes);
   QImageReader reader(&buffer);
   const QSize size = reader.size();
   if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
       static_cast<qint64>(size.width()) * size.height() > kMaxPicturePixels)
-    return BlankPicture();
-  // One decode of a picture however many pages or names give it, within the project's budget.
+    return {};
+  return size;
+}
+
+// The whole picture, for whatever draws a page's pictures by the toolkit's own means (a copy
+// of the document it prints): one decode however many pages or names give it, within the
+// project's budget.
+QImage PictureOf(const QByteArray& bytes) {
+  if (!PictureSizeWithin(bytes).isValid()) return BlankPicture();
   const QImage img = DecodedPicture(bytes).image;
   return img.isNull() ? BlankPicture() : img;
 }
@@ -79,12 +88,41 @@ THtmlPageDocument::THtmlPageDocument(QObject* parent) : QTextDocument(parent) {}
 void THtmlPageDocument::AllowFilesIn(const QString& folder) {
   folder_ = folder;
   fetched_.clear();
+  pictures_.clear();
+  shown_.clear();
+}
+
+const THtmlPageDocument::TPicture& THtmlPageDocument::Picture(const QString& name) const {
+  const QUrl url = baseUrl().resolved(QUrl(name));
+  const QString key = url.toString();
+  if (const auto it = pictures_.constFind(key); it != pictures_.constEnd()) return *it;
+  TPicture& picture = pictures_[key];
+  picture.bytes = Fetched(url);
+  picture.pixels = PictureSizeWithin(picture.bytes);
+  if (!picture.pixels.isValid()) picture.bytes.clear();
+  return picture;
+}
+
+QImage THtmlPageDocument::Shown(const QString& name, const QSize& size, const QRect& shown) const {
+  TShown& kept = shown_[name];
+  if (kept.image.isNull() || kept.size != size || kept.part != shown)
+    kept = {DecodedPicture(Picture(name).bytes, nullptr, size, shown).image, size, shown};
+  return kept.image;
 }
 
 QVariant THtmlPageDocument::loadResource(int type, const QUrl& name) {
   const QString key = QString::number(type) + QLatin1Char(' ') + name.toString();
   if (const auto it = fetched_.constFind(key); it != fetched_.constEnd()) return *it;
   QVariant& result = fetched_[key];
+  const QByteArray bytes = Fetched(name);
+  if (type == QTextDocument::ImageResource)
+    result = PictureOf(bytes);
+  else
+    result = QString::fromUtf8(bytes);
+  return result;
+}
+
+QByteArray THtmlPageDocument::Fetched(const QUrl& name) const {
   QByteArray bytes;
   if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
     bytes = DataBytes(name);
@@ -99,14 +137,11 @@ QVariant THtmlPageDocument::loadResource(int type, const QUrl& name) {
         txp::ReadNamedFile(real.toStdString(), read, nullptr, kMaxPictureFileBytes))
       bytes = QByteArray::fromStdString(read);
   }
-  if (type == QTextDocument::ImageResource)
-    result = PictureOf(bytes);
-  else
-    result = QString::fromUtf8(bytes);
-  return result;
+  return bytes;
 }
 
 void SetUpHtmlPageDocument(THtmlPageDocument& document) {
+  DrawHtmlPagePictures(document);
   document.setDefaultFont(QFont(QStringLiteral("Times New Roman")));
   document.setDefaultStyleSheet(QStringLiteral("pre, code, tt { font-family: \"Courier New\"; }"));
 }

@@ -5,7 +5,11 @@
 // shows; any other picture leaves an empty space. Only a page shipped with the program,
 // shown from its folder, takes its pictures and style sheets from that folder (ordinary
 // files of a bounded size). Every HTML page that becomes a document goes through here.
+#include <QByteArray>
 #include <QHash>
+#include <QImage>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QTextDocument>
 #include <QVariant>
@@ -22,12 +26,35 @@ class THtmlPageDocument : public QTextDocument {
   void AllowFilesIn(const QString& folder);
   const QString& AllowedFolder() const { return folder_; }
 
+  // A picture the page names, as its file's header tells it (nothing decoded): its bytes and
+  // size in pixels; none (empty bytes) when the page may not read it, it is no picture, or
+  // it asks more than a picture may.
+  struct TPicture {
+    QByteArray bytes;
+    QSize pixels;
+  };
+  const TPicture& Picture(const QString& name) const;
+  // The picture named as a window shows it: the part shown at size device pixels, kept
+  // while the window draws it so (scrolling draws it again, undecoded); null when it
+  // cannot be decoded.
+  QImage Shown(const QString& name, const QSize& size, const QRect& shown) const;
+
  protected:
   QVariant loadResource(int type, const QUrl& name) override;
 
  private:
+  // The bytes of what the page names, where it may read them; empty otherwise.
+  QByteArray Fetched(const QUrl& name) const;
+
   QString folder_;
   QHash<QString, QVariant> fetched_;  // what loadResource gave, by type and name
+  mutable QHash<QString, TPicture> pictures_;  // by name, as read
+  struct TShown {
+    QImage image;
+    QSize size;
+    QRect part;
+  };
+  mutable QHash<QString, TShown> shown_;  // by name, as a window last drew it
 };
 
 void SetUpHtmlPageDocument(THtmlPageDocument& document);

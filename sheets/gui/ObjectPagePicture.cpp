@@ -8,6 +8,7 @@
 
 #include "core/items/ItemList.h"
 #include "sheets/gui/PictureBudget.h"
+#include "sheets/gui/PictureHeader.h"
 #include "sheets/gui/QtSheetCanvas.h"
 #include "sheets/pages/ObjectPage.h"
 
@@ -17,14 +18,34 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-QImage DecodeObjectPicture(const TObjectContent& content, std::string* leftOut) {
-  TDecodedPicture decoded;
-  if (content.kind == TObjectKind::File)
-    decoded = DecodedPicture(QByteArray::fromStdString(content.data));
-  else if (content.kind == TObjectKind::Foreign && !content.previewDib.empty())
-    decoded = DecodedPicture(QByteArray::fromStdString(BitmapFileOfDib(content.previewDib)), "BMP");
+namespace {
+
+// The picture file a content holds and its format (nullptr: told by the bytes); empty when
+// it holds none.
+QByteArray PictureBytes(const TObjectContent& content, const char** format) {
+  *format = nullptr;
+  if (content.kind == TObjectKind::File) return QByteArray::fromStdString(content.data);
+  if (content.kind == TObjectKind::Foreign && !content.previewDib.empty()) {
+    *format = "BMP";
+    return QByteArray::fromStdString(BitmapFileOfDib(content.previewDib));
+  }
+  return {};
+}
+
+}  // namespace
+
+QImage DecodeObjectPicture(const TObjectContent& content, std::string* leftOut, QSize target, QRect shown) {
+  const char* format = nullptr;
+  const QByteArray bytes = PictureBytes(content, &format);
+  const TDecodedPicture decoded = DecodedPicture(bytes, format, target, shown);
   if (leftOut != nullptr) *leftOut = decoded.leftOut;
   return decoded.image;
+}
+
+QSize ObjectPictureSize(const TObjectContent& content) {
+  const char* format = nullptr;
+  const QByteArray bytes = PictureBytes(content, &format);
+  return bytes.isEmpty() ? QSize() : PictureHeader(bytes, format).size;
 }
 
 QStringList ObjectLabelLines(const TObjectPage& page, const std::string& leftOut) {
@@ -63,13 +84,35 @@ TObjectPrint ObjectPagePrint(int itemId) {
   out.heading = page->Pref.Heading;
   out.mode = page->Pref.SzMode;
   std::string leftOut;
-  {
-    // Read for the print when the page does not hold it; held while it is decoded.
-    const TObjectPage::TUse use(*page);
-    out.image = DecodeObjectPicture(page->Content(), &leftOut);
+  const TObjectPage::TUse use(*page);  // read for the print when the page does not hold it
+  const char* format = nullptr;
+  const TPictureHeader header = [&] {
+    const QByteArray bytes = PictureBytes(page->Content(), &format);
+    return bytes.isEmpty() ? TPictureHeader{} : PictureHeader(bytes, format);
+  }();
+  if (header.size.isValid() && !header.size.isEmpty()) {
+    // decoded when the page is drawn, at the size it prints, from the object as the page then
+    // holds it (the print holds no copy of its bytes); a picture that names its resolution
+    // prints at that size
+    out.pixels = header.size;
+    out.dpi = std::clamp(header.dotsPerMeterX * 0.0254, 24.0, 2400.0);
+    out.decode = [itemId](const QSize& target, const QRect& shown, QStringList& instead) {
+      const auto* now = dynamic_cast<const TObjectPage*>(ProjectItemWithId(itemId));
+      if (now == nullptr) {
+        instead = QStringList{"Picture left as an icon"};
+        return QImage();
+      }
+      const TObjectPage::TUse drawing(*now);
+      std::string why;
+      const QImage image = DecodeObjectPicture(now->Content(), &why, target, shown);
+      if (image.isNull()) instead = ObjectLabelLines(*now, why);
+      return image;
+    };
+    return out;
   }
+  // a format that does not tell its size before it is read: decoded whole
+  out.image = DecodeObjectPicture(page->Content(), &leftOut);
   if (!out.image.isNull()) {
-    // a picture that names its resolution prints at that size
     if (out.image.dotsPerMeterX() > 0) out.dpi = std::clamp(out.image.dotsPerMeterX() * 0.0254, 24.0, 2400.0);
     return out;
   }

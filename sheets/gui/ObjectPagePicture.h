@@ -16,9 +16,15 @@ class TObjectPage;
 struct TObjectContent;
 
 // The picture a content holds (a picture file or another program's cached picture), decoded
-// within the project's picture budget (sheets/gui/PictureBudget.h); null when it holds none
-// or was left out, and then *leftOut (when given) says why ("" when it holds none).
-QImage DecodeObjectPicture(const TObjectContent& content, std::string* leftOut = nullptr);
+// within the project's picture budget (sheets/gui/PictureBudget.h): the part shown (null:
+// the whole) at target device pixels (invalid: its own size); null when it holds none or
+// was left out, and then *leftOut (when given) says why ("" when it holds none).
+QImage DecodeObjectPicture(const TObjectContent& content, std::string* leftOut = nullptr, QSize target = {},
+                           QRect shown = {});
+
+// The size in pixels of the picture a content holds, from its file's header (nothing
+// decoded); invalid when it holds none or its format does not tell.
+QSize ObjectPictureSize(const TObjectContent& content);
 
 // The lines shown under the icon of a page without a picture; leftOut, when not empty, says
 // why its picture is not shown.
@@ -28,7 +34,8 @@ QStringList ObjectLabelLines(const TObjectPage& page, const std::string& leftOut
 void PaintObjectLabel(QPainter& painter, const QRect& area, const TObjectPage& page, const QStyle* style,
                       const std::string& leftOut = {});
 
-// What the page numbered itemId prints: its picture in its size mode, or its icon and the
-// lines its window shows, with its heading flag. Nothing when there is no such page or it is
-// empty.
+// What the page numbered itemId prints: its picture in its size mode (its size and
+// resolution read from the file's header, the picture decoded only as the printed page is
+// drawn, at the size it prints), or its icon and the lines its window shows, with its heading
+// flag. Nothing when there is no such page or it is empty.
 TObjectPrint ObjectPagePrint(int itemId);

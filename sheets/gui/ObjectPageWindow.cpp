@@ -26,6 +26,7 @@
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/WindowTags.h"
 #include "sheets/gui/ObjectPagePicture.h"
+#include "sheets/gui/PagePicture.h"
 #include "sheets/pages/LinkTargets.h"
 #include "sheets/pages/ObjectPage.h"
 
@@ -192,6 +193,27 @@ void TObjectPageWindow::Refresh() {
   update();
 }
 
+namespace {
+
+// Where a picture of its own size goes in area by the page's size mode: Centre in the middle,
+// Scale fitted in its proportions and centred, Stretch over the area, else at its top left.
+QRect PlacedPicture(const QSize& size, const QRect& area, TObjectSizeMode mode) {
+  QRect target(area.topLeft(), size);
+  switch (mode) {
+    case TObjectSizeMode::Centre: target.moveCenter(area.center()); break;
+    case TObjectSizeMode::Scale: {
+      target = QRect(QPoint(0, 0), size.scaled(area.size(), Qt::KeepAspectRatio));
+      target.moveCenter(area.center());
+      break;
+    }
+    case TObjectSizeMode::Stretch: target = area; break;
+    default: break;
+  }
+  return target;
+}
+
+}  // namespace
+
 const QImage& TObjectPageWindow::Picture() const {
   const TObjectPage* p = Page();
   if (p == nullptr || !p->HasObject()) {
@@ -200,15 +222,42 @@ const QImage& TObjectPageWindow::Picture() const {
     leftOut_.clear();
     return picture_;
   }
-  // Read and decoded once for each object the page is given: a file that is a picture, or
-  // the cached picture of another program's object. An object that could not be read now
-  // is tried again at the next paint.
-  if (p == pictureOf_ && p->ContentVersion() == pictureVersion_) return picture_;
+  // Read once for each object the page is given (a file that is a picture, or the cached
+  // picture of another program's object), and decoded again only when the part shown or its
+  // size changes. An object that could not be read now is tried again at the next paint.
   const TObjectPage::TUse use(*p);
-  const bool held = p->HoldObject();
-  picture_ = DecodeObjectPicture(p->Content(), &leftOut_);
-  pictureOf_ = held ? p : nullptr;
-  pictureVersion_ = p->ContentVersion();
+  if (p != pictureOf_ || p->ContentVersion() != pictureVersion_) {
+    const bool held = p->HoldObject();
+    pictureOf_ = held ? p : nullptr;
+    pictureVersion_ = p->ContentVersion();
+    pictureSize_ = ObjectPictureSize(p->Content());
+    picture_ = QImage();
+    pictureShown_ = QRect();
+    pictureDecoded_ = QSize();
+    leftOut_.clear();
+  }
+  if (!pictureSize_.isValid()) {
+    // a format that does not tell its size before it is read: decoded whole
+    if (pictureShown_.isNull()) {
+      picture_ = DecodeObjectPicture(p->Content(), &leftOut_);
+      pictureShown_ = QRect(QPoint(0, 0), picture_.size());
+    }
+    const QRect area = PreviewRect();
+    pictureAt_ = QRectF(PlacedPicture(picture_.size(), area, p->Pref.SzMode));
+    return picture_;
+  }
+  const QRect area = PreviewRect();
+  const QRect target = PlacedPicture(pictureSize_, area, p->Pref.SzMode);
+  const TPicturePart part = PicturePart(target, pictureSize_, area, QTransform::fromScale(devicePixelRatioF(), devicePixelRatioF()));
+  pictureAt_ = part.to;
+  if (part.shown.isEmpty()) {
+    picture_ = QImage();
+    pictureShown_ = QRect();
+  } else if (part.shown != pictureShown_ || part.size != pictureDecoded_ || picture_.isNull()) {
+    picture_ = DecodeObjectPicture(p->Content(), &leftOut_, part.size, part.shown);
+    pictureShown_ = part.shown;
+    pictureDecoded_ = part.size;
+  }
   return picture_;
 }
 
@@ -374,21 +423,9 @@ void TObjectPageWindow::paintEvent(QPaintEvent*) {
   if (p == nullptr) return;
   const QImage& image = Picture();
   if (!image.isNull()) {
-    QRect target(area.topLeft(), image.size());
-    switch (p->Pref.SzMode) {
-      case TObjectSizeMode::Centre: target.moveCenter(area.center()); break;
-      case TObjectSizeMode::Scale: {
-        const QSize s = image.size().scaled(area.size(), Qt::KeepAspectRatio);
-        target = QRect(QPoint(0, 0), s);
-        target.moveCenter(area.center());
-        break;
-      }
-      case TObjectSizeMode::Stretch: target = area; break;
-      default: break;
-    }
     painter.setClipRect(area);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, image);
+    painter.drawImage(pictureAt_, image);
     return;
   }
   PaintObjectLabel(painter, area, *p, style(), leftOut_);

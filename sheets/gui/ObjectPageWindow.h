@@ -56,8 +56,11 @@ class TObjectPageWindow : public QWidget {
   bool SaveChanges();
   void Refresh();
 
-  // The picture of the object when it is one (null otherwise).
+  // The picture of the object as the window shows it now, when it is one (null otherwise):
+  // the part within the preview, decoded at the pixels it covers there (never more than its
+  // own), and where that goes (PictureAt).
   const QImage& Picture() const;
+  QRectF PictureAt() const { return pictureAt_; }
   QMenu* ObjectMenu() const { return menu_; }
 
   // How files are handed to the desktop (tests put their own); true when it took the file.
@@ -110,6 +113,10 @@ class TObjectPageWindow : public QWidget {
   // The page and the object the picture is of (nullptr: none, or tried again at the next paint).
   mutable const TObjectPage* pictureOf_ = nullptr;
   mutable unsigned pictureVersion_ = 0;
+  mutable QRectF pictureAt_;
+  mutable QSize pictureSize_;   // of the object's picture, from its header
+  mutable QRect pictureShown_;  // the part of it picture_ holds, and at what size
+  mutable QSize pictureDecoded_;
   mutable std::string leftOut_;  // why the picture is not shown ("" when it is, or is none)
 };
 

@@ -4,17 +4,32 @@
 #include <QCryptographicHash>
 #include <QImageReader>
 
+#include <algorithm>
 #include <map>
-#include <utility>
+#include <tuple>
 
 #include "sheets/MemoryBudget.h"
 
 namespace {
 
+// A picture by its bytes' digest and length (the same picture however many pages name it),
+// the part of it decoded and the size decoded at.
+struct TPictureKey {
+  QByteArray digest;
+  qsizetype length = 0;
+  QRect shown;
+  QSize decoded;
+  auto Tuple() const {
+    return std::make_tuple(digest, length, shown.x(), shown.y(), shown.width(), shown.height(), decoded.width(),
+                           decoded.height());
+  }
+  bool operator<(const TPictureKey& o) const { return Tuple() < o.Tuple(); }
+};
+
 struct TPictureStore {
-  // By the bytes' digest and length: the same picture however many pages name it.
-  std::map<std::pair<QByteArray, qsizetype>, QImage> held;
+  std::map<TPictureKey, QImage> held;
   long long decodes = 0;
+  qint64 peak = 0;
 };
 
 TPictureStore& Store();
@@ -57,30 +72,44 @@ std::string HeldText() {
 
 }  // namespace
 
-TDecodedPicture DecodedPicture(const QByteArray& bytes, const char* format) {
+TDecodedPicture DecodedPicture(const QByteArray& bytes, const char* format, QSize target, QRect shown) {
   TDecodedPicture out;
   if (bytes.isEmpty()) return out;
   TPictureStore& store = Store();
-  const auto key = std::make_pair(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256), bytes.size());
-  if (const auto it = store.held.find(key); it != store.held.end()) {
-    out.image = it->second;
-    return out;
-  }
   QBuffer buffer;
   buffer.setData(bytes);
   QImageReader reader(&buffer, format);
   const QSize size = reader.size();
+  // The part shown within the picture, and the size it is decoded at: the device's pixels
+  // where they are fewer than the part's own, else the part's own.
+  QSize decoded;
+  if (size.isValid()) {
+    shown = shown.isNull() ? QRect(QPoint(0, 0), size) : shown.intersected(QRect(QPoint(0, 0), size));
+    if (shown.isEmpty()) return out;
+    decoded = shown.size();
+    if (target.isValid() && !target.isEmpty()) decoded = decoded.boundedTo(target);
+  } else {
+    shown = QRect();
+  }
+  const TPictureKey key{QCryptographicHash::hash(bytes, QCryptographicHash::Sha256), bytes.size(), shown, decoded};
+  if (const auto it = store.held.find(key); it != store.held.end()) {
+    out.image = it->second;
+    return out;
+  }
+  LetGoUnheld();
   if (!size.isValid()) {
     // A format that does not tell its size before it is read: decoded, then weighed.
     out.image = reader.read();
   } else {
     // What it will take decoded (four bytes a pixel), weighed before a byte is decoded.
-    const qint64 need = qint64{size.width()} * size.height() * 4;
+    const qint64 need = qint64{decoded.width()} * decoded.height() * 4;
     if (!PageMemoryRoomFor(need)) {
-      out.leftOut = HeldText() + ", and this one (" + std::to_string(size.width()) + " x " +
-                    std::to_string(size.height()) + ") needs " + MegaBytes(need) + " more";
+      out.leftOut = HeldText() + ", and this one (" + std::to_string(decoded.width()) + " x " +
+                    std::to_string(decoded.height()) + ") needs " + MegaBytes(need) + " more";
       return out;
     }
+    if (shown.size() != size) reader.setClipRect(shown);
+    if (decoded != shown.size()) reader.setScaledSize(decoded);
     out.image = reader.read();
   }
   ++store.decodes;
@@ -91,10 +120,13 @@ TDecodedPicture DecodedPicture(const QByteArray& bytes, const char* format) {
     return out;
   }
   store.held.emplace(key, out.image);
+  store.peak = std::max(store.peak, HeldBytes());
   return out;
 }
 
 qint64 DecodedPictureBytes() { return HeldBytes(); }
 long long PictureDecodesMade() { return Store().decodes; }
+qint64 DecodedPicturePeak() { return Store().peak; }
+void ResetDecodedPicturePeak() { Store().peak = HeldBytes(); }
 void SetPictureBudget(qint64 bytes) { SetPageMemoryBudget(bytes); }
 void ForgetDecodedPictures() { Store().held.clear(); }

@@ -8,6 +8,8 @@
 // one memory budget (sheets/MemoryBudget.h), shared with the objects object pages hold.
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
+#include <QSize>
 #include <QtGlobal>
 
 #include <string>
@@ -22,12 +24,21 @@ struct TDecodedPicture {
   std::string leftOut;  // why a picture was not decoded ("" when it was, or when it is none)
 };
 
-// The picture the bytes hold (format: a format name, or nullptr to tell it from the bytes).
-TDecodedPicture DecodedPicture(const QByteArray& bytes, const char* format = nullptr);
+// The picture the bytes hold (format: a format name, or nullptr to tell it from the bytes),
+// as a page draws it: the part shown (in the picture's own pixels; null: the whole) decoded
+// straight at target, the size it takes on the device in device pixels (invalid: its own
+// size), never larger than its own pixels. Every picture a page shows or prints is decoded
+// here. A picture held by no one is let go before another is decoded.
+TDecodedPicture DecodedPicture(const QByteArray& bytes, const char* format = nullptr, QSize target = {},
+                               QRect shown = {});
 
 // For tests: the bytes of the decoded pictures held, and the decodes made so far.
 qint64 DecodedPictureBytes();
 long long PictureDecodesMade();
+// For tests and benchmarks: the most bytes of decoded pictures held at one time since the
+// last reset, and that reset.
+qint64 DecodedPicturePeak();
+void ResetDecodedPicturePeak();
 // For tests: the pages' one budget (kPictureBudgetBytes at start), and the held pictures let go.
 void SetPictureBudget(qint64 bytes);
 void ForgetDecodedPictures();

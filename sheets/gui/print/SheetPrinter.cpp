@@ -28,6 +28,8 @@
 
 #include "sheets/SheetLayout.h"
 #include "sheets/gui/HtmlPageDocument.h"
+#include "sheets/gui/HtmlPagePictures.h"
+#include "sheets/gui/PagePicture.h"
 #include "sheets/print/HtmlSheet.h"
 #include "sheets/print/PagePlan.h"
 #include "sheets/SheetMarkup.h"
@@ -44,7 +46,7 @@ TObjectPlace PlaceObjectPicture(const TObjectPrint& object, bool wholeWidth, con
   const int areaX = wholeWidth ? room.wholeLeft : 0;
   const int areaW = std::max(wholeWidth ? room.wholeW : room.bodyW, 1);
   const int roomH = std::max(room.bodyH, 1);
-  if (object.image.isNull()) {
+  if (!object.HasPicture()) {
     if (object.label.isEmpty()) return place;
     // the icon half an inch square and a tenth of an inch gap, then the lines' rows (a
     // quarter inch a line when they are not measured)
@@ -57,8 +59,9 @@ TObjectPlace PlaceObjectPicture(const TObjectPrint& object, bool wholeWidth, con
     return place;
   }
   const double dpi = object.dpi > 0 ? object.dpi : 96.0;
-  const QSize natural(std::max(1, static_cast<int>(std::lround(object.image.width() / dpi * room.dpiX))),
-                      std::max(1, static_cast<int>(std::lround(object.image.height() / dpi * room.dpiY))));
+  const QSize pixels = object.PictureSize();
+  const QSize natural(std::max(1, static_cast<int>(std::lround(pixels.width() / dpi * room.dpiX))),
+                      std::max(1, static_cast<int>(std::lround(pixels.height() / dpi * room.dpiY))));
   QRect& t = place.target;
   switch (object.mode) {
     case TObjectSizeMode::Scale: {
@@ -115,12 +118,17 @@ std::vector<std::string> PrintableLines(const std::vector<std::string>& lines, c
     if (code <= 15) {
       if (setup.object) {
         TObjectPrint object = setup.object(id);
-        if (!object.image.isNull() || !object.label.isEmpty()) {
+        if (object.HasPicture() || !object.label.isEmpty()) {
           placed.object = true;
           placed.place = PlaceObjectPicture(object, code == 15, room);
           height = placed.place.area.height();
           placed.label = object.label;
-          placed.images.push_back(object.image.isNull() ? std::move(object.icon) : std::move(object.image));
+          const bool picture = object.HasPicture();
+          if (object.image.isNull() && picture) {
+            placed.pixels = object.pixels;
+            placed.decode = std::move(object.decode);
+          }
+          placed.images.push_back(picture ? std::move(object.image) : std::move(object.icon));
         }
       }
     } else if (setup.picture) {
@@ -272,10 +280,7 @@ TInkReach InkReach(const TSheetFontSet& fonts, const QPaintDevice& device, int p
 QSizeF HtmlPictureSize(const QTextDocument& document, const QTextImageFormat& format) {
   QSizeF size(format.width(), format.height());
   if (size.width() > 0 && size.height() > 0) return size;
-  const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(format.name()));
-  QSizeF natural;
-  if (resource.canConvert<QImage>()) natural = resource.value<QImage>().size();
-  if (natural.isEmpty() && resource.canConvert<QPixmap>()) natural = resource.value<QPixmap>().size();
+  const QSizeF natural = HtmlPictureOwnSize(document, format);
   if (natural.isEmpty()) return {};
   if (size.width() <= 0 && size.height() <= 0) return natural;
   if (size.width() <= 0) return {natural.width() * size.height() / natural.height(), size.height()};
@@ -955,7 +960,9 @@ void TSheetPrinter::PaintSheetPage(TSheetJob& j, const TPageSlice& page, const s
     painter_.setClipRect(placed.place.area.intersected(
         QRect(placed.place.area.left(), 0, placed.place.area.width(), std::max(bodyH - y, 1))));
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (placed.label.isEmpty()) {
+    if (placed.decode) {
+      DrawDecodedPicture(placed);
+    } else if (placed.label.isEmpty()) {
       painter_.drawImage(placed.place.target, placed.images.front());
     } else {
       // the icon and the lines centred, as the page's window shows them
@@ -970,6 +977,17 @@ void TSheetPrinter::PaintSheetPage(TSheetJob& j, const TPageSlice& page, const s
     }
     painter_.restore();
   }
+}
+
+void TSheetPrinter::DrawDecodedPicture(const TPlacedPicture& placed) {
+  QStringList instead;
+  if (DrawPagePicture(painter_, placed.place.target, placed.pixels,
+                      [&](const QSize& size, const QRect& shown) { return placed.decode(size, shown, instead); }))
+    return;
+  const QRect area = placed.place.area;
+  painter_.setFont(ObjectLabelFont(instead, area.width(), area.height()));
+  painter_.setPen(Qt::black);
+  DrawCentredWrappedText(painter_, area, instead.join('\n'));
 }
 
 QFont TSheetPrinter::ObjectLabelFont(const QStringList& label, int width, int height) const {

@@ -32,7 +32,12 @@ struct TTabsBefore;
 // area by the page's size mode (the line's code says whether that area lies within the
 // margins or spans the whole sheet width), and whether its pages carry the page heading.
 struct TObjectPrint {
-  QImage image;       // the picture; null: the label below, or nothing
+  QImage image;       // the picture decoded; null: decoded as it is drawn, or the label below
+  // A picture decoded only as its page is drawn, pixels large: decode(target, shown,
+  // instead) gives the part shown (in the picture's own pixels) at target device pixels,
+  // or a null picture and in instead the lines printed in its place.
+  QSize pixels;
+  std::function<QImage(const QSize& target, const QRect& shown, QStringList& instead)> decode;
   double dpi = 96;    // the picture's pixels per inch at its natural size
   TObjectSizeMode mode = TObjectSizeMode::AutoSize;
   bool heading = true;
@@ -40,6 +45,9 @@ struct TObjectPrint {
   // content" and why) centred in the area, in the sheet's first font.
   QImage icon;
   QStringList label;
+
+  bool HasPicture() const { return !image.isNull() || (decode && !pixels.isEmpty()); }
+  QSize PictureSize() const { return image.isNull() ? pixels : image.size(); }
 };
 
 // The room an object picture may take on paper, in device pixels: the width within the
@@ -99,6 +107,9 @@ struct TPlacedPicture {
   std::vector<QImage> images;
   bool object = false;  // an object page's picture (or label), drawn at place
   TObjectPlace place;
+  // an object page's picture decoded as it is drawn (TObjectPrint::decode), and its size
+  QSize pixels;
+  std::function<QImage(const QSize& target, const QRect& shown, QStringList& instead)> decode;
   QStringList label;    // an object page's label lines (images: its icon)
 };
 
@@ -164,6 +175,9 @@ class TSheetPrinter {
   // The font of an object page's label: the sheet's first font, made smaller (down to the
   // smallest printed size) until the label's lines wrapped in width stand in height.
   QFont ObjectLabelFont(const QStringList& label, int width, int height) const;
+  // An object picture decoded as its page is drawn (sheets/gui/PagePicture.h); the lines in
+  // its place when it cannot be decoded.
+  void DrawDecodedPicture(const TPlacedPicture& placed);
   // The sheet's lines are all pictures of object pages that print no heading.
   bool OnlyUnheadedObjects(const std::vector<std::string>& lines) const;
 

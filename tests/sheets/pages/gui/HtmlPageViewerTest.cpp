@@ -20,6 +20,7 @@
 #include "fakes/FakeMainWindow.h"
 #include "fakes/RecordingUserMessages.h"
 #include "sheets/gui/HtmlPageViewer.h"
+#include "sheets/gui/PictureBudget.h"
 #include "sheets/pages/LinkTargets.h"
 
 namespace {
@@ -97,6 +98,39 @@ TEST_F(HtmlPageWindow, APageRendersAndItsLinksGoThroughTheSafeOpener) {
 // path, as a file address or climbing out of a folder) and a style sheet of the machine stay
 // unread and leave empty spaces; a picture held in the page shows. A page shipped
 // with the program takes its pictures from its own folder, never from outside it.
+// Pictures held in a page, one asked to be 100 pixels wide: the window decodes each once at
+// the size it shows it (100 x 25 of its 2000 x 500; the other at its own 300 x 200), both
+// held while shown, and drawing the window again decodes nothing.
+TEST_F(HtmlPageWindow, PicturesAreDecodedOnceAtTheSizeShown) {
+  auto data = [](int w, int h, QColor colour) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return "data:image/png;base64," + png.toBase64().toStdString();
+  };
+  ForgetDecodedPictures();
+  THtmlPageViewer v;
+  v.resize(640, 480);
+  v.SetPageLines({"<html><body><p>Site plan</p>", "<img width=100 src='" + data(2000, 500, Qt::blue) + "'>",
+                  "<img src='" + data(300, 200, Qt::green) + "'></body></html>"});
+  v.show();
+  QApplication::processEvents();
+  const long long before = PictureDecodesMade();
+  const QImage shot = v.grab().toImage();
+  EXPECT_LE(PictureDecodesMade() - before, 2);
+  EXPECT_EQ(DecodedPictureBytes(), (100LL * 25 + 300LL * 200) * 4);
+  const long long drawn = PictureDecodesMade();
+  for (int k = 0; k < 3; ++k) v.grab();
+  EXPECT_EQ(PictureDecodesMade(), drawn) << "drawn again, decoded again";
+  int blue = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) blue += shot.pixelColor(x, y) == QColor(Qt::blue);
+  EXPECT_EQ(blue, 100 * 25);
+}
+
 TEST_F(HtmlPageWindow, APageFetchesNothingItNamesButItsOwnPictures) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

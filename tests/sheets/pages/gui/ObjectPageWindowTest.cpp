@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ObjectPageProject.h"
 #include "PictureFolder.h"
 #include "core/UserMessages.h"
 #include "core/items/ItemFactory.h"
@@ -24,6 +25,7 @@
 #include "sheets/MemoryBudget.h"
 #include "sheets/gui/ObjectPagePicture.h"
 #include "sheets/gui/ObjectPageWindow.h"
+#include "sheets/gui/PictureBudget.h"
 #include "sheets/pages/ObjectPage.h"
 #include "platform/compound/CompoundFile.h"
 #include "sheets/pages/ObjectContent.h"
@@ -32,19 +34,12 @@
 
 namespace {
 
-std::string projectFile;
-std::string ProjectFile() { return projectFile; }
+const std::string& projectFile = txtest::ObjectPageProjectFile();
 
-class ObjectPageWindowTest : public ::testing::Test {
+class ObjectPageWindowTest : public txtest::ObjectPageProject {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    projectFile = dir_.filePath("Job.txv").toStdString();
-    SetObjectPageProjectFile(ProjectFile);
-    CreateItemList();
-    ResetItemCounters();
-    RegisterObjectPageItems();
-    ResetObjectStoreIds();
+    ObjectPageProject::SetUp();
     TObjectPageWindow::SetOpener([this](const QString& path) {
       opened_.push_back(path);
       return true;
@@ -52,12 +47,8 @@ class ObjectPageWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     TObjectPageWindow::SetOpener(nullptr);
-    if (ItemList != nullptr) FreeItemList();
-    UnregisterItemKind(OLE);
-    ResetItemListHooks();
-    SetObjectPageProjectFile(nullptr);
+    ObjectPageProject::TearDown();
   }
-  TObjectPage* NewPage() { return dynamic_cast<TObjectPage*>(ItemList->CreateItem(OLE)); }
   QString Write(const QString& name, const QByteArray& bytes) {
     QFile f(dir_.filePath(name));
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -70,10 +61,7 @@ class ObjectPageWindowTest : public ::testing::Test {
     ASSERT_TRUE(w.grab().toImage().save(txtest::PictureFolder("sheets-dialogs") + "/" + name));
   }
 
-  QTemporaryDir dir_;
   std::vector<QString> opened_;
-  FakeMainWindow main_;
-  RecordingUserMessages messages_;
 };
 
 }  // namespace
@@ -104,11 +92,45 @@ TEST_F(ObjectPageWindowTest, PictureDrawnInTheSizeModes) {
   // In print: the picture itself, in the page's size mode, with its heading flag.
   page->Pref.Heading = false;
   const TObjectPrint printed = ObjectPagePrint(page->Id());
-  EXPECT_EQ(printed.image.size(), QSize(120, 80));
-  EXPECT_EQ(printed.image.pixelColor(60, 40).red(), 200);
+  EXPECT_EQ(printed.PictureSize(), QSize(120, 80));
+  ASSERT_TRUE(printed.decode);
+  QStringList instead;
+  // the whole at its own size, and the red block's right half at half its size
+  const QImage whole = printed.decode(QSize(120, 80), QRect(0, 0, 120, 80), instead);
+  EXPECT_EQ(whole.size(), QSize(120, 80));
+  EXPECT_EQ(whole.pixelColor(60, 40).red(), 200);
+  const QImage half = printed.decode(QSize(25, 30), QRect(60, 10, 50, 60), instead);
+  EXPECT_EQ(half.size(), QSize(25, 30));
+  EXPECT_EQ(half.pixelColor(12, 15).red(), 200);
+  EXPECT_TRUE(instead.isEmpty());
   EXPECT_EQ(printed.mode, TObjectSizeMode::Scale);
   EXPECT_FALSE(printed.heading);
   EXPECT_TRUE(printed.label.isEmpty());
+}
+
+// A picture of 4000 x 3000 scaled into a window: decoded at no more pixels than the window's
+// preview area has (the whole would be 12,000,000), its proportions kept, and still drawn:
+// the window's middle shows its red.
+TEST_F(ObjectPageWindowTest, ALargePictureIsDecodedAtTheSizeTheWindowShowsIt) {
+  QImage plan(4000, 3000, QImage::Format_RGB32);
+  plan.fill(QColor(200, 40, 40));
+  ASSERT_TRUE(plan.save(dir_.filePath("large.png")));
+  TObjectPage* page = NewPage();
+  ASSERT_NE(page, nullptr);
+  page->Pref.SzMode = TObjectSizeMode::Scale;
+  TObjectPageWindow w(page->Id());
+  w.resize(400, 300);
+  ForgetDecodedPictures();
+  ASSERT_TRUE(w.InsertFile(dir_.filePath("large.png"), false));
+  const QRect area = w.rect();  // the preview lies within the window
+  const QImage& shown = w.Picture();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_LE(shown.width(), area.width());
+  EXPECT_LE(shown.height(), area.height());
+  EXPECT_NEAR(shown.width() * 3.0 / 4, shown.height(), 2);
+  EXPECT_LE(DecodedPictureBytes(), qint64{area.width()} * area.height() * 4);
+  const QImage shot = w.grab().toImage();
+  EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2).red(), 200);
 }
 
 TEST_F(ObjectPageWindowTest, OpenHandsOutACopyAndTakesItBack) {

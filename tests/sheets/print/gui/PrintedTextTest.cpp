@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "PdfPages.h"
+#include "CommandOutput.h"
 #include "TestPrintSetup.h"
+#include "sheets/gui/PictureBudget.h"
 #include "sheets/gui/print/SheetPrinter.h"
 #include "support/PictureFolder.h"
 #include "support/EachRow.h"
@@ -372,6 +374,41 @@ TEST_F(PrintedTextTest, AWidePictureInAnHtmlPageLeavesItsTextFullSize) {
   EXPECT_GE(leftmost, static_cast<int>(kMargin) - 1);
   EXPECT_LE(rightmost, static_cast<int>(kPageW - kMargin) + 1);
   EXPECT_GT(rightmost - leftmost, 0.9 * (kPageW - 2 * kMargin));
+}
+
+// A picture of 25 Mpx (10,000 x 2,500, the most a page's picture may have) that an HTML page
+// asks to be 200 pixels wide: a screen's pixels are 96 to the inch, so it prints 200 / 96
+// inches wide, 150 points, and on the PDF's 600 pixels to the inch 1,250 x 313 device pixels.
+// It is decoded at no more than those (whole it would be 25,000,000) and embedded so; on the
+// page its grey is 150 points wide and 37.5 high.
+TEST_F(PrintedTextTest, APictureInAnHtmlPageIsDecodedAtTheSizeItPrints) {
+  const std::vector<std::string> page = {"<HTML><body>", "<p>Site plan</p>",
+                                         "<p><img width=200 src=\"" + DataPicture(10000, 2500) + "\"></p>",
+                                         "</body></html>"};
+  ForgetDecodedPictures();
+  ResetDecodedPicturePeak();
+  const QString pdf = Print("html_large_picture.pdf", {page});
+  EXPECT_GT(DecodedPicturePeak(), 0);
+  EXPECT_LE(DecodedPicturePeak() / 4, 1251LL * 314);
+  const std::string list = txtest::CommandOutput("pdfimages -list '" + pdf.toStdString() + "' 2>/dev/null");
+  EXPECT_NE(list.find(" image    1250   313 "), std::string::npos) << list;
+  const QString png = PdfPath("html_large_picture");
+  ASSERT_TRUE(txtest::PdfPagePicture(pdf.toStdString(), 1, png.toStdString(), 72));
+  const QImage image(png + ".png");
+  ASSERT_FALSE(image.isNull());
+  // the picture's grey: the rows and columns with ten grey pixels or more (a letter's edge
+  // may have a pixel of the same grey)
+  std::vector<int> rows(static_cast<std::size_t>(image.height())), columns(static_cast<std::size_t>(image.width()));
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == QColor(90, 90, 90)) ++rows[static_cast<std::size_t>(y)], ++columns[static_cast<std::size_t>(x)];
+  QRect grey;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (rows[static_cast<std::size_t>(y)] >= 10 && columns[static_cast<std::size_t>(x)] >= 10) grey |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(grey.isEmpty()) << "the picture is not printed";
+  EXPECT_NEAR(grey.width(), 150, 2);
+  EXPECT_NEAR(grey.height(), 37.5, 2);
 }
 
 // Heading fields of 250 characters wrap in their cells at a readable size: every word of
