@@ -18,6 +18,7 @@
 #include "core/text/WorkingFigures.h"
 #include "steel/AllowableStresses.h"
 #include "core/model/CheckVerdict.h"
+#include "core/model/ItemTypedFields.h"
 #include "steel/SectionFamilies.h"
 #include "steel/StlBeam.h"
 
@@ -281,7 +282,7 @@ bool TStlBeam::EffectiveLength(std::string& typed, float L, double& Le, std::str
   for (char c : bare)
     if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'x') return false;
   // Read by the shared rule of typed fields: a text it refuses is not read at all.
-  const TTypedValue read = ReadTypedValue(bare, "");
+  const TTypedValue read = ReadTypedValue(bare, ItemTypedField(kSteelDesignItem, "be"));
   Le = read.value;
   if (!read.Ok() || Le < 0 || !std::isfinite(Le)) return false;
   text = "L<\\>e</> = " + E + " = " + SigFig3Str(Le) + "m.   ";

@@ -1,9 +1,11 @@
 #include "core/expr/TypedValue.h"
 
 #include <cctype>
+#include <cfloat>
 #include <cmath>
 
 #include "core/expr/Evaluate.h"
+#include "core/expr/ExprEngine.h"
 #include "core/text/TextHelpers.h"
 
 namespace {
@@ -47,28 +49,58 @@ std::string WhyUnreadable(const TEvalOutcome& o, const std::string& typed) {
   return o.message;
 }
 
+// The text without the unit its field may end in ("14mm", "14 mm"): empty unit, the text.
+std::string WithoutUnit(const std::string& t, const std::string& unit) {
+  if (unit.empty() || t.size() <= unit.size()) return t;
+  const std::size_t at = t.size() - unit.size();
+  for (std::size_t i = 0; i < unit.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(t[at + i])) != std::toupper(static_cast<unsigned char>(unit[i]))) return t;
+  return TrimChar(' ', t.substr(0, at));
+}
+
 }  // namespace
 
 bool InTermsOfAxialLoad(const std::string& typed) { return typed.find_first_of("Ww") != std::string::npos; }
 
 TTypedValue ReadTypedValue(const std::string& typed, const std::string& what, char symbol, double symbolValue) {
+  return ReadTypedValue(typed, TTypedDecl{what, symbol, "", true}, symbolValue);
+}
+
+TTypedValue ReadTypedValue(const std::string& typed, const TTypedDecl& field, double symbolValue) {
   TTypedValue r;
   const std::string t = TrimChar(' ', typed);
   if (t.empty()) return r;
-  const std::string quoted = what + " \"" + typed + "\" cannot be read";
+  const std::string quoted = field.name + " \"" + typed + "\" cannot be read";
+  const char symbol = field.symbol;
   if (std::toupper(static_cast<unsigned char>(symbol)) != 'W' && t.find_first_of("Ww") != std::string::npos) {
     r.refusal = quoted + " (W, an axial load, is not known to this field: enter the value itself)";
     return r;
   }
-  const std::string text = symbol == '\0' ? t : WithSymbol(t, symbol, symbolValue);
+  if (!field.marker && txexpr::DropMarker(t).size() != t.size()) {
+    r.refusal = quoted + ": \"?\" marks a text that is still to be corrected";
+    return r;
+  }
+  const std::string bare = WithoutUnit(std::string(txexpr::DropMarker(t)), field.unit);
+  const std::string text = symbol == '\0' ? bare : WithSymbol(bare, symbol, symbolValue);
   const TEvalOutcome o = TryEvaluate(text);
   if (!o.Ok()) {
     const std::string why = WhyUnreadable(o, t);
     r.refusal = quoted + (why.empty() ? std::string() : ": " + why);
     return r;
   }
+  // The evaluator passes over what it does not know ("72mm" would be 72, "5 m" 5): a field
+  // means all it holds by its declaration or is refused.
+  if (const std::string dropped = DroppedCharacters(text); !dropped.empty()) {
+    r.refusal = quoted + ": \"" + dropped + "\" has no meaning in it";
+    return r;
+  }
   if (!std::isfinite(o.value)) {
     r.refusal = quoted + ": it is not a finite number";
+    return r;
+  }
+  // A value below the smallest a file keeps ("1e-320") would be read back otherwise.
+  if (o.value != 0 && std::fabs(o.value) < FLT_MIN) {
+    r.refusal = quoted + ": it is too small a number to be kept (enter 0 or a value of at least 1.2e-38)";
     return r;
   }
   r.value = o.value;
