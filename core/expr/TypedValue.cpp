@@ -3,9 +3,11 @@
 #include <cctype>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/expr/Evaluate.h"
 #include "core/expr/ExprEngine.h"
+#include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
 
 namespace {
@@ -58,6 +60,33 @@ std::string WithoutUnit(const std::string& t, const std::string& unit) {
   return TrimChar(' ', t.substr(0, at));
 }
 
+// Whether a number written in text ("1e-320", a run of 400 digits) lies beyond the values a
+// member is worked with and a file keeps (single precision): the evaluator would work it as
+// 0 or as no number, neither of which is what was written.
+bool WritesNumberBeyondKept(const std::string& text) {
+  const char sep = DecimalSeparator();
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t i = 0; i < text.size();) {
+    if (!digit(text[i]) && text[i] != sep) {
+      ++i;
+      continue;
+    }
+    std::string literal;
+    while (i < text.size() && (digit(text[i]) || text[i] == sep)) literal += text[i++] == sep ? '.' : text[i - 1];
+    if (i + 1 < text.size() && (text[i] == 'e' || text[i] == 'E') &&
+        (digit(text[i + 1]) || ((text[i + 1] == '-' || text[i + 1] == '+') && i + 2 < text.size() && digit(text[i + 2])))) {
+      literal += 'e';
+      literal += text[++i];
+      ++i;
+      while (i < text.size() && digit(text[i])) literal += text[i++];
+    }
+    const double v = std::strtod(literal.c_str(), nullptr);
+    const bool written = literal.find_first_of("123456789") < literal.find('e');
+    if (!std::isfinite(v) || v > FLT_MAX || (written && v < FLT_MIN)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool InTermsOfAxialLoad(const std::string& typed) { return typed.find_first_of("Ww") != std::string::npos; }
@@ -82,6 +111,11 @@ TTypedValue ReadTypedValue(const std::string& typed, const TTypedDecl& field, do
   }
   const std::string bare = WithoutUnit(std::string(txexpr::DropMarker(t)), field.unit);
   const std::string text = symbol == '\0' ? bare : WithSymbol(bare, symbol, symbolValue);
+  if (WritesNumberBeyondKept(bare)) {
+    r.refusal = quoted + ": it writes a number beyond those a member can be worked with (at most 3.4e38, and 0 or at "
+                         "least 1.2e-38 in size)";
+    return r;
+  }
   const TEvalOutcome o = TryEvaluate(text);
   if (!o.Ok()) {
     const std::string why = WhyUnreadable(o, t);

@@ -18,19 +18,14 @@ std::vector<TItemTypedField> Declared() {
       // A beam's loads and positions: L is the span (the load's own rule writes it in).
       {kBeamItem, "ld1w1", InTermsOf("Loading w1", 'L'), "4"},
       // A steel beam: L the length the effective length is worked for (the rule of the
-      // check writes D, the section's depth, in too), the deflection limit in mm.
+      // check writes D, the section's depth, in too), the deflection limit in mm. A
+      // cantilever's effective length and limit (bf1, bf2, bm1, bm2) are read by the span's.
       {kSteelDesignItem, "be", InTermsOf("The effective length", 'L'), "4.000"},
-      {kSteelDesignItem, "bf1", InTermsOf("The effective length", 'L'), "2.5L"},
-      {kSteelDesignItem, "bf2", InTermsOf("The effective length", 'L'), "2.5L"},
       {kSteelDesignItem, "bl", DeflectionLimit("The deflection limit"), "14"},
-      {kSteelDesignItem, "bm1", DeflectionLimit("The deflection limit"), "L/180"},
-      {kSteelDesignItem, "bm2", DeflectionLimit("The deflection limit"), "L/180"},
-      // A timber beam.
+      // A timber beam; a cantilever's limit (tm1, tm2) is read by the span's.
       {kTimberDesignItem, "tb", Size("The width"), "75"},
       {kTimberDesignItem, "td", Size("The depth"), "225"},
       {kTimberDesignItem, "tl", DeflectionLimit("The span deflection limit"), "14"},
-      {kTimberDesignItem, "tm1", DeflectionLimit("The LH cantilever deflection limit"), "0.006L"},
-      {kTimberDesignItem, "tm2", DeflectionLimit("The RH cantilever deflection limit"), "0.006L"},
       {kTimberDesignItem, "fb", Size("The flitch plate thickness"), "10"},
       {kTimberDesignItem, "fd", InTermsOf("The flitch plate depth", 'D'), "200"},
       // A column: L its length below.

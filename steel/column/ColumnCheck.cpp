@@ -110,8 +110,9 @@ bool TStanchion::WorkOutEffectiveLengths(bool WriteSheet) {
     // refused, never taken as 0 (a stocky column).
     const TTypedValue x = ReadTypedValue(LexText, ItemTypedField(kColumnItem, "aex"), LenBelow);
     const TTypedValue y = ReadTypedValue(LeyText, ItemTypedField(kColumnItem, "aey"), LenBelow);
-    for (const TTypedValue& v : {x, y})
-      if (!v.Ok()) return Refuse(v.refusal, WriteSheet);
+    // A refusal names the length as typed, not as the sheet writes it ("4x.0 m.").
+    if (!x.Ok()) return Refuse(ReplaceAll("\"" + LexText + "\"", "\"" + d.LexXP + "\"", x.refusal), WriteSheet);
+    if (!y.Ok()) return Refuse(ReplaceAll("\"" + LeyText + "\"", "\"" + d.LeyXP + "\"", y.refusal), WriteSheet);
     Lex = static_cast<float>(x.value);
     Ley = static_cast<float>(y.value);
   }
