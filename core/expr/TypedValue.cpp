@@ -1,12 +1,13 @@
 #include "core/expr/TypedValue.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
-#include <cstdlib>
 
 #include "core/expr/Evaluate.h"
 #include "core/expr/ExprEngine.h"
+#include "core/text/FieldRead.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
 
@@ -72,7 +73,7 @@ bool WritesNumberBeyondKept(const std::string& text) {
       continue;
     }
     std::string literal;
-    while (i < text.size() && (digit(text[i]) || text[i] == sep)) literal += text[i++] == sep ? '.' : text[i - 1];
+    for (; i < text.size() && (digit(text[i]) || text[i] == sep); ++i) literal += text[i] == sep ? '.' : text[i];
     if (i + 1 < text.size() && (text[i] == 'e' || text[i] == 'E') &&
         (digit(text[i + 1]) || ((text[i + 1] == '-' || text[i + 1] == '+') && i + 2 < text.size() && digit(text[i + 2])))) {
       literal += 'e';
@@ -80,7 +81,13 @@ bool WritesNumberBeyondKept(const std::string& text) {
       ++i;
       while (i < text.size() && digit(text[i])) literal += text[i++];
     }
-    const double v = std::strtod(literal.c_str(), nullptr);
+    const bool numberForm = std::count(literal.begin(), literal.end(), '.') <= 1 &&
+                            literal.find_first_of("0123456789") < literal.find('e');
+    if (!numberForm) continue;  // "1.2.3": the evaluator names what is wrong with it
+    double v = 0;
+    if (!ReadNumberText(literal, v)) continue;  // "5.": the evaluator's to read
+    // A value beyond a double reads as infinite, or as 0 when it is written with a digit
+    // other than 0 ("1e-400").
     const bool written = literal.find_first_of("123456789") < literal.find('e');
     if (!std::isfinite(v) || v > FLT_MAX || (written && v < FLT_MIN)) return true;
   }
