@@ -15,8 +15,9 @@ TTypedDecl Size(const std::string& name) { return {name, '\0', "mm", true}; }
 
 std::vector<TItemTypedField> Declared() {
   return {
-      // A beam's loads and positions: L is the span (the load's own rule writes it in).
-      {kBeamItem, "ld1w1", InTermsOf("Loading w1", 'L'), "4"},
+      // A beam's loads and positions: L is the span (the load's own rule writes it in); a
+      // position the load corrected carries the "?" mark ("?1") and reads on.
+      {kBeamItem, "ld1w1", {"Loading w1", 'L', "", true}, "4"},
       // A steel beam: L the length the effective length is worked for (the rule of the
       // check writes D, the section's depth, in too), the deflection limit in mm. A
       // cantilever's effective length and limit (bf1, bf2, bm1, bm2) are read by the span's.
