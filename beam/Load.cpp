@@ -10,6 +10,7 @@
 #include "core/expr/Evaluate.h"
 #include "core/expr/TypedValue.h"
 #include "core/expr/ExprContext.h"
+#include "core/model/ItemTypedFields.h"
 #include "core/model/LinkedReaction.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
@@ -265,7 +266,7 @@ bool TLoad::IsDefaultPosition(const std::string& xp) { return xp == "0 ?" || xp 
 // fields: one it refuses ("0.02W", which the evaluator reads as 0.02, or a text left
 // uncorrected) counts nothing and keeps the reason, so the beam is not analysed on it.
 void TLoad::ReadByTheRule(const std::string& work, const char* field, float& val) {
-  const TTypedValue read = ReadTypedValue(work, ExprWhere(field));
+  const TTypedValue read = ReadTypedValue(work, Named(ItemTypedField(kBeamItem, "ld1w1"), ExprWhere(field)));
   if (read.Ok()) return;
   fEvalFailed = true;
   val = 0;

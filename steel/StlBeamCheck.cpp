@@ -18,6 +18,7 @@
 #include "core/text/WorkingFigures.h"
 #include "steel/AllowableStresses.h"
 #include "core/model/CheckVerdict.h"
+#include "core/model/ItemTypedFields.h"
 #include "steel/SectionFamilies.h"
 #include "steel/StlBeam.h"
 
@@ -274,14 +275,12 @@ bool TStlBeam::EffectiveLength(std::string& typed, float L, double& Le, std::str
   s = ReplaceAll("x", " x ", s);
   const std::size_t paren = s.find('(');
   if (paren != std::string::npos && paren > 0 && s[paren - 1] >= '0' && s[paren - 1] <= '9') s.insert(paren, "x");
-  // Only lengths, depths and arithmetic belong in the text: a word would read as nothing
-  // and give a fully restrained beam. The unit "m." is no part of the arithmetic (its "."
-  // is no decimal separator on a desktop that writes a comma).
+  // Only lengths, depths and arithmetic belong in the text: the field's declaration refuses
+  // a word, which would read as nothing and give a fully restrained beam. The unit "m." is
+  // no part of the arithmetic (its "." is no decimal separator on a desktop that writes a
+  // comma).
   const std::string bare = ReplaceAll("m.", "", s);
-  for (char c : bare)
-    if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'x') return false;
-  // Read by the shared rule of typed fields: a text it refuses is not read at all.
-  const TTypedValue read = ReadTypedValue(bare, "");
+  const TTypedValue read = ReadTypedValue(bare, ItemTypedField(kSteelDesignItem, "be"));
   Le = read.value;
   if (!read.Ok() || Le < 0 || !std::isfinite(Le)) return false;
   text = "L<\\>e</> = " + E + " = " + SigFig3Str(Le) + "m.   ";

@@ -148,9 +148,12 @@ void TStlBeam::Process(std::string& lcm) {
     else
       AutoSelect();
   } else if (key == "e") {
-    Data->SpanEffLXP = TypedFromFile(Utf8Left(value, 14));
+    // Effective lengths and deflection limits are kept whole, as written: a text cut to what
+    // an earlier version held would be read as a value nobody wrote; the check reads it by
+    // its declaration or refuses it, the field named.
+    Data->SpanEffLXP = TypedFromFile(value);
   } else if (key == "f") {
-    (third == "1" ? Data->CantR1EffLXP : Data->CantR2EffLXP) = TypedFromFile(Utf8Left(value, 14));
+    (third == "1" ? Data->CantR1EffLXP : Data->CantR2EffLXP) = TypedFromFile(value);
   } else if (key == "g") {
     TStlGrade g = S275;
     if (!ReadGrade(value, g))
@@ -158,14 +161,14 @@ void TStlBeam::Process(std::string& lcm) {
     Data->Grade = g;
   } else if (key == "h") {
   } else if (key == "l") {
-    Data->SpanMaxDefXP = TypedFromFile(Utf8Left(value, 8));
+    Data->SpanMaxDefXP = TypedFromFile(value);
   } else if (key == "m") {
     if (third == "s")
       Data->AutoAddMultiSecNote = UpperCaseAscii(value.substr(0, 1)) == "Y";
     else if (third == "1")
-      Data->CantR1MaxDefXP = TypedFromFile(Utf8Left(value, 8));
+      Data->CantR1MaxDefXP = TypedFromFile(value);
     else
-      Data->CantR2MaxDefXP = TypedFromFile(Utf8Left(value, 8));
+      Data->CantR2MaxDefXP = TypedFromFile(value);
   } else if (key == "n") {
     ThisStl = SectionByName(value);
     NamedNoSection = ThisStl == nullptr;

@@ -20,6 +20,7 @@
 #include "core/text/WorkingFigures.h"
 #include "steel/AllowableStresses.h"
 #include "core/model/CheckVerdict.h"
+#include "core/model/ItemTypedFields.h"
 #include "steel/StlBeam.h"
 
 namespace {
@@ -282,7 +283,7 @@ void TStlBeam::DeflectionCheck(TRun& run, const std::string& typed, int mode, co
         known = true;
       }
   if (mode != 2 && !known) {
-    const TTypedValue read = ReadTypedValue(X, "The deflection limit", 'L', static_cast<double>(L) * 1000.0);
+    const TTypedValue read = ReadTypedValue(X, ItemTypedField(kSteelDesignItem, "bl"), static_cast<double>(L) * 1000.0);
     unreadable = !read.Ok();
     limit = unreadable ? L * 1000.0 / 360.0 : read.value;
     if (fDeflCached) fLimits.push_back({X, L, limit, unreadable});

@@ -5,6 +5,7 @@
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
 #include "core/expr/TypedValue.h"
+#include "core/model/ItemTypedFields.h"
 #include "core/model/LinkedReaction.h"
 #include "core/model/LoadRowWork.h"
 #include "core/queue/ReadingBudget.h"
@@ -35,7 +36,7 @@ float TPostLoad::LoadPart(std::string& xp, const char* field) {
   // fields ("5L" is 5 x L): a text it refuses refuses the check rather than count a load
   // nobody typed.
   rules.evaluate = [this, field](std::string& text) {
-    const TTypedValue v = ReadTypedValue(text, LoadFieldName(fData.LdName, field), 'L', Owner->ActLength);
+    const TTypedValue v = ReadTypedValue(text, Named(ItemTypedField(kPostItem, "tld"), LoadFieldName(fData.LdName, field)), Owner->ActLength);
     if (!v.Ok() && Unreadable.empty()) Unreadable = v.refusal;
     return v.value;
   };

@@ -6,6 +6,7 @@
 
 #include "core/expr/Evaluate.h"
 #include "core/expr/TypedValue.h"
+#include "core/model/ItemTypedFields.h"
 #include "core/text/TextHelpers.h"
 
 // The position keys 1 and 2 put a load at a face, giving a moment of one sign or the other.
@@ -57,7 +58,7 @@ TPostGridWidths FitPostGridColumns(int u, const int (&textWidth)[6], const int (
 std::string PostSizeProblem(const std::string& text, const std::string& what) {
   const std::string t = TrimChar(' ', text);
   if (t.empty()) return "Enter the " + what + " of the post in mm";
-  const TTypedValue v = ReadTypedValue(t, "The " + what);
+  const TTypedValue v = ReadTypedValue(t, Named(ItemTypedField(kPostItem, "tb"), "The " + what));
   if (!v.Ok()) return v.refusal;
   if (!(v.value > 0)) return "The " + what + " " + t + " mm is not a valid size: it must be greater than 0";
   return {};

@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "core/expr/TypedValue.h"
+#include "core/model/ItemTypedFields.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
 
 double PostSizeValue(const std::string& text) {
   const std::string t = TrimChar(' ', text);
   if (t.empty()) return 0;
-  const TTypedValue out = ReadTypedValue(t, "");
+  const TTypedValue out = ReadTypedValue(t, ItemTypedField(kPostItem, "tb"));
   return out.Ok() && out.value > 0 ? out.value : 0;
 }
 

@@ -107,13 +107,14 @@ bool TFlitchBeam::ReadFlitchPlateLine(const std::string& lcm) {
   const std::string value = ValueText(lcm);
   switch (lcm[1]) {
     case 'b':
-      d.fbXP = TypedFromFile(Utf8Left(ValueText(ReplaceAll("V~", "D", lcm)), 7));
+      // The plate's sizes are kept whole, as written (never cut to a value nobody wrote).
+      d.fbXP = TypedFromFile(ValueText(ReplaceAll("V~", "D", lcm)));
       d.Flitched = true;
       fSeen.Mark("plate width");
       fSeen.Mark("flitch");
       return true;
     case 'd':
-      d.fdXP = TypedFromFile(Utf8Left(value, 7));
+      d.fdXP = TypedFromFile(value);
       fSeen.Mark("plate depth");
       return true;
     case 'o': d.fBoltDiam = WholeField("fo", value); return true;
@@ -241,11 +242,12 @@ void TFlitchBeam::Process(std::string& lcm) {
         const int cls = value.empty() ? 0 : std::toupper(static_cast<unsigned char>(value[0])) - 'A';
         d.LLClass = static_cast<TLLClass>(cls >= 0 && cls <= llSnow ? cls : 0);
       } else if (lcm.size() > 2) {
-        d.SpanMaxDefXP = Number7(value);
+        // Deflection limits are kept whole, as written (never cut to a limit nobody wrote).
+        d.SpanMaxDefXP = TypedNumberFromFile(value);
       }
       break;
     case 'm':
-      if (lcm.size() > 2) (c2 == '1' ? d.CantR1MaxDefXP : d.CantR2MaxDefXP) = Number7(value);
+      if (lcm.size() > 2) (c2 == '1' ? d.CantR1MaxDefXP : d.CantR2MaxDefXP) = TypedNumberFromFile(value);
       break;
     case 'n': ReadGradeName(value); break;
     case 'q': d.ShowDetails = (!value.empty() && value[0] == '1') || c2 == '+'; break;

@@ -13,6 +13,7 @@
 #include "core/expr/Evaluate.h"
 #include "core/expr/TypedValue.h"
 #include "core/items/ItemFactory.h"
+#include "core/model/ItemTypedFields.h"
 #include "core/model/LinkedReaction.h"
 #include "core/model/LoadFold.h"
 #include "core/text/TextHelpers.h"
@@ -29,7 +30,7 @@ double LoadTextValue(const std::string& xp, float length) {
   if (FirstChar(copy) == '#') return LinkedReaction(copy);
   // By the shared rule of typed fields, "L" the post's length as in every load field; a text
   // it refuses is kept apart as typed.
-  const TTypedValue v = ReadTypedValue(copy, "", 'L', length);
+  const TTypedValue v = ReadTypedValue(copy, ItemTypedField(kPostItem, "tld"), length);
   return v.Ok() ? v.value : std::numeric_limits<double>::quiet_NaN();
 }
 

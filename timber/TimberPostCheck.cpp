@@ -16,6 +16,7 @@
 #include "core/expr/TypedValue.h"
 #include "core/model/DesignTexts.h"
 #include "core/model/EffectiveLengthText.h"
+#include "core/model/ItemTypedFields.h"
 #include "core/model/LiveArrangements.h"
 #include "core/model/LoadDuration.h"
 #include "core/text/TextHelpers.h"
@@ -110,7 +111,7 @@ namespace {
 // refused with the reason). An empty text gives 0: a size that was never given is never
 // assumed, the run refuses it.
 TTypedValue SectionSize(const std::string& xp, const char* what) {
-  return ReadTypedValue(xp, std::string("Post/stud ") + what);
+  return ReadTypedValue(xp, ItemTypedField(kPostItem, std::string(what) == "width" ? "tb" : "td"));
 }
 
 // Why a section size cannot be checked ("" when it can). what: "width" or "depth".
@@ -126,12 +127,12 @@ std::string SizeRefusal(const std::string& xp, float v, const char* what) {
 // fields: a text it refuses is refused, never taken as 0 (a fully restrained post).
 TTypedValue EffectiveLength(std::string& xp, const char* axis, float ActLength) {
   xp = EffectiveLengthText(xp);
-  return ReadTypedValue(xp, std::string("The effective length ") + axis, 'L', ActLength);
+  return ReadTypedValue(xp, ItemTypedField(kPostItem, std::string(axis) == "Lx" ? "tx" : "ty"), ActLength);
 }
 
 // An added moment as typed, W standing for the axial load P.
 TTypedValue AddedMoment(const std::string& xp, const char* axis, double P) {
-  return ReadTypedValue(xp, std::string("The added moment about the ") + axis + " axis", 'W', P);
+  return ReadTypedValue(xp, ItemTypedField(kPostItem, std::string(axis) == "x-x" ? "tmx" : "tmy"), P);
 }
 
 // The grade tension stress parallel to the grain of the strength classes whose value is held
@@ -517,7 +518,7 @@ void TTimbPost::CheckBendingAndCombined(TRun& w, bool deadOnly) {
   const bool wLoad = InTermsOfAxialLoad(D.AddXMomentXP) || InTermsOfAxialLoad(D.AddYMomentXP);
   auto addedAt = [&](const std::string& xp, float allLive, float P) {
     if (!InTermsOfAxialLoad(xp) || P == TotLoad) return allLive;
-    return static_cast<float>(ReadTypedValue(xp, "", 'W', P).value);
+    return static_cast<float>(ReadTypedValue(xp, ItemTypedField(kPostItem, "tmx"), P).value);
   };
   // The sum with the axial load of the arrangement onP and the moments of onX and onY (one
   // arrangement: the same for all three).

@@ -8,6 +8,7 @@
 #include "core/expr/Evaluate.h"
 #include "core/expr/TypedValue.h"
 #include "core/model/AbstractBeam.h"
+#include "core/model/ItemTypedFields.h"
 #include "core/text/TextHelpers.h"
 #include "timber/StdDims.h"
 #include "timber/TimberBeam.h"
@@ -23,34 +24,41 @@ constexpr int kMinLaminations = 3;
 // then named to the user, never taken as 0 with no word. An entry of the standard lists
 // (what: nullptr) is data, tried as it reads.
 double Value(const std::string& xp, int id = 0, const char* what = nullptr) {
-  const TTypedValue v = ReadTypedValue(xp, what ? what : "");
+  const TTypedValue v = ReadTypedValue(xp, Named(ItemTypedField(kTimberDesignItem, "td"), what ? what : ""));
   if (!v.Ok() && what) WarningBox("Item " + std::to_string(id) + ": timber size error", v.refusal);
   return v.value;
 }
 
 // The flitch plate depth as typed, "D" standing for the member depth (mm); 0 when it cannot
 // be read (ReadSizesAndLimits has told the user).
-double PlateDepthOf(const std::string& typed, double depth) { return ReadTypedValue(typed, "", 'D', depth).value; }
+double PlateDepthOf(const std::string& typed, double depth) {
+  return ReadTypedValue(typed, ItemTypedField(kTimberDesignItem, "fd"), depth).value;
+}
 
 std::string Dec0(double v) { return FloatToStrDec(0, false, v); }
 
-// A typed size that is zero or negative, or that cannot be read (refusal: why), is designed
-// instead; the user is told so.
-void ReportSizeDesigned(int id, const char* what, const std::string& typed, const std::string& refusal) {
+// A typed size that is zero or negative is designed instead; the user is told so.
+void ReportSizeDesigned(int id, const char* what, const std::string& typed) {
   WarningBox("Item " + std::to_string(id) + ": timber size error",
-             (refusal.empty() ? std::string(what) + " " + typed + " is zero or negative" : refusal) + ": the " + what +
-                 " is designed from the standard sizes");
+             std::string(what) + " " + typed + " is zero or negative: the " + what + " is designed from the standard sizes");
 }
 
 // A member size as typed: "?" (an empty text becomes one) leaves it to be designed (0); a
-// text that gives no size above 0 is told (what: its name) and becomes "?", designed too.
-float TypedSizeOrDesigned(int id, std::string& typed, const char* what, const char* label) {
+// text that gives a size of 0 or less is told (what: its name) and becomes "?", designed too.
+// A text that cannot be read by the field's declaration is refused (key: its line), kept as
+// written and not designed: the beam says why.
+float TypedSizeOrDesigned(int id, std::string& typed, const char* what, const char* key, TRefusedFields& refused) {
   if (typed.empty()) typed = "?";
+  refused.Accept(key);
   if (typed[0] == '?') return 0;
-  const TTypedValue v = ReadTypedValue(typed, label);
+  const TTypedValue v = ReadTypedValue(typed, ItemTypedField(kTimberDesignItem, key));
+  if (!v.Ok()) {
+    refused.Refuse(key, typed, v.refusal);
+    return 0;
+  }
   const auto size = static_cast<float>(v.value);
-  if (v.Ok() && size > 0) return size;
-  ReportSizeDesigned(id, what, typed, v.refusal);
+  if (size > 0) return size;
+  ReportSizeDesigned(id, what, typed);
   typed = "?";
   return 0;
 }
@@ -69,8 +77,8 @@ bool InList(float v, const std::string& list) {
 
 void TFlitchBeam::ReadSizesAndLimits() {
   TTimData& d = *Data;
-  b = TypedSizeOrDesigned(Id(), d.bXP, "width", "The width");
-  D = TypedSizeOrDesigned(Id(), d.dXP, "depth", "The depth");
+  b = TypedSizeOrDesigned(Id(), d.bXP, "width", "tb", RefusedFields);
+  D = TypedSizeOrDesigned(Id(), d.dXP, "depth", "td", RefusedFields);
   // Deflection limits, worked out from copies: the texts the user typed stay as typed. A
   // limit that gives none (unreadable, 0 or below) is worked with the standard one in its
   // place, and the sheet says so.
@@ -99,7 +107,7 @@ void TFlitchBeam::ReadSizesAndLimits() {
   if (flitched) {
     fp->b = static_cast<float>(Value(d.fbXP, Id(), "The flitch plate thickness"));
     d.fdXP = ReplaceAll("V~", "D", d.fdXP);
-    if (const TTypedValue depth = ReadTypedValue(d.fdXP, "The flitch plate depth", 'D', 1); !depth.Ok()) {
+    if (const TTypedValue depth = ReadTypedValue(d.fdXP, ItemTypedField(kTimberDesignItem, "fd"), 1); !depth.Ok()) {
       WarningBox("Item " + std::to_string(Id()) + ": timber size error", depth.refusal);
       fInputNotes.push_back("<e>" + depth.refusal + ": no plate is counted<->");
     }
@@ -142,6 +150,12 @@ void TFlitchBeam::AutoSelect() {
   if (d.dXP.empty()) d.dXP = "?";
   if (d.bXP.empty()) d.bXP = "?";
   ReadSizesAndLimits();
+  // A size refused is no size to design with, nor one to design in its place.
+  if (!RefusedFields.Empty()) {
+    Calc(true);
+    Refresh();
+    return;
+  }
   if (b == 0 && D == 0) {
     d.bXP = flitched ? "2No 47" : "47";
     b = flitched ? 94.0f : 47.0f;

@@ -12,6 +12,7 @@
 #include "core/expr/Evaluate.h"
 #include "core/expr/TypedValue.h"
 #include "core/model/AbstractStlBeam.h"
+#include "core/model/ItemTypedFields.h"
 #include "core/model/RectSection.h"
 #include "core/model/ReferenceTexts.h"
 #include "core/queue/ReadingBudget.h"
@@ -334,7 +335,7 @@ namespace {
 // rule of typed fields: a text it refuses (or a limit beyond the range of a Single) is
 // refused, never taken as 0 or as a number nobody typed.
 TTypedValue LengthLimit(const std::string& xp, float length, const std::string& what) {
-  TTypedValue v = ReadTypedValue(xp, what, 'L', static_cast<double>(length) * 1000.0);
+  TTypedValue v = ReadTypedValue(xp, Named(ItemTypedField(kTimberDesignItem, "tl"), what), static_cast<double>(length) * 1000.0);
   if (v.Ok() && !(std::fabs(v.value) <= static_cast<double>(std::numeric_limits<float>::max()))) {
     v.refusal = what + " \"" + xp + "\" cannot be read: it is beyond any length";
     v.value = 0;

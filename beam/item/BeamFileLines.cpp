@@ -21,6 +21,12 @@
 
 namespace {
 
+// The load table's name of a load line's field ('W' or 'X', '1' or '2'): "Loading w1".
+std::string FieldOfLine(char first, char second) {
+  return std::string(first == 'W' ? "Loading w" : second == '1' ? "Start x" : "End x") + second;
+}
+
+
 // The first n characters (code points) of a UTF-8 text.
 std::string LeftChars(const std::string& s, std::size_t n) {
   std::size_t pos = 0;
@@ -303,7 +309,7 @@ void TBeam::ProcessLoadLine(const std::string& line) {
       if (first == 'X') (second == '1' ? ld->SetFromXP(kept) : ld->SetThruXP(kept));
       if (tooLong) {
         RefusedFields.Refuse(key, value,
-                             "Load " + std::to_string(n) + ": the " + (first == 'W' ? "load" : "position") + " \"" +
+                             "Load " + std::to_string(n) + ": " + FieldOfLine(first, second) + " \"" +
                                  value + "\" is longer than the " + std::to_string(most) + " characters it may hold");
         break;
       }

@@ -99,5 +99,9 @@ int ExprErrorFlags(std::string_view s);
 void PrepareExpression(std::string& s);
 // Keeps only operators, digits, the decimal separator, brackets, pi and exponent markers.
 std::string StripExpression(std::string_view s);
+// What evaluation passes over in a typed text: the characters left after its words (IF, SIN,
+// PI, NO, M2 ...) are taken that StripExpression drops, upper-cased ("72mm": "MM"); empty when
+// every character means something.
+std::string DroppedCharacters(std::string_view typed);
 // When an "E" stands at position 2 or later, an "E" right after a digit becomes "e".
 void LowerCaseExponent(std::string& s);

@@ -81,15 +81,6 @@ void CheckSplitNumber(std::string_view xp, char sep) {
   }
 }
 
-// A leading "?" (with blanks) marks the text and is no part of it.
-std::string_view DropMarker(std::string_view xp) {
-  std::size_t i = 0;
-  while (i < xp.size() && xp[i] == ' ') ++i;
-  if (i >= xp.size() || xp[i] != '?') return xp;
-  while (i < xp.size() && (xp[i] == '?' || xp[i] == ' ')) ++i;
-  return xp.substr(i);
-}
-
 // Digits that follow a run of foreign characters after a number (2k3), and every "?" that
 // is not the leading marker, refuse the text. Other foreign characters are dropped later.
 void CheckCharacters(std::string_view t, char sep) {
@@ -334,6 +325,15 @@ double Reduce(std::vector<Node>& nodes) {
 }
 
 }  // namespace
+
+// A leading "?" (with blanks) marks the text and is no part of it.
+std::string_view DropMarker(std::string_view xp) {
+  std::size_t i = 0;
+  while (i < xp.size() && xp[i] == ' ') ++i;
+  if (i >= xp.size() || xp[i] != '?') return xp;
+  while (i < xp.size() && (xp[i] == '?' || xp[i] == ' ')) ++i;
+  return xp.substr(i);
+}
 
 TEvalOutcome ComputeExpression(std::string_view xp) {
   TEvalOutcome out;

@@ -9,4 +9,8 @@ namespace txexpr {
 
 TEvalOutcome ComputeExpression(std::string_view xp);
 
+// The text without the leading "?" (and the blanks about it) that marks a text and is no
+// part of it: "? 195" is "195".
+std::string_view DropMarker(std::string_view xp);
+
 }  // namespace txexpr

@@ -182,17 +182,34 @@ void PrepareExpression(std::string& s) {
   }
 }
 
+namespace {
+
+// Whether evaluation keeps the character at i of a prepared text.
+bool KeptAt(std::string_view s, std::size_t i, char sep) {
+  const char c = s[i];
+  return IsOperatorChar(c) || IsDigit(c) || c == sep || c == '(' || c == ')' || c == kPi ||
+         (c == kExponent && IsExponentAt(s, i));
+}
+
+}  // namespace
+
 std::string StripExpression(std::string_view s) {
   const char sep = DecimalSeparator();
   std::string out;
   out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const char c = s[i];
-    if (IsOperatorChar(c) || IsDigit(c) || c == sep || c == '(' || c == ')' || c == kPi ||
-        (c == kExponent && IsExponentAt(s, i)))
-      out += c;
-  }
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (KeptAt(s, i, sep)) out += s[i];
   return out;
+}
+
+std::string DroppedCharacters(std::string_view typed) {
+  std::string s(typed);
+  PrepareExpression(s);
+  const char sep = DecimalSeparator();
+  std::string dropped;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (!KeptAt(s, i, sep) && s[i] != '\t') dropped += s[i];
+  return dropped;
 }
 
 bool IsNumber(std::string_view s) {

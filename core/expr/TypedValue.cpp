@@ -1,9 +1,14 @@
 #include "core/expr/TypedValue.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cfloat>
 #include <cmath>
 
 #include "core/expr/Evaluate.h"
+#include "core/expr/ExprEngine.h"
+#include "core/text/FieldRead.h"
+#include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
 
 namespace {
@@ -47,28 +52,96 @@ std::string WhyUnreadable(const TEvalOutcome& o, const std::string& typed) {
   return o.message;
 }
 
+// The text without the unit its field may end in ("14mm", "14 mm"): empty unit, the text.
+std::string WithoutUnit(const std::string& t, const std::string& unit) {
+  if (unit.empty() || t.size() <= unit.size()) return t;
+  const std::size_t at = t.size() - unit.size();
+  for (std::size_t i = 0; i < unit.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(t[at + i])) != std::toupper(static_cast<unsigned char>(unit[i]))) return t;
+  return TrimChar(' ', t.substr(0, at));
+}
+
+// Whether a number written in text ("1e-320", a run of 400 digits) lies beyond the values a
+// member is worked with and a file keeps (single precision): the evaluator would work it as
+// 0 or as no number, neither of which is what was written.
+bool WritesNumberBeyondKept(const std::string& text) {
+  const char sep = DecimalSeparator();
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t i = 0; i < text.size();) {
+    if (!digit(text[i]) && text[i] != sep) {
+      ++i;
+      continue;
+    }
+    std::string literal;
+    for (; i < text.size() && (digit(text[i]) || text[i] == sep); ++i) literal += text[i] == sep ? '.' : text[i];
+    if (i + 1 < text.size() && (text[i] == 'e' || text[i] == 'E') &&
+        (digit(text[i + 1]) || ((text[i + 1] == '-' || text[i + 1] == '+') && i + 2 < text.size() && digit(text[i + 2])))) {
+      literal += 'e';
+      literal += text[++i];
+      ++i;
+      while (i < text.size() && digit(text[i])) literal += text[i++];
+    }
+    const bool numberForm = std::count(literal.begin(), literal.end(), '.') <= 1 &&
+                            literal.find_first_of("0123456789") < literal.find('e');
+    if (!numberForm) continue;  // "1.2.3": the evaluator names what is wrong with it
+    double v = 0;
+    if (!ReadNumberText(literal, v)) continue;  // "5.": the evaluator's to read
+    // A value beyond a double reads as infinite, or as 0 when it is written with a digit
+    // other than 0 ("1e-400").
+    const bool written = literal.find_first_of("123456789") < literal.find('e');
+    if (!std::isfinite(v) || v > FLT_MAX || (written && v < FLT_MIN)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool InTermsOfAxialLoad(const std::string& typed) { return typed.find_first_of("Ww") != std::string::npos; }
 
 TTypedValue ReadTypedValue(const std::string& typed, const std::string& what, char symbol, double symbolValue) {
+  return ReadTypedValue(typed, TTypedDecl{what, symbol, "", true}, symbolValue);
+}
+
+TTypedValue ReadTypedValue(const std::string& typed, const TTypedDecl& field, double symbolValue) {
   TTypedValue r;
   const std::string t = TrimChar(' ', typed);
   if (t.empty()) return r;
-  const std::string quoted = what + " \"" + typed + "\" cannot be read";
+  const std::string quoted = field.name + " \"" + typed + "\" cannot be read";
+  const char symbol = field.symbol;
   if (std::toupper(static_cast<unsigned char>(symbol)) != 'W' && t.find_first_of("Ww") != std::string::npos) {
     r.refusal = quoted + " (W, an axial load, is not known to this field: enter the value itself)";
     return r;
   }
-  const std::string text = symbol == '\0' ? t : WithSymbol(t, symbol, symbolValue);
+  if (!field.marker && txexpr::DropMarker(t).size() != t.size()) {
+    r.refusal = quoted + ": \"?\" marks a text that is still to be corrected";
+    return r;
+  }
+  const std::string bare = WithoutUnit(std::string(txexpr::DropMarker(t)), field.unit);
+  const std::string text = symbol == '\0' ? bare : WithSymbol(bare, symbol, symbolValue);
+  if (WritesNumberBeyondKept(bare)) {
+    r.refusal = quoted + ": it writes a number beyond those a member can be worked with (at most 3.4e38, and 0 or at "
+                         "least 1.2e-38 in size)";
+    return r;
+  }
   const TEvalOutcome o = TryEvaluate(text);
   if (!o.Ok()) {
     const std::string why = WhyUnreadable(o, t);
     r.refusal = quoted + (why.empty() ? std::string() : ": " + why);
     return r;
   }
+  // The evaluator passes over what it does not know ("72mm" would be 72, "5 m" 5): a field
+  // means all it holds by its declaration or is refused.
+  if (const std::string dropped = DroppedCharacters(text); !dropped.empty()) {
+    r.refusal = quoted + ": \"" + dropped + "\" has no meaning in it";
+    return r;
+  }
   if (!std::isfinite(o.value)) {
     r.refusal = quoted + ": it is not a finite number";
+    return r;
+  }
+  // A value below the smallest a file keeps ("1e-320") would be read back otherwise.
+  if (o.value != 0 && std::fabs(o.value) < FLT_MIN) {
+    r.refusal = quoted + ": it is too small a number to be kept (enter 0 or a value of at least 1.2e-38)";
     return r;
   }
   r.value = o.value;

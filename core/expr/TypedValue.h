@@ -19,13 +19,28 @@ struct TTypedValue {
 };
 
 // what: the field's name for the message ("The added moment about the x-x axis").
-// symbol: the letter standing for symbolValue ('\0': none). An empty text reads as 0.
+// symbol: the letter standing for symbolValue ('\0': none). An empty text reads as 0. Read as
+// a field declared with that name and symbol, no unit, and the leading "?" taken.
 // Whether a typed text is written in terms of W, the axial load, in either case ("0.05W",
 // "0.05w"): such a text is worked again for each arrangement's axial load.
 bool InTermsOfAxialLoad(const std::string& typed);
 
 TTypedValue ReadTypedValue(const std::string& typed, const std::string& what, char symbol = '\0',
                            double symbolValue = 0);
+
+// What a typed field takes (its declaration, core/model/ItemTypedFields.h): an expression of
+// numbers in which the field's symbol, if any, stands for a value the check gives; a length
+// may end in the unit it is given in; a size may carry the "?" a design writes before a size
+// it chose. A text is read whole by its declaration or refused: a character the declared form
+// does not take ("72mm" in a load, "5 m", "2 loads") is never passed over.
+struct TTypedDecl {
+  std::string name;       // what the message calls the field: "The effective length Lex"
+  char symbol = '\0';     // 'L' a length, 'W' the axial load, 'D' the member depth; '\0' none
+  std::string unit;       // the unit the value may end in ("mm"); empty: none
+  bool marker = false;    // a leading "?" (the design's mark of a size it chose) is taken
+};
+
+TTypedValue ReadTypedValue(const std::string& typed, const TTypedDecl& field, double symbolValue = 0);
 
 // ReadTypedValue of a field that holds a plain quantity within lo..hi (a strength, a size in
 // whole millimetres when whole): a value outside it, or with a fraction where whole, is

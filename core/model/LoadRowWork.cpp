@@ -2,6 +2,7 @@
 
 #include "core/expr/Evaluate.h"
 #include "core/expr/TypedValue.h"
+#include "core/model/ItemTypedFields.h"
 #include "core/text/TextHelpers.h"
 
 namespace {
@@ -32,7 +33,7 @@ std::string WorkKeyAndOffset(TColDataRec& r, const TLoadRowRules& rules, const T
   }
   // What the user typed stays as typed, also when another offset is worked in its place.
   std::string shown = r.OffsetXP.empty() ? std::string(rules.emptyOffsetShown) : r.OffsetXP;
-  if (const TTypedValue v = ReadTypedValue(r.OffsetXP, LoadFieldName(r.LdName, "offset")); v.Ok()) {
+  if (const TTypedValue v = ReadTypedValue(r.OffsetXP, Named(ItemTypedField(kColumnItem, "alo"), LoadFieldName(r.LdName, "offset"))); v.Ok()) {
     out.offset = SingleOf(v.value);
   } else {
     unreadable = v.refusal;

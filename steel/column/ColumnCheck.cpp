@@ -14,6 +14,7 @@
 #include "core/expr/TypedValue.h"
 #include "core/model/DesignTexts.h"
 #include "core/model/EffectiveLengthText.h"
+#include "core/model/ItemTypedFields.h"
 #include "core/model/LiveArrangements.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/WorkingFigures.h"
@@ -107,10 +108,11 @@ bool TStanchion::WorkOutEffectiveLengths(bool WriteSheet) {
   {
     // Read by the shared rule of typed fields, "L" the length below: a text it refuses is
     // refused, never taken as 0 (a stocky column).
-    const TTypedValue x = ReadTypedValue(LexText, "The effective length Lex", 'L', LenBelow);
-    const TTypedValue y = ReadTypedValue(LeyText, "The effective length Ley", 'L', LenBelow);
-    for (const TTypedValue& v : {x, y})
-      if (!v.Ok()) return Refuse(v.refusal, WriteSheet);
+    const TTypedValue x = ReadTypedValue(LexText, ItemTypedField(kColumnItem, "aex"), LenBelow);
+    const TTypedValue y = ReadTypedValue(LeyText, ItemTypedField(kColumnItem, "aey"), LenBelow);
+    // A refusal names the length as typed, not as the sheet writes it ("4x.0 m.").
+    if (!x.Ok()) return Refuse(ReplaceAll("\"" + LexText + "\"", "\"" + d.LexXP + "\"", x.refusal), WriteSheet);
+    if (!y.Ok()) return Refuse(ReplaceAll("\"" + LeyText + "\"", "\"" + d.LeyXP + "\"", y.refusal), WriteSheet);
     Lex = static_cast<float>(x.value);
     Ley = static_cast<float>(y.value);
   }
@@ -162,8 +164,8 @@ void TStanchion::TotalTheLoads() {
 // read.
 std::string TStanchion::UnreadableUserMoment() const {
   const TStanchData& d = *Data;
-  for (const auto& [xp, axis] : {std::pair{&d.UserAddMxxXP, "x-x"}, std::pair{&d.UserAddMyyXP, "y-y"}}) {
-    const TTypedValue v = ReadTypedValue(*xp, std::string("The user moment about the ") + axis + " axis");
+  for (const auto& [xp, key] : {std::pair{&d.UserAddMxxXP, "ampx"}, std::pair{&d.UserAddMyyXP, "ampy"}}) {
+    const TTypedValue v = ReadTypedValue(*xp, ItemTypedField(kColumnItem, key));
     if (!v.Ok()) return v.refusal;
   }
   return {};
@@ -172,8 +174,8 @@ std::string TStanchion::UnreadableUserMoment() const {
 void TStanchion::ReadUserMoments() {
   TStanchData& d = *Data;
   // Read as typed (UnreadableUserMoment has refused a text that cannot be).
-  d.AddMomentX = static_cast<float>(ReadTypedValue(d.UserAddMxxXP, "").value);
-  d.AddMomentY = static_cast<float>(ReadTypedValue(d.UserAddMyyXP, "").value);
+  d.AddMomentX = static_cast<float>(ReadTypedValue(d.UserAddMxxXP, ItemTypedField(kColumnItem, "ampx")).value);
+  d.AddMomentY = static_cast<float>(ReadTypedValue(d.UserAddMyyXP, ItemTypedField(kColumnItem, "ampy")).value);
   MomentX = std::fabs(MomentX) + std::fabs(d.AddMomentX);
   MomentY = std::fabs(MomentY) + std::fabs(d.AddMomentY);
   // Until an arrangement is worked out (a check that stops early), every live load present.

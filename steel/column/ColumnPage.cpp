@@ -6,6 +6,7 @@
 #include "core/expr/Evaluate.h"
 #include "core/expr/TypedValue.h"
 #include "core/model/EffectiveLengthText.h"
+#include "core/model/ItemTypedFields.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/FieldRead.h"
 #include "core/text/TextHelpers.h"
@@ -107,7 +108,7 @@ bool CheckOffsets(const TItemLoadGrid& Loads, std::string& Problem) {
 // give a negative slenderness: the page is refused. A text that does not read at all is
 // left to the check, which offers its correction.
 bool CheckEffectiveLength(const std::string& xp, const char* name, float below, std::string& Problem) {
-  const TTypedValue o = ReadTypedValue(EffectiveLengthText(TrimBlanks(xp)), name, 'L', below);
+  const TTypedValue o = ReadTypedValue(EffectiveLengthText(TrimBlanks(xp)), Named(ItemTypedField(kColumnItem, "aex"), name), below);
   if (!o.Ok() || o.value >= 0) return true;
   Problem = std::string(name) + ": \"" + xp + "\" is a negative length: enter 0 or more";
   return false;

@@ -5,6 +5,7 @@
 #include "core/UserMessages.h"
 #include "core/expr/Evaluate.h"
 #include "core/expr/TypedValue.h"
+#include "core/model/ItemTypedFields.h"
 #include "core/model/LinkedReaction.h"
 #include "core/model/LoadRowWork.h"
 #include "core/queue/ReadingBudget.h"
@@ -48,8 +49,9 @@ float TStnLoad::EvaluatePart(std::string& xp, bool live) {
     if (text.find('L') != std::string::npos && text.find('x') == std::string::npos) text = ColumnLengthTimesForm(text);
     // Read by the shared rule of typed fields, "L" the length below: a text it refuses
     // refuses the check rather than count a load nobody typed.
-    const TTypedValue v = ReadTypedValue(text, LoadFieldName(fData.LdName, live ? "live load" : "dead load"), 'L',
-                                         Owner->LengthBelow);
+    const TTypedValue v = ReadTypedValue(
+        text, Named(ItemTypedField(kColumnItem, live ? "all" : "ald"), LoadFieldName(fData.LdName, live ? "live load" : "dead load")),
+        Owner->LengthBelow);
     if (!v.Ok() && Unreadable.empty()) Unreadable = v.refusal;
     return v.value;
   };

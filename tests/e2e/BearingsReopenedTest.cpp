@@ -1,8 +1,9 @@
 // A steel beam on two like bearings under loads that leave its reactions equal (a uniform
-// load, and a point load of 0 or of a value too small for a single-precision number, such as
-// "1e-320"): each end carries 4 x 4.0/2 = 8.00 kN dead and 3 x 4.0/2 = 6.00 kN live, so the
-// ends are the same bearing and R2 is "as R1", on the first open and on the project saved and
-// opened again, whose bearing plates and padstones hold the sizes the first run raised them to.
+// load, and a point load of 0): each end carries 4 x 4.0/2 = 8.00 kN dead and 3 x 4.0/2 = 6.00
+// kN live, so the ends are the same bearing and R2 is "as R1", on the first open and on the
+// project saved and opened again, whose bearing plates and padstones hold the sizes the first
+// run raised them to. A point load of a value too small for a single-precision number
+// ("1e-320") is no load the file could keep: it is refused, named, on both opens alike.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,16 +37,20 @@ TEST(BearingsReopened, LikeEndsAreR2AsR1OnTheFirstOpenAndAgain) {
   struct Row {
     const char* name;
     std::string point, type, h1, h2;
+    TExpect said;
   };
+  const TExpect like{"item1.steel.txt", "R2 as R1"};
+  const TExpect refused{"item1.txt", "Loading w1 \"1e-320\" cannot be read"};
   // A plate's thickness is worked out after its end's other lines; a padstone's height before.
   const Row rows[] = {
-      {"plates, point load 1e-320", "1e-320", "3", "0", "0"},
-      {"plates, point load 0", "0", "3", "0", "0"},
-      {"plates, R2 given the thickness R1 is raised to", "0", "3", "0", "10"},
-      {"padstones, point load 1e-320", "1e-320", "2", "0", "0"},
+      {"plates, point load 1e-320", "1e-320", "3", "0", "0", refused},
+      {"plates, point load 0", "0", "3", "0", "0", like},
+      {"plates, R2 given the thickness R1 is raised to", "0", "3", "0", "10", like},
+      {"padstones, point load 0", "0", "2", "0", "0", like},
+      {"padstones, point load 1e-320", "1e-320", "2", "0", "0", refused},
   };
   for (const Row& r : rows) {
-    TCase c{r.name, true, Beam(r.point, r.type, r.h1, r.h2), {{"item1.steel.txt", "R2 as R1"}}, {}};
-    RunCase(c, {{"item1.steel.txt", "R2 as R1"}});
+    TCase c{r.name, true, Beam(r.point, r.type, r.h1, r.h2), {r.said}, {}};
+    RunCase(c, {r.said});
   }
 }

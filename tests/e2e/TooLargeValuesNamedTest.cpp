@@ -62,9 +62,9 @@ struct TRow {
 TEST(TooLargeValuesNamed, EachMemberNamesTheFieldAndKeepsItsTextAsWritten) {
   const std::vector<TRow> rows = {
       {"beam span", With(SteelBeam(), "L:", k400), "L: [span]=" + k400, "The span \""},
-      {"beam load", With(SteelBeam(), "ld1w1", k400), "ld1w1 [load]=" + k400, "Load 1: the load \""},
+      {"beam load", With(SteelBeam(), "ld1w1", k400), "ld1w1 [load]=" + k400, "Load 1: Loading w1 \""},
       {"beam load position", With(SteelBeam(), "ld3x1", k400), "ld3x1 [start pos]=" + k400,
-       "Load 3: the position \""},
+       "Load 3: Start x1 \""},
       {"beam print options", With(SteelBeam(), "lp", k400), "lp [print ops]=" + k400, "The field \"print ops\" \""},
       {"column length", With(Column(), "alb", k400), "alb [length]=" + k400, "The column length \""},
       {"column section families", With(Column(), "au", k400), "au [use section types]=" + k400,

@@ -127,7 +127,7 @@ TEST_F(BeamReadFaults, ASpanOrLoadThatIsNoRealGeometryIsNotAnalysedAndSaysWhy) {
                         Case{"5", "P", "-120", "Load 1 (w) lies more than 100 m. beyond a support"},
                         // Longer than a position holds: refused whole, never cut to 10^13.
                         Case{"5", "P", "1000000000000000000000000000000000000000",
-                             "Load 1: the position \"1000000000000000000000000000000000000000\" is longer than the 14 "
+                             "Load 1: Start x1 \"1000000000000000000000000000000000000000\" is longer than the 14 "
                              "characters it may hold"},
                         Case{"5", "U", "", "Load 1 (w) has a value beyond any load"}}) {
     SCOPED_TRACE(std::string(c.span) + " " + c.pos);

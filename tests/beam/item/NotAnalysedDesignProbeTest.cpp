@@ -32,7 +32,7 @@ struct NotAnalysedCase {
 
 const NotAnalysedCase kCases[] = {
     {"steel_span", "Steel beam", "999999", "2", "steel", "is beyond the longest span analysed (100 m.)"},
-    {"steel_load", "Steel beam", "4.000", "1e39", "steel", "has a value beyond any load"},
+    {"steel_load", "Steel beam", "4.000", "1e39", "steel", "Loading w1 \"1e39\" cannot be read"},
     {"steel_negative", "Steel beam", "-5.000", "2", "steel", "is below 0"},
     {"timber_span", "Timber beam", "150", "2", "timber", "is beyond the longest span analysed (100 m.)"},
     {"timber_negative", "Timber beam", "-5.000", "2", "timber", "is below 0"},

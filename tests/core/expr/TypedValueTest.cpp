@@ -67,6 +67,30 @@ TEST(TypedValue, PointDesktop) {
       {"2%W", 'W', 150, false, 0},
       {"1.5.2L", 'L', 5000, false, 0},
       {"L*/2", 'L', 5000, false, 0},
+      // Words and units the evaluator would pass over: each would leave a number the user
+      // never meant ("72mm" 72, "5 m" 5, "2 loads" 2).
+      {"72mm", '\0', 0, false, 0},
+      {"5 m", '\0', 0, false, 0},
+      {"2 loads", '\0', 0, false, 0},
+      {"12kN", '\0', 0, false, 0},
+      {"L/360 max", 'L', 5000, false, 0},
+      {"0.02W kNm", 'W', 150, false, 0},
+      {"4L", '\0', 0, false, 0},
+      {"nan", '\0', 0, false, 0},
+      {"inf", '\0', 0, false, 0},
+      // Numbers beyond those a member is worked with and a file keeps: never worked as 0 or
+      // as no number.
+      {"1e-320", '\0', 0, false, 0},
+      {"2 x 1e-320", '\0', 0, false, 0},
+      {"1e39", '\0', 0, false, 0},
+      // The evaluator's own words keep their meaning: 3 NO 2.4 is 7.2, PI, SQRT, IF.
+      {"3 NO 2.4", '\0', 0, true, 7.2},
+      {"2*PI", '\0', 0, true, 2 * 3.14159265358979323846},
+      {"SQRT(16)", '\0', 0, true, 4.0},
+      {"IF 2>1 THEN 5 ELSE 6", '\0', 0, true, 5.0},
+      {"1.5e1", '\0', 0, true, 15.0},
+      {"0", '\0', 0, true, 0.0},
+      {"0e-320", '\0', 0, true, 0.0},
   });
   // The character refused is named.
   EXPECT_NE(ReadTypedValue("2%W", "The moment", 'W', 150).refusal.find("\"%\""), std::string::npos);
@@ -106,3 +130,35 @@ TEST(TypedValue, AFieldWithARangeRefusesWhatIsOutsideIt) {
 }
 
 }  // namespace
+
+// A field read by its declaration: what its form takes besides arithmetic (a unit, the
+// design's "?" before a size it chose) is taken, and nothing else.
+TEST(TypedValue, ADeclaredFieldTakesItsUnitAndMarkerAndNothingElse) {
+  ScopedNumberFormat format('.', ',');
+  const TTypedDecl load{"The dead load", 'L', "", false};
+  const TTypedDecl size{"The depth", '\0', "mm", true};
+  const TTypedDecl limit{"The deflection limit", 'L', "mm", false};
+  struct Row {
+    const TTypedDecl* field;
+    const char* typed;
+    bool reads;
+    double value;  // by hand; L 4000 mm
+  } rows[] = {
+      {&load, "72mm", false, 0},   {&load, "5 m", false, 0},    {&load, "? 195", false, 0},
+      {&load, "2L", true, 8000},   {&load, "5+5", true, 10},    {&size, "? 195", true, 195},
+      {&size, "?195", true, 195},  {&size, "72mm", true, 72},   {&size, "2no 47", true, 94},
+      {&size, "195 m", false, 0},  {&size, "195mmx", false, 0}, {&size, "195L", false, 0},
+      {&limit, "14mm", true, 14},  {&limit, "14 MM", true, 14}, {&limit, "L/360", true, 4000.0 / 360},
+      {&limit, "0.003L", true, 12}, {&limit, "14cm", false, 0}, {&limit, "L/360 max", false, 0},
+      {&limit, "mm", false, 0},
+  };
+  for (const Row& r : rows) {
+    const TTypedValue v = ReadTypedValue(r.typed, *r.field, 4000);
+    EXPECT_EQ(v.Ok(), r.reads) << r.field->name << " \"" << r.typed << "\": " << v.refusal;
+    if (r.reads) {
+      EXPECT_NEAR(v.value, r.value, 1e-9) << r.typed;
+    } else {
+      EXPECT_EQ(v.refusal.rfind(r.field->name + " \"" + r.typed + "\" cannot be read", 0), 0u) << v.refusal;
+    }
+  }
+}

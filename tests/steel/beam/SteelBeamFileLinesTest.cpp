@@ -172,8 +172,10 @@ TEST_F(SteelLinesTest, KeysReadAsTheyAreWritten) {
       {"bm2 [cant max def]=L/90", [](const TStlBeam& s) { return s.Data->CantR2MaxDefXP == "L/90"; }},
       {"bf1 [cant eff len]=1.5L", [](const TStlBeam& s) { return s.Data->CantR1EffLXP == "1.5L"; }},
       {"bf2 [cant eff len]=2L", [](const TStlBeam& s) { return s.Data->CantR2EffLXP == "2L"; }},
-      {"be [span eff len]=0.5L+0.25+0.125", [](const TStlBeam& s) { return s.Data->SpanEffLXP == "0.5L+0.25+0.12"; }},
-      {"bl [span mex def]=L/360+100", [](const TStlBeam& s) { return s.Data->SpanMaxDefXP == "L/360+10"; }},
+      // Kept whole: cut to the 14 and 8 characters an earlier version held, "L/360+100" would
+      // be a limit of L/360+10 mm, which nobody wrote.
+      {"be [span eff len]=0.5L+0.25+0.125", [](const TStlBeam& s) { return s.Data->SpanEffLXP == "0.5L+0.25+0.125"; }},
+      {"bl [span mex def]=L/360+100", [](const TStlBeam& s) { return s.Data->SpanMaxDefXP == "L/360+100"; }},
       {"bo [check order]=2", [](const TStlBeam& s) { return s.Data->SSort == soDepth && s.Edited(); }},
       {"bq [show details]=1", [](const TStlBeam& s) { return s.Data->ShowDetails; }},
       {"b3 [members]=3", [](const TStlBeam& s) { return s.Data->Multi == 2; }},
