@@ -44,13 +44,17 @@ void QtProgress::Show() {
   dialog->show();
 }
 
-bool QtProgress::Step(long done) {
+bool QtProgress::Step(long done) { return StepOf(done, false); }
+
+bool QtProgress::StepAnswering(long done) { return StepOf(done, true); }
+
+bool QtProgress::StepOf(long done, bool answer) {
   if (!running_) return false;
   done_ = done;
   const long now = Elapsed();
   if (dialog_ == nullptr && now >= kShowAfterMs) Show();
   if (dialog_ != nullptr) dialog_->setValue(static_cast<int>(std::min<long>(std::min(done_, total_), INT_MAX)));
-  if (now - paintedAt_ >= kPaintEveryMs || (dialog_ != nullptr && done_ == total_)) {
+  if (answer || now - paintedAt_ >= kPaintEveryMs || (dialog_ != nullptr && done_ == total_)) {
     paintedAt_ = now;
     // Before the dialog shows, the user's input waits: no command may start inside the work.
     QApplication::processEvents(dialog_ != nullptr ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);

@@ -1,7 +1,8 @@
 #pragma once
 // The progress of long work in the running program: a progress bar with Cancel over the
 // main window, shown once the work has run for about half a second. Between steps the
-// window paints and posted messages arrive; the user's clicks and keys reach only the
+// window paints and posted messages arrive (at most every kPaintEveryMs, and at every step
+// that ends a unit of work of unbounded size); the user's clicks and keys reach only the
 // progress dialog, and only once it shows.
 #include <QElapsedTimer>
 #include <QPointer>
@@ -32,6 +33,8 @@ class QtProgress : public IProgress {
 
   void Begin(const std::string& title, long total, bool canCancel) override;
   bool Step(long done) override;
+  // A step after which the window answers whatever the time since it last did.
+  bool StepAnswering(long done) override;
   void End() override;
 
   // The dialog while it shows (for tests).
@@ -40,6 +43,8 @@ class QtProgress : public IProgress {
  private:
   long Elapsed() const;
   void Show();
+  // answer: the window answers now, not only once kPaintEveryMs have passed.
+  bool StepOf(long done, bool answer);
 
   MainWindowProvider mainWindow_;
   ElapsedMs elapsedMs_;
