@@ -104,3 +104,28 @@ TEST_F(QtProgressTest, TheWindowPaintsBetweenSteps) {
 }
 
 }  // namespace
+
+// A step that ends a unit of work of unbounded size lets the window answer however little
+// time has passed; a plain step waits for kPaintEveryMs. The clock stands still throughout,
+// and a piece run inside another reaches the window through the outer one.
+TEST_F(QtProgressTest, AnAnsweringStepLetsTheWindowAnswerWhateverTheTime) {
+  TProgressSteps steps("Working out the items of Job.txv", 100);
+  txtest::Settle();
+  const int before = main_.paints;
+  for (int i = 0; i < 5; ++i) {
+    main_.update();
+    steps.Next();
+  }
+  EXPECT_EQ(main_.paints, before) << "plain steps within kPaintEveryMs let the window paint";
+  for (int i = 0; i < 5; ++i) {
+    main_.update();
+    steps.NextAnswering();
+    EXPECT_EQ(main_.paints, before + i + 1) << "answering step " << i + 1;
+  }
+  {
+    TProgressSteps inner("Choosing a section", 10);
+    main_.update();
+    inner.NextAnswering();
+    EXPECT_EQ(main_.paints, before + 6) << "an inner piece's answering step";
+  }
+}
