@@ -17,8 +17,8 @@ class QWidget;
 class QtProgress : public IProgress {
  public:
   // mainWindow answers the window the dialog stands over (nullptr: none). elapsedMs answers
-  // the milliseconds since the work began (unset: a steady clock started by Begin); tests
-  // give their own count.
+  // the milliseconds on a steady clock (unset: one started with the reporter); tests give
+  // their own count.
   using MainWindowProvider = std::function<QWidget*()>;
   using ElapsedMs = std::function<long()>;
   explicit QtProgress(MainWindowProvider mainWindow = {}, ElapsedMs elapsedMs = {});
@@ -55,5 +55,7 @@ class QtProgress : public IProgress {
   long done_ = 0;
   bool canCancel_ = true;
   bool running_ = false;
+  // When the window last answered, over every piece of work; when this piece began.
   long paintedAt_ = 0;
+  long beganAt_ = 0;
 };

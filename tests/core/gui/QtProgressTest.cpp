@@ -129,3 +129,19 @@ TEST_F(QtProgressTest, AnAnsweringStepLetsTheWindowAnswerWhateverTheTime) {
     EXPECT_EQ(main_.paints, before + 6) << "an inner piece's answering step";
   }
 }
+
+// Pieces of work that follow one another, each shorter than kPaintEveryMs (a save reads the
+// file, lists the items, encodes, writes and frees the text, each its own piece), let the
+// window paint between them once kPaintEveryMs has passed since it last did.
+TEST_F(QtProgressTest, ShortPiecesInARowLetTheWindowPaintBetweenThem) {
+  txtest::Settle();
+  const int before = main_.paints;
+  for (int k = 0; k < 4; ++k) {
+    TProgressSteps piece("Writing Job.txv", 2);
+    main_.update();
+    nowMs_ += QtProgress::kPaintEveryMs * 3 / 4;
+    piece.Next();
+  }
+  EXPECT_GE(main_.paints - before, 2) << "four pieces of 3/4 kPaintEveryMs each, one after another";
+  EXPECT_EQ(progress_.Dialog(), nullptr) << "no piece ran for kShowAfterMs";
+}
