@@ -1,9 +1,12 @@
 // Every command a user reaches on a large project, timed in the program's own main window on
-// the offscreen platform: how long the command held the window, the longest stretch in which
-// the window neither ran its event loop nor counted a step of long work (the stretch the user
-// sees as a frozen window, a progress bar standing in for the event loop once shown), and the
-// pieces of long work it reported (a progress reporter that records Begin and Step is
-// installed in place of the window's progress bar).
+// the offscreen platform: how long the command held the window; the longest stretch in which
+// the window answered nothing, as the user sees it (TAnswerWatch: events posted to the
+// window's thread every 2 ms from a thread of its own, each timed from its posting to its
+// handling), with the number of such stretches past 0.2 s and past 0.5 s; the longest stretch
+// in which the window neither ran its event loop nor counted a step of long work (which
+// names where the stretch lies); and the pieces of long work it reported. The window's own
+// progress bar reports the work (so the window paints between steps as it does for the
+// user), under a reporter that also records each Begin and Step.
 //
 // The projects grow one input at a time from the sample project's items: many mixed items
 // (beams, columns, posts and text pages, each copy's column and post bringing forward its
@@ -11,8 +14,9 @@
 // face live loads each, one steel beam of many note lines, and long text pages.
 //
 // Run from the build folder:  bin/bench_command_survey [project name ...]
-// (projects: mixed2000 mixed10000 columns notes notes32000 page16000 pages; none named: all). It prints one table
-// row a command, as Markdown.
+// (projects: mixed2000 mixed2500 mixed10000 columns notes notes32000 page16000 pages; none named: all). It prints one table
+// row a command, as Markdown. On a virtual X screen under a window manager:
+//   ../tests/support/with-window-manager.sh bin/bench_command_survey mixed2500
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -20,6 +24,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
@@ -35,9 +40,11 @@
 #include <string>
 #include <vector>
 
+#include "AnswerWatch.h"
 #include "PictureFolder.h"
 #include "TestEnvironment.h"
 #include "core/Progress.h"
+#include "core/gui/QtProgress.h"
 #include "core/items/ItemFactory.h"
 #include "core/items/ItemList.h"
 #include "core/queue/LineQueue.h"
@@ -165,6 +172,7 @@ std::vector<TProject> Projects() {
   const auto mixed = [](int n) { return [n] { return txtest::MixedProject(SampleLines(), n); }; };
   return {
       {"mixed2000", "2,000 mixed items", mixed(2000)},
+      {"mixed2500", "2,500 mixed items", mixed(2500)},
       {"mixed10000", "10,000 mixed items", mixed(10000)},
       {"columns", "125 columns x 20 face live loads",
        [] {
@@ -208,11 +216,15 @@ fs::path WriteProject(const TProject& project) {
 
 // ---- What a command did ----
 
+// The survey's main window, which the progress bar stands over.
+QWidget* g_mainWindow = nullptr;
+
 // Records each piece of long work and the time of every step, each breath named (the piece
-// and its step, or the event loop), so that the longest stretch says where it lies.
+// and its step, or the event loop), so that the longest stretch says where it lies; each
+// Begin, Step and End then goes on to the window's own progress bar.
 class TRecordingProgress : public IProgress {
  public:
-  TRecordingProgress() { SetProgress(this); }
+  TRecordingProgress() : bar_([] { return g_mainWindow; }) { SetProgress(this); }
   ~TRecordingProgress() override { SetProgress(nullptr); }
   TRecordingProgress(const TRecordingProgress&) = delete;
   TRecordingProgress& operator=(const TRecordingProgress&) = delete;
@@ -221,15 +233,23 @@ class TRecordingProgress : public IProgress {
     titles_.push_back(title);
     Breathe("begin " + title);
     if (depth_++ == 0) pieces.push_back(title + (canCancel ? "" : " (no Cancel)") + " /" + std::to_string(total));
+    bar_.Begin(title, total, canCancel);
   }
   bool Step(long done) override {
     Breathe("step " + std::to_string(done) + " of " + (titles_.empty() ? std::string("?") : titles_.back()));
+    bar_.Step(done);
+    return false;
+  }
+  bool StepAnswering(long done) override {
+    Breathe("answering step " + std::to_string(done) + " of " + (titles_.empty() ? std::string("?") : titles_.back()));
+    bar_.StepAnswering(done);
     return false;
   }
   void End() override {
     Breathe("end " + (titles_.empty() ? std::string("?") : titles_.back()));
     if (!titles_.empty()) titles_.pop_back();
     --depth_;
+    bar_.End();
   }
   void Breathe(std::string what) { breaths.emplace_back(TClock::now(), std::move(what)); }
 
@@ -239,11 +259,15 @@ class TRecordingProgress : public IProgress {
  private:
   int depth_ = 0;
   std::vector<std::string> titles_;
+  QtProgress bar_;
 };
 
 struct TRow {
   std::string project, command;
   double seconds = 0;
+  double unanswered = 0;  // the longest wait of an event posted to the window's thread
+  int over02 = 0, over05 = 0;  // the stretches past 0.2 s and past 0.5 s
+  std::string unansweredBetween;  // the breaths either side of the longest
   double frozen = 0;  // the longest stretch without an event-loop turn or a step
   std::string frozenBetween;  // the breaths either side of it
   std::vector<std::string> pieces;
@@ -264,7 +288,10 @@ TRow Time(const std::string& project, const std::string& name, const std::functi
   beat.setInterval(1);
   QObject::connect(&beat, &QTimer::timeout, [&] {
     progress.Breathe("event loop");
-    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal->isVisible()) {
+    QWidget* modal = QApplication::activeModalWidget();
+    // The progress bar is the work's own: it closes when the work ends.
+    if (qobject_cast<QProgressDialog*>(modal) != nullptr) modal = nullptr;
+    if (modal != nullptr && modal->isVisible()) {
       if (note.empty()) note = std::string("dialog ") + modal->metaObject()->className();
       if (auto* dlg = qobject_cast<QDialog*>(modal))
         dlg->reject();
@@ -273,6 +300,8 @@ TRow Time(const std::string& project, const std::string& name, const std::functi
     }
   });
   beat.start();
+  TAnswerWatch answers;
+  answers.Start();
   const auto start = TClock::now();
   progress.breaths.emplace_back(start, "command");
   command();
@@ -288,6 +317,9 @@ TRow Time(const std::string& project, const std::string& name, const std::functi
   }
   const auto end = TClock::now();
   beat.stop();
+  answers.Stop();
+  QApplication::processEvents();
+  const std::vector<TAnswerWatch::TWait> waits = answers.Waits();
   progress.breaths.emplace_back(end, "queue dry");
   std::stable_sort(progress.breaths.begin(), progress.breaths.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -299,9 +331,40 @@ TRow Time(const std::string& project, const std::string& name, const std::functi
     frozen = gap;
     between = progress.breaths[i - 1].second + " -> " + progress.breaths[i].second;
   }
-  TRow row{project, name, Seconds(start, end), frozen, between, progress.pieces, note};
-  std::fprintf(stderr, "  %-40s %8.3f s  frozen %8.3f s  %s  [%s]\n", name.c_str(), row.seconds, row.frozen,
-               row.pieces.empty() ? "" : row.pieces.front().c_str(), between.c_str());
+  // Where the longest unanswered stretch lies: the last breath before the event was posted and
+  // the first after it was handled.
+  std::string unansweredBetween;
+  if (!waits.empty()) {
+    const auto longest = std::max_element(waits.begin(), waits.end(),
+                                          [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
+    const auto answered =
+        longest->posted + std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(longest->seconds));
+    std::string before = "the command's start", after = "the command's end";
+    for (const auto& [at, what] : progress.breaths) {
+      if (at <= longest->posted) before = what;
+      if (at >= answered) {
+        after = what;
+        break;
+      }
+    }
+    unansweredBetween = before + " .. " + after;
+  }
+  TRow row{project,
+           name,
+           Seconds(start, end),
+           TAnswerWatch::Longest(waits),
+           TAnswerWatch::StretchesOver(waits, 0.2),
+           TAnswerWatch::StretchesOver(waits, 0.5),
+           unansweredBetween,
+           frozen,
+           between,
+           progress.pieces,
+           note};
+  std::fprintf(stderr, "  %-40s %8.3f s  unanswered %7.3f s (%d > 0.2 s, %d > 0.5 s) {%s}  frozen %7.3f s  %s  [%s]\n",
+               name.c_str(), row.seconds, row.unanswered, row.over02, row.over05, row.unansweredBetween.c_str(),
+               row.frozen, row.pieces.empty() ? "" : row.pieces.front().c_str(), between.c_str());
+  if (std::getenv("TX_SURVEY_PIECES") != nullptr)
+    for (const std::string& piece : row.pieces) std::fprintf(stderr, "      piece: %s\n", piece.c_str());
   g_rows.push_back(row);
   txtest::Spin(20);
   return row;
@@ -326,6 +389,7 @@ class TSession {
     options.PrjDetailsAnswer = [](TPrjDetailsDlg&) { return static_cast<int>(QDialog::Accepted); };
     auto win = std::make_unique<TMainWin>(options);
     win_ = win.get();
+    g_mainWindow = win_;
     win->resize(1200, 800);
     Time(project_.input, "Open (from the command line)", [&] {
       win->show();
@@ -345,6 +409,7 @@ class TSession {
     txtest::Settle();
     win.reset();
     win_ = nullptr;
+    g_mainWindow = nullptr;
     messages_ = nullptr;
     ClearItemKinds();
     ResetShellFlags();
@@ -490,7 +555,10 @@ std::string PiecesText(const std::vector<std::string>& pieces) {
 
 int main(int argc, char** argv) {
   txtest::SetUpSandboxEnvironment();
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // Offscreen unless a platform is named (tests/support/with-window-manager.sh runs the survey
+  // on a virtual X screen under a window manager, where the window's answers are the X
+  // server's).
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   std::vector<std::string> wanted(argv + 1, argv + argc);
   for (const TProject& project : Projects()) {
@@ -499,10 +567,14 @@ int main(int argc, char** argv) {
     const fs::path file = WriteProject(project);
     TSession(project, file).Run();
   }
-  std::printf("| command | input | time (s) | longest freeze (s) | between | progress shown |\n|---|---|---|---|---|---|\n");
+  std::printf(
+      "| command | input | time (s) | longest unanswered (s) | stretches > 0.2 s | > 0.5 s | where | longest without "
+      "a step (s) | between | progress shown |\n|---|---|---|---|---|---|---|---|---|---|\n");
   for (const TRow& row : g_rows)
-    std::printf("| %s | %s | %.3f | %.3f | %s | %s%s |\n", row.command.c_str(), row.project.c_str(), row.seconds,
-                row.frozen, row.frozenBetween.c_str(), PiecesText(row.pieces).c_str(),
+    std::printf("| %s | %s | %.3f | %.3f | %d | %d | %s | %.3f | %s | %s%s |\n", row.command.c_str(), row.project.c_str(),
+                row.seconds, row.unanswered, row.over02, row.over05, row.unansweredBetween.c_str(), row.frozen,
+                row.frozenBetween.c_str(),
+                PiecesText(row.pieces).c_str(),
                 row.note.empty() ? "" : ("; " + row.note).c_str());
   return 0;
 }

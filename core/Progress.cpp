@@ -25,13 +25,13 @@ int g_cancelTaken = 0;
 bool g_inStep = false;
 
 // Asks the reporter at a step; what runs meanwhile is known to run inside the step.
-bool StepReporter(long done) {
+bool StepReporter(long done, bool answering = false) {
   struct TInStep {
     bool was = g_inStep;
     TInStep() { g_inStep = true; }
     ~TInStep() { g_inStep = was; }
   } inStep;
-  return Progress().Step(done);
+  return answering ? Progress().StepAnswering(done) : Progress().Step(done);
 }
 
 }  // namespace
@@ -66,14 +66,24 @@ bool TProgressSteps::Next() {
   return Cancelled();
 }
 
+bool TProgressSteps::NextAnswering() {
+  ++done_;
+  if (outer_) {
+    if (StepReporter(done_, true)) cancelled_ = true;
+    return cancelled_;
+  }
+  if (g_outer != nullptr) g_outer->Poll(true);
+  return Cancelled();
+}
+
 void TProgressSteps::NextOrStop() {
   // Work begun by an event the window handled between steps (a paint, a timer) is not the
   // command's own: a throw there would pass through the window's event handling.
   if (Next() && CancelTaken() && !madeInStep_) throw TCancelledByUser{};
 }
 
-void TProgressSteps::Poll() {
-  if (StepReporter(done_)) cancelled_ = true;
+void TProgressSteps::Poll(bool answering) {
+  if (StepReporter(done_, answering)) cancelled_ = true;
 }
 
 bool LongWorkRunning() { return g_outer != nullptr; }

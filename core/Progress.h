@@ -20,6 +20,12 @@ class IProgress {
   // `done` of the steps are done; true when the user has asked to cancel (only while Cancel
   // is offered).
   virtual bool Step(long done) = 0;
+  // A step that ends a unit of work whose size the work cannot bound beforehand (an item
+  // worked out, which may choose a section from the whole catalogue): the window answers
+  // before the next unit begins, however little time has passed since it last answered, so
+  // that how long the window waits is set by one unit, not by a guess of the time. By
+  // default a step like any other.
+  virtual bool StepAnswering(long done) { return Step(done); }
   // The work has ended, whole or cancelled.
   virtual void End() = 0;
 };
@@ -41,6 +47,9 @@ class TProgressSteps {
 
   // Counts one more step done; true when the user has asked to cancel.
   bool Next();
+  // Next, for a step that ends a unit of work of unbounded size (IProgress::StepAnswering):
+  // the window answers before the work goes on. Inside another piece, that piece is asked.
+  bool NextAnswering();
   // Next, for work that cannot stop part way without leaving what it works on half-made (a
   // section being chosen): inside a TCancelTaken, a Cancel asked throws TCancelledByUser;
   // outside one the work runs to its end, and a Cancel asked of the work around it is taken
@@ -51,7 +60,7 @@ class TProgressSteps {
 
  private:
   // Asks the reporter again at the same count (an inner piece's step).
-  void Poll();
+  void Poll(bool answering = false);
 
   bool outer_;
   // Begun while the reporter handled a step of other work (by an event the window handled).

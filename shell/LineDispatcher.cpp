@@ -291,9 +291,14 @@ void TLineDispatcher::FinishReadItems() {
     std::optional<TCancelTaken> cancelTaken;
     if (canCancel) cancelTaken.emplace();
     try {
-      for (const auto& item : ItemList->Items()) {
-        if (auto* read = dynamic_cast<IReadFinished*>(item.get())) read->ReadFinished();
-        if (steps.Next()) {
+      // One item is worked out at a time, and the window answers after each one (paints,
+      // messages; the user's input waits, the progress bar takes it once shown), so that
+      // the window waits for one item at most, however many the project holds and however
+      // busy the machine is. The list is taken by place, so that an answer that changed it
+      // ends the pass at its new end rather than in a freed entry.
+      for (int i = 0; i < ItemList->Count(); ++i) {
+        if (auto* read = dynamic_cast<IReadFinished*>(ItemList->ItemAt(i))) read->ReadFinished();
+        if (steps.NextAnswering()) {
           readCancelled = true;
           break;
         }

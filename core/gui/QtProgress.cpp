@@ -9,7 +9,10 @@
 #include "core/gui/QtConvert.h"
 
 QtProgress::QtProgress(MainWindowProvider mainWindow, ElapsedMs elapsedMs)
-    : mainWindow_(std::move(mainWindow)), elapsedMs_(std::move(elapsedMs)) {}
+    : mainWindow_(std::move(mainWindow)), elapsedMs_(std::move(elapsedMs)) {
+  timer_.start();
+  paintedAt_ = Elapsed();
+}
 
 QtProgress::~QtProgress() { delete dialog_; }
 
@@ -22,8 +25,9 @@ void QtProgress::Begin(const std::string& title, long total, bool canCancel) {
   done_ = 0;
   canCancel_ = canCancel;
   running_ = true;
-  timer_.start();
-  paintedAt_ = Elapsed();
+  // The window's last answer is kept from the piece before: pieces of work that follow one
+  // another, each shorter than kPaintEveryMs, still let the window answer between them.
+  beganAt_ = Elapsed();
 }
 
 void QtProgress::Show() {
@@ -44,13 +48,17 @@ void QtProgress::Show() {
   dialog->show();
 }
 
-bool QtProgress::Step(long done) {
+bool QtProgress::Step(long done) { return StepOf(done, false); }
+
+bool QtProgress::StepAnswering(long done) { return StepOf(done, true); }
+
+bool QtProgress::StepOf(long done, bool answer) {
   if (!running_) return false;
   done_ = done;
   const long now = Elapsed();
-  if (dialog_ == nullptr && now >= kShowAfterMs) Show();
+  if (dialog_ == nullptr && now - beganAt_ >= kShowAfterMs) Show();
   if (dialog_ != nullptr) dialog_->setValue(static_cast<int>(std::min<long>(std::min(done_, total_), INT_MAX)));
-  if (now - paintedAt_ >= kPaintEveryMs || (dialog_ != nullptr && done_ == total_)) {
+  if (answer || now - paintedAt_ >= kPaintEveryMs || (dialog_ != nullptr && done_ == total_)) {
     paintedAt_ = now;
     // Before the dialog shows, the user's input waits: no command may start inside the work.
     QApplication::processEvents(dialog_ != nullptr ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);

@@ -43,6 +43,7 @@
 #include "core/files/FileNames.h"
 #include "core/items/ItemList.h"
 #include "core/queue/LineQueue.h"
+#include "core/queue/ProjectReading.h"
 #include "shell/ItemDataAnswers.h"
 #include "shell/MainWindowMessages.h"
 #include "shell/ProjectMessages.h"
@@ -463,9 +464,30 @@ void TMainWin::RefitToolbar() {
 
 // ---- Files ----
 
-bool TMainWin::FileSave() { return fileCommands_.Save(); }
+bool TMainWin::FileSave() {
+  FinishOpeningFirst();
+  return fileCommands_.Save();
+}
 
-bool TMainWin::FileSaveAs() { return fileCommands_.SaveAs(); }
+bool TMainWin::FileSaveAs() {
+  FinishOpeningFirst();
+  return fileCommands_.SaveAs();
+}
+
+void TMainWin::FinishOpeningFirst() {
+  // Inside a line (a command it runs, an event handled between its steps) the opening goes on
+  // once the line has ended; nothing is read under it.
+  if (pump_.Running() || Busy() || CmdQueue == nullptr) return;
+  if (!ProjectBeingRead() && !QueueHoldsProjectLines()) return;
+  // Bounded, as the idle pump's passes are not, so that a line that keeps putting itself
+  // back cannot hold the window: the reading's own steps let the window answer meanwhile.
+  for (int n = 0; n < 10000000 && !pump_.Running() && !Busy() && QueueSkipBlanks() > 0; ++n) pump_.Pump(1);
+  AfterIdlePass();
+  // The messages the last lines posted (the windows the opening shows, the one left active)
+  // are handled before the command goes on, as the event loop handles them after a quiet
+  // opening.
+  ProcessPendingMessages();
+}
 
 std::string TMainWin::AskSaveFileName(const std::string& folder, const std::string& title, const std::string& filter,
                                       const std::string& fileName) {

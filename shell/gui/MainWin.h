@@ -112,7 +112,15 @@ class TMainWin : public QMainWindow, public IShellHost, public IFileDialogs {
   TFileCommands& FileCommands() { return fileCommands_; }
   void FileNew() { fileCommands_.New(); }
   void FileClose() { fileCommands_.Close(); }
-  void ExportXml() { fileCommands_.ExportXml(); }
+  void ExportXml() {
+    FinishOpeningFirst();
+    fileCommands_.ExportXml();
+  }
+  // A command that saves, exports or prints the project given while the project is still
+  // opening (its lines queued, or read and its items not yet worked out) waits for the
+  // opening: the queued lines, and the commands queued behind them, run to their end first,
+  // so that what is written is the whole project worked out, as after a quiet opening.
+  void FinishOpeningFirst();
   void PrinterSetup();
   void ProjectDetails();
   void ShowProjectManager();

@@ -104,3 +104,44 @@ TEST_F(QtProgressTest, TheWindowPaintsBetweenSteps) {
 }
 
 }  // namespace
+
+// A step that ends a unit of work of unbounded size lets the window answer however little
+// time has passed; a plain step waits for kPaintEveryMs. The clock stands still throughout,
+// and a piece run inside another reaches the window through the outer one.
+TEST_F(QtProgressTest, AnAnsweringStepLetsTheWindowAnswerWhateverTheTime) {
+  TProgressSteps steps("Working out the items of Job.txv", 100);
+  txtest::Settle();
+  const int before = main_.paints;
+  for (int i = 0; i < 5; ++i) {
+    main_.update();
+    steps.Next();
+  }
+  EXPECT_EQ(main_.paints, before) << "plain steps within kPaintEveryMs let the window paint";
+  for (int i = 0; i < 5; ++i) {
+    main_.update();
+    steps.NextAnswering();
+    EXPECT_EQ(main_.paints, before + i + 1) << "answering step " << i + 1;
+  }
+  {
+    TProgressSteps inner("Choosing a section", 10);
+    main_.update();
+    inner.NextAnswering();
+    EXPECT_EQ(main_.paints, before + 6) << "an inner piece's answering step";
+  }
+}
+
+// Pieces of work that follow one another, each shorter than kPaintEveryMs (a save reads the
+// file, lists the items, encodes, writes and frees the text, each its own piece), let the
+// window paint between them once kPaintEveryMs has passed since it last did.
+TEST_F(QtProgressTest, ShortPiecesInARowLetTheWindowPaintBetweenThem) {
+  txtest::Settle();
+  const int before = main_.paints;
+  for (int k = 0; k < 4; ++k) {
+    TProgressSteps piece("Writing Job.txv", 2);
+    main_.update();
+    nowMs_ += QtProgress::kPaintEveryMs * 3 / 4;
+    piece.Next();
+  }
+  EXPECT_GE(main_.paints - before, 2) << "four pieces of 3/4 kPaintEveryMs each, one after another";
+  EXPECT_EQ(progress_.Dialog(), nullptr) << "no piece ran for kShowAfterMs";
+}

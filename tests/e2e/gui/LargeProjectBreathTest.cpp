@@ -1,5 +1,6 @@
 // A project of 10,000 items in the offscreen main window: no command holds the window through
-// a pass over the items without a step of progress or a turn of the event loop between. The
+// a pass over the items without a step of progress or a turn of the event loop between, and
+// opening it lets the window answer after every item it works out. The
 // work is counted, never timed: every call the program makes on an item (each item here is a
 // beam that counts the item operations asked of it) and every line that enters or leaves the
 // line queue is a unit of work, and a breath is a step of long work reported (Begin, Step,
@@ -15,6 +16,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QEvent>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,6 +33,7 @@
 #include "SampleSession.h"
 #include "beam/item/Beam.h"
 #include "core/Progress.h"
+#include "core/gui/QtProgress.h"
 #include "core/files/Backup.h"
 #include "core/items/ItemFactory.h"
 #include "core/project/QAIniWriter.h"
@@ -96,6 +99,20 @@ void CountCall(const char* operation) {
   ++g_callsOf[operation];
 }
 
+// The items worked out: each told that its lines have ended, or refreshed, counts once (the
+// refresh an item's working out makes of itself is part of it).
+long g_itemsWorkedOut = 0;
+int g_workingOut = 0;
+
+struct WorkingOut {
+  WorkingOut() {
+    if (g_workingOut++ == 0) ++g_itemsWorkedOut;
+  }
+  ~WorkingOut() { --g_workingOut; }
+  WorkingOut(const WorkingOut&) = delete;
+  WorkingOut& operator=(const WorkingOut&) = delete;
+};
+
 // A loads-only beam that counts the item operations the program asks of it.
 class CountingBeam : public TBeam {
  public:
@@ -113,8 +130,16 @@ class CountingBeam : public TBeam {
   void AddXMLSaveLines(TXmlNode& node) override { CountCall("AddXMLSaveLines"), TBeam::AddXMLSaveLines(node); }
   void DeleteAllWindows() override { CountCall("DeleteAllWindows"), TBeam::DeleteAllWindows(); }
   void Process(std::string& line) override { CountCall("Process"), TBeam::Process(line); }
-  void ReadFinished() override { CountCall("ReadFinished"), TBeam::ReadFinished(); }
-  void Refresh() override { CountCall("Refresh"), TBeam::Refresh(); }
+  void ReadFinished() override {
+    CountCall("ReadFinished");
+    const WorkingOut one;
+    TBeam::ReadFinished();
+  }
+  void Refresh() override {
+    CountCall("Refresh");
+    const WorkingOut one;
+    TBeam::Refresh();
+  }
   void RetagWin(int tag) override { CountCall("RetagWin"), TBeam::RetagWin(tag); }
 };
 
@@ -198,6 +223,39 @@ class BreathWatch : public IProgress {
   std::string previous_ = "the command's start", where_, whereBytes_;
   std::vector<std::string> titles_;
   QMetaObject::Connection awake_;
+};
+
+// The items worked out between two events the window's thread handled, as the user sees the
+// window answer: an event posted to the thread is handled only at a turn of its event loop
+// (a turn inside long work included), and each event handled posts the next. Whatever the
+// work reports as its steps, only a turn counts.
+class ItemsBetweenAnswers : public QObject {
+ public:
+  ItemsBetweenAnswers() : last_(WorkedOut()) { Post(); }
+  // The most items worked out between two answers, the stretch up to now included.
+  long Most() const { return std::max(most_, WorkedOut() - last_); }
+  long Answers() const { return answers_; }
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() != Type()) return QObject::event(e);
+    const long now = WorkedOut();
+    most_ = std::max(most_, now - last_);
+    last_ = now;
+    ++answers_;
+    Post();
+    return true;
+  }
+
+ private:
+  static long WorkedOut() { return g_itemsWorkedOut; }
+  static QEvent::Type Type() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+  }
+  void Post() { QCoreApplication::postEvent(this, new QEvent(Type())); }
+
+  long last_ = 0, most_ = 0, answers_ = 0;
 };
 
 constexpr int kItemCount = 10000;
@@ -293,6 +351,25 @@ TEST_F(LargeProjectBreath, OpeningAndCuttingStepThroughEveryPassOverTheItems) {
   const long again = MostBetweenBreaths("Opening again", [&] { Win().OpenFile(large_.string()); }, where);
   EXPECT_EQ(ItemCount(), kItemCount);
   EXPECT_LT(again, kMostBetweenBreaths) << "opening over a project, item count " << kItemCount - 1 << ": " << where;
+}
+
+// The window's own progress reporter, with a clock that never moves: the window answers only
+// where the work itself says a unit has ended, never because time has passed, so the count
+// holds on a fast machine and a slow one alike. Opening the project works out each of its
+// items, and the window answers after each one.
+TEST_F(LargeProjectBreath, OpeningAnswersAfterEveryItemWorkedOut) {
+  QtProgress bar({}, [] { return 0L; });
+  SetProgress(&bar);
+  const long before = g_callsOf["ReadFinished"];
+  ItemsBetweenAnswers answers;
+  Win().OpenFile(large_.string());
+  const bool ended = txtest::SpinUntil(Idle, 600000);
+  SetProgress(nullptr);
+  ASSERT_TRUE(ended) << "the opening did not end";
+  ASSERT_EQ(ItemCount(), kItemCount);
+  ASSERT_EQ(g_callsOf["ReadFinished"] - before, kItemCount) << "each item read is told its lines have ended";
+  EXPECT_LE(answers.Most(), 1) << "items worked out between two answers of the window, of " << kItemCount
+                               << " opened (" << answers.Answers() << " answers)";
 }
 
 TEST_F(LargeProjectBreath, SavingAndExportingStepThroughTheFilesBytes) {
