@@ -97,6 +97,44 @@ float TBeamAnalysis::SFat(float p, TWhichLoads LdTypes, TLiveOn LLOn, TFactored)
   return static_cast<float>(v);
 }
 
+void TBeamAnalysis::BMandSFat(const float* xm, const float* xv, int n, const TWhichLoads* LdTypes,
+                              const TLiveOn* LLOn, int count, float* m, float* v) {
+  constexpr int kMost = 8;
+  if (count > kMost || n <= 0) {
+    TAbstractBeam::BMandSFat(xm, xv, n, LdTypes, LLOn, count, m, v);
+    return;
+  }
+  // Each sum takes the loads in the order BMat and SFat take them, each load's value the one
+  // they take (its form, or the whole less the span part in float): the same figures. A
+  // load's part in each pair is found once, its forms once a place.
+  const auto size = static_cast<std::size_t>(count) * static_cast<std::size_t>(n);
+  std::vector<double> sm(size, 0.0), sv(size, 0.0);
+  TLoad::TPart parts[kMost];
+  for (TLoad* ld : Loads) {
+    ld->PartsOf(LdTypes, LLOn, count, parts);
+    bool whole = false, span = false;
+    for (int k = 0; k < count; ++k) {
+      whole = whole || parts[k] == TLoad::TPart::kWhole || parts[k] == TLoad::TPart::kWholeLessSpan;
+      span = span || parts[k] == TLoad::TPart::kSpan || parts[k] == TLoad::TPart::kWholeLessSpan;
+    }
+    if (!whole && !span) continue;  // adds 0 to every sum
+    for (int j = 0; j < n; ++j) {
+      const float wm = whole ? ld->WholeBM(xm[j]) : 0.0f, wv = whole ? ld->WholeSF(xv[j]) : 0.0f;
+      const float pm = span ? ld->SpanPartBM(xm[j]) : 0.0f, pv = span ? ld->SpanPartSF(xv[j]) : 0.0f;
+      for (int k = 0; k < count; ++k) {
+        const std::size_t at = static_cast<std::size_t>(k) * static_cast<std::size_t>(n) + static_cast<std::size_t>(j);
+        switch (parts[k]) {
+          case TLoad::TPart::kNone: break;
+          case TLoad::TPart::kWhole: sm[at] += wm, sv[at] += wv; break;
+          case TLoad::TPart::kSpan: sm[at] += pm, sv[at] += pv; break;
+          case TLoad::TPart::kWholeLessSpan: sm[at] += wm - pm, sv[at] += wv - pv; break;
+        }
+      }
+    }
+  }
+  for (std::size_t i = 0; i < size; ++i) m[i] = static_cast<float>(sm[i]), v[i] = static_cast<float>(sv[i]);
+}
+
 float TBeamAnalysis::LoadBetween(float a, float b) {
   double s = 0;
   for (TLoad* ld : Loads) s += ld->LoadBetween(a, b);

@@ -50,6 +50,9 @@ class TBeamAnalysis : public TBaseBeam {
   // ---- Point operations (unfactored; the Factored argument has no effect) ----
   float BMat(float p, TWhichLoads LdTypes, TLiveOn LLOn, TFactored Factored) override;
   float SFat(float p, TWhichLoads LdTypes, TLiveOn LLOn, TFactored Factored) override;
+  // Each load's forms worked once for all the pairs.
+  void BMandSFat(const float* xm, const float* xv, int n, const TWhichLoads* LdTypes, const TLiveOn* LLOn, int count,
+                 float* m, float* v) override;
   float LoadBetween(float a, float b) override;
   // Reaction 1 (R1) or 2 (R2); an edited beam is analysed first.
   float React(int ReactNo, TWhichLoads LdTypes, TFactored Factored) override;

@@ -155,19 +155,25 @@ TPatternSamples SamplePatterns(TAbstractBeam& beam, int stations) {
       TableMoments(out, xs, beam.IsBeam ? span : 0.0);
     }
   }
+  // Every pattern's moments and shears along each part at once, kept pattern by pattern.
+  const int np = static_cast<int>(out.patterns.size());
+  std::vector<TWhichLoads> which;
+  std::vector<TLiveOn> on;
+  for (const TCheckPattern& p : out.patterns) which.push_back(p.loads), on.push_back(p.on);
   for (int r = 0; r < 3; ++r) {
-    out.region[r].reserve(at[r].size() * out.patterns.size());
-    for (std::size_t k = 0; k < out.patterns.size(); ++k) {
-      const TCheckPattern& p = out.patterns[k];
-      for (const auto& [xm, xv] : at[r]) {
-        TPatternSample s;
+    const std::size_t places = at[r].size();
+    std::vector<float> xm(places), xv(places), m(places * out.patterns.size()), v(m.size());
+    for (std::size_t j = 0; j < places; ++j) xm[j] = at[r][j].first, xv[j] = at[r][j].second;
+    beam.BMandSFat(xm.data(), xv.data(), static_cast<int>(places), which.data(), on.data(), np, m.data(), v.data());
+    out.region[r].resize(m.size());
+    for (std::size_t k = 0; k < out.patterns.size(); ++k)
+      for (std::size_t j = 0; j < places; ++j) {
+        TPatternSample& s = out.region[r][k * places + j];
         s.pattern = static_cast<int>(k);
-        s.xm = xm;
-        s.M = beam.BMat(xm, p.loads, p.on, eqNoFactor);
-        s.V = beam.SFat(xv, p.loads, p.on, eqNoFactor);
-        out.region[r].push_back(s);
+        s.xm = xm[j];
+        s.M = m[k * places + j];
+        s.V = v[k * places + j];
       }
-    }
   }
   return out;
 }

@@ -15,6 +15,12 @@ double MomentOver(double alpha, double r, double p, double q) {
   return alpha * (q * q - p * p) / 2 + r * (q * q * q - p * p * p) / 3;
 }
 
+// A piece's whole load and its moment about R1, worked once for every place.
+void SetTotals(TLivePieces::TPiece& p) {
+  p.F = p.point ? p.P : LoadOver(p.alpha, p.r, p.lo, p.hi);
+  p.Q = p.point ? p.P * p.lo : MomentOver(p.alpha, p.r, p.lo, p.hi);
+}
+
 const char* const kRegionNames[] = {"LH cantilever", "span", "RH cantilever"};
 
 std::string Metres(double x) { return FloatToStrDec(2, false, std::fabs(x) < 0.005 ? 0.0 : x); }
@@ -36,6 +42,7 @@ TLivePieces::TLivePieces(TAbstractBeam& beam) {
     const bool live = deadLive && ld->Dur == duLive;
     std::string name = ld->LdName();
     auto add = [&](TPiece p) {
+      SetTotals(p);
       if (live) {
         fPieces.push_back(p);
       } else {
@@ -115,7 +122,11 @@ TLivePieces::TLivePieces(TAbstractBeam& beam) {
   fTipR = at(tipR);
   fOnSpan.reserve(fPieces.size());
   for (const TPiece& p : fPieces) fOnSpan.push_back(p.region == 1 ? 1 : 0);
-  Deflections();
+}
+
+const std::vector<double>& TLivePieces::Defl() const {
+  std::call_once(fDeflMade, [this] { Deflections(); });
+  return fDefl;
 }
 
 // A piece that reaches the beam by more than one load: its first load, and each further one as
@@ -129,6 +140,7 @@ double EachPart(const TLivePieces::TPiece& p, F f) {
     part.point = true;
     part.lo = part.hi = at;
     part.P = P;
+    SetTotals(part);
     sum += f(part);
   }
   return sum;
@@ -144,13 +156,11 @@ double TLivePieces::PieceM(const TPiece& p, double x) const {
     if (s >= p.hi) return 0.0;
     return -(MomentOver(p.alpha, p.r, s, p.hi) - x * LoadOver(p.alpha, p.r, s, p.hi));
   }
-  double F = 0, Q = 0, Fl = 0, Ql = 0;
+  const double F = p.F, Q = p.Q;
+  double Fl = 0, Ql = 0;
   if (p.point) {
-    F = p.P, Q = p.P * p.lo;
     if (p.lo < x) Fl = F, Ql = Q;
   } else {
-    F = LoadOver(p.alpha, p.r, p.lo, p.hi);
-    Q = MomentOver(p.alpha, p.r, p.lo, p.hi);
     const double e = std::min(p.hi, x);
     if (e > p.lo) Fl = LoadOver(p.alpha, p.r, p.lo, e), Ql = MomentOver(p.alpha, p.r, p.lo, e);
   }
@@ -191,13 +201,11 @@ double TLivePieces::PieceV(const TPiece& p, double x) const {
     const double s = std::max(p.lo, x);
     return s < p.hi ? LoadOver(p.alpha, p.r, s, p.hi) : 0.0;
   }
-  double F = 0, Q = 0, Fl = 0;
+  const double F = p.F, Q = p.Q;
+  double Fl = 0;
   if (p.point) {
-    F = p.P, Q = p.P * p.lo;
     if (p.lo < x) Fl = F;
   } else {
-    F = LoadOver(p.alpha, p.r, p.lo, p.hi);
-    Q = MomentOver(p.alpha, p.r, p.lo, p.hi);
     const double e = std::min(p.hi, x);
     if (e > p.lo) Fl = LoadOver(p.alpha, p.r, p.lo, e);
   }
@@ -244,20 +252,24 @@ void TLivePieces::ShearsAt(double x, double& fixed, std::vector<double>& pieces)
   for (std::size_t i = 0; i < fPieces.size(); ++i) pieces[i] = PieceV(fPieces[i], x);
 }
 
-void TLivePieces::Deflections() {
+void TLivePieces::Deflections() const {
   // EI y'' = -M with y = 0 at both supports (at the root of a cantilever alone, level
   // there): y(x) = t0 x - (x A(x) - B(x)), A and B the integrals of M and s M from 0 to x,
   // worked by Simpson's rule between the nodes (exact for the moments of point and uniform
-  // loads, whose M is at most quadratic between nodes).
+  // loads, whose M is at most quadratic between nodes). The moment at each node is worked
+  // once for the two steps that meet there.
   const std::size_t n = fNodes.size();
-  fDefl.assign(fPieces.size() + 1, std::vector<double>(n, 0.0));
+  const std::size_t row = fPieces.size() + 1;
+  fDefl.assign(n * row, 0.0);
   const std::size_t zero = static_cast<std::size_t>(std::lower_bound(fNodes.begin(), fNodes.end(), 0.0) - fNodes.begin());
   std::vector<std::array<double, 2>> AB(n);  // the integrals of M and s M from 0
+  std::vector<double> atNode(n);
   for (int i = -1; i < Count(); ++i) {
     auto m = [&](double x) { return M(i, x); };
+    for (std::size_t k = 0; k < n; ++k) atNode[k] = m(fNodes[k]);
     auto step = [&](std::size_t from, std::size_t to) {
       const double a = fNodes[from], b = fNodes[to], c = (a + b) / 2;
-      const double ma = m(a), mb = m(b), mc = m(c);
+      const double ma = atNode[from], mb = atNode[to], mc = m(c);
       AB[to][0] = AB[from][0] + (b - a) / 6 * (ma + 4 * mc + mb);
       AB[to][1] = AB[from][1] + (b - a) / 6 * (a * ma + 4 * c * mc + b * mb);
     };
@@ -266,8 +278,8 @@ void TLivePieces::Deflections() {
     for (std::size_t k = zero; k > 0; --k) step(k, k - 1);
     double t0 = 0;
     if (fL > 0) t0 = AB[fR2][0] - AB[fR2][1] / fL;
-    std::vector<double>& y = fDefl[static_cast<std::size_t>(i + 1)];
-    for (std::size_t k = 0; k < n; ++k) y[k] = t0 * fNodes[k] - (fNodes[k] * AB[k][0] - AB[k][1]);
+    double* y = fDefl.data() + static_cast<std::size_t>(i + 1);
+    for (std::size_t k = 0; k < n; ++k) y[k * row] = t0 * fNodes[k] - (fNodes[k] * AB[k][0] - AB[k][1]);
   }
 }
 
@@ -279,17 +291,21 @@ TLivePieces::TArrangedDeflection TLivePieces::WorstDeflection(std::size_t from, 
   const double fixedM0 = withFixed ? M(-1, fL / 2) : 0.0;
   for (std::size_t i = 0; i < n; ++i) m0[i] = PieceM(fPieces[i], fL / 2);
   double measure = -1;
+  const std::vector<double>& all = Defl();
   for (std::size_t k = from; k <= to && k < fNodes.size(); ++k) {
-    const double fixedD = withFixed ? fDefl[0][k] : 0.0;
-    for (std::size_t i = 0; i < n; ++i) share[i] = wD * fDefl[i + 1][k] + wM * m0[i];
-    const TArranged a = WorstArranged(wD * fixedD + wM * fixedM0, share);
-    if (std::fabs(a.value) <= measure) continue;
+    const double* defl = all.data() + k * (n + 1);  // the fixed loads', then each piece's
+    const double fixedD = withFixed ? defl[0] : 0.0;
+    for (std::size_t i = 0; i < n; ++i) share[i] = wD * defl[i + 1] + wM * m0[i];
+    // The arrangement itself only where the node is the worst so far.
+    const double fixed = wD * fixedD + wM * fixedM0;
+    if (std::fabs(WorstArrangedValue(fixed, share)) <= measure) continue;
+    const TArranged a = WorstArranged(fixed, share);
     measure = std::fabs(a.value);
     worst.value = fixedD;
     worst.fixed = fixedD;
     worst.M0 = fixedM0;
     for (std::size_t i = 0; i < n; ++i)
-      if (a.on[i]) worst.value += fDefl[i + 1][k], worst.M0 += m0[i];
+      if (a.on[i]) worst.value += defl[i + 1], worst.M0 += m0[i];
     worst.x = fNodes[k];
     worst.on = a.on;
   }

@@ -20,6 +20,7 @@
 // that a member which a pattern already governs keeps the figures of that pattern.
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,7 @@ class TLivePieces {
     double lo = 0, hi = 0;  // where it lies (a point load: lo = hi)
     double P = 0;           // a point load (kN, down positive)
     double alpha = 0, r = 0;  // a distributed one: w(s) = alpha + r s (kN/m)
+    double F = 0, Q = 0;      // its whole load (kN) and that load's moment about R1 (kNm)
     // A piece of a live reaction brought forward from an earlier item: that item's piece
     // (item 0: the beam's own load).
     int fromItem = 0, fromPiece = 0;
@@ -75,9 +77,11 @@ class TLivePieces {
   void ShearsAt(double x, double& fixed, std::vector<double>& pieces) const;
 
   // EI times the deflection (kN m3, downward positive) at the nodes of a grid along the
-  // whole beam (the supports, mid-span, every load's ends and evenly spaced stations).
+  // whole beam (the supports, mid-span, every load's ends and evenly spaced stations). They
+  // are worked when first asked for: the reactions' shares and the moments and shears do
+  // without them.
   const std::vector<double>& Nodes() const { return fNodes; }
-  double Deflection(int i, std::size_t node) const { return fDefl[static_cast<std::size_t>(i + 1)][node]; }
+  double Deflection(int i, std::size_t node) const { return Defl()[node * fPieces.size() + node + static_cast<std::size_t>(i + 1)]; }
   std::size_t MidSpanNode() const { return fMid; }
   std::size_t TipNode(bool left) const { return left ? fTipL : fTipR; }
   // The nodes along the span, R1 to R2.
@@ -134,12 +138,15 @@ class TLivePieces {
   std::vector<char> fOnSpan;
   double fL = 0;
   std::vector<double> fNodes;
-  std::vector<std::vector<double>> fDefl;  // [0] fixed loads, [i + 1] piece i
+  // Node by node: at node k, [k (Count() + 1)] the fixed loads', then piece i's at + i + 1.
+  mutable std::vector<double> fDefl;
+  mutable std::once_flag fDeflMade;
   std::size_t fMid = 0, fR1 = 0, fR2 = 0, fTipL = 0, fTipR = 0;
   double PieceM(const TPiece& p, double x) const;
   double PieceV(const TPiece& p, double x) const;
   double PieceReaction(const TPiece& p, int reactNo) const;
-  void Deflections();
+  void Deflections() const;
+  const std::vector<double>& Defl() const;
 };
 
 // The arrangements the combined check looks at, at one place: with a = fa + the sum of the

@@ -68,6 +68,9 @@ class TLoad {
   // last their difference in float). Read without evaluating: the caller evaluates first.
   enum class TPart : unsigned char { kNone, kWhole, kSpan, kWholeLessSpan };
   TPart PartOf(TWhichLoads LdTypes, TLiveOn LLon) const;
+  // The parts of count pairs of duration set and pattern, into parts[k], the load evaluated
+  // first when edited (as BMat and SFat evaluate it).
+  void PartsOf(const TWhichLoads* LdTypes, const TLiveOn* LLon, int count, TPart* parts);
   // Which making of the load's forms (and of its kind, duration and place, made with them)
   // it has now: another number for every evaluation of any load.
   std::uint64_t FormsMade() const { return fFormsMade; }

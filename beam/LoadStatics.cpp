@@ -49,6 +49,11 @@ float TLoad::SFat(float p, TWhichLoads LdTypes, TLiveOn LLon, TFactored) {
   return 0.0f;
 }
 
+void TLoad::PartsOf(const TWhichLoads* LdTypes, const TLiveOn* LLon, int count, TPart* parts) {
+  EvaluateIfEdited();
+  for (int k = 0; k < count; ++k) parts[k] = PartOf(LdTypes[k], LLon[k]);
+}
+
 float TLoad::DistLoadAt(float p, TWhichLoads LdTypes, TFactored) const {
   if (!LdTypes.Has(Dur) || p < fFrom || p > fThru) return 0.0f;
   switch (Typ) {

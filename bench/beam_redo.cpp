@@ -1,5 +1,5 @@
 // The beam analysis (RedoAll) for beams of 1, 10, 25, 50 and 100 loads (against the floor also
-// 256, 257 and 600), in dead + live mode with both
+// 256, 257, 1,000 and 2,000), in dead + live mode with both
 // cantilevers, and in total mode; beside it the minimal analysis of the same beams with their
 // loads as numbers (BM_AnalysisFloor, bench/floor), which RedoAll is measured against, and
 // the two in turn on the same beams (BM_RedoAllAgainstFloor, whose ratio is the figure).
@@ -85,8 +85,8 @@ void BM_RedoAllAgainstFloor(benchmark::State& state) {
 
 }  // namespace
 
-// 256 and 257 loads: the 64th and the 65th point load; 600: 150 point loads. Past some 630
-// loads a load of these beams lies more than 100 m beyond R2, and the program refuses the beam.
+// 256 and 257 loads: the 64th and the 65th point load; 2,000 loads: 500 point loads, every load
+// on the beam however many.
 BENCHMARK(BM_RedoAllAgainstFloor)
     ->Arg(1)
     ->Arg(10)
@@ -95,7 +95,8 @@ BENCHMARK(BM_RedoAllAgainstFloor)
     ->Arg(100)
     ->Arg(256)
     ->Arg(257)
-    ->Arg(600)
+    ->Arg(1000)
+    ->Arg(2000)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedoAllDeadLive)->Arg(1)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedoAllTotal)->Arg(1)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);

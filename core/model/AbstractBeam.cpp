@@ -29,6 +29,15 @@ void TAbstractBeam::SetSpan(float x) {
   SetEdited(true);
 }
 
+void TAbstractBeam::BMandSFat(const float* xm, const float* xv, int n, const TWhichLoads* LdTypes, const TLiveOn* LLOn,
+                              int count, float* m, float* v) {
+  for (int k = 0; k < count; ++k)
+    for (int j = 0; j < n; ++j) {
+      m[k * n + j] = BMat(xm[j], LdTypes[k], LLOn[k], eqNoFactor);
+      v[k * n + j] = SFat(xv[j], LdTypes[k], LLOn[k], eqNoFactor);
+    }
+}
+
 TBaseBeam::~TBaseBeam() = default;
 
 int TBaseBeam::PLCount() { return 0; }

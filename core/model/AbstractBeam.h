@@ -35,6 +35,11 @@ class TAbstractBeam : public TBaseCalcItem {
   virtual void SetSpan(float x);
   virtual float BMat(float p, TWhichLoads LdTypes, TLiveOn LLOn, TFactored Factored) = 0;
   virtual float SFat(float p, TWhichLoads LdTypes, TLiveOn LLOn, TFactored Factored) = 0;
+  // The moments at xm[j] and the shears at xv[j], j < n, for count pairs of duration set and
+  // pattern at once, into m[k n + j] and v[k n + j]: each what BMat and SFat give for pair k
+  // (unfactored).
+  virtual void BMandSFat(const float* xm, const float* xv, int n, const TWhichLoads* LdTypes, const TLiveOn* LLOn,
+                         int count, float* m, float* v);
   virtual bool CheckHash(int ChId) = 0;
   virtual void HashVars(TLines& t) = 0;
   virtual TLines AnalysisLines(const ABlock& Cb) = 0;

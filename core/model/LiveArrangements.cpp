@@ -34,9 +34,33 @@ TArranged ExtremeArranged(double fixed, const std::vector<double>& shares, int s
   return t;
 }
 
+namespace {
+
+// The values of ExtremeArranged(fixed, shares, 1) and (..., -1), summed term by term in the
+// same order, and so the same figures.
+std::pair<double, double> ExtremeValues(double fixed, const std::vector<double>& shares) {
+  double size = std::fabs(fixed);
+  for (double p : shares) size += std::fabs(p);
+  const double none = 1e-9 * size;
+  double up = fixed, down = fixed;
+  for (double p : shares) {
+    if (p >= -none) up += p;
+    if (p <= none) down += p;
+  }
+  return {up, down};
+}
+
+}  // namespace
+
 TArranged WorstArranged(double fixed, const std::vector<double>& shares) {
-  TArranged up = ExtremeArranged(fixed, shares, 1), down = ExtremeArranged(fixed, shares, -1);
-  return std::fabs(down.value) > std::fabs(up.value) ? down : up;
+  // The worse way found by the values, and only its arrangement made.
+  const auto [up, down] = ExtremeValues(fixed, shares);
+  return ExtremeArranged(fixed, shares, std::fabs(down) > std::fabs(up) ? -1 : 1);
+}
+
+double WorstArrangedValue(double fixed, const std::vector<double>& shares) {
+  const auto [up, down] = ExtremeValues(fixed, shares);
+  return std::fabs(down) > std::fabs(up) ? down : up;
 }
 
 void WalkArrangements(std::size_t n, const std::function<void(std::size_t flipped)>& visit) {

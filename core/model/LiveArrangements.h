@@ -44,6 +44,8 @@ struct TArranged {
 };
 TArranged ExtremeArranged(double fixed, const std::vector<double>& shares, int sign);
 TArranged WorstArranged(double fixed, const std::vector<double>& shares);
+// WorstArranged(fixed, shares).value, the same figure, without the arrangement.
+double WorstArrangedValue(double fixed, const std::vector<double>& shares);
 
 // Whether the arrangements of count switched parts are all walked (exact), or too many, so
 // that a check takes a bound on the safe side instead. One limit for every member.

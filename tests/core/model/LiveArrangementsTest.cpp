@@ -243,3 +243,36 @@ TEST(LiveArrangements, TiedLoadsAreOneLiveLoadInEveryArrangement) {
     EXPECT_NEAR(std::fabs(m.value), std::fabs(worstM), 1e-6) << trial;
   }
 }
+
+// The worst arrangement of a value linear in the parts is the larger in size of the fixed
+// part with every part that pushes one way or with every part that pushes the other: against
+// every arrangement of up to 10 seeded random shares (some zero, some a round-off of zero,
+// some large), the worst found is as large as the largest of all, its parts add up to its
+// value, and the value alone (WorstArrangedValue) is the same figure bit for bit.
+TEST(LiveArrangements, TheWorstArrangementIsTheLargestOfEveryArrangement) {
+  std::mt19937 rng(20261217);
+  std::uniform_real_distribution<double> share(-50, 50);
+  for (int round = 0; round < 300; ++round) {
+    const std::size_t n = 1 + round % 10;
+    std::vector<double> shares(n);
+    for (double& s : shares) {
+      const unsigned pick = rng() % 8;
+      s = pick == 0 ? 0.0 : (pick == 1 ? 1e-13 * share(rng) : share(rng) * (pick == 2 ? 100 : 1));
+    }
+    const double fixed = round % 3 == 0 ? 0.0 : share(rng);
+    double largest = 0;
+    for (std::uint32_t mask = 0; mask < (1u << n); ++mask) {
+      double v = fixed;
+      for (std::size_t i = 0; i < n; ++i)
+        if ((mask >> i) & 1u) v += shares[i];
+      largest = std::max(largest, std::fabs(v));
+    }
+    const TArranged w = WorstArranged(fixed, shares);
+    EXPECT_NEAR(std::fabs(w.value), largest, 1e-9 * (1 + largest)) << round;
+    double sum = fixed;
+    for (std::size_t i = 0; i < n; ++i)
+      if (w.on[i] != 0) sum += shares[i];
+    EXPECT_EQ(sum, w.value) << round;
+    EXPECT_EQ(WorstArrangedValue(fixed, shares), w.value) << round;
+  }
+}
