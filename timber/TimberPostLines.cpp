@@ -137,7 +137,9 @@ void TBasePost::ProcessLine(std::string& lcm) {
     return lcm[2];
   };
   switch (c1) {
-    case '#': SetUniqueId(ValueInt(lcm)); break;
+    case '#':
+      if (int id = 0; ReadItemWhole(*this, kPostItem, "t#", value, id)) SetUniqueId(id);
+      break;
     case 'j':
       D.Location = FromFile(Utf8Left(value, 60));
       // An older file without the wet line: the post is dry, unless the line was read.
@@ -185,10 +187,12 @@ void TBasePost::ProcessLine(std::string& lcm) {
       }
       break;
     case 'b':
-      D.bXP = Number(Utf8Left(DeleteChar(' ', value), 7));
+      if (ItemTextFits(*this, "tb", "The width", value, 7)) D.bXP = Number(DeleteChar(' ', value));
       SetEdited(true);
       break;
-    case 'd': D.dXP = Number(Utf8Left(DeleteChar(' ', value), 7)); break;
+    case 'd':
+      if (ItemTextFits(*this, "td", "The depth", value, 7)) D.dXP = Number(DeleteChar(' ', value));
+      break;
     case 'w':
       D.Wet = (!value.empty() && value[0] == '1') || (lcm.size() > 2 && lcm[2] == '+');
       fSeen.Mark("wet");
@@ -213,15 +217,23 @@ void TBasePost::ProcessLine(std::string& lcm) {
     case 'm':
       switch (lcm.size() > 2 ? lcm[2] : '\0') {
         case 'j': D.AddMomentDesc = FromFile(Utf8Left(value, 40)); break;
-        case 'y': D.AddYMomentXP = Number(Utf8Left(value, 30)); break;
-        default: D.AddXMomentXP = Number(Utf8Left(value, 30)); break;
+        case 'y':
+          if (ItemTextFits(*this, "tmy", "The moment about y-y", value, 30)) D.AddYMomentXP = Number(value);
+          break;
+        default:
+          if (ItemTextFits(*this, "tmx", "The moment about x-x", value, 30)) D.AddXMomentXP = Number(value);
+          break;
       }
       break;
-    case 'x': D.LxEffXP = Number(Utf8Left(value, 12)); break;
-    case 'y': D.LyEffXP = Number(Utf8Left(value, 12)); break;
+    case 'x':
+      if (ItemTextFits(*this, "tx", "The effective length about x-x", value, 12)) D.LxEffXP = Number(value);
+      break;
+    case 'y':
+      if (ItemTextFits(*this, "ty", "The effective length about y-y", value, 12)) D.LyEffXP = Number(value);
+      break;
     case 'q': D.ShowDetails = (!value.empty() && value[0] == '1') || (lcm.size() > 2 && lcm[2] == '+'); break;
     case 'p':
-      TakePrintOptionsRead(ValueInt(lcm), 128);
+      if (int ops = 0; ReadItemWhole(*this, kPostItem, "tp", value, ops)) TakePrintOptionsRead(ops, 128);
       break;
     case '/':
       // A note keeps its leading blanks.
@@ -235,7 +247,7 @@ void TBasePost::ProcessLine(std::string& lcm) {
       SetEdited(true);
       AutoSelect();
       return;
-    case '?': D.FlagIf = ValueInt(lcm); break;
+    case '?': ReadItemWhole(*this, kPostItem, "t?", value, D.FlagIf); break;
     case '(':
       D.Notes.clear();
       if (lcm.size() > 2) D.Notes.push_back(FromFile(Utf8Left(lcm.substr(2), 255)));
