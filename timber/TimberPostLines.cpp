@@ -40,6 +40,14 @@ std::string Prepared(const std::string& v) { return CheckLoadExpression(v); }
 // the number it was written as.
 std::string Number(const std::string& v) { return TypedNumberFromFile(v); }
 
+// A typed field's line (a size, moment or effective length) kept in at most chars characters:
+// read into field, a size's text without blanks; a longer one is refused by its key and name
+// and kept as written, never cut to fit.
+void Typed(TBaseItem& item, const char* key, const char* name, std::size_t chars, const std::string& value,
+           std::string& field, bool size = false) {
+  if (ItemTextFits(item, key, name, value, chars)) field = Number(size ? DeleteChar(' ', value) : value);
+}
+
 }  // namespace
 
 void TBasePost::AddSaveLines(TLines& ts) {
@@ -187,12 +195,10 @@ void TBasePost::ProcessLine(std::string& lcm) {
       }
       break;
     case 'b':
-      if (ItemTextFits(*this, "tb", "The width", value, 7)) D.bXP = Number(DeleteChar(' ', value));
+      Typed(*this, "tb", "The width", 7, value, D.bXP, true);
       SetEdited(true);
       break;
-    case 'd':
-      if (ItemTextFits(*this, "td", "The depth", value, 7)) D.dXP = Number(DeleteChar(' ', value));
-      break;
+    case 'd': Typed(*this, "td", "The depth", 7, value, D.dXP, true); break;
     case 'w':
       D.Wet = (!value.empty() && value[0] == '1') || (lcm.size() > 2 && lcm[2] == '+');
       fSeen.Mark("wet");
@@ -217,20 +223,12 @@ void TBasePost::ProcessLine(std::string& lcm) {
     case 'm':
       switch (lcm.size() > 2 ? lcm[2] : '\0') {
         case 'j': D.AddMomentDesc = FromFile(Utf8Left(value, 40)); break;
-        case 'y':
-          if (ItemTextFits(*this, "tmy", "The moment about y-y", value, 30)) D.AddYMomentXP = Number(value);
-          break;
-        default:
-          if (ItemTextFits(*this, "tmx", "The moment about x-x", value, 30)) D.AddXMomentXP = Number(value);
-          break;
+        case 'y': Typed(*this, "tmy", "The moment about y-y", 30, value, D.AddYMomentXP); break;
+        default: Typed(*this, "tmx", "The moment about x-x", 30, value, D.AddXMomentXP); break;
       }
       break;
-    case 'x':
-      if (ItemTextFits(*this, "tx", "The effective length about x-x", value, 12)) D.LxEffXP = Number(value);
-      break;
-    case 'y':
-      if (ItemTextFits(*this, "ty", "The effective length about y-y", value, 12)) D.LyEffXP = Number(value);
-      break;
+    case 'x': Typed(*this, "tx", "The effective length about x-x", 12, value, D.LxEffXP); break;
+    case 'y': Typed(*this, "ty", "The effective length about y-y", 12, value, D.LyEffXP); break;
     case 'q': D.ShowDetails = (!value.empty() && value[0] == '1') || (lcm.size() > 2 && lcm[2] == '+'); break;
     case 'p':
       if (int ops = 0; ReadItemWhole(*this, kPostItem, "tp", value, ops)) TakePrintOptionsRead(ops, 128);
