@@ -5,6 +5,8 @@
 #include "core/UserMessages.h"
 #include "core/expr/TypedValue.h"
 #include "core/model/AbstractBeam.h"
+#include "core/model/ItemFieldRead.h"
+#include "core/model/ItemNumberFields.h"
 #include "core/project/XmlNode.h"
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectReading.h"
@@ -120,6 +122,8 @@ void TStlBeam::Process(std::string& lcm) {
     InputWarnings.push_back(message);
     WarningBox(item + " steel data", message, line);
   };
+  // A field refused is the beam's: its analysis names it, and its saved lines keep the text.
+  TBaseItem& beam = Loads != nullptr ? static_cast<TBaseItem&>(*Loads) : *this;
   lcm.clear();
   if (key == "(") {
     Data->Notes.clear();
@@ -133,11 +137,7 @@ void TStlBeam::Process(std::string& lcm) {
   } else if (key == "1" || key == "2" || key == "3") {
     Data->Multi = key[0] - '1';
   } else if (key == "?") {
-    const int f = StrToIntOrZero(value);
-    if (f < 0 || f > 100)
-      warn("The flag percentage " + value + " lies outside 0 to 100: " + std::to_string(Data->FlagIf) + " is kept");
-    else
-      Data->FlagIf = f;
+    ReadItemWhole(beam, kBeamItem, "b?", value, Data->FlagIf);
   } else if (key == "b") {
     // A bearing line the bearings cannot read (too short to hold a key) is dropped all the same.
     Bearings->ProcessLine(line, "bb");
@@ -148,12 +148,10 @@ void TStlBeam::Process(std::string& lcm) {
     else
       AutoSelect();
   } else if (key == "e") {
-    // Effective lengths and deflection limits are kept whole, as written: a text cut to what
-    // an earlier version held would be read as a value nobody wrote; the check reads it by
-    // its declaration or refuses it, the field named.
-    Data->SpanEffLXP = TypedFromFile(value);
+    if (ItemTextFits(beam, "be", "The span effective length", value, 14)) Data->SpanEffLXP = TypedFromFile(value);
   } else if (key == "f") {
-    (third == "1" ? Data->CantR1EffLXP : Data->CantR2EffLXP) = TypedFromFile(value);
+    if (ItemTextFits(beam, "bf" + third, "The cantilever effective length", value, 14))
+      (third == "1" ? Data->CantR1EffLXP : Data->CantR2EffLXP) = TypedFromFile(value);
   } else if (key == "g") {
     TStlGrade g = S275;
     if (!ReadGrade(value, g))
@@ -161,14 +159,12 @@ void TStlBeam::Process(std::string& lcm) {
     Data->Grade = g;
   } else if (key == "h") {
   } else if (key == "l") {
-    Data->SpanMaxDefXP = TypedFromFile(value);
+    if (ItemTextFits(beam, "bl", "The span deflection limit", value, 8)) Data->SpanMaxDefXP = TypedFromFile(value);
   } else if (key == "m") {
     if (third == "s")
       Data->AutoAddMultiSecNote = UpperCaseAscii(value.substr(0, 1)) == "Y";
-    else if (third == "1")
-      Data->CantR1MaxDefXP = TypedFromFile(value);
-    else
-      Data->CantR2MaxDefXP = TypedFromFile(value);
+    else if (ItemTextFits(beam, "bm" + third, "The cantilever deflection limit", value, 8))
+      (third == "1" ? Data->CantR1MaxDefXP : Data->CantR2MaxDefXP) = TypedFromFile(value);
   } else if (key == "n") {
     ThisStl = SectionByName(value);
     NamedNoSection = ThisStl == nullptr;
@@ -210,9 +206,9 @@ void TStlBeam::Process(std::string& lcm) {
   } else if (key == "u") {
     Data->UseWhat = value;
   } else if (key == "ò") {
-    Data->MinW = StrToIntOrZero(value);
+    ReadItemWhole(beam, kBeamItem, "bò", value, Data->MinW);
   } else if (key == "ó") {
-    Data->MaxW = StrToIntOrZero(value);
+    ReadItemWhole(beam, kBeamItem, "bó", value, Data->MaxW);
   } else {
     lcm = line;
   }

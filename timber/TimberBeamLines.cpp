@@ -30,7 +30,8 @@ std::string ToFile(const std::string& v) { return ReplaceChar(';', '`', v); }
 std::string FromFile(const std::string& v) { return ReplaceChar('`', ';', v); }
 // A size or deflection limit: an earlier version's decimal comma reads as the number it was
 // written as.
-std::string Number7(const std::string& value) { return TypedNumberFromFile(Utf8Left(value, 7)); }
+// A typed size or deflection limit (a limit longer than 7 characters is refused by ItemTextFits).
+std::string Number7(const std::string& value) { return TypedNumberFromFile(value); }
 std::string K3Text(int k3value) { return FloatToDotStr(2, false, 1 + 0.25 * k3value); }
 
 std::string GradeName(const TTimData& d) {
@@ -107,14 +108,14 @@ bool TFlitchBeam::ReadFlitchPlateLine(const std::string& lcm) {
   const std::string value = ValueText(lcm);
   switch (lcm[1]) {
     case 'b':
-      // The plate's sizes are kept whole, as written (never cut to a value nobody wrote).
-      d.fbXP = TypedFromFile(ValueText(ReplaceAll("V~", "D", lcm)));
+      if (const std::string plate = ValueText(ReplaceAll("V~", "D", lcm)); ItemTextFits(*this, "fb", "The plate width", plate, 7))
+        d.fbXP = TypedFromFile(plate);
       d.Flitched = true;
       fSeen.Mark("plate width");
       fSeen.Mark("flitch");
       return true;
     case 'd':
-      d.fdXP = TypedFromFile(value);
+      if (ItemTextFits(*this, "fd", "The plate depth", value, 7)) d.fdXP = TypedFromFile(value);
       fSeen.Mark("plate depth");
       return true;
     case 'o': d.fBoltDiam = WholeField("fo", value); return true;
@@ -206,9 +207,11 @@ void TFlitchBeam::Process(std::string& lcm) {
       if (const std::string note = ValueAsWritten(lcm); !(note.empty() && d.Notes.empty()))
         d.Notes.push_back(FromFile(note));
       break;
-    case '?': d.FlagIf = StrToIntOrZero(value); break;
+    case '?': ReadItemWhole(*this, kTimberDesignItem, "t?", value, d.FlagIf); break;
     case 'b':
       if (c2 == ' ') {
+        // Sizes are kept whole and read by their declaration when the beam is worked out
+        // (a size that cannot be read is refused there, the text kept as written).
         d.bXP = Number7(value);
         // A solid member, unless the lines of the plate or of glulam were read before.
         if (!fSeen.Has("plate width")) d.fbXP.clear();
@@ -221,7 +224,9 @@ void TFlitchBeam::Process(std::string& lcm) {
         Bearings->ProcessLine(lcm, "tb");
       }
       break;
-    case 'd': d.dXP = Number7(value); break;
+    case 'd':
+      d.dXP = Number7(value);  // read as the width is
+      break;
     case 'e': d.ENet = WholeField("te", value); break;
     case 'f':
       d.Flitched = true;
@@ -242,12 +247,12 @@ void TFlitchBeam::Process(std::string& lcm) {
         const int cls = value.empty() ? 0 : std::toupper(static_cast<unsigned char>(value[0])) - 'A';
         d.LLClass = static_cast<TLLClass>(cls >= 0 && cls <= llSnow ? cls : 0);
       } else if (lcm.size() > 2) {
-        // Deflection limits are kept whole, as written (never cut to a limit nobody wrote).
-        d.SpanMaxDefXP = TypedNumberFromFile(value);
+        if (ItemTextFits(*this, "tl", "The span deflection limit", value, 7)) d.SpanMaxDefXP = TypedNumberFromFile(value);
       }
       break;
     case 'm':
-      if (lcm.size() > 2) (c2 == '1' ? d.CantR1MaxDefXP : d.CantR2MaxDefXP) = TypedNumberFromFile(value);
+      if (lcm.size() > 2 && ItemTextFits(*this, c2 == '1' ? "tm1" : "tm2", "The cantilever deflection limit", value, 7))
+        (c2 == '1' ? d.CantR1MaxDefXP : d.CantR2MaxDefXP) = TypedNumberFromFile(value);
       break;
     case 'n': ReadGradeName(value); break;
     case 'q': d.ShowDetails = (!value.empty() && value[0] == '1') || c2 == '+'; break;

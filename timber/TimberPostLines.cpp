@@ -40,6 +40,14 @@ std::string Prepared(const std::string& v) { return CheckLoadExpression(v); }
 // the number it was written as.
 std::string Number(const std::string& v) { return TypedNumberFromFile(v); }
 
+// A typed field's line (a size, moment or effective length) kept in at most chars characters:
+// read into field, a size's text without blanks; a longer one is refused by its key and name
+// and kept as written, never cut to fit.
+void Typed(TBaseItem& item, const char* key, const char* name, std::size_t chars, const std::string& value,
+           std::string& field, bool size = false) {
+  if (ItemTextFits(item, key, name, value, chars)) field = Number(size ? DeleteChar(' ', value) : value);
+}
+
 }  // namespace
 
 void TBasePost::AddSaveLines(TLines& ts) {
@@ -137,7 +145,9 @@ void TBasePost::ProcessLine(std::string& lcm) {
     return lcm[2];
   };
   switch (c1) {
-    case '#': SetUniqueId(ValueInt(lcm)); break;
+    case '#':
+      if (int id = 0; ReadItemWhole(*this, kPostItem, "t#", value, id)) SetUniqueId(id);
+      break;
     case 'j':
       D.Location = FromFile(Utf8Left(value, 60));
       // An older file without the wet line: the post is dry, unless the line was read.
@@ -185,10 +195,10 @@ void TBasePost::ProcessLine(std::string& lcm) {
       }
       break;
     case 'b':
-      D.bXP = Number(Utf8Left(DeleteChar(' ', value), 7));
+      Typed(*this, "tb", "The width", 7, value, D.bXP, true);
       SetEdited(true);
       break;
-    case 'd': D.dXP = Number(Utf8Left(DeleteChar(' ', value), 7)); break;
+    case 'd': Typed(*this, "td", "The depth", 7, value, D.dXP, true); break;
     case 'w':
       D.Wet = (!value.empty() && value[0] == '1') || (lcm.size() > 2 && lcm[2] == '+');
       fSeen.Mark("wet");
@@ -213,15 +223,15 @@ void TBasePost::ProcessLine(std::string& lcm) {
     case 'm':
       switch (lcm.size() > 2 ? lcm[2] : '\0') {
         case 'j': D.AddMomentDesc = FromFile(Utf8Left(value, 40)); break;
-        case 'y': D.AddYMomentXP = Number(Utf8Left(value, 30)); break;
-        default: D.AddXMomentXP = Number(Utf8Left(value, 30)); break;
+        case 'y': Typed(*this, "tmy", "The moment about y-y", 30, value, D.AddYMomentXP); break;
+        default: Typed(*this, "tmx", "The moment about x-x", 30, value, D.AddXMomentXP); break;
       }
       break;
-    case 'x': D.LxEffXP = Number(Utf8Left(value, 12)); break;
-    case 'y': D.LyEffXP = Number(Utf8Left(value, 12)); break;
+    case 'x': Typed(*this, "tx", "The effective length about x-x", 12, value, D.LxEffXP); break;
+    case 'y': Typed(*this, "ty", "The effective length about y-y", 12, value, D.LyEffXP); break;
     case 'q': D.ShowDetails = (!value.empty() && value[0] == '1') || (lcm.size() > 2 && lcm[2] == '+'); break;
     case 'p':
-      TakePrintOptionsRead(ValueInt(lcm), 128);
+      if (int ops = 0; ReadItemWhole(*this, kPostItem, "tp", value, ops)) TakePrintOptionsRead(ops, 128);
       break;
     case '/':
       // A note keeps its leading blanks.
@@ -235,7 +245,7 @@ void TBasePost::ProcessLine(std::string& lcm) {
       SetEdited(true);
       AutoSelect();
       return;
-    case '?': D.FlagIf = ValueInt(lcm); break;
+    case '?': ReadItemWhole(*this, kPostItem, "t?", value, D.FlagIf); break;
     case '(':
       D.Notes.clear();
       if (lcm.size() > 2) D.Notes.push_back(FromFile(Utf8Left(lcm.substr(2), 255)));

@@ -5,6 +5,7 @@
 
 #include "core/UserMessages.h"
 #include "core/model/DesignData.h"
+#include "core/model/ItemNumberFields.h"
 #include "core/model/NotesMerge.h"
 #include "core/model/ReferenceTexts.h"
 #include "core/project/XmlNode.h"
@@ -28,25 +29,41 @@ const char* TypeLineValue(TBearingKind k) {
 std::string ToFile(const std::string& s) { return ReplaceChar(';', '`', s); }
 std::string FromFile(const std::string& s) { return ReplaceChar('`', ';', s); }
 
-std::string EndName(int id, int end) { return "Item " + std::to_string(id) + " bearing R" + std::to_string(end + 1) + ": the "; }
+static_assert(kLongestBearingSize == LongestSize, "a bearing's size field takes every size the sizing gives");
 
-// A size of a bearing line: whole millimetres, as the bearing page and the sizing take them,
-// read whole (core/text/FieldRead.h). A size written with a fraction is taken down to the
-// whole millimetre below, which gives the bearing less area (never more) than written, and
-// the user is told; a text that is no size from 0 to Longest is refused, said and not read
-// (-1).
-int SizeRead(int id, int end, const char* what, const std::string& v, int Longest, TRefusedFields& refused,
-             const std::string& key) {
-  const TFieldRead read = ReadField(v, WholeField(EndName(id, end) + what, 0, Longest + 0.999999));
+std::string ItemName(int id) { return "Item " + std::to_string(id) + " "; }
+
+// The declaration of a bearing line's field ("bb1w"): a steel beam's bearings are written
+// with the prefix "bb", a timber beam's with "tb".
+const TFieldDecl& Declared(const std::string& prefix, const std::string& key) {
+  return ItemNumberField(prefix == "tb" ? kTimberDesignItem : kBeamItem, key);
+}
+
+// A bearing field read whole by its declaration (core/text/FieldRead.h); a text that is none
+// is refused, said and kept as written to be saved back, and not read (false).
+bool BearingFieldRead(int id, const std::string& v, const TFieldDecl& decl, TRefusedFields& refused,
+                      const std::string& key, TFieldRead& read) {
+  read = ReadField(v, decl);
   if (!read.Ok()) {
-    WarningDlg(read.refusal + ": it is not read; the file keeps it as written");
+    WarningDlg(ItemName(id) + read.refusal + ": it is not read; the file keeps it as written");
     refused.Refuse(key, v, read.refusal);
-    return -1;
+    return false;
   }
   refused.Accept(key);
+  return true;
+}
+
+// A size of a bearing line: whole millimetres, as the bearing page and the sizing take them.
+// A size written with a fraction is taken down to the whole millimetre below, which gives the
+// bearing less area (never more) than written, and the user is told; a text that is no size
+// from 0 to the longest is refused (-1).
+int SizeRead(int id, const std::string& v, TRefusedFields& refused, const std::string& prefix, const std::string& key) {
+  const TFieldDecl& decl = Declared(prefix, key);
+  TFieldRead read;
+  if (!BearingFieldRead(id, v, decl, refused, key, read)) return -1;
   const int whole = static_cast<int>(read.value);
   if (!read.note.empty())
-    WarningDlg(EndName(id, end) + what + " " + TrimBlanks(v) + " mm is read as " + std::to_string(whole) +
+    WarningDlg(ItemName(id) + decl.name + " " + TrimBlanks(v) + " mm is read as " + std::to_string(whole) +
                " mm (bearing sizes are whole millimetres)");
   return whole;
 }
@@ -135,8 +152,11 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix) 
       break;
     }
     case 'f': {
-      const TFieldRead read = ReadField(v, NumberField("load factor", 1.3999999, 1.6000001));
-      if (!read.Ok()) {
+      // A text that is no number is refused and kept; a number outside 1.4 to 1.6 is put
+      // right to 1.6, and said.
+      TFieldRead read;
+      if (!BearingFieldRead(Id, v, Declared(Prefix, lineKey), Refused, lineKey, read)) break;
+      if (read.value < 1.3999999 || read.value > 1.6000001) {
         WarningDlg("Item " + std::to_string(Id) + " invalid load factor changed to 1.6");
         Factor = 1.6f;
       } else {
@@ -152,26 +172,20 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix) 
     }
     case 'l': {
       // Any length the sizing can give (up to LongestSize) is read back as written.
-      if (const int x = SizeRead(Id, i, "length", v, LongestSize, Refused, lineKey); inRange(x, LongestSize)) BearLen[i] = x;
+      if (const int x = SizeRead(Id, v, Refused, Prefix, lineKey); inRange(x, LongestSize)) BearLen[i] = x;
       break;
     }
     case 'm': MasRef[i] = FromFile(v); break;
     case 'p': {
       // A padstone height or plate thickness the sizing raised (it may pass any typed one)
       // is read back as written.
-      if (const int x = SizeRead(Id, i, "height", v, LongestSize, Refused, lineKey); inRange(x, LongestSize)) BearHt[i] = x;
+      if (const int x = SizeRead(Id, v, Refused, Prefix, lineKey); inRange(x, LongestSize)) BearHt[i] = x;
       break;
     }
     case 's': {
       // A masonry strength that is no number is refused, said, and not read.
-      const TFieldRead read = ReadField(v, NumberField(EndName(Id, i) + "masonry strength"));
-      if (read.Ok()) {
+      if (TFieldRead read; BearingFieldRead(Id, v, Declared(Prefix, lineKey), Refused, lineKey, read))
         Stress[i] = SingleOf(read.value);
-        Refused.Accept(lineKey);
-      } else {
-        WarningDlg(read.refusal + ": it is not read; the file keeps it as written");
-        Refused.Refuse(lineKey, v, read.refusal);
-      }
       break;
     }
     case 't': {
@@ -185,7 +199,7 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix) 
     }
     case 'u': UnreinfPS[i] = FirstChar(v) == '1'; break;
     case 'w': {
-      if (const int x = SizeRead(Id, i, "width", v, LongestSize, Refused, lineKey); inRange(x, LongestSize)) BearWid[i] = x;
+      if (const int x = SizeRead(Id, v, Refused, Prefix, lineKey); inRange(x, LongestSize)) BearWid[i] = x;
       break;
     }
     default: break;

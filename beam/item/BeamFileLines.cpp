@@ -131,7 +131,7 @@ void TBeam::ProcessReadLine(std::string& lcm) {
       const char key = line.size() >= 2 ? line[1] : ' ';
       switch (key) {
         case '#':
-          SetUniqueId(ValueInt(line));
+          if (int id = 0; ReadItemWhole(*this, kBeamItem, "l#", ValueText(line), id)) SetUniqueId(id);
           break;
         case '/': {
           const std::string note = ReplaceChar('`', ';', ValueAsWritten(line));
@@ -186,7 +186,8 @@ void TBeam::ProcessReadLine(std::string& lcm) {
           QueueInsertFirst("s" + line.substr(1));
           break;
         case 'p':
-          TakePrintOptionsRead(ValueInt(line), BeamDefPrint(What()));
+          if (int ops = 0; ReadItemWhole(*this, kBeamItem, "lp", ValueText(line), ops))
+            TakePrintOptionsRead(ops, BeamDefPrint(What()));
           break;
         case 'v':
           IsNew = false;

@@ -21,6 +21,44 @@ bool ReadItemField(TBaseItem& item, const std::string& kind, const std::string& 
   return true;
 }
 
+bool ReadItemWhole(TBaseItem& item, const std::string& kind, const std::string& key, const std::string& text,
+                   int& value) {
+  double v = 0;
+  if (!ReadItemField(item, kind, key, text, v)) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+namespace {
+
+const char* const kUntilPutRight = ": the item is not worked out until it is put right";
+
+}  // namespace
+
+bool ItemTextFits(TBaseItem& item, const std::string& key, const std::string& name, const std::string& text,
+                  std::size_t chars) {
+  if (static_cast<std::size_t>(Utf8Length(DeleteChar(' ', text))) <= chars) {
+    item.RefusedFields.Accept(key);
+    return true;
+  }
+  item.RefusedFields.Refuse(key, text,
+                            name + " \"" + text + "\" is longer than the " + std::to_string(chars) +
+                                " characters the field holds" + kUntilPutRight);
+  return false;
+}
+
+bool ReadItemChoiceText(TBaseItem& item, const std::string& key, const std::string& name, const std::string& text,
+                        const std::vector<std::string>& listed, int nth) {
+  const std::string t = TrimBlanks(text);
+  for (const std::string& l : listed)
+    if (t == l) return true;
+  std::string takes;
+  for (std::size_t i = 0; i < listed.size(); ++i)
+    takes += (i == 0 ? "\"" : i + 1 == listed.size() ? " or \"" : ", \"") + listed[i] + "\"";
+  item.RefusedFields.Refuse(key, text, name + " \"" + t + "\" is not one of " + takes + kUntilPutRight, nth);
+  return false;
+}
+
 bool IsTooLargeNumber(const std::exception& stopped) {
   const auto* math = dynamic_cast<const EMathError*>(&stopped);
   return (math != nullptr && (math->kind() == EMathError::Kind::IntOverflow || math->kind() == EMathError::Kind::Overflow)) ||
@@ -38,7 +76,7 @@ void RefuseUnreadLine(TBaseItem& item, const std::string& line, const std::excep
   const bool tooLarge = IsTooLargeNumber(stopped);
   const std::string why = "The field \"" + name + "\" \"" + TrimBlanks(text) + "\" " +
                           (tooLarge ? "is too large a number" : "cannot be read") +
-                          ": the item is not worked out until it is put right";
+                          kUntilPutRight;
   item.RefusedFields.Refuse(key, text, why);
   // A member's check names its refused fields, on its sheet and in its box; any other item
   // says it here.

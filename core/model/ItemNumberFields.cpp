@@ -1,10 +1,51 @@
 #include "core/model/ItemNumberFields.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
 constexpr double kMaxInt = 2147483647.0;
+
+// The whole-number and choice fields every member writes (its unique id, print options and
+// flag percentage), and the steel members' own: read whole, never by their leading digits.
+std::vector<TItemNumberField> WholeAndChoiceFields() {
+  const TFieldDecl id = WholeField("The unique id", 0, kMaxInt);
+  const TFieldDecl print = WholeField("The print options", 0, kMaxInt);
+  const TFieldDecl flag = WholeField("The flag percentage", 0, 100);
+  return {
+      {kBeamItem, "l#", id, "4001"},
+      {kBeamItem, "lp", print, "4"},
+      {kBeamItem, "b?", flag, "99"},
+      {kBeamItem, "b\u00F2", WholeField("The least section width", 0, kMaxInt), "0"},
+      {kBeamItem, "b\u00F3", WholeField("The greatest section width", 0, kMaxInt), "0"},
+      {kTimberDesignItem, "t?", flag, "99"},
+      {kColumnItem, "a#", id, "4004"},
+      {kColumnItem, "ap", print, "64"},
+      {kColumnItem, "a?", flag, "99"},
+      {kColumnItem, "ab", ChoiceField("The base (1 with a base plate, 0 without)", {0, 1}), "1"},
+      {kColumnItem, "ag", ChoiceField("The steel grade", {43, 50}), "43"},
+      {kPostItem, "t#", id, "4005"},
+      {kPostItem, "tp", print, "128"},
+      {kPostItem, "t?", flag, "99"},
+  };
+}
+
+// The number fields of a beam's bearings, each end's (prefix "bb" for a steel beam's lines,
+// "tb" for a timber beam's): sizes in whole millimetres up to the longest the sizing gives,
+// the masonry strength and the load factor (whose range is its reader's: outside it the
+// factor is put right and said).
+void AddBearingFields(std::vector<TItemNumberField>& fields, const char* kind, const std::string& prefix) {
+  for (const char* end : {"1", "2"}) {
+    const std::string name = std::string("Bearing R") + end + ": the ";
+    const std::string p = prefix + end;
+    fields.push_back({kind, p + "w", WholeField(name + "width", 0, kLongestBearingSize + 0.999999), "100"});
+    fields.push_back({kind, p + "l", WholeField(name + "length", 0, kLongestBearingSize + 0.999999), "300"});
+    fields.push_back({kind, p + "p", WholeField(name + "height", 0, kLongestBearingSize + 0.999999), "150"});
+    fields.push_back({kind, p + "s", NumberField(name + "masonry strength"), "0.7"});
+    fields.push_back({kind, p + "f", NumberField(name + "load factor"), "1.55"});
+  }
+}
 
 std::vector<TItemNumberField> Declared() {
   const TFieldDecl k3 = ChoiceField("The load duration factor K3", {1.0, 1.25, 1.5, 1.75});
@@ -36,7 +77,13 @@ std::vector<TItemNumberField> Declared() {
 }  // namespace
 
 const std::vector<TItemNumberField>& ItemNumberFields() {
-  static const std::vector<TItemNumberField> fields = Declared();
+  static const std::vector<TItemNumberField> fields = [] {
+    std::vector<TItemNumberField> all = Declared();
+    for (TItemNumberField& f : WholeAndChoiceFields()) all.push_back(std::move(f));
+    AddBearingFields(all, kBeamItem, "bb");
+    AddBearingFields(all, kTimberDesignItem, "tb");
+    return all;
+  }();
   return fields;
 }
 

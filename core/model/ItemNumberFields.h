@@ -24,6 +24,9 @@ const std::vector<TItemNumberField>& ItemNumberFields();
 // The declaration of kind's field key; std::logic_error for a field not declared.
 const TFieldDecl& ItemNumberField(const std::string& kind, const std::string& key);
 
+// The longest bearing size (mm) the sizing gives, and a bearing's size field takes.
+inline constexpr int kLongestBearingSize = 999999;
+
 // The items' headings.
 inline constexpr const char* kColumnItem = "A column";
 inline constexpr const char* kPostItem = "Post or stud";

@@ -13,9 +13,9 @@ bool IsLineOf(const std::string& line, const std::string& key) {
 
 }  // namespace
 
-void TRefusedFields::Refuse(const std::string& key, const std::string& text, const std::string& why) {
-  Accept(key);
-  fFields.push_back(TField{key, text, why});
+void TRefusedFields::Refuse(const std::string& key, const std::string& text, const std::string& why, int nth) {
+  std::erase_if(fFields, [&](const TField& f) { return f.key == key && f.nth == nth; });
+  fFields.push_back(TField{key, text, why, nth});
 }
 
 void TRefusedFields::Accept(const std::string& key) {
@@ -37,8 +37,9 @@ std::string TRefusedFields::Why(const std::string& keyStart) const {
 void TRefusedFields::WriteBack(TLines& lines, std::size_t from) const {
   for (const TField& f : fFields) {
     bool written = false;
+    int seen = 0;
     for (std::size_t i = from; i < lines.size(); ++i)
-      if (std::string& line = lines[i]; IsLineOf(line, f.key)) {
+      if (std::string& line = lines[i]; IsLineOf(line, f.key) && (f.nth < 0 || seen++ == f.nth)) {
         const auto eq = line.find('=');
         if (eq != std::string::npos) line = line.substr(0, eq + 1) + f.text;
         written = true;

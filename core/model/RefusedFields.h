@@ -11,7 +11,9 @@ using TLines = std::vector<std::string>;
 class TRefusedFields {
  public:
   // key: the start of the field's line in the project file ("alb", "tl"); text: as written.
-  void Refuse(const std::string& key, const std::string& text, const std::string& why);
+  // nth: for a field the item writes once for each of its loads ("alp"), which of those lines
+  // is the field's (0 the first); -1 for a field of one line.
+  void Refuse(const std::string& key, const std::string& text, const std::string& why, int nth = -1);
   // The field was read (or set by an editor): it is no longer refused.
   void Accept(const std::string& key);
   // Every field whose key starts with prefix ("ld": a beam's loads) is no longer refused.
@@ -30,6 +32,7 @@ class TRefusedFields {
  private:
   struct TField {
     std::string key, text, why;
+    int nth = -1;
   };
   std::vector<TField> fFields;
 };

@@ -6,6 +6,7 @@
 #include "core/files/Admin.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
+#include "core/text/TypedNumberRead.h"
 
 std::string IniFloatText(double value) {
   std::string s = FloatToStrF(value, ffFixed, 15, 5);
@@ -22,6 +23,19 @@ std::string IniFloatText(double value) {
 }
 
 TFamilyIniFile::TFamilyIniFile(const std::string& fileName) : txp::TMemIniFile(fileName) {}
+
+int TFamilyIniFile::ReadInteger(std::string_view section, std::string_view key, int def) const {
+  if (!ValueExists(section, key)) return def;
+  const std::string text = ReadString(section, key, "");
+  int v = 0;
+  if (txp::ParseIniInteger(text, v)) return v;
+  if (!TrimBlanks(text).empty()) TellSettingNotRead(key, text, std::to_string(def), "is not a whole number");
+  return def;
+}
+
+bool TFamilyIniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
+  return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
 
 TFamilyIniFile::~TFamilyIniFile() {
   if (!fGaveUp) WriteBack();

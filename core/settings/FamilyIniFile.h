@@ -23,6 +23,11 @@ class TFamilyIniFile : public txp::TMemIniFile {
   explicit TFamilyIniFile(const std::string& fileName);
   ~TFamilyIniFile() override;
 
+  // An integer or a yes/no as the base class reads them, except that a value which is no
+  // integer ("12x", "1.5") is said, the key named, and def kept (never a word lost).
+  int ReadInteger(std::string_view section, std::string_view key, int def) const;
+  bool ReadBool(std::string_view section, std::string_view key, bool def) const;
+
   void SaveBool(std::string_view section, std::string_view key, bool value);
   void SaveInteger(std::string_view section, std::string_view key, int value);
   void SaveFloat(std::string_view section, std::string_view key, double value);

@@ -1,5 +1,6 @@
 #include "core/text/FieldRead.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <utility>
@@ -72,8 +73,10 @@ TFieldRead ReadField(std::string_view text, const TFieldDecl& field) {
         r.value = x;
         return r;
       }
+    // Whole values are listed whole ("43, 50"), others with two decimals ("1.00, 1.25").
+    const bool whole = std::all_of(field.listed.begin(), field.listed.end(), [](double x) { return x == std::trunc(x); });
     std::string listed;
-    for (double x : field.listed) listed += (listed.empty() ? "" : ", ") + FloatToStrDec(2, false, x);
+    for (double x : field.listed) listed += (listed.empty() ? "" : ", ") + FloatToStrDec(whole ? 0 : 2, false, x);
     return refuse("is not one of " + listed);
   }
   if (v < field.lo || v > field.hi)

@@ -1,9 +1,11 @@
 #include "core/text/TypedNumberRead.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "core/UserMessages.h"
+#include "core/text/CheckedMath.h"
 #include "core/text/FieldRead.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
@@ -62,14 +64,30 @@ std::string DecimalCommaAsPoint(std::string_view S) {
   return points.empty() ? std::string(S) : points;
 }
 
-double NumberFromSettings(std::string_view S) { return DotNumber(S, false); }
+double NumberFromSettings(std::string_view S, const std::string& key, double def) {
+  const std::string trimmed = TrimBlanks(S);
+  if (trimmed.empty()) return def;
+  const std::string points = DecimalCommasAsPoints(trimmed, false);
+  const TFieldRead read = ReadField(points.empty() ? trimmed : points, NumberField("The setting \"" + key + "\""));
+  if (read.Ok()) return read.value;
+  TellSettingNotRead(key, trimmed, FloatToStrMaxDec(6, false, def), read.refusal.substr(read.refusal.rfind('"') + 2));
+  return def;
+}
+
+void TellSettingNotRead(std::string_view key, std::string_view text, const std::string& kept, const std::string& why) {
+  WarningBox("Settings", "The setting \"" + std::string(key) + "\" \"" + TrimBlanks(text) + "\" " +
+                             (why.empty() ? std::string("is not a number") : why) + ": " + kept + " is kept");
+}
 
 int IntFromFile(std::string_view S) {
   const std::string t = TrimBlanks(S);
-  std::size_t end = !t.empty() && t[0] == '-' ? 1 : 0;
-  while (end < t.size() && Digit(t[end])) ++end;
-  // Sign and digits only: no separator the desktop could skip is left.
-  return StrToIntLoose(std::string_view(t).substr(0, end));
+  // No thousands separator and no decimal comma in a whole number, on any desktop.
+  if (t.find(',') != std::string::npos) throw std::invalid_argument("\"" + t + "\" is not a whole number");
+  const TFieldRead read = ReadField(t, WholeField("The whole number", -2147483648.0, 2147483647.0));
+  if (read.Ok() && read.note.empty()) return static_cast<int>(read.value);
+  double v = 0;
+  if (ReadNumberText(t, v) && (!std::isfinite(v) || std::fabs(v) > 2147483647.0)) throw EMathError(EMathError::Kind::IntOverflow);
+  throw std::invalid_argument(read.Ok() ? read.note : read.refusal);
 }
 
 std::string KeptDotText(const std::string& DotText, float X) {

@@ -29,13 +29,22 @@ std::string DecimalCommaAsPoint(std::string_view S);
 // whole as ReadField (core/text/FieldRead.h) reads a number; 0 when the text is none. An
 // item's field is read by ReadField, which refuses such a text with the field named.
 double NumberFromFile(std::string_view S);
-// A number of a settings file: read as NumberFromFile reads it ("." the decimal point on every
-// desktop, an earlier version's "1,5" as 1.5, no thousands separators), without a note to the
-// project being read.
-double NumberFromSettings(std::string_view S);
-// A whole-number field of a file: trimmed of blanks, an optional "-" and the digits, the
-// first other character ends it (a "," or "." included: no thousands separators, on any
-// desktop). A value beyond the 32-bit range raises the integer-overflow error.
+// The number of a settings file's key: read whole by ReadField (core/text/FieldRead.h), "."
+// the decimal point on every desktop, an earlier version's "1,5" as 1.5, without a note to
+// the project being read. An empty text is def; a text that is no number ("1.2cm", "nan") is
+// said, the key named, and def kept (TellSettingNotRead).
+double NumberFromSettings(std::string_view S, const std::string& key, double def);
+// The warning that a settings key's text was not read: "The setting "key" "text" is not a
+// number: kept is kept" (why: what follows the text, "is not a number" when empty).
+void TellSettingNotRead(std::string_view key, std::string_view text, const std::string& kept,
+                        const std::string& why = "");
+// A whole number of a file that is no member's field (a page's own numbers, an item number
+// of the program's own commands), read whole by ReadField (core/text/FieldRead.h): blanks at
+// either end, an optional sign, digits (an exponent that leaves a whole number is read). An
+// empty text is 0. A value beyond the 32-bit range raises the integer-overflow error; any
+// other text that is no whole number ("12x", "1,234", "1.5") raises std::invalid_argument,
+// never read by its leading digits. A member's whole-number field is declared and read by
+// ReadItemField (core/model/ItemFieldRead.h), which names the field.
 int IntFromFile(std::string_view S);
 
 // A worked value for a file, written so that reading it back (NumberFromFile) gives the very

@@ -27,12 +27,12 @@ void WriteFontSet(txp::TMemIniFile& ini, const std::string& sec, const TSheetFon
 // A number of the file, read alike on every desktop; def when the key holds nothing.
 double ReadNumber(const txp::TMemIniFile& ini, const std::string& sec, const char* key, double def) {
   const std::string text = TrimBlanks(ini.ReadString(sec, key, ""));
-  return text.empty() ? def : NumberFromSettings(text);
+  return NumberFromSettings(text, key, def);
 }
 
 float ReadMargin(const txp::TMemIniFile& ini, const std::string& sec, const char* key, bool metric, bool forcePositive) {
   const std::string def = metric ? "1.2" : "0.5";
-  float v = SingleOf(NumberFromSettings(ini.ReadString(sec, key, def)));
+  float v = SingleOf(NumberFromSettings(ini.ReadString(sec, key, def), key, metric ? 1.2 : 0.5));
   if (forcePositive && !(v > 0.0f)) v = 0.5f;
   return v;
 }

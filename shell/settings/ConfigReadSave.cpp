@@ -315,7 +315,7 @@ void ReadPDFPageData(TFamilyIniFile& ini) {
   TAppSettings& s = S();
   const char* def = s.PDFMetric ? "1.2" : "0.5";
   for (const TMarginKey& m : MarginKeys) {
-    float v = SingleOf(NumberFromSettings(ini.ReadString(P, m.key, def)));
+    float v = SingleOf(NumberFromSettings(ini.ReadString(P, m.key, def), m.key, s.PDFMetric ? 1.2 : 0.5));
     if (m.atLeastHalf && !(v > 0.0f)) v = 0.5f;
     s.*(m.field) = v;
   }

@@ -8,6 +8,7 @@
 #include "core/fonts/StandardFonts.h"
 #include "core/model/DesignData.h"
 #include "core/settings/FamilyIniFile.h"
+#include "core/text/FieldRead.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/TypedNumberRead.h"
 #include "shell/settings/SettingsVars.h"
@@ -327,11 +328,17 @@ void ReadSettingKey(const TFamilyIniFile& ini, const TSettingKey& k) {
       return;
     }
     case TKeyType::ktDotFloat:
-      *static_cast<double*>(k.target) = NumberFromSettings(ReadChain(ini, k, def));
+    case TKeyType::ktDotSingle: {
+      // A value that is no number is said, and the value the key had before is kept.
+      double kept = 0;
+      ReadNumberText(def, kept);
+      const double v = NumberFromSettings(ReadChain(ini, k, def), k.key, kept);
+      if (k.type == TKeyType::ktDotFloat)
+        *static_cast<double*>(k.target) = v;
+      else
+        *static_cast<float*>(k.target) = SingleOf(v);
       return;
-    case TKeyType::ktDotSingle:
-      *static_cast<float*>(k.target) = SingleOf(NumberFromSettings(ReadChain(ini, k, def)));
-      return;
+    }
     case TKeyType::ktFont: {
       TFontSpec& f = *static_cast<TFontSpec*>(k.target);
       TextToFont(f, ReadChain(ini, k, def));

@@ -230,6 +230,10 @@ bool TBaseStanchion::ReadLoadLine(char k3, const std::string& value) {
       // otherwise stand for in the file written next.
       const char k = FirstChar(value);
       LastLoad()->fData.ActsAt = static_cast<unsigned char>(k) <= ' ' ? 'A' : k;
+      // One of the column's faces, its axis or "-"; nothing else is taken for the axis.
+      if (!TrimBlanks(value).empty())
+        ReadItemChoiceText(*this, "alp", "The position of load " + std::to_string(d.LoadList.size()), value,
+                           {"A", "1", "2", "3", "4", "-"}, static_cast<int>(d.LoadList.size()) - 1);
       return true;
     }
     case '\0': return true;
@@ -294,13 +298,17 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
   const char k4 = line.size() > 3 ? line[3] : '\0';
   const std::string value = ValueText(line);
   switch (k2) {
-    case '#': SetUniqueId(ValueInt(line)); return true;
+    case '#':
+      if (int id = 0; ReadItemWhole(*this, kColumnItem, "a#", value, id)) SetUniqueId(id);
+      return true;
     case '(':
     case ')':
     case '/': return ReadNoteLine(line);
-    case '?': d.FlagIf = ValueInt(line); return true;
+    case '?': ReadItemWhole(*this, kColumnItem, "a?", value, d.FlagIf); return true;
     case 'a': return ReadAxialLine(k3, value);
-    case 'b': d.Base = ValueInt(line) == 1; return true;
+    case 'b':
+      if (int base = 0; ReadItemWhole(*this, kColumnItem, "ab", value, base)) d.Base = base == 1;
+      return true;
     case 'c':
       if (line.size() >= 4 && k3 == 'b') return true;
       IsNew = false;
@@ -343,10 +351,17 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
       d.fcu = f;
       return true;
     }
-    case 'g':
-      if (k3 == '4' || FirstChar(value) == '4') d.Grade = S275;
-      if (k3 == '5' || FirstChar(value) == '5') d.Grade = S355;
+    case 'g': {
+      // An older file's grade in the key ("ag4"); else "43" or "50", read whole.
+      int grade = 0;
+      if (k3 == '4' || k3 == '5')
+        grade = k3 == '4' ? 43 : 50;
+      else
+        ReadItemWhole(*this, kColumnItem, "ag", value, grade);
+      if (grade == 43) d.Grade = S275;
+      if (grade == 50) d.Grade = S355;
       return true;
+    }
     case 'j':
       d.Location = Unescaped(value);
       IsNew = false;
@@ -389,8 +404,15 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
       if (FirstChar(value) == '1') d.SSort = soWeight;
       if (FirstChar(value) == '2') d.SSort = soDepth;
       return true;
-    case 'p': TakePrintOptionsRead(ValueInt(line), 64); return true;
-    case 'q': d.ShowDetails = line.size() >= 3 && (k3 == '+' || FirstChar(value) == 'Y'); return true;
+    case 'p':
+      if (int ops = 0; ReadItemWhole(*this, kColumnItem, "ap", value, ops)) TakePrintOptionsRead(ops, 64);
+      return true;
+    case 'q':
+      // "Y" or "N" (an older file's "aq+"); an empty value is "N".
+      d.ShowDetails = line.size() >= 3 && (k3 == '+' || TrimBlanks(value) == "Y");
+      if (k3 != '+' && !TrimBlanks(value).empty())
+        ReadItemChoiceText(*this, "aq", "Whether the details are shown", value, {"Y", "N"});
+      return true;
     case 'r': return ReadReactionLine(k3, k4, line, value);
     case 't': d.BaseT = static_cast<int>(Field("at", value)); return true;
     case 'u':

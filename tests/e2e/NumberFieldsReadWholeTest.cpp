@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "NumberFieldItems.h"
 #include "ProbeCase.h"
 #include "ProbeRun.h"
 #include "TestEnvironment.h"
@@ -27,63 +28,9 @@ namespace fs = std::filesystem;
 
 using txtest::Has;
 using namespace txtest::probecase;
+using namespace txtest::numberfields;
 
 namespace {
-
-// One member of each kind, each alone (no load brought forward), every number field written.
-std::vector<std::string> SteelBeam() {
-  return Join({{"Item 1=Steel beam: Beam S", "lz", "l# [Unique ID]=4001", "lj [location]=Beam S", "L: [span]=4.000"},
-               UDL(1, 'D', "4"), UDL(2, 'L', "6"), {"lg [options]=", "bg [steel grade]=43", "b1 [members]=1",
-               "bu [sections]=BC", "be [span eff len]=1.0L", "bl [span mex def]=L/360"}, kRecalc});
-}
-
-std::vector<std::string> FlitchBeam() {
-  return Join({{"Item 2=Timber beam: Beam F", "lz", "l# [Unique ID]=4002", "lj [location]=Beam F", "L: [span]=3.000"},
-               UDL(1, 'D', "2"), UDL(2, 'L', "3"), {"lg [options]="}, TimberLines("75", "225", "C24", 1, false, 1),
-               {"tf [is flitch beam]", "fb [plate width]=10", "fd [plate depth]=200",
-                "fo [bolt diameter]=12", "fs [bolt offset]=50"},
-               kRecalc});
-}
-
-std::vector<std::string> GlulamBeam() {
-  return Join({{"Item 3=Timber beam: Beam G", "lz", "l# [Unique ID]=4003", "lj [location]=Beam G", "L: [span]=5.000"},
-               UDL(1, 'D', "2"), UDL(2, 'L', "3"), {"lg [options]="}, TimberLines("90", "360", "GL28h", 34, false, 1),
-               {"tul [Glulam]=1", "tug [Grade]=GL28h", "tuct [Lam count]=8", "tuthk [Lam thickness]=45"}, kRecalc});
-}
-
-std::vector<std::string> Column() {
-  return {"Item 4=A column: Grid C3", "az", "a# [Unique ID]=4004", "aj [location]=Grid C3",
-          "au [use section types]=C", "ag [steel grade]=43", "aao [own weight]=0.5", "aaf [factor]=1.6",
-          "aln [load name]=floor", "ald [dead]=100", "all [live]=50", "alo [offset]=100", "alp [position]=1",
-          "alb [length]=4.000", "ala [length above]=1.500", "aex [eff length x]=1.0L", "aey [eff length y]=0.85L",
-          "ampx [additional moments]=2", "ampy [additional moments]=1", "aq [show details]=Y",
-          "ao [sel min weight]=1", "ab [base]=1", "aw [factor loads]=1.6",
-          "af [conc fcu]=30.0", "at [plate thick]=20", "ax [base dim1]=300", "ay [base dim2]=300", "a/=",
-          "a? [flag %]=99", "ac [recalc now]"};
-}
-
-std::vector<std::string> Post() {
-  return {"Item 5=Post or stud", "t# [Unique ID]=4005", "tj [location]=Post P1", "tl [length]=2.400",
-          "tln [load name]=own", "tld [dead]=6", "tll [live]=3", "tlo [offset]=25", "tlp [position]=1",
-          "tb [width]=100", "td [depth]=100", "tw [wet]=0", "tg [grade number]=1", "tn [grade]=C24",
-          "tk [k3 value]=1.25", "tmj[Add moment desc]=", "tmx[x moment]=0", "tmy[y moment]=0",
-          "t\u00F0 [members]=1", "tx [le xx]=1.0L", "ty [le yy]=0.85L", "tq [details]=1", "t? [flag %]=99", "t/=",
-          "t!"};
-}
-
-std::vector<std::vector<std::string>> Items() { return {SteelBeam(), FlitchBeam(), GlulamBeam(), Column(), Post()}; }
-
-// The items in which each kind's fields are looked for, first to last.
-const std::map<std::string, std::vector<int>>& ItemsOfKind() {
-  static const std::map<std::string, std::vector<int>> kinds = {
-      {kBeamItem, {0}}, {kSteelDesignItem, {0}}, {kTimberDesignItem, {1, 2}}, {kColumnItem, {3}}, {kPostItem, {4}}};
-  return kinds;
-}
-
-bool IsLineOf(const std::string& line, const std::string& key) {
-  return line.rfind(key, 0) == 0 && line.size() > key.size() &&
-         (line[key.size()] == ' ' || line[key.size()] == '[' || line[key.size()] == '=');
-}
 
 struct TPlace {
   int item = -1;
@@ -101,8 +48,7 @@ TPlace PlaceOf(const std::string& kindName, const std::string& key) {
 }
 
 std::vector<std::string> ProjectWith(const TPlace& at, const std::string& value) {
-  std::vector<std::string> lines = {"\u00F7 Torvex 7 project file created 14 Dec 2026 063129 by  [TX4.4]",
-                                    "{Version 7.02}", "", "jl [load entry]=dead/live", "", "{ITEM DATA}", ""};
+  std::vector<std::string> lines = ProjectHead();
   auto items = Items();
   std::string& line = items[static_cast<std::size_t>(at.item)][at.line];
   line = line.substr(0, line.find('=') + 1) + value;

@@ -49,7 +49,6 @@ const Allowed kAllowed[] = {
     // The readers themselves.
     {"txp::ReadDotNumber", kFromChars, "the whole-text reader of a number every field reader is built on"},
     {"DotStrToFloat", "StrToFloatLoose", "the leading-number reader of the text helpers", true},
-    {"IntFromFile", "StrToIntLoose", "the 32-bit check of a sign and digits already cut from a line"},
     {"txexpr::(anonymous namespace)::ReadNumber", kLoose, "the evaluator's own number, its digits already scanned whole"},
     {"(anonymous namespace)::ReadPlainNumber", "StrToFloatLoose", "the evaluator's plain number, its form checked whole first", true},
     {"TryEvaluate", "StrToFloatLoose", "ReadPlainNumber, folded into the function that calls it", true},
@@ -95,10 +94,6 @@ const Allowed kAllowed[] = {
     {"(anonymous namespace)::RefNumber", kLoose, "a masonry reference's fixed fields, the program's own text"},
     {"RunHtmlPageTrialProgram", "QByteArray::toInt",
      "the page program reads the place its parent wrote for it (paper, resolution, room): the program's own digits"},
-    // Fields of items read whole but without naming the field when they are none: 0 or
-    // the value kept.
-    {"TStlBeam::Process", kInt, "a steel beam's flag % and section width bounds: whole text; none gives 0"},
-    {"TFlitchBeam::Process", kInt, "a timber beam's flag %: whole text; none gives 0"},
     {"TBaseStanchion::ProcessLine", "StrToIntLoose", "an older file's family bits (\"38\"): a set of choices"},
 };
 

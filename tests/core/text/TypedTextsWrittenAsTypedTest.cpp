@@ -8,10 +8,12 @@
 
 #include <charconv>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/text/CheckedMath.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/TypedNumberRead.h"
@@ -77,10 +79,13 @@ TEST(TypedTextsWrittenAsTyped, FileNumbersReadAlikeOnEveryDesktop) {
       EXPECT_DOUBLE_EQ(NumberFromFile(text), value) << text << " on a desktop of '" << dec << "'";
       EXPECT_DOUBLE_EQ(NumberFromFile(std::string("\t\xC2\xA0") + text + "\v\f "), value) << text;
     }
-    EXPECT_EQ(IntFromFile("1,234"), 1) << dec;
-    EXPECT_EQ(IntFromFile("1.234"), 1) << dec;
+    // A whole number is read whole: no thousands separator, no fraction, nothing after it.
+    for (const char* none : {"1,234", "1.234", "12x", "1 2", "5-2", "nan"})
+      EXPECT_THROW(IntFromFile(none), std::invalid_argument) << none << " on a desktop of '" << dec << "'";
+    EXPECT_THROW(IntFromFile(std::string(30, '9')), EMathError) << dec;
     EXPECT_EQ(IntFromFile("\t-42\t"), -42) << dec;
     EXPECT_EQ(IntFromFile("1\xC2\xA0"), 1) << dec;
+    EXPECT_EQ(IntFromFile("4e3"), 4000) << dec;
   }
   EXPECT_EQ(TakeDecimalCommaReads().size(), std::size(desktops) * 2);
 }

@@ -88,8 +88,9 @@ TEST_F(SettingsClamps, PageMarginsNotAboveZeroBecomeHalf) {
   EXPECT_FLOAT_EQ(S().PDFTM, 0.5f);
   EXPECT_FLOAT_EQ(S().PDFBM, 0.5f);
   EXPECT_FLOAT_EQ(S().PDFLM, 0.01f);
-  // Text that is no number reads as 0 with the dot reader, which is not above 0.
-  EXPECT_FLOAT_EQ(S().PDFRM, 0.5f);
+  // Text that is no number is said, the key named, and the default kept (1.2 in metric).
+  EXPECT_FLOAT_EQ(S().PDFRM, 1.2f);
+  EXPECT_TRUE(messages_.Contains("The setting \"PDFRM\" \"x\" is not a number: 1.2 is kept"));
   // The heading margins are taken as read.
   EXPECT_FLOAT_EQ(S().PDFHLM, -2.0f);
   EXPECT_FLOAT_EQ(S().PDFHRM, 0.0f);

@@ -172,10 +172,19 @@ TEST_F(SteelLinesTest, KeysReadAsTheyAreWritten) {
       {"bm2 [cant max def]=L/90", [](const TStlBeam& s) { return s.Data->CantR2MaxDefXP == "L/90"; }},
       {"bf1 [cant eff len]=1.5L", [](const TStlBeam& s) { return s.Data->CantR1EffLXP == "1.5L"; }},
       {"bf2 [cant eff len]=2L", [](const TStlBeam& s) { return s.Data->CantR2EffLXP == "2L"; }},
-      // Kept whole: cut to the 14 and 8 characters an earlier version held, "L/360+100" would
-      // be a limit of L/360+10 mm, which nobody wrote.
-      {"be [span eff len]=0.5L+0.25+0.125", [](const TStlBeam& s) { return s.Data->SpanEffLXP == "0.5L+0.25+0.125"; }},
-      {"bl [span mex def]=L/360+100", [](const TStlBeam& s) { return s.Data->SpanMaxDefXP == "L/360+100"; }},
+      // Longer than the line holds: refused and kept as written, never cut to fit.
+      {"be [span eff len]=0.5L+0.25+0.125",
+       [](const TStlBeam& s) {
+         return s.Data->SpanEffLXP == "0" &&
+                s.Loads->RefusedFields.Why() == "The span effective length \"0.5L+0.25+0.125\" is longer than the 14 "
+                                                 "characters the field holds: the item is not worked out until it is put right";
+       }},
+      {"bl [span mex def]=L/360+100",
+       [](const TStlBeam& s) {
+         return s.Data->SpanMaxDefXP != "L/360+10" &&
+                s.Loads->RefusedFields.Why().starts_with("The span deflection limit \"L/360+100\" is longer than the 8");
+       }},
+      {"bl [span mex def]=L/360+10", [](const TStlBeam& s) { return s.Data->SpanMaxDefXP == "L/360+10"; }},
       {"bo [check order]=2", [](const TStlBeam& s) { return s.Data->SSort == soDepth && s.Edited(); }},
       {"bq [show details]=1", [](const TStlBeam& s) { return s.Data->ShowDetails; }},
       {"b3 [members]=3", [](const TStlBeam& s) { return s.Data->Multi == 2; }},
@@ -237,7 +246,7 @@ TEST_F(SteelLinesTest, BadValuesGetAMessageAndKeepTheData) {
     };
     for (const Bad& b : {Bad{"bg [steel grade]=60", "is not known: the beam is checked in S275"},
                          Bad{"bo [check order]=7", "The section order \"7\" is not known"},
-                         Bad{"b? [flag %]=-5", "lies outside 0 to 100"}}) {
+                         Bad{"b? [flag %]=-5", ""}}) {
       SCOPED_TRACE(b.line);
       messages.Clear();
       TStlBeam& s = Beam(4, {{'U', 'T', "10", "", "", ""}}, Section('B', "203", "133", "25"));
@@ -245,8 +254,13 @@ TEST_F(SteelLinesTest, BadValuesGetAMessageAndKeepTheData) {
       s.Data->FlagIf = 99;
       std::string l = b.line;
       s.Process(l);
-      EXPECT_TRUE(messages.Contains(b.message));
       EXPECT_EQ(s.Data->FlagIf, 99);
+      if (*b.message == '\0') {
+        // A field's value it does not take is the beam's refused field, named.
+        EXPECT_EQ(s.Loads->RefusedFields.Why(), "The flag percentage \"-5\" lies outside 0 to 100");
+        continue;
+      }
+      EXPECT_TRUE(messages.Contains(b.message));
       s.Calc(true);
       EXPECT_TRUE(HasLine(s.DispLines, b.message));
     }

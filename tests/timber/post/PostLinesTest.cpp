@@ -80,7 +80,8 @@ TEST_F(PostTest, ReadingSingleLines) {
       {"tk [k3 value]=1", [](const TPostData& d) { return std::to_string(d.K3value); }, "0"},
       {"tk [k3 value]=1.75", [](const TPostData& d) { return std::to_string(d.K3value); }, "3"},
       {"tb [width]=? 47", [](const TPostData& d) { return d.bXP; }, "?47"},
-      {"tb [width]=123456789", [](const TPostData& d) { return d.bXP; }, "1234567"},
+      // Longer than the line holds: refused (below), never cut to fit.
+      {"tb [width]=123456789", [](const TPostData& d) { return d.bXP; }, "100"},
       {"tn [grade]=No such grade", [](const TPostData& d) { return std::to_string(d.GradeNo); }, "0"},
       {"tn [grade]=C24", [](const TPostData& d) { return std::string(d.GradeNo == TimberList->IndexOf("C24") ? "C24" : "?"); }, "C24"},
       {"t? [flag %]=95", [](const TPostData& d) { return std::to_string(d.FlagIf); }, "95"},
@@ -229,6 +230,43 @@ TEST_F(PostTest, TextsOfTheItem) {
   EXPECT_EQ(summary, (TLines{"  4:<!>Timber post/stud: P1", "<!>Use 47 x 150 C24"}));
   EXPECT_TRUE(post_->GetPrintLines(1).empty());
   EXPECT_EQ(post_->GetPrintLines(128), post_->PrintLines);
+}
+
+// A size, moment or effective length longer than its line holds (a 400-digit width) is
+// refused, named, and saved as written: never cut to its first characters and worked with.
+TEST_F(PostTest, ALineLongerThanItsFieldHoldsIsRefusedAndKept) {
+  const std::string digits(400, '9');
+  struct Case {
+    const char* key;
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"tb", "The width", digits},
+      {"td", "The depth", "1234.5678"},
+      {"tmx", "The moment about x-x", digits},
+      {"tmy", "The moment about y-y", digits},
+      {"tx", "The effective length about x-x", "0.85L+0.12345"},
+      {"ty", "The effective length about y-y", digits},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    MakePost(PostInput{});
+    std::string l = std::string(c.key) + " [field]=" + c.text;
+    post_->Process(l);
+    EXPECT_TRUE(post_->RefusedFields.Why().starts_with(std::string(c.name) + " \"" + c.text.substr(0, 40)))
+        << post_->RefusedFields.Why().substr(0, 200);
+    TLines saved;
+    post_->AddSaveLines(saved);
+    bool kept = false;
+    for (const std::string& s : saved) kept = kept || (s.starts_with(c.key) && s.ends_with("]=" + c.text));
+    EXPECT_TRUE(kept);
+  }
+  // What fits is read whole.
+  MakePost(PostInput{});
+  std::string l = "tx [le xx]=0.85L+0.1234";
+  post_->Process(l);
+  EXPECT_TRUE(post_->RefusedFields.Empty());
+  EXPECT_EQ(post_->Data->LxEffXP, "0.85L+0.1234");
 }
 
 }  // namespace
