@@ -6,6 +6,7 @@
 #include "core/expr/TypedValue.h"
 #include "core/model/AbstractBeam.h"
 #include "core/model/ItemFieldRead.h"
+#include "core/model/ItemTypedFields.h"
 #include "core/model/ItemNumberFields.h"
 #include "core/project/XmlNode.h"
 #include "core/queue/LineQueue.h"
@@ -148,7 +149,7 @@ void TStlBeam::Process(std::string& lcm) {
     else
       AutoSelect();
   } else if (key == "e") {
-    if (ItemTextFits(beam, "be", "The span effective length", value, 14)) Data->SpanEffLXP = TypedFromFile(value);
+    if (ItemTextFits(beam, "be", ItemTypedField(kSteelDesignItem, "be").name, value, 14)) Data->SpanEffLXP = TypedFromFile(value);
   } else if (key == "f") {
     if (ItemTextFits(beam, "bf" + third, "The cantilever effective length", value, 14))
       (third == "1" ? Data->CantR1EffLXP : Data->CantR2EffLXP) = TypedFromFile(value);
@@ -159,7 +160,7 @@ void TStlBeam::Process(std::string& lcm) {
     Data->Grade = g;
   } else if (key == "h") {
   } else if (key == "l") {
-    if (ItemTextFits(beam, "bl", "The span deflection limit", value, 8)) Data->SpanMaxDefXP = TypedFromFile(value);
+    if (ItemTextFits(beam, "bl", ItemTypedField(kSteelDesignItem, "bl").name, value, 8)) Data->SpanMaxDefXP = TypedFromFile(value);
   } else if (key == "m") {
     if (third == "s")
       Data->AutoAddMultiSecNote = UpperCaseAscii(value.substr(0, 1)) == "Y";

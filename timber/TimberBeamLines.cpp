@@ -10,6 +10,7 @@
 #include "core/model/ReferenceTexts.h"
 #include "core/project/XmlNode.h"
 #include "core/model/ItemFieldRead.h"
+#include "core/model/ItemTypedFields.h"
 #include "core/model/ItemNumberFields.h"
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectReading.h"
@@ -108,14 +109,14 @@ bool TFlitchBeam::ReadFlitchPlateLine(const std::string& lcm) {
   const std::string value = ValueText(lcm);
   switch (lcm[1]) {
     case 'b':
-      if (const std::string plate = ValueText(ReplaceAll("V~", "D", lcm)); ItemTextFits(*this, "fb", "The plate width", plate, 7))
+      if (const std::string plate = ValueText(ReplaceAll("V~", "D", lcm)); ItemTextFits(*this, "fb", ItemTypedField(kTimberDesignItem, "fb").name, plate, 7))
         d.fbXP = TypedFromFile(plate);
       d.Flitched = true;
       fSeen.Mark("plate width");
       fSeen.Mark("flitch");
       return true;
     case 'd':
-      if (ItemTextFits(*this, "fd", "The plate depth", value, 7)) d.fdXP = TypedFromFile(value);
+      if (ItemTextFits(*this, "fd", ItemTypedField(kTimberDesignItem, "fd").name, value, 7)) d.fdXP = TypedFromFile(value);
       fSeen.Mark("plate depth");
       return true;
     case 'o': d.fBoltDiam = WholeField("fo", value); return true;

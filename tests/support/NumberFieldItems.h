@@ -54,7 +54,7 @@ inline std::vector<std::string> Column() {
           "au [use section types]=C", "ag [steel grade]=43", "aao [own weight]=0.5", "aaf [factor]=1.6",
           "aln [load name]=floor", "ald [dead]=100", "all [live]=50", "alo [offset]=100", "alp [position]=1",
           "alb [length]=4.000", "ala [length above]=1.500", "aex [eff length x]=1.0L", "aey [eff length y]=0.85L",
-          "aq [show details]=Y", "ao [sel min weight]=1", "ap [printops]=64", "ab [base]=1", "aw [factor loads]=1.6",
+          "ampx [additional moments]=2", "ampy [additional moments]=1", "aq [show details]=Y", "ao [sel min weight]=1", "ap [printops]=64", "ab [base]=1", "aw [factor loads]=1.6",
           "af [conc fcu]=30.0", "at [plate thick]=20", "ax [base dim1]=300", "ay [base dim2]=300", "a/=",
           "a? [flag %]=99", "ac [recalc now]"};
 }

@@ -54,8 +54,6 @@ const std::vector<Allowed>& AllowedCalls() {
       {"beam/item/BeamFileLines.cpp", "std::stoi(digits)", "digits only, counted before"},
       {"beam/item/BeamSheet.cpp", "std::stoi(part)", "the sheet's own layout figures"},
       {"steel/column/ColumnFileLines.cpp", "StrToIntLoose(v)", "a family bit set the program writes"},
-      {"steel/StlBeamFileLines.cpp", "StrToIntOrZero(value)", "a whole-number setting of the project file"},
-      {"timber/TimberBeamLines.cpp", "StrToIntOrZero(value)", "a whole-number setting of the project file"},
       {"steel/SteelFileReader.cpp", "DotStrToFloat(field)", "the steel section data file"},
       {"timber/TimberDataFile.cpp", "DotStrToFloat(", "the timber data file"},
       {"timber/TimberDataFile.cpp", "StrToIntOrZero(field)", "the timber data file"},

@@ -24,12 +24,11 @@ struct OutOfRange {
   const char* reason;  // what the beam's sheet says
 };
 
-// The longest span analysed is 100 m; 1e39 is beyond the largest number a load holds (the
-// span is put back to 4 m for it).
+// The longest span analysed is 100 m. (A load beyond the largest number a member is worked
+// with is refused as it is applied: see the test below.)
 const OutOfRange kCases[] = {
     {"2: STEEL CHECK", "beam2_span_150", "150", "", true, false, "is beyond the longest span analysed (100 m.)"},
     {"2: STEEL CHECK", "beam2_span_999999", "999999", "", true, false, "is beyond the longest span analysed"},
-    {"2: STEEL CHECK", "beam2_load_1e39", "4", "1e39", true, false, "has a value beyond any load"},
     {"3: TIMBER DESIGN", "beam3_span_150", "150", "", false, true, "is beyond the longest span analysed (100 m.)"},
 };
 
@@ -90,4 +89,31 @@ TEST_F(ItemBeamOutOfRange, ABeamBeyondTheAnalysisIsNotDesignedAndTheProgramGoesO
     ASSERT_TRUE(txtest::SpinUntil(Idle));
     txtest::Settle();
   });
+}
+
+// A load of 1e39 (beyond the largest number a member is worked with) is refused as the loads
+// are applied, the cell named: the beam keeps the loads it had and goes on being designed.
+TEST_F(ItemBeamOutOfRange, ALoadBeyondAnyNumberIsRefusedAtApplyAndTheBeamKeepsItsLoads) {
+  Forget();
+  ASSERT_NE(Sheet("2: STEEL CHECK"), nullptr);
+  const std::string before = Text(Sheet("2: STEEL CHECK"));
+  Trigger("acEdit");
+  TLoadEditDlg* dlg = TLoadEditDlg::Open();
+  ASSERT_NE(dlg, nullptr);
+  TypeInCell(dlg, 1, lcW1, "1e39");
+  dlg->ApplyButton()->click();
+  ASSERT_TRUE(txtest::SpinUntil(Idle));
+  txtest::Settle();
+  const std::string complaints = ProgramComplaints();
+  EXPECT_NE(complaints.find("Loads not applied"), std::string::npos) << complaints;
+  EXPECT_NE(complaints.find("W1 \"1e39\" cannot be read"), std::string::npos) << complaints;
+  EXPECT_EQ(complaints.find("calculation error"), std::string::npos) << complaints;
+  Picture(dlg, "item_beam2_load_1e39_refused");
+  // Put back and closed: the sheet is the one it was.
+  dlg->UndoButton()->click();
+  dlg->CloseButton()->click();
+  ASSERT_TRUE(txtest::SpinUntil([] { return TLoadEditDlg::Open() == nullptr || !TLoadEditDlg::Open()->isVisible(); }));
+  ASSERT_TRUE(txtest::SpinUntil(Idle));
+  txtest::Settle();
+  EXPECT_EQ(Text(Sheet("2: STEEL CHECK")), before);
 }

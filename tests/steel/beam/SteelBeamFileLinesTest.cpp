@@ -176,13 +176,13 @@ TEST_F(SteelLinesTest, KeysReadAsTheyAreWritten) {
       {"be [span eff len]=0.5L+0.25+0.125",
        [](const TStlBeam& s) {
          return s.Data->SpanEffLXP == "0" &&
-                s.Loads->RefusedFields.Why() == "The span effective length \"0.5L+0.25+0.125\" is longer than the 14 "
+                s.Loads->RefusedFields.Why() == "The effective length \"0.5L+0.25+0.125\" is longer than the 14 "
                                                  "characters the field holds: the item is not worked out until it is put right";
        }},
       {"bl [span mex def]=L/360+100",
        [](const TStlBeam& s) {
          return s.Data->SpanMaxDefXP != "L/360+10" &&
-                s.Loads->RefusedFields.Why().starts_with("The span deflection limit \"L/360+100\" is longer than the 8");
+                s.Loads->RefusedFields.Why().starts_with("The deflection limit \"L/360+100\" is longer than the 8");
        }},
       {"bl [span mex def]=L/360+10", [](const TStlBeam& s) { return s.Data->SpanMaxDefXP == "L/360+10"; }},
       {"bo [check order]=2", [](const TStlBeam& s) { return s.Data->SSort == soDepth && s.Edited(); }},
