@@ -16,6 +16,7 @@
 // at the ends of their settings: each setting is tried once or twice among the papers and both
 // ways of printing, not in every combination, so that the check stays within minutes.
 #include <gtest/gtest.h>
+#include "support/PngBase64.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -64,15 +65,7 @@ struct PaperRun {
 
 void PrintTo(const PaperRun& r, std::ostream* os) { *os << r.name; }
 
-std::string PngBase64(int w, int h, unsigned colour) {
-  QImage image(w, h, QImage::Format_RGB32);
-  image.fill(colour);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes.toBase64().toStdString();
-}
+std::string PngBase64(int w, int h, unsigned colour) { return txtest::PngBase64(w, h, QColor(colour)); }
 
 // The words an HTML page of the stress project must print whole (and nowhere broken).
 std::vector<std::string> HtmlWords() {

@@ -2,6 +2,7 @@
 // page, and link clicks go through the safe opener (web and mail links open, a local file
 // only when the user agrees, a program never).
 #include <gtest/gtest.h>
+#include "support/PngBase64.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -102,15 +103,7 @@ TEST_F(HtmlPageWindow, APageRendersAndItsLinksGoThroughTheSafeOpener) {
 // the size it shows it (100 x 25 of its 2000 x 500; the other at its own 300 x 200), both
 // held while shown, and drawing the window again decodes nothing.
 TEST_F(HtmlPageWindow, PicturesAreDecodedOnceAtTheSizeShown) {
-  auto data = [](int w, int h, QColor colour) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return "data:image/png;base64," + png.toBase64().toStdString();
-  };
+  auto data = [](int w, int h, QColor colour) { return "data:image/png;base64," + txtest::PngBase64(w, h, colour); };
   ForgetDecodedPictures();
   THtmlPageViewer v;
   v.resize(640, 480);
