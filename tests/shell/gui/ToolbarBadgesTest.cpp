@@ -51,11 +51,8 @@ TEST(ToolbarBadgesTest, OnlyThePicturesShownAreDrawn) {
          SetBadge(about, QStringLiteral("b4"), navy);
        }, 0},
       {"drawn again for the theme before showing", [&] { RepaintBadges(bar); }, 0},
-      {"toolbar shown: one picture a button", [&] {
-         window.show();
-         for (int i = 0; i < 3; ++i) QApplication::processEvents();
-         (void)window.grab();
-       }, 2},
+      // Drawn by a grab, which paints this window alone (not other windows left open).
+      {"toolbar shown: one picture a button", [&] { (void)window.grab(); }, 2},
       {"shown again: nothing drawn again", [&] { (void)window.grab(); }, 2},
       {"the menu drawn", [&] { (void)menu.grab(); }, 4},
       {"a shown command greyed", [&] {
