@@ -222,7 +222,12 @@ double StrToFloatLoose(std::string_view S) {
   return negative ? -value : value;
 }
 
-double DotStrToFloat(std::string_view S) { return StrToFloatLoose(ReplaceChar('.', DecimalSeparator(), S)); }
+double DotStrToFloat(std::string_view S) {
+  // With "." as the decimal point there is nothing to replace (a file's numbers, read by the
+  // thousand, are then read without a copy).
+  if (DecimalSeparator() == '.') return StrToFloatLoose(S);
+  return StrToFloatLoose(ReplaceChar('.', DecimalSeparator(), S));
+}
 
 std::int32_t StrToIntLoose(std::string_view S) {
   const std::string t = TrimBlanks(S);

@@ -25,7 +25,10 @@ constexpr std::string_view kUnicodeBlanks[] = {
 
 std::size_t LeadingBlankBytes(std::string_view S) {
   if (S.empty()) return 0;
-  if (static_cast<unsigned char>(S[0]) <= ' ') return 1;
+  const auto first = static_cast<unsigned char>(S[0]);
+  if (first <= ' ') return 1;
+  // Every Unicode blank above code 32 starts with a byte past ASCII.
+  if (first < 0x80) return 0;
   for (std::string_view b : kUnicodeBlanks)
     if (S.substr(0, b.size()) == b) return b.size();
   return 0;
@@ -33,7 +36,10 @@ std::size_t LeadingBlankBytes(std::string_view S) {
 
 std::size_t TrailingBlankBytes(std::string_view S) {
   if (S.empty()) return 0;
-  if (static_cast<unsigned char>(S.back()) <= ' ') return 1;
+  const auto last = static_cast<unsigned char>(S.back());
+  if (last <= ' ') return 1;
+  // Every Unicode blank above code 32 ends with a byte past ASCII.
+  if (last < 0x80) return 0;
   for (std::string_view b : kUnicodeBlanks)
     if (S.size() >= b.size() && S.substr(S.size() - b.size()) == b) return b.size();
   return 0;

@@ -1,7 +1,9 @@
 // TrimBlanks, UpperCaseAscii / LowerCaseAscii, Utf8Length and Utf8Left.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/text/TextHelpers.h"
 
@@ -24,6 +26,60 @@ TEST(TrimBlanksTest, RemovesEveryControlCharacterAndBlankAtTheEnds) {
       {"\xC2x\xA0", "\xC2x\xA0"},                               // broken sequences are no blanks
   };
   for (const Case& c : cases) EXPECT_EQ(TrimBlanks(c.in), c.out) << "input of " << c.in.size() << " bytes";
+}
+
+// The UTF-8 form of a code point.
+std::string Utf8Of(char32_t c) {
+  std::string s;
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (c >> 18));
+    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return s;
+}
+
+// A blank at the ends of a field: the control characters and the space (code 32 and below),
+// the characters the Unicode standard gives the White_Space property, and the byte order mark.
+bool IsBlankCodePoint(char32_t c) {
+  if (c <= 0x20) return true;
+  if (c == 0x85 || c == 0xA0 || c == 0x1680 || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+      c == 0x3000 || c == 0xFEFF)
+    return true;
+  return c >= 0x2000 && c <= 0x200A;
+}
+
+TEST(TrimBlanksTest, EveryCodePointIsTrimmedAtEitherEndExactlyWhenItIsABlank) {
+  // Every character of the basic plane and a sample beyond, before, after and around a letter.
+  std::vector<char32_t> points;
+  for (char32_t c = 1; c < 0x10000; ++c)
+    if (c < 0xD800 || c > 0xDFFF) points.push_back(c);
+  for (char32_t c = 0x10000; c <= 0x10FFFF; c += 0x1001) points.push_back(c);
+  int wrong = 0;
+  for (const char32_t c : points) {
+    const std::string b = Utf8Of(c);
+    const bool blank = IsBlankCodePoint(c);
+    const struct {
+      std::string in, trimmed;
+    } forms[] = {{b + "x", "x"}, {"x" + b, "x"}, {b + "x" + b, "x"}};
+    for (const auto& f : forms) {
+      const std::string expected = blank ? f.trimmed : f.in;
+      if (TrimBlanks(f.in) != expected && ++wrong <= 10)
+        ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(c) << (blank ? " kept" : " trimmed")
+                      << " in a text of " << std::dec << f.in.size() << " bytes";
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(CaseAsciiTest, ChangesOnlyAsciiLettersForEveryByte) {
