@@ -7,6 +7,8 @@
 #include "core/project/ProjectContext.h"
 #include "core/project/ProjectFieldLines.h"
 #include "core/queue/LineQueue.h"
+#include "core/UserMessages.h"
+#include "core/text/FieldRead.h"
 #include "core/text/TextHelpers.h"
 
 namespace {
@@ -73,9 +75,17 @@ void ReadPrjOptionLine(std::string& s) {
         ProjectInfo.Field[static_cast<std::size_t>(n - '1')] = ProjectFieldLineValue(s);
       break;
     }
-    case 'p':
-      ProjectOptions().PrintCopies = StrToIntLoose(value) & 0xFF;
+    case 'p': {
+      // The copies to print, a set of eight choices (0 to 255), read whole: a text that is
+      // none is said and the set kept.
+      const TFieldRead read = ReadField(value, WholeField("The print copies", 0, 255));
+      if (read.Ok())
+        ProjectOptions().PrintCopies = static_cast<int>(read.value);
+      else
+        WarningBox("Project file", read.refusal + ": " + std::to_string(ProjectOptions().PrintCopies) + " is kept");
+      if (!read.note.empty()) WarningBox("Project file", read.note);
       break;
+    }
     case 's':
       ProjectOptionsLine(s);
       break;

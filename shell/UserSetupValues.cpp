@@ -8,6 +8,7 @@
 #include "core/files/FileNames.h"
 #include "core/settings/FamilyIni.h"
 #include "core/settings/SettingsClients.h"
+#include "core/text/FieldRead.h"
 #include "core/text/TextHelpers.h"
 #include "platform/registry/MemIniFile.h"
 #include "shell/settings/SettingsVars.h"
@@ -75,7 +76,16 @@ void ScatterUserSetup(const TUserSetupValues& v) {
   s.StlGradeNamePref = std::clamp(v.StlGradeNamePref, 0, 3);
   s.Advance = v.Advance;
   s.InvertBMDiag = v.InvertBMDiag;
-  s.TileCount = StrToIntLoose(v.TileCountText);
+  // The count typed or picked, read whole: a text that is none keeps the count there was, and
+  // is said.
+  if (const TFieldRead count = ReadField(v.TileCountText, WholeField("The number of windows to tile", 1, 999));
+      count.Ok() && count.note.empty())
+    s.TileCount = static_cast<int>(count.value);
+  else
+    WarningBox("User setup", (count.Ok() ? "The number of windows to tile \"" + TrimBlanks(v.TileCountText) +
+                                               "\" is not a whole number"
+                                         : count.refusal) +
+                                 ": " + std::to_string(s.TileCount) + " is kept");
   s.SteelSecs = v.SteelSecs;
   s.DefStlGrade = v.DefStlGrade == 1 ? 1 : 0;
   // Every part of the program takes the choices at once (the steel design's grade names,

@@ -185,7 +185,8 @@ void TFlitchBeam::Process(std::string& lcm) {
     return;
   }
   if (lcm.rfind(kMembersKey, 0) == 0) {
-    d.Members = MemberCountFromFile(value, Id());
+    // 0 to 4, read whole; a text that is none is refused and kept as written.
+    ReadItemWhole(*this, kTimberDesignItem, kMembersLineKey, value, d.Members);
     lcm.clear();
     return;
   }

@@ -85,17 +85,3 @@ TCheckVerdict TimberVerdict(double a, double p, int FlagIf) {
   return CheckVerdict(a, p, FlagIf, TZeroPermissible::InvalidOperation);
 }
 
-int MemberCountFromFile(const std::string& value, int itemId) {
-  const std::string t = TrimBlanks(value);
-  const bool digits = !t.empty() && t.size() <= 6 &&
-                      std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-  int n = 0;
-  for (char c : digits ? t : std::string()) n = n * 10 + (c - '0');
-  if (digits && n <= 4) return n;
-  // A whole number out of range is kept as written (the checks take it as one member); a
-  // text that is none is one member.
-  WarningBox("Item " + std::to_string(itemId) + ": number of members error",
-             "Number of members " + (digits ? std::to_string(n) : "\"" + t + "\"") +
-                 " is not 0 to 4: the member is checked as a single member");
-  return digits ? n : 1;
-}

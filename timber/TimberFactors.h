@@ -41,8 +41,3 @@ TGlulamFactors GlulamFactors(int grade, int n);
 // of the guarded section.
 TCheckVerdict TimberVerdict(double a, double p, int FlagIf);
 
-// The number of members acting together as a project file gives it: 0 (a load-sharing
-// system) to 4. A whole number out of that range is kept as written and a text that is no
-// whole number is taken as one member; either way a warning names the item and the text, and
-// the checks take the member as a single one (no load-sharing or member factor).
-int MemberCountFromFile(const std::string& value, int itemId);

@@ -135,7 +135,8 @@ void TBasePost::ProcessLine(std::string& lcm) {
   TPostData& D = *Data;
   const std::string value = ValueText(lcm);
   if (lcm.rfind(kMembersKey, 0) == 0) {
-    D.Members = MemberCountFromFile(value, Id());
+    // 0 to 4, read whole; a text that is none is refused and kept as written.
+    ReadItemWhole(*this, kPostItem, kMembersLineKey, value, D.Members);
     lcm.clear();
     return;
   }
@@ -254,14 +255,16 @@ void TBasePost::ProcessLine(std::string& lcm) {
       if (lcm.size() > 2) D.Notes.push_back(FromFile(Utf8Left(lcm.substr(2), 255)));
       break;
     case 'a':
+      // An older file's axial load ("ta") and its live part ("tal"): kept whole as written and
+      // worked out by the load's declaration when the post is checked, as a load's own lines.
       if (lcm.size() > 2 && lcm[2] == 'l') {
-        LastLoad()->fData.LiveXP = Prepared(Utf8Left(value, 7));
+        LastLoad()->fData.LiveXP = Prepared(value);
         fSeen.Mark("live");
       } else {
         fSeen.Forget("live");
         TPostLoad* l = AddLoad();
         l->fData.ActsAt = 'A';
-        l->fData.DeadXP = Prepared(Utf8Left(value, 7));
+        l->fData.DeadXP = Prepared(value);
       }
       break;
     default: return;

@@ -41,9 +41,11 @@ const TFieldDecl& Declared(const std::string& prefix, const std::string& key) {
 
 // A bearing field read whole by its declaration (core/text/FieldRead.h); a text that is none
 // is refused, said and kept as written to be saved back, and not read (false).
+// number: the text read as the number, where it is the value's number part ("2" of
+// "2 [padstone]"); the value as written otherwise.
 bool BearingFieldRead(int id, const std::string& v, const TFieldDecl& decl, TRefusedFields& refused,
-                      const std::string& key, TFieldRead& read) {
-  read = ReadField(v, decl);
+                      const std::string& key, TFieldRead& read, const std::string* number = nullptr) {
+  read = ReadField(number != nullptr ? *number : v, decl);
   if (!read.Ok()) {
     WarningDlg(ItemName(id) + read.refusal + ": it is not read; the file keeps it as written");
     refused.Refuse(key, v, read.refusal);
@@ -70,6 +72,14 @@ int SizeRead(int id, const std::string& v, TRefusedFields& refused, const std::s
 
 std::string YN(bool b) { return b ? "Y" : "N"; }
 
+// A type line's value as the writer writes it ("2 [padstone]"): its number; any other text
+// goes to the reader as it stands (a number alone is read; "2 [plate]" is refused).
+std::string TypeNumberText(const std::string& v) {
+  for (TBearingKind k : {brNone, brUser, brPadstone, brPlate})
+    if (const std::string written = TypeLineValue(k); v == written) return written.substr(0, 1);
+  return v;
+}
+
 }  // namespace
 
 void TBearings::AddSaveLines(TLines& ts, const std::string& Prefix) const {
@@ -81,18 +91,20 @@ void TBearings::AddSaveLines(TLines& ts, const std::string& Prefix) const {
     ts.push_back("{bearing R" + k + "}");
     ts.push_back("");
     ts.push_back(P + "t [bearing type]=" + TypeLineValue(BTyp[i]));
+    // An end whose type line was refused keeps every line it was given, whatever it is read as.
+    const bool typeUnread = !Refused.Why(P + "t").empty();
     if (IncAddLoad[i]) {
       ts.push_back(P + "+ [add desc]=" + ToFile(AddLoadDesc[i]));
       // Expressions carry their numbers with "." whatever the desktop uses.
       ts.push_back(P + "+dead [add dead]=" + ToFile(TypedToFile(AddLoadDeadXP[i])));
       ts.push_back(P + "+live [add live]=" + ToFile(TypedToFile(AddLoadLiveXP[i])));
     }
-    if (SizedOnMasonry(BTyp[i])) {
+    if (SizedOnMasonry(BTyp[i]) || typeUnread) {
       ts.push_back(P + "m [masonry desc]=" + ToFile(MasRef[i]));
       ts.push_back(P + "s [masonry strength]=" + KeptDotText(LocalToDotNumber(SigFig4Str(Stress[i])), Stress[i]));
       ts.push_back(P + "w [width]=" + std::to_string(BearWid[i]));
       ts.push_back(P + "l [length]=" + std::to_string(BearLen[i]));
-      if (BTyp[i] == brPadstone) {
+      if (BTyp[i] == brPadstone || (typeUnread && BTyp[i] != brPlate)) {
         ts.push_back(P + "p [pad ht]=" + std::to_string(BearHt[i]));
         ts.push_back(P + "u [unreinf]=" + std::string(UnreinfPS[i] ? "1" : "0"));
       } else {
@@ -101,7 +113,7 @@ void TBearings::AddSaveLines(TLines& ts, const std::string& Prefix) const {
     }
     // Every end with a bearing shows its reaction factored by Factor in a project of total
     // loads: the factor is kept with each, not only with the ends sized on masonry.
-    if (BTyp[i] != brNone) ts.push_back(P + "f [load factor]=" + FloatToDotStr(2, false, Factor));
+    if (BTyp[i] != brNone || typeUnread) ts.push_back(P + "f [load factor]=" + FloatToDotStr(2, false, Factor));
     if (Details[i].empty()) {
       ts.push_back(P + "/=");
     } else {
@@ -189,15 +201,24 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix) 
       break;
     }
     case 't': {
-      const char c = FirstChar(v);
-      BTyp[i] = c == '1' ? brUser : c == '2' ? brPadstone : c == '3' ? brPlate : brNone;
+      // One of the types, read whole: a text that is none is refused and kept as written,
+      // and the end keeps the type it had.
+      TFieldRead read;
+      const std::string typeNumber = TypeNumberText(v);
+      if (!BearingFieldRead(Id, v, Declared(Prefix, lineKey), Refused, lineKey, read, &typeNumber)) break;
+      const int type = static_cast<int>(read.value);
+      BTyp[i] = type == 1 ? brUser : type == 2 ? brPadstone : type == 3 ? brPlate : brNone;
       // Notes make an end without a bearing user-defined whichever line comes last, as the
       // saved file (type line first, then the notes) reads. The additional load read before
       // the type line stays: every line of an end counts whatever their order.
       if (BTyp[i] == brNone && !Details[i].empty()) BTyp[i] = brUser;
       break;
     }
-    case 'u': UnreinfPS[i] = FirstChar(v) == '1'; break;
+    case 'u': {
+      if (TFieldRead read; BearingFieldRead(Id, v, Declared(Prefix, lineKey), Refused, lineKey, read))
+        UnreinfPS[i] = read.value == 1;
+      break;
+    }
     case 'w': {
       if (const int x = SizeRead(Id, v, Refused, Prefix, lineKey); inRange(x, LongestSize)) BearWid[i] = x;
       break;

@@ -103,7 +103,9 @@ void TBearings::Redo(const TBearingInputs& In) {
   fEndFailed = {false, false};
   std::array<float, 2> dead{}, live{};
   WorkOutReactions(In, dead, live);
-  if (BTyp[0] == brNone && BTyp[1] == brNone) {
+  // A field of an end the file gave that could not be read (its type among them).
+  auto unread = [this](int i) { return RefusedPrefix.empty() ? std::string() : Refused.Why(RefusedPrefix + Int(i + 1)); };
+  if (BTyp[0] == brNone && BTyp[1] == brNone && unread(0).empty() && unread(1).empty()) {
     SummaryLine = {"", ""};
     return;
   }
@@ -139,7 +141,21 @@ void TBearings::Redo(const TBearingInputs& In) {
     // saved, finds the ends the same exactly when the first run did.
     const std::size_t printFrom = PrintLines.size(), dispFrom = DispLines.size();
     AddEndHeading(i, desc);
-    if (BTyp[i] == brNone) continue;
+    // A size or strength the file gave that could not be read: the end is not passed on
+    // the size it holds instead; nor is an end whose type could not be read.
+    auto refuseUnread = [&] {
+      if (const std::string why = unread(i); !why.empty()) {
+        for (TLines* ts : {&PrintLines, &DispLines}) {
+          ts->push_back("");
+          ts->push_back("<e>" + why + ": the bearing is not passed<->");
+        }
+        Fail(i);
+      }
+    };
+    if (BTyp[i] == brNone) {
+      refuseUnread();
+      continue;
+    }
 
     if (BTyp[i] == brPadstone && BearHt[i] > 0 && UnreinfPS[i])
       PrintLines.push_back("<n>(minimum padstone height if unreinforced: " + Int(CeilToInt(p)) + " mm)");
@@ -150,15 +166,7 @@ void TBearings::Redo(const TBearingInputs& In) {
     AddReactionLines(i, In.DeadLive, dead[i], live[i]);
     AddHoldDownLine(i);
     AddEndCheck(i, desc, p, b1);
-    // A size or strength the file gave that could not be read: the end is not passed on
-    // the size it holds instead.
-    if (const std::string why = Refused.Why(RefusedPrefix + Int(i + 1)); !why.empty() && !RefusedPrefix.empty()) {
-      for (TLines* ts : {&PrintLines, &DispLines}) {
-        ts->push_back("");
-        ts->push_back("<e>" + why + ": the bearing is not passed<->");
-      }
-      Fail(i);
-    }
+    refuseUnread();
     if (i == 1 && R2SameAsR1()) {
       PrintLines.resize(printFrom);
       DispLines.resize(dispFrom);

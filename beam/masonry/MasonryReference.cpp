@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/text/FieldRead.h"
 #include "core/text/TextHelpers.h"
 
 std::string LastMasonryRef = DefaultMasonryRef;
@@ -20,7 +21,9 @@ bool IsMasonryRef(std::string_view Ref) {
     if (c >= '0' && c <= '9') digit = true;
     else if (c != '.' && c != ',' && c != ' ') return false;
   }
-  if (!digit) return false;
+  // The unit strength is a number as a whole ("7.30", " 7,3"): "1 23" or "7.3." is none.
+  if (double strength = 0; !digit || !ReadNumberText(ReplaceChar(',', '.', TrimBlanks(Ref.substr(6, 4))), strength))
+    return false;
   for (std::size_t i = 11; i < Ref.size(); ++i)
     if (Ref[i] < '0' || Ref[i] > '9') return false;
   return true;
@@ -37,8 +40,12 @@ std::string_view Slice(std::string_view Ref, std::size_t from1, std::size_t coun
   return Ref.substr(from1 - 1, count);
 }
 
-// A number of the reference: "." or "," as decimal point, never thousands separators.
-float RefNumber(std::string_view s) { return SingleOf(DotStrToFloat(ReplaceChar(',', '.', s))); }
+// A number of the reference: "." or "," as decimal point, never thousands separators, read
+// whole (a field that is no number as a whole makes the text no reference: 0 here).
+float RefNumber(std::string_view s) {
+  double v = 0;
+  return ReadNumberText(ReplaceChar(',', '.', TrimBlanks(s)), v) ? SingleOf(v) : 0.0f;
+}
 
 }  // namespace
 

@@ -25,6 +25,9 @@ std::vector<TItemNumberField> WholeAndChoiceFields() {
       {kColumnItem, "a?", flag, "99"},
       {kColumnItem, "ab", ChoiceField("The base (1 with a base plate, 0 without)", {0, 1}), "1"},
       {kColumnItem, "ag", ChoiceField("The steel grade", {43, 50}), "43"},
+      {kColumnItem, "ao", ChoiceField("The order of the sections (0 the one named, 1 the lightest, 2 the least deep)", {0, 1, 2}), "1"},
+      // An older file's section families as a set of bits; a string of family codes is no number.
+      {kColumnItem, "au", WholeField("The section families", 0, 255), "2"},
       {kPostItem, "t#", id, "4005"},
       {kPostItem, "tp", print, "128"},
       {kPostItem, "t?", flag, "99"},
@@ -32,13 +35,17 @@ std::vector<TItemNumberField> WholeAndChoiceFields() {
 }
 
 // The number fields of a beam's bearings, each end's (prefix "bb" for a steel beam's lines,
-// "tb" for a timber beam's): sizes in whole millimetres up to the longest the sizing gives,
-// the masonry strength and the load factor (whose range is its reader's: outside it the
-// factor is put right and said).
+// "tb" for a timber beam's): the type (0 none, 1 user-defined, 2 a padstone, 3 a bearing
+// plate; the writer puts the type's name after its number, "2 [padstone]"), whether a
+// padstone is unreinforced (1) or not (0), sizes in whole millimetres up to the longest the
+// sizing gives, the masonry strength and the load factor (whose range is its reader's:
+// outside it the factor is put right and said).
 void AddBearingFields(std::vector<TItemNumberField>& fields, const char* kind, const std::string& prefix) {
   for (const char* end : {"1", "2"}) {
     const std::string name = std::string("Bearing R") + end + ": the ";
     const std::string p = prefix + end;
+    fields.push_back({kind, p + "t", ChoiceField(name + "type", {0, 1, 2, 3}), "2"});
+    fields.push_back({kind, p + "u", ChoiceField(name + "unreinforced padstone (1 yes, 0 no)", {0, 1}), "0"});
     fields.push_back({kind, p + "w", WholeField(name + "width", 0, kLongestBearingSize + 0.999999), "100"});
     fields.push_back({kind, p + "l", WholeField(name + "length", 0, kLongestBearingSize + 0.999999), "300"});
     fields.push_back({kind, p + "p", WholeField(name + "height", 0, kLongestBearingSize + 0.999999), "150"});
@@ -49,6 +56,9 @@ void AddBearingFields(std::vector<TItemNumberField>& fields, const char* kind, c
 
 std::vector<TItemNumberField> Declared() {
   const TFieldDecl k3 = ChoiceField("The load duration factor K3", {1.0, 1.25, 1.5, 1.75});
+  // 0 a load-sharing system, else the members acting together: a fraction is no count (taken
+  // down, 0.5 would make one member a load-sharing system), so the counts are listed.
+  const TFieldDecl members = ChoiceField("The number of members", {0, 1, 2, 3, 4});
   // Lengths take any number: one below 0 is refused by the item's own check, which says so.
   return {
       {kBeamItem, "L:", NumberField("The span"), "4.000"},
@@ -64,9 +74,11 @@ std::vector<TItemNumberField> Declared() {
       {kPostItem, "tl", NumberField("The post length"), "2.400"},
       {kPostItem, "tg", WholeField("The grade number", 0, kMaxInt), "1"},
       {kPostItem, "tk", k3, "1.25"},
+      {kPostItem, kMembersLineKey, members, "1"},
       {kTimberDesignItem, "te", WholeField("The E value", -kMaxInt - 1, kMaxInt), "0"},
       {kTimberDesignItem, "tg", WholeField("The grade number", 0, kMaxInt), "1"},
       {kTimberDesignItem, "tk", k3, "1.25"},
+      {kTimberDesignItem, kMembersLineKey, members, "1"},
       {kTimberDesignItem, "tuct", WholeField("The lamination count", 0, kMaxInt), "6"},
       {kTimberDesignItem, "tuthk", WholeField("The lamination thickness", 0, kMaxInt), "45"},
       {kTimberDesignItem, "fo", WholeField("The bolt diameter", 0, kMaxInt), "12"},

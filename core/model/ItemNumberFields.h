@@ -27,6 +27,9 @@ const TFieldDecl& ItemNumberField(const std::string& kind, const std::string& ke
 // The longest bearing size (mm) the sizing gives, and a bearing's size field takes.
 inline constexpr int kLongestBearingSize = 999999;
 
+// The line key of a timber member's number of members: "t" and the letter U+00F0.
+inline constexpr const char* kMembersLineKey = "t\xC3\xB0";
+
 // The items' headings.
 inline constexpr const char* kColumnItem = "A column";
 inline constexpr const char* kPostItem = "Post or stud";

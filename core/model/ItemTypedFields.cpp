@@ -33,6 +33,10 @@ std::vector<TItemTypedField> Declared() {
       {kColumnItem, "ald", InTermsOf("the dead load", 'L'), "100"},
       {kColumnItem, "all", InTermsOf("the live load", 'L'), "50"},
       {kColumnItem, "alo", Expression("the offset"), "100"},
+      // An older file's reaction at one of the column's faces (1 to 4) and its live part:
+      // a load's dead and live parts, saved in the load's own lines.
+      {kColumnItem, "ar1D", InTermsOf("the dead load", 'L'), "20", "ald"},
+      {kColumnItem, "ar1L", InTermsOf("the live load", 'L'), "10", "all"},
       {kColumnItem, "aex", InTermsOf("The effective length Lex", 'L'), "4.000"},
       {kColumnItem, "aey", InTermsOf("The effective length Ley", 'L'), "3.400"},
       {kColumnItem, "ampx", Expression("The user moment about the x-x axis"), "2"},
@@ -41,6 +45,9 @@ std::vector<TItemTypedField> Declared() {
       {kPostItem, "tld", InTermsOf("the dead load", 'L'), "6"},
       {kPostItem, "tll", InTermsOf("the live load", 'L'), "3"},
       {kPostItem, "tlo", Expression("the offset"), "25"},
+      // An older file's axial load and its live part: a load's dead and live parts.
+      {kPostItem, "ta", InTermsOf("the dead load", 'L'), "5", "tld"},
+      {kPostItem, "tal", InTermsOf("the live load", 'L'), "2", "tll"},
       {kPostItem, "tb", Size("Post/stud width"), "100"},
       {kPostItem, "td", Size("Post/stud depth"), "100"},
       {kPostItem, "tmx", InTermsOf("The added moment about the x-x axis", 'W'), "0.5"},

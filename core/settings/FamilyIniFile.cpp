@@ -1,6 +1,7 @@
 #include "core/settings/FamilyIniFile.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/UserMessages.h"
 #include "core/files/Admin.h"
@@ -30,6 +31,23 @@ int TFamilyIniFile::ReadInteger(std::string_view section, std::string_view key, 
   int v = 0;
   if (txp::ParseIniInteger(text, v)) return v;
   if (!TrimBlanks(text).empty()) TellSettingNotRead(key, text, std::to_string(def), "is not a whole number");
+  return def;
+}
+
+std::string ColourText(int colour) {
+  static const char* const kHex = "0123456789ABCDEF";
+  const auto bits = static_cast<std::uint32_t>(colour);
+  std::string hex;
+  for (int shift = bits > 0xFFFFFFu ? 28 : 20; shift >= 0; shift -= 4) hex += kHex[(bits >> shift) & 0xFu];
+  return "$" + hex;
+}
+
+int ReadIniColour(const txp::TMemIniFile& ini, std::string_view section, std::string_view key, int def) {
+  if (!ini.ValueExists(section, key)) return def;
+  const std::string text = ini.ReadString(section, key, "");
+  int v = 0;
+  if (txp::ParseIniInteger(text, v)) return v;
+  if (!TrimBlanks(text).empty()) TellSettingNotRead(key, text, ColourText(def), "is not a colour");
   return def;
 }
 

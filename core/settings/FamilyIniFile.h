@@ -18,6 +18,15 @@
 // What a key reads as when it is absent: no stored value is ever this text.
 inline constexpr const char* IniAbsenceProbe = "0AF7A03-23D3";
 
+// A colour as a settings message shows it: "$" and six hexadecimal digits ("$00FFFF"), eight
+// for a value beyond them.
+std::string ColourText(int colour);
+
+// A colour of a settings file, as the file keeps it: a whole number, decimal or hexadecimal
+// ("$00FFFF", "0x00FFFF"), read whole. A text that is none is said ("The setting "key" "text"
+// is not a colour: $00FFFF is kept") and def kept; an absent or empty key is def.
+int ReadIniColour(const txp::TMemIniFile& ini, std::string_view section, std::string_view key, int def);
+
 class TFamilyIniFile : public txp::TMemIniFile {
  public:
   explicit TFamilyIniFile(const std::string& fileName);

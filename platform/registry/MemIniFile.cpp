@@ -1,5 +1,6 @@
 #include "platform/registry/MemIniFile.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <charconv>
@@ -66,7 +67,8 @@ bool ParseIniInteger(std::string_view text, int& value) {
     base = 16;
     s.remove_prefix(2);
   }
-  if (s.empty()) return false;
+  // Digits follow the sign and the base's mark: "--5", "+-5" and "$-5" are no number.
+  if (s.empty() || !std::isxdigit(static_cast<unsigned char>(s[0]))) return false;
   long long v = 0;
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v, base);
   if (ec != std::errc() || ptr != s.data() + s.size()) return false;

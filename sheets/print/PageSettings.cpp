@@ -91,7 +91,7 @@ void ReadPrinterSection(const txp::TMemIniFile& ini, const std::string& section,
   c.PrintCharts = ini.ReadBool(section, "Chart print", true);
   for (int n = 1; n <= 5; ++n) {
     TColor& colour = c.Colours[static_cast<std::size_t>(n - 1)];
-    colour = static_cast<TColor>(ini.ReadInteger(section, "Chart print colour " + std::to_string(n), static_cast<int>(colour)));
+    colour = static_cast<TColor>(ReadIniColour(ini, section, "Chart print colour " + std::to_string(n), static_cast<int>(colour)));
   }
   c.Colours[5] = 0xFFFFFF;
   c.Colours[6] = 0xFFFFFF;

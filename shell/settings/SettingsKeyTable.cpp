@@ -300,8 +300,15 @@ void ReadSettingKey(const TFamilyIniFile& ini, const TSettingKey& k) {
       *static_cast<bool*>(k.target) = ini.ReadBool(ProductSection, k.key, v);
       return;
     }
-    case TKeyType::ktInt:
     case TKeyType::ktColour: {
+      int v = 0;
+      txp::ParseIniInteger(def, v);
+      for (const std::string& section : k.fallbacks) v = ReadIniColour(ini, section, k.key, v);
+      v = ReadIniColour(ini, ProductSection, k.key, v);
+      *static_cast<int*>(k.target) = ClampSettingValue(k, v);
+      return;
+    }
+    case TKeyType::ktInt: {
       int v = 0;
       txp::ParseIniInteger(def, v);
       for (const std::string& section : k.fallbacks) v = ini.ReadInteger(section, k.key, v);

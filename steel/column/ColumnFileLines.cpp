@@ -39,15 +39,24 @@ TStnLoad& NewAxialLoad(TStanchData& d, const std::string& name) {
   return l;
 }
 
-// A family bit set ("38") or a string of family codes ("CRS").
-std::string UseWhatFromValue(const std::string& v) {
+// A family bit set ("38", an older file's, read whole by its declaration: 0 to 255) or a
+// string of family codes ("CRS"). A text that is neither is refused and kept as written, and
+// the families there were are kept.
+std::string UseWhatFromValue(TBaseItem& item, const std::string& v, const std::string& kept) {
+  static const std::string codes = "BCJPNRST";
   std::string out;
   if (!v.empty() && std::isdigit(static_cast<unsigned char>(v[0]))) {
-    const int bits = StrToIntLoose(v);
-    const char* codes = "BCJPNRST";
+    int bits = 0;
+    if (!ReadItemWhole(item, kColumnItem, "au", v, bits)) return kept;
     for (int i = 0; i < 8; ++i)
-      if (bits & (1 << i)) out += codes[i];
+      if (bits & (1 << i)) out += codes[static_cast<std::size_t>(i)];
+  } else if (v.find_first_not_of(codes) != std::string::npos) {
+    item.RefusedFields.Refuse("au", v,
+                              ItemNumberField(kColumnItem, "au").name + " \"" + v +
+                                  "\" is neither a set of the families' letters (" + codes + ") nor a number");
+    return kept;
   } else {
+    item.RefusedFields.Accept("au");
     out = v;
   }
   return out.empty() ? "C" : out;
@@ -242,7 +251,10 @@ bool TBaseStanchion::ReadLoadLine(char k3, const std::string& value) {
 }
 
 // An "ar" line of an older file: a reaction of a beam at one of the column's four faces, its
-// live part and its offset.
+// live part and its offset. A part is kept whole as written, as a load's own line is, and
+// worked out by the load's declaration when the column is checked (a text it does not take is
+// refused there, the load and the part named); the load is saved in the load's own lines, so
+// that a refused part opened again is the same one load.
 bool TBaseStanchion::ReadReactionLine(char k3, char k4, const std::string& line, const std::string& value) {
   TStanchData& d = *Data;
   if (line.size() >= 6 && k3 >= '1' && k3 <= '4') {
@@ -250,13 +262,13 @@ bool TBaseStanchion::ReadReactionLine(char k3, char k4, const std::string& line,
       TStnLoad& l = *d.AddLoad();
       l.fData.LdName = std::string("Reaction at ") + k3;
       l.fData.ActsAt = k3;
-      l.fData.DeadXP = CheckLoadExpression(Utf8Left(value, 7));
+      l.fData.DeadXP = CheckLoadExpression(value);
       l.fData.LiveXP.clear();
       l.fData.OffsetXP = "100";
       return true;
     }
     if (k4 == 'L') {
-      LastLoad()->fData.LiveXP = CheckLoadExpression(Utf8Left(value, 7));
+      LastLoad()->fData.LiveXP = CheckLoadExpression(value);
       fSeen.Mark("live");
       return true;
     }
@@ -400,9 +412,9 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
     }
     case 'o':
       fSeen.Mark("order");
-      if (FirstChar(value) == '0') d.SSort = soCheck;
-      if (FirstChar(value) == '1') d.SSort = soWeight;
-      if (FirstChar(value) == '2') d.SSort = soDepth;
+      // 0 the section named, 1 the lightest, 2 the least deep: read whole.
+      if (int order = 0; ReadItemWhole(*this, kColumnItem, "ao", value, order))
+        d.SSort = order == 0 ? soCheck : order == 1 ? soWeight : soDepth;
       return true;
     case 'p':
       if (int ops = 0; ReadItemWhole(*this, kColumnItem, "ap", value, ops)) TakePrintOptionsRead(ops, 64);
@@ -416,7 +428,7 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
     case 'r': return ReadReactionLine(k3, k4, line, value);
     case 't': d.BaseT = static_cast<int>(Field("at", value)); return true;
     case 'u':
-      d.UseWhat = UseWhatFromValue(value);
+      d.UseWhat = UseWhatFromValue(*this, value, d.UseWhat);
       fSeen.Mark("families");
       return true;
     case 'w': ReadBaseFactor("aw", value); return true;

@@ -43,20 +43,17 @@ TEST(EdgeCasesRoundTrip, WetGlulamTakesK2OnE) {
            {{"item1.timber.print.txt", "12,669"}}});
 }
 
-// Members outside 0 to 4 with E left to the grade: checked as one member, with E min.
-//   C24 47 x 175, "5 members", 3.0 m, 1.5 kN/m total: E = E min = 7 200 N/mm2 (not 10 800).
-//   I = 47 x 175^3/12 = 2 099.16 cm4; EI = 151.14 kNm2; bending 5 x 1.5 x 3^4/384 =
-//   1.5820 kNm3 -> 10.47 mm; shear 1.92e7 x 1.6875/(47 x 175 x 7 200) = 0.55 mm;
-//   total 11.01 mm > 0.003 x 3 000 = 9 mm: fails, as the single member does.
-TEST(EdgeCasesRoundTrip, MemberCountOutOfRangeTakesEmin) {
+// A member count outside 0 to 4 ("5 members") is no count the checks can take: the beam is
+// not designed on any count in its place, the sheet names the field and the text, and the
+// file keeps "5" as written (opened again: the same refusal).
+TEST(EdgeCasesRoundTrip, MemberCountOutOfRangeIsRefusedAndKept) {
   RunCase({"five members", false,
            Join({BeamHead("Timber beam", "3.000"), UDL(1, 'T', "1.5"), kBeamTail,
                  TimberLines("47", "175", "C24", 1, false, 5), kRecalc}),
-           {{"item1.timber.print.txt", "E = 7,200 N/mm\u00B2"},
-            {"item1.timber.print.txt", "Total deflection = 10.467 + 0.547 = 11.01 mm (0.0037 L)  > 0.003L FAIL"},
-            {"saved", "te [E-value]=7200"},
-            {"box", "Number of members 5 is not 0 to 4"}},
-           {{"item1.timber.print.txt", "10,800"}}});
+           {{"item1.timber.print.txt", "The number of members \"5\" is not one of 0, 1, 2, 3, 4"},
+            {"saved", "t\u00F0 [number of members]=5"}},
+           {{"item1.timber.print.txt", "Total deflection"}}},
+          {{"item1.timber.print.txt", "The number of members \"5\""}});
 }
 
 // A cantilever tip that lifts under live load on the span alone.

@@ -291,7 +291,7 @@ TEST(TypedFieldsReadWhole, EveryTypedFieldMeansWhatItSaysByItsDeclarationOrIsRef
         // Refused: the field and the text named, and the text kept as written.
         const std::string said = SheetsText(variant) + variant.boxes;
         EXPECT_TRUE(Has(said, f.decl.name + " \"" + text + "\"")) << ItemSaid(variant, at.item);
-        EXPECT_TRUE(SavedAs(variant, f.key, KeptForm(f, text))) << variant.saved;
+        EXPECT_TRUE(SavedAs(variant, f.savedAs.empty() ? f.key : f.savedAs, KeptForm(f, text))) << variant.saved;
       }
       ExpectSameSheetsAfterReopen(variant.out, "Fields.txv", variant.dir);
     }

@@ -68,7 +68,7 @@ TEST(TooLargeValuesNamed, EachMemberNamesTheFieldAndKeepsItsTextAsWritten) {
       {"beam print options", With(SteelBeam(), "lp", k400), "lp [print ops]=" + k400, "The print options \""},
       {"column length", With(Column(), "alb", k400), "alb [length]=" + k400, "The column length \""},
       {"column section families", With(Column(), "au", k400), "au [use section types]=" + k400,
-       "The field \"use section types\" \""},
+       "The section families \""},
       {"column base", With(Column(), "ab", k400), "ab [base]=" + k400, "The base (1 with a base plate, 0 without) \""},
       {"column flag", With(Column(), "a?", k400), "a? [flag %]=" + k400, "The flag percentage \""},
       {"post load", With(Post(), "tld", k400), "tld [dead]=" + k400, "the dead load \""},

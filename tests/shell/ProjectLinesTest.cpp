@@ -264,14 +264,17 @@ TEST_F(ProjectLines, ProjectFieldsComeBackWithTheirSemicolons) {
   EXPECT_FALSE(host.Called("ShowReport")) << "every line was known";
 }
 
-TEST_F(ProjectLines, OptionLinesWithBrokenNumbersClearOrAreIgnored) {
+// A print copies line that is no number is said, the field named, and the copies kept; the
+// other broken option lines are taken without a word.
+TEST_F(ProjectLines, OptionLinesWithBrokenNumbersAreSaidOrIgnored) {
   ProjectOptions().PrintCopies = 0xFF;
   for (const char* line : {"jp [print copies]=x12", "jt [no digit]=a", "jtx=b", "jz anything", "js"}) QueueAdd(line);
   Run();
-  EXPECT_EQ(ProjectOptions().PrintCopies, 0);
+  EXPECT_EQ(ProjectOptions().PrintCopies, 0xFF);
   EXPECT_EQ(ProjectInfo.Field, (std::array<std::string, 4>{}));
   EXPECT_TRUE(d.BadCmdList.empty());
-  EXPECT_TRUE(messages.Log().empty());
+  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
+  EXPECT_EQ(messages.TaskBoxes()[0].content, "The print copies \"x12\" is not a number: 255 is kept");
 }
 
 // ---- Includes ----

@@ -96,14 +96,21 @@ TEST_F(UserSetupValues, EachValueGoesToItsOwnSettingAndComesBack) {
   EXPECT_TRUE(messages_.TaskBoxes().empty());
 }
 
-// The tile count is read as the number it starts with; no number is 0.
-TEST_F(UserSetupValues, TileCountIsReadLoosely) {
-  const std::pair<const char*, int> cases[] = {{"16 items", 16}, {"", 0}, {"49", 49}, {" 9", 9}, {"x", 0}};
+// The tile count typed or picked is read whole, a whole number of 1 or more; any other text
+// ("16 items" is no 16, "2.5" no 2) keeps the count there was, and says so.
+TEST_F(UserSetupValues, TileCountIsReadWholeOrKept) {
+  const std::pair<const char*, int> cases[] = {{"49", 49}, {" 9", 9},  {"1.2e1", 12}, {"16 items", 0},
+                                               {"", 0},    {"x", 0},   {"2.5", 0},     {"0", 0},
+                                               {"-4", 0},  {"1e400", 0}};
   for (const auto& [text, count] : cases) {
+    SCOPED_TRACE(std::string("\"") + text + "\"");
+    AppSettings.TileCount = 4;
+    messages_.Clear();
     TUserSetupValues v = GatherUserSetup();
     v.TileCountText = text;
     ScatterUserSetup(v);
-    EXPECT_EQ(AppSettings.TileCount, count) << '"' << text << '"';
+    EXPECT_EQ(AppSettings.TileCount, count == 0 ? 4 : count);
+    EXPECT_EQ(messages_.Contains("The number of windows to tile"), count == 0);
   }
 }
 

@@ -27,7 +27,8 @@ inline std::vector<std::string> Bearings(const std::string& prefix) {
   return lines;
 }
 
-// One member of each kind, each alone (no load brought forward), every number field written.
+// One member of each kind, each alone (no load brought forward), every number field written
+// (a column's and a post's older load lines among them).
 inline std::vector<std::string> SteelBeam() {
   return Join({{"Item 1=Steel beam: Beam S", "lz", "l# [Unique ID]=4001", "lj [location]=Beam S", "L: [span]=4.000"},
                UDL(1, 'D', "4"), UDL(2, 'L', "6"), {"lg [options]=", "bg [steel grade]=43", "b1 [members]=1",
@@ -53,6 +54,7 @@ inline std::vector<std::string> Column() {
   return {"Item 4=A column: Grid C3", "az", "a# [Unique ID]=4004", "aj [location]=Grid C3",
           "au [use section types]=C", "ag [steel grade]=43", "aao [own weight]=0.5", "aaf [factor]=1.6",
           "aln [load name]=floor", "ald [dead]=100", "all [live]=50", "alo [offset]=100", "alp [position]=1",
+          "ar1D [reaction]=20", "ar1L [reaction live]=10",
           "alb [length]=4.000", "ala [length above]=1.500", "aex [eff length x]=1.0L", "aey [eff length y]=0.85L",
           "ampx [additional moments]=2", "ampy [additional moments]=1", "aq [show details]=Y", "ao [sel min weight]=1", "ap [printops]=64", "ab [base]=1", "aw [factor loads]=1.6",
           "af [conc fcu]=30.0", "at [plate thick]=20", "ax [base dim1]=300", "ay [base dim2]=300", "a/=",
@@ -62,6 +64,7 @@ inline std::vector<std::string> Column() {
 inline std::vector<std::string> Post() {
   return {"Item 5=Post or stud", "t# [Unique ID]=4005", "tj [location]=Post P1", "tl [length]=2.400",
           "tln [load name]=own", "tld [dead]=6", "tll [live]=3", "tlo [offset]=25", "tlp [position]=1",
+          "ta [axial load]=5", "tal [axial live]=2",
           "tb [width]=100", "td [depth]=100", "tw [wet]=0", "tg [grade number]=1", "tn [grade]=C24",
           "tk [k3 value]=1.25", "tmj[Add moment desc]=", "tmx[x moment]=0", "tmy[y moment]=0",
           "t\u00F0 [members]=1", "tx [le xx]=1.0L", "ty [le yy]=0.85L", "tq [details]=1", "tp [print ops]=128",

@@ -439,3 +439,70 @@ TEST_F(BearingFiles, ARefusedSizeIsKeptAsWrittenAndItsEndIsNotPassed) {
   again.AddSaveLines(ts2, "bb");
   EXPECT_EQ(ts2, ts);
 }
+
+// A bearing's type and its "unreinforced" line take the values their writer writes (the type
+// 0 to 3, with or without the name the writer puts after it, "2 [padstone]"; unreinforced 0
+// or 1), read whole: "22" is no padstone and "10" no unreinforced padstone. Any other text
+// is refused: the end is not passed, its sheet names the field and the text, and the save
+// writes it as it was with every other line of the end (no size of the end is lost).
+TEST_F(BearingFiles, ATypeOrUnreinforcedLineIsOneOfItsValuesOrRefusedAndKept) {
+  RecordingUserMessages messages;
+  struct Case {
+    std::string type, unreinforced;
+    TBearingKind kind;      // read
+    bool unreinforcedRead;  // read
+    const char* refused;    // the refusal's words, "" when both are read
+  };
+  const Case cases[] = {
+      {"2 [padstone]", "1", brPadstone, true, ""},
+      {"2", "0", brPadstone, false, ""},
+      {"3 [bearing plate]", "0", brPlate, false, ""},
+      {"3", "0", brPlate, false, ""},
+      {"2.0", "1e0", brPadstone, true, ""},
+      {"22", "0", brNone, false, "Bearing R1: the type \"22\" is not one of 0, 1, 2, 3"},
+      {"2x", "0", brNone, false, "Bearing R1: the type \"2x\" is not a number"},
+      {"2 [plate]", "0", brNone, false, "Bearing R1: the type \"2 [plate]\" is not a number"},
+      {"2.5", "0", brNone, false, "Bearing R1: the type \"2.5\" is not one of 0, 1, 2, 3"},
+      {"padstone", "0", brNone, false, "Bearing R1: the type \"padstone\" is not a number"},
+      {"2", "10", brPadstone, false, "Bearing R1: the unreinforced padstone (1 yes, 0 no) \"10\" is not one of 0, 1"},
+      {"2", "1x", brPadstone, false, "Bearing R1: the unreinforced padstone (1 yes, 0 no) \"1x\" is not a number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type + " / " + c.unreinforced);
+    TBearings b(btSteel);
+    const TLines left = Read(b,
+                             {"bb1t [bearing type]=" + c.type, "bb1m [masonry desc]=", "bb1s [masonry strength]=0.7",
+                              "bb1w [width]=215", "bb1l [length]=440", "bb1p [pad ht]=150",
+                              "bb1u [unreinf]=" + c.unreinforced, "bb1f [load factor]=1.55"},
+                             "bb");
+    EXPECT_TRUE(left.empty());
+    EXPECT_EQ(b.BTyp[0], c.kind);
+    EXPECT_EQ(b.UnreinfPS[0], c.unreinforcedRead);
+    TBearingInputs in = SteelInputs(true);
+    in.Dead = {8, 8};
+    in.Live = {12, 12};
+    b.Redo(in);
+    const std::string sheet = Joined(b.DispLines);
+    TLines ts;
+    b.AddSaveLines(ts, "bb");
+    if (*c.refused == '\0') {
+      EXPECT_EQ(sheet.find("is not"), std::string::npos) << sheet;
+      continue;
+    }
+    EXPECT_FALSE(b.OK());
+    EXPECT_NE(sheet.find(std::string(c.refused) + ": the bearing is not passed"), std::string::npos) << sheet;
+    const bool typeRefused = std::string(c.refused).find("the type") != std::string::npos;
+    EXPECT_TRUE(HasLine(ts, typeRefused ? "bb1t [bearing type]=" + c.type : "bb1u [unreinf]=" + c.unreinforced))
+        << Joined(ts);
+    EXPECT_TRUE(HasLine(ts, "bb1w [width]=215")) << Joined(ts);
+    EXPECT_TRUE(HasLine(ts, "bb1l [length]=440")) << Joined(ts);
+    // Read back: the same refusal, the same lines.
+    TBearings again(btSteel);
+    Read(again, ts, "bb");
+    again.Redo(in);
+    EXPECT_EQ(Joined(again.DispLines), sheet);
+    TLines ts2;
+    again.AddSaveLines(ts2, "bb");
+    EXPECT_EQ(ts2, ts);
+  }
+}

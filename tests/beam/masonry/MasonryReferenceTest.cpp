@@ -91,6 +91,9 @@ TEST(MasonryReference, OnlyAWellFormedTextIsAReference) {
       {"23000_7.00_000", true},  // an unknown unit type: its readers warn
       {"2a000_7.00_000", false},  {"20000-7.00_000", false}, {"20000_7.00-000", false},
       {"20000_abcd_000", false},  {"20000_    _000", false}, {"20000_7.00_1x0", false},
+      // A unit strength that is no number as a whole is never read by its leading part.
+      {"20000_1 23_100", false},  {"20000_7.3._100", false}, {"20000_7,3,_100", false}, {"20000_1.2._100", false},
+      {"20000_  .5_100", true},
   };
   for (const Case& c : cases) EXPECT_EQ(IsMasonryRef(c.text), c.ref) << c.text;
 }

@@ -86,15 +86,11 @@ const Allowed kAllowed[] = {
     {"TCalculatorModel::SetVat", kLoose, "the calculator's VAT rate (no item's field)"},
     {"TCalculatorModel::TCalculatorModel", kLoose, "the calculator's VAT rate from the settings (no item's field)"},
     {"TCalculatorModel::VatHint", kLoose, "the calculator's VAT rate, its own text"},
-    {"ReadPrjOptionLine", "StrToIntLoose", "the project's print copies (no member's field)"},
-    {"ScatterUserSetup", "StrToIntLoose", "the user setup's tile count (no member's field)"},
     {"(anonymous namespace)::FileNumber", kLoose, "a steel data file's column (the shipped catalogue)"},
     {"(anonymous namespace)::ParseLine", "StrToFloatLoose|DotStrToFloat|StrToIntOrZero", "a timber data file's column (the shipped grades)"},
     {"MasonryUnitStrengthField", kLoose, "a masonry reference's strength field, the program's own text"},
-    {"(anonymous namespace)::RefNumber", kLoose, "a masonry reference's fixed fields, the program's own text"},
     {"RunHtmlPageTrialProgram", "QByteArray::toInt",
      "the page program reads the place its parent wrote for it (paper, resolution, room): the program's own digits"},
-    {"TBaseStanchion::ProcessLine", "StrToIntLoose", "an older file's family bits (\"38\"): a set of choices"},
 };
 
 const char* KindOf(const std::string& routine) { return txtest::KindAmong(routine, NumberReadRoutines()); }

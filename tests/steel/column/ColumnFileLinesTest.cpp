@@ -100,7 +100,7 @@ TEST_F(ColumnTest, OlderProjectLines) {
   const TColDataRec& r = c->Data->LoadList[0]->fData;
   EXPECT_EQ(r.LdName, "Reaction at 2");
   EXPECT_EQ(r.ActsAt, '2');
-  EXPECT_EQ(r.DeadXP, "12.3456");
+  EXPECT_EQ(r.DeadXP, "12.34567");  // whole, never cut to the characters an earlier version held
   EXPECT_EQ(r.LiveXP, "5");
   EXPECT_EQ(r.OffsetXP, "40");  // 100 from "ar2=", then "ar3X" sets the last load's offset
   EXPECT_EQ(c->Data->LoadList[1]->fData.LdName, "Axial load");
@@ -173,6 +173,67 @@ TEST_F(ColumnTest, ConcreteStrengthOutsideTheRangeIsRefused) {
       EXPECT_NE(std::find(saved.begin(), saved.end(), "af [conc fcu]=" + k.value), saved.end());
     }
   }
+}
+
+// An older file's reaction at a face ("ar1D") and its live part ("ar1L") are kept whole as
+// written and worked out by the load's rule: a text the load takes means what it says (a
+// value longer than seven characters among them), one it does not take is refused when the
+// column is checked, the load and the part named. Saved and opened again, the column has the
+// same loads (a refused part comes back as the same one load, never as an extra one), the
+// same values and the same refusal.
+TEST_F(ColumnTest, OlderReactionLinesAreReadWholeAndComeBackAsTheSameLoads) {
+  struct Case {
+    std::string dead, live;
+    double deadKn, liveKn;  // worked by hand: L is the column's length below, 4 m
+    const char* refused;    // the refusal's words, "" when read
+  };
+  const Case cases[] = {
+      {"12.34567", "5", 12.34567, 5, ""},
+      {"123456.75", "0.125", 123456.75, 0.125, ""},
+      {"2.5L", "0.25L", 10, 1, ""},
+      {"4e1", "5", 40, 5, ""},
+      {"20x", "5", 0, 5, "the dead load \"20x\""},
+      {"20", "5 m", 20, 0, "the live load \"5 m\""},
+      {"12.3456789x", "5", 0, 5, "the dead load \"12.3456789x\""},
+      {std::string(400, '9'), "5", 0, 5, "the dead load \""},
+  };
+  CreateQueue();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.dead.substr(0, 20) + " / " + k.live);
+    auto c = Column("203x203x46 UC", 4.0f, true);
+    c->Data->LoadList.clear();
+    EXPECT_TRUE(ReadInto(*c, {"ar1D [reaction]=" + k.dead, "ar1L [reaction live]=" + k.live}).empty());
+    c->ReadFinished();
+    c->Calc(true);
+    auto refusal = [](const TBaseStanchion& col) {
+      std::string why;
+      for (const auto& l : col.Data->LoadList) why += l->Unreadable;
+      return why;
+    };
+    ASSERT_EQ(c->Data->LoadList.size(), 1u);
+    const TStnLoad& l = *c->Data->LoadList[0];
+    EXPECT_EQ(l.fData.ActsAt, '1');
+    if (*k.refused == '\0') {
+      EXPECT_EQ(refusal(*c), "");
+      EXPECT_NEAR(l.Dead, k.deadKn, 1e-6 * k.deadKn);
+      EXPECT_NEAR(l.Live, k.liveKn, 1e-6);
+    } else {
+      EXPECT_NE(refusal(*c).find(k.refused), std::string::npos) << refusal(*c);
+    }
+    TLines first;
+    c->AddSaveLines(first);
+    auto again = std::make_unique<TStanchion>(Stanch, 1, 110, woStanch);
+    EXPECT_TRUE(ReadInto(*again, first).empty());
+    again->ReadFinished();
+    again->Calc(true);
+    ASSERT_EQ(again->Data->LoadList.size(), 1u);
+    EXPECT_EQ(again->Data->LoadList[0]->fData.DeadXP, l.fData.DeadXP);
+    EXPECT_EQ(again->Data->LoadList[0]->fData.LiveXP, l.fData.LiveXP);
+    EXPECT_EQ(again->Data->LoadList[0]->Dead, l.Dead);
+    EXPECT_EQ(again->Data->LoadList[0]->Live, l.Live);
+    EXPECT_EQ(refusal(*again), refusal(*c));
+  }
+  FreeQueue();
 }
 
 TEST_F(ColumnTest, OldColumnDefaultLinesAreFiltered) {

@@ -175,19 +175,17 @@ TEST_F(TimberBeamTest, BadProjectValuesAreReportedAndMended) {
   MakeBeam(3.0f, {{'U', 'T', "1.5", "", "", ""}}, {"47", "200", "C24", 1});
   TFlitchBeam& u = Tim();
   messages_.Clear();
+  const int members = u.Data->Members;
   Feed(u, {"t\xC3\xB0 [number of members]=7", "tb1f [load factor]=1.2"});
-  EXPECT_EQ(u.Data->Members, 7);
-  ASSERT_EQ(messages_.BoxCount(), 2u);
-  EXPECT_TRUE(messages_.Contains("Number of members 7 is not 0 to 4: the member is checked as a single member"));
+  // A count outside 0 to 4 is refused, the field named, and the count the beam had kept.
+  EXPECT_EQ(u.Data->Members, members);
+  EXPECT_EQ(u.RefusedFields.Why(), "The number of members \"7\" is not one of 0, 1, 2, 3, 4");
+  ASSERT_EQ(messages_.BoxCount(), 1u);
   EXPECT_TRUE(messages_.Contains("Item 1 invalid load factor changed to 1.6"));
   EXPECT_FLOAT_EQ(u.Bearings->Factor, 1.6f);
-  u.SetEdited(true);
-  Design();
-  // As a single member: K8 = 1.0, E = Emin 7200 (the C24 row of the check table).
-  EXPECT_FLOAT_EQ(u.K8, 1.0f);
-  EXPECT_NEAR(u.Pbc, 7.842, 1e-3);
-  EXPECT_TRUE(HasLine(u.DispLines, "<e>Number of members 7 is not 0 to 4: checked as a single member<->"));
-  EXPECT_EQ(u.Data->Members, 7);
+  TLines saved;
+  u.AddSaveLines(saved);
+  EXPECT_TRUE(HasLine(saved, "t\xC3\xB0 [number of members]=7"));
 }
 
 // A grade number the list does not hold (no grade name line): C16 is used and said so on

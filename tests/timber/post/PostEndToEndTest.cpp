@@ -262,17 +262,18 @@ TEST(PostEndToEnd, SizesAnEarlierVersionWroteWithADecimalCommaReadAsWritten) {
   EXPECT_EQ(ReadText(dir / "b" / "item2.txt"), sheet);
 }
 
-// A member count that is no whole number of 0 to 4 never makes a load-sharing post: the post
-// of BeamReactionBroughtForwardOntoAPost (one member, pc 2.99 N/mm² by hand) keeps the single
-// member's figures and the reading names the count; 0, a load-sharing system, takes the
-// load-sharing factor K8 = 1.1 (2.995 x 1.1 = 3.29), which shows the figure would move.
-TEST(PostEndToEnd, AMemberCountThatIsNoneOfZeroToFourIsOneMemberAndSaid) {
+// A member count that is no whole number of 0 to 4 never makes a load-sharing post, nor is
+// it read as any count in its place: the post is not worked out, its sheet names the field and
+// the text, and the file keeps it as written. The post of BeamReactionBroughtForwardOntoAPost
+// (one member, pc 2.99 N/mm² by hand) keeps the single member's figures for a count of 1
+// however it is written; 0, a load-sharing system, takes the load-sharing factor K8 = 1.1
+// (2.995 x 1.1 = 3.29), which shows the figure would move.
+TEST(PostEndToEnd, AMemberCountThatIsNoneOfZeroToFourIsRefusedAndKept) {
   struct Case {
     const char* count;
-    bool said;
-    const char* pc;
-  } cases[] = {{"x", true, "pc=2.99"}, {"7", true, "pc=2.99"}, {"-1", true, "pc=2.99"},
-               {"1\t", false, "pc=2.99"}, {"0", false, "pc=3.29"}};
+    const char* pc;  // nullptr: refused
+  } cases[] = {{"x", nullptr},    {"7", nullptr},    {"-1", nullptr},   {"0.5", nullptr}, {"1x", nullptr},
+               {"1e1", nullptr},  {"1\t", "pc=2.99"}, {"1e0", "pc=2.99"}, {"1.0", "pc=2.99"}, {"0", "pc=3.29"}};
   int n = 0;
   txtest::EachRow(cases, [&](const Case& c) {
     SCOPED_TRACE(std::string("members=") + c.count);
@@ -281,13 +282,20 @@ TEST(PostEndToEnd, AMemberCountThatIsNoneOfZeroToFourIsOneMemberAndSaid) {
     for (std::string& l : lines)
       if (l == "t\u00f0 [members]=1") l = std::string("t\u00f0 [members]=") + c.count;
     WriteProject(dir / "Post.txv", lines);
-    const int rc = WEXITSTATUS(RunProbe(dir / "Post.txv", dir / "a"));
+    RunProbe(dir / "Post.txv", dir / "a");
     const std::string told = ReadText(dir / "a.stderr");
-    EXPECT_EQ(Has(told, "Item 2: number of members error"), c.said) << told;
-    EXPECT_EQ(rc, c.said ? 1 : 0) << told;
     std::string qa;
     for (const auto& e : fs::directory_iterator(dir / "a"))
       if (e.path().extension() == ".ini") qa = ReadText(e.path());
-    EXPECT_TRUE(Has(qa, c.pc)) << qa;
+    if (c.pc != nullptr) {
+      EXPECT_TRUE(Has(qa, c.pc)) << qa;
+      EXPECT_FALSE(Has(ReadText(dir / "a" / "item2.txt"), "The number of members"));
+      return;
+    }
+    EXPECT_TRUE(Has(ReadText(dir / "a" / "item2.txt"), std::string("The number of members \"") + c.count + "\""))
+        << ReadText(dir / "a" / "item2.txt") << told;
+    EXPECT_FALSE(Has(qa, "pc=")) << qa;
+    const std::vector<std::string> saved = ProjectLines(dir / "a" / "Post.txv");
+    EXPECT_NE(std::find(saved.begin(), saved.end(), std::string("t\u00f0 [members]=") + c.count), saved.end());
   });
 }

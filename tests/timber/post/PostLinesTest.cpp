@@ -269,5 +269,66 @@ TEST_F(PostTest, ALineLongerThanItsFieldHoldsIsRefusedAndKept) {
   EXPECT_EQ(post_->Data->LxEffXP, "0.85L+0.1234");
 }
 
+// An older file's axial load ("ta") and its live part ("tal") are kept whole as written and
+// worked out by the load's rule, "L" the post's length (2.4 m here): a text the load takes
+// means what it says (a value longer than seven characters among them), one it does not take
+// is refused when the post is checked, the load and the part named. Saved and read again, the
+// post has the same one load, the same values and the same refusal (a refused part is never
+// written back as a line that would make a second load).
+TEST_F(PostTest, OlderAxialLoadLinesAreReadWholeAndComeBackAsTheSameLoads) {
+  struct Case {
+    std::string dead, live;
+    double deadKn, liveKn;  // by hand
+    const char* refused;    // the refusal's words, "" when read
+  };
+  const Case cases[] = {
+      {"12.34567", "5", 12.34567, 5, ""},
+      {"2.5L", "0.5L", 6.0, 1.2, ""},
+      {"4e1", "1.25", 40, 1.25, ""},
+      {"20x", "5", 0, 5, "the dead load \"20x\""},
+      {"20", "5 m", 20, 0, "the live load \"5 m\""},
+      {"12.3456789x", "5", 0, 5, "the dead load \"12.3456789x\""},
+      {std::string(400, '9'), "5", 0, 5, "the dead load \""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dead.substr(0, 20) + " / " + c.live);
+    PostInput in;
+    in.length = 2.4f;
+    MakePost(in, true);
+    post_->Data->LoadList.clear();
+    EXPECT_TRUE(Feed(*post_, {"Item 1=Post or stud", "ta [axial load]=" + c.dead, "tal [axial live]=" + c.live}).empty());
+    Design();
+    auto refusal = [](const TBasePost& p) {
+      std::string why;
+      for (const auto& l : p.Data->LoadList) why += l->Unreadable;
+      return why;
+    };
+    ASSERT_EQ(post_->Data->LoadList.size(), 1u);
+    const std::string why = refusal(*post_);
+    const TPostLoad& l = *post_->Data->LoadList[0];
+    if (*c.refused == '\0') {
+      EXPECT_EQ(why, "");
+      EXPECT_NEAR(l.Dead, c.deadKn, 1e-6 * c.deadKn);
+      EXPECT_NEAR(l.Live, c.liveKn, 1e-6);
+    } else {
+      EXPECT_NE(why.find(c.refused), std::string::npos) << why;
+    }
+    const std::string dead = l.fData.DeadXP, live = l.fData.LiveXP;
+    const float deadKn = l.Dead, liveKn = l.Live;
+    TLines saved;
+    post_->AddSaveLines(saved);
+    MakePost(in, true);
+    post_->Data->LoadList.clear();
+    Feed(*post_, saved);
+    Design();
+    ASSERT_EQ(post_->Data->LoadList.size(), 1u);
+    EXPECT_EQ(post_->Data->LoadList[0]->fData.DeadXP, dead);
+    EXPECT_EQ(post_->Data->LoadList[0]->fData.LiveXP, live);
+    EXPECT_EQ(post_->Data->LoadList[0]->Dead, deadKn);
+    EXPECT_EQ(post_->Data->LoadList[0]->Live, liveKn);
+    EXPECT_EQ(refusal(*post_), why);
+  }
+}
+
 }  // namespace
 }  // namespace posttest
