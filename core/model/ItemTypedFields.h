@@ -25,6 +25,7 @@ struct TItemTypedField {
   std::string key;      // the start of the field's line ("aex")
   TTypedDecl decl;
   std::string example;  // a value the field takes, as a file writes it
+  bool reference = false;  // a reference to another item's reaction ("#1R1D") is taken too
 };
 
 const std::vector<TItemTypedField>& ItemTypedFields();
