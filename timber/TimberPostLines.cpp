@@ -8,6 +8,7 @@
 #include "core/project/XmlNode.h"
 #include "core/model/ItemFieldRead.h"
 #include "core/model/ItemNumberFields.h"
+#include "core/model/ItemTypedFields.h"
 #include "timber/K3Choice.h"
 #include "core/queue/LineQueue.h"
 #include "core/queue/ProjectReading.h"
@@ -40,12 +41,12 @@ std::string Prepared(const std::string& v) { return CheckLoadExpression(v); }
 // the number it was written as.
 std::string Number(const std::string& v) { return TypedNumberFromFile(v); }
 
-// A typed field's line (a size, moment or effective length) kept in at most chars characters:
-// read into field, a size's text without blanks; a longer one is refused by its key and name
-// and kept as written, never cut to fit.
-void Typed(TBaseItem& item, const char* key, const char* name, std::size_t chars, const std::string& value,
-           std::string& field, bool size = false) {
-  if (ItemTextFits(item, key, name, value, chars)) field = Number(size ? DeleteChar(' ', value) : value);
+// A typed field's line (a size, moment or effective length) kept in at most chars characters
+// other than blanks: read into field as written, blanks and all, for the check to read whole
+// by the field's declaration; a longer one is refused, named as its declaration names it, and
+// kept as written, never cut to fit.
+void Typed(TBaseItem& item, const char* key, std::size_t chars, const std::string& value, std::string& field) {
+  if (ItemTextFits(item, key, ItemTypedField(kPostItem, key).name, value, chars)) field = Number(value);
 }
 
 }  // namespace
@@ -196,10 +197,10 @@ void TBasePost::ProcessLine(std::string& lcm) {
       }
       break;
     case 'b':
-      Typed(*this, "tb", "The width", 7, value, D.bXP, true);
+      Typed(*this, "tb", 7, value, D.bXP);
       SetEdited(true);
       break;
-    case 'd': Typed(*this, "td", "The depth", 7, value, D.dXP, true); break;
+    case 'd': Typed(*this, "td", 7, value, D.dXP); break;
     case 'w':
       D.Wet = (!value.empty() && value[0] == '1') || (lcm.size() > 2 && lcm[2] == '+');
       fSeen.Mark("wet");
@@ -224,12 +225,12 @@ void TBasePost::ProcessLine(std::string& lcm) {
     case 'm':
       switch (lcm.size() > 2 ? lcm[2] : '\0') {
         case 'j': D.AddMomentDesc = FromFile(Utf8Left(value, 40)); break;
-        case 'y': Typed(*this, "tmy", "The moment about y-y", 30, value, D.AddYMomentXP); break;
-        default: Typed(*this, "tmx", "The moment about x-x", 30, value, D.AddXMomentXP); break;
+        case 'y': Typed(*this, "tmy", 30, value, D.AddYMomentXP); break;
+        default: Typed(*this, "tmx", 30, value, D.AddXMomentXP); break;
       }
       break;
-    case 'x': Typed(*this, "tx", "The effective length about x-x", 12, value, D.LxEffXP); break;
-    case 'y': Typed(*this, "ty", "The effective length about y-y", 12, value, D.LyEffXP); break;
+    case 'x': Typed(*this, "tx", 12, value, D.LxEffXP); break;
+    case 'y': Typed(*this, "ty", 12, value, D.LyEffXP); break;
     case 'q': D.ShowDetails = (!value.empty() && value[0] == '1') || (lcm.size() > 2 && lcm[2] == '+'); break;
     case 'p':
       if (int ops = 0; ReadItemWhole(*this, kPostItem, "tp", value, ops)) TakePrintOptionsRead(ops, 128);

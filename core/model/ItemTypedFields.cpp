@@ -17,7 +17,7 @@ std::vector<TItemTypedField> Declared() {
   return {
       // A beam's loads and positions: L is the span (the load's own rule writes it in); a
       // position the load corrected carries the "?" mark ("?1") and reads on.
-      {kBeamItem, "ld1w1", {"Loading w1", 'L', "", true}, "4"},
+      {kBeamItem, "ld1w1", {"Loading w1", 'L', "", true}, "4", true},
       // A steel beam: L the length the effective length is worked for (the rule of the
       // check writes D, the section's depth, in too), the deflection limit in mm. A
       // cantilever's effective length and limit (bf1, bf2, bm1, bm2) are read by the span's.
@@ -30,24 +30,24 @@ std::vector<TItemTypedField> Declared() {
       {kTimberDesignItem, "fb", Size("The flitch plate thickness"), "10"},
       {kTimberDesignItem, "fd", InTermsOf("The flitch plate depth", 'D'), "200"},
       // A column: L its length below.
-      {kColumnItem, "ald", InTermsOf("the dead load", 'L'), "100"},
-      {kColumnItem, "all", InTermsOf("the live load", 'L'), "50"},
+      {kColumnItem, "ald", InTermsOf("the dead load", 'L'), "100", true},
+      {kColumnItem, "all", InTermsOf("the live load", 'L'), "50", true},
       {kColumnItem, "alo", Expression("the offset"), "100"},
       // An older file's reaction at one of the column's faces (1 to 4) and its live part:
       // a load's dead and live parts, saved in the load's own lines.
-      {kColumnItem, "ar1D", InTermsOf("the dead load", 'L'), "20", "ald"},
-      {kColumnItem, "ar1L", InTermsOf("the live load", 'L'), "10", "all"},
+      {kColumnItem, "ar1D", InTermsOf("the dead load", 'L'), "20", true, "ald"},
+      {kColumnItem, "ar1L", InTermsOf("the live load", 'L'), "10", true, "all"},
       {kColumnItem, "aex", InTermsOf("The effective length Lex", 'L'), "4.000"},
       {kColumnItem, "aey", InTermsOf("The effective length Ley", 'L'), "3.400"},
       {kColumnItem, "ampx", Expression("The user moment about the x-x axis"), "2"},
       {kColumnItem, "ampy", Expression("The user moment about the y-y axis"), "1"},
       // A post: L its length, W its axial load.
-      {kPostItem, "tld", InTermsOf("the dead load", 'L'), "6"},
-      {kPostItem, "tll", InTermsOf("the live load", 'L'), "3"},
+      {kPostItem, "tld", InTermsOf("the dead load", 'L'), "6", true},
+      {kPostItem, "tll", InTermsOf("the live load", 'L'), "3", true},
       {kPostItem, "tlo", Expression("the offset"), "25"},
       // An older file's axial load and its live part: a load's dead and live parts.
-      {kPostItem, "ta", InTermsOf("the dead load", 'L'), "5", "tld"},
-      {kPostItem, "tal", InTermsOf("the live load", 'L'), "2", "tll"},
+      {kPostItem, "ta", InTermsOf("the dead load", 'L'), "5", true, "tld"},
+      {kPostItem, "tal", InTermsOf("the live load", 'L'), "2", true, "tll"},
       {kPostItem, "tb", Size("Post/stud width"), "100"},
       {kPostItem, "td", Size("Post/stud depth"), "100"},
       {kPostItem, "tmx", InTermsOf("The added moment about the x-x axis", 'W'), "0.5"},

@@ -25,6 +25,7 @@ struct TItemTypedField {
   std::string key;      // the start of the field's line ("aex")
   TTypedDecl decl;
   std::string example;  // a value the field takes, as a file writes it
+  bool reference = false;  // a reference to another item's reaction ("#1R1D") is taken too
   // An older file's line read as another field ("ar1D", a column's reaction at face 1, is
   // read as a load's dead part): the key of the line the field is saved in; empty: its own.
   std::string savedAs = {};

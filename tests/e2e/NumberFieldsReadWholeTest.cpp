@@ -256,17 +256,6 @@ void ExpectSameWorking(const TOpened& plain, const TOpened& variant, const std::
   }
 }
 
-// Lines the file reader still cuts to the characters an earlier version held (a post's size
-// also loses its blanks), so that what is saved is not what was written: to be read whole by
-// the file reader's own change, when these rows leave this list.
-bool CutOnReading(const TItemTypedField& f, const std::string& suffix) {
-  static const std::vector<std::pair<std::string, std::string>> cut = {
-      {kPostItem, "tb"}, {kPostItem, "td"}, {kPostItem, "tmx"}, {kPostItem, "tmy"},
-      {kPostItem, "tx"}, {kPostItem, "ty"}, {kTimberDesignItem, "tb"}, {kTimberDesignItem, "td"}};
-  const bool listed = std::find(cut.begin(), cut.end(), std::pair{f.kind, f.key}) != cut.end();
-  return listed && (suffix == "400 digits" || (suffix == " m" && f.kind == kPostItem && f.decl.unit == "mm"));
-}
-
 }  // namespace
 
 TEST(TypedFieldsReadWhole, EveryTypedFieldMeansWhatItSaysByItsDeclarationOrIsRefusedWithItsFieldNamed) {
@@ -279,7 +268,6 @@ TEST(TypedFieldsReadWhole, EveryTypedFieldMeansWhatItSaysByItsDeclarationOrIsRef
     const TPlace at = PlaceOf(f.kind, f.key);
     ASSERT_GE(at.item, 0) << "the field " << f.key << " of " << f.kind << " is not in this test's project: add it";
     for (const auto& [suffix, text] : Variants(f.example)) {
-      if (CutOnReading(f, suffix)) continue;
       SCOPED_TRACE("\"" + text.substr(0, 40) + "\"");
       const TOpened variant = Open(ProjectWith(at, text), f.key + "-tv");
       const TTypedMeaning meaning = TypedOracle(f, suffix);

@@ -79,7 +79,9 @@ TEST_F(PostTest, ReadingSingleLines) {
       {"tk [k3 value]=1.50", [](const TPostData& d) { return std::to_string(d.K3value); }, "2"},
       {"tk [k3 value]=1", [](const TPostData& d) { return std::to_string(d.K3value); }, "0"},
       {"tk [k3 value]=1.75", [](const TPostData& d) { return std::to_string(d.K3value); }, "3"},
-      {"tb [width]=? 47", [](const TPostData& d) { return d.bXP; }, "?47"},
+      // A size is kept as written, blanks and all, for the check to read whole.
+      {"tb [width]=? 47", [](const TPostData& d) { return d.bXP; }, "? 47"},
+      {"td [depth]=100 m", [](const TPostData& d) { return d.dXP; }, "100 m"},
       // Longer than the line holds: refused (below), never cut to fit.
       {"tb [width]=123456789", [](const TPostData& d) { return d.bXP; }, "100"},
       {"tn [grade]=No such grade", [](const TPostData& d) { return std::to_string(d.GradeNo); }, "0"},
@@ -233,7 +235,7 @@ TEST_F(PostTest, TextsOfTheItem) {
 }
 
 // A size, moment or effective length longer than its line holds (a 400-digit width) is
-// refused, named, and saved as written: never cut to its first characters and worked with.
+// refused, named as the post's check names it, and saved as written: never cut to its first characters and worked with.
 TEST_F(PostTest, ALineLongerThanItsFieldHoldsIsRefusedAndKept) {
   const std::string digits(400, '9');
   struct Case {
@@ -241,12 +243,12 @@ TEST_F(PostTest, ALineLongerThanItsFieldHoldsIsRefusedAndKept) {
     const char* name;
     std::string text;
   } cases[] = {
-      {"tb", "The width", digits},
-      {"td", "The depth", "1234.5678"},
-      {"tmx", "The moment about x-x", digits},
-      {"tmy", "The moment about y-y", digits},
-      {"tx", "The effective length about x-x", "0.85L+0.12345"},
-      {"ty", "The effective length about y-y", digits},
+      {"tb", "Post/stud width", digits},
+      {"td", "Post/stud depth", "1234.5678"},
+      {"tmx", "The added moment about the x-x axis", digits},
+      {"tmy", "The added moment about the y-y axis", digits},
+      {"tx", "The effective length Lx", "0.85L+0.12345"},
+      {"ty", "The effective length Ly", digits},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
