@@ -105,11 +105,11 @@ TEST_F(SweptSums, EvenPointLoadsGiveTheSpreadLoadsFigures) {
 }
 
 // The sums of the analysis (RedoAll) and of a design check's sampling (SamplePatterns) grow
-// with the loads: four times the loads is about four times the work, not sixteen.
+// with the loads: eight times the loads is about eight times the work, not sixty-four.
 TEST_F(SweptSums, WorkGrowsWithTheLoadsNotWithTheirSquare) {
   SetMode(leDeadLive);
   auto workOf = [&](int loads, bool check) {
-    std::mt19937 rng(7);
+    std::mt19937 rng(static_cast<unsigned>(loads));
     auto b = MakeBeam(6.5f);
     AddRandomLoads(*b, rng, loads, true);
     const std::uint64_t before = TLoadSweep::Work();
@@ -118,10 +118,10 @@ TEST_F(SweptSums, WorkGrowsWithTheLoadsNotWithTheirSquare) {
     return static_cast<double>(TLoadSweep::Work() - before);
   };
   for (bool check : {false, true}) {
-    const double w1 = workOf(150, check), w4 = workOf(600, check);
+    const double w1 = workOf(100, check), w8 = workOf(800, check);
     ASSERT_GT(w1, 0) << (check ? "check" : "analysis");
-    EXPECT_LT(w4 / w1, 6.0) << (check ? "check" : "analysis") << ": " << w1 << " units at 150 loads, " << w4
-                            << " at 600";
+    EXPECT_LT(w8 / w1, 10.0) << (check ? "check" : "analysis") << ": " << w1 << " units at 100 loads, " << w8
+                             << " at 800";
   }
 }
 
