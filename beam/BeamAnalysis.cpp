@@ -150,7 +150,7 @@ void TBeamAnalysis::SweptBMandSF(const float* xm, const float* xv, int n, const 
   std::vector<TLoad::TPart> parts(static_cast<std::size_t>(count));
   TLoadSweep sweep;
   for (const bool shear : {false, true}) {
-    sweep.Clear(count);
+    sweep.Clear(count, fSpan);
     for (TLoad* ld : Loads) {
       ld->PartsOf(LdTypes, LLOn, count, parts.data());
       for (int k = 0; k < count; ++k) sweep.AddPart(*ld, parts[static_cast<std::size_t>(k)], shear, k);

@@ -264,7 +264,7 @@ void TBeamAnalysis::ClassSumsAt(const float* xs, int n, unsigned classes, bool s
   if (fRunLoads.size() >= kSweepFrom) {
     // Many loads: swept along the row at once, rather than each load along the row.
     static thread_local TLoadSweep sweep;
-    sweep.Clear(kClassCount);
+    sweep.Clear(kClassCount, fSpan);
     for (const TRunLoad& r : fRunLoads)
       for (unsigned bits = r.classes & classes; bits != 0; bits &= bits - 1) {
         const int k = LowestBit(bits);

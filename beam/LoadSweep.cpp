@@ -7,9 +7,11 @@
 
 #include "beam/Load.h"
 
-void TLoadSweep::Clear(int sums) {
+void TLoadSweep::Clear(int sums, double span) {
   fSums = sums;
+  fSupports = {0.0, span};
   fSteps.clear();
+  fAtSupports.clear();
   fByPlace.clear();
 }
 
@@ -30,25 +32,40 @@ void TLoadSweep::AddPart(const TLoad& ld, TLoad::TPart part, bool shear, int sum
 }
 
 void TLoadSweep::Step(double t, bool strict, int sum, double sign, std::array<double, 4> c) {
+  if (c[0] == 0 && c[1] == 0 && c[2] == 0 && c[3] == 0) return;
   for (double& k : c) k *= sign;
-  fSteps.push_back({t, strict, sum, c});
+  // The changes of every load at the supports are gathered into one a sum.
+  for (TStep& s : fAtSupports)
+    if (s.t == t && s.strict == strict && s.sum == sum) {
+      for (std::size_t i = 0; i < 4; ++i) s.c[i] += c[i];
+      return;
+    }
+  if (fSupports[0] == t || fSupports[1] == t)
+    fAtSupports.push_back({t, strict, sum, c});
+  else
+    fSteps.push_back({t, strict, sum, c});
 }
 
 void TLoadSweep::At(const float* xs, int n, double* const* out) {
   // A change at t counts at x when t < x, or t = x for one that is not strict: sorted by t
   // with those that are not strict first, the changes that count at x are a leading run.
-  std::sort(fSteps.begin(), fSteps.end(), [](const TStep& a, const TStep& b) {
-    return a.t != b.t ? a.t < b.t : (!a.strict && b.strict);
-  });
+  fSteps.insert(fSteps.end(), fAtSupports.begin(), fAtSupports.end());
+  fAtSupports.clear();
+  // Sorted by key: the place, then those that are not strict first, then the order added.
+  fKeys.resize(fSteps.size());
+  for (std::size_t i = 0; i < fSteps.size(); ++i)
+    fKeys[i] = {fSteps[i].t, (fSteps[i].strict ? 1u << 31 : 0u) | static_cast<std::uint32_t>(i)};
+  std::sort(fKeys.begin(), fKeys.end());
   fOrder.resize(static_cast<std::size_t>(std::max(n, 0)));
   std::iota(fOrder.begin(), fOrder.end(), 0);
-  std::stable_sort(fOrder.begin(), fOrder.end(), [xs](int a, int b) { return xs[a] < xs[b]; });
+  if (!std::is_sorted(xs, xs + std::max(n, 0)))
+    std::stable_sort(fOrder.begin(), fOrder.end(), [xs](int a, int b) { return xs[a] < xs[b]; });
   std::vector<std::array<double, 4>> run(static_cast<std::size_t>(fSums), std::array<double, 4>{});
   std::size_t next = 0;
   for (int j : fOrder) {
     const double x = xs[j];
-    for (; next < fSteps.size(); ++next) {
-      const TStep& s = fSteps[next];
+    for (; next < fKeys.size(); ++next) {
+      const TStep& s = fSteps[fKeys[next].second & ~(1u << 31)];
       if (!(s.t < x || (s.t == x && !s.strict))) break;
       std::array<double, 4>& r = run[static_cast<std::size_t>(s.sum)];
       for (std::size_t i = 0; i < 4; ++i) r[i] += s.c[i];

@@ -7,14 +7,15 @@
 // plus the places, not with their product.
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "beam/Load.h"
 
 class TLoadSweep {
  public:
-  // Empties the sweep for sums sums (numbered 0 to sums - 1).
-  void Clear(int sums);
+  // Empties the sweep for sums sums (numbered 0 to sums - 1) on a beam of the span given.
+  void Clear(int sums, double span);
   // Adds sign times the load's whole form (or its part on the span) into sum k, as the
   // load's WholeBM / SpanPartBM (shear: WholeSF / SpanPartSF) give it on the load as last
   // evaluated. False when the form is not one the sweep keeps (a cantilever without a
@@ -45,6 +46,9 @@ class TLoadSweep {
   int fSums = 0;
   std::vector<TStep> fSteps;
   std::vector<int> fOrder;
+  std::vector<std::pair<double, std::uint32_t>> fKeys;
+  std::array<double, 2> fSupports{};
+  std::vector<TStep> fAtSupports;  // the changes at the supports, one a sum, place and kind
   // The forms added place by place: the load, its sum, span part or whole, sign, shear.
   struct TByPlace {
     const TLoad* load;
