@@ -34,16 +34,17 @@ void TLoadSweep::AddPart(const TLoad& ld, TLoad::TPart part, bool shear, int sum
 void TLoadSweep::Step(double t, bool strict, int sum, double sign, std::array<double, 4> c) {
   if (c[0] == 0 && c[1] == 0 && c[2] == 0 && c[3] == 0) return;
   for (double& k : c) k *= sign;
-  // The changes of every load at the supports are gathered into one a sum.
+  if (fSupports[0] != t && fSupports[1] != t) {
+    fSteps.push_back({t, strict, sum, c});
+    return;
+  }
+  // The changes of every load at a support are gathered into one per sum and kind.
   for (TStep& s : fAtSupports)
     if (s.t == t && s.strict == strict && s.sum == sum) {
       for (std::size_t i = 0; i < 4; ++i) s.c[i] += c[i];
       return;
     }
-  if (fSupports[0] == t || fSupports[1] == t)
-    fAtSupports.push_back({t, strict, sum, c});
-  else
-    fSteps.push_back({t, strict, sum, c});
+  fAtSupports.push_back({t, strict, sum, c});
 }
 
 void TLoadSweep::At(const float* xs, int n, double* const* out) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <random>
 #include <string>
@@ -46,8 +47,10 @@ TEST_F(SweptSums, ManyLoadsGiveTheLoadsOwnSumsAtEveryPlace) {
   const std::vector<TLiveOn> on = {loAll, loSpanOnly, loCantOnly, loAll, loSpanOnly, loMax};
   for (TLoadEntry mode : {leDeadLive, leTotal}) {
     SetMode(mode);
-    for (int loads : {static_cast<int>(TBeamAnalysis::kSweepFrom), 150, 400}) {
-      auto b = MakeBeam(6.5f);
+    // A cantilever alone (span 0) among them: its loads are summed place by place.
+    for (int loads : {static_cast<int>(TBeamAnalysis::kSweepFrom), 150, 400, -100}) {
+      auto b = MakeBeam(loads < 0 ? 0.0f : 6.5f);
+      loads = std::abs(loads);
       AddRandomLoads(*b, rng, loads, mode == leDeadLive);
       b->RedoAll();
       // Places across both cantilevers and the span, at and beside the supports, and at the
