@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "beam/LivePieces.h"
+#include "beam/LoadSweep.h"
 #include "core/UserMessages.h"
 #include "core/model/AbstractStlBeam.h"
 #include "core/model/RectSection.h"
@@ -100,10 +101,15 @@ float TBeamAnalysis::SFat(float p, TWhichLoads LdTypes, TLiveOn LLOn, TFactored)
 void TBeamAnalysis::BMandSFat(const float* xm, const float* xv, int n, const TWhichLoads* LdTypes,
                               const TLiveOn* LLOn, int count, float* m, float* v) {
   constexpr int kMost = 8;
+  if (n > 0 && Loads.size() >= kSweepFrom) {
+    SweptBMandSF(xm, xv, n, LdTypes, LLOn, count, m, v);
+    return;
+  }
   if (count > kMost || n <= 0) {
     TAbstractBeam::BMandSFat(xm, xv, n, LdTypes, LLOn, count, m, v);
     return;
   }
+  TLoadSweep::NoteWork(Loads.size() * static_cast<std::uint64_t>(n));
   // Each sum takes the loads in the order BMat and SFat take them, each load's value the one
   // they take (its form, or the whole less the span part in float): the same figures. A
   // load's part in each pair is found once, its forms once a place.
@@ -133,6 +139,26 @@ void TBeamAnalysis::BMandSFat(const float* xm, const float* xv, int n, const TWh
     }
   }
   for (std::size_t i = 0; i < size; ++i) m[i] = static_cast<float>(sm[i]), v[i] = static_cast<float>(sv[i]);
+}
+
+void TBeamAnalysis::SweptBMandSF(const float* xm, const float* xv, int n, const TWhichLoads* LdTypes,
+                                 const TLiveOn* LLOn, int count, float* m, float* v) {
+  const auto size = static_cast<std::size_t>(count) * static_cast<std::size_t>(n);
+  std::vector<double> sums(size);
+  std::vector<double*> out(static_cast<std::size_t>(count));
+  for (std::size_t k = 0; k < out.size(); ++k) out[k] = sums.data() + k * static_cast<std::size_t>(n);
+  std::vector<TLoad::TPart> parts(static_cast<std::size_t>(count));
+  TLoadSweep sweep;
+  for (const bool shear : {false, true}) {
+    sweep.Clear(count, fSpan);
+    for (TLoad* ld : Loads) {
+      ld->PartsOf(LdTypes, LLOn, count, parts.data());
+      for (int k = 0; k < count; ++k) sweep.AddPart(*ld, parts[static_cast<std::size_t>(k)], shear, k);
+    }
+    sweep.At(shear ? xv : xm, n, out.data());
+    float* to = shear ? v : m;
+    for (std::size_t i = 0; i < size; ++i) to[i] = static_cast<float>(sums[i]);
+  }
 }
 
 float TBeamAnalysis::LoadBetween(float a, float b) {

@@ -50,7 +50,10 @@ class TBeamAnalysis : public TBaseBeam {
   // ---- Point operations (unfactored; the Factored argument has no effect) ----
   float BMat(float p, TWhichLoads LdTypes, TLiveOn LLOn, TFactored Factored) override;
   float SFat(float p, TWhichLoads LdTypes, TLiveOn LLOn, TFactored Factored) override;
-  // Each load's forms worked once for all the pairs.
+  // Each load's forms worked once for all the pairs; from kSweepFrom loads on, the loads'
+  // sums are swept along the places at once (LoadSweep.h), equal to the loads' own sums
+  // within float round-off.
+  static constexpr std::size_t kSweepFrom = 64;
   void BMandSFat(const float* xm, const float* xv, int n, const TWhichLoads* LdTypes, const TLiveOn* LLOn, int count,
                  float* m, float* v) override;
   float LoadBetween(float a, float b) override;
@@ -126,6 +129,9 @@ class TBeamAnalysis : public TBaseBeam {
   void CantDeflections(bool left, float c, float& dead, float& liveCant, float& liveSpan, float& all);
 
  private:
+  // BMandSFat by one sweep of the loads along the places.
+  void SweptBMandSF(const float* xm, const float* xv, int n, const TWhichLoads* LdTypes, const TLiveOn* LLOn,
+                    int count, float* m, float* v);
   // The geometry fault of the loads and span as they stand, empty when none.
   std::string FindGeometryFault();
   // Every maximum, deflection and cantilever flag cleared.

@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "beam/LoadSweep.h"
 #include "beam/StationLoops.h"
 
 namespace {
@@ -260,6 +261,24 @@ TX_STATION_LOOPS void ClearSum(double* sum, int n) { std::fill_n(sum, n, 0.0); }
 
 void TBeamAnalysis::ClassSumsAt(const float* xs, int n, unsigned classes, bool shear, TClassSums& sums,
                                 std::uint64_t stamp) const {
+  if (fRunLoads.size() >= kSweepFrom) {
+    // Many loads: swept along the row at once, rather than each load along the row.
+    static thread_local TLoadSweep sweep;
+    sweep.Clear(kClassCount, fSpan);
+    for (const TRunLoad& r : fRunLoads)
+      for (unsigned bits = r.classes & classes; bits != 0; bits &= bits - 1) {
+        const int k = LowestBit(bits);
+        sweep.AddPart(*r.load, r.part[static_cast<std::size_t>(k)], shear, k);
+      }
+    std::array<double*, kClassCount> out{};
+    for (unsigned bits = classes; bits != 0; bits &= bits - 1) {
+      const auto k = static_cast<std::size_t>(LowestBit(bits));
+      out[k] = sums[k].data();
+    }
+    sweep.At(xs, n, out.data());
+    return;
+  }
+  TLoadSweep::NoteWork(fRunLoads.size() * static_cast<std::uint64_t>(n));
   for (unsigned bits = classes; bits != 0; bits &= bits - 1) ClearSum(sums[static_cast<std::size_t>(LowestBit(bits))].data(), n);
   float whole[kRow], span[kRow];
   for (const TRunLoad& r : fRunLoads) {

@@ -43,6 +43,8 @@ struct TLoadStretchPlan {
   std::array<bool, 6> r1{}, r2{};
 };
 
+class TLoadSweep;
+
 class TLoad {
  public:
   // A copy of the source's letters, name, expressions and owner id (not its span); without a
@@ -93,6 +95,9 @@ class TLoad {
   int SpanPartBMAlong(const float* xs, int n, float* out, TSums add = {}, std::uint64_t stamp = 0) const;
   int WholeSFAlong(const float* xs, int n, float* out, TSums add = {}, std::uint64_t stamp = 0) const;
   int SpanPartSFAlong(const float* xs, int n, float* out, TSums add = {}, std::uint64_t stamp = 0) const;
+  // The same forms as the changes of a running polynomial at the load's points, times sign,
+  // into sum k of a sweep (LoadSweep.h); false when the sweep does not keep the form.
+  bool AddToSweep(TLoadSweep& sweep, bool spanPart, bool shear, int sum, double sign) const;
 
   // The load's reaction shares split at the supports into the part on the left cantilever
   // [0], the part on the span [1] and the part on the right cantilever [2] (kN, upward

@@ -17,31 +17,26 @@ bool Worse(double s, double best) {
 
 }  // namespace
 
-TArranged ExtremeArranged(double fixed, const std::vector<double>& shares, int sign) {
-  TArranged t;
-  t.value = fixed;
-  t.on.resize(shares.size());
-  // A share that is the round-off of a zero (the moment at a support of a load inside a
-  // span) counts as none: the part is taken on.
+namespace {
+
+// A share that is the round-off of a zero (the moment at a support of a load inside a span)
+// counts as none: the part is taken on. The bound below which a share is none.
+double NoShare(double fixed, const std::vector<double>& shares) {
   double size = std::fabs(fixed);
   for (double p : shares) size += std::fabs(p);
-  const double none = 1e-9 * size;
-  for (std::size_t i = 0; i < shares.size(); ++i) {
-    const bool take = sign > 0 ? shares[i] >= -none : shares[i] <= none;
-    t.on[i] = take ? 1 : 0;
-    if (take) t.value += shares[i];
-  }
-  return t;
+  return 1e-9 * size;
 }
 
-namespace {
+// The parts taken one way (sign) given the bound none; the value is not summed.
+std::vector<char> TakenOneWay(const std::vector<double>& shares, int sign, double none) {
+  std::vector<char> on(shares.size());
+  for (std::size_t i = 0; i < shares.size(); ++i) on[i] = (sign > 0 ? shares[i] >= -none : shares[i] <= none) ? 1 : 0;
+  return on;
+}
 
 // The values of ExtremeArranged(fixed, shares, 1) and (..., -1), summed term by term in the
 // same order, and so the same figures.
-std::pair<double, double> ExtremeValues(double fixed, const std::vector<double>& shares) {
-  double size = std::fabs(fixed);
-  for (double p : shares) size += std::fabs(p);
-  const double none = 1e-9 * size;
+std::pair<double, double> ExtremeValues(double fixed, const std::vector<double>& shares, double none) {
   double up = fixed, down = fixed;
   for (double p : shares) {
     if (p >= -none) up += p;
@@ -52,14 +47,22 @@ std::pair<double, double> ExtremeValues(double fixed, const std::vector<double>&
 
 }  // namespace
 
+TArranged ExtremeArranged(double fixed, const std::vector<double>& shares, int sign) {
+  const double none = NoShare(fixed, shares);
+  const auto [up, down] = ExtremeValues(fixed, shares, none);
+  return {sign > 0 ? up : down, TakenOneWay(shares, sign, none)};
+}
+
 TArranged WorstArranged(double fixed, const std::vector<double>& shares) {
   // The worse way found by the values, and only its arrangement made.
-  const auto [up, down] = ExtremeValues(fixed, shares);
-  return ExtremeArranged(fixed, shares, std::fabs(down) > std::fabs(up) ? -1 : 1);
+  const double none = NoShare(fixed, shares);
+  const auto [up, down] = ExtremeValues(fixed, shares, none);
+  const int sign = std::fabs(down) > std::fabs(up) ? -1 : 1;
+  return {sign > 0 ? up : down, TakenOneWay(shares, sign, none)};
 }
 
 double WorstArrangedValue(double fixed, const std::vector<double>& shares) {
-  const auto [up, down] = ExtremeValues(fixed, shares);
+  const auto [up, down] = ExtremeValues(fixed, shares, NoShare(fixed, shares));
   return std::fabs(down) > std::fabs(up) ? down : up;
 }
 
