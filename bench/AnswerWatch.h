@@ -32,10 +32,16 @@ class TAnswerWatch : public QObject {
       const std::lock_guard<std::mutex> hold(lock_);
       waits_.clear();
     }
+    latePosting_ = 0;
     running_ = true;
     poster_ = std::thread([this] {
       while (running_) {
-        QCoreApplication::postEvent(this, new TPing(TClock::now()));
+        const auto at = TClock::now();
+        QCoreApplication::postEvent(this, new TPing(at));
+        // The event's wait counts from `at`: a posting held up after it (this thread put
+        // aside) would count against the window what the watch itself lost.
+        const double late = std::chrono::duration<double>(TClock::now() - at).count();
+        if (late > latePosting_.load()) latePosting_ = late;
         std::this_thread::sleep_for(std::chrono::milliseconds(everyMs_));
       }
     });
@@ -57,7 +63,11 @@ class TAnswerWatch : public QObject {
     return waits_;
   }
 
-  // The longest wait (s) among events posted from `from` on.
+  // The longest time (s) between taking an event's time and its posting: what the watch's own
+  // thread may have added to a wait.
+  double LatePosting() const { return latePosting_.load(); }
+
+  // The longest wait (s) among the waits given.
   static double Longest(const std::vector<TWait>& waits) {
     double most = 0;
     for (const TWait& w : waits) most = std::max(most, w.seconds);
@@ -101,6 +111,7 @@ class TAnswerWatch : public QObject {
 
   int everyMs_;
   std::atomic<bool> running_{false};
+  std::atomic<double> latePosting_{0};
   std::thread poster_;
   mutable std::mutex lock_;
   std::vector<TWait> waits_;

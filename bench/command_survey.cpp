@@ -36,9 +36,12 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "AnswerWatch.h"
 #include "PictureFolder.h"
@@ -216,6 +219,39 @@ fs::path WriteProject(const TProject& project) {
 
 // ---- What a command did ----
 
+// A moment of the window's thread: when, what it was doing, and what the thread had had of
+// the machine so far (its processor time, how often it gave up the processor by waiting and
+// how often it was put aside for another thread, its page faults), so that a stretch between
+// two moments says whether the thread worked, waited on something, or stood ready to run
+// while others ran.
+struct TBreath {
+  TClock::time_point at;
+  std::string what;
+  double cpu = 0;  // s of user and system time
+  long waited = 0, putAside = 0, faults = 0;
+
+  static TBreath Now(std::string what) {
+    TBreath b{TClock::now(), std::move(what)};
+    rusage use{};
+    if (getrusage(RUSAGE_THREAD, &use) == 0) {
+      b.cpu = static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+              static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) * 1e-6;
+      b.waited = use.ru_nvcsw;
+      b.putAside = use.ru_nivcsw;
+      b.faults = use.ru_minflt + use.ru_majflt;
+    }
+    return b;
+  }
+  // What the thread had between `from` and this moment.
+  std::string Since(const TBreath& from) const {
+    char text[200];
+    std::snprintf(text, sizeof text, "%.3f s: working %.3f s, %ld waits, put aside %ld times, %ld page faults",
+                  std::chrono::duration<double>(at - from.at).count(), cpu - from.cpu, waited - from.waited,
+                  putAside - from.putAside, faults - from.faults);
+    return text;
+  }
+};
+
 // The survey's main window, which the progress bar stands over.
 QWidget* g_mainWindow = nullptr;
 
@@ -251,9 +287,9 @@ class TRecordingProgress : public IProgress {
     --depth_;
     bar_.End();
   }
-  void Breathe(std::string what) { breaths.emplace_back(TClock::now(), std::move(what)); }
+  void Breathe(std::string what) { breaths.push_back(TBreath::Now(std::move(what))); }
 
-  std::vector<std::pair<TClock::time_point, std::string>> breaths;
+  std::vector<TBreath> breaths;
   std::vector<std::string> pieces;
 
  private:
@@ -303,7 +339,8 @@ TRow Time(const std::string& project, const std::string& name, const std::functi
   TAnswerWatch answers;
   answers.Start();
   const auto start = TClock::now();
-  progress.breaths.emplace_back(start, "command");
+  progress.breaths.push_back(TBreath::Now("command"));
+  progress.breaths.back().at = start;
   command();
   QElapsedTimer cap;
   cap.start();
@@ -320,34 +357,45 @@ TRow Time(const std::string& project, const std::string& name, const std::functi
   answers.Stop();
   QApplication::processEvents();
   const std::vector<TAnswerWatch::TWait> waits = answers.Waits();
-  progress.breaths.emplace_back(end, "queue dry");
+  progress.breaths.push_back(TBreath::Now("queue dry"));
   std::stable_sort(progress.breaths.begin(), progress.breaths.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+                   [](const TBreath& a, const TBreath& b) { return a.at < b.at; });
   double frozen = 0;
-  std::string between;
+  std::string between, frozenThread;
   for (std::size_t i = 1; i < progress.breaths.size(); ++i) {
-    const double gap = Seconds(progress.breaths[i - 1].first, progress.breaths[i].first);
+    const double gap = Seconds(progress.breaths[i - 1].at, progress.breaths[i].at);
     if (gap <= frozen) continue;
     frozen = gap;
-    between = progress.breaths[i - 1].second + " -> " + progress.breaths[i].second;
+    between = progress.breaths[i - 1].what + " -> " + progress.breaths[i].what;
+    frozenThread = progress.breaths[i].Since(progress.breaths[i - 1]);
   }
   // Where the longest unanswered stretch lies: the last breath before the event was posted and
   // the first after it was handled.
-  std::string unansweredBetween;
+  std::string unansweredBetween, unansweredThread;
   if (!waits.empty()) {
     const auto longest = std::max_element(waits.begin(), waits.end(),
                                           [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
     const auto answered =
         longest->posted + std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(longest->seconds));
-    std::string before = "the command's start", after = "the command's end";
-    for (const auto& [at, what] : progress.breaths) {
-      if (at <= longest->posted) before = what;
-      if (at >= answered) {
-        after = what;
+    const TBreath* before = nullptr;
+    const TBreath* after = nullptr;
+    for (const TBreath& b : progress.breaths) {
+      if (b.at <= longest->posted) before = &b;
+      if (b.at >= answered) {
+        after = &b;
         break;
       }
     }
-    unansweredBetween = before + " .. " + after;
+    unansweredBetween = (before != nullptr ? before->what : std::string("the command's start")) + " .. " +
+                        (after != nullptr ? after->what : std::string("the command's end"));
+    if (before != nullptr && after != nullptr) {
+      // On the steady clock's own scale (a profiler's samples can be read on it).
+      char at[80];
+      std::snprintf(at, sizeof at, " (from %.6f to %.6f on the steady clock)",
+                    std::chrono::duration<double>(before->at.time_since_epoch()).count(),
+                    std::chrono::duration<double>(after->at.time_since_epoch()).count());
+      unansweredThread = after->Since(*before) + at;
+    }
   }
   TRow row{project,
            name,
@@ -363,6 +411,11 @@ TRow Time(const std::string& project, const std::string& name, const std::functi
   std::fprintf(stderr, "  %-40s %8.3f s  unanswered %7.3f s (%d > 0.2 s, %d > 0.5 s) {%s}  frozen %7.3f s  %s  [%s]\n",
                name.c_str(), row.seconds, row.unanswered, row.over02, row.over05, row.unansweredBetween.c_str(),
                row.frozen, row.pieces.empty() ? "" : row.pieces.front().c_str(), between.c_str());
+  // The window's thread over either stretch: whether it worked, waited, or stood aside.
+  std::fprintf(stderr, "      thread over the longest unanswered stretch's breaths: %s\n", unansweredThread.c_str());
+  std::fprintf(stderr, "      thread over the longest stretch without a step: %s\n", frozenThread.c_str());
+  std::fprintf(stderr, "      latest posting of an event after its time was taken: %.3f s\n", answers.LatePosting());
+  if (!row.note.empty()) std::fprintf(stderr, "      %s\n", row.note.c_str());
   if (std::getenv("TX_SURVEY_PIECES") != nullptr)
     for (const std::string& piece : row.pieces) std::fprintf(stderr, "      piece: %s\n", piece.c_str());
   g_rows.push_back(row);
@@ -401,11 +454,16 @@ class TSession {
     win_->SetPrjNotSaved(true);
     messages.QueueAnswers({mrYes, mrNo, mrNo});
     saveAnswer_ = (file_.parent_path() / "AtExit.txv").string();
+    // The project has its name: Yes saves it over its file (a Save As would write AtExit.txv).
+    const auto before = LastWritten(file_);
+    const int items = ItemList->Count();
+    fs::remove(saveAnswer_);
     Time(project_.input, "Exit with changes (Yes: save)", [&] {
       for (QWidget* w : QApplication::topLevelWidgets())
         if (w != win_ && w->isVisible() && qobject_cast<QDialog*>(w) == nullptr) w->close();
       win_->close();
     });
+    NoteWritten(fs::exists(saveAnswer_) ? fs::path(saveAnswer_) : file_, before, items);
     txtest::Settle();
     win.reset();
     win_ = nullptr;
@@ -416,6 +474,36 @@ class TSession {
   }
 
  private:
+  static std::optional<fs::file_time_type> LastWritten(const fs::path& file) {
+    std::error_code e;
+    const auto t = fs::last_write_time(file, e);
+    return e ? std::nullopt : std::optional<fs::file_time_type>(t);
+  }
+  // Whether the last command wrote the project of `items` items whole to `file` (written after
+  // `before` when that is given): the row says so, and a failure is printed, as the figures of a command
+  // that stopped before its write say nothing of the write.
+  void NoteWritten(const fs::path& file, std::optional<fs::file_time_type> before, int items) {
+    const auto at = LastWritten(file);
+    std::string failure;
+    if (!at)
+      failure = "no file written: " + file.string();
+    else if (before && *at <= *before)
+      failure = "file not written again: " + file.string();
+    else {
+      std::ifstream in(file, std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string count = "{ITEM DATA [" + std::to_string(items) + " items] }";
+      if (text.str().find(count) == std::string::npos || text.str().find("- END OF FILE -") == std::string::npos)
+        failure = "not the whole project (" + count + ", the end line): " + file.string();
+    }
+    if (!failure.empty()) std::fprintf(stderr, "FAILURE: %s: %s\n", g_rows.back().command.c_str(), failure.c_str());
+    std::string& note = g_rows.back().note;
+    note += (note.empty() ? "" : "; ") +
+            (failure.empty() ? std::to_string(fs::file_size(file)) + " bytes written to " + file.filename().string()
+                             : "FAILED: " + failure);
+  }
+
   void Trigger(const char* action) {
     QAction* a = win_->Action(action);
     if (a == nullptr) {
@@ -527,7 +615,9 @@ class TSession {
     AppSettings.QAINIFile = false;
     saveAnswer_ = (dir / "Other.txv").string();
     messages_->QueueAnswers({mrNo});  // "Change project name to ...": No
+    fs::remove(saveAnswer_);
     TAction("Save As", "acFileSaveAs");
+    NoteWritten(saveAnswer_, {}, ItemList->Count());
     saveAnswer_ = (dir / "Export.pvb").string();
     TAction("Export to XML", "acExportXML");
     win_->SetPrjNotSaved(true);

@@ -6,6 +6,8 @@
 #include "platform/files/AtomicWrite.h"
 #include "platform/files/FileNotes.h"
 
+#include <functional>
+
 bool AskReplaceChangedFile(const std::string& fileName, const std::string& heading) {
   const std::size_t slash = fileName.rfind('/');
   const std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
@@ -16,7 +18,10 @@ bool MayWriteBack(const std::string& fileName, const std::string& heading) {
   return !txp::FileChangedSinceNoted(fileName) || AskReplaceChangedFile(fileName, heading);
 }
 
-TUserFileWrite WriteUserFile(const std::string& fileName, std::string_view bytes, std::string* error) {
+namespace {
+
+// WriteUserFile, the new file written by write (true when written whole).
+TUserFileWrite WriteUserFileBy(const std::string& fileName, std::string* error, const std::function<bool()>& write) {
   if (fileName.empty()) {
     if (error) *error = "No file name was given";
     return TUserFileWrite::Failed;
@@ -35,11 +40,21 @@ TUserFileWrite WriteUserFile(const std::string& fileName, std::string_view bytes
     case TKeepOutcome::Kept:
       break;
   }
-  if (!WriteFileReplacing(fileName, bytes, error)) return TUserFileWrite::Failed;
-  // What the user's file holds now is this program's: the next write back asks only when
-  // another program changes it again.
-  txp::NoteFileContents(fileName, bytes);
-  return TUserFileWrite::Written;
+  return write() ? TUserFileWrite::Written : TUserFileWrite::Failed;
+}
+
+}  // namespace
+
+// What the user's file holds once written is this program's: the next write back asks only
+// when another program changes it again. The write notes it as the bytes go out, between the
+// write's steps, not in one pass over the whole file after it.
+TUserFileWrite WriteUserFile(const std::string& fileName, std::string_view bytes, std::string* error) {
+  return WriteUserFileBy(fileName, error, [&] { return WriteFileReplacing(fileName, bytes, error, true); });
+}
+
+TUserFileWrite WriteUserFile(const std::string& fileName, const std::vector<std::string_view>& pieces,
+                             std::string* error) {
+  return WriteUserFileBy(fileName, error, [&] { return WriteFileReplacing(fileName, pieces, error, true); });
 }
 
 bool SaveUserFile(const std::string& fileName, std::string_view bytes, const TSaveFailureText& failure) {

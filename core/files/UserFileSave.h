@@ -7,6 +7,7 @@
 // error at any moment leaves the old file whole under its name, and the user is told.
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What a failed save tells the user: the warning box's heading and text; the file name and
 // the cause follow below them.
@@ -35,6 +36,9 @@ bool SaveUserFile(const std::string& fileName, std::string_view bytes, const TSa
 // *error saying why (the backup copy or the new file); on Failed the old file is whole.
 enum class TUserFileWrite { Written, Refused, Failed };
 TUserFileWrite WriteUserFile(const std::string& fileName, std::string_view bytes, std::string* error);
+// The same, of a file made of pieces written one after another.
+TUserFileWrite WriteUserFile(const std::string& fileName, const std::vector<std::string_view>& pieces,
+                             std::string* error);
 
 // Copies source over target as SaveUserFile saves it (target's backup copy first, target
 // whole until the copy replaces it). True when copied; false after a warning box (failure's

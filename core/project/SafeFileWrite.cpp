@@ -95,17 +95,18 @@ void ReleaseLinesInSteps(std::vector<std::string>& lines) {
   std::vector<std::string>().swap(lines);
 }
 
-bool WriteFileReplacing(const std::string& fn, std::string_view bytes, std::string* error) {
+bool WriteFileReplacing(const std::string& fn, std::string_view bytes, std::string* error, bool noteWritten) {
   std::vector<std::string_view> pieces;
   for (std::size_t at = 0; at < bytes.size(); at += kFilePieceBytes) pieces.push_back(bytes.substr(at, kFilePieceBytes));
-  return WriteFileReplacing(fn, pieces, error);
+  return WriteFileReplacing(fn, pieces, error, noteWritten);
 }
 
 bool WriteFileReplacing(const std::string& fn, const TFilePieces& pieces, std::string* error) {
   return WriteFileReplacing(fn, Views(pieces), error);
 }
 
-bool WriteFileReplacing(const std::string& fn, const std::vector<std::string_view>& pieces, std::string* error) {
+bool WriteFileReplacing(const std::string& fn, const std::vector<std::string_view>& pieces, std::string* error,
+                        bool noteWritten) {
   if (fn.empty()) return Fail(error, "No file name");
   std::error_code ec;
   // is_directory follows a symbolic link, so a link to a folder is caught here as well.
@@ -113,6 +114,7 @@ bool WriteFileReplacing(const std::string& fn, const std::vector<std::string_vie
   // A read-only file is replaced as it stands and stays read-only.
   txp::AtomicWriteOptions options;
   options.replaceReadOnly = true;
+  options.noteWritten = noteWritten;
   return WritePiecesAtomic(fn, pieces, error, options);
 }
 

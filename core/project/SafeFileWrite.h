@@ -31,10 +31,14 @@ TFilePieces EncodeLinesInPieces(const std::vector<std::string>& lines, const std
 // lines of a large file's text is work of its own.
 void ReleaseLinesInSteps(std::vector<std::string>& lines);
 
-bool WriteFileReplacing(const std::string& fn, std::string_view bytes, std::string* error = nullptr);
+// noteWritten: fn is noted as holding what was written (platform/files/FileNotes.h), noted
+// before or not; otherwise only a file already noted is noted anew. Either way the note is
+// taken piece by piece as the bytes are written.
+bool WriteFileReplacing(const std::string& fn, std::string_view bytes, std::string* error = nullptr,
+                        bool noteWritten = false);
 bool WriteFileReplacing(const std::string& fn, const TFilePieces& pieces, std::string* error = nullptr);
 bool WriteFileReplacing(const std::string& fn, const std::vector<std::string_view>& pieces,
-                        std::string* error = nullptr);
+                        std::string* error = nullptr, bool noteWritten = false);
 // Copies the old file fn to its backup name (core/files/Backup.h); true when there was no
 // old file or the copy was made. The copy is written beside the backup and renamed over it
 // when complete, so a failed or killed copy leaves the previous backup as it was. A large

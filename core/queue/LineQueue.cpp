@@ -138,16 +138,20 @@ bool QueueFile(const std::string& fileName, const std::string& what) {
     WarningDlg(fileName + " holds NUL bytes (the file may be damaged): they were left out");
   }
   if (passes) passes->Next();
-  const std::vector<std::string> lines = txp::SplitTextLines(text);
-  text = std::string();
+  const long count = static_cast<long>(txp::CountTextLines(text));
   if (passes) passes->Next();
   passes.reset();
-  // A long file's lines are queued with progress, before the reading of them shows its own.
-  TLongPass pass(title, static_cast<long>(lines.size()), kQueuedLinesPerStep, 10 * kQueuedLinesPerStep);
-  for (const auto& line : lines) {
-    QueueLine(line);
-    pass.Next();
+  // A long file's lines are split off and queued one at a time with progress, before the
+  // reading of them shows its own: no pass over the whole text holds the window.
+  {
+    TLongPass pass(title, count, kQueuedLinesPerStep, 10 * kQueuedLinesPerStep);
+    std::string_view line;
+    for (std::size_t from = 0; txp::NextTextLine(text, from, line);) {
+      QueueLine(std::string(line));
+      pass.Next();
+    }
   }
+  text = std::string();
   LastQueuedFile = fileName;
   return true;
 }

@@ -214,7 +214,10 @@ bool WriteFileAtomic(const std::filesystem::path& path, const std::vector<std::s
   }
   // The file holds what was written: a file noted as read is noted anew, so that its next
   // write back does not take this write for another program's change.
-  RenoteFileContents(target, written.Note());
+  if (options.noteWritten)
+    NoteFileContents(path, written.Note());
+  else
+    RenoteFileContents(target, written.Note());
   // The rename itself is only on disk once the folder is: a power cut before that could
   // bring back the old name's entry (or none).
   int folderErr = 0;

@@ -25,6 +25,10 @@ struct AtomicWriteOptions {
   // When set, a symbolic link at the path is itself replaced by the new file: nothing is
   // written where the link leads.
   bool replaceLink = false;
+  // When set, the path is noted as holding what was written (FileNotes.h) whether it was
+  // noted before or not; otherwise only a path already noted is noted anew. The note is
+  // taken as the bytes are written, a piece at a time.
+  bool noteWritten = false;
   // Called after each piece of at most AtomicWriteChunk bytes has gone to the temporary file,
   // so that a long write can show its progress; nothing when empty.
   std::function<void()> chunkWritten;

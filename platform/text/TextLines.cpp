@@ -2,20 +2,30 @@
 
 namespace txp {
 
+bool NextTextLine(std::string_view text, std::size_t& from, std::string_view& line) {
+  if (from >= text.size()) return false;
+  const std::size_t end = text.find_first_of("\r\n", from);
+  if (end == std::string_view::npos) {
+    line = text.substr(from);
+    from = text.size();
+    return true;
+  }
+  line = text.substr(from, end - from);
+  from = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+  return true;
+}
+
+std::size_t CountTextLines(std::string_view text) {
+  std::size_t n = 0;
+  std::string_view line;
+  for (std::size_t from = 0; NextTextLine(text, from, line);) ++n;
+  return n;
+}
+
 std::vector<std::string> SplitTextLines(std::string_view text) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      lines.emplace_back(text.substr(start, i - start));
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
-    ++i;
-  }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
+  std::string_view line;
+  for (std::size_t from = 0; NextTextLine(text, from, line);) lines.emplace_back(line);
   return lines;
 }
 

@@ -348,6 +348,9 @@ void TMainWin::FormClose() {
   Group("Close error 8: ", [&] { KillNotices(); });
   Group("Close error 10: ", [&] { ReleaseViewers(); });
   Group("Close error 11: ", [&] {
+    // A large project's items are freed with progress, so that the window still paints
+    // while they go.
+    if (ItemList != nullptr) ItemList->ZapItems(true);
     FreeItemList();
     ProjectInfo = TPRJInfo{};
     ProjectOptions() = TProjectOptions{};

@@ -446,6 +446,19 @@ TSheetPrintSetup PrintSetupFor(bool pdf) {
   return s;
 }
 
+namespace {
+
+// Empties sheets, some at a time as long work when they are many.
+void ReleaseSheetsInSteps(std::vector<std::vector<std::string>>& sheets) {
+  TLongPass pass("Letting go of the printed sheets", static_cast<long>(sheets.size()), 20, 1000);
+  while (!sheets.empty()) {
+    sheets.pop_back();
+    pass.Next();
+  }
+}
+
+}  // namespace
+
 void PrintActiveWindow(QMdiArea* area, QWidget* parent) {
   try {
     QMdiSubWindow* sub = area != nullptr ? area->activeSubWindow() : nullptr;
@@ -456,7 +469,7 @@ void PrintActiveWindow(QMdiArea* area, QWidget* parent) {
       PrintTextDocument(*html->Browser()->document(), sub->windowTitle().toStdString(), parent);
       return;
     }
-    const TPrintWork work = WorkOf(sub);
+    TPrintWork work = WorkOf(sub);
     if (work.sheets.empty() && work.picture.isNull()) {
       FlashNotice("Nothing to print", work.nothing.empty() ? "Open the window to print first" : work.nothing);
       return;
@@ -466,6 +479,9 @@ void PrintActiveWindow(QMdiArea* area, QWidget* parent) {
                       .toPdf = [&work](const QString& file, std::string& error) { return WritePdf(file, work, error); },
                       .print = [&work](QPrinter& p) { PrintOnPrinter(p, work); }},
                      parent);
+    // The sheets of a large project are many small lines: they are let go between the
+    // window's breaths, not all at once after the print.
+    ReleaseSheetsInSteps(work.sheets);
   } catch (const TCancelledByUser&) {
     FlashNotice("Printing cancelled", "Nothing more was printed");
   } catch (const std::exception& e) {

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Progress.h"
 #include "core/UserMessages.h"
 #include "core/colours/Colours.h"
 #include "core/fonts/StandardFonts.h"
@@ -228,7 +229,10 @@ void TProjectManager::FillRows(const txp::TMsgStringList& lines) {
   const bool newFont = list_->font() != rowFont_;
   rowFont_ = list_->font();
   rowWidths_.resize(static_cast<std::size_t>(n), 0);
+  // Each line set is shaped to measure it: a first fill of a large project is long work.
+  TLongPass pass("Measuring the project's lines", n, 200, 1000);
   for (int i = 0; i < n; ++i) {
+    pass.Next();
     const QString text = Q(lines[static_cast<std::size_t>(i)].Text);
     const auto row = static_cast<std::size_t>(i);
     if (i >= list_->count()) {

@@ -5,7 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QDir>
 #include <QPdfWriter>
-#include <QBuffer>
+#include <QIODevice>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -25,6 +25,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "sheets/SheetLayout.h"
 #include "sheets/gui/HtmlPageDocument.h"
@@ -1022,14 +1025,47 @@ bool PrintSheetsToPdf(const QString& file, const std::vector<std::vector<std::st
   return ok;
 }
 
+namespace {
+
+// A PDF painted in memory, kept in pieces of a bounded size: a large file grows by new
+// pieces, never by copying what it already holds into a larger block.
+class TPdfPieces : public QIODevice {
+ public:
+  TPdfPieces() { open(QIODevice::WriteOnly); }
+  bool isSequential() const override { return true; }
+  // The bytes written, piece by piece.
+  std::vector<std::string_view> Views() const { return {pieces_.begin(), pieces_.end()}; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    for (qint64 left = size; left > 0;) {
+      if (pieces_.empty() || pieces_.back().size() == kPieceBytes) {
+        pieces_.emplace_back();
+        pieces_.back().reserve(kPieceBytes);
+      }
+      std::string& piece = pieces_.back();
+      const auto n = std::min<qint64>(left, static_cast<qint64>(kPieceBytes - piece.size()));
+      piece.append(data + (size - left), static_cast<std::size_t>(n));
+      left -= n;
+    }
+    return size;
+  }
+
+ private:
+  static constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+  std::vector<std::string> pieces_;
+};
+
+}  // namespace
+
 bool WritePdfFile(const QString& file, const std::function<bool(QPagedPaintDevice&)>& paint, std::string& error,
                   const QMarginsF& margins, const QPageSize& paperSize, QPageLayout::Orientation orientation) {
   const std::string name = QDir::toNativeSeparators(file).toStdString();
   // Painted in memory, then saved as every file of the user is (an old file's backup copy,
   // the new one written beside it and renamed over it when whole): a failed print or
   // write leaves any earlier file as it was.
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
+  TPdfPieces buffer;
   bool painted = false;
   {
     QPdfWriter writer(&buffer);
@@ -1042,10 +1078,8 @@ bool WritePdfFile(const QString& file, const std::function<bool(QPagedPaintDevic
     error = "Could not write the PDF file " + name;
     return false;
   }
-  const QByteArray& bytes = buffer.data();
   std::string cause;
-  switch (WriteUserFile(file.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                        &cause)) {
+  switch (WriteUserFile(file.toStdString(), buffer.Views(), &cause)) {
     case TUserFileWrite::Written:
       return true;
     case TUserFileWrite::Refused:

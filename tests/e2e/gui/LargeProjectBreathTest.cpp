@@ -7,6 +7,9 @@
 // End) or a turn of the event loop. The most work between two breaths stays far below one
 // pass over the items or the lines of the file, whatever the machine's speed.
 //
+// The lines split off a text are counted too (the linker routes every call of the splitters
+// through a counter here), not yet as work between breaths.
+//
 // The file's text is work of its own, counted in bytes: the text the program joins into
 // lines and encodes for the disk (the linker routes every call of the joiner and the encoder
 // through counters here, tests/CMakeLists.txt) and the bytes the window's thread reads and
@@ -48,8 +51,28 @@ namespace fs = std::filesystem;
 
 // The bytes of text joined into lines and encoded for the disk, in every thread.
 long g_textBytes = 0;
+// The lines split off texts, in every thread.
+long g_linesSplit = 0;
 
 extern "C" {
+// txp::NextTextLine and txp::SplitTextLines, as the linker names them.
+bool __real__ZN3txp12NextTextLineESt17basic_string_viewIcSt11char_traitsIcEERmRS3_(std::string_view, std::size_t&,
+                                                                                    std::string_view&);
+bool __wrap__ZN3txp12NextTextLineESt17basic_string_viewIcSt11char_traitsIcEERmRS3_(std::string_view text,
+                                                                                    std::size_t& from,
+                                                                                    std::string_view& line) {
+  const bool taken = __real__ZN3txp12NextTextLineESt17basic_string_viewIcSt11char_traitsIcEERmRS3_(text, from, line);
+  if (taken) ++g_linesSplit;
+  return taken;
+}
+std::vector<std::string> __real__ZN3txp14SplitTextLinesB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE(
+    std::string_view);
+std::vector<std::string> __wrap__ZN3txp14SplitTextLinesB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE(
+    std::string_view text) {
+  std::vector<std::string> lines = __real__ZN3txp14SplitTextLinesB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE(text);
+  g_linesSplit += static_cast<long>(lines.size());
+  return lines;
+}
 // txp::EncodeWin1252 and txp::JoinTextLines, as the linker names them; the real ones are
 // reached through __real_ (tests/CMakeLists.txt routes the program's calls here).
 std::string __real__ZN3txp13EncodeWin1252B5cxx11ESt17basic_string_viewIcSt11char_traitsIcEEPm(std::string_view,
@@ -113,6 +136,8 @@ struct WorkingOut {
   WorkingOut& operator=(const WorkingOut&) = delete;
 };
 
+bool g_countFrees = false;
+
 // A loads-only beam that counts the item operations the program asks of it.
 class CountingBeam : public TBeam {
  public:
@@ -141,6 +166,8 @@ class CountingBeam : public TBeam {
     TBeam::Refresh();
   }
   void RetagWin(int tag) override { CountCall("RetagWin"), TBeam::RetagWin(tag); }
+  // Freeing counts as work only where a test asks (ending the program).
+  ~CountingBeam() override { g_countFrees ? CountCall("freed") : void(++g_callsOf["freed"]); }
 };
 
 // The units of work done so far: item operations, and lines queued or taken from the queue.
@@ -208,7 +235,7 @@ class BreathWatch : public IProgress {
   }
   // The operation called most since the last breath.
   std::string MostCalled() const {
-    std::string name = "lines queued or read";
+    std::string name = "lines split, queued or read";
     long most = 0;
     for (const auto& [op, n] : g_callsOf) {
       const auto before = callsBefore_.find(op);
@@ -335,8 +362,10 @@ class LargeProjectBreath : public SampleSession {
 
 TEST_F(LargeProjectBreath, OpeningAndCuttingStepThroughEveryPassOverTheItems) {
   std::string where;
+  const long splitBefore = g_linesSplit;
   const long opening = MostBetweenBreaths("Opening", [&] { Win().OpenFile(large_.string()); }, where);
   ASSERT_EQ(ItemCount(), kItemCount);
+  EXPECT_GE(g_linesSplit - splitBefore, 14L * kItemCount) << "each line split off the file is counted";
   EXPECT_LT(opening, kMostBetweenBreaths) << "opening a project, item count " << kItemCount << ": " << where;
   ASSERT_GT(g_itemCalls, 10L * kItemCount) << "each item operation is counted";
 
@@ -370,6 +399,30 @@ TEST_F(LargeProjectBreath, OpeningAnswersAfterEveryItemWorkedOut) {
   ASSERT_EQ(g_callsOf["ReadFinished"] - before, kItemCount) << "each item read is told its lines have ended";
   EXPECT_LE(answers.Most(), 1) << "items worked out between two answers of the window, of " << kItemCount
                                << " opened (" << answers.Answers() << " answers)";
+}
+
+// Ending the program with the large project open frees its items between breaths of the
+// window, as closing the project does.
+TEST_F(LargeProjectBreath, EndingTheProgramFreesTheItemsBetweenBreaths) {
+  Win().OpenFile(large_.string());
+  ASSERT_TRUE(txtest::SpinUntil(Idle, 600000));
+  ASSERT_EQ(ItemCount(), kItemCount);
+  const long freedBefore = g_callsOf["freed"];
+  long most = 0;
+  std::string where;
+  {
+    g_countFrees = true;
+    BreathWatch watch;
+    Messages().QueueAnswers({mrNo, mrNo, mrNo});
+    Win().close();
+    txtest::Settle();
+    watch.Finish();
+    g_countFrees = false;
+    most = watch.Most();
+    where = watch.Where();
+  }
+  ASSERT_EQ(g_callsOf["freed"] - freedBefore, kItemCount) << "ending the program frees every item";
+  EXPECT_LT(most, kMostBetweenBreaths) << "ending the program, item count " << kItemCount << ": " << where;
 }
 
 TEST_F(LargeProjectBreath, SavingAndExportingStepThroughTheFilesBytes) {
