@@ -257,3 +257,43 @@ TEST(TypedFieldsReadWhole, DISABLED_ALoneOperatorIsNoValueInAnyTypedField) {
     }
   }
 }
+
+// The same of the load texts outside the typed fields' declarations: a bearing's additional
+// load ("+" taken as 0 kN) and a beam load's position ("+" taken as R1).
+TEST(TypedFieldsReadWhole, DISABLED_ALoneOperatorIsNoAddedBearingLoadNorLoadPosition) {
+  struct TPlace {
+    const char* what;
+    const char* key;   // the line the text is written in
+    const char* near;  // the line of the steel beam the added lines follow
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+    std::vector<std::string> named;
+  };
+  const std::vector<TPlace> places = {
+      {"a bearing's additional dead load", "bb1+dead", "bb1f",
+       {"bo [check order]=0", "bn [check section]=203x133x25 UB", "bb1+ [add desc]=wall over"},
+       {"bb1+live [add live]=1"},
+       {"dead", "additional"}},
+      {"a point load's position", "ld3x1", "ld2w1",
+       {"ld3PD [new load]", "ld3de [load desc]=point", "ld3w1 [load]=5"},
+       {},
+       {"x1", "start", "position"}},
+  };
+  for (const TPlace& p : places)
+    for (const std::string text : {"+", "*", "x"}) {
+      SCOPED_TRACE(std::string(p.what) + " \"" + text + "\"");
+      std::vector<std::string> added = p.before;
+      added.push_back(std::string(p.key) + " [" + p.what + "]=" + text);
+      added.insert(added.end(), p.after.begin(), p.after.end());
+      const std::string keep = p.near == std::string("bb1f") ? "1.55" : "6";
+      const TOpened variant = Open(With(kSteel, p.near, keep, added), std::string(p.key) + "-op");
+      const std::string quoted = "\"" + text + "\"";
+      bool named = false;
+      for (const std::string& line : SplitLines(variant.said))
+        if (Has(line, quoted))
+          for (const std::string& word : p.named) named = named || Has(Lower(line), word);
+      EXPECT_TRUE(named) << "no line names " << quoted << " with its field\n" << variant.said.substr(0, 4000);
+      EXPECT_TRUE(SavedAs(variant, kSteel, p.key, text)) << variant.saved;
+      ExpectSameSheetsAfterReopen(variant.out, "Lines.txv", variant.dir);
+    }
+}
