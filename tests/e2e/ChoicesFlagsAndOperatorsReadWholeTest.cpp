@@ -32,11 +32,14 @@ using namespace txtest::numberfields;
 
 namespace {
 
-// The project: the items of the number-field tables, with the project's print-copies line.
+// The project: the items of the number-field tables, with the project's print-copies line,
+// and a page of text that shows the steel beam's loads (its link line "=1").
 std::vector<std::string> ProjectLines() {
   std::vector<std::string> lines = ProjectHead();
   lines.insert(std::find(lines.begin(), lines.end(), "{ITEM DATA}"), {"jp [print copies]=3", ""});
   for (const auto& item : Items()) lines.insert(lines.end(), item.begin(), item.end());
+  lines.insert(lines.end(), {"", "Item 6=Job specific text", "\u00AE", "\"Beam S bears on the wall.\"", "\u00AF",
+                             "u# [Unique ID]=4006", "ul [Link lines]=Y", "=1", "up [print ops]=256"});
   lines.insert(lines.end(), {"", "- END OF FILE -"});
   return lines;
 }
@@ -149,7 +152,7 @@ void RunLineCases(const std::vector<TLineCase>& cases) {
 }
 
 // The items of ProjectLines(), by number.
-constexpr int kSteel = 1, kFlitch = 2, kColumn = 4, kPost = 5;
+constexpr int kSteel = 1, kFlitch = 2, kColumn = 4, kPost = 5, kText = 6;
 
 }  // namespace
 
@@ -233,6 +236,18 @@ TEST(ChoiceLinesReadWhole, DISABLED_TheProjectsPrintCopiesAndLoadEntryAreReadWho
       {"copies, a thousands mark", 0, "jp", "1_000", "", copies},
       {"load entry, neither", 0, "jl", "banana", "", entry},
       {"load entry, letters after the first", 0, "jl", "Dxx", "", entry},
+  });
+}
+
+// A page of text's link line names the beam whose loads it shows: a number read whole or
+// refused and kept, never dropped from the file ("=1x") nor read with its blanks taken out
+// ("=1 5" is no link to beam 15).
+TEST(ChoiceLinesReadWhole, DISABLED_ATextPagesLinkIsReadWholeOrRefused) {
+  const std::vector<std::string> link = {"link", "beam"};
+  RunLineCases({
+      {"a letter after the number", kText, "", "1x", "", link},
+      {"a blank inside the number", kText, "", "1 5", "", link},
+      {"an exponent", kText, "", "1e0", "1", {}},
   });
 }
 
