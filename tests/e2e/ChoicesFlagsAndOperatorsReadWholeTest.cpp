@@ -256,7 +256,7 @@ TEST(ChoiceLinesReadWhole, DISABLED_ATextPagesLinkIsReadWholeOrRefused) {
 // takes 100 kN off the column; an effective length "+" makes it 0 m; a post's dead load "+"
 // drops the load from the post and from the saved file). Every typed field of every item
 // kind, from the fields' own declarations.
-TEST(TypedFieldsReadWhole, DISABLED_ALoneOperatorIsNoValueInAnyTypedField) {
+TEST(TypedFieldsReadWhole, ALoneOperatorIsNoValueInAnyTypedField) {
   ASSERT_FALSE(ItemTypedFields().empty());
   for (const TItemTypedField& f : ItemTypedFields()) {
     SCOPED_TRACE(f.kind + " " + f.key);
@@ -275,7 +275,7 @@ TEST(TypedFieldsReadWhole, DISABLED_ALoneOperatorIsNoValueInAnyTypedField) {
 
 // The same of the load texts outside the typed fields' declarations: a bearing's additional
 // load ("+" taken as 0 kN) and a beam load's position ("+" taken as R1).
-TEST(TypedFieldsReadWhole, DISABLED_ALoneOperatorIsNoAddedBearingLoadNorLoadPosition) {
+TEST(TypedFieldsReadWhole, ALoneOperatorIsNoAddedBearingLoadNorLoadPosition) {
   struct TPlace {
     const char* what;
     const char* key;   // the line the text is written in
