@@ -1,6 +1,7 @@
 #include "core/settings/FamilyIniFile.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/UserMessages.h"
 #include "core/files/Admin.h"
@@ -30,6 +31,17 @@ int TFamilyIniFile::ReadInteger(std::string_view section, std::string_view key, 
   int v = 0;
   if (txp::ParseIniInteger(text, v)) return v;
   if (!TrimBlanks(text).empty()) TellSettingNotRead(key, text, std::to_string(def), "is not a whole number");
+  return def;
+}
+
+int IniWholeNumber(const txp::TMemIniFile& ini, std::string_view section, std::string_view key, int def) {
+  if (!ini.ValueExists(section, key)) return def;
+  const std::string text = ini.ReadString(section, key, "");
+  if (TrimBlanks(text).empty()) return def;
+  const double v = NumberFromSettings(text, std::string(key), std::nan(""));
+  if (std::isnan(v)) return def;  // said by NumberFromSettings
+  if (v == std::trunc(v) && v >= -2147483648.0 && v <= 2147483647.0) return static_cast<int>(v);
+  TellSettingNotRead(key, text, std::to_string(def), "is not a whole number");
   return def;
 }
 

@@ -18,6 +18,11 @@
 // What a key reads as when it is absent: no stored value is ever this text.
 inline constexpr const char* IniAbsenceProbe = "0AF7A03-23D3";
 
+// A count or a size of an ini file (a window's place, a chart's size, the history's length):
+// a whole number in decimal, read whole as NumberFromSettings reads a number ("0x10", "$10",
+// "12x" and "1.5" are none); a text that is none is said, the key named, and def kept.
+int IniWholeNumber(const txp::TMemIniFile& ini, std::string_view section, std::string_view key, int def);
+
 class TFamilyIniFile : public txp::TMemIniFile {
  public:
   explicit TFamilyIniFile(const std::string& fileName);
@@ -27,6 +32,10 @@ class TFamilyIniFile : public txp::TMemIniFile {
   // integer ("12x", "1.5") is said, the key named, and def kept (never a word lost).
   int ReadInteger(std::string_view section, std::string_view key, int def) const;
   bool ReadBool(std::string_view section, std::string_view key, bool def) const;
+  // IniWholeNumber of this file.
+  int ReadWholeNumber(std::string_view section, std::string_view key, int def) const {
+    return IniWholeNumber(*this, section, key, def);
+  }
 
   void SaveBool(std::string_view section, std::string_view key, bool value);
   void SaveInteger(std::string_view section, std::string_view key, int value);

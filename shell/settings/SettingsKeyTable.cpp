@@ -304,8 +304,12 @@ void ReadSettingKey(const TFamilyIniFile& ini, const TSettingKey& k) {
     case TKeyType::ktColour: {
       int v = 0;
       txp::ParseIniInteger(def, v);
-      for (const std::string& section : k.fallbacks) v = ini.ReadInteger(section, k.key, v);
-      v = ini.ReadInteger(ProductSection, k.key, v);
+      // A count or size is a whole decimal number; a colour keeps the ini file's own reading.
+      auto read = [&](std::string_view section) {
+        v = k.type == TKeyType::ktInt ? ini.ReadWholeNumber(section, k.key, v) : ini.ReadInteger(section, k.key, v);
+      };
+      for (const std::string& section : k.fallbacks) read(section);
+      read(ProductSection);
       *static_cast<int*>(k.target) = ClampSettingValue(k, v);
       return;
     }
