@@ -1,7 +1,6 @@
 #include "core/settings/FamilyIniFile.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/UserMessages.h"
 #include "core/files/Admin.h"
@@ -37,10 +36,18 @@ int TFamilyIniFile::ReadInteger(std::string_view section, std::string_view key, 
 int IniWholeNumber(const txp::TMemIniFile& ini, std::string_view section, std::string_view key, int def) {
   if (!ini.ValueExists(section, key)) return def;
   const std::string text = ini.ReadString(section, key, "");
-  if (TrimBlanks(text).empty()) return def;
-  const double v = NumberFromSettings(text, std::string(key), std::nan(""));
-  if (std::isnan(v)) return def;  // said by NumberFromSettings
-  if (v == std::trunc(v) && v >= -2147483648.0 && v <= 2147483647.0) return static_cast<int>(v);
+  const std::string t = TrimBlanks(text);
+  if (t.empty()) return def;
+  // Digits only, after an optional sign: no hexadecimal prefix, fraction or exponent.
+  const std::size_t from = t[0] == '-' || t[0] == '+' ? 1 : 0;
+  bool digits = from < t.size();
+  double v = 0;
+  for (std::size_t i = from; i < t.size() && digits; ++i) {
+    digits = t[i] >= '0' && t[i] <= '9';
+    v = v * 10 + (t[i] - '0');
+  }
+  if (t[0] == '-') v = -v;
+  if (digits && v >= -2147483648.0 && v <= 2147483647.0) return static_cast<int>(v);
   TellSettingNotRead(key, text, std::to_string(def), "is not a whole number");
   return def;
 }

@@ -19,8 +19,8 @@
 inline constexpr const char* IniAbsenceProbe = "0AF7A03-23D3";
 
 // A count or a size of an ini file (a window's place, a chart's size, the history's length):
-// a whole number in decimal, read whole as NumberFromSettings reads a number ("0x10", "$10",
-// "12x" and "1.5" are none); a text that is none is said, the key named, and def kept.
+// a whole number in decimal digits, after an optional sign, read whole ("0x10", "$10", "12x",
+// "1.5" and "1e1" are none); a text that is none is said, the key named, and def kept.
 int IniWholeNumber(const txp::TMemIniFile& ini, std::string_view section, std::string_view key, int def);
 
 class TFamilyIniFile : public txp::TMemIniFile {

@@ -111,7 +111,7 @@ TEST_F(IniFileTest, AWholeNumberIsReadWholeOrSaidAndTheDefaultKept) {
   };
   const std::vector<TCase> cases = {
       {"16", 16, false},     {" 16 ", 16, false}, {"-12", -12, false}, {"+3", 3, false},  {"", 7, false},
-      {"0x10", 7, true},     {"$10", 7, true},    {"12x", 7, true},    {"1.5", 7, true},  {"1e40", 7, true},
+      {"0x10", 7, true},     {"$10", 7, true},    {"12x", 7, true},    {"1.5", 7, true},  {"1e1", 7, true},
       {"2147483648", 7, true}, {"+", 7, true},
   };
   for (const TCase& c : cases) {
