@@ -34,6 +34,7 @@ void TBeamAnalysis::SetSpan(float x) {
     return;
   }
   fUnreadableSpan.clear();
+  fSpanRefused = false;
   // To the nearest mm: 4.0006 stored as 4.001 and analysed as 4.001, as the file holds it.
   const float mm = static_cast<float>(std::round(static_cast<double>(x) * 1000.0) / 1000.0);
   TBaseBeam::SetSpan(mm == 0.0f ? 0.0f : mm);
@@ -41,13 +42,15 @@ void TBeamAnalysis::SetSpan(float x) {
 }
 
 void TBeamAnalysis::SetUnreadableSpan(const std::string& text) {
-  fUnreadableSpan = text.empty() ? std::string("?") : text;
+  fUnreadableSpan = text;
+  fSpanRefused = true;
   SetEdited(true);
 }
 
 std::string TBeamAnalysis::FindGeometryFault() {
   auto limit = [] { return FloatToStrMaxDec(0, false, MaxBeamLength); };
-  if (!fUnreadableSpan.empty())
+  if (fSpanRefused && fUnreadableSpan.empty()) return "The span is not entered: enter the span (0 for a cantilever)";
+  if (fSpanRefused)
     return "The span \"" + fUnreadableSpan + "\" is not a length in metres: enter the span (0 for a cantilever)";
   if (!RefusedFields.Empty()) return RefusedFields.Why();
   if (fSpan < 0)

@@ -44,8 +44,10 @@ class TBeamAnalysis : public TBaseBeam {
   // design objects are not run.
   // A span text that could not be taken as a span (the project file's reader).
   void SetUnreadableSpan(const std::string& text);
-  // That text, empty when the span is good: the project file keeps it rather than a 0.
+  // That text as written (empty for a span line with no text): the project file keeps it
+  // rather than a 0. SpanRefused: the span is such a text, not a length.
   const std::string& UnreadableSpan() const { return fUnreadableSpan; }
+  bool SpanRefused() const { return fSpanRefused; }
 
   // ---- Point operations (unfactored; the Factored argument has no effect) ----
   float BMat(float p, TWhichLoads LdTypes, TLiveOn LLOn, TFactored Factored) override;
@@ -138,7 +140,8 @@ class TBeamAnalysis : public TBaseBeam {
   void ClearResults();
 
   std::string fReportedFault;  // the fault the user was last told of
-  std::string fUnreadableSpan;  // the span text refused, empty when the span is good
+  std::string fUnreadableSpan;  // the span text refused
+  bool fSpanRefused = false;
 
   // The running largest absolute values of the eight maxima, per pattern.
   enum TRunning { rBMspan, rBMspanU, rSFspan, rSFspanU, rBMcantR1, rSFcantR1, rBMcantR2, rSFcantR2, rCount };

@@ -187,7 +187,21 @@ bool TBearings::ProcessLine(const std::string& Line, const std::string& Prefix) 
       if (const int x = SizeRead(Id, v, Refused, Prefix, lineKey); inRange(x, LongestSize)) BearLen[i] = x;
       break;
     }
-    case 'm': MasRef[i] = FromFile(v); break;
+    case 'm': {
+      // A reference with a choice none of the listed ones is refused and kept as written:
+      // worked with, its strength and its description would each read the digit otherwise.
+      const std::string ref = FromFile(v);
+      if (const std::string unlisted = MasonryRefUnlistedChoice(ref); !unlisted.empty()) {
+        const std::string why = "Bearing R" + std::to_string(i + 1) + ": the masonry reference \"" + ref +
+                                "\" cannot be read: its " + unlisted + " is none of those listed";
+        WarningDlg(ItemName(Id) + why + ": it is not read; the file keeps it as written");
+        Refused.Refuse(lineKey, v, why);
+        break;
+      }
+      Refused.Accept(lineKey);
+      MasRef[i] = ref;
+      break;
+    }
     case 'p': {
       // A padstone height or plate thickness the sizing raised (it may pass any typed one)
       // is read back as written.

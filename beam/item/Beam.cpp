@@ -245,7 +245,7 @@ char32_t TBeam::MinVerCh() const {
 std::string TBeam::PrjMgrLine() const {
   try {
     // A refused span is shown as typed (the file keeps that text), never the span before it.
-    const std::string span = UnreadableSpan().empty() ? FloatToStr3Dec(fSpan) : UnreadableSpan() + "?";
+    const std::string span = SpanRefused() ? UnreadableSpan() + "?" : FloatToStr3Dec(fSpan);
     std::string s = StrFixed(Id(), 3, 0) + ": Beam: " + Location + " [" + span;
     if (fR2CantLen > 0) s += "+" + FloatToStr3Dec(fR2CantLen);
     s += " m.]";

@@ -58,8 +58,8 @@ void TBeam::AddSaveLines(TLines& ts) {
   ts.push_back("lj [location]=" + ReplaceChar(';', '`', Location));
   // A span refused when read is written back as it was read, to be refused again, and is
   // never turned into a span of 0.
-  const std::string& refused = UnreadableSpan();
-  ts.push_back("L: [span]=" + (refused.empty() ? FloatToDotStrKept(3, fSpan) : ReplaceChar(';', '`', refused)));
+  ts.push_back("L: [span]=" +
+               (SpanRefused() ? ReplaceChar(';', '`', UnreadableSpan()) : FloatToDotStrKept(3, fSpan)));
   ts.push_back("");
   ts.push_back("{*** LOADS ***}");
   // Every load is written: the own-weight load and the dead + live split can take a beam

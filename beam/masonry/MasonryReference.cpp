@@ -29,6 +29,22 @@ bool IsMasonryRef(std::string_view Ref) {
   return true;
 }
 
+std::string MasonryRefUnlistedChoice(std::string_view Ref) {
+  if (!IsMasonryRef(Ref)) return {};
+  struct TChoice {
+    const char* name;
+    char highest;
+  };
+  static constexpr TChoice kChoices[] = {{"mortar designation", '3'},
+                                         {"unit type", '2'},
+                                         {"bearing enhancement", '2'},
+                                         {"construction control", '1'},
+                                         {"manufacturing control", '1'}};
+  for (std::size_t i = 0; i < 5; ++i)
+    if (Ref[i] > kChoices[i].highest) return std::string(kChoices[i].name) + " \"" + Ref[i] + "\"";
+  return {};
+}
+
 char MasonryRefChar(std::string_view Ref, int Pos) {
   return Pos >= 1 && static_cast<std::size_t>(Pos) <= Ref.size() ? Ref[static_cast<std::size_t>(Pos) - 1] : '\0';
 }

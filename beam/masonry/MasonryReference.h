@@ -27,6 +27,12 @@ extern std::string LastMasonryRef;
 // a number in positions 7-10, digits after position 11); any other text is no reference.
 bool IsMasonryRef(std::string_view Ref);
 
+// The choice of a reference (positions 1 to 5) whose digit is none of the values listed
+// above ("mortar designation" for the "9" of "90000_10.0_100"); empty when every choice is
+// listed or the text is no reference. The strength, the sheet's description and the export
+// would each read such a digit differently, so a reader refuses it.
+std::string MasonryRefUnlistedChoice(std::string_view Ref);
+
 // The character at 1-based position Pos, '\0' beyond the end.
 char MasonryRefChar(std::string_view Ref, int Pos);
 // Compressive strength of the unit (positions 7-10), N/mm2. Read with "." or "," as

@@ -24,6 +24,9 @@
 // program) for a corrected text, writes it back into the caller's variable and starts
 // again; with no corrector, or one that cannot correct, the caller gets 0 and the error.
 //
+// A text that holds no number, only operators, signs or a decimal point ("+", "x", "+."),
+// is not read as 0: it gets the plain "Bad expression" message, as a lone "-" does.
+//
 // A leading "?" marks a text (a size still to be designed, a value found invalid); it is
 // ignored, so "?" alone is 0 and "? 0" is 0. A "?" anywhere else refuses the text: a load
 // expression that CheckLoadExpression (core/text/TextHelpers.h) marked by appending "?"

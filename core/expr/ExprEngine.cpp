@@ -137,9 +137,10 @@ double CheckFinite(double v) {
 }
 
 // The value of one number text: digits with the user's separator, an optional exponent,
-// pi; "" and "-" are 0.
+// pi. A number text without a digit or pi ("", "-", "." left of a lone "+", "x" or "+.") is
+// no number: reading it as 0 would give a value nobody wrote.
 double ReadNumber(const std::string& num) {
-  if (num.empty() || num == "-") return 0;
+  if (num.find_first_of(std::string("0123456789") + kPi) == std::string::npos) Fail(evBadNumber);
   if (num == std::string(1, kPi)) return std::numbers::pi;
   if (num == std::string("-") + kPi) return -std::numbers::pi;
   const std::size_t e = num.find(kExponent);
@@ -337,6 +338,8 @@ std::string_view DropMarker(std::string_view xp) {
 
 TEvalOutcome ComputeExpression(std::string_view xp) {
   TEvalOutcome out;
+  // A marker alone ("?", "? ") marks an empty text: 0, as an empty text is.
+  if (DropMarker(xp).find_first_not_of(' ') == std::string_view::npos) return out;
   try {
     const char sep = DecimalSeparator();
     CheckLetterO(xp, sep);
@@ -352,7 +355,7 @@ TEvalOutcome ComputeExpression(std::string_view xp) {
     out.value = 0;
     out.code = f.code;
     out.detail = f.detail;
-    out.message = EvalErrorMessage(f.code, f.detail);
+    out.message = f.code == evBadNumber ? "Bad expression >" + std::string(xp) + "<" : EvalErrorMessage(f.code, f.detail);
   }
   return out;
 }

@@ -51,6 +51,25 @@ int ReadIniColour(const txp::TMemIniFile& ini, std::string_view section, std::st
   return def;
 }
 
+int IniWholeNumber(const txp::TMemIniFile& ini, std::string_view section, std::string_view key, int def) {
+  if (!ini.ValueExists(section, key)) return def;
+  const std::string text = ini.ReadString(section, key, "");
+  const std::string t = TrimBlanks(text);
+  if (t.empty()) return def;
+  // Digits only, after an optional sign: no hexadecimal prefix, fraction or exponent.
+  const std::size_t from = t[0] == '-' || t[0] == '+' ? 1 : 0;
+  bool digits = from < t.size();
+  double v = 0;
+  for (std::size_t i = from; i < t.size() && digits; ++i) {
+    digits = t[i] >= '0' && t[i] <= '9';
+    v = v * 10 + (t[i] - '0');
+  }
+  if (t[0] == '-') v = -v;
+  if (digits && v >= -2147483648.0 && v <= 2147483647.0) return static_cast<int>(v);
+  TellSettingNotRead(key, text, std::to_string(def), "is not a whole number");
+  return def;
+}
+
 bool TFamilyIniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
   return ReadInteger(section, key, def ? 1 : 0) != 0;
 }

@@ -27,6 +27,11 @@ std::string ColourText(int colour);
 // is not a colour: $00FFFF is kept") and def kept; an absent or empty key is def.
 int ReadIniColour(const txp::TMemIniFile& ini, std::string_view section, std::string_view key, int def);
 
+// A count or a size of an ini file (a window's place, a chart's size, the history's length):
+// a whole number in decimal digits, after an optional sign, read whole ("0x10", "$10", "12x",
+// "1.5" and "1e1" are none); a text that is none is said, the key named, and def kept.
+int IniWholeNumber(const txp::TMemIniFile& ini, std::string_view section, std::string_view key, int def);
+
 class TFamilyIniFile : public txp::TMemIniFile {
  public:
   explicit TFamilyIniFile(const std::string& fileName);
@@ -36,6 +41,10 @@ class TFamilyIniFile : public txp::TMemIniFile {
   // integer ("12x", "1.5") is said, the key named, and def kept (never a word lost).
   int ReadInteger(std::string_view section, std::string_view key, int def) const;
   bool ReadBool(std::string_view section, std::string_view key, bool def) const;
+  // IniWholeNumber of this file.
+  int ReadWholeNumber(std::string_view section, std::string_view key, int def) const {
+    return IniWholeNumber(*this, section, key, def);
+  }
 
   void SaveBool(std::string_view section, std::string_view key, bool value);
   void SaveInteger(std::string_view section, std::string_view key, int value);

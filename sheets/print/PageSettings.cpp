@@ -99,8 +99,8 @@ void ReadPrinterSection(const txp::TMemIniFile& ini, const std::string& section,
   ReadFontKey(ini, section, "Chart legend", c.LegendFont);
   c.Border = ini.ReadBool(section, "Chart border", c.Border);
   c.Tile = ini.ReadBool(section, "Chart tile", true);
-  c.WidthMM = ini.ReadInteger(section, "Chart width mm", 80);
-  c.HeightMM = ini.ReadInteger(section, "Chart height mm", 60);
+  c.WidthMM = IniWholeNumber(ini, section, "Chart width mm", 80);
+  c.HeightMM = IniWholeNumber(ini, section, "Chart height mm", 60);
   c.SFLineWidth = ini.ReadInteger(section, "Chart line 1", c.SFLineWidth);
   c.BMLineWidth = ini.ReadInteger(section, "Chart line 2", c.BMLineWidth);
 }

@@ -267,7 +267,7 @@ void ReadHistory(TFamilyIniFile& ini) {
   HistoryList.clear();
   if (!InitialsKnown()) return;
   const std::string section = "User_" + s.UserInitials;
-  const int n = ini.ReadInteger(section, "History", s.HistorySetting);
+  const int n = ini.ReadWholeNumber(section, "History", s.HistorySetting);
   s.HistorySetting = n;
   // Only the first entries can stay in the list; a huge count in a damaged file must not
   // make the start-up crawl.
@@ -380,10 +380,10 @@ void ReadWindowSizePos(TFamilyIniFile& ini) {
   const bool screenPixels = ini.ReadString(P, WindowUnitsKey, "") == WindowUnitsScreenPixels;
   const TWindowUnits units(screenPixels ? WindowPixelRatio() : 1.0);
   const TRect kept = units.ToStored(s.MainRect);
-  int left = units.FromStored(ini.ReadInteger(P, "Left", kept.Left));
-  int width = units.FromStored(ini.ReadInteger(P, "Width", kept.Width()));
-  int top = units.FromStored(ini.ReadInteger(P, "Top", kept.Top));
-  int height = units.FromStored(ini.ReadInteger(P, "Height", kept.Height()));
+  int left = units.FromStored(ini.ReadWholeNumber(P, "Left", kept.Left));
+  int width = units.FromStored(ini.ReadWholeNumber(P, "Width", kept.Width()));
+  int top = units.FromStored(ini.ReadWholeNumber(P, "Top", kept.Top));
+  int height = units.FromStored(ini.ReadWholeNumber(P, "Height", kept.Height()));
   left = std::max(left, 0);
   top = std::max(top, 0);
   if (ScreenInfo.Width < left + width) {

@@ -311,8 +311,8 @@ void ReadSettingKey(const TFamilyIniFile& ini, const TSettingKey& k) {
     case TKeyType::ktInt: {
       int v = 0;
       txp::ParseIniInteger(def, v);
-      for (const std::string& section : k.fallbacks) v = ini.ReadInteger(section, k.key, v);
-      v = ini.ReadInteger(ProductSection, k.key, v);
+      for (const std::string& section : k.fallbacks) v = ini.ReadWholeNumber(section, k.key, v);
+      v = ini.ReadWholeNumber(ProductSection, k.key, v);
       *static_cast<int*>(k.target) = ClampSettingValue(k, v);
       return;
     }

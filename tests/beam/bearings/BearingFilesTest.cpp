@@ -506,3 +506,56 @@ TEST_F(BearingFiles, ATypeOrUnreinforcedLineIsOneOfItsValuesOrRefusedAndKept) {
     EXPECT_EQ(ts2, ts);
   }
 }
+
+// A masonry reference whose choice digits are all listed is read and worked from the table;
+// one whose digit is none of the listed values (a mortar designation "9", a unit type "5") is
+// refused with the field named and kept as written: the strength would read a "9" mortar as
+// (ii) and the sheet would print "class () mortar". Worked by hand from BS 5628-1:2005
+// Table 2a for a 10 N/mm2 brick: (i) 4.0, (ii) 3.8, (iv) 2.8 N/mm2; normal construction and
+// manufacturing controls give a partial safety factor of 3.5, special/special 2.5.
+TEST_F(BearingFiles, AMasonryReferenceIsReadByItsListedChoicesOrRefused) {
+  struct TCase {
+    const char* ref;
+    const char* refused;  // the choice named in the refusal; "" for a reference read
+    const char* mortar;   // the sheet's description of the mortar
+    const char* working;  // the sheet's working of the local design strength
+  };
+  const std::vector<TCase> cases = {
+      {"00000_10.0_100", "", "class (i) mortar", "= 4/3.5 = 1.14N/mm<2>"},
+      {"10000_10.0_100", "", "class (ii) mortar", "= 3.8/3.5 = 1.09N/mm<2>"},
+      {"30011_10.0_100", "", "class (iv) mortar", "= 2.8/2.5 = 1.12N/mm<2>"},
+      {"90000_10.0_100", "mortar designation \"9\"", "", ""},
+      {"40000_10.0_100", "mortar designation \"4\"", "", ""},
+      {"05000_10.0_100", "unit type \"5\"", "", ""},
+      {"00300_10.0_100", "bearing enhancement \"3\"", "", ""},
+      {"00020_10.0_100", "construction control \"2\"", "", ""},
+      {"00009_10.0_100", "manufacturing control \"9\"", "", ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.ref);
+    RecordingUserMessages messages;
+    TBearings b(btSteel);
+    const std::string line = std::string("bb1m [masonry desc]=") + c.ref;
+    Read(b, {"bb1t [bearing type]=2 [padstone]", line, "bb1w [width]=215", "bb1l [length]=440", "bb1p [pad ht]=0",
+             "bb1u [unreinf]=0"},
+         "bb");
+    TBearingInputs in = SteelInputs(true);
+    in.Dead = {8, 8};
+    in.Live = {12, 12};
+    b.Redo(in);
+    const std::string sheet = Joined(b.PrintLines) + "\n" + Joined(b.DispLines);
+    if (*c.refused) {
+      EXPECT_FALSE(b.OK());
+      EXPECT_NE(sheet.find(std::string("the masonry reference \"") + c.ref + "\" cannot be read: its " + c.refused),
+                std::string::npos)
+          << sheet;
+      EXPECT_EQ(sheet.find("class ("), std::string::npos) << sheet;
+    } else {
+      EXPECT_NE(sheet.find(c.mortar), std::string::npos) << sheet;
+      EXPECT_NE(sheet.find(c.working), std::string::npos) << sheet;
+    }
+    TLines ts;
+    b.AddSaveLines(ts, "bb");
+    EXPECT_TRUE(HasLine(ts, line)) << Joined(ts);
+  }
+}

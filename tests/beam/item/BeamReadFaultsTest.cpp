@@ -3,6 +3,7 @@
 // a span with a fourth decimal, and load texts holding characters of more than one byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -122,7 +123,7 @@ TEST_F(BeamReadFaults, ASpanOrLoadThatIsNoRealGeometryIsNotAnalysedAndSaysWhy) {
                         // Texts that are no number at all: not read as a span of 0.
                         Case{"abc", "U", "", "The span \"abc\" is not a length"},
                         Case{"nan", "U", "", "The span \"nan\" is not a length"},
-                        Case{"", "U", "", "is not a length"},
+                        Case{"", "U", "", "The span is not entered"},
                         Case{"5", "P", "250", "Load 1 (w) lies more than 100 m. beyond a support"},
                         Case{"5", "P", "-120", "Load 1 (w) lies more than 100 m. beyond a support"},
                         // Longer than a position holds: refused whole, never cut to 10^13.
@@ -195,12 +196,22 @@ TEST_F(BeamReadFaults, ANegativeSpanIsWrittenBackAsRead) {
   EXPECT_NE(saved.find("L: [span]=-5.000"), std::string::npos) << saved;
 }
 
-// A span that is no number is written back as it was read, to be refused again when the
-// project is next read, never as a span of 0.
+// A span that is no number, or none at all, is written back as it was read, to be refused
+// again when the project is next read, never as a span of 0 nor as a text nobody wrote ("?").
 TEST_F(BeamReadFaults, ASpanThatIsNoNumberIsWrittenBackAsRead) {
-  auto b = Read(LoadsOnly, {"lz", "L: [span]=abc", "ld1UT", "ld1w1 [load]=10", "lv"});
-  const std::string saved = Joined(SaveBeamLines(*b));
-  EXPECT_NE(saved.find("L: [span]=abc"), std::string::npos) << saved;
+  for (const std::string span : {"abc", "", "+"}) {
+    SCOPED_TRACE("\"" + span + "\"");
+    auto b = Read(LoadsOnly, {"lz", "L: [span]=" + span, "ld1UT", "ld1w1 [load]=10", "lv"});
+    const TLines saved = SaveBeamLines(*b);
+    EXPECT_NE(std::find(saved.begin(), saved.end(), "L: [span]=" + span), saved.end()) << Joined(saved);
+    EXPECT_NE(b->GeometryFault().find(span.empty() ? "The span is not entered" : "The span \"" + span + "\""),
+              std::string::npos)
+        << b->GeometryFault();
+    TLines reopened = saved;
+    reopened.push_back("lv");
+    auto again = Read(LoadsOnly, reopened);
+    EXPECT_EQ(again->GeometryFault(), b->GeometryFault());
+  }
 }
 
 // Corrected, the beam is analysed again. 10 kN/m on 5 m: R1 = R2 = 25 kN.

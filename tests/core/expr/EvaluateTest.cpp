@@ -235,6 +235,34 @@ TEST(EvaluateBadNumber, PlainMessageAndZero) {
   EXPECT_EQ(t, "1 2");
 }
 
+// A text holding no number (an operator, a sign or a decimal point alone, or only letters)
+// is no value: it gets the plain message, as "1 2" does, never 0 as if 0 had been written.
+// The same characters around a number still read, and a marker alone is an empty text.
+TEST(EvaluateBadNumber, ATextHoldingNoNumberIsNoValue) {
+  ScopedNumberFormat format('.', ',');
+  for (const char* t : {"+", "*", "x", "X", "+.", ".", "-.", "2+.", "3*.", " + ", "x ", "mm", "?+", "? x"}) {
+    SCOPED_TRACE(std::string("\"") + t + "\"");
+    RecordingUserMessages messages;
+    std::string text = t;
+    TEvalOutcome out;
+    EXPECT_EQ(Evaluate(text, 20, &out), 0);
+    EXPECT_EQ(out.code, evBadNumber) << out.message;
+    ASSERT_EQ(messages.Dialogs().size(), 1u);
+    EXPECT_EQ(messages.Dialogs()[0].message, std::string("Bad expression >") + t + "<");
+    EXPECT_EQ(text, t);
+  }
+  struct TRead {
+    const char* text;
+    double value;  // worked by hand
+  };
+  for (const TRead& r : std::vector<TRead>{
+           {"+3", 3}, {"x3", 3}, {"+.5", 0.5}, {"2+.5", 2.5}, {"2 loads", 2}, {"?", 0}, {"? ", 0}, {"?3", 3}}) {
+    const TEvalOutcome out = TryEvaluate(r.text);
+    EXPECT_TRUE(out.Ok()) << r.text << ": " << out.message;
+    EXPECT_DOUBLE_EQ(out.value, r.value) << r.text;
+  }
+}
+
 TEST(EvaluateLocale, CommaSeparatorReadsCommaAndPoint) {
   ScopedNumberFormat format(',', '.');
   EXPECT_DOUBLE_EQ(TryEvaluate("1,5").value, 1.5);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <string>
+#include <vector>
+
 #include "../files/FolderSandbox.h"
 #include "TestEnvironment.h"
 #include "core/settings/FamilyIniFile.h"
@@ -95,6 +98,30 @@ TEST_F(IniFileTest, ValueForms) {
   EXPECT_EQ(ini.ReadString("S", "Missing", "def"), "def");
   EXPECT_FALSE(ini.KeyPresent("S", "Missing"));
   EXPECT_TRUE(ini.KeyPresent("s", "b1"));
+}
+
+// A count or a size is a whole decimal number read whole: a hexadecimal form ("0x10" is not
+// 16, "$10" not 16), a fraction or a letter after the digits is said with the key named and
+// the default kept; blanks about it and a sign are taken.
+TEST_F(IniFileTest, AWholeNumberIsReadWholeOrSaidAndTheDefaultKept) {
+  struct TCase {
+    const char* text;
+    int expected;  // 7: the default kept
+    bool said;
+  };
+  const std::vector<TCase> cases = {
+      {"16", 16, false},     {" 16 ", 16, false}, {"-12", -12, false}, {"+3", 3, false},  {"", 7, false},
+      {"0x10", 7, true},     {"$10", 7, true},    {"12x", 7, true},    {"1.5", 7, true},  {"1e1", 7, true},
+      {"2147483648", 7, true}, {"+", 7, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    RecordingUserMessages messages;
+    txtest::WriteFileBytes(Path("w.ini"), std::string("[S]\nWidth=") + c.text + "\n");
+    TFamilyIniFile ini(Path("w.ini"));
+    EXPECT_EQ(ini.ReadWholeNumber("S", "Width", 7), c.expected);
+    EXPECT_EQ(messages.Contains("\"Width\""), c.said);
+  }
 }
 
 TEST_F(IniFileTest, SaveFormsAndTheChangeFlag) {

@@ -191,15 +191,16 @@ TEST_F(SettingsDefaults, MetricPageMarginsDefaultTo1Point2) {
   for (float m : {S().PDFTM, S().PDFBM, S().PDFLM, S().PDFRM, S().PDFHLM, S().PDFHRM}) EXPECT_FLOAT_EQ(m, 1.2f);
 }
 
-// A number that is no number gives the key's default; "$" and "0x" prefixes are hexadecimal.
+// A number that is no number gives the key's default; a whole number is decimal digits, so a
+// "$" or "0x" prefix is no number either ("$20" is not 32, "0x10" not 16).
 TEST_F(SettingsDefaults, BrokenNumbersGiveTheDefault) {
   ReadShared("[Torvex 7]\r\nTileCount=abc\r\nLibrary Height=12x\r\nAdvance=yes\r\nEditor Left=$20\r\n"
              "Editor Top=0x10\r\n");
   EXPECT_EQ(S().TileCount, 36);
   EXPECT_EQ(S().Places.LibraryHeight, 500);
   EXPECT_FALSE(S().Advance);
-  EXPECT_EQ(S().Places.EditorLeft, 32);
-  EXPECT_EQ(S().Places.EditorTop, 16);
+  EXPECT_EQ(S().Places.EditorLeft, 50);
+  EXPECT_EQ(S().Places.EditorTop, 50);
 }
 
 // The diagram options keep their starting values when the keys are missing: screen colours
