@@ -7,6 +7,8 @@
 #include "core/project/ProjectContext.h"
 #include "core/project/ProjectFieldLines.h"
 #include "core/queue/LineQueue.h"
+#include "core/UserMessages.h"
+#include "core/text/FieldRead.h"
 #include "core/text/TextHelpers.h"
 
 namespace {
@@ -63,6 +65,13 @@ void StartFromNewProjectOptions(TLoadEntry entry) {
   ProjectOptions().ChartPrint = ChartPrintSetting();
 }
 
+namespace {
+// A project option line refused: the user told, the field named.
+void RefuseOptionLine(const std::string& why) {
+  WarningBox("The project", why + ": the line is kept as written and the option left as it was until it is put right");
+}
+}  // namespace
+
 void ReadPrjOptionLine(std::string& s) {
   if (s.size() < 2 || s[0] != 'j') return;
   const std::string value = ValueText(s);
@@ -73,9 +82,17 @@ void ReadPrjOptionLine(std::string& s) {
         ProjectInfo.Field[static_cast<std::size_t>(n - '1')] = ProjectFieldLineValue(s);
       break;
     }
-    case 'p':
-      ProjectOptions().PrintCopies = StrToIntLoose(value) & 0xFF;
+    case 'p': {
+      TProjectOptions& o = ProjectOptions();
+      const TFieldRead read = ReadField(value, ExactWholeField("The print copies", 0, 255));
+      o.CopiesRefused = read.Ok() ? std::string() : value;
+      if (read.Ok())
+        o.PrintCopies = static_cast<int>(read.value);
+      else
+        RefuseOptionLine(read.refusal);
+      o.CopiesLeft = o.PrintCopies;
       break;
+    }
     case 's':
       ProjectOptionsLine(s);
       break;
@@ -85,7 +102,19 @@ void ReadPrjOptionLine(std::string& s) {
       ProjectOptions().ChartPrint = Contains(s, 'P', 1);
       break;
     case 'l': {
-      ProjectInfo.LoadEntry = !value.empty() && (value[0] == 'D' || value[0] == 'd') ? leDeadLive : leTotal;
+      // Either entry in any case; an empty line is an earlier file's total entry.
+      const std::string entry = LowerCaseAscii(TrimBlanks(value));
+      const std::string why = ChoiceTextRefusal(entry, "The load entry", {"dead/live", "total"});
+      TProjectOptions& o = ProjectOptions();
+      o.EntryRefused = entry.empty() || why.empty() ? std::string() : value;
+      // A refused entry takes the loads as dead and live parts, which keeps every part the
+      // file gives (a total entry would fold the live parts into the dead ones).
+      ProjectInfo.LoadEntry = entry == "dead/live" || !o.EntryRefused.empty() ? leDeadLive : leTotal;
+      o.EntryLeft = ProjectInfo.LoadEntry;
+      if (!o.EntryRefused.empty())
+        WarningBox("The project", ChoiceTextRefusal(value, "The load entry", {"dead/live", "total"}) +
+                                      ": the line is kept as written and the loads are taken as dead and live "
+                                      "until it is put right");
       // The line governs the loads of the whole file: items read before it take the mode
       // as if it had come first.
       const bool dl = ProjectInfo.LoadEntry == leDeadLive;
@@ -102,6 +131,12 @@ void ReadPrjOptionLine(std::string& s) {
 
 void InstallProjectOptionProviders() {
   TProjectContext& c = ProjectContext();
+  c.RefusedOptionText = [](const std::string& key) -> std::string {
+    const TProjectOptions& o = ProjectOptions();
+    if (key == "jp" && o.PrintCopies == o.CopiesLeft) return o.CopiesRefused;
+    if (key == "jl" && ProjectInfo.LoadEntry == o.EntryLeft) return o.EntryRefused;
+    return {};
+  };
   c.PrintCopiesMask = [] { return ProjectOptions().PrintCopies; };
   c.PrintCharts = [] { return ProjectOptions().ChartPrint; };
   c.AdvanceOption = [] { return ProjectOptions().Advance; };

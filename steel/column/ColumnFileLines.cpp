@@ -39,18 +39,33 @@ TStnLoad& NewAxialLoad(TStanchData& d, const std::string& name) {
   return l;
 }
 
-// A family bit set ("38") or a string of family codes ("CRS").
-std::string UseWhatFromValue(const std::string& v) {
-  std::string out;
-  if (!v.empty() && std::isdigit(static_cast<unsigned char>(v[0]))) {
-    const int bits = StrToIntLoose(v);
-    const char* codes = "BCJPNRST";
+// The section families a column is chosen from: a string of family codes ("CRS"), or an
+// earlier file's set of family bits ("38"). Either is read whole; any other text is refused
+// and kept as written, and the families are left as they were.
+void ReadFamilies(TBaseItem& item, std::string& useWhat, const std::string& v) {
+  const char* codes = "BCJPNRST";
+  const std::string t = TrimBlanks(v);
+  if (t.empty()) {
+    useWhat = "C";
+    return;
+  }
+  if (std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '+') {
+    int bits = 0;
+    if (!ReadItemWhole(item, kColumnItem, "au", t, bits)) return;
+    std::string out;
     for (int i = 0; i < 8; ++i)
       if (bits & (1 << i)) out += codes[i];
-  } else {
-    out = v;
+    useWhat = out.empty() ? "C" : out;
+    return;
   }
-  return out.empty() ? "C" : out;
+  if (t.find_first_not_of(codes) != std::string::npos) {
+    item.RefusedFields.Refuse("au", v,
+                              "The section families \"" + t + "\" are neither family letters (" + codes +
+                                  ") nor a number of family bits: the item is not worked out until it is put right");
+    return;
+  }
+  item.RefusedFields.Accept("au");
+  useWhat = t;
 }
 
 }  // namespace
@@ -400,9 +415,8 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
     }
     case 'o':
       fSeen.Mark("order");
-      if (FirstChar(value) == '0') d.SSort = soCheck;
-      if (FirstChar(value) == '1') d.SSort = soWeight;
-      if (FirstChar(value) == '2') d.SSort = soDepth;
+      if (int order = 0; !TrimBlanks(value).empty() && ReadItemWhole(*this, kColumnItem, "ao", value, order))
+        d.SSort = order == 0 ? soCheck : order == 1 ? soWeight : soDepth;
       return true;
     case 'p':
       if (int ops = 0; ReadItemWhole(*this, kColumnItem, "ap", value, ops)) TakePrintOptionsRead(ops, 64);
@@ -416,7 +430,7 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
     case 'r': return ReadReactionLine(k3, k4, line, value);
     case 't': d.BaseT = static_cast<int>(Field("at", value)); return true;
     case 'u':
-      d.UseWhat = UseWhatFromValue(value);
+      ReadFamilies(*this, d.UseWhat, value);
       fSeen.Mark("families");
       return true;
     case 'w': ReadBaseFactor("aw", value); return true;

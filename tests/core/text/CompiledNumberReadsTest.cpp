@@ -63,7 +63,6 @@ const Allowed kAllowed[] = {
     {"TKeptItem::Keep", kStoi, "a kept item's link: digits scanned first"},
     {"TBeam::ProcessLoadLine", kStoi, "a load's number in its line key, its digits scanned and counted first"},
     {"TBeam::LoadTableLines", kStoi, "the load table's column widths, the program's own digits"},
-    {"TTextPage::Process", kStoi, "a text page's item link: digits scanned first"},
     {"CutIntoItems", kStoi, "an imported item's link: digits scanned first"},
     {"ReadImportFile", kStoi, "an imported item's link: digits scanned first"},
     {"TImportSession::LinesToAdd", kStoi, "an imported item's link: digits scanned first"},
@@ -86,7 +85,6 @@ const Allowed kAllowed[] = {
     {"TCalculatorModel::SetVat", kLoose, "the calculator's VAT rate (no item's field)"},
     {"TCalculatorModel::TCalculatorModel", kLoose, "the calculator's VAT rate from the settings (no item's field)"},
     {"TCalculatorModel::VatHint", kLoose, "the calculator's VAT rate, its own text"},
-    {"ReadPrjOptionLine", "StrToIntLoose", "the project's print copies (no member's field)"},
     {"ScatterUserSetup", "StrToIntLoose", "the user setup's tile count (no member's field)"},
     {"(anonymous namespace)::FileNumber", kLoose, "a steel data file's column (the shipped catalogue)"},
     {"(anonymous namespace)::ParseLine", "StrToFloatLoose|DotStrToFloat|StrToIntOrZero", "a timber data file's column (the shipped grades)"},
@@ -94,7 +92,6 @@ const Allowed kAllowed[] = {
     {"(anonymous namespace)::RefNumber", kLoose, "a masonry reference's fixed fields, the program's own text"},
     {"RunHtmlPageTrialProgram", "QByteArray::toInt",
      "the page program reads the place its parent wrote for it (paper, resolution, room): the program's own digits"},
-    {"TBaseStanchion::ProcessLine", "StrToIntLoose", "an older file's family bits (\"38\"): a set of choices"},
 };
 
 const char* KindOf(const std::string& routine) { return txtest::KindAmong(routine, NumberReadRoutines()); }
