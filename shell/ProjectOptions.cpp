@@ -65,13 +65,6 @@ void StartFromNewProjectOptions(TLoadEntry entry) {
   ProjectOptions().ChartPrint = ChartPrintSetting();
 }
 
-namespace {
-// A project option line refused: the user told, the field named.
-void RefuseOptionLine(const std::string& why) {
-  WarningBox("The project", why + ": the line is kept as written and the option left as it was until it is put right");
-}
-}  // namespace
-
 void ReadPrjOptionLine(std::string& s) {
   if (s.size() < 2 || s[0] != 'j') return;
   const std::string value = ValueText(s);
@@ -86,10 +79,10 @@ void ReadPrjOptionLine(std::string& s) {
       TProjectOptions& o = ProjectOptions();
       const TFieldRead read = ReadField(value, ExactWholeField("The print copies", 0, 255));
       o.CopiesRefused = read.Ok() ? std::string() : value;
-      if (read.Ok())
-        o.PrintCopies = static_cast<int>(read.value);
-      else
-        RefuseOptionLine(read.refusal);
+      // A refused line chooses no copies.
+      o.PrintCopies = static_cast<int>(read.value);
+      if (!read.Ok())
+        WarningBox("The project", read.refusal + ": the line is kept as written and no copies are chosen until it is put right");
       o.CopiesLeft = o.PrintCopies;
       break;
     }

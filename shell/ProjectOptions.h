@@ -39,8 +39,8 @@ void StartFromNewProjectOptions(TLoadEntry entry);
 // Reads a project option line ("jt1".."jt4", "jp", "js", "jg", "jl"; any other "j" line is
 // taken and ignored) into the project record (ProjectInfo) and ProjectOptions(). The print
 // copies (a whole number of copy bits, 0 to 255) and the load entry ("dead/live" or "total")
-// are read whole: any other text is refused with the field named, the option left as it was
-// and the text kept as written for the save. A line of
+// are read whole: any other text is refused with the field named and kept as written for the
+// save, no copies chosen and the loads taken as dead and live meanwhile. A line of
 // at least two characters that begins with "j" is consumed (s is emptied); any other line
 // is left as it is.
 void ReadPrjOptionLine(std::string& s);

@@ -271,7 +271,8 @@ TEST_F(ProjectLines, OptionLinesWithBrokenNumbersClearOrAreIgnored) {
   EXPECT_EQ(ProjectOptions().PrintCopies, 0);
   EXPECT_EQ(ProjectInfo.Field, (std::array<std::string, 4>{}));
   EXPECT_TRUE(d.BadCmdList.empty());
-  EXPECT_TRUE(messages.Log().empty());
+  // The copies that are no number are refused with the field named, never silently.
+  EXPECT_TRUE(messages.Contains("The print copies \"x12\" is not a number"));
 }
 
 // ---- Includes ----
