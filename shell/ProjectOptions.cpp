@@ -76,14 +76,14 @@ void ReadPrjOptionLine(std::string& s) {
       break;
     }
     case 'p': {
-      // The copies to print, a set of eight choices (0 to 255), read whole: a text that is
-      // none is said and the set kept.
-      const TFieldRead read = ReadField(value, WholeField("The print copies", 0, 255));
-      if (read.Ok())
-        ProjectOptions().PrintCopies = static_cast<int>(read.value);
-      else
-        WarningBox("Project file", read.refusal + ": " + std::to_string(ProjectOptions().PrintCopies) + " is kept");
-      if (!read.note.empty()) WarningBox("Project file", read.note);
+      TProjectOptions& o = ProjectOptions();
+      const TFieldRead read = ReadField(value, ExactWholeField("The print copies", 0, 255));
+      o.CopiesRefused = read.Ok() ? std::string() : value;
+      // A refused line chooses no copies.
+      o.PrintCopies = static_cast<int>(read.value);
+      if (!read.Ok())
+        WarningBox("The project", read.refusal + ": the line is kept as written and no copies are chosen until it is put right");
+      o.CopiesLeft = o.PrintCopies;
       break;
     }
     case 's':
@@ -95,7 +95,19 @@ void ReadPrjOptionLine(std::string& s) {
       ProjectOptions().ChartPrint = Contains(s, 'P', 1);
       break;
     case 'l': {
-      ProjectInfo.LoadEntry = !value.empty() && (value[0] == 'D' || value[0] == 'd') ? leDeadLive : leTotal;
+      // Either entry in any case; an empty line is an earlier file's total entry.
+      const std::string entry = LowerCaseAscii(TrimBlanks(value));
+      const std::string why = ChoiceTextRefusal(entry, "The load entry", {"dead/live", "total"});
+      TProjectOptions& o = ProjectOptions();
+      o.EntryRefused = entry.empty() || why.empty() ? std::string() : value;
+      // A refused entry takes the loads as dead and live parts, which keeps every part the
+      // file gives (a total entry would fold the live parts into the dead ones).
+      ProjectInfo.LoadEntry = entry == "dead/live" || !o.EntryRefused.empty() ? leDeadLive : leTotal;
+      o.EntryLeft = ProjectInfo.LoadEntry;
+      if (!o.EntryRefused.empty())
+        WarningBox("The project", ChoiceTextRefusal(value, "The load entry", {"dead/live", "total"}) +
+                                      ": the line is kept as written and the loads are taken as dead and live "
+                                      "until it is put right");
       // The line governs the loads of the whole file: items read before it take the mode
       // as if it had come first.
       const bool dl = ProjectInfo.LoadEntry == leDeadLive;
@@ -112,6 +124,12 @@ void ReadPrjOptionLine(std::string& s) {
 
 void InstallProjectOptionProviders() {
   TProjectContext& c = ProjectContext();
+  c.RefusedOptionText = [](const std::string& key) -> std::string {
+    const TProjectOptions& o = ProjectOptions();
+    if (key == "jp" && o.PrintCopies == o.CopiesLeft) return o.CopiesRefused;
+    if (key == "jl" && ProjectInfo.LoadEntry == o.EntryLeft) return o.EntryRefused;
+    return {};
+  };
   c.PrintCopiesMask = [] { return ProjectOptions().PrintCopies; };
   c.PrintCharts = [] { return ProjectOptions().ChartPrint; };
   c.AdvanceOption = [] { return ProjectOptions().Advance; };

@@ -16,6 +16,12 @@ struct TProjectOptions {
   // 0 include Advance sections with the standard ones, 1 show any Advance alternative,
   // 2 skip them when selecting sections.
   int Advance = 0;
+  // The print copies and load entry lines as written when they were refused (empty: read),
+  // and what the option was left at then: the text is saved back while the option stays so.
+  std::string CopiesRefused;
+  int CopiesLeft = 0;
+  std::string EntryRefused;
+  TLoadEntry EntryLeft = leDeadLive;
 };
 
 // The options of the open project.
@@ -31,7 +37,10 @@ void SetChartPrintSetting(bool on);
 void StartFromNewProjectOptions(TLoadEntry entry);
 
 // Reads a project option line ("jt1".."jt4", "jp", "js", "jg", "jl"; any other "j" line is
-// taken and ignored) into the project record (ProjectInfo) and ProjectOptions(). A line of
+// taken and ignored) into the project record (ProjectInfo) and ProjectOptions(). The print
+// copies (a whole number of copy bits, 0 to 255) and the load entry ("dead/live" or "total")
+// are read whole: any other text is refused with the field named and kept as written for the
+// save, no copies chosen and the loads taken as dead and live meanwhile. A line of
 // at least two characters that begins with "j" is consumed (s is emptied); any other line
 // is left as it is.
 void ReadPrjOptionLine(std::string& s);

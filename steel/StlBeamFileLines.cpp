@@ -162,8 +162,13 @@ void TStlBeam::Process(std::string& lcm) {
   } else if (key == "l") {
     if (ItemTextFits(beam, "bl", ItemTypedField(kSteelDesignItem, "bl").name, value, 8)) Data->SpanMaxDefXP = TypedFromFile(value);
   } else if (key == "m") {
-    if (third == "s")
-      Data->AutoAddMultiSecNote = UpperCaseAscii(value.substr(0, 1)) == "Y";
+    if (third == "s") {
+      // "Y" or "N" in either case (none given: "N"); any other text is refused and kept.
+      const std::string note = UpperCaseAscii(TrimBlanks(value));
+      if (note.empty() || note == "Y" || note == "N" ||
+          ReadItemChoiceText(beam, "bmsn", "Whether a note on the members is added", value, {"Y", "N"}))
+        Data->AutoAddMultiSecNote = note == "Y";
+    }
     else if (ItemTextFits(beam, "bm" + third, "The cantilever deflection limit", value, 8))
       (third == "1" ? Data->CantR1MaxDefXP : Data->CantR2MaxDefXP) = TypedFromFile(value);
   } else if (key == "n") {

@@ -1,5 +1,8 @@
 // TFlitchBeam: project-file lines, XML attributes, summary lines, renumbering and copying.
+#include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "beam/bearings/Bearings.h"
 #include "core/UserMessages.h"
@@ -246,8 +249,17 @@ void TFlitchBeam::Process(std::string& lcm) {
       break;
     case 'l':
       if (c2 == 'l') {
-        const int cls = value.empty() ? 0 : std::toupper(static_cast<unsigned char>(value[0])) - 'A';
-        d.LLClass = static_cast<TLLClass>(cls >= 0 && cls <= llSnow ? cls : 0);
+        // A class's letter, "A" to "I" (in either case); none given: class A. Any other text
+        // is refused and kept as written.
+        const std::string cls = UpperCaseAscii(TrimBlanks(value));
+        std::vector<std::string> letters;
+        for (int c = 0; c <= llSnow; ++c) letters.emplace_back(1, static_cast<char>('A' + c));
+        if (cls.empty()) {
+          d.LLClass = llDomestic;
+        } else if (std::find(letters.begin(), letters.end(), cls) != letters.end() ||
+                   ReadItemChoiceText(*this, "tllclass", "The live load class", value, letters)) {
+          d.LLClass = static_cast<TLLClass>(cls[0] - 'A');
+        }
       } else if (lcm.size() > 2) {
         if (ItemTextFits(*this, "tl", "The span deflection limit", value, 7)) d.SpanMaxDefXP = TypedNumberFromFile(value);
       }
@@ -257,12 +269,19 @@ void TFlitchBeam::Process(std::string& lcm) {
         (c2 == '1' ? d.CantR1MaxDefXP : d.CantR2MaxDefXP) = TypedNumberFromFile(value);
       break;
     case 'n': ReadGradeName(value); break;
-    case 'q': d.ShowDetails = (!value.empty() && value[0] == '1') || c2 == '+'; break;
+    case 'q':
+      // "1" or "0" (an older file's "tq+" for shown).
+      if (c2 == '+') {
+        d.ShowDetails = true;
+      } else if (double shown = 0; ReadItemField(*this, kTimberDesignItem, "tq", value, shown)) {
+        d.ShowDetails = shown == 1;
+      }
+      break;
     case 'u':
       if (!ReadGlulamLine(lcm)) return;
       break;
     case 'w':
-      d.Wet = !value.empty() && value[0] == '1';
+      if (double wet = 0; ReadItemField(*this, kTimberDesignItem, "tw", value, wet)) d.Wet = wet == 1;
       fSeen.Mark("wet");
       break;
     default: return;

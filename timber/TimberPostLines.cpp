@@ -185,12 +185,16 @@ void TBasePost::ProcessLine(std::string& lcm) {
         }
         case 'o': LastLoad()->fData.OffsetXP = Number(value); break;
         case 'p': {
-          char k = FirstChar(value);
-          if (k >= 'a' && k <= 'z') k = static_cast<char>(k - 'a' + 'A');
-          // No position given: the member axis, which a blank or control character would
-          // otherwise stand for in the file written next.
-          if (static_cast<unsigned char>(k) <= ' ') k = 'A';
-          LastLoad()->fData.ActsAt = k;
+          // One of the post's faces, its axis or "-" (a load left out of the total), the axis
+          // also written in lower case; no position given: the axis. Any other text is
+          // refused and kept as written, the load taken at the axis meanwhile.
+          TPostLoad* l = LastLoad();
+          const std::string position = UpperCaseAscii(TrimBlanks(value));
+          const int nth = static_cast<int>(D.LoadList.size()) - 1;
+          const bool listed = position.empty() || position == "A" ||
+                              ReadItemChoiceText(*this, "tlp", "The position of load " + std::to_string(nth + 1),
+                                                 value, {"A", "1", "2", "3", "4", "-"}, nth);
+          l->fData.ActsAt = listed && !position.empty() ? position[0] : 'A';
           break;
         }
         default: return;
@@ -202,7 +206,12 @@ void TBasePost::ProcessLine(std::string& lcm) {
       break;
     case 'd': Typed(*this, "td", 7, value, D.dXP); break;
     case 'w':
-      D.Wet = (!value.empty() && value[0] == '1') || (lcm.size() > 2 && lcm[2] == '+');
+      // "1" or "0" (an older file's "tw+" for wet).
+      if (lcm.size() > 2 && lcm[2] == '+') {
+        D.Wet = true;
+      } else if (double wet = 0; ReadItemField(*this, kPostItem, "tw", value, wet)) {
+        D.Wet = wet == 1;
+      }
       fSeen.Mark("wet");
       break;
     case 'g': {
@@ -231,7 +240,14 @@ void TBasePost::ProcessLine(std::string& lcm) {
       break;
     case 'x': Typed(*this, "tx", 12, value, D.LxEffXP); break;
     case 'y': Typed(*this, "ty", 12, value, D.LyEffXP); break;
-    case 'q': D.ShowDetails = (!value.empty() && value[0] == '1') || (lcm.size() > 2 && lcm[2] == '+'); break;
+    case 'q':
+      // "1" or "0" (an older file's "tq+" for shown).
+      if (lcm.size() > 2 && lcm[2] == '+') {
+        D.ShowDetails = true;
+      } else if (double shown = 0; ReadItemField(*this, kPostItem, "tq", value, shown)) {
+        D.ShowDetails = shown == 1;
+      }
+      break;
     case 'p':
       if (int ops = 0; ReadItemWhole(*this, kPostItem, "tp", value, ops)) TakePrintOptionsRead(ops, 128);
       break;

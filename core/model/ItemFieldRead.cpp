@@ -49,13 +49,9 @@ bool ItemTextFits(TBaseItem& item, const std::string& key, const std::string& na
 
 bool ReadItemChoiceText(TBaseItem& item, const std::string& key, const std::string& name, const std::string& text,
                         const std::vector<std::string>& listed, int nth) {
-  const std::string t = TrimBlanks(text);
-  for (const std::string& l : listed)
-    if (t == l) return true;
-  std::string takes;
-  for (std::size_t i = 0; i < listed.size(); ++i)
-    takes += (i == 0 ? "\"" : i + 1 == listed.size() ? " or \"" : ", \"") + listed[i] + "\"";
-  item.RefusedFields.Refuse(key, text, name + " \"" + t + "\" is not one of " + takes + kUntilPutRight, nth);
+  const std::string why = ChoiceTextRefusal(text, name, listed);
+  if (why.empty()) return true;
+  item.RefusedFields.Refuse(key, text, why + kUntilPutRight, nth);
   return false;
 }
 

@@ -13,6 +13,8 @@ std::vector<TItemNumberField> WholeAndChoiceFields() {
   const TFieldDecl id = WholeField("The unique id", 0, kMaxInt);
   const TFieldDecl print = WholeField("The print options", 0, kMaxInt);
   const TFieldDecl flag = WholeField("The flag percentage", 0, 100);
+  const TFieldDecl wet = ChoiceField("The wet flag (1 wet, 0 dry)", {0, 1});
+  const TFieldDecl details = ChoiceField("The details flag (1 shown, 0 not)", {0, 1});
   return {
       {kBeamItem, "l#", id, "4001"},
       {kBeamItem, "lp", print, "4"},
@@ -20,17 +22,22 @@ std::vector<TItemNumberField> WholeAndChoiceFields() {
       {kBeamItem, "b\u00F2", WholeField("The least section width", 0, kMaxInt), "0"},
       {kBeamItem, "b\u00F3", WholeField("The greatest section width", 0, kMaxInt), "0"},
       {kTimberDesignItem, "t?", flag, "99"},
+      {kTimberDesignItem, "tw", wet, "1"},
+      {kTimberDesignItem, "tq", details, "1"},
       {kColumnItem, "a#", id, "4004"},
       {kColumnItem, "ap", print, "64"},
       {kColumnItem, "a?", flag, "99"},
       {kColumnItem, "ab", ChoiceField("The base (1 with a base plate, 0 without)", {0, 1}), "1"},
       {kColumnItem, "ag", ChoiceField("The steel grade", {43, 50}), "43"},
-      {kColumnItem, "ao", ChoiceField("The order of the sections (0 the one named, 1 the lightest, 2 the least deep)", {0, 1, 2}), "1"},
-      // An older file's section families as a set of bits; a string of family codes is no number.
-      {kColumnItem, "au", WholeField("The section families", 0, 255), "2"},
+      // An earlier file's set of section families, a bit for each (the letters are read as
+      // the codes they are).
+      {kColumnItem, "au", ExactWholeField("The section families", 0, 255), "38"},
+      {kColumnItem, "ao", ChoiceField("The section order (0 check, 1 select by weight, 2 by depth)", {0, 1, 2}), "1"},
       {kPostItem, "t#", id, "4005"},
       {kPostItem, "tp", print, "128"},
       {kPostItem, "t?", flag, "99"},
+      {kPostItem, "tw", wet, "1"},
+      {kPostItem, "tq", details, "1"},
   };
 }
 

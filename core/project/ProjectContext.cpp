@@ -19,6 +19,10 @@ std::string PrjFieldCaption(int n) {
 
 int PrintCopiesMask() { return gContext.PrintCopiesMask ? (gContext.PrintCopiesMask() & 0xFF) : 0; }
 
+std::string RefusedProjectOptionText(const std::string& key) {
+  return gContext.RefusedOptionText ? gContext.RefusedOptionText(key) : std::string();
+}
+
 bool PrintChartsOn() { return gContext.PrintCharts ? gContext.PrintCharts() : false; }
 
 int AdvanceSectionOption() {

@@ -18,6 +18,9 @@ struct TProjectContext {
   std::function<bool()> PrintCharts;
   // 0 use Advance sections, 1 flag them, 2 ignore them.
   std::function<int()> AdvanceOption;
+  // The text of a project option line refused when it was read, as written ("jp", "jl" by
+  // their keys), while the option stays as it was left then; empty otherwise.
+  std::function<std::string(const std::string&)> RefusedOptionText;
 };
 
 // The providers in force; the shell fills in its members.
@@ -34,3 +37,6 @@ int PrintCopiesMask();
 bool PrintChartsOn();
 // Clamped to 0..2.
 int AdvanceSectionOption();
+// The text to save back of the project option line key, refused when it was read; empty
+// when the option was read or has been set since.
+std::string RefusedProjectOptionText(const std::string& key);

@@ -91,12 +91,15 @@ void TItemList::AddProjectSaveLines(TLines& ts) {
   for (int i = 1; i <= 4; ++i)
     ts.push_back(ProjectFieldLine(i, PrjFieldCaption(i), ProjectInfo.Field[static_cast<std::size_t>(i - 1)]));
   ts.push_back("");
-  ts.push_back("jp [print copies]=" + std::to_string(PrintCopiesMask()));
+  const std::string copies = RefusedProjectOptionText("jp");
+  ts.push_back("jp [print copies]=" + (copies.empty() ? std::to_string(PrintCopiesMask()) : copies));
   ts.push_back("js [project options]=" + ProjectOptionLetters());
   ts.push_back("");
   ts.push_back(std::string("jg [chart options]=") + (ProjectInfo.PrtLoadDiagram ? "Loads/" : "") +
                (ProjectInfo.PrtBMSFDiagram ? "BM+SF" : "") + (PrintChartsOn() ? " Print" : ""));
-  ts.push_back(std::string("jl [load entry]=") + (ProjectInfo.LoadEntry == leDeadLive ? "dead/live" : "total"));
+  const std::string entry = RefusedProjectOptionText("jl");
+  ts.push_back("jl [load entry]=" +
+               (!entry.empty() ? entry : std::string(ProjectInfo.LoadEntry == leDeadLive ? "dead/live" : "total")));
   ts.push_back("");
   ts.push_back("{ ITEMS }");
   ts.push_back("");

@@ -39,6 +39,22 @@ TFieldDecl ChoiceField(const std::string& name, std::vector<double> listed) {
   return d;
 }
 
+TFieldDecl ExactWholeField(const std::string& name, double lo, double hi) {
+  TFieldDecl d = NumberField(name, lo, hi);
+  d.takes = TFieldTakes::Exact;
+  return d;
+}
+
+std::string ChoiceTextRefusal(std::string_view text, const std::string& name, const std::vector<std::string>& listed) {
+  const std::string t = TrimBlanks(text);
+  for (const std::string& l : listed)
+    if (t == l) return {};
+  std::string takes;
+  for (std::size_t i = 0; i < listed.size(); ++i)
+    takes += (i == 0 ? "\"" : i + 1 == listed.size() ? " or \"" : ", \"") + listed[i] + "\"";
+  return name + " " + Quoted(t) + " is not one of " + takes;
+}
+
 bool ReadNumberText(std::string_view text, double& value) {
   const std::string t = DecimalCommaAsPoint(TrimBlanks(text));
   double v = 0;
@@ -81,6 +97,7 @@ TFieldRead ReadField(std::string_view text, const TFieldDecl& field) {
   }
   if (v < field.lo || v > field.hi)
     return refuse("lies outside " + Shown(field.lo) + " to " + Shown(field.hi));
+  if (field.takes == TFieldTakes::Exact && v != std::trunc(v)) return refuse("is not a whole number");
   if (field.takes == TFieldTakes::Whole && v != std::trunc(v)) {
     const double kept = std::floor(v);
     if (kept < field.lo) return refuse("is not a whole number");

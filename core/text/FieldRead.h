@@ -18,6 +18,7 @@ enum class TFieldTakes {
   Number,  // a number within the field's range (a length, a size, a strength, a factor)
   Whole,   // a whole number within the field's range; a fraction is taken down, and said
   Choice,  // one of the field's listed values
+  Exact,   // a whole number within the field's range, a fraction refused (a set of bits, a link)
 };
 
 struct TFieldDecl {
@@ -32,6 +33,12 @@ struct TFieldDecl {
 TFieldDecl NumberField(const std::string& name, double lo = -3.4e38, double hi = 3.4e38);
 TFieldDecl WholeField(const std::string& name, double lo, double hi);
 TFieldDecl ChoiceField(const std::string& name, std::vector<double> listed);
+TFieldDecl ExactWholeField(const std::string& name, double lo, double hi);
+
+// A field that takes one of the listed texts (a position letter, a yes or no, a load entry),
+// its blanks at either end aside: empty when text is one; else the refusal, the field named
+// with the texts it takes.
+std::string ChoiceTextRefusal(std::string_view text, const std::string& name, const std::vector<std::string>& listed);
 
 struct TFieldRead {
   double value = 0;      // 0 when refused

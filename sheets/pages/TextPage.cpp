@@ -20,6 +20,7 @@
 #include "core/items/ItemFactory.h"
 #include "core/project/XmlNode.h"
 #include "core/queue/LineQueue.h"
+#include "core/text/FieldRead.h"
 #include "core/text/TextHelpers.h"
 #include "platform/channel/MainChannel.h"
 #include "platform/channel/MessageParams.h"
@@ -47,17 +48,10 @@ constexpr int kPrintHeadingOnly = 1;
 
 bool StartsWith(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
 
-// A linked beam's number from the rest of a link line: 0 when empty, not a number or not
-// above 0.
-int LinkNumber(const std::string& text) {
-  std::string digits;
-  for (char c : text)
-    if (c != ' ') digits += c;
-  if (digits.empty() || digits.size() > 9) return 0;
-  for (char c : digits)
-    if (c < '0' || c > '9') return 0;
-  const int n = std::stoi(digits);
-  return n > 0 ? n : 0;
+// The link line's beam number, a whole number read whole (0: no link).
+const TFieldDecl& LinkField() {
+  static const TFieldDecl field = ExactWholeField("The link to a beam's loads", 0, 2147483647.0);
+  return field;
 }
 
 // The first line's start as the summary skips it: a form feed, a placeholder, a tab line,
@@ -269,6 +263,7 @@ TLines TTextPage::GetPrintLines(int PrintWhat) {
 }
 
 void TTextPage::AddSaveLines(TLines& ts) {
+  const std::size_t first = ts.size();
   const std::string id = std::to_string(Id());
   if (What() == UTP) {
     ts.push_back("Item " + id + "=User text page");
@@ -283,8 +278,17 @@ void TTextPage::AddSaveLines(TLines& ts) {
   }
   ts.push_back("u# [Unique ID]=" + std::to_string(UniqueId()));
   ts.push_back(std::string("ul [Link lines]=") + (LinkLines ? "Y" : "N"));
-  if (Link > 0) ts.push_back((ShowLinkLoads ? std::string("=") : kUnlinkedLoads) + std::to_string(Link));
+  if (Link > 0)
+    ts.push_back((ShowLinkLoads ? std::string("=") : kUnlinkedLoads) + std::to_string(Link));
+  else if (!refusedLink_.empty())
+    ts.push_back(refusedLink_);
   ts.push_back("up [print ops]=" + std::to_string(PrtPrjOps));
+  RefusedFields.WriteBack(ts, first);
+}
+
+void TTextPage::RefuseTextPageField(const std::string& key, const std::string& text, const std::string& why) {
+  RefusedFields.Refuse(key, text, why);
+  WarningBox("Item " + std::to_string(Id()), why + ": the line is kept as written until it is put right");
 }
 
 void TTextPage::AddSummaryLines(TLines& ts) {
@@ -349,7 +353,12 @@ void TTextPage::Process(std::string& lcm) {
   }
   if (lcm[0] == '=' || StartsWith(lcm, kUnlinkedLoads)) {
     ShowLinkLoads = lcm[0] == '=';
-    Link = LinkNumber(lcm.substr(lcm[0] == '=' ? 1 : kUnlinkedLoads.size()));
+    const TFieldRead link = ReadField(lcm.substr(lcm[0] == '=' ? 1 : kUnlinkedLoads.size()), LinkField());
+    Link = static_cast<int>(link.value);
+    refusedLink_ = link.Ok() ? std::string() : lcm;
+    if (!link.Ok())
+      WarningBox("Item " + std::to_string(Id()),
+                 link.refusal + ": the page is linked to no beam and keeps the line as written until it is put right");
     lcm.clear();
     return;
   }
@@ -384,8 +393,25 @@ void TTextPage::Process(std::string& lcm) {
           ReadTextFile(SourceFile);
         }
         break;
-      case 'l': LinkLines = (ValueFirstChar(line) == 'Y' || ValueFirstChar(line) == 'y'); break;
-      case 'p': TakePrintOptionsRead(ValueInt(line), kPrintTextPage); break;
+      case 'l':
+        // "Y" or "N" in either case; any other text is refused and kept as written.
+        if (const std::string v = UpperCaseAscii(TrimBlanks(ValueText(line))); v.empty() || v == "Y" || v == "N") {
+          LinkLines = v == "Y";
+          RefusedFields.Accept("ul");
+        } else {
+          RefuseTextPageField("ul", ValueText(line), ChoiceTextRefusal(ValueText(line), "Whether lines are linked", {"Y", "N"}));
+        }
+        break;
+      case 'p': {
+        const TFieldRead ops = ReadField(ValueText(line), ExactWholeField("The print options", 0, 2147483647.0));
+        if (ops.Ok()) {
+          TakePrintOptionsRead(static_cast<int>(ops.value), kPrintTextPage);
+          RefusedFields.Accept("up");
+        } else {
+          RefuseTextPageField("up", ValueText(line), ops.refusal);
+        }
+        break;
+      }
       case 'r':
         if (What() == UTP) ReadTextFile(ProjectFileName(TrimBlanks(line.substr(2, 255))));
         break;

@@ -92,6 +92,11 @@ class TTextPage : public TBaseItem {
   TPageCut ownCut_;
   TLines readLines_;
   TLines shownCut_;
+  // The link line as written when its number was refused (the page then linked to none):
+  // saved back while the page stays unlinked.
+  std::string refusedLink_;
+  // A "u" line's field refused: kept as written for the save, and the user told.
+  void RefuseTextPageField(const std::string& key, const std::string& text, const std::string& why);
 };
 
 // A stored text line as the project file holds it and back. Exactly one double quote is

@@ -39,27 +39,33 @@ TStnLoad& NewAxialLoad(TStanchData& d, const std::string& name) {
   return l;
 }
 
-// A family bit set ("38", an older file's, read whole by its declaration: 0 to 255) or a
-// string of family codes ("CRS"). A text that is neither is refused and kept as written, and
-// the families there were are kept.
-std::string UseWhatFromValue(TBaseItem& item, const std::string& v, const std::string& kept) {
-  static const std::string codes = "BCJPNRST";
-  std::string out;
-  if (!v.empty() && std::isdigit(static_cast<unsigned char>(v[0]))) {
-    int bits = 0;
-    if (!ReadItemWhole(item, kColumnItem, "au", v, bits)) return kept;
-    for (int i = 0; i < 8; ++i)
-      if (bits & (1 << i)) out += codes[static_cast<std::size_t>(i)];
-  } else if (v.find_first_not_of(codes) != std::string::npos) {
-    item.RefusedFields.Refuse("au", v,
-                              ItemNumberField(kColumnItem, "au").name + " \"" + v +
-                                  "\" is neither a set of the families' letters (" + codes + ") nor a number");
-    return kept;
-  } else {
-    item.RefusedFields.Accept("au");
-    out = v;
+// The section families a column is chosen from: a string of family codes ("CRS"), or an
+// earlier file's set of family bits ("38"). Either is read whole; any other text is refused
+// and kept as written, and the families are left as they were.
+void ReadFamilies(TBaseItem& item, std::string& useWhat, const std::string& v) {
+  const char* codes = "BCJPNRST";
+  const std::string t = TrimBlanks(v);
+  if (t.empty()) {
+    useWhat = "C";
+    return;
   }
-  return out.empty() ? "C" : out;
+  if (std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '+') {
+    int bits = 0;
+    if (!ReadItemWhole(item, kColumnItem, "au", t, bits)) return;
+    std::string out;
+    for (int i = 0; i < 8; ++i)
+      if (bits & (1 << i)) out += codes[i];
+    useWhat = out.empty() ? "C" : out;
+    return;
+  }
+  if (t.find_first_not_of(codes) != std::string::npos) {
+    item.RefusedFields.Refuse("au", v,
+                              "The section families \"" + t + "\" are neither family letters (" + codes +
+                                  ") nor a number of family bits: the item is not worked out until it is put right");
+    return;
+  }
+  item.RefusedFields.Accept("au");
+  useWhat = t;
 }
 
 }  // namespace
@@ -412,8 +418,7 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
     }
     case 'o':
       fSeen.Mark("order");
-      // 0 the section named, 1 the lightest, 2 the least deep: read whole.
-      if (int order = 0; ReadItemWhole(*this, kColumnItem, "ao", value, order))
+      if (int order = 0; !TrimBlanks(value).empty() && ReadItemWhole(*this, kColumnItem, "ao", value, order))
         d.SSort = order == 0 ? soCheck : order == 1 ? soWeight : soDepth;
       return true;
     case 'p':
@@ -428,7 +433,7 @@ bool TBaseStanchion::ProcessLine(const std::string& line) {
     case 'r': return ReadReactionLine(k3, k4, line, value);
     case 't': d.BaseT = static_cast<int>(Field("at", value)); return true;
     case 'u':
-      d.UseWhat = UseWhatFromValue(*this, value, d.UseWhat);
+      ReadFamilies(*this, d.UseWhat, value);
       fSeen.Mark("families");
       return true;
     case 'w': ReadBaseFactor("aw", value); return true;

@@ -160,7 +160,7 @@ constexpr int kSteel = 1, kFlitch = 2, kColumn = 4, kPost = 5, kText = 6;
 // the total), never the first character of a longer text: "-0" read as "-" drops the load
 // from the post's working and from the saved file. The column's rows hold today and show
 // the oracle takes a refusal that names the field.
-TEST(ChoiceLinesReadWhole, DISABLED_APostLoadPositionIsOneOfTheListedPositionsOrRefused) {
+TEST(ChoiceLinesReadWhole, APostLoadPositionIsOneOfTheListedPositionsOrRefused) {
   const std::vector<std::string> position = {"position"};
   RunLineCases({
       {"column, an unknown position", kColumn, "alp", "Z", "", position},
@@ -170,20 +170,18 @@ TEST(ChoiceLinesReadWhole, DISABLED_APostLoadPositionIsOneOfTheListedPositionsOr
       {"post, a face read from a number", kPost, "tlp", "1..2", "", position},
       {"post, the axis with more after it", kPost, "tlp", "Ax", "", position},
       {"post, an unknown position", kPost, "tlp", "Z", "", position},
+      {"post, the axis in lower case", kPost, "tlp", "a", "A", {}},
+      {"post, a face with blanks about it", kPost, "tlp", " 3 ", "3", {}},
   });
 }
 
 // A flag is "0" or "1" (the number it is written as, read whole), a timber beam's live load
 // class one of its letters; any other text is refused, never read from its first character:
-// "1,5" or "1_000" makes a dry member wet, "+1" leaves a padstone reinforced, "Z" is class A.
-TEST(ChoiceLinesReadWhole, DISABLED_FlagsAndClassesOfTimberAndPadstonesAreReadWholeOrRefused) {
+// "1,5" or "1_000" makes a dry member wet, "Z" is class A.
+TEST(ChoiceLinesReadWhole, FlagsAndClassesOfTimberAreReadWholeOrRefused) {
   const std::vector<std::string> wet = {"wet", "service class"};
   const std::vector<std::string> details = {"details"};
-  const std::vector<std::string> unreinforced = {"unreinforced", "reinforced"};
   const std::vector<std::string> liveClass = {"class", "live"};
-  // The padstone counts only under a section that stands on one (the beam is checked as this
-  // universal beam).
-  const std::vector<std::string> onPadstone = {"bo [check order]=0", "bn [check section]=203x133x25 UB"};
   RunLineCases({
       {"timber beam wet, a number after the digit", kFlitch, "tw", "1..2", "", wet},
       {"timber beam wet, an old decimal comma", kFlitch, "tw", "1,5", "", wet},
@@ -195,24 +193,40 @@ TEST(ChoiceLinesReadWhole, DISABLED_FlagsAndClassesOfTimberAndPadstonesAreReadWh
       {"post wet, a sign alone", kPost, "tw", "+", "", wet},
       {"timber beam details, a sign alone", kFlitch, "tq", "+", "", details},
       {"post details, a number after the digit", kPost, "tq", "1..2", "", details},
+      {"timber beam live load class, a letter after it", kFlitch, "tllclass", "Bx", "", liveClass},
+      {"timber beam live load class, an unknown class", kFlitch, "tllclass", "Z", "", liveClass},
+      {"timber beam live load class, in lower case", kFlitch, "tllclass", "b", "B", {}},
+      {"post wet, written as a signed one", kPost, "tw", "+1", "1", {}},
+  });
+}
+
+// A padstone's unreinforced flag is "0" or "1" the same way: "+1" is 1, and any other text is
+// refused, never read from its first character ("+1" leaving a padstone reinforced).
+TEST(ChoiceLinesReadWhole, DISABLED_APadstonesUnreinforcedFlagIsReadWholeOrRefused) {
+  const std::vector<std::string> unreinforced = {"unreinforced", "reinforced"};
+  // The padstone counts only under a section that stands on one (the beam is checked as this
+  // universal beam).
+  const std::vector<std::string> onPadstone = {"bo [check order]=0", "bn [check section]=203x133x25 UB"};
+  RunLineCases({
       {"padstone unreinforced, a signed one", kSteel, "bb1u", "+1", "1", {}, onPadstone},
       {"padstone unreinforced, a number after the digit", kSteel, "bb1u", "1..2", "", unreinforced, onPadstone},
       {"padstone unreinforced, a thousands mark", kSteel, "bb1u", "1_000", "", unreinforced, onPadstone},
       {"padstone unreinforced, ten", kSteel, "bb1u", "10", "", unreinforced, onPadstone},
-      {"timber beam live load class, a letter after it", kFlitch, "tllclass", "Bx", "", liveClass},
-      {"timber beam live load class, an unknown class", kFlitch, "tllclass", "Z", "", liveClass},
   });
 }
 
 // The section families a column is chosen from ("C", or a number of family bits an earlier
 // file wrote) and the selection order ("0", "1" or "2"): read whole, or refused.
-TEST(ChoiceLinesReadWhole, DISABLED_AColumnsFamiliesAndSelectionOrderAreReadWholeOrRefused) {
+TEST(ChoiceLinesReadWhole, AColumnsFamiliesAndSelectionOrderAreReadWholeOrRefused) {
   const std::vector<std::string> families = {"section", "families"};
   const std::vector<std::string> order = {"order", "select", "check"};
   RunLineCases({
       {"families, a number with a letter after it", kColumn, "au", "38x", "", families},
       {"families, a number read from its first digit", kColumn, "au", "1..2", "", families},
       {"families, a fraction", kColumn, "au", "3.8", "", families},
+      {"families, letters of no family", kColumn, "au", "CXZ", "", families},
+      // 38 = 2 + 4 + 32: the second, third and sixth of the families B C J P N R S T.
+      {"families, an earlier file's bits", kColumn, "au", "38", "CJR", {}},
       {"order, a choice with a letter after it", kColumn, "ao", "1x", "", order},
       {"order, a fraction", kColumn, "ao", "2.5", "", order},
       {"order, a number not listed", kColumn, "ao", "7", "", order},
@@ -225,7 +239,7 @@ TEST(ChoiceLinesReadWhole, DISABLED_AColumnsFamiliesAndSelectionOrderAreReadWhol
 // lowest eight bits ("300" is not 44). The load entry is "dead/live" or "total": any other
 // text is refused, never read from its first letter ("banana" turns every member's dead and
 // live loads into total loads, and the saved file loses the split).
-TEST(ChoiceLinesReadWhole, DISABLED_TheProjectsPrintCopiesAndLoadEntryAreReadWholeOrRefused) {
+TEST(ChoiceLinesReadWhole, TheProjectsPrintCopiesAndLoadEntryAreReadWholeOrRefused) {
   const std::vector<std::string> copies = {"copies"};
   const std::vector<std::string> entry = {"load entry"};
   RunLineCases({
@@ -236,18 +250,21 @@ TEST(ChoiceLinesReadWhole, DISABLED_TheProjectsPrintCopiesAndLoadEntryAreReadWho
       {"copies, a thousands mark", 0, "jp", "1_000", "", copies},
       {"load entry, neither", 0, "jl", "banana", "", entry},
       {"load entry, letters after the first", 0, "jl", "Dxx", "", entry},
+      {"load entry, in capitals", 0, "jl", "DEAD/LIVE", "dead/live", {}},
   });
 }
 
 // A page of text's link line names the beam whose loads it shows: a number read whole or
 // refused and kept, never dropped from the file ("=1x") nor read with its blanks taken out
 // ("=1 5" is no link to beam 15).
-TEST(ChoiceLinesReadWhole, DISABLED_ATextPagesLinkIsReadWholeOrRefused) {
+TEST(ChoiceLinesReadWhole, ATextPagesLinkIsReadWholeOrRefused) {
   const std::vector<std::string> link = {"link", "beam"};
   RunLineCases({
       {"a letter after the number", kText, "", "1x", "", link},
       {"a blank inside the number", kText, "", "1 5", "", link},
       {"an exponent", kText, "", "1e0", "1", {}},
+      {"link lines, a word", kText, "ul", "Yes", "", {"linked"}},
+      {"print options, a letter after the number", kText, "up", "256x", "", {"print options"}},
   });
 }
 

@@ -102,7 +102,7 @@ TMeaning Oracle(const TFieldDecl& d, double example, const std::string& suffix) 
   if (d.takes == TFieldTakes::Choice)
     return std::find(d.listed.begin(), d.listed.end(), v) != d.listed.end() ? TMeaning{true, v, plain} : none;
   if (v < d.lo || v > d.hi || v > 3.4e38) return none;
-  if (d.takes == TFieldTakes::Whole && v != std::floor(v)) return none;
+  if ((d.takes == TFieldTakes::Whole || d.takes == TFieldTakes::Exact) && v != std::floor(v)) return none;
   if (plain.empty()) {
     plain = std::to_string(static_cast<long long>(std::floor(v)));
     if (v != std::floor(v)) plain += "." + std::to_string(static_cast<int>(std::lround((v - std::floor(v)) * 1000)));

@@ -264,17 +264,17 @@ TEST_F(ProjectLines, ProjectFieldsComeBackWithTheirSemicolons) {
   EXPECT_FALSE(host.Called("ShowReport")) << "every line was known";
 }
 
-// A print copies line that is no number is said, the field named, and the copies kept; the
-// other broken option lines are taken without a word.
+// A print copies line that is no number is said, the field named, and kept as written with no
+// copies chosen; the other broken option lines are taken without a word.
 TEST_F(ProjectLines, OptionLinesWithBrokenNumbersAreSaidOrIgnored) {
   ProjectOptions().PrintCopies = 0xFF;
   for (const char* line : {"jp [print copies]=x12", "jt [no digit]=a", "jtx=b", "jz anything", "js"}) QueueAdd(line);
   Run();
-  EXPECT_EQ(ProjectOptions().PrintCopies, 0xFF);
+  EXPECT_EQ(ProjectOptions().PrintCopies, 0);  // a refused line chooses no copies
   EXPECT_EQ(ProjectInfo.Field, (std::array<std::string, 4>{}));
   EXPECT_TRUE(d.BadCmdList.empty());
-  ASSERT_EQ(messages.TaskBoxes().size(), 1u);
-  EXPECT_EQ(messages.TaskBoxes()[0].content, "The print copies \"x12\" is not a number: 255 is kept");
+  // The copies that are no number are refused with the field named, never silently.
+  EXPECT_TRUE(messages.Contains("The print copies \"x12\" is not a number"));
 }
 
 // ---- Includes ----

@@ -63,7 +63,6 @@ const Allowed kAllowed[] = {
     {"TKeptItem::Keep", kStoi, "a kept item's link: digits scanned first"},
     {"TBeam::ProcessLoadLine", kStoi, "a load's number in its line key, its digits scanned and counted first"},
     {"TBeam::LoadTableLines", kStoi, "the load table's column widths, the program's own digits"},
-    {"TTextPage::Process", kStoi, "a text page's item link: digits scanned first"},
     {"CutIntoItems", kStoi, "an imported item's link: digits scanned first"},
     {"ReadImportFile", kStoi, "an imported item's link: digits scanned first"},
     {"TImportSession::LinesToAdd", kStoi, "an imported item's link: digits scanned first"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/text/FieldRead.h"
 #include "core/text/NumberFormat.h"
@@ -85,6 +86,41 @@ TEST(FieldRead, RangeWholeAndChoice) {
     EXPECT_EQ(r.value, c.read ? c.value : 0) << c.text;
   }
   (void)TakeDecimalCommaReads();
+}
+
+// A set of bits or a link: a whole number of the range, its fraction refused rather than
+// taken down (copies "3.5" are no copies 3).
+TEST(FieldRead, AnExactWholeNumberTakesNoFraction) {
+  const TFieldDecl copies = ExactWholeField("The print copies", 0, 255);
+  const Case cases[] = {
+      {"3", true, 3},  {"+3", true, 3},  {" 255 ", true, 255}, {"3e1", true, 30}, {"", true, 0},
+      {"3.5", false, 0}, {"256", false, 0}, {"-1", false, 0},   {"3x", false, 0},  {"1_000", false, 0},
+  };
+  for (const Case& c : cases) {
+    const TFieldRead r = ReadField(c.text, copies);
+    EXPECT_EQ(r.Ok(), c.read) << c.text;
+    EXPECT_EQ(r.value, c.read ? c.value : 0) << c.text;
+    EXPECT_TRUE(r.note.empty()) << c.text;
+  }
+  EXPECT_EQ(ReadField("3.5", copies).refusal, "The print copies \"3.5\" is not a whole number");
+}
+
+// A choice of texts is one of them whole, blanks at either end aside; the refusal names the
+// field, the text and the texts it takes.
+TEST(FieldRead, AChoiceOfTextsIsOneOfThemWhole) {
+  const std::vector<std::string> entries = {"dead/live", "total"};
+  struct TextCase {
+    const char* text;
+    bool taken;
+  };
+  const TextCase cases[] = {{"total", true},     {" dead/live\t", true}, {"t", false},
+                            {"totals", false},   {"dead", false},        {"", false}};
+  for (const TextCase& c : cases)
+    EXPECT_EQ(ChoiceTextRefusal(c.text, "The load entry", entries).empty(), c.taken) << c.text;
+  EXPECT_EQ(ChoiceTextRefusal("banana", "The load entry", entries),
+            "The load entry \"banana\" is not one of \"dead/live\" or \"total\"");
+  EXPECT_EQ(ChoiceTextRefusal("Z", "The position", {"A", "1", "-"}),
+            "The position \"Z\" is not one of \"A\", \"1\" or \"-\"");
 }
 
 }  // namespace

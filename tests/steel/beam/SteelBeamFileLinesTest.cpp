@@ -5,6 +5,7 @@
 
 #include "SteelBeamFixture.h"
 #include "core/project/XmlNode.h"
+#include "core/text/TextHelpers.h"
 
 using namespace steeltest;
 
@@ -264,6 +265,33 @@ TEST_F(SteelLinesTest, BadValuesGetAMessageAndKeepTheData) {
       s.Calc(true);
       EXPECT_TRUE(HasLine(s.DispLines, b.message));
     }
+  }
+}
+
+// The members note flag is "Y" or "N" in either case (none: "N"); any other text is the
+// beam's refused field, named and saved as written, never read from its first letter.
+TEST_F(SteelLinesTest, TheMembersNoteFlagIsReadWholeOrRefused) {
+  struct Case {
+    const char* value;
+    bool read;
+    bool note;  // when read
+  };
+  for (const Case& c : {Case{"Y", true, true}, Case{"n", true, false}, Case{" y ", true, true}, Case{"", true, false},
+                        Case{"Yes", false, false}, Case{"Nx", false, false}, Case{"1", false, false}}) {
+    SCOPED_TRACE(std::string("\"") + c.value + "\"");
+    TStlBeam& s = Beam(4, {{'U', 'T', "10", "", "", ""}}, Section('B', "203", "133", "25"));
+    s.Data->AutoAddMultiSecNote = !c.note;
+    std::string l = std::string("bmsn [multi-sec note]=") + c.value;
+    s.Process(l);
+    EXPECT_EQ(s.Loads->RefusedFields.Empty(), c.read) << s.Loads->RefusedFields.Why();
+    if (c.read) {
+      EXPECT_EQ(s.Data->AutoAddMultiSecNote, c.note);
+      continue;
+    }
+    EXPECT_NE(s.Loads->RefusedFields.Why().find(std::string("\"") + TrimBlanks(c.value) + "\""), std::string::npos);
+    TLines saved;
+    s.Loads->AddSaveLines(saved);
+    EXPECT_TRUE(HasLine(saved, std::string("bmsn [multi-sec note]=") + c.value));
   }
 }
 
