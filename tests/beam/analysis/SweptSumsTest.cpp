@@ -14,16 +14,14 @@
 #include "BeamFixtures.h"
 #include "beam/CheckPatterns.h"
 #include "beam/LoadSweep.h"
+#include "core/text/TextHelpers.h"
 
 namespace {
 
 class SweptSums : public BeamTest {};
 
-std::string Fixed(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  return buf;
-}
+// A load's text as a file writes it, whatever the desktop's decimal sign.
+std::string Fixed(double v) { return FloatToStrMaxDec(2, false, v); }
 
 // Random loads of every kind along a 6.5 m span with cantilevers out to -2 and 9.
 void AddRandomLoads(TestBeam& b, std::mt19937& rng, int loads, bool deadLive) {
@@ -93,7 +91,7 @@ TEST_F(SweptSums, ManyLoadsGiveTheLoadsOwnSumsAtEveryPlace) {
 TEST_F(SweptSums, EvenPointLoadsGiveTheSpreadLoadsFigures) {
   SetMode(leTotal);
   auto b = MakeBeam(4);
-  for (int i = 0; i < 80; ++i) b->Add('P', 'T', "0.5", std::to_string((i + 0.5) * 0.05));
+  for (int i = 0; i < 80; ++i) b->Add('P', 'T', "0.5", FloatToStrMaxDec(3, false, (i + 0.5) * 0.05));
   b->RedoAll();
   const TWhichLoads which[] = {{duNA, duDead, duLive}};
   const TLiveOn on[] = {loAll};

@@ -53,7 +53,6 @@ const std::vector<Allowed>& AllowedCalls() {
       {"beam/masonry/MasonryReference.cpp", "DotStrToFloat(", "the masonry reference the program writes"},
       {"beam/item/BeamFileLines.cpp", "std::stoi(digits)", "digits only, counted before"},
       {"beam/item/BeamSheet.cpp", "std::stoi(part)", "the sheet's own layout figures"},
-      {"steel/column/ColumnFileLines.cpp", "StrToIntLoose(v)", "a family bit set the program writes"},
       {"steel/SteelFileReader.cpp", "DotStrToFloat(field)", "the steel section data file"},
       {"timber/TimberDataFile.cpp", "DotStrToFloat(", "the timber data file"},
       {"timber/TimberDataFile.cpp", "StrToIntOrZero(field)", "the timber data file"},

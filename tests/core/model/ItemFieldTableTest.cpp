@@ -36,6 +36,7 @@ std::string Takes(const TFieldDecl& d) {
   switch (d.takes) {
     case TFieldTakes::Number: return "a number" + range;
     case TFieldTakes::Whole: return "a whole number" + range;
+    case TFieldTakes::Exact: return "a whole number, no fraction" + range;
     case TFieldTakes::Choice: {
       std::string listed;
       for (std::size_t i = 0; i < d.listed.size(); ++i) listed += (i == 0 ? "" : ", ") + Num(d.listed[i]);
