@@ -202,7 +202,7 @@ TEST(ChoiceLinesReadWhole, FlagsAndClassesOfTimberAreReadWholeOrRefused) {
 
 // A padstone's unreinforced flag is "0" or "1" the same way: "+1" is 1, and any other text is
 // refused, never read from its first character ("+1" leaving a padstone reinforced).
-TEST(ChoiceLinesReadWhole, DISABLED_APadstonesUnreinforcedFlagIsReadWholeOrRefused) {
+TEST(ChoiceLinesReadWhole, APadstonesUnreinforcedFlagIsReadWholeOrRefused) {
   const std::vector<std::string> unreinforced = {"unreinforced", "reinforced"};
   // The padstone counts only under a section that stands on one (the beam is checked as this
   // universal beam).
