@@ -271,17 +271,13 @@ void TFlitchBeam::Process(std::string& lcm) {
     case 'n': ReadGradeName(value); break;
     case 'q':
       // "1" or "0" (an older file's "tq+" for shown).
-      if (c2 == '+') {
-        d.ShowDetails = true;
-      } else if (double shown = 0; ReadItemField(*this, kTimberDesignItem, "tq", value, shown)) {
-        d.ShowDetails = shown == 1;
-      }
+      ReadItemFlag(*this, kTimberDesignItem, "tq", c2 == '+', value, d.ShowDetails);
       break;
     case 'u':
       if (!ReadGlulamLine(lcm)) return;
       break;
     case 'w':
-      if (double wet = 0; ReadItemField(*this, kTimberDesignItem, "tw", value, wet)) d.Wet = wet == 1;
+      ReadItemFlag(*this, kTimberDesignItem, "tw", false, value, d.Wet);
       fSeen.Mark("wet");
       break;
     default: return;

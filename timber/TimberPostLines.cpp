@@ -49,6 +49,18 @@ void Typed(TBaseItem& item, const char* key, std::size_t chars, const std::strin
   if (ItemTextFits(item, key, ItemTypedField(kPostItem, key).name, value, chars)) field = Number(value);
 }
 
+// A post load's position as its line gives it: one of the post's faces, its axis or "-" (a
+// load left out of the total), the axis also written in lower case; no position given: the
+// axis. Any other text is refused and kept as written, the load taken at the axis meanwhile.
+// nth: the load's place among the post's loads.
+char LoadPositionRead(TBaseItem& post, const std::string& value, int nth) {
+  const std::string position = UpperCaseAscii(TrimBlanks(value));
+  const bool listed = position.empty() || position == "A" ||
+                      ReadItemChoiceText(post, "tlp", "The position of load " + std::to_string(nth + 1), value,
+                                         {"A", "1", "2", "3", "4", "-"}, nth);
+  return listed && !position.empty() ? position[0] : 'A';
+}
+
 }  // namespace
 
 void TBasePost::AddSaveLines(TLines& ts) {
@@ -184,19 +196,9 @@ void TBasePost::ProcessLine(std::string& lcm) {
           break;
         }
         case 'o': LastLoad()->fData.OffsetXP = Number(value); break;
-        case 'p': {
-          // One of the post's faces, its axis or "-" (a load left out of the total), the axis
-          // also written in lower case; no position given: the axis. Any other text is
-          // refused and kept as written, the load taken at the axis meanwhile.
-          TPostLoad* l = LastLoad();
-          const std::string position = UpperCaseAscii(TrimBlanks(value));
-          const int nth = static_cast<int>(D.LoadList.size()) - 1;
-          const bool listed = position.empty() || position == "A" ||
-                              ReadItemChoiceText(*this, "tlp", "The position of load " + std::to_string(nth + 1),
-                                                 value, {"A", "1", "2", "3", "4", "-"}, nth);
-          l->fData.ActsAt = listed && !position.empty() ? position[0] : 'A';
+        case 'p':
+          LastLoad()->fData.ActsAt = LoadPositionRead(*this, value, static_cast<int>(D.LoadList.size()) - 1);
           break;
-        }
         default: return;
       }
       break;
@@ -207,11 +209,7 @@ void TBasePost::ProcessLine(std::string& lcm) {
     case 'd': Typed(*this, "td", 7, value, D.dXP); break;
     case 'w':
       // "1" or "0" (an older file's "tw+" for wet).
-      if (lcm.size() > 2 && lcm[2] == '+') {
-        D.Wet = true;
-      } else if (double wet = 0; ReadItemField(*this, kPostItem, "tw", value, wet)) {
-        D.Wet = wet == 1;
-      }
+      ReadItemFlag(*this, kPostItem, "tw", lcm.size() > 2 && lcm[2] == '+', value, D.Wet);
       fSeen.Mark("wet");
       break;
     case 'g': {
@@ -242,11 +240,7 @@ void TBasePost::ProcessLine(std::string& lcm) {
     case 'y': Typed(*this, "ty", 12, value, D.LyEffXP); break;
     case 'q':
       // "1" or "0" (an older file's "tq+" for shown).
-      if (lcm.size() > 2 && lcm[2] == '+') {
-        D.ShowDetails = true;
-      } else if (double shown = 0; ReadItemField(*this, kPostItem, "tq", value, shown)) {
-        D.ShowDetails = shown == 1;
-      }
+      ReadItemFlag(*this, kPostItem, "tq", lcm.size() > 2 && lcm[2] == '+', value, D.ShowDetails);
       break;
     case 'p':
       if (int ops = 0; ReadItemWhole(*this, kPostItem, "tp", value, ops)) TakePrintOptionsRead(ops, 128);

@@ -21,6 +21,15 @@ bool ReadItemField(TBaseItem& item, const std::string& kind, const std::string& 
   return true;
 }
 
+void ReadItemFlag(TBaseItem& item, const std::string& kind, const std::string& key, bool older,
+                  const std::string& text, bool& flag) {
+  if (older) {
+    flag = true;
+  } else if (double v = 0; ReadItemField(item, kind, key, text, v)) {
+    flag = v == 1;
+  }
+}
+
 bool ReadItemWhole(TBaseItem& item, const std::string& kind, const std::string& key, const std::string& text,
                    int& value) {
   double v = 0;

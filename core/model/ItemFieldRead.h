@@ -21,6 +21,12 @@ bool ReadItemField(TBaseItem& item, const std::string& kind, const std::string& 
 bool ReadItemWhole(TBaseItem& item, const std::string& kind, const std::string& key, const std::string& text,
                    int& value);
 
+// A yes-or-no field declared as one of 0 and 1 (a timber member's wet or details line): flag
+// set when text is read, left as it was when refused. older: the line is an earlier file's
+// "key+" form, which means yes whatever follows.
+void ReadItemFlag(TBaseItem& item, const std::string& kind, const std::string& key, bool older,
+                  const std::string& text, bool& flag);
+
 // A typed field the item keeps in at most chars characters other than blanks (a size, a
 // moment, an effective length): true when text fits; otherwise the field is refused, named (name: "The width"),
 // its text kept as written, and false. A text is never cut to fit.

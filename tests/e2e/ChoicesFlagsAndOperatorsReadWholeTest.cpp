@@ -284,7 +284,7 @@ TEST(TypedFieldsReadWhole, ALoneOperatorIsNoValueInAnyTypedField) {
       SCOPED_TRACE("\"" + text + "\"");
       const TOpened variant = Open(With(item, f.key, text), f.key + "-op");
       EXPECT_TRUE(Has(variant.said, f.decl.name + " \"" + text + "\"")) << variant.said.substr(0, 4000);
-      EXPECT_TRUE(SavedAs(variant, item, f.key, text)) << variant.saved;
+      EXPECT_TRUE(SavedAs(variant, item, f.savedAs.empty() ? f.key : f.savedAs, text)) << variant.saved;
       ExpectSameSheetsAfterReopen(variant.out, "Lines.txv", variant.dir);
     }
   }

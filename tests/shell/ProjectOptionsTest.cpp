@@ -147,11 +147,13 @@ TEST_F(ProjectOptionLines, ChartOptionsPrintCopiesAndLoadEntry) {
 
   EXPECT_TRUE(Read("jp [print copies]=5"));
   EXPECT_EQ(ProjectOptions().PrintCopies, 5);
-  // A text that is no whole number of 0 to 255 is said, and the copies there were kept:
-  // never read by the digits in it ("x3"), never cut to eight bits ("261" is no 5).
+  // A text that is no whole number of 0 to 255 is said, kept as written and chooses no
+  // copies: never read by the digits in it ("x3" is no 3), never cut to eight bits ("261"
+  // is no 5).
   for (const char* text : {"x3", "3x", "261", "-1", "1e400", "nan"}) {
     EXPECT_TRUE(Read(std::string("jp [print copies]=") + text));
-    EXPECT_EQ(ProjectOptions().PrintCopies, 5) << text;
+    EXPECT_EQ(ProjectOptions().PrintCopies, 0) << text;
+    EXPECT_EQ(ProjectOptions().CopiesRefused, text);
   }
   EXPECT_TRUE(Read("jp [print copies]=1.6e2"));
   EXPECT_EQ(ProjectOptions().PrintCopies, 160);
